@@ -1,0 +1,55 @@
+#pragma once
+// The calendar date of the game: a day of the year and a year, 8 bytes in memory and in files.
+#include <cstdint>
+
+// 1 when the year (read as an unsigned 16-bit number) is a Gregorian leap year, else 0.
+int date_is_leap_year(int year);
+
+#pragma pack(push, 1)
+struct DATE {
+  int16_t day = 40;     // day of the year from 0 (1 January)
+  int16_t year = 1972;  // read as unsigned 16-bit by the leap-year and weekday rules
+  int32_t leap = 1;     // 1 in a leap year, kept in step with the year
+
+  // The default date: day 40 of 1972 (10 February 1972).
+  DATE() = default;
+
+  static DATE from_day_of_year(int16_t day_of_year, int year);
+  // Day of month 1-31 and month 0-11 (out-of-range values are reported and replaced by 1 and
+  // January); the day is not checked against the month's length. With a weekday other than -1 the
+  // date moves to the nearest day of that weekday.
+  static DATE from_day_month_year(int day_of_month, int month, int year, int weekday = -1);
+  void set(int day_of_month, int month, int year, int weekday = -1);
+  DATE assign(const DATE& other);
+
+  // 0 Monday ... 6 Sunday.
+  int weekday() const;
+  // The nearest date (at most 3 days away) with the weekday, written to `out`.
+  void move_to_weekday(int weekday, DATE& out) const;
+  DATE add_days(int16_t n) const;
+  DATE subtract_days(int16_t n) const;
+  DATE add_weeks(uint8_t n) const;
+  DATE subtract_weeks(uint8_t n) const;
+  // The distance between the dates in whole years (year field) and days (day field).
+  DATE difference(const DATE& other) const;
+  // Days from the other date to this one; negative when the other is later.
+  int32_t days_since(const DATE& other) const;
+  // 1-31 and 0-11, or -1 when the day of the year lies before 1 January.
+  int day_of_month() const;
+  int month() const;
+
+  bool operator==(const DATE& other) const { return day == other.day && year == other.year; }
+  bool operator!=(const DATE& other) const { return !(*this == other); }
+  bool operator<(const DATE& other) const {
+    return year != other.year ? year < other.year : day < other.day;
+  }
+
+ private:
+  void set_calendar(int day_of_month, int month, int year, int weekday, int day_line,
+                    int month_line);
+};
+#pragma pack(pop)
+static_assert(sizeof(DATE) == 8, "DATE is stored as 8 bytes");
+
+// The day of the year before the first of each month, for ordinary [0] and leap [1] years.
+extern const int16_t date_month_starts[2][12];

@@ -1,0 +1,56 @@
+// The game's random numbers: a fixed table of values mixed with a second value from a linear
+// congruential generator that reproduces the original runtime's rand() exactly, so that a seed
+// replays a whole game. The C library's rand() is never used.
+#include <cstdint>
+#include <cstdlib>
+
+#include "framework/random_table.h"
+#include "framework/utils.h"
+#include "platform/system.h"
+
+namespace {
+uint32_t runtime_state = 1;
+int32_t cursor = -1;  // -1 before the first seeding: the first draw then wraps
+int32_t mixer = 0;
+
+void runtime_seed(uint32_t seed) { runtime_state = seed; }
+
+int32_t runtime_draw() {
+  runtime_state = runtime_state * 214013u + 2531011u;
+  return static_cast<int32_t>((runtime_state >> 16) & 0x7FFF);
+}
+
+// Moves to the next table entry; past the last one it wraps and draws a new mixer.
+int32_t advance() {
+  if (++cursor >= RANDOM_TABLE_SIZE || cursor <= 0) {
+    cursor = 0;
+    mixer = runtime_draw() & 65535;
+  }
+  return mixer + random_table[cursor];
+}
+}  // namespace
+
+void utils_seed_random(int32_t seed) {
+  if (seed == 0) seed = static_cast<int32_t>(platform::time_seconds());
+  runtime_seed(static_cast<uint32_t>(seed));
+  cursor = runtime_draw() % RANDOM_TABLE_SIZE;
+  mixer = runtime_draw() % 65535;
+}
+
+int32_t utils_random(int32_t n) {
+  if (n == 0) return 0;
+  int32_t s = advance();
+  if (n >= -65535 && n <= 65535) {
+    int32_t r = s % std::abs(n);
+    return n > 0 ? r : -r;
+  }
+  if (n < 0) {
+    // Wider negative bounds mirror the positive rule.
+    return -utils_random(n == INT32_MIN ? INT32_MAX : -n);
+  }
+  int32_t t = s % 65535;
+  int32_t a = static_cast<int32_t>(t * (n * (1.0 / 65535.0)));
+  int32_t b = utils_random(static_cast<int32_t>(static_cast<int64_t>(n) * 10 / 65535));
+  int32_t result = a + (b + 5) / 10;
+  return result > n - 1 ? n - 1 : result;
+}

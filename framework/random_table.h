@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+
+// The game's fixed sequence of random values, each 0..65334, evenly spread.
+constexpr int RANDOM_TABLE_SIZE = 51000;
+extern const int32_t random_table[RANDOM_TABLE_SIZE];

@@ -1,0 +1,48 @@
+#pragma once
+// Folder keys and paths, small file-system operations, configuration lines, the version text,
+// the clock and the game's random numbers.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// The folder of a folder key: the environment variable of that name (unless "-ignoreenv" is on the
+// command line), else the built-in default; "" for the current folder; nullptr for an unknown key
+// without a variable. KZ3_TEMP defaults to the game's private working folder.
+const char* utils_folder_for_key(const char* key);
+
+// Joins the key's folder and the file name with "/" into one shared buffer that the next call
+// overwrites; an existing file whose name differs only in letter case is found.
+const char* utils_make_path(const char* key, const char* file_name);
+
+// Makes a name fit 255 characters: longer names lose their blanks, and if still too long keep their
+// first 247 non-blank characters and their last 8. `out` holds at least 256 bytes.
+void utils_squeeze_file_name(const char* file_name, char* out);
+
+// The current folder joined with the name; 1 when that folder exists or was made, else 0.
+int get_user_folder(const char* name, char* out, size_t out_size = 260);
+int utils_folder_exists(const char* path);
+int utils_file_exists(const char* path);
+// Copies a file; 1 when the whole file was copied, 0 when a file could not be opened, read or
+// written (a partly written target is removed).
+int utils_copy_file(const char* source, const char* target);
+// Deletes the files of the working folder that match the wildcard pattern.
+void utils_delete_temp_files(const char* pattern);
+// Reads one configuration line into out (at most out_size - 1 bytes; the rest of a longer line is
+// dropped): leading blanks skipped, empty lines skipped, "#" comments removed. 1 when a line was
+// read, 0 at the end of the file.
+int utils_read_config_line(FILE* file, char* out, size_t out_size);
+// Removes characters below code 32 from both ends of the text.
+void utils_trim_control_chars(char* text);
+void utils_swap_memory(void* first, void* second, size_t length);
+const char* utils_version_text();
+// Milliseconds since the process started (wall time).
+uint32_t utils_clock();
+
+// The game's private working folder, made on first use; removed when the program ends.
+const char* utils_working_folder();
+void utils_remove_working_folder();
+
+// Seeds the random numbers; 0 takes the current time.
+void utils_seed_random(int32_t seed);
+// 0 for n = 0; 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
+int32_t utils_random(int32_t n);

@@ -1,0 +1,142 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+bool list_folder(const std::string& folder, std::vector<DirectoryEntry>& entries) {
+  entries.clear();
+  std::string base = folder.empty() ? "." : folder;
+  DIR* directory = opendir(base.c_str());
+  if (!directory) return false;
+  while (dirent* item = readdir(directory)) {
+    DirectoryEntry entry;
+    entry.name = item->d_name;
+    struct stat info {};
+    if (stat((base + "/" + entry.name).c_str(), &info) == 0) {
+      entry.is_folder = S_ISDIR(info.st_mode);
+      entry.size = static_cast<int64_t>(info.st_size);
+    }
+    entries.push_back(std::move(entry));
+  }
+  closedir(directory);
+  return true;
+}
+
+bool wildcard_match(const char* pattern, const char* name) {
+  // Iterative match with one back-track point for the last "*".
+  const char* star = nullptr;
+  const char* resume = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      star = pattern++;
+      resume = name;
+    } else if (*pattern == '?' ||
+               (*pattern && std::tolower(static_cast<unsigned char>(*pattern)) ==
+                                std::tolower(static_cast<unsigned char>(*name)))) {
+      ++pattern;
+      ++name;
+    } else if (star) {
+      pattern = star + 1;
+      name = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == '\0';
+}
+
+bool path_exists(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0;
+}
+
+bool is_folder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int64_t file_size(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
+bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
+
+bool make_folders(const std::string& path) {
+  if (path.empty() || is_folder(path)) return true;
+  size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) make_folders(path.substr(0, slash));
+  return make_folder(path) || is_folder(path);
+}
+
+bool remove_file(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool remove_tree(const std::string& path) {
+  std::vector<DirectoryEntry> entries;
+  if (!list_folder(path, entries)) return !path_exists(path);
+  for (const DirectoryEntry& entry : entries) {
+    if (entry.name == "." || entry.name == "..") continue;
+    std::string child = path + "/" + entry.name;
+    if (entry.is_folder) {
+      remove_tree(child);
+    } else {
+      unlink(child.c_str());
+    }
+  }
+  return rmdir(path.c_str()) == 0;
+}
+
+bool rename_path(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool write_file_atomically(const std::string& path, const void* data, size_t size) {
+  std::string temporary = path + ".new";
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+  written = std::fflush(file) == 0 && written;
+  written = fsync(fileno(file)) == 0 && written;
+  written = std::fclose(file) == 0 && written;
+  if (!written || !rename_path(temporary, path)) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string make_temp_folder(const char* prefix) {
+  const char* temp = std::getenv("TMPDIR");
+  std::string pattern = std::string(temp && *temp ? temp : "/tmp") + "/" + prefix + "XXXXXX";
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (!mkdtemp(buffer.data())) return "";
+  return buffer.data();
+}
+
+std::string resolve_case(const std::string& path) {
+  if (path_exists(path)) return path;
+  size_t slash = path.find_last_of('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::vector<DirectoryEntry> entries;
+  if (name.empty() || !list_folder(folder, entries)) return path;
+  for (const DirectoryEntry& entry : entries) {
+    if (strcasecmp(entry.name.c_str(), name.c_str()) == 0) {
+      return slash == std::string::npos ? entry.name : path.substr(0, slash + 1) + entry.name;
+    }
+  }
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// File-system services of the platform layer: folder listings, tests, folders, and the lookup of
+// file names without regard to letter case (the data files were named on a system that ignores it).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct DirectoryEntry {
+  std::string name;  // without folder
+  bool is_folder = false;
+  int64_t size = 0;
+};
+
+// Every entry of a folder, "." and ".." included, in the order the system lists them; false when
+// the folder cannot be opened.
+bool list_folder(const std::string& folder, std::vector<DirectoryEntry>& entries);
+
+// True when the name matches the wildcard pattern ("*" any run, "?" one character), compared
+// without regard to ASCII letter case, as the original file system did.
+bool wildcard_match(const char* pattern, const char* name);
+
+bool path_exists(const std::string& path);
+bool is_folder(const std::string& path);
+// The size of a file in bytes, or -1.
+int64_t file_size(const std::string& path);
+bool make_folder(const std::string& path);
+// Makes the folder and every missing parent; true when it exists afterwards.
+bool make_folders(const std::string& path);
+bool remove_file(const std::string& path);
+// Removes a folder with everything in it; true when it is gone.
+bool remove_tree(const std::string& path);
+bool rename_path(const std::string& from, const std::string& to);
+
+// Writes the bytes to a temporary file beside the target and renames it over the target, so the
+// old file stays whole when the write fails. False on any failure.
+bool write_file_atomically(const std::string& path, const void* data, size_t size);
+
+// A fresh, private folder under the system's temporary folder; "" on failure.
+std::string make_temp_folder(const char* prefix);
+
+// The path of an existing entry whose last component equals the path's last component without
+// regard to ASCII case (the exact name first); the path unchanged when nothing matches.
+std::string resolve_case(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "framework/byte_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void append_text(BYTE_LIST& list, const char* text) {
+  list.append(text, static_cast<int>(std::strlen(text) + 1));
+}
+
+std::vector<std::string> forward(BYTE_LIST& list) {
+  std::vector<std::string> texts;
+  list.cursor = list.head;
+  while (void* data = list.next()) texts.emplace_back(static_cast<char*>(data));
+  return texts;
+}
+
+void expect_consistent(const BYTE_LIST& list) {
+  int count = 0;
+  const BYTE_LIST_NODE* last = nullptr;
+  for (const BYTE_LIST_NODE* node = list.head; node; node = node->next) {
+    EXPECT_EQ(node->previous, last);
+    last = node;
+    ++count;
+  }
+  EXPECT_EQ(list.tail, last);
+  EXPECT_EQ(list.count, count);
+}
+
+TEST(ByteList, EmptyListStepsReturnNull) {
+  BYTE_LIST list;
+  EXPECT_EQ(list.next(), nullptr);
+  EXPECT_EQ(list.previous(), nullptr);
+  EXPECT_EQ(list.current(), nullptr);
+  list.clear();
+  append_text(list, "a");
+  EXPECT_EQ(forward(list), std::vector<std::string>{"a"});
+  EXPECT_EQ(list.next(), nullptr);
+}
+
+TEST(ByteList, CopiesAreIndependentAndLengthsBounded) {
+  BYTE_LIST list;
+  std::vector<uint8_t> big(32767, 7);
+  auto* copy = static_cast<uint8_t*>(list.append(big.data(), 32767));
+  ASSERT_NE(copy, nullptr);
+  big[0] = 9;
+  EXPECT_EQ(copy[0], 7);
+  EXPECT_EQ(list.head->length, 32767);
+  // A block too long for the 16-bit length is refused and the list stays as it was.
+  std::vector<uint8_t> too_big(40000, 1);
+  EXPECT_EQ(list.append(too_big.data(), 40000), nullptr);
+  EXPECT_EQ(list.count, 1);
+  expect_consistent(list);
+}
+
+TEST(ByteList, RemoveByContentTakesTheFirstMatch) {
+  BYTE_LIST list;
+  for (const char* text : {"x", "y", "x", "z"}) append_text(list, text);
+  EXPECT_EQ(list.remove("x"), 1);
+  EXPECT_EQ(forward(list), (std::vector<std::string>{"y", "x", "z"}));
+  EXPECT_EQ(list.remove("x"), 1);
+  EXPECT_EQ(list.remove("x"), 0);
+  EXPECT_EQ(forward(list), (std::vector<std::string>{"y", "z"}));
+  expect_consistent(list);
+}
+
+TEST(ByteList, RemovingTheCursorNodeMovesTheCursorOn) {
+  BYTE_LIST list;
+  for (const char* text : {"a", "b", "c"}) append_text(list, text);
+  list.cursor = list.head->next;
+  list.remove("b");
+  EXPECT_STREQ(static_cast<char*>(list.current()), "c");
+  list.cursor = list.tail;
+  list.remove("c");
+  EXPECT_EQ(list.cursor, nullptr);
+  expect_consistent(list);
+}
+
+TEST(ByteList, RemoveNodeAtEveryPosition) {
+  BYTE_LIST list;
+  for (const char* text : {"a", "b", "c", "d"}) append_text(list, text);
+  list.remove_node(list.head);
+  list.remove_node(list.tail);
+  expect_consistent(list);
+  EXPECT_EQ(forward(list), (std::vector<std::string>{"b", "c"}));
+  // The usual backward pass that removes the node it has just passed.
+  list.cursor = list.tail;
+  while (list.cursor) {
+    BYTE_LIST_NODE* passed = list.cursor;
+    list.previous();
+    list.remove_node(passed);
+  }
+  EXPECT_EQ(list.head, nullptr);
+  EXPECT_EQ(list.tail, nullptr);
+  EXPECT_EQ(list.count, 0);
+}
+
+TEST(ByteList, ZeroLengthNodeMatchesAnyBytes) {
+  BYTE_LIST list;
+  list.append(nullptr, 0);
+  append_text(list, "q");
+  EXPECT_EQ(list.remove("zzz"), 1);
+  EXPECT_EQ(forward(list), std::vector<std::string>{"q"});
+}
+
+TEST(ByteList, AssignCopiesInOrderAndLeavesSourceCursorNull) {
+  BYTE_LIST source;
+  BYTE_LIST target;
+  append_text(target, "old");
+  target.assign(source);
+  EXPECT_EQ(target.count, 0);
+  for (const char* text : {"1", "2", "3"}) append_text(source, text);
+  target.assign(source);
+  EXPECT_EQ(source.cursor, nullptr);
+  EXPECT_EQ(forward(target), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_NE(target.head->data, source.head->data);
+  expect_consistent(target);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/random_table.h"
+#include "framework/utils.h"
+
+namespace {
+
+std::vector<int32_t> draws(int32_t seed, int32_t bound, int count) {
+  utils_seed_random(seed);
+  std::vector<int32_t> values;
+  for (int i = 0; i < count; ++i) values.push_back(utils_random(bound));
+  return values;
+}
+
+TEST(Random, TableHasTheFixedValuesAndRange) {
+  const int32_t first[] = {25136, 18392, 48707, 33854, 20518, 61185, 27145, 25740};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(random_table[i], first[i]);
+  EXPECT_EQ(random_table[RANDOM_TABLE_SIZE - 4], 39926);
+  EXPECT_EQ(random_table[RANDOM_TABLE_SIZE - 1], 31634);
+  int buckets[10] = {};
+  for (int32_t value : random_table) {
+    ASSERT_GE(value, 0);
+    ASSERT_LE(value, 65334);
+    ++buckets[value * 10 / 65335];
+  }
+  for (int count : buckets) EXPECT_NEAR(count, 5100, 60);
+}
+
+TEST(Random, SameSeedSameDraws) {
+  EXPECT_EQ(draws(1234, 100, 500), draws(1234, 100, 500));
+  EXPECT_NE(draws(1234, 100, 50), draws(1235, 100, 50));
+}
+
+TEST(Random, KnownSequenceFromTheRuntimeGenerator) {
+  // Seed 1: the runtime generator gives 41 and 18467, so the cursor starts at 41 and the
+  // mixer is 18467; the first draw reads entry 42.
+  utils_seed_random(1);
+  EXPECT_EQ(utils_random(65535), (18467 + random_table[42]) % 65535);
+  EXPECT_EQ(utils_random(1000), (18467 + random_table[43]) % 1000);
+}
+
+TEST(Random, BoundsAndZero) {
+  utils_seed_random(99);
+  for (int i = 0; i < 2000; ++i) {
+    int32_t six = utils_random(-6);
+    EXPECT_GE(six, -5);
+    EXPECT_LE(six, 0);
+    EXPECT_EQ(utils_random(1), 0);
+    int32_t wide = utils_random(100000);
+    EXPECT_GE(wide, 0);
+    EXPECT_LE(wide, 99999);
+  }
+  // A bound of 0 returns 0 and does not advance: the next draws match a run without it.
+  std::vector<int32_t> plain = draws(7, 50, 3);
+  utils_seed_random(7);
+  EXPECT_EQ(utils_random(50), plain[0]);
+  EXPECT_EQ(utils_random(0), 0);
+  EXPECT_EQ(utils_random(50), plain[1]);
+}
+
+TEST(Random, WrapDrawsANewMixer) {
+  utils_seed_random(1);  // cursor 41
+  for (int i = 0; i < RANDOM_TABLE_SIZE - 43; ++i) utils_random(2);
+  // The next draw reads the last entry, the one after wraps to entry 0 with a fresh mixer, which
+  // is the generator's third value (6334).
+  EXPECT_EQ(utils_random(65535), (18467 + random_table[RANDOM_TABLE_SIZE - 1]) % 65535);
+  EXPECT_EQ(utils_random(65535), (6334 + random_table[0]) % 65535);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/lock_file.h"
+#include "platform/settings.h"
+#include "platform/text_encoding.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+TEST(LockFile, HeldAgainstAnotherProcessAndReleased) {
+  test::TempFolder folder;
+  std::string path = folder.file("x.lock");
+  platform::LockFile lock;
+  ASSERT_TRUE(lock.acquire(path));
+  auto child_can_lock = [&] {
+    pid_t child = fork();
+    if (child == 0) {
+      platform::LockFile other;
+      _exit(other.acquire(path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WEXITSTATUS(status) == 0;
+  };
+  EXPECT_FALSE(child_can_lock());
+  lock.release();
+  EXPECT_TRUE(child_can_lock());
+}
+
+TEST(Settings, ValuesSurviveAndKeysIgnoreCase) {
+  test::TempFolder folder;
+  test::ScopedEnv file("KZ_SETTINGS", folder.file("sub/settings.cfg").c_str());
+  EXPECT_EQ(platform::settings_get("Location", "fallback"), "fallback");
+  ASSERT_TRUE(platform::settings_set("Location", "/games/t"));
+  ASSERT_TRUE(platform::settings_set("Port", "6667"));
+  ASSERT_TRUE(platform::settings_set("location", "/games/u"));
+  EXPECT_EQ(platform::settings_get("LOCATION", ""), "/games/u");
+  EXPECT_EQ(platform::settings_get("Port", ""), "6667");
+}
+
+TEST(TextEncoding, Windows1252RoundTrip) {
+  std::string all;
+  for (int byte = 32; byte < 256; ++byte) {
+    if (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D) {
+      all += static_cast<char>(byte);
+    }
+  }
+  EXPECT_EQ(platform::utf8_to_cp1252(platform::cp1252_to_utf8(all)), all);
+  EXPECT_EQ(platform::cp1252_to_utf8("\x80"), "\xE2\x82\xAC");  // the euro sign
+  // Characters the code page lacks are dropped; a cut sequence does not read past the end.
+  EXPECT_EQ(platform::utf8_to_cp1252("a\xE4\xB8\xAD" "b"), "ab");
+  EXPECT_EQ(platform::utf8_to_cp1252("z\xC3"), "z");
+}
+
+TEST(Files, WildcardsAndCaseLookup) {
+  EXPECT_TRUE(platform::wildcard_match("*.TMP", "club_3.tmp"));
+  EXPECT_TRUE(platform::wildcard_match("a?c*", "abcdef"));
+  EXPECT_FALSE(platform::wildcard_match("*.tmp", "x.tmpl"));
+  EXPECT_TRUE(platform::wildcard_match("*", ""));
+  test::TempFolder folder;
+  test::write_file(folder.file("Club.DAT"), "x");
+  EXPECT_EQ(platform::resolve_case(folder.file("club.dat")), folder.file("Club.DAT"));
+  EXPECT_EQ(platform::resolve_case(folder.file("none.dat")), folder.file("none.dat"));
+  ASSERT_TRUE(platform::write_file_atomically(folder.file("a.cfg"), "new", 3));
+  EXPECT_EQ(test::read_file(folder.file("a.cfg")), "new");
+  EXPECT_FALSE(platform::write_file_atomically(folder.file("no/such/a.cfg"), "x", 1));
+}
+
+}  // namespace
