@@ -37,6 +37,12 @@ void utils_seed_random(int32_t seed) {
   mixer = runtime_draw() % 65535;
 }
 
+int32_t utils_runtime_draw() { return runtime_draw(); }
+
+int32_t utils_runtime_random(int32_t n) {
+  return static_cast<int32_t>(static_cast<int64_t>(runtime_draw()) * n / 32768);
+}
+
 int32_t utils_random(int32_t n) {
   if (n == 0) return 0;
   int32_t s = advance();

@@ -60,6 +60,17 @@ TEST(Random, BoundsAndZero) {
   EXPECT_EQ(utils_random(50), plain[1]);
 }
 
+TEST(Random, RuntimeDrawsShareTheSeededGenerator) {
+  // Seed 1 gives 41 and 18467 to the seeding; the next runtime values are 6334, 26500, 19169.
+  utils_seed_random(1);
+  EXPECT_EQ(utils_runtime_draw(), 6334);
+  EXPECT_EQ(utils_runtime_random(100), 26500 * 100 / 32768);
+  EXPECT_EQ(utils_runtime_random(0), 0);  // still draws: 19169 is used up
+  // A direct draw shifts the mixer of the next wrap by one value of the generator.
+  for (int i = 0; i < RANDOM_TABLE_SIZE - 42; ++i) utils_random(2);
+  EXPECT_EQ(utils_random(65535), (15724 + random_table[0]) % 65535);
+}
+
 TEST(Random, WrapDrawsANewMixer) {
   utils_seed_random(1);  // cursor 41
   for (int i = 0; i < RANDOM_TABLE_SIZE - 43; ++i) utils_random(2);
