@@ -1,0 +1,389 @@
+#include "framework/file_llist.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "framework/byte_list.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+
+namespace {
+
+enum class FAILURE { write, read, memory };
+
+// One failing step: the number in the debug line, its message and which box it gives.
+struct STEP {
+  int line;
+  const char* message;
+  FAILURE kind;
+};
+
+const char cannot_append[] = "FILE_LLIST::add_node() : Cannot append to file";
+const char cannot_write_record[] = "FILE_LLIST::add_node() : Cannot write record";
+const char cannot_write_next[] = "FILE_LLIST::add_node() : Cannot write next offset";
+const char cannot_open[] = "FILE_LLIST::add_node() : Cannot open file";
+const char cannot_seek_first[] = "FILE_LLIST::add_node() : Cannot seek to first node";
+const char cannot_write_data[] = "FILE_LLIST::add_node() : Cannot write data";
+const char cannot_seek_last[] = "FILE_LLIST::add_node() : Cannot seek to last offset";
+const char could_not_read_next[] = "FILE_LLIST::add_node() : Could not read next offset";
+const char could_not_seek_next[] = "FILE_LLIST::add_node() : Could not seek to next record";
+const char could_not_write_data[] = "FILE_LLIST::add_node() : Could not write data";
+const char could_not_write_next[] = "FILE_LLIST::add_node() : Could not write next offset";
+const char could_not_link[] = "FILE_LLIST::add_node() : Could not write offset of new record";
+
+// The steps of adding records, for one record and for a list (same texts, other numbers).
+struct ADD_STEPS {
+  STEP open_append, new_record, new_offset;      // a new chain
+  STEP open_emptied, seek_first, write_first;    // an emptied chain
+  STEP open_last, seek_last, read_next;          // after the last record
+  STEP seek_spare, write_spare, end_spare;       // reusing a spare node
+  STEP append_record, append_offset, link;       // a node appended at the end of the file
+};
+
+constexpr ADD_STEPS single_steps = {
+    {88, cannot_append, FAILURE::read},          {101, cannot_write_record, FAILURE::write},
+    {110, cannot_write_next, FAILURE::write},    {127, cannot_open, FAILURE::write},
+    {134, cannot_seek_first, FAILURE::write},    {142, cannot_write_data, FAILURE::write},
+    {161, cannot_open, FAILURE::write},          {168, cannot_seek_last, FAILURE::write},
+    {177, could_not_read_next, FAILURE::read},   {188, could_not_seek_next, FAILURE::write},
+    {196, could_not_write_data, FAILURE::write}, {196, could_not_write_data, FAILURE::write},
+    {219, could_not_write_data, FAILURE::write}, {226, could_not_write_next, FAILURE::write},
+    {236, could_not_link, FAILURE::write},
+};
+
+constexpr ADD_STEPS list_steps = {
+    {306, cannot_append, FAILURE::write},        {326, cannot_write_record, FAILURE::write},
+    {349, cannot_write_next, FAILURE::write},    {367, cannot_open, FAILURE::write},
+    {374, cannot_seek_first, FAILURE::write},    {385, cannot_write_data, FAILURE::write},
+    {409, cannot_open, FAILURE::write},          {419, cannot_seek_last, FAILURE::write},
+    {428, could_not_read_next, FAILURE::read},   {439, could_not_seek_next, FAILURE::write},
+    {447, could_not_write_data, FAILURE::write}, {459, could_not_write_next, FAILURE::write},
+    {476, could_not_write_data, FAILURE::write}, {483, could_not_write_next, FAILURE::write},
+    {493, could_not_link, FAILURE::write},
+};
+
+constexpr STEP no_memory = {543, "FILE_LLIST::get_nodes() : Could not allocate memory",
+                            FAILURE::memory};
+constexpr STEP cannot_open_for_reading = {554, "FILE_LLIST::get_nodes() : Could not open file",
+                                          FAILURE::read};
+constexpr STEP cannot_read_first = {566, "FILE_LLIST::get_nodes() : Could not read data",
+                                    FAILURE::read};
+constexpr STEP cannot_read_following = {592, "FILE_LLIST::get_nodes() : Could not read data",
+                                        FAILURE::read};
+constexpr STEP chain_loops = {592, "FILE_LLIST::get_nodes() : Chain loops", FAILURE::read};
+
+struct FAILURE_BOX {
+  const char* title;
+  const char* text;
+};
+
+const FAILURE_BOX failure_boxes[] = {
+    {"Disk Space Error",
+     "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable "
+     "to write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by "
+     "system, (3) bad sectors on disk being written to."},
+    {"Disk I/O Error",
+     "Unable to access data from disk.\nDebug Info: <%s - File debug info>\nUnable to access "
+     "required data from disk, this could be caused by the file containing the data being locked "
+     "or corrupted."},
+    {"Memory Allocation Error",
+     "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by "
+     "a lack of system memory, you can increase the amount of memory available by freeing up more "
+     "diskspace (for virtual memory), closing other active programs or upgrading your hardware."},
+};
+
+// Formats a template whose one placeholder is "<%s ...>" with the argument.
+std::string format_one_text(const char* text, const char* argument) {
+  std::string result = text;
+  size_t open = result.find("<%s");
+  if (open == std::string::npos) return result;
+  size_t close = result.find('>', open);
+  return result.replace(open, close - open + 1, argument);
+}
+
+bool show_failure(const STEP& step) {
+  char debug[256];
+  std::snprintf(debug, sizeof(debug), "v%s %s.%s %d (%s)", utils_version_text(), "file_llist",
+                "cpp", step.line, step.message);
+  const FAILURE_BOX& box = failure_boxes[static_cast<int>(step.kind)];
+  gui_message_box(box.title, format_one_text(box.text, debug).c_str());
+  return false;
+}
+
+// The chain file while one call has it open. Offsets are checked against the file's length, so a
+// damaged offset is refused instead of being followed.
+class CHAIN_FILE {
+ public:
+  CHAIN_FILE(const char* path, const char* mode, int32_t record_size)
+      : file_(std::fopen(path, mode)), record_size_(record_size) {
+    if (file_ && std::fseek(file_, 0, SEEK_END) == 0) length_ = std::ftell(file_);
+  }
+  ~CHAIN_FILE() {
+    if (file_) std::fclose(file_);
+  }
+  CHAIN_FILE(const CHAIN_FILE&) = delete;
+  CHAIN_FILE& operator=(const CHAIN_FILE&) = delete;
+
+  bool is_open() const { return file_ && length_ >= 0; }
+  int64_t node_bytes() const { return record_size_ + 4; }
+  // Whether a whole node lies at the offset.
+  bool holds_node(int64_t offset) const { return offset >= 0 && offset + node_bytes() <= length_; }
+  int64_t length() const { return length_; }
+
+  bool seek_node(int64_t offset) { return holds_node(offset) && seek(offset); }
+  bool seek_next_field(int64_t node) { return holds_node(node) && seek(node + record_size_); }
+  bool read_record(void* record) {
+    return std::fread(record, 1, static_cast<size_t>(record_size_), file_) ==
+           static_cast<size_t>(record_size_);
+  }
+  bool read_offset(int32_t& value) {
+    uint8_t bytes[4];
+    if (std::fread(bytes, 1, 4, file_) != 4) return false;
+    value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                                 static_cast<uint32_t>(bytes[2]) << 16 |
+                                 static_cast<uint32_t>(bytes[3]) << 24);
+    return true;
+  }
+  bool write_record(const void* record) {
+    return std::fwrite(record, 1, static_cast<size_t>(record_size_), file_) ==
+           static_cast<size_t>(record_size_);
+  }
+  bool write_offset(int64_t value) {
+    auto bits = static_cast<uint32_t>(static_cast<int32_t>(value));
+    uint8_t bytes[4] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                        static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
+    return std::fwrite(bytes, 1, 4, file_) == 4;
+  }
+  // Moves to the end of the file for a new node; false when its offset would not fit 32 bits.
+  bool seek_end(int64_t& offset) {
+    if (!seek(length_) || length_ + node_bytes() > INT32_MAX) return false;
+    offset = length_;
+    return true;
+  }
+  // A node written at the end makes the file longer.
+  void grew(int64_t end) {
+    if (end > length_) length_ = end;
+  }
+  // Writes everything out and closes; false when that fails.
+  bool close() {
+    FILE* file = file_;
+    file_ = nullptr;
+    bool flushed = std::fflush(file) == 0;
+    return std::fclose(file) == 0 && flushed;
+  }
+
+ private:
+  bool seek(int64_t offset) { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
+
+  FILE* file_;
+  int32_t record_size_;
+  int64_t length_ = -1;
+};
+
+// The steps shared by both forms of adding records, on a file open for update.
+class CHAIN_WRITER {
+ public:
+  CHAIN_WRITER(CHAIN_FILE& file, const ADD_STEPS& steps) : file_(file), steps_(steps) {}
+
+  // Writes a node at the end of the file (the record and -1) and returns its offset in `node`.
+  bool append(const void* record, int64_t& node) {
+    if (!file_.seek_end(node) || !file_.write_record(record)) {
+      return show_failure(steps_.append_record);
+    }
+    if (!file_.write_offset(-1)) return show_failure(steps_.append_offset);
+    file_.grew(node + file_.node_bytes());
+    return true;
+  }
+
+  // Adds a record after the chain's last node: into the spare node linked from it, or a new node
+  // at the end of the file. `last` moves to the node written. With `cut_spares` the reused node's
+  // next offset becomes -1 (the list form), else the spare nodes after it stay linked.
+  bool add_after(int64_t& last, const void* record, bool cut_spares) {
+    int32_t next = -1;
+    if (!file_.seek_next_field(last)) return show_failure(steps_.seek_last);
+    if (!file_.read_offset(next)) return show_failure(steps_.read_next);
+    if (next == -1) {
+      int64_t node = 0;
+      if (!append(record, node)) return false;
+      if (!file_.seek_next_field(last) || !file_.write_offset(node)) {
+        return show_failure(steps_.link);
+      }
+      last = node;
+      return true;
+    }
+    // A spare node must lie inside the file and cannot be the node we stand on.
+    if (next == last || !file_.seek_node(next)) return show_failure(steps_.seek_spare);
+    if (!file_.write_record(record)) return show_failure(steps_.write_spare);
+    if (cut_spares && !file_.write_offset(-1)) return show_failure(steps_.end_spare);
+    last = next;
+    return true;
+  }
+
+  // Overwrites the record of an emptied chain's first node.
+  bool rewrite_first(int64_t first, const void* record) {
+    if (!file_.seek_node(first)) return show_failure(steps_.seek_first);
+    if (!file_.write_record(record)) return show_failure(steps_.write_first);
+    return true;
+  }
+
+  bool close(const STEP& step) { return file_.close() || show_failure(step); }
+
+ private:
+  CHAIN_FILE& file_;
+  const ADD_STEPS& steps_;
+};
+
+// A record of the list's node padded or cut to the record size.
+const void* record_of(const BYTE_LIST_NODE* node, std::vector<uint8_t>& scratch) {
+  if (static_cast<size_t>(node->length) == scratch.size()) return node->data;
+  std::fill(scratch.begin(), scratch.end(), 0);
+  size_t length = std::min(static_cast<size_t>(node->length), scratch.size());
+  if (length > 0) std::memcpy(scratch.data(), node->data, length);
+  return scratch.data();
+}
+
+}  // namespace
+
+FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : record_size_(record_size) {
+  const char* source = path ? path : "";
+  size_t length = std::strlen(source);
+  path_ = new (std::nothrow) char[length + 1];
+  if (!path_) {
+    error_report("file_llist.cpp", 44);
+    fatal_exit();
+  }
+  std::memcpy(path_, source, length + 1);
+  if (record_size_ < 1 || record_size_ > 32767) ERROR_REPORT();
+}
+
+FILE_LLIST::~FILE_LLIST() { delete[] path_; }
+
+void FILE_LLIST::empty_chain(int32_t* first, int32_t* last) {
+  (void)first;
+  if (last) *last = -1;
+}
+
+int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
+  if (!first || !last || !record || record_size_ < 1 || record_size_ > 32767) return 0;
+  const ADD_STEPS& steps = single_steps;
+  if (*first == -1 && *last == -1) {
+    CHAIN_FILE file(path_, "ab", record_size_);
+    if (!file.is_open()) return show_failure(steps.open_append);
+    int64_t node = 0;
+    if (!file.seek_end(node) || !file.write_record(record)) {
+      return show_failure(steps.new_record);
+    }
+    if (!file.write_offset(-1)) return show_failure(steps.new_offset);
+    if (!CHAIN_WRITER(file, steps).close(steps.new_record)) return 0;
+    *first = *last = static_cast<int32_t>(node);
+    return 1;
+  }
+  CHAIN_FILE file(path_, "r+b", record_size_);
+  CHAIN_WRITER writer(file, steps);
+  if (*last == -1) {
+    if (!file.is_open()) return show_failure(steps.open_emptied);
+    if (!writer.rewrite_first(*first, record) || !writer.close(steps.write_first)) return 0;
+    *last = *first;
+    return 1;
+  }
+  if (!file.is_open()) return show_failure(steps.open_last);
+  int64_t new_last = *last;
+  if (!writer.add_after(new_last, record, false) || !writer.close(steps.append_record)) return 0;
+  *last = static_cast<int32_t>(new_last);
+  return 1;
+}
+
+int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
+  if (!records || records->count == 0) return 1;
+  if (!first || !last || record_size_ < 1 || record_size_ > 32767) return 0;
+  const ADD_STEPS& steps = list_steps;
+  std::vector<uint8_t> scratch(static_cast<size_t>(record_size_));
+  if (*first == -1 && *last == -1) {
+    // A new chain: the records go one after another at the end of the file.
+    CHAIN_FILE file(path_, "ab", record_size_);
+    if (!file.is_open()) return show_failure(steps.open_append);
+    int64_t start = 0;
+    if (!file.seek_end(start)) return show_failure(steps.new_record);
+    if (start + records->count * file.node_bytes() > INT32_MAX) {
+      return show_failure(steps.new_record);
+    }
+    int64_t node = start;
+    for (BYTE_LIST_NODE* item = records->head; item; item = item->next) {
+      if (!file.write_record(record_of(item, scratch))) return show_failure(steps.new_record);
+      int64_t next = item->next ? node + file.node_bytes() : -1;
+      if (!file.write_offset(next)) return show_failure(steps.new_offset);
+      if (item->next) node = next;
+    }
+    records->cursor = nullptr;
+    if (!CHAIN_WRITER(file, steps).close(steps.new_record)) return 0;
+    *first = static_cast<int32_t>(start);
+    *last = static_cast<int32_t>(node);
+    return 1;
+  }
+  int64_t new_last = *last;
+  if (*last == -1) {
+    // An emptied chain: its first node takes the list's first record, which leaves the list.
+    CHAIN_FILE file(path_, "r+b", record_size_);
+    if (!file.is_open()) return show_failure(steps.open_emptied);
+    CHAIN_WRITER writer(file, steps);
+    if (!writer.rewrite_first(*first, record_of(records->head, scratch)) ||
+        !writer.close(steps.write_first)) {
+      return 0;
+    }
+    new_last = *first;
+    records->remove_node(records->head);
+    if (records->count == 0) {
+      *last = static_cast<int32_t>(new_last);
+      return 1;
+    }
+  }
+  CHAIN_FILE file(path_, "r+b", record_size_);
+  if (!file.is_open()) return show_failure(steps.open_last);
+  CHAIN_WRITER writer(file, steps);
+  records->cursor = records->head;
+  while (BYTE_LIST_NODE* item = records->cursor) {
+    records->next();
+    if (!writer.add_after(new_last, record_of(item, scratch), true)) return 0;
+  }
+  if (!writer.close(steps.append_record)) return 0;
+  *last = static_cast<int32_t>(new_last);
+  return 1;
+}
+
+BYTE_LIST* FILE_LLIST::get_nodes(int32_t first, int32_t last) {
+  if (last == -1 || record_size_ < 1 || record_size_ > 32767) return nullptr;
+  std::vector<uint8_t> record;
+  BYTE_LIST* list = new (std::nothrow) BYTE_LIST;
+  if (list) record.resize(static_cast<size_t>(record_size_));
+  if (!list) {
+    show_failure(no_memory);
+    return nullptr;
+  }
+  CHAIN_FILE file(path_, "rb", record_size_);
+  auto fail = [list](const STEP& step) -> BYTE_LIST* {
+    delete list;
+    show_failure(step);
+    return nullptr;
+  };
+  if (!file.is_open()) return fail(cannot_open_for_reading);
+  if (!file.seek_node(first) || !file.read_record(record.data())) return fail(cannot_read_first);
+  if (!list->append(record.data(), record_size_)) return fail(no_memory);
+  int32_t next = -1;
+  if (!file.read_offset(next) || first == last) return list;
+  // A chain visits each node once, so it can hold no more nodes than the file does.
+  int64_t most_nodes = file.length() / file.node_bytes();
+  while (next != -1) {
+    if (list->count >= most_nodes || list->count == INT16_MAX) return fail(chain_loops);
+    if (!file.seek_node(next) || !file.read_record(record.data())) {
+      return fail(cannot_read_following);
+    }
+    if (!list->append(record.data(), record_size_)) return fail(no_memory);
+    if (next == last) break;
+    if (!file.read_offset(next)) break;
+  }
+  return list;
+}

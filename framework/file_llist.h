@@ -1,0 +1,42 @@
+#pragma once
+// Chains of fixed-size records inside one working file. Many owners share the file; each keeps
+// only two offsets of its own chain: where it begins (first) and the node holding its current
+// final record (last). Every node is the record followed by the int32 offset of the chain's next
+// node (-1 when none follows); the file has no header. A chain that is emptied keeps its nodes,
+// which later additions overwrite before the file grows.
+//
+// Chain states: never written (first -1, last -1); holding records (both set); emptied (first set,
+// last -1). The file is opened and closed inside every call.
+#include <cstdint>
+
+struct BYTE_LIST;
+
+class FILE_LLIST {
+ public:
+  // Keeps a copy of the path; the file is not touched. Record sizes run from 1 to 32767 bytes.
+  FILE_LLIST(const char* path, int32_t record_size);
+  ~FILE_LLIST();
+  FILE_LLIST(const FILE_LLIST&) = delete;
+  FILE_LLIST& operator=(const FILE_LLIST&) = delete;
+
+  // Adds one record at the end of the owner's chain and updates first and last. 1 on success;
+  // 0 after a titled error box, with first and last unchanged (the chain reads as before).
+  int add_node(int32_t* first, int32_t* last, const void* record);
+  // Adds every record of the list, in list order. For an emptied chain the list's first record is
+  // taken out of the list once it is written. 1 on success (also for an empty list); 0 after an
+  // error box, with first and last unchanged.
+  int add_node(int32_t* first, int32_t* last, BYTE_LIST* records);
+  // A new list of copies of the chain's records in chain order, owned by the caller; null when the
+  // chain is empty (last -1) or on a failure (after an error box). A chain that loops or points
+  // outside the file is a failure.
+  BYTE_LIST* get_nodes(int32_t first, int32_t last);
+  // Marks the chain empty; its nodes stay for reuse.
+  void empty_chain(int32_t* first, int32_t* last);
+
+  const char* path() const { return path_; }
+  int32_t record_size() const { return record_size_; }
+
+ private:
+  char* path_ = nullptr;
+  int32_t record_size_ = 0;
+};

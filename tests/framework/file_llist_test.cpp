@@ -1,0 +1,219 @@
+#include "framework/file_llist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/byte_list.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+constexpr int32_t record_size = 6;
+constexpr int32_t node = record_size + 4;
+
+std::string le32(int32_t value) {
+  std::string bytes(4, '\0');
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+  return bytes;
+}
+
+// The file image of nodes given as (record, next offset).
+std::string nodes(const std::vector<std::pair<std::string, int32_t>>& items) {
+  std::string image;
+  for (const auto& [record, next] : items) image += record + le32(next);
+  return image;
+}
+
+std::vector<std::string> records_of(BYTE_LIST* list) {
+  std::vector<std::string> records;
+  if (!list) return records;
+  for (BYTE_LIST_NODE* item = list->head; item; item = item->next) {
+    records.emplace_back(reinterpret_cast<char*>(item->data), item->length);
+  }
+  delete list;
+  return records;
+}
+
+void fill_list(BYTE_LIST& list, const std::vector<std::string>& records) {
+  for (const std::string& record : records) list.append(record.data(), record_size);
+}
+
+struct Chain {
+  int32_t first = -1;
+  int32_t last = -1;
+};
+
+class FileLlistTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::take_message_boxes(); }
+  std::string path() const { return folder_.file("club history.tmp"); }
+  std::vector<std::string> read(FILE_LLIST& chains, const Chain& chain) {
+    return records_of(chains.get_nodes(chain.first, chain.last));
+  }
+  test::TempFolder folder_;
+};
+
+TEST_F(FileLlistTest, NewChainBySinglesOrByListLaysNodesOneAfterAnother) {
+  for (bool as_list : {false, true}) {
+    SCOPED_TRACE(as_list);
+    test::write_file(path(), "");
+    FILE_LLIST chains(path().c_str(), record_size);
+    Chain chain;
+    if (as_list) {
+      BYTE_LIST list;
+      fill_list(list, {"rec-00", "rec-01", "rec-02"});
+      ASSERT_EQ(chains.add_node(&chain.first, &chain.last, &list), 1);
+    } else {
+      for (const char* record : {"rec-00", "rec-01", "rec-02"}) {
+        ASSERT_EQ(chains.add_node(&chain.first, &chain.last, record), 1);
+      }
+    }
+    EXPECT_EQ(chain.first, 0);
+    EXPECT_EQ(chain.last, 2 * node);
+    EXPECT_EQ(test::read_file(path()), nodes({{"rec-00", node}, {"rec-01", 2 * node}, {"rec-02", -1}}));
+    EXPECT_EQ(read(chains, chain), (std::vector<std::string>{"rec-00", "rec-01", "rec-02"}));
+  }
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+TEST_F(FileLlistTest, EmptiedChainsReuseTheirNodes) {
+  // Five old nodes; singles overwrite them in place and keep the spares linked.
+  test::write_file(path(), "");
+  FILE_LLIST chains(path().c_str(), record_size);
+  Chain chain;
+  BYTE_LIST old;
+  fill_list(old, {"old-00", "old-01", "old-02", "old-03", "old-04"});
+  ASSERT_EQ(chains.add_node(&chain.first, &chain.last, &old), 1);
+  chains.empty_chain(&chain.first, &chain.last);
+  EXPECT_EQ(chain.first, 0);
+  EXPECT_EQ(chain.last, -1);
+  EXPECT_EQ(chains.get_nodes(chain.first, chain.last), nullptr);
+  ASSERT_EQ(chains.add_node(&chain.first, &chain.last, "new-00"), 1);
+  ASSERT_EQ(chains.add_node(&chain.first, &chain.last, "new-01"), 1);
+  EXPECT_EQ(chain.last, node);
+  EXPECT_EQ(read(chains, chain), (std::vector<std::string>{"new-00", "new-01"}));
+  ASSERT_EQ(chains.add_node(&chain.first, &chain.last, "new-02"), 1);
+  EXPECT_EQ(chain.last, 2 * node);
+  EXPECT_EQ(test::take_message_boxes().size(), 0u);
+
+  // A list into the emptied chain: two nodes reused (the older spares no longer linked), the
+  // third appended at the end of the file,
+  // and the list gives up its first record.
+  chains.empty_chain(&chain.first, &chain.last);
+  BYTE_LIST list;
+  fill_list(list, {"lst-00", "lst-01", "lst-02"});
+  ASSERT_EQ(chains.add_node(&chain.first, &chain.last, &list), 1);
+  EXPECT_EQ(list.count, 2);
+  EXPECT_EQ(chain.last, 5 * node);
+  EXPECT_EQ(test::read_file(path()),
+            nodes({{"lst-00", node}, {"lst-01", 5 * node}, {"new-02", 3 * node}, {"old-03", 4 * node},
+                   {"old-04", -1}, {"lst-02", -1}}));
+  EXPECT_EQ(read(chains, chain), (std::vector<std::string>{"lst-00", "lst-01", "lst-02"}));
+}
+
+TEST_F(FileLlistTest, OwnersShareOneFile) {
+  FILE_LLIST chains(path().c_str(), record_size);
+  Chain a, b;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(chains.add_node(&a.first, &a.last, ("a-rec" + std::to_string(i)).c_str()), 1);
+    ASSERT_EQ(chains.add_node(&b.first, &b.last, ("b-rec" + std::to_string(i)).c_str()), 1);
+  }
+  EXPECT_EQ(read(chains, a), (std::vector<std::string>{"a-rec0", "a-rec1", "a-rec2"}));
+  EXPECT_EQ(read(chains, b), (std::vector<std::string>{"b-rec0", "b-rec1", "b-rec2"}));
+  // One record read alone even when its next offset points further.
+  EXPECT_EQ(read(chains, {a.first, a.first}), (std::vector<std::string>{"a-rec0"}));
+  EXPECT_EQ(chains.get_nodes(a.first, -1), nullptr);
+}
+
+// Damaged files: a loop or an offset outside the file ends with a box, never a hang.
+TEST_F(FileLlistTest, DamagedChainsAreRefused) {
+  struct Case {
+    const char* what;
+    std::string image;
+    Chain chain;
+  };
+  const Case cases[] = {
+      {"loop that never reaches last", nodes({{"rec-00", node}, {"rec-01", 0}}), {0, 5 * node}},
+      {"self loop", nodes({{"rec-00", 0}}), {0, node}},
+      {"next outside the file", nodes({{"rec-00", 40 * node}}), {0, node}},
+      {"next negative", nodes({{"rec-00", -7}}), {0, node}},
+      {"first outside the file", nodes({{"rec-00", -1}}), {3 * node, 3 * node}},
+      {"cut node", nodes({{"rec-00", node}, {"rec-01", -1}}).substr(0, node + 3), {0, node}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::write_file(path(), c.image);
+    FILE_LLIST chains(path().c_str(), record_size);
+    EXPECT_EQ(chains.get_nodes(c.chain.first, c.chain.last), nullptr);
+    std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Disk I/O Error"), std::string::npos) << boxes[0];
+  }
+  // Adding after a last node outside the file, or into a spare node outside it, changes nothing.
+  struct AddCase {
+    const char* what;
+    std::string image;
+    Chain chain;
+    const char* debug;
+  };
+  const AddCase adds[] = {
+      {"last outside", nodes({{"rec-00", -1}}), {0, 9 * node},
+       "file_llist.cpp 168 (FILE_LLIST::add_node() : Cannot seek to last offset)"},
+      {"spare outside", nodes({{"rec-00", 9 * node}}), {0, 0},
+       "file_llist.cpp 188 (FILE_LLIST::add_node() : Could not seek to next record)"},
+      {"spare is last", nodes({{"rec-00", 0}}), {0, 0},
+       "file_llist.cpp 188 (FILE_LLIST::add_node() : Could not seek to next record)"},
+      {"first outside", nodes({{"rec-00", -1}}), {9 * node, -1},
+       "file_llist.cpp 134 (FILE_LLIST::add_node() : Cannot seek to first node)"},
+  };
+  for (const AddCase& c : adds) {
+    SCOPED_TRACE(c.what);
+    test::write_file(path(), c.image);
+    FILE_LLIST chains(path().c_str(), record_size);
+    Chain chain = c.chain;
+    EXPECT_EQ(chains.add_node(&chain.first, &chain.last, "new-00"), 0);
+    EXPECT_EQ(chain.first, c.chain.first);
+    EXPECT_EQ(chain.last, c.chain.last);
+    EXPECT_EQ(test::read_file(path()), c.image);
+    std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Disk Space Error"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find(c.debug), std::string::npos) << boxes[0];
+  }
+}
+
+// A file that cannot be opened or written leaves the chain as it was, with its titled box.
+TEST_F(FileLlistTest, FailedWritesLeaveTheChainAsItWas) {
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* debug;
+  };
+  const Case cases[] = {
+      {"no such folder", folder_.file("missing/x.tmp"),
+       "v3.9.65 file_llist.cpp 88 (FILE_LLIST::add_node() : Cannot append to file)"},
+      {"full disk", "/dev/full",
+       "v3.9.65 file_llist.cpp 101 (FILE_LLIST::add_node() : Cannot write record)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FILE_LLIST chains(c.path.c_str(), record_size);
+    Chain chain;
+    EXPECT_EQ(chains.add_node(&chain.first, &chain.last, "rec-00"), 0);
+    EXPECT_EQ(chain.first, -1);
+    EXPECT_EQ(chain.last, -1);
+    std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(c.debug), std::string::npos) << boxes[0];
+  }
+  FILE_LLIST missing(folder_.file("missing/x.tmp").c_str(), record_size);
+  EXPECT_EQ(missing.get_nodes(0, 0), nullptr);
+  std::vector<std::string> boxes = test::take_message_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("Disk I/O Error"), std::string::npos);
+  EXPECT_NE(boxes[0].find("554 (FILE_LLIST::get_nodes() : Could not open file)"), std::string::npos);
+}
+
+}  // namespace
