@@ -3,8 +3,17 @@
 #include <cctype>
 
 #include "framework/game_entry.h"
+#include "framework/graphics.h"
 #include "framework/main.h"
 #include "framework/utils.h"
+
+namespace {
+// The window and the graphics as the options' defaults ask for them: full screen unless
+// "-windowed", the default font set. A display that cannot be set up ends the start-up.
+int open_graphics() {
+  return graphics_init(800, 600, 2, -2, !command_line_has("-windowed"), "Tarvello 01/02");
+}
+}  // namespace
 
 void register_game_entry_points() {
   game_entry_points.init = game_control_init;
@@ -15,6 +24,10 @@ void register_game_entry_points() {
 int game_control_init(const char* command_line_text) {
   command_line = command_line_text ? command_line_text : "";
   for (char& c : command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!open_graphics()) {
+    graphics_shutdown();
+    return 0;
+  }
   program_initialised = 1;
   return 1;
 }
@@ -29,5 +42,6 @@ void game_loop() {}
 
 void game_control_shutdown() {
   if (!program_initialised) return;
+  graphics_shutdown();
   program_initialised = 0;
 }

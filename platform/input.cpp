@@ -104,7 +104,8 @@ bool poll_input(InputEvent& event) {
   if (!pushed_events.empty()) {
     event = pushed_events.front();
     pushed_events.pop_front();
-    return true;
+    // A pushed event of kind none ends one pump pass: the events after it wait for the next.
+    return event.kind != InputKind::none;
   }
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   SDL_Event sdl;

@@ -43,7 +43,9 @@ struct InputEvent {
 bool poll_input(InputEvent& event);
 // Waits up to the given milliseconds for an event to arrive; true when one waits.
 bool wait_input(int timeout_ms);
-// Pushes an event for poll_input to return, in order (tests and the scripted input harness).
+// Pushes an event for poll_input to return, in order (tests and the scripted input harness). An
+// event of kind none ends a pump pass: poll_input takes it and reports no event, so the events
+// pushed after it arrive in the next pass, as if time had passed.
 void push_input(const InputEvent& event);
 
 }  // namespace platform
