@@ -4,7 +4,9 @@
 
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
+#include "framework/langlib.h"
 #include "framework/main.h"
+#include "framework/message_box.h"
 #include "framework/utils.h"
 
 namespace {
@@ -24,8 +26,14 @@ void register_game_entry_points() {
 int game_control_init(const char* command_line_text) {
   command_line = command_line_text ? command_line_text : "";
   for (char& c : command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  // Without its texts the game cannot run.
+  if (!select_language_by_keyboard(utils_make_path("KZ3_DATA", "language.ldb"))) {
+    error_report("game_config.cpp", 84);
+    fatal_exit();
+  }
   if (!open_graphics()) {
     graphics_shutdown();
+    unload_language();
     return 0;
   }
   program_initialised = 1;
@@ -43,5 +51,6 @@ void game_loop() {}
 void game_control_shutdown() {
   if (!program_initialised) return;
   graphics_shutdown();
+  unload_language();
   program_initialised = 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/game_entry.h"
+#include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "platform/input.h"
@@ -102,8 +103,10 @@ void handle_mouse(const platform::InputEvent& event) {
   }
 }
 
+// A template in the chosen language; the result lasts until the next call.
 const char* translated(const char* text) {
-  return window_callbacks.translate ? window_callbacks.translate(text) : text;
+  static char buffer[300];
+  return lang_format(buffer, text);
 }
 }  // namespace
 

@@ -45,7 +45,6 @@ struct WINDOW_CALLBACKS {
   void (*apply_cursor)() = nullptr;               // set the chosen cursor shape again
   void (*set_full_screen_active)(bool active) = nullptr;  // switch the display mode on focus change
   void (*scroll_key)(int code, int count) = nullptr;      // 0 down, 1 up, 2 page down, 3 page up, 4 end, 5 home
-  const char* (*translate)(const char* text) = nullptr;   // an English template in the chosen language
 };
 extern WINDOW_CALLBACKS window_callbacks;
 
