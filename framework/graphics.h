@@ -77,7 +77,7 @@ const PIXEL_FORMAT& graphics_pixel_format();
 bool graphics_is_565(const PIXEL_FORMAT* format = nullptr);
 // Packs 8-bit channels for the format (the screen's when null); 0 before set-up.
 uint16_t graphics_rgb(int red, int green, int blue, const PIXEL_FORMAT* format = nullptr);
-// Unpacks a pixel into 8-bit channels (field x 8, or x 4 for six-bit green).
+// Unpacks a pixel into 8-bit channels: (pixel AND mask) x 256 / (mask + 1) for each channel.
 void graphics_split_colour(uint16_t pixel, uint8_t* red, uint8_t* green, uint8_t* blue,
                            const PIXEL_FORMAT* format = nullptr);
 // Scales every channel to percent / 100 (0-255 per cent, so it can brighten), capped at 255.

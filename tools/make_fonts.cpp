@@ -217,20 +217,23 @@ std::vector<uint8_t> glyph_data(const SYMBOL& symbol) {
   return g.data;
 }
 
-void utf16_name(BYTES& strings, const char* text) {
-  for (const char* c = text; *c; ++c) strings.u16(static_cast<unsigned char>(*c));
-}
-
+// The names, first in Mac Roman (one byte a character), then in UTF-16 for Windows.
 std::vector<uint8_t> name_table() {
   const std::pair<int, const char*> names[] = {
       {1, "Tarvello Symbols"}, {2, "Regular"}, {4, "Tarvello Symbols"}, {6, "TarvelloSymbols"}};
+  const int count = 2 * static_cast<int>(std::size(names));
   BYTES table, strings;
-  table.u16(0), table.u16(4), table.u16(6 + 4 * 12);
-  for (auto [id, text] : names) {
-    size_t offset = strings.data.size();
-    utf16_name(strings, text);
-    table.u16(3), table.u16(1), table.u16(0x409), table.u16(id);
-    table.u16(static_cast<int>(strings.data.size() - offset)), table.u16(static_cast<int>(offset));
+  table.u16(0), table.u16(count), table.u16(6 + count * 12);
+  for (int platform_id : {1, 3}) {
+    for (auto [id, text] : names) {
+      size_t offset = strings.data.size();
+      for (const char* c = text; *c; ++c) {
+        if (platform_id == 3) strings.u8(0);
+        strings.u8(static_cast<unsigned char>(*c));
+      }
+      table.u16(platform_id), table.u16(platform_id == 3 ? 1 : 0), table.u16(platform_id == 3 ? 0x409 : 0);
+      table.u16(id), table.u16(static_cast<int>(strings.data.size() - offset)), table.u16(static_cast<int>(offset));
+    }
   }
   table.data.insert(table.data.end(), strings.data.begin(), strings.data.end());
   return table.data;
