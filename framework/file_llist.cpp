@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/byte_list.h"
+#include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -96,21 +97,16 @@ const FAILURE_BOX failure_boxes[] = {
      "diskspace (for virtual memory), closing other active programs or upgrading your hardware."},
 };
 
-// Formats a template whose one placeholder is "<%s ...>" with the argument.
-std::string format_one_text(const char* text, const char* argument) {
-  std::string result = text;
-  size_t open = result.find("<%s");
-  if (open == std::string::npos) return result;
-  size_t close = result.find('>', open);
-  return result.replace(open, close - open + 1, argument);
-}
-
 bool show_failure(const STEP& step) {
   char debug[256];
   std::snprintf(debug, sizeof(debug), "v%s %s.%s %d (%s)", utils_version_text(), "file_llist",
                 "cpp", step.line, step.message);
   const FAILURE_BOX& box = failure_boxes[static_cast<int>(step.kind)];
-  gui_message_box(box.title, format_one_text(box.text, debug).c_str());
+  char title[100];
+  char text[1000];
+  lang_format(title, box.title);
+  lang_format(text, box.text, debug);
+  gui_message_box(title, text);
   return false;
 }
 
