@@ -38,7 +38,8 @@ TEST(NamedIndexes, RecordNamesSetTheirIndexes) {
        {}},
       {NAMED_COMP, "DUTCH KPN EREDIVISIE", {&DUTCH_KPN_TELECOMPETITION}, {}},
       {NAMED_COMP, "Japanese  Cup", {&JAPANESE_YAMAZAKI_NABISCO_CUP}, {}},
-      {NAMED_COMP, "Japanese Cup", {}, {&JAPANESE_YAMAZAKI_NABISCO_CUP}},
+      {NAMED_COMP, "Belgian Fourth Division  A", {&BELGIAN_FOURTH_DIVISION_A}, {}},
+      {NAMED_COMP, "Belgian Fourth Division A", {}, {&BELGIAN_FOURTH_DIVISION_A}},
       {NAMED_AWARD, "belgian second division revelation of the year",
        {&BELGIAN_SECOND_DIVISION_YOUNG_PLAYER_OF_THE_YEAR}, {}},
       // A name of another kind sets nothing.
