@@ -1,0 +1,199 @@
+#include "code/db_tables.h"
+
+#include <new>
+
+CONTINENT* db_continents = nullptr;
+int32_t db_continent_count = 0;
+NATION* db_nations = nullptr;
+int32_t db_nation_count = 0;
+CITY* db_cities = nullptr;
+int32_t db_city_count = 0;
+STADIUM* db_stadiums = nullptr;
+int32_t db_stadium_count = 0;
+COLOUR* db_colours = nullptr;
+int32_t db_colour_count = 0;
+CLUB* db_clubs = nullptr;
+int32_t db_club_count = 0;
+CLUB* db_nation_clubs = nullptr;
+int32_t db_nation_club_count = 0;
+CLUB_COMP* db_club_comps = nullptr;
+int32_t db_comp_count = 0;
+CLUB_COMP* db_nation_comps = nullptr;
+int32_t db_nation_comp_count = 0;
+STAFF_COMP* db_staff_comps = nullptr;
+int32_t db_staff_comp_count = 0;
+COMP_HISTORY* db_club_comp_history = nullptr;
+int32_t db_club_comp_history_count = 0;
+COMP_HISTORY* db_nation_comp_history = nullptr;
+int32_t db_nation_comp_history_count = 0;
+STAFF_COMP_HISTORY* db_staff_comp_history = nullptr;
+int32_t db_staff_comp_history_count = 0;
+STAFF_HISTORY* db_staff_history = nullptr;
+int32_t db_staff_history_count = 0;
+STAFF* db_staff = nullptr;
+int32_t db_staff_count = 0;
+PLAYER* db_players = nullptr;
+int32_t db_player_count = 0;
+NON_PLAYER* db_non_players = nullptr;
+int32_t db_non_player_count = 0;
+STAFF_PREFERENCES* db_staff_preferences = nullptr;
+int32_t db_staff_preferences_count = 0;
+OFFICIAL* db_officials = nullptr;
+int32_t db_official_count = 0;
+NAME_ENTRY* db_first_names = nullptr;
+int32_t db_first_name_count = 0;
+NAME_ENTRY* db_second_names = nullptr;
+int32_t db_second_name_count = 0;
+NAME_ENTRY* db_common_names = nullptr;
+int32_t db_common_name_count = 0;
+
+namespace {
+
+template <class RECORD>
+DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
+  return {records, count, sizeof(RECORD), id_offset};
+}
+
+// Allocates `count + reserve` zeroed records; a count of -1 leaves the table absent. False only
+// when memory runs out.
+template <class RECORD>
+bool allocate(RECORD*& table, int32_t& count_global, int32_t count, int32_t reserve = 0) {
+  delete[] table;
+  table = nullptr;
+  count_global = 0;
+  if (count < 0) return true;
+  table = new (std::nothrow) RECORD[static_cast<size_t>(count) + static_cast<size_t>(reserve)]();
+  if (!table) return false;
+  count_global = count;
+  return true;
+}
+
+template <class RECORD>
+void release(RECORD*& table, int32_t& count_global) {
+  delete[] table;
+  table = nullptr;
+  count_global = 0;
+}
+
+// The size of a combined table: -1 when neither part exists.
+int32_t combined(int32_t first, int32_t second, int32_t third = -1) {
+  if (first < 0 && second < 0 && third < 0) return -1;
+  return (first > 0 ? first : 0) + (second > 0 ? second : 0) + (third > 0 ? third : 0);
+}
+
+int32_t at_least_zero(int32_t value) { return value > 0 ? value : 0; }
+
+}  // namespace
+
+DB_TABLE_VIEW db_table_view(DB_TABLE table) {
+  switch (table) {
+    case DB_CONTINENTS: return view_of(db_continents, db_continent_count);
+    case DB_NATIONS: return view_of(db_nations, db_nation_count);
+    case DB_CITIES: return view_of(db_cities, db_city_count);
+    case DB_STADIUMS: return view_of(db_stadiums, db_stadium_count);
+    case DB_COLOURS: return view_of(db_colours, db_colour_count);
+    case DB_CLUBS: return view_of(db_clubs, db_club_count);
+    case DB_COMPS: return view_of(db_club_comps, db_comp_count);
+    case DB_STAFF_COMPS: return view_of(db_staff_comps, db_staff_comp_count);
+    case DB_COMP_HISTORY: return view_of(db_club_comp_history, db_club_comp_history_count);
+    case DB_STAFF_COMP_HISTORY: return view_of(db_staff_comp_history, db_staff_comp_history_count);
+    case DB_STAFF_HISTORY: return view_of(db_staff_history, db_staff_history_count);
+    case DB_STAFF: return view_of(db_staff, db_staff_count);
+    case DB_PLAYERS: return view_of(db_players, db_player_count);
+    case DB_NON_PLAYERS: return view_of(db_non_players, db_non_player_count);
+    case DB_PREFERENCES: return view_of(db_staff_preferences, db_staff_preferences_count);
+    case DB_OFFICIALS: return view_of(db_officials, db_official_count);
+    case DB_FIRST_NAMES:
+      return view_of(db_first_names, db_first_name_count, offsetof(NAME_ENTRY, id));
+    case DB_SECOND_NAMES:
+      return view_of(db_second_names, db_second_name_count, offsetof(NAME_ENTRY, id));
+    case DB_COMMON_NAMES:
+      return view_of(db_common_names, db_common_name_count, offsetof(NAME_ENTRY, id));
+    case DB_TABLE_KINDS: break;
+  }
+  return {nullptr, 0, 0, 0};
+}
+
+bool db_tables_allocate(const DB_TABLE_SIZES& s) {
+  db_tables_free();
+  bool ok = allocate(db_continents, db_continent_count, s.continents) &&
+            allocate(db_nations, db_nation_count, s.nations) &&
+            allocate(db_cities, db_city_count, s.cities) &&
+            allocate(db_stadiums, db_stadium_count, s.stadiums) &&
+            allocate(db_colours, db_colour_count, s.colours) &&
+            allocate(db_clubs, db_club_count, combined(s.clubs, s.national_sides)) &&
+            allocate(db_club_comps, db_comp_count,
+                     combined(s.club_comps, s.nation_comps, s.spare_comps)) &&
+            allocate(db_staff_comps, db_staff_comp_count, s.staff_comps) &&
+            allocate(db_club_comp_history, db_club_comp_history_count,
+                     combined(s.club_comp_history, s.nation_comp_history)) &&
+            allocate(db_staff_comp_history, db_staff_comp_history_count, s.staff_comp_history) &&
+            allocate(db_staff_history, db_staff_history_count, s.staff_history) &&
+            allocate(db_staff, db_staff_count, s.staff, s.staff_reserve) &&
+            allocate(db_players, db_player_count, s.players, s.player_reserve) &&
+            allocate(db_non_players, db_non_player_count, s.non_players) &&
+            allocate(db_staff_preferences, db_staff_preferences_count, s.preferences) &&
+            allocate(db_officials, db_official_count, s.officials) &&
+            allocate(db_first_names, db_first_name_count, s.first_names) &&
+            allocate(db_second_names, db_second_name_count, s.second_names) &&
+            allocate(db_common_names, db_common_name_count, s.common_names);
+  if (!ok) {
+    db_tables_free();
+    return false;
+  }
+  if (db_clubs) {
+    db_nation_club_count = at_least_zero(s.national_sides);
+    db_nation_clubs = db_clubs + at_least_zero(s.clubs);
+  }
+  if (db_club_comps) {
+    db_nation_comp_count = at_least_zero(s.nation_comps);
+    db_nation_comps = db_club_comps + at_least_zero(s.club_comps);
+  }
+  if (db_club_comp_history) {
+    db_nation_comp_history_count = at_least_zero(s.nation_comp_history);
+    db_nation_comp_history = db_club_comp_history + at_least_zero(s.club_comp_history);
+  }
+  return true;
+}
+
+bool db_preferences_allocate(int32_t count) {
+  return allocate(db_staff_preferences, db_staff_preferences_count, count);
+}
+
+void db_table_drop(DB_TABLE table) {
+  switch (table) {
+    case DB_STAFF_HISTORY: release(db_staff_history, db_staff_history_count); break;
+    case DB_STAFF_COMP_HISTORY:
+      release(db_staff_comp_history, db_staff_comp_history_count);
+      break;
+    default: break;  // only the two history tables are ever dropped alone
+  }
+}
+
+void db_tables_free() {
+  release(db_continents, db_continent_count);
+  release(db_nations, db_nation_count);
+  release(db_cities, db_city_count);
+  release(db_stadiums, db_stadium_count);
+  release(db_colours, db_colour_count);
+  release(db_clubs, db_club_count);
+  db_nation_clubs = nullptr;
+  db_nation_club_count = 0;
+  release(db_club_comps, db_comp_count);
+  db_nation_comps = nullptr;
+  db_nation_comp_count = 0;
+  release(db_staff_comps, db_staff_comp_count);
+  release(db_club_comp_history, db_club_comp_history_count);
+  db_nation_comp_history = nullptr;
+  db_nation_comp_history_count = 0;
+  release(db_staff_comp_history, db_staff_comp_history_count);
+  release(db_staff_history, db_staff_history_count);
+  release(db_staff, db_staff_count);
+  release(db_players, db_player_count);
+  release(db_non_players, db_non_player_count);
+  release(db_staff_preferences, db_staff_preferences_count);
+  release(db_officials, db_official_count);
+  release(db_first_names, db_first_name_count);
+  release(db_second_names, db_second_name_count);
+  release(db_common_names, db_common_name_count);
+}

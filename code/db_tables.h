@@ -1,0 +1,150 @@
+#pragma once
+// The record tables of the loaded football world: one table per kind of record, each a global
+// pointer with a global count of the records in use. A record's id is its index in its table.
+//
+// Combined tables: the club table holds the clubs, then the national sides (the main side of nation
+// n is club K - 2N + n, its second side K - N + n, with K clubs and N nations in all); the
+// competition table holds the club competitions, the nation competitions, then the spare
+// competition records; the competition history holds the club competitions' history, then the
+// nation competitions'. The db_nation_* pointers point at the second part of these tables.
+#include <cstddef>
+#include <cstdint>
+
+#include "code/db_people_records.h"
+#include "code/db_world_records.h"
+
+extern CONTINENT* db_continents;
+extern int32_t db_continent_count;
+extern NATION* db_nations;
+extern int32_t db_nation_count;
+extern CITY* db_cities;
+extern int32_t db_city_count;
+extern STADIUM* db_stadiums;
+extern int32_t db_stadium_count;
+extern COLOUR* db_colours;
+extern int32_t db_colour_count;
+extern CLUB* db_clubs;  // the clubs, then the national sides
+extern int32_t db_club_count;  // includes the national sides
+extern CLUB* db_nation_clubs;  // the first national side inside db_clubs
+extern int32_t db_nation_club_count;  // 2 x nation count
+extern CLUB_COMP* db_club_comps;  // club, then nation competitions, then the spare records
+extern int32_t db_comp_count;  // counts all three
+extern CLUB_COMP* db_nation_comps;  // the first nation competition inside db_club_comps
+extern int32_t db_nation_comp_count;
+extern STAFF_COMP* db_staff_comps;  // the awards
+extern int32_t db_staff_comp_count;
+extern COMP_HISTORY* db_club_comp_history;  // club, then nation competition history
+extern int32_t db_club_comp_history_count;  // counts both
+extern COMP_HISTORY* db_nation_comp_history;  // the first nation competition history record
+extern int32_t db_nation_comp_history_count;
+extern STAFF_COMP_HISTORY* db_staff_comp_history;
+extern int32_t db_staff_comp_history_count;
+extern STAFF_HISTORY* db_staff_history;
+extern int32_t db_staff_history_count;
+extern STAFF* db_staff;  // the last 16 records are the human managers
+extern int32_t db_staff_count;
+extern PLAYER* db_players;
+extern int32_t db_player_count;
+extern NON_PLAYER* db_non_players;
+extern int32_t db_non_player_count;
+extern STAFF_PREFERENCES* db_staff_preferences;
+extern int32_t db_staff_preferences_count;
+extern OFFICIAL* db_officials;
+extern int32_t db_official_count;
+extern NAME_ENTRY* db_first_names;
+extern int32_t db_first_name_count;
+extern NAME_ENTRY* db_second_names;
+extern int32_t db_second_name_count;
+extern NAME_ENTRY* db_common_names;
+extern int32_t db_common_name_count;
+
+// Records allocated beyond the staff and player counts for the records the game adds later.
+constexpr int32_t DB_RESERVE_RECORDS = 1325;
+// Spare competition records at the end of the competition table, used by the friendlies.
+constexpr int32_t DB_SPARE_COMPS = 127;
+// Human managers: the last staff records, with their own name, non-player and preferences records.
+constexpr int32_t DB_HUMAN_MANAGERS = 16;
+
+// Ids of the national sides of nation n (valid while the tables are loaded).
+inline int32_t db_main_national_side_id(int32_t nation) {
+  return db_club_count - 2 * db_nation_count + nation;
+}
+inline int32_t db_second_national_side_id(int32_t nation) {
+  return db_club_count - db_nation_count + nation;
+}
+
+// The target tables of links, and the tables as a whole.
+enum DB_TABLE : uint8_t {
+  DB_CONTINENTS,
+  DB_NATIONS,
+  DB_CITIES,
+  DB_STADIUMS,
+  DB_COLOURS,
+  DB_CLUBS,  // the whole club table, national sides included
+  DB_COMPS,  // the whole competition table, spare records included
+  DB_STAFF_COMPS,
+  DB_COMP_HISTORY,
+  DB_STAFF_COMP_HISTORY,
+  DB_STAFF_HISTORY,
+  DB_STAFF,
+  DB_PLAYERS,
+  DB_NON_PLAYERS,
+  DB_PREFERENCES,
+  DB_OFFICIALS,
+  DB_FIRST_NAMES,
+  DB_SECOND_NAMES,
+  DB_COMMON_NAMES,
+  DB_TABLE_KINDS
+};
+
+// A table seen as bytes: where it starts, how many records are in use, the size of one record in
+// memory and where each record keeps its id.
+struct DB_TABLE_VIEW {
+  void* records;
+  int32_t count;
+  size_t record_size;
+  size_t id_offset;
+};
+DB_TABLE_VIEW db_table_view(DB_TABLE table);
+
+// How many records each table gets. -1: the table does not exist (a table of count 0 exists).
+// The parts of the combined tables are given apart; a combined table exists when one of its parts
+// does. `*_reserve` records are allocated beyond the count and left zeroed.
+struct DB_TABLE_SIZES {
+  int32_t continents = -1;
+  int32_t nations = -1;
+  int32_t cities = -1;
+  int32_t stadiums = -1;
+  int32_t colours = -1;
+  int32_t clubs = -1;
+  int32_t national_sides = -1;
+  int32_t club_comps = -1;
+  int32_t nation_comps = -1;
+  int32_t spare_comps = -1;
+  int32_t staff_comps = -1;
+  int32_t club_comp_history = -1;
+  int32_t nation_comp_history = -1;
+  int32_t staff_comp_history = -1;
+  int32_t staff_history = -1;
+  int32_t staff = -1;
+  int32_t staff_reserve = 0;
+  int32_t players = -1;
+  int32_t player_reserve = 0;
+  int32_t non_players = -1;
+  int32_t preferences = -1;
+  int32_t officials = -1;
+  int32_t first_names = -1;
+  int32_t second_names = -1;
+  int32_t common_names = -1;
+};
+
+// Frees any loaded tables, then allocates every table of the sizes with zeroed records and sets
+// the table pointers and counts. False when memory runs out (the tables are then freed).
+bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
+// Allocates one table alone (an existing one is freed first): the preferences table of an old
+// staff table is made after the others. False when memory runs out.
+bool db_preferences_allocate(int32_t count);
+// Frees one table and sets its pointer to null and its count to 0 (a dropped history table).
+void db_table_drop(DB_TABLE table);
+// Frees every table and zeroes every pointer and count.
+void db_tables_free();
