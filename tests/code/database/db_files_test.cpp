@@ -1,15 +1,15 @@
-#include "code/db_files.h"
+#include "code/database/db_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
-#include "code/db_link.h"
-#include "code/db_stream.h"
+#include "code/database/db_link.h"
+#include "code/database/db_stream.h"
 #include "framework/message_box.h"
 #include "platform/files.h"
-#include "tests/code/db_fixture.h"
+#include "tests/code/database/db_fixture.h"
 #include "tests/support/test_env.h"
 
 namespace {

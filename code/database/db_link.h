@@ -12,8 +12,8 @@
 //
 // The target tables must be allocated with their final counts before records are linked; their
 // contents need not be read yet.
-#include "code/db_disk_records.h"
-#include "code/db_tables.h"
+#include "code/database/db_disk_records.h"
+#include "code/database/db_tables.h"
 
 void db_link(const CLUB_DISK& stored, CLUB& record);
 void db_link(const NATION_DISK& stored, NATION& record);

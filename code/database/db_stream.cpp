@@ -1,4 +1,4 @@
-#include "code/db_stream.h"
+#include "code/database/db_stream.h"
 
 #include <cstdio>
 #include <cstring>

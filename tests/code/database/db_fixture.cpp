@@ -1,4 +1,4 @@
-#include "tests/code/db_fixture.h"
+#include "tests/code/database/db_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <vector>
 
-#include "code/db_link.h"
-#include "code/db_stream.h"
+#include "code/database/db_link.h"
+#include "code/database/db_stream.h"
 #include "tests/support/test_env.h"
 
 namespace test {

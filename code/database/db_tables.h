@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "code/db_people_records.h"
-#include "code/db_world_records.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
 
 extern CONTINENT* db_continents;
 extern int32_t db_continent_count;

@@ -1,4 +1,4 @@
-#include "code/db_link.h"
+#include "code/database/db_link.h"
 
 #include <cstring>
 #include <type_traits>

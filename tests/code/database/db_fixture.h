@@ -3,7 +3,7 @@
 // records, written as a database folder with the game's own writers.
 #include <string>
 
-#include "code/db_files.h"
+#include "code/database/db_files.h"
 
 namespace test {
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "code/db_disk_records.h"
-#include "code/db_tables.h"
+#include "code/database/db_disk_records.h"
+#include "code/database/db_tables.h"
 
 class DB_STREAM;
 class DB_LOCATION;

@@ -1,4 +1,4 @@
-#include "code/db_tables.h"
+#include "code/database/db_tables.h"
 
 #include <new>
 

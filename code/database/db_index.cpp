@@ -1,8 +1,8 @@
 // index.dat: the directory of the database's tables, and the table versions each type takes.
 #include <cstring>
 
-#include "code/db_files.h"
-#include "code/db_stream.h"
+#include "code/database/db_files.h"
+#include "code/database/db_stream.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 

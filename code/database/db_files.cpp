@@ -1,13 +1,13 @@
 // The per-table readers and writers, and reading and writing whole databases as stored.
-#include "code/db_files.h"
+#include "code/database/db_files.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
 
-#include "code/db_link.h"
-#include "code/db_stream.h"
+#include "code/database/db_link.h"
+#include "code/database/db_stream.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 
