@@ -2,18 +2,52 @@
 
 #include <cctype>
 
+#include "framework/font.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
+#include "framework/lang_format.h"
 #include "framework/langlib.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/picture.h"
 #include "framework/utils.h"
+#include "platform/input.h"
 
 namespace {
 // The window and the graphics as the options' defaults ask for them: full screen unless
 // "-windowed", the default font set. A display that cannot be set up ends the start-up.
 int open_graphics() {
   return graphics_init(800, 600, 2, -2, !command_line_has("-windowed"), "Tarvello 01/02");
+}
+
+// Puts a picture of the data folder on the screen with its top-left at (x, y), or centred when
+// x is -1.
+void show_picture(const char* name, int x, int y) {
+  PICTURE* picture = picture_load(utils_make_path("VQ_DATA", name));
+  if (!picture) return;
+  if (x < 0) x = (800 - picture->width) / 2, y = (600 - picture->height) / 2;
+  picture_put(x, y, picture);
+  picture_free(picture);
+}
+
+// Until the start menus are built: the title over the default background, held until a click or
+// a key (at once in a headless run).
+void show_title_screen() {
+  show_picture("DEFAULT_PIC.RGN", 0, 0);
+  show_picture("logo.rgn", -1, -1);
+  show_picture("game.mbr", 0, 0);
+  char text[200];
+  lang_format(text, "Click or press a key to leave");
+  font_draw_text_in_rect(100, 540, 790, 590, 0x10C, 3, colour_yellow, text, -1);
+  graphics_update_rect(0, 0, 799, 599);
+  graphics_set_cursor_type(0);
+  if (message_box_is_headless()) return;
+  click_latches[0] = click_latches[1] = 0;
+  last_key = 0;
+  while (!click_latches[0] && !click_latches[1] && last_key == 0) {
+    pump_messages();
+    platform::wait_input(50);
+  }
 }
 }  // namespace
 
@@ -46,7 +80,7 @@ int game_control_run() {
   return 0;
 }
 
-void game_loop() {}
+void game_loop() { show_title_screen(); }
 
 void game_control_shutdown() {
   if (!program_initialised) return;

@@ -6,6 +6,7 @@
 
 #include "framework/font.h"
 #include "framework/graphics.h"
+#include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/picture.h"
 #include "platform/input.h"
@@ -37,8 +38,10 @@ void draw_box(const BOX& box, const char* caption, const char* message) {
   int shift = box.pressed ? 2 : 0;
   graphics_draw_box(box.button_x1, button_top, box.button_x2, button_bottom,
                     box.pressed ? 0x70 : 0x30, colour_grey, 0);
+  char label[40];
+  lang_format(label, "Ok");
   font_draw_text_in_rect(box.button_x1 + shift, button_top + shift, box.button_x2 + shift,
-                         button_bottom + shift, 0xC, 1, colour_light_grey, "Ok", -1);
+                         button_bottom + shift, 0xC, 1, colour_light_grey, label, -1);
   graphics_update_rect(box.x1, box_top, box.x2, box_bottom);
   screen_updated = 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/graphics.h"
+#include "framework/lang_format.h"
 #include "framework/utils.h"
 #include "platform/files.h"
 #include "platform/font_scaler.h"
@@ -327,10 +328,11 @@ void font_set_name(int index, char* buffer, int length) {
   if (!buffer || length <= 0) return;
   build_catalogue();
   std::string name;
+  char translated[256];
   if (index == -2)
-    name = "Futuristic";
+    name = lang_format(translated, "Futuristic<%s - COMMENT - fonts>", "");
   else if (index == -1)
-    name = "Traditional";
+    name = lang_format(translated, "Traditional<%s - COMMENT - fonts>", "");
   else if (index >= 0 && static_cast<size_t>(index) < catalogue.size())
     name = catalogue[static_cast<size_t>(index)].full_name.empty()
                ? catalogue[static_cast<size_t>(index)].file_name

@@ -98,11 +98,18 @@ bool make_texture(int width, int height, FrameFormat format) {
   return texture != nullptr;
 }
 
+// Full screen is a borderless window over the whole display (no window manager is needed for
+// it); windowed is a captioned window of the frame's size centred on the display.
 bool set_mode(int width, int height, bool full_screen) {
+  SDL_Rect display{0, 0, width, height};
+  int index = SDL_GetWindowDisplayIndex(window);
+  if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) display = SDL_Rect{0, 0, width, height};
   if (full_screen) {
-    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_SetWindowPosition(window, display.x, display.y);
   } else {
-    if (SDL_SetWindowFullscreen(window, 0) != 0) return false;
+    SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowSize(window, width, height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }

@@ -117,4 +117,22 @@ TEST_F(Pictures, GrabAndPutRoundTripWithinTheScreen) {
   picture_free(grabbed);
 }
 
+TEST_F(Pictures, SamplePicturesLoad) {
+  test::ScopedGraphics graphics;
+  ASSERT_TRUE(graphics.ok());
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  const Case cases[] = {{"DEFAULT_PIC.RGN", 800, 600}, {"game.mbr", 90, 600}, {"logo.rgn", 560, 240},
+                        {"ardwell.rgn", 480, 240},     {"zadizuve.rgn", 480, 240}, {"ziv.rgn", 480, 240}};
+  for (const Case& c : cases) {
+    PICTURE* picture = picture_load((test::sample_data_folder() + "/" + c.name).c_str());
+    ASSERT_NE(picture, nullptr) << c.name;
+    EXPECT_EQ(picture->width, c.width);
+    EXPECT_EQ(picture->height, c.height);
+    picture_free(picture);
+  }
+}
+
 }  // namespace
