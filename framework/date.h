@@ -38,6 +38,20 @@ struct DATE {
   int day_of_month() const;
   int month() const;
 
+  // The date as text in the current language (framework/date_text.cpp), written to `out` of
+  // `length` bytes. A time slot of 0, 1 or 2 (Morning, Afternoon, Evening) adds the time of day;
+  // any other value (255) leaves it out. 1 when written; 0 (reported) without a buffer or with one
+  // shorter than the form's minimum (9 for the numeric forms, 18 for the short, 50 for the long).
+  int format_numeric_long(char* out, uint16_t length, uint8_t slot) const;        // 10.02.1972
+  int format_numeric(char* out, uint16_t length, uint8_t slot) const;             // 10.2.72
+  int format_weekday_numeric(char* out, uint16_t length, uint8_t slot) const;     // Thursday\n10.2.72
+  int format_short_with_weekday(char* out, uint16_t length, uint8_t slot) const;  // Thu 10th Feb 1972
+  int format_short(char* out, uint16_t length, uint8_t slot) const;               // 10th Feb 1972
+  int format_short_weekday_day_month(char* out, uint16_t length, uint8_t slot) const;  // Thu 10th Feb
+  int format_long_with_weekday(char* out, uint16_t length, uint8_t slot) const;
+  int format_long_weekday_day_month(char* out, uint16_t length, uint8_t slot) const;
+  int format_long(char* out, uint16_t length, uint8_t slot) const;  // 10th February 1972
+
   bool operator==(const DATE& other) const { return day == other.day && year == other.year; }
   bool operator!=(const DATE& other) const { return !(*this == other); }
   bool operator<(const DATE& other) const {
@@ -50,6 +64,18 @@ struct DATE {
 };
 #pragma pack(pop)
 static_assert(sizeof(DATE) == 8, "DATE is stored as 8 bytes");
+
+// Names in the current language, each in a buffer of its own that its next call overwrites; an
+// index out of range gives "".
+const char* date_weekday_name(int16_t weekday);        // 0 Monday ... 6 Sunday
+const char* date_short_weekday_name(int16_t weekday);  // "Mon" ...
+const char* date_month_name(uint8_t month);            // 0 January ... 11 December
+const char* date_short_month_name(uint8_t month);      // "Jan" ...
+// The time slot's name: "Morning" (capitalised) or "morning"; "" for a slot other than 0-2.
+const char* date_time_of_day_text(uint8_t slot, int capitalised);
+// The grammar form codes that templates take with a time-of-day word and with a weekday name.
+int date_time_of_day_form(uint8_t slot);
+int date_weekday_form(int language, int16_t weekday);
 
 // The day of the year before the first of each month, for ordinary [0] and leap [1] years.
 extern const int16_t date_month_starts[2][12];

@@ -134,6 +134,7 @@ bool french_before(GRAMMAR_CALL& call) {
 struct VERB_PLURAL {
   const char* word;
   const char* plural;
+  const char* singular = nullptr;  // when it is not a blank and the word
 };
 
 const VERB_PLURAL french_verbs[] = {
@@ -269,7 +270,7 @@ const VERB_PLURAL spanish_verbs[] = {
     {"ha ganado", " han ganado"}, {"vence", nullptr}, {"ha perdido", " han perdido"},
     {"ha sido derrotado", nullptr}, {"ha ca\xED" "do", " han ca\xED" "do"}, {"ha", nullptr},  // caído
     {"no quiere", nullptr}, {"rechaza", nullptr}, {"tratar\xE1", nullptr}, {"quiere", nullptr},  // tratará
-    {"est\xE1", " est\xE1n"}, {"esta", " est\xE1n"}, {"cobra", nullptr}, {"contrata", nullptr},  // está están
+    {"est\xE1", " est\xE1n"}, {"esta", " est\xE1n", " est\xE1"}, {"cobra", nullptr}, {"contrata", nullptr},  // está están
     {"ficha", nullptr}, {"no puede", nullptr}, {"tiene", nullptr}, {"acepta", nullptr},
     {"se ha", nullptr}, {"clasificado", nullptr}, {"desciende", nullptr}, {"asciende", nullptr},
     {"ha sido eliminado", nullptr}, {"eliminado", nullptr}, {"gana", nullptr},
@@ -325,7 +326,7 @@ bool spanish_after(GRAMMAR_CALL& call) {
   for (const VERB_PLURAL& verb : spanish_verbs) {
     if (!grammar_is(call.after, verb.word)) continue;
     char singular[GRAMMAR_RESULT_SIZE] = " ";
-    std::strncat(singular, verb.word, sizeof(singular) - 2);
+    std::strncat(singular, verb.singular ? verb.singular + 1 : verb.word, sizeof(singular) - 2);
     char plural[GRAMMAR_RESULT_SIZE];
     if (verb.plural) {
       grammar_copy(plural, verb.plural);

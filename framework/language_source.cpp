@@ -15,6 +15,25 @@ namespace {
 const char* const language_codes[LANGUAGE_COUNT] = {"en", "us", "fr", "de", "it", "es",
                                                     "da", "nl", "no", "pt", "sv"};
 
+// A line in UTF-8 becomes Windows-1252; a line that is not valid UTF-8 is taken as Windows-1252
+// already.
+bool is_utf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::string to_cp1252(const std::string& text) {
+  return is_utf8(text) ? platform::utf8_to_cp1252(text) : text;
+}
+
 std::string line_error(int line, const std::string& message) {
   return "line " + std::to_string(line) + ": " + message;
 }
@@ -139,13 +158,13 @@ bool read_line(const std::string& line, LANGUAGE_SOURCE& out, std::string& messa
     std::istringstream words(rest);
     return read_languages(words, out, message);
   }
-  if (word == "key") return read_key(platform::utf8_to_cp1252(rest), out, message);
+  if (word == "key") return read_key(to_cp1252(rest), out, message);
   int id = language_of_code(word);
   if (id < 0) {
     message = "unknown line kind " + word;
     return false;
   }
-  return read_text_line(id, platform::utf8_to_cp1252(rest), out, message);
+  return read_text_line(id, to_cp1252(rest), out, message);
 }
 
 void put_int(std::string& bytes, int32_t value, bool swapped) {

@@ -2,7 +2,8 @@
 // The plain, reviewable source of language.ldb and the writer of the database file. The tool that
 // makes the shipped file and the tests' fixtures both go through here.
 //
-// Source format (UTF-8 text; converted to Windows-1252 when written):
+// Source format (UTF-8 text, converted to Windows-1252; a line that is not valid UTF-8 is taken
+// as Windows-1252 already):
 //   # a comment line; blank lines are ignored
 //   version 1                  1 (default) or 2
 //   languages en fr de         the file's languages in file order; English (en) comes first

@@ -24,4 +24,15 @@ TEST(GameStart, StartsOnTheSampleDataAndFailsWithoutItsFonts) {
   EXPECT_NE(errors.find("[Error] Unable to load the fonts"), std::string::npos) << errors;
 }
 
+// The game cannot run without its texts: a missing language.ldb ends the start-up with -1.
+TEST(GameStart, MissingLanguageDatabaseIsFatal) {
+  test::TempFolder folder;
+  std::vector<std::string> environment = {"KZ_LOCK_FILE=" + folder.file("game.lock"),
+                                          "KZ_SETTINGS=" + folder.file("settings.cfg"),
+                                          "KZ3_DATA=" + folder.path()};
+  std::string errors;
+  EXPECT_EQ(test::run_program(test::game_program("kz0102"), {}, environment, &errors), 255);
+  EXPECT_NE(errors.find("game_config.cpp 84"), std::string::npos) << errors;
+}
+
 }  // namespace
