@@ -1,0 +1,321 @@
+// Attribute working lists and the rebalancing of players and non-players.
+#include "code/database/attribute_lists.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+
+#include "code/database/db_people_records.h"
+#include "code/training_manager.h"
+
+namespace {
+
+constexpr int PLAYER_ENTRIES = 54;  // entries from PLAYER bytes; entry 54 is Determination
+constexpr int DETERMINATION_ENTRY = 54;
+constexpr int FIRST_SIDE = 9;
+constexpr int FIRST_ATTRIBUTE = 12;
+constexpr int INTRINSIC_FIRST = 14;
+constexpr int INTRINSIC_END = 32;
+
+#define P(field) static_cast<uint8_t>(offsetof(PLAYER, field))
+// PLAYER offsets of entries 0-53; the bytes without a name go by their offset.
+const uint8_t PLAYER_LIST_BYTES[PLAYER_ENTRIES] = {
+    P(goalkeeper), P(sweeper), P(defender), P(defensive_midfielder), P(midfielder),
+    P(attacking_midfielder), P(attacker), P(wing_back), P(free_role),
+    P(right_side), P(left_side), P(centre),
+    P(left_foot), P(right_foot),
+    // The intrinsic block.
+    P(anticipation), P(crossing), P(decisions), P(dribbling), P(finishing), P(handling),
+    P(heading), P(long_shots), P(marking), P(off_the_ball), 53, P(passing), P(penalties),
+    P(positioning), P(reflexes), P(tackling), 65, P(creativity),
+    // The other attributes.
+    P(flair), P(corners), P(set_pieces), P(technique), P(strength), P(stamina), P(pace),
+    P(jumping), P(influence), 37, P(balance), P(bravery), P(consistency), P(acceleration),
+    P(aggression), P(agility), 44, P(injury_proneness), 66, P(teamwork), P(work_rate),
+    P(natural_fitness)};
+#undef P
+static_assert(offsetof(PLAYER, field_37) == 37 && offsetof(PLAYER, field_44) == 44 &&
+                  offsetof(PLAYER, field_53) == 53 && offsetof(PLAYER, field_65) == 65 &&
+                  offsetof(PLAYER, field_66) == 66,
+              "the unnamed PLAYER bytes lie where the list expects them");
+
+struct LIST_TAG {
+  int entry;
+  uint8_t tag;
+};
+const LIST_TAG PLAYER_LIST_TAGS[] = {
+    {19, TAG_GOALKEEPING},  // Handling
+    {15, TAG_OUTFIELD},     // Crossing
+    {17, TAG_OUTFIELD},     // Dribbling
+    {18, TAG_OUTFIELD},     // Finishing
+    {20, TAG_OUTFIELD},     // Heading
+    {21, TAG_OUTFIELD},     // Long Shots
+    {22, TAG_OUTFIELD},     // Marking
+    {23, TAG_OUTFIELD},     // Off The Ball
+    {25, TAG_OUTFIELD},     // Passing
+    {26, TAG_OUTFIELD},     // penalties
+    {29, TAG_OUTFIELD},     // Tackling
+    {31, TAG_OUTFIELD},     // Creativity
+    {32, TAG_OUTFIELD},     // Flair
+    {33, TAG_OUTFIELD},     // corners
+    {35, TAG_OUTFIELD},     // Technique
+    {45, TAG_OUTFIELD},     // Acceleration
+    {51, TAG_OUTFIELD},     // Teamwork
+    {52, TAG_OUTFIELD},     // Work Rate
+};
+
+// Entries of the player's intrinsic block that the rebalancing names.
+constexpr int DRIBBLING_ENTRY = 17;
+constexpr int FINISHING_ENTRY = 18;
+constexpr int UNNAMED_53_ENTRY = 24;
+constexpr int UNNAMED_65_ENTRY = 30;
+
+#define N(field) static_cast<uint8_t>(offsetof(NON_PLAYER, field))
+constexpr int NON_PLAYER_ENTRIES = 21;
+constexpr int NON_PLAYER_INTRINSIC = 13;
+constexpr int PHYSIOTHERAPY_ENTRY = 19;
+const uint8_t NON_PLAYER_LIST_BYTES[NON_PLAYER_ENTRIES] = {
+    N(attacking), N(business_acumen), N(coaching_style), N(directness), N(discipline),
+    N(field_21), N(interference), N(man_marking), N(offside_trap), N(patience),
+    N(closing_down), N(resources), N(youngsters),
+    // The intrinsic block.
+    N(coaching_goalkeepers), N(coaching_outfield), N(judging_ability), N(judging_potential),
+    N(man_management), N(motivating), N(physiotherapy), N(tactical_knowledge)};
+#undef N
+
+int16_t signed_byte(const void* record, int offset) {
+  return static_cast<int8_t>(static_cast<const uint8_t*>(record)[offset]);
+}
+
+void store_byte(void* record, int offset, int16_t value) {
+  static_cast<uint8_t*>(record)[offset] = static_cast<uint8_t>(value);
+}
+
+// How one rebalancing treats an intrinsic block.
+struct BLOCK_RULES {
+  int first, end;            // the block's entries [first, end)
+  int threshold, threshold_step, bulk_needed;
+  int excluded[2];           // entries that take no part (-1 for none)
+  int only_standout;         // the one entry that may stand out, or -1 for any
+  int centre;                // marked entries move by centre - avg
+  bool extras_counted;       // whether positive outliers are counted (and capped) in pass 0
+  int weighted[2];           // entries whose value counts weighted as an extra (-1 for none)
+  double weight;
+  int extras_needed;         // the cap applies from this many extras
+  int cap;                   // what the extras may add up to
+  void (*after_moves)(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int context);
+  int context;
+};
+
+bool takes_part(const BLOCK_RULES& rules, int entry) {
+  return entry != rules.excluded[0] && entry != rules.excluded[1];
+}
+
+int extra_value(const BLOCK_RULES& rules, int entry, int value) {
+  bool weighted = entry == rules.weighted[0] || entry == rules.weighted[1];
+  return weighted ? static_cast<int>(value * rules.weight) : value;
+}
+
+// One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
+// cut them down to the cap.
+void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
+  bool marked[ATTRIBUTE_LIST_SIZE] = {};
+  int sum = 0, size = 0;
+  for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
+    sum = size = 0;
+    for (int e = rules.first; e < rules.end; ++e) {
+      marked[e] = takes_part(rules, e) && std::abs(list[e].value) <= threshold;
+      if (marked[e]) {
+        sum += list[e].value;
+        ++size;
+      }
+    }
+    if (size >= rules.bulk_needed || threshold > 255) break;
+  }
+  int standout = -1;
+  for (int e = rules.first; e < rules.end; ++e) {
+    if (marked[e] || !takes_part(rules, e)) continue;
+    if (rules.only_standout >= 0 && e != rules.only_standout) continue;
+    if (standout < 0 || list[e].value > list[standout].value) standout = e;
+  }
+  if (standout >= 0) marked[standout] = true;
+  int avg = size > 0 ? sum / size : 0;
+
+  int count = 0, total = 0;
+  for (int e = rules.first; e < rules.end; ++e) {
+    if (e == standout || !takes_part(rules, e)) continue;
+    if (marked[e]) {
+      list[e].value = static_cast<int16_t>(std::clamp(list[e].value + rules.centre - avg, -125, 125));
+    } else if (pass == 0 && rules.extras_counted && list[e].value > 0) {
+      ++count;
+      total += extra_value(rules, e, list[e].value);
+    } else {
+      marked[e] = true;
+    }
+  }
+  rules.after_moves(list, rules, rules.context);
+  if (count >= rules.extras_needed && total > rules.cap) {
+    int cut = (total - rules.cap) / count;
+    for (int e = rules.first; e < rules.end; ++e) {
+      if (marked[e] || !takes_part(rules, e)) continue;
+      list[e].value = static_cast<int16_t>(std::max(list[e].value - cut, 0));
+    }
+  }
+}
+
+void rebalance_block(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules) {
+  rebalance_pass(list, rules, 0);
+  rebalance_pass(list, rules, 1);
+}
+
+// An outfield player's goalkeeping skill sits at the bottom.
+void outfield_handling(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int goalkeeper) {
+  if (goalkeeper >= 15) return;
+  for (int e = rules.first; e < rules.end; ++e) {
+    if (list[e].tag == TAG_GOALKEEPING) list[e].value = -120;
+  }
+}
+
+// A physio keeps his physiotherapy and nothing else.
+void physio_values(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int is_physio) {
+  if (!is_physio) return;
+  for (int e = rules.first; e < rules.end; ++e) {
+    if (e == PHYSIOTHERAPY_ENTRY) {
+      list[e].value = std::max<int16_t>(list[e].value, 0);
+    } else {
+      list[e].value = std::min<int16_t>(list[e].value, -80);
+    }
+  }
+}
+
+BLOCK_RULES player_block_rules(const PLAYER& player) {
+  bool outfield = player.goalkeeper < 15;
+  return {INTRINSIC_FIRST, INTRINSIC_END, 30, 5, 12, {-1, -1}, -1, -20, outfield,
+          {DRIBBLING_ENTRY, FINISHING_ENTRY}, 1.75, 2, 85, outfield_handling, player.goalkeeper};
+}
+
+// Takes the same amount off each value so that their mean (truncated) sits at 0.
+void centre_values(int8_t* const values[], int n) {
+  int sum = 0;
+  for (int i = 0; i < n; ++i) sum += *values[i];
+  int mean = sum / n;
+  for (int i = 0; i < n; ++i) *values[i] = static_cast<int8_t>(*values[i] - mean);
+}
+
+void centre_goalkeeping(PLAYER& player) {
+  int8_t* const pair[] = {&player.handling, &player.reflexes};
+  centre_values(pair, 2);
+}
+
+// Runs the work between taking the player's training changes off and putting them back.
+template <typename WORK>
+void with_training_taken_off(STAFF* person, WORK work) {
+  if (training_manager_data) training_manager_data->apply_training_changes(person, 0);
+  work();
+  if (training_manager_data) training_manager_data->apply_training_changes(person, 1);
+}
+
+void rebalance_player_block(STAFF* person, const BLOCK_RULES& rules) {
+  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
+  int first_attribute, first_side, end_of_intrinsic;
+  player_attribute_list(person->player, person, list, &first_attribute, &first_side,
+                        &end_of_intrinsic);
+  rebalance_block(list, rules);
+  player_attribute_list_store(person->player, person, list);
+}
+
+// How high the intrinsic block may sit, from the player's ability and physical make-up.
+int fitted_centre(PLAYER& p) {
+  auto t = [](double value) { return static_cast<int>(value); };
+  int score = t(1.5 * p.pace) + t(0.8 * p.influence) + t(0.5 * p.jumping) +
+              t(1.2 * p.acceleration) + t(0.8 * p.teamwork) + t(0.8 * p.technique) +
+              t(0.75 * std::min(p.left_foot, p.right_foot)) + p.work_rate;
+  int f = t(score * 200.0 / 147.0);
+  int a = (p.current_ability / 2 - f + 55) / 2;
+  if (a < -14) {
+    int d = std::max(a / 15, -2);
+    for (uint8_t* value : {&p.acceleration, &p.pace, &p.technique, &p.work_rate}) {
+      *value = static_cast<uint8_t>(std::max(*value + d, 1));
+    }
+  }
+  int c = p.pace * p.acceleration / 2;
+  int target = a - 20;
+  if (c > p.current_ability) target -= std::min(c - p.current_ability, 25);
+  return std::clamp(target, -40, 0);
+}
+
+}  // namespace
+
+void player_attribute_list(const PLAYER* player, const STAFF* person,
+                           ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE], int* first_attribute,
+                           int* first_side, int* end_of_intrinsic) {
+  for (int e = 0; e < ATTRIBUTE_LIST_SIZE; ++e) list[e].tag = 0;
+  for (int e = 0; e < PLAYER_ENTRIES; ++e) list[e].value = signed_byte(player, PLAYER_LIST_BYTES[e]);
+  list[DETERMINATION_ENTRY].value = person->determination;
+  for (const LIST_TAG& tag : PLAYER_LIST_TAGS) list[tag.entry].tag = tag.tag;
+  if (first_attribute) *first_attribute = FIRST_ATTRIBUTE;
+  if (first_side) *first_side = FIRST_SIDE;
+  if (end_of_intrinsic) *end_of_intrinsic = INTRINSIC_END;
+}
+
+void player_attribute_list_store(PLAYER* player, STAFF* person,
+                                 const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
+  for (int e = 0; e < PLAYER_ENTRIES; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
+  person->determination = static_cast<uint8_t>(list[DETERMINATION_ENTRY].value);
+}
+
+void non_player_attribute_list(const NON_PLAYER* non_player, const STAFF*,
+                               ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE],
+                               int* intrinsic_start) {
+  for (int e = 0; e < NON_PLAYER_ENTRIES; ++e) {
+    list[e] = {signed_byte(non_player, NON_PLAYER_LIST_BYTES[e]), 0};
+  }
+  if (intrinsic_start) *intrinsic_start = NON_PLAYER_INTRINSIC;
+}
+
+void non_player_attribute_list_store(NON_PLAYER* non_player, const STAFF*,
+                                     const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
+  for (int e = 0; e < NON_PLAYER_ENTRIES; ++e) {
+    store_byte(non_player, NON_PLAYER_LIST_BYTES[e], list[e].value);
+  }
+}
+
+void player_rebalance_attributes(STAFF* person) {
+  if (!person || !person->player) return;
+  with_training_taken_off(person, [person] {
+    PLAYER& player = *person->player;
+    rebalance_player_block(person, player_block_rules(player));
+    if (player.goalkeeper >= 15) centre_goalkeeping(player);
+  });
+}
+
+void player_fit_attributes_to_ability(STAFF* person) {
+  if (!person || !person->player) return;
+  with_training_taken_off(person, [person] {
+    PLAYER& player = *person->player;
+    BLOCK_RULES rules = player_block_rules(player);
+    rules.centre = fitted_centre(player);
+    rules.excluded[0] = UNNAMED_53_ENTRY;
+    rules.excluded[1] = UNNAMED_65_ENTRY;
+    rules.weight = 2.0;
+    rebalance_player_block(person, rules);
+    if (player.goalkeeper == 20) {
+      centre_goalkeeping(player);
+      int8_t* const reading[] = {&player.anticipation, &player.decisions, &player.positioning};
+      centre_values(reading, 3);
+    }
+  });
+}
+
+void non_player_rebalance_attributes(STAFF* person) {
+  if (!person || !person->non_player) return;
+  bool is_physio = person->club_job == JOB_PHYSIO || person->national_job == JOB_PHYSIO;
+  BLOCK_RULES rules = {NON_PLAYER_INTRINSIC, NON_PLAYER_ENTRIES, 40, 10, 6, {-1, -1},
+                       PHYSIOTHERAPY_ENTRY, -5, true, {-1, -1}, 1.0, 1, 28, physio_values,
+                       is_physio};
+  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
+  int intrinsic_start;
+  non_player_attribute_list(person->non_player, person, list, &intrinsic_start);
+  rebalance_block(list, rules);
+  non_player_attribute_list_store(person->non_player, person, list);
+}

@@ -1,0 +1,243 @@
+// Nation name ranges and random names.
+#include "code/database/name_ranges.h"
+
+#include <cstring>
+#include <new>
+
+#include "code/database/named_indexes.h"
+#include "code/database/db_tables.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+
+NATION_NAME_RANGES* db_nation_name_ranges = nullptr;
+
+namespace {
+
+// A nation with more names than this draws from its own range by popularity.
+constexpr int32_t OWN_RANGE_NAMES = 100;
+constexpr int POPULARITY_DRAWS = 20;
+constexpr int NATION_DRAWS = 40;
+constexpr int32_t WHOLE_TABLE_LIMIT = 32767;
+
+// One of the two name tables with its fields in the range records.
+struct NAME_KIND {
+  NAME_ENTRY* const& entries;
+  const int32_t& count;
+  int32_t NATION_NAME_RANGES::*start;
+  int32_t NATION_NAME_RANGES::*size;
+  bool skip_initials;  // one-letter names and names with a full stop are never chosen by popularity
+};
+
+const NAME_KIND FIRST_NAMES = {db_first_names, db_first_name_count,
+                               &NATION_NAME_RANGES::first_start, &NATION_NAME_RANGES::first_count,
+                               true};
+const NAME_KIND SECOND_NAMES = {db_second_names, db_second_name_count,
+                                &NATION_NAME_RANGES::second_start,
+                                &NATION_NAME_RANGES::second_count, false};
+
+bool valid_nation(int32_t nation) { return nation >= 0 && nation < db_nation_count; }
+
+int32_t nation_id(const NATION* nation) {
+  return nation && valid_nation(nation->id) ? nation->id : -1;
+}
+
+int32_t names_of(const NAME_KIND& kind, int32_t nation) {
+  return db_nation_name_ranges && valid_nation(nation) ? db_nation_name_ranges[nation].*kind.size
+                                                       : 0;
+}
+
+NAME_ENTRY* any_name(const NAME_KIND& kind) {
+  int32_t n = kind.count < WHOLE_TABLE_LIMIT ? kind.count : WHOLE_TABLE_LIMIT;
+  return &kind.entries[utils_runtime_random(n)];
+}
+
+NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) {
+  const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
+  return &kind.entries[range.*kind.start + utils_runtime_random(range.*kind.size)];
+}
+
+bool is_initial(const char* text) {
+  return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
+}
+
+// The most popular of a number of draws from the nation's range (popularity compared as a signed
+// byte, strictly above the best so far); the table's first entry when no draw qualifies.
+NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
+                                  bool skip_initials) {
+  NAME_ENTRY* chosen = nullptr;
+  int best = -1;
+  for (int i = 0; i < draws; ++i) {
+    NAME_ENTRY* entry = name_in_range(kind, nation);
+    int popularity = static_cast<int8_t>(entry->popularity);
+    if (popularity > best && !(skip_initials && is_initial(entry->text))) {
+      best = popularity;
+      chosen = entry;
+    }
+  }
+  return chosen ? chosen : &kind.entries[0];
+}
+
+// The nation whose names stand first for a language, or -1.
+int32_t lead_nation(int language) {
+  using namespace named_index;
+  switch (language) {
+    case 1: return ALBANIA;
+    case 2: return SAUDI_ARABIA;
+    case 3: return RUSSIA;
+    case 4: return CHINA;
+    case 5: return CROATIA;
+    case 6: return CZECH_REPUBLIC;
+    case 7: return HOLLAND;
+    case 8: return ENGLAND;
+    case 9: return FINLAND;
+    case 10: return FRANCE;
+    case 11: return GERMANY;
+    case 12: return GREECE;
+    case 13: return ISRAEL;
+    case 14: return HUNGARY;
+    case 15: return ITALY;
+    case 16: return JAPAN;
+    case 17: return utils_runtime_random(2) == 0 ? SOUTH_KOREA : NORTH_KOREA;
+    case 18: return POLAND;
+    case 19: return PORTUGAL;
+    case 20: return ROMANIA;
+    case 21: return RUSSIA;
+    case 22: return NORWAY;
+    case 23: return CROATIA;
+    case 24: return SPAIN;
+    case 25: return TURKEY;
+    case 26: return BURMA;
+    case 27: return MALAYSIA;
+    case 28: return IRAN;  // Persian is spoken in Iran
+    case 29: return SLOVAKIA;
+    case 30: return SWEDEN;
+    case 31: return ICELAND;
+    case 32: return DENMARK;
+    default: return -1;
+  }
+}
+
+// The nation to draw from when the nation itself has too few names: the lead nation of its
+// language when that has enough names, else a random nation of the same language.
+int32_t source_nation(const NAME_KIND& kind, int language) {
+  if (language >= 1 && language <= 32) {
+    int32_t lead = lead_nation(language);
+    if (valid_nation(lead)) {
+      int32_t x = utils_runtime_random(20);
+      if (names_of(kind, lead) >= 15 + x) return lead;
+    }
+  }
+  int32_t source = -1;
+  for (int i = 0; i < NATION_DRAWS; ++i) {
+    source = utils_runtime_random(db_nation_count);
+    if (valid_nation(source) && db_nations[source].main_language == language &&
+        names_of(kind, source) > 5) {
+      break;
+    }
+  }
+  return source;
+}
+
+NAME_ENTRY* nation_random_name(const NAME_KIND& kind, const NATION* nation) {
+  if (kind.count <= 0 || !kind.entries) return nullptr;
+  int32_t id = nation_id(nation);
+  if (id < 0 || !db_nation_name_ranges) return any_name(kind);
+  if (names_of(kind, id) > OWN_RANGE_NAMES) {
+    return most_popular_of_draws(kind, id, POPULARITY_DRAWS, kind.skip_initials);
+  }
+  int language = nation->main_language;
+  if (language == 0) return any_name(kind);
+  int32_t source = source_nation(kind, language);
+  if (names_of(kind, source) >= 5) return name_in_range(kind, source);
+  return any_name(kind);
+}
+
+NAME_ENTRY* official_random_name(const NAME_KIND& kind, const NATION* nation, int32_t more_than) {
+  if (kind.count <= 0 || !kind.entries) return nullptr;
+  int32_t id = nation_id(nation);
+  if (id >= 0 && names_of(kind, id) > more_than) {
+    return most_popular_of_draws(kind, id, 3, false);
+  }
+  return any_name(kind);
+}
+
+// Writes a finished run to its nation's record.
+void close_run(int32_t nation, int32_t start, int32_t count, const NAME_KIND& kind) {
+  if (nation < 0) return;
+  db_nation_name_ranges[nation].*kind.start = start;
+  db_nation_name_ranges[nation].*kind.size = count;
+}
+
+void build_ranges(const NAME_KIND& kind) {
+  int32_t nation = -1, start = -1, count = 0;
+  for (int32_t i = 0; i < kind.count; ++i) {
+    int32_t entry_nation = kind.entries[i].nation;
+    if (!valid_nation(entry_nation)) continue;
+    if (entry_nation == nation) {
+      ++count;
+      continue;
+    }
+    close_run(nation, start, count, kind);
+    nation = entry_nation;
+    start = i;
+    count = 1;
+  }
+  close_run(nation, start, count, kind);
+}
+
+// The remembered blank common name, kept for the life of the process.
+int32_t spare_common_name = -1;
+
+bool is_blank_common_name(int32_t index) {
+  return index >= 0 && index < db_common_name_count && db_common_names[index].text[0] == 0;
+}
+
+}  // namespace
+
+void database_build_name_ranges() {
+  database_free_name_ranges();
+  int32_t nations = db_nation_count > 0 ? db_nation_count : 0;
+  db_nation_name_ranges = new (std::nothrow) NATION_NAME_RANGES[nations > 0 ? nations : 1];
+  if (!db_nation_name_ranges) {
+    ERROR_REPORT();
+    fatal_exit();
+  }
+  for (int32_t i = 0; i < nations; ++i) db_nation_name_ranges[i] = {-1, 0, -1, 0};
+  build_ranges(SECOND_NAMES);
+  build_ranges(FIRST_NAMES);
+}
+
+void database_free_name_ranges() {
+  delete[] db_nation_name_ranges;
+  db_nation_name_ranges = nullptr;
+}
+
+NAME_ENTRY* nation_random_first_name(const NATION* nation) {
+  return nation_random_name(FIRST_NAMES, nation);
+}
+
+NAME_ENTRY* nation_random_second_name(const NATION* nation) {
+  return nation_random_name(SECOND_NAMES, nation);
+}
+
+NAME_ENTRY* official_random_first_name(const NATION* nation) {
+  return official_random_name(FIRST_NAMES, nation, 15);
+}
+
+NAME_ENTRY* official_random_second_name(const NATION* nation) {
+  return official_random_name(SECOND_NAMES, nation, 10);
+}
+
+NAME_ENTRY* database_spare_common_name() {
+  if (db_common_name_count <= 0 || !db_common_names) return nullptr;
+  // The remembered entry is trusted only while it is still a blank entry of the loaded table.
+  if (is_blank_common_name(spare_common_name)) return &db_common_names[spare_common_name];
+  for (int32_t i = 0; i < db_common_name_count; ++i) {
+    if (is_blank_common_name(i)) {
+      spare_common_name = i;
+      return &db_common_names[i];
+    }
+  }
+  return &db_common_names[utils_random(db_common_name_count)];
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The 16-bit position set that formations, squads and the database use for where a player plays.
+#include <cstdint>
+
+using POSITION_FLAGS = uint16_t;
+
+constexpr POSITION_FLAGS POSITION_GOALKEEPER = 0x1;
+constexpr POSITION_FLAGS POSITION_SWEEPER = 0x2;
+constexpr POSITION_FLAGS POSITION_DEFENDER = 0x4;
+constexpr POSITION_FLAGS POSITION_DEFENSIVE_MIDFIELDER = 0x8;
+constexpr POSITION_FLAGS POSITION_MIDFIELDER = 0x10;
+constexpr POSITION_FLAGS POSITION_ATTACKING_MIDFIELDER = 0x20;
+constexpr POSITION_FLAGS POSITION_FORWARD = 0x40;
+constexpr POSITION_FLAGS POSITION_LEFT = 0x80;
+constexpr POSITION_FLAGS POSITION_LEFT_CENTRE = 0x100;
+constexpr POSITION_FLAGS POSITION_CENTRE = 0x200;
+constexpr POSITION_FLAGS POSITION_RIGHT_CENTRE = 0x400;
+constexpr POSITION_FLAGS POSITION_RIGHT = 0x800;
+// Left-centre, centre and right-centre: the centre kinds.
+constexpr POSITION_FLAGS POSITION_CENTRE_KINDS = 0x700;
