@@ -425,7 +425,10 @@ DB_ENTRY_RESULT db_read_entry(DB_LOCATION& location, const DB_INDEX& index, int 
                                                         : DB_STAFF_COMP_HISTORY);
       return DB_ENTRY_DROPPED;
     }
-    return DB_ENTRY_FAILED;
+    // An archive keeps no empty entries: a table of no records needs no file.
+    bool empty = entry.count == 0 &&
+                 (entry.type != DB_TYPE_NATION_COMPS || index.spare_comp_count == 0);
+    return empty ? DB_ENTRY_READ : DB_ENTRY_FAILED;
   }
   if (!stream->seek(entry.offset) || !target.read(*stream, entry)) return DB_ENTRY_FAILED;
   if (entry.type == DB_TYPE_NATION_COMPS &&

@@ -157,7 +157,8 @@ enum DB_ENTRY_RESULT {
   DB_ENTRY_READ,     // read into its table
   DB_ENTRY_SKIPPED,  // type 8, or a table that was not allocated
   DB_ENTRY_DROPPED,  // a staff or award history whose file is missing: its table is dropped
-  DB_ENTRY_FAILED,   // missing file, short read, or more records than the table has room for
+  DB_ENTRY_FAILED,   // missing file (of a table that has records), short read, or more records
+                     // than the table has room for
 };
 // Reads directory entry `slot` of the index into its place in the allocated tables: the clubs and
 // national sides into their parts of the club table, the nation competitions (and after them the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/zipdir.h"
 #include "platform/files.h"
 
 namespace {
@@ -84,7 +85,86 @@ class FOLDER_LOCATION : public DB_LOCATION {
   std::string folder_;
 };
 
+// An entry of an archive. Reading keeps its own position so that a table of no records may lie
+// at the entry's very end, where the archive refuses to seek.
+class ARCHIVE_STREAM : public DB_STREAM {
+ public:
+  ARCHIVE_STREAM(ZIP_HANDLE* handle, bool writing) : handle_(handle), writing_(writing) {}
+  ~ARCHIVE_STREAM() override { zclose(&handle_); }
+
+  size_t read(void* buffer, size_t size) override {
+    if (writing_ || position_ >= size_value()) return 0;
+    int32_t n = zread(buffer, 1, static_cast<int32_t>(size), handle_);
+    position_ += n > 0 ? n : 0;
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+
+  bool write(const void* data, size_t size) override {
+    if (!writing_) return false;
+    int32_t n = static_cast<int32_t>(size);
+    if (static_cast<size_t>(n) != size || zwrite(data, 1, n, handle_) != n) return false;
+    position_ += n;
+    return true;
+  }
+
+  bool seek(int64_t position) override {
+    if (writing_ || position < 0 || position > size_value()) return false;
+    if (position < size_value() && zseek(handle_, static_cast<int32_t>(position), 0) != 0)
+      return false;
+    position_ = position;
+    return true;
+  }
+
+  int64_t position() override { return position_; }
+  int64_t size() override { return writing_ ? position_ : size_value(); }
+  bool close() override { return zclose(&handle_) == 0; }
+
+ private:
+  // The entry's length: the position of its last byte plus one (0 for an empty entry).
+  int64_t size_value() {
+    if (size_ >= 0) return size_;
+    size_ = 0;
+    if (zseek(handle_, -1, 2) == 0) size_ = static_cast<int64_t>(ztell(handle_)) + 1;
+    if (position_ < size_) zseek(handle_, static_cast<int32_t>(position_), 0);
+    return size_;
+  }
+
+  ZIP_HANDLE* handle_;
+  bool writing_;
+  int64_t position_ = 0;
+  int64_t size_ = -1;
+};
+
+class ARCHIVE_LOCATION : public DB_LOCATION {
+ public:
+  ARCHIVE_LOCATION(std::string archive, int type, int version)
+      : archive_(std::move(archive)), type_(type), version_(version) {}
+
+  std::unique_ptr<DB_STREAM> open_read(const char* name) override {
+    ZIP_HANDLE* handle =
+        zopen(archive_.c_str(), name, ZIP_MODE_READ, ZIP_TYPE_DATABASE, ZIP_VERSION_PACKED);
+    if (!handle) return nullptr;
+    return std::make_unique<ARCHIVE_STREAM>(handle, false);
+  }
+
+  std::unique_ptr<DB_STREAM> open_write(const char* name) override {
+    ZIP_HANDLE* handle = zopen(archive_.c_str(), name, ZIP_MODE_APPEND, type_, version_);
+    if (!handle) return nullptr;
+    return std::make_unique<ARCHIVE_STREAM>(handle, true);
+  }
+
+ private:
+  std::string archive_;
+  int type_;
+  int version_;
+};
+
 }  // namespace
+
+std::unique_ptr<DB_LOCATION> db_archive_location(const std::string& archive, int type,
+                                                 int version) {
+  return std::make_unique<ARCHIVE_LOCATION>(archive, type, version);
+}
 
 std::unique_ptr<DB_LOCATION> db_folder_location(const std::string& folder) {
   return std::make_unique<FOLDER_LOCATION>(folder);

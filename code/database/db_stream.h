@@ -39,6 +39,12 @@ class DB_LOCATION {
 // the old file whole.
 std::unique_ptr<DB_LOCATION> db_folder_location(const std::string& folder);
 
+// The entries of a saved or quick-start game's archive. Entries are read as database entries;
+// entries written are appended with the archive type and storage version the save was given (they
+// also make the archive when it does not exist yet).
+std::unique_ptr<DB_LOCATION> db_archive_location(const std::string& archive, int type,
+                                                 int version);
+
 // True for a name that may be used as a file or entry name: not empty, at most `limit` bytes
 // before its NUL, no folder separators or drive colon, and not "." or "..".
 bool db_plain_name(const char* name, size_t limit);

@@ -109,7 +109,7 @@ DB_TABLE_VIEW db_table_view(DB_TABLE table);
 
 // How many records each table gets. -1: the table does not exist (a table of count 0 exists).
 // The parts of the combined tables are given apart; a combined table exists when one of its parts
-// does. `*_reserve` records are allocated beyond the count and left zeroed.
+// does. `*_reserve` records are allocated beyond the count.
 struct DB_TABLE_SIZES {
   int32_t continents = -1;
   int32_t nations = -1;
@@ -138,8 +138,9 @@ struct DB_TABLE_SIZES {
   int32_t common_names = -1;
 };
 
-// Frees any loaded tables, then allocates every table of the sizes with zeroed records and sets
-// the table pointers and counts. False when memory runs out (the tables are then freed).
+// Frees any loaded tables, then allocates every table of the sizes and sets the table pointers and
+// counts. Records start zeroed (null links; dates at the default date). False when memory runs
+// out (the tables are then freed).
 bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
 // Allocates one table alone (an existing one is freed first): the preferences table of an old
 // staff table is made after the others. False when memory runs out.

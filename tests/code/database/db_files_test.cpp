@@ -8,6 +8,7 @@
 #include "code/database/db_link.h"
 #include "code/database/db_stream.h"
 #include "framework/message_box.h"
+#include "framework/zipdir.h"
 #include "platform/files.h"
 #include "tests/code/database/db_fixture.h"
 #include "tests/support/test_env.h"
@@ -344,6 +345,34 @@ TEST_F(DbFilesTest, ShortTableFailsTheLoad) {
   bytes.resize(bytes.size() - 1);
   test::write_file(folder_.file("staff.dat"), bytes);
   EXPECT_FALSE(load());
+}
+
+TEST_F(DbFilesTest, ArchiveEntriesHoldTheTablesAsAFolderDoes) {
+  for (int version : {ZIP_VERSION_PLAIN, ZIP_VERSION_PACKED}) {
+    SCOPED_TRACE(version);
+    DB_INDEX index = test::write_small_world(folder_.path(), true);
+    // A table of no records at the very end of a shared entry, and one with an entry of its own
+    // (an archive keeps no empty entry).
+    db_staff_history_count = 0;
+    std::snprintf(index.directory[DB_DIRECTORY_ENTRIES - 1].file_name, 51, "people.dat");
+    db_staff_comp_history_count = 0;
+    test::TempFolder direct, from_archive;
+    DB_INDEX direct_index = index;
+    ASSERT_TRUE(db_write_tables(*db_folder_location(direct.path()), direct_index));
+    std::string archive = folder_.file("game.sav");
+    platform::remove_file(archive);
+    ASSERT_TRUE(
+        db_write_tables(*db_archive_location(archive, ZIP_TYPE_SAVED_GAME, version), index));
+
+    db_tables_free();
+    DB_INDEX loaded;
+    ASSERT_TRUE(db_load_tables(*db_archive_location(archive, 0, 0), &loaded));
+    EXPECT_EQ(db_clubs[0].manager, &db_staff[4]);
+    EXPECT_EQ(db_staff[3].player, &db_players[3]);
+    EXPECT_EQ(db_staff_history_count, 0);
+    ASSERT_TRUE(db_write_tables(*db_folder_location(from_archive.path()), loaded));
+    expect_same_files(direct.path(), from_archive.path(), direct_index);
+  }
 }
 
 }  // namespace
