@@ -1,0 +1,128 @@
+// Past seasons: winners and runners-up of every competition for the seasons before the game
+// starts (a season is counted by the year it starts), and career rows of the players.
+#include "tools/world/builder.h"
+
+#include <algorithm>
+#include <map>
+
+namespace world {
+
+namespace {
+
+// The clubs a competition's past places are drawn from, best first.
+std::vector<int> contenders(BUILD& b, int comp) {
+    WORLD& w = b.world;
+    const W_COMP& c = w.comps[comp];
+    std::vector<int> list;
+    for (int k = 0; k < w.ordinary_club_count; ++k) {
+        const W_CLUB& club = w.clubs[k];
+        if (club.squad_size < 0) continue;
+        bool fits = false;
+        if (c.nation >= 0) {
+            fits = club.nation == c.nation && (club.division == comp || club.regional == comp ||
+                                               (w.comps[comp].reputation >= 1 && club.division >= 0 &&
+                                                club.division != comp && w.comps[club.division].nation == c.nation &&
+                                                club.reputation >= 400));
+            // A league's past places go to its own clubs when it has enough of them.
+        } else if (c.continent >= 0) {
+            fits = club.nation >= 0 && w.nations[club.nation].continent == c.continent && club.reputation >= 2500;
+        } else {
+            fits = club.reputation >= 6000;
+        }
+        if (fits) list.push_back(k);
+    }
+    // Clubs of the competition itself first.
+    std::stable_sort(list.begin(), list.end(), [&](int x, int y) {
+        bool ox = w.clubs[x].division == comp || w.clubs[x].regional == comp;
+        bool oy = w.clubs[y].division == comp || w.clubs[y].regional == comp;
+        if (ox != oy) return ox;
+        return w.clubs[x].reputation > w.clubs[y].reputation;
+    });
+    return list;
+}
+
+std::vector<int> national_contenders(BUILD& b, int comp) {
+    WORLD& w = b.world;
+    std::string name = w.comps[comp].name;
+    int continent = -1;
+    if (name.rfind("European", 0) == 0) continent = b.continent_by_key["EUROPE"];
+    if (name.rfind("Copa", 0) == 0) continent = b.continent_by_key["SOUTH_AMERICA"];
+    if (name.rfind("African", 0) == 0) continent = b.continent_by_key["AFRICA"];
+    if (name.rfind("Asian", 0) == 0 || name.find("Asian Games") != std::string::npos) continent = b.continent_by_key["ASIA"];
+    if (name.rfind("Oceania", 0) == 0) continent = b.continent_by_key["OCEANIA"];
+    std::vector<int> list;
+    for (size_t n = 0; n < w.nations.size(); ++n) {
+        const W_NATION& nat = w.nations[n];
+        if (nat.continent < 0 || (continent >= 0 && nat.continent != continent)) continue;
+        list.push_back(static_cast<int>(n));
+    }
+    std::stable_sort(list.begin(), list.end(), [&](int x, int y) { return w.nations[x].level > w.nations[y].level; });
+    list.resize(std::min<size_t>(list.size(), 8));
+    for (int& n : list) n = w.ordinary_club_count + n;  // main national side
+    return list;
+}
+
+}  // namespace
+
+bool build_history(BUILD& b) {
+    WORLD& w = b.world;
+    int first_season = b.small() ? 1999 : 1995;
+    for (int comp = 0; comp < static_cast<int>(w.comps.size()); ++comp) {
+        const W_COMP& c = w.comps[comp];
+        if (c.nation < 0 && c.continent < 0 && !c.national_teams && c.reputation < 15) continue;
+        std::vector<int> list = c.national_teams ? national_contenders(b, comp) : contenders(b, comp);
+        if (list.size() < 3) continue;
+        int pool = std::min<int>(static_cast<int>(list.size()), 6);
+        for (int season = 2000; season >= first_season; --season) {
+            W_HISTORY h;
+            h.comp = comp;
+            h.season = season;
+            // The strongest club wins most years; its rivals take the other places.
+            std::vector<int> order(list.begin(), list.begin() + pool);
+            for (int k = pool - 1; k > 0; --k)
+                if (b.rng.below(3) == 0) std::swap(order[k], order[b.rng.below(k + 1)]);
+            for (int k = 0; k < 3; ++k) h.placed[k] = order[k];
+            if (c.national_teams && pool > 3) h.placed[3] = order[3];  // host of the finals
+            (c.national_teams ? w.nation_history : w.club_history).push_back(h);
+        }
+    }
+    // The 1998 World Cup went to the hosts, France.
+    int wc = b.comp("FIFA_WORLD_CUP");
+    int france = w.ordinary_club_count + b.nation("FRANCE");
+    if (wc >= 0) {
+        W_HISTORY h{wc, 1998, {france, w.ordinary_club_count + b.nation("BRAZIL"),
+                               w.ordinary_club_count + b.nation("CROATIA"), france}};
+        auto& nh = w.nation_history;
+        nh.erase(std::remove_if(nh.begin(), nh.end(), [&](const W_HISTORY& x) { return x.comp == wc; }), nh.end());
+        nh.push_back(h);
+    }
+    auto by_comp_season = [](const W_HISTORY& x, const W_HISTORY& y) {
+        return x.comp != y.comp ? x.comp < y.comp : x.season > y.season;
+    };
+    std::stable_sort(w.club_history.begin(), w.club_history.end(), by_comp_season);
+    std::stable_sort(w.nation_history.begin(), w.nation_history.end(), by_comp_season);
+
+    // Career rows: the last seasons of every club player, at his present club.
+    int seasons = b.small() ? 1 : 3;
+    for (size_t s = 0; s < w.staff.size(); ++s) {
+        const W_PERSON& p = w.staff[s];
+        if (p.player < 0 || p.club < 0) continue;
+        int age = 2000 - p.birth.year;
+        bool keeper = w.players[p.player].positions[0] == 20;
+        bool forward = w.players[p.player].positions[6] == 20;
+        for (int year = 2000 - seasons + 1; year <= 2000; ++year) {
+            if (age - (2000 - year) < 17) continue;
+            W_STAFF_HISTORY row;
+            row.staff = static_cast<int>(s);
+            row.year = year;
+            row.club = p.club;
+            row.on_loan = false;
+            row.appearances = b.rng.range(0, 40);
+            row.goals = row.appearances == 0 ? 0 : keeper ? 0 : b.rng.below(forward ? 20 : 5);
+            w.staff_history.push_back(row);
+        }
+    }
+    return true;
+}
+
+}  // namespace world

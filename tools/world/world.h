@@ -1,0 +1,34 @@
+// The sample world generator: a complete, fictional football world in the game's database
+// format, the same bytes for the same seed and size.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace world {
+
+struct WORLD;
+
+enum WORLD_SIZE {
+    WORLD_SMALL,  // every named record and every league, thin squads: for tests
+    WORLD_FULL,   // full pyramids and squads: for playing and measuring
+};
+
+struct WORLD_OPTIONS {
+    WORLD_SIZE size = WORLD_FULL;
+    uint64_t seed = 2001;
+};
+
+// Builds the world in memory. False with a message when the world would break a rule the game
+// relies on (a named record missing, a league short of clubs).
+bool world_build(const WORLD_OPTIONS& options, WORLD& out, std::string& error);
+
+// Writes a built world's database files (index.dat and the tables) into folder, through the
+// game's own tables and writers (which it leaves freed). False with a message on failure.
+bool world_write(const WORLD& world, const std::string& folder, std::string& error);
+
+// Builds the world and writes its files (index.dat and the tables) into folder, which must
+// exist. False with a message on failure.
+bool world_generate(const WORLD_OPTIONS& options, const std::string& folder, std::string& error);
+
+}  // namespace world
