@@ -119,7 +119,7 @@
     X(EAST_GERMANY, 1, "East Germany") \
     X(ECUADOR, 1, "Ecuador") \
     X(EGYPT, 1, "Egypt") \
-    X(REPUBLIC_OF_IRELAND, 1, "Republic of Ireland") \
+    X(REPUBLIC_OF_IRELAND, 1, "Republic Of Ireland") \
     X(EL_SALVADOR, 1, "El Salvador") \
     X(ENGLAND, 1, "England") \
     X(EQUATORIAL_GUINEA, 1, "Equatorial Guinea") \
