@@ -9,6 +9,7 @@
 
 #include "code/database/named_indexes.h"
 #include "code/database/db_files.h"
+#include "code/database/db_names.h"
 #include "code/database/db_stream.h"
 #include "code/database/db_tables.h"
 #include "tools/world/named.h"
@@ -46,6 +47,8 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
     std::string error;
     ASSERT_TRUE(world::world_generate({world::WORLD_SMALL, 2001}, folder.path(), error)) << error;
     EXPECT_EQ(test::read_file(folder.file("index.dat")).size(), 1483u);
+    NAME_LANGUAGE_FILE names;
+    ASSERT_TRUE(name_language_file_read(folder.file("eng.lng"), names));
 
     DB_INDEX index;
     ASSERT_TRUE(db_load_tables(*db_folder_location(folder.path()), &index));
@@ -53,6 +56,8 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
     EXPECT_EQ(db_club_count, static_cast<int32_t>(w.clubs.size()));
     EXPECT_EQ(db_nation_club_count, 2 * db_nation_count);
     EXPECT_EQ(db_staff_count, static_cast<int32_t>(w.staff.size()));
+    EXPECT_EQ(names.counts[NAME_LANGUAGE_FILE::CLUBS], db_club_count);
+    EXPECT_EQ(names.counts[NAME_LANGUAGE_FILE::NATIONS], db_nation_count);
 
     // Every record's name at its position, in the order the load scans them.
     named_indexes_reset();

@@ -23,7 +23,7 @@ struct WORLD_OPTIONS {
 // relies on (a named record missing, a league short of clubs).
 bool world_build(const WORLD_OPTIONS& options, WORLD& out, std::string& error);
 
-// Writes a built world's database files (index.dat and the tables) into folder, through the
+// Writes a built world's database files (index.dat, the tables and eng.lng) into folder, through the
 // game's own tables and writers (which it leaves freed). False with a message on failure.
 bool world_write(const WORLD& world, const std::string& folder, std::string& error);
 

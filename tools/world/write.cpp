@@ -3,6 +3,7 @@
 #include "tools/world/world.h"
 
 #include "code/database/db_files.h"
+#include "code/database/db_names.h"
 #include "code/database/db_stream.h"
 #include "code/database/db_tables.h"
 #include "tools/world/world_model.h"
@@ -369,6 +370,10 @@ bool world_write(const WORLD& w, const std::string& folder, std::string& error) 
     }
     std::unique_ptr<DB_LOCATION> location = db_folder_location(folder);
     bool ok = location && db_write_tables(*location, index);
+    // The English names of every named record, for the name overlay of translated games.
+    NAME_LANGUAGE_FILE names;
+    name_language_file_from_tables(names);
+    ok = ok && name_language_file_write(folder + "/" + database_language_file_name(0), names);
     db_tables_free();
     if (!ok) error = "cannot write the database files in " + folder;
     return ok;
