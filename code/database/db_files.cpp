@@ -219,12 +219,19 @@ struct TABLE_PLACE {
   int32_t room = 0;
   TABLE_READER read;
   TABLE_WRITER write;
+  std::function<void(int32_t count)> number;  // sets the ids of the first `count` records
 };
+
+// A record's id is its position in its whole table: `first_id` is the place's first position.
+template <class RECORD>
+void number_records(RECORD* records, int32_t first_id, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) records[i].id = first_id + i;
+}
 
 template <class RECORD>
 TABLE_PLACE place(RECORD* records, int32_t room,
                   bool (*reader)(DB_STREAM&, const DB_DIRECTORY_ENTRY&, RECORD*),
-                  bool (*writer)(DB_STREAM&, const RECORD*, int32_t)) {
+                  bool (*writer)(DB_STREAM&, const RECORD*, int32_t), int32_t first_id = 0) {
   TABLE_PLACE result;
   result.exists = records != nullptr;
   result.room = records ? room : 0;
@@ -232,6 +239,7 @@ TABLE_PLACE place(RECORD* records, int32_t room,
     return reader(s, e, records);
   };
   result.write = [records, room, writer](DB_STREAM& s) { return writer(s, records, room); };
+  result.number = [records, first_id](int32_t count) { number_records(records, first_id, count); };
   return result;
 }
 
@@ -249,7 +257,8 @@ TABLE_PLACE place_of(int32_t type) {
   switch (type) {
     case DB_TYPE_CLUBS: return place(db_clubs, club_part_count(), db_read_clubs, db_write_clubs);
     case DB_TYPE_NATIONAL_SIDES:
-      return place(db_nation_clubs, db_nation_club_count, db_read_clubs, db_write_clubs);
+      return place(db_nation_clubs, db_nation_club_count, db_read_clubs, db_write_clubs,
+                   club_part_count());
     case DB_TYPE_COLOURS:
       return place(db_colours, db_colour_count, db_read_colours, db_write_colours);
     case DB_TYPE_CONTINENTS:
@@ -274,7 +283,7 @@ TABLE_PLACE place_of(int32_t type) {
                    db_write_club_comps);
     case DB_TYPE_NATION_COMPS:
       return place(db_nation_comps, db_nation_comp_count, db_read_club_comps,
-                   db_write_club_comps);
+                   db_write_club_comps, club_comp_part_count());
     case DB_TYPE_FIRST_NAMES:
       return place(db_first_names, db_first_name_count, db_read_names, db_write_names);
     case DB_TYPE_SECOND_NAMES:
@@ -292,7 +301,7 @@ TABLE_PLACE place_of(int32_t type) {
                    db_write_comp_history);
     case DB_TYPE_NATION_COMP_HISTORY:
       return place(db_nation_comp_history, db_nation_comp_history_count, db_read_comp_history,
-                   db_write_comp_history);
+                   db_write_comp_history, club_history_part_count());
     case DB_TYPE_CITIES: return place(db_cities, db_city_count, db_read_cities, db_write_cities);
     case DB_TYPE_PREFERENCES:
       return place(db_staff_preferences, db_staff_preferences_count, db_read_preferences,
@@ -307,7 +316,9 @@ bool read_spare_comps(DB_STREAM& stream, const DB_DIRECTORY_ENTRY& entry, int32_
   if (!db_nation_comps || count > spare_comp_room()) return false;
   DB_DIRECTORY_ENTRY spare = entry;
   spare.count = count;
-  return db_read_club_comps(stream, spare, first_spare_comp());
+  if (!db_read_club_comps(stream, spare, first_spare_comp())) return false;
+  number_records(first_spare_comp(), club_comp_part_count() + db_nation_comp_count, count);
+  return true;
 }
 
 bool same_file(const char* a, const char* b) {
@@ -361,15 +372,22 @@ int32_t count_of(const DB_INDEX& index, int32_t type) {
 
 }  // namespace
 
-bool db_check_entry_sizes(DB_LOCATION& location, const DB_INDEX& index) {
-  for (const DB_DIRECTORY_ENTRY& entry : index.directory) {
+bool db_check_entry_sizes(DB_LOCATION& location, DB_INDEX& index) {
+  for (DB_DIRECTORY_ENTRY& entry : index.directory) {
     if (entry.type == DB_TYPE_OLD_PREFERENCES) continue;
     int32_t size = db_record_size(entry.type, entry.version);
     if (size == 0) db_refuse_version(entry.type);
-    std::unique_ptr<DB_STREAM> stream = db_open_read(location, entry.file_name);
-    if (!stream) continue;
     int64_t records = entry.count;
     if (entry.type == DB_TYPE_NATION_COMPS) records += index.spare_comp_count;
+    std::unique_ptr<DB_STREAM> stream = db_open_read(location, entry.file_name);
+    if (!stream) {
+      if (entry.type == DB_TYPE_STAFF_HISTORY || entry.type == DB_TYPE_STAFF_COMP_HISTORY) {
+        entry.count = 0;  // dropped when read: it must not size a table
+      } else if (records > 0) {
+        return false;
+      }
+      continue;
+    }
     if (entry.offset + records * size > stream->size()) return false;
   }
   return true;
@@ -415,6 +433,7 @@ DB_ENTRY_RESULT db_read_entry(DB_LOCATION& location, const DB_INDEX& index, int 
     target.read = [old_staff](DB_STREAM& s, const DB_DIRECTORY_ENTRY& e) {
       return db_read_old_staff(s, e, old_staff);
     };
+    target.number = nullptr;  // numbered when linked
   }
   if (!target.exists) return DB_ENTRY_SKIPPED;
   if (entry.count > target.room) return DB_ENTRY_FAILED;
@@ -431,6 +450,7 @@ DB_ENTRY_RESULT db_read_entry(DB_LOCATION& location, const DB_INDEX& index, int 
     return empty ? DB_ENTRY_READ : DB_ENTRY_FAILED;
   }
   if (!stream->seek(entry.offset) || !target.read(*stream, entry)) return DB_ENTRY_FAILED;
+  if (target.number) target.number(entry.count);  // ids are positions, whatever was stored
   if (entry.type == DB_TYPE_NATION_COMPS &&
       !read_spare_comps(*stream, entry, index.spare_comp_count))
     return DB_ENTRY_FAILED;

@@ -97,10 +97,12 @@ int32_t db_written_version(int32_t type);
 // program.
 [[noreturn]] void db_refuse_version(int32_t type);
 
-// Checks that the records of every entry lie inside its file (a missing file is left to the
-// reading pass), before the tables are sized from the counts. An entry whose version its table
-// does not accept is refused as its reader would refuse it.
-bool db_check_entry_sizes(DB_LOCATION& location, const DB_INDEX& index);
+// Checks, before the tables are sized from the counts, that the records of every entry lie
+// inside its file: false when they do not, or when the file of a table with records is missing.
+// A staff or award history whose file is missing is left with a count of 0 (the reading pass
+// drops it). An entry whose version its table does not accept is refused as its reader would
+// refuse it.
+bool db_check_entry_sizes(DB_LOCATION& location, DB_INDEX& index);
 // Table sizes of exactly the records the files hold (plus the stored spare competitions).
 DB_TABLE_SIZES db_stored_table_sizes(const DB_INDEX& index);
 
@@ -162,8 +164,9 @@ enum DB_ENTRY_RESULT {
 };
 // Reads directory entry `slot` of the index into its place in the allocated tables: the clubs and
 // national sides into their parts of the club table, the nation competitions (and after them the
-// index's stored spare competitions) into theirs, and so on. An old staff table goes into
-// `old_staff`, which has room for its records.
+// index's stored spare competitions) into theirs, and so on. Each record read takes its position
+// in its whole table as its id, whatever id was stored. An old staff table goes into `old_staff`,
+// which has room for its records.
 DB_ENTRY_RESULT db_read_entry(DB_LOCATION& location, const DB_INDEX& index, int slot,
                               STAFF_V1_DISK* old_staff);
 

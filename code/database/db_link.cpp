@@ -626,6 +626,7 @@ void db_link_old_staff(const STAFF_V1_DISK& o, int32_t index, STAFF& staff_recor
   STAFF_DISK stored{};
   static_assert(offsetof(STAFF_DISK, player) == sizeof(o.staff));
   copy_run(stored, 0, o.staff, sizeof(o.staff));
+  stored.id = index;
   stored.player = o.player;
   stored.preferences = index;
   stored.non_player = o.non_player;

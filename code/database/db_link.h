@@ -55,8 +55,8 @@ void db_upgrade(const PLAYER_V1_DISK& old_record, PLAYER& stored);
 void db_upgrade(const CLUB_COMP_V1_DISK& old_record, CLUB_COMP_DISK& stored);
 
 // An old staff record (staff table version 1) linked as staff record `index` and its preferences
-// record `index`: the person's fields 0-96, his player and non-player links and, as preferences,
-// record `index` of the preferences table, which must exist by then.
+// record `index` (both with id `index`): the person's fields 0-96, his player and non-player links
+// and, as preferences, record `index` of the preferences table, which must exist by then.
 void db_link_old_staff(const STAFF_V1_DISK& old_record, int32_t index, STAFF& staff,
                        STAFF_PREFERENCES& preferences);
 

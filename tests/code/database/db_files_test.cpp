@@ -227,7 +227,9 @@ TEST_F(DbFilesTest, MissingTableFiles) {
   test::write_small_world(folder_.path());
   // A name that differs in letter case is the same file.
   ASSERT_TRUE(platform::rename_path(folder_.file("nation.dat"), folder_.file("NATION.DAT")));
-  // A missing history of staff or awards is dropped; any other missing table fails the load.
+  // A missing history of staff or awards is dropped, whatever its count; any other missing
+  // table fails the load.
+  patch_int("index.dat", 8 + 67 * (DB_DIRECTORY_ENTRIES - 1) + 55, 1 << 30);
   ASSERT_TRUE(platform::remove_file(folder_.file("staff_history.dat")));
   ASSERT_TRUE(platform::remove_file(folder_.file("staff_comp_history.dat")));
   ASSERT_TRUE(load());
@@ -337,6 +339,19 @@ TEST_F(DbFilesTest, RefusesDamagedIndexCleanly) {
   }
   ASSERT_TRUE(platform::remove_file(folder_.file("index.dat")));
   EXPECT_FALSE(load());
+}
+
+TEST_F(DbFilesTest, RecordIdsArePositionsWhateverWasStored) {
+  test::write_small_world(folder_.path());
+  patch_int("nat_club.dat", 581 * 1, 7777);
+  patch_int("nation_comp.dat", 0, -3);
+  patch_int("second_names.dat", 60 * 2 + 51, 0);
+  patch_int("staff.dat", 110 * 5, 1 << 30);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(db_nation_clubs[1].id, test::SMALL_CLUBS + 1);
+  EXPECT_EQ(db_nation_comps[0].id, test::SMALL_CLUB_COMPS);
+  EXPECT_EQ(db_second_names[2].id, 2);
+  EXPECT_EQ(db_staff[5].id, 5);
 }
 
 TEST_F(DbFilesTest, ShortTableFailsTheLoad) {
