@@ -1,0 +1,321 @@
+#include "code/database/nationality.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "code/database/club_staff.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/sort_orders.h"
+#include "code/database/db_tables.h"
+#include "framework/date.h"
+#include "framework/message_box.h"
+
+using namespace named_index;
+
+namespace {
+
+// Whether the record's id is one of the named indexes (an index holding -1 matches nothing).
+bool id_in(int32_t id, std::initializer_list<int32_t> indexes) {
+  return std::find(indexes.begin(), indexes.end(), id) != indexes.end() && id >= 0;
+}
+bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes) {
+  return nation && id_in(nation->id, indexes);
+}
+
+struct CLUB_PAIR {
+  const int32_t* main;
+  const int32_t* reserve;
+};
+
+// The linked main and reserve clubs.
+const CLUB_PAIR linked_pairs[] = {
+    {&ATLETICO_DE_MADRID, &ATLETICO_DE_MADRID_B},
+    {&ATHLETIC_CLUB_DE_BILBAO, &ATHLETIC_CLUB_DE_BILBAO_B},
+    {&F_C__BARCELONA, &F_C__BARCELONA_B},
+    {&REAL_VALLADOLID, &REAL_VALLADOLID_B},
+    {&MALAGA_C_F_, &MALAGA_C_F__B},
+    {&REAL_BETIS_BALOMPIE, &REAL_BETIS_BALOMPIE_B},
+    {&REAL_CLUB_CELTA_DE_VIGO, &REAL_CLUB_CELTA_DE_VIGO_B},
+    {&DEPORTIVO_DE_LA_CORU_A, &DEPORTIVO_DE_LA_CORU_A_B},
+    {&R_C_D__ESPANYOL, &R_C_D__ESPANYOL_B},
+    {&C_D__LOGRO_ES, &C_D__LOGRO_ES_B},
+    {&R_C_D__MALLORCA, &R_C_D__MALLORCA_B},
+    {&CLUB_ATLETICO_OSASUNA, &CLUB_ATLETICO_OSASUNA_B},
+    {&REAL_OVIEDO_C_F_, &REAL_OVIEDO_C_F__B},
+    {&REAL_MADRID_C_F_, &REAL_MADRID_C_F__B},
+    {&SEVILLA_C_F_, &SEVILLA_C_F__B},
+    {&REAL_SOCIEDAD_C_F_, &REAL_SOCIEDAD_C_F__B},
+    {&VALENCIA_C_F_, &VALENCIA_C_F__B},
+    {&S_D__EIBAR, &S_D__EIBAR_B},
+    {&ALBACETE_BALOMPIE, &ALBACETE_BALOMPIE_B},
+    {&C_D__BADAJOZ, &C_D__BADAJOZ_B},
+    {&C_D__LEGANES, &C_D__LEGANES_B},
+    {&C_D__TENERIFE, &C_D__TENERIFE_B},
+    {&C_D__ALAVES, &DEPORTIVO_ALAVES_B},
+    {&EXTREMADURA_C_F_, &EXTREMADURA_C_F__B},
+    {&RACING_CLUB_DE_SANTANDER, &RACING_CLUB_DE_SANTANDER_B},
+    {&RAYO_VALLECANO_DE_MADRID, &RAYO_VALLECANO_DE_MADRID_B},
+    {&REAL_MURCIA_C_F_, &REAL_MURCIA_C_F__B},
+    {&REAL_SPORTING_DE_GIJON, &REAL_SPORTING_DE_GIJON_B},
+    {&REAL_ZARAGOZA, &REAL_ZARAGOZA_B},
+    {&S_D__COMPOSTELA, &S_D__COMPOSTELA_B},
+    {&U_D__LAS_PALMAS, &U_D__LAS_PALMAS_B},
+    {&U_D__SALAMANCA, &U_D__SALAMANCA_B},
+    {&_1_FC_KAISERLAUTERN, &_1_FC_KAISERLAUTERN__A_},
+    {&BAYER_04_LEVERKUSEN, &BAYER_04_LEVERKUSEN__A_},
+    {&BORUSSIA_DORTMUND, &BORUSSIA_DORTMUND__A_},
+    {&FC_BAYERN_MUNCHEN, &FC_BAYERN_MUNCHEN__A_},
+    {&FC_ST__PAULI, &FC_ST__PAULI__A_},
+    {&HAMBURGER_SV, &HAMBURGER_SV__A_},
+    {&HERTHA_BSC_BERLIN, &HERTHA_BSC_BERLIN__A_},
+    {&KARLSRUHER_SC, &KARLSRUHER_SC__A_},
+    {&SV_WERDER_BREMEN, &SV_WERDER_BREMEN__A_},
+    {&TSV_MUNCHEN_1860, &TSV_MUNCHEN_1860__A_},
+    {&TENNIS_BORUSSIA_BERLIN, &TENNIS_BORUSSIA_BERLIN__A_},
+    {&VFB_STUTTGART, &VFB_STUTTGART__A_},
+    {&VFL_BOCHUM, &VFL_BOCHUM__A_},
+    {&EINTRACHT_FRANKFURT, &EINTRACHT_FRANKFURT__A_},
+    {&FC_HANSA_ROSTOCK, &FC_HANSA_ROSTOCK__A_},
+    {&FC_SCHALKE_04, &FC_SCHALKE_04__A_},
+    {&SG_WATTENSCHEID_09, &SG_WATTENSCHEID_09__A_},
+    {&SPORT_LISBOA_E_BENFICA, &SPORT_LISBOA_E_BENFICA_B},
+    {&SPORTING_CLUBE_DE_BRAGE, &SPORTING_CLUBE_DE_BRAGE_B},
+    {&CLUBE_SPORT_MARITIMO, &CLUBE_SPORT_MARITIMO_B},
+    {&FUTEBOL_CLUBE_DO_PORTO, &FUTEBOL_CLUBE_DO_PORTO_B},
+    {&SPORTING_CLUBE_DE_PORTUGAL, &SPORTING_CLUBE_DE_PORTUGAL_B},
+    {&ARMINIA_BIELEFELD, &ARMINIA_BIELEFELD_AMATEURE},
+    {&FC_ENERGIE_COTTBUS, &FC_ENERGIE_COTTBUS_AMATEURE},
+    {&MSV_DUISBURG, &MSV_DUISBURG_AMATEURE},
+    {&HANNOVER_96, &HANNOVER_96_AMATEURE},
+    {&_1_FC_KOLN, &_1_FC_KOLN_AMATEURE},
+    {&BORUSSIA_M_GLADBACH, &BOR__M_GLADBACH_AMATEURE},
+    {&_1_FC_NURNBERG, &_1_FC_NURNBERG_AMATEURE},
+    {&ROT_WEISS_OBERHAUSEN, &RW_OBERHAUSEN_AMATEURE},
+    {&SC_FREIBURG, &SC_FREIBURG_AMATEURE},
+    {&_1_FC_SAARBRUCKEN, &_1_FC_SAARBRUCKEN_AMATEURE},
+    {&SSV_ULM_1846, &SSV_ULM_1846_AMATEURE},
+    {&SPVGG_UNTERHACHING, &SPVGG_UNTERHACHING_AMATEURE},
+    {&VFB_LEIPZIG, &VFB_LEIPZIG_AMATEURE},
+    {&VFL_WOLFSBURG, &VFL_WOLFSBURG_AMATEURE},
+    {&C_D__CASTELLON, &C_D__CASTELLON_B},
+    {&C_D_BADAJOZ, &C_D_BADAJOZ_B},
+    {&C_D__LOGRONES, &C_D__LOGRONES_B},
+    {&C_D_OURENSE, &C_D_OURENSE_B},
+    {&CORDOBA_C_F_, &CORDOBA_C_F__B},
+    {&CULTURAL_LEONESA, &CULTURAL_LEONESA_B},
+    {&ELCHE_C_F_, &ELCHE_C_F__B},
+    {&LEVANTE_U_D_, &LEVANTE_U_D__B},
+    {&REAL_UNION_DE_IRUN, &REAL_UNION_DE_IRUN_B},
+    {&RECREATIVO_DE_HUELVA, &RECREATIVO_DE_HUELVA_B},
+    {&FORTUNA_DUSSELDORF, &FORTUNA_DUSSELDORF_II},
+    {&SG_HOECHST, &SG_HOECHST_II},
+    {&FSV_MAINZ_05, &FSV_MAINZ_05_II},
+    {&STUTTGARTER_KICKERS, &STUTTGARTER_KICKERS_II},
+};
+
+// People a linked pair keeps in its squads at most after the new-game cut, and the goalkeepers
+// the cut always leaves.
+constexpr int LINKED_PAIR_SQUAD = 48;
+constexpr int LINKED_PAIR_KEEPERS = 2;
+
+bool is_goalkeeper(const STAFF* person) { return person->player && person->player->goalkeeper >= 15; }
+
+// Cuts a linked pair's combined squad to LINKED_PAIR_SQUAD people, the weakest first.
+void cut_linked_squad(const CLUB* main_club) {
+  STAFF* squad[2 * CLUB_SQUAD_PLACES];
+  club_squad_with_linked(main_club, squad, true);
+  std::sort(std::begin(squad), std::end(squad), [](STAFF* a, STAFF* b) {
+    return compare_staff_by_current_reputation(&a, &b) < 0;
+  });
+  int people = 0;
+  int keepers = 0;
+  for (STAFF* person : squad) {
+    if (!person) continue;
+    ++people;
+    if (is_goalkeeper(person)) ++keepers;
+  }
+  for (int i = 2 * CLUB_SQUAD_PLACES - 1; i >= 0 && people > LINKED_PAIR_SQUAD; --i) {
+    STAFF* person = squad[i];
+    if (!person) continue;
+    if (is_goalkeeper(person)) {
+      if (keepers <= LINKED_PAIR_KEEPERS) continue;
+      --keepers;
+    }
+    club_remove_staff(person->club, person, nullptr, true, false);
+    --people;
+  }
+}
+
+}  // namespace
+
+bool staff_is_eu_national(const STAFF* person, const NATION* nation) {
+  if (!person || !person->nation) return false;
+  const NATION* home = person->nation;
+  if (home->eu_status == 2 || nation_is(home, {SWITZERLAND})) return true;
+  if (person->second_nation && person->second_nation->eu_status == 2) return true;
+  if (!nation) return false;
+  if (nation_is(nation, {GERMANY}) && home->continent && id_in(home->continent->id, {EUROPE})) {
+    return true;
+  }
+  if (nation_is(nation, {ITALY})) return true;
+  return nation_is(nation, {DENMARK}) && nation_is(home, {ICELAND, NORWAY, LIECHTENSTEIN});
+}
+
+bool club_in_eu_nation(const CLUB* club) {
+  return club && club->nation && club->nation->eu_status == 2;
+}
+
+bool club_is_basque(const CLUB* club) {
+  if (!club || !nation_is(club->nation, {SPAIN})) return false;
+  return id_in(club->id,
+               {ATHLETIC_CLUB_DE_BILBAO, ATHLETIC_CLUB_DE_BILBAO_B, S_D__EIBAR, AMURRIO_C_F_,
+                C_D__AURRERA_VITORIA, BARAKALDO_C_F_, S_D__BEASAIN, BERMEO_CLUB, GERNIKA_CLUB,
+                S_D__LEMONA, ELGOIBAR_C_D_, HERNANI_C_D_, ZALLA_U_C_, CULTURAL_DURANGO,
+                S_D__AMOREBIETA, ARENAS_GETXO_BILBAO, AURRERA_ONDARROA_C_D_, BASKONIA_C_D_,
+                S_D__EIBAR_B, SAN_PEDRO_U_D_, SANTURTZI_C_D_, SESTAO_RIVER_CLUB, TOLOSA_C_F_});
+}
+
+bool nation_in_oceania_set_a(const NATION* nation) {
+  return nation_is(nation, {PAPUA_NEW_GUINEA, SOLOMON_ISLANDS, NEW_CALEDONIA, FIJI, VANUATU});
+}
+
+bool nation_in_oceania_set_b(const NATION* nation) {
+  return nation_is(nation, {TONGA, AMERICAN_SAMOA, TAHITI, COOK_ISLANDS, WESTERN_SAMOA});
+}
+
+bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions) {
+  if (!nation) return true;
+  if (!person) return true;
+  if (person->nation == nation || person->second_nation == nation) return false;
+  if (!with_exceptions) return true;
+  const std::initializer_list<int32_t> british_isles = {ENGLAND, SCOTLAND, WALES, NORTHERN_IRELAND,
+                                                        REPUBLIC_OF_IRELAND};
+  if (nation_is(nation, british_isles) &&
+      (nation_is(person->nation, british_isles) || nation_is(person->second_nation, british_isles))) {
+    return false;
+  }
+  if (nation_is(nation, {AUSTRALIA, NEW_ZEALAND}) &&
+      nation_is(person->nation, {AUSTRALIA, NEW_ZEALAND})) {
+    return false;
+  }
+  if (nation_is(nation, {ITALY}) && nation_is(person->nation, {UKRAINE})) return false;
+  if (nation_is(nation, {PORTUGAL}) && !staff_is_eu_national(person, nullptr)) {
+    // Contracts signed before the ruling of 1998 keep a player a home player in Portugal.
+    DATE start;
+    if (game_services.main_contract_start && game_services.main_contract_start(person, &start) &&
+        start < DATE::from_day_of_year(0, 1998)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int staff_relation(const STAFF* subject, const STAFF* viewer) {
+  if (!viewer || !subject) return 4;
+  const CLUB* club = subject->club;
+  if (club) {
+    if (viewer->club == club) return 0;
+    if (viewer->club && club->nation && viewer->club->nation == club->nation) return 0;
+  }
+  if ((subject->nation && subject->nation == viewer->nation) ||
+      !staff_is_foreign(viewer, subject->nation, true)) {
+    return 2;
+  }
+  if (club && !staff_is_foreign(viewer, club->nation, true)) return 3;
+  if (staff_is_human_manager(viewer)) return 4;
+  if (subject->player && viewer->club &&
+      subject->player->home_reputation + viewer->club->reputation >= 14000) {
+    return 3;
+  }
+  return 4;
+}
+
+int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool non_player) {
+  if (!subject) return 0;
+  int16_t current, home, world;
+  if (non_player) {
+    if (!subject->non_player) return 0;
+    current = subject->non_player->current_reputation;
+    home = subject->non_player->home_reputation;
+    world = subject->non_player->world_reputation;
+  } else {
+    if (!subject->player) return 0;
+    current = subject->player->current_reputation;
+    home = subject->player->home_reputation;
+    world = subject->player->world_reputation;
+  }
+  switch (staff_relation(subject, viewer)) {
+    case 0:
+      return current;
+    case 2:
+      return home;
+    case 3:
+      return static_cast<int16_t>(world / 2 + home / 2);
+    default:
+      return world;
+  }
+}
+
+CLUB* club_linked_club(const CLUB* club, int* main_out, bool check_flag) {
+  if (!club) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  if (!club->nation) return nullptr;
+  if (check_flag && club->linked_club_flag == 0) return nullptr;
+  if (!nation_is(club->nation, {SPAIN, GERMANY, PORTUGAL})) return nullptr;
+  int32_t partner = -1;
+  int is_main = 0;
+  bool paired = false;
+  for (const CLUB_PAIR& pair : linked_pairs) {
+    if (club->id == *pair.main) {
+      paired = true;
+      is_main = 1;
+      partner = *pair.reserve;
+      break;
+    }
+    if (club->id == *pair.reserve) {
+      paired = true;
+      partner = *pair.main;
+      break;
+    }
+  }
+  if (!paired) return nullptr;
+  if (main_out) *main_out = is_main;
+  if (partner < 0 || partner >= db_club_count) {
+    db_clubs[club->id].linked_club_flag = 0;
+    return nullptr;
+  }
+  return &db_clubs[partner];
+}
+
+void link_reserve_clubs() {
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB& club = db_clubs[i];
+    int is_main = 0;
+    CLUB* partner = club_linked_club(&club, &is_main, false);
+    if (!partner || !partner->nation) {
+      club.linked_club_flag = 0;
+      continue;
+    }
+    club.linked_club_flag = 1;
+    if (is_main) cut_linked_squad(&club);
+  }
+}
+
+bool club_passes_nation_rule(const CLUB* club) {
+  if (!club) {
+    ERROR_REPORT();
+    return false;
+  }
+  if (club_is_second_national_side(club)) return false;
+  if (club_linked_club(club, nullptr, true)) return false;
+  const NATION* nation = club->nation;
+  if (!nation) return true;
+  if (club_is_national_side(club)) {
+    if (nation_is(nation, {SPAIN, NORWAY, ITALY, BRAZIL, ARGENTINA})) return false;
+    return !(nation->continent && id_in(nation->continent->id, {OCEANIA, AFRICA}));
+  }
+  return !nation_is(nation, {SPAIN, GERMANY, PORTUGAL});
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Nationality rules and club ties: EU nationals, foreign players, the Basque clubs, the Oceania
+// groups, how well one person knows another's reputation, and the reserve clubs of Spain, Germany
+// and Portugal that play as separate clubs, linked to their main clubs.
+#include <cstdint>
+
+struct CLUB;
+struct NATION;
+struct STAFF;
+
+// Whether the person counts as an EU national (for the nation when given): his nation or his
+// second nation is in the EU, or he is Swiss; for Germany anyone from Europe, for Italy anyone,
+// for Denmark also Icelanders, Norwegians and Liechtensteiners.
+bool staff_is_eu_national(const STAFF* person, const NATION* nation);
+// The club has a nation and that nation is in the EU.
+bool club_in_eu_nation(const CLUB* club);
+// The club is one of the Basque clubs of Spain.
+bool club_is_basque(const CLUB* club);
+// The two groups in which the Oceania competitions split the region's entrants.
+bool nation_in_oceania_set_a(const NATION* nation);
+bool nation_in_oceania_set_b(const NATION* nation);
+// Whether the person counts as foreign in the nation's league; with exceptions the home nations
+// of the British Isles, Australia and New Zealand, Ukrainians in Italy and pre-1998 contracts in
+// Portugal are not foreign.
+bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions);
+
+// How a viewer is connected to the subject: 0 same club or clubs of one nation, 2 at home in the
+// subject's nation, 3 at home in the nation of the subject's club or the subject is famous enough,
+// 4 no tie (also without a viewer).
+int staff_relation(const STAFF* subject, const STAFF* viewer);
+// The subject's reputation as the viewer sees it, from his non-playing or playing record.
+int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool non_player);
+
+// The partner of a club of a linked main and reserve pair, or null. `main_out` (may be null)
+// receives 1 when the club is the main club (the result is its reserve club), 0 when it is the
+// reserve club. With `check_flag` a club whose linked_club_flag is 0 has no partner. A club whose
+// partner is missing from the database has its flag cleared.
+CLUB* club_linked_club(const CLUB* club, int* main_out, bool check_flag);
+// New-game step: sets each club's linked_club_flag and cuts each pair's squad to 48 people,
+// weakest first, keeping at least two goalkeepers.
+void link_reserve_clubs();
+// True when the side keeps its second squad (reserves, B squad) inside its own squad places, told
+// apart by the squad flags.
+bool club_passes_nation_rule(const CLUB* club);

@@ -1,0 +1,299 @@
+#include "code/database/nationality.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "tests/code/database/small_world.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using test::SmallWorld;
+
+// Nations by position, with the named indexes that name them.
+enum { ENG, WAL, SCO, IRL, SUI, NOR, BRA, ARG, ESP, GER, ITA, DEN, POR, RSA, NATIONS };
+
+class World : public SmallWorld {
+ public:
+  World() : SmallWorld(sizes()) {
+    using namespace named_index;
+    EUROPE = 0;
+    SOUTH_AMERICA = 1;
+    AFRICA = 2;
+    int32_t* keys[NATIONS] = {&ENGLAND, &WALES,  &SCOTLAND, &REPUBLIC_OF_IRELAND, &SWITZERLAND,
+                              &NORWAY,  &BRAZIL, &ARGENTINA, &SPAIN, &GERMANY, &ITALY, &DENMARK,
+                              &PORTUGAL, &SOUTH_AFRICA};
+    for (int n = 0; n < NATIONS; ++n) {
+      *keys[n] = n;
+      nation(n).continent = &db_continents[0];
+      nation(n).eu_status = 2;
+    }
+    for (int n : {SUI, NOR, BRA, ARG, RSA}) nation(n).eu_status = 0;
+    nation(BRA).continent = &db_continents[1];
+    nation(ARG).continent = &db_continents[1];
+    nation(RSA).continent = &db_continents[2];
+  }
+
+  STAFF& national(int index, int home, int second = -1) {
+    STAFF& p = person(index);
+    p.nation = &nation(home);
+    p.second_nation = second >= 0 ? &nation(second) : nullptr;
+    return p;
+  }
+
+ private:
+  static Sizes sizes() {
+    Sizes s;
+    s.continents = 3;
+    s.nations = NATIONS;
+    s.clubs = 20;
+    s.staff = 140;
+    return s;
+  }
+};
+
+TEST(Nationality, EuNationals) {
+  World world;
+  struct Case {
+    int home, second, for_nation;  // -1: none
+    bool eu;
+  };
+  const Case cases[] = {
+      {SUI, -1, -1, true},  {SUI, -1, ENG, true},  {SUI, -1, ESP, true},
+      {NOR, -1, -1, false}, {NOR, -1, ENG, false}, {NOR, -1, DEN, true},
+      {NOR, -1, GER, true}, {NOR, -1, ITA, true},  {BRA, -1, -1, false},
+      {BRA, -1, GER, false}, {BRA, -1, ESP, false}, {BRA, -1, ITA, true},
+      {ARG, ESP, -1, true}, {ARG, ESP, ENG, true},  {ENG, -1, -1, true},
+  };
+  for (const Case& c : cases) {
+    const STAFF& p = world.national(1, c.home, c.second);
+    const NATION* nation = c.for_nation >= 0 ? &world.nation(c.for_nation) : nullptr;
+    EXPECT_EQ(staff_is_eu_national(&p, nation), c.eu) << c.home << " " << c.for_nation;
+  }
+}
+
+TEST(Nationality, ForeignPlayers) {
+  World world;
+  DATE contract_start;
+  static DATE* start = &contract_start;
+  game_services.main_contract_start = [](const STAFF*, DATE* out) {
+    *out = *start;
+    return true;
+  };
+  struct Case {
+    int home, in_nation;
+    bool exceptions;
+    DATE start;
+    bool foreign;
+  };
+  const DATE late_1997 = DATE::from_day_of_year(364, 1997);
+  const DATE early_1998 = DATE::from_day_of_year(0, 1998);
+  const Case cases[] = {
+      {WAL, ENG, true, early_1998, false}, {WAL, ENG, false, early_1998, true},
+      {IRL, SCO, true, early_1998, false}, {IRL, SCO, false, early_1998, true},
+      {ENG, ENG, false, early_1998, false}, {BRA, POR, true, late_1997, false},
+      {BRA, POR, true, early_1998, true},  {BRA, POR, false, late_1997, true},
+      {GER, POR, true, early_1998, true},  {SUI, ENG, true, early_1998, true},
+  };
+  for (const Case& c : cases) {
+    contract_start = c.start;
+    const STAFF& p = world.national(1, c.home);
+    EXPECT_EQ(staff_is_foreign(&p, &world.nation(c.in_nation), c.exceptions), c.foreign)
+        << c.home << " in " << c.in_nation;
+  }
+  EXPECT_TRUE(staff_is_foreign(&world.person(1), nullptr, true));
+  game_services.main_contract_start = nullptr;
+  contract_start = late_1997;
+  EXPECT_TRUE(staff_is_foreign(&world.national(1, BRA), &world.nation(POR), true));  // no contract
+}
+
+TEST(Nationality, RelationsAndReputationAsSeen) {
+  World world;
+  CLUB& english_club = world.club(0);
+  CLUB& other_english_club = world.club(1);
+  CLUB& spanish_club = world.club(2);
+  CLUB& german_club = world.club(3);
+  english_club.nation = other_english_club.nation = &world.nation(ENG);
+  spanish_club.nation = &world.nation(ESP);
+  german_club.nation = &world.nation(GER);
+  german_club.reputation = 5000;
+
+  STAFF& subject = world.make_player(world.national(1, BRA), 100, 3000);
+  subject.player->home_reputation = 2001;
+  subject.player->world_reputation = 4001;
+  subject.club = &spanish_club;
+  struct Case {
+    const char* what;
+    STAFF* viewer;
+    CLUB* viewer_club;
+    int relation;
+    int seen;
+  };
+  STAFF& brazilian = world.national(2, BRA);
+  STAFF& spaniard = world.national(3, ESP);
+  STAFF& englishman = world.national(4, ENG);
+  STAFF& human = world.human_manager(0);
+  human.nation = &world.nation(ENG);
+  const Case cases[] = {
+      {"same club", &englishman, &spanish_club, 0, 3000},
+      {"same nation's clubs", &brazilian, &world.club(4), 0, 3000},  // club 4 set below
+      {"same nation", &brazilian, &english_club, 2, 2001},
+      {"home in the club's nation", &spaniard, &german_club, 3, 3000},
+      {"human manager, no tie", &human, &english_club, 4, 4001},
+      {"no tie", &englishman, &english_club, 4, 4001},
+  };
+  world.club(4).nation = &world.nation(ESP);
+  for (const Case& c : cases) {
+    c.viewer->club = c.viewer_club;
+    EXPECT_EQ(staff_relation(&subject, c.viewer), c.relation) << c.what;
+    EXPECT_EQ(staff_reputation_seen_by(&subject, c.viewer, false), c.seen) << c.what;
+  }
+  // Famous enough: home reputation and the viewer's club reputation reach 14,000.
+  subject.player->home_reputation = 9000;
+  englishman.club = &german_club;
+  EXPECT_EQ(staff_relation(&subject, &englishman), 3);
+  EXPECT_EQ(staff_reputation_seen_by(&subject, &englishman, false), 4001 / 2 + 9000 / 2);
+  EXPECT_EQ(staff_relation(&subject, nullptr), 4);
+}
+
+TEST(Nationality, BasqueClubsAndOceaniaGroups) {
+  World world;
+  named_index::ATHLETIC_CLUB_DE_BILBAO = 5;
+  world.club(5).nation = &world.nation(ESP);
+  EXPECT_TRUE(club_is_basque(&world.club(5)));
+  world.club(5).nation = &world.nation(ENG);
+  EXPECT_FALSE(club_is_basque(&world.club(5)));
+  EXPECT_FALSE(club_is_basque(&world.club(6)));
+  EXPECT_FALSE(club_is_basque(nullptr));
+  named_index::FIJI = BRA;
+  named_index::TONGA = ARG;
+  EXPECT_TRUE(nation_in_oceania_set_a(&world.nation(BRA)));
+  EXPECT_FALSE(nation_in_oceania_set_b(&world.nation(BRA)));
+  EXPECT_TRUE(nation_in_oceania_set_b(&world.nation(ARG)));
+  EXPECT_FALSE(nation_in_oceania_set_a(nullptr));
+}
+
+// A German main club (0) with its reserve club (1).
+class LinkedPair : public World {
+ public:
+  LinkedPair() {
+    named_index::FC_BAYERN_MUNCHEN = 0;
+    named_index::FC_BAYERN_MUNCHEN__A_ = 1;
+    club(0).nation = club(1).nation = club(2).nation = &nation(GER);
+    club(3).nation = &nation(ENG);
+  }
+  // Puts person `index` into the club's squad as a player.
+  STAFF& sign(CLUB& c, int index, int reputation, bool keeper = false) {
+    STAFF& p = make_player(person(index), 100, reputation);
+    p.player->goalkeeper = keeper ? 20 : 1;
+    EXPECT_TRUE(club_add_staff(&c, &p, 11, nullptr, true, false));
+    return p;
+  }
+};
+
+TEST(Nationality, LinkedClubsFindEachOther) {
+  LinkedPair world;
+  int is_main = -1;
+  EXPECT_EQ(club_linked_club(&world.club(0), &is_main, false), &world.club(1));
+  EXPECT_EQ(is_main, 1);
+  EXPECT_EQ(club_linked_club(&world.club(1), &is_main, false), &world.club(0));
+  EXPECT_EQ(is_main, 0);
+  EXPECT_EQ(club_linked_club(&world.club(0), nullptr, true), nullptr);  // flag not set yet
+  EXPECT_EQ(club_linked_club(&world.club(2), nullptr, false), nullptr);  // in no pair
+
+  // A main club whose reserve club is not in the database loses its flag.
+  named_index::FC_BAYERN_MUNCHEN__A_ = -1;
+  world.club(0).linked_club_flag = 1;
+  EXPECT_EQ(club_linked_club(&world.club(0), nullptr, true), nullptr);
+  EXPECT_EQ(world.club(0).linked_club_flag, 0);
+  link_reserve_clubs();
+  EXPECT_EQ(world.club(0).linked_club_flag, 0);
+  EXPECT_EQ(world.club(1).linked_club_flag, 0);
+
+  test::take_message_boxes();
+  EXPECT_EQ(club_linked_club(nullptr, nullptr, false), nullptr);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST(Nationality, LinkedPairsShareSquadsStaffAndManager) {
+  LinkedPair world;
+  CLUB& main_club = world.club(0);
+  CLUB& reserve = world.club(1);
+  for (int i = 0; i < 3; ++i) world.sign(main_club, 10 + i, 100);
+  for (int i = 0; i < 2; ++i) world.sign(reserve, 20 + i, 50);
+  main_club.squad[0] = nullptr;  // a gap
+  link_reserve_clubs();
+  ASSERT_EQ(main_club.linked_club_flag, 1);
+  ASSERT_EQ(reserve.linked_club_flag, 1);
+  EXPECT_EQ(club_count_squad(&main_club, 0, false), 4);
+  EXPECT_EQ(club_count_squad(&main_club, 1, false), 4);
+  EXPECT_EQ(club_count_squad(&main_club, 2, false), 2);  // the reserve club's squad
+  EXPECT_EQ(club_count_squad(&reserve, 1, false), 2);    // its own
+  EXPECT_EQ(club_count_squad(&reserve, 2, false), 4);
+
+  STAFF* squad[100];
+  ASSERT_TRUE(club_squad_with_linked(&main_club, squad, true));
+  std::vector<STAFF*> expected = {&world.person(11), &world.person(12), &world.person(20),
+                                  &world.person(21)};
+  EXPECT_EQ(std::vector<STAFF*>(squad, squad + 4), expected);
+  EXPECT_TRUE(std::all_of(squad + 4, squad + 100, [](STAFF* p) { return p == nullptr; }));
+  ASSERT_TRUE(club_squad_with_linked(&world.club(3), squad, false));  // no partner: as it is
+  EXPECT_TRUE(std::all_of(squad, squad + 50, [](STAFF* p) { return p == nullptr; }));
+
+  reserve.coaches[3] = &world.person(30);
+  main_club.coaches[1] = &world.person(31);
+  STAFF* coaches[5];
+  ASSERT_TRUE(club_coaches_with_linked(&main_club, coaches));
+  EXPECT_EQ(coaches[0], &world.person(31));
+  EXPECT_EQ(coaches[1], &world.person(30));
+  EXPECT_EQ(club_count_coaches(&reserve), 2);
+  reserve.manager = &world.person(32);
+  EXPECT_EQ(club_manager(&main_club), &world.person(32));
+}
+
+TEST(Nationality, LinkedPairSquadsAreCutTo48KeepingTwoGoalkeepers) {
+  LinkedPair world;
+  // 60 people; the four goalkeepers are the weakest.
+  for (int i = 0; i < 60; ++i) {
+    world.sign(i < 35 ? world.club(0) : world.club(1), 10 + i, 100 + i, false);
+  }
+  for (int k = 0; k < 4; ++k) world.person(10 + 35 + k).player->current_reputation = 1 + k;
+  for (int k = 0; k < 4; ++k) world.person(10 + 35 + k).player->goalkeeper = 20;
+  link_reserve_clubs();
+  EXPECT_EQ(club_count_squad(&world.club(0), 0, false), 48);
+  auto still_in = [&](int index) { return world.person(index).club != nullptr; };
+  EXPECT_FALSE(still_in(45));  // reputation 1
+  EXPECT_FALSE(still_in(46));  // reputation 2
+  EXPECT_TRUE(still_in(47));
+  EXPECT_TRUE(still_in(48));
+  for (int i = 0; i < 10; ++i) EXPECT_FALSE(still_in(10 + i)) << i;  // the ten weakest others
+  EXPECT_TRUE(still_in(20));
+}
+
+TEST(Nationality, WhichSidesKeepTheirSecondSquadInside) {
+  LinkedPair world;
+  link_reserve_clubs();
+  world.national_side(ITA).nation = &world.nation(ITA);
+  struct Case {
+    const CLUB* club;
+    bool passes;
+  };
+  const Case cases[] = {
+      {&world.club(0), false},  // linked
+      {&world.club(2), false},  // German
+      {&world.club(3), true},
+      {&world.national_side(ITA), false},
+      {&world.national_side(RSA), false},  // Africa
+      {&world.national_side(ENG), true},
+      {&world.second_side(ENG), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(club_passes_nation_rule(c.club), c.passes) << c.club->id;
+}
+
+}  // namespace
