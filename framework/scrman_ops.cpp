@@ -1,0 +1,374 @@
+// Screen operations: screens never draw, play or print by themselves. Each operation is encoded as a
+// screen message in the send buffer and delivered to the current player's PC: applied at once to
+// the local display, or sent to a joined PC.
+#include <cstring>
+
+#include "framework/main.h"
+#include "framework/message_box.h"
+#include "framework/network.h"
+#include "framework/screen_message_kinds.h"
+#include "framework/screen_services.h"
+#include "framework/scrman.h"
+
+extern int16_t screen_host_id;
+
+namespace {
+void report(int line) { error_report("scrman.cpp", line); }
+
+// Pending sound requests of joined PCs beyond this many drop the oldest, so that a PC that never
+// answers cannot make the table grow.
+constexpr size_t max_sound_requests = 64;
+
+void window_scroll_key(int code, int count) { screen_manager.scroll_key(code, count); }
+void window_redraw_local_display() { screen_manager.slots[0][0].display->redraw(); }
+}  // namespace
+
+void screen_manager_install_window_callbacks() {
+  window_callbacks.scroll_key = window_scroll_key;
+  window_callbacks.redraw_local_display = window_redraw_local_display;
+}
+
+// ---- delivery ----
+
+void SCREEN_MANAGER::deliver_to_slot(int16_t slot) {
+  if (slot < 0 || slot >= screen_player_slots || entry_counts[slot] == 0) return;
+  int16_t network_id = slots[slot][0].network_id;
+  if (network_id == 0) {
+    local_display->dispatch_message(network, 0, send_buffer);
+    return;
+  }
+  if (!send_to(network_id)) report(__LINE__);
+}
+
+void SCREEN_MANAGER::deliver_to_current() { deliver_to_slot(current_player); }
+
+void SCREEN_MANAGER::object_update_begin(int16_t object, uint8_t operation) {
+  send_buffer.clear();
+  send_buffer.put_byte(message_object_update);
+  send_buffer.put_int16(object);
+  send_buffer.put_byte(operation);
+}
+
+// An update made while a joined PC's screen is being built belongs to the recorded screen: it is
+// applied to the mirror display instead of being sent ahead of the screen.
+void SCREEN_MANAGER::deliver_object_update() {
+  MANAGER_ENTRY& e = entry();
+  if (e.network_id != 0 && e.display->building) {
+    e.display->dispatch_message(network, 0, send_buffer);
+    return;
+  }
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::set_object_behaviour(int16_t object, int32_t flags) {
+  if (object == -1) return;
+  object_update_begin(object, update_flags);
+  send_buffer.put_int32(flags);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_rect(int16_t object, int16_t x1, int16_t y1, int16_t x2,
+                                     int16_t y2) {
+  if (object == -1) return;
+  object_update_begin(object, update_rect);
+  send_buffer.put_int16(x1);
+  send_buffer.put_int16(y1);
+  send_buffer.put_int16(x2);
+  send_buffer.put_int16(y2);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_box_style(int16_t object, int32_t style) {
+  if (object == -1) return;
+  object_update_begin(object, update_box_style);
+  send_buffer.put_int32(style);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_background(int16_t object, uint16_t colour) {
+  if (object == -1) return;
+  object_update_begin(object, update_back_colour);
+  send_buffer.put_int16(static_cast<int16_t>(colour));
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_text_format(int16_t object, int32_t format) {
+  if (object == -1) return;
+  object_update_begin(object, update_text_format);
+  send_buffer.put_int32(format);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_font(int16_t object, uint8_t font) {
+  if (object == -1) return;
+  object_update_begin(object, update_font);
+  send_buffer.put_byte(font);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_text_colour(int16_t object, uint16_t colour) {
+  if (object == -1) return;
+  object_update_begin(object, update_text_colour);
+  send_buffer.put_int16(static_cast<int16_t>(colour));
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_text(int16_t object, const char* text) {
+  if (object == -1) return;
+  object_update_begin(object, update_text);
+  send_buffer.put_text(text);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_code(int16_t object, int32_t code) {
+  if (object == -1) return;
+  object_update_begin(object, update_code);
+  send_buffer.put_int32(code);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_data_word(int16_t object, int32_t data) {
+  if (object == -1) return;
+  object_update_begin(object, update_data);
+  send_buffer.put_int32(data);
+  deliver_object_update();
+}
+
+// ---- refresh and progress ----
+
+void SCREEN_MANAGER::redraw(int all, int remote_only) {
+  if (display().building) return;
+  send_buffer.clear();
+  send_buffer.put_byte(message_redraw_when_complete);
+  if (!all) {
+    if (!(remote_only && entry().network_id == 0)) deliver_to_current();
+    return;
+  }
+  for (int s = 0; s < screen_player_slots; ++s) {
+    if (entry_counts[s] == 0) continue;
+    if (remote_only && slots[s][0].network_id == 0) continue;
+    deliver_to_slot(static_cast<int16_t>(s));
+  }
+}
+
+void SCREEN_MANAGER::show_progress(const char* text, int32_t count, int32_t total,
+                                   int16_t player) {
+  send_buffer.clear();
+  send_buffer.put_byte(message_progress);
+  send_buffer.put_int32(count);
+  send_buffer.put_int32(total);
+  send_buffer.put_text(text);
+  if (player != -1) {
+    deliver_to_slot(player);
+    return;
+  }
+  for (int s = 0; s < screen_player_slots; ++s) deliver_to_slot(static_cast<int16_t>(s));
+}
+
+// ---- clicks ----
+
+void SCREEN_MANAGER::clear_click_latch() {
+  send_buffer.clear();
+  send_buffer.put_byte(message_clear_left_click);
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::set_any_click_object(int16_t object) {
+  send_buffer.clear();
+  send_buffer.put_byte(message_left_click_object);
+  send_buffer.put_int16(object);
+  deliver_to_current();
+}
+
+int16_t SCREEN_MANAGER::object_command(int16_t object) {
+  int32_t code = object == -1 ? 0 : display().object_code(object);
+  if (code == 0) code = pending_command;
+  return static_cast<int16_t>(code);
+}
+
+// ---- sound ----
+
+void SCREEN_MANAGER::play_sound(uint8_t* result, uint8_t pan, const char* file_name, uint8_t loop) {
+  if (!result) return;
+  *result = 255;
+  MANAGER_ENTRY& e = entry();
+  if (e.network_id == 0) {
+    *result = sound_play(pan, file_name, loop);
+    if (*result != 255) sound_set_volume(*result, 100);
+    return;
+  }
+  if (sound_requests.size() >= max_sound_requests) sound_requests.erase(sound_requests.begin());
+  int32_t token = next_sound_token++;
+  if (next_sound_token <= 0) next_sound_token = 1;
+  sound_requests[token] = SOUND_REQUEST{result, current_player};
+  send_buffer.clear();
+  send_buffer.put_byte(message_play_sound);
+  send_buffer.put_int32(token);
+  send_buffer.put_byte(pan);
+  send_buffer.put_byte(loop);
+  send_buffer.put_text(file_name);
+  if (!send_to(e.network_id)) report(__LINE__);
+}
+
+void SCREEN_MANAGER::set_sound_playing(uint8_t buffer, int32_t token) {
+  auto found = sound_requests.find(token);
+  if (found == sound_requests.end()) return;
+  *found->second.cell = buffer;
+  sound_requests.erase(found);
+  if (buffer < 10) remote_sound_flags[current_player][buffer] = 1;
+}
+
+void SCREEN_MANAGER::forget_sound_requests(int16_t slot) {
+  for (auto it = sound_requests.begin(); it != sound_requests.end();)
+    it = (slot == -1 || it->second.slot == slot) ? sound_requests.erase(it) : std::next(it);
+}
+
+bool SCREEN_MANAGER::is_sound_playing(int buffer) {
+  if (buffer < 0 || buffer > 9) return false;
+  if (entry().network_id == 0) return sound_is_playing(buffer);
+  return remote_sound_flags[current_player][buffer] != 0;
+}
+
+void SCREEN_MANAGER::stop_sound(int buffer) {
+  MANAGER_ENTRY& e = entry();
+  if (e.network_id == 0) {
+    if (buffer == -1)
+      sound_stop_all();
+    else
+      sound_stop(buffer);
+  } else {
+    send_buffer.clear();
+    send_buffer.put_byte(message_stop_sound);
+    send_buffer.put_byte(buffer == -1 ? 255 : static_cast<uint8_t>(buffer));
+    if (!send_to(e.network_id)) report(__LINE__);
+  }
+  for (int b = 0; b < 10; ++b)
+    if (buffer == -1 || buffer == b) remote_sound_flags[current_player][b] = 0;
+}
+
+void SCREEN_MANAGER::clear_sound_playing(uint8_t buffer) {
+  if (buffer < 10) remote_sound_flags[current_player][buffer] = 0;
+}
+
+void SCREEN_MANAGER::release_finished_sound() {
+  int buffer = sound_first_finished();
+  if (buffer >= 0) sound_stop(buffer);
+}
+
+// ---- printing on the player's own PC ----
+
+namespace {
+void begin_message(NETWORK_MESSAGE& buffer, uint8_t kind) {
+  buffer.clear();
+  buffer.put_byte(kind);
+}
+}  // namespace
+
+void SCREEN_MANAGER::print_begin(int16_t characters_per_line) {
+  begin_message(send_buffer, message_print_begin);
+  send_buffer.put_int16(characters_per_line);
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::print_line(const char* text) {
+  begin_message(send_buffer, message_print_line);
+  send_buffer.put_text(text ? text : "");
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::print_page_break() {
+  begin_message(send_buffer, message_page_break);
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::print_document() {
+  begin_message(send_buffer, message_print_document);
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::print_end() {
+  begin_message(send_buffer, message_print_end);
+  deliver_to_current();
+}
+
+void SCREEN_MANAGER::print_dialog() {
+  begin_message(send_buffer, message_print_dialog);
+  deliver_to_current();
+}
+
+// ---- areas and scrolling ----
+
+void SCREEN_MANAGER::set_area_scroll(int16_t area, int32_t first_row) {
+  // Only a joined PC's loop (slot 0 on the mirror display) tells the host where its lists stand.
+  if (!network || slots[0][0].display != mirror_display.get()) return;
+  begin_message(display_send_buffer, message_scroll_report);
+  display_send_buffer.put_int16(area);
+  display_send_buffer.put_int32(first_row);
+  if (!network->send(display_send_buffer.data, display_send_buffer.length, screen_host_id))
+    report(__LINE__);
+}
+
+int32_t SCREEN_MANAGER::area_selection(int16_t area) {
+  if (area == -1) return 0;
+  MANAGER_ENTRY& e = entry();
+  if (e.network_id == 0) {
+    AREA* a = e.display->area(area);
+    return a ? area_first_shown_row(*a) : 0;
+  }
+  return e.reported_area == area ? e.reported_first_row : 0;
+}
+
+void SCREEN_MANAGER::scroll_key(int type, int count) {
+  slots[0][0].display->scroll_key(type, count);
+}
+
+// ---- building the common objects ----
+
+int16_t SCREEN_MANAGER::add_title(uint16_t back_colour, uint16_t text_colour, const char* text) {
+  return display().add_object(guio_plain_text, 100, 10, 790, 70, 0, 0, 0x30, back_colour, 0, 12, 7,
+                              text_colour, text, 0, 0, 0, -1);
+}
+
+int16_t SCREEN_MANAGER::add_subtitle(const char* text) {
+  return display().add_object(guio_plain_text, 100, 80, 790, 125, 0, 0, 2, 0, 0, 12, 6,
+                              colour_yellow, text, 0, 0, 0, -1);
+}
+
+int16_t SCREEN_MANAGER::add_text(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                 int32_t box_style, uint16_t back_colour, int32_t text_format,
+                                 int16_t font, uint16_t text_colour, const char* text) {
+  return display().add_object(guio_plain_text, x1, y1, x2, y2, 0, 0, box_style, back_colour, 0,
+                              text_format, font, text_colour, text, 0, 0, 0, -1);
+}
+
+int16_t SCREEN_MANAGER::add_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                   int32_t box_style, uint16_t back_colour, int32_t text_format,
+                                   int16_t font, uint16_t text_colour, const char* text,
+                                   int32_t code, intptr_t data) {
+  return display().add_object(guio_clickable, x1, y1, x2, y2, 0, 0, box_style, back_colour,
+                              back_colour, text_format, font, text_colour, text, 0, code, data, -1);
+}
+
+int16_t SCREEN_MANAGER::add_area_button(int16_t area, int32_t column, int32_t row,
+                                        int32_t box_style, uint16_t back_colour,
+                                        int32_t text_format, int16_t font, uint16_t text_colour,
+                                        const char* text, int32_t code, intptr_t data) {
+  return display().add_object(guio_clickable, 0, 0, 0, 0, column, row, box_style, back_colour,
+                              back_colour, text_format, font, text_colour, text, 0, code, data,
+                              area);
+}
+
+int16_t SCREEN_MANAGER::add_area_text(int16_t area, int32_t column, int32_t row, int32_t box_style,
+                                      uint16_t back_colour, int32_t text_format, int16_t font,
+                                      uint16_t text_colour, const char* text) {
+  return display().add_object(guio_plain_text, 0, 0, 0, 0, column, row, box_style, back_colour, 0,
+                              text_format, font, text_colour, text, 0, 0, 0, area);
+}
+
+int16_t SCREEN_MANAGER::add_area_text_at(int16_t area, int32_t column, const int32_t* row,
+                                         int32_t box_style, uint16_t back_colour,
+                                         int32_t text_format, int16_t font, uint16_t text_colour,
+                                         const char* text) {
+  return add_area_text(area, column, row ? *row : 0, box_style, back_colour, text_format, font,
+                       text_colour, text);
+}
