@@ -2,6 +2,7 @@
 // screen loop, the index of the object clicked, chosen, edited or dropped, or -1.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "framework/display.h"
 #include "framework/font.h"
@@ -107,7 +108,7 @@ void DISPLAY::animate() {
     GUIO& o = object_table[i];
     if ((o.flags & guio_alternating) && second) {
       const char* separator = std::strchr(o.text, 1);
-      std::string shown = separator ? std::string(o.text, separator) : std::string(o.text);
+      std::string shown(o.text, separator ? separator - o.text : std::strlen(o.text));
       std::string hidden = separator ? std::string(separator + 1) : std::string();
       if (shown != hidden) {
         std::string swapped = hidden + '\1' + shown;

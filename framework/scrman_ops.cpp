@@ -3,6 +3,7 @@
 // the local display, or sent to a joined PC.
 #include <cstring>
 
+#include "framework/graphics.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/network.h"
@@ -20,12 +21,22 @@ void report(int line) { error_report("scrman.cpp", line); }
 constexpr size_t max_sound_requests = 64;
 
 void window_scroll_key(int code, int count) { screen_manager.scroll_key(code, count); }
-void window_redraw_local_display() { screen_manager.slots[0][0].display->redraw(); }
+// The window was uncovered: this PC's display is drawn again in full, for the screen of slot 0.
+void window_redraw_local_display() {
+  int16_t saved = screen_manager.current_player;
+  screen_manager.current_player = 0;
+  screen_manager.slots[0][0].display->redraw();
+  screen_manager.current_player = saved;
+}
+
+// A progress panel darkens the current player's screen behind it.
+void dim_for_progress() { screen_manager.display().dim(); }
 }  // namespace
 
 void screen_manager_install_window_callbacks() {
   window_callbacks.scroll_key = window_scroll_key;
   window_callbacks.redraw_local_display = window_redraw_local_display;
+  graphics_set_progress_dim(dim_for_progress);
 }
 
 // ---- delivery ----

@@ -35,7 +35,29 @@ int virtual_key_of(SDL_Keycode key) {
     case SDLK_DOWN: return vk_down;
     case SDLK_INSERT: return vk_insert;
     case SDLK_DELETE: return vk_delete;
-    default: return static_cast<int>(key & 0xFF);
+    // Punctuation keys have codes of their own, apart from the arrows, Delete and the page keys
+    // whose codes equal some of these characters.
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return 0xBB;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return 0xBD;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    default:
+      if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 0x61 + (key - SDLK_KP_1);
+      if (key == SDLK_KP_0) return 0x60;
+      // Other keys (symbols of other layouts and the like) have no code the screens compare with.
+      return 0;
   }
 }
 

@@ -20,9 +20,13 @@ namespace platform {
 namespace {
 const auto process_start = std::chrono::steady_clock::now();
 std::vector<std::string> saved_arguments;
+uint32_t (*clock_source)() = nullptr;
 }  // namespace
 
+void set_clock_source(uint32_t (*source)()) { clock_source = source; }
+
 uint32_t clock_ms() {
+  if (clock_source) return clock_source();
   auto elapsed = std::chrono::steady_clock::now() - process_start;
   return static_cast<uint32_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());

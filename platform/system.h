@@ -9,6 +9,9 @@ namespace platform {
 
 // Milliseconds since the process started, from a monotonic clock (wall time, not processor time).
 uint32_t clock_ms();
+// Replaces the clock that clock_ms reads (tests drive the screens with a clock of their own);
+// nullptr restores the system's clock.
+void set_clock_source(uint32_t (*source)());
 // Sleeps the calling thread for the given milliseconds (used only by idle waits).
 void sleep_ms(int ms);
 // Seconds since 1970 (the seed of the random numbers when none is given).
