@@ -165,14 +165,15 @@ void area_add_scroll_bar(AREA& a, int32_t mx, int32_t my) {
 
 bool area_item_is_shown(const AREA& a, int position) {
   if (a.first_shown < 0 || position < a.first_shown || position >= a.item_count) return false;
+  // An area with more columns or rows than the grid holds has no cells (its layout refused).
+  if (a.columns > area_max_cells || a.rows > area_max_cells) return false;
   const GUIO& o = item_at(a, position);
   int64_t offset = static_cast<int64_t>(o.row) - first_shown_item_row(a);
   if (offset >= a.rows) return false;
   // Items whose cell lies outside the grid are not shown (neither drawn nor hit).
-  int cells_x = std::min<int>(a.columns, area_max_cells), cells_y = std::min<int>(a.rows, area_max_cells);
-  if (o.fixed_x1 == 0 && (o.column < 0 || o.column >= cells_x)) return false;
+  if (o.fixed_x1 == 0 && (o.column < 0 || o.column >= a.columns)) return false;
   int64_t slot = static_cast<int64_t>(a.lowest_row) + offset;
-  if (o.fixed_y1 == 0 && (slot < 0 || slot >= cells_y)) return false;
+  if (o.fixed_y1 == 0 && (slot < 0 || slot >= a.rows)) return false;
   return true;
 }
 

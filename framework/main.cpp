@@ -164,6 +164,16 @@ int32_t pump_messages() {
   return pump_time;
 }
 
+void reset_input_state() {
+  mouse_x = mouse_y = 0;
+  mouse_buttons[0] = mouse_buttons[1] = 0;
+  click_latches[0] = click_latches[1] = 0;
+  last_key = 0;
+  last_char = 0;
+  input_lock = 0;
+  wheel_remainder = 0;
+}
+
 void release_instance_lock() { instance_lock.release(); }
 
 void restart_program() {

@@ -19,6 +19,10 @@ extern int32_t input_lock;
 // Milliseconds since start, taken at the end of every pump pass.
 extern int32_t pump_time;
 
+// Forgets every input the window's events left: mouse, buttons, latches, keys, the scroll lock and
+// the part of a wheel notch not yet scrolled.
+void reset_input_state();
+
 // The program's entry: single-instance guard, installation folder, then the game's start-up, run
 // and shutdown. Returns the exit code (0 after a normal end, -1 when start-up fails); a second
 // instance ends the process with -1. `windowed` adds the windowed switch (the windowed program).

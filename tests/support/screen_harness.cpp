@@ -135,12 +135,7 @@ ScreenHarness::ScreenHarness(bool with_graphics) {
   platform::InputEvent drained;
   while (platform::poll_input(drained)) {
   }
-  mouse_x = mouse_y = 0;
-  mouse_buttons[0] = mouse_buttons[1] = 0;
-  click_latches[0] = click_latches[1] = 0;
-  last_key = 0;
-  last_char = 0;
-  input_lock = 0;
+  reset_input_state();
   pump_time = static_cast<int32_t>(fake_now);
   current_scroll_bar = nullptr;
   animate_second_time = animate_tenth_time = static_cast<int32_t>(fake_now);
