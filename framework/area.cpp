@@ -321,24 +321,24 @@ bool area_popup_position(const AREA& a, int32_t& x, int32_t& y) {
   return true;
 }
 
+namespace {
+// The offset that keeps [low, high] inside [0, limit]; cut (after the error report) when needed.
+int32_t offset_on_screen(int32_t offset, int32_t low, int32_t high, int32_t limit) {
+  if (low + offset < 0) {
+    report(__LINE__);
+    return -low;
+  }
+  if (high + offset > limit) {
+    report(__LINE__);
+    return limit - high;
+  }
+  return offset;
+}
+}  // namespace
+
 void area_move_to(AREA& a, int32_t x, int32_t y) {
-  int32_t dx = x - a.x1, dy = y - a.y1;
-  if (a.x1 + dx < 0) {
-    report(__LINE__);
-    dx = -a.x1;
-  }
-  if (a.x2 + dx > 799) {
-    report(__LINE__);
-    dx = 799 - a.x2;
-  }
-  if (a.y1 + dy < 0) {
-    report(__LINE__);
-    dy = -a.y1;
-  }
-  if (a.y2 + dy > 599) {
-    report(__LINE__);
-    dy = 599 - a.y2;
-  }
+  int32_t dx = offset_on_screen(x - a.x1, a.x1, a.x2, 799);
+  int32_t dy = offset_on_screen(y - a.y1, a.y1, a.y2, 599);
   a.x1 += dx;
   a.x2 += dx;
   a.y1 += dy;

@@ -71,15 +71,7 @@ void SCREEN_MANAGER::destroy_state() {
 }
 
 void SCREEN_MANAGER::reset_all() {
-  int16_t saved = current_player;
-  for (int s = 0; s < screen_player_slots; ++s) {
-    current_player = static_cast<int16_t>(s);
-    for (int k = 0; k < entry_counts[s]; ++k) {
-      exchange_entries(s, 0, k);
-      close_screens();
-    }
-  }
-  current_player = saved;
+  free_all_lists(false);
   if (network) {
     delete network;
     network = nullptr;
@@ -351,15 +343,17 @@ void SCREEN_MANAGER::set_value_all(MANAGER_KEY manager, int cell, intptr_t value
   for_each_matching_entry(manager, [&] { set_value(cell, value, is_text); });
 }
 
-void SCREEN_MANAGER::close_all_players() {
+void SCREEN_MANAGER::free_all_lists(bool leave_current) {
   int16_t saved = current_player;
   for (int s = 0; s < screen_player_slots; ++s) {
     current_player = static_cast<int16_t>(s);
     for (int k = 0; k < entry_counts[s]; ++k) {
       exchange_entries(s, 0, k);
-      run_leave(slots[s][0]);
+      if (leave_current) run_leave(slots[s][0]);
       close_screens();
     }
   }
   current_player = saved;
 }
+
+void SCREEN_MANAGER::close_all_players() { free_all_lists(true); }

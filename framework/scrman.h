@@ -261,6 +261,9 @@ class SCREEN_MANAGER {
   void drop_oldest(MANAGER_ENTRY& entry);
   void run_leave(MANAGER_ENTRY& entry);
   void close_all_players();
+  // Frees every list of every entry (each brought to the front first), with or without the leave
+  // callback of its current screen.
+  void free_all_lists(bool leave_current);
   void close_entry_for_end(MANAGER_ENTRY& entry);
   template <typename F>
   void for_each_matching_entry(MANAGER_KEY manager, F&& operation);
@@ -284,6 +287,8 @@ class SCREEN_MANAGER {
   void deliver_to_slot(int16_t slot);
   void object_update_begin(int16_t object, uint8_t operation);
   void deliver_object_update();
+  void update_object_word(int16_t object, uint8_t operation, int32_t value);
+  void update_object_half(int16_t object, uint8_t operation, int16_t value);
   bool send_to(int16_t network_id);
   // Drops the pending sound requests of a slot (-1: all).
   void forget_sound_requests(int16_t slot);

@@ -71,43 +71,42 @@ void SCREEN_MANAGER::deliver_object_update() {
   deliver_to_current();
 }
 
-void SCREEN_MANAGER::set_object_behaviour(int16_t object, int32_t flags) {
+void SCREEN_MANAGER::update_object_word(int16_t object, uint8_t operation, int32_t value) {
   if (object == -1) return;
-  object_update_begin(object, update_flags);
-  send_buffer.put_int32(flags);
+  object_update_begin(object, operation);
+  send_buffer.put_int32(value);
   deliver_object_update();
+}
+
+void SCREEN_MANAGER::update_object_half(int16_t object, uint8_t operation, int16_t value) {
+  if (object == -1) return;
+  object_update_begin(object, operation);
+  send_buffer.put_int16(value);
+  deliver_object_update();
+}
+
+void SCREEN_MANAGER::set_object_behaviour(int16_t object, int32_t flags) {
+  update_object_word(object, update_flags, flags);
 }
 
 void SCREEN_MANAGER::set_object_rect(int16_t object, int16_t x1, int16_t y1, int16_t x2,
                                      int16_t y2) {
   if (object == -1) return;
   object_update_begin(object, update_rect);
-  send_buffer.put_int16(x1);
-  send_buffer.put_int16(y1);
-  send_buffer.put_int16(x2);
-  send_buffer.put_int16(y2);
+  for (int16_t value : {x1, y1, x2, y2}) send_buffer.put_int16(value);
   deliver_object_update();
 }
 
 void SCREEN_MANAGER::set_object_box_style(int16_t object, int32_t style) {
-  if (object == -1) return;
-  object_update_begin(object, update_box_style);
-  send_buffer.put_int32(style);
-  deliver_object_update();
+  update_object_word(object, update_box_style, style);
 }
 
 void SCREEN_MANAGER::set_object_background(int16_t object, uint16_t colour) {
-  if (object == -1) return;
-  object_update_begin(object, update_back_colour);
-  send_buffer.put_int16(static_cast<int16_t>(colour));
-  deliver_object_update();
+  update_object_half(object, update_back_colour, static_cast<int16_t>(colour));
 }
 
 void SCREEN_MANAGER::set_object_text_format(int16_t object, int32_t format) {
-  if (object == -1) return;
-  object_update_begin(object, update_text_format);
-  send_buffer.put_int32(format);
-  deliver_object_update();
+  update_object_word(object, update_text_format, format);
 }
 
 void SCREEN_MANAGER::set_object_font(int16_t object, uint8_t font) {
@@ -118,10 +117,7 @@ void SCREEN_MANAGER::set_object_font(int16_t object, uint8_t font) {
 }
 
 void SCREEN_MANAGER::set_object_text_colour(int16_t object, uint16_t colour) {
-  if (object == -1) return;
-  object_update_begin(object, update_text_colour);
-  send_buffer.put_int16(static_cast<int16_t>(colour));
-  deliver_object_update();
+  update_object_half(object, update_text_colour, static_cast<int16_t>(colour));
 }
 
 void SCREEN_MANAGER::set_object_text(int16_t object, const char* text) {
@@ -132,17 +128,11 @@ void SCREEN_MANAGER::set_object_text(int16_t object, const char* text) {
 }
 
 void SCREEN_MANAGER::set_object_code(int16_t object, int32_t code) {
-  if (object == -1) return;
-  object_update_begin(object, update_code);
-  send_buffer.put_int32(code);
-  deliver_object_update();
+  update_object_word(object, update_code, code);
 }
 
 void SCREEN_MANAGER::set_object_data_word(int16_t object, int32_t data) {
-  if (object == -1) return;
-  object_update_begin(object, update_data);
-  send_buffer.put_int32(data);
-  deliver_object_update();
+  update_object_word(object, update_data, data);
 }
 
 // ---- refresh and progress ----

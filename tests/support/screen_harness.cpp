@@ -80,6 +80,14 @@ char control_character(int virtual_key) {
 }
 
 std::vector<platform::InputEvent> queued;
+
+template <typename F>
+void queue_event(platform::InputKind kind, F&& fill) {
+  platform::InputEvent e;
+  e.kind = kind;
+  fill(e);
+  queued.push_back(e);
+}
 }  // namespace
 
 // ---- TestScreen ----
@@ -191,47 +199,33 @@ bool ScreenHarness::end() {
 int16_t ScreenHarness::last_event() const { return screen_manager.last_event(); }
 
 void ScreenHarness::move(int x, int y) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::mouse_move;
-  e.x = x;
-  e.y = y;
-  queued.push_back(e);
+  queue_event(platform::InputKind::mouse_move, [=](platform::InputEvent& e) {
+    e.x = x;
+    e.y = y;
+  });
 }
 
 void ScreenHarness::press(int button) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::button_down;
-  e.button = button;
-  queued.push_back(e);
+  queue_event(platform::InputKind::button_down, [=](platform::InputEvent& e) { e.button = button; });
 }
 
 void ScreenHarness::release(int button) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::button_up;
-  e.button = button;
-  queued.push_back(e);
+  queue_event(platform::InputKind::button_up, [=](platform::InputEvent& e) { e.button = button; });
 }
 
 void ScreenHarness::key_down(int virtual_key) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::key_down;
-  e.virtual_key = virtual_key;
-  e.character = control_character(virtual_key);
-  queued.push_back(e);
+  queue_event(platform::InputKind::key_down, [=](platform::InputEvent& e) {
+    e.virtual_key = virtual_key;
+    e.character = control_character(virtual_key);
+  });
 }
 
 void ScreenHarness::text(const std::string& characters) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::text;
-  e.text = characters;
-  queued.push_back(e);
+  queue_event(platform::InputKind::text, [&](platform::InputEvent& e) { e.text = characters; });
 }
 
 void ScreenHarness::wheel(int delta) {
-  platform::InputEvent e;
-  e.kind = platform::InputKind::wheel;
-  e.wheel_delta = delta;
-  queued.push_back(e);
+  queue_event(platform::InputKind::wheel, [=](platform::InputEvent& e) { e.wheel_delta = delta; });
 }
 
 int16_t ScreenHarness::click(int x, int y, int button) {
