@@ -1,11 +1,6 @@
 #include "framework/screen_services.h"
 
 #include "framework/graphics.h"
-#include "framework/main.h"
-
-const char* translate_text(const char* english) {
-  return window_callbacks.translate ? window_callbacks.translate(english) : english;
-}
 
 bool screen_is_565() { return graphics_is_565(); }
 

@@ -1,11 +1,9 @@
 #pragma once
-// What the screens take from the rest of the framework besides drawing: the translation of shown
-// texts, the pixel format of the screen, the sound buffers and printing. Each answers as a PC
-// without sound or printer would while those parts are not set up.
+// What the screens take from the rest of the framework besides drawing and texts: the pixel format
+// of the screen, the sound buffers and printing. Each answers as a PC without sound or printer
+// would while those parts are not set up.
 #include <cstdint>
 
-// The English template in the chosen language.
-const char* translate_text(const char* english);
 // True when the screen's pixels are RGB565 (green mask 0x7E0), else RGB555.
 bool screen_is_565();
 

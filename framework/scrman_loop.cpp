@@ -1,4 +1,5 @@
 // The screen loop: every human decision of the game is taken inside SCREEN_MANAGER::monitor.
+#include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/network.h"
@@ -335,7 +336,8 @@ int32_t SCREEN_MANAGER::pop_dialog(int32_t code) {
 }
 
 bool SCREEN_MANAGER::monitor_end() {
-  show_progress(translate_text("Processing, Please Wait ..."), 0, 0, -1);
+  char text[100];
+  show_progress(lang_format(text, "Processing, Please Wait ..."), 0, 0, -1);
   for (int s = 0; s < screen_player_slots; ++s) {
     if (entry_counts[s] == 0) continue;
     current_player = static_cast<int16_t>(s);
