@@ -44,17 +44,18 @@ const char CONTINENT_LETTERS[] = "FAENOS";
 struct CONTINENT_ROW {
     const char* key;
     const char* abbreviation;
+    const char* adjective;  // the continent's adjective, read by the nationality texts
     const char* federation;
     double weight;
 };
 
 const CONTINENT_ROW CONTINENT_ROWS[] = {
-    {"AFRICA", "AFR", "African Football Confederation", 0.85},
-    {"ASIA", "ASI", "Asian Football Confederation", 0.8},
-    {"EUROPE", "EUR", "European Football Union", 1.0},
-    {"NORTH_AMERICA", "NAM", "North and Central American Football Confederation", 0.8},
-    {"OCEANIA", "OCE", "Oceania Football Confederation", 0.6},
-    {"SOUTH_AMERICA", "SAM", "South American Football Confederation", 1.0},
+    {"AFRICA", "AFR", "African", "African Football Confederation", 0.85},
+    {"ASIA", "ASI", "Asian", "Asian Football Confederation", 0.8},
+    {"EUROPE", "EUR", "European", "European Football Union", 1.0},
+    {"NORTH_AMERICA", "NAM", "North American", "North and Central American Football Confederation", 0.8},
+    {"OCEANIA", "OCE", "Oceanian", "Oceania Football Confederation", 0.6},
+    {"SOUTH_AMERICA", "SAM", "South American", "South American Football Confederation", 1.0},
 };
 
 }  // namespace
@@ -154,7 +155,7 @@ bool build_places(BUILD& b) {
     for (const CONTINENT_ROW& row : CONTINENT_ROWS) {
         b.continent_by_key[row.key] = static_cast<int>(w.continents.size());
         std::string name = named_record_name(NAMED_CONTINENT, row.key);
-        w.continents.push_back({name, row.abbreviation, name, row.federation, name, row.weight});
+        w.continents.push_back({name, row.abbreviation, row.adjective, row.federation, name, row.weight});
     }
     const int colour_count = static_cast<int>(w.colours.size());
     for (int i = 0; i < NATION_ROW_COUNT; ++i) {
