@@ -1,0 +1,61 @@
+#pragma once
+// One match of the simulated world as the fixture calendar holds it in memory. The calendar's
+// working files keep a 79-byte packed form in which the four links are ids; here they are
+// pointers, rebuilt from the ids when a fixture is read.
+#include <cstdint>
+
+struct CLUB;
+struct CLUB_COMP;
+struct STADIUM;
+
+// Score bytes that are not goals.
+constexpr uint8_t FIXTURE_NOT_PLAYED = 255;
+constexpr uint8_t FIXTURE_POSTPONED = 254;
+constexpr uint8_t FIXTURE_ABANDONED = 253;
+
+struct FIXTURE {
+  int32_t comp_id = -1;       // index of the competition record and of the running competitions
+  int32_t stadium_id = -1;    // the venue, -1 none
+  int32_t match_number = -1;  // the played match in the match store, -1 none
+  int32_t home_id = -1;
+  int32_t away_id = -1;
+  CLUB_COMP* comp = nullptr;
+  STADIUM* stadium = nullptr;
+  CLUB* home = nullptr;
+  CLUB* away = nullptr;
+  int16_t latest_year = 0;  // the latest date to which the fixture may be moved
+  int16_t latest_day = 0;
+  int16_t year = 0;  // the fixture's date
+  int16_t day = 0;   // day of the year from 0
+  int16_t season = 0;
+  int16_t referee = -1;  // OFFICIAL index
+  int16_t round_code = 0;
+  int16_t stage_code = 0;  // 0 the competition's main stage
+  int16_t round_index = 0;
+  int16_t tag = 0;
+  uint16_t rules = 0;
+  uint8_t type = 0;
+  uint8_t broadcast = 255;
+  uint8_t reserved = 0;
+  uint8_t home_outcome = 0;
+  uint8_t away_outcome = 0;
+  uint8_t time_slot = 0;
+  uint8_t home_first_team = 1;
+  uint8_t away_first_team = 1;
+  uint8_t stage_index = 255;
+  // Full-time goals (home also the status: 255 not played, 254 postponed, 253 abandoned),
+  // half-time, after extra time (read as signed: negative when none), shoot-out and aggregates;
+  // all start at 255.
+  uint8_t home_goals = 255;
+  uint8_t away_goals = 255;
+  uint8_t home_half_time = 255;
+  uint8_t away_half_time = 255;
+  uint8_t home_extra_time = 255;
+  uint8_t away_extra_time = 255;
+  uint8_t home_penalties = 255;
+  uint8_t away_penalties = 255;
+  uint8_t home_aggregate = 255;
+  uint8_t away_aggregate = 255;
+  uint16_t match_word = 0;
+  uint8_t flags = 0;  // bits 0x03: the main national squad is needed
+};

@@ -1,0 +1,145 @@
+#include "tests/code/news/news_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "code/database/db_tables.h"
+#include "code/news/news.h"
+#include "code/news/news_actions.h"
+#include "code/news/news_text.h"
+#include "tests/support/test_env.h"
+
+namespace test {
+
+bool NewsWorld::holiday[NEWS_MANAGERS];
+int NewsWorld::pc[NEWS_MANAGERS];
+STAFF* NewsWorld::current = nullptr;
+
+namespace {
+template <size_t N>
+void set_text(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
+
+bool on_holiday(const STAFF* manager) { return NewsWorld::holiday[news_manager_index(manager)]; }
+int player_of(const STAFF* manager) {
+  int h = news_manager_index(manager);
+  return h < 0 ? -1 : NewsWorld::pc[h];
+}
+STAFF* current_manager() { return NewsWorld::current; }
+
+void build_places() {
+  for (int i = 0; i < 2; ++i) db_continents[i].id = i;
+  const char* nations[] = {"Ardania", "Belmar", "Corvada"};
+  for (int i = 0; i < 3; ++i) {
+    db_nations[i].id = i;
+    set_text(db_nations[i].name, nations[i]);
+    db_nations[i].continent = &db_continents[i == 2];
+    db_cities[i].id = i;
+    db_cities[i].nation = &db_nations[i];
+    db_stadiums[i].id = i;
+    db_stadiums[i].city = &db_cities[i];
+  }
+  const char* comps[] = {"Ardanian League", "Continental League", "Open League"};
+  for (int i = 0; i < 3; ++i) {
+    CLUB_COMP& comp = db_club_comps[i];
+    comp.id = i;
+    set_text(comp.name, comps[i]);
+    set_text(comp.short_name, comps[i]);
+    comp.nation = i == 0 ? &db_nations[0] : nullptr;
+    comp.continent = i == 1 ? &db_continents[0] : nullptr;
+  }
+}
+
+void build_clubs() {
+  const int nation_of[] = {0, 0, 1, 2, 0, 2};
+  const int league_of[] = {0, 1, 1, 2, 0, 2};
+  for (int i = 0; i < db_club_count; ++i) {
+    CLUB& club = db_clubs[i];
+    club.id = i;
+    char name[20];
+    std::snprintf(name, sizeof name, "Club %d", i);
+    set_text(club.name, name);
+    set_text(club.short_name, name);
+    if (i < 6) {
+      club.nation = &db_nations[nation_of[i]];
+      club.division = &db_club_comps[league_of[i]];
+    } else {
+      club.nation = &db_nations[(i - 6) % 3];
+    }
+  }
+}
+
+void build_people() {
+  for (int i = 0; i < db_first_name_count; ++i) {
+    char text[20];
+    std::snprintf(text, sizeof text, "First%d", i);
+    set_text(db_first_names[i].text, text);
+    db_first_names[i].id = i;
+    std::snprintf(text, sizeof text, "Second%d", i);
+    set_text(db_second_names[i].text, text);
+    db_second_names[i].id = i;
+  }
+  for (int i = 0; i < db_staff_count; ++i) {
+    STAFF& person = db_staff[i];
+    person.id = i;
+    person.first_name = &db_first_names[i];
+    person.second_name = &db_second_names[i];
+    person.record_state = 1;
+    person.nation = &db_nations[0];
+  }
+  db_clubs[5].manager = &db_staff[0];
+  db_staff[0].club = &db_clubs[5];
+  const int club_of[] = {0, 1, 2, 3, -1, 4};
+  for (int h = 0; h < NEWS_MANAGERS; ++h) {
+    STAFF* manager = NewsWorld::human(h);
+    manager->record_state = h < 5 ? 1 : 0;
+    if (h < 6 && club_of[h] >= 0) {
+      manager->club = &db_clubs[club_of[h]];
+      db_clubs[club_of[h]].manager = manager;
+    }
+  }
+  STAFF* national_manager = NewsWorld::human(4);
+  national_manager->national_side = &db_clubs[db_main_national_side_id(1)];
+  national_manager->national_side->manager = national_manager;
+  national_manager->nation = &db_nations[2];
+}
+}  // namespace
+
+NewsWorld::NewsWorld() {
+  DB_TABLE_SIZES sizes;
+  sizes.continents = 2;
+  sizes.nations = 3;
+  sizes.cities = 3;
+  sizes.stadiums = 3;
+  sizes.clubs = 6;
+  sizes.national_sides = 6;
+  sizes.club_comps = 3;
+  sizes.nation_comps = 0;
+  sizes.staff = NEWS_WORLD_PEOPLE + NEWS_MANAGERS;
+  sizes.first_names = sizes.staff;
+  sizes.second_names = sizes.staff;
+  EXPECT_TRUE(db_tables_allocate(sizes));
+  build_places();
+  build_clubs();
+  build_people();
+  for (int h = 0; h < NEWS_MANAGERS; ++h) holiday[h] = false, pc[h] = -1;
+  current = nullptr;
+  news_manager_services = NEWS_MANAGER_SERVICES{on_holiday, player_of, current_manager};
+  news_clear_actions();
+  news_clear_text_builders();
+  take_message_boxes();
+}
+
+NewsWorld::~NewsWorld() {
+  news_manager_services = NEWS_MANAGER_SERVICES{};
+  news_clear_actions();
+  news_clear_text_builders();
+  db_tables_free();
+}
+
+STAFF* NewsWorld::human(int h) { return news_manager(h); }
+
+}  // namespace test

@@ -1,0 +1,40 @@
+#pragma once
+// A small world for the news tests: three nations on two continents, six clubs in three leagues,
+// four computer-run people and the 16 human managers at the end of the staff table.
+//
+//   human  state   club (nation, league)      national side
+//   0      active  0 (nation 0, league 0)     -
+//   1      active  1 (nation 0, league 1)     -
+//   2      active  2 (nation 1, league 1)     -
+//   3      active  3 (nation 2, league 2)     -
+//   4      active  -                          nation 1's main side
+//   5      off     4 (nation 0, league 0)     -
+//   6-15   off     -                          -
+// Club 5 (nation 2) has a computer manager. Nations 0 and 1 lie on continent 0, nation 2 on 1;
+// human 4's own nation is nation 2. League 0 belongs to nation 0, league 1 to continent 0, and
+// league 2 to neither.
+#include <cstdint>
+
+#include "code/news/news_managers.h"
+
+struct STAFF;
+
+namespace test {
+
+constexpr int NEWS_WORLD_PEOPLE = 4;  // computer-run records before the human managers
+
+class NewsWorld {
+ public:
+  NewsWorld();
+  ~NewsWorld();
+  NewsWorld(const NewsWorld&) = delete;
+  NewsWorld& operator=(const NewsWorld&) = delete;
+
+  static STAFF* human(int h);
+  // Sets which managers are on holiday and on which PC each plays (-1 none).
+  static bool holiday[NEWS_MANAGERS];
+  static int pc[NEWS_MANAGERS];
+  static STAFF* current;
+};
+
+}  // namespace test
