@@ -352,7 +352,7 @@ int NEWS::review_for_manager(STAFF* manager, CLUB* side) {
   // only while its slot still holds it.
   std::vector<int32_t> slots = newest_first(*ring);
   std::vector<int32_t> ids;
-  for (int32_t slot : slots) ids.push_back(items_[slot].id);
+  for (int32_t slot : slots) ids.push_back(int32_t{items_[slot].id});
   for (size_t i = 0; i < slots.size(); ++i) {
     if (items_[slots[i]].id == ids[i]) follow_up_slot(slots[i], manager, side);
   }
