@@ -6,6 +6,7 @@
 #include <source_location>
 
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_managers.h"
 #include "framework/message_box.h"
@@ -360,7 +361,9 @@ int NEWS::review_for_manager(STAFF* manager, CLUB* side) {
 }
 
 int NEWS::club_gets_news(const CLUB* club) {
-  return club && news_manager_index(club->manager) >= 0;
+  if (!club) return 0;
+  // A manager locked out of the game still follows his club: he reads its news when he is back.
+  return human_controls_club(club, 1, 1) || news_manager_index(club->manager) >= 0;
 }
 
 int NEWS::clear_manager(STAFF* manager) {

@@ -1,8 +1,8 @@
 #include "code/news/news_managers.h"
 
 #include "code/database/db_tables.h"
-
-NEWS_MANAGER_SERVICES news_manager_services;
+#include "code/database/game_services.h"
+#include "framework/scrman.h"
 
 int news_manager_index_of_id(int32_t staff_id) {
   if (!db_staff || db_staff_count < NEWS_MANAGERS || staff_id >= db_staff_count) return -1;
@@ -24,14 +24,13 @@ STAFF* news_manager(int h) {
 bool news_manager_active(const STAFF* manager) { return manager && manager->record_state == 1; }
 
 bool news_manager_on_holiday(const STAFF* manager) {
-  return news_manager_services.on_holiday && news_manager_services.on_holiday(manager);
+  int h = news_manager_index(manager);
+  return h >= 0 && game_services.manager_on_holiday && game_services.manager_on_holiday(h);
 }
 
 int news_player_of_manager(const STAFF* manager) {
-  return news_manager_services.player_of_manager ? news_manager_services.player_of_manager(manager)
-                                                 : -1;
+  return manager ? screen_manager.find_player_of_manager(reinterpret_cast<MANAGER_KEY>(manager))
+                 : -1;
 }
 
-STAFF* news_current_manager() {
-  return news_manager_services.current_manager ? news_manager_services.current_manager() : nullptr;
-}
+STAFF* news_current_manager() { return reinterpret_cast<STAFF*>(screen_manager.entry().manager); }

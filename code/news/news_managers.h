@@ -1,9 +1,6 @@
 #pragma once
 // The human managers as the news sees them: the last 16 staff records, manager h (0-15) being the
-// record with id staff count - 16 + h, and what the news asks of the modules that run them (game
-// control's human managers, the screen manager's player slots). Those modules fill in
-// `news_manager_services` when they start; while an entry is empty the news answers as if no
-// manager were on holiday and every manager played alone on his own PC.
+// record with id staff count - 16 + h.
 #include <cstdint>
 
 struct STAFF;
@@ -18,18 +15,9 @@ int news_manager_index_of_id(int32_t staff_id);
 STAFF* news_manager(int h);
 // A human manager takes part in the game while his record's state is 1.
 bool news_manager_active(const STAFF* manager);
-
-struct NEWS_MANAGER_SERVICES {
-  // Whether the manager is away on holiday (the computer then answers his news as it arrives).
-  bool (*on_holiday)(const STAFF* manager) = nullptr;
-  // The player slot (PC) on which the manager plays, -1 when none.
-  int (*player_of_manager)(const STAFF* manager) = nullptr;
-  // The manager whose screen is being served on this PC, null when none.
-  STAFF* (*current_manager)() = nullptr;
-};
-extern NEWS_MANAGER_SERVICES news_manager_services;
-
-// The services' answers with their defaults.
+// Whether the human manager is away on holiday (the computer then answers his news as it comes).
 bool news_manager_on_holiday(const STAFF* manager);
+// The player slot (PC) on which the manager plays, -1 when none; and the manager whose screens
+// this PC is serving, null when none.
 int news_player_of_manager(const STAFF* manager);
 STAFF* news_current_manager();

@@ -223,9 +223,7 @@ TEST(NewsStore, ReadingImportantNewsAndNewsThatNeedsAnAnswer) {
 TEST(NewsStore, ManagersSharingAPcReadASharedPostingOnce) {
   NewsWorld world;
   NEWS news;
-  NewsWorld::pc[0] = NewsWorld::pc[1] = 0;
-  NewsWorld::pc[2] = 1;
-  NewsWorld::current = human(0);
+  NewsWorld::seat({{0, 1}, {2}});
   NEWS_ITEM item(3005);
   news.post_to_all(&item);
   EXPECT_EQ(news.mark_read(human(0), item.id, 1), 1);

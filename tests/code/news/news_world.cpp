@@ -6,16 +6,16 @@
 #include <cstring>
 
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/news/news.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_text.h"
+#include "framework/scrman.h"
 #include "tests/support/test_env.h"
 
 namespace test {
 
 bool NewsWorld::holiday[NEWS_MANAGERS];
-int NewsWorld::pc[NEWS_MANAGERS];
-STAFF* NewsWorld::current = nullptr;
 
 namespace {
 template <size_t N>
@@ -23,12 +23,7 @@ void set_text(char (&field)[N], const char* text) {
   std::snprintf(field, N, "%s", text);
 }
 
-bool on_holiday(const STAFF* manager) { return NewsWorld::holiday[news_manager_index(manager)]; }
-int player_of(const STAFF* manager) {
-  int h = news_manager_index(manager);
-  return h < 0 ? -1 : NewsWorld::pc[h];
-}
-STAFF* current_manager() { return NewsWorld::current; }
+bool on_holiday(int h) { return NewsWorld::holiday[h]; }
 
 void build_places() {
   for (int i = 0; i < 2; ++i) db_continents[i].id = i;
@@ -125,21 +120,31 @@ NewsWorld::NewsWorld() {
   build_places();
   build_clubs();
   build_people();
-  for (int h = 0; h < NEWS_MANAGERS; ++h) holiday[h] = false, pc[h] = -1;
-  current = nullptr;
-  news_manager_services = NEWS_MANAGER_SERVICES{on_holiday, player_of, current_manager};
+  for (bool& away : holiday) away = false;
+  game_services.manager_on_holiday = on_holiday;
   news_clear_actions();
   news_clear_text_builders();
   take_message_boxes();
 }
 
 NewsWorld::~NewsWorld() {
-  news_manager_services = NEWS_MANAGER_SERVICES{};
+  game_services.manager_on_holiday = nullptr;
+  screen_manager.reset_all();
   news_clear_actions();
   news_clear_text_builders();
   db_tables_free();
 }
 
 STAFF* NewsWorld::human(int h) { return news_manager(h); }
+
+void NewsWorld::seat(const std::vector<std::vector<int>>& pcs) {
+  for (size_t pc = 0; pc < pcs.size(); ++pc) {
+    for (size_t k = 0; k < pcs[pc].size(); ++k) {
+      screen_manager.slots[pc][k].manager = reinterpret_cast<MANAGER_KEY>(human(pcs[pc][k]));
+    }
+    screen_manager.entry_counts[pc] = static_cast<int16_t>(pcs[pc].size());
+  }
+  screen_manager.current_player = 0;
+}
 
 }  // namespace test

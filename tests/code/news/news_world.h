@@ -14,6 +14,7 @@
 // human 4's own nation is nation 2. League 0 belongs to nation 0, league 1 to continent 0, and
 // league 2 to neither.
 #include <cstdint>
+#include <vector>
 
 #include "code/news/news_managers.h"
 
@@ -31,10 +32,11 @@ class NewsWorld {
   NewsWorld& operator=(const NewsWorld&) = delete;
 
   static STAFF* human(int h);
-  // Sets which managers are on holiday and on which PC each plays (-1 none).
+  // Which managers are on holiday.
   static bool holiday[NEWS_MANAGERS];
-  static int pc[NEWS_MANAGERS];
-  static STAFF* current;
+  // Seats the managers (by index) on the PCs of the screen manager, the first on PC 0 being
+  // served; the screen manager is reset at the end.
+  static void seat(const std::vector<std::vector<int>>& pcs);
 };
 
 }  // namespace test
