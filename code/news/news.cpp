@@ -338,10 +338,8 @@ int NEWS::has_news_to_show(STAFF* manager, int flag) {
   if (reported(!ring)) return 0;
   for (int32_t slot : newest_first(*ring)) {
     NEWS_ITEM copy = items_[slot];
-    if ((copy.read == 0 && copy.important == 1) ||
-        news_action_weight(copy, manager) == NEWS_ANSWER_REQUIRED) {
-      return 1;
-    }
+    if (news_action_weight(copy, manager) == NEWS_ANSWER_REQUIRED) return 1;
+    if (copy.read == 0 && copy.important == 1) return 1;
   }
   return 0;
 }
