@@ -10,7 +10,8 @@
 #include "framework/main.h"
 #include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
-#include "framework/screen_services.h"
+#include "framework/printer.h"
+#include "framework/sound.h"
 #include "framework/scrman.h"
 
 int16_t screen_host_id = 0;
@@ -135,17 +136,18 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
       break;
     case message_stop_sound: {
       uint8_t buffer = 0;
-      if (!in.get_byte(buffer)) break;
+      if (!in.get_byte(buffer) || !sound_manager) break;
       if (buffer == 255)
-        sound_stop_all();
+        sound_manager->stop_all();
       else
-        sound_stop(buffer);
+        sound_manager->stop(buffer);
       break;
     }
     case message_sound_volume: {
       uint8_t buffer = 0;
       int16_t volume = 0;
-      if (in.get_byte(buffer) && in.get_int16(volume)) sound_set_volume(buffer, volume);
+      if (in.get_byte(buffer) && in.get_int16(volume) && sound_manager)
+        sound_manager->set_volume(buffer, volume);
       break;
     }
     case message_sound_started: {
@@ -188,10 +190,12 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
       break;
     }
     case message_print_dialog:
-      print_lines(nullptr, 0, 0);
+      // There is no print dialog here: a printout with no lines prints nothing.
+      print_text(nullptr, 0, 0);
       break;
     case message_print_document:
-      if (print_job) print_lines(print_job->lines, print_job->line_count, print_job->characters_per_line);
+      if (print_job)
+        print_text(print_job->lines, print_job->line_count, print_job->characters_per_line);
       break;
     case message_print_begin: {
       int16_t width = 0;

@@ -4,7 +4,7 @@
 #include "framework/message_box.h"
 #include "framework/network.h"
 #include "framework/screen_message_kinds.h"
-#include "framework/screen_services.h"
+#include "framework/graphics.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
 #include "platform/input.h"
@@ -43,7 +43,7 @@ bool SCREEN_MANAGER::monitor() {
 
 void SCREEN_MANAGER::monitor_begin() {
   running = 1;
-  bool is_565 = screen_is_565();
+  bool is_565 = graphics_is_565();
   local_display->sender_is_565 = is_565;
   mirror_display->sender_is_565 = is_565;
   local_display->dimmed = 0;

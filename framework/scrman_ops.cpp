@@ -8,7 +8,7 @@
 #include "framework/message_box.h"
 #include "framework/network.h"
 #include "framework/screen_message_kinds.h"
-#include "framework/screen_services.h"
+#include "framework/sound.h"
 #include "framework/scrman.h"
 
 extern int16_t screen_host_id;
@@ -194,8 +194,9 @@ void SCREEN_MANAGER::play_sound(uint8_t* result, uint8_t pan, const char* file_n
   *result = 255;
   MANAGER_ENTRY& e = entry();
   if (e.network_id == 0) {
-    *result = sound_play(pan, file_name, loop);
-    if (*result != 255) sound_set_volume(*result, 100);
+    if (!sound_manager) return;
+    *result = sound_manager->play(pan, file_name, loop != 0);
+    if (*result != SOUND_NO_SLOT) sound_manager->set_volume(*result, 100);
     return;
   }
   if (sound_requests.size() >= max_sound_requests) sound_requests.erase(sound_requests.begin());
@@ -226,17 +227,17 @@ void SCREEN_MANAGER::forget_sound_requests(int16_t slot) {
 
 bool SCREEN_MANAGER::is_sound_playing(int buffer) {
   if (buffer < 0 || buffer > 9) return false;
-  if (entry().network_id == 0) return sound_is_playing(buffer);
+  if (entry().network_id == 0) return sound_manager && sound_manager->is_playing(buffer);
   return remote_sound_flags[current_player][buffer] != 0;
 }
 
 void SCREEN_MANAGER::stop_sound(int buffer) {
   MANAGER_ENTRY& e = entry();
   if (e.network_id == 0) {
-    if (buffer == -1)
-      sound_stop_all();
-    else
-      sound_stop(buffer);
+    if (sound_manager && buffer == -1)
+      sound_manager->stop_all();
+    else if (sound_manager)
+      sound_manager->stop(buffer);
   } else {
     send_buffer.clear();
     send_buffer.put_byte(message_stop_sound);
@@ -252,8 +253,9 @@ void SCREEN_MANAGER::clear_sound_playing(uint8_t buffer) {
 }
 
 void SCREEN_MANAGER::release_finished_sound() {
-  int buffer = sound_first_finished();
-  if (buffer >= 0) sound_stop(buffer);
+  if (!sound_manager) return;
+  uint8_t buffer = sound_manager->first_finished();
+  if (buffer != SOUND_NO_SLOT) sound_manager->stop(buffer);
 }
 
 // ---- printing on the player's own PC ----
