@@ -61,8 +61,10 @@ void SCREEN_MANAGER::construct_state() {
   entry_counts[0] = 1;
 }
 
+// At process exit the game has been freed already: the screens left are freed without calling
+// them, since their leave callbacks would reach into the freed game.
 void SCREEN_MANAGER::destroy_state() {
-  close_all_players();
+  free_all_lists();
   if (network) {
     shutdown_network();
     delete network;
@@ -71,7 +73,7 @@ void SCREEN_MANAGER::destroy_state() {
 }
 
 void SCREEN_MANAGER::reset_all() {
-  free_all_lists(false);
+  free_all_lists();
   if (network) {
     delete network;
     network = nullptr;
@@ -343,17 +345,14 @@ void SCREEN_MANAGER::set_value_all(MANAGER_KEY manager, int cell, intptr_t value
   for_each_matching_entry(manager, [&] { set_value(cell, value, is_text); });
 }
 
-void SCREEN_MANAGER::free_all_lists(bool leave_current) {
+void SCREEN_MANAGER::free_all_lists() {
   int16_t saved = current_player;
   for (int s = 0; s < screen_player_slots; ++s) {
     current_player = static_cast<int16_t>(s);
     for (int k = 0; k < entry_counts[s]; ++k) {
       exchange_entries(s, 0, k);
-      if (leave_current) run_leave(slots[s][0]);
       close_screens();
     }
   }
   current_player = saved;
 }
-
-void SCREEN_MANAGER::close_all_players() { free_all_lists(true); }

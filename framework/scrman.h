@@ -104,30 +104,42 @@ class SCREEN_MANAGER {
   void reset_all();
 
   // ---- data ----
+  // 16 player slots (slot 0 is this PC), each with up to 16 manager entries; entry 0 is the
+  // slot's current manager, the others wait for their turn on the same PC.
   MANAGER_ENTRY slots[screen_player_slots][screen_slot_entries];
+  int16_t entry_counts[screen_player_slots] = {};
+  // Pushed in place of a requested screen for an entry without manager or screens.
   DEFAULT_SCREEN default_screen;
+  // The screen a joined PC opens for itself (Game Settings): the opener, its command code and the
+  // code the host receives in its place.
   LOCAL_COMMAND_CALLBACK local_command = nullptr;
   int32_t local_command_code = 0;
   int32_t local_command_replacement = 0;
+  // A manager to make current after the next finish (0 none).
   MANAGER_KEY pending_manager = 0;
+  // Every screen message is built here; network messages are read into it.
   NETWORK_MESSAGE send_buffer{screen_send_buffer_size};
-  int16_t entry_counts[screen_player_slots] = {};
   int16_t current_player = 0;
-  int16_t joined_slot = -1;
-  int16_t sender = 0;
+  int16_t joined_slot = -1;  // a slot just added, served first; -1 none
+  int16_t sender = 0;        // the network id of the last message read
   int32_t network_game_active = 0;
+  // Set only while a handler is called with -1 because the screens above it were popped.
   int32_t returning = 0;
   int32_t waiting_for_host = 0;
-  int32_t running = 0;
-  NETWORK* network = nullptr;
+  int32_t running = 0;  // SCREEN_MANAGER::monitor runs
+  NETWORK* network = nullptr;  // owned; null without a network game
   std::unique_ptr<DISPLAY> local_display;
-  std::unique_ptr<DISPLAY> mirror_display;
-  SCREEN_CALLBACK after_turn = nullptr;
+  std::unique_ptr<DISPLAY> mirror_display;  // the screens of every joined PC are built here
+  SCREEN_CALLBACK after_turn = nullptr;     // called after every turn of the loop
   int32_t remote_sound_flags[screen_player_slots][10] = {};
-  int32_t background_off = 0;
+  int32_t background_off = 0;  // every named screen shows the default picture
+  // A command a handler treats as if its object had been clicked (read by object_command).
   int16_t pending_command = 0;
+  // What a dialog leaves for the screen below it: the purpose it was opened with and its answer.
   int32_t dialog_purpose = 0;
   int32_t dialog_answer = 0;
+  // Called with a PC's network id when a player is added to a slot (pushes the first screen) and
+  // when a manager entry is removed.
   PLAYER_CALLBACK join_callback = nullptr;
   PLAYER_CALLBACK leave_callback = nullptr;
   // Waits for input when a turn of the loop found nothing to do; the default waits a few
@@ -210,7 +222,8 @@ class SCREEN_MANAGER {
   void set_object_text_colour(int16_t object, uint16_t colour);
   void set_object_text(int16_t object, const char* text);
   void set_object_code(int16_t object, int32_t code);
-  void set_object_data_word(int16_t object, int32_t data);
+  // The data word; the message carries 32 bits, the displays of this PC keep the whole value.
+  void set_object_data_word(int16_t object, intptr_t data);
   void redraw(int all, int remote_only);
   void show_progress(const char* text, int32_t count, int32_t total, int16_t player);
   void clear_click_latch();
@@ -260,10 +273,8 @@ class SCREEN_MANAGER {
   void free_after(MANAGER_ENTRY& entry, SCREEN* screen);
   void drop_oldest(MANAGER_ENTRY& entry);
   void run_leave(MANAGER_ENTRY& entry);
-  void close_all_players();
-  // Frees every list of every entry (each brought to the front first), with or without the leave
-  // callback of its current screen.
-  void free_all_lists(bool leave_current);
+  // Frees every list of every entry (each brought to the front first) without calling its screens.
+  void free_all_lists();
   void close_entry_for_end(MANAGER_ENTRY& entry);
   template <typename F>
   void for_each_matching_entry(MANAGER_KEY manager, F&& operation);

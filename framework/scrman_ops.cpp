@@ -131,8 +131,12 @@ void SCREEN_MANAGER::set_object_code(int16_t object, int32_t code) {
   update_object_word(object, update_code, code);
 }
 
-void SCREEN_MANAGER::set_object_data_word(int16_t object, int32_t data) {
-  update_object_word(object, update_data, data);
+void SCREEN_MANAGER::set_object_data_word(int16_t object, intptr_t data) {
+  update_object_word(object, update_data, static_cast<int32_t>(data));
+  // The message carries 32 bits; a display of this PC keeps the whole word (a record pointer).
+  MANAGER_ENTRY& e = entry();
+  if (e.network_id == 0 || e.display->building)
+    if (GUIO* o = e.display->object(object)) o->data = data;
 }
 
 // ---- refresh and progress ----

@@ -63,7 +63,8 @@ TEST(ScreenOperations, ObjectUpdatesReachTheLocalDisplay) {
   int16_t o = screen_manager.add_text(10, 10, 100, 40, 0, 0, 12, 1, 0, "old");
   screen_manager.set_object_text(o, "new");
   screen_manager.set_object_code(o, 1234);
-  screen_manager.set_object_data_word(o, -5);
+  int record = 0;
+  screen_manager.set_object_data_word(o, reinterpret_cast<intptr_t>(&record));
   screen_manager.set_object_rect(o, 20, 30, 120, 60);
   screen_manager.set_object_font(o, 3);
   screen_manager.set_object_behaviour(o, guio_clickable);
@@ -71,7 +72,7 @@ TEST(ScreenOperations, ObjectUpdatesReachTheLocalDisplay) {
   const GUIO& g = h.object(o);
   EXPECT_STREQ(g.text, "new");
   EXPECT_EQ(g.code, 1234);
-  EXPECT_EQ(g.data, -5);
+  EXPECT_EQ(g.data, reinterpret_cast<intptr_t>(&record));  // a pointer, kept whole
   EXPECT_EQ(g.x1, 20);
   EXPECT_EQ(g.fixed_y2, 60);
   EXPECT_EQ(g.font, 3);
