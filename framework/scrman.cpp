@@ -9,7 +9,6 @@
 #include "framework/network.h"
 
 SCREEN_MANAGER screen_manager;
-void screen_manager_install_window_callbacks();
 NETWORK_FACTORY network_factory = nullptr;
 
 namespace {
@@ -79,10 +78,13 @@ void SCREEN_MANAGER::reset_all() {
     network = nullptr;
   }
   display_cache_free();
+  // Fresh displays: no background, no print job, nothing from the screens before.
   local_display->reset(1);
   mirror_display->reset(1);
-  local_display->dimmed = 0;
+  local_display = std::make_unique<DISPLAY>(0);
+  mirror_display = std::make_unique<DISPLAY>(1);
   construct_state();
+  screen_manager_install_window_callbacks();
 }
 
 // ---- screen lists ----

@@ -323,3 +323,7 @@ class SCREEN_MANAGER {
 
 // The one screen manager, built before the game starts and destroyed at exit.
 extern SCREEN_MANAGER screen_manager;
+
+// Routes the window's scroll keys and full redraws, and the progress panel's dimming, to the
+// screen manager (done when it is built and when it is reset).
+void screen_manager_install_window_callbacks();

@@ -11,6 +11,7 @@
 #include "framework/main.h"
 #include "framework/scrman.h"
 #include "platform/input.h"
+#include "tests/support/graphics_env.h"
 #include "tests/support/screen_harness.h"
 
 namespace {
@@ -133,6 +134,7 @@ TEST(LocalInput, ASubMenuOpensAndClosesAfter300Milliseconds) {
   h.turn();
   EXPECT_EQ(sub.shown, 1);
   EXPECT_GT(h.object(m.sub_items[0]).x1, h.object(m.items[2]).x2);  // cascades to the right
+  test::save_screenshot("screen_sub_menu");
   move_onto(h, m.items[0]);
   h.turn();
   EXPECT_EQ(h.object(m.items[2]).pressed, 0);

@@ -15,6 +15,7 @@
 #include "framework/message_box.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "tests/support/graphics_env.h"
 
 namespace test {
 
@@ -57,17 +58,6 @@ constexpr std::array<CALLBACK_SET, sizeof...(N)> make_callbacks(std::integer_seq
 
 const std::array<CALLBACK_SET, max_test_screens> callbacks =
     make_callbacks(std::make_integer_sequence<int, max_test_screens>{});
-
-bool graphics_up = false;
-
-void bring_up_graphics() {
-  if (graphics_up) return;
-  static std::string data = std::string(KZ_GAME_DIR) + "/data";
-  setenv("VQ_DATA", data.c_str(), 1);
-  message_box_set_headless(true);
-  graphics_up = graphics_init(800, 600, 2, -2, 0, "Tarvello 01/02") == 1;
-  ASSERT_TRUE(graphics_up) << "the graphics (and the fonts in " << data << ") could not be set up";
-}
 
 char control_character(int virtual_key) {
   switch (virtual_key) {
@@ -135,7 +125,11 @@ void TestScreen::on_close() {
 // ---- ScreenHarness ----
 
 ScreenHarness::ScreenHarness(bool with_graphics) {
-  if (with_graphics) bring_up_graphics();
+  if (with_graphics) {
+    message_box_set_headless(true);
+    graphics_ = std::make_unique<ScopedGraphics>();
+    EXPECT_TRUE(graphics_->ok()) << "the graphics (and the fonts of the sample data) could not be set up";
+  }
   fake_now = 100000;
   platform::set_clock_source(read_fake_clock);
   screen_manager.reset_all();

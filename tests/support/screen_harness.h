@@ -17,12 +17,15 @@
 // turns themselves.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/scrman.h"
 
 namespace test {
+
+class ScopedGraphics;
 
 // A screen made of test callbacks. Each TestScreen has callbacks of its own (distinct function
 // pointers), so the screen manager tells two test screens apart as it tells two screens apart.
@@ -62,9 +65,10 @@ class TestScreen {
 
 class ScreenHarness {
  public:
-  // Resets the screen manager and the input state and installs the fake clock. With graphics the
-  // window is set up once for the test program (SDL's dummy driver, the fonts of the build's data
-  // folder), so texts have their real widths and screens can be compared by pixels.
+  // Resets the screen manager and the input state and installs the fake clock. With graphics they
+  // are set up for the harness's life (SDL's dummy driver, the fonts of the build's data folder),
+  // so texts have their real widths and screens can be compared by pixels
+  // (tests/support/graphics_env.h has pixel helpers and screenshots).
   explicit ScreenHarness(bool with_graphics = false);
   ~ScreenHarness();
   ScreenHarness(const ScreenHarness&) = delete;
@@ -119,6 +123,7 @@ class ScreenHarness {
 
  private:
   void flush_input();
+  std::unique_ptr<ScopedGraphics> graphics_;
   bool ended_ = false;
   bool running_ = false;
 };
