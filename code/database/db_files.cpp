@@ -357,20 +357,20 @@ bool link_old_staff(const std::vector<STAFF_V1_DISK>& old_staff) {
   return true;
 }
 
-void take_index(const DB_INDEX& index) {
-  std::memcpy(db_directory, index.directory, sizeof(db_directory));
-  db_spare_comp_count = index.spare_comp_count;
-  db_added_count = index.added_count;
-  db_club_remap = index.has_club_remap ? index.club_remap : std::vector<int32_t>();
-  db_name_language = index.saved ? index.name_language : 0;
-}
-
 int32_t count_of(const DB_INDEX& index, int32_t type) {
   const DB_DIRECTORY_ENTRY* entry = db_index_entry(index, type);
   return entry ? entry->count : -1;
 }
 
 }  // namespace
+
+void db_take_index(const DB_INDEX& index) {
+  std::memcpy(db_directory, index.directory, sizeof(db_directory));
+  db_spare_comp_count = index.spare_comp_count;
+  db_added_count = index.added_count;
+  db_club_remap = index.has_club_remap ? index.club_remap : std::vector<int32_t>();
+  db_name_language = index.saved ? index.name_language : 0;
+}
 
 bool db_check_entry_sizes(DB_LOCATION& location, DB_INDEX& index) {
   for (DB_DIRECTORY_ENTRY& entry : index.directory) {
@@ -461,7 +461,7 @@ bool db_load_tables(DB_LOCATION& location, DB_INDEX* index_out) {
   DB_INDEX index;
   if (!db_index_read(location, index) || !db_check_entry_sizes(location, index)) return false;
   if (!db_tables_allocate(db_stored_table_sizes(index))) return false;
-  take_index(index);
+  db_take_index(index);
   const DB_DIRECTORY_ENTRY* staff = db_index_entry(index, DB_TYPE_STAFF);
   bool old_layout = staff && staff->version == 1;
   std::vector<STAFF_V1_DISK> old_staff(old_layout ? static_cast<size_t>(staff->count) : 0);

@@ -86,6 +86,10 @@ bool db_index_read(DB_LOCATION& location, DB_INDEX& index);
 // Writes index.dat: the rest after the saved flag only when the flag is not 0.
 bool db_index_write(DB_LOCATION& location, const DB_INDEX& index);
 
+// Makes the index the loaded database's: its directory, counts, club remap and name language
+// (0 for a shipped database).
+void db_take_index(const DB_INDEX& index);
+
 // The first directory entry of the type, or null.
 const DB_DIRECTORY_ENTRY* db_index_entry(const DB_INDEX& index, int32_t type);
 

@@ -3,7 +3,8 @@
 // (nicknames, who is locked out or on holiday), the contracts and the national teams. Those
 // managers fill in `game_services` when they are created and clear their entries when they go;
 // while an entry is empty the database answers as in a world without that manager: no nickname, no
-// human manager locked out or on holiday, no contract, Under-21 second national sides.
+// human manager locked out or on holiday, no contract, Under-21 second national sides, no options
+// object to switch the language of.
 #include <cstdint>
 
 struct CLUB;
@@ -32,6 +33,10 @@ struct GAME_SERVICES {
 
   // Whether the nation's second side is an Under-23 side (else Under-21).
   bool (*second_side_is_under_23)(int32_t nation) = nullptr;
+
+  // The options' language switch: the loader falls back to English (0) when the names of the
+  // game's language are not available.
+  void (*set_game_language)(int language) = nullptr;
 };
 extern GAME_SERVICES game_services;
 

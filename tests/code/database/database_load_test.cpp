@@ -1,0 +1,228 @@
+#include "code/database/database_load.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code/database/db_files.h"
+#include "code/database/db_stream.h"
+#include "code/database/db_tables.h"
+#include "code/database/named_indexes.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+#include "framework/zipdir.h"
+#include "tests/support/test_env.h"
+#include "tools/world/world.h"
+
+namespace {
+
+std::string index_box(int code) { return "Error: " + error_report_text("index.cpp", code); }
+
+// A private working folder for the copied name files; the database is freed at the end.
+class LoadTest : public ::testing::Test {
+ protected:
+  LoadTest() : working_env_("KZ3_TEMP", working_.path().c_str()) {}
+  ~LoadTest() override {
+    database_free();
+    named_indexes_reset();
+  }
+
+  static void SetUpTestSuite() {
+    world_ = new test::TempFolder;
+    std::string error;
+    ASSERT_TRUE(world::world_generate({world::WORLD_SMALL, 2001}, world_->path(), error)) << error;
+  }
+  static void TearDownTestSuite() {
+    delete world_;
+    world_ = nullptr;
+  }
+
+  // The sample world's tables as stored, changed by `change`, written to a folder of their own.
+  std::string changed_world(void (*change)()) {
+    DB_INDEX index;
+    EXPECT_TRUE(db_load_tables(*db_folder_location(world_->path()), &index));
+    change();
+    EXPECT_TRUE(db_write_tables(*db_folder_location(changed_.path()), index));
+    db_tables_free();
+    return changed_.path();
+  }
+
+  static DB_INDEX world_index() {
+    DB_INDEX index;
+    EXPECT_TRUE(db_index_read(*db_folder_location(world_->path()), index));
+    return index;
+  }
+  static int32_t stored(const DB_INDEX& index, int32_t type) {
+    const DB_DIRECTORY_ENTRY* entry = db_index_entry(index, type);
+    return entry ? entry->count : -1;
+  }
+
+  static test::TempFolder* world_;
+  test::TempFolder working_;
+  test::TempFolder changed_;
+  test::ScopedEnv working_env_;
+};
+test::TempFolder* LoadTest::world_ = nullptr;
+
+// The values of every named index, kind by kind in list order.
+std::vector<int32_t> named_index_values() {
+  std::vector<int32_t> values;
+  for (int kind = 0; kind < NAMED_INDEX_KINDS; ++kind) {
+    for (int32_t n = 0; n < named_index_count(static_cast<NAMED_INDEX_KIND>(kind)); ++n) {
+      values.push_back(*named_index_at(static_cast<NAMED_INDEX_KIND>(kind), n, nullptr, nullptr));
+    }
+  }
+  return values;
+}
+
+TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
+  test::take_message_boxes();
+  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  const DB_INDEX index = world_index();
+  const int32_t added = DB_SPARE_STAFF + DB_HUMAN_MANAGERS;
+  EXPECT_EQ(db_staff_count, stored(index, DB_TYPE_STAFF) + added);
+  EXPECT_EQ(db_non_player_count, stored(index, DB_TYPE_NON_PLAYERS) + added);
+  EXPECT_EQ(db_player_count, stored(index, DB_TYPE_PLAYERS));
+  EXPECT_EQ(db_staff_preferences_count, stored(index, DB_TYPE_PREFERENCES) + DB_HUMAN_MANAGERS);
+  EXPECT_EQ(db_first_name_count, stored(index, DB_TYPE_FIRST_NAMES) + DB_HUMAN_MANAGERS);
+  EXPECT_EQ(db_second_name_count, stored(index, DB_TYPE_SECOND_NAMES) + DB_HUMAN_MANAGERS);
+  EXPECT_EQ(db_common_name_count, stored(index, DB_TYPE_COMMON_NAMES) + DB_HUMAN_MANAGERS);
+  EXPECT_EQ(db_comp_count, stored(index, DB_TYPE_CLUB_COMPS) + stored(index, DB_TYPE_NATION_COMPS) +
+                               DB_SPARE_COMPS);
+  EXPECT_EQ(db_club_count, stored(index, DB_TYPE_CLUBS) + stored(index, DB_TYPE_NATIONAL_SIDES));
+  EXPECT_EQ(db_spare_comp_count, DB_SPARE_COMPS);
+  EXPECT_EQ(db_added_count, DB_HUMAN_MANAGERS);
+  EXPECT_EQ(db_name_language, 0);
+
+  // The human managers: the last records, each with its own blank names, non-player and
+  // preferences records.
+  for (int32_t k = 0; k < DB_HUMAN_MANAGERS; ++k) {
+    const STAFF& human = db_staff[db_staff_count - DB_HUMAN_MANAGERS + k];
+    const int32_t slot = k - DB_HUMAN_MANAGERS;
+    EXPECT_EQ(human.first_name, &db_first_names[db_first_name_count + slot]);
+    EXPECT_EQ(human.second_name, &db_second_names[db_second_name_count + slot]);
+    EXPECT_EQ(human.common_name, &db_common_names[db_common_name_count + slot]);
+    EXPECT_EQ(human.non_player, &db_non_players[db_non_player_count + slot]);
+    EXPECT_EQ(human.preferences, &db_staff_preferences[db_staff_preferences_count + slot]);
+    EXPECT_EQ(human.record_state, 0);
+    EXPECT_STREQ(human.common_name->text, "");
+    EXPECT_EQ(human.common_name->popularity, 1);
+    EXPECT_EQ(human.common_name->nation, -1);
+    EXPECT_EQ(human.club, nullptr);
+  }
+  // A spare person with its paired spare non-player record, and a spare competition.
+  const STAFF& spare = db_staff[stored(index, DB_TYPE_STAFF) + 5];
+  EXPECT_EQ(spare.record_state, RECORD_FREE_SPARE);
+  EXPECT_EQ(spare.id, stored(index, DB_TYPE_STAFF) + 5);
+  EXPECT_EQ(spare.age, 1971);
+  EXPECT_EQ(spare.non_player, &db_non_players[stored(index, DB_TYPE_NON_PLAYERS) + 5]);
+  EXPECT_EQ(spare.birth_date, DATE());
+  const CLUB_COMP& friendly = db_club_comps[db_comp_count - 1];
+  EXPECT_EQ(friendly.id, db_comp_count - 1);
+  EXPECT_STREQ(friendly.name, "");
+
+  // Every named index is found; a new game's second sides have half the main side's reputation.
+  EXPECT_EQ(named_indexes_missing_count(), 0);
+  for (int kind = 0; kind < NAMED_INDEX_KINDS; ++kind) {
+    for (int32_t n = 0; n < named_index_count(static_cast<NAMED_INDEX_KIND>(kind)); ++n) {
+      const char* key = nullptr;
+      bool reported = false;
+      int32_t value = *named_index_at(static_cast<NAMED_INDEX_KIND>(kind), n, &key, &reported);
+      if (reported) {
+        EXPECT_GE(value, 0) << key;
+      }
+    }
+  }
+  EXPECT_EQ(named_index::BURMA, -1);
+  EXPECT_STREQ(db_nations[named_index::ENGLAND].name, "England");
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    EXPECT_EQ(db_clubs[db_second_national_side_id(n)].reputation,
+              db_clubs[db_main_national_side_id(n)].reputation / 2);
+  }
+  EXPECT_TRUE(utils_file_exists(working_.file("eng.lng").c_str()));
+}
+
+// Also run under the leak checker (tests/CMakeLists.txt): a load, a free and a second load, then
+// the last free, leave nothing allocated.
+TEST_F(LoadTest, LoadFreeAndLoadAgain) {
+  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  const int32_t staff = db_staff_count;
+  const std::vector<int32_t> indexes = named_index_values();
+  database_free();
+  EXPECT_EQ(db_staff, nullptr);
+  EXPECT_EQ(db_clubs, nullptr);
+  EXPECT_EQ(db_staff_count, 0);
+  EXPECT_EQ(db_name_language, -1);
+  EXPECT_FALSE(utils_file_exists(working_.file("eng.lng").c_str()));
+  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  EXPECT_EQ(db_staff_count, staff);
+  EXPECT_EQ(named_index_values(), indexes);
+}
+
+// A saved game's database already holds the human managers' records and the spare competitions:
+// loading it adds none of them, reads its stored spare competitions and keeps its reputations.
+TEST_F(LoadTest, ASavedDatabaseLoadsFromItsArchiveAsSaved) {
+  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  std::strcpy(db_club_comps[db_comp_count - 1].name, "Summer Trophy");
+  db_clubs[db_second_national_side_id(0)].reputation = 777;
+  const int32_t staff = db_staff_count, names = db_first_name_count, comps = db_comp_count;
+  const int32_t preferences = db_staff_preferences_count, non_players = db_non_player_count;
+  DB_INDEX index = world_index();
+  index.saved = 1;
+  index.added_count = DB_HUMAN_MANAGERS;
+  index.spare_comp_count = DB_SPARE_COMPS;
+  const std::string archive = changed_.file("game.sav");
+  ASSERT_TRUE(db_write_tables(*db_archive_location(archive, 22, 4), index));
+  ASSERT_TRUE(zipdir_pack_matching(archive.c_str(), working_.path().c_str(), "*.lng", 22, 4));
+
+  ASSERT_TRUE(database_load_from_archive(archive.c_str()));
+  EXPECT_EQ(db_staff_count, staff);
+  EXPECT_EQ(db_non_player_count, non_players);
+  EXPECT_EQ(db_staff_preferences_count, preferences);
+  EXPECT_EQ(db_first_name_count, names);
+  EXPECT_EQ(db_comp_count, comps);
+  EXPECT_EQ(db_added_count, DB_HUMAN_MANAGERS);
+  EXPECT_STREQ(db_club_comps[db_comp_count - 1].name, "Summer Trophy");
+  EXPECT_EQ(db_clubs[db_second_national_side_id(0)].reputation, 777);
+  EXPECT_EQ(named_indexes_missing_count(), 0);
+  EXPECT_TRUE(utils_file_exists(working_.file("eng.lng").c_str()));
+}
+
+void rename_england() {
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    if (std::strcmp(db_nations[n].name, "England") == 0) std::strcpy(db_nations[n].name, "Englund");
+  }
+}
+
+TEST_F(LoadTest, AMissingNamedIndexIsReportedWithItsCode) {
+  const std::string folder = changed_world(rename_england);
+  test::take_message_boxes();
+  ASSERT_TRUE(database_load_from_folder(folder.c_str()));
+  ASSERT_EQ(named_indexes_missing_count(), 1);
+  EXPECT_STREQ(named_indexes_missing(0), "ENGLAND");
+  EXPECT_EQ(named_index::ENGLAND, -1);
+  EXPECT_EQ(test::take_message_boxes(), std::vector<std::string>{index_box(5773)});
+}
+
+void lose_the_italian_super_cup() {
+  for (int32_t c = 0; c < db_comp_count; ++c) {
+    if (std::strcmp(db_club_comps[c].name, "italian c1 super cup") == 0) {
+      std::strcpy(db_club_comps[c].name, "italian super cup c1");
+    }
+  }
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    if (std::strcmp(db_nations[n].name, "Italy") == 0) db_nations[n].flags = 2;
+  }
+}
+
+TEST_F(LoadTest, AMissingFatalIndexEndsTheProgramWhileItsNationPlays) {
+  const std::string folder = changed_world(lose_the_italian_super_cup);
+  EXPECT_EXIT(database_load_from_folder(folder.c_str()), ::testing::ExitedWithCode(255),
+              error_report_text("index.cpp", 2493));
+}
+
+}  // namespace
