@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "framework/lang_format.h"
 #include "tests/code/database/small_world.h"
 #include "tests/support/language_fixture.h"
@@ -183,6 +184,33 @@ TEST(ClubStaff, SquadCountsBySquadField) {
   EXPECT_EQ(club_count_squad(&club, 2, false), 2);
   EXPECT_EQ(club_count_squad(&club, 4, false), 1);
   db_staff_count += 1;
+}
+
+// Contracts as the contracts module would answer: person 10 is on loan at club 2 from club 1,
+// person 11 has a contract with club 1 whose last byte is 0x37.
+TEST(ClubStaff, LentOutPlayersAndContractCodes) {
+  SmallWorld world;
+  CLUB& owner = world.club(1);
+  CLUB& borrower = world.club(2);
+  STAFF& lent = world.person(10);
+  lent.club = &borrower;
+  owner.squad[0] = &lent;
+  owner.squad[1] = &world.person(11);
+  world.person(11).club = &owner;
+  game_services.has_loan_contract = [](const STAFF* p) { return p->id == 10; };
+  game_services.main_contract_club = [](const STAFF* p) { return p->id == 10 ? 1 : -1; };
+  game_services.club_contract_last_byte = [](const STAFF* p, const CLUB* c) {
+    return p->id == 11 && c->id == 1 ? 0x37 : -1;
+  };
+  EXPECT_EQ(club_count_squad(&owner, 0, false), 2);
+  EXPECT_EQ(club_count_squad(&owner, 0, true), 1);
+  EXPECT_EQ(staff_contract_code(&world.person(11), &owner), 7 - 10);
+  EXPECT_EQ(staff_contract_code(&world.person(11), &borrower), 0);  // no contract there
+  EXPECT_EQ(staff_contract_code(&world.person(11), &world.national_side(1)), 0);
+  EXPECT_EQ(staff_contract_code(&world.person(11), nullptr), 0);
+  game_services = GAME_SERVICES();
+  EXPECT_EQ(club_count_squad(&owner, 0, true), 2);  // no contracts module: nobody is lent out
+  EXPECT_EQ(staff_contract_code(&world.person(11), &owner), 0);
 }
 
 TEST(ClubStaff, SquadFlagsSetOneFieldAtATime) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -66,6 +67,11 @@ class LoadTest : public ::testing::Test {
   test::ScopedEnv working_env_;
 };
 test::TempFolder* LoadTest::world_ = nullptr;
+
+// The generated world's folder, for helpers outside the fixture.
+struct LoadTestWorld : LoadTest {
+  static std::string folder() { return world_->path(); }
+};
 
 // The values of every named index, kind by kind in list order.
 std::vector<int32_t> named_index_values() {
@@ -144,6 +150,7 @@ TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
               db_clubs[db_main_national_side_id(n)].reputation / 2);
   }
   EXPECT_TRUE(utils_file_exists(working_.file("eng.lng").c_str()));
+  EXPECT_EQ(transfer_system_change, DATE::from_day_of_year(242, 2001));  // 31 August 2001
 }
 
 // Also run under the leak checker (tests/CMakeLists.txt): a load, a free and a second load, then
@@ -190,6 +197,56 @@ TEST_F(LoadTest, ASavedDatabaseLoadsFromItsArchiveAsSaved) {
   EXPECT_EQ(db_clubs[db_second_national_side_id(0)].reputation, 777);
   EXPECT_EQ(named_indexes_missing_count(), 0);
   EXPECT_TRUE(utils_file_exists(working_.file("eng.lng").c_str()));
+}
+
+// Saves the loaded database into an archive as a game whose records hold Italian names: every
+// nation and club record renamed, with a club remap that gives Arsenal's place the shipped club
+// record of Chelsea. With `names_file` the archive carries the name-language files.
+void save_translated(const std::string& archive, const std::string& working, bool names_file) {
+  const int32_t arsenal = named_index::ARSENAL, chelsea = named_index::CHELSEA;
+  for (int32_t n = 0; n < db_nation_count; ++n) std::snprintf(db_nations[n].name, 51, "N%d", n);
+  for (int32_t c = 0; c < db_club_count; ++c) std::snprintf(db_clubs[c].name, 51, "C%d", c);
+  DB_INDEX index;
+  EXPECT_TRUE(db_index_read(*db_folder_location(LoadTestWorld::folder()), index));
+  index.saved = 1;
+  index.added_count = DB_HUMAN_MANAGERS;
+  index.spare_comp_count = DB_SPARE_COMPS;
+  index.name_language = 4;
+  index.has_club_remap = true;
+  index.club_remap.resize(static_cast<size_t>(db_club_count));
+  for (int32_t c = 0; c < db_club_count; ++c) index.club_remap[static_cast<size_t>(c)] = c;
+  index.club_remap[static_cast<size_t>(arsenal)] = chelsea;
+  index.club_remap[static_cast<size_t>(chelsea)] = arsenal + 1;  // another club's record
+  EXPECT_TRUE(db_write_tables(*db_archive_location(archive, 22, 4), index));
+  if (names_file) {
+    EXPECT_TRUE(zipdir_pack_matching(archive.c_str(), working.c_str(), "*.lng", 22, 4));
+  }
+}
+
+TEST_F(LoadTest, TranslatedNamesAreMatchedByTheirEnglishNamesThroughTheClubRemap) {
+  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  const int32_t arsenal = named_index::ARSENAL, england = named_index::ENGLAND;
+  const std::string with_names = changed_.file("italian.sav");
+  const std::string without_names = changed_.file("bare.sav");
+  save_translated(with_names, working_.path(), true);
+  save_translated(without_names, working_.path(), false);
+
+  test::take_message_boxes();
+  ASSERT_TRUE(database_load_from_archive(with_names.c_str()));
+  EXPECT_EQ(db_name_language, 4);
+  EXPECT_EQ(named_index::ENGLAND, england);
+  EXPECT_EQ(named_index::CHELSEA, arsenal);  // the place that the remap leads to Chelsea's name
+  ASSERT_EQ(named_indexes_missing_count(), 1);
+  EXPECT_STREQ(named_indexes_missing(0), "ARSENAL");
+  EXPECT_EQ(test::take_message_boxes(), std::vector<std::string>{index_box(5773)});
+
+  // Without the names files the records' own (translated) names are matched: every nation and
+  // club index is missing, and one box says so.
+  ASSERT_TRUE(database_load_from_archive(without_names.c_str()));
+  EXPECT_EQ(named_index::ENGLAND, -1);
+  EXPECT_EQ(named_index::ARSENAL, -1);
+  EXPECT_GE(named_indexes_missing_count(), 209 + 308);
+  EXPECT_EQ(test::take_message_boxes(), std::vector<std::string>{index_box(5773)});
 }
 
 void rename_england() {
