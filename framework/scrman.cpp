@@ -9,7 +9,6 @@
 #include "framework/network.h"
 
 SCREEN_MANAGER screen_manager;
-NETWORK_FACTORY network_factory = nullptr;
 
 namespace {
 // Failing checks of the screen manager are reported under its own source name.

@@ -1,0 +1,92 @@
+#include "tests/support/net_env.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/sockets.h"
+
+extern char** environ;
+
+namespace test {
+
+int free_loopback_port() {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    int stream = platform::tcp_listen(platform::IPV4_ENDPOINT{{127, 0, 0, 1}, 0}, 1);
+    platform::IPV4_ENDPOINT bound;
+    if (stream < 0 || !platform::socket_local_endpoint(stream, bound)) {
+      platform::socket_close(stream);
+      continue;
+    }
+    int datagram = platform::udp_open(bound);
+    platform::socket_close(stream);
+    platform::socket_close(datagram);
+    if (datagram >= 0) return bound.port;
+  }
+  return 0;
+}
+
+namespace {
+std::string write_settings(const TempFolder& folder, int port, const std::vector<std::string>& extra) {
+  std::string text = "NetworkAddress=127.0.0.1\nNetworkBroadcast=127.0.0.1\nNetworkPort=" +
+                     std::to_string(port) + "\n";
+  for (const std::string& line : extra) text += line + "\n";
+  std::string path = folder.file("settings.cfg");
+  write_file(path, text);
+  return path;
+}
+}  // namespace
+
+ScopedLoopbackNetwork::ScopedLoopbackNetwork(const std::vector<std::string>& extra_lines)
+    : ScopedLoopbackNetwork(free_loopback_port(), extra_lines) {}
+
+ScopedLoopbackNetwork::ScopedLoopbackNetwork(int port, const std::vector<std::string>& extra_lines)
+    : port_(port),
+      settings_path_(write_settings(folder_, port_, extra_lines)),
+      settings_env_("KZ_SETTINGS", settings_path_.c_str()) {}
+
+PeerProcess::PeerProcess(const std::string& test_name, const std::vector<std::string>& environment)
+    : output_file_(folder_.file("peer.out")) {
+  std::vector<std::string> arguments = {"/proc/self/exe", "--gtest_filter=" + test_name,
+                                        "--gtest_also_run_disabled_tests"};
+  std::vector<std::string> variables = {"KZ_TEST_PEER=1"};
+  for (char** entry = environ; *entry; ++entry) variables.push_back(*entry);
+  for (const std::string& entry : environment) variables.push_back(entry);
+  std::vector<char*> argv, envp;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output_file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data()) == 0) pid_ = pid;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+PeerProcess::~PeerProcess() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+int PeerProcess::wait() {
+  if (pid_ <= 0) return -1;
+  int status = 0;
+  pid_t done = waitpid(pid_, &status, 0);
+  pid_ = -1;
+  output_ = read_file(output_file_);
+  if (done < 0 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+bool is_peer_process() { return std::getenv("KZ_TEST_PEER") != nullptr; }
+
+}  // namespace test
