@@ -24,6 +24,13 @@ bool poll_until(const TCPIP& layer, F condition) {
   return condition();
 }
 
+// A raw connection from "another PC" to the port on the loopback address.
+int connect_raw(int port) {
+  IP_ADDRESS at = loopback;
+  at.port = static_cast<uint16_t>(port);
+  return platform::tcp_connect(at);
+}
+
 // A raw peer's view of whether the other end closed: true once a receive reports the close.
 bool peer_sees_close(int socket) {
   char byte;
@@ -97,10 +104,8 @@ TEST(TcpipTest, AcceptNeverHandsOutTheLastSlot) {
   test::ScopedLoopbackNetwork net;
   TCPIP host(3);
   ASSERT_EQ(host.listen(net.port()), 1);
-  IP_ADDRESS at = loopback;
-  at.port = static_cast<uint16_t>(net.port());
   std::vector<int> peers;
-  for (int i = 0; i < 3; ++i) peers.push_back(platform::tcp_connect(at));
+  for (int i = 0; i < 3; ++i) peers.push_back(connect_raw(net.port()));
   int first = -1, second = -1;
   ASSERT_TRUE(poll_until(host, [&] { return (first = host.accept()) >= 0; }));
   ASSERT_TRUE(poll_until(host, [&] { return (second = host.accept()) >= 0; }));
@@ -118,9 +123,7 @@ TEST(TcpipTest, BrokenAndRefusedConnections) {
   test::ScopedLoopbackNetwork net;
   TCPIP host(4);
   ASSERT_EQ(host.listen(net.port()), 1);
-  IP_ADDRESS at = loopback;
-  at.port = static_cast<uint16_t>(net.port());
-  int peer = platform::tcp_connect(at);
+  int peer = connect_raw(net.port());
   int slot = -1;
   ASSERT_TRUE(poll_until(host, [&] { return (slot = host.accept()) >= 0; }));
   char buffer[8];
@@ -147,9 +150,7 @@ TEST(TcpipTest, SlowPeerIsDroppedAfterTheSendWait) {
   test::ScopedLoopbackNetwork net({"NetworkSendWait=0"});
   TCPIP host(4);
   ASSERT_EQ(host.listen(net.port()), 1);
-  IP_ADDRESS at = loopback;
-  at.port = static_cast<uint16_t>(net.port());
-  int peer = platform::tcp_connect(at);  // never reads
+  int peer = connect_raw(net.port());  // never reads
   int slot = -1;
   ASSERT_TRUE(poll_until(host, [&] { return (slot = host.accept()) >= 0; }));
   std::vector<uint8_t> block(40000, 0x5A);
