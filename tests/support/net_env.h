@@ -48,10 +48,10 @@ class PeerProcess {
   const std::string& output() const { return output_; }
 
  private:
-  int pid_ = -1;
+  TempFolder folder_;
   std::string output_file_;
   std::string output_;
-  TempFolder folder_;
+  int pid_ = -1;
 };
 
 // True in the process started by PeerProcess (the variable KZ_TEST_PEER is set).
