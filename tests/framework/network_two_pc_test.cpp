@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/network.h"
+#include "framework/scrman.h"
 #include "tests/support/net_env.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(NetworkTwoPcs, DISABLED_JoinedPc) {
   ASSERT_EQ(session.games_found, 1);
   ASSERT_STREQ(session.game_names[0], "Two PCs");
   ASSERT_EQ(session.start_session(1, "Two PCs"), 1);
-  EXPECT_EQ(session.waiting_for_host, 0);
+  EXPECT_EQ(screen_manager.waiting_for_host, 0);
   ASSERT_TRUE(send_text(session, "hello host", 0));
   std::string bytes;
   int16_t player = 0;
