@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "code/database/db_people_records.h"
-#include "code/training_manager.h"
+#include "code/database/game_services.h"
 
 namespace {
 
@@ -210,9 +210,9 @@ void centre_goalkeeping(PLAYER& player) {
 // Runs the work between taking the player's training changes off and putting them back.
 template <typename WORK>
 void with_training_taken_off(STAFF* person, WORK work) {
-  if (training_manager_data) training_manager_data->apply_training_changes(person, 0);
+  if (game_services.apply_training_changes) game_services.apply_training_changes(person, 0);
   work();
-  if (training_manager_data) training_manager_data->apply_training_changes(person, 1);
+  if (game_services.apply_training_changes) game_services.apply_training_changes(person, 1);
 }
 
 void rebalance_player_block(STAFF* person, const BLOCK_RULES& rules) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/fog_of_war.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -223,12 +224,6 @@ uint8_t staff_attribute(const STAFF* person, int8_t code) {
   return non_player_attribute(person, person->non_player, code);
 }
 
-namespace {
-// The grievance word of the person's contract with his club; 0 without one. The contracts are not
-// kept yet, so no person has a grievance.
-uint32_t club_contract_grievance(const STAFF*) { return 0; }
-}  // namespace
-
 int player_nudge_rating(STAFF* person, int8_t step, int stop_rises) {
   if (step == 0 || !person || !person->player) return 0;
   PLAYER& p = *person->player;
@@ -244,7 +239,9 @@ int player_nudge_rating(STAFF* person, int8_t step, int stop_rises) {
     value = t < 10 && utils_random(d) > t ? morale + utils_random(step - 1) : morale + step;
   }
   value = value < 1 ? 1 : value > 20 ? 20 : value;
-  if (stop_rises && step > 0 && value >= morale && club_contract_grievance(person) != 0) {
+  // A player with a grievance gains nothing where the caller asks for that.
+  if (stop_rises && step > 0 && value >= morale && game_services.club_contract_grievance &&
+      game_services.club_contract_grievance(person, person->club) != 0) {
     value = morale;
   }
   p.morale = static_cast<uint8_t>(value);

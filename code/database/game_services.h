@@ -1,10 +1,11 @@
 #pragma once
 // What the database asks of the game's managers that are built above it: the human managers
-// (nicknames, who is locked out or on holiday), the contracts and the national teams. Those
+// (nicknames, who is locked out or on holiday), the contracts, the training and the national
+// teams. Those
 // managers fill in `game_services` when they are created and clear their entries when they go;
 // while an entry is empty the database answers as in a world without that manager: no nickname, no
-// human manager locked out or on holiday, no contract, Under-21 second national sides, no options
-// object to switch the language of.
+// human manager locked out or on holiday, no contract, no training recorded, Under-21 second
+// national sides, no options object to switch the language of.
 #include <cstdint>
 
 struct CLUB;
@@ -30,6 +31,13 @@ struct GAME_SERVICES {
   // linked club): squad status in the high four bits, a signed value plus 10 in the low four; -1
   // when he has no contract with it.
   int (*club_contract_last_byte)(const STAFF* person, const CLUB* club) = nullptr;
+  // The grievance word of the person's main or loan contract with the club (also through the
+  // club's linked club); 0 when he has no contract with it.
+  uint32_t (*club_contract_grievance)(const STAFF* person, const CLUB* club) = nullptr;
+
+  // The training: restore 0 takes the player's recorded training changes off his attributes and
+  // remembers them, restore 1 puts the remembered changes back.
+  void (*apply_training_changes)(STAFF* player, int restore) = nullptr;
 
   // Whether the nation's second side is an Under-23 side (else Under-21).
   bool (*second_side_is_under_23)(int32_t nation) = nullptr;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
-#include "code/training_manager.h"
+#include "code/database/game_services.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
 
@@ -250,17 +250,14 @@ TEST_F(Rebalance, FitCentresTheReadingOfANaturalGoalkeeper) {
   EXPECT_GT(player().anticipation + player().decisions + player().positioning, 2);
 }
 
-// Training that gave the player +6 Finishing and +1 Pace.
-class FAKE_TRAINING : public TRAINING_MANAGER {
- public:
-  void apply_training_changes(STAFF* person, int restore) override {
-    calls.push_back(restore);
-    int sign = restore ? 1 : -1;
-    person->player->finishing = static_cast<int8_t>(person->player->finishing + 6 * sign);
-    person->player->pace = static_cast<uint8_t>(person->player->pace + sign);
-  }
-  std::vector<int> calls;
-};
+// Training that gave the player +6 Finishing and +1 Pace, with the calls it was given.
+std::vector<int> training_calls;
+void fake_training(STAFF* person, int restore) {
+  training_calls.push_back(restore);
+  int sign = restore ? 1 : -1;
+  person->player->finishing = static_cast<int8_t>(person->player->finishing + 6 * sign);
+  person->player->pace = static_cast<uint8_t>(person->player->pace + sign);
+}
 
 TEST_F(Rebalance, TrainingProgressSurvives) {
   for (bool fit : {false, true}) {
@@ -275,11 +272,11 @@ TEST_F(Rebalance, TrainingProgressSurvives) {
     player() = untrained;
     player().finishing = static_cast<int8_t>(player().finishing + 6);
     player().pace = static_cast<uint8_t>(player().pace + 1);
-    FAKE_TRAINING training;
-    training_manager_data = &training;
+    training_calls.clear();
+    game_services.apply_training_changes = fake_training;
     fit ? player_fit_attributes_to_ability(&person()) : player_rebalance_attributes(&person());
-    training_manager_data = nullptr;
-    EXPECT_EQ(training.calls, (std::vector<int>{0, 1}));
+    game_services.apply_training_changes = nullptr;
+    EXPECT_EQ(training_calls, (std::vector<int>{0, 1}));
     EXPECT_EQ(std::memcmp(&expected, &player(), sizeof expected), 0) << "fit " << fit;
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/fog_of_war.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
@@ -250,6 +251,37 @@ TEST(MoraleStep, RisesFallsAndBounds) {
   p.morale = 12;
   EXPECT_EQ(player_nudge_rating(&person, 0, 0), 0);
   EXPECT_EQ(p.morale, 12);
+}
+
+// A contract manager where only person 0 has a grievance with his club.
+const CLUB* grievance_club = nullptr;
+uint32_t grievance_of(const STAFF* person, const CLUB* club) {
+  return person->id == 0 && club == grievance_club ? 0x8000 : 0;
+}
+
+TEST(MoraleStep, AGrievanceStopsRisesWhereAsked) {
+  test::ScopedPeople people({.staff = 2, .players = 2});
+  CLUB club{};
+  grievance_club = &club;
+  db_staff[0].club = db_staff[1].club = &club;
+  game_services.club_contract_grievance = grievance_of;
+  struct CASE {
+    int person, step, stop_rises, morale_after;
+  };
+  const CASE cases[] = {
+      {0, 3, 1, 5},  // the rise is stopped
+      {0, 3, 0, 8},  // not asked to stop
+      {1, 3, 1, 8},  // no grievance
+      {0, -2, 1, 3}, // falls still happen
+  };
+  for (const CASE& c : cases) {
+    db_players[c.person].morale = 5;
+    int changed = player_nudge_rating(&db_staff[c.person], static_cast<int8_t>(c.step),
+                                      c.stop_rises);
+    EXPECT_EQ(db_players[c.person].morale, c.morale_after) << "person " << c.person;
+    EXPECT_EQ(changed, c.morale_after != 5);
+  }
+  game_services.club_contract_grievance = nullptr;
 }
 
 TEST(MoraleStep, WeakCharacterDrawsWithABoundOfZero) {
