@@ -2,52 +2,50 @@
 
 #include <cctype>
 
-#include "framework/font.h"
+#include "code/background.h"
+#include "code/game_config.h"
+#include "code/game_hooks.h"
+#include "code/menubar.h"
+#include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
+#include "framework/gui_utils.h"
 #include "framework/lang_format.h"
-#include "framework/langlib.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
-#include "framework/picture.h"
+#include "framework/scrman.h"
 #include "framework/utils.h"
-#include "platform/input.h"
+
+int32_t game_started = 0;
+int32_t game_created = 0;
+int32_t game_has_save_name = 0;
+DATE last_save_date;
+int32_t match_since_save = 0;
+int32_t save_disk_full = 0;
+int32_t save_no_memory = 0;
 
 namespace {
-// The window and the graphics as the options' defaults ask for them: full screen unless
-// "-windowed", the default font set. A display that cannot be set up ends the start-up.
-int open_graphics() {
-  return graphics_init(800, 600, 2, -2, !command_line_has("-windowed"), "Tarvello 01/02");
-}
-
-// Puts a picture of the data folder on the screen with its top-left at (x, y), or centred when
-// x is -1.
-void show_picture(const char* name, int x, int y) {
-  PICTURE* picture = picture_load(utils_make_path("VQ_DATA", name));
-  if (!picture) return;
-  if (x < 0) x = (800 - picture->width) / 2, y = (600 - picture->height) / 2;
-  picture_put(x, y, picture);
-  picture_free(picture);
-}
-
-// Until the start menus are built: the title over the default background, held until a click or
-// a key (at once in a headless run).
-void show_title_screen() {
-  show_picture("DEFAULT_PIC.RGN", 0, 0);
-  show_picture("logo.rgn", -1, -1);
-  show_picture("game.mbr", 0, 0);
+// Until the start menus are built: the first screen shows the game's title over a background
+// picture with the start bar (version, Restart and Exit).
+void first_screen_draw() {
+  background_picture();
+  menubar_build(4, 0);
+  SCREEN_MANAGER& s = screen_manager;
+  s.add_title(game_hooks.setup_text_colour(0), game_hooks.setup_text_colour(1), game_hooks.game_title_text());
   char text[200];
-  lang_format(text, "Click or press a key to leave");
-  font_draw_text_in_rect(100, 540, 790, 590, 0x10C, 3, colour_yellow, text, -1);
-  graphics_update_rect(0, 0, 799, 599);
-  graphics_set_cursor_type(0);
-  if (message_box_is_headless()) return;
-  click_latches[0] = click_latches[1] = 0;
-  last_key = 0;
-  while (!click_latches[0] && !click_latches[1] && last_key == 0) {
-    pump_messages();
-    platform::wait_input(50);
-  }
+  s.add_subtitle(lang_format(text, "Football management"));
+  s.display().add_object(guio_picture, 170, 200, 729, 439, 0, 0, 0, 0, 0, 0, 0, 0,
+                         utils_make_path("VQ_DATA", "logo.rgn"), 0, 0, 0, -1);
+}
+
+int32_t first_screen_handle(int16_t event) {
+  if (int32_t result = menubar_handle(event)) return result;
+  return menubar_handle_common(event);
+}
+
+// The window's requests to redraw this PC's screen.
+void redraw_local_display() {
+  if (graphics_ready() && screen_manager.local_display) screen_manager.local_display->redraw();
 }
 }  // namespace
 
@@ -60,16 +58,14 @@ void register_game_entry_points() {
 int game_control_init(const char* command_line_text) {
   command_line = command_line_text ? command_line_text : "";
   for (char& c : command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  // Without its texts the game cannot run.
-  if (!select_language_by_keyboard(utils_make_path("KZ3_DATA", "language.ldb"))) {
-    error_report("game_config.cpp", 84);
-    fatal_exit();
-  }
-  if (!open_graphics()) {
-    graphics_shutdown();
-    unload_language();
+  // The options bring the program up: language, game.cfg, window, fonts, sound, backgrounds.
+  current_game_config = new GAME_CONFIG();
+  if (!current_game_config->started) {
+    delete current_game_config;
+    current_game_config = nullptr;
     return 0;
   }
+  window_callbacks.redraw_local_display = redraw_local_display;
   program_initialised = 1;
   return 1;
 }
@@ -80,11 +76,26 @@ int game_control_run() {
   return 0;
 }
 
-void game_loop() { show_title_screen(); }
+void game_loop() {
+  SCREEN_MANAGER& s = screen_manager;
+  s.current_player = 0;
+  s.add_screen(first_screen_draw, first_screen_handle, 0);
+  if (message_box_is_headless()) {
+    // Nobody can answer: show the first screen once and end.
+    s.monitor_begin();
+    s.monitor_turn();
+    s.running = 0;
+    return;
+  }
+  s.local_display->fade_in = 1;
+  s.monitor();
+}
 
 void game_control_shutdown() {
-  if (!program_initialised) return;
-  graphics_shutdown();
-  unload_language();
+  if (!program_initialised && !current_game_config) return;
+  if (window_callbacks.redraw_local_display == redraw_local_display) window_callbacks.redraw_local_display = nullptr;
+  screen_manager.reset_all();
+  delete current_game_config;
+  current_game_config = nullptr;
   program_initialised = 0;
 }

@@ -1,5 +1,9 @@
 #pragma once
-// The game's start-up, run and shutdown, which the framework's entry calls through its table.
+// The game's start-up, run and shutdown, which the framework's entry calls through its table, and
+// the state of the running game that the menu bar and the options read.
+#include <cstdint>
+
+#include "framework/date.h"
 
 // Fills in the framework's table of game entry points; the programs call it before win_main.
 void register_game_entry_points();
@@ -12,3 +16,16 @@ int game_control_run();
 void game_control_shutdown();
 // The intro, the start menus and the daily loop.
 void game_loop();
+
+// 1 once the start menus have ended and the game runs; 1 once a game was created or loaded.
+extern int32_t game_started;
+extern int32_t game_created;
+// The save state: whether the game has a save name, the date of the last save or load, and
+// whether a match was played since.
+extern int32_t game_has_save_name;
+extern DATE last_save_date;
+extern int32_t match_since_save;
+// Left by a failed save: free disk below 25 MB with safe saving on, or memory below 1 MB. The
+// reader clears both.
+extern int32_t save_disk_full;
+extern int32_t save_no_memory;

@@ -187,9 +187,13 @@ void restart_program() {
 
 void fatal_exit() {
   game_shutdown();
+  exit_program(-1);
+}
+
+void exit_program(int code) {
   release_instance_lock();
   utils_remove_working_folder();
-  std::exit(-1);
+  std::exit(code);
 }
 
 int win_main(int argc, char** argv, bool windowed) {

@@ -38,6 +38,10 @@ int32_t pump_messages();
 // Shuts the game down and ends the process with exit code -1 (the fatal failures).
 [[noreturn]] void fatal_exit();
 
+// Ends the process after the game was shut down: the single-instance lock released, the working
+// folder removed. The menu bar's exit uses it with 0.
+[[noreturn]] void exit_program(int code);
+
 // Releases the single-instance lock (before the process is replaced or ends).
 void release_instance_lock();
 

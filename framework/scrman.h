@@ -137,7 +137,9 @@ class SCREEN_MANAGER {
   int16_t pending_command = 0;
   // What a dialog leaves for the screen below it: the purpose it was opened with and its answer.
   int32_t dialog_purpose = 0;
-  int32_t dialog_answer = 0;
+  // The answer: 1 No, 2 Yes, 3 Ok, 0 none; a file-name dialog leaves a path it allocated (malloc)
+  // for the handler below to free, or 0 when cancelled.
+  intptr_t dialog_answer = 0;
   // Called with a PC's network id when a player is added to a slot (pushes the first screen) and
   // when a manager entry is removed.
   PLAYER_CALLBACK join_callback = nullptr;
