@@ -2,10 +2,14 @@
 // data folder that already holds the fonts (make_fonts):
 // DEFAULT_PIC.RGN (the background shown when a screen's picture is missing), game.mbr (the menu
 // bar's strip) and the intro pictures logo.rgn, ardwell.rgn, zadizuve.rgn and ziv.rgn.
-// Usage: make_pictures <data folder>
+// With a pictures folder it also draws the screens' background pictures there and writes the
+// pics.cfg that lists them.
+// Usage: make_pictures <data folder> [<pictures folder>]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/files.h"
 
 #include "framework/font.h"
 #include "framework/graphics.h"
@@ -15,13 +19,17 @@ namespace {
 
 std::string data_folder;
 
-bool save(const char* name, int x1, int y1, int x2, int y2) {
+bool save_in(const std::string& folder, const char* name, int x1, int y1, int x2, int y2) {
   PICTURE* picture = picture_grab(x1, y1, x2, y2);
-  bool ok = picture && picture_save_rgn((data_folder + "/" + name).c_str(), picture->width,
+  bool ok = picture && picture_save_rgn((folder + "/" + name).c_str(), picture->width,
                                         picture->height, picture->pixels, picture->format);
   picture_free(picture);
   if (!ok) std::fprintf(stderr, "make_pictures: cannot write %s\n", name);
   return ok;
+}
+
+bool save(const char* name, int x1, int y1, int x2, int y2) {
+  return save_in(data_folder, name, x1, y1, x2, y2);
 }
 
 // A pitch seen from above: mown stripes and white markings.
@@ -61,11 +69,118 @@ void draw_ball(int cx, int cy, int radius) {
   graphics_circle(cx - radius / 3, cy - radius / 3, cx + radius / 3, cy + radius / 3, 4, colour_black);
   graphics_circle(cx - radius - 1, cy - radius - 1, cx + radius + 1, cy + radius + 1, 2, colour_black);
 }
+// ---- the screens' background pictures ----
+
+void sky(uint16_t top, uint16_t bottom) {
+  graphics_fill_rect(0, 0, 799, 599, 0, bottom);
+  graphics_draw_box(0, 0, 799, 299, 0x8, top, 0);
+}
+
+// Rows of seats rising away from the pitch, with a roof and floodlights.
+void draw_stands() {
+  sky(colour_dark_navy, colour_navy);
+  for (int row = 0; row < 12; ++row) {
+    uint16_t seat = row % 2 ? colour_dark_red : colour_red;
+    graphics_fill_rect(0, 150 + row * 22, 799, 170 + row * 22, 0, seat);
+  }
+  graphics_fill_rect(0, 120, 799, 149, 0, colour_dark_grey);
+  for (int x = 60; x < 800; x += 170) {
+    graphics_fill_rect(x, 20, x + 6, 120, 0, colour_silver);
+    graphics_circle(x - 17, 5, x + 23, 45, 4, colour_light_yellow);
+  }
+  graphics_fill_rect(0, 414, 799, 599, 0, graphics_rgb(40, 120, 40));
+  graphics_line(0, 470, 799, 470, 2, colour_white);
+}
+
+// A crowd: many small heads in the colours of scarves under a dark sky.
+void draw_crowd() {
+  sky(colour_black, colour_dark_grey);
+  const uint16_t colours[] = {colour_red, colour_white, colour_yellow, colour_blue, colour_sky_blue,
+                              colour_orange, colour_green, colour_rose};
+  int k = 0;
+  for (int y = 200; y < 590; y += 18)
+    for (int x = (y / 18) % 2 * 9; x < 790; x += 18, ++k)
+      graphics_circle(x, y, x + 12, y + 12, 4, colours[(k * 7 + y) % 8]);
+}
+
+// A training ground at dusk: cones and a goal.
+void draw_training() {
+  sky(colour_dark_purple, colour_orange);
+  graphics_fill_rect(0, 300, 799, 599, 0, graphics_rgb(30, 100, 30));
+  for (int x = 100; x < 760; x += 80) graphics_circle(x, 480, x + 16, 496, 4, colour_orange);
+  graphics_fill_rect(300, 330, 500, 420, 2, colour_white);
+  graphics_fill_rect(302, 332, 498, 420, 1, colour_pale_grey);
+}
+
+// A boardroom: a long table under a wood-panelled wall.
+void draw_boardroom() {
+  graphics_draw_box(0, 0, 799, 599, 0x8, colour_brown, 0);
+  for (int x = 0; x < 800; x += 100) graphics_line(x, 0, x, 330, 2, colour_black);
+  graphics_fill_rect(100, 360, 699, 470, 0, colour_dark_grey);
+  graphics_draw_box(100, 360, 699, 470, 0x20, colour_dark_grey, 0);
+  for (int x = 130; x < 680; x += 90) graphics_fill_rect(x, 480, x + 40, 560, 0, colour_black);
+}
+
+// A cup on a plinth under a spotlight.
+void draw_trophy() {
+  graphics_fill_rect(0, 0, 799, 599, 0, colour_dark_navy);
+  graphics_circle(250, 60, 550, 360, 4, colour_navy);
+  graphics_circle(330, 140, 470, 280, 4, graphics_rgb(212, 175, 55));
+  graphics_fill_rect(385, 270, 415, 400, 0, colour_silver);
+  graphics_fill_rect(330, 400, 470, 440, 0, colour_dark_grey);
+}
+
+struct BACKGROUND_PICTURE {
+  const char* folder;  // "" or a subfolder of the pictures folder
+  const char* name;
+  void (*draw)();
+};
+
+// The pictures and the configuration that names them: nations show the crowd, their stadiums
+// the stands (kept in the subfolder "stadium", one under a name with "_" in front), and the
+// screens of training, the boardroom, trophies and the credits their own scene.
+const BACKGROUND_PICTURE background_pictures[] = {
+    {"", "crowd.rgn", draw_crowd},
+    {"stadium", "stands.rgn", draw_stands},
+    {"stadium", "_floodlights.rgn", draw_stands},
+    {"", "training.rgn", draw_training},
+    {"", "boardroom.rgn", draw_boardroom},
+    {"", "trophy.rgn", draw_trophy}};
+
+const char* const pics_cfg =
+    "# The pictures each kind of screen may show (key: pictures; braced pictures for braced screens).\n"
+    "[nations]\n"
+    "England: crowd.rgn, {stands.rgn}\n"
+    "France: crowd.rgn, {floodlights.rgn}\n"
+    "Germany: crowd.rgn\n"
+    "Italy: crowd.rgn\n"
+    "Spain: crowd.rgn\n"
+    "[comps]\n"
+    "German First Division: stands.rgn, floodlights.rgn\n"
+    "[training]\n"
+    "Training: training.rgn\n"
+    "[boardroom]\n"
+    "Boardroom: boardroom.rgn\n"
+    "[trophy]\n"
+    "Trophy: trophy.rgn\n"
+    "[vq]\n"
+    "Credits: crowd.rgn, trophy.rgn\n";
+
+bool make_backgrounds(const std::string& folder) {
+  bool ok = platform::make_folders(folder + "/stadium");
+  for (const BACKGROUND_PICTURE& picture : background_pictures) {
+    picture.draw();
+    std::string target = *picture.folder ? folder + "/" + picture.folder : folder;
+    ok = save_in(target, picture.name, 0, 0, 799, 599) && ok;
+  }
+  std::string cfg = pics_cfg;
+  return platform::write_file_atomically(folder + "/pics.cfg", cfg.data(), cfg.size()) && ok;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: make_pictures <data folder>\n");
+    std::fprintf(stderr, "usage: make_pictures <data folder> [<pictures folder>]\n");
     return 2;
   }
   data_folder = argv[1];
@@ -87,6 +202,7 @@ int main(int argc, char** argv) {
   ok = ok && save("zadizuve.rgn", 160, 180, 639, 419);
   draw_card(480, 240, colour_teal, "Ziv", "a game by the Ziv team");
   ok = ok && save("ziv.rgn", 160, 180, 639, 419);
+  if (argc > 2) ok = make_backgrounds(argv[2]) && ok;
   graphics_shutdown();
   return ok ? 0 : 1;
 }
