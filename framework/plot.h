@@ -1,8 +1,8 @@
 #pragma once
 // A line graph built from GUI objects on the current player's display: a grid, a two-colour frame,
-// numeric labels along both axes, two captions and one polyline per series. Either axis may run
-// backwards: x_from > x_to puts the higher values on the left, y_from < y_to the lower values at
-// the top (league positions, 1 at the top).
+// numeric labels along both axes, two captions and one polyline per series. Positions are measured
+// from the left edge when x_from < x_to, else from the right edge (then without x labels), and
+// from the top edge when y_from < y_to (league positions, 1 at the top), else from the bottom.
 #include <cstdint>
 #include <string>
 #include <vector>
