@@ -24,6 +24,8 @@ int32_t match_since_save = 0;
 int32_t save_disk_full = 0;
 int32_t save_no_memory = 0;
 
+DATE game_start_date;
+
 namespace {
 // Until the start menus are built: the first screen shows the game's title over a background
 // picture with the start bar (version, Restart and Exit).

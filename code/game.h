@@ -5,6 +5,10 @@
 
 #include "framework/date.h"
 
+// The date a new game starts from, four weeks before its first day: people joined their clubs no
+// later than five weeks before it.
+extern DATE game_start_date;
+
 // Fills in the framework's table of game entry points; the programs call it before win_main.
 void register_game_entry_points();
 

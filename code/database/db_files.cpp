@@ -321,31 +321,6 @@ bool read_spare_comps(DB_STREAM& stream, const DB_DIRECTORY_ENTRY& entry, int32_
   return true;
 }
 
-bool same_file(const char* a, const char* b) {
-  for (; *a && *b; ++a, ++b) {
-    unsigned char x = static_cast<unsigned char>(*a);
-    unsigned char y = static_cast<unsigned char>(*b);
-    if (x != y && !(x < 128 && y < 128 && (x | 0x20) == (y | 0x20) && (x | 0x20) >= 'a' &&
-                    (x | 0x20) <= 'z'))
-      return false;
-  }
-  return *a == *b;
-}
-
-// Writes the table of one directory entry at the stream's position and fills in its count,
-// offset and version.
-bool write_entry(DB_STREAM& stream, const DB_INDEX& index, DB_DIRECTORY_ENTRY& entry) {
-  TABLE_PLACE target = place_of(entry.type);
-  entry.offset = static_cast<int32_t>(stream.position());
-  entry.count = target.room;
-  entry.version = db_written_version(entry.type);
-  if (target.exists && !target.write(stream)) return false;
-  if (entry.type != DB_TYPE_NATION_COMPS || index.spare_comp_count == 0) return true;
-  if (!db_club_comps || index.spare_comp_count > spare_comp_room()) return false;
-  return db_write_club_comps(stream, db_club_comps + db_comp_count - index.spare_comp_count,
-                             index.spare_comp_count);
-}
-
 // Links the records of an old staff table into the staff table and a new preferences table.
 bool link_old_staff(const std::vector<STAFF_V1_DISK>& old_staff) {
   if (db_staff_preferences) return false;  // old staff records carry their own preferences
@@ -475,6 +450,31 @@ bool db_load_tables(DB_LOCATION& location, DB_INDEX* index_out) {
   return true;
 }
 
+bool db_same_file_name(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(*a);
+    unsigned char y = static_cast<unsigned char>(*b);
+    if (x != y && !(x < 128 && y < 128 && (x | 0x20) == (y | 0x20) && (x | 0x20) >= 'a' &&
+                    (x | 0x20) <= 'z'))
+      return false;
+  }
+  return *a == *b;
+}
+
+bool db_table_loaded(int32_t type) { return place_of(type).exists; }
+
+bool db_write_entry(DB_STREAM& stream, DB_DIRECTORY_ENTRY& entry, int32_t spare_comp_count) {
+  TABLE_PLACE target = place_of(entry.type);
+  entry.offset = static_cast<int32_t>(stream.position());
+  entry.count = target.room;
+  entry.version = db_written_version(entry.type);
+  if (target.exists && !target.write(stream)) return false;
+  if (entry.type != DB_TYPE_NATION_COMPS || spare_comp_count == 0) return true;
+  if (!db_club_comps || spare_comp_count > spare_comp_room()) return false;
+  return db_write_club_comps(stream, db_club_comps + db_comp_count - spare_comp_count,
+                             spare_comp_count);
+}
+
 bool db_write_tables(DB_LOCATION& location, DB_INDEX& index) {
   // An older directory lists the preferences as type 8: they are written as type 22 in its place.
   if (!db_index_entry(index, DB_TYPE_PREFERENCES)) {
@@ -493,10 +493,10 @@ bool db_write_tables(DB_LOCATION& location, DB_INDEX& index) {
     for (int other = slot; other < DB_DIRECTORY_ENTRIES; ++other) {
       DB_DIRECTORY_ENTRY& entry = index.directory[other];
       if (written[other] || entry.type == DB_TYPE_OLD_PREFERENCES ||
-          !same_file(entry.file_name, first.file_name))
+          !db_same_file_name(entry.file_name, first.file_name))
         continue;
       written[other] = true;
-      if (!write_entry(*stream, index, entry)) return false;
+      if (!db_write_entry(*stream, entry, index.spare_comp_count)) return false;
     }
     if (!stream->close()) return false;
   }

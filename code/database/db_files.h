@@ -180,6 +180,16 @@ DB_ENTRY_RESULT db_read_entry(DB_LOCATION& location, const DB_INDEX& index, int 
 // missing, short or damaged, or memory runs out.
 bool db_load_tables(DB_LOCATION& location, DB_INDEX* index_out = nullptr);
 
+// Whether two entry names name one file: equal but for the letter case of A-Z.
+bool db_same_file_name(const char* a, const char* b);
+// Whether the loaded tables hold the table of the type (a dropped history table does not).
+bool db_table_loaded(int32_t type);
+// Writes the loaded table of the entry's type at the stream's position and fills in the entry's
+// count, offset and version; the nation competitions are followed by the last
+// `spare_comp_count` competition records. False when a write fails or the competition table has
+// fewer spare records.
+bool db_write_entry(DB_STREAM& stream, DB_DIRECTORY_ENTRY& entry, int32_t spare_comp_count);
+
 // Writes the loaded tables and index.dat to the location. The index gives the file name and
 // type of each directory entry (entries of one file are written one after another in directory
 // order), the spare competition count, the added count, the saved flag, the club remap and the
