@@ -1,5 +1,6 @@
 #include "code/staff_runtime.h"
 
+#include <cstddef>
 #include <new>
 
 STAFF_RUNTIME* db_staff_runtime = nullptr;

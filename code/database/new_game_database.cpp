@@ -1,0 +1,33 @@
+#include "code/database/new_game_database.h"
+
+#include "code/database/database_load.h"
+#include "code/database/db_names.h"
+#include "code/database/db_tables.h"
+#include "code/database/name_ranges.h"
+#include "code/database/nationality.h"
+#include "code/database/people_initialisation.h"
+#include "code/database/size_selection.h"
+#include "code/database/sort_orders.h"
+#include "code/game.h"
+#include "code/staff_runtime.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
+
+bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_date) {
+  if (database_name_language() < 0 && !database_load_from_folder(data_folder)) return false;
+  link_reserve_clubs();
+  database_build_name_ranges();
+  database_trim_comp_history();
+  // Without a nation table the cuts leave the tables as loaded; otherwise they fail only when
+  // their working memory cannot be had.
+  if (!database_select_staff(size) && db_nations) fatal_exit();
+  if (!database_select_clubs(size) && db_nations) fatal_exit();
+  club_sort_ids(true);
+  if (!staff_runtime_allocate(db_staff_count)) {
+    ERROR_REPORT();
+    fatal_exit();
+  }
+  game_start_date = first_date.subtract_weeks(4);
+  database_initialise_people(first_date);
+  return true;
+}
