@@ -283,9 +283,9 @@ int GAME_CONFIG::write_file() {
   image[12] = static_cast<uint8_t>(currency);
   image[13] = static_cast<uint8_t>(auto_save_days);
   image[14] = static_cast<uint8_t>(static_cast<uint16_t>(auto_save_days) >> 8);
-  std::strncpy(reinterpret_cast<char*>(image + 15), save_folder, 259);
+  std::memcpy(image + 15, save_folder, strnlen(save_folder, 259));
   put_u32(image + 275, static_cast<uint32_t>(font_number));
-  std::strncpy(reinterpret_cast<char*>(image + 279), font_name, 255);
+  std::memcpy(image + 279, font_name, strnlen(font_name, 255));
   if (!platform::write_file_atomically(cfg_path(), image, sizeof(image))) {
     report(777);
     return 0;

@@ -76,7 +76,10 @@ void manager_chat_post(const STAFF* poster, const char* text) {
   CHAT_LINE line{{}, static_cast<int16_t>(manager_index(poster))};
   const char* first = poster ? name_part(poster->first_name) : "";
   const char* second = poster ? name_part(poster->second_name) : "";
-  std::snprintf(line.text, sizeof(line.text), "  %s %s: %s", first, second, text ? text : "");
+  // A long line is cut to the log's width.
+  if (std::snprintf(line.text, sizeof(line.text), "  %s %s: %s", first, second,
+                    text ? text : "") < 0)
+    line.text[0] = '\0';
   for (int m = 0; m < 16; ++m) {
     if (line_counts[m] < chat_lines) {
       logs[m][line_counts[m]++] = line;
