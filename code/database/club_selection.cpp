@@ -97,11 +97,7 @@ int32_t plan(uint8_t size, const std::vector<uint8_t>& marks, std::vector<int32_
   return next;
 }
 
-void relink(const std::vector<int32_t>& map, CLUB*& link) {
-  if (!link) return;
-  int32_t position = cut_mapped(map, link - db_clubs);
-  link = position >= 0 ? &db_clubs[position] : nullptr;
-}
+void relink(const std::vector<int32_t>& map, CLUB*& link) { cut_relink(map, db_clubs, link); }
 
 void relink_clubs(const std::vector<int32_t>& map) {
   for (int32_t i = 0; i < db_club_count; ++i) {

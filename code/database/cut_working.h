@@ -42,3 +42,11 @@ inline int32_t cut_mapped(const std::vector<int32_t>& map, int64_t old_index) {
              ? map[static_cast<size_t>(old_index)]
              : -1;
 }
+
+// A link that follows its record to the new position, or is cleared when the record was dropped.
+template <class RECORD>
+void cut_relink(const std::vector<int32_t>& map, RECORD* table, RECORD*& link) {
+  if (!link) return;
+  int32_t position = cut_mapped(map, link - table);
+  link = position >= 0 ? &table[position] : nullptr;
+}

@@ -23,33 +23,31 @@ int side_reputation(const STAFF& person) {
   return person.national_side ? person.national_side->reputation : 0;
 }
 
+// A missing reputation: the first valid of two others, else a share of the club's or the
+// national side's reputation, else 1.
+int reputation_from(int first, int second, const STAFF& person, double club_share,
+                    double side_share) {
+  if (valid_reputation(first)) return first;
+  if (valid_reputation(second)) return second;
+  if (person.club) return static_cast<int>(club_reputation(person) * club_share);
+  if (person.national_side) return static_cast<int>(side_reputation(person) * side_share);
+  return 1;
+}
+
 void settle_reputations(STAFF& person, NON_PLAYER& np) {
   int home = np.home_reputation * 50;
   int current = np.current_reputation * 50;
   int world = np.world_reputation * 50;
   int club = club_reputation(person);
-  int side = side_reputation(person);
   if (!valid_reputation(world)) {
     world = club > 5750               ? static_cast<int>(club * 0.35)
-            : person.national_side ? static_cast<int>(side * 0.5)
+            : person.national_side ? static_cast<int>(side_reputation(person) * 0.5)
                                    : 1;
   }
   world = clamp_value(world, 1, 10000);
-  if (!valid_reputation(current)) {
-    current = valid_reputation(home) ? home
-              : valid_reputation(world) ? world
-              : person.club ? club
-              : person.national_side ? static_cast<int>(side * 1.2)
-              : 1;
-  }
+  if (!valid_reputation(current)) current = reputation_from(home, world, person, 1.0, 1.2);
   current = clamp_value(current, 1, 10000);
-  if (!valid_reputation(home)) {
-    home = valid_reputation(current) ? current
-           : valid_reputation(world) ? world
-           : person.club ? static_cast<int>(club * 0.9)
-           : person.national_side ? static_cast<int>(side * 1.2)
-           : 1;
-  }
+  if (!valid_reputation(home)) home = reputation_from(current, world, person, 0.9, 1.2);
   home = clamp_value(home, 1, 10000);
   if (!person.club || person.club->nation == person.nation) home = current;
   np.home_reputation = static_cast<int16_t>(home);

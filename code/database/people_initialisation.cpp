@@ -201,7 +201,7 @@ const char* people_initialisation_diagnostic() { return diagnostic; }
 
 void database_initialise_people(const DATE& current_date) {
   if (!db_staff || db_staff_count <= 0) {
-    error_report("Database.cpp", 7473);
+    ERROR_REPORT();
     fatal_exit();
   }
   diagnostic[0] = '\0';

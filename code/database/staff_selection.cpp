@@ -224,11 +224,7 @@ void plan(STAFF_CUT& cut) {
   }
 }
 
-void relink(const STAFF_CUT& cut, STAFF*& link) {
-  if (!link) return;
-  int32_t position = cut_mapped(cut.map, link - db_staff);
-  link = position >= 0 ? &db_staff[position] : nullptr;
-}
+void relink(const STAFF_CUT& cut, STAFF*& link) { cut_relink(cut.map, db_staff, link); }
 
 template <size_t N>
 void relink_all(const STAFF_CUT& cut, STAFF* (&links)[N]) {
