@@ -84,7 +84,8 @@ void manager_chat_post(const STAFF* poster, const char* text) {
     if (line_counts[m] < chat_lines) {
       logs[m][line_counts[m]++] = line;
     } else {
-      std::memmove(&logs[m][1], &logs[m][2], sizeof(CHAT_LINE) * (chat_lines - 2));
+      // Lines 1-18 move up one place: the oldest (the welcome line first) goes.
+      std::memmove(&logs[m][0], &logs[m][1], sizeof(CHAT_LINE) * (chat_lines - 1));
       logs[m][chat_lines - 1] = line;
     }
     unread[m] = 1;

@@ -297,7 +297,7 @@ void menubar_add_find_menu(int16_t bar, int32_t row) {
   int16_t dropdown = menubar_add_header(bar, row, lang_format(text, "Find"), colour_light_grey);
   const char* items[] = {"Nation", "Club", "Non-Player", "Player<%s - COMMENT - find player>"};
   for (int i = 0; i < 4; ++i) menubar_add_item(dropdown, lang_format(text, items[i], ""), menubar_find, i + 1, false);
-  const char* history = utils_folder_for_key("kz3_history");
+  const char* history = utils_folder_for_key("KZ3_HISTORY");
   int language = current_language();
   if (history && platform::is_folder(*history ? history : ".") &&
       (language == LANGUAGE_ENGLISH || language == LANGUAGE_US_ENGLISH) && on_this_pc()) {

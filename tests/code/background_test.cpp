@@ -249,3 +249,22 @@ TEST(Background, ChoicesNeverDrawTheGamesRandomNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample data's pics.cfg names only pictures that the build drew.
+TEST(Background, TheSampleDataFindsEveryPicture) {
+  test::ScopedEnv pictures("KZ3_PICTURES", (std::string(KZ_GAME_DIR) + "/pictures").c_str());
+  command_line = "-verifypics";
+  test::take_message_boxes();
+  setup_background_system();
+  command_line.clear();
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_EQ(keys(background_nations), (LIST{"England", "France", "Germany", "Italy", "Spain"}));
+  EXPECT_EQ(background_entries(background_nations)[1].braced, (LIST{"stadium/_floodlights.rgn"}));
+  for (int s : {background_comps, background_training, background_boardroom, background_trophy, background_vq})
+    EXPECT_EQ(background_entries(s).size(), 1u) << s;
+  release_background_system();
+}
+
+}  // namespace

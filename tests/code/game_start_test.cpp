@@ -36,3 +36,47 @@ TEST(GameStart, MissingLanguageDatabaseIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+// game.cfg as the options write it: magic, flags, language, currency, days, folder, font.
+std::string options_file(uint32_t flags, int32_t font, const std::string& font_name) {
+  std::string bytes(535, '\0');
+  auto put = [&bytes](size_t offset, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(0, 0x1553117C);
+  put(4, flags);
+  bytes[13] = 30;
+  put(275, static_cast<uint32_t>(font));
+  bytes.replace(279, font_name.size(), font_name);
+  return bytes;
+}
+
+// The program reads its options when it starts: the stored font set changes what it draws, a
+// good file stays as it was, a damaged one is removed.
+TEST(GameStart, TheStoredOptionsAreTakenAtStartUp) {
+  test::TempFolder folder;
+  std::vector<std::string> environment = {"KZ_LOCK_FILE=" + folder.file("game.lock"),
+                                          "KZ_SETTINGS=" + folder.file("settings.cfg"),
+                                          "KZ3_PREFS=" + folder.path(),
+                                          "KZ3_PICTURES=" + folder.file("no pictures"),
+                                          "KZ_SCREENSHOT=" + folder.file("shot.png")};
+  std::string errors;
+  auto run = [&] {
+    EXPECT_EQ(test::run_program(test::game_program("kz0102"), {"-nosound"}, environment, &errors), 0) << errors;
+    return test::read_file(folder.file("shot.png"));
+  };
+  const std::string futuristic = run();
+  EXPECT_FALSE(platform::path_exists(folder.file("game.cfg")));
+  const uint32_t windowed_defaults = 0x212552A9 ^ 0x8 ^ 0x10;
+  const std::string traditional = options_file(windowed_defaults, -1, "Traditional");
+  test::write_file(folder.file("game.cfg"), traditional);
+  EXPECT_NE(run(), futuristic);
+  EXPECT_EQ(test::read_file(folder.file("game.cfg")), traditional);
+  test::write_file(folder.file("game.cfg"), traditional.substr(0, 8));
+  EXPECT_EQ(run(), futuristic);
+  EXPECT_FALSE(platform::path_exists(folder.file("game.cfg")));
+}
+
+}  // namespace

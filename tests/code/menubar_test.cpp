@@ -1,0 +1,320 @@
+// The menu bar's forms: the start bar before a game, the game bar with its drop-down menus, the
+// match bar; the Continue button, the notice, the remembered form, and the pixels of the bar.
+#include "code/menubar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "code/database/db_tables.h"
+#include "code/database/people_names.h"
+#include "code/game.h"
+#include "code/game_hooks.h"
+#include "code/manager_chat.h"
+#include "framework/display.h"
+#include "framework/graphics.h"
+#include "framework/picture.h"
+#include "framework/scrman.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "framework/utils_text.h"
+#include "platform/files.h"
+#include "tests/code/menubar_fixture.h"
+#include "tests/support/fake_network.h"
+#include "tests/support/graphics_env.h"
+
+namespace {
+
+using test::MenuBarGame;
+
+std::string name_of(STAFF& person) {
+  char name[200];
+  staff_name(&person, name, sizeof(name), 1);
+  return name;
+}
+
+bool has_notice() {
+  DISPLAY& d = screen_manager.display();
+  for (int i = 0; i < d.object_count; ++i)
+    if (d.object_table[i].x1 == 10 && d.object_table[i].y1 == 550) return true;
+  return false;
+}
+
+TEST_F(MenuBarGame, TheStartBarBeforeAGameRuns) {
+  game_started = 0;
+  play_as(0);
+  push_screen();
+  turn();
+  EXPECT_EQ(screen_manager.local_command_code, 1059);
+  EXPECT_EQ(screen_manager.local_command_replacement, 1060);
+  char version[100];
+  std::snprintf(version, sizeof(version), "Version\n%s", utils_version_text());
+  EXPECT_GE(find(version), 0);
+  EXPECT_EQ(object(find("(")).code, -2);  // the symbol font's arrows
+  EXPECT_EQ(object(find(")")).code, -3);
+  EXPECT_EQ(object(find("Add\nManager")).code, menubar_add_manager);
+  EXPECT_EQ(object(find("Restart\nGame")).code, menubar_restart);
+  EXPECT_EQ(object(find("Exit\nGame")).code, menubar_exit);
+  EXPECT_FALSE(has_notice());
+  // Without a game, or while a player has a must-see screen, they are greyed.
+  game_created = 0;
+  screen_manager.entry().must_see_count = 1;
+  rebuild();
+  for (const char* text : {"Add\nManager", "Restart\nGame", "Exit\nGame"}) {
+    EXPECT_EQ(object(find(text)).code, 0) << text;
+    EXPECT_EQ(object(find(text)).text_format, 44) << text;
+  }
+  // With the bitmap fonts the arrows are written out.
+  screen_manager.entry().must_see_count = 0;
+  ASSERT_EQ(graphics_init(800, 600, 2, -1, 0, "test"), 1);
+  rebuild();
+  EXPECT_EQ(object(find("<<<")).code, -2);
+  EXPECT_EQ(object(find(">>>")).code, -3);
+}
+
+TEST_F(MenuBarGame, TheGameBarAndItsMenus) {
+  STAFF& manager = play_as(0);
+  CLUB& club = world_.club(0);
+  std::strcpy(club.short_name, "Abbey");
+  manager.club = &club;
+  std::strcpy(db_continents[0].name, "Oceania");
+  std::strcpy(db_continents[1].name, "Africa");
+  push_screen();
+  turn();
+  char date[200];
+  current_date.format_weekday_numeric(date, sizeof(date), time_of_day);
+  EXPECT_STREQ(object(state().status_object).text, date);
+  EXPECT_EQ(state().mode, 2);
+  EXPECT_EQ(object(state().continue_object).code, menubar_continue);
+  EXPECT_STREQ(object(state().continue_object).text, "Continue\nGame");
+  // The manager's menu: his club's items, the common ones; no Send Abuse To alone.
+  char name[200];
+  staff_name(&manager, name, sizeof(name), 1);
+  utils_split_at_middle_space(name, 1, 1);
+  EXPECT_GE(find(name), 0);
+  struct ITEM {
+    const char* text;
+    int32_t code;
+    intptr_t data;
+  } const items[] = {{"Abbey Squad", 2005, reinterpret_cast<intptr_t>(&club)},
+                     {"Board Confidence", menubar_board_confidence, 0},
+                     {"Resign from Club", menubar_resign_club, 0},
+                     {"News", menubar_news, 0},
+                     {"Go on Holiday", menubar_holiday, 0},
+                     {"Retire", menubar_retire, 0},
+                     {"Africa", menubar_nations, reinterpret_cast<intptr_t>(&db_continents[1])},
+                     {"Nation", menubar_find, 1},
+                     {"Player", menubar_find, 4},
+                     {"Save Game", menubar_save_game, 0},
+                     {"Game Settings", menubar_game_settings, 0},
+                     {"Exit Game", menubar_exit, 0}};
+  for (const ITEM& item : items) {
+    int16_t index = find(item.text);
+    ASSERT_GE(index, 0) << item.text;
+    EXPECT_EQ(object(index).code, item.code) << item.text;
+    EXPECT_EQ(object(index).data, item.data) << item.text;
+  }
+  // Continents are sorted by name.
+  EXPECT_LT(find("Africa"), find("Oceania"));
+  for (const char* absent : {"Send Abuse To", "Change\nPlayer", "Written History", "Chat"}) EXPECT_LT(find(absent), 0) << absent;
+  // Another active manager on this PC: Change Player and Send Abuse To; the history folder: Written History.
+  STAFF& other = add_manager_to_pc(1, true);
+  ASSERT_TRUE(platform::make_folder(folder_.file("no history")));
+  rebuild();
+  EXPECT_GE(find("Change\nPlayer"), 0);
+  int16_t own = find(std::string(name_of(manager)) + " (Abbey)");
+  ASSERT_GE(own, 0);
+  EXPECT_EQ(object(own).code, menubar_change_player);
+  EXPECT_EQ(object(own).text_colour, colour_light_grey);
+  int16_t abuse = find("Manager 1");
+  ASSERT_GE(abuse, 0);
+  EXPECT_EQ(object(abuse).data, reinterpret_cast<intptr_t>(&other));
+  EXPECT_GE(find("Send Abuse To"), 0);
+  EXPECT_EQ(object(find("All")).code, menubar_send_abuse);
+  EXPECT_EQ(object(find("Written History")).code, menubar_written_history);
+}
+
+// The notice: news first, then chat, then the players who have finished; blank otherwise.
+TEST_F(MenuBarGame, TheNoticeShowsWhatWaits) {
+  STAFF& manager = play_as(0);
+  push_screen();
+  turn();
+  EXPECT_EQ(state().notice_kind, 0);
+  struct CASE {
+    const char* name;
+    void (*set_up)(MenuBarGame& game);
+    const char* text;
+    int32_t code;
+  } cases[] = {
+      {"news", [](MenuBarGame&) { unread_news = 2; }, "You Have\nNews", menubar_news},
+      {"chat", [](MenuBarGame&) { unread_news = 0; }, "Chat\nMessage", menubar_chat},
+      {"one of two waits", [](MenuBarGame& g) { manager_chat_reset(); g.world_.human_manager(1).record_state = 1; },
+       "Player\nWaiting", menubar_manager_status},
+      {"two of three wait", [](MenuBarGame& g) { g.world_.human_manager(2).record_state = 1; },
+       "2/3 Players\nWaiting", menubar_manager_status},
+      {"a must-see screen", [](MenuBarGame&) { screen_manager.entry().must_see_count = 1; }, "", 0},
+  };
+  manager_chat_post(&manager, "hello");
+  for (const CASE& c : cases) {
+    c.set_up(*this);
+    handle(-1);
+    GUIO& notice = object(state().notice_object);
+    EXPECT_STREQ(notice.text, c.text) << c.name;
+    EXPECT_EQ(notice.code, c.code) << c.name;
+    // A rebuilt bar shows the same.
+    rebuild();
+    EXPECT_STREQ(object(state().notice_object).text, c.text) << c.name;
+  }
+}
+
+TEST_F(MenuBarGame, TheContinueButton) {
+  STAFF& manager = play_as(0);
+  push_screen();
+  turn();
+  // A screen that holds the turn (a news item to answer) greys it.
+  hold_ = 1;
+  rebuild();
+  EXPECT_EQ(object(state().continue_object).code, 0);
+  EXPECT_EQ(state().continue_state, 2);
+  hold_ = 0;
+  rebuild();
+  EXPECT_EQ(state().continue_state, 1);
+  // A manager being created greys it in place, and it comes back when he is made.
+  manager.record_state = 5;
+  handle(-1);
+  EXPECT_EQ(state().continue_state, 2);
+  EXPECT_EQ(object(state().continue_object).code, 0);
+  EXPECT_EQ(object(state().continue_object).flags, guio_plain_text);
+  manager.record_state = 1;
+  handle(-1);
+  EXPECT_EQ(state().continue_state, 1);
+  EXPECT_EQ(object(state().continue_object).code, menubar_continue);
+  EXPECT_EQ(object(state().continue_object).flags, guio_clickable);
+  // A finished manager waits for the others; Continue again withdraws.
+  screen_manager.entry().done = 1;
+  rebuild();
+  EXPECT_STREQ(object(state().continue_object).text, "Waiting\nFor Players");
+  EXPECT_EQ(object(state().continue_object).code, menubar_continue);
+  screen_manager.entry().done = 0;
+  // While a viewed match plays and the manager watches none: Latest Scores.
+  static uint8_t status = 0;
+  static int fixture = 0;
+  game_hooks.match_day_exists = [] { return true; };
+  game_hooks.match_day_first_viewed = [] { return reinterpret_cast<MATCH_DAY_FIXTURE*>(&fixture); };
+  game_hooks.match_fixture_status = [](MATCH_DAY_FIXTURE*) { return status; };
+  rebuild();
+  EXPECT_STREQ(object(state().continue_object).text, "Latest\nScores");
+  EXPECT_EQ(object(state().continue_object).code, menubar_latest_scores);
+  // The match is over: the screen is built again with Continue (no countdown without a network).
+  status = 2;
+  EXPECT_EQ(handle(-1), screen_redraw_again);
+  rebuild();
+  EXPECT_STREQ(object(state().continue_object).text, "Continue\nGame");
+  EXPECT_EQ(state().countdown_running, 0);
+}
+
+// In a network game Continue counts down from 5 after Latest Scores and ends the turn by itself
+// after 6 seconds, unless a click stops it.
+TEST_F(MenuBarGame, TheCountdownOfANetworkGame) {
+  play_as(0);
+  test::FakeNetwork::reset();
+  screen_manager.network = new test::FakeNetwork;
+  screen_manager.network_game_active = 1;
+  static uint8_t status = 0;
+  static int fixture = 0;
+  game_hooks.match_day_exists = [] { return true; };
+  game_hooks.match_day_first_viewed = [] { return reinterpret_cast<MATCH_DAY_FIXTURE*>(&fixture); };
+  game_hooks.match_fixture_status = [](MATCH_DAY_FIXTURE*) { return status; };
+  for (bool clicked : {false, true}) {
+    status = 0;
+    push_screen();
+    turn();
+    EXPECT_EQ(state().continue_state, 3);
+    status = 8;  // abandoned
+    EXPECT_EQ(handle(-1), screen_redraw_again);
+    rebuild();
+    GUIO& button = object(state().continue_object);
+    EXPECT_STREQ(button.text, "5");
+    EXPECT_EQ(button.text_colour, colour_red);
+    EXPECT_EQ(state().countdown_running, 1);
+    int16_t catcher = -1;
+    for (int i = 0; i < screen_manager.display().object_count; ++i)
+      if (object(static_cast<int16_t>(i)).code == menubar_countdown_catcher) catcher = static_cast<int16_t>(i);
+    ASSERT_GE(catcher, 0);
+    if (clicked) {
+      harness_.advance(2000);
+      EXPECT_EQ(handle(catcher), screen_redraw_again);
+      EXPECT_EQ(screen_manager.entry().time_stamp, -1);
+      rebuild();
+      EXPECT_STREQ(object(state().continue_object).text, "Continue\nGame");
+      harness_.advance(10000);
+      EXPECT_EQ(handle(-1), 0);
+      break;
+    }
+    const char* shown[] = {"4", "3", "2", "1", "0"};
+    for (const char* text : shown) {
+      harness_.advance(1000);
+      EXPECT_EQ(handle(-1), 0);
+      EXPECT_STREQ(object(state().continue_object).text, text);
+    }
+    harness_.advance(1000);
+    EXPECT_EQ(handle(-1), screen_finish);
+    EXPECT_EQ(screen_manager.entry().time_stamp, -1);
+    EXPECT_EQ(state().countdown_running, 0);
+    harness_.end();
+    screen_manager.close_screens();
+  }
+}
+
+// The form of the bar is remembered while the player stays in a chain of screens; the only screen
+// of a list always gets the game bar.
+TEST_F(MenuBarGame, TheMatchBarIsRememberedInAChainOfScreens) {
+  play_as(0);
+  state().mode = 3;
+  push_screen();
+  turn();
+  EXPECT_EQ(state().mode, 2);
+  EXPECT_LT(find("Paused"), 0);
+  test::TestScreen second;
+  second.draw = [] { menubar_build(4, 0); };
+  state().mode = 3;
+  harness_.push(second);
+  turn();
+  EXPECT_EQ(state().mode, 3);
+  EXPECT_GE(find("Paused"), 0);
+  // No watched fixture: the minute row stays empty and nothing is read from a missing match.
+  EXPECT_EQ(state().watched_fixture, nullptr);
+  EXPECT_GE(find("Commentary\nSpeed"), 0);
+  EXPECT_STREQ(object(state().notice_object).text, "");
+}
+
+// The bar's pixels: the strip of game.mbr behind it, its rows in their places, and a notice that
+// changes only its own rectangle.
+TEST_F(MenuBarGame, ThePixelsOfTheBar) {
+  play_as(0);
+  push_screen();
+  turn();
+  test::save_screenshot("menubar_game_bar");
+  PICTURE* strip = picture_load(utils_make_path("KZ3_DATA", "game.mbr"));
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->width, 90);
+  // The strip shows where no row covers it: under the last row and beside the notice.
+  for (int y : {450, 520, 599})
+    for (int x : {0, 2, 89}) EXPECT_EQ(graphics_read_pixel(x, y), strip->pixels[y * strip->width + x]) << x << "," << y;
+  picture_free(strip);
+  // The same screen draws the same pixels.
+  const uint64_t bar = test::hash_rect(0, 0, 89, 599);
+  rebuild();
+  EXPECT_EQ(test::hash_rect(0, 0, 89, 599), bar);
+  // News: red text in the notice, the rest of the bar as it was.
+  const uint64_t above_notice = test::hash_rect(0, 0, 89, 540);
+  EXPECT_EQ(test::count_not(10, 550, 80, 590, colour_red), 71 * 41);
+  unread_news = 1;
+  rebuild();
+  test::save_screenshot("menubar_news");
+  EXPECT_LT(test::count_not(10, 550, 80, 590, colour_red), 71 * 41);
+  EXPECT_EQ(test::hash_rect(0, 0, 89, 540), above_notice);
+  EXPECT_NE(test::hash_rect(0, 0, 89, 599), bar);
+}
+
+}  // namespace
