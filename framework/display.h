@@ -11,6 +11,8 @@
 
 class NETWORK;
 struct NETWORK_MESSAGE;
+struct MESSAGE_READER;
+struct DISPLAY_CACHE_ENTRY;
 struct PICTURE;
 
 constexpr int display_max_areas = 250;    // at most 249 are used
@@ -113,8 +115,21 @@ class DISPLAY {
   // Applies one received or locally built screen message; the clicked object's index for a click
   // report, -2 for the finish message, -1 otherwise.
   int16_t dispatch_message(NETWORK* network, int16_t sender, const NETWORK_MESSAGE& message);
-  // Sends the whole screen to one joined PC (the network game's screen transfer).
+  // ---- the screen transfer of the network game ----
+  // Sends the whole screen to one joined PC: the header, the areas, the objects, the first rows and
+  // the redraw. Nothing without a running session.
   void send_screen(NETWORK* network, int16_t player);
+  // Sends one part (0 header, 1 objects, 2 areas, 3 first rows and redraw): the bytes sent, 0 when
+  // sending failed (the "Network Error" box has been shown).
+  int send_screen_part(NETWORK* network, int16_t player, int part);
+  // A joined PC's click on object n, sent to the host of the screen: 1 when sent.
+  int send_click(NETWORK* network, int16_t object);
+  // The same with the state of the clicked object given (the joined PC's loop sends a click made
+  // before its own settings screen replaced the display's objects).
+  int send_click_state(NETWORK* network, int16_t index, const GUIO& clicked);
+  int request_screen_part(NETWORK* network, int16_t id, int part);
+  // A joined PC whose screen stalled asks for it again; parts are ignored until the next header.
+  void request_screen_again(NETWORK* network);
 
  private:
   void free_contents_pictures();
@@ -129,7 +144,30 @@ class DISPLAY {
   void redraw_scroll_bar(AREA& area);
   int16_t drop_target_under_mouse();
   void erase_drag_box();
+  // The screen transfer (display_transfer.cpp).
+  bool accepts_message(const NETWORK* network, int16_t sender, uint8_t kind) const;
+  int send_message(NETWORK* network, int16_t player, const NETWORK_MESSAGE& message);
+  int send_objects(NETWORK* network, int16_t player);
+  void receive_header(int16_t sender, MESSAGE_READER& in);
+  void receive_areas(int16_t sender, MESSAGE_READER& in);
+  static bool read_weights(MESSAGE_READER& in, uint8_t* weights, int cells);
+  void receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& in);
+  void receive_part_request(NETWORK* network, int16_t sender, MESSAGE_READER& in);
+  int16_t receive_click(NETWORK* network, MESSAGE_READER& in);
+  void restore_sent_objects(const DISPLAY_CACHE_ENTRY& sent);
+  void receive_play_sound(NETWORK* network, int16_t sender, MESSAGE_READER& in);
 };
+
+// The network id of the PC from which the last screen came; a joined PC's answers go to it.
+extern int16_t screen_host_id;
+
+// Rewrites a picture or sound file name received from the host into this PC's folder of pictures,
+// sounds or data (the name after the last "pictures", "sounds" or "data" of the host's path).
+// Anything but a plain relative name there (an absolute path, "..") becomes empty.
+void localise_path(char* path, bool is_picture);
+
+// Whether an edit field with these flags refuses the character.
+bool display_edit_refuses(unsigned char c, int32_t flags);
 
 // Program-wide message buffers: every message a display sends, and the areas part of the screen
 // (kind byte 2 and one record per area added since the last reset of any display).

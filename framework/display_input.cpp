@@ -34,13 +34,6 @@ int button_of(const GUIO& o) { return (o.flags & guio_right_button) ? 1 : 0; }
 
 bool is_scanned_area(const AREA& a) { return a.shown && !area_is_popup(a); }
 
-// Characters an edit field refuses whatever its flags.
-bool refused_character(unsigned char c, int32_t flags) {
-  if (c < 32 || std::strchr("\"*/<>[]{|}~", c)) return true;
-  if ((c == ':' || c == '\\') && !(flags & guio_edit_path_chars)) return true;
-  if (c == '?' && !(flags & guio_edit_question)) return true;
-  return false;
-}
 
 // Puts the edited copy into the object and shows it; the keys that made the change are used up.
 void show_edit(GUIO& o, const char* copy, bool clear_keys = true) {
@@ -61,6 +54,13 @@ void start_editing(GUIO& o) {
   o.changed = 0;
 }
 }  // namespace
+
+bool display_edit_refuses(unsigned char c, int32_t flags) {
+  if (c < 32 || std::strchr("\"*/<>[]{|}~", c)) return true;
+  if ((c == ':' || c == '\\') && !(flags & guio_edit_path_chars)) return true;
+  if (c == '?' && !(flags & guio_edit_question)) return true;
+  return false;
+}
 
 int16_t DISPLAY::get_input() {
   cursor_choice = 0;
@@ -285,7 +285,7 @@ void DISPLAY::type_character(GUIO& o, char* copy, int length) {
   if (o.edit_target_size > 0) limit = std::min<int>(limit, static_cast<int>(o.edit_target_size) - 1);
   if (length >= limit) return;
   std::string appended = std::string(copy) + static_cast<char>(c);
-  if (refused_character(c, o.flags) ||
+  if (display_edit_refuses(c, o.flags) ||
       font_text_width(o.font, appended.c_str()) > o.x2 - o.x1 - 10) {
     last_key = 0;
     last_char = 0;

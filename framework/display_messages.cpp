@@ -1,7 +1,7 @@
 // Applying screen messages to a display. The screen manager builds the same message for a player at
 // this PC as for one at a joined PC, and this is where it takes effect on the local display. The
 // screen transfer itself (header, areas, objects, click reports, part requests, sounds played on
-// a joined PC) belongs to the network game, which adds those kinds here.
+// a joined PC) lives in display_transfer.cpp.
 #include <cstring>
 #include <new>
 
@@ -97,14 +97,29 @@ void add_print_line(PRINT_JOB* job, const char* line) {
 }  // namespace
 
 int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWORK_MESSAGE& message) {
-  (void)network;
-  (void)sender;
   MESSAGE_READER in(message);
   uint8_t kind = 0;
-  if (!in.get_byte(kind)) return -1;
+  if (!in.get_byte(kind) || !accepts_message(network, sender, kind)) return -1;
   bool complete = expected_areas == 0 ||
                   (area_count == expected_areas && object_count == expected_objects);
   switch (kind) {
+    case message_screen_header:
+      receive_header(sender, in);
+      break;
+    case message_objects:
+      receive_objects(network, sender, in);
+      break;
+    case message_areas:
+      receive_areas(sender, in);
+      break;
+    case message_part_request:
+      receive_part_request(network, sender, in);
+      break;
+    case message_click_report:
+      return receive_click(network, in);
+    case message_play_sound:
+      receive_play_sound(network, sender, in);
+      break;
     case message_redraw_all:
       if (!ignore_screen) {
         screen_ready = 1;
@@ -220,10 +235,4 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
       break;
   }
   return -1;
-}
-
-void DISPLAY::send_screen(NETWORK* network, int16_t player) {
-  // The network game sends the screen built on the mirror display here, part by part.
-  (void)network;
-  (void)player;
 }

@@ -201,6 +201,11 @@ class SCREEN_MANAGER {
   void on_player_left(int16_t network_id);
   void shutdown_network();
 
+  // ---- the joined PC's loop ----
+  // Turns this PC into a terminal of the host: applies the host's screens to the mirror display and
+  // sends back clicks, until the host ends this PC's game or cannot be reached.
+  void client_loop();
+
   // ---- the screen loop ----
   // Runs until every player PC has finished or a handler asks to leave; true when the last result
   // code was -5.
@@ -268,6 +273,16 @@ class SCREEN_MANAGER {
                            uint16_t text_colour, const char* text);
 
  private:
+  // The joined PC's loop (scrman_client.cpp).
+  struct CLIENT_STATE;
+  bool client_pass(CLIENT_STATE& state);
+  void report_finished_sound();
+  bool client_take_message(CLIENT_STATE& state, int16_t& from);
+  void client_keep_messages(CLIENT_STATE& state);
+  bool client_send_event(CLIENT_STATE& state, int16_t event);
+  void client_draw_local_screen();
+  void client_run_local_screen(CLIENT_STATE& state);
+
   void construct_state();
   void destroy_state();
   // Screen list helpers.

@@ -133,18 +133,23 @@ int TCPIP::connect(int port, const IP_ADDRESS& host) {
 
 bool TCPIP::is_connecting(int slot) const { return valid_slot(slot) && connecting[slot]; }
 
+namespace {
+// A wait for a slow peer is made of slices, so that its bound is a count of real waits whatever
+// clock the game reads.
+constexpr int wait_slice_ms = 50;
+int wait_slices(int budget_ms) { return (budget_ms + wait_slice_ms - 1) / wait_slice_ms; }
+}  // namespace
+
 bool TCPIP::finish_connecting(int slot, int budget_ms) {
-  uint32_t begun = platform::clock_ms();
-  for (;;) {
+  for (int slices = wait_slices(budget_ms);; --slices) {
     int state = platform::tcp_connect_state(connections[slot]);
     if (state == 1) {
       connecting[slot] = 0;
       return true;
     }
-    int spent = static_cast<int>(platform::clock_ms() - begun);
-    if (state < 0 || spent >= budget_ms) return false;
+    if (state < 0 || slices <= 0) return false;
     int32_t s = connections[slot];
-    platform::sockets_wait(&s, 1, budget_ms - spent, true);
+    platform::sockets_wait(&s, 1, wait_slice_ms, true);
   }
 }
 
@@ -152,26 +157,24 @@ int TCPIP::send(int slot, const void* data, int length) {
   if (!valid_slot(slot) || connections[slot] == -1 || !data || length < 0) return -1;
   // A peer that takes nothing for the whole wait is dropped, so that one slow PC cannot hold the
   // host's screen loop.
-  int budget_ms = settings.send_wait_ms;
-  if (connecting[slot] && !finish_connecting(slot, budget_ms)) {
+  if (connecting[slot] && !finish_connecting(slot, settings.send_wait_ms)) {
     close_connection(slot);
     return -2;
   }
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
   int done = 0;
-  uint32_t waiting_since = platform::clock_ms();
+  int slices = wait_slices(settings.send_wait_ms);
   while (done < length) {
     int sent = platform::tcp_send(connections[slot], bytes + done, length - done);
     if (sent < 0) break;
     if (sent > 0) {
       done += sent;
-      waiting_since = platform::clock_ms();
+      slices = wait_slices(settings.send_wait_ms);
       continue;
     }
-    int waited = static_cast<int>(platform::clock_ms() - waiting_since);
-    if (waited >= budget_ms) break;
+    if (slices-- <= 0) break;
     int32_t s = connections[slot];
-    platform::sockets_wait(&s, 1, budget_ms - waited, true);
+    platform::sockets_wait(&s, 1, wait_slice_ms, true);
   }
   if (done < length) {
     close_connection(slot);

@@ -94,7 +94,10 @@ TEST(ScreenOperations, AJoinedPcsUpdatesDuringItsDrawBelongToTheRecordedScreen) 
   h.turn();
   EXPECT_EQ(remote.draws, 1);
   EXPECT_STREQ(screen_manager.mirror_display->object_table[label].text, "new");
-  EXPECT_TRUE(test::FakeNetwork::sent().empty());
+  // The screen goes whole, the update inside it.
+  EXPECT_EQ(kinds_sent(), (std::vector<uint8_t>{message_screen_header, message_areas, message_objects,
+                                                message_redraw_all}));
+  test::FakeNetwork::sent().clear();
   // Outside the draw the update travels as a message.
   screen_manager.current_player = 1;
   screen_manager.set_object_text(label, "later");

@@ -24,6 +24,12 @@ class FakeNetwork : public NETWORK {
   // Forgets every recorded and scripted message.
   static void reset();
 
+  // The screen manager's side of the session: the host.
+  FakeNetwork() {
+    hosting = 1;
+    connected = 1;
+  }
+
   bool poll(NETWORK_MESSAGE& buffer, int16_t& player) override;
   bool send(const uint8_t* data, int32_t length, int32_t player) override;
   void drop_player(int32_t player) override;

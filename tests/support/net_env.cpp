@@ -77,14 +77,29 @@ PeerProcess::~PeerProcess() {
   }
 }
 
-int PeerProcess::wait() {
-  if (pid_ <= 0) return -1;
+namespace {
+int exit_status(pid_t done, int status) { return done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+}  // namespace
+
+bool PeerProcess::finished() {
+  if (pid_ <= 0) return true;
   int status = 0;
-  pid_t done = waitpid(pid_, &status, 0);
+  pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == 0) return false;
+  status_ = exit_status(done, status);
   pid_ = -1;
+  return true;
+}
+
+int PeerProcess::wait() {
+  if (pid_ > 0) {
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, 0);
+    status_ = exit_status(done, status);
+    pid_ = -1;
+  }
   output_ = read_file(output_file_);
-  if (done < 0 || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+  return status_;
 }
 
 bool is_peer_process() { return std::getenv("KZ_TEST_PEER") != nullptr; }

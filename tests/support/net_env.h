@@ -25,6 +25,7 @@ class ScopedLoopbackNetwork {
   const std::string& settings_path() const { return settings_path_; }
 
  private:
+  int status_ = -2;
   TempFolder folder_;
   int port_;
   std::string settings_path_;
@@ -44,10 +45,13 @@ class PeerProcess {
   // Waits for the end of the process: its exit status (0 when the peer's test passed), -1 when it
   // did not end normally.
   int wait();
+  // True once the process has ended (without waiting); wait() then gives its status.
+  bool finished();
   // The peer's standard output and error, after wait.
   const std::string& output() const { return output_; }
 
  private:
+  int status_ = -2;
   TempFolder folder_;
   std::string output_file_;
   std::string output_;
