@@ -519,37 +519,23 @@ void DISPLAY::receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& 
     GUIO w = (mask & bit_differences) && cache && i < cache->count ? cache->objects[i] : blank_wire_object();
     bool ok = true;
     for (const FIELD& f : fields)
-      if ((mask & f.bit) && !get_field(in, w, f)) ok = false;
-    if (mask & bit_shared) {
+      if (ok && (mask & f.bit)) ok = get_field(in, w, f);
+    if (ok && (mask & bit_shared)) {
       int16_t k = -1;
-      ok = ok && in.get_int16(k) && valid_index(k, static_cast<int>(received.size()));
+      ok = in.get_int16(k) && valid_index(k, static_cast<int>(received.size()));
       if (ok)
         for (const FIELD& f : fields)
           if (f.bit & shared_bits) f.set(w, f.get(received[k]));
     }
     if (!ok) break;
-    GUIO_ATTRIBUTES a;
-    a.flags = w.flags;
-    a.x1 = w.x1;
-    a.y1 = w.y1;
-    a.x2 = w.x2;
-    a.y2 = w.y2;
-    a.column = w.column;
-    a.row = w.row;
-    a.box_style = w.box_style;
+    GUIO_ATTRIBUTES a = guio_get_attributes(w);
     a.back_colour = convert_sender_colour(w.back_colour, sender_is_565);
     a.press_colour = convert_sender_colour(w.press_colour, sender_is_565);
-    a.text_format = w.text_format;
-    a.font = w.font;
     a.text_colour = convert_sender_colour(w.text_colour, sender_is_565);
     char text[260];
     std::snprintf(text, sizeof(text), "%s", w.text);
     if (w.flags & guio_picture) localise_path(text, true);
     a.text = text;
-    a.edit_max = w.edit_max;
-    a.code = w.code;
-    a.data = w.data;
-    a.area = w.area;
     int16_t index = add_object(a);
     if (index < 0) break;
     GUIO& o = object_table[index];

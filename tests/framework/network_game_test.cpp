@@ -15,7 +15,6 @@
 #include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
 #include "framework/scrman.h"
-#include "platform/input.h"
 #include "tests/support/net_env.h"
 #include "tests/support/screen_harness.h"
 
@@ -52,19 +51,9 @@ int16_t find_text(const DISPLAY& d, const char* text) {
   return -1;
 }
 
-void input(platform::InputKind kind, int x = 0, int y = 0) {
-  platform::InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  platform::push_input(e);
-  platform::push_input(platform::InputEvent{});
-}
-
 void press_object(const DISPLAY& d, int16_t index) {
   const GUIO& o = d.object_table[index];
-  input(platform::InputKind::mouse_move, (o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
-  input(platform::InputKind::button_down);
+  test::press_at((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
 }
 
 // Plays the user of the joined PC between the loop's passes.
@@ -83,7 +72,7 @@ void joined_pc_user() {
       joined_phase = 1;
       return;
     case 1:
-      input(platform::InputKind::button_up);
+      test::release_button();
       joined_phase = 2;
       return;
     case 2:  // the second screen
@@ -92,7 +81,7 @@ void joined_pc_user() {
       joined_phase = 3;
       return;
     case 3:
-      input(platform::InputKind::button_up);
+      test::release_button();
       joined_phase = 4;
       return;
     default:

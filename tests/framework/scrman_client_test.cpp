@@ -15,9 +15,9 @@
 #include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
 #include "framework/scrman.h"
-#include "platform/input.h"
 #include "tests/support/fake_network.h"
 #include "tests/support/graphics_env.h"
+#include "tests/support/net_env.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/test_env.h"
 
@@ -79,19 +79,6 @@ void run_next_step() {
   step();
 }
 
-void input(platform::InputKind kind, int x = 0, int y = 0) {
-  platform::InputEvent e;
-  e.kind = kind;
-  e.x = x;
-  e.y = y;
-  platform::push_input(e);
-  platform::push_input(platform::InputEvent{});
-}
-void press_at(int x, int y) {
-  input(platform::InputKind::mouse_move, x, y);
-  input(platform::InputKind::button_down);
-}
-void release() { input(platform::InputKind::button_up); }
 void host_sends(const Bytes& message) { test::FakeNetwork::incoming().push_back({1, message}); }
 void nothing() {}
 
@@ -163,14 +150,14 @@ TEST_F(ClientLoop, EndMessageEndsTheLoopAtOnce) {
 TEST_F(ClientLoop, AHeldButtonIsOneClick) {
   host_sends_screen(two_buttons);
   script() = {
-      [] { press_at(150, 120); },
+      [] { test::press_at(150, 120); },
       nothing,
       [] { host_sends(kind_only(message_redraw_when_complete)); },  // the host's answer
       nothing,
       nothing,
-      release,
+      test::release_button,
       nothing,
-      [] { press_at(150, 120); },
+      [] { test::press_at(150, 120); },
       nothing,
   };
   screen_manager.client_loop();
@@ -201,11 +188,11 @@ TEST_F(ClientLoop, GameSettingsRunHereAndTheHostGetsTheReplacementCode) {
   screen_manager.local_command_replacement = 1060;
   host_sends_screen(two_buttons);
   script() = {
-      [] { press_at(350, 120); },  // Game Settings
-      release,
+      [] { test::press_at(350, 120); },  // Game Settings
+      test::release_button,
       [] { host_sends(header(7)); },  // arrives while the settings are shown: kept
-      [] { press_at(400, 520); },   // Close
-      release,
+      [] { test::press_at(400, 520); },   // Close
+      test::release_button,
   };
   screen_manager.client_loop();
   EXPECT_EQ(settings.draws, 1);
@@ -234,7 +221,7 @@ TEST_F(ClientLoopDrawn, ContactingServerIsShownBeforeEachClickWhileWaiting) {
     script() = {
         [&] {
           before = test::hash_rect(10, 550, 80, 590);
-          press_at(150, 120);
+          test::press_at(150, 120);
         },
         nothing,
     };

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "platform/input.h"
 #include "platform/sockets.h"
 
 extern char** environ;
@@ -103,5 +104,24 @@ int PeerProcess::wait() {
 }
 
 bool is_peer_process() { return std::getenv("KZ_TEST_PEER") != nullptr; }
+
+namespace {
+// One event, then the end of that pump's events.
+void window_event(platform::InputKind kind, int x = 0, int y = 0) {
+  platform::InputEvent e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  platform::push_input(e);
+  platform::push_input(platform::InputEvent{});
+}
+}  // namespace
+
+void press_at(int x, int y) {
+  window_event(platform::InputKind::mouse_move, x, y);
+  window_event(platform::InputKind::button_down);
+}
+
+void release_button() { window_event(platform::InputKind::button_up); }
 
 }  // namespace test

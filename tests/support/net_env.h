@@ -61,4 +61,9 @@ class PeerProcess {
 // True in the process started by PeerProcess (the variable KZ_TEST_PEER is set).
 bool is_peer_process();
 
+// The user of a joined PC: window events for the next message pump of the joined PC's loop, which
+// pumps by itself (a test steps it from the loop's idle wait).
+void press_at(int x, int y);
+void release_button();
+
 }  // namespace test
