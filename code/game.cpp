@@ -44,11 +44,6 @@ int32_t first_screen_handle(int16_t event) {
   if (int32_t result = menubar_handle(event)) return result;
   return menubar_handle_common(event);
 }
-
-// The window's requests to redraw this PC's screen.
-void redraw_local_display() {
-  if (graphics_ready() && screen_manager.local_display) screen_manager.local_display->redraw();
-}
 }  // namespace
 
 void register_game_entry_points() {
@@ -67,7 +62,6 @@ int game_control_init(const char* command_line_text) {
     current_game_config = nullptr;
     return 0;
   }
-  window_callbacks.redraw_local_display = redraw_local_display;
   program_initialised = 1;
   return 1;
 }
@@ -95,7 +89,6 @@ void game_loop() {
 
 void game_control_shutdown() {
   if (!program_initialised && !current_game_config) return;
-  if (window_callbacks.redraw_local_display == redraw_local_display) window_callbacks.redraw_local_display = nullptr;
   screen_manager.reset_all();
   delete current_game_config;
   current_game_config = nullptr;

@@ -211,7 +211,8 @@ void GAME_CONFIG::start_sound(bool play_intro) {
     if (play_intro) sound_manager->play(SOUND_PAN_CENTRE, utils_make_path("KZ3_SOUNDS", "intro2.wav"), false);
     return;
   }
-  gui_message_box("Error", sound_failure);
+  char text[200];
+  gui_message_box("Error", lang_format(text, sound_failure));
   flags = with_choice(flags, option_sound_off);
   stop_sound();
 }
