@@ -317,4 +317,67 @@ TEST_F(MenuBarGame, ThePixelsOfTheBar) {
   EXPECT_NE(test::hash_rect(0, 0, 89, 599), bar);
 }
 
+// The Competitions menu: the world, international and continental groups, then the selected
+// nations, in two pages when more than 16 are selected; each group lists its competitions.
+TEST_F(MenuBarGame, TheCompetitionsMenuByNation) {
+  play_as(0);
+  static NATION nations[24];
+  static CLUB_COMP comps[24];
+  static int award = 0;
+  for (int i = 0; i < 24; ++i) {
+    nations[i] = NATION{};
+    nations[i].id = i;
+    std::snprintf(nations[i].name, sizeof(nations[i].name), "Nation %c", 'A' + i);
+    nations[i].flags = i == 20 ? 0 : 2;  // nation U is not selected
+    comps[i] = CLUB_COMP{};
+    std::snprintf(comps[i].name, sizeof(comps[i].name), "Cup %d", i);
+  }
+  std::strcpy(db_continents[0].second_name, "European");
+  game_hooks.key_nation_count = [] { return 24; };
+  game_hooks.key_nation_sorted = []() -> const uint8_t* {
+    static uint8_t order[24];
+    for (int i = 0; i < 24; ++i) order[i] = static_cast<uint8_t>(i);
+    return order;
+  };
+  // Entries 0-2 the world groups, 3 Europe, then the nations (entry 22 has no competitions).
+  game_hooks.key_nation_continent = [](int e) { return e == 3 ? &db_continents[0] : nullptr; };
+  game_hooks.key_nation_nation = [](int e) { return e >= 4 ? &nations[e] : nullptr; };
+  game_hooks.key_nation_comp_count = [](int e) { return e == 22 ? 0 : 1; };
+  game_hooks.key_nation_comp = [](int e, int) { return &comps[e]; };
+  game_hooks.key_nation_menu_split = [] { return 2; };
+  game_hooks.key_nation_menu_item = [](NATION* n) { return n->id < 14 ? 0 : 1; };
+  game_hooks.key_nation_menu_title = [](char* buffer, int length, int page) {
+    std::snprintf(buffer, static_cast<size_t>(length), page ? "Nations N-Z" : "Nations A-M");
+  };
+  game_hooks.award_set_first = [](int) -> void* { return &award; };
+  push_screen();
+  turn();
+  for (const char* group : {"World Cup", "International", "European", "Nations A-M", "Nations N-Z"})
+    EXPECT_GE(find(group), 0) << group;
+  EXPECT_LT(find("Nation U"), 0);  // not selected
+  EXPECT_EQ(object(find("Nation W")).code, 1015);  // only in League: it has no competitions
+  DISPLAY& d = screen_manager.display();
+  // A nation's item lies in its page's sub-menu, its competition in the nation's.
+  GUIO& nation_e = object(find("Nation E"));
+  GUIO& nation_x = object(find("Nation X"));
+  EXPECT_EQ(d.area_table[nation_e.area].parent, find("Nations A-M"));
+  EXPECT_EQ(d.area_table[nation_x.area].parent, find("Nations N-Z"));
+  GUIO& cup = object(find("Cup 4"));
+  EXPECT_EQ(cup.code, 2000);
+  EXPECT_EQ(cup.data, reinterpret_cast<intptr_t>(&comps[4]));
+  EXPECT_EQ(d.area_table[cup.area].parent, find("Nation E"));
+  // The world groups carry the awards and the rankings.
+  EXPECT_EQ(object(find("FIFA Rankings")).code, menubar_fifa_rankings);
+  EXPECT_EQ(object(find("UEFA Coefficients")).code, menubar_uefa_coefficients);
+  EXPECT_EQ(object(find("Awards")).data, reinterpret_cast<intptr_t>(&award));
+  // The League sub-menu of Nations & Clubs pages the same way.
+  int16_t league = find("League");
+  int pages = 0;
+  for (int i = 0; i < d.object_count; ++i) {
+    GUIO& o = d.object_table[i];
+    if (o.area >= 0 && d.area_table[o.area].parent == league) ++pages;
+  }
+  EXPECT_EQ(pages, 2);
+}
+
 }  // namespace
