@@ -8,6 +8,7 @@
 
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
+#include "code/confirm_dialog.h"
 #include "code/game.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
@@ -213,6 +214,26 @@ TEST_F(MenuBarGame, MenuItemsOpenTheirScreens) {
   screen_manager.pending_command = menubar_game_settings_joined;
   EXPECT_EQ(handle(-1), screen_redraw_again);
   screen_manager.pending_command = 0;
+}
+
+// Through the screen loop with the plain No/Yes dialog: No goes back to the screen, Yes ends the
+// program with exit code 0.
+TEST_F(MenuBarGame, ExitThroughTheDialog) {
+  game_hooks.file_screens_open_message = confirm_dialog_open;
+  game_started = 0;  // the start bar
+  push_screen();
+  turn();
+  harness_.click_object(find("Exit\nGame"));
+  turn();
+  ASSERT_GE(find("Exit the game|?"), 0);  // the question mark kept with its word
+  EXPECT_EQ(screen_manager.entry().must_see_count, 1);
+  harness_.click_object(find("No"));
+  turn();
+  EXPECT_EQ(screen_manager.entry().must_see_count, 0);
+  EXPECT_GE(find("Exit\nGame"), 0);
+  harness_.click_object(find("Exit\nGame"));
+  turn();
+  EXPECT_EXIT(harness_.click_object(find("Yes")), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
