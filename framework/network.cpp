@@ -7,6 +7,7 @@
 
 #include "framework/message_box.h"
 #include "framework/network_message.h"
+#include "framework/sha256.h"
 #include "framework/scrman.h"
 #include "platform/system.h"
 
@@ -21,6 +22,13 @@ constexpr int game_name_at = 69;
 constexpr int datagram_buffer_size = 2000;
 constexpr char join_prefix[] = "KZ3 JOIN ";
 constexpr int join_prefix_length = sizeof(join_prefix) - 1;
+constexpr int join_answer_length = join_prefix_length + static_cast<int>(sha256_size);
+constexpr char challenge_prefix[] = "KZ3 CHALLENGE ";
+constexpr int challenge_prefix_length = sizeof(challenge_prefix) - 1;
+constexpr int challenge_size = 16;
+constexpr int challenge_length = challenge_prefix_length + challenge_size;
+// What a joining PC may hold back before it has answered the host's challenge.
+constexpr size_t held_bytes_limit = 4 * network_buffer_size;
 // A PC that connects to a host with a password has this long to give it.
 constexpr uint32_t join_wait_ms = 10000;
 
@@ -130,7 +138,9 @@ int NETWORK::start_session(int mode, const char* text) {
   player_connections[0] = static_cast<int16_t>(slot);
   close_datagram();
   connected = 1;
-  join_message_pending = settings.join_password[0] != 0;
+  awaiting_challenge = settings.join_password[0] != 0;
+  held_messages.clear();
+  held_bytes = 0;
   return connected;
 }
 
@@ -177,7 +187,12 @@ void NETWORK::accept_player() {
     player_connections[i] = static_cast<int16_t>(slot);
     receivers[i] = RECEIVER{};
     receivers[i].joined_at = platform::clock_ms();
-    if (settings.join_password[0]) return;  // taken in when its password has come
+    bool challenged = send_challenge(i);
+    if (player_connections[i] == -1) return;  // lost while sending
+    if (settings.join_password[0]) {
+      if (!challenged) lose_player(i, false);
+      return;  // taken in when its answer has come
+    }
     receivers[i].admitted = true;
     if (joined_callback) joined_callback(static_cast<int16_t>(i + 1));
     return;
@@ -245,11 +260,41 @@ bool NETWORK::is_join_message(const uint8_t* message, int32_t length) const {
   return hosting && length >= join_prefix_length && std::memcmp(message, join_prefix, join_prefix_length) == 0;
 }
 
+void NETWORK::join_answer(const uint8_t* challenge, uint8_t* out) const {
+  std::memcpy(out, join_prefix, join_prefix_length);
+  hmac_sha256(settings.join_password, std::strlen(settings.join_password), challenge, challenge_size,
+              out + join_prefix_length);
+}
+
+bool NETWORK::send_challenge(int index) {
+  uint8_t message[challenge_length];
+  std::memcpy(message, challenge_prefix, challenge_prefix_length);
+  // Without the system's randomness no PC can be let in on a password.
+  if (!platform::random_bytes(receivers[index].challenge, challenge_size)) return false;
+  std::memcpy(message + challenge_prefix_length, receivers[index].challenge, challenge_size);
+  return send_frame(index, message, challenge_length);
+}
+
+bool NETWORK::answer_challenge(const uint8_t* message, int32_t length) {
+  if (length != challenge_length || std::memcmp(message, challenge_prefix, challenge_prefix_length) != 0)
+    return false;
+  if (!awaiting_challenge) return true;  // no password here: nothing to prove
+  awaiting_challenge = false;
+  uint8_t answer[join_answer_length];
+  join_answer(message + challenge_prefix_length, answer);
+  send_to_player(0, answer, join_answer_length);
+  for (const std::vector<uint8_t>& held : held_messages)
+    send_to_player(0, held.data(), static_cast<int32_t>(held.size()));
+  held_messages.clear();
+  held_bytes = 0;
+  return true;
+}
+
 void NETWORK::check_join_message(int index, const uint8_t* message, int32_t length) {
-  size_t password_length = std::strlen(settings.join_password);
-  if (is_join_message(message, length) && static_cast<size_t>(length - join_prefix_length) == password_length &&
-      same_bytes(message + join_prefix_length, reinterpret_cast<const uint8_t*>(settings.join_password),
-                 password_length)) {
+  uint8_t expected[join_answer_length];
+  join_answer(receivers[index].challenge, expected);
+  if (is_join_message(message, length) && length == join_answer_length &&
+      same_bytes(message, expected, join_answer_length)) {
     receivers[index].admitted = true;
     if (joined_callback) joined_callback(static_cast<int16_t>(index + 1));
     return;
@@ -292,6 +337,7 @@ bool NETWORK::receive_from(int index, uint8_t* out, int32_t& length) {
       return false;
     }
     if (is_join_message(body, total)) continue;  // a password this host does not ask for
+    if (!hosting && answer_challenge(body, total)) continue;
     std::memcpy(out, body, static_cast<size_t>(total));
     length = total;
     return true;
@@ -314,8 +360,6 @@ bool NETWORK::poll_into(uint8_t* buffer, int32_t& length, int16_t& player) {
     accept_player();
   }
   handle_datagram();
-  if (join_message_pending && player_connections[0] != -1 && !is_connecting(player_connections[0]))
-    send_join_message();
   for (int i = 0; i < network_players; ++i) {
     if (player_connections[i] == -1) continue;
     if (receive_from(i, buffer, length)) {
@@ -326,18 +370,14 @@ bool NETWORK::poll_into(uint8_t* buffer, int32_t& length, int16_t& player) {
   return false;
 }
 
-void NETWORK::send_join_message() {
-  join_message_pending = false;
-  size_t password_length = std::strlen(settings.join_password);
-  uint8_t message[join_prefix_length + tcpip_password_size];
-  std::memcpy(message, join_prefix, join_prefix_length);
-  std::memcpy(message + join_prefix_length, settings.join_password, password_length);
-  send_to_player(0, message, static_cast<int32_t>(join_prefix_length + password_length));
+bool NETWORK::send_to_player(int index, const uint8_t* data, int32_t length) {
+  if (!receivers[index].admitted) return false;
+  return send_frame(index, data, length);
 }
 
-bool NETWORK::send_to_player(int index, const uint8_t* data, int32_t length) {
+bool NETWORK::send_frame(int index, const uint8_t* data, int32_t length) {
   int slot = player_connections[index];
-  if (slot == -1 || !receivers[index].admitted) return false;
+  if (slot == -1) return false;
   frame[0] = static_cast<uint8_t>(length);
   frame[1] = static_cast<uint8_t>(length >> 8);
   frame[2] = static_cast<uint8_t>(length >> 16);
@@ -356,7 +396,12 @@ bool NETWORK::send(const uint8_t* data, int32_t length, int32_t target) {
   }
   if (length >= network_buffer_size || !data) return false;
   if (!hosting) {
-    if (join_message_pending && player_connections[0] != -1) send_join_message();
+    if (awaiting_challenge) {
+      if (held_bytes + static_cast<size_t>(length) > held_bytes_limit) return false;
+      held_messages.emplace_back(data, data + length);
+      held_bytes += static_cast<size_t>(length);
+      return true;
+    }
     return send_to_player(0, data, length);
   }
   int16_t player = static_cast<int16_t>(target);

@@ -13,10 +13,14 @@
 //   goodbye       "KZ3 LIST SERVER BYE", the machine name, 50 bytes without meaning: broadcast when
 //                 a host's session ends
 //
-// When the settings give a join password, a joining PC's first message is "KZ3 JOIN " followed by
-// the password, and a host with a password takes a PC in only after that message matched.
+// Joining: the host's first message on every new connection is a challenge, "KZ3 CHALLENGE " and
+// 16 unpredictable bytes. When the settings give a join password, a joining PC answers it with
+// "KZ3 JOIN " and the HMAC-SHA-256 of the challenge keyed with the password, so the password itself
+// never crosses the network; a host with a password takes a PC in only after that answer matched.
+// A joining PC with a password holds back what it sends until it has answered.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/tcpip.h"
 
@@ -87,6 +91,7 @@ class NETWORK : public TCPIP {
     bool admitted = false;    // the joined callback has been called (host) or not needed
     bool dropped = false;     // closed by drop_player, loss not yet reported
     uint32_t joined_at = 0;   // when an unadmitted connection was accepted
+    uint8_t challenge[16] = {};  // sent to this PC when it connected (host)
   };
 
   void accept_player();
@@ -103,7 +108,14 @@ class NETWORK : public TCPIP {
   // Frees player index's connection; with report the lost callback runs for an admitted player.
   void lose_player(int index, bool report);
   bool send_to_player(int index, const uint8_t* data, int32_t length);
-  void send_join_message();
+  // Frames and sends one message on player index's connection, admitted or not.
+  bool send_frame(int index, const uint8_t* data, int32_t length);
+  bool send_challenge(int index);
+  // On a joining PC: answers the host's challenge (when this PC has a password) and then sends
+  // what was held back; false when the message was no challenge.
+  bool answer_challenge(const uint8_t* message, int32_t length);
+  // The password proof for a challenge: "KZ3 JOIN " and the keyed hash.
+  void join_answer(const uint8_t* challenge, uint8_t* out) const;
   void send_announcement(int kind, const IP_ADDRESS* target, int socket_index);
 
   NETWORK_PLAYER_CALLBACK joined_callback = nullptr;
@@ -111,7 +123,11 @@ class NETWORK : public TCPIP {
   RECEIVER receivers[network_players];
   std::unique_ptr<uint8_t[]> receive_buffers;  // network_players x network_buffer_size
   std::unique_ptr<uint8_t[]> frame;            // length prefix and body of one outgoing message
-  bool join_message_pending = false;
+  // A joining PC with a password has not yet answered the host's challenge; what it sends meanwhile
+  // is held (bounded) and sent after the answer.
+  bool awaiting_challenge = false;
+  std::vector<std::vector<uint8_t>> held_messages;
+  size_t held_bytes = 0;
 };
 
 // Makes the session the screen manager uses (null when it cannot start). Tests may put a maker of

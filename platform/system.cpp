@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <sys/random.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
@@ -145,6 +146,17 @@ int cpu_mhz() {
     }
   }
   return 0;
+}
+
+bool random_bytes(void* out, size_t length) {
+  auto* bytes = static_cast<unsigned char*>(out);
+  while (length > 0) {
+    ssize_t got = getrandom(bytes, length, 0);
+    if (got <= 0) return false;
+    bytes += got;
+    length -= static_cast<size_t>(got);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Process, clock and machine queries of the platform layer. Nothing here includes a system header;
 // the game above sees only these plain functions.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,5 +48,9 @@ int64_t available_memory_bytes();
 int64_t free_disk_bytes(const std::string& path);
 // The processor's clock rate in MHz from the system; 0 when it does not tell.
 int cpu_mhz();
+
+// Fills the buffer with unpredictable bytes from the system (for network challenges); false when
+// the system cannot give them.
+bool random_bytes(void* out, size_t length);
 
 }  // namespace platform

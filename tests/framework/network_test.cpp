@@ -273,8 +273,16 @@ TEST_F(NetworkTest, JoinPassword) {
     joiner->send(reinterpret_cast<const uint8_t*>("hello"), 5, 0);
     RECEIVED got;
     if (c.admitted) {
-      ASSERT_TRUE(next_message(*host, got));
-      EXPECT_EQ(got.bytes, "hello") << "the password message itself is never handed on";
+      // The joining PC's loop polls too: that is where it answers the host's challenge.
+      RECEIVED on_joiner;
+      bool arrived = false;
+      for (int i = 0; i < 500 && !arrived; ++i) {
+        poll_once(*joiner, on_joiner);
+        arrived = poll_once(*host, got);
+        if (!arrived) host->wait(10);
+      }
+      ASSERT_TRUE(arrived);
+      EXPECT_EQ(got.bytes, "hello") << "neither the challenge nor its answer is handed on";
       EXPECT_EQ(events(), std::vector<int>{1});
     } else {
       EXPECT_TRUE(poll_until(*joiner, [&] {
@@ -284,6 +292,33 @@ TEST_F(NetworkTest, JoinPassword) {
       EXPECT_EQ(events(), std::vector<int>{-1}) << "only the joined PC's own loss of its host";
     }
   }
+}
+
+TEST_F(NetworkTest, JoinPasswordNeverCrossesTheNetwork) {
+  std::unique_ptr<NETWORK> host;
+  {
+    test::ScopedLoopbackNetwork settings(net_.port(), {"NetworkJoinPassword=hunter2"});
+    host = make_network();
+  }
+  ASSERT_EQ(host->start_session(0, "Locked"), 1);
+  int peer = connect_peer(*host, false);
+  // The host's first message is a fresh challenge; replaying an answer made for another challenge,
+  // or sending the password itself, is refused.
+  std::string received;
+  char bytes[256];
+  for (int i = 0; i < 500 && received.size() < 34; ++i) {
+    RECEIVED ignored;
+    poll_once(*host, ignored);
+    int got = platform::tcp_receive(peer, bytes, sizeof(bytes));
+    if (got > 0) received.append(bytes, static_cast<size_t>(got));
+    if (got == 0) platform::sockets_wait(&peer, 1, 10);
+  }
+  ASSERT_EQ(received.size(), 34u);
+  EXPECT_EQ(received.substr(4, 14), "KZ3 CHALLENGE ");
+  EXPECT_EQ(received.find("hunter2"), std::string::npos);
+  send_raw(peer, frame("KZ3 JOIN hunter2"));
+  EXPECT_TRUE(poll_until(*host, [&] { return peer_closed_now(peer); }));
+  EXPECT_TRUE(events().empty());
 }
 
 // Announcements sent to the looking PC from other loopback addresses (the destination is always

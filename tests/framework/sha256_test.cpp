@@ -1,0 +1,49 @@
+#include "framework/sha256.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string hex(const uint8_t* bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (size_t i = 0; i < sha256_size; ++i) {
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return text;
+}
+
+TEST(Sha256, KnownDigests) {
+  struct Case { std::string input; const char* digest; };
+  const Case cases[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+  };
+  for (const Case& c : cases) {
+    uint8_t out[sha256_size];
+    sha256(c.input.data(), c.input.size(), out);
+    EXPECT_EQ(hex(out), c.digest) << c.input.size();
+  }
+}
+
+TEST(Sha256, HmacVectors) {
+  uint8_t out[sha256_size];
+  std::string key(20, '\x0b');
+  hmac_sha256(key.data(), key.size(), "Hi There", 8, out);
+  EXPECT_EQ(hex(out), "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+  std::string data = "what do ya want for nothing?";
+  hmac_sha256("Jefe", 4, data.data(), data.size(), out);
+  EXPECT_EQ(hex(out), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  std::string long_key(131, '\xaa');  // longer than a block: hashed first
+  std::string text = "Test Using Larger Than Block-Size Key - Hash Key First";
+  hmac_sha256(long_key.data(), long_key.size(), text.data(), text.size(), out);
+  EXPECT_EQ(hex(out), "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+}
+
+}  // namespace
