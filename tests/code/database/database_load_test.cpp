@@ -16,7 +16,7 @@
 #include "framework/utils.h"
 #include "framework/zipdir.h"
 #include "tests/support/test_env.h"
-#include "tools/world/world.h"
+#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -31,20 +31,10 @@ class LoadTest : public ::testing::Test {
     named_indexes_reset();
   }
 
-  static void SetUpTestSuite() {
-    world_ = new test::TempFolder;
-    std::string error;
-    ASSERT_TRUE(world::world_generate({world::WORLD_SMALL, 2001}, world_->path(), error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete world_;
-    world_ = nullptr;
-  }
-
   // The sample world's tables as stored, changed by `change`, written to a folder of their own.
   std::string changed_world(void (*change)()) {
     DB_INDEX index;
-    EXPECT_TRUE(db_load_tables(*db_folder_location(world_->path()), &index));
+    EXPECT_TRUE(db_load_tables(*db_folder_location(test::small_world_folder()), &index));
     change();
     EXPECT_TRUE(db_write_tables(*db_folder_location(changed_.path()), index));
     db_tables_free();
@@ -53,7 +43,7 @@ class LoadTest : public ::testing::Test {
 
   static DB_INDEX world_index() {
     DB_INDEX index;
-    EXPECT_TRUE(db_index_read(*db_folder_location(world_->path()), index));
+    EXPECT_TRUE(db_index_read(*db_folder_location(test::small_world_folder()), index));
     return index;
   }
   static int32_t stored(const DB_INDEX& index, int32_t type) {
@@ -61,16 +51,14 @@ class LoadTest : public ::testing::Test {
     return entry ? entry->count : -1;
   }
 
-  static test::TempFolder* world_;
   test::TempFolder working_;
   test::TempFolder changed_;
   test::ScopedEnv working_env_;
 };
-test::TempFolder* LoadTest::world_ = nullptr;
 
 // The generated world's folder, for helpers outside the fixture.
 struct LoadTestWorld : LoadTest {
-  static std::string folder() { return world_->path(); }
+  static std::string folder() { return test::small_world_folder(); }
 };
 
 // The values of every named index, kind by kind in list order.
@@ -86,7 +74,7 @@ std::vector<int32_t> named_index_values() {
 
 TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
   test::take_message_boxes();
-  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
   EXPECT_TRUE(test::take_message_boxes().empty());
   const DB_INDEX index = world_index();
   const int32_t added = DB_SPARE_STAFF + DB_HUMAN_MANAGERS;
@@ -156,7 +144,7 @@ TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
 // Also run under the leak checker (tests/CMakeLists.txt): a load, a free and a second load, then
 // the last free, leave nothing allocated.
 TEST_F(LoadTest, LoadFreeAndLoadAgain) {
-  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
   const int32_t staff = db_staff_count;
   const std::vector<int32_t> indexes = named_index_values();
   database_free();
@@ -165,7 +153,7 @@ TEST_F(LoadTest, LoadFreeAndLoadAgain) {
   EXPECT_EQ(db_staff_count, 0);
   EXPECT_EQ(db_name_language, -1);
   EXPECT_FALSE(utils_file_exists(working_.file("eng.lng").c_str()));
-  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
   EXPECT_EQ(db_staff_count, staff);
   EXPECT_EQ(named_index_values(), indexes);
 }
@@ -173,7 +161,7 @@ TEST_F(LoadTest, LoadFreeAndLoadAgain) {
 // A saved game's database already holds the human managers' records and the spare competitions:
 // loading it adds none of them, reads its stored spare competitions and keeps its reputations.
 TEST_F(LoadTest, ASavedDatabaseLoadsFromItsArchiveAsSaved) {
-  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
   std::strcpy(db_club_comps[db_comp_count - 1].name, "Summer Trophy");
   db_clubs[db_second_national_side_id(0)].reputation = 777;
   const int32_t staff = db_staff_count, names = db_first_name_count, comps = db_comp_count;
@@ -224,7 +212,7 @@ void save_translated(const std::string& archive, const std::string& working, boo
 }
 
 TEST_F(LoadTest, TranslatedNamesAreMatchedByTheirEnglishNamesThroughTheClubRemap) {
-  ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+  ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
   const int32_t arsenal = named_index::ARSENAL, england = named_index::ENGLAND;
   const std::string with_names = changed_.file("italian.sav");
   const std::string without_names = changed_.file("bare.sav");

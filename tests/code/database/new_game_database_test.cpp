@@ -26,7 +26,7 @@
 #include "framework/zipdir.h"
 #include "tests/code/database/db_fixture.h"
 #include "tests/support/test_env.h"
-#include "tools/world/world.h"
+#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -45,19 +45,9 @@ class NewGameTest : public ::testing::Test {
     named_indexes_reset();
   }
 
-  static void SetUpTestSuite() {
-    world_ = new test::TempFolder;
-    std::string error;
-    ASSERT_TRUE(world::world_generate({world::WORLD_SMALL, 2001}, world_->path(), error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete world_;
-    world_ = nullptr;
-  }
-
   // Loads the world with the leagues of a few nations played.
   static void load_world() {
-    ASSERT_TRUE(database_load_from_folder(world_->path().c_str()));
+    ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
     using namespace named_index;
     for (int32_t nation : {ENGLAND, ITALY, SPAIN}) db_nations[nation].flags = 2;
     for (int32_t nation : {SCOTLAND, BRAZIL, NORWAY}) db_nations[nation].flags = 1;
@@ -78,11 +68,9 @@ class NewGameTest : public ::testing::Test {
   }
 
   static const DATE FIRST_DAY;
-  static test::TempFolder* world_;
   test::TempFolder working_;
   test::ScopedEnv working_env_;
 };
-test::TempFolder* NewGameTest::world_ = nullptr;
 const DATE NewGameTest::FIRST_DAY = DATE::from_day_month_year(1, 6, 2001);
 
 template <class RECORD>
@@ -224,7 +212,7 @@ TEST_F(NewGameTest, EverySizeCutsInitialisesSavesAndLoadsBackIdentical) {
     SCOPED_TRACE(static_cast<int>(sizes[s]));
     load_world();
     int32_t loaded_staff = db_staff_count;
-    ASSERT_TRUE(database_new_game(world_->path().c_str(), sizes[s], FIRST_DAY));
+    ASSERT_TRUE(database_new_game(test::small_world_folder().c_str(), sizes[s], FIRST_DAY));
     EXPECT_TRUE(test::take_message_boxes().empty());
     clubs[s] = db_club_count;
     people[s] = db_staff_count;

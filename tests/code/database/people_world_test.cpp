@@ -16,24 +16,15 @@
 #include "code/database/positions.h"
 #include "framework/utils.h"
 #include "tests/support/test_env.h"
-#include "tools/world/world.h"
+#include "tests/support/world_fixture.h"
 
 namespace {
 
 // The small sample world loaded into the tables with its nation indexes and name ranges.
 class SampleWorld : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new test::TempFolder;
-    std::string error;
-    ASSERT_TRUE(world::world_generate({world::WORLD_SMALL, 2001}, folder_->path(), error)) << error;
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
   void SetUp() override {
-    ASSERT_TRUE(db_load_tables(*db_folder_location(folder_->path())));
+    ASSERT_TRUE(db_load_tables(*db_folder_location(test::small_world_folder())));
     named_indexes_reset();
     for (int32_t i = 0; i < db_nation_count; ++i) index_set_nation(db_nations[i].name, i);
     ASSERT_GE(named_index::ENGLAND, 0);
@@ -44,9 +35,7 @@ class SampleWorld : public ::testing::Test {
     named_indexes_reset();
     db_tables_free();
   }
-  static test::TempFolder* folder_;
 };
-test::TempFolder* SampleWorld::folder_ = nullptr;
 
 std::vector<const NAME_ENTRY*> draw_names(int seed) {
   utils_seed_random(seed);
