@@ -141,6 +141,17 @@ TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
   EXPECT_EQ(transfer_system_change, DATE::from_day_of_year(242, 2001));  // 31 August 2001
 }
 
+// The full world the build ships beside the programs loads as cleanly as the small one.
+TEST_F(LoadTest, TheShippedFullWorldLoadsWithEveryNamedIndex) {
+  const std::string shipped = std::string(KZ_GAME_DIR) + "/data";
+  test::take_message_boxes();
+  ASSERT_TRUE(database_load_from_folder(shipped.c_str()));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_EQ(named_indexes_missing_count(), 0);
+  EXPECT_GT(db_club_count, 3000);
+  EXPECT_GT(db_staff_count, 100000);
+}
+
 // Also run under the leak checker (tests/CMakeLists.txt): a load, a free and a second load, then
 // the last free, leave nothing allocated.
 TEST_F(LoadTest, LoadFreeAndLoadAgain) {
