@@ -45,11 +45,6 @@ bool verifying() { return command_line_has("-verifypics"); }
 
 void verify_box(const char* text) { gui_message_box("Error", text); }
 
-// Picture names come from a data file: only plain names inside the pictures folder are looked up.
-bool plain_file_name(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find(':') == std::string::npos && name.find("..") == std::string::npos;
-}
 
 bool picture_exists(const std::string& path) {
   FILE* file = std::fopen(utils_make_path("KZ3_PICTURES", path.c_str()), "rb");
@@ -61,7 +56,8 @@ bool picture_exists(const std::string& path) {
 // The stored path of a picture name: the name itself or in a subfolder, with or without a "_" in
 // front; "" when no such file exists.
 std::string find_picture(std::string name) {
-  if (plain_file_name(name)) {
+  // Picture names come from a data file: only plain names inside the pictures folder are looked up.
+  if (utils_is_plain_file_name(name.c_str())) {
     for (;;) {
       if (picture_exists(name)) return name;
       for (const char* folder : picture_subfolders) {

@@ -181,6 +181,11 @@ int utils_read_config_line(FILE* file, char* out, size_t out_size) {
   return gathered ? 1 : 0;
 }
 
+bool utils_is_plain_file_name(const char* name) {
+  return name && *name && !std::strpbrk(name, "/\\:") && !std::strstr(name, "..") &&
+         std::strcmp(name, ".") != 0;
+}
+
 void utils_trim_control_chars(char* text) {
   if (!text) {
     error_report("utils.cpp", 399);

@@ -31,6 +31,9 @@ void utils_delete_temp_files(const char* pattern);
 // dropped): leading blanks skipped, empty lines skipped, "#" comments removed. 1 when a line was
 // read, 0 at the end of the file.
 int utils_read_config_line(FILE* file, char* out, size_t out_size);
+// True when a name taken from data, a user or a peer can only mean a file directly inside its
+// folder: not empty, no folder separators or drive colon, no "..", not ".".
+bool utils_is_plain_file_name(const char* name);
 // Removes characters below code 32 from both ends of the text.
 void utils_trim_control_chars(char* text);
 void utils_swap_memory(void* first, void* second, size_t length);

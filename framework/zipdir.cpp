@@ -10,6 +10,7 @@
 
 #include "framework/directory_search.h"
 #include "framework/message_box.h"
+#include "framework/utils.h"
 #include "platform/files.h"
 
 namespace {
@@ -172,11 +173,6 @@ unsigned char lower_char(unsigned char c) {
   }
 }
 
-// A name that can only ever mean a file inside the target folder.
-bool is_plain_file_name(const char* name) {
-  return *name && !std::strchr(name, '/') && !std::strchr(name, '\\') &&
-         !std::strchr(name, ':') && !std::strstr(name, "..") && std::strcmp(name, ".") != 0;
-}
 
 }  // namespace
 
@@ -539,7 +535,7 @@ int zipdir_extract_matching(const char* archive_path, const char* folder, const 
   }
   // Every name is checked before anything is written.
   for (int32_t i : matching) {
-    if (!is_plain_file_name(directory->slots[i].name)) return 0;
+    if (!utils_is_plain_file_name(directory->slots[i].name)) return 0;
   }
   bool any_opened = false;
   for (int32_t i : matching) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/utils.h"
 #include "framework/zipdir.h"
 #include "platform/files.h"
 
@@ -173,9 +174,7 @@ std::unique_ptr<DB_LOCATION> db_folder_location(const std::string& folder) {
 bool db_plain_name(const char* name, size_t limit) {
   if (!name) return false;
   size_t length = strnlen(name, limit + 1);
-  if (length == 0 || length > limit) return false;
-  if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
-  return std::strpbrk(name, "/\\:") == nullptr;
+  return length > 0 && length <= limit && utils_is_plain_file_name(name);
 }
 
 std::unique_ptr<DB_STREAM> db_open_read(DB_LOCATION& location, const char* name) {

@@ -208,3 +208,18 @@ TEST(ErrorReport, TextNamesVersionFileExtensionAndLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Files, PlainFileNames) {
+  struct Case { const char* name; bool plain; };
+  const Case cases[] = {
+      {"club.dat", true}, {"a.b.c", true}, {"", false}, {".", false}, {"..", false},
+      {"../x", false}, {"x/y", false}, {"x\\y", false}, {"c:x", false}, {"/abs", false},
+      {"a..b", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(utils_is_plain_file_name(c.name), c.plain) << c.name;
+  EXPECT_FALSE(utils_is_plain_file_name(nullptr));
+}
+
+}  // namespace
