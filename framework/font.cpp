@@ -100,7 +100,7 @@ bool read_glyphs(std::FILE* file, BITMAP_FONT& font, int64_t file_size) {
 
 int bitmap_char_gap(const BITMAP_FONT& font, const char* text, int index) {
   if (index <= 0 || text[index] == 0) return 0;
-  int space = font.chars[' '].width;
+  int space = font.chars[static_cast<unsigned char>(' ')].width;
   const BITMAP_CHAR& current = font.chars[shown(text[index])];
   const BITMAP_CHAR& previous = font.chars[shown(text[index - 1])];
   return std::max(0, 3 * space / 4 - current.left_blank - previous.right_blank);

@@ -178,7 +178,7 @@ bool german_before(GRAMMAR_CALL& call) {
 // The competition scopes by the second byte: 0 national ... 7 Oceanian adjectives, 8 league and 9
 // cup compounds.
 const char* const scope_stems[8] = {"national", "international", "europ\xE4isch", "asiatisch",  // europäisch
-                                    "afrikanisch", "nordamerikanisch", "s\xFC" "damerikanisch",  // südamerikanisch
+                                    "afrikanisch", "nordamerikanisch", ("s\xFC" "damerikanisch"),  // südamerikanisch
                                     "ozeanisch"};
 
 struct SCOPE_WORD {

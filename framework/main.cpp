@@ -26,6 +26,7 @@ WINDOW_CALLBACKS window_callbacks;
 
 namespace {
 platform::LockFile instance_lock;
+FATAL_EXIT_HANDLER fatal_exit_handler = nullptr;
 // Wheel movement smaller than a notch, kept until it adds up to whole notches.
 int wheel_remainder = 0;
 
@@ -185,7 +186,10 @@ void restart_program() {
   std::exit(0);
 }
 
+void set_fatal_exit_handler(FATAL_EXIT_HANDLER handler) { fatal_exit_handler = handler; }
+
 void fatal_exit() {
+  if (fatal_exit_handler) fatal_exit_handler();
   game_shutdown();
   exit_program(-1);
 }

@@ -38,6 +38,12 @@ int32_t pump_messages();
 // Shuts the game down and ends the process with exit code -1 (the fatal failures).
 [[noreturn]] void fatal_exit();
 
+// A handler that fatal_exit runs before anything else. The fuzz targets throw from it, so that a
+// fatal end is counted for one input instead of ending the whole run; a handler that returns lets
+// the process end as usual. Null (the programs) runs none.
+using FATAL_EXIT_HANDLER = void (*)();
+void set_fatal_exit_handler(FATAL_EXIT_HANDLER handler);
+
 // Ends the process after the game was shut down: the single-instance lock released, the working
 // folder removed. The menu bar's exit uses it with 0.
 [[noreturn]] void exit_program(int code);

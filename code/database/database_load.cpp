@@ -188,12 +188,13 @@ void convert_old_staff(const STAFF_V1_DISK* old_staff, int32_t count) {
   }
 }
 
-// A new game's second national sides start with half their main side's reputation.
+// A new game's second national sides start with half their main side's reputation. A half of 0
+// counts as 1, as a stored 0 reads, so that a game saved at once loads back the same reputations.
 void halve_second_side_reputations() {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     const CLUB& main_side = db_clubs[db_main_national_side_id(n)];
-    db_clubs[db_second_national_side_id(n)].reputation =
-        static_cast<int16_t>(main_side.reputation / 2);
+    const int16_t half = static_cast<int16_t>(main_side.reputation / 2);
+    db_clubs[db_second_national_side_id(n)].reputation = half == 0 ? 1 : half;
   }
 }
 

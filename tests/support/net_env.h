@@ -25,7 +25,6 @@ class ScopedLoopbackNetwork {
   const std::string& settings_path() const { return settings_path_; }
 
  private:
-  int status_ = -2;
   TempFolder folder_;
   int port_;
   std::string settings_path_;

@@ -248,6 +248,16 @@ TEST_F(LoadTest, TranslatedNamesAreMatchedByTheirEnglishNamesThroughTheClubRemap
   EXPECT_EQ(test::take_message_boxes(), std::vector<std::string>{index_box(5773)});
 }
 
+void weaken_the_first_national_side() { db_clubs[db_main_national_side_id(0)].reputation = 1; }
+
+// Half of a main side's reputation of 1 is 1 for the second side, as a stored 0 reads back: a game
+// saved at once loads with the reputations it had.
+TEST_F(LoadTest, AHalvedReputationNeverFallsToZero) {
+  const std::string folder = changed_world(weaken_the_first_national_side);
+  ASSERT_TRUE(database_load_from_folder(folder.c_str()));
+  EXPECT_EQ(db_clubs[db_second_national_side_id(0)].reputation, 1);
+}
+
 void rename_england() {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     if (std::strcmp(db_nations[n].name, "England") == 0) std::strcpy(db_nations[n].name, "Englund");

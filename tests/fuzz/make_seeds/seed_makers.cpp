@@ -1,0 +1,54 @@
+#include "tests/fuzz/make_seeds/seed_makers.h"
+
+#include "platform/files.h"
+#include "tests/fuzz/support/fuzz_support.h"
+
+namespace fuzz {
+
+SEED_WRITER::SEED_WRITER(std::string seeds_folder, std::string game_folder)
+    : seeds_(std::move(seeds_folder)), game_(std::move(game_folder)) {}
+
+void SEED_WRITER::begin(const std::string& corpus) {
+  folder_ = seeds_ + "/" + corpus;
+  fresh_folder(folder_);
+}
+
+void SEED_WRITER::add(const std::string& name, const std::string& bytes) {
+  write_file(folder_ + "/" + name, bytes);
+}
+
+std::string SEED_WRITER::game_file(const std::string& relative) {
+  const std::string path = game_ + "/" + relative;
+  if (!platform::path_exists(path)) {
+    fail("the sample data lacks " + relative);
+    return "";
+  }
+  return read_file(path);
+}
+
+void SEED_WRITER::fail(const std::string& error) {
+  if (error_.empty()) error_ = error;
+}
+
+const std::vector<SEED_MAKER>& seed_makers() {
+  static const std::vector<SEED_MAKER> makers = {
+      {"language", make_language_seeds},
+      {"archive", make_archive_seeds},
+      {"record_chains", make_record_chain_seeds},
+      {"picture", make_picture_seeds},
+      {"font", make_font_seeds},
+      {"name_language", make_name_language_seeds},
+      {"settings", make_settings_seeds},
+      {"database", make_database_seeds},
+      {"news", make_news_seeds},
+      {"pics_cfg", make_pics_cfg_seeds},
+      {"game_cfg", make_game_cfg_seeds},
+      {"screen_client", make_screen_client_seeds},
+      {"screen_host", make_screen_host_seeds},
+      {"stream", make_stream_seeds},
+      {"discovery", make_discovery_seeds},
+  };
+  return makers;
+}
+
+}  // namespace fuzz

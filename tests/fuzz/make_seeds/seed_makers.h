@@ -1,0 +1,53 @@
+#pragma once
+// The makers of the fuzz targets' seed corpora, one per target (tests/fuzz/make_seeds/seeds_*.cpp).
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+// Writes the seeds of one target into its folder.
+class SEED_WRITER {
+ public:
+  SEED_WRITER(std::string seeds_folder, std::string game_folder);
+  // Starts the corpus of a target: an empty folder of its own.
+  void begin(const std::string& corpus);
+  // One seed input.
+  void add(const std::string& name, const std::string& bytes);
+  // A file of the build's game folder (the sample data), "" when it is missing (a failure).
+  std::string game_file(const std::string& relative);
+  const std::string& game_folder() const { return game_; }
+  void fail(const std::string& error);
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string seeds_;
+  std::string game_;
+  std::string folder_;
+  std::string error_;
+};
+
+struct SEED_MAKER {
+  const char* corpus;  // the target's name without "fuzz_"
+  void (*make)(SEED_WRITER& writer);
+};
+const std::vector<SEED_MAKER>& seed_makers();
+
+// The makers.
+void make_language_seeds(SEED_WRITER& writer);
+void make_archive_seeds(SEED_WRITER& writer);
+void make_record_chain_seeds(SEED_WRITER& writer);
+void make_picture_seeds(SEED_WRITER& writer);
+void make_font_seeds(SEED_WRITER& writer);
+void make_name_language_seeds(SEED_WRITER& writer);
+void make_settings_seeds(SEED_WRITER& writer);
+void make_database_seeds(SEED_WRITER& writer);
+void make_news_seeds(SEED_WRITER& writer);
+void make_pics_cfg_seeds(SEED_WRITER& writer);
+void make_game_cfg_seeds(SEED_WRITER& writer);
+void make_screen_client_seeds(SEED_WRITER& writer);
+void make_screen_host_seeds(SEED_WRITER& writer);
+void make_stream_seeds(SEED_WRITER& writer);
+void make_discovery_seeds(SEED_WRITER& writer);
+
+}  // namespace fuzz

@@ -1,0 +1,127 @@
+// Seeds of the readers of a game's files: the database (folder and saved game), news.dat,
+// pics.cfg and game.cfg.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "code/database/db_files.h"
+#include "code/database/db_names.h"
+#include "code/database/db_stream.h"
+#include "code/database/db_tables.h"
+#include "code/game_config.h"
+#include "code/news/news.h"
+#include "code/news/news_managers.h"
+#include "framework/zipdir.h"
+#include "tests/code/database/db_fixture.h"
+#include "tests/code/news/news_world.h"
+#include "tests/fuzz/make_seeds/seed_makers.h"
+#include "tests/fuzz/support/fuzz_support.h"
+#include "tests/support/test_env.h"
+
+namespace fuzz {
+
+namespace {
+
+// Every file of the folder as a bundle.
+std::string folder_bundle(const std::string& folder) {
+  std::vector<FILE_PART> files;
+  for (const std::string& name : folder_names(folder)) files.push_back({name, read_file(folder + "/" + name)});
+  return bundle_join(files);
+}
+
+// The small world's names as eng.lng in the folder (the tables must be built).
+void write_names(const std::string& folder) {
+  NAME_LANGUAGE_FILE names;
+  name_language_file_from_tables(names);
+  name_language_file_write(folder + "/eng.lng", names);
+}
+
+// One entry's bytes of an archive.
+std::string entry_bytes(const std::string& archive, const char* name) {
+  ZIP_HANDLE* entry = zopen(archive.c_str(), name, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, 0);
+  std::string bytes;
+  char buffer[4096];
+  int32_t got;
+  while (entry && (got = zread(buffer, 1, sizeof buffer, entry)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+  zclose(&entry);
+  return bytes;
+}
+
+}  // namespace
+
+// One control byte (bit 0: a saved game's entries; bit 1: switch the names' language), then the
+// files of the database tests' small world as the game's writers store them.
+void make_database_seeds(SEED_WRITER& writer) {
+  for (bool shared : {false, true}) {
+    test::TempFolder folder;
+    test::write_small_world(folder.path(), shared);
+    write_names(folder.path());
+    db_tables_free();
+    writer.add(shared ? "shipped-shared-people" : "shipped", std::string(1, '\x02') + folder_bundle(folder.path()));
+  }
+  {  // version-1 tables of every kind that has them
+    test::TempFolder folder;
+    DB_INDEX index = test::write_small_world(folder.path());
+    for (int32_t type : {DB_TYPE_CLUBS, DB_TYPE_CLUB_COMPS, DB_TYPE_PLAYERS, DB_TYPE_NON_PLAYERS})
+      test::rewrite_as_version1(folder.path(), index, type);
+    write_names(folder.path());
+    db_tables_free();
+    writer.add("shipped-version1", std::string(1, '\x00') + folder_bundle(folder.path()));
+  }
+  {  // a saved game's database: the saved flag, no spare people added on loading
+    test::TempFolder folder;
+    test::build_small_world();
+    DB_INDEX index = test::small_world_index(false);
+    index.saved = 1;
+    if (!db_write_tables(*db_folder_location(folder.path()), index)) writer.fail("the saved database could not be written");
+    write_names(folder.path());
+    db_tables_free();
+    writer.add("saved", std::string(1, '\x01') + folder_bundle(folder.path()));
+  }
+}
+
+// One control byte (items posted after the load), then news.dat as the store saves it.
+void make_news_seeds(SEED_WRITER& writer) {
+  test::NewsWorld world;
+  test::TempFolder folder;
+  for (int items : {0, 3, 120}) {
+    NEWS news;
+    for (int i = 0; i < items; ++i) {
+      NEWS_ITEM item(i % 2 ? 5000 : 4000, static_cast<uint8_t>(i % 7 == 0));
+      item.set_text_parameter(3, "Seed");
+      news.add(&item, news_manager(i % 5));
+    }
+    if (items) news.mark_read(news_manager(0), 1, 0);
+    const std::string archive = folder.file("news" + std::to_string(items) + ".sav");
+    if (!news.save(archive.c_str())) return writer.fail("news.dat could not be saved");
+    writer.add("news-" + std::to_string(items), std::string(1, '\x05') + entry_bytes(archive, NEWS_ENTRY_NAME));
+  }
+}
+
+// One control byte (the -verifypics switch), then the sample pics.cfg and a hand-made one.
+void make_pics_cfg_seeds(SEED_WRITER& writer) {
+  writer.add("sample", std::string(1, '\0') + writer.game_file("pictures/pics.cfg"));
+  writer.add("sections", std::string(1, '\x01') +
+                             "[clubs]\nArdwell: Ardwell.rgn, {crowd.rgn}\n[training]\n:training.rgn\n"
+                             "[stadiums]\nPark: stands.rgn, floodlights.rgn\n[boardroom]\n: boardroom.rgn\n"
+                             "[nowhere]\nx: crowd.rgn\n");
+}
+
+// game.cfg as the options write it, and cut.
+void make_game_cfg_seeds(SEED_WRITER& writer) {
+  std::string bytes(game_cfg_size, '\0');
+  auto put = [&bytes](size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(0, game_cfg_magic, 4);
+  put(4, game_option_defaults ^ option_full_screen ^ option_windowed, 4);
+  put(8, 2, 4);  // French
+  put(12, 3, 1);
+  put(13, 60, 2);
+  put(275, static_cast<uint32_t>(-2), 4);
+  bytes.replace(279, 10, "Futuristic");
+  writer.add("options", bytes);
+  writer.add("cut", bytes.substr(0, 14));
+}
+
+}  // namespace fuzz

@@ -1,0 +1,154 @@
+#include "tests/fuzz/support/fuzz_fixtures.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "framework/display.h"
+#include "framework/guio.h"
+#include "framework/lang_format.h"
+#include "framework/scrman.h"
+#include "framework/language_source.h"
+#include "platform/files.h"
+#include "tests/fuzz/support/fuzz_support.h"
+#include "tests/support/test_env.h"
+
+namespace fuzz {
+
+namespace {
+const char* const probe_winner = "<%s - winner> beat <%s - loser>";
+const char* const probe_won = "{}<%s - Team Name>{} have won the {}<%s - Competition>{}";
+const char* const probe_goals = "<%d - goals> goals";
+const char* const probe_scored = "<%s - Name> scored <%d - goals> goals in <%d - games> games";
+const char* const probe_an = "{An}<%s - Team Name>{} won 100%%";
+const char* const probe_plain = "Changing Language";
+}  // namespace
+
+const std::vector<const char*>& language_probe_templates() {
+  static const std::vector<const char*> probes = {probe_winner, probe_won, probe_goals,
+                                                  probe_scored, probe_an, probe_plain};
+  return probes;
+}
+
+std::string language_probe_source() {
+  return "version 1\n"
+         "languages en fr de it es da nl\n"
+         "key Changing Language\n"
+         "fr Changement de langue\n"
+         "de Sprache wechseln\n"
+         "key <%s - winner> beat <%s - loser>\n"
+         "fr ^1 battu par ^0\n"
+         "de ^0 schlug ^1\n"
+         "it ^0 batte ^1\n"
+         "key {}<%s - Team Name>{} have won the {}<%s - Competition>{}\n"
+         "fr {La}^0{a gagne} {la}^1\n"
+         "de {Der}^0{hat} {den}^1{gewonnen}\n"
+         "es {El}^0{ha ganado} {la}^1\n"
+         "key <%d - goals> goals\n"
+         "fr ^0 buts\n"
+         "da ^0 m\xc3\xa5l\n"
+         "key <%s - Name> scored <%d - goals> goals in <%d - games> games\n"
+         "fr ^0 a marque ^1 buts en ^2 matchs\n"
+         "de ^0 hat in ^2 Spielen ^1 Tore erzielt\n"
+         "nl ^0 scoorde ^1 doelpunten in ^2 wedstrijden\n"
+         "key {An}<%s - Team Name>{} won 100%%\n"
+         "fr {Le}^0{} a gagne 100%%\n";
+}
+
+std::string language_database(const std::string& source, bool swapped) {
+  LANGUAGE_SOURCE parsed;
+  std::string error;
+  if (!parse_language_source(source, parsed, error)) finding("the probe language source: " + error);
+  test::TempFolder folder;
+  const std::string path = folder.file("language.ldb");
+  if (!write_language_database(parsed, path, swapped, error)) finding("language.ldb: " + error);
+  return read_file(path);
+}
+
+std::string language_baseline() { return language_database(language_probe_source()); }
+
+std::string language_format_probes() {
+  std::string all;
+  char out[600];
+  auto add = [&all, &out] {
+    all += out;
+    all += '\n';
+  };
+  lang_format(out, probe_plain);
+  add();
+  lang_format(out, probe_winner, "Ardwell", "Ziv");
+  add();
+  lang_format(out, probe_won, 1, 2, 3, 4, "Ardwell", "Cup");
+  add();
+  lang_format(out, probe_goals, 12);
+  add();
+  lang_format(out, probe_scored, "Kovac", 3, 12);
+  add();
+  lang_format(out, probe_an, 1, 2, "Ardwell");
+  add();
+  return all;
+}
+
+namespace {
+constexpr size_t archive_header = 12;
+constexpr size_t archive_slot = 268;
+
+size_t archive_slots(const std::string& bytes) {
+  int32_t version = bytes.size() >= 4 ? static_cast<uint8_t>(bytes[0]) : 0;
+  return version == 1 || version == 2 ? 250 : 1000;
+}
+}  // namespace
+
+std::string archive_expand(const std::string& short_form) {
+  if (short_form.size() < archive_header + 1) return short_form;
+  const size_t slots = archive_slots(short_form);
+  const size_t given = std::min<size_t>(static_cast<uint8_t>(short_form[archive_header]) % 17, slots);
+  std::string out = short_form.substr(0, archive_header);
+  const std::string rest = short_form.substr(archive_header + 1);
+  const size_t slot_bytes = std::min(rest.size(), given * archive_slot);
+  out += rest.substr(0, slot_bytes);
+  out.resize(archive_header + slots * archive_slot, '\0');
+  out += rest.substr(slot_bytes);
+  return out;
+}
+
+std::string archive_shorten(const std::string& archive) {
+  const size_t slots = archive_slots(archive);
+  const size_t directory = archive_header + slots * archive_slot;
+  if (archive.size() < directory) return archive;
+  size_t used = 0;
+  for (size_t k = 0; k < 16 && k < slots; ++k) {
+    const size_t at = archive_header + k * archive_slot;
+    if (archive.find_first_not_of('\0', at) < at + archive_slot) used = k + 1;
+  }
+  return archive.substr(0, archive_header) + static_cast<char>(used) +
+         archive.substr(archive_header, used * archive_slot) + archive.substr(directory);
+}
+
+std::vector<std::string> archive_entry_names(const std::string& archive) {
+  std::vector<std::string> names;
+  for (size_t k = 0; k < 8; ++k) {
+    const size_t at = archive_header + k * archive_slot + 8;
+    if (at + 260 > archive.size()) break;
+    const size_t end = archive.find('\0', at);
+    if (end == std::string::npos || end >= at + 260) continue;
+    if (end > at) names.push_back(archive.substr(at, end - at));
+  }
+  return names;
+}
+
+void draw_host_screen_a(char* typed) {
+  screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "A: Sell", 600, 0);
+  screen_manager.add_button(10, 50, 100, 80, 0x30, 0, 12, 1, 0, "A: Buy", 601, 0);
+  screen_manager.display().add_object(guio_edit, 10, 90, 200, 120, 0, 0, 0, 0, 0, 12, 1, 0, typed,
+                                      host_edit_limit, 0, 0, -1);
+  screen_manager.display().add_object(guio_clickable | guio_draggable, 300, 10, 380, 40, 0, 0, 0x30,
+                                      0, 0, 0, 1, 0, "A: Token", 0, 602, 0, -1);
+  screen_manager.add_text(300, 300, 500, 330, 0, 0, 12, 1, 0, "A: Secret bid 1,000,000");
+}
+
+void draw_host_screen_b() {
+  screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "B: Offer", 700, 0);
+  screen_manager.add_text(10, 50, 300, 80, 0, 0, 12, 1, 0, "B: Secret bid 2,000,000");
+}
+
+}  // namespace fuzz

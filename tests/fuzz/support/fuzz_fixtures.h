@@ -1,0 +1,42 @@
+#pragma once
+// Fixtures that a fuzz target and the seed maker (make_fuzz_seeds) share, so that the seeds hold
+// what the target looks at.
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+// ---- language.ldb ----
+// The templates the language target formats and looks up.
+const std::vector<const char*>& language_probe_templates();
+// The source (framework/language_source.h) of a small database translating the probes into
+// several languages, with argument markers, reordered arguments and grammar words.
+std::string language_probe_source();
+// The database made from that source (swapped: every int32 byte-swapped), as bytes.
+std::string language_database(const std::string& source, bool swapped = false);
+// The bytes of the target's baseline database.
+std::string language_baseline();
+// Every probe formatted with arguments that fit its placeholders, one line each.
+std::string language_format_probes();
+
+// ---- archives ----
+// The short form of an archive that the archive target takes: the 12-byte header, one byte giving
+// the number n of directory slots that follow (at most 16), the n slots of 268 bytes, then the
+// file's bytes after the directory. Expanding fills the directory's other slots (1,000, or 250 for
+// the versions 1 and 2 the header names) with zeros, so that offsets keep their meaning.
+std::string archive_expand(const std::string& short_form);
+std::string archive_shorten(const std::string& archive);
+// The names of the archive's first slots (up to 8), as far as they are terminated.
+std::vector<std::string> archive_entry_names(const std::string& archive);
+
+// ---- the network screens ----
+// The screens the host target builds for its two joined PCs: PC A (network id 2) gets five objects
+// (two buttons, an edit field over `typed` with a limit of 12, a draggable token, a text), PC B
+// (id 3) two. Every text of A starts "A: " and of B "B: " except the edit field's.
+constexpr int host_edit_limit = 12;
+constexpr int host_objects_a = 5;
+constexpr int host_objects_b = 2;
+void draw_host_screen_a(char* typed);
+void draw_host_screen_b();
+
+}  // namespace fuzz
