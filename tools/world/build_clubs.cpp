@@ -271,6 +271,7 @@ bool build_clubs(BUILD& b) {
                 if (names_match(n, w.clubs[c].name)) b.club_by_key[e.key] = static_cast<int>(c);
 
     w.ordinary_club_count = static_cast<int>(w.clubs.size());
+    meet_ground_rules(b);
     // National sides: main sides in nation order, then the second sides.
     for (int second = 0; second < 2; ++second) {
         for (size_t n = 0; n < w.nations.size(); ++n) {

@@ -4,28 +4,14 @@
 #include "tools/world/builder.h"
 
 #include "tools/world/named.h"
+#include "tools/world/players.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
+#include <set>
 
 namespace world {
 
 namespace {
-
-enum ROLE { GK, RD, LD, CD, RM, LM, CM, FW };
-
-// Player attribute positions in W_PLAYER::attributes.
-enum {
-    A_ANTICIPATION = 3, A_CROSSING = 8, A_DECISIONS = 9, A_DRIBBLING = 11, A_FINISHING = 12, A_HANDLING = 15,
-    A_HEADING = 16, A_INJURY = 18, A_JUMPING = 19, A_LEFT_FOOT = 21, A_LONG_SHOTS = 22, A_MARKING = 23,
-    A_OFF_THE_BALL = 24, A_FITNESS = 25, A_PASSING = 28, A_POSITIONING = 30, A_REFLEXES = 31, A_RIGHT_FOOT = 32,
-    A_TACKLING = 35, A_CREATIVITY = 40
-};
-// Position ratings in W_PLAYER::positions.
-enum { P_GK, P_SW, P_D, P_DM, P_M, P_AM, P_ATT, P_WB, P_RIGHT, P_LEFT, P_CENTRE, P_FREE };
-
-const ROLE TEMPLATE[] = {GK, GK, RD, LD, CD, CD, RM, LM, CM, CM, FW, FW, CD, CM, FW, FW, GK, RD, LD, CD, RM, LM, CM, FW};
 
 int clamp20(int v) { return std::clamp(v, 1, 20); }
 int clamp200(int v) { return std::clamp(v, 1, 200); }
@@ -36,6 +22,7 @@ struct PEOPLE {
     std::vector<int> basque_clubs;
     int pays_basque, spain, portugal, brazil, england;
     std::vector<int> people_nations;  // nations that have people (name runs)
+    std::set<std::string> club_names;  // full names at the club being staffed
 
     explicit PEOPLE(BUILD& build) : b(build), w(build.world) {
         pays_basque = b.nation("PAYS_BASQUE");
@@ -53,14 +40,24 @@ struct PEOPLE {
             if (it != b.club_by_key.end()) basque_clubs.push_back(it->second);
         }
         for (size_t n = 0; n < w.nations.size(); ++n)
-            if (b.first_name_count[n] > 0 && b.second_name_count[n] > 0) people_nations.push_back(static_cast<int>(n));
+            if (b.first_runs[n].count() > 0 && b.second_runs[n].count() > 0) people_nations.push_back(static_cast<int>(n));
     }
 
     bool is_basque(int club) const { return std::find(basque_clubs.begin(), basque_clubs.end(), club) != basque_clubs.end(); }
 
-    int draw_name(int start, int count) {
-        double u = b.rng.unit();
-        return start + static_cast<int>(count * u * u);
+    std::string full_name(const W_PERSON& p) const {
+        return w.first_names[p.first_name].text + " " + w.second_names[p.second_name].text;
+    }
+
+    // Names drawn for the nation; a name already worn at the club being staffed is drawn again, so
+    // two people of one club rarely share one.
+    void name(W_PERSON& p) {
+        for (int tries = 0; tries < 4; ++tries) {
+            p.first_name = b.draw_name(b.first_runs[p.nation]);
+            p.second_name = b.draw_name(b.second_runs[p.nation]);
+            if (!club_names.count(full_name(p))) break;
+        }
+        club_names.insert(full_name(p));
     }
 
     W_DATE birth_for_age(int age) {
@@ -73,8 +70,7 @@ struct PEOPLE {
     int add_person(int nation, int age) {
         W_PERSON p;
         p.nation = nation;
-        p.first_name = draw_name(b.first_name_start[nation], b.first_name_count[nation]);
-        p.second_name = draw_name(b.second_name_start[nation], b.second_name_count[nation]);
+        name(p);
         p.common_name = 0;
         p.birth = birth_for_age(age);
         for (uint8_t& v : p.personal) v = static_cast<uint8_t>(b.rng.range(3, 18));
@@ -130,77 +126,14 @@ struct PEOPLE {
         if (nation == spain && c.nation == spain && b.rng.chance(20)) second = pays_basque;
     }
 
-    void set_positions(W_PLAYER& pl, ROLE role) {
-        for (uint8_t& v : pl.positions) v = static_cast<uint8_t>(b.rng.range(1, 8));
-        auto side = [&](int s) { pl.positions[s] = 20; };
-        auto maybe = [&](int pos) {
-            if (b.rng.chance(3)) pl.positions[pos] = static_cast<uint8_t>(b.rng.range(15, 19));
-            else pl.positions[pos] = static_cast<uint8_t>(b.rng.range(9, 14));
-        };
-        switch (role) {
-        case GK:
-            for (uint8_t& v : pl.positions) v = 1;
-            pl.positions[P_GK] = 20;
-            break;
-        case RD: pl.positions[P_D] = 20; side(P_RIGHT); maybe(P_WB); break;
-        case LD: pl.positions[P_D] = 20; side(P_LEFT); maybe(P_WB); break;
-        case CD: pl.positions[P_D] = 20; side(P_CENTRE); maybe(P_SW); break;
-        case RM: pl.positions[P_M] = 20; side(P_RIGHT); maybe(P_AM); break;
-        case LM: pl.positions[P_M] = 20; side(P_LEFT); maybe(P_AM); break;
-        case CM: pl.positions[P_M] = 20; side(P_CENTRE); maybe(b.rng.chance(2) ? P_DM : P_AM); break;
-        case FW: pl.positions[P_ATT] = 20; side(P_CENTRE); maybe(P_AM); break;
-        }
-    }
-
-    void set_attributes(W_PLAYER& pl, ROLE role) {
-        int base = clamp20(pl.current_ability / 10);
-        for (uint8_t& v : pl.attributes) v = static_cast<uint8_t>(clamp20(base + b.rng.range(-4, 4)));
-        auto boost = [&](int a, int by) { pl.attributes[a] = static_cast<uint8_t>(clamp20(pl.attributes[a] + by)); };
-        const int outfield[] = {A_CROSSING, A_DRIBBLING, A_FINISHING, A_HEADING, A_LONG_SHOTS, A_MARKING,
-                                A_OFF_THE_BALL, A_PASSING, A_TACKLING, A_CREATIVITY};
-        switch (role) {
-        case GK:
-            for (int a : outfield) pl.attributes[a] = static_cast<uint8_t>(b.rng.range(1, 6));
-            boost(A_HANDLING, 3);
-            boost(A_REFLEXES, 3);
-            boost(A_POSITIONING, 2);
-            if (pl.attributes[A_JUMPING] < 8) pl.attributes[A_JUMPING] = static_cast<uint8_t>(b.rng.range(8, 14));
-            break;
-        case RD: case LD: case CD:
-            boost(A_TACKLING, 3); boost(A_MARKING, 3); boost(A_HEADING, 2); boost(A_FINISHING, -4);
-            pl.attributes[A_HANDLING] = pl.attributes[A_REFLEXES] = static_cast<uint8_t>(b.rng.range(1, 4));
-            break;
-        case RM: case LM: case CM:
-            boost(A_PASSING, 3); boost(A_CREATIVITY, 2); boost(A_CROSSING, role == CM ? 0 : 3);
-            pl.attributes[A_HANDLING] = pl.attributes[A_REFLEXES] = static_cast<uint8_t>(b.rng.range(1, 4));
-            break;
-        case FW:
-            boost(A_FINISHING, 4); boost(A_OFF_THE_BALL, 3); boost(A_DRIBBLING, 2); boost(A_TACKLING, -4);
-            boost(A_MARKING, -4);
-            pl.attributes[A_HANDLING] = pl.attributes[A_REFLEXES] = static_cast<uint8_t>(b.rng.range(1, 4));
-            break;
-        }
-        pl.attributes[A_INJURY] = static_cast<uint8_t>(b.rng.range(1, 12));
-        pl.attributes[A_FITNESS] = static_cast<uint8_t>(b.rng.range(8, 19));
-        // One natural foot; the other weaker, now and then nearly as good.
-        bool left = role == LD || role == LM ? b.rng.below(10) < 7 : b.rng.below(10) < 2;
-        int other = b.rng.chance(8) ? b.rng.range(15, 19) : b.rng.range(3, 13);
-        pl.attributes[A_LEFT_FOOT] = static_cast<uint8_t>(left ? 20 : other);
-        pl.attributes[A_RIGHT_FOOT] = static_cast<uint8_t>(left ? other : 20);
-    }
-
-    int add_player(int nation, int age, ROLE role, int ability) {
+    // A player whose best ability is peak, shown as his age allows.
+    int add_player(int nation, int age, ROLE role, int peak, bool versatile = true) {
         int id = add_person(nation, age);
         W_PLAYER pl;
-        pl.current_ability = clamp200(ability);
-        int growth = age < 21 ? b.rng.range(10, 60) : age < 25 ? b.rng.range(0, 30) : b.rng.range(0, 6);
-        pl.potential_ability = clamp200(pl.current_ability + growth);
+        make_playing_data(pl, role, age, peak, versatile, b.rng);
         pl.home_reputation = clamp200(pl.current_ability * 9 / 10 + b.rng.range(-10, 10));
         pl.current_reputation = clamp200(pl.current_ability * 8 / 10 + b.rng.range(-10, 10));
         pl.world_reputation = clamp200((pl.current_ability - 60) * 13 / 10 + b.rng.range(-5, 5));
-        set_positions(pl, role);
-        set_attributes(pl, role);
-        pl.morale = 10;
         w.players.push_back(pl);
         W_PERSON& p = w.staff[id];
         p.player = static_cast<int>(w.players.size()) - 1;
@@ -254,24 +187,26 @@ struct PEOPLE {
         if (!b.small() && c.reputation >= 3000) c.directors[0] = add_non_player(nat(), club, 2 + b.rng.below(3), ability);
     }
 
+    // The best ability of a player of a club of that level: the level spread a little either way,
+    // and raised a little, since few players of a squad are at their peak.
+    int peak_for(int level) { return (level + b.rng.range(-18, 18)) * 108 / 100; }
+
     void squad_club(int club) {
         W_CLUB& c = w.clubs[club];
         int size = std::min(c.squad_size, 50);
-        int ability = 25 + c.reputation * 16 / 1000;
-        std::vector<int> numbers;
-        for (int n = 1; n <= 50; ++n) numbers.push_back(n);
+        int level = 25 + c.reputation * 16 / 1000;
         for (int k = 0; k < size; ++k) {
-            ROLE role = k < static_cast<int>(std::size(TEMPLATE)) ? TEMPLATE[k] : static_cast<ROLE>(1 + b.rng.below(7));
-            int age = k % 7 == 6 ? b.rng.range(16, 19) : b.rng.range(19, 33) + (b.rng.chance(15) ? 3 : 0);
+            ROLE role = squad_role(k, b.rng);
             int nation, second;
             choose_nations(club, nation, second);
-            int id = add_player(nation, age, role, ability + b.rng.range(-18, 18) - (age < 20 ? 15 : 0));
+            int age = player_age(b.rng);
+            int id = add_player(nation, age, role, peak_for(level), k >= SQUAD_CORE);
             W_PERSON& p = w.staff[id];
             p.second_nation = second;
             join_club(id, club, 11);
             p.squad_flags = k < 22 ? 1 : 2;
             c.squad[k] = id;
-            w.players[p.player].squad_number = numbers[k];
+            w.players[p.player].squad_number = k + 1;
         }
     }
 };
@@ -282,8 +217,8 @@ void add_officials(BUILD& b, PEOPLE& people) {
         int count = b.home_league[n] < 0 ? (b.small() ? 20 : 61) : (b.small() ? 2 : 6);
         for (int k = 0; k < count; ++k) {
             W_OFFICIAL o;
-            o.first_name = people.draw_name(b.first_name_start[n], b.first_name_count[n]);
-            o.second_name = people.draw_name(b.second_name_start[n], b.second_name_count[n]);
+            o.first_name = b.draw_name(b.first_runs[n]);
+            o.second_name = b.draw_name(b.second_runs[n]);
             o.birth.year = b.rng.range(1956, 1973);
             o.birth.day = b.rng.below(365);
             o.nation = n;
@@ -300,10 +235,30 @@ void add_officials(BUILD& b, PEOPLE& people) {
 
 }  // namespace
 
+int free_agent_target(const BUILD& b, int nation) {
+    int level = b.world.nations[nation].level;
+    return b.small() ? 26 : (level <= 1 ? 60 + nation % 3 * 40 : 160 + level * 10);
+}
+
 bool build_people(BUILD& b) {
     WORLD& w = b.world;
     PEOPLE people(b);
+    // Room for everyone up front: the lists grow to over a hundred thousand people.
+    size_t players = 0, non_players = 0;
     for (int c = 0; c < w.ordinary_club_count; ++c) {
+        players += std::max(w.clubs[c].squad_size, 0);
+        non_players += 15;
+    }
+    for (int n : people.people_nations) {
+        players += free_agent_target(b, n);
+        non_players += 30;
+    }
+    w.staff.reserve(players + non_players);
+    w.preferences.reserve(players + non_players);
+    w.players.reserve(players);
+    w.non_players.reserve(non_players);
+    for (int c = 0; c < w.ordinary_club_count; ++c) {
+        people.club_names.clear();
         people.staff_club(c);
         if (w.clubs[c].squad_size > 0) people.squad_club(c);
     }
@@ -313,6 +268,7 @@ bool build_people(BUILD& b) {
         if (p.player >= 0) ++players_of[p.nation];
     for (int n : people.people_nations) {
         const W_NATION& nat = w.nations[n];
+        people.club_names.clear();
         int main_side = w.ordinary_club_count + n;
         int manager = people.add_non_player(n, -1, 0, 40 + nat.level * 6);
         W_PERSON& m = w.staff[manager];
@@ -323,11 +279,9 @@ bool build_people(BUILD& b) {
         m.national_contract_end = {160, b.rng.range(2002, 2004)};
         w.clubs[main_side].manager = manager;
         // Free agents, so the nation has enough players for its national squads.
-        int target = b.small() ? 26 : (nat.level <= 1 ? 60 + n % 3 * 40 : 160 + nat.level * 10);
-        int ability = 20 + nat.level * 6;
-        for (int k = players_of[n]; k < target; ++k) {
-            ROLE role = TEMPLATE[k % std::size(TEMPLATE)];
-            people.add_player(n, b.rng.range(18, 33), role, ability + b.rng.range(-15, 15));
+        int level = 20 + nat.level * 6;
+        for (int k = players_of[n]; k < free_agent_target(b, n); ++k) {
+            people.add_player(n, player_age(b.rng), squad_role(k % 24, b.rng), people.peak_for(level));
             w.staff.back().club_job = 0;
             w.staff.back().club_joined = {b.rng.range(2, 360), 2000};
         }
@@ -337,6 +291,7 @@ bool build_people(BUILD& b) {
     for (size_t n = 0; n < w.nations.size(); ++n) {
         if (b.home_league[n] >= 0 || w.nations[n].continent < 0) continue;
         int nation = static_cast<int>(n);
+        people.club_names.clear();
         for (int job : {6, 8, 9, 10, 5})
             for (int k = 0; k < (b.small() ? 1 : 4); ++k) {
                 int id = people.add_non_player(nation, -1, job, 50 + b.rng.below(60));
@@ -353,8 +308,9 @@ bool build_people(BUILD& b) {
     // One outstanding young player without a club.
     {
         int n = b.nation("BRAZIL");
-        int id = people.add_player(n, 19, FW, 145);
+        int id = people.add_player(n, 19, ST, 185);
         W_PLAYER& pl = w.players[w.staff[id].player];
+        pl.current_ability = 145;
         pl.potential_ability = 185;
         w.staff[id].club_job = 0;
         w.staff[id].club_joined = {100, 2000};

@@ -11,6 +11,14 @@
 
 namespace world {
 
+// One nation's run of a name table, with the running total of the popularities entry by entry, so
+// a name is drawn as often as its popularity says.
+struct NAME_RUN {
+    int start = -1;
+    std::vector<int> cumulative;
+    int count() const { return static_cast<int>(cumulative.size()); }
+};
+
 struct BUILD {
     BUILD(const WORLD_OPTIONS& o, WORLD& w) : options(o), world(w), rng(o.seed) {}
 
@@ -26,7 +34,7 @@ struct BUILD {
     std::map<std::string, int> club_by_key;     // named club keys
     std::vector<std::vector<int>> towns;        // cities of each nation
     std::vector<int> home_league;               // the one league of a nation without a pyramid
-    std::vector<int> first_name_start, first_name_count, second_name_start, second_name_count;
+    std::vector<NAME_RUN> first_runs, second_runs;  // per nation
 
     bool small() const { return options.size == WORLD_SMALL; }
     int nation(const std::string& key) const;
@@ -38,7 +46,12 @@ struct BUILD {
                   bool may_share = true);
     int named_city(int nation, const std::string& name);
     int make_stadium(int city, const std::string& name, int capacity, int seated);
+    // A name entry of the run, more popular names more often.
+    int draw_name(const NAME_RUN& run);
 };
+
+// Players without a club that a nation keeps, so its national squads can be picked.
+int free_agent_target(const BUILD& b, int nation);
 
 // Reputation level (1-20) stored as a 0-10,000 value whose low byte is the level.
 int nation_reputation_value(int level);
@@ -46,6 +59,7 @@ int nation_reputation_value(int level);
 bool build_places(BUILD& b);   // colours, continents, nations with capitals and national stadiums
 bool build_comps(BUILD& b);    // competitions and awards
 bool build_clubs(BUILD& b);    // clubs of every nation, then the national sides
+void meet_ground_rules(BUILD& b);  // grounds of the leagues with ground criteria (called by build_clubs)
 bool build_names(BUILD& b);    // the three name tables, one run per nation
 bool build_people(BUILD& b);   // squads, staff, free agents, national staff, officials
 bool build_history(BUILD& b);  // past seasons of competitions and careers

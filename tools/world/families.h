@@ -12,10 +12,11 @@ class RNG;
 
 struct NAME_FAMILY {
     const char* id;
-    std::vector<const char*> given;        // plain given names
+    std::vector<const char*> given;        // plain given names, the most popular of a nation
     std::vector<const char*> given_start;  // parts of made-up given names
     std::vector<const char*> given_end;
-    std::vector<const char*> surname_start;
+    std::vector<const char*> surname_start;  // a surname is a start, now and then a middle, and an end
+    std::vector<const char*> surname_mid;
     std::vector<const char*> surname_end;
     std::vector<const char*> town_start;
     std::vector<const char*> town_end;
@@ -24,7 +25,8 @@ struct NAME_FAMILY {
 
 const NAME_FAMILY& name_family(const std::string& id);
 
-std::string family_given_name(const NAME_FAMILY& f, RNG& rng);
+// A given name made of two parts (the plain ones are taken from the list itself).
+std::string family_made_up_given_name(const NAME_FAMILY& f, RNG& rng);
 std::string family_surname(const NAME_FAMILY& f, RNG& rng);
 std::string family_town(const NAME_FAMILY& f, RNG& rng);
 std::string family_club_name(const NAME_FAMILY& f, const std::string& town, RNG& rng);
