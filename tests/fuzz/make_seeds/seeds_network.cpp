@@ -118,10 +118,14 @@ void make_stream_seeds(SEED_WRITER& writer) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>(n >> (8 * i));
     return out + body;
   };
-  writer.add("frames", std::string(1, '\x00') + frame(message({message_part_request, 0})) +
+  writer.add("frames", std::string(1, '\x18') + frame(message({message_part_request, 0})) +
                            frame(std::string(300, 'x')) + frame(message({message_click_report, 0, 0})));
   writer.add("join-answer", std::string(1, '\x01') + frame("KZ3 JOIN " + std::string(32, '\x5a')));
-  writer.add("cut-and-closed", std::string(1, '\x06') + frame(std::string(2000, 'y')).substr(0, 1000));
+  writer.add("cut-and-closed", std::string(1, '\x0a') + frame(std::string(2000, 'y')).substr(0, 1000));
+  const std::string challenge = frame("KZ3 CHALLENGE " + std::string(16, '\x33'));
+  writer.add("from-host", std::string(1, '\x04') + challenge + frame(message({message_redraw_all})) +
+                              frame(message({message_finish})));
+  writer.add("from-host-password", std::string(1, '\x05') + challenge + frame(std::string(700, 'z')));
 }
 
 // Datagrams led by their target byte.
