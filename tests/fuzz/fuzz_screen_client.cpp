@@ -1,8 +1,9 @@
 // What a joined PC receives from its host: screen headers, areas, objects, updates, first rows,
 // redraws, progress, sounds, click settings and print jobs, applied by the joined PC's loop, and
-// one click on the screen they built. Oracles: every index the display keeps (hot key, clicks,
-// focus, menus, drags, draw lists, the objects' areas) lies below the count of objects or areas
-// the screen announced; a click report the PC sends names an object of its screen.
+// one click on the screen they built. Oracles: a screen holds no more objects and areas than its
+// header announced, and its hot key names one of those; every other index the display keeps
+// (clicks, focus, menus, drags, draw lists, the objects' areas) names an object or area it holds;
+// a click report the PC sends names an object of its screen.
 //
 // Input: two control bytes (where the user clicks), then a list of messages
 // (fuzz::messages_split) from the host.
@@ -43,7 +44,9 @@ bool below(int16_t index, int16_t count) { return index >= -1 && index < count; 
 void check_display(const DISPLAY& d) {
   FUZZ_CHECK(d.object_count >= 0 && d.object_count < display_max_objects);
   FUZZ_CHECK(d.area_count >= 0 && d.area_count < display_max_areas);
-  FUZZ_CHECK(below(d.hot_key_object, d.object_count));
+  // What the screen's header announced bounds what came after it and the hot key it named.
+  FUZZ_CHECK(d.object_count <= d.expected_objects && d.area_count <= d.expected_areas);
+  FUZZ_CHECK(below(d.hot_key_object, d.expected_objects));
   FUZZ_CHECK(below(d.left_click_object, d.object_count));
   FUZZ_CHECK(below(d.right_click_object, d.object_count));
   FUZZ_CHECK(below(d.edit_focus, d.object_count));
