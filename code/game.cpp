@@ -6,6 +6,7 @@
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/menubar.h"
+#include "code/news/news_rules.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
@@ -62,6 +63,7 @@ int game_control_init(const char* command_line_text) {
     current_game_config = nullptr;
     return 0;
   }
+  news_register_actions();
   program_initialised = 1;
   return 1;
 }

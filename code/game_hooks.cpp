@@ -2,6 +2,7 @@
 
 #include "code/confirm_dialog.h"
 #include "code/database/db_tables.h"
+#include "code/news/news_screen.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
 #include "framework/scrman.h"
@@ -163,6 +164,8 @@ void game_hooks_reset() {
       .credits_open = [] {},
       .credits_open_web_links = [] {},
   };
+  // The news is built: its entries answer from the game's news store (nothing while none exists).
+  news_screens_install_hooks();
 }
 
 namespace {

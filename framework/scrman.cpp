@@ -308,6 +308,25 @@ intptr_t SCREEN_MANAGER::get_value(int cell) {
   return s->cells[cell].value;
 }
 
+char* SCREEN_MANAGER::set_buffer(int cell, size_t size) {
+  SCREEN* s = current_screen();
+  if (!s) no_current_screen(__LINE__);
+  if (cell < 0 || cell >= screen_cell_count || size == 0) {
+    report(__LINE__);
+    return nullptr;
+  }
+  char* block = new (std::nothrow) char[size]();
+  SCREEN_CELL& c = s->cells[cell];
+  free_cell(c);
+  if (!block) {
+    report(__LINE__);
+    return nullptr;
+  }
+  c.value = reinterpret_cast<intptr_t>(block);
+  c.owned = 1;
+  return block;
+}
+
 const char* SCREEN_MANAGER::get_text(int cell) {
   intptr_t value = get_value(cell);
   SCREEN* s = current_screen();

@@ -177,6 +177,9 @@ class SCREEN_MANAGER {
   // A text cell's text ("" when the cell holds no text).
   const char* get_text(int cell);
   void set_value_all(MANAGER_KEY manager, int cell, intptr_t value, int is_text = 0);
+  // Gives the cell an owned, zero-filled block of `size` bytes (an edit field's text, a list of
+  // records), freed as a text cell is; returns it, or null (reported) when it cannot be had.
+  char* set_buffer(int cell, size_t size);
 
   // ---- player slots and managers ----
   void add_manager(PLAYER_CALLBACK join, PLAYER_CALLBACK leave, MANAGER_KEY manager);
