@@ -49,6 +49,14 @@ void draw_and_copy(GUIO& o) {
   graphics_update_rect(o.x1, o.y1, o.x2, o.y2);
 }
 
+// A one-line field takes text up to its width less 10 pixels; a field whose text wraps (text
+// format 0x100) takes it while its lines fit the field's height.
+bool edit_text_fits(const GUIO& o, const char* text) {
+  if (!(o.text_format & 0x100)) return font_text_width(o.font, text) <= o.x2 - o.x1 - 10;
+  int lines = font_text_lines(o.font, text, o.x2 - o.x1 + 1, 1);
+  return lines * font_line_height(o.font) <= o.y2 - o.y1 + 1;
+}
+
 void start_editing(GUIO& o) {
   o.edit_cursor = static_cast<int32_t>(std::strlen(o.text));
   o.changed = 0;
@@ -285,8 +293,7 @@ void DISPLAY::type_character(GUIO& o, char* copy, int length) {
   if (o.edit_target_size > 0) limit = std::min<int>(limit, static_cast<int>(o.edit_target_size) - 1);
   if (length >= limit) return;
   std::string appended = std::string(copy) + static_cast<char>(c);
-  if (display_edit_refuses(c, o.flags) ||
-      font_text_width(o.font, appended.c_str()) > o.x2 - o.x1 - 10) {
+  if (display_edit_refuses(c, o.flags) || !edit_text_fits(o, appended.c_str())) {
     last_key = 0;
     last_char = 0;
     return;

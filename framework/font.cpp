@@ -297,17 +297,33 @@ void font_draw_text_in_rect(int x1, int y1, int x2, int y2, int style, int font,
   if (caret >= 0 && lines.empty()) lines.emplace_back();
   int line_height = font_line_height(font);
   int y = (style & 0x2) ? y1 : y1 + (h - line_height * static_cast<int>(lines.size())) / 2;
-  for (std::string& line : lines) {
+  int line_start = 0;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    std::string& line = lines[n];
+    int length = static_cast<int>(line.size());
+    // Wrapped lines split the text without dropping characters: the caret is drawn in the line
+    // that holds its position (the end of the last line after the last character).
+    int line_caret = caret;
+    if (caret >= 0 && lines.size() > 1) {
+      bool here = caret >= line_start && (caret < line_start + length || n + 1 == lines.size());
+      line_caret = here ? caret - line_start : -1;
+    }
+    line_start += length;
     if (style & 0x80) std::fill(line.begin(), line.end(), '*');
     int line_width = font_text_width(font, line.c_str());
     int x = (style & 0x1) ? x1 : (style & 0x40) ? x2 - line_width + 1 : x1 + (w - line_width) / 2;
     if (style & 0x20) {
       uint16_t under = graphics_read_pixel(x1 + w / 2, y1 + h / 2);
-      font_draw_text(x + 1, y + 1, font, graphics_scale_colour(under, 166), line.c_str(), caret);
-      font_draw_text(x, y, font, graphics_scale_colour(under, 66), line.c_str(), caret);
+      font_draw_text(x + 1, y + 1, font, graphics_scale_colour(under, 166), line.c_str(), line_caret);
+      font_draw_text(x, y, font, graphics_scale_colour(under, 66), line.c_str(), line_caret);
     } else {
-      font_draw_text(x, y, font, colour, line.c_str(), caret);
+      font_draw_text(x, y, font, colour, line.c_str(), line_caret);
     }
     y += line_height;
   }
+}
+
+int font_text_lines(int font, const char* text, int width, int wrap) {
+  if (!valid_font(font) || !text) return 0;
+  return static_cast<int>(split_lines(font, text, width, wrap != 0).size());
 }

@@ -24,5 +24,8 @@ void font_draw_text(int x, int y, int font, uint16_t colour, const char* text, i
 void font_draw_text_in_rect(int x1, int y1, int x2, int y2, int style, int font, uint16_t colour,
                             const char* text, int caret);
 
+// The lines the text takes in a width as font_draw_text_in_rect lays it out (wrap: style 0x100).
+int font_text_lines(int font, const char* text, int width, int wrap);
+
 // True while text is drawn with the bitmap fonts (font set "Traditional").
 bool fonts_use_bitmaps();

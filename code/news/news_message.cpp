@@ -92,9 +92,11 @@ void send_message_draw() {
   sm().add_subtitle(subtitle);
   char* text = typed_text();
   if (text) {
-    sm().display().add_object(guio_edit | guio_edit_active | guio_edit_question | guio_edit_stays, 150, 310, 740,
-                              370, 0, 0, 0x30, colour_black, colour_black, 0x103, 3, colour_light_cyan, text,
-                              MESSAGE_LENGTH, command_typed, 0, -1);
+    constexpr int32_t flags = guio_edit | guio_edit_active | guio_edit_question | guio_edit_path_chars |
+                              guio_edit_stays;
+    // Left-aligned from the top and wrapped: the hundred characters take several lines.
+    sm().display().add_object(flags, 150, 310, 740, 370, 0, 0, 0x30, colour_black, colour_black, 0x103, 2,
+                              colour_light_cyan, text, MESSAGE_LENGTH, command_typed, 0, -1);
   }
   add_buttons(text && text[0]);
 }

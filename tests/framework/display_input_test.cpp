@@ -201,6 +201,25 @@ TEST(LocalInput, EditingKeysAndTheFieldWidth) {
   EXPECT_EQ(last_char, 0);
 }
 
+TEST(LocalInput, AWrappingFieldTakesTextWhileItsLinesFit) {
+  test::ScreenHarness h(true);
+  test::TestScreen s;
+  char buffer[256] = "";
+  int16_t field = -1;
+  s.draw = [&] {
+    field = screen_manager.display().add_object(guio_edit | guio_edit_active, 10, 10, 69, 39, 0, 0, 0x10,
+                                                colour_white, colour_white, 0x103, 1, colour_black, buffer,
+                                                200, 0, 0, -1);
+  };
+  show(h, s);
+  h.type(std::string(60, 'W'));
+  int lines = font_text_lines(1, buffer, 60, 1);
+  EXPECT_GT(font_text_width(1, buffer), 60);  // more than one line's width
+  EXPECT_EQ(lines, 30 / font_line_height(1));
+  EXPECT_LT(std::strlen(buffer), 60u);
+  EXPECT_STREQ(h.object(field).text, buffer);
+}
+
 // Three edit fields, free or in one area; returns their indexes.
 struct EDIT_SCREEN {
   char buffers[3][32] = {"one", "two", "three"};
