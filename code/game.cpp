@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "code/background.h"
+#include "code/comp/comp_news.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/menubar.h"
@@ -65,6 +66,7 @@ int game_control_init(const char* command_line_text) {
   }
   news_register_actions();
   program_initialised = 1;
+  comp_news_register_texts();
   return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "code/game_hooks.h"
 
+#include "code/comp/comp_game_hooks.h"
 #include "code/confirm_dialog.h"
 #include "code/database/db_tables.h"
 #include "code/news/news_screen.h"
@@ -60,32 +61,7 @@ void game_hooks_reset() {
       .news_screen_open = [](STAFF*, int) {},
       .news_screens_open_send_message = [](STAFF*) {},
       .comp_history_find = [](CLUB_COMP*, int) -> CLUB* { return nullptr; },
-      .key_nation_count = [] { return 0; },
-      .key_nation_sorted = []() -> const uint8_t* { return nullptr; },
-      .key_nation_nation = [](int) -> NATION* { return nullptr; },
-      .key_nation_continent = [](int) -> CONTINENT* { return nullptr; },
-      .key_nation_comp_count = [](int) { return 0; },
-      .key_nation_comp = [](int, int) -> CLUB_COMP* { return nullptr; },
-      .key_nation_menu_init = [] {},
-      .key_nation_menu_split = [] { return 1; },
-      .key_nation_menu_item = [](NATION*) { return 0; },
-      .key_nation_menu_title = [](char* buffer, int length, int) {
-        if (buffer && length > 0) buffer[0] = 0;
-      },
-      .key_nation_main_nation = []() -> NATION* { return nullptr; },
-      .key_nation_main_group = []() -> CLUB_COMP* { return nullptr; },
-      .comp_count = [] { return 0; },
-      .comp_at = [](int) -> COMP* { return nullptr; },
-      .comp_record = [](COMP*) -> CLUB_COMP* { return nullptr; },
-      .comp_stage_count = [](COMP*) { return 0; },
-      .comp_stage_exists = [](COMP*, int) { return false; },
-      .comp_stage_id = [](COMP*, int) -> int16_t { return -1; },
-      .comp_stage_kind = [](COMP*, int) -> uint8_t { return 0; },
-      .comp_stage_round_count = [](COMP*, int) { return 0; },
-      .comp_stage_round_code = [](COMP*, int, int) -> int16_t { return 0; },
-      .comp_round_base = [](int16_t code) -> int16_t { return code; },
-      .comp_is_tableless = [](CLUB_COMP*) { return false; },
-      .friendly_is_self = [](CLUB_COMP*) { return false; },
+      // The competition groups and the running competitions: comp_fill_game_hooks below.
       .save_game_data = [](const char*, int) { return 0; },
       .count_human_managers = count_active_managers,
       .slot_manager_being_created = current_manager_being_created,
@@ -166,6 +142,8 @@ void game_hooks_reset() {
   };
   // The news is built: its entries answer from the game's news store (nothing while none exists).
   news_screens_install_hooks();
+  // The competitions: the groups by nation and the running competitions.
+  comp_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -29,35 +29,36 @@ struct GAME_HOOKS {
   // ---- competitions ----
   // The club in place 0-2 of the competition's history entry, or null.
   CLUB* (*comp_history_find)(CLUB_COMP* comp, int place);
+  // The competitions fill these in (code/comp/comp_game_hooks.h).
   // The competition groups by nation (34 while a game runs, else 0), in the sorted order.
-  int (*key_nation_count)();
-  const uint8_t* (*key_nation_sorted)();
-  NATION* (*key_nation_nation)(int entry);
-  CONTINENT* (*key_nation_continent)(int entry);
-  int (*key_nation_comp_count)(int entry);
-  CLUB_COMP* (*key_nation_comp)(int entry, int index);
+  int (*key_nation_count)() = nullptr;
+  const uint8_t* (*key_nation_sorted)() = nullptr;
+  NATION* (*key_nation_nation)(int entry) = nullptr;
+  CONTINENT* (*key_nation_continent)(int entry) = nullptr;
+  int (*key_nation_comp_count)(int entry) = nullptr;
+  CLUB_COMP* (*key_nation_comp)(int entry, int index) = nullptr;
   // Paging of the nation menus: prepare, the number of pages (1 or 2), the page of a nation and
   // the page's title.
-  void (*key_nation_menu_init)();
-  int (*key_nation_menu_split)();
-  int (*key_nation_menu_item)(NATION* nation);
-  void (*key_nation_menu_title)(char* buffer, int length, int page);
-  NATION* (*key_nation_main_nation)();
-  CLUB_COMP* (*key_nation_main_group)();
+  void (*key_nation_menu_init)() = nullptr;
+  int (*key_nation_menu_split)() = nullptr;
+  int (*key_nation_menu_item)(NATION* nation) = nullptr;
+  void (*key_nation_menu_title)(char* buffer, int length, int page) = nullptr;
+  NATION* (*key_nation_main_nation)() = nullptr;
+  CLUB_COMP* (*key_nation_main_group)() = nullptr;
   // The running competitions by id; null where the game runs none.
-  int (*comp_count)();
-  COMP* (*comp_at)(int index);
-  CLUB_COMP* (*comp_record)(COMP* comp);
+  int (*comp_count)() = nullptr;
+  COMP* (*comp_at)(int index) = nullptr;
+  CLUB_COMP* (*comp_record)(COMP* comp) = nullptr;
   // Stages -1 (the main object) .. count - 1.
-  int (*comp_stage_count)(COMP* comp);
-  bool (*comp_stage_exists)(COMP* comp, int stage);
-  int16_t (*comp_stage_id)(COMP* comp, int stage);
-  uint8_t (*comp_stage_kind)(COMP* comp, int stage);  // 1 = cup
-  int (*comp_stage_round_count)(COMP* comp, int stage);
-  int16_t (*comp_stage_round_code)(COMP* comp, int stage, int round);
-  int16_t (*comp_round_base)(int16_t code);
-  bool (*comp_is_tableless)(CLUB_COMP* comp);
-  bool (*friendly_is_self)(CLUB_COMP* comp);
+  int (*comp_stage_count)(COMP* comp) = nullptr;
+  bool (*comp_stage_exists)(COMP* comp, int stage) = nullptr;
+  int16_t (*comp_stage_id)(COMP* comp, int stage) = nullptr;
+  uint8_t (*comp_stage_kind)(COMP* comp, int stage) = nullptr;  // 1 = cup
+  int (*comp_stage_round_count)(COMP* comp, int stage) = nullptr;
+  int16_t (*comp_stage_round_code)(COMP* comp, int stage, int round) = nullptr;
+  int16_t (*comp_round_base)(int16_t code) = nullptr;
+  bool (*comp_is_tableless)(CLUB_COMP* comp) = nullptr;
+  bool (*friendly_is_self)(CLUB_COMP* comp) = nullptr;
 
   // ---- game control ----
   // 1 on success (the save state then records the save); 0 with save_disk_full or save_no_memory.

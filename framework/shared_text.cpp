@@ -1,0 +1,3 @@
+#include "framework/shared_text.h"
+
+char shared_text_buffer[SHARED_TEXT_SIZE];
