@@ -259,14 +259,14 @@ bool GAME_CONFIG::read_file() {
     char folder[260];
     copy_text(folder, sizeof(folder), reinterpret_cast<const char*>(image + 15), 260);
     if (folder[0] && utils_folder_exists(folder)) copy_text(save_folder, sizeof(save_folder), folder);
-    if (!have(279)) break;
-    font_number = static_cast<int32_t>(get_u32(image + 275));
+    // The font set is taken only with its name, when both are whole and still name one set.
     if (!have(535)) break;
+    const auto stored_font = static_cast<int32_t>(get_u32(image + 275));
     copy_text(font_name, sizeof(font_name), reinterpret_cast<const char*>(image + 279), 256);
     char current_name[256];
-    font_set_name(font_number, current_name, sizeof(current_name));
-    bool known = font_number >= -2 && font_number < font_set_count();
-    if (!known || std::strcmp(current_name, font_name) != 0) font_number = -2;
+    font_set_name(stored_font, current_name, sizeof(current_name));
+    bool known = stored_font >= -2 && stored_font < font_set_count();
+    font_number = known && std::strcmp(current_name, font_name) == 0 ? stored_font : -2;
     whole = true;
   } while (false);
   if (whole)

@@ -173,10 +173,14 @@ bool read_tables(DB_LOCATION& location, const LOAD_PLAN& plan, STAFF_V1_DISK* ol
 }
 
 // An old staff table carries each person's likes and dislikes in his record: they become the
-// preferences table, with the human managers' preferences at its end.
-void convert_old_staff(const STAFF_V1_DISK* old_staff, int32_t count) {
-  if (!db_staff) fatal(3968);
-  if (db_staff_preferences) fatal(3975);
+// preferences table, with the human managers' preferences at its end. False (after the error box)
+// for a directory that cannot hold an old staff table: without a staff table, or beside a
+// preferences table of its own.
+bool convert_old_staff(const STAFF_V1_DISK* old_staff, int32_t count) {
+  if (!db_staff || db_staff_preferences) {
+    error_report("Database.cpp", db_staff ? 3975 : 3968);
+    return false;
+  }
   if (!db_preferences_allocate(count + db_added_count)) fatal(3983);
   for (int32_t i = 0; i < count; ++i) {
     db_link_old_staff(old_staff[i], i, db_staff[i], db_staff_preferences[i]);
@@ -186,6 +190,7 @@ void convert_old_staff(const STAFF_V1_DISK* old_staff, int32_t count) {
     const int32_t human = db_staff_count - db_added_count + k;
     if (human >= count) db_staff[human].preferences = preferences;
   }
+  return true;
 }
 
 // A new game's second national sides start with half their main side's reputation. A half of 0
@@ -250,7 +255,7 @@ bool database_load(const char* location, bool from_archive) {
   db_show_progress(LOADING_TEXT, DB_LOAD_PROGRESS_STEPS, DB_LOAD_PROGRESS_STEPS);
   db_spare_comp_count = DB_SPARE_COMPS;
   db_added_count = plan.index.added_count + plan.humans;
-  if (plan.old_staff) convert_old_staff(old_staff.get(), plan.file_staff);
+  if (plan.old_staff && !convert_old_staff(old_staff.get(), plan.file_staff)) return false;
 
   std::remove("duff.out");
   // The named indexes are found before the people are repaired: the repair applies nationality

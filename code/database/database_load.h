@@ -23,8 +23,9 @@ constexpr int DB_LOAD_PROGRESS_STEPS = 46;
 extern DATE transfer_system_change;
 
 // Loads the database of a folder or (from_archive) of a game's archive; true when it is loaded
-// and linked. False when index.dat or a table cannot be opened or read (a damaged file included);
-// what was allocated stays until the next free. Running out of memory ends the program.
+// and linked. False when index.dat or a table cannot be opened or read (a damaged file included,
+// with a table version no reader takes or an old staff table that cannot be converted, after the
+// error box); what was allocated stays until the next free. Running out of memory ends the program.
 bool database_load(const char* location, bool from_archive);
 bool database_load_from_folder(const char* folder);
 bool database_load_from_archive(const char* archive);

@@ -8,7 +8,6 @@
 
 #include "code/database/db_link.h"
 #include "code/database/db_stream.h"
-#include "framework/main.h"
 #include "framework/message_box.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -29,8 +28,10 @@ bool records_fit(DB_STREAM& stream, int32_t count, int32_t record_size) {
 // each to `take` with its index. A version the type does not take is refused.
 template <class STORED, class TAKE>
 bool read_stored(DB_STREAM& stream, const DB_DIRECTORY_ENTRY& entry, int32_t type, TAKE take) {
-  if (db_record_size(type, entry.version) != static_cast<int32_t>(sizeof(STORED)))
+  if (db_record_size(type, entry.version) != static_cast<int32_t>(sizeof(STORED))) {
     db_refuse_version(type);
+    return false;
+  }
   if (entry.count == 0) return true;
   if (!records_fit(stream, entry.count, sizeof(STORED))) return false;
   std::vector<STORED> buffer(static_cast<size_t>(std::min(entry.count, CHUNK_RECORDS)));
@@ -115,7 +116,7 @@ bool db_read_staff(DB_STREAM& s, const DB_DIRECTORY_ENTRY& e, STAFF* r) {
 bool db_read_old_staff(DB_STREAM& s, const DB_DIRECTORY_ENTRY& e, STAFF_V1_DISK* r) {
   if (e.version != 1) {
     error_report("Db_files.cpp", 910);
-    fatal_exit();
+    return false;
   }
   return read_stored<STAFF_V1_DISK>(s, e, DB_TYPE_STAFF,
                                     [r](const STAFF_V1_DISK& stored, int32_t i) { r[i] = stored; });
@@ -351,7 +352,10 @@ bool db_check_entry_sizes(DB_LOCATION& location, DB_INDEX& index) {
   for (DB_DIRECTORY_ENTRY& entry : index.directory) {
     if (entry.type == DB_TYPE_OLD_PREFERENCES) continue;
     int32_t size = db_record_size(entry.type, entry.version);
-    if (size == 0) db_refuse_version(entry.type);
+    if (size == 0) {
+      db_refuse_version(entry.type);
+      return false;
+    }
     int64_t records = entry.count;
     if (entry.type == DB_TYPE_NATION_COMPS) records += index.spare_comp_count;
     std::unique_ptr<DB_STREAM> stream = db_open_read(location, entry.file_name);

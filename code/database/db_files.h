@@ -97,9 +97,9 @@ const DB_DIRECTORY_ENTRY* db_index_entry(const DB_INDEX& index, int32_t type);
 int32_t db_record_size(int32_t type, int32_t version);
 // The version the writers store for the type.
 int32_t db_written_version(int32_t type);
-// Shows the error box of a table version that the type's reader does not accept and ends the
-// program.
-[[noreturn]] void db_refuse_version(int32_t type);
+// Shows the error box of a table version that the type's reader does not accept. The load that
+// meets it fails: a damaged save or database never ends the game.
+void db_refuse_version(int32_t type);
 
 // Checks, before the tables are sized from the counts, that the records of every entry lie
 // inside its file: false when they do not, or when the file of a table with records is missing.

@@ -3,7 +3,6 @@
 
 #include "code/database/db_files.h"
 #include "code/database/db_stream.h"
-#include "framework/main.h"
 #include "framework/message_box.h"
 
 DB_DIRECTORY_ENTRY db_directory[DB_DIRECTORY_ENTRIES] = {};
@@ -112,7 +111,6 @@ int32_t db_written_version(int32_t type) {
 
 void db_refuse_version(int32_t type) {
   error_report("Db_files.cpp", valid_type(type) ? type_rules[type].error_code : 0);
-  fatal_exit();
 }
 
 const DB_DIRECTORY_ENTRY* db_index_entry(const DB_INDEX& index, int32_t type) {

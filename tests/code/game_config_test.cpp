@@ -148,6 +148,8 @@ TEST(GameConfig, DamagedAndOutOfRangeFiles) {
       {"whole", good, true, 1, true, 3, 60},
       {"magic and flags only", good.substr(0, 8), false, 0, true, 0, 30},
       {"cut in the folder", good.substr(0, 100), false, 0, true, 3, 60},
+      {"cut in the font name", cfg_image(windowed, 0, 3, 60, "", 77, futuristic()).substr(0, 290), false, 0,
+       true, 3, 60},
       {"wrong magic", "XXXX" + good.substr(4), false, 0, false, 0, 30},
       {"empty", "", false, 0, false, 0, 30},
       {"currency 30", cfg_image(windowed, 0, 30, 60, "", -2, futuristic()), true, 1, true, 0, 60},
@@ -178,6 +180,7 @@ TEST(GameConfig, DamagedAndOutOfRangeFiles) {
       }
     }
     EXPECT_EQ(options.flags & 0x98000000u, 0u);
+    EXPECT_EQ(options.font_index(), -2) << "a font set is taken only with its whole name";
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "code/database/db_link.h"
 #include "code/database/db_stream.h"
@@ -185,6 +187,7 @@ TEST_F(DbFilesTest, VersionTwoClubWithoutReputationGetsOne) {
   EXPECT_EQ(db_clubs[2].reputation, 1);
 }
 
+// A damaged save or database never ends the game: the load fails after the table's box.
 TEST_F(DbFilesTest, RefusesTableVersionsItCannotReadWithTheTablesCode) {
   struct CASE {
     int32_t type;
@@ -192,11 +195,11 @@ TEST_F(DbFilesTest, RefusesTableVersionsItCannotReadWithTheTablesCode) {
     const char* report;
   };
   const CASE cases[] = {
-      {DB_TYPE_NATIONS, 1, "Db_files\\.cpp 355"},
-      {DB_TYPE_CONTINENTS, 2, "Db_files\\.cpp 300"},
-      {DB_TYPE_CLUBS, 3, "Db_files\\.cpp 645"},
-      {DB_TYPE_STAFF, 3, "Db_files\\.cpp 826"},
-      {DB_TYPE_CITIES, 0, "Db_files\\.cpp 519"},
+      {DB_TYPE_NATIONS, 1, "Db_files.cpp 355"},
+      {DB_TYPE_CONTINENTS, 2, "Db_files.cpp 300"},
+      {DB_TYPE_CLUBS, 3, "Db_files.cpp 645"},
+      {DB_TYPE_STAFF, 3, "Db_files.cpp 826"},
+      {DB_TYPE_CITIES, 0, "Db_files.cpp 519"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.report);
@@ -205,7 +208,11 @@ TEST_F(DbFilesTest, RefusesTableVersionsItCannotReadWithTheTablesCode) {
       if (entry.type == c.type) entry.version = c.version;
     }
     ASSERT_TRUE(db_index_write(*db_folder_location(folder_.path()), index));
-    EXPECT_EXIT(load(), testing::ExitedWithCode(255), c.report);
+    test::take_message_boxes();
+    EXPECT_FALSE(load());
+    const std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(c.report), std::string::npos) << boxes[0];
   }
 }
 

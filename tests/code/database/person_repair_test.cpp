@@ -134,12 +134,15 @@ TEST_F(SmallLoadTest, AnOldStaffTableBecomesStaffAndPreferences) {
             db_staff_preferences_count - 1);
 }
 
-TEST_F(SmallLoadTest, AnOldStaffTableBesideAPreferencesTableEndsTheProgram) {
+TEST_F(SmallLoadTest, AnOldStaffTableBesideAPreferencesTableIsRefused) {
   DB_INDEX index = write();
   test::build_small_world();
   test::rewrite_as_version1(folder_.path(), index, DB_TYPE_STAFF);
   db_tables_free();
-  EXPECT_EXIT(load(), ::testing::ExitedWithCode(255), error_report_text("Database.cpp", 3975));
+  test::take_message_boxes();
+  EXPECT_FALSE(load());
+  EXPECT_EQ(test::take_message_boxes(),
+            std::vector<std::string>{"Error: " + error_report_text("Database.cpp", 3975)});
 }
 
 TEST_F(SmallLoadTest, MissingOrDamagedFiles) {
