@@ -1,6 +1,7 @@
 #pragma once
-// The run-time record of each person: values the game keeps beside the staff table while a game
-// runs, one record per staff id, made by the new-game and load steps.
+// The run-time records of people and clubs: values the game keeps beside the staff and club tables
+// while a game runs, one record per staff id and one per club id, made by the new-game and load
+// steps.
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -14,6 +15,16 @@ struct STAFF_RUNTIME {
 #pragma pack(pop)
 static_assert(sizeof(STAFF_RUNTIME) == 79, "a run-time staff record is 79 bytes");
 
+// The run-time record of each club (6 bytes, stored raw): {-1, 0, 0} at a new game.
+#pragma pack(push, 1)
+struct CLUB_RUNTIME {
+  int32_t field_0;
+  uint8_t field_4;
+  uint8_t field_5;  // read by the match engine's motivation step
+};
+#pragma pack(pop)
+static_assert(sizeof(CLUB_RUNTIME) == 6, "a run-time club record is 6 bytes");
+
 // One record per staff record, or null while no game exists.
 extern STAFF_RUNTIME* db_staff_runtime;
 extern int32_t db_staff_runtime_count;
@@ -21,3 +32,13 @@ extern int32_t db_staff_runtime_count;
 // Makes `count` zeroed records (any earlier ones are freed); false when memory runs out.
 bool staff_runtime_allocate(int32_t count);
 void staff_runtime_free();
+
+// One record per club, or null while no game exists.
+extern CLUB_RUNTIME* db_club_runtime;
+extern int32_t db_club_runtime_count;
+
+// Makes `count` records of {-1, 0, 0} (any earlier ones are freed); false when memory runs out.
+bool club_runtime_allocate(int32_t count);
+void club_runtime_free();
+// The record of a club id, null outside the table.
+CLUB_RUNTIME* club_runtime_of(int32_t club_id);

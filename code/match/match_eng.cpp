@@ -1,0 +1,193 @@
+#include "code/match/match_eng.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "code/comp/fixture.h"
+#include "code/match/match_events.h"
+#include "framework/byte_list.h"
+#include "framework/message_box.h"
+
+namespace {
+
+constexpr int32_t SIMULATED_FIXTURE = -2;
+constexpr uint16_t RULE_GOLDEN_GOAL = 0x80;
+
+template <typename T, size_t N>
+void fill(T (&array)[N], T value) {
+  std::fill(std::begin(array), std::end(array), value);
+}
+
+bool on_grid(int column, int row) {
+  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
+}
+
+}  // namespace
+
+KZ3_MATCH_ENGINE::KZ3_MATCH_ENGINE() { zone_directions_init(); }
+
+KZ3_MATCH_ENGINE::~KZ3_MATCH_ENGINE() {
+  if (owns_handler && handler) {
+    delete handler;
+    handler = nullptr;
+    owns_handler = 0;
+  }
+  delete player_notes;
+  player_notes = nullptr;
+}
+
+bool KZ3_MATCH_ENGINE::golden_goal_applies() const {
+  if (period_end == FIRST_HALF_END || period_end == SECOND_HALF_END) return false;
+  return fixture && (fixture->rules & RULE_GOLDEN_GOAL);
+}
+
+bool KZ3_MATCH_ENGINE::is_simulated_fixture() const {
+  return fixture && fixture->comp_id == SIMULATED_FIXTURE;
+}
+
+void KZ3_MATCH_ENGINE::reset_match_state() {
+  shootout_state = 0;
+  booking_state = 0;
+  setup_done = 0;
+  offence_count = 0;
+  fill(keeper_sent_off, uint8_t{0});
+  fill(strength_flag, uint8_t{0});
+  fill(foremost_player, static_cast<MATCH_PLAYER*>(nullptr));
+  std::memset(event_raised, 0, sizeof(event_raised));
+  last_shot_minute = -1;
+  last_shot_side = 0;
+  last_shot_value = -1;
+
+  injury_count = 0;
+  clock = 0;
+  added_time = 0;
+  injury_pending = 0;
+  period_end = FIRST_HALF_END;
+  tick_delay = 0;
+  match_over_now = 0;
+  fill(shootout_shots, uint8_t{0});
+  fill(last_change_tick, int16_t{0});
+  fill(players_on_pitch, int8_t{11});
+  fill(last_instruction_tick, int16_t{10000});
+  man_of_the_match = -1;
+  play_flag_a = play_flag_b = play_flag_c = play_flag_d = play_flag_e = 0;
+  fill(reserved_side_flags, uint8_t{0});
+  fill(counter_attack_on, uint8_t{0});
+  build_up_value = 0;
+  build_up_aux = 0;
+  fill(team_approach, int8_t{-1});
+  fill(manager_values, -1000.0f);
+  pass_ticks = 0;
+  pass_target_col = pass_target_row = 0;
+  pass_receiver = nullptr;
+  last_restart = 0;
+  fill(tactic_bytes, uint8_t{0});
+  offence_kind = 0;
+  offence_col = offence_row = -1;
+  offence_arg_a = offence_arg_b = 255;
+  offence_action = -1;
+  offence_offender = offence_victim = nullptr;
+  offence_arg_c = 0;
+  penalty_taker = nullptr;
+  fill(side_marker, uint8_t{255});
+  std::memset(possession_ticks, 0, sizeof(possession_ticks));
+  std::memset(third_ticks, 0, sizeof(third_ticks));
+  std::memset(third_ring, 0, sizeof(third_ring));
+  std::memset(possession_ring, 0, sizeof(possession_ring));
+  ring_pos = 0;
+  last_touch_side = -1;
+  ball_direction = 180;
+  ball_roll = 0;
+  ball_state = 0;
+  ball_holder = passer_in_flight = ball_chaser = deflector = nullptr;
+  last_passer = last_pass_receiver = nullptr;
+  fill(active_defender, static_cast<MATCH_PLAYER*>(nullptr));
+  fill(deepest_player, static_cast<MATCH_PLAYER*>(nullptr));
+  fill(goalkeeper, static_cast<MATCH_PLAYER*>(nullptr));
+  for (auto& column : zones) {
+    for (MATCH_ZONE& one : column) one = MATCH_ZONE{};
+  }
+  for (TEAM_STATS& stats : team_stats) {
+    uint8_t captain = stats.captain;
+    stats = TEAM_STATS{};
+    stats.captain = captain;
+  }
+  fill(side_bytes, uint8_t{0});
+}
+
+void KZ3_MATCH_ENGINE::attach_formations() {
+  set_piece_tables[0] = formations[0].zone_grids;
+  set_piece_tables[1] = formations[1].mirrored_zone_grids;
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    general_positions[side] = formations[side].general_positions;
+    actual_positions[side] = formations[side].extra_positions;
+  }
+}
+
+uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* staff, int slot) {
+  if (side < 0 || side >= MATCH_SIDES || squad_no < 0 || squad_no >= MATCH_SQUAD || !staff) {
+    ERROR_REPORT();
+    return 0;
+  }
+  players[side][squad_no].setup(this, staff, side, squad_no, slot);
+  return 1;
+}
+
+namespace {
+
+int16_t slot_flags(POSITION_FLAGS* const positions, int slot) {
+  if (!positions || slot < 0 || slot >= FORMATION_SLOTS) return 0;
+  return static_cast<int16_t>(positions[slot]);
+}
+
+}  // namespace
+
+int16_t KZ3_MATCH_ENGINE::general_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return slot_flags(general_positions[player.side], player.formation_slot);
+}
+
+int16_t KZ3_MATCH_ENGINE::actual_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return slot_flags(actual_positions[player.side], player.formation_slot);
+}
+
+int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return slot_flags(general_positions[player.side], player.previous_slot);
+}
+
+bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
+  if (!on_grid(column, row) || player.zone_slot >= 0 || player.side >= MATCH_SIDES) return false;
+  MATCH_ZONE& target = zones[column][row];
+  uint8_t& count = target.occupant_count[player.side];
+  if (count >= 11) return false;
+  target.occupants[player.side][count] = &player;
+  player.zone_slot = static_cast<int8_t>(count);
+  ++count;
+  player.zone_column = static_cast<int8_t>(column);
+  player.zone_row = static_cast<int8_t>(row);
+  return true;
+}
+
+bool KZ3_MATCH_ENGINE::zone_leave(MATCH_PLAYER& player) {
+  if (player.zone_slot < 0 || player.side >= MATCH_SIDES) return false;
+  if (!on_grid(player.zone_column, player.zone_row)) return false;
+  MATCH_ZONE& current = zones[player.zone_column][player.zone_row];
+  uint8_t& count = current.occupant_count[player.side];
+  MATCH_PLAYER** list = current.occupants[player.side];
+  int index = player.zone_slot;
+  if (index >= count || list[index] != &player) return false;
+  MATCH_PLAYER* last = list[count - 1];
+  list[index] = last;
+  last->zone_slot = static_cast<int8_t>(index);
+  list[count - 1] = nullptr;
+  --count;
+  player.zone_slot = -1;
+  return true;
+}
+
+int16_t KZ3_MATCH_ENGINE::direction_between(int c1, int r1, int c2, int r2) const {
+  if (c1 == c2 && r1 == r2) return ball_direction;
+  return zone_direction(c2 - c1, r2 - r1);
+}

@@ -1,0 +1,298 @@
+#pragma once
+// Everything about one match in progress, in one block that nothing is allocated into during play:
+// the two sides of 20 match players, the two in-match managers, the working and kick-off
+// formations of both sides, the referee, the 9 x 12 zone pitch with the players standing in each
+// zone, the ball, the clock and periods, the restart and shoot-out states, the pending offences,
+// the team statistics and possession counters, and the match's commentary handler.
+//
+// One class serves both ways of playing a match (`mode`: full play-by-play or quick simulation).
+// The match day creates one engine per fixture with new, sets it up, plays it, copies the results
+// and deletes it. Pointers into the engine's own formations (`general_positions`,
+// `actual_positions`, `set_piece_tables`) and the players' links make the block unmovable: it is
+// never copied or moved after set-up.
+//
+// Pitch: columns 0..8 (left to right as the home side attacks), rows 0..11. The home side (0)
+// defends row 0 and attacks row 11, the away side (1) the other way round. Every per-side value
+// holds the home value first. Clock: 11 ticks a minute.
+//
+// Arithmetic of every engine routine: each random draw is utils_random in the order the routine
+// lists it; reals are float (never double); a real stored into an integer is truncated toward
+// zero; 16-bit counters wrap where a routine says so.
+#include <cstdint>
+
+#include "code/match/match_pl.h"
+#include "code/match_day/match_conditions.h"
+#include "code/match_day/match_manager.h"
+#include "code/match_day/match_official.h"
+#include "code/tactics/formation.h"
+
+class MATCH_EVENT_HANDLER;
+struct BYTE_LIST;
+struct FIXTURE;
+
+constexpr int MATCH_SIDES = 2;
+constexpr int MATCH_SQUAD = 20;
+constexpr int PITCH_COLUMNS = 9;
+constexpr int PITCH_ROWS = 12;
+constexpr int TICKS_PER_MINUTE = 11;
+// The ticks at which the periods end (before added time).
+constexpr int16_t FIRST_HALF_END = 495;
+constexpr int16_t SECOND_HALF_END = 990;
+constexpr int16_t EXTRA_FIRST_HALF_END = 1155;
+constexpr int16_t EXTRA_SECOND_HALF_END = 1320;
+// Events have ids 8000..8999; the raised flags are kept per id - 8000.
+constexpr int MATCH_EVENT_IDS = 1000;
+// The rings keep the latest 55 ticks (five minutes).
+constexpr int RING_TICKS = 55;
+
+// Restart kinds (`restart`).
+constexpr int8_t RESTART_NONE = 0;  // ball in play
+constexpr int8_t RESTART_THROW_IN = 2;
+constexpr int8_t RESTART_CORNER = 3;
+constexpr int8_t RESTART_GOAL_KICK = 4;
+constexpr int8_t RESTART_PENALTY = 5;
+constexpr int8_t RESTART_FREE_KICK = 6;
+constexpr int8_t RESTART_INDIRECT_FREE_KICK = 7;  // after an offside or an offence rated 7
+constexpr int8_t RESTART_KICK_OFF = 8;
+
+// Modes.
+constexpr uint8_t MATCH_MODE_FULL = 0;
+constexpr uint8_t MATCH_MODE_QUICK = 1;
+
+// One zone of the pitch: per side, the players of that side standing in it, packed from index 0.
+struct MATCH_ZONE {
+  MATCH_PLAYER* occupants[MATCH_SIDES][11];
+  uint8_t occupant_count[MATCH_SIDES];
+};
+
+// A side's statistics of the match (54 bytes). The possession shares are kept per possession
+// period: first half, second half, extra time, the whole match, the latest 55 ticks.
+#pragma pack(push, 1)
+struct TEAM_STATS {
+  uint8_t shootout_goals;
+  uint8_t goals;  // the live score
+  uint8_t shots;
+  uint8_t shots_on_target;
+  uint8_t penalties_taken;
+  uint8_t penalties_scored;
+  uint8_t goals_conceded;
+  uint8_t corner_goals;     // scored while the latest restart kind was a corner
+  uint8_t free_kick_goals;  // ... one of the two free-kick kinds
+  uint8_t set_piece_goals;  // ... while `last_restart` was 6
+  uint8_t free_kicks;
+  uint8_t corners;
+  uint8_t throw_ins;
+  uint8_t fouls;
+  uint8_t offsides;
+  uint8_t red_cards;
+  uint8_t yellow_cards;
+  uint8_t captain;  // squad index of the captain at kick-off, 255 none
+  uint8_t possession[5];
+  uint8_t zone_share_attack[5];   // possession while the ball was in the third nearest the
+                                  // opponents' goal
+  uint8_t zone_share_middle[5];
+  uint8_t zone_share_defence[5];  // ... nearest the side's own goal
+  int16_t passes;
+  int16_t passes_completed;
+  int16_t tackles;
+  int16_t tackles_won;
+  int16_t headers;
+  int16_t headers_won;
+  int16_t player_counter_a;
+  int16_t player_counter_b;
+};
+#pragma pack(pop)
+static_assert(sizeof(TEAM_STATS) == 54, "a side's statistics are 54 bytes");
+
+// One offence waiting for the referee's judgement at the next stoppage.
+struct OFFENCE_RECORD {
+  MATCH_PLAYER* offender;
+  MATCH_PLAYER* victim;  // may be null
+  int8_t severity;
+  int8_t action;  // the action code of the offence
+  int8_t value;   // handed to the referee with it
+};
+
+class KZ3_MATCH_ENGINE {
+ public:
+  // Constructs the 40 match players, the two managers, the two working and the two kick-off
+  // formations (each the default formation) and the referee, in this order; nothing else is
+  // set up (every other member starts at zero until set-up).
+  KZ3_MATCH_ENGINE();
+  // Frees the handler when the engine made it, and the notes list.
+  ~KZ3_MATCH_ENGINE();
+  KZ3_MATCH_ENGINE(const KZ3_MATCH_ENGINE&) = delete;
+  KZ3_MATCH_ENGINE& operator=(const KZ3_MATCH_ENGINE&) = delete;
+
+  // During extra time with the fixture's golden-goal rule (0x80).
+  bool golden_goal_applies() const;
+  // A match of the simulated-statistics step (competition id -2).
+  bool is_simulated_fixture() const;
+
+  // The reset of set-up: every member that set-up clears or sets to its starting value (counters,
+  // rings, zones, the ball, the offences held, the pass in flight, the players met in play). The
+  // fixture, the conditions, the kits, the crowd figures and the squads are left to set-up.
+  void reset_match_state();
+  // Points each side's position arrays and set-piece records into its working formation.
+  void attach_formations();
+
+  // Sets the squad member up in the side's record at `squad_no` (0..19); `slot` his formation slot.
+  // A bad side or squad position, or no person, gives the error box and 0; 1 when placed.
+  uint8_t place_player_in_team(int side, int squad_no, STAFF* staff, int slot);
+
+  // The general (or actual, or previous-slot general) position flags of the player's slot in his
+  // side's working formation; 0 when the slot is outside 0..10.
+  int16_t general_flags_of(const MATCH_PLAYER& player) const;
+  int16_t actual_flags_of(const MATCH_PLAYER& player) const;
+  int16_t previous_slot_flags_of(const MATCH_PLAYER& player) const;
+
+  // The zone lists: a player enters a zone at the end of his side's list there; leaving moves the
+  // last occupant into his place. False (nothing changed) for a zone off the pitch, a full list,
+  // a player already in a zone (enter) or in none (leave).
+  bool zone_enter(MATCH_PLAYER& player, int column, int row);
+  bool zone_leave(MATCH_PLAYER& player);
+  MATCH_ZONE& zone(int column, int row) { return zones[column][row]; }
+
+  // The direction from one zone to another: the current ball direction for the same zone.
+  int16_t direction_between(int c1, int r1, int c2, int r2) const;
+
+  // ---- members, in their order ----
+  uint8_t mode{};
+  uint8_t pitch_condition{};  // 0 normal, 1 muddy, 2 damp, 4 dry, 8 water-logged, 16 frozen,
+                              // 32 snowy, 64 hard
+  uint8_t side_marker[MATCH_SIDES]{};
+  int8_t players_on_pitch[MATCH_SIDES]{};
+  uint8_t counter_attack_on[MATCH_SIDES]{};
+  uint8_t reserved_side_flags[MATCH_SIDES]{};
+  uint8_t third_ring[3][RING_TICKS]{};  // ball in rows 0..3, 4..7, 8..11 at each of the latest ticks
+  uint8_t strength_flag[MATCH_SIDES]{};
+  OFFENCE_RECORD offence_queue[22]{};
+  uint8_t offence_count{};
+  uint8_t play_flag_a{};
+  uint8_t play_flag_b{};  // the home side passed
+  uint8_t play_flag_c{};  // the away side passed
+  uint8_t play_flag_d{};
+  uint8_t match_over_now{};
+  uint8_t shootout_shots[MATCH_SIDES]{};
+  int8_t team_approach[MATCH_SIDES]{};  // -1 (255) at set-up
+  uint8_t crowd_factor{};
+  uint8_t home_factor{};
+  int8_t shootout_takers[MATCH_SIDES][11]{};
+  int8_t pass_ticks{};
+  int8_t pass_target_col{};
+  int8_t pass_target_row{};
+  int8_t pass_from_col{};
+  int8_t pass_from_row{};
+  uint8_t kickoff_announced{};
+  uint8_t keeper_sent_off[MATCH_SIDES]{};
+  uint8_t play_flag_e{};  // the rebound flag
+  int16_t team_cohesion[MATCH_SIDES]{};
+  int16_t last_instruction_tick[MATCH_SIDES]{};
+  int16_t club_reputation[MATCH_SIDES]{};
+  int16_t quick_strengths[7][MATCH_SIDES]{};
+  // Ticks with the ball in rows 0..3, 4..7, 8..11, and all ticks; each per period 0..2, the whole
+  // match and the latest 55 ticks.
+  int16_t third_ticks[4][5]{};
+  int32_t event_raised[MATCH_SIDES][MATCH_EVENT_IDS]{};
+  MATCH_ZONE zones[PITCH_COLUMNS][PITCH_ROWS]{};  // column-major
+  MATCH_CONDITIONS conditions{};
+  uint8_t offence_kind{};  // the offence held back for advantage: 0 none, 8 offside, else a level
+  int8_t offence_col{};
+  int8_t offence_row{};
+  uint8_t offence_arg_a{};
+  uint8_t offence_arg_b{};
+  int16_t offence_action{};
+  MATCH_PLAYER* offence_offender{};
+  MATCH_PLAYER* offence_victim{};
+  uint8_t offence_arg_c{};
+  float manager_values[MATCH_SIDES]{};
+  int32_t man_of_the_match{};  // staff id, -1 none
+  MATCH_PLAYER* pass_receiver{};
+  int32_t build_up_value{};
+  int32_t build_up_aux{};
+  MATCH_PLAYER* penalty_taker{};
+  BYTE_LIST* player_notes = nullptr;  // the pre-match notes
+  FIXTURE* fixture{};
+  MATCH_PLAYER players[MATCH_SIDES][MATCH_SQUAD];
+  uint8_t side_bytes[MATCH_SIDES]{};
+  uint8_t tactic_bytes[MATCH_SIDES]{};  // the added time of half 1 (2) was announced
+  int16_t last_shot_value{};
+  int16_t last_shot_minute{};
+  uint8_t last_shot_side{};
+  uint8_t kit[MATCH_SIDES]{};  // 1..3
+  // One ring per (side, third) pair in the order of `possession_ticks`.
+  uint8_t possession_ring[6][RING_TICKS]{};
+  uint8_t ring_pos{};
+  uint8_t owns_handler{};
+  uint8_t shootout_next_side{};
+  uint8_t shootout_kicks_taken[MATCH_SIDES]{};
+  uint8_t shootout_kicks_left[MATCH_SIDES]{};
+  uint8_t shootout_sudden_death{};
+  uint8_t shootout_saved_mode{};
+  uint8_t setup_done{};
+  uint8_t last_pass_arg_b{};
+  int8_t ball_col{};
+  int8_t ball_row{};
+  int8_t ball_state{};  // -1 dead
+  int8_t ball_roll{};
+  int8_t last_touch_side{};  // -1 (255) at set-up
+  uint8_t keeper_on_duty[MATCH_SIDES]{};
+  uint8_t possession_side{};
+  int8_t defensive_line[MATCH_SIDES]{};
+  int8_t last_restart{};
+  int8_t restart{};
+  int8_t shootout_state{};  // 1 35-yard due, 2 running, 3 decided; 4 penalties due, 5, 6
+  uint8_t booking_state{};
+  uint8_t injury_pending{};
+  uint8_t next_kickoff_side{};
+  int8_t added_time{};
+  int8_t order_count{};
+  uint8_t last_pass_arg_a{};
+  uint8_t viewed{};
+  POSITION_FLAGS* general_positions[MATCH_SIDES]{};
+  POSITION_FLAGS* actual_positions[MATCH_SIDES]{};
+  int16_t last_change_tick[MATCH_SIDES]{};
+  int16_t clock{};
+  int16_t tick_delay{};
+  int16_t period_end{};
+  int16_t pass_quality{};
+  int16_t ball_direction{};  // 0 towards higher rows, 90 towards higher columns
+  uint8_t shootout_used[MATCH_SIDES][MATCH_SQUAD]{};
+  // Possession ticks by (side, third): home in rows 8..11, away in 0..3, home in 4..7, away in
+  // 4..7, home in 0..3, away in 8..11; each per possession period.
+  int32_t possession_ticks[6][5]{};
+  MATCH_EVENT_HANDLER* handler{};
+  MATCH_PLAYER* order[45]{};
+  MATCH_MANAGER managers[MATCH_SIDES];
+  int32_t stadium_info[3]{};
+  FORMATION formations[MATCH_SIDES];
+  FORMATION kickoff_formations[MATCH_SIDES];
+  // The set-piece records of each side: the home formation's zone grids, the away formation's
+  // mirrored grids (22 records of 108 zone bytes each).
+  uint8_t (*set_piece_tables[MATCH_SIDES])[FORMATION_GRID_ZONES]{};
+  MATCH_PLAYER* passer_in_flight{};
+  MATCH_PLAYER* ball_chaser{};
+  MATCH_PLAYER* ball_holder{};
+  MATCH_PLAYER* active_defender[MATCH_SIDES]{};
+  MATCH_PLAYER* deepest_player[MATCH_SIDES]{};
+  MATCH_PLAYER* foremost_player[MATCH_SIDES]{};
+  MATCH_PLAYER* goalkeeper[MATCH_SIDES]{};
+  MATCH_PLAYER* last_passer{};
+  MATCH_PLAYER* last_pass_receiver{};
+  MATCH_PLAYER* deflector{};
+  MATCH_OFFICIAL official;
+  TEAM_STATS team_stats[MATCH_SIDES]{};
+  int32_t attendance{};
+  uint8_t abandon_minute{};  // 255 when the match will not be abandoned
+  int16_t injury_count{};
+};
+
+// The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
+float zone_distance_table(int row_difference, int column_difference);
+// The zone distance between two zones.
+float zone_distance_between(int c1, int r1, int c2, int r2);
+// Fills the zone direction table; done once, at the first set-up of an engine.
+void zone_directions_init();
+// The direction in whole degrees for a column difference -8..8 and a row difference -11..11
+// (0 towards higher rows, 90 towards higher columns); 0 outside the table.
+int16_t zone_direction(int column_difference, int row_difference);

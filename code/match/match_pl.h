@@ -1,0 +1,260 @@
+#pragma once
+// One player's state for the length of one match. The engine holds 2 x 20 of them (home squad,
+// then away squad); the in-match manager sets each squad member up from the database through
+// KZ3_MATCH_ENGINE::place_player_in_team, and from then on every routine of the engine reads and
+// changes these fields: where he stands on the 9 x 12 zone grid, which way he faces, his condition,
+// his match values, his counters (the match statistics), his running performance (his rating) and
+// his links to other players.
+//
+// The record lives only inside the engine and is never stored or sent, so it keeps the compiler's
+// natural layout; it owns nothing on the heap.
+#include <cstdint>
+
+#include "code/database/db_people_records.h"
+
+class KZ3_MATCH_ENGINE;
+struct CLUB;
+struct INJURY;
+struct STAFF_CONTRACT;
+
+// Codes of `formation_slot` off the pitch, as signed bytes (255 on the bench ... 251 not set up).
+constexpr int8_t SLOT_BENCH = -1;        // 255: a substitute not yet used
+constexpr int8_t SLOT_INJURED = -2;      // 254: injured, at set-up or during the match
+constexpr int8_t SLOT_SENT_OFF = -3;     // 253
+constexpr int8_t SLOT_SUBSTITUTED = -4;  // 252: taken off by a substitution
+constexpr int8_t SLOT_NOT_SET_UP = -5;   // 251: constructed and not set up
+
+// A minute field that holds no minute.
+constexpr uint8_t MINUTE_NONE = 255;
+
+// The effective attributes of a player for the match, in their stored order.
+struct MATCH_ATTRIBUTES {
+  float acceleration;
+  float aggression;
+  float agility;
+  float anticipation;
+  float balance;
+  float bravery;
+  float byte34;  // from PLAYER byte 34
+  float crossing;
+  float decisions;
+  float dribbling;
+  float finishing;
+  float flair;
+  float set_pieces;
+  float handling;
+  float heading;
+  float jumping;
+  float long_shots;
+  float marking;
+  float movement;  // from Off The Ball
+  float byte53;    // from PLAYER byte 53
+  float pace;
+  float passing;
+  float byte56;  // from PLAYER byte 56
+  float positioning;
+  float reflexes;
+  float stamina;
+  float strength;
+  float tackling;
+  float teamwork;
+  float technique;
+  float byte65;  // from PLAYER byte 65
+  float byte66;  // from PLAYER byte 66
+  float vision;  // from Creativity
+  float work_rate;
+};
+static_assert(sizeof(MATCH_ATTRIBUTES) == 34 * sizeof(float));
+
+// The random values drawn for a player every tick, in their stored order.
+struct TICK_ROLLS {
+  int8_t pace;
+  int8_t anticipation;
+  int8_t decisions;
+  int8_t movement;
+  int8_t marking;
+  int8_t flair;
+  int8_t positioning;
+  int8_t vision;
+  int8_t agility;
+  int8_t work_rate;
+};
+
+// The upper bounds of those draws (2 or more), in their stored order (not that of the rolls).
+struct TICK_LIMITS {
+  int8_t pace;
+  int8_t decisions;
+  int8_t positioning;
+  int8_t movement;
+  int8_t marking;
+  int8_t flair;
+  int8_t vision;
+  int8_t anticipation;
+  int8_t work_rate;
+  int8_t agility;
+};
+
+// Action codes whose cost `spend_condition` takes.
+constexpr int16_t ACTION_RUN = -1;
+constexpr int ACTION_RATINGS = 63;
+
+class MATCH_PLAYER {
+ public:
+  MATCH_PLAYER();
+  ~MATCH_PLAYER();
+  MATCH_PLAYER(const MATCH_PLAYER&) = delete;
+  MATCH_PLAYER& operator=(const MATCH_PLAYER&) = delete;
+
+  // Fills the record for one match from the database. `squad_index` is 0..19; `slot` is the
+  // formation slot (0..10 starts on the pitch, anything else on the bench).
+  void setup(KZ3_MATCH_ENGINE* engine, STAFF* staff, int side, int squad_index, int slot);
+
+  uint8_t get_side() const { return side; }
+  int16_t get_facing() const { return facing; }
+  bool on_pitch() const { return formation_slot >= 0; }
+  // The live score of his side, and of the other side.
+  uint8_t own_goals() const;
+  uint8_t opponent_goals() const;
+  // With high_end 1 the penalty area at rows 10..11, else the one at rows 0..1.
+  bool in_penalty_area(int high_end) const;
+  // His positioning roll when his slot marks by positioning (marking byte bit 0x2), else his
+  // marking roll.
+  int8_t marking_roll() const;
+  // The zone distance from his zone to (column, row); 1000 outside the table.
+  float zone_distance(int column, int row) const;
+  // The general position flags of his formation slot in his side's working formation; 0 off the
+  // pitch or without an engine.
+  int16_t get_position_flags() const;
+  // Whether his playing record is a private stand-in copy (a non-player put in a team), which the
+  // reputation updates leave alone.
+  bool has_stand_in_record() const { return player == &stand_in; }
+
+  // ---- condition, tick rolls and performance drift ----
+  void draw_tick_rolls();
+  // Once per tick of full play: the rolls, and about once a minute risk-taking, recovery and the
+  // workload of many passes.
+  void tick_update();
+  // Once per tick of full play: tie-up ticks, temper and the drift of the performance value.
+  void update_performance();
+  // A run (code ACTION_RUN, the cost passed as speed) or an action of the code.
+  void spend_condition(float speed, int16_t code);
+  // At half-time (end_flag 0) and when play ends (1).
+  void break_recovery(uint8_t end_flag);
+
+  // ---- the record ----
+  int8_t squad_index;
+  uint8_t passes;
+  uint8_t passes_completed;
+  uint8_t key_passes;
+  uint8_t challenges;
+  uint8_t tackles_won;
+  uint8_t key_tackles;
+  uint8_t aerial_duels;
+  uint8_t aerial_won;
+  uint8_t key_aerials;
+  uint8_t shots;
+  uint8_t shots_on_target;
+  uint8_t goals;
+  uint8_t penalties_taken;
+  uint8_t penalties_scored;
+  uint8_t goals_conceded;
+  uint8_t assists;
+  uint8_t dribbles;
+  uint8_t interceptions;
+  uint8_t offsides;
+  uint8_t fouls_committed;
+  uint8_t fouls_suffered;
+  uint8_t incident_flag;
+  int8_t match_form;
+  int8_t order_slot;
+  int8_t formation_slot;  // 0..10 on the pitch, else SLOT_*
+  int8_t previous_slot;
+  int8_t match_rating;
+  uint8_t injured;
+  uint8_t injury_noticed;
+  uint8_t substituted;
+  uint8_t minute_on;  // MINUTE_NONE when unset, as the three below
+  uint8_t minute_off;
+  uint8_t minute_sent_off;
+  uint8_t minute_injured;
+  uint8_t red_cards;
+  uint8_t cautions;
+  uint8_t first_card_reason;
+  uint8_t second_card_reason;
+  uint8_t side;
+  int8_t zone_slot;  // his index in his zone's list of his side; -1 (255) in no zone
+  int16_t move_value;
+  int8_t busy_ticks;
+  uint8_t stronger_foot;  // 0 left, 1 right
+  uint8_t weak_foot_gap;
+  int8_t assigned_slot;
+  uint8_t debut;
+  int16_t mood;
+  int16_t commitment;
+  int16_t performance;
+  int16_t position_penalty;
+  int16_t shot_strength;
+  int16_t match_ability;
+  // Career figures the commentary counts towards; -1000 when not kept for this match.
+  int16_t club_goals;
+  int16_t international_goals;
+  int16_t career_counter;
+  int16_t career_goals;
+  int16_t season_goals;
+  int16_t current_reputation;
+  int16_t home_reputation;
+  int16_t world_reputation;
+  float condition;
+  float condition_reference;
+  INJURY* injury;
+  float pending_recovery;
+  int32_t first_name_id;
+  int32_t second_name_id;
+  int32_t common_name_id;
+  STAFF* staff;
+  PLAYER* player;
+  MATCH_ATTRIBUTES effective;
+  CLUB* club;
+  uint8_t dominant_noted;
+  int8_t risk_taking;
+  int8_t motivation;
+  int8_t tracker_count;
+  int8_t zone_column;
+  int8_t zone_row;
+  TICK_ROLLS tick_rolls;
+  TICK_LIMITS tick_limits;
+  int8_t nerves_roll;
+  int8_t nerves_weight;
+  int16_t action_rating[ACTION_RATINGS];
+  int16_t current_action;
+  int16_t facing;
+  int16_t confidence;
+  KZ3_MATCH_ENGINE* engine;
+  float temper;
+  MATCH_PLAYER* provoker;
+  MATCH_PLAYER* marking_target;
+  MATCH_PLAYER* trackers[3];
+  int16_t kit_colour;
+  int16_t position_flags;
+  // The private copy of a playing record lent to a person without one; `player` points here then.
+  PLAYER stand_in;
+
+ private:
+  bool is_temporary() const;
+  void setup_slot(int slot);
+  void setup_attitudes(const CLUB* own, const CLUB* opponent);
+  void setup_career_figures(const CLUB* own);
+  void setup_motivation(const CLUB* own, const CLUB* opponent, const STAFF_CONTRACT* contract);
+  float pre_match_motivation(const CLUB* own, const CLUB* opponent,
+                             const STAFF_CONTRACT* contract);
+  void motivation_adjustments(const CLUB* own, const CLUB* opponent,
+                              const STAFF_CONTRACT* contract);
+  void drift_goalkeeper(int against_shots);
+  void drift_sweeper(int against_goals, bool contribution);
+  void drift_defender(int against_goals, bool contribution, bool wide);
+  void drift_defensive_midfielder(int against_goals, bool contribution);
+  void drift_midfielders(int16_t group);
+  void drift_forward();
+  void closing_rule();
+  void performance_floors();
+};
