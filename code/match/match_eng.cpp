@@ -135,7 +135,7 @@ uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* st
 
 namespace {
 
-int16_t slot_flags(POSITION_FLAGS* const positions, int slot) {
+int16_t slot_flags(const PACKED<POSITION_FLAGS>* positions, int slot) {
   if (!positions || slot < 0 || slot >= FORMATION_SLOTS) return 0;
   return static_cast<int16_t>(positions[slot]);
 }

@@ -65,9 +65,9 @@ struct MATCH_ZONE {
   uint8_t occupant_count[MATCH_SIDES];
 };
 
-// A side's statistics of the match (54 bytes). The possession shares are kept per possession
-// period: first half, second half, extra time, the whole match, the latest 55 ticks.
-#pragma pack(push, 1)
+// A side's statistics of the match (54 bytes, the same laid out naturally as packed). The
+// possession shares are kept per possession period: first half, second half, extra time, the whole
+// match, the latest 55 ticks.
 struct TEAM_STATS {
   uint8_t shootout_goals;
   uint8_t goals;  // the live score
@@ -101,7 +101,6 @@ struct TEAM_STATS {
   int16_t player_counter_a;
   int16_t player_counter_b;
 };
-#pragma pack(pop)
 static_assert(sizeof(TEAM_STATS) == 54, "a side's statistics are 54 bytes");
 
 // One offence waiting for the referee's judgement at the next stoppage.
@@ -249,8 +248,8 @@ class KZ3_MATCH_ENGINE {
   int8_t order_count{};
   uint8_t last_pass_arg_a{};
   uint8_t viewed{};
-  POSITION_FLAGS* general_positions[MATCH_SIDES]{};
-  POSITION_FLAGS* actual_positions[MATCH_SIDES]{};
+  PACKED<POSITION_FLAGS>* general_positions[MATCH_SIDES]{};
+  PACKED<POSITION_FLAGS>* actual_positions[MATCH_SIDES]{};
   int16_t last_change_tick[MATCH_SIDES]{};
   int16_t clock{};
   int16_t tick_delay{};

@@ -4,8 +4,9 @@
 // slot's player instructions and marking, and the opponent each slot man-marks.
 //
 // The record is a stored format (the tactics store saves it whole, and it is the body of a tactic
-// file), so its layout is fixed: 6,371 bytes, byte-packed, little-endian. The match engine keeps
-// four of them per match (each side's working formation and its kick-off copy) and reads the
+// file), so its layout is fixed: 6,371 bytes, byte-packed, little-endian; its multi-byte fields are
+// PACKED values, safe to reference wherever the record lies. The match engine keeps four of them
+// per match (each side's working formation and its kick-off copy) and reads the
 // general positions, the extra positions and the derived zone grids through pointers into them.
 //
 // Slots are 0..10. Spots lie on a grid of 27 columns (x, 0 on the left) by 36 rows (y, 0 at the
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 #include "code/position_flags.h"
+#include "framework/packed_value.h"
 
 struct STAFF;
 
@@ -65,35 +67,35 @@ constexpr uint32_t FORMATION_DEFAULT_SHAPE = 0x281B06C1;
 #pragma pack(push, 1)
 // A spot of the pitch grid; passed as a 32-bit value, x in the low half.
 struct FORMATION_SPOT {
-  int16_t x;
-  int16_t y;
+  PACKED<int16_t> x;
+  PACKED<int16_t> y;
 };
 
 struct FORMATION {
   char name[51];      // the file's base name after a load or save
   char password[50];  // the lock: a salted one-way digest of the locking manager's password
   char creator[200];  // the name of the manager who saved it
-  POSITION_FLAGS general_positions[FORMATION_SLOTS];
+  PACKED<POSITION_FLAGS> general_positions[FORMATION_SLOTS];
   // 1 marks the slot that most recently took its general position, 0 the other slots sharing it.
   uint8_t display_order[FORMATION_SLOTS];
   // Equal to the general position unless a second position was given.
-  POSITION_FLAGS extra_positions[FORMATION_SLOTS];
+  PACKED<POSITION_FLAGS> extra_positions[FORMATION_SLOTS];
   FORMATION_SPOT spots[FORMATION_SLOTS][FORMATION_PHASES][FORMATION_COLUMN_THIRDS]
                       [FORMATION_ROW_BANDS];
-  uint32_t team_instructions;
-  uint32_t former_player_instructions[FORMATION_SLOTS];  // unused; older saves held them here
+  PACKED<uint32_t> team_instructions;
+  PACKED<uint32_t> former_player_instructions[FORMATION_SLOTS];  // unused; older saves held them here
   uint8_t marking[FORMATION_SLOTS];
-  int32_t slot_players[FORMATION_SLOTS];  // staff id of the opponent man-marked, -1 none
+  PACKED<int32_t> slot_players[FORMATION_SLOTS];  // staff id of the opponent man-marked, -1 none
   // Derived from the spots: grid slot x 2 + phase holds, per ball zone, the zone the slot's player
   // aims for (column in the low nibble, row in the high nibble); the mirrored grids hold the same
   // for a side attacking towards row 0.
   uint8_t zone_grids[FORMATION_GRIDS][FORMATION_GRID_ZONES];
   uint8_t mirrored_zone_grids[FORMATION_GRIDS][FORMATION_GRID_ZONES];
-  uint32_t shape;
-  int32_t saved_flag;     // 1 while nothing changed since built, loaded or saved
-  int32_t password_flag;  // after a load or save, 1 when a password is present
-  int32_t file_flag;      // 1 after a load or save
-  uint32_t player_instructions[FORMATION_SLOTS][2];  // low word, high word
+  PACKED<uint32_t> shape;
+  PACKED<int32_t> saved_flag;     // 1 while nothing changed since built, loaded or saved
+  PACKED<int32_t> password_flag;  // after a load or save, 1 when a password is present
+  PACKED<int32_t> file_flag;      // 1 after a load or save
+  PACKED<uint32_t> player_instructions[FORMATION_SLOTS][2];  // low word, high word
 
   // The default formation (a 4-4-2).
   FORMATION();

@@ -176,6 +176,44 @@ TEST_F(MatchEngineTest, LeavingAZoneMovesItsLastOccupantIntoTheGap) {
   EXPECT_EQ(zone.occupant_count[1], 0);
 }
 
+TEST_F(MatchEngineTest, SmallPlayerAccessors) {
+  engine_->attach_formations();
+  MATCH_PLAYER& p = engine_->players[1][3];
+  p.engine = engine_.get();
+  p.side = 1;
+  p.tick_rolls.positioning = 7;
+  p.tick_rolls.marking = 2;
+  const struct {
+    int8_t slot;
+    uint8_t marking;
+    int8_t roll;
+  } rolls[] = {{3, MARKING_DEFAULT, 7}, {3, MARKING_MAN | MARKING_NAMED_OPPONENT, 2},
+               {SLOT_BENCH, MARKING_DEFAULT, 2}};
+  for (const auto& c : rolls) {
+    p.formation_slot = c.slot;
+    engine_->formations[1].marking[3] = c.marking;
+    EXPECT_EQ(p.marking_roll(), c.roll) << int{c.slot} << "/" << int{c.marking};
+  }
+  const struct {
+    int8_t column, row;
+    bool high_end, low_end;
+  } areas[] = {{2, 10, true, false}, {6, 11, true, false}, {4, 0, false, true},
+               {1, 11, false, false}, {7, 1, false, false}, {4, 9, false, false}};
+  for (const auto& c : areas) {
+    p.zone_column = c.column;
+    p.zone_row = c.row;
+    EXPECT_EQ(p.in_penalty_area(1), c.high_end) << int{c.column} << "," << int{c.row};
+    EXPECT_EQ(p.in_penalty_area(0), c.low_end) << int{c.column} << "," << int{c.row};
+  }
+  p.zone_column = 1;
+  p.zone_row = 2;
+  EXPECT_EQ(p.zone_distance(6, 5), 5.56f);
+  engine_->team_stats[0].goals = 2;
+  engine_->team_stats[1].goals = 1;
+  EXPECT_EQ(p.own_goals(), 1);
+  EXPECT_EQ(p.opponent_goals(), 2);
+}
+
 TEST_F(MatchEngineTest, FixtureRules) {
   FIXTURE fixture;
   engine_->fixture = &fixture;

@@ -85,7 +85,8 @@ TEST_F(MatchPlayerSetupTest, TheRecordIsFilledForTheMatch) {
   EXPECT_EQ(p.temper, 40.0f);
   EXPECT_EQ(p.minute_on, MINUTE_NONE);
   EXPECT_EQ(p.minute_injured, MINUTE_NONE);
-  EXPECT_EQ(p.first_name_id, world_.person(3).first_name->id);
+  int32_t first_name_id = world_.person(3).first_name->id;  // a copy: the entry is packed
+  EXPECT_EQ(p.first_name_id, first_name_id);
   EXPECT_EQ(p.common_name_id, -1);
   EXPECT_EQ(p.facing, 180);
   EXPECT_EQ(p.busy_ticks, 0);
@@ -303,7 +304,7 @@ TEST_F(MatchPlayerSetupTest, ANonPlayerBorrowsACopyOfARandomPlayingRecord) {
   ASSERT_TRUE(p.has_stand_in_record());
   EXPECT_EQ(std::memcmp(p.player, &before, sizeof(PLAYER)), 0);
   p.player->current_reputation = 9999;
-  EXPECT_EQ(db_players[index].current_reputation, before.current_reputation);
+  EXPECT_EQ(std::memcmp(&db_players[index], &before, sizeof(PLAYER)), 0);
   EXPECT_NE(std::string(match_diagnostic()).find("ID: 45, Name: 'Karl Berg of "),
             std::string::npos);
 }
