@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "code/comp/comp_queries.h"
+#include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
+#include "code/comp/key_nation.h"
 #include "code/database/attributes.h"
 #include "code/database/club_names.h"
 #include "code/database/club_staff.h"
@@ -11,7 +14,6 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/preferences.h"
-#include "code/game_hooks.h"
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
@@ -27,10 +29,7 @@ constexpr uint8_t FIXTURE_TYPE_NO_CAREER_FIGURES = 1;
 constexpr POSITION_FLAGS IN_GOAL = POSITION_GOALKEEPER;
 
 // The running competition of an id, null where the game runs none.
-COMP* running_comp(int32_t id) {
-  if (id < 0 || id >= game_hooks.comp_count()) return nullptr;
-  return game_hooks.comp_at(id);
-}
+COMP* running_comp(int32_t id) { return comp_table_get(id); }
 
 const CLUB* club_of_side(const FIXTURE* fixture, int side) {
   if (!fixture) return nullptr;
@@ -209,7 +208,7 @@ void MATCH_PLAYER::setup_career_figures(const CLUB* own) {
   }
   debut = match_services.club_appearances(staff, own) == 0 ? 1 : 0;
   club_goals = static_cast<int16_t>(match_services.club_career_goals(staff, own));
-  if (staff->club && match_services.club_key_nation(staff->club) &&
+  if (staff->club && key_nation_club_dates(staff->club, nullptr, nullptr) &&
       match_services.stat_value(player, 6, 1, 6.5f) >= 3.0f) {
     season_goals = static_cast<int16_t>(match_services.stat_value(player, 6, 2, 6.5f));
   }
@@ -254,7 +253,7 @@ float MATCH_PLAYER::pre_match_motivation(const CLUB* own, const CLUB* opponent,
     fixture->comp = known ? &db_club_comps[friendly] : nullptr;
   }
   if (fixture && fixture->comp_id >= 0 &&
-      !match_services.comp_fixture_matters(running_comp(fixture->comp_id), own)) {
+      !comp_fixture_matters(running_comp(fixture->comp_id), own)) {
     need = static_cast<int8_t>(need - 10);
   }
   float occasion = std::pow(1.0f + (need - 10) * 0.05f, 6.0f);

@@ -4,9 +4,8 @@
 // competitions. Each module fills in its entries when it is created and puts the defaults back
 // (match_services_reset) when it goes; every default answers as a world without that module: no
 // contract, full condition (10000), nobody injured or unfit, no statistics (average rating 6.8),
-// nothing to train, nobody retiring, no competition statistics.
+// nothing to train, nobody retiring, no competition statistics and no club divisions.
 //
-// The running competitions themselves are asked through game_hooks (comp_count, comp_at).
 #include <cstdint>
 
 class COMP;
@@ -59,16 +58,10 @@ struct MATCH_SERVICES {
   // ---- competitions ----
   // Whether the competition id is a league that is a club division or a lower-division pool.
   bool (*comp_is_club_division)(int32_t comp_id) = [](int32_t) { return false; };
-  // Whether the club's fixture in the competition still matters.
-  bool (*comp_fixture_matters)(COMP* comp, const CLUB* club) = [](COMP*, const CLUB*) {
-    return false;
-  };
   // The club's statistics record in the competition: its int32 values at offsets 25 and 65;
   // false when the competition keeps no record of the club.
   bool (*comp_club_stats)(COMP* comp, const CLUB* club, int32_t* value_25, int32_t* value_65) =
       [](COMP*, const CLUB*, int32_t*, int32_t*) { return false; };
-  // Whether the current date lies in the season of the club's nation's competition group.
-  bool (*club_key_nation)(const CLUB* club) = [](const CLUB*) { return false; };
 };
 extern MATCH_SERVICES match_services;
 

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "code/comp/comp.h"
+#include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
-#include "code/game_hooks.h"
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
@@ -50,7 +51,7 @@ class MatchPlayerSetupTest : public ::testing::Test {
   }
   ~MatchPlayerSetupTest() override {
     match_services_reset();
-    game_hooks_reset();
+    comp_table_free();
   }
 
   MATCH_PLAYER& place(int side, int squad_no, STAFF& person, int slot) {
@@ -202,15 +203,14 @@ TEST_F(MatchPlayerSetupTest, CareerFiguresOfNationalSides) {
 
 // A running league: the figures come from the player statistics.
 TEST_F(MatchPlayerSetupTest, CareerFiguresOfAWatchedLeagueMatch) {
-  static int running;
-  game_hooks.comp_count = [] { return 10; };
-  game_hooks.comp_at = [](int id) { return id == 4 ? reinterpret_cast<COMP*>(&running) : nullptr; };
+  COMP running;
+  ASSERT_TRUE(comp_table_create(10));
+  ASSERT_TRUE(comp_table_set(4, &running));
   match_services.comp_is_club_division = [](int32_t id) { return id == 4; };
   match_services.career_counter = [](const PLAYER*, int n) -> int32_t { return n * 100; };
   match_services.career_goals = [](const STAFF*) -> int32_t { return 55; };
   match_services.club_career_goals = [](const STAFF*, const CLUB*) -> int32_t { return 21; };
   match_services.club_appearances = [](const STAFF*, const CLUB*) -> int32_t { return 0; };
-  match_services.club_key_nation = [](const CLUB*) { return true; };
   match_services.stat_value = [](const PLAYER*, int, int kind, float) {
     return kind == 1 ? 3.0f : 4.75f;
   };
@@ -219,7 +219,7 @@ TEST_F(MatchPlayerSetupTest, CareerFiguresOfAWatchedLeagueMatch) {
   CLUB& own = world_.club(0);
   own.division = &league;
   own.nation->flags = 2;
-  world_.person(6).club = &own;
+  world_.person(6).club = &own;  // his group's season runs (no group: the default dates)
   fixture_.comp_id = 4;
   fixture_.comp = &league;
   engine_->viewed = 1;
