@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "code/comp/fixture.h"
+#include "code/match/match_diagnostic.h"
 #include "code/match/match_events.h"
 #include "framework/byte_list.h"
 #include "framework/message_box.h"
@@ -126,6 +127,8 @@ void KZ3_MATCH_ENGINE::attach_formations() {
 
 uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* staff, int slot) {
   if (side < 0 || side >= MATCH_SIDES || squad_no < 0 || squad_no >= MATCH_SQUAD || !staff) {
+    match_diagnostic_format("KZ3_MATCH_ENGINE::place_player_in_team()\nInvalid squad_no - %d",
+                            squad_no);
     ERROR_REPORT();
     return 0;
   }

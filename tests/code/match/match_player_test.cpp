@@ -312,6 +312,7 @@ TEST_F(MatchPlayerSetupTest, ANonPlayerBorrowsACopyOfARandomPlayingRecord) {
 TEST_F(MatchPlayerSetupTest, BadPlacesAreRefused) {
   test::take_message_boxes();
   EXPECT_EQ(engine_->place_player_in_team(HOME, 20, &world_.person(1), 3), 0);
+  EXPECT_STREQ(match_diagnostic(), "KZ3_MATCH_ENGINE::place_player_in_team()\nInvalid squad_no - 20");
   EXPECT_EQ(engine_->place_player_in_team(HOME, -1, &world_.person(1), 3), 0);
   EXPECT_EQ(engine_->place_player_in_team(2, 3, &world_.person(1), 3), 0);
   EXPECT_EQ(engine_->place_player_in_team(AWAY, 3, nullptr, 3), 0);
