@@ -13,10 +13,10 @@
 
 namespace test {
 
-TempFolder::TempFolder() : path_(platform::make_temp_folder("kztest-")) {}
+TempFolder::TempFolder() : path_(platform::make_temp_folder("kztest-")), owner_(getpid()) {}
 
 TempFolder::~TempFolder() {
-  if (!path_.empty()) platform::remove_tree(path_);
+  if (!path_.empty() && getpid() == owner_) platform::remove_tree(path_);
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {

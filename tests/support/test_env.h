@@ -7,7 +7,8 @@
 
 namespace test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end by
+// the process that made it (a death test's child that ends through exit leaves it alone).
 class TempFolder {
  public:
   TempFolder();
@@ -19,6 +20,7 @@ class TempFolder {
 
  private:
   std::string path_;
+  int owner_;
 };
 
 // Sets (or with nullptr unsets) an environment variable and restores the old value at the end.

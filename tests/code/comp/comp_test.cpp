@@ -13,7 +13,11 @@
 #include "code/comp/comp_services.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
+#include "code/comp/tableless.h"
 #include "code/database/db_tables.h"
+#include "code/database/named_indexes.h"
+#include "code/game_hooks.h"
 #include "tests/code/comp/comp_world.h"
 #include "tests/support/test_env.h"
 
@@ -95,6 +99,30 @@ TEST_F(CompTest, TheTableHoldsEachMainObjectAtItsIdAndAStageFindsItThere) {
   comp_table_free();
   EXPECT_EQ(comp_table_get(2), nullptr);
   EXPECT_EQ(stage->main_object(), stage);
+}
+
+TEST_F(CompTest, TheLinksFindRunningCompetitionsAndTheirStagesThroughTheHooks) {
+  TestComp main(CompWorld::comp(2), COMP_KIND_LEAGUE);
+  TestComp* cup = main.add_stage(COMP_KIND_CUP, 1036);
+  cup->rounds = {120, 130};
+  comp_table_enter(&main);
+  game_hooks_reset();
+  EXPECT_EQ(game_hooks.comp_count(), comp_table_count());
+  EXPECT_EQ(game_hooks.comp_at(2), &main);
+  EXPECT_EQ(game_hooks.comp_at(3), nullptr);
+  EXPECT_EQ(game_hooks.comp_record(&main), CompWorld::comp(2));
+  EXPECT_EQ(game_hooks.comp_stage_count(&main), 1);
+  EXPECT_TRUE(game_hooks.comp_stage_exists(&main, 0));
+  EXPECT_FALSE(game_hooks.comp_stage_exists(&main, 1));
+  EXPECT_EQ(game_hooks.comp_stage_id(&main, 0), 1036);
+  EXPECT_EQ(game_hooks.comp_stage_kind(&main, 0), COMP_KIND_CUP);
+  EXPECT_EQ(game_hooks.comp_stage_round_count(&main, 0), 2);
+  EXPECT_EQ(game_hooks.comp_stage_round_code(&main, 0, 1), 130);
+  EXPECT_EQ(game_hooks.comp_round_base(154), 150);
+  EXPECT_TRUE(game_hooks.comp_is_tableless(CompWorld::comp(4)));  // Reserve
+  EXPECT_TRUE(game_hooks.friendly_is_self(CompWorld::comp(5)));
+  EXPECT_FALSE(game_hooks.friendly_is_self(CompWorld::comp(4)));
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(CompTest, AStageWritesItsMainObjectsSubstituteNumbers) {
@@ -319,6 +347,27 @@ TEST_F(CompTest, FixtureImportanceComesFromTheFixturesStage) {
   delete stage;
 }
 
+TEST_F(CompTest, TeamLabels) {
+  TestComp main(CompWorld::comp(2), COMP_KIND_LEAGUE);
+  main.clubs = {CompWorld::club(4), nullptr, CompWorld::club(5)};
+  TestComp* cup = main.add_stage(COMP_KIND_CUP, 150);
+  cup->clubs = {CompWorld::club(5)};
+  comp_table_enter(&main);
+  CLUB* club = CompWorld::club(5);
+  club->division = CompWorld::comp(1);
+  char text[20];
+  EXPECT_STREQ(main.team_label(text, sizeof text, club, -1), "3rd");  // its place in the table
+  EXPECT_STREQ(cup->team_label(text, sizeof text, club, 0), "AR2");  // national scope: its division
+  main.scope = COMP_SCOPE_INTERNATIONAL;
+  EXPECT_STREQ(main.team_label(text, sizeof text, club, 0), "Cor");  // its nation's abbreviation
+  main.scope = COMP_SCOPE_NATIONAL_TEAMS;
+  EXPECT_STREQ(main.team_label(text, sizeof text, club, 0), "");
+  EXPECT_STREQ(main.team_label(text, sizeof text, CompWorld::club(6), -1), "");  // not in the table
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_STREQ(main.team_label(text, sizeof text, club, 1), "");
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
 TEST_F(CompTest, AggregateSortOrders) {
   std::vector<COMP_ID_VALUE> values = {{4, 1.5f}, {2, 3.0f}, {1, 1.5f}, {3, std::numeric_limits<float>::quiet_NaN()}, {0, -2.0f}};
   std::sort(values.begin(), values.end(), comp_compare_by_value);
@@ -343,6 +392,47 @@ TEST_F(CompTest, AggregateSortOrders) {
   EXPECT_EQ(order(0), (std::vector<int32_t>{9, 8, 10}));
   EXPECT_EQ(order(2), (std::vector<int32_t>{8, 10, 9}));
   EXPECT_EQ(order(7), (std::vector<int32_t>{10, 9, 8}));  // no column: all equal, order kept
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompRecords, FriendliesAreTheFriendlyRecordAndTheLast127) {
+  DB_TABLE_SIZES sizes;
+  sizes.club_comps = 3;
+  sizes.nation_comps = 2;
+  sizes.spare_comps = DB_SPARE_COMPS;
+  ASSERT_TRUE(db_tables_allocate(sizes));
+  for (int i = 0; i < db_comp_count; ++i) db_club_comps[i].id = i;
+  named_indexes_reset();
+  named_index::FRIENDLY = 1;
+  EXPECT_EQ(FRIENDLY::first_tournament_id(), 5);
+  EXPECT_FALSE(FRIENDLY::is_friendly_comp(&db_club_comps[0]));
+  EXPECT_TRUE(FRIENDLY::is_friendly_comp(&db_club_comps[1]));
+  EXPECT_TRUE(FRIENDLY::is_self(&db_club_comps[1]));
+  EXPECT_FALSE(FRIENDLY::is_friendly_comp(&db_club_comps[4]));
+  EXPECT_TRUE(FRIENDLY::is_friendly_comp(&db_club_comps[5]));
+  EXPECT_FALSE(FRIENDLY::is_self(&db_club_comps[5]));
+  EXPECT_TRUE(FRIENDLY::is_friendly_comp(&db_club_comps[db_comp_count - 1]));
+  EXPECT_FALSE(FRIENDLY::is_friendly_comp(nullptr));
+  db_tables_free();
+  named_indexes_reset();
+}
+
+TEST(CompRecords, TheSixTablelessCompetitions) {
+  DB_TABLE_SIZES sizes;
+  sizes.club_comps = 8;
+  ASSERT_TRUE(db_tables_allocate(sizes));
+  for (int i = 0; i < db_comp_count; ++i) db_club_comps[i].id = i;
+  named_indexes_reset();
+  using namespace named_index;
+  _B__INTERNATIONAL = 0, RESERVE = 1, UNDER_21_INTERNATIONAL = 2, SPANISH_LOWER_DIVISION = 3, FRENCH_CFA = 4,
+  FRENCH_LOWER_DIVISION = 5;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(comp_is_tableless(&db_club_comps[i]), i < 6) << i;
+  EXPECT_FALSE(comp_is_tableless(nullptr));
+  db_tables_free();
+  named_indexes_reset();
 }
 
 }  // namespace
