@@ -2,6 +2,7 @@
 
 #include "code/comp/comp_game_hooks.h"
 #include "code/confirm_dialog.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/news/news_screen.h"
 #include "framework/graphics.h"
@@ -14,18 +15,12 @@ namespace {
 // The display currency while no finance module keeps it: -1 until one is chosen.
 int plain_currency = -1;
 
-// Human manager h's record (the last 16 staff records), or null while the table is too small.
-STAFF* human_record(int h) {
-  int32_t id = db_staff_count - DB_HUMAN_MANAGERS + h;
-  return db_staff && id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr;
-}
-
 // Active human managers (state 1); with flag 1 only those whose turn is done or who have no
 // screens.
 int count_active_managers(int flag) {
   int count = 0;
   for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
-    STAFF* manager = human_record(h);
+    STAFF* manager = human_manager_record(h);
     if (!manager || manager->record_state != 1) continue;
     if (flag == 1 && !screen_manager.is_manager_done(reinterpret_cast<MANAGER_KEY>(manager))) continue;
     ++count;
@@ -40,7 +35,7 @@ bool current_manager_being_created() {
 
 STAFF* highest_free_manager() {
   for (int h = DB_HUMAN_MANAGERS - 1; h >= 0; --h) {
-    STAFF* manager = human_record(h);
+    STAFF* manager = human_manager_record(h);
     if (manager && manager->record_state == 0) return manager;
   }
   return nullptr;

@@ -34,18 +34,24 @@ struct SHA256_STATE {
       uint32_t s1 = rotate_right(w[i - 2], 17) ^ rotate_right(w[i - 2], 19) ^ (w[i - 2] >> 10);
       w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
-    uint32_t v[8];
-    std::memcpy(v, hash, sizeof(v));
+    uint32_t a = hash[0], b = hash[1], c = hash[2], d = hash[3];
+    uint32_t e = hash[4], f = hash[5], g = hash[6], h = hash[7];
     for (int i = 0; i < 64; ++i) {
-      uint32_t s1 = rotate_right(v[4], 6) ^ rotate_right(v[4], 11) ^ rotate_right(v[4], 25);
-      uint32_t choose = (v[4] & v[5]) ^ (~v[4] & v[6]);
-      uint32_t t1 = v[7] + s1 + choose + round_constants[i] + w[i];
-      uint32_t s0 = rotate_right(v[0], 2) ^ rotate_right(v[0], 13) ^ rotate_right(v[0], 22);
-      uint32_t majority = (v[0] & v[1]) ^ (v[0] & v[2]) ^ (v[1] & v[2]);
-      std::memmove(v + 1, v, 7 * sizeof(uint32_t));
-      v[4] += t1;
-      v[0] = t1 + s0 + majority;
+      uint32_t s1 = rotate_right(e, 6) ^ rotate_right(e, 11) ^ rotate_right(e, 25);
+      uint32_t choose = (e & f) ^ (~e & g);
+      uint32_t t1 = h + s1 + choose + round_constants[i] + w[i];
+      uint32_t s0 = rotate_right(a, 2) ^ rotate_right(a, 13) ^ rotate_right(a, 22);
+      uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+      h = g;
+      g = f;
+      f = e;
+      e = d + t1;
+      d = c;
+      c = b;
+      b = a;
+      a = t1 + s0 + majority;
     }
+    const uint32_t v[8] = {a, b, c, d, e, f, g, h};
     for (int i = 0; i < 8; ++i) hash[i] += v[i];
   }
 
@@ -66,13 +72,15 @@ struct SHA256_STATE {
 
   void finish(uint8_t out[sha256_size]) {
     uint64_t bits = total_bytes * 8;
-    const uint8_t one = 0x80;
-    const uint8_t zero = 0;
-    add(&one, 1);
-    while (block_used != 56) add(&zero, 1);
-    uint8_t length_bytes[8];
-    for (int i = 0; i < 8; ++i) length_bytes[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
-    add(length_bytes, 8);
+    block[block_used++] = 0x80;
+    if (block_used > 56) {
+      std::memset(block + block_used, 0, 64 - block_used);
+      compress();
+      block_used = 0;
+    }
+    std::memset(block + block_used, 0, 56 - block_used);
+    for (int i = 0; i < 8; ++i) block[56 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+    compress();
     for (int i = 0; i < 8; ++i) {
       for (int k = 0; k < 4; ++k) out[4 * i + k] = static_cast<uint8_t>(hash[i] >> (24 - 8 * k));
     }
@@ -87,27 +95,67 @@ void sha256(const void* data, size_t length, uint8_t out[sha256_size]) {
   state.finish(out);
 }
 
+namespace {
+// The two keyed states of HMAC with a key, each after its 64-byte pad: a message's MAC starts from
+// copies of them, so a long run of MACs under one key hashes each pad only once.
+struct HMAC_KEY {
+  SHA256_STATE inner;
+  SHA256_STATE outer;
+
+  HMAC_KEY(const void* key, size_t key_length) {
+    uint8_t key_block[64] = {};
+    if (key_length > 64) {
+      sha256(key, key_length, key_block);
+    } else if (key_length > 0) {
+      std::memcpy(key_block, key, key_length);
+    }
+    uint8_t inner_pad[64];
+    uint8_t outer_pad[64];
+    for (int i = 0; i < 64; ++i) {
+      inner_pad[i] = key_block[i] ^ 0x36;
+      outer_pad[i] = key_block[i] ^ 0x5c;
+    }
+    inner.add(inner_pad, 64);
+    outer.add(outer_pad, 64);
+  }
+
+  // The MAC of the message made of the two parts (the second may be empty).
+  void mac(const void* first, size_t first_length, const void* second, size_t second_length,
+           uint8_t out[sha256_size]) const {
+    uint8_t inner_hash[sha256_size];
+    SHA256_STATE state = inner;
+    state.add(static_cast<const uint8_t*>(first), first_length);
+    state.add(static_cast<const uint8_t*>(second), second_length);
+    state.finish(inner_hash);
+    state = outer;
+    state.add(inner_hash, sizeof(inner_hash));
+    state.finish(out);
+  }
+};
+}  // namespace
+
 void hmac_sha256(const void* key, size_t key_length, const void* message, size_t message_length,
                  uint8_t out[sha256_size]) {
-  uint8_t key_block[64] = {};
-  if (key_length > 64) {
-    sha256(key, key_length, key_block);
-  } else if (key_length > 0) {
-    std::memcpy(key_block, key, key_length);
+  HMAC_KEY(key, key_length).mac(message, message_length, nullptr, 0, out);
+}
+
+void pbkdf2_hmac_sha256(const void* password, size_t password_length, const void* salt,
+                        size_t salt_length, uint32_t iterations, uint8_t* out, size_t out_length) {
+  HMAC_KEY key(password, password_length);
+  for (uint32_t block = 1; out_length > 0; ++block) {
+    uint8_t index[4] = {static_cast<uint8_t>(block >> 24), static_cast<uint8_t>(block >> 16),
+                        static_cast<uint8_t>(block >> 8), static_cast<uint8_t>(block)};
+    uint8_t u[sha256_size];
+    uint8_t t[sha256_size];
+    key.mac(salt, salt_length, index, sizeof(index), u);
+    std::memcpy(t, u, sizeof(t));
+    for (uint32_t round = 1; round < iterations; ++round) {
+      key.mac(u, sizeof(u), nullptr, 0, u);
+      for (size_t i = 0; i < sizeof(t); ++i) t[i] ^= u[i];
+    }
+    size_t take = out_length < sizeof(t) ? out_length : sizeof(t);
+    std::memcpy(out, t, take);
+    out += take;
+    out_length -= take;
   }
-  uint8_t inner_pad[64];
-  uint8_t outer_pad[64];
-  for (int i = 0; i < 64; ++i) {
-    inner_pad[i] = key_block[i] ^ 0x36;
-    outer_pad[i] = key_block[i] ^ 0x5c;
-  }
-  uint8_t inner_hash[sha256_size];
-  SHA256_STATE inner;
-  inner.add(inner_pad, 64);
-  inner.add(static_cast<const uint8_t*>(message), message_length);
-  inner.finish(inner_hash);
-  SHA256_STATE outer;
-  outer.add(outer_pad, 64);
-  outer.add(inner_hash, sizeof(inner_hash));
-  outer.finish(out);
 }

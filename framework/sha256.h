@@ -1,5 +1,6 @@
 #pragma once
-// SHA-256 and HMAC-SHA-256, used to prove knowledge of the network join password without sending it.
+// SHA-256, HMAC-SHA-256 and PBKDF2-HMAC-SHA-256: the network join password is proven by a keyed
+// hash without sending it; the human managers' passwords are kept as slow salted hashes.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,3 +9,7 @@ constexpr size_t sha256_size = 32;
 void sha256(const void* data, size_t length, uint8_t out[sha256_size]);
 void hmac_sha256(const void* key, size_t key_length, const void* message, size_t message_length,
                  uint8_t out[sha256_size]);
+// PBKDF2 with HMAC-SHA-256 (RFC 8018): derives `out_length` bytes from the password and salt with
+// `iterations` rounds (at least 1).
+void pbkdf2_hmac_sha256(const void* password, size_t password_length, const void* salt,
+                        size_t salt_length, uint32_t iterations, uint8_t* out, size_t out_length);

@@ -183,6 +183,16 @@ bool staff_is_human_manager(const STAFF* person) {
   return person && person->id >= db_staff_count - DB_HUMAN_MANAGERS && person->id < db_staff_count;
 }
 
+int staff_human_index(const STAFF* person) {
+  return staff_is_human_manager(person) ? person->id - (db_staff_count - DB_HUMAN_MANAGERS) : -1;
+}
+
+STAFF* human_manager_record(int h) {
+  int32_t id = db_staff_count - DB_HUMAN_MANAGERS + h;
+  if (!db_staff || h < 0 || h >= DB_HUMAN_MANAGERS || id < 0) return nullptr;
+  return &db_staff[id];
+}
+
 bool job_is_not_player(int job) { return job != JOB_PLAYER; }
 
 bool job_is_playing(int job) {

@@ -36,6 +36,15 @@ bool club_is_national_side(const CLUB* club);
 bool club_is_second_national_side(const CLUB* club);
 // Whether the person is one of the 16 human managers (the last 16 staff records).
 bool staff_is_human_manager(const STAFF* person);
+// A human manager's human index 0-15 (staff id - (staff count - 16), the last record 15); -1 for
+// anybody else.
+int staff_human_index(const STAFF* person);
+// The staff record of human index h; null outside 0-15 or while the staff table is too small.
+STAFF* human_manager_record(int h);
+// The fog of war numbers the 16 human managers from the end of the staff table (place 0 the last
+// record, staff count - id - 1) where everything else counts human indexes from the start: the one
+// conversion, which is its own inverse.
+constexpr int human_place_of_index(int index) { return 15 - index; }
 
 // Every job but player (11); and the playing jobs 11, 12, 13 and 15.
 bool job_is_not_player(int job);

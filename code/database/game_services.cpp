@@ -2,26 +2,59 @@
 
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "framework/message_box.h"
+#include "framework/scrman.h"
 
 GAME_SERVICES game_services;
 
-bool human_controls_club(const CLUB* side, int ignore_holiday, int first_team, STAFF** manager_out,
-                         STAFF** other_out) {
-  (void)first_team;  // first-team matters always count
-  if (manager_out) *manager_out = nullptr;
-  if (other_out) *other_out = nullptr;
-  if (!side || !db_staff) return false;
-  const STAFF* manager = side->manager;
-  if (!manager && club_is_second_national_side(side) && side->nation) {
-    const CLUB* main_side = nation_national_side(side->nation);
-    if (main_side) manager = main_side->manager;
+namespace {
+bool ask(bool (*entry)(int), int h) { return entry && entry(h); }
+
+// Whether the side's own manager is the manager tested, a human one who may decide now (or
+// whose availability does not matter).
+bool side_passes(const CLUB* side, const STAFF* manager, int ignore_availability) {
+  int h = staff_human_index(manager);
+  if (!manager || side->manager != manager || h < 0) return false;
+  return ignore_availability ||
+         (!ask(game_services.manager_locked_out, h) && !ask(game_services.manager_on_holiday, h));
+}
+
+bool controls(const CLUB* side, int ignore_availability, int first_team, const STAFF* manager,
+              const void* force, bool slot_test) {
+  if (!side || !db_staff || !db_clubs) return false;
+  if (!manager) manager = side->manager;
+  if (side_passes(side, manager, ignore_availability)) {
+    if (first_team || force) return true;
+    int h = staff_human_index(manager);
+    if (club_is_national_side(side)) {
+      return slot_test || ask(game_services.manager_controls_all_national_teams, h);
+    }
+    return ask(game_services.manager_controls_reserve_team, h);
   }
-  if (!manager || !staff_is_human_manager(manager)) return false;
-  int h = manager->id - (db_staff_count - DB_HUMAN_MANAGERS);
-  if (game_services.manager_locked_out && game_services.manager_locked_out(h)) return false;
-  if (!ignore_holiday && game_services.manager_on_holiday && game_services.manager_on_holiday(h)) {
+  if (!club_is_second_national_side(side)) return false;
+  if (!side->nation) {
+    ERROR_REPORT();
     return false;
   }
-  if (manager_out) *manager_out = const_cast<STAFF*>(manager);
-  return true;
+  const CLUB* main_side = nation_national_side(side->nation);
+  if (!main_side) return false;
+  return controls(main_side, ignore_availability, slot_test ? first_team : 0, manager, force,
+                  slot_test);
+}
+}  // namespace
+
+bool human_controls_club(const CLUB* side, int ignore_availability, int first_team,
+                         const STAFF* manager, const void* force) {
+  return controls(side, ignore_availability, first_team, manager, force, false);
+}
+
+bool slot_manager_controls_club(const CLUB* side, int ignore_availability, int first_team) {
+  auto* manager = reinterpret_cast<const STAFF*>(screen_manager.entry().manager);
+  return manager && controls(side, ignore_availability, first_team, manager, nullptr, true);
+}
+
+int staff_years_since_played_for(const STAFF* person, const CLUB* club) {
+  if (!person || !club) return -1;
+  if (game_services.years_since_played_for) return game_services.years_since_played_for(person, club);
+  return person->club == club ? 0 : -1;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // What the database asks of the game's managers that are built above it: the human managers
-// (nicknames, who is locked out or on holiday), the contracts, the training and the national
-// teams. Those
-// managers fill in `game_services` when they are created and clear their entries when they go;
-// while an entry is empty the database answers as in a world without that manager: no nickname, no
-// human manager locked out or on holiday, no contract, no training recorded, Under-21 second
-// national sides, no options object to switch the language of.
+// (nicknames, who is locked out or on holiday, which sides they run), the contracts, the player
+// statistics, the training and the national teams. Those managers fill in `game_services` when they
+// are created and clear their entries when they go; while an entry is empty the database answers as
+// in a world without that manager: no nickname, no human manager locked out or on holiday, none
+// running reserve matters or second national sides, no contract, nobody who played for a club he
+// has left, no training recorded, Under-21 second national sides, no options object to switch the
+// language of.
 #include <cstdint>
 
 struct CLUB;
@@ -20,6 +21,14 @@ struct GAME_SERVICES {
   // away on holiday.
   bool (*manager_locked_out)(int h) = nullptr;
   bool (*manager_on_holiday)(int h) = nullptr;
+  // Whether human manager h decides his club's reserve matters too, and whether he decides for
+  // his nation's second side too (the option as it can be used: false for a small nation).
+  bool (*manager_controls_reserve_team)(int h) = nullptr;
+  bool (*manager_controls_all_national_teams)(int h) = nullptr;
+
+  // The years since the person last played for the club: 0 while he is there, else the current
+  // year minus his last season there; -1 when he never did.
+  int (*years_since_played_for)(const STAFF* person, const CLUB* club) = nullptr;
 
   // The club of the person's main contract, or -1 when he has none.
   int32_t (*main_contract_club)(const STAFF* person) = nullptr;
@@ -48,9 +57,20 @@ struct GAME_SERVICES {
 };
 extern GAME_SERVICES game_services;
 
-// Whether a side's decisions belong to a playing human manager: its manager is one of the 16 human
-// records, not locked out and, unless `ignore_holiday`, not on holiday. A second national side
-// without its own manager falls back to its main side. First-team matters always count. The
-// manager found, when it is a human one, goes to `manager_out`.
-bool human_controls_club(const CLUB* side, int ignore_holiday, int first_team,
-                         STAFF** manager_out = nullptr, STAFF** other_out = nullptr);
+// Whether a side's decisions belong to a human manager. The manager tested is `manager`, else the
+// side's own manager (chosen on the first side that has one). The side passes when its manager is
+// that one, one of the 16 human records, and either `ignore_availability` is set or he is neither
+// locked out nor on holiday. A passing side answers true for first-team matters (`first_team` 1)
+// or with `force` given; else a national side only when he decides for all national sides, a club
+// only when he decides its reserve matters. A second national side that does not pass asks its
+// main side, as a matter that is not the first team's (so only the control-all-national-teams
+// option or `force` lets it follow the main side's manager); one without a main side is an error.
+bool human_controls_club(const CLUB* side, int ignore_availability, int first_team,
+                         const STAFF* manager = nullptr, const void* force = nullptr);
+// The same test for the manager of the current player slot, except that every national side of
+// his passes whatever his option, and a second side asks its main side with `first_team` as given.
+bool slot_manager_controls_club(const CLUB* side, int ignore_availability, int first_team);
+
+// The years since the person last played for the club (see `years_since_played_for`); without the
+// player statistics: 0 while he is at the club, else -1 (never).
+int staff_years_since_played_for(const STAFF* person, const CLUB* club);

@@ -6,10 +6,10 @@
 
 namespace {
 
-std::string hex(const uint8_t* bytes) {
+std::string hex(const uint8_t* bytes, size_t length = sha256_size) {
   static const char digits[] = "0123456789abcdef";
   std::string text;
-  for (size_t i = 0; i < sha256_size; ++i) {
+  for (size_t i = 0; i < length; ++i) {
     text += digits[bytes[i] >> 4];
     text += digits[bytes[i] & 15];
   }
@@ -44,6 +44,33 @@ TEST(Sha256, HmacVectors) {
   std::string text = "Test Using Larger Than Block-Size Key - Hash Key First";
   hmac_sha256(long_key.data(), long_key.size(), text.data(), text.size(), out);
   EXPECT_EQ(hex(out), "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+}
+
+// RFC 7914's vectors (two blocks of output, one and many rounds) and a password and salt longer
+// than a block.
+TEST(Sha256, Pbkdf2Vectors) {
+  struct Case {
+    std::string password, salt;
+    uint32_t iterations;
+    size_t length;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"passwd", "salt", 1, 64,
+       "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+       "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+      {"Password", "NaCl", 80000, 64,
+       "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+       "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"},
+      {"password", "salt", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"},
+      {std::string(100, 'p'), std::string(70, 's'), 3, 20, "3584195e1fd8367d0db04e5d443515cfb23a463b"},
+  };
+  for (const Case& c : cases) {
+    uint8_t out[64];
+    pbkdf2_hmac_sha256(c.password.data(), c.password.size(), c.salt.data(), c.salt.size(),
+                       c.iterations, out, c.length);
+    EXPECT_EQ(hex(out, c.length), c.key) << c.password;
+  }
 }
 
 }  // namespace
