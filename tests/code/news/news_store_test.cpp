@@ -15,6 +15,7 @@
 #include "code/news/news_actions.h"
 #include "framework/zipdir.h"
 #include "tests/code/news/news_world.h"
+#include "tests/support/archive_entry.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -45,24 +46,11 @@ NEWS_ITEM add_items(NEWS& news, int h, int count, int32_t type = 3000) {
 }
 
 std::string entry_bytes(const std::string& archive) {
-  ZIP_HANDLE* entry = zopen(archive.c_str(), NEWS_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME,
-                            ZIP_VERSION_PACKED);
-  if (!entry) return "<missing>";
-  std::string bytes;
-  char buffer[4096];
-  int32_t got;
-  while ((got = zread(buffer, 1, sizeof buffer, entry)) > 0) bytes.append(buffer, got);
-  zclose(&entry);
-  return bytes;
+  return test::archive_entry_bytes(archive, NEWS_ENTRY_NAME);
 }
 
 void write_entry(const std::string& archive, const std::string& bytes) {
-  ZIP_HANDLE* entry = zopen(archive.c_str(), NEWS_ENTRY_NAME, ZIP_MODE_APPEND,
-                            ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  ASSERT_NE(entry, nullptr);
-  ASSERT_EQ(zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry),
-            static_cast<int32_t>(bytes.size()));
-  ASSERT_EQ(zclose(&entry), 0);
+  test::write_archive_entry(archive, NEWS_ENTRY_NAME, bytes);
 }
 
 // A job offer needs an answer while its parameter 1 is 0; the computer's answer declines it.
