@@ -4,6 +4,7 @@
 #include "code/confirm_dialog.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "code/human_manager_hooks.h"
 #include "code/news/news_screen.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -73,19 +74,7 @@ void game_hooks_reset() {
       .setup_player_joined = [](int16_t) {},
       .setup_player_left = [](int16_t) {},
       .setup_game_settings_hook = [](int) {},
-      .human_locked_count = []() -> int32_t { return 0; },
-      .human_is_on_holiday = [](STAFF*) { return false; },
-      .human_set_on_holiday = [](int, STAFF*) {},
-      .human_controls_reserve_team = [](STAFF*) { return false; },
-      .human_set_controls_reserve_team = [](int, STAFF*) {},
-      .human_controls_all_national_teams = [](STAFF*, int*) { return false; },
-      .human_set_controls_all_national_teams = [](int, STAFF*) {},
-      .human_activity_clock = [](STAFF*) -> int32_t { return 0; },
-      .human_set_activity_clock = [](int32_t, STAFF*) {},
-      .human_get_holiday_option = [](int, STAFF*) { return false; },
-      .human_match_state = [](STAFF*, int32_t*) { return false; },
-      .human_is_watched_fixture = [](void*) { return false; },
-      .human_set_watched_fixture = [](void*) { return 0; },
+      // The human managers: human_manager_fill_game_hooks below.
       .match_day_exists = [] { return false; },
       .match_day_fixture_count = []() -> int32_t { return 0; },
       .match_day_finished_count = []() -> int32_t { return 0; },
@@ -96,8 +85,15 @@ void game_hooks_reset() {
       .match_fixture_minute = [](MATCH_DAY_FIXTURE*) -> int16_t { return 0; },
       .match_fixture_record = [](MATCH_DAY_FIXTURE*) -> MATCH_RECORD* { return nullptr; },
       .match_stats_get_fixture = [](int32_t) { return false; },
+      .match_day_mark_human_interest = [] {},
+      .match_day_showing_fixtures = [] { return false; },
+      .fixtures_any_in_slot = [](int16_t, int16_t, uint8_t, bool (*)(const FIXTURE&, const void*),
+                                 const void*) { return false; },
       .tactics_clear_squad = [](CLUB*) {},
       .tactics_set_squad_player = [](CLUB*, int, STAFF*) {},
+      .tactics_squad_player = [](CLUB*, int) -> STAFF* { return nullptr; },
+      .tactics_club_formation = [](CLUB*) -> FORMATION* { return nullptr; },
+      .transfer_offer_free = [](TRANSFER_OFFER*) {},
       .shortlist_reset_club = [](CLUB*) {},
       .cash_set_currency = [](int currency) { plain_currency = currency; },
       .cash_current_currency = [] { return plain_currency; },
@@ -139,6 +135,8 @@ void game_hooks_reset() {
   news_screens_install_hooks();
   // The competitions: the groups by nation and the running competitions.
   comp_fill_game_hooks(game_hooks);
+  // The human managers: their options, holidays and watched matches.
+  human_manager_fill_game_hooks(game_hooks);
 }
 
 namespace {

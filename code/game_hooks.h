@@ -14,6 +14,9 @@ struct STAFF;
 struct STAFF_COMP;
 struct MATCH_DAY_FIXTURE;
 struct MATCH_RECORD;
+struct FIXTURE;
+struct FORMATION;
+struct TRANSFER_OFFER;
 class COMP;
 
 struct GAME_HOOKS {
@@ -80,22 +83,24 @@ struct GAME_HOOKS {
   void (*setup_player_left)(int16_t network_id);
   // Opens the Game Settings screen (on a joined PC when `joined`).
   void (*setup_game_settings_hook)(int joined);
-  // The human managers (null: the current player's manager).
-  int32_t (*human_locked_count)();
-  bool (*human_is_on_holiday)(STAFF* manager);
-  void (*human_set_on_holiday)(int on, STAFF* manager);
-  bool (*human_controls_reserve_team)(STAFF* manager);
-  void (*human_set_controls_reserve_team)(int on, STAFF* manager);
+  // The human managers (null: the current player's manager); the human managers' module fills
+  // these in (code/human_manager_hooks.h).
+  int32_t (*human_locked_count)() = nullptr;
+  bool (*human_is_on_holiday)(STAFF* manager) = nullptr;
+  void (*human_set_on_holiday)(int on, STAFF* manager) = nullptr;
+  bool (*human_controls_reserve_team)(STAFF* manager) = nullptr;
+  void (*human_set_controls_reserve_team)(int on, STAFF* manager) = nullptr;
   // Reports 0 and sets *too_small for a nation too small to allow it.
-  bool (*human_controls_all_national_teams)(STAFF* manager, int* too_small);
-  void (*human_set_controls_all_national_teams)(int on, STAFF* manager);
-  int32_t (*human_activity_clock)(STAFF* manager);
-  void (*human_set_activity_clock)(int32_t clock, STAFF* manager);
-  bool (*human_get_holiday_option)(int option, STAFF* manager);
+  bool (*human_controls_all_national_teams)(STAFF* manager, int* too_small) = nullptr;
+  void (*human_set_controls_all_national_teams)(int on, STAFF* manager) = nullptr;
+  int32_t (*human_activity_clock)(STAFF* manager) = nullptr;
+  void (*human_set_activity_clock)(int32_t clock, STAFF* manager) = nullptr;
+  bool (*human_get_holiday_option)(int option, STAFF* manager) = nullptr;
   // The saved team selection: 16 staff ids (negative = empty); false when there is none.
-  bool (*human_match_state)(STAFF* manager, int32_t ids[16]);
-  bool (*human_is_watched_fixture)(void* fixture);
-  int (*human_set_watched_fixture)(void* fixture);
+  bool (*human_match_state)(STAFF* manager, int32_t ids[16]) = nullptr;
+  // A FIXTURE: whether the current player's manager watches it; watch it (null: none).
+  bool (*human_is_watched_fixture)(void* fixture) = nullptr;
+  int (*human_set_watched_fixture)(void* fixture) = nullptr;
 
   // ---- match day ----
   bool (*match_day_exists)();
@@ -108,10 +113,25 @@ struct GAME_HOOKS {
   int16_t (*match_fixture_minute)(MATCH_DAY_FIXTURE* fixture);
   MATCH_RECORD* (*match_fixture_record)(MATCH_DAY_FIXTURE* fixture);
   bool (*match_stats_get_fixture)(int32_t index);
+  // Marks again the match day's fixtures that concern human managers (control, holiday or the
+  // match watched changed); whether the match day's fixtures screen shows (the choice of the match
+  // to watch is open only then).
+  void (*match_day_mark_human_interest)();
+  bool (*match_day_showing_fixtures)();
+  // The fixture calendar: whether the test holds for a fixture of any competition group on the
+  // day (year, day of the year) in the time slot.
+  bool (*fixtures_any_in_slot)(int16_t year, int16_t day, uint8_t slot,
+                               bool (*test)(const FIXTURE& fixture, const void* context),
+                               const void* context);
   void (*tactics_clear_squad)(CLUB* club);
   void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person);
+  // The player in the club's squad slot 0-19, or null; the club's current formation, or null.
+  STAFF* (*tactics_squad_player)(CLUB* club, int slot);
+  FORMATION* (*tactics_club_formation)(CLUB* club);
 
   // ---- transfers, clubs, managers and finance ----
+  // Frees an offer a human manager's record owned (the transfer screens build them).
+  void (*transfer_offer_free)(TRANSFER_OFFER* offer);
   void (*shortlist_reset_club)(CLUB* club);
   void (*cash_set_currency)(int currency);
   int (*cash_current_currency)();

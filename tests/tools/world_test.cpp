@@ -216,6 +216,14 @@ TEST(World, NationsCompetitionsAndNamesFollowTheGamesRules) {
         last = n.nation;
     }
     for (const auto& r : runs) EXPECT_EQ(r.second, 1) << "nation " << r.first;
+
+    // The human managers' options and the fog of war tell nations apart by their player counts
+    // (below 400, below 1,000): the world has nations in each band.
+    int bands[3] = {};
+    for (const world::W_NATION& n : w.nations) ++bands[n.player_count < 400 ? 0 : n.player_count < 1000 ? 1 : 2];
+    EXPECT_GT(bands[0], 0);
+    EXPECT_GT(bands[1], 0);
+    EXPECT_GT(bands[2], 0);
 }
 
 }  // namespace
