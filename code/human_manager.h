@@ -33,13 +33,11 @@ constexpr const char* HUMAN_MANAGER_ENTRY_NAME = "human_manager.dat";
 
 // Tactic slots: the club's first team and reserves, the main national side (and its second squad,
 // picked by the flag that picks the reserves for a club), the nation's second side.
-enum TACTIC_SLOT_KIND : uint8_t {
-  TACTIC_FIRST_TEAM = 0,
-  TACTIC_RESERVES = 1,
-  TACTIC_NATIONAL = 2,
-  TACTIC_NATIONAL_SECOND_SQUAD = 3,
-  TACTIC_SECOND_SIDE = 4,
-};
+constexpr uint8_t TACTIC_FIRST_TEAM = 0;
+constexpr uint8_t TACTIC_RESERVES = 1;
+constexpr uint8_t TACTIC_NATIONAL = 2;
+constexpr uint8_t TACTIC_NATIONAL_SECOND_SQUAD = 3;
+constexpr uint8_t TACTIC_SECOND_SIDE = 4;
 
 // Kinds of user folders and recent files: tactics (of the active slot), searches, training, print
 // (which has no recent files).

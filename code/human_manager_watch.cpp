@@ -1,5 +1,6 @@
 // The match each human manager chose to watch.
 #include "code/comp/fixture_record.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"

@@ -36,6 +36,18 @@ struct STAFF_CONTRACT {
                     // the player's own request
   uint8_t language_status;  // bits 0-3 language skill 0-10, bits 4-7 squad status 0-7
 
+  // An empty contract: no person, no club, no club he is leaving for, default dates, every amount,
+  // counter and flag 0.
+  static STAFF_CONTRACT empty() {
+    STAFF_CONTRACT contract{};
+    contract.staff_id = -1;
+    contract.club_id = -1;
+    contract.leaving_to_club = -1;
+    contract.start_date = DATE();
+    contract.end_date = DATE();
+    return contract;
+  }
+
   // Squad status: 0 undefined, 1 key, 2 first team, 3 rotation, 4 backup, 5 prospect,
   // 6 youngster, 7 and above not needed.
   int squad_status() const { return language_status >> 4; }

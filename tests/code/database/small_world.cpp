@@ -29,6 +29,7 @@ SmallWorld::SmallWorld(const Sizes& sizes) {
   s.nations = sizes.nations;
   s.colours = sizes.colours;
   s.clubs = sizes.clubs;
+  if (sizes.comps > 0) s.club_comps = sizes.comps;
   s.national_sides = 2 * sizes.nations;
   s.staff = sizes.staff;
   s.players = sizes.staff;
@@ -42,6 +43,7 @@ SmallWorld::SmallWorld(const Sizes& sizes) {
   number(db_nations, db_nation_count);
   number(db_colours, db_colour_count);
   number(db_clubs, db_club_count);
+  number(db_club_comps, db_comp_count);
   number(db_staff, db_staff_count);
   number(db_players, db_player_count);
   number(db_non_players, db_non_player_count);

@@ -21,6 +21,7 @@ class SmallWorld {
     int staff = 60;  // the last 16 are the human managers
     int names = 40;  // records of each name table
     int colours = 4;
+    int comps = 0;  // club competition records
   };
   SmallWorld() : SmallWorld(Sizes{}) {}
   explicit SmallWorld(const Sizes& sizes);
