@@ -3,7 +3,8 @@
 // one click on the screen they built. Oracles: a screen holds no more objects and areas than its
 // header announced, and its hot key names one of those; every other index the display keeps
 // (clicks, focus, menus, drags, draw lists, the objects' areas) names an object or area it holds;
-// a click report the PC sends names an object of its screen.
+// a click report the PC sends names an object of its screen; nothing is written in the current
+// folder (file names from the host stay inside this PC's folders, printouts go to its own file).
 //
 // Input: two control bytes (where the user clicks), then a list of messages
 // (fuzz::messages_split) from the host.
@@ -16,6 +17,7 @@
 #include "framework/display.h"
 #include "framework/scrman.h"
 #include "framework/screen_message_kinds.h"
+#include "platform/system.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/fake_network.h"
 #include "tests/support/net_env.h"
@@ -27,6 +29,7 @@ test::ScreenHarness* harness = nullptr;
 test::TestScreen* setup_screen = nullptr;
 int idle_step = 0;
 int click_x = 0, click_y = 0;
+std::vector<std::string> current_names;
 
 // The user clicks once the messages are applied; then the host ends the game.
 void idle() {
@@ -74,11 +77,14 @@ void check_clicks_sent(const DISPLAY& d) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_screen_client");
+  // Printouts the host asks for go to the scratch folder's file only: no printer program is found.
+  setenv("PATH", "", 1);
   harness = new test::ScreenHarness(true);
   // The screen manager lets its session and caches go before the statics they use are destroyed.
   std::atexit([] { screen_manager.reset_all(); });
   setup_screen = new test::TestScreen;
   screen_manager.idle_wait = idle;
+  current_names = fuzz::folder_names(platform::current_folder());
   return 0;
 }
 
@@ -100,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     screen_manager.client_loop();
     check_display(*screen_manager.mirror_display);
     check_clicks_sent(*screen_manager.mirror_display);
+    FUZZ_CHECK(fuzz::folder_names(platform::current_folder()) == current_names);
   });
   return 0;
 }

@@ -44,6 +44,7 @@ void init(const char* target_name) {
   const std::string& folder = scratch_folder->path();
   platform::make_folder(folder + "/work");
   setenv("KZ3_TEMP", (folder + "/work").c_str(), 1);
+  setenv("KZ3_PREFS", folder.c_str(), 1);
   setenv("KZ_SETTINGS", (folder + "/settings.cfg").c_str(), 1);
   setenv("KZ_LOCK_FILE", (folder + "/game.lock").c_str(), 1);
   message_box_set_headless(true);

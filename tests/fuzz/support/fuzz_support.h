@@ -16,8 +16,8 @@
 namespace fuzz {
 
 // Once per process: headless boxes that never wait (and print nothing unless KZ_FUZZ_VERBOSE is
-// set), SDL's dummy drivers, and a private scratch folder holding the working folder (KZ3_TEMP)
-// and the settings and lock files. The current folder stays (libFuzzer reads its corpus and writes
+// set), SDL's dummy drivers, and a private scratch folder holding the working folder (KZ3_TEMP),
+// the preferences folder (KZ3_PREFS, where printouts go) and the settings and lock files. The current folder stays (libFuzzer reads its corpus and writes
 // its findings there).
 void init(const char* target_name);
 
