@@ -6,6 +6,7 @@
 #include "code/comp/comp_news.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
+#include "code/match/match_events.h"
 #include "code/menubar.h"
 #include "code/news/news_rules.h"
 #include "framework/display.h"
@@ -64,6 +65,8 @@ int game_control_init(const char* command_line_text) {
     current_game_config = nullptr;
     return 0;
   }
+  // The commentary of the chosen language: a bad events file ends the program before any game.
+  MATCH_EVENT_HANDLER::read_config();
   news_register_actions();
   program_initialised = 1;
   comp_news_register_texts();
@@ -94,6 +97,7 @@ void game_loop() {
 void game_control_shutdown() {
   if (!program_initialised && !current_game_config) return;
   screen_manager.reset_all();
+  MATCH_EVENT_HANDLER::free_config();
   delete current_game_config;
   current_game_config = nullptr;
   program_initialised = 0;

@@ -8,6 +8,7 @@
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/game_hooks.h"
+#include "code/match/match_events.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -317,6 +318,7 @@ int GAME_CONFIG::apply_changes() {
   }
   if (language != current_language()) {
     load_language(language, 1);
+    MATCH_EVENT_HANDLER::read_config();
     screen_manager.redraw(1, 1);
   }
   if (language != database_name_language() && db_nations) {

@@ -27,6 +27,7 @@
 #include "code/tactics/formation.h"
 
 class MATCH_EVENT_HANDLER;
+struct PITCH_SNAPSHOT;
 struct BYTE_LIST;
 struct FIXTURE;
 
@@ -154,6 +155,14 @@ class KZ3_MATCH_ENGINE {
 
   // The direction from one zone to another: the current ball direction for the same zone.
   int16_t direction_between(int c1, int r1, int c2, int r2) const;
+
+  // +1 when the ball is in the penalty area at rows 0..1, -1 in the one at rows 10..11, else 0.
+  int8_t ball_area_end() const;
+  // True once the clock has passed the minute at which the match is abandoned.
+  bool abandonment_reached() const;
+  // Where every player on the pitch stands now, for the live view's pitch picture. Draws game
+  // random numbers (which side of a zone is placed first, the sub-cells).
+  void take_pitch_snapshot(PITCH_SNAPSHOT* out);
 
   // ---- members, in their order ----
   uint8_t mode{};

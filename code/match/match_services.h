@@ -10,6 +10,7 @@
 
 class COMP;
 struct CLUB;
+class MATCH_PLAYER;
 struct PLAYER;
 struct STAFF;
 struct STAFF_CONTRACT;
@@ -54,6 +55,12 @@ struct MATCH_SERVICES {
   void (*update_player_training)(STAFF* person) = [](STAFF*) {};
   // The person's retirement state; 0 when he is not about to retire.
   int (*retirement_state)(const STAFF* person) = [](const STAFF*) { return 0; };
+
+  // ---- commentary ----
+  // Whether a player's special event (an id of the commentary) applies to him now.
+  bool (*special_event_applies)(MATCH_PLAYER* player, int id) = [](MATCH_PLAYER*, int) {
+    return false;
+  };
 
   // ---- competitions ----
   // Whether the competition id is a league that is a club division or a lower-division pool.

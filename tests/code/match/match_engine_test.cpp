@@ -8,6 +8,7 @@
 #include "code/comp/fixture.h"
 #include "code/match/match_events.h"
 #include "framework/byte_list.h"
+#include "tests/code/match/event_fixture.h"
 
 namespace {
 
@@ -73,13 +74,14 @@ TEST_F(MatchEngineTest, ConstructionBuildsOnlyTheMembers) {
 // An engine frees the handler it made and its notes, never the match screen's handler (the
 // sanitizer build and the leak checker see the difference).
 TEST_F(MatchEngineTest, DestructionFreesOnlyWhatTheEngineOwns) {
+  test::ScopedEvents events;
   MATCH_EVENT_HANDLER screen_handler(1);
   engine_->handler = &screen_handler;
   engine_->owns_handler = 0;
   engine_->player_notes = new BYTE_LIST;
   engine_->player_notes->append("note", 4);
   engine_.reset();
-  EXPECT_EQ(screen_handler.viewed, 1);
+  EXPECT_EQ(screen_handler.display_mode, 1);
 
   auto owning = std::make_unique<KZ3_MATCH_ENGINE>();
   owning->handler = new MATCH_EVENT_HANDLER(0);
