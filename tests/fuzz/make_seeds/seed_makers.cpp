@@ -47,6 +47,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"screen_host", make_screen_host_seeds},
       {"stream", make_stream_seeds},
       {"discovery", make_discovery_seeds},
+      {"events_cfg", make_events_cfg_seeds},
   };
   return makers;
 }

@@ -49,5 +49,6 @@ void make_screen_client_seeds(SEED_WRITER& writer);
 void make_screen_host_seeds(SEED_WRITER& writer);
 void make_stream_seeds(SEED_WRITER& writer);
 void make_discovery_seeds(SEED_WRITER& writer);
+void make_events_cfg_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

@@ -107,6 +107,19 @@ void make_pics_cfg_seeds(SEED_WRITER& writer) {
                              "[nowhere]\nx: crowd.rgn\n");
 }
 
+// The shipped English events file, its first events alone (so that mutations reach the reader's
+// checks quickly) and a file of one event with every kind of line.
+void make_events_cfg_seeds(SEED_WRITER& writer) {
+  std::string shipped = writer.game_file("data/events_eng.cfg");
+  writer.add("shipped", std::string(1, '\0') + shipped);
+  writer.add("first_events", std::string(1, '\0') + shipped.substr(0, shipped.find("=40,")));
+  writer.add("one_event", std::string(1, '\x01') +
+                              "# comment\r\n=5, 2,0,1,1,15,2,1,1\r\n>1,2000,cheer.wav\r\n"
+                              "G<P1> shoots|<T> attack|<Q>\r\nR<P1> shot.\r\n>4,1500\r\n"
+                              "gA second <n> text\r\nr<D1> report\r\n=6,1,0\r\n0,0,-3,0\r\n0,0\r\n"
+                              ">0,100,../up.wav\r\nG<rf> waves\r\n");
+}
+
 // game.cfg as the options write it, and cut.
 void make_game_cfg_seeds(SEED_WRITER& writer) {
   std::string bytes(game_cfg_size, '\0');
