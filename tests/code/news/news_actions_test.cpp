@@ -145,6 +145,8 @@ class NewsActions : public ::testing::Test {
     EXPECT_EQ(news_.find_item(human(h), item.id, &copy), 1);
     return copy;
   }
+  // A value (not a reference into the packed record) for the checks.
+  int32_t stored_parameter(const NEWS_ITEM& item, int h, int k) { return stored(item, h).parameters[k]; }
   uint8_t weight(const NEWS_ITEM& item, int h, std::string* label = nullptr,
                  NEWS_ACTION_ROUTINE* routine = nullptr) {
     char text[NEWS_ACTION_LABEL_SIZE];
@@ -330,7 +332,7 @@ TEST_F(NewsActions, AMatterFoundLapsedIsRecordedInTheReadersCopy) {
   call_up.date = current_date.subtract_days(1);
   give(call_up, 4);
   EXPECT_EQ(weight(call_up, 4), NEWS_NO_ACTION);
-  EXPECT_EQ(stored(call_up, 4).parameters[7], 1);
+  EXPECT_EQ(stored_parameter(call_up, 4, 7), 1);
   // Asked today, it needs an answer.
   NEWS_ITEM today(34);
   today.parameters[4] = 0;
@@ -342,14 +344,14 @@ TEST_F(NewsActions, AMatterFoundLapsedIsRecordedInTheReadersCopy) {
   EXPECT_EQ(weight(draw, 0), NEWS_OPTIONAL_ACTION);
   fakes.cup_round = 2;
   EXPECT_EQ(weight(draw, 0), NEWS_NO_ACTION);
-  EXPECT_EQ(stored(draw, 0).parameters[6], 1);
+  EXPECT_EQ(stored_parameter(draw, 0, 6), 1);
   // Contract talks whose offer is gone.
   NEWS_ITEM talks(4004);
   talks.parameters[6] = 3;
   talks.parameters[7] = 8;
   give(talks, 0);
   EXPECT_EQ(weight(talks, 0), NEWS_NO_ACTION);
-  EXPECT_EQ(stored(talks, 0).parameters[7], -1);
+  EXPECT_EQ(stored_parameter(talks, 0, 7), -1);
   // Talks the reader may reopen keep their offer even while the button has no routine.
   NEWS_ITEM reopen(4004);
   reopen.parameters[5] = 0;
@@ -359,7 +361,7 @@ TEST_F(NewsActions, AMatterFoundLapsedIsRecordedInTheReadersCopy) {
   fakes.offers[3] = NEWS_OFFER{.check = 77, .state = 15, .rounds = 2};
   give(reopen, 0);
   EXPECT_EQ(weight(reopen, 0), NEWS_NO_ACTION);
-  EXPECT_EQ(stored(reopen, 0).parameters[7], 3);
+  EXPECT_EQ(stored_parameter(reopen, 0, 7), 3);
   news_services.contract_negotiate_action = [](STAFF*, int32_t) {};
   EXPECT_EQ(weight(reopen, 0), NEWS_OPTIONAL_ACTION);
 }
@@ -392,7 +394,7 @@ TEST_F(NewsActions, AJobOfferIsTakenOnHolidayOnlyWhereTheRulesAllow) {
     offer.parameters[0] = 5;
     give(offer, c.reader);
     news_follow_up(&offer, human(c.reader), human(c.reader)->club);
-    EXPECT_EQ(stored(offer, c.reader).parameters[1], c.answer);
+    EXPECT_EQ(stored_parameter(offer, c.reader, 1), c.answer);
     std::vector<std::string> appointed;
     if (c.answer == 1) appointed.push_back("appoint 5 " + std::to_string(human(c.reader)->id));
     EXPECT_EQ(fakes.calls, appointed);
@@ -426,8 +428,8 @@ TEST_F(NewsActions, ARefusedTransferRequestMovesSatisfactionAsAnInt) {
     news_follow_up(&request, human(1), human(1)->club);
     EXPECT_EQ(fakes.contract.satisfaction, c.satisfaction);
     EXPECT_EQ(fakes.contract.flags, c.flags);
-    EXPECT_EQ(stored(request, 1).parameters[8], c.answer);
-    EXPECT_EQ(stored(request, 1).parameters[7], 1);
+    EXPECT_EQ(stored_parameter(request, 1, 8), c.answer);
+    EXPECT_EQ(stored_parameter(request, 1, 7), 1);
   }
   player.player = nullptr;
 }
@@ -449,13 +451,13 @@ TEST_F(NewsActions, TheComputerAnswersOnlyWhereTheSideFits) {
   invitation.parameters[1] = 0;
   give(invitation, 0);
   news_follow_up(&invitation, human(0), human(0)->club);
-  EXPECT_EQ(stored(invitation, 0).parameters[3], 4);
+  EXPECT_EQ(stored_parameter(invitation, 0, 3), 4);
   NEWS_ITEM listed(9);
   listed.parameters[1] = 0;
   fakes.tournament.invited_club = 0;
   give(listed, 0);
   news_follow_up(&listed, human(0), human(0)->club);
-  EXPECT_EQ(stored(listed, 0).parameters[3], 3);
+  EXPECT_EQ(stored_parameter(listed, 0, 3), 3);
   // A delay asked of the reader's club: declined, the offer rejected or, in state 17, withdrawn.
   NEWS_ITEM delay(4011);
   delay.parameters[1] = 0;
@@ -463,7 +465,7 @@ TEST_F(NewsActions, TheComputerAnswersOnlyWhereTheSideFits) {
   fakes.offers[3] = NEWS_OFFER{.state = 17};
   give(delay, 0);
   news_follow_up(&delay, human(0), human(0)->club);
-  EXPECT_EQ(stored(delay, 0).parameters[7], 1);
+  EXPECT_EQ(stored_parameter(delay, 0, 7), 1);
   EXPECT_EQ(fakes.calls, std::vector<std::string>{"withdraw 3 6"});
 }
 
@@ -475,8 +477,8 @@ TEST_F(NewsActions, ItemsWithoutAnActionAreNeverFollowedUp) {
   give(loan, 0);
   news_follow_up(&moves, human(0), human(0)->club);
   news_follow_up(&loan, human(0), human(0)->club);
-  EXPECT_EQ(stored(moves, 0).parameters[7], 0);
-  EXPECT_EQ(stored(loan, 0).parameters[7], 0);
+  EXPECT_EQ(stored_parameter(moves, 0, 7), 0);
+  EXPECT_EQ(stored_parameter(loan, 0, 7), 0);
   EXPECT_TRUE(fakes.calls.empty());
   NewsWorld::holiday[0] = false;
 }
@@ -515,7 +517,7 @@ TEST_F(NewsActions, AStandInAsksAndYesLetsTheComputerAnswer) {
   // Yes: the computer declines the offer for the manager, who is not on holiday.
   routine(human(0), offer.id);
   EXPECT_TRUE(news_stand_in_answered(human(0), asked.purpose, 2));
-  EXPECT_EQ(stored(offer, 0).parameters[1], 2);
+  EXPECT_EQ(stored_parameter(offer, 0, 1), 2);
   EXPECT_EQ(weight(stored(offer, 0), 0), NEWS_NO_ACTION);
   // A media question, which the computer leaves to the manager, is closed by Yes.
   NEWS_ITEM media(3024);
@@ -566,8 +568,8 @@ TEST_F(NewsActions, StandInsAskTheGamesOwnQuestions) {
   EXPECT_TRUE(news_stand_in_answered(human(4), NEWS_STAND_IN_PURPOSE, 2));
   EXPECT_EQ(fakes.friendly.decided, 1);
   EXPECT_TRUE(news_stand_in_answered(human(0), NEWS_STAND_IN_PURPOSE, 2));
-  EXPECT_EQ(stored(intertoto, 0).parameters[0], 1);
-  EXPECT_EQ(stored(invitation, 0).parameters[3], 0);
+  EXPECT_EQ(stored_parameter(intertoto, 0, 0), 1);
+  EXPECT_EQ(stored_parameter(invitation, 0, 3), 0);
 }
 
 TEST_F(NewsActions, ViewDrawOpensTheCompetitionUntilTheScreensFillIt) {

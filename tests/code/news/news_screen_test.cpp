@@ -253,6 +253,11 @@ TEST_F(NewsScreen, ContinueWithUnreadNewsReturnsToAll) {
   EXPECT_EQ(cell(1), NEWS_CONTRACTS);
   EXPECT_EQ(command(1000), screen_redraw_again);
   EXPECT_EQ(cell(1), NEWS_ALL);
+  // The menu bar's News button also returns to All, news or not.
+  handle(find("Contracts and Media"));
+  rebuild();
+  EXPECT_EQ(command(1001), screen_redraw_again);
+  EXPECT_EQ(cell(1), NEWS_ALL);
   // Without unread news Continue is the menu bar's: the game goes on.
   command(5);
   EXPECT_EQ(news_.unread_count(manager_, NEWS_ALL), 0);
@@ -318,8 +323,8 @@ TEST_F(NewsMessages, AMessageToAllReachesEveryoneButTheSender) {
   EXPECT_EQ(holders(news_.last_id()), (std::vector<int>{1, 2}));
   NEWS_ITEM message;
   ASSERT_EQ(news_.find_item(&world_.human_manager(1), news_.last_id(), &message), 1);
-  EXPECT_EQ(message.parameters[0], manager_->id);
-  EXPECT_EQ(message.parameters[1], 0);
+  EXPECT_EQ(int32_t{message.parameters[0]}, manager_->id);
+  EXPECT_EQ(int32_t{message.parameters[1]}, 0);
   COMP_TEXT text;
   news_text(&message, &world_.human_manager(1), &text, 0, 0);
   EXPECT_STREQ(text.text(), "Public message from Anna Berg");
@@ -335,13 +340,13 @@ TEST_F(NewsMessages, AHundredCharactersAreKeptWholeAndNeverReadAsATemplate) {
   send(typed + "yz");  // the field takes no more than 100
   NEWS_ITEM message;
   ASSERT_EQ(news_.find_item(&to, news_.last_id(), &message), 1);
-  EXPECT_EQ(message.parameters[1], 1);
+  EXPECT_EQ(int32_t{message.parameters[1]}, 1);
   char stored[200];
   message.get_text_parameter(3, stored, sizeof stored);
   EXPECT_EQ(std::string(stored), typed);
   // Cells 3-28 hold the hundred characters and their end.
   EXPECT_EQ((message.parameters[27] >> 24) & 0xFF, 'x');
-  EXPECT_EQ(message.parameters[28], 0);
+  EXPECT_EQ(int32_t{message.parameters[28]}, 0);
   COMP_TEXT text;
   news_text(&message, &to, &text, 1, 0);
   EXPECT_EQ(std::string(text.text()), typed);
@@ -359,16 +364,16 @@ TEST_F(NewsMessages, ReplyGoesToTheSenderOrToAllAndNeverToAMessageGone) {
   news_reply_action(manager_, private_message.id);
   turn();
   EXPECT_EQ(reinterpret_cast<STAFF*>(screen_manager.get_value(0)), &sender);
-  EXPECT_EQ(screen_manager.get_value(2), private_message.id);
+  EXPECT_EQ(screen_manager.get_value(2), int32_t{private_message.id});
   send("Thanks");
   NEWS_ITEM reply;
   ASSERT_EQ(news_.find_item(&sender, news_.last_id(), &reply), 1);
-  EXPECT_EQ(reply.parameters[2], private_message.id);
+  EXPECT_EQ(int32_t{reply.parameters[2]}, int32_t{private_message.id});
   // A public message is answered to all.
   news_reply_action(manager_, public_message.id);
   turn();
   EXPECT_EQ(screen_manager.get_value(0), 0);
-  EXPECT_EQ(screen_manager.get_value(2), public_message.id);
+  EXPECT_EQ(screen_manager.get_value(2), int32_t{public_message.id});
   harness_.click_object(find("Cancel"));
   turn();
   EXPECT_EQ(screen_manager.current_screen()->draw, news_screen_draw);
