@@ -24,9 +24,10 @@ std::vector<DATE_ROW> dates_of(COMP* comp) {
   COMP_MATCH_DATE* dates = comp_match_dates(comp, &count);
   std::vector<DATE_ROW> rows;
   for (int32_t i = 0; i < count; ++i) {
-    const COMP_MATCH_DATE& d = dates[i];
-    EXPECT_EQ(d.comp_id, comp->comp_id());
-    rows.emplace_back(d.stage_index, d.match_day, d.day, d.year, d.stage_code, d.round_code);
+    const COMP_MATCH_DATE d = dates[i];  // a packed record: its fields are read by value
+    EXPECT_EQ(int32_t{d.comp_id}, comp->comp_id());
+    rows.emplace_back(int{d.stage_index}, int{d.match_day}, int{d.day}, int{d.year}, int{d.stage_code},
+                      int{d.round_code});
   }
   std::free(dates);
   return rows;

@@ -77,11 +77,11 @@ TEST_F(CompNewsTest, PrizeMoneyIsNewsForAHumanClubFromFiftyTimesItsReputation) {
   ASSERT_EQ(items_of(0).size(), 1u);
   NEWS_ITEM item = items_of(0)[0];
   EXPECT_EQ(item.type_id, NEWS_PRIZE_MONEY);
-  EXPECT_EQ(item.parameters[0], 0);
-  EXPECT_EQ(item.parameters[1], 50000);
-  EXPECT_EQ(item.parameters[2], 0);
-  EXPECT_EQ(item.parameters[3], 3);
-  EXPECT_EQ(item.parameters[5], -1);
+  EXPECT_EQ(item.get_parameter(0), 0);
+  EXPECT_EQ(item.get_parameter(1), 50000);
+  EXPECT_EQ(item.get_parameter(2), 0);
+  EXPECT_EQ(item.get_parameter(3), 3);
+  EXPECT_EQ(item.get_parameter(5), -1);
   db_clubs[5].reputation = 1;  // a computer manager's club
   EXPECT_EQ(comp_prize_news(&comps[0], &db_clubs[5], 50000, 3, 0, nullptr, 0), 0);
 }
@@ -110,8 +110,8 @@ TEST_F(CompNewsTest, PrizeMoneyForAFixtureKnowsWhetherTheClubWonIt) {
     fixture.away_goals = c.away_goals;
     ASSERT_EQ(comp_prize_news(&comps[0], &db_clubs[0], 60000, 0, 0, &fixture, 0), 1);
     NEWS_ITEM item = items_of(0)[0];
-    EXPECT_EQ(item.parameters[5], 1);
-    EXPECT_EQ(item.parameters[6], c.won);
+    EXPECT_EQ(item.get_parameter(5), 1);
+    EXPECT_EQ(item.get_parameter(6), c.won);
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(CompNewsTest, TelevisionMoney) {
   ASSERT_EQ(comp_tv_money_news(&comps[0], &db_clubs[0], 1234567), 1);
   NEWS_ITEM item = items_of(0)[0];
   EXPECT_EQ(item.type_id, NEWS_TV_MONEY);
-  EXPECT_EQ(item.parameters[3], 2001);
+  EXPECT_EQ(item.get_parameter(3), 2001);
   EXPECT_EQ(text_of(item, 1),
             "Club 0 have received \xA3" "1,234,567 for Ardanian League TV rights for the 2001 season.");
   EXPECT_EQ(text_of(item, 0), "Club 0 given \xA3" "1,234,567");
@@ -169,8 +169,8 @@ TEST_F(CompNewsTest, RefusedPromotionsGoToBothCompetitionsManagers) {
   EXPECT_EQ(items_of(2).size(), 1u);
   EXPECT_TRUE(items_of(3).empty());
   NEWS_ITEM item = items_of(1)[0];
-  EXPECT_EQ(item.parameters[2], 1);
-  EXPECT_EQ(item.parameters[3], 1);
+  EXPECT_EQ(item.get_parameter(2), 1);
+  EXPECT_EQ(item.get_parameter(3), 1);
   EXPECT_EQ(text_of(item, 1),
             "Club 0 have been relegated from the Ardanian League due to Club 1 being relegated from the "
             "Continental League.");

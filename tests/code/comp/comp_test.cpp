@@ -386,7 +386,7 @@ TEST_F(CompTest, AggregateSortOrders) {
     std::vector<COMP_AGGREGATE_ENTRY> copy = entries;
     std::stable_sort(copy.begin(), copy.end(), COMP_COLUMN_ORDER{column});
     std::vector<int32_t> out;
-    for (const COMP_AGGREGATE_ENTRY& e : copy) out.push_back(e.club_id);
+    for (const COMP_AGGREGATE_ENTRY& e : copy) out.push_back(int32_t{e.club_id});
     return out;
   };
   EXPECT_EQ(order(0), (std::vector<int32_t>{9, 8, 10}));
