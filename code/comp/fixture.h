@@ -6,12 +6,22 @@
 
 struct CLUB;
 struct CLUB_COMP;
+struct DATE;
 struct STADIUM;
 
 // Score bytes that are not goals.
 constexpr uint8_t FIXTURE_NOT_PLAYED = 255;
 constexpr uint8_t FIXTURE_POSTPONED = 254;
 constexpr uint8_t FIXTURE_ABANDONED = 253;
+
+// Fixture types the calendar treats apart, and the match-word bits it reads.
+constexpr uint8_t FIXTURE_TYPE_FRIENDLY = 1;  // friendlies and reserve matches
+constexpr uint8_t FIXTURE_TYPE_LEAGUE = 2;
+constexpr uint8_t FIXTURE_TYPE_ACCOMPANYING = 9;  // 'B' and Under-21 internationals
+constexpr uint16_t FIXTURE_B_INTERNATIONAL = 0x0100;
+constexpr uint16_t FIXTURE_UNDER_21_INTERNATIONAL = 0x0200;
+constexpr uint16_t FIXTURE_KEEP_DATE = 0x0800;
+constexpr uint8_t FIXTURE_NOT_TELEVISED = 255;
 
 struct FIXTURE {
   int32_t comp_id = -1;       // index of the competition record and of the running competitions
@@ -59,3 +69,13 @@ struct FIXTURE {
   uint16_t match_word = 0;
   uint8_t flags = 0;  // bits 0x03: the main national squad is needed
 };
+
+// Not played yet (neither played, postponed nor abandoned).
+inline bool fixture_unplayed(const FIXTURE& fixture) { return fixture.home_goals == FIXTURE_NOT_PLAYED; }
+// Whether two fixtures have the same 79 stored bytes.
+bool fixture_same(const FIXTURE& a, const FIXTURE& b);
+// The fixture's date, and setting it (year and day).
+DATE fixture_date(const FIXTURE& fixture);
+void fixture_set_date(FIXTURE* fixture, const DATE& date);
+// The club's side flag (1 first team, 0 reserve side) in the fixture, -1 when it does not play.
+int fixture_side_of(const FIXTURE& fixture, const CLUB* club);
