@@ -35,7 +35,7 @@ FIX_MAN::FIX_MAN(int year, FIX_MAN* other, bool primary) : other_(other), primar
   }
   set_year(year);
   if (!allocate_lists()) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return;
   }
   if (!load_year()) load_failed_ = true;
@@ -84,7 +84,7 @@ int FIX_MAN::switch_year(int year) {
   if (year == year_) return 1;
   // Only the game's calendar moves the secondary: a secondary never takes the game's year.
   if (!primary_ && other_ && other_->year_ == year) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   if (!save_year(0)) return 0;
@@ -96,7 +96,7 @@ int FIX_MAN::switch_year(int year) {
   }
   set_year(year);
   if (!built() && !allocate_lists()) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   load_failed_ = !load_year();
@@ -107,7 +107,7 @@ FIX_MAN* FIX_MAN::calendar_of(int year) {
   if (year == year_) return this;
   FIX_MAN* game = game_calendar();
   if (!game) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return nullptr;
   }
   if (game->year_ == year) return game;
@@ -117,14 +117,14 @@ FIX_MAN* FIX_MAN::calendar_of(int year) {
 FIX_MAN* FIX_MAN::secondary_for(int year) {
   if (other_) {
     if (other_->year_ == year || other_->switch_year(year)) return other_;
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return nullptr;
   }
   other_ = new (std::nothrow) FIX_MAN(year, this, false);
   if (other_ && other_->built()) return other_;
   delete other_;
   other_ = nullptr;
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return nullptr;
 }
 
@@ -132,14 +132,14 @@ FIX_MAN* FIX_MAN::secondary_for(int year) {
 
 int FIX_MAN::store_fixture(const FIXTURE& fixture) {
   if (!fixture.home || !fixture.away || !fixture.comp || fixture.comp_id < 0) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   FIX_MAN* calendar = calendar_of(fixture.year);
   if (!calendar) return 0;
   BYTE_LIST* list = calendar->list_at(fixture.day, fixture.time_slot, comp_fixture_slot_category(nullptr, &fixture));
   if (!list || list->count == LIST_FULL || !list->append(&fixture, sizeof fixture)) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   return 1;
@@ -163,14 +163,14 @@ BYTE_LIST* FIX_MAN::fixture_list(int year, int day, int slot, int category) {
   FIX_MAN* calendar = calendar_of(year);
   if (!calendar) return nullptr;
   BYTE_LIST* list = calendar->list_at(day, slot, category);
-  if (!list) FIX_MAN_ERROR();
+  if (!list) ERROR_REPORT();
   return list;
 }
 
 BYTE_LIST* FIX_MAN::day_list(const DATE& date, int slot, int category) {
   FIX_MAN* game = game_calendar();
   if (!game) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return nullptr;
   }
   return game->fixture_list(date.year, date.day, slot, category);

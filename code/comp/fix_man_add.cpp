@@ -74,7 +74,7 @@ bool is_accompanying_comp(const CLUB_COMP* comp) {
 
 int FIX_MAN::add_fixture(FIXTURE& fixture, int reset) {
   if (!fixture.home || !fixture.away || !fixture.comp || fixture.comp_id < 0) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   if (reset) move_counter = 0;

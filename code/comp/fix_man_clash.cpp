@@ -134,7 +134,7 @@ class DAY_TEST {
 
   void raise(int level) { *level_ = std::max(*level_, level); }
   void list(const FIXTURE& m) {
-    if (!out_->append(&m, sizeof m)) FIX_MAN_ERROR();
+    if (!out_->append(&m, sizeof m)) ERROR_REPORT();
   }
 
   void clashes(const FIXTURE& m) {
@@ -236,7 +236,7 @@ void FIX_MAN::clashes_on_day(const FIXTURE& fixture, int* level, BYTE_LIST* out,
       for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
         const auto& stored = *reinterpret_cast<const FIXTURE*>(node->data);
         if (!stored.home || !stored.away || !stored.comp) {
-          FIX_MAN_ERROR();
+          ERROR_REPORT();
           continue;
         }
         test.compare(stored, categories.list[i]);

@@ -22,7 +22,7 @@ constexpr int64_t LARGEST_FILE = int64_t{64} << 20;
 
 int FIX_MAN::save_year(int flag) {
   if (!built()) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   std::vector<uint8_t> bytes(sizeof(int32_t), 0);
@@ -36,7 +36,7 @@ int FIX_MAN::save_year(int flag) {
         }
   std::memcpy(bytes.data(), &count, sizeof count);
   if (count == 0 ? !fix_file_remove(file_name_) : !fix_file_write(file_name_, bytes)) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   if (!flag || !primary_) return 1;
@@ -53,7 +53,7 @@ int FIX_MAN::load_year() {
   if (read == FIX_FILE_READ::MISSING) return 1;
   if (read == FIX_FILE_READ::READ && parse_year_file(bytes.data(), bytes.size())) return 1;
   clear_lists();
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return 0;
 }
 

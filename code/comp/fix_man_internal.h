@@ -1,6 +1,7 @@
 #pragma once
-// What the fixture calendar's source files share: its error report, its working files and the
-// set of categories a search tests.
+// What the fixture calendar's source files share: its working files, the set of categories a
+// search tests and the rules several steps use. Failures show the common error box
+// (ERROR_REPORT).
 #include <cstdint>
 #include <vector>
 
@@ -10,8 +11,8 @@ struct DATE;
 struct FIXTURE;
 struct NATION;
 
-// Every failure of the calendar is reported under the calendar's own source name.
-#define FIX_MAN_ERROR() error_report("fix_man.cpp", __LINE__)
+// Every failure of the calendar shows the common error box with its place in the source.
+#define FIX_MAN_ERROR() ERROR_REPORT()
 
 // The working files of the calendar lie in KZ3_TEMP.
 enum class FIX_FILE_READ { MISSING, READ, FAILED };

@@ -49,7 +49,7 @@ bool computer_reserve_match(const FIXTURE& fixture, bool* is_reserve) {
 void FIX_MAN::queue_move_news(const FIXTURE& moved, const FIXTURE* cause, const DATE* vacated) {
   FIX_MAN* game = game_calendar();
   if (!game) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return;
   }
   for (BYTE_LIST_NODE* node = game->news_queue_.head; node; node = node->next) {
@@ -74,7 +74,7 @@ void FIX_MAN::queue_move_news(const FIXTURE& moved, const FIXTURE* cause, const 
   }
   item.set_parameter(P_HOME_SIDE, moved.home_first_team);
   item.set_parameter(P_AWAY_SIDE, moved.away_first_team);
-  if (!game->news_queue_.append(&item, sizeof item)) FIX_MAN_ERROR();
+  if (!game->news_queue_.append(&item, sizeof item)) ERROR_REPORT();
 }
 
 void FIX_MAN::process_day() {

@@ -39,7 +39,7 @@ bool side_filter(int side) { return side == 0 || side == 1; }
 
 bool append(BYTE_LIST* out, const FIXTURE& fixture) {
   if (out->append(&fixture, sizeof fixture)) return true;
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return false;
 }
 
@@ -215,7 +215,7 @@ FIXTURE* FIX_MAN::find_next_fixture(FIX_POSITION* position, int direction, int c
 
 bool FIX_MAN::comp_plays_on(const DATE* date, int comp_id) {
   if (!date) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return false;
   }
   if (comp_id < 0) return false;
@@ -248,7 +248,7 @@ bool FIX_MAN::stadium_in_use(const STADIUM* stadium, int day, int year, int slot
 
 void FIX_MAN::move_club_fixtures(CLUB* club, const DATE& date) {
   if (!club) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return;
   }
   BYTE_LIST found;

@@ -26,7 +26,7 @@ bool fix_redate_window(const FIXTURE& fixture, const DATE& from, DATE* start, DA
   switch (fixture.type) {
     case FIXTURE_TYPE_LEAGUE:
       if (fixture.latest_year == 0) {
-        FIX_MAN_ERROR();
+        ERROR_REPORT();
         *end = from.add_weeks(2);
       } else {
         *end = DATE::from_day_of_year(fixture.latest_day, fixture.latest_year);

@@ -86,13 +86,13 @@ int club_last_fixture_year(const CLUB* club) {
 
 int club_dates_load() {
   if (club_dates) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   const int32_t count = db_club_count > 0 ? db_club_count : 0;
   club_dates.reset(new (std::nothrow) uint16_t[static_cast<size_t>(count) + 1]());
   if (!club_dates) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   club_dates_count = count;
@@ -109,19 +109,19 @@ int club_dates_load() {
     case FIX_FILE_READ::FAILED:
       break;
   }
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return 0;
 }
 
 int club_dates_save() {
   if (!club_dates) {
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   std::vector<uint8_t> bytes(reinterpret_cast<const uint8_t*>(club_dates.get()),
                              reinterpret_cast<const uint8_t*>(club_dates.get() + club_dates_count));
   if (fix_file_write(CLUB_DATES_FILE, bytes)) return 1;
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return 0;
 }
 
@@ -139,7 +139,7 @@ void fixture_legs_note(const FIXTURE& fixture) {
   if (leg != 3 && leg != 4) return;
   FIXTURE_LEG_RECORD record{fixture.comp_id, static_cast<int8_t>(fixture.stage_index), fixture.round_index,
                             fixture.home_id, fixture.away_id};
-  if (!fixture_legs_queue.append(&record, sizeof record)) FIX_MAN_ERROR();
+  if (!fixture_legs_queue.append(&record, sizeof record)) ERROR_REPORT();
 }
 
 namespace {
@@ -173,14 +173,14 @@ int fixture_legs_load() {
   if (read == FIX_FILE_READ::MISSING) return 1;
   if (read == FIX_FILE_READ::READ && read_legs(bytes)) return 1;
   fixture_legs_queue.clear();
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return 0;
 }
 
 int fixture_legs_save() {
   if (fixture_legs_queue.count == 0) {
     if (fix_file_remove(LEGS_FILE)) return 1;
-    FIX_MAN_ERROR();
+    ERROR_REPORT();
     return 0;
   }
   std::vector<uint8_t> bytes;
@@ -188,6 +188,6 @@ int fixture_legs_save() {
   for (BYTE_LIST_NODE* node = fixture_legs_queue.head; node; node = node->next)
     fix_put(&bytes, *reinterpret_cast<const FIXTURE_LEG_RECORD*>(node->data));
   if (fix_file_write(LEGS_FILE, bytes)) return 1;
-  FIX_MAN_ERROR();
+  ERROR_REPORT();
   return 0;
 }

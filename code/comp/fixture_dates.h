@@ -4,7 +4,8 @@
 // club, club_dates.tmp) and the queue of moved cup legs (check_fixture_legs.tmp).
 #include <cstdint>
 
-struct BYTE_LIST;
+#include "framework/byte_list.h"
+
 struct CLUB;
 struct CLUB_COMP;
 struct FIXTURE;
