@@ -11,9 +11,6 @@ struct DATE;
 struct FIXTURE;
 struct NATION;
 
-// Every failure of the calendar shows the common error box with its place in the source.
-#define FIX_MAN_ERROR() ERROR_REPORT()
-
 // The working files of the calendar lie in KZ3_TEMP.
 enum class FIX_FILE_READ { MISSING, READ, FAILED };
 // Reads the whole file (at most `limit` bytes; a larger one fails).
