@@ -70,7 +70,7 @@ void build_clubs() {
 
 void build_comps() {
   const char* names[COMPS - NATIONS] = {"Friendly", "Reserve", "European Cup", "English Cup", "World Cup",
-                                        "'B' International"};
+                                        "'B' International", "Qualifier"};
   for (int id = 0; id < COMPS; ++id) {
     CLUB_COMP& comp = db_club_comps[id];
     comp.id = id;
@@ -85,6 +85,7 @@ void build_comps() {
   db_club_comps[ENGLISH_CUP].nation = &db_nations[ENGLAND];
   db_club_comps[EUROPEAN_CUP].reputation = 15;
   db_club_comps[WORLD_CUP].reputation = 20;
+  db_club_comps[QUALIFIER].reputation = 16;
   named_index::FRIENDLY = FRIENDLY_COMP;
   named_index::RESERVE = RESERVE_COMP;
   named_index::FIFA_WORLD_CUP = WORLD_CUP;

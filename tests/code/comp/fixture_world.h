@@ -31,7 +31,8 @@ constexpr int EUROPEAN_CUP = NATIONS + 2;  // the continent of Europe's club cup
 constexpr int ENGLISH_CUP = NATIONS + 3;   // England's cup (a cup)
 constexpr int WORLD_CUP = NATIONS + 4;     // the national sides' world cup (a major tournament)
 constexpr int B_INTERNATIONAL = NATIONS + 5;
-constexpr int COMPS = NATIONS + 6;
+constexpr int QUALIFIER = NATIONS + 6;  // a national sides' qualifying competition
+constexpr int COMPS = NATIONS + 7;
 constexpr int CLUBS_PER_NATION = 4;
 
 // A competition object whose answers to the calendar are set by the tests.
