@@ -9,12 +9,14 @@
 #include "code/comp/fixture.h"
 #include "code/comp/fixture_dates.h"
 #include "code/comp/key_nation.h"
+#include "code/save_version.h"
 #include "framework/date.h"
 
 FIX_MAN* fixture_calendar = nullptr;
 
 namespace {
 
+constexpr int64_t FIRST_LEGS_VERSION = 254000;
 // A list holds at most as many copies as its 16-bit count can tell.
 constexpr int16_t LIST_FULL = 32767;
 
@@ -31,7 +33,9 @@ FIX_MAN::FIX_MAN(int year, FIX_MAN* other, bool primary) : other_(other), primar
   category_count_ = std::max<int>(key_nation_category_count, KEY_NATION_FIRST_NATION);
   if (primary_) {
     if (!club_dates_load()) load_failed_ = true;
-    if (!fixture_legs_load()) load_failed_ = true;
+    // Games saved before the legs queue existed have no legs file.
+    if (save_version_magnitude() < FIRST_LEGS_VERSION) fixture_legs_queue.clear();
+    else if (!fixture_legs_load()) load_failed_ = true;
   }
   set_year(year);
   if (!allocate_lists()) {

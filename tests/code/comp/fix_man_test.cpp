@@ -54,23 +54,23 @@ TEST_F(FixManTest, RecordIsTheSeventyNineBytesOfTheFileWithItsLinksRebuiltFromTh
   fixture.round_code = 13;
   fixture.home_aggregate = 2;
   fixture.match_word = 0x0853;
-  FIXTURE_RECORD record;
-  fixture_to_record(fixture, &record);
+  FIXTURE_RECORD record = fixture_to_record(fixture);
   const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
   EXPECT_EQ(bytes[12], FixtureWorld::club(test::ENGLAND, 0)->id);
-  for (int offset = 20; offset < 36; ++offset) EXPECT_EQ(bytes[offset], 0) << "a link slot at " << offset;
+  for (int offset = 20; offset < 36; offset += 4) EXPECT_EQ(bytes[offset], 1) << "a link slot at " << offset;
   EXPECT_EQ(bytes[48], 13);
   EXPECT_EQ(bytes[75], 2);
   EXPECT_EQ(bytes[77], 0x53);
   EXPECT_EQ(bytes[78], 0x08);
-  FIXTURE back;
-  ASSERT_TRUE(fixture_from_record(record, &back));
+  FIXTURE back = fixture_from_record(record);
+  ASSERT_TRUE(fixture_relink(back));
   EXPECT_TRUE(fixture_same(back, fixture));
   EXPECT_EQ(back.home, fixture.home);
   EXPECT_EQ(back.stadium, fixture.stadium);
   EXPECT_EQ(back.comp, fixture.comp);
   record.away_id = db_club_count;
-  EXPECT_FALSE(fixture_from_record(record, &back));
+  back = fixture_from_record(record);
+  EXPECT_FALSE(fixture_relink(back));
 }
 
 TEST_F(FixManTest, StoredCopyChangedInPlaceNoLongerMatchesItsOldBytes) {
