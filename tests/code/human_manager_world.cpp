@@ -6,7 +6,7 @@
 
 namespace test {
 
-HumanManagerWorld::HumanManagerWorld() {
+HumanManagerWorld::HumanManagerWorld(bool stay) {
   STAFF& m = club_manager();
   m.record_state = 1;
   m.club = &world.club(0);
@@ -20,6 +20,7 @@ HumanManagerWorld::HumanManagerWorld() {
   screen_manager.slots[0][0].manager = reinterpret_cast<MANAGER_KEY>(&m);
   screen_manager.current_player = 0;
   take_message_boxes();
+  if (!stay) in_folder.reset();
 }
 
 HumanManagerWorld::~HumanManagerWorld() {

@@ -1,8 +1,10 @@
 #pragma once
 // The human managers' tests' world: the small world of the database tests with the game's
 // HUMAN_MANAGER object, made in a private current folder (the records make their user folders
-// there). Human index 15 (the last staff record) runs club 0 (nation 0) and is the current player
+// there; without `stay` the folder is current only while the object is made). Human index 15 (the last staff record) runs club 0 (nation 0) and is the current player
 // slot's manager; human index 14 runs nation 1's main national side. Nation 1 has 400 players.
+#include <memory>
+
 #include "code/human_manager.h"
 #include "tests/code/database/small_world.h"
 #include "tests/support/test_env.h"
@@ -11,7 +13,7 @@ namespace test {
 
 class HumanManagerWorld {
  public:
-  HumanManagerWorld();
+  explicit HumanManagerWorld(bool stay = true);
   ~HumanManagerWorld();
   HumanManagerWorld(const HumanManagerWorld&) = delete;
   HumanManagerWorld& operator=(const HumanManagerWorld&) = delete;
@@ -21,7 +23,7 @@ class HumanManagerWorld {
   STAFF& national_manager() { return world.human_manager(14); }
 
   TempFolder folder;
-  ScopedFolder in_folder{folder.path()};
+  std::unique_ptr<ScopedFolder> in_folder{new ScopedFolder(folder.path())};
   SmallWorld world{SmallWorld::Sizes{.comps = 3}};
 };
 

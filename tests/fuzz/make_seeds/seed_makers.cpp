@@ -48,6 +48,8 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"stream", make_stream_seeds},
       {"discovery", make_discovery_seeds},
       {"events_cfg", make_events_cfg_seeds},
+      {"human_manager", make_human_manager_seeds},
+      {"fog", make_fog_seeds},
   };
   return makers;
 }

@@ -50,5 +50,7 @@ void make_screen_host_seeds(SEED_WRITER& writer);
 void make_stream_seeds(SEED_WRITER& writer);
 void make_discovery_seeds(SEED_WRITER& writer);
 void make_events_cfg_seeds(SEED_WRITER& writer);
+void make_human_manager_seeds(SEED_WRITER& writer);
+void make_fog_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz
