@@ -111,7 +111,7 @@ void HUMAN_MANAGER::reset_record_at(HUMAN_MANAGER_INFO& r, const HUMAN_USER_FOLD
     slot.view_flag_1 = slot.view_flag_2 = 1;
     copy_path(slot.folder, folders.tactics);
     clear_recent(slot.recent_files);
-    for (int32_t& id : slot.selection) id = -1;
+    for (PACKED<int32_t>& id : slot.selection) id = -1;
   }
   if (r.locked) --locked_count_;
   if (r.holiday) --holiday_count_;

@@ -16,6 +16,7 @@
 #include "code/comp/fixture.h"
 #include "code/staff_contract.h"
 #include "code/tactics/formation.h"
+#include "framework/packed_value.h"
 
 struct CLUB;
 struct STAFF;
@@ -52,30 +53,32 @@ enum HOLIDAY_OPTION : int {
   HOLIDAY_BUY_NO_PLAYERS = 4,
 };
 
+// The stored records below are byte-packed; their multi-byte fields are PACKED values, safe to
+// reference wherever the record lies.
 #pragma pack(push, 1)
 // One prepared tactic with what its screens keep beside it (stored whole, 7,885 bytes).
 struct TACTIC_SLOT {
   FORMATION tactic;
   // The tactics screens' view fields, copied in and out as they stand.
-  int32_t view_value_1;
-  int32_t view_value_2;
+  PACKED<int32_t> view_value_1;
+  PACKED<int32_t> view_value_2;
   uint8_t view_flag_1;
   uint8_t view_flag_2;
-  int32_t view_value_3;
+  PACKED<int32_t> view_value_3;
   char folder[HUMAN_PATH];  // where the tactic file screens open first
   char recent_files[HUMAN_RECENT_FILES][HUMAN_PATH];  // most recent first
-  int32_t selection[HUMAN_SELECTION];  // staff ids, -1 for an empty position
+  PACKED<int32_t> selection[HUMAN_SELECTION];  // staff ids, -1 for an empty position
 };
 
 // A squad slot taken for the holiday: the player and his formation position (-1 none).
 struct HOLIDAY_PICK {
-  int32_t staff_id;
-  int32_t position;
+  PACKED<int32_t> staff_id;
+  PACKED<int32_t> position;
 };
 
 // A manager's private name for a person.
 struct NICKNAME {
-  int32_t staff_id;
+  PACKED<int32_t> staff_id;
   char text[NICKNAME_MAX_LENGTH + 1];
 };
 #pragma pack(pop)
@@ -230,7 +233,7 @@ class HUMAN_MANAGER {
   bool read_records(const uint8_t* data, size_t size, const HUMAN_MANAGER& fresh);
   void free_owned(HUMAN_MANAGER_INFO& r);
   // The active slot's team selection (the first team's for the reserves).
-  int32_t* selection(const STAFF* manager);
+  PACKED<int32_t>* selection(const STAFF* manager);
   HUMAN_MANAGER_INFO* records_ = nullptr;
   int32_t locked_count_ = 0;
   int32_t holiday_count_ = 0;

@@ -68,7 +68,7 @@ int HUMAN_MANAGER::select_tactic_slot(bool second_squad, const CLUB* side, const
   return slot;
 }
 
-int32_t* HUMAN_MANAGER::selection(const STAFF* manager) {
+PACKED<int32_t>* HUMAN_MANAGER::selection(const STAFF* manager) {
   HUMAN_MANAGER_INFO* r = record(manager);
   if (!r) return nullptr;
   int slot = r->active_slot == TACTIC_RESERVES ? TACTIC_FIRST_TEAM : r->active_slot;
@@ -76,17 +76,17 @@ int32_t* HUMAN_MANAGER::selection(const STAFF* manager) {
 }
 
 STAFF* HUMAN_MANAGER::selected_player(int n, const STAFF* manager) {
-  int32_t* ids = selection(manager);
+  PACKED<int32_t>* ids = selection(manager);
   return ids && selection_index(n) ? staff_of_id(ids[n]) : nullptr;
 }
 
 void HUMAN_MANAGER::set_selected_player(int n, const STAFF* person, const STAFF* manager) {
-  int32_t* ids = selection(manager);
+  PACKED<int32_t>* ids = selection(manager);
   if (ids && selection_index(n)) ids[n] = person ? person->id : -1;
 }
 
 int HUMAN_MANAGER::selection_position(const STAFF* person, const STAFF* manager) {
-  int32_t* ids = selection(manager);
+  PACKED<int32_t>* ids = selection(manager);
   if (!ids || !person) return -1;
   for (int n = 0; n < HUMAN_SELECTION; ++n) {
     if (ids[n] == person->id) return n;
@@ -100,12 +100,12 @@ void HUMAN_MANAGER::remove_from_selection(const STAFF* person, const STAFF* mana
 }
 
 void HUMAN_MANAGER::clear_selection_position(int n, const STAFF* manager) {
-  int32_t* ids = selection(manager);
+  PACKED<int32_t>* ids = selection(manager);
   if (ids && selection_index(n)) ids[n] = -1;
 }
 
 void HUMAN_MANAGER::swap_selection_positions(int a, int b, const STAFF* manager) {
-  int32_t* ids = selection(manager);
+  PACKED<int32_t>* ids = selection(manager);
   if (!ids || !selection_index(a) || !selection_index(b)) return;
   int32_t kept = ids[a];
   ids[a] = ids[b];
@@ -117,7 +117,7 @@ void HUMAN_MANAGER::prune_selection() {
   if (!r) return;
   const STAFF* m = owner(r);
   for (int slot = 0; slot < HUMAN_TACTIC_SLOTS; ++slot) {
-    for (int32_t& id : r->slots[slot].selection) {
+    for (PACKED<int32_t>& id : r->slots[slot].selection) {
       const STAFF* person = staff_of_id(id);
       if (person && !belongs_to_slot(m, person, slot)) id = -1;
     }
