@@ -1,5 +1,7 @@
 #include "framework/display.h"
 
+#include "framework/display_cache.h"
+
 #include <cstring>
 #include <new>
 #include <strings.h>
@@ -259,7 +261,13 @@ void display_cache_free() {
 }
 
 void display_cache_forget(int player) {
-  if (object_cache && player >= 0 && player < object_cache_players) object_cache[player].count = 0;
+  if (!object_cache || player < 0 || player >= object_cache_players) return;
+  DISPLAY_CACHE_ENTRY& entry = object_cache[player];
+  entry.count = 0;
+  entry.header.clear();
+  entry.areas.clear();
+  entry.area_count = 0;
+  entry.first_rows.clear();
 }
 
 DISPLAY_CACHE_ENTRY* display_cache_entries() { return object_cache.get(); }

@@ -5,6 +5,8 @@
 // mirror display on which the screens of joined PCs are built before they are sent.
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/area.h"
 #include "framework/guio.h"
@@ -19,11 +21,17 @@ constexpr int display_max_areas = 250;    // at most 249 are used
 constexpr int display_max_objects = 1200; // at most 1199 are used
 
 // Lines collected by the print messages for printing on this PC; a null line starts a new page.
+// The array grows by doubling; a job keeps at most print_job_max_lines lines and
+// print_job_max_bytes bytes of text (lines beyond are dropped).
 struct PRINT_JOB {
   char** lines = nullptr;
   int32_t line_count = 0;
+  int32_t line_capacity = 0;
+  int64_t text_bytes = 0;
   int16_t characters_per_line = 0;
 };
+constexpr int32_t print_job_max_lines = 100000;
+constexpr int64_t print_job_max_bytes = 8 << 20;
 
 // Input modes of a display.
 enum DISPLAY_INPUT_MODE : int32_t {
@@ -113,7 +121,9 @@ class DISPLAY {
   void animate();
 
   // Applies one received or locally built screen message; the clicked object's index for a click
-  // report, -2 for the finish message, -1 otherwise.
+  // report, -2 for the finish message, -1 otherwise. A message from another PC that is cut or of a
+  // kind that PC may not send is taken as far as it is whole and counted against that PC
+  // (NETWORK::note_malformed), without an error report of its own.
   int16_t dispatch_message(NETWORK* network, int16_t sender, const NETWORK_MESSAGE& message);
   // ---- the screen transfer of the network game ----
   // Sends the whole screen to one joined PC: the header, the areas, the objects, the first rows and
@@ -148,12 +158,18 @@ class DISPLAY {
   bool accepts_message(const NETWORK* network, int16_t sender, uint8_t kind) const;
   int send_message(NETWORK* network, int16_t player, const NETWORK_MESSAGE& message);
   int send_objects(NETWORK* network, int16_t player);
+  // Applies a message whose kind byte was read and accepted (display_messages.cpp).
+  int16_t apply_message(NETWORK* network, int16_t sender, uint8_t kind, MESSAGE_READER& in);
+  // Sends a part of the screen last sent to the player, as recorded (the objects whole).
+  int resend_screen_part(NETWORK* network, int16_t player, const DISPLAY_CACHE_ENTRY& sent, int part);
+  int send_first_rows(NETWORK* network, int16_t player, const std::vector<std::pair<int16_t, int32_t>>& rows);
+  void receive_scroll_report(int16_t sender, MESSAGE_READER& in);
   void receive_header(int16_t sender, MESSAGE_READER& in);
   void receive_areas(int16_t sender, MESSAGE_READER& in);
   static bool read_weights(MESSAGE_READER& in, uint8_t* weights, int cells);
   void receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& in);
   void receive_part_request(NETWORK* network, int16_t sender, MESSAGE_READER& in);
-  int16_t receive_click(NETWORK* network, MESSAGE_READER& in);
+  int16_t receive_click(int16_t sender, MESSAGE_READER& in);
   void restore_sent_objects(const DISPLAY_CACHE_ENTRY& sent);
   void receive_play_sound(NETWORK* network, int16_t sender, MESSAGE_READER& in);
 };
@@ -173,18 +189,6 @@ bool display_edit_refuses(unsigned char c, int32_t flags);
 // (kind byte 2 and one record per area added since the last reset of any display).
 extern NETWORK_MESSAGE display_send_buffer;
 extern NETWORK_MESSAGE area_recording;
-
-// The objects last sent to each player (host) or last received (joined PC); made for a network game.
-void display_cache_create(int players);
-void display_cache_free();
-void display_cache_forget(int player);
-struct DISPLAY_CACHE_ENTRY {
-  std::unique_ptr<GUIO[]> objects;
-  int16_t count = 0;
-};
-// Null until display_cache_create; `players` entries.
-DISPLAY_CACHE_ENTRY* display_cache_entries();
-int display_cache_players();
 
 // Cursor type chosen during a poll: 0 arrow, 2 hand.
 extern int32_t cursor_choice;

@@ -2,12 +2,14 @@
 // this PC as for one at a joined PC, and this is where it takes effect on the local display. The
 // screen transfer itself (header, areas, objects, click reports, part requests, sounds played on
 // a joined PC) lives in display_transfer.cpp.
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 #include "framework/display.h"
 #include "framework/graphics.h"
 #include "framework/main.h"
+#include "framework/network.h"
 #include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
 #include "framework/printer.h"
@@ -76,30 +78,50 @@ void apply_object_update(DISPLAY& d, MESSAGE_READER& in) {
   }
 }
 
+// Room for one more line: the array doubles when full, so that adding lines takes constant time.
+bool make_room_for_line(PRINT_JOB& job) {
+  if (job.line_count < job.line_capacity) return true;
+  int32_t capacity = job.line_capacity ? std::min(job.line_capacity * 2, print_job_max_lines) : 64;
+  char** lines = new (std::nothrow) char*[capacity];
+  if (!lines) return false;
+  if (job.line_count) std::memcpy(lines, job.lines, sizeof(char*) * job.line_count);
+  delete[] job.lines;
+  job.lines = lines;
+  job.line_capacity = capacity;
+  return true;
+}
+
+// A line (null: a page break) joins the job; beyond the job's bounds lines are dropped.
 void add_print_line(PRINT_JOB* job, const char* line) {
-  if (!job) return;
-  char** lines = new (std::nothrow) char*[job->line_count + 1];
-  if (!lines) return;
-  if (job->line_count) std::memcpy(lines, job->lines, sizeof(char*) * job->line_count);
+  if (!job || job->line_count >= print_job_max_lines) return;
+  size_t length = line ? std::strlen(line) + 1 : 0;
+  if (job->text_bytes + static_cast<int64_t>(length) > print_job_max_bytes) return;
+  if (!make_room_for_line(*job)) return;
   char* copy = nullptr;
   if (line) {
-    copy = new (std::nothrow) char[std::strlen(line) + 1];
-    if (!copy) {
-      delete[] lines;
-      return;
-    }
-    std::strcpy(copy, line);
+    copy = new (std::nothrow) char[length];
+    if (!copy) return;
+    std::memcpy(copy, line, length);
   }
-  lines[job->line_count++] = copy;
-  delete[] job->lines;
-  job->lines = lines;
+  job->lines[job->line_count++] = copy;
+  job->text_bytes += static_cast<int64_t>(length);
 }
 }  // namespace
 
 int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWORK_MESSAGE& message) {
   MESSAGE_READER in(message);
+  in.quiet = sender != 0;
   uint8_t kind = 0;
-  if (!in.get_byte(kind) || !accepts_message(network, sender, kind)) return -1;
+  int16_t result = -1;
+  if (!in.get_byte(kind) || !accepts_message(network, sender, kind))
+    in.failed = true;
+  else
+    result = apply_message(network, sender, kind, in);
+  if (in.failed && sender != 0 && network) network->note_malformed(sender);
+  return result;
+}
+
+int16_t DISPLAY::apply_message(NETWORK* network, int16_t sender, uint8_t kind, MESSAGE_READER& in) {
   bool complete = expected_areas == 0 ||
                   (area_count == expected_areas && object_count == expected_objects);
   switch (kind) {
@@ -116,7 +138,7 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
       receive_part_request(network, sender, in);
       break;
     case message_click_report:
-      return receive_click(network, in);
+      return receive_click(sender, in);
     case message_play_sound:
       receive_play_sound(network, sender, in);
       break;
@@ -168,7 +190,8 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
     case message_sound_started: {
       int32_t token = 0;
       uint8_t buffer = 255;
-      if (in.get_int32(token) && in.get_byte(buffer)) screen_manager.set_sound_playing(buffer, token);
+      if (in.get_int32(token) && in.get_byte(buffer))
+        screen_manager.set_sound_playing(buffer, token, screen_manager.slot_of_pc(sender));
       break;
     }
     case message_sound_ended: {
@@ -176,15 +199,9 @@ int16_t DISPLAY::dispatch_message(NETWORK* network, int16_t sender, const NETWOR
       if (in.get_byte(buffer)) screen_manager.clear_sound_playing(buffer);
       break;
     }
-    case message_scroll_report: {
-      int16_t area_index = -1;
-      int32_t row = 0;
-      if (!in.get_int16(area_index) || !in.get_int32(row) || !valid_index(area_index, area_count))
-        break;
-      screen_manager.entry().reported_area = area_index;
-      screen_manager.entry().reported_first_row = row;
+    case message_scroll_report:
+      receive_scroll_report(sender, in);
       break;
-    }
     case message_first_row: {
       int16_t area_index = -1;
       int32_t row = 0;

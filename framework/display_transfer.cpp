@@ -7,9 +7,11 @@
 // and an object may be sent as its differences from the same object of the player's previous
 // screen, which both ends keep in the object cache exactly as it went over the wire.
 //
-// What a joined PC sends is never trusted: a click names an object of the host's own display by
-// its index and can bring no more than the text typed into an edit field, a drop and the one code
-// the joined PC's own settings screen stands for.
+// What a joined PC sends is never trusted: a click names an object of the screen the host sent that
+// PC by its index and can bring no more than the text typed into an edit field, a drop and the one
+// code the joined PC's own settings screen stands for. The host answers each PC from that PC's own
+// record of its last screen (display_cache.h): the mirror display holds whichever PC's screen was
+// built last.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "framework/display.h"
+#include "framework/display_cache.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -191,6 +194,17 @@ void put_object_record(NETWORK_MESSAGE& out, const GUIO* wires, int index, const
   }
 }
 
+// The objects message of the records (host records of objects as sent), each in its smaller form
+// against the cache of the player's previous screen (none: every record whole).
+void put_objects_message(NETWORK_MESSAGE& out, const GUIO* records, int count, const DISPLAY_CACHE_ENTRY* cache) {
+  std::vector<GUIO> wires;
+  wires.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) wires.push_back(wire_object(records[i]));
+  out.clear();
+  out.put_byte(message_objects);
+  for (int i = 0; i < count; ++i) put_object_record(out, wires.data(), i, cache);
+}
+
 // ---- the object state of a click report ----
 
 void put_object_state(NETWORK_MESSAGE& out, const GUIO& o) {
@@ -220,6 +234,15 @@ struct REPORTED_STATE {
   char text[256] = {};
   int16_t edit_max = 0;
   int32_t code = 0;
+};
+
+// A click report as read, before anything of it is taken.
+struct CLICK_REPORT {
+  int16_t index = -1;
+  REPORTED_STATE state;
+  int16_t target = -1;
+  int32_t drop[4] = {};
+  REPORTED_STATE target_state;
 };
 
 bool get_object_state(MESSAGE_READER& in, REPORTED_STATE& state) {
@@ -290,12 +313,45 @@ void report_send_failure(int line) {
 
 bool valid_index(int index, int count) { return index >= 0 && index < count; }
 
+// Reads a whole click report; false (the reader marked failed) when it is cut or malformed.
+bool read_click_report(MESSAGE_READER& in, CLICK_REPORT& click) {
+  if (!in.get_int16(click.index) || !get_object_state(in, click.state) || !in.get_int16(click.target))
+    return false;
+  if (click.target == -1) return true;
+  int16_t size = 0;
+  if (!in.get_int16(size) || !in.get_int32(click.drop[0]) || !in.get_int32(click.drop[1]) ||
+      !in.get_int32(click.drop[2]) || !in.get_int32(click.drop[3]))
+    return false;
+  if (size != 16) in.failed = true;
+  if (click.target != click.index && !get_object_state(in, click.target_state)) return false;
+  return !in.failed;
+}
+
+DISPLAY_CACHE_ENTRY* cache_entry_of_slot(int slot) {
+  DISPLAY_CACHE_ENTRY* entries = display_cache_entries();
+  if (!entries || slot < 0 || slot >= display_cache_players()) return nullptr;
+  return &entries[slot];
+}
+
 // The cache entry of the player being served: the slot on the host, the one entry on a joined PC.
 DISPLAY_CACHE_ENTRY* cache_entry(const NETWORK* network) {
-  DISPLAY_CACHE_ENTRY* entries = display_cache_entries();
-  int player = network && network->hosting ? screen_manager.current_player : 0;
-  if (!entries || player < 0 || player >= display_cache_players()) return nullptr;
-  return &entries[player];
+  return cache_entry_of_slot(network && network->hosting ? screen_manager.current_player : 0);
+}
+
+// On the host, the entry of the PC that sent a message: that of the slot it plays in.
+DISPLAY_CACHE_ENTRY* sender_entry(int16_t sender) {
+  return sender > 0 ? cache_entry_of_slot(screen_manager.slot_of_pc(sender)) : nullptr;
+}
+
+void keep_message(std::vector<uint8_t>& copy, const NETWORK_MESSAGE& message) {
+  copy.assign(message.data, message.data + message.length);
+}
+
+void put_kept(NETWORK_MESSAGE& out, const std::vector<uint8_t>& copy) {
+  out.clear();
+  size_t size = std::min(copy.size(), static_cast<size_t>(out.capacity));
+  if (size) std::memcpy(out.data, copy.data(), size);
+  out.length = static_cast<int32_t>(size);
 }
 
 }  // namespace
@@ -352,6 +408,8 @@ int DISPLAY::send_message(NETWORK* network, int16_t player, const NETWORK_MESSAG
 }
 
 int DISPLAY::send_screen_part(NETWORK* network, int16_t player, int part) {
+  // What goes to a joined PC from the mirror display is kept as that PC's screen.
+  DISPLAY_CACHE_ENTRY* sent = mirror ? cache_entry(network) : nullptr;
   NETWORK_MESSAGE& out = display_send_buffer;
   switch (part) {
     case 0:
@@ -363,46 +421,71 @@ int DISPLAY::send_screen_part(NETWORK* network, int16_t player, int part) {
       out.put_int16(object_count);
       out.put_byte(hot_key);
       out.put_int16(hot_key_object);
+      if (sent) keep_message(sent->header, out);
       return send_message(network, player, out);
     case 1:
       return send_objects(network, player);
     case 2:
+      if (sent) {
+        keep_message(sent->areas, area_recording);
+        sent->area_count = area_count;
+      }
       return send_message(network, player, area_recording);
     case 3: {
-      int sent = 0;
-      for (int i = 0; i < area_count; ++i) {
-        if (area_table[i].requested_first_row == -1) continue;
-        out.clear();
-        out.put_byte(message_first_row);
-        out.put_int16(static_cast<int16_t>(i));
-        out.put_int32(area_table[i].requested_first_row);
-        if (!send_message(network, player, out)) return 0;
-        sent += out.length;
-      }
-      out.clear();
-      out.put_byte(message_redraw_all);
-      int last = send_message(network, player, out);
-      return last ? sent + last : 0;
+      std::vector<std::pair<int16_t, int32_t>> rows;
+      for (int16_t i = 0; i < area_count; ++i)
+        if (area_table[i].requested_first_row != -1) rows.emplace_back(i, area_table[i].requested_first_row);
+      if (sent) sent->first_rows = rows;
+      return send_first_rows(network, player, rows);
     }
     default:
       return 0;
   }
 }
 
-int DISPLAY::send_objects(NETWORK* network, int16_t player) {
-  std::vector<GUIO> records, wires;
-  records.reserve(static_cast<size_t>(object_count));
-  wires.reserve(static_cast<size_t>(object_count));
-  for (int i = 0; i < object_count; ++i) {
-    records.push_back(sent_record(object_table[i]));
-    wires.push_back(wire_object(records.back()));
-  }
-  DISPLAY_CACHE_ENTRY* cache = mirror ? cache_entry(network) : nullptr;
+int DISPLAY::send_first_rows(NETWORK* network, int16_t player,
+                             const std::vector<std::pair<int16_t, int32_t>>& rows) {
   NETWORK_MESSAGE& out = display_send_buffer;
+  int sent = 0;
+  for (const auto& [area, row] : rows) {
+    out.clear();
+    out.put_byte(message_first_row);
+    out.put_int16(area);
+    out.put_int32(row);
+    if (!send_message(network, player, out)) return 0;
+    sent += out.length;
+  }
   out.clear();
-  out.put_byte(message_objects);
-  for (int i = 0; i < object_count; ++i) put_object_record(out, wires.data(), i, cache);
-  int sent = send_message(network, player, out);
+  out.put_byte(message_redraw_all);
+  int last = send_message(network, player, out);
+  return last ? sent + last : 0;
+}
+
+int DISPLAY::resend_screen_part(NETWORK* network, int16_t player, const DISPLAY_CACHE_ENTRY& sent, int part) {
+  NETWORK_MESSAGE& out = display_send_buffer;
+  switch (part) {
+    case 0:
+    case 2:
+      put_kept(out, part == 0 ? sent.header : sent.areas);
+      return send_message(network, player, out);
+    case 1:
+      // Whole: the PC asking again may not hold the previous screen the differences refer to.
+      put_objects_message(out, sent.objects.get(), sent.count, nullptr);
+      return send_message(network, player, out);
+    case 3:
+      return send_first_rows(network, player, sent.first_rows);
+    default:
+      return 0;
+  }
+}
+
+int DISPLAY::send_objects(NETWORK* network, int16_t player) {
+  std::vector<GUIO> records;
+  records.reserve(static_cast<size_t>(object_count));
+  for (int i = 0; i < object_count; ++i) records.push_back(sent_record(object_table[i]));
+  DISPLAY_CACHE_ENTRY* cache = mirror ? cache_entry(network) : nullptr;
+  put_objects_message(display_send_buffer, records.data(), object_count, cache);
+  int sent = send_message(network, player, display_send_buffer);
   if (sent && cache) {
     std::copy(records.begin(), records.end(), cache->objects.get());
     cache->count = object_count;
@@ -447,6 +530,8 @@ int DISPLAY::request_screen_part(NETWORK* network, int16_t id, int part) {
 
 void DISPLAY::request_screen_again(NETWORK* network) {
   ignore_screen = 1;
+  // The host sends the screen again whole; what is held here of the previous one no longer counts.
+  display_cache_forget(0);
   request_screen_part(network, screen_host_id, 0);
 }
 
@@ -467,7 +552,7 @@ void DISPLAY::receive_header(int16_t sender, MESSAGE_READER& in) {
   expected_areas = static_cast<int16_t>(std::clamp<int>(areas, 0, display_max_areas - 1));
   expected_objects = static_cast<int16_t>(std::clamp<int>(objects, 0, display_max_objects - 1));
   hot_key = key;
-  hot_key_object = valid_index(key_object, display_max_objects - 1) ? key_object : -1;
+  hot_key_object = valid_index(key_object, expected_objects) ? key_object : -1;
   sender_is_565 = format ? 1 : 0;
   localise_path(name, true);
   screen_manager.set_screen_name(name);
@@ -552,7 +637,17 @@ void DISPLAY::receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& 
 
 void DISPLAY::receive_part_request(NETWORK* network, int16_t sender, MESSAGE_READER& in) {
   uint8_t part = 0;
-  if (in.get_byte(part) && part <= 3) send_screen_part(network, sender, part);
+  if (!in.get_byte(part) || part > 3) return;
+  // Answered from the screen last sent to this PC, whatever the mirror display holds now.
+  const DISPLAY_CACHE_ENTRY* sent = mirror ? sender_entry(sender) : nullptr;
+  if (!sent || sent->header.empty()) return;
+  if (part != 0) {
+    resend_screen_part(network, sender, *sent, part);
+    return;
+  }
+  // Part 0 is asked for by a PC whose screen stalled: it gets the whole screen again.
+  for (int each : {0, 2, 1, 3})
+    if (!resend_screen_part(network, sender, *sent, each)) return;
 }
 
 void DISPLAY::restore_sent_objects(const DISPLAY_CACHE_ENTRY& sent) {
@@ -569,35 +664,37 @@ void DISPLAY::restore_sent_objects(const DISPLAY_CACHE_ENTRY& sent) {
   object_count = sent.count;
 }
 
-int16_t DISPLAY::receive_click(NETWORK* network, MESSAGE_READER& in) {
-  int16_t index = -1;
-  if (!in.get_int16(index)) return -1;
-  // The mirror display is shared by every joined PC and may hold another PC's screen by now: the
-  // objects come back from what the host sent this PC, never from what the PC reports.
-  DISPLAY_CACHE_ENTRY* sent = mirror ? cache_entry(network) : nullptr;
-  if (sent) {
-    if (!valid_index(index, sent->count)) return -1;
-    restore_sent_objects(*sent);
-  } else if (!valid_index(index, object_count)) {
-    return -1;
-  }
-  GUIO& clicked = object_table[index];
-  REPORTED_STATE state;
-  if (!get_object_state(in, state)) return index;
-  take_reported_state(clicked, state);
-  int16_t target = -1, size = 0;
-  if (!in.get_int16(target) || target == -1 || !valid_index(target, object_count)) return index;
-  int32_t drop[4];
-  if (!in.get_int16(size) || size != 16 || !in.get_int32(drop[0]) || !in.get_int32(drop[1]) ||
-      !in.get_int32(drop[2]) || !in.get_int32(drop[3]))
-    return index;
-  clicked.drop_target = target;
-  clicked.drop_x1 = std::clamp(drop[0], 0, 799);
-  clicked.drop_y1 = std::clamp(drop[1], 0, 599);
-  clicked.drop_x2 = std::clamp(drop[2], 0, 799);
-  clicked.drop_y2 = std::clamp(drop[3], 0, 599);
-  if (target != index && get_object_state(in, state)) take_reported_state(object_table[target], state);
-  return index;
+int16_t DISPLAY::receive_click(int16_t sender, MESSAGE_READER& in) {
+  CLICK_REPORT click;
+  if (!read_click_report(in, click)) return -1;  // a cut report is taken for nothing
+  // A mirror display may hold another PC's screen by now: the objects come back from what the host
+  // sent this PC, never from what the PC reports, and without such a record no click counts.
+  const DISPLAY_CACHE_ENTRY* sent = mirror ? sender_entry(sender) : nullptr;
+  if (mirror && !sent) return -1;
+  if (!valid_index(click.index, sent ? sent->count : object_count)) return -1;
+  if (sent) restore_sent_objects(*sent);
+  GUIO& clicked = object_table[click.index];
+  take_reported_state(clicked, click.state);
+  if (click.target == -1 || !valid_index(click.target, object_count)) return click.index;
+  clicked.drop_target = click.target;
+  clicked.drop_x1 = std::clamp(click.drop[0], 0, 799);
+  clicked.drop_y1 = std::clamp(click.drop[1], 0, 599);
+  clicked.drop_x2 = std::clamp(click.drop[2], 0, 799);
+  clicked.drop_y2 = std::clamp(click.drop[3], 0, 599);
+  if (click.target != click.index) take_reported_state(object_table[click.target], click.target_state);
+  return click.index;
+}
+
+void DISPLAY::receive_scroll_report(int16_t sender, MESSAGE_READER& in) {
+  int16_t area_index = -1;
+  int32_t row = 0;
+  if (!in.get_int16(area_index) || !in.get_int32(row)) return;
+  int16_t slot = screen_manager.slot_of_pc(sender);
+  const DISPLAY_CACHE_ENTRY* sent = mirror ? sender_entry(sender) : nullptr;
+  int16_t areas = mirror ? (sent ? sent->area_count : 0) : area_count;
+  if (slot < 0 || !valid_index(area_index, areas)) return;
+  screen_manager.slots[slot][0].reported_area = area_index;
+  screen_manager.slots[slot][0].reported_first_row = row;
 }
 
 void DISPLAY::receive_play_sound(NETWORK* network, int16_t sender, MESSAGE_READER& in) {

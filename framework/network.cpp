@@ -31,6 +31,10 @@ constexpr int challenge_length = challenge_prefix_length + challenge_size;
 constexpr size_t held_bytes_limit = 4 * network_buffer_size;
 // A PC that connects to a host with a password has this long to give it.
 constexpr uint32_t join_wait_ms = 10000;
+// What may wait for one PC that takes its messages slowly: a few whole screens.
+constexpr size_t outbox_limit = 8 * network_buffer_size;
+// Malformed messages a PC may send before it is dropped.
+constexpr int malformed_limit = 3;
 
 int32_t read_le32(const uint8_t* bytes) {
   return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -146,15 +150,30 @@ int NETWORK::start_session(int mode, const char* text) {
 
 bool NETWORK::is_running() const {
   if (!connected) return false;
-  return hosting || player_connections[0] != -1;
+  return hosting || (player_connections[0] != -1 && !receivers[0].dropped);
 }
 
 void NETWORK::drop_player(int32_t player) {
   if (player < 1 || player > network_players) return;
   int index = player - 1;
-  if (player_connections[index] == -1) return;
+  if (player_connections[index] == -1 || receivers[index].dropped) return;
+  mark_lost(index, true);
+}
+
+void NETWORK::note_malformed(int32_t player) {
+  if (player < 1 || player > network_players) return;
+  RECEIVER& r = receivers[player - 1];
+  if (r.malformed >= malformed_limit) return;  // dropped and reported already
+  if (++r.malformed < malformed_limit) return;
+  error_report("network.cpp", __LINE__);
+  drop_player(player);
+}
+
+void NETWORK::mark_lost(int index, bool report) {
   close_connection(player_connections[index]);
   receivers[index].dropped = true;
+  receivers[index].report_loss = report;
+  outboxes[index] = OUTBOX{};
 }
 
 void NETWORK::lose_player(int index, bool report) {
@@ -162,6 +181,7 @@ void NETWORK::lose_player(int index, bool report) {
   player_connections[index] = -1;
   bool was_admitted = receivers[index].admitted;
   receivers[index] = RECEIVER{};
+  outboxes[index] = OUTBOX{};
   if (report && was_admitted && lost_callback) lost_callback(static_cast<int16_t>(index + 1));
 }
 
@@ -169,7 +189,7 @@ void NETWORK::report_dropped_players() {
   // Reported before anything is accepted, so that a dropped player's number never reads a
   // connection that took its freed slot.
   for (int i = 0; i < network_players; ++i)
-    if (receivers[i].dropped) lose_player(i, true);
+    if (receivers[i].dropped) lose_player(i, receivers[i].report_loss);
 }
 
 void NETWORK::expire_unadmitted_players() {
@@ -188,7 +208,7 @@ void NETWORK::accept_player() {
     receivers[i] = RECEIVER{};
     receivers[i].joined_at = platform::clock_ms();
     bool challenged = send_challenge(i);
-    if (player_connections[i] == -1) return;  // lost while sending
+    if (receivers[i].dropped) return;  // lost while sending: reported (silently) by the next poll
     if (settings.join_password[0]) {
       if (!challenged) lose_player(i, false);
       return;  // taken in when its answer has come
@@ -224,7 +244,6 @@ void NETWORK::add_announced_game(const uint8_t* datagram, const IP_ADDRESS& send
   address_to_text(sender, address);
   for (int i = 0; i < games_found; ++i)
     if (std::strcmp(host_addresses[i], address) == 0) return;
-  if (!address_resolves(sender)) return;
   copy_name(host_addresses[games_found], address);
   std::memcpy(game_names[games_found], datagram + game_name_at, network_name_size);
   game_names[games_found][network_name_size - 1] = 0;
@@ -354,16 +373,21 @@ bool NETWORK::poll(NETWORK_MESSAGE& buffer, int16_t& player) {
 }
 
 bool NETWORK::poll_into(uint8_t* buffer, int32_t& length, int16_t& player) {
+  drain_outboxes();
   report_dropped_players();
   if (hosting) {
     expire_unadmitted_players();
     accept_player();
   }
   handle_datagram();
-  for (int i = 0; i < network_players; ++i) {
-    if (player_connections[i] == -1) continue;
+  // The players take turns: a PC that sends without pause gets one message in sixteen polls when
+  // every other PC has one waiting too.
+  for (int k = 0; k < network_players; ++k) {
+    int i = (next_player + k) % network_players;
+    if (player_connections[i] == -1 || receivers[i].dropped) continue;
     if (receive_from(i, buffer, length)) {
       player = static_cast<int16_t>(i + 1);
+      next_player = (i + 1) % network_players;
       return true;
     }
   }
@@ -375,18 +399,62 @@ bool NETWORK::send_to_player(int index, const uint8_t* data, int32_t length) {
   return send_frame(index, data, length);
 }
 
+bool NETWORK::drain_outbox(int index) {
+  OUTBOX& box = outboxes[index];
+  if (box.sent == box.bytes.size()) return true;
+  int sent = send_some(player_connections[index], box.bytes.data() + box.sent,
+                       static_cast<int>(box.bytes.size() - box.sent));
+  uint32_t now = platform::clock_ms();
+  // A joined PC's caller reports a lost host itself.
+  if (sent < 0 || (sent == 0 && now - box.waiting_since > static_cast<uint32_t>(settings.send_wait_ms))) {
+    mark_lost(index, hosting != 0);
+    return false;
+  }
+  if (sent == 0) return true;
+  box.waiting_since = now;
+  box.sent += static_cast<size_t>(sent);
+  if (box.sent == box.bytes.size()) {
+    box.bytes.clear();
+    box.sent = 0;
+  } else if (box.sent > box.bytes.size() / 2) {
+    box.bytes.erase(box.bytes.begin(), box.bytes.begin() + static_cast<std::ptrdiff_t>(box.sent));
+    box.sent = 0;
+  }
+  return true;
+}
+
+void NETWORK::drain_outboxes() {
+  for (int i = 0; i < network_players; ++i)
+    if (player_connections[i] != -1 && !receivers[i].dropped) drain_outbox(i);
+}
+
 bool NETWORK::send_frame(int index, const uint8_t* data, int32_t length) {
   int slot = player_connections[index];
-  if (slot == -1) return false;
+  if (slot == -1 || receivers[index].dropped || !drain_outbox(index)) return false;
   frame[0] = static_cast<uint8_t>(length);
   frame[1] = static_cast<uint8_t>(length >> 8);
   frame[2] = static_cast<uint8_t>(length >> 16);
   frame[3] = static_cast<uint8_t>(length >> 24);
   std::memcpy(frame.get() + 4, data, static_cast<size_t>(length));
-  int result = TCPIP::send(slot, frame.get(), length + 4);
-  // A joined PC's caller reports a lost host itself.
-  if (result == -2) lose_player(index, hosting != 0);
-  return result == length + 4;
+  int32_t total = length + 4;
+  int32_t done = 0;
+  OUTBOX& box = outboxes[index];
+  if (box.bytes.empty()) {
+    done = send_some(slot, frame.get(), total);
+    if (done < 0) {
+      mark_lost(index, hosting != 0);
+      return false;
+    }
+    if (done == total) return true;
+    box.waiting_since = platform::clock_ms();
+  }
+  // A PC that falls this far behind is dropped rather than kept in memory without end.
+  if (box.bytes.size() - box.sent + static_cast<size_t>(total - done) > outbox_limit) {
+    mark_lost(index, hosting != 0);
+    return false;
+  }
+  box.bytes.insert(box.bytes.end(), frame.get() + done, frame.get() + total);
+  return true;
 }
 
 bool NETWORK::send(const uint8_t* data, int32_t length, int32_t target) {
@@ -409,6 +477,7 @@ bool NETWORK::send(const uint8_t* data, int32_t length, int32_t target) {
   if (player != 0) return false;
   bool result = false;
   for (int i = 0; i < network_players; ++i)
-    if (player_connections[i] != -1 && receivers[i].admitted) result = send_to_player(i, data, length);
+    if (player_connections[i] != -1 && receivers[i].admitted && !receivers[i].dropped)
+      result = send_to_player(i, data, length);
   return result;
 }

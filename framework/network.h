@@ -18,6 +18,11 @@
 // "KZ3 JOIN " and the HMAC-SHA-256 of the challenge keyed with the password, so the password itself
 // never crosses the network; a host with a password takes a PC in only after that answer matched.
 // A joining PC with a password holds back what it sends until it has answered.
+//
+// No PC can hold up the others: what a connection does not take at once waits in that PC's own
+// bounded outbox, which every poll and every later send drains without waiting. A PC whose outbox
+// outgrows its bound, or that takes nothing of it for the send wait, is dropped. Polls serve the
+// PCs in turn, one message each, and a PC that keeps sending malformed messages is dropped.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -48,19 +53,24 @@ class NETWORK : public TCPIP {
   // Joining sets the screen manager's waiting-for-host flag, and clears it again when the text
   // names a game that discovery found.
   int start_session(int mode, const char* text);
-  // One pass of network work: at most one accepted connection, one datagram and one completed
-  // message. True when a complete message was copied into the buffer (at least
-  // network_buffer_size bytes), with its length and its player number.
+  // One pass of network work: the outboxes drained as far as the connections take them, at most
+  // one accepted connection, one datagram and one completed message, the players taking turns
+  // from the one after the player of the last message. True when a complete message was copied
+  // into the buffer (at least network_buffer_size bytes), with its length and its player number.
   bool poll_into(uint8_t* buffer, int32_t& length, int16_t& player);
   // The same into a message buffer of at least network_buffer_size bytes, whose length then is the
   // message's size.
   virtual bool poll(NETWORK_MESSAGE& buffer, int16_t& player);
   // Sends a message to player 1-16, or 0 for every player (only the low 16 bits of the target are
-  // looked at); a joined PC always sends to the host. True when it went out (for every player: to
-  // the last one tried).
+  // looked at); a joined PC always sends to the host. True when it went out or waits in the
+  // player's outbox (for every player: for the last one tried). A player lost meanwhile is only
+  // marked: the next poll reports it, so that no callback runs in the middle of a send.
   virtual bool send(const uint8_t* data, int32_t length, int32_t player);
   // Closes that player's connection; the next poll reports the player lost.
   virtual void drop_player(int32_t player);
+  // A message from the player could not be read whole or was of a kind it may not send. After a
+  // few such messages the player is dropped, with one error report.
+  void note_malformed(int32_t player);
   // This PC's addresses as "%d.%d.%d.%d" in consecutive 20-byte texts; returns their number.
   virtual int list_local_addresses(char* out);
   // True while a hosted session runs, or while a joined PC's connection to its host lasts.
@@ -92,6 +102,14 @@ class NETWORK : public TCPIP {
     bool dropped = false;     // closed by drop_player, loss not yet reported
     uint32_t joined_at = 0;   // when an unadmitted connection was accepted
     uint8_t challenge[16] = {};  // sent to this PC when it connected (host)
+    bool report_loss = true;  // a drop is reported to the lost callback
+    int malformed = 0;        // malformed messages so far
+  };
+  // What a player's connection has not taken yet: whole frames, oldest first, from `sent` on.
+  struct OUTBOX {
+    std::vector<uint8_t> bytes;
+    size_t sent = 0;
+    uint32_t waiting_since = 0;  // when it last made progress
   };
 
   void accept_player();
@@ -107,6 +125,11 @@ class NETWORK : public TCPIP {
   bool is_join_message(const uint8_t* message, int32_t length) const;
   // Frees player index's connection; with report the lost callback runs for an admitted player.
   void lose_player(int index, bool report);
+  // Closes player index's connection at once and leaves the report to the next poll.
+  void mark_lost(int index, bool report);
+  // Gives the connection what it takes of the outbox now; false when the player was lost.
+  bool drain_outbox(int index);
+  void drain_outboxes();
   bool send_to_player(int index, const uint8_t* data, int32_t length);
   // Frames and sends one message on player index's connection, admitted or not.
   bool send_frame(int index, const uint8_t* data, int32_t length);
@@ -121,6 +144,8 @@ class NETWORK : public TCPIP {
   NETWORK_PLAYER_CALLBACK joined_callback = nullptr;
   NETWORK_PLAYER_CALLBACK lost_callback = nullptr;
   RECEIVER receivers[network_players];
+  OUTBOX outboxes[network_players];
+  int next_player = 0;  // the player index the next poll looks at first
   std::unique_ptr<uint8_t[]> receive_buffers;  // network_players x network_buffer_size
   std::unique_ptr<uint8_t[]> frame;            // length prefix and body of one outgoing message
   // A joining PC with a password has not yet answered the host's challenge; what it sends meanwhile

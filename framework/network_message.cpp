@@ -66,7 +66,10 @@ bool NETWORK_MESSAGE::put_bytes(const uint8_t* bytes, int count) {
 
 namespace {
 bool take(MESSAGE_READER& reader, int32_t count, const uint8_t*& at, int line) {
-  if (count < 0 || reader.position + count > reader.size) return report_overflow(line);
+  if (count < 0 || reader.position + count > reader.size) {
+    reader.failed = true;
+    return reader.quiet ? false : report_overflow(line);
+  }
   at = reader.data + reader.position;
   reader.position += count;
   return true;

@@ -33,6 +33,10 @@ struct MESSAGE_READER {
   const uint8_t* data;
   int32_t size;
   int32_t position = 0;
+  // Set by the first value the message does not hold. A quiet reader (of a message from another PC,
+  // which the network layer judges as a whole) makes no error report for it.
+  bool failed = false;
+  bool quiet = false;
 
   MESSAGE_READER(const uint8_t* data, int32_t size) : data(data), size(size) {}
   explicit MESSAGE_READER(const NETWORK_MESSAGE& message)

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "framework/display_cache.h"
 #include "framework/game_entry.h"
 #include "framework/main.h"
 #include "framework/message_box.h"

@@ -202,6 +202,8 @@ class SCREEN_MANAGER {
   int get_local_addresses(char* out);
   void on_player_joined(int16_t network_id);
   void on_player_left(int16_t network_id);
+  // The slot in which the PC with that network id plays; -1 when none (0 for this PC).
+  int16_t slot_of_pc(int16_t network_id) const;
   void shutdown_network();
 
   // ---- the joined PC's loop ----
@@ -239,7 +241,8 @@ class SCREEN_MANAGER {
   void clear_click_latch();
   void set_any_click_object(int16_t object);
   void play_sound(uint8_t* result, uint8_t pan, const char* file_name, uint8_t loop);
-  void set_sound_playing(uint8_t buffer, int32_t token);
+  // A PC's answer to a play request: taken only from the slot the request went to.
+  void set_sound_playing(uint8_t buffer, int32_t token, int16_t answering_slot);
   bool is_sound_playing(int buffer);
   void stop_sound(int buffer);
   void clear_sound_playing(uint8_t buffer);
@@ -323,6 +326,11 @@ class SCREEN_MANAGER {
   bool send_to(int16_t network_id);
   // Drops the pending sound requests of a slot (-1: all).
   void forget_sound_requests(int16_t slot);
+  // A token for a play request that no PC can guess and that no pending request holds.
+  int32_t new_sound_token();
+  // Tells a joined PC that its game is over (from a buffer of its own, so that a message being
+  // built or broadcast in the send buffer is never touched).
+  void send_finish(int16_t network_id);
 
   // One run of the loop.
   int64_t run_start_time = 0;
@@ -338,7 +346,6 @@ class SCREEN_MANAGER {
     int16_t slot;
   };
   std::map<int32_t, SOUND_REQUEST> sound_requests;
-  int32_t next_sound_token = 1;
 };
 
 // The one screen manager, built before the game starts and destroyed at exit.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/display.h"
+#include "framework/display_cache.h"
 #include "framework/font.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -24,8 +25,12 @@ void report(int line) { error_report("scrman.cpp", line); }
 
 // A screen transfer with no message for this long is asked for again.
 constexpr uint32_t stall_ms = 30000;
-// Messages that arrive while the settings screen runs wait here, within this bound.
+// Messages that arrive while the settings screen runs wait here, within these bounds: a count, and
+// bytes in which each message also costs the bookkeeping that keeps it.
 constexpr size_t kept_bytes_limit = 8u << 20;
+constexpr size_t kept_count_limit = 20000;
+constexpr size_t kept_entry_cost = 64;
+size_t kept_cost(size_t length) { return length + kept_entry_cost; }
 constexpr int idle_wait_ms = 10;
 }  // namespace
 
@@ -118,7 +123,7 @@ bool SCREEN_MANAGER::client_take_message(CLIENT_STATE& state, int16_t& from) {
   from = message.first;
   std::memcpy(send_buffer.data, message.second.data(), message.second.size());
   send_buffer.length = static_cast<int32_t>(message.second.size());
-  state.kept_bytes -= message.second.size();
+  state.kept_bytes -= kept_cost(message.second.size());
   state.kept.pop_front();
   return true;
 }
@@ -126,9 +131,10 @@ bool SCREEN_MANAGER::client_take_message(CLIENT_STATE& state, int16_t& from) {
 void SCREEN_MANAGER::client_keep_messages(CLIENT_STATE& state) {
   // Reading on keeps the host from waiting on this PC while its own screen is open.
   int16_t from = 0;
-  while (state.kept_bytes < kept_bytes_limit && network->poll(send_buffer, from)) {
+  while (state.kept.size() < kept_count_limit && state.kept_bytes < kept_bytes_limit &&
+         network->poll(send_buffer, from)) {
     state.kept.emplace_back(from, std::vector<uint8_t>(send_buffer.data, send_buffer.data + send_buffer.length));
-    state.kept_bytes += static_cast<size_t>(send_buffer.length);
+    state.kept_bytes += kept_cost(static_cast<size_t>(send_buffer.length));
   }
 }
 

@@ -3,7 +3,6 @@
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/network.h"
-#include "framework/screen_message_kinds.h"
 #include "framework/graphics.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
@@ -27,6 +26,8 @@ void default_idle_wait() {
 // Pops and dialog chains that call handlers again are bounded, so that a handler answering the
 // same code forever cannot hang the loop.
 constexpr int max_codes_per_turn = 256;
+// Messages dropped when a run of the loop starts: a few for each PC.
+constexpr int stale_message_limit = 16 * screen_player_slots;
 }  // namespace
 
 bool SCREEN_MANAGER::monitor() {
@@ -55,8 +56,10 @@ void SCREEN_MANAGER::monitor_begin() {
   run_message_read = false;
   start_run_entries();
   if (network) {
+    // What the PCs sent while no loop ran is dropped: a bounded number of messages, the PCs taking
+    // turns, so that a PC sending without pause cannot keep the loop from starting.
     int16_t player = 0;
-    while (network->poll(send_buffer, player)) {
+    for (int i = 0; i < stale_message_limit && network->poll(send_buffer, player); ++i) {
     }
   }
 }
@@ -232,9 +235,7 @@ int32_t SCREEN_MANAGER::act_on_code(int16_t slot, int16_t event, int32_t code) {
         }
         continue;
       case screen_end_client:
-        send_buffer.clear();
-        send_buffer.put_byte(message_finish);
-        send_to(sender);
+        send_finish(sender);
         [[fallthrough]];
       default:
         // Nothing to do: a clicked object's screen is shown again without being rebuilt.

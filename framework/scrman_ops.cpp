@@ -10,6 +10,7 @@
 #include "framework/screen_message_kinds.h"
 #include "framework/sound.h"
 #include "framework/scrman.h"
+#include "platform/system.h"
 
 extern int16_t screen_host_id;
 
@@ -204,8 +205,7 @@ void SCREEN_MANAGER::play_sound(uint8_t* result, uint8_t pan, const char* file_n
     return;
   }
   if (sound_requests.size() >= max_sound_requests) sound_requests.erase(sound_requests.begin());
-  int32_t token = next_sound_token++;
-  if (next_sound_token <= 0) next_sound_token = 1;
+  int32_t token = new_sound_token();
   sound_requests[token] = SOUND_REQUEST{result, current_player};
   send_buffer.clear();
   send_buffer.put_byte(message_play_sound);
@@ -216,12 +216,25 @@ void SCREEN_MANAGER::play_sound(uint8_t* result, uint8_t pan, const char* file_n
   if (!send_to(e.network_id)) report(__LINE__);
 }
 
-void SCREEN_MANAGER::set_sound_playing(uint8_t buffer, int32_t token) {
+int32_t SCREEN_MANAGER::new_sound_token() {
+  uint32_t token = 0;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (!platform::random_bytes(&token, sizeof(token))) break;
+    token &= 0x7FFFFFFF;
+    if (token != 0 && !sound_requests.count(static_cast<int32_t>(token))) return static_cast<int32_t>(token);
+  }
+  // Without the system's randomness: the first free number (the answering slot is checked anyway).
+  int32_t next = 1;
+  while (sound_requests.count(next)) ++next;
+  return next;
+}
+
+void SCREEN_MANAGER::set_sound_playing(uint8_t buffer, int32_t token, int16_t answering_slot) {
   auto found = sound_requests.find(token);
-  if (found == sound_requests.end()) return;
+  if (found == sound_requests.end() || found->second.slot != answering_slot) return;
   *found->second.cell = buffer;
   sound_requests.erase(found);
-  if (buffer < 10) remote_sound_flags[current_player][buffer] = 1;
+  if (buffer < 10) remote_sound_flags[answering_slot][buffer] = 1;
 }
 
 void SCREEN_MANAGER::forget_sound_requests(int16_t slot) {

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "framework/display.h"
+#include "framework/display_cache.h"
 #include "framework/message_box.h"
 #include "framework/network.h"
 #include "framework/screen_message_kinds.h"
@@ -40,14 +41,29 @@ bool SCREEN_MANAGER::send_to(int16_t network_id) {
   return network->send(send_buffer.data, send_buffer.length, network_id);
 }
 
+int16_t SCREEN_MANAGER::slot_of_pc(int16_t network_id) const {
+  for (int s = 0; s < screen_player_slots; ++s)
+    if (entry_counts[s] > 0 && slots[s][0].network_id == network_id) return static_cast<int16_t>(s);
+  return -1;
+}
+
+void SCREEN_MANAGER::send_finish(int16_t network_id) {
+  if (!network) return;
+  const uint8_t finish = message_finish;
+  network->send(&finish, 1, network_id);
+}
+
 void SCREEN_MANAGER::on_player_joined(int16_t network_id) {
   if (network && !network_game_active) return;
-  int slot = -1;
-  for (int s = 0; s < screen_player_slots && slot < 0; ++s)
-    if (entry_counts[s] > 0 && slots[s][0].network_id == network_id) slot = s;
+  int slot = slot_of_pc(network_id);
   for (int s = 0; s < screen_player_slots && slot < 0; ++s)
     if (entry_counts[s] == 0) slot = s;
   if (slot < 0 || entry_counts[slot] >= screen_slot_entries) return;
+  if (network && network->hosting && network_id != 0) {
+    // The host keeps each joined PC's screens as sent, from the moment the PC joins.
+    display_cache_create(screen_player_slots);
+    if (entry_counts[slot] == 0) display_cache_forget(slot);
+  }
   for (int k = entry_counts[slot]; k > 0; --k) slots[slot][k] = slots[slot][k - 1];
   ++entry_counts[slot];
   set_up_entry(slots[slot][0], network_id);
@@ -126,9 +142,7 @@ void SCREEN_MANAGER::remove_manager(MANAGER_KEY manager, int16_t slot) {
   } else {
     forget_sound_requests(slot);
     // The joined PC has no manager left: its loop ends.
-    send_buffer.clear();
-    send_buffer.put_byte(message_finish);
-    send_to(removed_id);
+    send_finish(removed_id);
   }
 }
 
@@ -249,9 +263,7 @@ void SCREEN_MANAGER::shutdown_network() {
   forget_sound_requests(-1);
   if (!network_game_active) return;
   network_game_active = 0;
-  send_buffer.clear();
-  send_buffer.put_byte(message_finish);
-  send_to(0);
+  send_finish(0);
   for (int s = 1; s < screen_player_slots; ++s) {
     if (entry_counts[s] == 0) continue;
     int16_t network_id = slots[s][0].network_id;

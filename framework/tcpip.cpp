@@ -140,60 +140,55 @@ constexpr int wait_slice_ms = 50;
 int wait_slices(int budget_ms) { return (budget_ms + wait_slice_ms - 1) / wait_slice_ms; }
 }  // namespace
 
-bool TCPIP::finish_connecting(int slot, int budget_ms) {
-  for (int slices = wait_slices(budget_ms);; --slices) {
-    int state = platform::tcp_connect_state(connections[slot]);
-    if (state == 1) {
-      connecting[slot] = 0;
-      return true;
-    }
-    if (state < 0 || slices <= 0) return false;
-    int32_t s = connections[slot];
-    platform::sockets_wait(&s, 1, wait_slice_ms, true);
+int TCPIP::connection_ready(int slot) {
+  if (!connecting[slot]) return 1;
+  int state = platform::tcp_connect_state(connections[slot]);
+  if (state == 0) return 0;
+  if (state < 0) {
+    close_connection(slot);
+    return -2;
   }
+  connecting[slot] = 0;
+  return 1;
+}
+
+int TCPIP::send_some(int slot, const void* data, int length) {
+  if (!valid_slot(slot) || connections[slot] == -1 || !data || length < 0) return -1;
+  int ready = connection_ready(slot);
+  if (ready <= 0) return ready;
+  int sent = platform::tcp_send(connections[slot], data, length);
+  if (sent < 0) {
+    close_connection(slot);
+    return -2;
+  }
+  return sent;
 }
 
 int TCPIP::send(int slot, const void* data, int length) {
   if (!valid_slot(slot) || connections[slot] == -1 || !data || length < 0) return -1;
-  // A peer that takes nothing for the whole wait is dropped, so that one slow PC cannot hold the
-  // host's screen loop.
-  if (connecting[slot] && !finish_connecting(slot, settings.send_wait_ms)) {
-    close_connection(slot);
-    return -2;
-  }
+  // The send wait bounds the whole block, however the peer takes it in pieces, so that one slow PC
+  // cannot hold the caller longer than that.
   const uint8_t* bytes = static_cast<const uint8_t*>(data);
   int done = 0;
-  int slices = wait_slices(settings.send_wait_ms);
-  while (done < length) {
-    int sent = platform::tcp_send(connections[slot], bytes + done, length - done);
-    if (sent < 0) break;
-    if (sent > 0) {
-      done += sent;
-      slices = wait_slices(settings.send_wait_ms);
-      continue;
+  for (int slices = wait_slices(settings.send_wait_ms); done < length;) {
+    int sent = send_some(slot, bytes + done, length - done);
+    if (sent < 0) return -2;
+    done += sent;
+    if (done == length) break;
+    if (slices-- <= 0) {
+      close_connection(slot);
+      return -2;
     }
-    if (slices-- <= 0) break;
     int32_t s = connections[slot];
     platform::sockets_wait(&s, 1, wait_slice_ms, true);
-  }
-  if (done < length) {
-    close_connection(slot);
-    return -2;
   }
   return length;
 }
 
 int TCPIP::receive(int slot, void* buffer, int size) {
   if (!valid_slot(slot) || connections[slot] == -1 || !buffer || size <= 0) return -1;
-  if (connecting[slot]) {
-    int state = platform::tcp_connect_state(connections[slot]);
-    if (state == 0) return 0;
-    if (state < 0) {
-      close_connection(slot);
-      return -2;
-    }
-    connecting[slot] = 0;
-  }
+  int ready = connection_ready(slot);
+  if (ready <= 0) return ready;
   int got = platform::tcp_receive(connections[slot], buffer, size);
   if (got < 0) {
     close_connection(slot);
@@ -262,7 +257,8 @@ int TCPIP::receive_datagram(void* buffer, int size, IP_ADDRESS& sender, int& soc
   return 0;
 }
 
-void TCPIP::find_local_addresses(LOCAL_ADDRESS* table, int16_t& count) const {
+void local_address_table(const platform::LOCAL_INTERFACE* found, int found_count,
+                         const NETWORK_SETTINGS& settings, LOCAL_ADDRESS* table, int16_t& count) {
   count = 0;
   if (settings.has_address) {
     table[0].address = settings.address;
@@ -271,9 +267,7 @@ void TCPIP::find_local_addresses(LOCAL_ADDRESS* table, int16_t& count) const {
     count = 1;
     return;
   }
-  platform::LOCAL_INTERFACE found[tcpip_max_local_addresses];
-  int n = platform::list_local_interfaces(found, tcpip_max_local_addresses);
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < found_count && count < tcpip_max_local_addresses; ++i) {
     table[count] = LOCAL_ADDRESS{};
     std::memcpy(table[count].address.address, found[i].address, 4);
     if (settings.has_broadcast)
@@ -283,6 +277,12 @@ void TCPIP::find_local_addresses(LOCAL_ADDRESS* table, int16_t& count) const {
     table[count].broadcast.port = 0;
     ++count;
   }
+}
+
+void TCPIP::find_local_addresses(LOCAL_ADDRESS* table, int16_t& count) const {
+  platform::LOCAL_INTERFACE found[tcpip_max_local_addresses];
+  int n = settings.has_address ? 0 : platform::list_local_interfaces(found, tcpip_max_local_addresses);
+  local_address_table(found, n, settings, table, count);
 }
 
 int TCPIP::address_from_text(IP_ADDRESS& address, const char* text) {
@@ -307,10 +307,6 @@ int TCPIP::address_from_text(IP_ADDRESS& address, const char* text) {
 void TCPIP::address_to_text(const IP_ADDRESS& address, char* text) {
   std::snprintf(text, 16, "%d.%d.%d.%d", address.address[0], address.address[1], address.address[2],
                 address.address[3]);
-}
-
-int TCPIP::address_resolves(const IP_ADDRESS& address) {
-  return platform::address_has_name(address.address) ? 1 : 0;
 }
 
 int TCPIP::self_test() {

@@ -42,6 +42,12 @@ struct NETWORK_SETTINGS {
 // Reads the network settings (defaults for missing or unreadable values).
 NETWORK_SETTINGS network_settings_read();
 
+// This PC's address table from the machine's interfaces as the settings give it: the one set
+// address (its broadcast address the set one, or itself), or each interface (at most 20) with the
+// set broadcast address in place of its own when one is set.
+void local_address_table(const platform::LOCAL_INTERFACE* found, int found_count,
+                         const NETWORK_SETTINGS& settings, LOCAL_ADDRESS* table, int16_t& count);
+
 class TCPIP {
  public:
   explicit TCPIP(int16_t slot_count);
@@ -63,8 +69,12 @@ class TCPIP {
   // Starts a connection to the host at the port without waiting for it: its slot, or -1.
   int connect(int port, const IP_ADDRESS& host);
   // Sends the whole block: the length; -1 for bad arguments; -2 when the connection broke or the
-  // peer took nothing for longer than the send wait (the connection is then closed).
+  // whole block was not taken within the send wait (the connection is then closed).
   int send(int slot, const void* data, int length);
+  // Sends what the connection takes at once, without waiting: the bytes taken (0 while the
+  // connection is still being made or its buffers are full), -1 for bad arguments, -2 when the
+  // connection broke (it is then closed).
+  int send_some(int slot, const void* data, int length);
   // One receive: the byte count, 0 when nothing is waiting, -1 for bad arguments, -2 when the
   // connection broke or the peer closed it (it is then closed).
   int receive(int slot, void* buffer, int size);
@@ -87,7 +97,6 @@ class TCPIP {
   static int address_from_text(IP_ADDRESS& address, const char* text);
   // Writes "%d.%d.%d.%d" into text (at least 16 bytes).
   static void address_to_text(const IP_ADDRESS& address, char* text);
-  static int address_resolves(const IP_ADDRESS& address);
   int self_test();
   // Waits until a socket has something to read, at most ms milliseconds (the idle wait of the
   // loops, so that they do not spin). True when something is ready.
@@ -99,8 +108,9 @@ class TCPIP {
 
  protected:
   bool valid_slot(int slot) const;
-  // Waits for the connection of the slot to finish being made, within the send wait.
-  bool finish_connecting(int slot, int budget_ms);
+  // 1 when the slot's connection is made, 0 while it is still being made, -2 when making it
+  // failed (the slot is then closed).
+  int connection_ready(int slot);
 
   std::unique_ptr<int32_t[]> connections;
   std::unique_ptr<uint8_t[]> connecting;

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -64,6 +63,18 @@ int new_socket(int type) { return socket(AF_INET, type | SOCK_CLOEXEC, 0); }
 bool is_loopback(const uint8_t address[4]) { return address[0] == 127; }
 }  // namespace
 
+bool interface_entry(const uint8_t address[4], const uint8_t* mask, const uint8_t* broadcast,
+                     LOCAL_INTERFACE& out) {
+  static const uint8_t none[4] = {};
+  if (std::memcmp(address, none, 4) == 0 || is_loopback(address)) return false;
+  std::memcpy(out.address, address, 4);
+  static const uint8_t single[4] = {255, 255, 255, 255};
+  if (!mask) mask = single;
+  for (int i = 0; i < 4; ++i) out.broadcast[i] = static_cast<uint8_t>((address[i] & mask[i]) | ~mask[i]);
+  if (broadcast) std::memcpy(out.broadcast, broadcast, 4);
+  return true;
+}
+
 int list_local_interfaces(LOCAL_INTERFACE* out, int max) {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return 0;
@@ -72,19 +83,15 @@ int list_local_interfaces(LOCAL_INTERFACE* out, int max) {
     if (!item->ifa_addr || item->ifa_addr->sa_family != AF_INET) continue;
     if (!(item->ifa_flags & IFF_UP) || (item->ifa_flags & IFF_LOOPBACK)) continue;
     IPV4_ENDPOINT address = from_sockaddr(*reinterpret_cast<const sockaddr_in*>(item->ifa_addr));
-    static const uint8_t none[4] = {};
-    if (std::memcmp(address.address, none, 4) == 0 || is_loopback(address.address)) continue;
-    LOCAL_INTERFACE& entry = out[count++];
-    std::memcpy(entry.address, address.address, 4);
-    uint8_t mask[4] = {255, 255, 255, 255};
-    if (item->ifa_netmask && item->ifa_netmask->sa_family == AF_INET)
-      std::memcpy(mask, from_sockaddr(*reinterpret_cast<const sockaddr_in*>(item->ifa_netmask)).address, 4);
-    for (int i = 0; i < 4; ++i)
-      entry.broadcast[i] = static_cast<uint8_t>((entry.address[i] & mask[i]) | ~mask[i]);
-    if ((item->ifa_flags & IFF_BROADCAST) && item->ifa_broadaddr &&
-        item->ifa_broadaddr->sa_family == AF_INET)
-      std::memcpy(entry.broadcast,
-                  from_sockaddr(*reinterpret_cast<const sockaddr_in*>(item->ifa_broadaddr)).address, 4);
+    IPV4_ENDPOINT mask, broadcast;
+    bool has_mask = item->ifa_netmask && item->ifa_netmask->sa_family == AF_INET;
+    if (has_mask) mask = from_sockaddr(*reinterpret_cast<const sockaddr_in*>(item->ifa_netmask));
+    bool has_broadcast = (item->ifa_flags & IFF_BROADCAST) && item->ifa_broadaddr &&
+                         item->ifa_broadaddr->sa_family == AF_INET;
+    if (has_broadcast) broadcast = from_sockaddr(*reinterpret_cast<const sockaddr_in*>(item->ifa_broadaddr));
+    if (interface_entry(address.address, has_mask ? mask.address : nullptr,
+                        has_broadcast ? broadcast.address : nullptr, out[count]))
+      ++count;
   }
   freeifaddrs(list);
   return count;
@@ -94,14 +101,6 @@ std::string machine_name() {
   char name[256] = {};
   if (gethostname(name, sizeof(name) - 1) != 0) return "";
   return name;
-}
-
-bool address_has_name(const uint8_t address[4]) {
-  if (is_loopback(address)) return true;
-  sockaddr_in target = to_sockaddr(IPV4_ENDPOINT{{address[0], address[1], address[2], address[3]}, 0});
-  char host[NI_MAXHOST];
-  return getnameinfo(reinterpret_cast<const sockaddr*>(&target), sizeof(target), host, sizeof(host),
-                     nullptr, 0, NI_NAMEREQD) == 0;
 }
 
 int tcp_listen(const IPV4_ENDPOINT& local, int backlog) {

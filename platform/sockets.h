@@ -23,13 +23,14 @@ struct LOCAL_INTERFACE {
 // lists them; at most `max` entries are written. The broadcast address is the interface's own, or
 // (address AND mask) OR (NOT mask) when the interface reports none.
 int list_local_interfaces(LOCAL_INTERFACE* out, int max);
+// One entry of that list from an interface's address, its mask and its own broadcast address
+// (either may be null); false for an address the list leaves out (0.0.0.0, loopback).
+bool interface_entry(const uint8_t address[4], const uint8_t* mask, const uint8_t* broadcast,
+                     LOCAL_INTERFACE& out);
 
 // The machine's name ("" when the system does not tell).
 std::string machine_name();
 
-// True when the system's reverse name lookup knows the address. Loopback addresses always count
-// as known without asking the resolver.
-bool address_has_name(const uint8_t address[4]);
 
 // A listening stream socket bound to the address and port, non-blocking, with the game's options
 // (address reuse, linger off, keep-alive, 15,000-byte buffers, no send delay). -1 on failure.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/display.h"
+#include "framework/display_cache.h"
 #include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
 #include "framework/scrman.h"
@@ -111,7 +112,6 @@ class ScreenTransfer : public ::testing::Test {
 };
 
 TEST_F(ScreenTransfer, ObjectRecordForms) {
-  display_cache_create(16);
   std::string first = "Alpha";
   remote_.draw = [&] {
     for (const char* text : {first.c_str(), "Bravo", "Charlie"})
@@ -203,7 +203,6 @@ void expect_same_object(const GUIO& host, const GUIO& pc) {
 }
 
 TEST_F(ScreenTransfer, ScreenArrivesWholeThenByDifferences) {
-  display_cache_create(16);
   char name[40] = "Smith";
   std::string label = "Squad";
   int record = 0;
@@ -285,21 +284,108 @@ TEST_F(ScreenTransfer, JoinedPcReceivesHandMadeMessages) {
   EXPECT_EQ(pc.expected_objects, 1199);
 }
 
-TEST_F(ScreenTransfer, PartRequestsAndSoundsOfAJoinedPc) {
-  remote_.draw = [&] { screen_manager.add_text(10, 10, 100, 40, 0, 0, 12, 1, 0, "x"); };
-  send_remote_screen();
+// The texts of the objects in the messages the host sent.
+std::vector<std::string> sent_texts() {
+  std::vector<std::string> texts;
+  for (const Bytes& m : sent_of_kind(message_objects)) {
+    DISPLAY pc(1);
+    pc.expected_objects = display_max_objects - 1;
+    pc.dispatch_message(nullptr, 0, as_message(m));
+    for (int i = 0; i < pc.object_count; ++i) texts.push_back(pc.object_table[i].text);
+  }
+  return texts;
+}
+
+TEST_F(ScreenTransfer, EachPcIsAnsweredFromItsOwnScreen) {
+  // A second joined PC (network id 3) in slot 2; its screen is built last, so the mirror display
+  // holds it when the first PC asks and clicks.
+  test::TestScreen second;
+  screen_manager.on_player_joined(3);
+  screen_manager.current_player = 2;
+  h_.push(second);
+  char bid[20] = "100";
+  remote_.draw = [&] {
+    static const uint8_t weights[] = {1, 1};
+    int16_t list = screen_manager.display().add_area(10, 100, 400, 500, 2, weights, 4, nullptr, 0, 0, -1);
+    screen_manager.add_area_text(list, 0, 0, 0, 0, 12, 1, 0, "Own row");
+    screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "Own bid", 600, 0);
+    screen_manager.display().add_object(guio_edit, 10, 50, 200, 80, 0, 0, 0, 0, 0, 12, 1, 0, bid, 8, 0, 0, -1);
+    screen_manager.display().area_table[list].requested_first_row = 2;
+  };
+  int other_record = 0;
+  second.draw = [&] {
+    screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "Secret bid", 900,
+                              reinterpret_cast<intptr_t>(&other_record));
+    screen_manager.add_button(10, 50, 100, 80, 0x30, 0, 12, 1, 0, "Secret offer", 901, 0);
+    screen_manager.add_button(10, 90, 100, 120, 0x30, 0, 12, 1, 0, "Secret swap", 902, 0);
+  };
+  screen_manager.slots[2][0].dirty = 1;
+  send_remote_screen();  // both PCs' screens, the second PC's last
+  DISPLAY pc(1);
+  apply_on_joined_pc(pc);  // the first PC's display (it ignores the second PC's messages below)
+  ASSERT_EQ(screen_manager.mirror_display->object_count, 3);
+  ASSERT_STREQ(screen_manager.mirror_display->object_table[0].text, "Secret bid");
+
+  // Each part asked for comes from the first PC's own screen.
+  auto ask = [&](uint8_t part) {
+    test::FakeNetwork::sent().clear();
+    screen_manager.current_player = 1;
+    screen_manager.mirror_display->dispatch_message(host_, 2, as_message(message({5, part})));
+  };
+  ask(1);
+  EXPECT_EQ(sent_texts(), (std::vector<std::string>{"Own row", "Own bid", "100"}));
+  ask(2);
+  ASSERT_EQ(test::FakeNetwork::sent().size(), 1u);
+  EXPECT_EQ(test::FakeNetwork::sent()[0].bytes.at(0), message_areas);
+  ask(4);
+  EXPECT_TRUE(test::FakeNetwork::sent().empty()) << "no part 4";
+
+  // A PC whose screen stalled asks for part 0 and gets the whole screen again, its objects whole.
+  DISPLAY stalled(1);
+  ask(0);
+  std::vector<uint8_t> kinds;
+  for (const auto& m : test::FakeNetwork::sent()) {
+    kinds.push_back(m.bytes.at(0));
+    EXPECT_EQ(m.player, 2);
+  }
+  EXPECT_EQ(kinds, (std::vector<uint8_t>{message_screen_header, message_areas, message_objects, message_first_row,
+                                         message_redraw_all}));
+  for (const RECORD& r : object_records(sent_of_kind(message_objects).at(0))) EXPECT_EQ(r.mask & 0x100000, 0u);
+  apply_on_joined_pc(stalled);
+  ASSERT_EQ(stalled.object_count, 3);
+  EXPECT_EQ(stalled.screen_ready, 1);
+  EXPECT_STREQ(stalled.object_table[1].text, "Own bid");
+  EXPECT_EQ(area_first_shown_row(stalled.area_table[0]), area_first_shown_row(pc.area_table[0]));
+
+  // The first PC's click and typing reach its own objects, not the second PC's.
+  GUIO typed = pc.object_table[2];
+  std::strcpy(typed.text, "250");
   test::FakeNetwork::sent().clear();
-  // A request for part 0 is answered with the header alone.
+  screen_host_id = 1;
+  pc.send_click_state(&joined_, 2, typed);
+  screen_manager.current_player = 1;
+  int16_t event = screen_manager.mirror_display->dispatch_message(host_, 2, as_message(test::FakeNetwork::sent().at(0).bytes));
+  EXPECT_EQ(event, 2);
+  EXPECT_STREQ(bid, "250");
+  EXPECT_EQ(screen_manager.object_command(1), 600);
+  EXPECT_EQ(other_record, 0);
+  // The second PC's own click still finds its own object, with its data word.
+  screen_manager.current_player = 2;
+  DISPLAY second_pc(1);
+  second_pc.add_object(guio_clickable, 10, 10, 100, 40, 0, 0, 0x30, 0, 0, 12, 1, 0, "Secret bid", 0, 900, 0, -1);
+  test::FakeNetwork::sent().clear();
+  second_pc.send_click(&joined_, 0);
+  EXPECT_EQ(screen_manager.mirror_display->dispatch_message(host_, 3, as_message(test::FakeNetwork::sent().at(0).bytes)), 0);
+  EXPECT_EQ(screen_manager.mirror_display->object_data(0), reinterpret_cast<intptr_t>(&other_record));
+}
+
+TEST_F(ScreenTransfer, PartRequestsBeforeAnyScreenAndSoundsOfAJoinedPc) {
+  // Nothing was sent to the PC yet: a part request has nothing to answer from.
   screen_manager.current_player = 1;
   screen_manager.mirror_display->dispatch_message(host_, 2, as_message(message({5, 0})));
-  ASSERT_EQ(test::FakeNetwork::sent().size(), 1u);
-  EXPECT_EQ(test::FakeNetwork::sent()[0].bytes.at(0), message_screen_header);
-  EXPECT_EQ(test::FakeNetwork::sent()[0].player, 2);
-  screen_manager.mirror_display->dispatch_message(host_, 2, as_message(message({5, 4})));
-  EXPECT_EQ(test::FakeNetwork::sent().size(), 1u) << "no part 4";
+  EXPECT_TRUE(test::FakeNetwork::sent().empty());
 
   // A PC without sound answers a play request with buffer 255 and the same token.
-  test::FakeNetwork::sent().clear();
   DISPLAY pc(1);
   pc.dispatch_message(&joined_, 1,
                       as_message(message({10, 0x78, 0x56, 0x34, 0x12, 2, 0, 9, 0, 'c', 'r', 'o', 'w', 'd', '.', 'w', 'a', 'v', 0})));
@@ -318,7 +404,6 @@ TEST_F(ScreenTransfer, HostTakesOnlyTheIndexAndTheTypedText) {
   };
   screen_manager.local_command_code = 1059;
   screen_manager.local_command_replacement = 1060;
-  display_cache_create(16);
   send_remote_screen();
   DISPLAY pc(1);
   apply_on_joined_pc(pc);
@@ -385,10 +470,13 @@ TEST_F(ScreenTransfer, HostTakesOnlyTheIndexAndTheTypedText) {
   EXPECT_EQ(host.object_table[0].drop_x1, 0);
   EXPECT_EQ(host.object_table[0].drop_y2, 599);
 
-  // Indexes outside the host's screen, and cut reports.
-  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(message({6, 3, 0}))), -1);
-  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(message({6, 0xFF, 0xFF}))), -1);
-  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(message({6, 0, 0, 1}))), 0);
+  // Indexes outside the host's screen, and a cut report: no click, nothing taken.
+  Bytes whole = test::FakeNetwork::sent().at(0).bytes;
+  whole[1] = 3;
+  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(whole)), -1);
+  whole[1] = whole[2] = 0xFF;
+  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(whole)), -1);
+  EXPECT_EQ(host.dispatch_message(host_, 2, as_message(message({6, 0, 0, 1}))), -1);
   EXPECT_STREQ(host.object_table[0].text, "Sell");
 }
 

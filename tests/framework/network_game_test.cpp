@@ -173,7 +173,6 @@ TEST(NetworkGame, HostAndJoinedPcPlay) {
   NETWORK* session = screen_manager.network;
   ASSERT_EQ(session->start_session(0, game_name), 1);
   screen_manager.network_game_active = 1;
-  display_cache_create(16);
 
   test::PeerProcess joined_pc("NetworkGame.DISABLED_JoinedPc", {});
   ASSERT_TRUE(joined_pc.started());

@@ -11,6 +11,7 @@
 
 #include "framework/message_box.h"
 #include "framework/scrman.h"
+#include "framework/sha256.h"
 #include "tests/support/net_env.h"
 
 namespace {
@@ -79,11 +80,14 @@ class NetworkTest : public ::testing::Test {
     for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(static_cast<uint32_t>(length) >> (8 * i));
     return bytes + body;
   }
-  // Polls until a message arrives (or the guard runs out).
-  static bool next_message(NETWORK& session, RECEIVED& got) {
+  // Polls until a message arrives (or the guard runs out). The other end's loop, when given, polls
+  // too: that is where it gives its connection what waits in its outbox.
+  static bool next_message(NETWORK& session, RECEIVED& got, NETWORK* other = nullptr) {
     static uint8_t buffer[network_buffer_size];
     int32_t length = 0;
     for (int i = 0; i < 500; ++i) {
+      RECEIVED ignored;
+      if (other) poll_once(*other, ignored);
       if (session.poll_into(buffer, length, got.player)) {
         got.bytes.assign(reinterpret_cast<char*>(buffer), static_cast<size_t>(length));
         return true;
@@ -187,7 +191,7 @@ TEST_F(NetworkTest, SendLimitsAndJoinedPcToHost) {
   EXPECT_NE(boxes[0].find("network.cpp 211"), std::string::npos) << boxes[0];
 
   RECEIVED got;
-  ASSERT_TRUE(next_message(*joiner, got));
+  ASSERT_TRUE(next_message(*joiner, got, host.get()));
   EXPECT_EQ(got.bytes.size(), largest.size()) << "the 50,000-byte message never went out";
   EXPECT_EQ(got.player, 1);
   EXPECT_TRUE(joiner->send(reinterpret_cast<const uint8_t*>("click"), 5, 9)) << "target ignored";
@@ -294,31 +298,62 @@ TEST_F(NetworkTest, JoinPassword) {
   }
 }
 
-TEST_F(NetworkTest, JoinPasswordNeverCrossesTheNetwork) {
+// The host's challenge as a raw peer reads it: the 34-byte frame, or "" when none came.
+std::string read_challenge(NETWORK& host, int peer) {
+  std::string received;
+  char bytes[256];
+  for (int i = 0; i < 500 && received.size() < 34; ++i) {
+    uint8_t buffer[network_buffer_size];
+    int32_t length;
+    int16_t player;
+    host.poll_into(buffer, length, player);
+    int got = platform::tcp_receive(peer, bytes, sizeof(bytes));
+    if (got > 0) received.append(bytes, static_cast<size_t>(got));
+    if (got == 0) platform::sockets_wait(&peer, 1, 10);
+  }
+  return received.size() == 34 ? received : "";
+}
+
+// "KZ3 JOIN " and the keyed hash of a challenge frame's 16 bytes, framed.
+std::string join_answer(const std::string& challenge_frame, const char* password) {
+  uint8_t proof[sha256_size];
+  hmac_sha256(password, std::strlen(password), challenge_frame.data() + 18, 16, proof);
+  std::string body = "KZ3 JOIN " + std::string(reinterpret_cast<char*>(proof), sha256_size);
+  std::string bytes(4, 0);
+  bytes[0] = static_cast<char>(body.size());
+  return bytes + body;
+}
+
+TEST_F(NetworkTest, JoinPasswordNeverCrossesTheNetworkAndAnswersCannotBeReplayed) {
   std::unique_ptr<NETWORK> host;
   {
     test::ScopedLoopbackNetwork settings(net_.port(), {"NetworkJoinPassword=hunter2"});
     host = make_network();
   }
   ASSERT_EQ(host->start_session(0, "Locked"), 1);
-  int peer = connect_peer(*host, false);
-  // The host's first message is a fresh challenge; replaying an answer made for another challenge,
-  // or sending the password itself, is refused.
-  std::string received;
-  char bytes[256];
-  for (int i = 0; i < 500 && received.size() < 34; ++i) {
-    RECEIVED ignored;
-    poll_once(*host, ignored);
-    int got = platform::tcp_receive(peer, bytes, sizeof(bytes));
-    if (got > 0) received.append(bytes, static_cast<size_t>(got));
-    if (got == 0) platform::sockets_wait(&peer, 1, 10);
-  }
-  ASSERT_EQ(received.size(), 34u);
-  EXPECT_EQ(received.substr(4, 14), "KZ3 CHALLENGE ");
-  EXPECT_EQ(received.find("hunter2"), std::string::npos);
-  send_raw(peer, frame("KZ3 JOIN hunter2"));
-  EXPECT_TRUE(poll_until(*host, [&] { return peer_closed_now(peer); }));
-  EXPECT_TRUE(events().empty());
+  // The host's first message is a challenge; the right answer to it lets the first PC in.
+  int first = connect_peer(*host, false);
+  std::string first_challenge = read_challenge(*host, first);
+  ASSERT_EQ(first_challenge.substr(4, 14), "KZ3 CHALLENGE ");
+  EXPECT_EQ(first_challenge.find("hunter2"), std::string::npos);
+  std::string answer = join_answer(first_challenge, "hunter2");
+  send_raw(first, answer);
+  ASSERT_TRUE(poll_until(*host, [] { return events() == std::vector<int>{1}; }));
+
+  // A second connection gets a fresh challenge: the first PC's answer, replayed, is refused.
+  int replayer = connect_peer(*host, false);
+  std::string second_challenge = read_challenge(*host, replayer);
+  ASSERT_FALSE(second_challenge.empty());
+  EXPECT_NE(second_challenge, first_challenge);
+  send_raw(replayer, answer);
+  EXPECT_TRUE(poll_until(*host, [&] { return peer_closed_now(replayer); }));
+
+  // So is the password itself.
+  int plain = connect_peer(*host, false);
+  ASSERT_FALSE(read_challenge(*host, plain).empty());
+  send_raw(plain, frame("KZ3 JOIN hunter2"));
+  EXPECT_TRUE(poll_until(*host, [&] { return peer_closed_now(plain); }));
+  EXPECT_EQ(events(), std::vector<int>{1}) << "only the first PC was let in";
 }
 
 // Announcements sent to the looking PC from other loopback addresses (the destination is always

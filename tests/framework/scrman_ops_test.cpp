@@ -2,10 +2,12 @@
 // player at this PC and for one at a joined PC.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/display.h"
 #include "framework/graphics.h"
+#include "framework/network_message.h"
 #include "framework/screen_message_kinds.h"
 #include "framework/scrman.h"
 #include "tests/support/fake_network.h"
@@ -110,26 +112,55 @@ TEST(ScreenOperations, AJoinedPcsUpdatesDuringItsDrawBelongToTheRecordedScreen) 
   EXPECT_EQ(screen_manager.area_selection(-1), 0);
 }
 
-TEST(ScreenOperations, ARemoteSoundResultWaitsForThePcsAnswer) {
+int32_t token_of(const std::vector<uint8_t>& play_request) {
+  return play_request[1] | play_request[2] << 8 | play_request[3] << 16 | play_request[4] << 24;
+}
+
+// A joined PC's answer to a play request, as the host's loop applies it.
+void answer_sound(int16_t network_id, int32_t token, uint8_t buffer) {
+  NETWORK_MESSAGE m(16);
+  m.put_byte(message_sound_started);
+  m.put_int32(token);
+  m.put_byte(buffer);
+  screen_manager.current_player = screen_manager.slot_of_pc(network_id);
+  screen_manager.mirror_display->dispatch_message(screen_manager.network, network_id, m);
+}
+
+TEST(ScreenOperations, ARemoteSoundResultWaitsForTheAskedPcsAnswer) {
   test::ScreenHarness h;
-  test::TestScreen local, remote;
+  test::TestScreen local, remote, other;
   h.push(local);
   join_pc(h, remote);
+  screen_manager.on_player_joined(3);  // a second joined PC, in slot 2
+  screen_manager.current_player = 2;
+  h.push(other);
+  uint8_t result = 0, other_result = 0;
   screen_manager.current_player = 1;
-  uint8_t result = 0;
   screen_manager.play_sound(&result, 1, "crowd.wav", 1);
+  screen_manager.current_player = 2;
+  screen_manager.play_sound(&other_result, 1, "goal.wav", 0);
   EXPECT_EQ(result, 255);
-  ASSERT_EQ(kinds_sent(), std::vector<uint8_t>{message_play_sound});
-  const auto& bytes = test::FakeNetwork::sent()[0].bytes;
-  int32_t token = bytes[1] | bytes[2] << 8 | bytes[3] << 16 | bytes[4] << 24;
-  screen_manager.set_sound_playing(4, token + 1);  // an answer nobody asked for
+  ASSERT_EQ(kinds_sent(), (std::vector<uint8_t>{message_play_sound, message_play_sound}));
+  int32_t token = token_of(test::FakeNetwork::sent()[0].bytes);
+  int32_t other_token = token_of(test::FakeNetwork::sent()[1].bytes);
+  EXPECT_GT(std::abs(int64_t{other_token} - token), 1) << "tokens do not follow each other";
+
+  answer_sound(3, token, 4);  // the other PC answers a request that was not its own
+  answer_sound(2, token + 1, 4);  // an answer nobody asked for
   EXPECT_EQ(result, 255);
+  screen_manager.current_player = 1;
   EXPECT_FALSE(screen_manager.is_sound_playing(4));
-  screen_manager.set_sound_playing(4, token);
+  answer_sound(2, token, 4);
   EXPECT_EQ(result, 4);
+  screen_manager.current_player = 1;
   EXPECT_TRUE(screen_manager.is_sound_playing(4));
-  screen_manager.set_sound_playing(5, token);  // answered once only
+  screen_manager.current_player = 2;
+  EXPECT_FALSE(screen_manager.is_sound_playing(4)) << "the flag is the asked PC's";
+  answer_sound(2, token, 5);  // answered once only
   EXPECT_EQ(result, 4);
+  answer_sound(3, other_token, 2);
+  EXPECT_EQ(other_result, 2);
+  screen_manager.current_player = 1;
   screen_manager.stop_sound(-1);
   EXPECT_FALSE(screen_manager.is_sound_playing(4));
   // This PC without sound: no buffer.
