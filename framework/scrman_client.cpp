@@ -28,7 +28,7 @@ constexpr uint32_t stall_ms = 30000;
 // Messages that arrive while the settings screen runs wait here, within these bounds: a count, and
 // bytes in which each message also costs the bookkeeping that keeps it.
 constexpr size_t kept_bytes_limit = 8u << 20;
-constexpr size_t kept_count_limit = 20000;
+constexpr size_t kept_count_limit = 25000;
 constexpr size_t kept_entry_cost = 64;
 size_t kept_cost(size_t length) { return length + kept_entry_cost; }
 constexpr int idle_wait_ms = 10;

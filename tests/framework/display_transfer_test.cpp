@@ -278,6 +278,12 @@ TEST_F(ScreenTransfer, JoinedPcReceivesHandMadeMessages) {
   pc.dispatch_message(&joined_, 1, as_message(message({0, 1, 0, 0, 0, 1, 0, 3, 0, 0, 0xFF, 0xFF})));
   pc.dispatch_message(&joined_, 1, as_message(message({1, 0, 0, 0, 0, 0x00, 0x00, 0x08, 0x00, 5, 0, 0, 0, 0, 0})));
   EXPECT_EQ(pc.object_count, 1);
+  // A hot-key object must be one of the objects the header announced.
+  for (int key_object : {2, 3, 1199}) {
+    pc.dispatch_message(&joined_, 1,
+                        as_message(message({0, 1, 0, 0, 0, 0, 0, 3, 0, 'K', key_object & 0xFF, key_object >> 8})));
+    EXPECT_EQ(pc.hot_key_object, key_object < 3 ? key_object : -1) << key_object;
+  }
   // Counts beyond the tables are cut to them.
   pc.dispatch_message(&joined_, 1, as_message(message({0, 1, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0x7F, 0, 0xFF, 0xFF})));
   EXPECT_EQ(pc.expected_areas, 249);
@@ -502,6 +508,39 @@ TEST_F(ScreenTransfer, EachSideTakesOnlyItsOwnKinds) {
   pc.dispatch_message(&joined_, 1, as_message(message({5, 0})));
   EXPECT_TRUE(test::FakeNetwork::sent().empty());
   EXPECT_EQ(pc.dispatch_message(&joined_, 1, as_message(message({4}))), -2);
+}
+
+TEST_F(ScreenTransfer, MalformedMessagesDropTheirSenderAfterAFewWithOneReport) {
+  remote_.draw = [&] { screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "Sell", 600, 0); };
+  send_remote_screen();
+  test::take_message_boxes();
+  DISPLAY& host = *screen_manager.mirror_display;
+  screen_manager.current_player = 1;
+  // Cut click reports: none is a click, the PC is dropped after a few, with one report.
+  for (int i = 0; i < 500; ++i) EXPECT_EQ(host.dispatch_message(host_, 2, as_message(message({6, 0, 0, 1}))), -1);
+  EXPECT_EQ(test::FakeNetwork::dropped(), std::vector<int32_t>{2});
+  std::vector<std::string> boxes = test::take_message_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("network.cpp"), std::string::npos) << boxes[0];
+  // Well-formed messages, even naming objects the screen does not have, count nothing.
+  test::FakeNetwork::dropped().clear();
+  test::FakeNetwork other;
+  for (int i = 0; i < 10; ++i) host.dispatch_message(&other, 2, as_message(message({15, 9, 0, 1, 0, 0, 0})));
+  EXPECT_TRUE(test::FakeNetwork::dropped().empty());
+
+  // A joined PC: an areas message far shorter than its header announced is one strike, no report.
+  DISPLAY pc(1);
+  screen_manager.current_player = 0;
+  pc.dispatch_message(&joined_, 1, as_message(message({0, 1, 0, 0, 1, 0xF9, 0, 0, 0, 0, 0xFF, 0xFF})));
+  EXPECT_EQ(pc.expected_areas, 249);
+  pc.dispatch_message(&joined_, 1, as_message(message({2, 1, 0, 2, 0, 3})));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_TRUE(test::FakeNetwork::dropped().empty());
+  // Two more (a message of a kind a host never sends among them) and the host is dropped.
+  pc.dispatch_message(&joined_, 1, as_message(message({6, 0, 0})));
+  pc.dispatch_message(&joined_, 1, as_message(message({16, 0})));
+  EXPECT_EQ(test::FakeNetwork::dropped(), std::vector<int32_t>{1});
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
 TEST(LocalisePath, FileNamesFromTheHost) {

@@ -41,7 +41,7 @@ TEST(NetworkTwoPcs, DISABLED_JoinedPc) {
   for (int i = 0; i < 100 && session.games_found == 0; ++i) {
     session.request_games();
     for (int k = 0; k < 10 && session.games_found == 0; ++k) {
-      uint8_t buffer[16];
+      static uint8_t buffer[network_buffer_size];
       int32_t length;
       int16_t player;
       session.poll_into(buffer, length, player);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/display.h"
+#include "framework/display_cache.h"
 #include "framework/graphics.h"
 #include "framework/message_box.h"
 #include "framework/network_message.h"
@@ -205,6 +206,33 @@ TEST_F(ClientLoop, GameSettingsRunHereAndTheHostGetsTheReplacementCode) {
   EXPECT_EQ(screen_manager.mirror_display->expected_objects, 7) << "the kept header was applied after";
 }
 
+TEST_F(ClientLoop, MessagesKeptWhileTheSettingsRunAreBoundedByCount) {
+  test::TestScreen settings;
+  settings_screen = &settings;
+  int16_t close_button = -1;
+  settings.draw = [&] { close_button = screen_manager.add_button(350, 500, 450, 540, 0x30, 0, 12, 1, 0, "Close", 5, 0); };
+  settings.handle = [&](int16_t event) { return event == close_button && event != -1 ? screen_close_dialog : 0; };
+  screen_manager.local_command = open_settings;
+  screen_manager.local_command_code = 1059;
+  screen_manager.local_command_replacement = 1060;
+  host_sends_screen(two_buttons);
+  size_t left_unread = 0;
+  script() = {
+      [] { test::press_at(350, 120); },
+      test::release_button,
+      [] {  // a host sending tiny messages without pause while the settings are shown
+        for (int i = 0; i < 30000; ++i) host_sends(kind_only(message_clear_left_click));
+      },
+      [&] { left_unread = test::FakeNetwork::incoming().size(); },
+      [] { test::press_at(400, 520); },
+      test::release_button,
+  };
+  screen_manager.client_loop();
+  EXPECT_GE(left_unread, 5000u) << "at most 25,000 are kept, however small";
+  EXPECT_LT(left_unread, 30000u);
+  EXPECT_TRUE(test::FakeNetwork::incoming().empty()) << "the rest is read after the settings close";
+}
+
 class ClientLoopDrawn : public ClientLoop {
  protected:
   ClientLoopDrawn() : ClientLoop(true) {}
@@ -255,7 +283,10 @@ TEST_F(ClientLoop, AStalledScreenIsAskedForAgain) {
       [&] {
         later = requests();
         EXPECT_EQ(screen_manager.mirror_display->ignore_screen, 1);
-        host_sends_screen(two_buttons);  // the answer starts with a header
+        EXPECT_EQ(display_cache_entries()[0].count, 0) << "the screen comes whole: nothing to differ from";
+        // The host answers part 0 with the whole screen, its objects whole (ScreenTransfer tests
+        // the host's side, NetworkThreePcs the two together).
+        host_sends_screen(two_buttons);
       },
       nothing,
       [&] { h_.advance(31000); },

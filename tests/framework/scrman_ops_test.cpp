@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "framework/display.h"
 #include "framework/graphics.h"
@@ -187,6 +188,31 @@ TEST(ScreenOperations, PrintLinesAreCollectedOnThePlayersPc) {
   screen_manager.print_document();
   screen_manager.print_end();
   EXPECT_EQ(h.display().print_job, nullptr);
+}
+
+// A host that sends print lines without end cannot make a joined PC's print job grow without
+// bound, and each line is added in constant time.
+TEST(ScreenOperations, APrintJobIsBoundedByLinesAndBytes) {
+  DISPLAY pc(1);
+  NETWORK_MESSAGE m(2000);
+  auto from_host = [&](uint8_t kind, const char* text) {
+    m.clear();
+    m.put_byte(kind);
+    if (kind == message_print_begin) m.put_int16(80);
+    if (text) m.put_text(text);
+    pc.dispatch_message(nullptr, 1, m);
+  };
+  from_host(message_print_begin, nullptr);
+  for (int i = 0; i < print_job_max_lines + 50000; ++i) from_host(i % 100 ? message_print_line : message_page_break, i % 100 ? "x" : nullptr);
+  ASSERT_NE(pc.print_job, nullptr);
+  EXPECT_EQ(pc.print_job->line_count, print_job_max_lines);
+  EXPECT_STREQ(pc.print_job->lines[1], "x");
+  EXPECT_EQ(pc.print_job->lines[100], nullptr);
+  std::string long_line(999, 'y');
+  from_host(message_print_begin, nullptr);
+  for (int i = 0; i < 10000; ++i) from_host(message_print_line, long_line.c_str());
+  EXPECT_EQ(pc.print_job->line_count, print_job_max_bytes / 1000);
+  EXPECT_LE(pc.print_job->text_bytes, print_job_max_bytes);
 }
 
 TEST(ScreenOperations, ProgressAndScrollReportsGoWhereTheyBelong) {

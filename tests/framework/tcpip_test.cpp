@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
 
+#include "platform/system.h"
 #include "tests/support/net_env.h"
 
 namespace {
@@ -72,32 +75,54 @@ TEST(TcpipTest, AddressTexts) {
   EXPECT_EQ(TCPIP::address_from_text(unused, nullptr), 0);
 }
 
+platform::LOCAL_INTERFACE interface_of(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t last) {
+  platform::LOCAL_INTERFACE i;
+  uint8_t address[4] = {a, b, c, d};
+  std::memcpy(i.address, address, 4);
+  std::memcpy(i.broadcast, address, 4);
+  i.broadcast[3] = last;
+  return i;
+}
+
 TEST(TcpipTest, LocalAddressTable) {
+  const platform::LOCAL_INTERFACE found[] = {interface_of(192, 168, 1, 5, 255), interface_of(10, 0, 0, 7, 63)};
   LOCAL_ADDRESS table[tcpip_max_local_addresses];
   int16_t count = -1;
-  {
-    test::ScopedLoopbackNetwork net;
-    TCPIP layer(4);
-    layer.find_local_addresses(table, count);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(std::memcmp(table[0].address.address, loopback.address, 4), 0);
-    EXPECT_EQ(std::memcmp(table[0].broadcast.address, loopback.address, 4), 0);
+  struct CASE {
+    const char* settings;
+    int count;
+    uint8_t address[2][4];
+    uint8_t broadcast[2][4];
+  } cases[] = {
+      {"", 2, {{192, 168, 1, 5}, {10, 0, 0, 7}}, {{192, 168, 1, 255}, {10, 0, 0, 63}}},
+      {"NetworkBroadcast=10.1.1.1\n", 2, {{192, 168, 1, 5}, {10, 0, 0, 7}}, {{10, 1, 1, 1}, {10, 1, 1, 1}}},
+      {"NetworkAddress=127.0.0.1\n", 1, {{127, 0, 0, 1}}, {{127, 0, 0, 1}}},
+      {"NetworkAddress=172.16.0.2\nNetworkBroadcast=172.16.255.255\n", 1, {{172, 16, 0, 2}}, {{172, 16, 255, 255}}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.settings);
+    test::TempFolder folder;
+    test::write_file(folder.file("settings.cfg"), c.settings);
+    test::ScopedEnv settings("KZ_SETTINGS", folder.file("settings.cfg").c_str());
+    local_address_table(found, 2, network_settings_read(), table, count);
+    ASSERT_EQ(count, c.count);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(std::memcmp(table[i].address.address, c.address[i], 4), 0) << i;
+      EXPECT_EQ(std::memcmp(table[i].broadcast.address, c.broadcast[i], 4), 0) << i;
+      EXPECT_EQ(table[i].address.port + table[i].broadcast.port, 0);
+    }
   }
-  // The machine's own list: never loopback or 0.0.0.0; a set broadcast address replaces each
-  // network's own. (Only read here, nothing is sent.)
-  test::TempFolder folder;
-  test::write_file(folder.file("settings.cfg"), "NetworkBroadcast=127.0.0.1\n");
-  test::ScopedEnv settings("KZ_SETTINGS", folder.file("settings.cfg").c_str());
+  // More interfaces than the table holds: the first 20.
+  std::vector<platform::LOCAL_INTERFACE> many(25, interface_of(10, 0, 0, 1, 255));
+  local_address_table(many.data(), 25, NETWORK_SETTINGS{}, table, count);
+  EXPECT_EQ(count, tcpip_max_local_addresses);
+
+  // The layer reads the machine's own list through the same table.
+  test::ScopedLoopbackNetwork net;
   TCPIP layer(4);
   layer.find_local_addresses(table, count);
-  ASSERT_LE(count, tcpip_max_local_addresses);
-  for (int i = 0; i < count; ++i) {
-    EXPECT_NE(table[i].address.address[0], 127);
-    EXPECT_NE(table[i].address.address[0] | table[i].address.address[1] | table[i].address.address[2] |
-                  table[i].address.address[3],
-              0);
-    EXPECT_EQ(std::memcmp(table[i].broadcast.address, loopback.address, 4), 0);
-  }
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(std::memcmp(table[0].address.address, loopback.address, 4), 0);
 }
 
 TEST(TcpipTest, AcceptNeverHandsOutTheLastSlot) {
@@ -139,11 +164,13 @@ TEST(TcpipTest, BrokenAndRefusedConnections) {
   host.shutdown();
   TCPIP client(4);
   ASSERT_EQ(client.start(), 1);
+  // Refused at once (-1), or started and then failing: either way the slot never carries data.
   int pending = client.connect(net.port(), loopback);
   if (pending >= 0) {
-    ASSERT_TRUE(poll_until(client, [&] { return (result = client.receive(pending, buffer, 8)) != 0; }));
-    EXPECT_EQ(result, -2);
+    EXPECT_TRUE(poll_until(client, [&] { return (result = client.receive(pending, buffer, 8)) != 0; }));
   }
+  EXPECT_TRUE(pending < 0 || result == -2) << pending << " " << result;
+  EXPECT_EQ(client.send_some(pending < 0 ? 0 : pending, buffer, 1), -1) << "and the slot is free";
 }
 
 TEST(TcpipTest, SlowPeerIsDroppedAfterTheSendWait) {
@@ -163,6 +190,31 @@ TEST(TcpipTest, SlowPeerIsDroppedAfterTheSendWait) {
   }
   EXPECT_EQ(result, -2) << "the host stops waiting for a peer that takes nothing";
   EXPECT_EQ(host.send(slot, block.data(), 1), -1) << "and its slot is free";
+  platform::socket_close(peer);
+}
+
+// A peer that keeps taking a little: the send wait bounds the whole block, not each piece of it.
+TEST(TcpipTest, TheSendWaitBoundsTheWholeBlock) {
+  test::ScopedLoopbackNetwork net({"NetworkSendWait=300"});
+  TCPIP host(4);
+  ASSERT_EQ(host.listen(net.port()), 1);
+  int peer = connect_raw(net.port());
+  int slot = -1;
+  ASSERT_TRUE(poll_until(host, [&] { return (slot = host.accept()) >= 0; }));
+  std::atomic<bool> closed{false};
+  std::thread reader([&] {
+    char bytes[500];
+    while (!closed) {
+      if (platform::tcp_receive(peer, bytes, sizeof(bytes)) < 0) closed = true;
+      platform::sleep_ms(5);
+    }
+  });
+  // At 500 bytes in 5 ms the block would take about a minute.
+  std::vector<uint8_t> block(6 << 20, 0x5A);
+  EXPECT_EQ(host.send(slot, block.data(), static_cast<int>(block.size())), -2);
+  EXPECT_EQ(host.send(slot, block.data(), 1), -1) << "the slot is free";
+  closed = true;
+  reader.join();
   platform::socket_close(peer);
 }
 
