@@ -403,7 +403,9 @@ void DISPLAY::send_screen(NETWORK* network, int16_t player) {
 
 int DISPLAY::send_message(NETWORK* network, int16_t player, const NETWORK_MESSAGE& message) {
   if (network && network->send(message.data, message.length, player)) return message.length;
-  report_send_failure(__LINE__);
+  // A joined PC that the host cannot reach is dropped and reported lost by the host's next poll;
+  // only a joined PC tells its user that its host cannot be reached.
+  if (!network || !network->hosting) report_send_failure(__LINE__);
   return 0;
 }
 

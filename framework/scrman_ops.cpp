@@ -17,6 +17,12 @@ extern int16_t screen_host_id;
 namespace {
 void report(int line) { error_report("scrman.cpp", line); }
 
+// A message that did not reach a joined PC: the session drops that PC and reports it lost at its
+// next poll, so only a message without any session is an error here.
+void report_unsent(bool sent, int line) {
+  if (!sent && !screen_manager.network) report(line);
+}
+
 // Pending sound requests of joined PCs beyond this many drop the oldest, so that a PC that never
 // answers cannot make the table grow.
 constexpr size_t max_sound_requests = 64;
@@ -49,7 +55,7 @@ void SCREEN_MANAGER::deliver_to_slot(int16_t slot) {
     local_display->dispatch_message(network, 0, send_buffer);
     return;
   }
-  if (!send_to(network_id)) report(__LINE__);
+  report_unsent(send_to(network_id), __LINE__);
 }
 
 void SCREEN_MANAGER::deliver_to_current() { deliver_to_slot(current_player); }
@@ -213,7 +219,7 @@ void SCREEN_MANAGER::play_sound(uint8_t* result, uint8_t pan, const char* file_n
   send_buffer.put_byte(pan);
   send_buffer.put_byte(loop);
   send_buffer.put_text(file_name);
-  if (!send_to(e.network_id)) report(__LINE__);
+  report_unsent(send_to(e.network_id), __LINE__);
 }
 
 int32_t SCREEN_MANAGER::new_sound_token() {
@@ -259,7 +265,7 @@ void SCREEN_MANAGER::stop_sound(int buffer) {
     send_buffer.clear();
     send_buffer.put_byte(message_stop_sound);
     send_buffer.put_byte(buffer == -1 ? 255 : static_cast<uint8_t>(buffer));
-    if (!send_to(e.network_id)) report(__LINE__);
+    report_unsent(send_to(e.network_id), __LINE__);
   }
   for (int b = 0; b < 10; ++b)
     if (buffer == -1 || buffer == b) remote_sound_flags[current_player][b] = 0;
