@@ -45,6 +45,8 @@ int64_t time_seconds() {
 
 const char* get_env(const char* name) { return std::getenv(name); }
 
+bool set_env(const char* name, const char* value) { return setenv(name, value, 1) == 0; }
+
 std::string program_folder() {
   char buffer[PATH_MAX];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
@@ -110,6 +112,13 @@ int64_t meminfo_bytes(const char* name) {
   return -1;
 }
 }  // namespace
+
+int64_t process_memory_bytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return -1;
+  return resident * sysconf(_SC_PAGESIZE);
+}
 
 int64_t total_memory_bytes() {
   struct sysinfo info {};

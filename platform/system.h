@@ -20,6 +20,9 @@ int64_t time_seconds();
 
 // The value of an environment variable, or nullptr when it is not set.
 const char* get_env(const char* name);
+// Sets an environment variable of this process (benchmarks point the settings at a file of their
+// own); false when it cannot be set.
+bool set_env(const char* name, const char* value);
 
 // The folder that holds the running program (no trailing "/"); "." when it cannot be found.
 std::string program_folder();
@@ -45,6 +48,8 @@ void system_message_box(const char* caption, const char* text);
 // Memory and disk figures in bytes; -1 when the system does not tell.
 int64_t total_memory_bytes();
 int64_t available_memory_bytes();
+// The memory this process holds in RAM now (its resident set).
+int64_t process_memory_bytes();
 int64_t free_disk_bytes(const std::string& path);
 // The processor's clock rate in MHz from the system; 0 when it does not tell.
 int cpu_mhz();

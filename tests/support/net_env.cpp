@@ -15,22 +15,6 @@ extern char** environ;
 
 namespace test {
 
-int free_loopback_port() {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    int stream = platform::tcp_listen(platform::IPV4_ENDPOINT{{127, 0, 0, 1}, 0}, 1);
-    platform::IPV4_ENDPOINT bound;
-    if (stream < 0 || !platform::socket_local_endpoint(stream, bound)) {
-      platform::socket_close(stream);
-      continue;
-    }
-    int datagram = platform::udp_open(bound);
-    platform::socket_close(stream);
-    platform::socket_close(datagram);
-    if (datagram >= 0) return bound.port;
-  }
-  return 0;
-}
-
 namespace {
 std::string write_settings(const TempFolder& folder, int port, const std::vector<std::string>& extra) {
   std::string text = "NetworkAddress=127.0.0.1\nNetworkBroadcast=127.0.0.1\nNetworkPort=" +

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/raw_peer.h"
 #include "tests/support/test_env.h"
 
 namespace test {
-
-// A port that is free for both streams and datagrams on 127.0.0.1.
-int free_loopback_port();
 
 // Points KZ_SETTINGS at a settings file of its own: NetworkAddress and NetworkBroadcast 127.0.0.1,
 // NetworkPort a free port, plus any further "Key=Value" lines. Undone at the end.

@@ -4,6 +4,22 @@
 
 namespace test {
 
+int free_loopback_port() {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    int stream = platform::tcp_listen(platform::IPV4_ENDPOINT{{127, 0, 0, 1}, 0}, 1);
+    platform::IPV4_ENDPOINT bound;
+    if (stream < 0 || !platform::socket_local_endpoint(stream, bound)) {
+      platform::socket_close(stream);
+      continue;
+    }
+    int datagram = platform::udp_open(bound);
+    platform::socket_close(stream);
+    platform::socket_close(datagram);
+    if (datagram >= 0) return bound.port;
+  }
+  return 0;
+}
+
 std::string network_frame(const std::string& body) {
   std::string bytes(4, 0);
   uint32_t length = static_cast<uint32_t>(body.size());

@@ -8,6 +8,9 @@
 
 namespace test {
 
+// A port that is free for both streams and datagrams on 127.0.0.1.
+int free_loopback_port();
+
 // A frame as the network game writes it: the 4-byte little-endian length, then the body.
 std::string network_frame(const std::string& body);
 
