@@ -130,7 +130,9 @@ class DISPLAY {
   // the redraw. Nothing without a running session.
   void send_screen(NETWORK* network, int16_t player);
   // Sends one part (0 header, 1 objects, 2 areas, 3 first rows and redraw): the bytes sent, 0 when
-  // sending failed (the "Network Error" box has been shown).
+  // sending failed (on a joined PC the "Network Error" box has been shown; on the host the PC is
+  // dropped). What goes to a joined PC from the mirror display is kept as that PC's screen, from
+  // which the host answers the PC's part requests (part 0: the whole screen) and clicks.
   int send_screen_part(NETWORK* network, int16_t player, int part);
   // A joined PC's click on object n, sent to the host of the screen: 1 when sent.
   int send_click(NETWORK* network, int16_t object);
