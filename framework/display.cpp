@@ -71,7 +71,7 @@ void DISPLAY::reset(int free_contents) {
   open_popup = scroll_drag_area = drag_object = edit_focus = -1;
   drag_mouse_x = drag_mouse_y = 0;
   drag_x1 = drag_y1 = drag_x2 = drag_y2 = 0;
-  drawn = screen_ready = ignore_screen = dimmed = 0;
+  drawn = screen_ready = ignore_screen = dimmed = objects_received = 0;
   picture_free(drag_background);
   drag_background = nullptr;
 }

@@ -79,6 +79,10 @@ class DISPLAY {
   int32_t drawn = 0;
   int32_t screen_ready = 0;
   int32_t ignore_screen = 0;
+  int32_t objects_received = 0;  // the screen's objects message has come (joined PC)
+  // A joined PC's pop-up areas that came before their parent objects: the parent each names, set
+  // once that object is there (-1 none).
+  int16_t pending_parents[display_max_areas] = {};
   int32_t sender_is_565 = 1;
   char background_name[260] = {};
 
@@ -169,6 +173,8 @@ class DISPLAY {
   void receive_header(int16_t sender, MESSAGE_READER& in);
   void receive_areas(int16_t sender, MESSAGE_READER& in);
   static bool read_weights(MESSAGE_READER& in, uint8_t* weights, int cells);
+  // Gives each pop-up area that came before the objects its parent, when that object is held.
+  void settle_parents();
   void receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& in);
   void receive_part_request(NETWORK* network, int16_t sender, MESSAGE_READER& in);
   int16_t receive_click(int16_t sender, MESSAGE_READER& in);

@@ -563,7 +563,8 @@ void DISPLAY::receive_header(int16_t sender, MESSAGE_READER& in) {
 void DISPLAY::receive_areas(int16_t sender, MESSAGE_READER& in) {
   if (ignore_screen) return;
   screen_host_id = sender;
-  for (int i = 0; i < expected_areas; ++i) {
+  // A screen holds no more areas than its header announced, however many records come.
+  for (int i = 0; i < expected_areas && area_count < expected_areas; ++i) {
     int16_t corner[4];
     uint8_t columns = 0, rows = 0;
     uint8_t column_weights[256], row_weights[256];
@@ -574,11 +575,25 @@ void DISPLAY::receive_areas(int16_t sender, MESSAGE_READER& in) {
     ok = ok && read_weights(in, column_weights, columns) && in.get_byte(rows) &&
          read_weights(in, row_weights, rows) && in.get_int32(flags) && in.get_int16(colour) &&
          in.get_int16(parent);
-    if (!ok) return;
+    if (!ok) break;
+    // A pop-up's parent must be one of the objects the header announced.
+    if (!valid_index(parent, expected_objects)) parent = -1;
     int16_t index = add_area(corner[0], corner[1], corner[2], corner[3], columns, column_weights, rows,
                              row_weights, flags, static_cast<uint16_t>(colour), parent);
-    if (index < 0) return;
+    if (index < 0) break;
     area_convert_colour(area_table[index], sender_is_565);
+    // The area names its parent only once that object is held.
+    pending_parents[index] = parent;
+    area_table[index].parent = -1;
+  }
+  settle_parents();
+}
+
+void DISPLAY::settle_parents() {
+  if (!objects_received) return;
+  for (int16_t i = 0; i < area_count; ++i) {
+    if (valid_index(pending_parents[i], object_count)) area_table[i].parent = pending_parents[i];
+    pending_parents[i] = -1;
   }
 }
 
@@ -599,7 +614,8 @@ void DISPLAY::receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& 
   screen_host_id = sender;
   DISPLAY_CACHE_ENTRY* cache = cache_entry(network);
   std::vector<GUIO> received;
-  for (int i = 0; i < expected_objects; ++i) {
+  // A screen holds no more objects than its header announced, however many records come.
+  for (int i = 0; i < expected_objects && object_count < expected_objects; ++i) {
     int32_t mask_word = 0;
     if (!in.get_int32(mask_word)) break;
     uint32_t mask = static_cast<uint32_t>(mask_word);
@@ -635,6 +651,8 @@ void DISPLAY::receive_objects(NETWORK* network, int16_t sender, MESSAGE_READER& 
     std::copy(received.begin(), received.end(), cache->objects.get());
     cache->count = static_cast<int16_t>(received.size());
   }
+  objects_received = 1;
+  settle_parents();
 }
 
 void DISPLAY::receive_part_request(NETWORK* network, int16_t sender, MESSAGE_READER& in) {

@@ -385,6 +385,36 @@ TEST_F(ScreenTransfer, EachPcIsAnsweredFromItsOwnScreen) {
   EXPECT_EQ(screen_manager.mirror_display->object_data(0), reinterpret_cast<intptr_t>(&other_record));
 }
 
+// A pop-up area comes before the objects; it names its parent once that object is there, and only
+// an object the header announced and the objects message brought.
+TEST_F(ScreenTransfer, APopUpNamesItsParentOnceItArrived) {
+  Bytes header = message({0, 1, 0, 0, 1, 3, 0, 2, 0, 0, 0xFF, 0xFF});  // 3 areas, 2 objects
+  DISPLAY scratch(1);
+  scratch.reset(1);
+  for (int16_t parent : {1, 5, -1}) scratch.add_area(10, 10, 100, 100, 1, nullptr, 3, nullptr, 0, 0, parent);
+  Bytes areas(area_recording.data, area_recording.data + area_recording.length);
+  Bytes two_objects = message({1, 0, 0, 0, 0, 0, 0, 0x08, 0, 0, 0});  // two bare records (shared style)
+  struct CASE {
+    Bytes objects;
+    bool objects_first;
+    int16_t parent;
+  } cases[] = {{two_objects, false, 1}, {two_objects, true, 1}, {message({1, 0, 0, 0, 0}), false, -1}};
+  for (const CASE& c : cases) {
+    DISPLAY pc(1);
+    pc.dispatch_message(&joined_, 1, as_message(header));
+    if (c.objects_first) pc.dispatch_message(&joined_, 1, as_message(c.objects));
+    pc.dispatch_message(&joined_, 1, as_message(areas));
+    ASSERT_EQ(pc.area_count, 3);
+    if (!c.objects_first) {
+      EXPECT_EQ(pc.area_table[0].parent, -1) << "its parent has not come yet";
+      pc.dispatch_message(&joined_, 1, as_message(c.objects));
+    }
+    EXPECT_EQ(pc.area_table[0].parent, c.parent);
+    EXPECT_EQ(pc.area_table[1].parent, -1) << "object 5 was never announced";
+    EXPECT_EQ(pc.area_table[2].parent, -1);
+  }
+}
+
 TEST_F(ScreenTransfer, PartRequestsBeforeAnyScreenAndSoundsOfAJoinedPc) {
   // Nothing was sent to the PC yet: a part request has nothing to answer from.
   screen_manager.current_player = 1;

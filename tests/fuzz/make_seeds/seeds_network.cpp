@@ -35,7 +35,6 @@ std::vector<std::string> host_screen_messages(char* typed) {
   test::FakeNetwork::reset();
   screen_manager.network = new test::FakeNetwork;
   screen_manager.network_game_active = 1;
-  display_cache_create(16);
   screen_manager.on_player_joined(2);
   screen_manager.current_player = 1;
   harness.push(remote);
