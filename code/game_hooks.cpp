@@ -87,8 +87,6 @@ void game_hooks_reset() {
       .match_stats_get_fixture = [](int32_t) { return false; },
       .match_day_mark_human_interest = [] {},
       .match_day_showing_fixtures = [] { return false; },
-      .fixtures_any_in_slot = [](int16_t, int16_t, uint8_t, bool (*)(const FIXTURE&, const void*),
-                                 const void*) { return false; },
       .tactics_clear_squad = [](CLUB*) {},
       .tactics_set_squad_player = [](CLUB*, int, STAFF*) {},
       .tactics_squad_player = [](CLUB*, int) -> STAFF* { return nullptr; },

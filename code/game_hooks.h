@@ -14,7 +14,6 @@ struct STAFF;
 struct STAFF_COMP;
 struct MATCH_DAY_FIXTURE;
 struct MATCH_RECORD;
-struct FIXTURE;
 struct FORMATION;
 struct TRANSFER_OFFER;
 class COMP;
@@ -118,11 +117,6 @@ struct GAME_HOOKS {
   // to watch is open only then).
   void (*match_day_mark_human_interest)();
   bool (*match_day_showing_fixtures)();
-  // The fixture calendar: whether the test holds for a fixture of any competition group on the
-  // day (year, day of the year) in the time slot.
-  bool (*fixtures_any_in_slot)(int16_t year, int16_t day, uint8_t slot,
-                               bool (*test)(const FIXTURE& fixture, const void* context),
-                               const void* context);
   void (*tactics_clear_squad)(CLUB* club);
   void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person);
   // The player in the club's squad slot 0-19, or null; the club's current formation, or null.

@@ -187,7 +187,7 @@ bool read_field(IN& in, const FIELD& f, HUMAN_MANAGER_INFO& r) {
         r.watched = fixture_none();
         return true;
       }
-      return fixture_relink(r.watched);
+      return fixture_relink(r.watched) && fixture_date_valid(r.watched);
     }
     case NOT_KEPT: {
       uint8_t skipped[MANAGER_PASSWORD_FIELD];

@@ -1,4 +1,5 @@
 // The match each human manager chose to watch.
+#include "code/comp/fix_man.h"
 #include "code/comp/fixture_record.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -6,6 +7,7 @@
 #include "code/database/game_services.h"
 #include "code/game_hooks.h"
 #include "code/human_manager.h"
+#include "framework/byte_list.h"
 #include "framework/game_entry.h"
 
 namespace {
@@ -24,10 +26,22 @@ bool same_match(const FIXTURE& a, const FIXTURE& b) {
 }
 
 // The manager runs a side of the fixture (whether he is there now or not).
-bool runs_a_side(const FIXTURE& fixture, const void* manager) {
-  const STAFF* m = static_cast<const STAFF*>(manager);
+bool runs_a_side(const FIXTURE& fixture, const STAFF* m) {
   return human_controls_club(side_of(fixture, false), 1, fixture.home_first_team, m) ||
          human_controls_club(side_of(fixture, true), 1, fixture.away_first_team, m);
+}
+
+// The manager runs a side of a fixture of any competition group on the fixture's day and time slot.
+bool runs_a_side_in_slot(const FIXTURE& fixture, const STAFF* m) {
+  if (!fixture_calendar) return false;
+  const DATE date = DATE::from_day_of_year(fixture.day, fixture.year);
+  for (int category = 0; category < fixture_calendar->category_count(); ++category) {
+    BYTE_LIST* list = fixture_calendar->day_list(date, fixture.time_slot, category);
+    for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
+      if (runs_a_side(*reinterpret_cast<const FIXTURE*>(node->data), m)) return true;
+    }
+  }
+  return false;
 }
 
 // The fixture belongs to the match day being played, whose choice of match is open only while
@@ -59,11 +73,10 @@ bool HUMAN_MANAGER::any_manager_watches(const FIXTURE& fixture) {
 
 bool HUMAN_MANAGER::can_watch_fixture(const FIXTURE& fixture, const STAFF* manager) {
   HUMAN_MANAGER_INFO* r = record(manager);
-  if (!r || fixture.home_goals < SCORE_STATUS_LEAST) return false;
+  if (!r || fixture.home_goals < SCORE_STATUS_LEAST || !fixture_date_valid(fixture)) return false;
   const STAFF* m = owner(r);
-  if (runs_a_side(fixture, m)) return false;
-  // His own side playing in the same slot of that day keeps him there.
-  return !game_hooks.fixtures_any_in_slot(fixture.year, fixture.day, fixture.time_slot, runs_a_side, m);
+  // Neither side may be his, and his own side playing in the same slot of that day keeps him there.
+  return !runs_a_side(fixture, m) && !runs_a_side_in_slot(fixture, m);
 }
 
 int HUMAN_MANAGER::set_watched_fixture(const FIXTURE* fixture, const STAFF* manager) {

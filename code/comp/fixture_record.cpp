@@ -70,6 +70,10 @@ FIXTURE fixture_from_record(const FIXTURE_RECORD& record) {
 
 FIXTURE fixture_none() { return fixture_from_record(FIXTURE_RECORD{}); }
 
+bool fixture_date_valid(const FIXTURE& fixture) {
+  return fixture.day >= 0 && fixture.day <= 365 && fixture.time_slot <= 2;
+}
+
 bool fixture_relink(FIXTURE& fixture) {
   fixture.comp = nullptr;
   fixture.stadium = nullptr;

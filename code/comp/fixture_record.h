@@ -59,6 +59,8 @@ FIXTURE fixture_from_record(const FIXTURE_RECORD& record);
 // The fixture with every byte zero: no competition, no clubs, no links (the "no fixture" value of
 // records that hold one fixture or none).
 FIXTURE fixture_none();
+// Whether the fixture's day (0-365) and time slot (0-2) can lie in the calendar.
+bool fixture_date_valid(const FIXTURE& fixture);
 // Rebuilds the four links from the ids: competition, home and away club must lie in their tables,
 // the stadium in its table or be -1. False, with the links left null, when an id does not.
 bool fixture_relink(FIXTURE& fixture);

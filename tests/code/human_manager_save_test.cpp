@@ -219,6 +219,12 @@ TEST_F(HumanManagerFile, DamagedEntriesGiveFreshRecords) {
          put<int32_t>(b, last + WATCHED, 3);
          put<uint32_t>(b, last + WATCHED + 20, 1);
        }},
+      {"watched match in time slot 3",
+       [=](std::string& b) {
+         put<int32_t>(b, last + WATCHED + 4, -1);  // no ground
+         put<uint32_t>(b, last + WATCHED + 20, 1);
+         b[last + WATCHED + 63] = 3;
+       }},
       {"password field of no known form", [=](std::string& b) { b[last + PASSWORD] = 2; }},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "code/comp/fix_man.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -17,6 +18,7 @@
 #include "code/manager_password.h"
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
+#include "tests/code/comp/fixture_world.h"
 #include "tests/code/human_manager_world.h"
 
 namespace {
@@ -320,52 +322,75 @@ TEST_F(HumanManager, ClubAssistantOrItsBestKnownCoach) {
   EXPECT_EQ(club_assistant_or_best_coach(&c), &person(30));
 }
 
-// Fixtures of the day the calendar stand-in lists.
-std::vector<FIXTURE> calendar;
+// The fixture calendar's world: human manager 0 (the first of its 16 staff records) runs England's
+// first club; the game's calendar holds 2001.
+class HumanManagerCalendar : public ::testing::Test {
+ protected:
+  HumanManagerCalendar() {
+    db_staff[0].record_state = 1;
+    human_manager_create(nullptr);
+    fixture_calendar = &calendar_;
+    test::FixtureWorld::set_date(1, 6, 2001);
+    test::take_message_boxes();
+  }
+  ~HumanManagerCalendar() override {
+    fixture_calendar = nullptr;
+    human_manager_free();
+  }
+  FIXTURE match(int nation, int day_of_month, uint8_t slot) {
+    FIXTURE f = test::make_fixture(nation, test::FixtureWorld::club(nation, 0), test::FixtureWorld::club(nation, 1),
+                                   day_of_month, 7, 2001, 2);
+    f.time_slot = slot;
+    EXPECT_EQ(calendar_.store_fixture(f), 1);
+    return f;
+  }
+  STAFF* manager() { return &db_staff[0]; }
 
-FIXTURE unplayed(int home, int away, uint8_t slot) {
-  FIXTURE f;
-  f.comp_id = 0;
-  f.home_id = home;
-  f.away_id = away;
-  f.year = 2003;
-  f.day = 100;
-  f.time_slot = slot;
-  static CLUB_COMP comp{};
-  f.comp = &comp;
-  return f;
-}
+  test::FixtureWorld world_;
+  test::ScopedFolder in_folder_{world_.folder().path()};
+  FIX_MAN calendar_{2001, nullptr, true};
+};
 
-TEST_F(HumanManager, AManagerWhoseSidePlaysCannotWatchAnotherMatchOfThatSlot) {
-  current_date = DATE::from_day_of_year(90, 2003);
-  calendar = {unplayed(0, 1, 2), unplayed(2, 3, 2), unplayed(4, 5, 1)};
-  game_hooks.fixtures_any_in_slot = [](int16_t year, int16_t day, uint8_t slot,
-                                       bool (*test)(const FIXTURE&, const void*), const void* context) {
-    for (const FIXTURE& f : calendar) {
-      if (f.year == year && f.day == day && f.time_slot == slot && test(f, context)) return true;
-    }
-    return false;
-  };
-  EXPECT_FALSE(table().can_watch_fixture(calendar[0]));  // his own match
-  EXPECT_FALSE(table().can_watch_fixture(calendar[1]));  // his side plays that Evening
-  EXPECT_TRUE(table().can_watch_fixture(calendar[2]));
-  FIXTURE played = calendar[2];
+TEST_F(HumanManagerCalendar, AManagerWhoseSidePlaysCannotWatchAnotherMatchOfThatSlot) {
+  HUMAN_MANAGER& table = *human_manager_table;
+  FIXTURE own = match(test::ENGLAND, 4, 2);
+  FIXTURE same_evening = match(test::WALES, 4, 2);
+  FIXTURE afternoon = match(test::HOLLAND, 4, 1);
+  FIXTURE other_day = match(test::FRANCE, 5, 2);
+  EXPECT_FALSE(table.can_watch_fixture(own, manager()));           // his own match
+  EXPECT_FALSE(table.can_watch_fixture(same_evening, manager()));  // his side plays that Evening
+  EXPECT_TRUE(table.can_watch_fixture(afternoon, manager()));
+  EXPECT_TRUE(table.can_watch_fixture(other_day, manager()));
+  FIXTURE played = afternoon;
   played.home_goals = 2;
-  EXPECT_FALSE(table().can_watch_fixture(played));
+  EXPECT_FALSE(table.can_watch_fixture(played, manager()));
 
-  EXPECT_EQ(table().set_watched_fixture(&calendar[1]), 0);
-  EXPECT_EQ(table().set_watched_fixture(&calendar[2]), 1);
-  EXPECT_TRUE(table().is_watched_fixture(calendar[2]));
-  EXPECT_TRUE(table().any_manager_watches(calendar[2]));
-  EXPECT_FALSE(table().is_watched_fixture(calendar[2], &n()));
+  EXPECT_EQ(table.set_watched_fixture(&same_evening, manager()), 0);
+  EXPECT_EQ(table.set_watched_fixture(&afternoon, manager()), 1);
+  EXPECT_TRUE(table.is_watched_fixture(afternoon, manager()));
+  EXPECT_TRUE(table.any_manager_watches(afternoon));
+  EXPECT_FALSE(table.is_watched_fixture(afternoon, &db_staff[1]));
   // When his side gets a match in that slot, the choice is dropped.
-  calendar.push_back(unplayed(0, 6, 1));
-  table().drop_unwatchable_fixtures();
-  EXPECT_EQ(table().watched_fixture(), nullptr);
+  FIXTURE reserves = test::make_fixture(test::ENGLAND, test::FixtureWorld::club(test::ENGLAND, 0),
+                                        test::FixtureWorld::club(test::ENGLAND, 2), 4, 7, 2001, 2);
+  reserves.time_slot = 1;
+  reserves.home_first_team = 0;
+  table.set_controls_reserve_team(1, manager());
+  ASSERT_EQ(calendar_.store_fixture(reserves), 1);
+  table.drop_unwatchable_fixtures();
+  EXPECT_EQ(table.watched_fixture(manager()), nullptr);
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(HumanManager, TheWatchedMatchOfTheSlotBeingPlayedChangesOnlyOnItsFixturesScreen) {
-  FIXTURE f = unplayed(4, 5, 1);
+  FIXTURE f;
+  f.comp_id = 0;
+  f.home_id = 4;
+  f.away_id = 5;
+  f.year = 2003;
+  f.day = 100;
+  f.time_slot = 1;
+  f.comp = &db_club_comps[0];
   current_date = DATE::from_day_of_year(f.day, f.year);
   time_of_day = 1;
   game_hooks.match_day_exists = [] { return true; };
