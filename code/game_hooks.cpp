@@ -6,6 +6,7 @@
 #include "code/database/db_tables.h"
 #include "code/human_manager_hooks.h"
 #include "code/news/news_screen.h"
+#include "code/tactics/tactics_hooks.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
 #include "framework/scrman.h"
@@ -87,10 +88,7 @@ void game_hooks_reset() {
       .match_stats_get_fixture = [](int32_t) { return false; },
       .match_day_mark_human_interest = [] {},
       .match_day_showing_fixtures = [] { return false; },
-      .tactics_clear_squad = [](CLUB*) {},
-      .tactics_set_squad_player = [](CLUB*, int, STAFF*) {},
-      .tactics_squad_player = [](CLUB*, int) -> STAFF* { return nullptr; },
-      .tactics_club_formation = [](CLUB*) -> FORMATION* { return nullptr; },
+      // The tactics store: tactics_fill_game_hooks below.
       .transfer_offer_free = [](TRANSFER_OFFER*) {},
       .shortlist_reset_club = [](CLUB*) {},
       .cash_set_currency = [](int currency) { plain_currency = currency; },
@@ -135,6 +133,8 @@ void game_hooks_reset() {
   comp_fill_game_hooks(game_hooks);
   // The human managers: their options, holidays and watched matches.
   human_manager_fill_game_hooks(game_hooks);
+  // The tactics store: the human managers' squads and a side's formation.
+  tactics_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -76,6 +76,16 @@ bool manager_password_check(const uint8_t field[MANAGER_PASSWORD_FIELD], char* a
   return match;
 }
 
+bool manager_password_lock_key(const uint8_t field[MANAGER_PASSWORD_FIELD], uint8_t key[sha256_size]) {
+  if (field[0] != FORMAT_PBKDF2) {
+    secure_wipe(key, sha256_size);
+    return false;
+  }
+  static const char purpose[] = "tactic lock key";
+  hmac_sha256(field + KEY_OFFSET, sha256_size, purpose, sizeof(purpose) - 1, key);
+  return true;
+}
+
 bool manager_password_accept_loaded(uint8_t field[MANAGER_PASSWORD_FIELD]) {
   if (field[0] == FORMAT_PBKDF2) return work_factor_accepted(field[1]);
   if (field[0] == FORMAT_NONE) {

@@ -30,5 +30,10 @@ bool manager_password_check(const uint8_t field[MANAGER_PASSWORD_FIELD], char* a
 // kept as text by an older release: it is hashed in place. False for any other field.
 bool manager_password_accept_loaded(uint8_t field[MANAGER_PASSWORD_FIELD]);
 
+// The lock key of the password: a key derived from the stored hash (never from a typed text), with
+// which the manager's tactic files are locked (code/tactics/formation_lock.h). False, with the key
+// zeroed, when the field holds no password.
+bool manager_password_lock_key(const uint8_t field[MANAGER_PASSWORD_FIELD], uint8_t key[32]);
+
 // Overwrites the bytes in a way the compiler does not drop as a dead store.
 void secure_wipe(void* data, size_t length);

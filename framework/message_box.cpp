@@ -64,3 +64,9 @@ void error_report(const char* source_file, int line) {
   gui_message_box("Error", error_report_text(source_file, line).c_str());
   mouse_buttons[0] = 0;
 }
+
+void error_report_detail(const char* source_file, int line, const char* detail) {
+  std::string text = error_report_text(source_file, line) + "\n" + (detail ? detail : "");
+  gui_message_box("Error", text.c_str());
+  mouse_buttons[0] = 0;
+}

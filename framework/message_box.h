@@ -16,6 +16,8 @@ int gui_message_box(const char* caption, const char* message);
 void error_report(const char* source_file, int line);
 // Reports the current place in the source.
 #define ERROR_REPORT() error_report(__FILE__, __LINE__)
+// The common error report with a line that names what failed below it.
+void error_report_detail(const char* source_file, int line, const char* detail);
 
 // The text error_report shows, without showing it.
 std::string error_report_text(const char* source_file, int line);

@@ -48,6 +48,9 @@ struct GAME_SERVICES {
   // remembers them, restore 1 puts the remembered changes back.
   void (*apply_training_changes)(STAFF* player, int restore) = nullptr;
 
+  // Whether the side is one of the two all-star sides of the national teams (none without them).
+  bool (*is_all_star_side)(const CLUB* side) = nullptr;
+
   // Whether the nation's second side is an Under-23 side (else Under-21).
   bool (*second_side_is_under_23)(int32_t nation) = nullptr;
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "code/database/db_tables.h"
+#include "code/tactics/formation_parts.h"
 #include "framework/message_box.h"
 
 static_assert(offsetof(FORMATION, general_positions) == 301);
@@ -20,17 +21,9 @@ static_assert(offsetof(FORMATION, mirrored_zone_grids) == 3891);
 static_assert(offsetof(FORMATION, shape) == 6267);
 static_assert(offsetof(FORMATION, player_instructions) == 6283);
 
+using namespace formation_parts;
+
 namespace {
-
-constexpr int LINE_GOALKEEPER = 0;
-constexpr int LINE_SWEEPER = 1;
-constexpr int LINE_DEFENDER = 2;
-constexpr int LINE_FORWARD = 6;
-constexpr int SIDE_LEFT = 0;
-constexpr int SIDE_RIGHT = 4;
-
-constexpr POSITION_FLAGS LINE_BITS = 0x7F;
-constexpr POSITION_FLAGS SIDE_BITS = 0xF80;
 
 // The positions of the default formation, slot by slot.
 constexpr POSITION_FLAGS DEFAULT_POSITIONS[FORMATION_SLOTS] = {
@@ -86,30 +79,6 @@ int spot_shift(int line, int side, int phase, int row_band) {
   return 5;
 }
 
-bool bad_slot(int slot) {
-  if (slot >= 0 && slot < FORMATION_SLOTS) return false;
-  ERROR_REPORT();
-  return true;
-}
-
-// The groups of team instructions: each value clears the other bits of its group.
-constexpr uint32_t TEAM_GROUPS[] = {0xF, 0x70, 0x180, 0x600, 0x1800, 0x6000, 0x38000};
-// The groups of player instructions in the low and in the high word.
-constexpr uint32_t PLAYER_LOW_GROUPS[] = {0x1F,     0x1E0,    0x1E00,    0xE000,
-                                          0x40030000, 0x800C0000, 0x300000, 0xC00000,
-                                          0x3000000, 0xC000000, 0x30000000};
-constexpr uint32_t PLAYER_HIGH_GROUPS[] = {0x3, 0xC};
-
-// The group of `value` among `groups` when the value is exactly one bit of one group; 0 otherwise.
-template <size_t N>
-uint32_t group_of(uint32_t value, const uint32_t (&groups)[N]) {
-  if (!std::has_single_bit(value)) return 0;
-  for (uint32_t group : groups) {
-    if (value & group) return group;
-  }
-  return 0;
-}
-
 // Shapes that count as one of the nine known shapes.
 struct SHAPE_ALIAS {
   uint32_t from;
@@ -122,12 +91,6 @@ constexpr SHAPE_ALIAS SHAPE_ALIASES[] = {
     {0x38115381, 0x381B0381}, {0x3A242381, 0x381B0381},
 };
 
-// The lowest line bit of a position (0 for none): lines compare by it.
-POSITION_FLAGS line_bit(POSITION_FLAGS position) {
-  POSITION_FLAGS lines = position & LINE_BITS;
-  return static_cast<POSITION_FLAGS>(lines & -lines);
-}
-
 uint8_t grid_entry(const FORMATION_SPOT& spot) {
   int column = spot.x / 3;
   int row = spot.y / 3;
@@ -136,12 +99,9 @@ uint8_t grid_entry(const FORMATION_SPOT& spot) {
 
 }  // namespace
 
-bool formation_split_position(POSITION_FLAGS position, int* line, int* side) {
+bool formation_parts::split_quiet(POSITION_FLAGS position, int* line, int* side) {
   POSITION_FLAGS lines = position & LINE_BITS;
-  if (lines == 0) {
-    ERROR_REPORT();
-    return false;
-  }
+  if (lines == 0) return false;
   int found_line = std::countr_zero(static_cast<unsigned>(lines));
   int found_side = -1;
   if (position & POSITION_LEFT) {
@@ -155,13 +115,39 @@ bool formation_split_position(POSITION_FLAGS position, int* line, int* side) {
   } else if (position & POSITION_RIGHT) {
     found_side = 4;
   }
-  if (found_side < 0) {
-    ERROR_REPORT();
-    return false;
-  }
+  if (found_side < 0) return false;
   *line = found_line;
   *side = found_side;
   return true;
+}
+
+bool formation_parts::bad_slot(int slot) {
+  if (slot >= 0 && slot < FORMATION_SLOTS) return false;
+  ERROR_REPORT();
+  return true;
+}
+
+bool formation_parts::bad_area(int phase, int column_third, int row_band) {
+  if (phase >= 0 && phase < FORMATION_PHASES && column_third >= 0 &&
+      column_third < FORMATION_COLUMN_THIRDS && row_band >= 0 && row_band < FORMATION_ROW_BANDS) {
+    return false;
+  }
+  ERROR_REPORT();
+  return true;
+}
+
+bool formation_parts::bad_spot(const FORMATION_SPOT& spot) {
+  if (spot.x >= 0 && spot.x < FORMATION_GRID_COLUMNS && spot.y >= 0 && spot.y < FORMATION_GRID_ROWS) {
+    return false;
+  }
+  ERROR_REPORT();
+  return true;
+}
+
+bool formation_split_position(POSITION_FLAGS position, int* line, int* side) {
+  if (split_quiet(position, line, side)) return true;
+  ERROR_REPORT();
+  return false;
 }
 
 FORMATION_SPOT formation_default_spot(POSITION_FLAGS position, int phase, int column_third,
@@ -179,6 +165,14 @@ FORMATION_SPOT formation_default_spot(POSITION_FLAGS position, int phase, int co
   if (column_third == 0) x = std::clamp(x - shift, 2, 17);
   if (column_third == 2) x = std::clamp(x + shift, 9, 24);
   return {static_cast<int16_t>(std::clamp(x, 0, 26)), static_cast<int16_t>(std::clamp(y, 0, 35))};
+}
+
+bool formation_is_position(POSITION_FLAGS position) {
+  if (position == POSITION_GOALKEEPER) return true;
+  POSITION_FLAGS lines = position & LINE_BITS;
+  POSITION_FLAGS sides = position & SIDE_BITS;
+  return lines != POSITION_GOALKEEPER && std::has_single_bit(unsigned{lines}) &&
+         std::has_single_bit(unsigned{sides}) && (lines | sides) == position;
 }
 
 uint32_t formation_shape_bit(POSITION_FLAGS position) {
@@ -218,33 +212,37 @@ POSITION_FLAGS FORMATION::get_position(int slot, bool extra) const {
 
 bool FORMATION::set_position(int slot, POSITION_FLAGS position, bool extra) {
   if (bad_slot(slot)) return false;
-  if (!extra && general_positions[slot] != position) {
-    general_positions[slot] = position;
-    compute_shape();
-    for (int other = 0; other < FORMATION_SLOTS; ++other) {
-      if (general_positions[other] == position) display_order[other] = 0;
-    }
-    display_order[slot] = 1;
-  }
+  if (!extra) take_general_position(slot, position);
   extra_positions[slot] = position;
-  // Phase 0 takes the position of the lower line, phase 1 the other; on equal lines the general
-  // position plays without the ball and the extra one with it.
-  POSITION_FLAGS general = general_positions[slot];
-  POSITION_FLAGS phase_position[FORMATION_PHASES] = {general, position};
-  if (line_bit(position) < line_bit(general)) {
-    phase_position[0] = position;
-    phase_position[1] = general;
-  }
   for (int phase = 0; phase < FORMATION_PHASES; ++phase) {
+    POSITION_FLAGS played = phase_position(slot, phase);
     for (int third = 0; third < FORMATION_COLUMN_THIRDS; ++third) {
       for (int band = 0; band < FORMATION_ROW_BANDS; ++band) {
-        spots[slot][phase][third][band] =
-            formation_default_spot(phase_position[phase], phase, third, band);
+        spots[slot][phase][third][band] = formation_default_spot(played, phase, third, band);
       }
     }
   }
   saved_flag = 0;
   return true;
+}
+
+void FORMATION::take_general_position(int slot, POSITION_FLAGS position) {
+  if (general_positions[slot] == position) return;
+  general_positions[slot] = position;
+  compute_shape();
+  for (int other = 0; other < FORMATION_SLOTS; ++other) {
+    if (general_positions[other] == position) display_order[other] = 0;
+  }
+  display_order[slot] = 1;
+}
+
+POSITION_FLAGS FORMATION::phase_position(int slot, int phase) const {
+  // Phase 0 takes the position of the lower line, phase 1 the other; on equal lines the general
+  // position plays without the ball and the extra one with it.
+  POSITION_FLAGS general = general_positions[slot];
+  POSITION_FLAGS extra = extra_positions[slot];
+  bool extra_lower = line_bit(extra) < line_bit(general);
+  return (phase == 0) == extra_lower ? extra : general;
 }
 
 uint8_t FORMATION::find_slot(POSITION_FLAGS position) const {

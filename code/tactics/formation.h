@@ -18,12 +18,18 @@
 #include "code/position_flags.h"
 #include "framework/packed_value.h"
 
+class MATCH_PLAYER;
+struct PLAYER;
 struct STAFF;
 
 constexpr int FORMATION_SLOTS = 11;
 constexpr int FORMATION_PHASES = 2;
 constexpr int FORMATION_COLUMN_THIRDS = 3;
 constexpr int FORMATION_ROW_BANDS = 4;
+constexpr int FORMATION_BALL_AREAS = FORMATION_COLUMN_THIRDS * FORMATION_ROW_BANDS;
+// The pitch grid of the spots: x 0..26 across, y 0..35 along.
+constexpr int FORMATION_GRID_COLUMNS = 27;
+constexpr int FORMATION_GRID_ROWS = 36;
 // One zone grid: one byte per ball zone, index zone column x 12 + zone row.
 constexpr int FORMATION_GRID_ZONES = 108;
 constexpr int FORMATION_GRIDS = FORMATION_SLOTS * FORMATION_PHASES;
@@ -129,10 +135,68 @@ struct FORMATION {
   // becomes -1. The saved flag is left as it is.
   void clear_marking_targets();
 
+  // The first slot whose general position shares the line of `position` and stands in the centre
+  // (a goalkeeper counts as centre), or 255. With the side's 20 match players it counts as found
+  // only when one of them holds the slot (or waits, injured, to take it); without them it counts
+  // when it exists.
+  uint8_t find_slot_by_position(POSITION_FLAGS position, const MATCH_PLAYER* players,
+                                bool* found) const;
+  // Exchanges everything two slots hold: positions (display-order marks as for a change of
+  // position), spots, player instructions, marking and the marked opponent.
+  bool swap_slots(int a, int b);
+  // The 11 slots in display order (by line, then left, right, left-centre, centre, right-centre);
+  // false when the array is null or shorter than 11.
+  bool display_order_of(uint8_t* out, int length) const;
+  // `shared` = 0. True when no other slot has the slot's general position; false when the first
+  // other slot that has it carries a display-order mark at least as high; else `shared` = 1, true.
+  bool shares_position(int slot, int* shared) const;
+  // Whether no slot plays wide in midfield or attack (general or extra position; a wide defensive
+  // midfielder by his general position), and whether none plays wide in defence.
+  bool has_no_wide_midfield() const;
+  bool has_no_wide_defence() const;
+
+  // ---- spots (code/tactics/formation_spots.cpp) ----
+  bool get_spot(int slot, int phase, int column_third, int row_band, FORMATION_SPOT* out) const;
+  // Stores the spot and re-derives the slot's general and extra positions from its spots.
+  bool set_spot(int slot, int phase, int column_third, int row_band, FORMATION_SPOT spot);
+  // The 11 slots' spots of one ball area, read or set through set_spot in slot order.
+  bool get_ball_area_spots(int phase, int column_third, int row_band, FORMATION_SPOT* out) const;
+  bool set_ball_area_spots(int phase, int column_third, int row_band, const FORMATION_SPOT* spots);
+  // The 132 spots of a phase: column third, then row band, then slot (fastest).
+  bool get_phase_spots(int phase, FORMATION_SPOT* out) const;
+  bool set_phase_spots(int phase, const FORMATION_SPOT* spots);
+  // The first slot standing on the spot in that ball area, 255 when none.
+  uint8_t find_slot_at_spot(int phase, int column_third, int row_band, FORMATION_SPOT spot) const;
+  bool swap_spots(int a, int b, int phase, int column_third, int row_band);
+  // Mirrors the ball area's spots across the pitch into the ball area of column third 2 - third,
+  // pairing the players of each line so that left and right keep their roles.
+  bool reflect_spots(int phase, int column_third, int row_band);
+  // Whether the stored spot differs from the default spot its positions give; for any ball area.
+  bool spot_is_custom(int slot, int phase, int column_third, int row_band) const;
+  bool slot_has_custom_spots(int slot) const;
+  // `later` = 0. The first other slot on the same spot decides: a lower slot gives false, a higher
+  // one sets `later` = 1; true otherwise.
+  bool spot_shared(int slot, int phase, int column_third, int row_band, int* later) const;
+
   // Recomputes the shape from the 11 general positions.
   void compute_shape();
   // Rebuilds both zone grid tables from the spots.
   void build_zone_grids();
+
+  // ---- tactic files (code/tactics/formation_file.cpp) ----
+  // Reads a tactic file (`.pct` with `preset`, else `.tct`). A refused file leaves the formation
+  // as it was; its step is reported (unless silent) and formation_file_error() tells which.
+  bool load_from_disk(const char* path, bool silent, bool preset);
+  // Writes the formation as a tactic file of the current version (beside the target, then renamed
+  // over it); the name becomes the file's base name.
+  bool save_to_disk(const char* path, bool silent, bool preset);
+
+ private:
+  // Takes a new general position: shape, and the display-order mark of the latest holder.
+  void take_general_position(int slot, POSITION_FLAGS position);
+  // The position whose default spots a slot's player takes in a phase.
+  POSITION_FLAGS phase_position(int slot, int phase) const;
+  void derive_positions(int slot);
 };
 #pragma pack(pop)
 static_assert(sizeof(FORMATION) == 6371, "a formation is stored as 6,371 bytes");
@@ -147,3 +211,55 @@ FORMATION_SPOT formation_default_spot(POSITION_FLAGS position, int phase, int co
                                       int row_band);
 // The position's shape bit, 0 when it is not exactly one line and one side.
 uint32_t formation_shape_bit(POSITION_FLAGS position);
+// Whether the value is a position: the goalkeeper alone, or exactly one other line and one side.
+bool formation_is_position(POSITION_FLAGS position);
+
+// ---- texts (code/tactics/formation_texts.cpp) ----
+// "Defender Centre Left"; a goalkeeper "Goalkeeper". With `strict` a missing line or side is an
+// error (box, false); without, that part is empty. False when the buffer is null or under 100.
+bool formation_position_name(POSITION_FLAGS position, char* out, int size, bool strict);
+// "DC", "ML", "GK"; with `compact` the two-letter lines stand alone ("DM"). A missing line or
+// side is an error (box, false). False when the buffer is null or under 10.
+bool formation_position_text(POSITION_FLAGS position, char* out, int size, bool compact);
+// The name of one line, side or the free role (0x1000); any other value gives the empty text.
+// False when the buffer is null or under 100.
+bool formation_flag_name(uint32_t flag, char* out, int size);
+// The positions a player can play, from his position and side ratings; null: error box, 0.
+POSITION_FLAGS formation_player_positions(const PLAYER* player);
+
+// ---- tactic files (code/tactics/formation_file.cpp) ----
+constexpr int32_t TACTIC_FILE_VERSION = 10021982;
+constexpr int32_t TACTIC_FILE_PRESET_OFFSET = 123456789;
+// Lock states of a tactic file for the current human manager.
+constexpr int TACTIC_FILE_UNLOCKED = 1;
+constexpr int TACTIC_FILE_UNREADABLE = 2;
+constexpr int TACTIC_FILE_LOCKED_BY_OTHER = 5;
+constexpr int TACTIC_FILE_LOCKED_BY_CURRENT = 9;
+// The step text of the last refused load or failed save ("" after a success).
+const char* formation_file_error();
+// Reads only the identifier (version 10021977 or later), the lock and the creator.
+bool formation_read_header(const char* path, char password[50], char creator[200], bool preset);
+// The lock state of a `.tct` or a `.pct` file for the current human manager.
+int formation_tct_file_state(const char* path);
+int formation_pct_file_state(const char* path);
+
+// ---- formations taken from files and saved games (code/tactics/formation_check.cpp) ----
+// What a loaded formation may hold: positions, spots on the grid, display-order marks 0/1, one
+// value per instruction group, valid marking types, terminated texts and a lock of a known form.
+enum FORMATION_FAULT : int {
+  FORMATION_SOUND,
+  FORMATION_BAD_TEXT,
+  FORMATION_BAD_LOCK,
+  FORMATION_BAD_POSITION,
+  FORMATION_BAD_MARK,
+  FORMATION_BAD_SPOT,
+  FORMATION_BAD_TEAM_INSTRUCTIONS,
+  FORMATION_BAD_PLAYER_INSTRUCTIONS,
+  FORMATION_BAD_MARKING,
+};
+// The first fault of a formation read from a file (texts: password and creator only).
+FORMATION_FAULT formation_fault(const FORMATION& formation);
+// A whole record read from a saved game: the name too must be terminated and the flags 0 or 1;
+// a legacy lock is converted, marked opponents outside the staff table are dropped, the shape and
+// zone grids are rebuilt. False (nothing else changed) when a fault remains.
+bool formation_settle_stored(FORMATION& formation);
