@@ -117,11 +117,13 @@ struct GAME_HOOKS {
   // to watch is open only then).
   void (*match_day_mark_human_interest)();
   bool (*match_day_showing_fixtures)();
-  void (*tactics_clear_squad)(CLUB* club);
-  void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person);
-  // The player in the club's squad slot 0-19, or null; the club's current formation, or null.
-  STAFF* (*tactics_squad_player)(CLUB* club, int slot);
-  FORMATION* (*tactics_club_formation)(CLUB* club);
+  // The tactics store (filled by code/tactics/tactics_hooks.cpp): empty the club's squad, put a
+  // player in squad slot 0-19; the player in a squad slot, or null; the club's current formation,
+  // or null.
+  void (*tactics_clear_squad)(CLUB* club) = nullptr;
+  void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person) = nullptr;
+  STAFF* (*tactics_squad_player)(CLUB* club, int slot) = nullptr;
+  FORMATION* (*tactics_club_formation)(CLUB* club) = nullptr;
 
   // ---- transfers, clubs, managers and finance ----
   // Frees an offer a human manager's record owned (the transfer screens build them).

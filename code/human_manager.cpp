@@ -12,6 +12,7 @@
 #include "code/game_hooks.h"
 #include "code/manager_password.h"
 #include "code/news/news.h"
+#include "code/tactics/tactics.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
@@ -106,7 +107,8 @@ void HUMAN_MANAGER::reset_record(const STAFF* manager) {
 
 void HUMAN_MANAGER::reset_record_at(HUMAN_MANAGER_INFO& r, const HUMAN_USER_FOLDERS& folders) {
   for (TACTIC_SLOT& slot : r.slots) {
-    slot.tactic = FORMATION();
+    FORMATION* first = tactics_data ? tactics_data->get_formation(0) : nullptr;
+    slot.tactic = first ? *first : FORMATION();
     slot.view_value_1 = slot.view_value_2 = slot.view_value_3 = 0;
     slot.view_flag_1 = slot.view_flag_2 = 1;
     copy_path(slot.folder, folders.tactics);

@@ -248,6 +248,9 @@ bool settle_record(HUMAN_MANAGER_INFO& r, const HUMAN_MANAGER_INFO& fresh) {
     if (s <= TACTIC_RESERVES && slot.tactic.team_instructions < MENTALITY_LEAST) {
       slot.tactic.set_team_instruction(MENTALITY_NORMAL);
     }
+    // Positions, spots and lock as any formation from a file; the grids the match engine reads
+    // are made again from the spots. The instruction words stay as the screens left them.
+    if (!formation_settle_stored(slot.tactic, false)) return false;
   }
   for (const HOLIDAY_PICK& pick : r.holiday_selection) {
     if (!staff_id_or_none(pick.staff_id)) return false;

@@ -257,9 +257,10 @@ enum FORMATION_FAULT : int {
   FORMATION_BAD_PLAYER_INSTRUCTIONS,
   FORMATION_BAD_MARKING,
 };
-// The first fault of a formation read from a file (texts: password and creator only).
-FORMATION_FAULT formation_fault(const FORMATION& formation);
+// The first fault of a formation read from a file (texts: the lock and the creator). Without
+// `instructions` the instruction words and marking types are not looked at.
+FORMATION_FAULT formation_fault(const FORMATION& formation, bool instructions = true);
 // A whole record read from a saved game: the name too must be terminated and the flags 0 or 1;
 // a legacy lock is converted, marked opponents outside the staff table are dropped, the shape and
 // zone grids are rebuilt. False (nothing else changed) when a fault remains.
-bool formation_settle_stored(FORMATION& formation);
+bool formation_settle_stored(FORMATION& formation, bool instructions = true);

@@ -45,7 +45,7 @@ bool flag_sound(int32_t flag) { return flag == 0 || flag == 1; }
 
 }  // namespace
 
-FORMATION_FAULT formation_fault(const FORMATION& f) {
+FORMATION_FAULT formation_fault(const FORMATION& f, bool instructions) {
   if (!terminated(f.creator)) return FORMATION_BAD_TEXT;
   FORMATION_LOCK_FORM lock = formation_lock_form(f.password);
   if (lock == LOCK_DAMAGED) return FORMATION_BAD_LOCK;
@@ -57,6 +57,7 @@ FORMATION_FAULT formation_fault(const FORMATION& f) {
     if (f.display_order[slot] > 1) return FORMATION_BAD_MARK;
   }
   if (!spots_on_grid(f)) return FORMATION_BAD_SPOT;
+  if (!instructions) return FORMATION_SOUND;
   if (!one_value_per_group(f.team_instructions, TEAM_GROUPS)) return FORMATION_BAD_TEAM_INSTRUCTIONS;
   for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
     if (!one_value_per_group(f.player_instructions[slot][0], PLAYER_LOW_GROUPS) ||
@@ -68,9 +69,9 @@ FORMATION_FAULT formation_fault(const FORMATION& f) {
   return FORMATION_SOUND;
 }
 
-bool formation_settle_stored(FORMATION& f) {
+bool formation_settle_stored(FORMATION& f, bool instructions) {
   if (!terminated(f.name) || !flag_sound(f.saved_flag) || !flag_sound(f.password_flag) ||
-      !flag_sound(f.file_flag) || formation_fault(f) != FORMATION_SOUND ||
+      !flag_sound(f.file_flag) || formation_fault(f, instructions) != FORMATION_SOUND ||
       !formation_lock_accept_loaded(f.password)) {
     return false;
   }
