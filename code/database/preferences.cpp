@@ -27,6 +27,14 @@ bool club_is_rival(const CLUB* club, const CLUB* other) {
   return club && holds(club->rival_clubs, other);
 }
 
+bool staff_favours_club(const STAFF* person, const CLUB* club) {
+  return person && person->preferences && holds(person->preferences->favoured_clubs, club);
+}
+
+bool staff_dislikes_club(const STAFF* person, const CLUB* club) {
+  return person && person->preferences && holds(person->preferences->disliked_clubs, club);
+}
+
 bool staff_favours_staff(const STAFF* person, const STAFF* other) {
   return other && other->preferences && holds(other->preferences->favoured_staff, person);
 }

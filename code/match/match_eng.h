@@ -156,6 +156,27 @@ class KZ3_MATCH_ENGINE {
   // The direction from one zone to another: the current ball direction for the same zone.
   int16_t direction_between(int c1, int r1, int c2, int r2) const;
 
+  // Whether the side's working formation has a wide forward (or a wide defender): a slot whose
+  // general or actual position has a flank flag together with the forward (defender) flag.
+  bool side_has_wide_forwards(int side) const;
+  bool side_has_wide_defenders(int side) const;
+  // The player's side takes a temper factor: f for him, (f + 1) / 2 for his team-mates on the
+  // pitch, f / 6 + 0.83 for the rest of the squad.
+  void apply_temper_factor(MATCH_PLAYER& player, float factor);
+  // Every member of the side's squad takes the factor.
+  void apply_side_temper_factor(int side, float factor);
+  // Whether the player stands at or behind the deepest player of his side.
+  bool is_last_defender(const MATCH_PLAYER& player) const;
+
+  // ---- the referee's entry points ----
+  // The card for a player's misconduct (MATCH_OFFICIAL::judge_misconduct).
+  void official_card_check(MATCH_PLAYER* player, uint8_t* result, int kind, int exempt);
+  // Whether a challenge or an incident between two players is a foul: 0 no, 1 a foul, 7 a foul
+  // given as an indirect free kick; with its class, severity and the made-the-most flag.
+  uint8_t official_challenge_foul(MATCH_PLAYER* challenger, MATCH_PLAYER* victim, int action,
+                                  int context, uint8_t* foul_class, int8_t* severity,
+                                  uint8_t* made_the_most);
+
   // +1 when the ball is in the penalty area at rows 0..1, -1 in the one at rows 10..11, else 0.
   int8_t ball_area_end() const;
   // True once the clock has passed the minute at which the match is abandoned.

@@ -7,7 +7,6 @@
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
-#include "code/match/match_services.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "framework/sound.h"
@@ -213,7 +212,7 @@ void MATCH_EVENT_HANDLER::raise_follow_ups(const MATCH_EVENT& event, KZ3_MATCH_E
   if (id == 8531 && engine && event.player >= 0 && event.player < MATCH_SQUAD) {
     MATCH_PLAYER* player = &engine->players[event.side][event.player];
     for (int16_t special : {int16_t{8607}, int16_t{8608}}) {
-      if (match_services.special_event_applies(player, special)) {
+      if (player->special_event_applies(special)) {
         add_event(special, engine, event.player, event.side, -1, -1, 0);
         break;
       }

@@ -94,6 +94,9 @@ struct TICK_LIMITS {
   int8_t agility;
 };
 
+// Columns 0..1 and 7..8.
+bool is_wide_column(int column);
+
 // Action codes whose cost `spend_condition` takes.
 constexpr int16_t ACTION_RUN = -1;
 constexpr int ACTION_RATINGS = 63;
@@ -128,6 +131,77 @@ class MATCH_PLAYER {
   // Whether his playing record is a private stand-in copy (a non-player put in a team), which the
   // reputation updates leave alone.
   bool has_stand_in_record() const { return player == &stand_in; }
+
+  // ---- match values ----
+  // His effective ability (`match_ability`) and the 34 effective attributes for the match.
+  void compute_effective_attributes();
+  // The effective attributes, then the position penalty, the tick limits and the action ratings,
+  // and the tick rolls drawn afresh. With count_forward a player pushed forward of his general
+  // position adds to his side's `strength_flag`.
+  void update_match_values(bool count_forward);
+  // How well he leads his side as captain.
+  int8_t leadership_score() const;
+
+  // ---- temperament, misconduct and form ----
+  // The least temper he falls to: 2 x (25 - his temperament byte).
+  float temper_floor() const;
+  // temper x factor, kept within the floor and 100.
+  void scale_temper(float factor);
+  // Whether his temper gets the better of him: type 1 (likeliest) to 5 (rarest); eight times as
+  // likely against the player who provoked him. Any other type: false (no draw).
+  bool misconduct_chance(int type, const MATCH_PLAYER* other);
+  // How readily he fouls the other player (higher against his provoker).
+  int foul_tendency(const MATCH_PLAYER* other) const;
+  // The temper-driven check for misconduct, with its card and events; `exempt` set asks the
+  // referee for his judgement without a card.
+  void check_misconduct(uint8_t exempt);
+  // The last step of the misconduct check: after a card (not a word) for dissent at a free kick
+  // against his side, in the competitions of one nation, the ball moves a row towards his goal.
+  void ten_yard_advance(uint8_t card);
+  // An offence of his that the referee judges at once.
+  void commit_offence();
+  // The off-the-ball incident he starts against an opponent in his zone, with the opponent's
+  // retaliation; false when nobody in his zone provoked it.
+  bool start_incident(int depth);
+  // Changes `match_form` by about `step` (1..20); whether it changed.
+  bool change_form(int8_t step);
+  // Whether the special commentary event may be raised about him now.
+  bool special_event_applies(int id);
+
+  // ---- small accessors ----
+  int16_t get_actual_position_flags() const;
+  // The general flags of his previous slot; 0 when that slot is outside 0..10.
+  int16_t get_previous_position_flags() const;
+  // Both his general and his actual position are on a flank.
+  bool plays_wide() const;
+  bool has_ball() const;
+  // How many rows he stands beyond his side's defensive line (0 on the ball).
+  int rows_past_line() const;
+  bool is_tracked_by(const MATCH_PLAYER* other) const;
+  // Takes the player off his trackers; the last one fills the gap.
+  void remove_tracker(const MATCH_PLAYER* other);
+  bool ball_in_own_half() const;
+  void add_busy_ticks(int n);
+  void set_busy_ticks(int n);
+  void set_confidence(int value);
+  // Action codes in which he keeps the ball at his feet or in his hands.
+  static bool is_carrying_action(int code);
+  // A team event of the side (no player named).
+  void raise_side_event(int id, KZ3_MATCH_ENGINE* match, int event_side, int32_t value) const;
+  // The 64-bit player instruction word of his slot; 0 off the pitch.
+  uint64_t instruction_word() const;
+  int run_instruction() const;
+  int hold_instruction() const;
+  int counter_instruction() const;
+  // The opponent his slot man-marks, when it does and the target plays; else null.
+  MATCH_PLAYER* man_marking_target() const;
+  bool in_own_third() const;
+  bool in_attacking_third() const;
+  bool in_final_third() const;
+  bool in_own_half() const;
+  bool in_wide_column() const;
+  // Near the centre of his own goal line, or his side's last defender.
+  bool in_last_ditch_position() const;
 
   // ---- condition, tick rolls and performance drift ----
   void draw_tick_rolls();
@@ -231,6 +305,7 @@ class MATCH_PLAYER {
   int16_t confidence;
   KZ3_MATCH_ENGINE* engine;
   float temper;
+  int8_t provocations;  // fouls suffered that provoked him (0 at set-up)
   MATCH_PLAYER* provoker;
   MATCH_PLAYER* marking_target;
   MATCH_PLAYER* trackers[3];
@@ -249,6 +324,9 @@ class MATCH_PLAYER {
                              const STAFF_CONTRACT* contract);
   void motivation_adjustments(const CLUB* own, const CLUB* opponent,
                               const STAFF_CONTRACT* contract);
+  void raise_event(int id, const MATCH_PLAYER* second = nullptr) const;
+  void card_events(uint8_t card, bool serious);
+  MATCH_PLAYER* incident_opponent(int* kind, int* event);
   void drift_goalkeeper(int against_shots);
   void drift_sweeper(int against_goals, bool contribution);
   void drift_defender(int against_goals, bool contribution, bool wide);

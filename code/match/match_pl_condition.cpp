@@ -127,9 +127,7 @@ void MATCH_PLAYER::update_performance() {
   } else if (busy_ticks < 0) {
     busy_ticks = 0;
   }
-  temper *= 0.85f;
-  int temperament = staff ? staff->temperament : 0;
-  temper = std::min(100.0f, std::max(temper, static_cast<float>(2 * (25 - temperament))));
+  scale_temper(0.85f);
   performance_floors();
 
   int16_t flags = get_position_flags();

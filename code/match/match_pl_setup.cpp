@@ -109,7 +109,8 @@ void MATCH_PLAYER::setup(KZ3_MATCH_ENGINE* engine_argument, STAFF* staff_argumen
 
   setup_slot(slot);
   minute_on = minute_off = minute_sent_off = minute_injured = MINUTE_NONE;
-  temper = static_cast<float>((25 - staff->temperament) * 2);
+  temper = temper_floor();
+  provocations = 0;
   setup_attitudes(own, opponent);
   injury_noticed = 0;
   substituted = 0;

@@ -4,13 +4,18 @@
 // competitions. Each module fills in its entries when it is created and puts the defaults back
 // (match_services_reset) when it goes; every default answers as a world without that module: no
 // contract, full condition (10000), nobody injured or unfit, no statistics (average rating 6.8),
-// nothing to train, nobody retiring, no competition statistics and no club divisions.
+// nothing to train, nobody retiring, no competition statistics and no club divisions, the first
+// squad place as every club's captain, no press stories, a referee who sees no foul in an incident,
+// and no engine routine yet for a player's step towards a zone or for a player lost to his side.
 //
 #include <cstdint>
 
 class COMP;
-struct CLUB;
+class KZ3_MATCH_ENGINE;
+class MATCH_OFFICIAL;
 class MATCH_PLAYER;
+struct CLUB;
+struct DATE;
 struct PLAYER;
 struct STAFF;
 struct STAFF_CONTRACT;
@@ -56,11 +61,37 @@ struct MATCH_SERVICES {
   // The person's retirement state; 0 when he is not about to retire.
   int (*retirement_state)(const STAFF* person) = [](const STAFF*) { return 0; };
 
-  // ---- commentary ----
-  // Whether a player's special event (an id of the commentary) applies to him now.
-  bool (*special_event_applies)(MATCH_PLAYER* player, int id) = [](MATCH_PLAYER*, int) {
+  // ---- tactics ----
+  // The squad place of the club's captain in its first team (or, with `reserve`, its reserve
+  // side); a club without a tactics record answers 0, as the tactics store does.
+  int (*captain_slot)(const CLUB* club, bool reserve) = [](const CLUB*, bool) { return 0; };
+
+  // ---- media ----
+  // Whether the press holds a story with the code about the club (and the person, when given);
+  // with `since`, only a story dated on that day or later counts.
+  bool (*find_story)(const STAFF* person, const CLUB* club, int news_type, int story_code,
+                     const DATE* since) = [](const STAFF*, const CLUB*, int, int, const DATE*) {
     return false;
   };
+
+  // ---- the referee ----
+  // The referee's judgement of a challenge or an incident of `kind` between two players: 0 no
+  // foul, 1 a foul, 7 a foul given as an indirect free kick; the foul's class, severity and whether
+  // the victim made the most of it go to the out values.
+  int (*judge_challenge)(MATCH_OFFICIAL* official, MATCH_PLAYER* offender, MATCH_PLAYER* victim,
+                         int kind, int context, uint8_t* foul_class, int8_t* severity,
+                         uint8_t* made_the_most) =
+      [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, uint8_t*, int8_t*, uint8_t*) {
+        return 0;
+      };
+
+  // ---- engine routines of play ----
+  // One step of the player towards the zone (action -1 a plain move).
+  void (*move_to)(MATCH_PLAYER* player, int column, int row, int action, int chance_flag,
+                  int start_state) = [](MATCH_PLAYER*, int, int, int, int, int) {};
+  // The player leaves the pitch for good (kind 0 sent off).
+  void (*player_lost)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* player, int kind) =
+      [](KZ3_MATCH_ENGINE*, MATCH_PLAYER*, int) {};
 
   // ---- competitions ----
   // Whether the competition id is a league that is a club division or a lower-division pool.

@@ -13,7 +13,9 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "framework/message_box.h"
+#include "framework/game_entry.h"
 #include "framework/utils.h"
+#include "tests/code/database/small_world.h"
 #include "tests/code/match/event_fixture.h"
 
 namespace {
@@ -331,14 +333,29 @@ TEST_F(EventHandlerTest, FollowOnSequencesAndTheirClosingEvents) {
   EXPECT_EQ(shot.ring[2].side, 1);
 }
 
+// 8607 was raised already, so the next special moment, 8608 (a settled player's fine game the
+// press wrote about), follows.
 TEST_F(EventHandlerTest, ASpecialMomentFollowsEvent8531WhenItApplies) {
-  match_services.special_event_applies = [](MATCH_PLAYER*, int id) { return id == 8608; };
+  test::SmallWorld world;
+  STAFF& person = world.make_player(world.person(3));
+  person.club_joined = current_date.subtract_days(200);
+  MATCH_PLAYER& p = engine_->players[1][4];
+  p.engine = engine_.get();
+  p.staff = &person;
+  p.player = person.player;
+  p.side = 1;
+  p.performance = 9500;
+  engine_->event_raised[1][607] = 1;
+  match_services.find_story = [](const STAFF*, const CLUB*, int, int code, const DATE*) {
+    return code == 2;
+  };
   MATCH_EVENT_HANDLER h(0);
   add(h, {8531, 4, 1});
   EXPECT_EQ(h.ring[1].id, 8608);
   EXPECT_EQ(h.ring[1].player, 4);
   EXPECT_EQ(h.ring[1].side, 1);
   match_services_reset();
+  engine_->event_raised[1][608] = 0;
   MATCH_EVENT_HANDLER none(0);
   add(none, {8531, 4, 1});
   EXPECT_EQ(none.write_position, 1);

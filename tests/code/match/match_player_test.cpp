@@ -16,7 +16,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
-#include "tests/code/database/small_world.h"
+#include "tests/code/match/match_world.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -24,16 +24,10 @@ namespace {
 constexpr int HOME = 0;
 constexpr int AWAY = 1;
 
-class MatchPlayerSetupTest : public ::testing::Test {
+class MatchPlayerSetupTest : public ::testing::Test, protected test::MatchWorld {
  protected:
   MatchPlayerSetupTest() {
     utils_seed_random(11);
-    fixture_.home = &world_.club(0);
-    fixture_.away = &world_.club(1);
-    fixture_.comp_id = -1;
-    engine_->fixture = &fixture_;
-    engine_->reset_match_state();
-    engine_->attach_formations();
     engine_->kit[HOME] = 1;
     engine_->kit[AWAY] = 2;
     engine_->stadium_info[0] = 100;
@@ -49,10 +43,7 @@ class MatchPlayerSetupTest : public ::testing::Test {
       person.pressure = 10;
     }
   }
-  ~MatchPlayerSetupTest() override {
-    match_services_reset();
-    comp_table_free();
-  }
+  ~MatchPlayerSetupTest() override { comp_table_free(); }
 
   MATCH_PLAYER& place(int side, int squad_no, STAFF& person, int slot) {
     EXPECT_EQ(engine_->place_player_in_team(side, squad_no, &person, slot), 1);
@@ -61,10 +52,6 @@ class MatchPlayerSetupTest : public ::testing::Test {
   MATCH_PLAYER& place(int side, int squad_no, int slot) {
     return place(side, squad_no, world_.person(side * 20 + squad_no), slot);
   }
-
-  test::SmallWorld world_;
-  FIXTURE fixture_;
-  std::unique_ptr<KZ3_MATCH_ENGINE> engine_ = std::make_unique<KZ3_MATCH_ENGINE>();
 };
 
 TEST_F(MatchPlayerSetupTest, TheRecordIsFilledForTheMatch) {

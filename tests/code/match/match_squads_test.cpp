@@ -1,6 +1,7 @@
 // Two clubs of the sample world placed side by side in one engine.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -33,6 +34,22 @@ RECORD_BYTES without_pointers(const MATCH_PLAYER& p) {
     std::memset(bytes.data() + offset, 0, size);
   }
   return bytes;
+}
+
+// Every player has his match values: an ability in the range of the final transform, finite
+// effective attributes, tick limits of 2 or more and action ratings in a sane range.
+void expect_match_values(const MATCH_PLAYER& p) {
+  EXPECT_GE(p.match_ability, 60);
+  EXPECT_LE(p.match_ability, 200);
+  const float* values = &p.effective.acceleration;
+  for (int n = 0; n < 34; ++n) EXPECT_TRUE(std::isfinite(values[n])) << n;
+  EXPECT_GT(p.effective.decisions, 0.0f);
+  const int8_t* limits = &p.tick_limits.pace;
+  for (int n = 0; n < 10; ++n) EXPECT_GE(limits[n], 2) << n;
+  for (int code = 0; code < ACTION_RATINGS; ++code) {
+    EXPECT_GT(p.action_rating[code], -1000) << code;
+    EXPECT_LT(p.action_rating[code], 2000) << code;
+  }
 }
 
 class MatchSquadsTest : public ::testing::Test {
@@ -101,6 +118,9 @@ class MatchSquadsTest : public ::testing::Test {
     engine->stadium_info[2] = 10;
     place_side(*engine, 0, *home_);
     place_side(*engine, 1, *away_);
+    for (auto& side : engine->players) {
+      for (MATCH_PLAYER& p : side) p.update_match_values(false);
+    }
     std::vector<RECORD_BYTES> records;
     for (auto& side : engine->players) {
       for (MATCH_PLAYER& p : side) records.push_back(without_pointers(p));
@@ -141,6 +161,7 @@ TEST_F(MatchSquadsTest, BothSquadsFillTheirTwentyRecords) {
       EXPECT_EQ(p.match_form, temporary ? 10 : p.player->morale);
       EXPECT_TRUE(p.stronger_foot <= 1);
       EXPECT_EQ(p.condition, 10000.0f);
+      expect_match_values(p);
     }
   }
   // No competition runs yet: the league fixture was turned into a friendly.
@@ -155,6 +176,19 @@ TEST_F(MatchSquadsTest, TheSameSeedGivesTheSameRecords) {
   ASSERT_EQ(first.size(), 40u);
   for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i], second[i]) << "record " << i;
   EXPECT_NE(set_up(78), first);
+}
+
+// The competitions the match values name exist in the sample world: the one league with its own
+// style and the nation whose competitions play the ten-yard advance.
+TEST_F(MatchSquadsTest, TheSampleWorldHasTheCompetitionsTheMatchValuesName) {
+  EXPECT_GE(named_index::AMERICAN_MAJOR_LEAGUE, 0);
+  ASSERT_GE(named_index::ENGLAND, 0);
+  int english = 0;
+  for (int32_t c = 0; c < db_comp_count; ++c) {
+    const NATION* nation = db_club_comps[c].nation;
+    if (nation && nation->id == named_index::ENGLAND) ++english;
+  }
+  EXPECT_GT(english, 0);
 }
 
 }  // namespace
