@@ -188,6 +188,46 @@ TEST_F(MatchValuesTest, TheOccasionPenaltyOfYoungPlayers) {
   }
 }
 
+// The crowd weighs on a player by its factor (the home crowd's on the home side, the home factor
+// on the away side), less in a big competition, unless the match is played quickly; the weight
+// comes off his ability.
+TEST_F(MatchValuesTest, TheCrowdWeighsOnTheAbility) {
+  CLUB_COMP& comp = db_club_comps[0];
+  fixture_.comp = &comp;
+  fixture_.comp_id = 0;
+  struct Case {
+    int side;
+    int slot;
+    int ability;
+    int16_t reputation;
+    uint8_t mode;
+    uint8_t type;
+    int expected;
+  };
+  const Case cases[] = {
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 106},   // e 47.26: divisor 1.77
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_QUICK, 0, 101},  // e 57.22: divisor 1.35
+      {HOME, MIDFIELD_SLOT, 100, 12, MATCH_MODE_FULL, 0, 101},   // a small competition: 1.35
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 8, 93},    // fixture type 8: no divisor
+      {AWAY, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 130},  // the home factor is 0
+      {HOME, GOAL_SLOT, 120, 20, MATCH_MODE_FULL, 0, 127},  // in goal e x 0.5263158: 24.88
+  };
+  engine_->crowd_factor = 10;
+  engine_->home_factor = 0;
+  for (const Case& c : cases) {
+    comp.reputation = c.reputation;
+    engine_->mode = c.mode;
+    fixture_.type = c.type;
+    STAFF& who = person(1);
+    who.player->current_ability = static_cast<int16_t>(c.ability);
+    EXPECT_EQ(computed(put(who, c.side, c.slot)).match_ability, c.expected)
+        << c.side << " " << c.reputation << " " << int{c.mode} << " " << int{c.type};
+  }
+  engine_->crowd_factor = 0;
+  engine_->mode = MATCH_MODE_FULL;
+  EXPECT_EQ(computed(put(person(1))).match_ability, 130);  // no crowd
+}
+
 // From an effective ability of 151 (142 before the final transform) the strong boosts apply.
 TEST_F(MatchValuesTest, StrongBoostsFromAbility151) {
   for (int ability : {141, 142}) {
