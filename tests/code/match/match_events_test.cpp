@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -418,6 +419,88 @@ TEST_F(EventHandlerTest, TextsDoneAfterTheDisplayTime) {
   EXPECT_FALSE(h.texts_done(flags));
   int32_t nobody[MATCH_EVENT_PCS] = {};
   EXPECT_TRUE(h.texts_done(nobody));
+}
+
+// The pitch at an event: the ball holder at the centre of his zone, everybody else on a free
+// sub-cell of his own zone, never the holder's centre.
+TEST_F(EventHandlerTest, PitchSnapshots) {
+  KZ3_MATCH_ENGINE& e = *engine_;
+  e.attach_formations();
+  auto place = [&e](int side, int squad, int slot, int column, int row) {
+    MATCH_PLAYER& p = e.players[side][squad];
+    p.engine = &e;
+    p.side = static_cast<uint8_t>(side);
+    p.squad_index = static_cast<int8_t>(squad);
+    p.formation_slot = static_cast<int8_t>(slot);
+    ASSERT_TRUE(e.zone_enter(p, column, row));
+  };
+  place(0, 3, 0, 4, 5);
+  place(1, 7, 5, 4, 5);
+  place(1, 8, 6, 4, 5);
+  place(0, 4, 1, 2, 2);
+  e.ball_holder = &e.players[0][3];
+  e.ball_col = 4;
+  e.ball_row = 5;
+  for (int seed = 1; seed <= 20; ++seed) {
+    utils_seed_random(seed);
+    PITCH_SNAPSHOT snapshot;
+    std::memset(&snapshot, 0xEE, sizeof(snapshot));
+    e.take_pitch_snapshot(&snapshot);
+    EXPECT_EQ(snapshot.ball_col, 4);
+    EXPECT_EQ(snapshot.ball_row, 5);
+    const PITCH_SNAPSHOT_ENTRY& holder = snapshot.players[0];
+    EXPECT_EQ(holder.present, 1);
+    EXPECT_EQ(holder.x, 13);
+    EXPECT_EQ(holder.y, 16);
+    EXPECT_EQ(holder.squad_index, 3);
+    EXPECT_EQ(holder.position_flags, e.general_flags_of(e.players[0][3]));
+    const PITCH_SNAPSHOT_ENTRY& a = snapshot.players[11 + 5];
+    const PITCH_SNAPSHOT_ENTRY& b = snapshot.players[11 + 6];
+    for (const PITCH_SNAPSHOT_ENTRY* entry : {&a, &b}) {
+      EXPECT_EQ(entry->present, 1);
+      EXPECT_TRUE(entry->x >= 12 && entry->x <= 14 && entry->y >= 15 && entry->y <= 17);
+      EXPECT_FALSE(entry->x == 13 && entry->y == 16);
+    }
+    EXPECT_FALSE(a.x == b.x && a.y == b.y);
+    EXPECT_EQ(snapshot.players[1].present, 1);
+    EXPECT_TRUE(snapshot.players[1].x >= 6 && snapshot.players[1].x <= 8);
+    int present = 0;
+    for (const PITCH_SNAPSHOT_ENTRY& entry : snapshot.players) present += entry.present;
+    EXPECT_EQ(present, 4);
+  }
+  // An event keeps the snapshot of its slot while the handler's snapshot flag is set.
+  MATCH_EVENT_HANDLER h(0);
+  h.snapshot_flag = 1;
+  add(h, {8100});
+  EXPECT_EQ(h.snapshots[0].players[0].present, 1);
+  // A player in a zone but off the pitch is reported and left out; a missing target too.
+  place(0, 9, SLOT_BENCH, 0, 0);
+  message_box_log().clear();
+  PITCH_SNAPSHOT snapshot{};
+  e.take_pitch_snapshot(&snapshot);
+  e.take_pitch_snapshot(nullptr);
+  EXPECT_EQ(message_box_log().size(), 2u);
+}
+
+TEST_F(EventHandlerTest, BallNearAGoalAndAbandonment) {
+  struct Case {
+    int column;
+    int row;
+    int end;
+  } cases[] = {{2, 0, 1}, {6, 1, 1}, {4, 2, 0}, {1, 0, 0}, {7, 11, 0}, {3, 10, -1}, {6, 11, -1}};
+  for (const Case& c : cases) {
+    engine_->ball_col = static_cast<int8_t>(c.column);
+    engine_->ball_row = static_cast<int8_t>(c.row);
+    EXPECT_EQ(engine_->ball_area_end(), c.end) << c.column << "," << c.row;
+  }
+  engine_->abandon_minute = 255;
+  engine_->clock = 1300;
+  EXPECT_FALSE(engine_->abandonment_reached());
+  engine_->abandon_minute = 60;
+  engine_->clock = 660;
+  EXPECT_FALSE(engine_->abandonment_reached());
+  engine_->clock = 661;
+  EXPECT_TRUE(engine_->abandonment_reached());
 }
 
 TEST_F(EventHandlerTest, EventPriorityIgnoresTheShowingBit) {
