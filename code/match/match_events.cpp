@@ -112,11 +112,15 @@ void MATCH_EVENT_HANDLER::add_event(int16_t id, KZ3_MATCH_ENGINE* engine, int8_t
   }
   if (!is_event_id(id)) return;
   MATCH_EVENT event{id, 0, 0, player, side, second_player, second_side, value, -1};
-  if (!engine || engine->shootout_state != 2) {
+  // A replacement is paired again with the event before it; a ring of events that keep merging
+  // would go round for ever, so a chain of replacements stops after one ring's length.
+  if ((!engine || engine->shootout_state != 2) && replace_depth_ < MATCH_EVENT_RING) {
     int rule = pair_rule(event, engine);
     if (rule > 0) {
+      ++replace_depth_;
       replace_latest_event(static_cast<int16_t>(rule), engine, event.player, event.side,
                            event.second_player, event.second_side, event.value);
+      --replace_depth_;
       return;
     }
     if (rule < 0) event.id = static_cast<int16_t>(-rule);

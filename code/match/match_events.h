@@ -148,6 +148,8 @@ class MATCH_EVENT_HANDLER {
   uint8_t delay_percent = 125;
 
  private:
+  uint8_t replace_depth_ = 0;  // replacements being added now, one inside the other
+
   void record_into_list(int priority_follow_or_count);
   void clear_pending_events();
   void update_showing(const MATCH_EVENT& event, const MATCH_EVENT_TYPE& type);

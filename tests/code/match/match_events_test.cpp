@@ -362,6 +362,18 @@ TEST_F(EventHandlerTest, ASpecialMomentFollowsEvent8531WhenItApplies) {
   EXPECT_EQ(none.write_position, 1);
 }
 
+// A ring full of clean tackles followed by a pick-up merges backwards slot after slot (each
+// replacement steps the write position back); the chain stops after one ring's length, where the
+// merged event is stored, instead of going round for ever.
+TEST_F(EventHandlerTest, AChainOfReplacementsEnds) {
+  MATCH_EVENT_HANDLER h(0);
+  for (int i = 0; i < MATCH_EVENT_RING; ++i) add(h, {8001, 1, 0});
+  ASSERT_EQ(h.write_position, 0);
+  add(h, {8006, 1, 0});
+  EXPECT_EQ(h.ring[0].id, 8006);
+  EXPECT_EQ(h.write_position, 1);
+}
+
 TEST_F(EventHandlerTest, BadSidesAreReportedAndNothingIsRecorded) {
   MATCH_EVENT_HANDLER h(0);
   add(h, {8100, 0, 2});
