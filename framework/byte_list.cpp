@@ -4,9 +4,9 @@
 #include <new>
 
 BYTE_LIST_NODE::BYTE_LIST_NODE(const void* bytes, int length_value)
-    : data(new uint8_t[length_value > 0 ? length_value : 1]),
+    : data(new (std::nothrow) uint8_t[length_value > 0 ? length_value : 1]),
       length(static_cast<int16_t>(length_value)) {
-  if (length_value > 0) std::memcpy(data, bytes, static_cast<size_t>(length_value));
+  if (data && length_value > 0) std::memcpy(data, bytes, static_cast<size_t>(length_value));
 }
 
 BYTE_LIST_NODE::~BYTE_LIST_NODE() { delete[] data; }
@@ -27,9 +27,15 @@ void BYTE_LIST::clear() {
 void* BYTE_LIST::append(const void* bytes, int length) {
   // Lengths are stored in 16 bits: a longer block could not be told back correctly.
   if (length < 0 || length > 32767 || (length > 0 && !bytes)) return nullptr;
+  // The count is 16 bits too: a list at its largest takes no more nodes rather than wrap.
+  if (count == INT16_MAX) return nullptr;
   BYTE_LIST_NODE* node = new (std::nothrow) BYTE_LIST_NODE(bytes, length);
+  if (node && !node->data) {
+    delete node;
+    node = nullptr;
+  }
   if (!node) return nullptr;
-  if (count == 0) {
+  if (!tail) {
     head = node;
   } else {
     tail->next = node;

@@ -29,7 +29,7 @@ struct BYTE_LIST {
 
   void clear();
   // Adds a copy of the bytes at the tail; returns the copy, or null (list unchanged) when memory
-  // runs out or the length lies outside 0..32767.
+  // runs out, the length lies outside 0..32767 or the list already holds 32767 nodes.
   void* append(const void* bytes, int length);
   // Return the cursor node's data and then move the cursor on (next, previous) or not (current).
   void* next();

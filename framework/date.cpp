@@ -76,27 +76,24 @@ void DATE::move_to_weekday(int target, DATE& out) const {
   out = subtract_days(static_cast<int16_t>(d));
 }
 
-DATE DATE::add_days(int16_t n) const {
-  if (n < 0) return subtract_days(static_cast<int16_t>(-n));
+// The date `n` days later (earlier for negative n). Taking an int lets -32768 be negated.
+DATE DATE::shifted(int n) const {
   int d = day + n;
   int y = year;
   while (d >= year_length(y)) {
     d -= year_length(y);
     ++y;
   }
-  return from_day_of_year(static_cast<int16_t>(d), y);
-}
-
-DATE DATE::subtract_days(int16_t n) const {
-  if (n < 0) return add_days(static_cast<int16_t>(-n));
-  int d = day - n;
-  int y = year;
   while (d < 0) {
     --y;
     d += year_length(y);
   }
   return from_day_of_year(static_cast<int16_t>(d), y);
 }
+
+DATE DATE::add_days(int16_t n) const { return shifted(n); }
+
+DATE DATE::subtract_days(int16_t n) const { return shifted(-static_cast<int>(n)); }
 
 DATE DATE::add_weeks(uint8_t n) const { return add_days(static_cast<int16_t>(n * 7)); }
 

@@ -59,6 +59,7 @@ struct DATE {
   }
 
  private:
+  DATE shifted(int days) const;
   void set_calendar(int day_of_month, int month, int year, int weekday, int day_line,
                     int month_line);
 };

@@ -128,6 +128,8 @@ class CHAIN_FILE {
   int64_t node_bytes() const { return record_size_ + 4; }
   // Whether a whole node lies at the offset.
   bool holds_node(int64_t offset) const { return offset >= 0 && offset + node_bytes() <= length_; }
+  // Whether a whole node starts at the offset: the file is nodes of one size from its start.
+  bool on_node(int64_t offset) const { return holds_node(offset) && offset % node_bytes() == 0; }
   int64_t length() const { return length_; }
 
   bool seek_node(int64_t offset) { return holds_node(offset) && seek(offset); }
@@ -180,10 +182,44 @@ class CHAIN_FILE {
   int64_t length_ = -1;
 };
 
+enum class WALK { reached_last, bad_first, bad_next, loops, ended_early, stopped };
+
+// Walks a chain from its first node to its last, handing each node's offset to `visit` (which
+// returns false to stop). Every offset must start a node inside the file; a walk that comes back
+// to a node or ends before `last` is a damaged chain.
+template <class VISIT>
+WALK walk_chain(CHAIN_FILE& file, int64_t first, int64_t last, VISIT visit) {
+  if (!file.on_node(first)) return WALK::bad_first;
+  // A chain visits each node once, so it can hold no more nodes than the file does.
+  const int64_t most_nodes = file.length() / file.node_bytes();
+  int64_t node = first;
+  for (int64_t visited = 1;; ++visited) {
+    if (!visit(node)) return WALK::stopped;
+    if (node == last) return WALK::reached_last;
+    int32_t next = -1;
+    if (!file.seek_next_field(node) || !file.read_offset(next)) return WALK::bad_next;
+    if (next == -1) return WALK::ended_early;
+    if (visited >= most_nodes) return WALK::loops;
+    if (!file.on_node(next)) return WALK::bad_next;
+    node = next;
+  }
+}
+
 // The steps shared by both forms of adding records, on a file open for update.
 class CHAIN_WRITER {
  public:
   CHAIN_WRITER(CHAIN_FILE& file, const ADD_STEPS& steps) : file_(file), steps_(steps) {}
+
+  // Checks the chain from first to last before anything is written: its nodes are remembered so
+  // that a spare node named by the last one is never one of them.
+  bool check_chain(int64_t first, int64_t last) {
+    chain_.clear();
+    WALK walk = walk_chain(file_, first, last, [this](int64_t node) {
+      chain_.push_back(node);
+      return true;
+    });
+    return walk == WALK::reached_last || show_failure(steps_.seek_last);
+  }
 
   // Writes a node at the end of the file (the record and -1) and returns its offset in `node`.
   bool append(const void* record, int64_t& node) {
@@ -208,29 +244,40 @@ class CHAIN_WRITER {
       if (!file_.seek_next_field(last) || !file_.write_offset(node)) {
         return show_failure(steps_.link);
       }
-      last = node;
-      return true;
+      return moved_last(last, node);
     }
-    // A spare node must lie inside the file and cannot be the node we stand on.
-    if (next == last || !file_.seek_node(next)) return show_failure(steps_.seek_spare);
+    // A spare node must start a node inside the file and cannot be a node of the chain itself.
+    if (!file_.on_node(next) || on_chain(next) || !file_.seek_node(next)) {
+      return show_failure(steps_.seek_spare);
+    }
     if (!file_.write_record(record)) return show_failure(steps_.write_spare);
     if (cut_spares && !file_.write_offset(-1)) return show_failure(steps_.end_spare);
-    last = next;
-    return true;
+    return moved_last(last, next);
   }
 
   // Overwrites the record of an emptied chain's first node.
   bool rewrite_first(int64_t first, const void* record) {
-    if (!file_.seek_node(first)) return show_failure(steps_.seek_first);
+    if (!file_.on_node(first) || !file_.seek_node(first)) return show_failure(steps_.seek_first);
     if (!file_.write_record(record)) return show_failure(steps_.write_first);
+    chain_.assign(1, first);
     return true;
   }
 
   bool close(const STEP& step) { return file_.close() || show_failure(step); }
 
  private:
+  bool on_chain(int64_t node) const {
+    return std::find(chain_.begin(), chain_.end(), node) != chain_.end();
+  }
+  bool moved_last(int64_t& last, int64_t node) {
+    chain_.push_back(node);
+    last = node;
+    return true;
+  }
+
   CHAIN_FILE& file_;
   const ADD_STEPS& steps_;
+  std::vector<int64_t> chain_;
 };
 
 // A record of the list's node padded or cut to the record size.
@@ -288,13 +335,16 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
   }
   if (!file.is_open()) return show_failure(steps.open_last);
   int64_t new_last = *last;
-  if (!writer.add_after(new_last, record, false) || !writer.close(steps.append_record)) return 0;
+  if (!writer.check_chain(*first == -1 ? *last : *first, *last) ||
+      !writer.add_after(new_last, record, false) || !writer.close(steps.append_record)) {
+    return 0;
+  }
   *last = static_cast<int32_t>(new_last);
   return 1;
 }
 
 int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
-  if (!records || records->count == 0) return 1;
+  if (!records || !records->head) return 1;
   if (!first || !last || record_size_ < 1 || record_size_ > 32767) return 0;
   const ADD_STEPS& steps = list_steps;
   std::vector<uint8_t> scratch(static_cast<size_t>(record_size_));
@@ -320,32 +370,28 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
     *last = static_cast<int32_t>(node);
     return 1;
   }
-  int64_t new_last = *last;
-  if (*last == -1) {
-    // An emptied chain: its first node takes the list's first record, which leaves the list.
-    CHAIN_FILE file(path_, "r+b", record_size_);
-    if (!file.is_open()) return show_failure(steps.open_emptied);
-    CHAIN_WRITER writer(file, steps);
-    if (!writer.rewrite_first(*first, record_of(records->head, scratch)) ||
-        !writer.close(steps.write_first)) {
-      return 0;
-    }
-    new_last = *first;
-    records->remove_node(records->head);
-    if (records->count == 0) {
-      *last = static_cast<int32_t>(new_last);
-      return 1;
-    }
-  }
+  // An emptied chain: its first node takes the list's first record, which leaves the list once
+  // every record is written (so a failure leaves it in the list). The rest follow as after a last
+  // node.
+  const bool emptied = *last == -1;
   CHAIN_FILE file(path_, "r+b", record_size_);
-  if (!file.is_open()) return show_failure(steps.open_last);
+  if (!file.is_open()) return show_failure(emptied ? steps.open_emptied : steps.open_last);
   CHAIN_WRITER writer(file, steps);
-  records->cursor = records->head;
-  while (BYTE_LIST_NODE* item = records->cursor) {
-    records->next();
+  int64_t new_last = *last;
+  BYTE_LIST_NODE* rest = records->head;
+  if (emptied) {
+    if (!writer.rewrite_first(*first, record_of(rest, scratch))) return 0;
+    new_last = *first;
+    rest = rest->next;
+  } else if (!writer.check_chain(*first == -1 ? *last : *first, *last)) {
+    return 0;
+  }
+  for (BYTE_LIST_NODE* item = rest; item; item = item->next) {
     if (!writer.add_after(new_last, record_of(item, scratch), true)) return 0;
   }
-  if (!writer.close(steps.append_record)) return 0;
+  if (!writer.close(emptied && !rest ? steps.write_first : steps.append_record)) return 0;
+  records->cursor = nullptr;
+  if (emptied) records->remove_node(records->head);
   *last = static_cast<int32_t>(new_last);
   return 1;
 }
@@ -366,20 +412,19 @@ BYTE_LIST* FILE_LLIST::get_nodes(int32_t first, int32_t last) {
     return nullptr;
   };
   if (!file.is_open()) return fail(cannot_open_for_reading);
-  if (!file.seek_node(first) || !file.read_record(record.data())) return fail(cannot_read_first);
-  if (!list->append(record.data(), record_size_)) return fail(no_memory);
-  int32_t next = -1;
-  if (!file.read_offset(next) || first == last) return list;
-  // A chain visits each node once, so it can hold no more nodes than the file does.
-  int64_t most_nodes = file.length() / file.node_bytes();
-  while (next != -1) {
-    if (list->count >= most_nodes || list->count == INT16_MAX) return fail(chain_loops);
-    if (!file.seek_node(next) || !file.read_record(record.data())) {
-      return fail(cannot_read_following);
-    }
-    if (!list->append(record.data(), record_size_)) return fail(no_memory);
-    if (next == last) break;
-    if (!file.read_offset(next)) break;
+  const STEP* failed = nullptr;
+  WALK walk = walk_chain(file, first, last, [&](int64_t node) {
+    if (list->count == INT16_MAX) failed = &chain_loops;  // no list holds more
+    else if (!file.seek_node(node) || !file.read_record(record.data()))
+      failed = node == first ? &cannot_read_first : &cannot_read_following;
+    else if (!list->append(record.data(), record_size_)) failed = &no_memory;
+    return failed == nullptr;
+  });
+  switch (walk) {
+    case WALK::reached_last: return list;
+    case WALK::stopped: return fail(*failed);
+    case WALK::bad_first: return fail(cannot_read_first);
+    case WALK::loops: return fail(chain_loops);
+    default: return fail(cannot_read_following);  // a bad next offset, or the chain ends early
   }
-  return list;
 }

@@ -32,11 +32,12 @@ bool read_stored(DB_STREAM& stream, const DB_DIRECTORY_ENTRY& entry, int32_t typ
     db_refuse_version(type);
     return false;
   }
-  if (entry.count == 0) return true;
-  if (!records_fit(stream, entry.count, sizeof(STORED))) return false;
-  std::vector<STORED> buffer(static_cast<size_t>(std::min(entry.count, CHUNK_RECORDS)));
-  for (int32_t done = 0; done < entry.count;) {
-    int32_t n = std::min(entry.count - done, CHUNK_RECORDS);
+  const int32_t count = entry.count;  // a packed field: copied before std::min binds to it
+  if (count == 0) return true;
+  if (!records_fit(stream, count, sizeof(STORED))) return false;
+  std::vector<STORED> buffer(static_cast<size_t>(std::min(count, CHUNK_RECORDS)));
+  for (int32_t done = 0; done < count;) {
+    int32_t n = std::min(count - done, CHUNK_RECORDS);
     if (!db_read_exact(stream, buffer.data(), static_cast<size_t>(n) * sizeof(STORED)))
       return false;
     for (int32_t i = 0; i < n; ++i) take(buffer[static_cast<size_t>(i)], done + i);

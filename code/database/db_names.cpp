@@ -66,6 +66,7 @@ void copy_text(char (&field)[N], const char* text, size_t limit = N - 1) {
 template <class RECORD>
 void take_table(const std::string& bytes, size_t& at, int32_t count, std::vector<RECORD>& out) {
   out.resize(static_cast<size_t>(count));
+  if (out.empty()) return;  // an empty vector's data may be null, which memcpy must not get
   std::memcpy(out.data(), bytes.data() + at, out.size() * sizeof(RECORD));
   at += out.size() * sizeof(RECORD);
   for (RECORD& record : out) end_texts(record);

@@ -57,6 +57,22 @@ TEST(ByteList, CopiesAreIndependentAndLengthsBounded) {
   expect_consistent(list);
 }
 
+TEST(ByteList, AFullListRefusesMoreNodesAndKeepsEveryEarlierOne) {
+  BYTE_LIST list;
+  int taken = 0;
+  for (int i = 0; i < 70000; ++i) taken += list.append(&i, sizeof(i)) != nullptr;
+  EXPECT_EQ(taken, INT16_MAX);
+  EXPECT_EQ(list.count, INT16_MAX);
+  expect_consistent(list);
+  int last = 0;
+  std::memcpy(&last, list.tail->data, sizeof(last));
+  EXPECT_EQ(last, INT16_MAX - 1);
+  // Room again after a removal.
+  list.remove_node(list.head);
+  EXPECT_NE(list.append(&last, sizeof(last)), nullptr);
+  EXPECT_EQ(list.count, INT16_MAX);
+}
+
 TEST(ByteList, RemoveByContentTakesTheFirstMatch) {
   BYTE_LIST list;
   for (const char* text : {"x", "y", "x", "z"}) append_text(list, text);

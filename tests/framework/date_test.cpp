@@ -39,6 +39,10 @@ TEST(Date, DayArithmeticCrossesYears) {
     EXPECT_EQ(result.leap, date_is_leap_year(c.want_year));
   }
   EXPECT_EQ(day_of(100, 2001).add_days(-5), day_of(100, 2001).subtract_days(5));
+  // The most negative count cannot be negated in 16 bits.
+  const DATE start = day_of(100, 2001);
+  EXPECT_EQ(start.add_days(-32768).days_since(start), -32768);
+  EXPECT_EQ(start.subtract_days(-32768).days_since(start), 32768);
 }
 
 TEST(Date, WeekArithmetic) {

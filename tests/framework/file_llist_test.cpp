@@ -141,6 +141,8 @@ TEST_F(FileLlistTest, DamagedChainsAreRefused) {
       {"next negative", nodes({{"rec-00", -7}}), {0, node}},
       {"first outside the file", nodes({{"rec-00", -1}}), {3 * node, 3 * node}},
       {"cut node", nodes({{"rec-00", node}, {"rec-01", -1}}).substr(0, node + 3), {0, node}},
+      {"ends before last", nodes({{"rec-00", -1}, {"rec-01", -1}}), {0, node}},
+      {"next inside a node", nodes({{"rec-00", node + 2}, {"rec-01", -1}}), {0, node}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,37 +153,69 @@ TEST_F(FileLlistTest, DamagedChainsAreRefused) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("Disk I/O Error"), std::string::npos) << boxes[0];
   }
-  // Adding after a last node outside the file, or into a spare node outside it, changes nothing.
+  // Adding after a last node that is not on the chain, or into a spare node that is not a free
+  // node of the file, changes nothing, whether one record or a list is added.
   struct AddCase {
     const char* what;
     std::string image;
     Chain chain;
-    const char* debug;
+    int line, list_line;  // of the debug line, adding one record and adding a list
+    const char* message;
   };
+  const char* const seek_last = "FILE_LLIST::add_node() : Cannot seek to last offset";
+  const char* const seek_spare = "FILE_LLIST::add_node() : Could not seek to next record";
+  const char* const seek_first = "FILE_LLIST::add_node() : Cannot seek to first node";
   const AddCase adds[] = {
-      {"last outside", nodes({{"rec-00", -1}}), {0, 9 * node},
-       "file_llist.cpp 168 (FILE_LLIST::add_node() : Cannot seek to last offset)"},
-      {"spare outside", nodes({{"rec-00", 9 * node}}), {0, 0},
-       "file_llist.cpp 188 (FILE_LLIST::add_node() : Could not seek to next record)"},
-      {"spare is last", nodes({{"rec-00", 0}}), {0, 0},
-       "file_llist.cpp 188 (FILE_LLIST::add_node() : Could not seek to next record)"},
-      {"first outside", nodes({{"rec-00", -1}}), {9 * node, -1},
-       "file_llist.cpp 134 (FILE_LLIST::add_node() : Cannot seek to first node)"},
+      {"last outside", nodes({{"rec-00", -1}}), {0, 9 * node}, 168, 419, seek_last},
+      {"last not on the chain", nodes({{"rec-00", -1}, {"rec-01", -1}}), {0, node}, 168, 419,
+       seek_last},
+      {"spare outside", nodes({{"rec-00", 9 * node}}), {0, 0}, 188, 439, seek_spare},
+      {"spare is last", nodes({{"rec-00", 0}}), {0, 0}, 188, 439, seek_spare},
+      {"spare inside a node", nodes({{"rec-00", node + 2}, {"rec-01", -1}}), {0, 0}, 188, 439,
+       seek_spare},
+      {"spare is on the chain", nodes({{"rec-00", node}, {"rec-01", 0}}), {0, node}, 188, 439,
+       seek_spare},
+      {"first outside", nodes({{"rec-00", -1}}), {9 * node, -1}, 134, 374, seek_first},
+      {"first inside a node", nodes({{"rec-00", -1}}), {2, -1}, 134, 374, seek_first},
   };
   for (const AddCase& c : adds) {
-    SCOPED_TRACE(c.what);
-    test::write_file(path(), c.image);
-    FILE_LLIST chains(path().c_str(), record_size);
-    Chain chain = c.chain;
-    EXPECT_EQ(chains.add_node(&chain.first, &chain.last, "new-00"), 0);
-    EXPECT_EQ(chain.first, c.chain.first);
-    EXPECT_EQ(chain.last, c.chain.last);
-    EXPECT_EQ(test::read_file(path()), c.image);
-    std::vector<std::string> boxes = test::take_message_boxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("Disk Space Error"), std::string::npos) << boxes[0];
-    EXPECT_NE(boxes[0].find(c.debug), std::string::npos) << boxes[0];
+    for (bool as_list : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (as_list ? " (list)" : ""));
+      test::write_file(path(), c.image);
+      FILE_LLIST chains(path().c_str(), record_size);
+      Chain chain = c.chain;
+      BYTE_LIST list;
+      fill_list(list, {"new-00", "new-01"});
+      EXPECT_EQ(as_list ? chains.add_node(&chain.first, &chain.last, &list)
+                        : chains.add_node(&chain.first, &chain.last, "new-00"),
+                0);
+      EXPECT_EQ(chain.first, c.chain.first);
+      EXPECT_EQ(chain.last, c.chain.last);
+      EXPECT_EQ(list.count, 2);
+      EXPECT_EQ(test::read_file(path()), c.image);
+      std::vector<std::string> boxes = test::take_message_boxes();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("Disk Space Error"), std::string::npos) << boxes[0];
+      std::string debug = "file_llist.cpp " + std::to_string(as_list ? c.list_line : c.line) +
+                          " (" + c.message + ")";
+      EXPECT_NE(boxes[0].find(debug), std::string::npos) << boxes[0];
+    }
   }
+}
+
+// A list into an emptied chain that fails after its first record is written keeps every record:
+// the chain still reads as emptied and the list still holds the first record.
+TEST_F(FileLlistTest, AFailedListIntoAnEmptiedChainKeepsItsFirstRecord) {
+  test::write_file(path(), nodes({{"old-00", 9 * node}}));
+  FILE_LLIST chains(path().c_str(), record_size);
+  Chain chain{0, -1};
+  BYTE_LIST list;
+  fill_list(list, {"lst-00", "lst-01"});
+  EXPECT_EQ(chains.add_node(&chain.first, &chain.last, &list), 0);
+  EXPECT_EQ(chain.last, -1);
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(list.head->data), record_size), "lst-00");
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
 // A file that cannot be opened or written leaves the chain as it was, with its titled box.

@@ -16,7 +16,7 @@ std::vector<uint8_t> rgn_bytes(int width, int height, const PIXEL_FORMAT& format
   std::vector<uint8_t> bytes(sizeof(header));
   std::memcpy(bytes.data(), &header, sizeof(header));
   for (uint16_t p : pixels) bytes.push_back(p & 0xFF), bytes.push_back(p >> 8);
-  bytes.resize(bytes.size() - static_cast<size_t>(cut));
+  bytes.erase(bytes.end() - cut, bytes.end());
   return bytes;
 }
 

@@ -129,7 +129,9 @@ TEST_F(DatabaseSaveTest, TablesSharingAFileAreStoredInOneEntry) {
 
 TEST_F(DatabaseSaveTest, FailedSaveLeavesTheTablesAsTheyWere) {
   load_world(test::small_world_index(true));
-  // A squad place beyond the staff count (a record the game added later) keeps its link.
+  // A squad place beyond the staff count (a record the game added later) keeps its link: the last
+  // loaded record stands for it, left out of the count.
+  --db_staff_count;
   db_clubs[0].squad[10] = &db_staff[db_staff_count];
   std::vector<CLUB> clubs(db_clubs, db_clubs + db_club_count);
   std::vector<STAFF> staff(db_staff, db_staff + db_staff_count);
