@@ -7,6 +7,13 @@
 
 namespace test {
 
+// A copy of a value. The checking macros bind references to what they compare, which a field of a
+// packed record must not get: such fields are compared through a copy.
+template <class T>
+T copy_of(T value) {
+  return value;
+}
+
 // A fresh folder under the system's temporary folder, removed with everything in it at the end by
 // the process that made it (a death test's child that ends through exit leaves it alone).
 class TempFolder {

@@ -87,10 +87,10 @@ TEST_F(DatabaseSaveTest, SavedGameLoadsBackWithTheSameRecordsAndASavedIndex) {
     EXPECT_EQ(index.club_remap, (std::vector<int32_t>{3, 2, 1, 0, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(index.name_language, 4);
     // The directory lists the tables in the order they were saved.
-    EXPECT_EQ(index.directory[0].type, DB_TYPE_CONTINENTS);
-    EXPECT_EQ(index.directory[17].type, DB_TYPE_STAFF);
-    EXPECT_EQ(index.directory[18].type, DB_TYPE_PREFERENCES);
-    EXPECT_EQ(index.directory[21].type, DB_TYPE_STAFF_HISTORY);
+    EXPECT_EQ(test::copy_of(index.directory[0].type), DB_TYPE_CONTINENTS);
+    EXPECT_EQ(test::copy_of(index.directory[17].type), DB_TYPE_STAFF);
+    EXPECT_EQ(test::copy_of(index.directory[18].type), DB_TYPE_PREFERENCES);
+    EXPECT_EQ(test::copy_of(index.directory[21].type), DB_TYPE_STAFF_HISTORY);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(DatabaseSaveTest, DroppedHistoryKeepsAnEmptyEntryAndNameFilesAreAdded) {
   ASSERT_TRUE(db_load_tables(*db_archive_location(archive_, 0, 0), &loaded));
   const DB_DIRECTORY_ENTRY* history = db_index_entry(loaded, DB_TYPE_STAFF_HISTORY);
   ASSERT_NE(history, nullptr);
-  EXPECT_EQ(history->count, 0);
+  EXPECT_EQ(test::copy_of(history->count), 0);
   EXPECT_EQ(db_staff_history_count, 0);
 }
 

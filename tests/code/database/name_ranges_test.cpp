@@ -14,6 +14,7 @@
 #include "code/database/db_tables.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -104,8 +105,12 @@ TEST(RandomNames, FixedSeedReproducesTheRuntimeDraws) {
   NameWorld world({8}, first, first);
   utils_seed_random(1);
   std::vector<int32_t> drawn;
-  for (int i = 0; i < 2; ++i) drawn.push_back(nation_random_first_name(nullptr)->id);
-  for (int i = 0; i < 2; ++i) drawn.push_back(nation_random_second_name(nullptr)->id);
+  for (int i = 0; i < 2; ++i) {
+    drawn.push_back(test::copy_of(nation_random_first_name(nullptr)->id));
+  }
+  for (int i = 0; i < 2; ++i) {
+    drawn.push_back(test::copy_of(nation_random_second_name(nullptr)->id));
+  }
   EXPECT_EQ(drawn, (std::vector<int32_t>{1, 8, 5, 4}));
 }
 
@@ -151,7 +156,9 @@ TEST(RandomNames, NoQualifyingDrawGivesTheTablesFirstEntry) {
 std::set<int32_t> sources(NameWorld& world, int nation, int seed = 11) {
   utils_seed_random(seed);
   std::set<int32_t> from;
-  for (int i = 0; i < 300; ++i) from.insert(nation_random_first_name(world.nation(nation))->nation);
+  for (int i = 0; i < 300; ++i) {
+    from.insert(test::copy_of(nation_random_first_name(world.nation(nation))->nation));
+  }
   return from;
 }
 
@@ -205,9 +212,9 @@ TEST(RandomNames, OfficialsAndEmptyTables) {
   // the whole table, second names from its range by popularity.
   std::set<int32_t> first0, first1, second1;
   for (int i = 0; i < 300; ++i) {
-    first0.insert(official_random_first_name(world.nation(0))->nation);
-    first1.insert(official_random_first_name(world.nation(1))->nation);
-    second1.insert(official_random_second_name(world.nation(1))->nation);
+    first0.insert(test::copy_of(official_random_first_name(world.nation(0))->nation));
+    first1.insert(test::copy_of(official_random_first_name(world.nation(1))->nation));
+    second1.insert(test::copy_of(official_random_second_name(world.nation(1))->nation));
   }
   EXPECT_EQ(first0, (std::set<int32_t>{0}));
   EXPECT_EQ(first1, (std::set<int32_t>{0, 1}));

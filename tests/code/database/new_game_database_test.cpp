@@ -106,7 +106,7 @@ void expect_consistent_tables() {
     ASSERT_TRUE(links_into(p.non_player, db_non_players, db_non_player_count)) << "person " << i;
     ASSERT_TRUE(links_into(p.preferences, db_staff_preferences, db_staff_preferences_count));
     if (p.player) {
-      ASSERT_EQ(p.player->id, p.player - db_players);
+      ASSERT_EQ(test::copy_of(p.player->id), p.player - db_players);
     }
   }
   for (int32_t i = 0; i < db_non_player_count; ++i) {
@@ -153,9 +153,9 @@ void expect_initialised_people() {
     ASSERT_TRUE(natural(pl.goalkeeper) || natural(pl.left_side) || natural(pl.right_side) ||
                 natural(pl.centre));
     ASSERT_TRUE(natural(pl.left_foot) || natural(pl.right_foot));
-    ASSERT_GE(pl.current_ability, 1);
-    ASSERT_LE(pl.current_ability, pl.potential_ability);
-    ASSERT_LE(pl.potential_ability, 200);
+    ASSERT_GE(test::copy_of(pl.current_ability), 1);
+    ASSERT_LE(test::copy_of(pl.current_ability), test::copy_of(pl.potential_ability));
+    ASSERT_LE(test::copy_of(pl.potential_ability), 200);
     // The stored ratings (not the intrinsic block) are 1-20.
     ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
     player_attribute_list(&pl, &p, list, nullptr, nullptr, nullptr);
@@ -363,7 +363,7 @@ TEST_F(NewGameTest, StaffCutLeavesPlaceholdersBelowTheHumanManagers) {
     ASSERT_EQ(p.squad_flags, 2);
     ASSERT_EQ(p.player, &db_players[db_player_count - 1 - l]);
     ASSERT_EQ(p.preferences, &db_staff_preferences[db_staff_preferences_count - 1 - l]);
-    ASSERT_EQ(p.player->current_ability, 0);
+    ASSERT_EQ(test::copy_of(p.player->current_ability), 0);
     ASSERT_TRUE(p.player->potential_ability <= 0 && p.player->potential_ability >= -2);
   }
   for (int32_t h = humans; h < db_staff_count; ++h) EXPECT_EQ(db_staff[h].record_state, 0);
@@ -437,7 +437,7 @@ TEST_F(NewGameTest, InitialisationSettlesJoinedDatesContractsAndJobs) {
   database_initialise_people(FIRST_DAY);
   EXPECT_EQ(abroad.club_joined, second_jan_1996);
   EXPECT_EQ(long_ago.club_joined, DATE::from_day_of_year(0, 1996));
-  EXPECT_EQ(foreigner.club_joined.day, 1);
+  EXPECT_EQ(test::copy_of(foreigner.club_joined.day), 1);
   EXPECT_TRUE(foreigner.club_joined.year == 1999 || foreigner.club_joined.year == 2000);
   EXPECT_EQ(newcomer.club_joined, game_start_date.subtract_weeks(5));
   EXPECT_EQ(newcomer.club_contract_end, DATE::from_day_of_year(31, 1900));

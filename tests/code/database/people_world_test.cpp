@@ -52,10 +52,10 @@ TEST_F(SampleWorld, NamesComeFromTheRightRangesAndRepeatWithTheSeed) {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     const NATION_NAME_RANGES& r = db_nation_name_ranges[n];
     for (int32_t i = r.first_start; i >= 0 && i < r.first_start + r.first_count; ++i) {
-      ASSERT_EQ(db_first_names[i].nation, n) << "first name " << i;
+      ASSERT_EQ(test::copy_of(db_first_names[i].nation), n) << "first name " << i;
     }
     for (int32_t i = r.second_start; i >= 0 && i < r.second_start + r.second_count; ++i) {
-      ASSERT_EQ(db_second_names[i].nation, n) << "second name " << i;
+      ASSERT_EQ(test::copy_of(db_second_names[i].nation), n) << "second name " << i;
     }
     if (r.first_count > 100) ++own;
   }
@@ -70,7 +70,7 @@ TEST_F(SampleWorld, NamesComeFromTheRightRangesAndRepeatWithTheSeed) {
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     if (db_nation_name_ranges[n].first_count > 100) {
-      EXPECT_EQ(first->nation, n) << db_nations[n].name;
+      EXPECT_EQ(test::copy_of(first->nation), n) << db_nations[n].name;
       EXPECT_GT(std::strlen(first->text), 1u);
       EXPECT_EQ(std::strchr(first->text, '.'), nullptr);
     }

@@ -61,14 +61,14 @@ TEST(RecordUtils, ResultsAreToldFromTheClubsSide) {
   ASSERT_EQ(record_fill_result(&cup, &db_clubs[2], &away), 1);
   EXPECT_EQ(home.goals_for, 3);
   EXPECT_EQ(home.goals_against, 2);
-  EXPECT_EQ(home.opponent_id, 2);
+  EXPECT_EQ(test::copy_of(home.opponent_id), 2);
   EXPECT_EQ(home.venue, SIDE_HOME);
   EXPECT_EQ(away.goals_for, 2);
   EXPECT_EQ(away.goals_against, 3);
-  EXPECT_EQ(away.opponent_id, 0);
+  EXPECT_EQ(test::copy_of(away.opponent_id), 0);
   EXPECT_EQ(away.venue, SIDE_AWAY);
   EXPECT_EQ(home.date, DATE::from_day_of_year(59, 2004));
-  EXPECT_EQ(home.match_number, 812);
+  EXPECT_EQ(test::copy_of(home.match_number), 812);
   EXPECT_EQ(home.stage_code, 160);
   // Without extra time the full-time score counts.
   FIXTURE league = fixture_of(2, 0, 1);
@@ -120,12 +120,12 @@ TEST(RecordUtils, ReferencesGoIntoParametersAndBack) {
   uint8_t cursor = 2;
   ASSERT_EQ(record_pack_result(&ref, &item, &cursor), 1);
   EXPECT_EQ(cursor, 13);
-  EXPECT_EQ(item.parameters[1], 0);
-  EXPECT_EQ(item.parameters[2], 365);
-  EXPECT_EQ(item.parameters[3], 2004);
-  EXPECT_EQ(item.parameters[5], -2);
-  EXPECT_EQ(item.parameters[12], -1);
-  EXPECT_EQ(item.parameters[13], 0);
+  EXPECT_EQ(test::copy_of(item.parameters[1]), 0);
+  EXPECT_EQ(test::copy_of(item.parameters[2]), 365);
+  EXPECT_EQ(test::copy_of(item.parameters[3]), 2004);
+  EXPECT_EQ(test::copy_of(item.parameters[5]), -2);
+  EXPECT_EQ(test::copy_of(item.parameters[12]), -1);
+  EXPECT_EQ(test::copy_of(item.parameters[13]), 0);
   RESULT_REF back;
   cursor = 2;
   ASSERT_EQ(record_unpack_result(&item, &cursor, &back), 1);
@@ -162,8 +162,8 @@ TEST(RecordUtils, ReferencesGoIntoParametersAndBack) {
   // A reference packed too near the end loses its last fields: they are refused, not written.
   cursor = 45;
   EXPECT_EQ(record_pack_staff_ref(&staff, &item, &cursor), 1);
-  EXPECT_EQ(item.parameters[48], 2);   // the staff id
-  EXPECT_EQ(item.parameters[49], 10);  // the day of birth; the year is lost
+  EXPECT_EQ(test::copy_of(item.parameters[48]), 2);   // the staff id
+  EXPECT_EQ(test::copy_of(item.parameters[49]), 10);  // the day of birth; the year is lost
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 

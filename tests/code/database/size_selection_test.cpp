@@ -81,7 +81,7 @@ TEST_F(StaffCutTest, LinksFollowKeptPeopleAndDropWithTheOthers) {
   // The people's own records move with them.
   ASSERT_EQ(db_player_count, 1);
   EXPECT_EQ(db_staff[1].player, &db_players[0]);
-  EXPECT_EQ(db_players[0].world_reputation, 150);
+  EXPECT_EQ(test::copy_of(db_players[0].world_reputation), 150);
   EXPECT_EQ(db_players[0].id, 0);
   ASSERT_NE(db_staff[0].non_player, nullptr);
   EXPECT_EQ(db_staff[0].non_player->staff_links[0], &db_staff[1]);
