@@ -55,6 +55,18 @@ int32_t entry_count(const DB_INDEX& index, int32_t type) {
   return entry ? entry->count : -1;
 }
 
+// The tables a game cannot run without. The club table ends with two national sides per nation,
+// which the national side of each nation is found by: any other shape would put those places on
+// ordinary clubs or outside the table.
+bool index_shape_valid(const DB_INDEX& index) {
+  for (int32_t type : {DB_TYPE_CLUBS, DB_TYPE_NATIONAL_SIDES, DB_TYPE_NATIONS, DB_TYPE_STAFF,
+                       DB_TYPE_PLAYERS, DB_TYPE_CLUB_COMPS, DB_TYPE_NATION_COMPS}) {
+    if (!db_index_entry(index, type)) return false;
+  }
+  return entry_count(index, DB_TYPE_NATIONAL_SIDES) ==
+         2 * static_cast<int64_t>(entry_count(index, DB_TYPE_NATIONS));
+}
+
 int32_t grow(int32_t count, int32_t extra) { return count >= 0 ? count + extra : count; }
 
 // Table sizes of the plan: the records of the files and the records the game adds.
@@ -193,6 +205,18 @@ bool convert_old_staff(const STAFF_V1_DISK* old_staff, int32_t count) {
   return true;
 }
 
+// Reads every table and turns an old staff table into staff and preferences; the bad links they
+// hold are reported in one box.
+bool read_and_link(DB_LOCATION& location, const LOAD_PLAN& plan, STAFF_V1_DISK* old_staff,
+                   int& step) {
+  DB_LINK_REPORTS link_reports;
+  if (!read_tables(location, plan, old_staff, step)) return false;
+  db_show_progress(LOADING_TEXT, DB_LOAD_PROGRESS_STEPS, DB_LOAD_PROGRESS_STEPS);
+  db_spare_comp_count = DB_SPARE_COMPS;
+  db_added_count = plan.index.added_count + plan.humans;
+  return !plan.old_staff || convert_old_staff(old_staff, plan.file_staff);
+}
+
 // A new game's second national sides start with half their main side's reputation. A half of 0
 // counts as 1, as a stored 0 reads, so that a game saved at once loads back the same reputations.
 void halve_second_side_reputations() {
@@ -226,7 +250,9 @@ bool database_load(const char* location, bool from_archive) {
 
   std::unique_ptr<DB_LOCATION> source = open_location(location, from_archive);
   LOAD_PLAN plan;
-  if (!source || !db_index_read(*source, plan.index)) return false;
+  if (!source || !db_index_read(*source, plan.index) || !index_shape_valid(plan.index)) {
+    return false;
+  }
   db_take_index(plan.index);
   db_show_progress(LOADING_TEXT, ++step, DB_LOAD_PROGRESS_STEPS);
   // Every table's records must lie inside its file before the counts size anything.
@@ -251,11 +277,7 @@ bool database_load(const char* location, bool from_archive) {
   if (plan.shipped && db_staff) init_spare_staff(plan);
   if (db_staff) init_human_records(plan.humans);
 
-  if (!read_tables(*source, plan, old_staff.get(), step)) return false;
-  db_show_progress(LOADING_TEXT, DB_LOAD_PROGRESS_STEPS, DB_LOAD_PROGRESS_STEPS);
-  db_spare_comp_count = DB_SPARE_COMPS;
-  db_added_count = plan.index.added_count + plan.humans;
-  if (plan.old_staff && !convert_old_staff(old_staff.get(), plan.file_staff)) return false;
+  if (!read_and_link(*source, plan, old_staff.get(), step)) return false;
 
   std::remove("duff.out");
   // The named indexes are found before the people are repaired: the repair applies nationality

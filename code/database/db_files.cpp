@@ -445,6 +445,7 @@ bool db_load_tables(DB_LOCATION& location, DB_INDEX* index_out) {
   const DB_DIRECTORY_ENTRY* staff = db_index_entry(index, DB_TYPE_STAFF);
   bool old_layout = staff && staff->version == 1;
   std::vector<STAFF_V1_DISK> old_staff(old_layout ? static_cast<size_t>(staff->count) : 0);
+  DB_LINK_REPORTS link_reports;  // the bad links of all tables in one box
   for (int slot = 0; slot < DB_DIRECTORY_ENTRIES; ++slot) {
     if (db_read_entry(location, index, slot, old_layout ? old_staff.data() : nullptr) ==
         DB_ENTRY_FAILED)

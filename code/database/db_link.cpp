@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "framework/lang_format.h"
 #include "framework/message_box.h"
 
 namespace {
@@ -407,13 +408,29 @@ static_assert(layout_matches(fields, sizeof(DISK), sizeof(MEM)));
 #undef LINK_FIELD
 #undef REPORTED_LINK_FIELD
 
+// Bad links reported while a DB_LINK_REPORTS gathers them.
+struct GATHERED_REPORTS {
+  bool gathering = false;
+  int16_t first = 0;
+  int32_t count = 0;
+};
+GATHERED_REPORTS gathered;
+
+void report_bad_link(int16_t report) {
+  if (!gathered.gathering) {
+    error_report("Database.cpp", report);
+    return;
+  }
+  if (gathered.count++ == 0) gathered.first = report;
+}
+
 // The record at a stored index of the target table, or null (reported when the field says so and
 // the index lies at or beyond the table's end).
 void* resolve(DB_TABLE target, int32_t index, int16_t report) {
   if (index < 0) return nullptr;
   DB_TABLE_VIEW view = db_table_view(target);
   if (!view.records || index >= view.count) {
-    if (report) error_report("Database.cpp", report);
+    if (report) report_bad_link(report);
     return nullptr;
   }
   return static_cast<uint8_t*>(view.records) + static_cast<size_t>(index) * view.record_size;
@@ -651,4 +668,20 @@ NAME_ENTRY* db_blank_name(DB_TABLE name_table) {
     if (names[i].text[0] == 0) return &names[i];
   }
   return nullptr;
+}
+
+DB_LINK_REPORTS::DB_LINK_REPORTS() { gathered = GATHERED_REPORTS{true, 0, 0}; }
+
+DB_LINK_REPORTS::~DB_LINK_REPORTS() {
+  const GATHERED_REPORTS reports = gathered;
+  gathered = GATHERED_REPORTS{};
+  if (reports.count == 1) error_report("Database.cpp", reports.first);
+  if (reports.count <= 1) return;
+  char text[400];
+  lang_format(text,
+              "<%s - error report>\n<%d - number of damaged links> damaged links were found in "
+              "the database.",
+              error_report_text("Database.cpp", reports.first).c_str(), reports.count);
+  char title[100];
+  gui_message_box(lang_format(title, "Error"), text);
 }

@@ -4,8 +4,10 @@
 // A stored link is the target's table index (-1 for none). Linking makes it a pointer into the
 // loaded target table (code/db_tables.h): an index below 0 or at or above the target table's count
 // becomes null. Three links of a person are reported when out of range (the common error box,
-// source Database, code 6360 player, 6377 preferences, 6394 non-player, once per bad link); every
-// other bad link is nulled silently. Linking also ends every text field with a NUL.
+// source Database, code 6360 player, 6377 preferences, 6394 non-player); every other bad link is
+// nulled silently. While a DB_LINK_REPORTS lives (a whole database being read) the reports are
+// gathered into one box; otherwise each bad link gets its own. Linking also ends every text field
+// with a NUL.
 //
 // Unlinking turns a pointer back into the target's id (a name entry's `id`, every other record's
 // first field); null becomes -1. Links only ever point into loaded tables, so unlinking trusts them.
@@ -63,3 +65,13 @@ void db_link_old_staff(const STAFF_V1_DISK& old_record, int32_t index, STAFF& st
 // The first record of a name table (DB_FIRST_NAMES, DB_SECOND_NAMES or DB_COMMON_NAMES) whose text
 // is empty, or null when there is none: the blank name that a person without a name links to.
 NAME_ENTRY* db_blank_name(DB_TABLE name_table);
+
+// Gathers the reports of bad links while it lives: the first is kept and the rest counted, and at
+// the end one box shows the first report, naming how many there were when more than one.
+class DB_LINK_REPORTS {
+ public:
+  DB_LINK_REPORTS();
+  ~DB_LINK_REPORTS();
+  DB_LINK_REPORTS(const DB_LINK_REPORTS&) = delete;
+  DB_LINK_REPORTS& operator=(const DB_LINK_REPORTS&) = delete;
+};

@@ -15,6 +15,7 @@
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "framework/zipdir.h"
+#include "platform/files.h"
 #include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(LoadTest, TheSampleWorldLoadsWithItsAddedRecordsAndEveryNamedIndex) {
     EXPECT_EQ(human.record_state, 0);
     EXPECT_STREQ(human.common_name->text, "");
     EXPECT_EQ(human.common_name->popularity, 1);
-    EXPECT_EQ(human.common_name->nation, -1);
+    EXPECT_EQ(test::copy_of(human.common_name->nation), -1);
     EXPECT_EQ(human.club, nullptr);
   }
   // A spare person with its paired spare non-player record, and a spare competition.
@@ -256,6 +257,70 @@ TEST_F(LoadTest, AHalvedReputationNeverFallsToZero) {
   const std::string folder = changed_world(weaken_the_first_national_side);
   ASSERT_TRUE(database_load_from_folder(folder.c_str()));
   EXPECT_EQ(db_clubs[db_second_national_side_id(0)].reputation, 1);
+}
+
+// The sample world with its index.dat changed: the tables stay as they are stored.
+std::string world_with_index(const test::TempFolder& folder, void (*change)(DB_INDEX&)) {
+  std::vector<platform::DirectoryEntry> entries;
+  EXPECT_TRUE(platform::list_folder(test::small_world_folder(), entries));
+  for (const platform::DirectoryEntry& entry : entries) {
+    if (entry.is_folder) continue;
+    utils_copy_file((test::small_world_folder() + "/" + entry.name).c_str(),
+                    folder.file(entry.name).c_str());
+  }
+  DB_INDEX index;
+  EXPECT_TRUE(db_index_read(*db_folder_location(folder.path()), index));
+  change(index);
+  EXPECT_TRUE(db_index_write(*db_folder_location(folder.path()), index));
+  return folder.path();
+}
+
+DB_DIRECTORY_ENTRY& entry_of(DB_INDEX& index, int32_t type) {
+  for (DB_DIRECTORY_ENTRY& entry : index.directory) {
+    if (entry.type == type) return entry;
+  }
+  ADD_FAILURE() << "no entry of type " << type;
+  return index.directory[0];
+}
+
+// A club table whose national sides are not two per nation, or a directory without a table the
+// game needs, is refused before anything is read: the national sides would be looked for among
+// the ordinary clubs or before the table.
+TEST_F(LoadTest, ADatabaseOfTheWrongShapeIsRefused) {
+  struct Case {
+    const char* what;
+    void (*change)(DB_INDEX&);
+  };
+  const Case cases[] = {
+      {"national sides one short",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_NATIONAL_SIDES).count -= 1; }},
+      {"fewer nations than the national sides are for",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_NATIONS).count -= 1; }},
+      {"a club table smaller than two sides per nation",
+       [](DB_INDEX& i) {
+         entry_of(i, DB_TYPE_NATIONAL_SIDES).count = 0;
+         entry_of(i, DB_TYPE_CLUBS).count = 1;
+       }},
+      {"no clubs", [](DB_INDEX& i) { entry_of(i, DB_TYPE_CLUBS).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no national sides",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_NATIONAL_SIDES).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no nations", [](DB_INDEX& i) { entry_of(i, DB_TYPE_NATIONS).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no staff", [](DB_INDEX& i) { entry_of(i, DB_TYPE_STAFF).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no players",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_PLAYERS).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no club competitions",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_CLUB_COMPS).type = DB_TYPE_OLD_PREFERENCES; }},
+      {"no nation competitions",
+       [](DB_INDEX& i) { entry_of(i, DB_TYPE_NATION_COMPS).type = DB_TYPE_OLD_PREFERENCES; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempFolder folder;
+    EXPECT_FALSE(database_load_from_folder(world_with_index(folder, c.change).c_str()));
+    database_free();
+  }
+  test::TempFolder unchanged;
+  EXPECT_TRUE(database_load_from_folder(world_with_index(unchanged, [](DB_INDEX&) {}).c_str()));
 }
 
 void rename_england() {

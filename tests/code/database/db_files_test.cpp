@@ -90,7 +90,7 @@ TEST_F(DbFilesTest, LoadsLinksAndWritesBackByteIdentical) {
     EXPECT_EQ(db_nations[0].field_224[47], 0xAB);
     if (shared) {  // the people share one file, each table at its own offset
       const DB_DIRECTORY_ENTRY* players = db_index_entry(index, DB_TYPE_PLAYERS);
-      EXPECT_EQ(players->offset, 110 * test::SMALL_STAFF + 52 * test::SMALL_STAFF +
+      EXPECT_EQ(test::copy_of(players->offset), 110 * test::SMALL_STAFF + 52 * test::SMALL_STAFF +
                                      68 * test::SMALL_NON_PLAYERS);
     }
 
@@ -151,7 +151,7 @@ TEST_F(DbFilesTest, ReadsVersionOneTables) {
   EXPECT_STREQ(db_club_comps[1].name, "Belmarese Cup");
   EXPECT_EQ(db_club_comps[1].reputation, 14);
   EXPECT_EQ(db_club_comps[0].nation, &db_nations[0]);
-  EXPECT_EQ(db_players[1].world_reputation, 200);
+  EXPECT_EQ(test::copy_of(db_players[1].world_reputation), 200);
   EXPECT_EQ(db_players[0].goalkeeper, 20);
   EXPECT_EQ(db_players[2].morale, 14);
   EXPECT_EQ(db_non_players[1].world_reputation, 121);
@@ -173,8 +173,8 @@ TEST_F(DbFilesTest, ReadsVersionOneTables) {
   DB_INDEX rewritten = index;
   ASSERT_TRUE(db_write_tables(*db_folder_location(copy.path()), rewritten));
   ASSERT_NE(db_index_entry(rewritten, DB_TYPE_PREFERENCES), nullptr);
-  EXPECT_EQ(db_index_entry(rewritten, DB_TYPE_CLUBS)->version, 2);
-  EXPECT_EQ(db_index_entry(rewritten, DB_TYPE_CITIES)->version, 2);
+  EXPECT_EQ(test::copy_of(db_index_entry(rewritten, DB_TYPE_CLUBS)->version), 2);
+  EXPECT_EQ(test::copy_of(db_index_entry(rewritten, DB_TYPE_CITIES)->version), 2);
   db_tables_free();
   ASSERT_TRUE(db_load_tables(*db_folder_location(copy.path())));
   EXPECT_EQ(db_staff[4].preferences->favoured_clubs[0], &db_clubs[1]);
@@ -219,7 +219,7 @@ TEST_F(DbFilesTest, RefusesTableVersionsItCannotReadWithTheTablesCode) {
 TEST_F(DbFilesTest, IgnoresTypeEightEntries) {
   DB_INDEX index = test::write_small_world(folder_.path());
   DB_DIRECTORY_ENTRY& last = index.directory[DB_DIRECTORY_ENTRIES - 1];
-  ASSERT_EQ(last.type, DB_TYPE_STAFF_HISTORY);
+  ASSERT_EQ(test::copy_of(last.type), DB_TYPE_STAFF_HISTORY);
   std::snprintf(last.file_name, sizeof(last.file_name), "missing.dat");
   last.type = DB_TYPE_OLD_PREFERENCES;
   last.count = 99;
@@ -292,6 +292,21 @@ TEST_F(DbFilesTest, NullsOutOfRangeLinksAndReportsThePersonsDataLinks) {
   }
 }
 
+// Many bad links (a damaged save) give one box: the first link's report and how many there were.
+TEST_F(DbFilesTest, ManyBadLinksAreReportedInOneBox) {
+  test::write_small_world(folder_.path());
+  patch_int("staff.dat", 110 * 1 + 97, test::SMALL_PLAYERS);      // a player
+  patch_int("staff.dat", 110 * 2 + 101, test::SMALL_STAFF);       // preferences
+  patch_int("staff.dat", 110 * 3 + 97, test::SMALL_PLAYERS + 5);  // another player
+  ASSERT_TRUE(load());
+  EXPECT_EQ(db_staff[1].player, nullptr);
+  EXPECT_EQ(db_staff[3].player, nullptr);
+  std::vector<std::string> boxes = test::take_message_boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Error: " + error_report_text("Database.cpp", 6360) +
+                          "\n3 damaged links were found in the database.");
+}
+
 TEST_F(DbFilesTest, RefusesDamagedIndexCleanly) {
   constexpr size_t SLOT0 = 8;                    // the first directory entry
   constexpr size_t TYPE0 = SLOT0 + 51;           // its type
@@ -357,7 +372,7 @@ TEST_F(DbFilesTest, RecordIdsArePositionsWhateverWasStored) {
   ASSERT_TRUE(load());
   EXPECT_EQ(db_nation_clubs[1].id, test::SMALL_CLUBS + 1);
   EXPECT_EQ(db_nation_comps[0].id, test::SMALL_CLUB_COMPS);
-  EXPECT_EQ(db_second_names[2].id, 2);
+  EXPECT_EQ(test::copy_of(db_second_names[2].id), 2);
   EXPECT_EQ(db_staff[5].id, 5);
 }
 
