@@ -64,6 +64,12 @@ bool write_exact(ZIP_HANDLE* entry, const void* data, int32_t size, int32_t coun
   return count == 0 || zwrite(data, size, count, entry) == count;
 }
 
+// Whether the entry has been read to its end.
+bool at_end(ZIP_HANDLE* entry) {
+  char extra;
+  return zread(&extra, 1, 1, entry) == 0;
+}
+
 bool read_news_file(ZIP_HANDLE* entry, NEWS_FILE& file) {
   int32_t capacity = 0, ring_count = 0;
   if (!read_exact(entry, &capacity, 4, 1)) return false;
@@ -74,11 +80,21 @@ bool read_news_file(ZIP_HANDLE* entry, NEWS_FILE& file) {
   return read_exact(entry, file.items.data(), sizeof(NEWS_ITEM), capacity) &&
          read_exact(entry, &ring_count, 4, 1) && ring_count == RING_COUNT &&
          read_exact(entry, file.rings, sizeof(NEWS_RING), RING_COUNT) &&
-         read_exact(entry, &file.last_id, 4, 1);
+         read_exact(entry, &file.last_id, 4, 1) && at_end(entry);
+}
+
+// The ring's unread items: its slots not yet read.
+int32_t unread_in(const std::vector<NEWS_ITEM>& items, const NEWS_RING& ring) {
+  int32_t count = 0;
+  for (int32_t slot = ring.first; slot < ring.first + NEWS_RING_SIZE; ++slot) {
+    count += items[static_cast<size_t>(slot)].read == 0;
+  }
+  return count;
 }
 
 // Every ring lies in its own 100 slots of the items, which hold nothing else, its next slot inside
-// it; no stored id lies beyond the last id handed out.
+// it and its count of unread items right; no stored id lies beyond the last id handed out, which
+// leaves room for another.
 bool news_file_valid(const NEWS_FILE& file) {
   int32_t capacity = static_cast<int32_t>(file.items.size());
   std::vector<bool> taken(capacity / NEWS_RING_SIZE, false);
@@ -93,9 +109,10 @@ bool news_file_valid(const NEWS_FILE& file) {
     taken[ring.first / NEWS_RING_SIZE] = true;
     ++rings_placed;
     if (ring.next < ring.first || ring.next >= ring.first + NEWS_RING_SIZE) return false;
-    if (ring.unread > NEWS_RING_SIZE) return false;
+    if (ring.unread != unread_in(file.items, ring)) return false;
   }
-  if (rings_placed * NEWS_RING_SIZE != capacity || file.last_id < 0) return false;
+  if (rings_placed * NEWS_RING_SIZE != capacity) return false;
+  if (file.last_id < 0 || file.last_id > NEWS_MOST_ID) return false;
   for (const NEWS_ITEM& item : file.items) {
     if (item.id < 0 || item.id > file.last_id) return false;
   }
@@ -164,17 +181,21 @@ int NEWS::add(NEWS_ITEM* item, STAFF* manager) {
   item->important = static_cast<uint8_t>(news_item_is_important(item, manager));
   item->read = 0;
   if (ring.first == -1 && reported(!grow_for(ring))) return 0;
-  if (item->id == 0) item->id = ++last_id_;
+  if (item->id == 0) {
+    if (reported(last_id_ >= NEWS_MOST_ID)) return 0;  // no id is left to hand out
+    item->id = ++last_id_;
+  }
   if (items_[ring_back(ring, ring.next)].id == item->id) return 1;  // the same posting again
   int32_t slot = ring.next;
   if (items_[slot].read == 0) --ring.unread;  // an unread item is overwritten
   items_[slot] = *item;
   ring.next = ring_step(ring, slot);
+  // Counted before the follow-ups, which may post to the same ring or mark the item read.
+  ++ring.unread;
   if (news_manager_on_holiday(manager)) {
     follow_up_slot(slot, manager, manager->club);
     if (manager->national_side) follow_up_slot(slot, manager, manager->national_side);
   }
-  ++ring.unread;
   return 1;
 }
 

@@ -17,6 +17,9 @@ struct NATION;
 struct STAFF;
 
 constexpr int NEWS_RING_SIZE = 100;
+// The largest item id handed out: a stored last id beyond it is refused, so that every game can
+// post again and everything it saves loads back.
+constexpr int32_t NEWS_MOST_ID = INT32_MAX - 1;
 constexpr const char* NEWS_ENTRY_NAME = "news.dat";
 
 #pragma pack(push, 1)
@@ -35,7 +38,8 @@ class NEWS {
   explicit NEWS(const char* archive = nullptr);
 
   // Stores a copy in the manager's ring (the posted record gets its importance, read 0 and, when
-  // still 0, the next id). 1 when stored or skipped as a repeat of the newest item, 0 on failure.
+  // still 0, the next id). 1 when stored or skipped as a repeat of the newest item, 0 on failure
+  // (also when every id has been handed out).
   int add(NEWS_ITEM* item, STAFF* manager);
 
   // Posting. Each sets the record's scope and stores a copy for every recipient in manager order;

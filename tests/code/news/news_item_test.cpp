@@ -21,9 +21,11 @@ TEST(NewsItem, ANewItemIsStampedWithTheGameTime) {
   EXPECT_EQ(item.type_id, 4000);
   EXPECT_EQ(item.item_date(), current_date);
   EXPECT_EQ(item.time_of_day, 2);
-  EXPECT_EQ(item.id, 0);
-  EXPECT_EQ(item.read, 0);
-  for (int32_t p : item.parameters) EXPECT_EQ(p, 0);
+  EXPECT_EQ(test::copy_of(item.id), 0);
+  EXPECT_EQ(test::copy_of(item.read), 0);
+  for (size_t k = 0; k < std::size(item.parameters); ++k) {
+    EXPECT_EQ(test::copy_of(item.parameters[k]), 0);
+  }
   current_date = DATE();
   time_of_day = 0;
 }

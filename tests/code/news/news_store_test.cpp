@@ -136,8 +136,8 @@ TEST(NewsStore, RingsKeepTheLastHundredItemsInPlace) {
   std::vector<NEWS_ITEM> items;
   EXPECT_EQ(news.list_items(human(5), NEWS_ALL, items), 1);
   ASSERT_EQ(items.size(), 100u);
-  EXPECT_EQ(items.front().id, newest.id);
-  EXPECT_EQ(items.back().parameters[0], 1);  // item 0 is gone
+  EXPECT_EQ(test::copy_of(items.front().id), test::copy_of(newest.id));
+  EXPECT_EQ(test::copy_of(items.back().parameters[0]), 1);  // item 0 is gone
   // The same record stored again is a repeat: one copy, one unread.
   EXPECT_EQ(news.add(&newest, human(5)), 1);
   EXPECT_EQ(news.unread_count(human(5), NEWS_ALL), 100);
@@ -231,7 +231,7 @@ TEST(NewsStore, TheComputerAnswersForAManagerOnHoliday) {
   // The answer was recorded in the stored copy although answering moved the items.
   NEWS_ITEM stored;
   ASSERT_EQ(news.find_item(human(0), offer.id, &stored), 1);
-  EXPECT_EQ(stored.parameters[1], 2);
+  EXPECT_EQ(test::copy_of(stored.parameters[1]), 2);
   EXPECT_EQ(news.capacity(), 1100);
   EXPECT_EQ(news.unread_count(human(0), NEWS_ALL), 1);
   EXPECT_EQ(news.has_news_to_show(human(0), 1), 0);
@@ -255,10 +255,10 @@ TEST(NewsStore, ParameterChangesReachTheStoredCopy) {
   news.add(&item, human(1));
   other.id = item.id + 1;
   EXPECT_EQ(news.set_item_parameter(human(1), item.id, 7, 1, &item), 1);
-  EXPECT_EQ(item.parameters[7], 1);
+  EXPECT_EQ(test::copy_of(item.parameters[7]), 1);
   NEWS_ITEM stored;
   news.find_item(human(1), item.id, &stored);
-  EXPECT_EQ(stored.parameters[7], 1);
+  EXPECT_EQ(test::copy_of(stored.parameters[7]), 1);
   EXPECT_EQ(news.set_item_parameter(human(1), item.id, 7, 2, &other), 0);  // another item
   EXPECT_EQ(news.set_item_parameter(human(1), item.id, 50, 2), 0);
   EXPECT_EQ(news.set_item_parameter(human(1), 0, 7, 2), 0);
@@ -266,7 +266,7 @@ TEST(NewsStore, ParameterChangesReachTheStoredCopy) {
   EXPECT_EQ(news.set_item_parameter(human(1), item.id + 5, 7, 2), 0);  // no longer held
   EXPECT_EQ(test::take_message_boxes().size(), 5u);
   news.find_item(human(1), item.id, &stored);
-  EXPECT_EQ(stored.parameters[7], 1);
+  EXPECT_EQ(test::copy_of(stored.parameters[7]), 1);
 }
 
 TEST(NewsStore, NewsDatIsSavedAndLoadedByteForByte) {
@@ -327,6 +327,11 @@ TEST(NewsStore, ADamagedNewsDatIsRefused) {
       {"two rings in one place", set_int(bytes, rings + 7 * 12, 0)},
       {"next outside its ring", set_int(bytes, rings + 12 + 4, 100)},
       {"unread above the ring size", set_int(bytes, rings + 12 + 8, 101)},
+      {"unread above the ring's unread items", set_int(bytes, rings + 12 + 8, 4)},
+      {"unread below the ring's unread items", set_int(bytes, rings + 12 + 8, 2)},
+      {"negative unread", set_int(bytes, rings + 12 + 8, -1)},
+      {"bytes after the last id", bytes + "x"},
+      {"no id left to hand out", set_int(bytes, bytes.size() - 4, INT32_MAX)},
       {"empty ring with a next slot", set_int(bytes, rings + 4, 5)},
       {"slots held by no ring", set_int(bytes, rings + 12, -1)},
       {"an id beyond the last id", set_int(bytes, 4 + 214, 9999)},
@@ -353,6 +358,49 @@ TEST(NewsStore, ADamagedNewsDatIsRefused) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
+// The last ids: the store hands out ids up to the largest one and then refuses to post, and what
+// it saves at the largest id loads back.
+TEST(NewsStore, IdsRunOutWithoutOverflowing) {
+  NewsWorld world;
+  NEWS news;
+  add_items(news, 1, 1);
+  test::TempFolder folder;
+  std::string archive = folder.file("game.sav"), again = folder.file("again.sav");
+  ASSERT_EQ(news.save(archive.c_str()), 1);
+  std::string bytes = entry_bytes(archive);
+  const int32_t near_end = NEWS_MOST_ID - 1;
+  std::memcpy(&bytes[bytes.size() - 4], &near_end, 4);
+  std::string near = folder.file("near.sav");
+  write_entry(near, bytes);
+  NEWS loaded(near.c_str());
+  ASSERT_EQ(loaded.last_id(), near_end);
+  NEWS_ITEM last(3000), refused(3000);
+  EXPECT_EQ(loaded.add(&last, human(1)), 1);
+  EXPECT_EQ(last.id, NEWS_MOST_ID);
+  EXPECT_EQ(loaded.add(&refused, human(1)), 0);
+  EXPECT_EQ(loaded.last_id(), NEWS_MOST_ID);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  ASSERT_EQ(loaded.save(again.c_str()), 1);
+  NEWS reloaded;
+  EXPECT_EQ(reloaded.load(again.c_str()), 1);
+  EXPECT_EQ(reloaded.unread_count(human(1), NEWS_ALL), 2);
+}
+
+// Posting past a full ring keeps the count of unread items right, so the game's own save loads.
+TEST(NewsStore, AFullRingSavesAnUnreadCountThatLoads) {
+  NewsWorld world;
+  NEWS news;
+  add_items(news, 2, 250);
+  news.mark_read(human(2), news.last_id(), 0);
+  EXPECT_EQ(news.unread_count(human(2), NEWS_ALL), 99);
+  test::TempFolder folder;
+  std::string archive = folder.file("game.sav");
+  ASSERT_EQ(news.save(archive.c_str()), 1);
+  NEWS loaded;
+  EXPECT_EQ(loaded.load(archive.c_str()), 1);
+  EXPECT_EQ(loaded.unread_count(human(2), NEWS_ALL), 99);
+}
+
 TEST(NewsStore, AFailedSaveIsReportedNotFatal) {
   NewsWorld world;
   NEWS news;
@@ -372,7 +420,7 @@ TEST(NewsStore, AFailedSaveIsReportedNotFatal) {
   zwrite("x", 1, 1, entry);
   ASSERT_EQ(zclose(&entry), 0);
   std::string before = test::read_file(archive);
-  std::signal(SIGXFSZ, SIG_IGN);
+  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit old_limit{};
   getrlimit(RLIMIT_FSIZE, &old_limit);
   rlimit limit = old_limit;
@@ -380,6 +428,7 @@ TEST(NewsStore, AFailedSaveIsReportedNotFatal) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
   int saved = news.save(archive.c_str());
   setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(saved, 0);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
   EXPECT_EQ(entry_bytes(archive), "<missing>");
