@@ -114,6 +114,7 @@ const GRAMMAR_ROW german_articles[] = {
 struct VERB_PLURAL {
   const char* word;
   const char* plural;
+  const char* singular = nullptr;  // the singular form when it is not the word itself
 };
 
 // Verbs before the argument: bytes 0 to 3 the singular, 4 the plural, each followed by a blank.
@@ -233,7 +234,7 @@ bool verb_list_rule(GRAMMAR_CALL& call, const VERB_LIST& list) {
     if (!grammar_is(call.after, verb.word)) continue;
     char form[GRAMMAR_RESULT_SIZE] = " ";
     if (byte_in(call.second, list.singular_bytes)) {
-      std::strncat(form, verb.word, sizeof(form) - 2);
+      std::strncat(form, verb.singular ? verb.singular : verb.word, sizeof(form) - 2);
     } else if (byte_in(call.second, list.plural_bytes)) {
       std::strncat(form, verb.plural, sizeof(form) - 2);
     }
@@ -247,7 +248,7 @@ const VERB_PLURAL first_verbs[] = {
     {"erreicht", "erreichen"}, {"setzt", "setzen"},       {"ist", "sind"},
     {"hat", "haben"},          {"wird", "werden"},        {"wurde", "wurden"},
     {"gewinnt", "gewinnen"},   {"steigt", "steigen"},     {"verliert", "verlieren"},
-    {"verlieren", "verlieren"}, {"vermeidet", "vermeiden"}, {"erh\xE4lt", "erhalten"},  // erhält
+    {"verlieren", "verlieren", "verliert"}, {"vermeidet", "vermeiden"}, {"erh\xE4lt", "erhalten"},  // erhält
     {"nimmt", "nehmen"},       {"verpasst", "verpassen"},
 };
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "framework/grammar.h"
 #include "framework/langlib.h"
@@ -109,34 +111,57 @@ bool parse_conversion(const char* text, size_t length, CONVERSION& c) {
   return false;
 }
 
-template <typename T>
-void format_value(char* out, const CONVERSION& c, const int* stars, T value) {
-  switch (c.stars) {
-    case 0: std::snprintf(out, argument_size, c.spec, value); break;
-    case 1: std::snprintf(out, argument_size, c.spec, stars[0], value); break;
-    default: std::snprintf(out, argument_size, c.spec, stars[0], stars[1], value); break;
-  }
-}
-
-void format_argument(char* out, const CONVERSION& c, va_list& args) {
+// Takes the conversion's '*' values and its argument, and hands them to `use`(stars, value).
+template <typename USE>
+void take_argument(const CONVERSION& c, va_list& args, USE use) {
   int stars[2] = {0, 0};
   for (int s = 0; s < c.stars; ++s) stars[s] = va_arg(args, int);
   switch (c.kind) {
-    case ARGUMENT_KIND::int_value: format_value(out, c, stars, va_arg(args, int)); break;
-    case ARGUMENT_KIND::long_value: format_value(out, c, stars, va_arg(args, long)); break;
-    case ARGUMENT_KIND::long_long: format_value(out, c, stars, va_arg(args, long long)); break;
-    case ARGUMENT_KIND::intmax: format_value(out, c, stars, va_arg(args, intmax_t)); break;
-    case ARGUMENT_KIND::size: format_value(out, c, stars, va_arg(args, size_t)); break;
-    case ARGUMENT_KIND::ptrdiff: format_value(out, c, stars, va_arg(args, ptrdiff_t)); break;
-    case ARGUMENT_KIND::double_value: format_value(out, c, stars, va_arg(args, double)); break;
-    case ARGUMENT_KIND::long_double: format_value(out, c, stars, va_arg(args, long double)); break;
-    case ARGUMENT_KIND::pointer: format_value(out, c, stars, va_arg(args, void*)); break;
+    case ARGUMENT_KIND::int_value: use(stars, va_arg(args, int)); break;
+    case ARGUMENT_KIND::long_value: use(stars, va_arg(args, long)); break;
+    case ARGUMENT_KIND::long_long: use(stars, va_arg(args, long long)); break;
+    case ARGUMENT_KIND::intmax: use(stars, va_arg(args, intmax_t)); break;
+    case ARGUMENT_KIND::size: use(stars, va_arg(args, size_t)); break;
+    case ARGUMENT_KIND::ptrdiff: use(stars, va_arg(args, ptrdiff_t)); break;
+    case ARGUMENT_KIND::double_value: use(stars, va_arg(args, double)); break;
+    case ARGUMENT_KIND::long_double: use(stars, va_arg(args, long double)); break;
+    case ARGUMENT_KIND::pointer: use(stars, va_arg(args, void*)); break;
     case ARGUMENT_KIND::string: {
       const char* text = va_arg(args, const char*);
-      format_value(out, c, stars, text ? text : "");
+      use(stars, text ? text : "");
       break;
     }
   }
+}
+
+// printf of one conversion into `out` (of `size` bytes); the length the whole value needs.
+template <typename T>
+int format_value(char* out, size_t size, const CONVERSION& c, const int* stars, T value) {
+  switch (c.stars) {
+    case 0: return std::snprintf(out, size, c.spec, value);
+    case 1: return std::snprintf(out, size, c.spec, stars[0], value);
+    default: return std::snprintf(out, size, c.spec, stars[0], stars[1], value);
+  }
+}
+
+// One argument formatted into a buffer of argument_size bytes (cut to fit).
+void format_argument(char* out, const CONVERSION& c, va_list& args) {
+  take_argument(c, args, [&](const int* stars, auto value) {
+    format_value(out, argument_size, c, stars, value);
+  });
+}
+
+// One argument formatted whole.
+std::string format_argument(const CONVERSION& c, va_list& args) {
+  std::string text;
+  take_argument(c, args, [&](const int* stars, auto value) {
+    int length = format_value(nullptr, 0, c, stars, value);
+    if (length <= 0) return;
+    text.resize(static_cast<size_t>(length) + 1);
+    format_value(text.data(), text.size(), c, stars, value);
+    text.resize(static_cast<size_t>(length));
+  });
+  return text;
 }
 
 // ---- The translated path ----
@@ -288,46 +313,94 @@ void reduce_template(const char* t, char* format, size_t size, va_list& args) {
   f.terminate();
 }
 
-// The word rules on a formatted English text: each directive left in it governs the word after it
-// or, right after a word, the word before it.
-void apply_word_rules(char* text, size_t size) {
-  size_t length = std::strlen(text);
-  if (!std::strpbrk(text, "{[") || length >= word_rules_limit) return;
-  char copy[word_rules_limit];
-  std::memcpy(copy, text, length + 1);
-  OUTPUT out{text, size};
+// A formatted English text, with a mark on each character that came from the template itself
+// rather than from an argument: only the template's directives govern words.
+struct MARKED_TEXT {
+  std::string text;
+  std::vector<bool> from_template;
+
+  void put(char c, bool template_character) {
+    text += c;
+    from_template.push_back(template_character);
+  }
+  bool directive_at(size_t i) const {
+    return from_template[i] && (text[i] == '{' || text[i] == '[');
+  }
+};
+
+// The length of the printf conversion at `p` (a '%'), its letter included; 0 when none ends it.
+size_t conversion_length(const char* p) {
+  size_t n = 1;
+  while (p[n] && std::strchr("-+ #0'123456789.*hlLjzt", p[n])) ++n;
+  return p[n] ? n + 1 : 0;
+}
+
+// The reduced template formatted: its text marked as the template's, each conversion's argument
+// formatted on its own. A conversion printf must not see is kept as text and takes no argument.
+MARKED_TEXT format_marked(const char* format, va_list& args) {
+  MARKED_TEXT marked;
+  for (const char* p = format; *p;) {
+    if (p[0] == '%' && p[1] == '%') {
+      marked.put('%', true);
+      p += 2;
+      continue;
+    }
+    CONVERSION c;
+    size_t length = *p == '%' ? conversion_length(p) : 0;
+    if (length == 0 || !parse_conversion(p, length, c)) {
+      marked.put(*p++, true);
+      continue;
+    }
+    for (char a : format_argument(c, args)) marked.put(a, false);
+    p += length;
+  }
+  return marked;
+}
+
+// The word rules on a formatted English text: each directive of the template left in it governs
+// the word after it or, right after a word, the word before it.
+std::string apply_word_rules(const MARKED_TEXT& marked) {
+  const std::string& in = marked.text;
+  bool any = false;
+  for (size_t i = 0; i < in.size() && !any; ++i) any = marked.directive_at(i);
+  if (!any || in.size() >= word_rules_limit) return in;
+  std::string out;
   char before_word[word_size];
   char after_word[word_size];
   char word[word_size];
-  for (const char* p = copy; *p;) {
-    if (*p != '{' && *p != '[') {
-      out.put(*p++);
+  // Reads the directive at `i` (its opening character) into `into`; returns the index after it.
+  auto directive = [&](size_t i, char* into) {
+    const char* end = read_directive(in.c_str() + i + 1, into);
+    return static_cast<size_t>(end - in.c_str());
+  };
+  for (size_t i = 0; i < in.size();) {
+    if (!marked.directive_at(i)) {
+      out += in[i++];
       continue;
     }
-    bool attached = p > copy && p[-1] != ' ' && p[-1] != '\n';
+    bool attached = i > 0 && in[i - 1] != ' ' && in[i - 1] != '\n';
     if (attached) {
-      p = read_directive(p + 1, after_word);
-      size_t start = out.used;
-      while (start > 0 && out.data[start - 1] != ' ' && out.data[start - 1] != '\n') --start;
-      size_t n = std::min(out.used - start, word_size - 1);
-      std::memcpy(word, out.data + start, n);
+      i = directive(i, after_word);
+      size_t start = out.find_last_of(" \n");
+      start = start == std::string::npos ? 0 : start + 1;
+      size_t n = std::min(out.size() - start, word_size - 1);
+      std::memcpy(word, out.data() + start, n);
       word[n] = 0;
-      out.used = start;
-      out.put(apply_grammar(word, "", after_word, 100, 100));
+      out.resize(start);
+      out += apply_grammar(word, "", after_word, 100, 100);
       continue;
     }
-    p = read_directive(p + 1, before_word);
+    i = directive(i, before_word);
     size_t n = 0;
-    while (*p && *p != ' ' && *p != '{' && *p != '[') {
-      if (n + 1 < word_size) word[n++] = *p;
-      ++p;
+    for (; i < in.size() && in[i] != ' ' && !marked.directive_at(i); ++i) {
+      if (n + 1 < word_size) word[n++] = in[i];
     }
     word[n] = 0;
     after_word[0] = 0;
-    if (*p == '{' || *p == '[') p = read_directive(p + 1, after_word);
-    out.put(apply_grammar(word, before_word, after_word, 100, 100));
+    if (i < in.size() && marked.directive_at(i)) i = directive(i, after_word);
+    out += apply_grammar(word, before_word, after_word, 100, 100);
   }
-  out.terminate();
+  return out;
 }
 
 void format_untranslated(OUTPUT& out, const char* format_template, va_list args) {
@@ -335,10 +408,10 @@ void format_untranslated(OUTPUT& out, const char* format_template, va_list args)
   va_list copy;
   va_copy(copy, args);
   reduce_template(format_template, format, sizeof(format), copy);
-  char* text = out.data + out.used;
-  std::vsnprintf(text, out.size - out.used, format, copy);
+  MARKED_TEXT marked = format_marked(format, copy);
   va_end(copy);
-  apply_word_rules(text, out.size - out.used);
+  out.put(apply_word_rules(marked).c_str());
+  out.terminate();
 }
 
 }  // namespace

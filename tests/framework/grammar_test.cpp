@@ -212,6 +212,9 @@ TEST(Grammar, German) {
       {LANGUAGE_GERMAN, "X", "", "es", none, 12, "X"},
       {LANGUAGE_GERMAN, "X", "", "default scope", none, 8, "Liga"},
       {LANGUAGE_GERMAN, "X", "", "en2", none, 6, "s\xFC" "damerikanischen Spielen"},  // südamerikanischen
+      {LANGUAGE_GERMAN, "Bayern", "", "verlieren", none, 2, "Bayern verliert"},
+      {LANGUAGE_GERMAN, "Bayern", "", "verlieren", none, 4, "Bayern verlieren"},
+      {LANGUAGE_GERMAN, "Bayern", "", "verliert", none, 0, "Bayern verliert"},
       {LANGUAGE_GERMAN, "Bayern", "", "ist", none, 4, "Bayern sind"},
       {LANGUAGE_GERMAN, "Bayern", "", "ist", none, 2, "Bayern ist"},
       {LANGUAGE_GERMAN, "Eintracht", "", "steht", none, 2, "Eintracht stehen"},

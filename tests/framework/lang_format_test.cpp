@@ -26,6 +26,22 @@ TEST(LangFormat, EnglishTemplates) {
   EXPECT_STREQ(lang_format(out, "<%d - percent>%% done", 50), "50% done");
 }
 
+// Argument text is data: braces, brackets, tildes and percent signs in it are printed as they
+// are, and only the template's own directives bend words (also a word the argument ends with).
+TEST(LangFormat, ArgumentTextIsNeverReadAsDirectives) {
+  test::ScopedLanguage english(LANGUAGE_ENGLISH);
+  char out[200];
+  EXPECT_STREQ(lang_format(out, "<%s - name> joined the chat", "Ajax [B]"),
+               "Ajax [B] joined the chat");
+  EXPECT_STREQ(lang_format(out, "<%s - message>", "{an} {s}x ~1 100% %s %d [up]"),
+               "{an} {s}x ~1 100% %s %d [up]");
+  EXPECT_STREQ(lang_format(out, "{}<%s - Team Name>{s} win", 0, 0, "Ajax {B}"),
+               "Ajax {B}'s win");
+  EXPECT_STREQ(lang_format(out, "{an}<%s - nationality> player from <%s - club>", 0, "Italian",
+                           "[Roma]"),
+               "an Italian player from [Roma]");
+}
+
 TEST(LangFormat, LeadingBlanksStayInTheBufferButNotInTheResult) {
   test::ScopedLanguage english(LANGUAGE_ENGLISH);
   char out[50];
