@@ -23,8 +23,8 @@ struct BITMAP_FONT_PLAN {
 };
 
 const BITMAP_FONT_PLAN bitmap_plans[] = {
-    {"arial_narrow_10.fnt", "DejaVuSans.ttf", 10, 84},
-    {"arial_narrow_11.fnt", "DejaVuSans.ttf", 11, 84},
+    {"arial_narrow_10.fnt", "DejaVuSansCondensed.ttf", 10, 84},
+    {"arial_narrow_11.fnt", "DejaVuSansCondensed.ttf", 11, 84},
     {"arial_14.fnt", "DejaVuSans.ttf", 14, 92},
     {"arial_16.fnt", "DejaVuSans.ttf", 16, 92},
     {"arial_18.fnt", "DejaVuSans.ttf", 18, 92},
@@ -37,7 +37,7 @@ struct SCALABLE_COPY {
   const char* source;
 };
 const SCALABLE_COPY scalable_copies[] = {
-    {"small.t2k", "DejaVuSans.ttf"},
+    {"small.t2k", "DejaVuSansCondensed.ttf"},
     {"medium.t2k", "DejaVuSans.ttf"},
     {"large.t2k", "DejaVuSans-Bold.ttf"},
 };

@@ -47,9 +47,12 @@ void draw_pitch() {
   graphics_fill_rect(724, 250, 759, 349, 2, line);
 }
 
+// A slate strip, light enough for the bar's engraved (greyed) labels to stand out from it and dark
+// enough for its light grey, yellow and cyan labels.
 void draw_menu_strip() {
-  graphics_draw_box(0, 0, 89, 599, 0x8, colour_navy, 0);
-  graphics_draw_box(0, 0, 89, 599, 0x20, colour_navy, 0);
+  uint16_t slate = graphics_rgb(60, 72, 110);
+  graphics_fill_rect(0, 0, 89, 599, 0, slate);
+  graphics_draw_box(0, 0, 89, 599, 0x20, slate, 0);
 }
 
 // A card of the given size centred on the screen with a title and a line under it.

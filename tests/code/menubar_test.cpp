@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
@@ -12,6 +16,7 @@
 #include "code/game_hooks.h"
 #include "code/manager_chat.h"
 #include "framework/display.h"
+#include "framework/font.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
 #include "framework/scrman.h"
@@ -315,6 +320,116 @@ TEST_F(MenuBarGame, ThePixelsOfTheBar) {
   EXPECT_LT(test::count_not(10, 550, 80, 590, colour_red), 71 * 41);
   EXPECT_EQ(test::hash_rect(0, 0, 89, 540), above_notice);
   EXPECT_NE(test::hash_rect(0, 0, 89, 599), bar);
+}
+
+// The bar's labels in the form shown now: (text, width of its cell, font) of every object in the
+// bar's column.
+struct BarLabel {
+  std::string text;
+  int cell_width;
+  int font;
+  int text_format;
+  int x1, y1, x2, y2;
+};
+std::vector<BarLabel> bar_labels() {
+  std::vector<BarLabel> labels;
+  DISPLAY& d = screen_manager.display();
+  for (int i = 0; i < d.object_count; ++i) {
+    const GUIO& o = d.object_table[i];
+    if (!o.text[0] || o.x2 > 89 || o.x2 <= o.x1 || (o.flags & guio_picture)) continue;
+    labels.push_back({o.text, o.x2 - o.x1 + 1, o.font, o.text_format, o.x1, o.y1, o.x2, o.y2});
+  }
+  return labels;
+}
+
+// Every line of every label fits its cell inside the cell's bevel (a pixel on each side), in every
+// font set and every form of the bar (start, game, match).
+TEST_F(MenuBarGame, EveryLabelFitsItsCellInEveryFontSet) {
+  STAFF& manager = play_as(0);
+  add_manager_to_pc(1, true);  // Change Player as well
+  manager.club = &world_.club(0);
+  // A second screen keeps the form it is given: start (no game), game and match bar.
+  push_screen();
+  test::TestScreen second;
+  second.draw = [] { menubar_build(4, 0); };
+  harness_.push(second);
+  for (int font_set : {-2, -1}) {
+    SCOPED_TRACE(font_set);
+    ASSERT_EQ(graphics_init(800, 600, 2, font_set, 0, "test"), 1);
+    std::vector<BarLabel> labels;
+    for (int form : {1, 2, 3}) {
+      game_started = form != 1;
+      if (form != 1) state().mode = static_cast<uint8_t>(form);
+      rebuild();
+      std::vector<BarLabel> shown = bar_labels();
+      labels.insert(labels.end(), shown.begin(), shown.end());
+    }
+    for (const char* expected : {"Competitions", "Add\nManager", "Commentary\nSpeed"}) {
+      EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                              [&](const BarLabel& l) { return l.text == expected; }))
+          << expected;
+    }
+    for (const BarLabel& label : labels) {
+      const std::string& text = label.text;
+      for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        EXPECT_LE(font_text_width(label.font, line.c_str()), label.cell_width - 2)
+            << "\"" << line << "\" of \"" << label.text << "\"";
+        start = end + 1;
+      }
+    }
+  }
+}
+
+// The contrast ratio of two colours (1 to 21) from their relative luminance.
+double contrast(uint16_t a, uint16_t b) {
+  auto luminance = [](uint16_t pixel) {
+    uint8_t rgb[3];
+    graphics_split_colour(pixel, &rgb[0], &rgb[1], &rgb[2]);
+    double channel[3];
+    for (int i = 0; i < 3; ++i) {
+      double c = rgb[i] / 255.0;
+      channel[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * channel[0] + 0.7152 * channel[1] + 0.0722 * channel[2];
+  };
+  double x = luminance(a) + 0.05, y = luminance(b) + 0.05;
+  return x > y ? x / y : y / x;
+}
+
+// The labels read against the strip behind them: plain labels clearly, and greyed (engraved) ones
+// by the light and dark strokes their relief is drawn with.
+TEST_F(MenuBarGame, TheLabelsReadAgainstTheStrip) {
+  play_as(0);
+  game_created = 0;  // Add Manager, Restart and Exit greyed
+  game_started = 0;
+  screen_manager.entry().must_see_count = 1;
+  push_screen();
+  turn();
+  test::save_screenshot("menubar_greyed_start_bar");
+  PICTURE* strip = picture_load(utils_make_path("KZ3_DATA", "game.mbr"));
+  ASSERT_NE(strip, nullptr);
+  int greyed = 0;
+  for (const BarLabel& label : bar_labels()) {
+    int cx = label.x1 + (label.x2 - label.x1 + 1) / 2, cy = label.y1 + (label.y2 - label.y1 + 1) / 2;
+    uint16_t under = strip->pixels[cy * strip->width + cx];
+    if (label.text_format & 0x20) {
+      ++greyed;
+      uint16_t light = graphics_scale_colour(under, 166), dark = graphics_scale_colour(under, 66);
+      EXPECT_GE(contrast(light, dark), 3.0) << label.text;
+      EXPECT_GE(contrast(dark, under), 1.4) << label.text;
+    }
+  }
+  EXPECT_EQ(greyed, 3);
+  // The plain colours of the bar's labels, anywhere on the strip.
+  for (int y = 10; y < 590; y += 45) {
+    uint16_t under = strip->pixels[y * strip->width + 45];
+    for (uint16_t colour : {colour_light_grey, colour_yellow, colour_light_cyan}) {
+      EXPECT_GE(contrast(colour, under), 4.5) << y;
+    }
+  }
+  picture_free(strip);
 }
 
 // The Competitions menu: the world, international and continental groups, then the selected
