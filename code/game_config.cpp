@@ -56,7 +56,8 @@ constexpr int8_t language_currencies[] = {0, 24, 9, 10, 14, 20, 6, 11, 16, 18, 2
 
 constexpr const char* window_title = "Tarvello 01/02";
 constexpr const char* sound_failure =
-    "Unable to initialise the sound - please ensure that DirectX has been installed correctly";
+    "Unable to initialise the sound - please ensure that a sound device is available to SDL's "
+    "audio driver (SDL_AUDIODRIVER names the driver)";
 
 const char* cfg_path() { return utils_make_path("KZ3_PREFS", "game.cfg"); }
 

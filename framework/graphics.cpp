@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/font.h"
+#include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/message_box_drawn.h"
@@ -38,13 +39,13 @@ int cursor_type = -1;
 int cursor_hiding = 0;
 
 const char* const full_screen_failure =
-    "Unable to initialise the graphics in full screen mode - please ensure that DirectX has been "
-    "installed correctly and that your graphics adaptor supports 800 x 600 pixel resolution in 16 "
-    "bit colour";
+    "Unable to initialise the graphics in full screen mode - please ensure that a display is "
+    "running and that SDL's video driver can open a window on it (SDL_VIDEODRIVER names the "
+    "driver)";
 const char* const windowed_failure =
-    "Unable to initialise the graphics in windowed mode - please ensure that DirectX has been "
-    "installed correctly and that your desktop is in at least 800 x 600 pixel resolution and is in "
-    "16 bit colour";
+    "Unable to initialise the graphics in windowed mode - please ensure that a display is running "
+    "and that SDL's video driver can open a window of 800 x 600 pixels on it (SDL_VIDEODRIVER "
+    "names the driver)";
 
 // One 8-bit channel of a pixel: (pixel AND mask) x 256 / (mask + 1).
 uint8_t channel(uint16_t pixel, uint32_t mask) {
@@ -78,7 +79,8 @@ int graphics_init(int width, int height, int flags, int font_set, int full, cons
     if (cursor_type != 1) graphics_set_cursor_type(1);
   }
   if (width <= 0 || height <= 0 || !open_screen(width, height, full != 0, title)) {
-    gui_message_box("Error", full ? full_screen_failure : windowed_failure);
+    char text[300];
+    gui_message_box("Error", lang_format(text, full ? full_screen_failure : windowed_failure));
     return 0;
   }
   init_flags = flags;

@@ -30,8 +30,7 @@ FATAL_EXIT_HANDLER fatal_exit_handler = nullptr;
 // Wheel movement smaller than a notch, kept until it adds up to whole notches.
 int wheel_remainder = 0;
 
-// The command line as the original system hands it to the program: the arguments after the
-// program's name, joined by blanks.
+// The command line as one text: the arguments after the program's name, joined by blanks.
 std::string joined_arguments(int argc, char** argv, bool windowed) {
   std::string text;
   for (int i = 1; i < argc; ++i) {
@@ -156,8 +155,7 @@ int32_t pump_messages() {
       error_report("main.cpp", 207);
       mouse_buttons[0] = 0;
       game_shutdown();
-      release_instance_lock();
-      std::exit(0);
+      exit_program(0);
     }
     main_window_handle_event(event);
   }
@@ -201,6 +199,9 @@ void exit_program(int code) {
 }
 
 int win_main(int argc, char** argv, bool windowed) {
+  // A terminating signal (a desktop shutting down, Ctrl+C) ends the program at once, whatever box
+  // is open: it is reported on standard error and the working folder goes with it.
+  platform::end_on_terminate_signals(utils_remove_working_folder);
   platform::remember_command_line(argc, argv);
   if (!instance_lock.acquire(platform::default_lock_path())) {
     gui_message_box("Already Running", "Tarvello 2001/02 is already running on this machine.");
@@ -212,6 +213,7 @@ int win_main(int argc, char** argv, bool windowed) {
     error_report("main.cpp", 145);
     mouse_buttons[0] = 0;
     release_instance_lock();
+    utils_remove_working_folder();
     return -1;
   }
   while (game_run() != 0) pump_messages();

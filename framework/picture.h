@@ -20,7 +20,7 @@ struct RGN_FILE_HEADER {
   int32_t width;
   int32_t height;
   int32_t byte_size;
-  uint32_t unused;  // a pointer's room in the original layout; means nothing in a file
+  uint32_t unused;  // four bytes kept free in the header; means nothing in a file
   PIXEL_FORMAT format;
 };
 #pragma pack(pop)

@@ -1,6 +1,6 @@
-// The game's random numbers: a fixed table of values mixed with a second value from a linear
-// congruential generator that reproduces the original runtime's rand() exactly, so that a seed
-// replays a whole game. The C library's rand() is never used.
+// The game's random numbers: a fixed table of values mixed with a second value from the 15-bit
+// linear congruential generator that the game's seeds are defined by, so that a seed replays a
+// whole game. The C library's rand() is never used.
 #include <cstdint>
 #include <cstdlib>
 

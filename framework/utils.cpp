@@ -30,17 +30,24 @@ constexpr FOLDER_KEY folder_keys[] = {
 // Large enough for any folder the system can hold plus a squeezed name.
 char shared_path[4096 + 256 + 2];
 std::string working_folder;
+// The process that made the working folder: a copy of the process (a child forked by a test)
+// makes a folder of its own and never removes its parent's.
+int working_folder_owner = 0;
 
 }  // namespace
 
 const char* utils_working_folder() {
-  if (working_folder.empty()) working_folder = platform::make_temp_folder("tarvello-work-");
+  if (working_folder_owner != platform::process_id()) working_folder.clear();
+  if (working_folder.empty()) {
+    working_folder = platform::make_temp_folder("tarvello-work-");
+    working_folder_owner = platform::process_id();
+  }
   return working_folder.c_str();
 }
 
 void utils_remove_working_folder() {
   if (working_folder.empty()) return;
-  platform::remove_tree(working_folder);
+  if (working_folder_owner == platform::process_id()) platform::remove_tree(working_folder);
   working_folder.clear();
 }
 
@@ -134,6 +141,8 @@ bool copy_contents(FILE* source, FILE* target) {
 }  // namespace
 
 int utils_copy_file(const char* source, const char* target) {
+  // A copy onto the file itself would empty it before a byte is read.
+  if (!source || !target || platform::same_file(source, target)) return 0;
   FILE_HANDLE in(std::fopen(source, "rb"));
   if (!in) return 0;
   FILE* out = std::fopen(target, "wb");

@@ -50,7 +50,7 @@ void utils_seed_random(int32_t seed);
 // 0 for n = 0; 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
 int32_t utils_random(int32_t n);
 // One draw (0..32767) of the runtime generator that the seeding and the table wraps use; code that
-// draws from it directly shifts what later seedings and wraps produce, as in the original runtime.
+// draws from it directly shifts what later seedings and wraps produce, since they share it.
 int32_t utils_runtime_draw();
 // One runtime draw r scaled by n: r x n / 32768, truncated toward zero (0..n-1 for 0 < n <= 32768).
 // It always draws, whatever n is.

@@ -504,9 +504,12 @@ namespace {
 
 // Copies one entry to a file written beside the target and renamed over it, so that a failed copy
 // leaves the old file and the target's own name (even a link) is replaced, never written through.
+// The file beside it is made afresh: whatever had its name before (a link too) is removed first,
+// and the file is only ever created, never opened, so nothing outside the folder is written.
 bool extract_entry(ZIP_HANDLE* handle, const std::string& target) {
   std::string part = target + ".zpart";
-  FILE* out = std::fopen(part.c_str(), "wb");
+  platform::remove_file(part);
+  FILE* out = std::fopen(part.c_str(), "wbx");
   if (!out) return false;
   std::vector<uint8_t> block(block_bytes);
   int64_t copied = 0;

@@ -81,19 +81,34 @@ bool make_folders(const std::string& path) {
 
 bool remove_file(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+namespace {
+// A folder itself, not a link to one.
+bool is_real_folder(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+}  // namespace
+
 bool remove_tree(const std::string& path) {
+  if (!is_real_folder(path)) return unlink(path.c_str()) == 0 || !path_exists(path);
   std::vector<DirectoryEntry> entries;
   if (!list_folder(path, entries)) return !path_exists(path);
   for (const DirectoryEntry& entry : entries) {
     if (entry.name == "." || entry.name == "..") continue;
     std::string child = path + "/" + entry.name;
-    if (entry.is_folder) {
+    if (is_real_folder(child)) {
       remove_tree(child);
     } else {
       unlink(child.c_str());
     }
   }
   return rmdir(path.c_str()) == 0;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 bool rename_path(const std::string& from, const std::string& to) {

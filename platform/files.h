@@ -19,7 +19,7 @@ struct DirectoryEntry {
 bool list_folder(const std::string& folder, std::vector<DirectoryEntry>& entries);
 
 // True when the name matches the wildcard pattern ("*" any run, "?" one character), compared
-// without regard to ASCII letter case, as the original file system did.
+// without regard to ASCII letter case, as Windows file names are.
 bool wildcard_match(const char* pattern, const char* name);
 
 bool path_exists(const std::string& path);
@@ -30,8 +30,11 @@ bool make_folder(const std::string& path);
 // Makes the folder and every missing parent; true when it exists afterwards.
 bool make_folders(const std::string& path);
 bool remove_file(const std::string& path);
-// Removes a folder with everything in it; true when it is gone.
+// Removes a folder with everything in it; true when it is gone. Symbolic links inside it are
+// removed, never followed; a path that is itself a link loses only the link.
 bool remove_tree(const std::string& path);
+// True when both paths name one existing file (through links or other spellings too).
+bool same_file(const std::string& a, const std::string& b);
 bool rename_path(const std::string& from, const std::string& to);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target, so the

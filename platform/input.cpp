@@ -61,7 +61,7 @@ int virtual_key_of(SDL_Keycode key) {
   }
 }
 
-// Keys whose press also types a control character on the original system.
+// Keys whose press also types a control character (as Windows programs receive it).
 char control_character_of(int virtual_key) {
   switch (virtual_key) {
     case vk_back: return 8;

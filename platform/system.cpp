@@ -1,6 +1,7 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/statvfs.h>
 #include <sys/sysinfo.h>
@@ -23,6 +24,38 @@ const auto process_start = std::chrono::steady_clock::now();
 std::vector<std::string> saved_arguments;
 uint32_t (*clock_source)() = nullptr;
 }  // namespace
+
+namespace {
+// The signals that ask a program to end.
+sigset_t terminate_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, signal_number);
+  return set;
+}
+
+// Waits for a terminating signal, reports it, cleans up and ends the process.
+void take_terminate_signals(void (*cleanup)()) {
+  sigset_t set = terminate_signals();
+  int signal_number = 0;
+  while (sigwait(&set, &signal_number) != 0) {
+  }
+  std::fprintf(stderr, "Ended by signal %d (%s)\n", signal_number, strsignal(signal_number));
+  std::fflush(stderr);
+  if (cleanup) cleanup();
+  _exit(128 + signal_number);
+}
+}  // namespace
+
+void end_on_terminate_signals(void (*cleanup)()) {
+  // SDL would turn the signals into a quit event, which nothing reads while a box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  sigset_t set = terminate_signals();
+  pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  std::thread(take_terminate_signals, cleanup).detach();
+}
+
+int process_id() { return static_cast<int>(getpid()); }
 
 void set_clock_source(uint32_t (*source)()) { clock_source = source; }
 
@@ -69,7 +102,7 @@ void remember_command_line(int argc, char** argv) {
   saved_arguments.assign(argv, argv + argc);
 }
 
-const std::vector<std::string>& original_arguments() { return saved_arguments; }
+const std::vector<std::string>& remembered_arguments() { return saved_arguments; }
 
 void restart_process() {
   if (saved_arguments.empty()) return;

@@ -18,6 +18,9 @@ void sleep_ms(int ms);
 // Seconds since 1970 (the seed of the random numbers when none is given).
 int64_t time_seconds();
 
+// The running process's id.
+int process_id();
+
 // The value of an environment variable, or nullptr when it is not set.
 const char* get_env(const char* name);
 // Sets an environment variable of this process (benchmarks point the settings at a file of their
@@ -31,9 +34,15 @@ std::string current_folder();
 // Makes the folder current; false when it cannot be entered.
 bool change_folder(const std::string& folder);
 
+// From now on SIGTERM, SIGINT and SIGHUP end the process at once, whatever its threads are doing
+// (an open message box included): a line on standard error names the signal, `cleanup` runs and
+// the process exits with 128 + the signal's number. Call before any other thread starts (the
+// signals are blocked in every thread and taken by a thread of their own).
+void end_on_terminate_signals(void (*cleanup)());
+
 // Remembers the program's own argument vector so that restart() can run it again.
 void remember_command_line(int argc, char** argv);
-const std::vector<std::string>& original_arguments();
+const std::vector<std::string>& remembered_arguments();
 // Replaces the process with a new run of the same program and arguments; returns only on failure.
 void restart_process();
 

@@ -71,6 +71,8 @@ bool start_video_system() {
   if (get_env("KZ_HEADLESS") && !get_env("SDL_VIDEODRIVER"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Closing the window only asks the game (which refuses): it must not also post a quit event.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -127,6 +129,10 @@ bool video_open(int width, int height, bool full_screen, FrameFormat format, con
             set_mode(width, height, full_screen);
   if (!ok) video_close();
   return ok;
+}
+
+bool video_close_box_quits() {
+  return SDL_GetHintBoolean(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, SDL_TRUE) == SDL_TRUE;
 }
 
 void video_close() {

@@ -17,6 +17,9 @@ bool video_open(int width, int height, bool full_screen, FrameFormat format, con
 // Closes the window and the video system; safe to call when nothing is open.
 void video_close();
 bool video_is_open();
+// Whether closing the last window would also post a quit event (it never should: the game refuses
+// the close box and carries on).
+bool video_close_box_quits();
 
 // Copies the rectangle (x, y, width, height) of the frame (rows `pitch` pixels apart) to the
 // window and shows it.

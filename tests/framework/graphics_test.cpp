@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/main.h"
@@ -27,6 +28,22 @@ TEST(GraphicsBeforeSetUp, EveryOperationDoesNothing) {
   EXPECT_EQ(graphics_show_progress("x", 0, 1), 0);
   int out[4];
   EXPECT_FALSE(graphics_clip_rect(0, 0, 10, 10, out));  // no screen yet
+}
+
+// A screen that cannot be opened names what this build needs: a display SDL can open a window on.
+TEST(GraphicsBeforeSetUp, AFailedStartNamesTheDisplayAndSdlsVideoDriver) {
+  test::take_message_boxes();
+  for (int full : {1, 0}) {
+    EXPECT_EQ(graphics_init(0, 600, 2, -2, full, "test"), 0);
+    std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find(full ? "Error: Unable to initialise the graphics in full screen mode"
+                                 : "Error: Unable to initialise the graphics in windowed mode"),
+              0u)
+        << boxes[0];
+    EXPECT_NE(boxes[0].find("SDL's video driver"), std::string::npos);
+    EXPECT_EQ(boxes[0].find("DirectX"), std::string::npos);
+  }
 }
 
 TEST_F(Graphics, ClipRuleOrdersCornersAndRefusesAnythingOffScreen) {

@@ -1,9 +1,19 @@
 #include "framework/main.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <cstdio>
+
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/lock_file.h"
+#include "platform/system.h"
+#include "platform/video.h"
+#include "tests/support/graphics_env.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -85,11 +95,66 @@ TEST_F(WindowFixture, TypedTextAndClosingTheWindow) {
   text.text = "\xE9";
   main_window_handle_event(text);
   EXPECT_EQ(last_char, 0xE9);
-  key(platform::vk_back);
+  // Backspace types its control character as the platform reports it with the key.
+  platform::InputEvent backspace = event(platform::InputKind::key_down);
+  backspace.virtual_key = platform::vk_back;
+  backspace.character = 8;
+  main_window_handle_event(backspace);
+  EXPECT_EQ(last_key, platform::vk_back);
+  EXPECT_EQ(last_char, 8);
   test::take_message_boxes();
   main_window_handle_event(event(platform::InputKind::close));
   EXPECT_EQ(test::take_message_boxes(),
             std::vector<std::string>{"Exit: Please use the 'Exit Game' option on the menubar"});
+  // With the window open, closing it posts no quit event beside the close: the game goes on.
+  test::ScopedGraphics graphics;
+  ASSERT_TRUE(graphics.ok());
+  EXPECT_FALSE(platform::video_close_box_quits());
+}
+
+int start_program() {
+  char name[] = "kz0102";
+  char* arguments[] = {name, nullptr};
+  return win_main(1, arguments, false);
+}
+
+// A start that fails leaves no working folder behind (run in a child: the start takes the lock
+// and the working folder of a process).
+TEST(StartUp, AFailedStartRemovesTheWorkingFolder) {
+  test::TempFolder folder;
+  test::ScopedEnv temp("TMPDIR", folder.path().c_str());
+  test::ScopedEnv lock("KZ_LOCK_FILE", folder.file("game.lock").c_str());
+  test::ScopedEnv settings("KZ_SETTINGS", folder.file("settings.cfg").c_str());
+  test::ScopedFolder here(folder.path());
+  static std::string working;
+  EXPECT_EXIT(
+      {
+        game_entry_points.init = [](const char*) {
+          working = utils_working_folder();  // a start that made its working folder, then failed
+          return 0;
+        };
+        int result = start_program();
+        std::fflush(stderr);
+        _exit(result == -1 && !working.empty() && !platform::path_exists(working) ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "main.cpp 145");
+}
+
+// A terminating signal ends the program even while it waits (here: forever, as on an open box),
+// with a line on standard error, the clean-up done and exit code 128 + the signal.
+TEST(TerminateSignal, EndsAtOnceWithAReportAndCleansUp) {
+  test::TempFolder folder;
+  static std::string marker;
+  marker = folder.file("working");
+  test::write_file(marker, "x");
+  EXPECT_EXIT(
+      {
+        platform::end_on_terminate_signals([] { std::remove(marker.c_str()); });
+        kill(getpid(), SIGTERM);
+        for (;;) platform::sleep_ms(100);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "Ended by signal 15");
+  EXPECT_FALSE(platform::path_exists(marker));
 }
 
 TEST(SingleInstance, SecondInstanceIsRefused) {

@@ -52,6 +52,11 @@ TEST(Random, BoundsAndZero) {
     EXPECT_GE(wide, 0);
     EXPECT_LE(wide, 99999);
   }
+  // Bounds above 65535 scale a draw and add a rounded tenth from a second draw: with seed 1 the
+  // first draw mixes to 11 (scaled to 16) and the second gives 6 of 15 (rounded up to 1).
+  utils_seed_random(1);
+  EXPECT_EQ(utils_random(100000), 17);
+  EXPECT_EQ(utils_random(1000000), 688064);
   // A bound of 0 returns 0 and does not advance: the next draws match a run without it.
   std::vector<int32_t> plain = draws(7, 50, 3);
   utils_seed_random(7);

@@ -117,6 +117,11 @@ TEST(Files, TrimCopyAndFolderTests) {
   EXPECT_EQ(test::read_file(folder.file("dst")), big);
   EXPECT_EQ(utils_copy_file(folder.file("missing").c_str(), folder.file("d2").c_str()), 0);
   EXPECT_EQ(utils_copy_file(folder.file("src").c_str(), "/nonexistent-dir/x"), 0);
+  // A copy onto the file itself, by its name or another spelling of it, is refused and keeps it.
+  for (std::string same : {folder.file("src"), folder.path() + "/./src"}) {
+    EXPECT_EQ(utils_copy_file(folder.file("src").c_str(), same.c_str()), 0);
+    EXPECT_EQ(test::read_file(folder.file("src")), big);
+  }
   EXPECT_EQ(utils_folder_exists((folder.path() + "/").c_str()), 1);
   EXPECT_EQ(utils_folder_exists(folder.file("src").c_str()), 0);
   EXPECT_EQ(utils_file_exists(folder.file("src").c_str()), 1);

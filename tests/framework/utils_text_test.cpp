@@ -117,7 +117,8 @@ TEST(TextHelpers, SplitAtMiddleSpace) {
       {"aaaaaa bbbbbbbb ccccc ddd", 1, 0, 1, "aaaaaa\nbbbbbbbb ccccc ddd"},
       {"ab cd", 1, 1, 1, "ab\ncd"},
       {"abc def", 1, 1, 1, "abc\ndef"},
-      {"abcd ef", 1, 1, 1, "abcd\nef"},  // equal distance: the left blank wins
+      {"abcd ef", 1, 1, 1, "abcd\nef"},
+      {"ab c de", 1, 1, 1, "ab\nc de"},  // blanks 2 and 4, equally far from 3: the left one wins
       {"noblanks", 1, 1, 0, "noblanks"},
       {" abc", 1, 1, 0, " abc"},  // the first character is never chosen
       {"", 1, 1, 0, ""},

@@ -318,6 +318,12 @@ TEST(Zipdir, ExtractReplacesALinkInsteadOfWritingThroughIt) {
   EXPECT_EQ(zipdir_extract_matching(archive.c_str(), target.c_str(), "*.tmp"), 1);
   EXPECT_EQ(test::read_file(outer.file("outside.txt")), "keep");
   EXPECT_EQ(test::read_file(target + "/a.tmp"), "new");
+  // Nor through a link planted under the name the entry is first written to.
+  ASSERT_EQ(symlink(outer.file("outside.txt").c_str(), (target + "/a.tmp.zpart").c_str()), 0);
+  EXPECT_EQ(zipdir_extract_matching(archive.c_str(), target.c_str(), "*.tmp"), 1);
+  EXPECT_EQ(test::read_file(outer.file("outside.txt")), "keep");
+  EXPECT_EQ(test::read_file(target + "/a.tmp"), "new");
+  EXPECT_FALSE(platform::path_exists(target + "/a.tmp.zpart"));
 }
 
 // A write that fails (here: the file size limit) fails the entry; the archive keeps what it held.

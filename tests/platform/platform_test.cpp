@@ -69,4 +69,23 @@ TEST(Files, WildcardsAndCaseLookup) {
   EXPECT_FALSE(platform::write_file_atomically(folder.file("no/such/a.cfg"), "x", 1));
 }
 
+// Removing a folder removes the links inside it, never what they point at.
+TEST(Files, RemovingAFolderNeverFollowsALink) {
+  test::TempFolder outside;
+  test::write_file(outside.file("kept.txt"), "kept");
+  test::TempFolder holder;
+  std::string doomed = holder.file("working");
+  ASSERT_TRUE(platform::make_folders(doomed + "/inner"));
+  ASSERT_EQ(symlink(outside.path().c_str(), (doomed + "/folder link").c_str()), 0);
+  ASSERT_EQ(symlink(outside.file("kept.txt").c_str(), (doomed + "/inner/file link").c_str()), 0);
+  EXPECT_TRUE(platform::remove_tree(doomed));
+  EXPECT_FALSE(platform::path_exists(doomed));
+  EXPECT_EQ(test::read_file(outside.file("kept.txt")), "kept");
+  // A link given as the folder itself goes, and its target stays.
+  std::string link = holder.file("link");
+  ASSERT_EQ(symlink(outside.path().c_str(), link.c_str()), 0);
+  EXPECT_TRUE(platform::remove_tree(link));
+  EXPECT_EQ(test::read_file(outside.file("kept.txt")), "kept");
+}
+
 }  // namespace
