@@ -57,8 +57,8 @@ int FIX_MAN::load_year() {
   return 0;
 }
 
-// Every record must name an existing competition and both clubs, and a day, time slot and
-// category inside the lists; the first that does not refuses the file.
+// Every record must name an existing competition and both clubs, the file's year, and a day, time
+// slot and category inside the lists; the first that does not refuses the file.
 bool FIX_MAN::parse_year_file(const uint8_t* bytes, size_t size) {
   int32_t count = 0;
   if (size < sizeof count) return false;
@@ -68,7 +68,8 @@ bool FIX_MAN::parse_year_file(const uint8_t* bytes, size_t size) {
     FIXTURE_RECORD record;
     std::memcpy(&record, bytes + sizeof count + sizeof record * static_cast<size_t>(i), sizeof record);
     FIXTURE fixture = fixture_from_record(record);
-    if (!fixture_relink(fixture)) return false;
+    // The calendar files every fixture in the year of its own date.
+    if (!fixture_relink(fixture) || fixture.year != year_) return false;
     BYTE_LIST* list = list_at(fixture.day, fixture.time_slot, comp_fixture_slot_category(nullptr, &fixture));
     if (!list || list->count == INT16_MAX || !list->append(&fixture, sizeof fixture)) return false;
   }

@@ -23,8 +23,18 @@ FIX_FILE_READ fix_file_read(const char* name, std::vector<uint8_t>* bytes, int64
   return whole ? FIX_FILE_READ::READ : FIX_FILE_READ::FAILED;
 }
 
+// Working files live only in the game's private folder until a save packs them, so they are not
+// flushed to the disk one by one: the calendar switches years often.
 bool fix_file_write(const char* name, const std::vector<uint8_t>& bytes) {
-  return platform::write_file_atomically(path_of(name), bytes.data(), bytes.size());
+  const std::string path = path_of(name);
+  const std::string temporary = path + ".new";
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  written = std::fclose(file) == 0 && written;
+  if (written && platform::rename_path(temporary, path)) return true;
+  platform::remove_file(temporary);
+  return false;
 }
 
 bool fix_file_remove(const char* name) {

@@ -19,6 +19,7 @@ constexpr int PROBE_STEP = 4;
 // NATION byte 126: the class of nations whose visitors may fall ill on the journey.
 constexpr uint8_t FAR_TRAVEL_NATION = 3;
 constexpr int TRAVEL_EVENT = 3;
+constexpr int16_t SEASON_DAYS = 366;
 
 }  // namespace
 
@@ -29,8 +30,10 @@ bool fix_redate_window(const FIXTURE& fixture, const DATE& from, DATE* start, DA
         ERROR_REPORT();
         *end = from.add_weeks(2);
       } else {
-        *end = DATE::from_day_of_year(fixture.latest_day, fixture.latest_year);
+        *end = DATE::from_day_of_year(0, fixture.latest_year).add_days(fixture.latest_day);
       }
+      // A season ends within a year: a later date can only come from a damaged file.
+      if (from.add_days(SEASON_DAYS) < *end) *end = from.add_days(SEASON_DAYS);
       *start = from.add_weeks(20) < *end ? from.add_weeks(4) : from.add_days(3);
       return true;
     case 4:

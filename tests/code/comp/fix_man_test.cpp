@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DAMAGE{"no competition", SECOND + 0, -1, 4}, DAMAGE{"competition beyond", SECOND + 0, 9999, 4},
                       DAMAGE{"no home club", SECOND + 12, -1, 4}, DAMAGE{"away club beyond", SECOND + 16, 100000, 4},
                       DAMAGE{"day beyond the year", SECOND + 42, 366, 2}, DAMAGE{"negative day", SECOND + 42, -1, 2},
-                      DAMAGE{"slot beyond the evening", SECOND + 63, 3, 1}, DAMAGE{"too short for a count", SIZE_MAX, 3, 0}),
+                      DAMAGE{"slot beyond the evening", SECOND + 63, 3, 1}, DAMAGE{"another year", SECOND + 40, 2002, 2}, DAMAGE{"too short for a count", SIZE_MAX, 3, 0}),
     [](const ::testing::TestParamInfo<DAMAGE>& info) {
       std::string name = info.param.what;
       for (char& c : name)

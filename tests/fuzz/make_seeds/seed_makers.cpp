@@ -50,6 +50,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"events_cfg", make_events_cfg_seeds},
       {"human_manager", make_human_manager_seeds},
       {"fog", make_fog_seeds},
+      {"fixture_calendar", make_fixture_calendar_seeds},
   };
   return makers;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
 #include "code/database/db_files.h"
 #include "code/database/db_names.h"
 #include "code/database/db_stream.h"
@@ -12,6 +14,7 @@
 #include "code/news/news.h"
 #include "code/news/news_managers.h"
 #include "framework/zipdir.h"
+#include "tests/code/comp/fixture_world.h"
 #include "tests/code/database/db_fixture.h"
 #include "tests/code/news/news_world.h"
 #include "tests/fuzz/make_seeds/seed_makers.h"
@@ -96,6 +99,42 @@ void make_news_seeds(SEED_WRITER& writer) {
     if (!news.save(archive.c_str())) return writer.fail("news.dat could not be saved");
     writer.add("news-" + std::to_string(items), std::string(1, '\x05') + entry_bytes(archive, NEWS_ENTRY_NAME));
   }
+}
+
+// One control byte (fixtures the game adds), then the fixture calendar's working files as a game
+// saves them: a season's fixtures of every kind with a moved cup leg queued, and a year without
+// fixtures (the club dates alone).
+void make_fixture_calendar_seeds(SEED_WRITER& writer) {
+  using test::FixtureWorld;
+  FixtureWorld world;
+  FixtureWorld::set_date(1, 5, 2001);
+  const std::string& folder = world.folder().path();
+  {
+    FIX_MAN calendar(2001, nullptr, true);
+    for (int nation : {test::ENGLAND, test::HOLLAND, test::NORWAY})
+      for (int week = 0; week < 4; ++week) {
+        FIXTURE match = test::make_fixture(nation, FixtureWorld::club(nation, week % 4),
+                                           FixtureWorld::club(nation, (week + 1) % 4), 4 + 7 * week, 7, 2001, 2);
+        if (week == 0) match.home_goals = match.away_goals = 1;
+        calendar.add_fixture(match, 1);
+      }
+    FIXTURE leg = test::make_fixture(test::ENGLISH_CUP, FixtureWorld::club(test::ENGLAND, 0),
+                                     FixtureWorld::club(test::ENGLAND, 2), 4, 7, 2001, 4);
+    leg.round_code = 13;
+    calendar.add_fixture(leg, 1);
+    FIXTURE visit = test::make_fixture(test::FRIENDLY_COMP, FixtureWorld::club(test::WALES, 0),
+                                       FixtureWorld::club(test::JAPAN, 0), 20, 6, 2001, 1);
+    calendar.add_fixture(visit, 1);
+    FIXTURE international = test::make_fixture(test::QUALIFIER, FixtureWorld::national_side(test::GREECE),
+                                               FixtureWorld::national_side(test::FRANCE), 5, 8, 2001, 6);
+    calendar.add_fixture(international, 1);
+    if (!calendar.save_year(1)) return writer.fail("the fixture calendar could not be saved");
+    writer.add("season", std::string(1, '\x04') + folder_bundle(folder));
+  }
+  fresh_folder(folder);
+  FIX_MAN empty(2001, nullptr, true);
+  if (!empty.save_year(1)) return writer.fail("the empty fixture calendar could not be saved");
+  writer.add("no-fixtures", std::string(1, '\x02') + folder_bundle(folder));
 }
 
 // One control byte (the -verifypics switch), then the sample pics.cfg and a hand-made one.
