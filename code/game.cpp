@@ -4,6 +4,7 @@
 
 #include "code/background.h"
 #include "code/comp/comp_news.h"
+#include "code/comp/fixture_news.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/match/match_events.h"
@@ -70,6 +71,7 @@ int game_control_init(const char* command_line_text) {
   news_register_actions();
   program_initialised = 1;
   comp_news_register_texts();
+  fixture_news_register_texts();
   return 1;
 }
 

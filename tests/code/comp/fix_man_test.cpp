@@ -10,9 +10,12 @@
 
 #include "code/comp/comp_categories.h"
 #include "code/comp/fixture_dates.h"
+#include "code/comp/fixture_news.h"
 #include "code/comp/fixture_record.h"
 #include "code/database/db_tables.h"
 #include "code/news/news.h"
+#include "code/news/news_text.h"
+#include "framework/comp_text.h"
 #include "framework/game_entry.h"
 #include "tests/code/comp/fixture_world.h"
 #include "tests/support/test_env.h"
@@ -310,6 +313,46 @@ TEST_F(FixManTest, TwoMovesOfADayQueueOneItemWithTheLatestDateForTheFirstTeams) 
   EXPECT_EQ(items[0].get_parameter(5), moved.day);
   EXPECT_EQ(items[0].get_parameter(6), 2001);
   EXPECT_EQ(items[0].get_parameter(7), cause.home_id) << "the first move's cause stays";
+}
+
+TEST_F(FixManTest, MovedFixtureNewsTellsOfTheClashOrOfTheCallUps) {
+  fixture_news_register_texts();
+  NEWS news;
+  news_store = &news;
+  FIX_MAN calendar(2001, nullptr, true);
+  const FIXTURE moved = english(0, 1, 7, 7, 2001);
+  const FIXTURE cause = make_fixture(test::EUROPEAN_CUP, FixtureWorld::club(test::ENGLAND, 2),
+                                     FixtureWorld::club(test::HOLLAND, 0), 4, 7, 2001, 4);
+  calendar.queue_move_news(moved, &cause, nullptr);
+  const FIXTURE friendly = make_fixture(test::FRIENDLY_COMP, FixtureWorld::club(test::WALES, 0),
+                                        FixtureWorld::club(test::ENGLAND, 0), 9, 7, 2001, 1);
+  const DATE vacated = DATE::from_day_month_year(5, 7, 2001);
+  calendar.queue_move_news(friendly, nullptr, &vacated);
+  calendar.process_day();
+  std::vector<NEWS_ITEM> items;
+  news.list_items(&db_staff[0], NEWS_ALL, items);
+  news_store = nullptr;
+  ASSERT_EQ(items.size(), 2u);
+  std::vector<std::string> texts;
+  std::vector<std::string> links;
+  for (const NEWS_ITEM& item : items)
+    for (int full : {0, 1}) {
+      COMP_TEXT text;
+      EXPECT_EQ(news_text(&item, &db_staff[0], &text, full, 0), 1);
+      texts.push_back(text.text() ? text.text() : "<none>");
+      for (const COMP_TEXT_LINK& link : text.links()) links.push_back(std::to_string(link.number) + " " + link.text);
+    }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Club 4 vs Club 0 match re-arranged",
+                       "The friendly match between Club 4 and Club 0 originally scheduled for Sunday 5th August has "
+                       "been moved to Thursday 9th August due to international call-ups.",
+                       "Club 0 vs Club 1 match re-arranged",
+                       "The Club 0 vs Club 1 England match has been re-arranged for Tuesday 7th August due to the "
+                       "clash with the Club 2 vs Club 8 European Cup match on Saturday 4th August."}));
+  EXPECT_EQ(links, (std::vector<std::string>{"2005 Club 4", "2005 Club 0", "2005 Club 4", "2005 Club 0",
+                                             "2000 friendly", "2005 Club 0", "2005 Club 1", "2005 Club 0",
+                                             "2005 Club 1", "2000 England", "2005 Club 2", "2005 Club 8",
+                                             "2000 European Cup"}));
 }
 
 TEST_F(FixManTest, WeekendDropsYesterdaysComputerOnlyReserveMatchesFromTheEndOfTheirLists) {
