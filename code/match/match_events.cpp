@@ -272,6 +272,8 @@ MATCH_EVENT* MATCH_EVENT_HANDLER::next_event_to_show(PITCH_SNAPSHOT** snapshot_o
   while (ring[view_position].id == 0) {
     if (!step_view()) return nullptr;
   }
+  // The pitch shown with the event is that of the event's own slot, not of an emptied one passed.
+  if (snapshot_out) *snapshot_out = &snapshots[view_position];
   MATCH_EVENT* event = &ring[view_position];
   int last_part = game_text_bars(*event);
   if (last_part > 0 && event->part < last_part) event->part = static_cast<int8_t>(event->part + 1);

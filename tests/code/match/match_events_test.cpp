@@ -408,6 +408,20 @@ TEST_F(EventHandlerTest, TheLiveViewWalksPartsAndEvents) {
   EXPECT_EQ(h.next_event_to_show(nullptr), nullptr);
 }
 
+// Events emptied by a clearing event are passed; the pitch given is that of the event shown.
+TEST_F(EventHandlerTest, TheLiveViewPassesClearedSlots) {
+  MATCH_EVENT_HANDLER h(0);
+  add(h, {8100});
+  add(h, {8101});
+  add(h, {8433});  // priority 2, clears both
+  PITCH_SNAPSHOT* snapshot = nullptr;
+  MATCH_EVENT* e = h.next_event_to_show(&snapshot);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->id, 8433);
+  EXPECT_EQ(snapshot, &h.snapshots[2]);
+  EXPECT_EQ(h.show_pending, 0);
+}
+
 TEST_F(EventHandlerTest, ReplacingTheLatestEventTakesItsListEntryBack) {
   MATCH_EVENT_HANDLER h(0);
   add(h, {8301});
