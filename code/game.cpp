@@ -4,11 +4,11 @@
 
 #include "code/background.h"
 #include "code/comp/comp_news.h"
-#include "code/comp/fixture_news.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/match/match_events.h"
 #include "code/menubar.h"
+#include "code/news/news_inline_texts.h"
 #include "code/news/news_rules.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
@@ -71,7 +71,7 @@ int game_control_init(const char* command_line_text) {
   news_register_actions();
   program_initialised = 1;
   comp_news_register_texts();
-  fixture_news_register_texts();
+  news_register_inline_texts();
   return 1;
 }
 

@@ -45,10 +45,12 @@ struct MONEY {
 
 // ---- Texts ----
 
+// The running competition of parameter 1 writes the text. A club's fate (12) without it is an
+// error; a tie's fate (16) of a competition that has ended simply has no text.
 int fate_news_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   COMP* comp = comp_table_get(item.get_parameter(1));
   if (!comp) {
-    ERROR_REPORT();
+    if (item.type_id != NEWS_TIE_FATE) ERROR_REPORT();
     return 0;
   }
   return comp->fate_text(item, full, &out);

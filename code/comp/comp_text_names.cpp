@@ -41,6 +41,10 @@ TEXT_NAME comp_text_name(CLUB_COMP* record, bool full, int16_t stage_code) {
 void comp_text_set(COMP_TEXT* out, const char* text, const TEXT_NAME* a, const TEXT_NAME* b, const TEXT_NAME* c,
                    const TEXT_NAME* d) {
   out->set_text(text);
-  for (const TEXT_NAME* name : {a, b, c, d})
+  comp_text_add_links(out, {a, b, c, d});
+}
+
+void comp_text_add_links(COMP_TEXT* out, std::initializer_list<const TEXT_NAME*> names) {
+  for (const TEXT_NAME* name : names)
     if (name && name->link && name->text[0]) out->add_link(name->text, name->link, name->record);
 }

@@ -2,6 +2,7 @@
 // Names as the competition texts put them into their templates: the words, the grammar byte that
 // goes with them and the link that makes them clickable.
 #include <cstdint>
+#include <initializer_list>
 
 class COMP_TEXT;
 struct CLUB;
@@ -23,6 +24,8 @@ TEXT_NAME club_text_name(CLUB* club, bool full);
 // A competition's full name with a stage (long names) or its short name, linked to the
 // competition.
 TEXT_NAME comp_text_name(CLUB_COMP* record, bool full, int16_t stage_code = 0);
-// Sets the text and adds the names' links (those with a link and words).
+// Adds the names' links (those with a link and words).
+void comp_text_add_links(COMP_TEXT* out, std::initializer_list<const TEXT_NAME*> names);
+// Sets the text and adds the names' links.
 void comp_text_set(COMP_TEXT* out, const char* text, const TEXT_NAME* a, const TEXT_NAME* b = nullptr,
                    const TEXT_NAME* c = nullptr, const TEXT_NAME* d = nullptr);

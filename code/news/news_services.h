@@ -84,6 +84,8 @@ struct NEWS_SERVICES {
   // The tournament invitation with the number on the date, or null; its name.
   FRIENDLY_TOURNAMENT* (*friendly_tournament_entry)(int number, const DATE& date) = nullptr;
   const char* (*friendly_tournament_name)(const FRIENDLY_TOURNAMENT* entry) = nullptr;
+  // The date the tournament starts; false when it has none.
+  bool (*friendly_tournament_start)(const FRIENDLY_TOURNAMENT* entry, DATE* start) = nullptr;
   // Whether the invited club can still answer, as friendly_match_news_text.
   int (*friendly_tournament_news_text)(CLUB* club, FRIENDLY_TOURNAMENT* entry, char* text,
                                        int size) = nullptr;
@@ -120,6 +122,21 @@ struct NEWS_SERVICES {
   bool (*national_replacement_wanted)(NATION* nation, int level) = nullptr;
   void (*national_call_up_replacement)(NATION* nation, int level, int position,
                                        STAFF* person) = nullptr;
+
+  // ---- injuries and the match store (the injury news text) ----
+  // The body area of an injury type (0-81): 0 an illness, 12 a treatment or leave of absence,
+  // any other an injury; -1 while no injury module answers (the item reads as an injury).
+  int (*injury_body_area)(int type) = nullptr;
+  // The injury's or illness's name ("a broken leg", "flu") in a style (1 with its article) and
+  // its grammar byte.
+  void (*injury_name_text)(int type, char* text, int size, int style) = nullptr;
+  int (*injury_name_grammar)(int type) = nullptr;
+  // The player's recurring injury type, 255 when he has none.
+  int (*recurring_injury_type)(STAFF* person) = nullptr;
+  // Whether the stored match with the number is still the match of the two clubs (either order)
+  // on the date.
+  bool (*match_is_fixture)(int32_t match_number, int32_t club_id, int32_t opponent_id,
+                           const DATE& date) = nullptr;
 
   // ---- managers ----
   // Appoints the human manager who accepted the club's job offer while on holiday.

@@ -212,6 +212,21 @@ struct CLUB_BUILD {
     }
 };
 
+// Two grounds whose names the texts of places treat apart: the last club that owns a ground of its
+// own plays at one named exactly as its city, the one before it at one named "Unknown".
+void name_plain_grounds(WORLD& w) {
+    std::vector<int> users(w.stadiums.size(), 0);
+    for (int c = 0; c < w.ordinary_club_count; ++c) ++users[w.clubs[c].stadium];
+    const char* unknown = "Unknown";
+    int named = 0;
+    for (int c = w.ordinary_club_count - 1; c >= 0 && named < 2; --c) {
+        const W_CLUB& club = w.clubs[c];
+        if (!club.owns_stadium || users[club.stadium] != 1) continue;
+        W_STADIUM& ground = w.stadiums[club.stadium];
+        ground.name = named++ == 0 ? w.cities[ground.city].name : unknown;
+    }
+}
+
 }  // namespace
 
 bool build_clubs(BUILD& b) {
@@ -272,6 +287,7 @@ bool build_clubs(BUILD& b) {
 
     w.ordinary_club_count = static_cast<int>(w.clubs.size());
     meet_ground_rules(b);
+    name_plain_grounds(w);
     // National sides: main sides in nation order, then the second sides.
     for (int second = 0; second < 2; ++second) {
         for (size_t n = 0; n < w.nations.size(); ++n) {

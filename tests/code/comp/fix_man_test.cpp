@@ -10,10 +10,10 @@
 
 #include "code/comp/comp_categories.h"
 #include "code/comp/fixture_dates.h"
-#include "code/comp/fixture_news.h"
 #include "code/comp/fixture_record.h"
 #include "code/database/db_tables.h"
 #include "code/news/news.h"
+#include "code/news/news_inline_texts.h"
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
 #include "framework/game_entry.h"
@@ -316,7 +316,7 @@ TEST_F(FixManTest, TwoMovesOfADayQueueOneItemWithTheLatestDateForTheFirstTeams) 
 }
 
 TEST_F(FixManTest, MovedFixtureNewsTellsOfTheClashOrOfTheCallUps) {
-  fixture_news_register_texts();
+  news_register_fixture_texts();
   NEWS news;
   news_store = &news;
   FIX_MAN calendar(2001, nullptr, true);
