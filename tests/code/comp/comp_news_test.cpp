@@ -222,7 +222,7 @@ TEST_F(CompNewsTest, AFriendlyChampionIsNotLinkedToItsCompetition) {
   named_index::FRIENDLY = -1;
 }
 
-TEST_F(CompNewsTest, ATiesFateGoesToTheCupTextsAndAMissingCompetitionIsAnError) {
+TEST_F(CompNewsTest, ATiesFateGoesToTheCupTextsAndAnEndedCompetitionGivesNone) {
   NEWS_ITEM tie(NEWS_TIE_FATE);
   tie.parameters[1] = 1;
   COMP_TEXT text;
@@ -233,8 +233,9 @@ TEST_F(CompNewsTest, ATiesFateGoesToTheCupTextsAndAMissingCompetitionIsAnError) 
   };
   EXPECT_EQ(text_of(tie, 1), "Continental League");
   comp_table_set(1, nullptr);
+  test::take_message_boxes();
   EXPECT_EQ(news_text(&tie, NewsWorld::human(0), &text, 1, 0), 0);
-  EXPECT_FALSE(test::take_message_boxes().empty());
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 }  // namespace
