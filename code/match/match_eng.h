@@ -27,6 +27,7 @@
 #include "code/tactics/formation.h"
 
 class MATCH_EVENT_HANDLER;
+struct CLUB;
 struct PITCH_SNAPSHOT;
 struct BYTE_LIST;
 struct FIXTURE;
@@ -167,6 +168,77 @@ class KZ3_MATCH_ENGINE {
   void apply_side_temper_factor(int side, float factor);
   // Whether the player stands at or behind the deepest player of his side.
   bool is_last_defender(const MATCH_PLAYER& player) const;
+
+  // ---- set-up (code/match/match_eng_setup.cpp) ----
+  // Prepares the engine for the fixture: conditions, kits, referee, crowd, both squads, the mode
+  // (0 full, 1 quick; quick is forced when the engine is switched off or, for a match nobody
+  // watches, when the squads name fewer than 5 players), the commentary handler (made here when
+  // none is given), cohesion, marking, captains, the pre-match notes and the kick-off draw.
+  // Returns 1.
+  uint8_t setup(FIXTURE* fixture, int mode, MATCH_EVENT_HANDLER* handler, int viewed);
+  // The kit (1..3) the away club wears against the home club; 0 with the error box when a club is
+  // missing.
+  static uint8_t choose_away_kit(const CLUB* home, const CLUB* away);
+  // The pre-match notes of unhappy or ambitious players on the pitch (kinds 19, 30, 5, 4 and 6).
+  void write_prematch_notes();
+  // Cohesion 110, the given handler (or one made here), then both sides' cohesion and marking.
+  void fill_cohesion_and_handler(MATCH_EVENT_HANDLER* handler_in);
+
+  // ---- phases of play (code/match/match_eng_phases.cpp, match_eng_space.cpp) ----
+  // The tick's acting order of the players on the pitch: the ball holder first at a restart,
+  // otherwise by falling acting weight; equal weights keep the draw's order.
+  void draw_acting_order();
+  // One step of a loose ball; a ball that leaves the grid goes to ball_out.
+  void roll_ball();
+  void check_counter_attack(int side);
+  // The side's cohesion from doubled positions, unhappy players and leadership, then the match
+  // values of its players on the pitch.
+  void update_cohesion(int side);
+  // Every slot that man-marks its direct opponent takes his person (none when there is none).
+  void assign_man_marking();
+  // The squad index in the other side of the player's direct opponent; -1 when none.
+  int8_t get_direct_opponent(int side, int squad_index) const;
+  // The best zone around the player (flags: 1 a wide midfielder may move inside, 2 on the ball,
+  // 4 keep to the opposing line, 8 no penalty for going back); col and row carry the previous
+  // target in and the choice out. False when no zone scored 7.5 or the player has no time to look.
+  bool find_space(MATCH_PLAYER& player, int8_t& col, int8_t& row, int flags);
+  // How many opponents in his zone close the player down (a tracker counts twice), their summed
+  // pressure, and with a list copies of the two strongest whose strength exceeds 5.
+  uint8_t closing_down(const MATCH_PLAYER& player, int16_t& pressure, BYTE_LIST* list);
+  bool is_available(const MATCH_PLAYER* player, int col, int row) const;
+  bool run_ahead_clear(const MATCH_PLAYER& player, int ignore_zone) const;
+  bool is_on_duty(const MATCH_PLAYER& player) const;
+  bool side_holds_back(int side) const;
+  // The player who takes a restart of `kind` (2..8) for the side; with shoot-out marks (`used`,
+  // per side and squad index) marked players are passed over and null means nobody is left.
+  // Without marks a choice that finds nobody, or a bad kind, is fatal.
+  MATCH_PLAYER* choose_restart_taker(int side, int kind, const uint8_t (*used)[MATCH_SQUAD]);
+  void add_side_performance(int side, int16_t amount);
+
+  // ---- players leaving and joining (code/match/match_eng_lineup.cpp) ----
+  // Whether the side's human manager decides its changes himself (the computer leaves it alone).
+  bool side_under_human_control(int side) const;
+  // The player is lost to his side: kind 0 sent off in full play; any other kind only lets the
+  // side react.
+  void player_lost(MATCH_PLAYER& player, int kind);
+  // Takes the player off the zone grid and out of all marking; with mode -3, or mode other than
+  // -1 for a cached goalkeeper, a team-mate takes over a defensive or midfield slot he leaves.
+  void remove_player_from_pitch(MATCH_PLAYER& player, int mode);
+  void clear_goalkeeper(int side);
+  // The side's goalkeeper (both caches refreshed); an outfield player goes in goal when needed.
+  MATCH_PLAYER* get_goalkeeper(int side);
+  // An incoming player enters the pitch at column 8, row 6.
+  void bring_on_player(MATCH_PLAYER& player);
+  void deal_with_injuries();
+  // With a player: his stoppage card check; with none: the referee judges every queued offence.
+  void judge_offence_queue(MATCH_PLAYER* player);
+  void choose_man_of_the_match();
+  // The minute of the clock, capped at the end of the current period.
+  uint8_t capped_minute() const;
+  // An event naming up to two players (or a team event with side only), when there is a handler.
+  void raise_player_event(int id, const MATCH_PLAYER* first, const MATCH_PLAYER* second,
+                          int32_t value = 0);
+  void raise_team_event(int id, int side);
 
   // ---- the referee's entry points ----
   // The card for a player's misconduct (MATCH_OFFICIAL::judge_misconduct).

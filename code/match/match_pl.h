@@ -281,6 +281,7 @@ class MATCH_PLAYER {
   float condition;
   float condition_reference;
   INJURY* injury;
+  MATCH_PLAYER* hurt_by;  // the opponent whose challenge hurt him this tick; null none
   float pending_recovery;
   int32_t first_name_id;
   int32_t second_name_id;

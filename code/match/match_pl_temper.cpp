@@ -112,7 +112,7 @@ void MATCH_PLAYER::card_events(uint8_t card, bool serious) {
     raise_event(8457);
   }
   raise_event(outcome.event);
-  if (sends_off(card)) match_services.player_lost(engine, this, 0);
+  if (sends_off(card) && engine) engine->player_lost(*this, 0);
 }
 
 void MATCH_PLAYER::check_misconduct(uint8_t exempt) {

@@ -77,7 +77,7 @@ bool first_team(const FIXTURE* fixture, int side) {
 // is none or he has no playing record.
 const MATCH_PLAYER* side_captain(const MATCH_PLAYER& p, const SITUATION& s) {
   if (!p.engine || p.side >= MATCH_SIDES) return nullptr;
-  int slot = match_services.captain_slot(s.own, !first_team(s.fixture, p.side));
+  int slot = match_services.captain_slot(s.own, !first_team(s.fixture, p.side), false);
   if (slot < 0 || slot >= MATCH_SQUAD) return nullptr;
   const MATCH_PLAYER& captain = p.engine->players[p.side][slot];
   if (!captain.staff || !captain.staff->player || !captain.player) return nullptr;

@@ -6,12 +6,18 @@
 // contract, full condition (10000), nobody injured or unfit, no statistics (average rating 6.8),
 // nothing to train, nobody retiring, no competition statistics and no club divisions, the first
 // squad place as every club's captain, no press stories, a referee who sees no foul in an incident,
-// and no engine routine yet for a player's step towards a zone or for a player lost to his side.
+// no engine routine yet for a player's step towards a zone or for a ball that leaves the pitch,
+// fair weather on a normal pitch, no crowd figures, every fixture's referee taken from the
+// officials table, a referee who gives no card for a queued foul, and the match engine switched on.
+// The captain and the set-piece takers come from the game's tactics store while one exists.
 //
 #include <cstdint>
 
 class COMP;
 class KZ3_MATCH_ENGINE;
+struct FIXTURE;
+struct MATCH_CONDITIONS;
+struct OFFICIAL;
 class MATCH_OFFICIAL;
 class MATCH_PLAYER;
 struct CLUB;
@@ -19,6 +25,16 @@ struct DATE;
 struct PLAYER;
 struct STAFF;
 struct STAFF_CONTRACT;
+
+// The tactics store's answers (none, or the first squad place, without a store).
+int match_tactics_captain_slot(const CLUB* club, bool reserve, bool none_as_255);
+STAFF* match_tactics_set_piece_taker(const CLUB* club, int kind, int choice, bool reserve);
+void match_tactics_set_captain(const CLUB* club, int slot, bool reserve);
+// The fixture's referee in the officials table; null for no referee or an index outside it.
+OFFICIAL* match_fixture_referee(const FIXTURE* fixture);
+
+// The ball stops on the pitch's edge nearest to where it left.
+void ball_back_on_pitch(KZ3_MATCH_ENGINE* engine, int last_touch_side);
 
 struct MATCH_SERVICES {
   // ---- contracts ----
@@ -63,8 +79,41 @@ struct MATCH_SERVICES {
 
   // ---- tactics ----
   // The squad place of the club's captain in its first team (or, with `reserve`, its reserve
-  // side); a club without a tactics record answers 0, as the tactics store does.
-  int (*captain_slot)(const CLUB* club, bool reserve) = [](const CLUB*, bool) { return 0; };
+  // side); when no squad place holds him, 255 with `none_as_255`, else 0.
+  int (*captain_slot)(const CLUB* club, bool reserve, bool none_as_255) =
+      match_tactics_captain_slot;
+  // Records the player of the squad place as the club's captain (255: none).
+  void (*set_captain)(const CLUB* club, int slot, bool reserve) = match_tactics_set_captain;
+  // The club's designated taker: kind 0 and 1 the free-kick lists, 2 left-side and 3 right-side
+  // corners; choice 0 first, 1 second. Null when none is named.
+  STAFF* (*set_piece_taker)(const CLUB* club, int kind, int choice, bool reserve) =
+      match_tactics_set_piece_taker;
+
+  // ---- the match day's settings ----
+  // False when the auto set-up switched the match engine off: every match is then simulated.
+  bool (*match_engine_enabled)() = [] { return true; };
+
+  // ---- weather ----
+  // The fixture's match weather, its pitch condition (0 normal, 1 muddy, 2 damp, 4 dry,
+  // 8 water-logged, 16 frozen, 32 snowy, 64 hard) and the weather's abandonment value 0..3.
+  void (*match_weather)(MATCH_CONDITIONS* conditions, const FIXTURE* fixture) =
+      [](MATCH_CONDITIONS*, const FIXTURE*) {};
+  int (*pitch_condition)(const MATCH_CONDITIONS* conditions, const FIXTURE* fixture) =
+      [](const MATCH_CONDITIONS*, const FIXTURE*) { return 0; };
+  int (*weather_abandonment)(const FIXTURE* fixture) = [](const FIXTURE*) { return 0; };
+
+  // ---- the ground ----
+  // The fixture's crowd: the total, and the total, home and away supporters into `figures`.
+  int32_t (*attendance)(const FIXTURE* fixture, int32_t figures[3]) =
+      [](const FIXTURE*, int32_t figures[3]) -> int32_t {
+    figures[0] = figures[1] = figures[2] = 0;
+    return 0;
+  };
+
+  // ---- officials ----
+  // Whether the officials are running: only then does a match get its referee.
+  bool (*officials_available)() = [] { return true; };
+  OFFICIAL* (*referee_record)(const FIXTURE* fixture) = match_fixture_referee;
 
   // ---- media ----
   // Whether the press holds a story with the code about the club (and the person, when given);
@@ -85,13 +134,27 @@ struct MATCH_SERVICES {
         return 0;
       };
 
+  // The referee's card for a queued foul of `offender` on `victim` (null for an offence without
+  // one): 0 nothing, 2 caution, 3 second caution, 4 dismissal, other values a word; the temper
+  // factor for the offender's side goes to `temper_factor`.
+  int (*judge_foul)(MATCH_OFFICIAL* official, MATCH_PLAYER* offender, MATCH_PLAYER* victim,
+                    int value, int severity, float* temper_factor) =
+      [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, float* temper_factor) {
+        *temper_factor = 1.0f;
+        return 0;
+      };
+
   // ---- engine routines of play ----
   // One step of the player towards the zone (action -1 a plain move).
   void (*move_to)(MATCH_PLAYER* player, int column, int row, int action, int chance_flag,
                   int start_state) = [](MATCH_PLAYER*, int, int, int, int, int) {};
-  // The player leaves the pitch for good (kind 0 sent off).
-  void (*player_lost)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* player, int kind) =
-      [](KZ3_MATCH_ENGINE*, MATCH_PLAYER*, int) {};
+  // Whether the player on the ball can turn towards the zone; until the ball control exists he
+  // can turn anywhere.
+  bool (*can_turn_to)(const MATCH_PLAYER* player, int column, int row) =
+      [](const MATCH_PLAYER*, int, int) { return true; };
+  // The ball has left the pitch (its zone is off the grid): the restart it gives. Until the
+  // restarts exist the ball stops in the nearest zone of the pitch and play goes on.
+  void (*ball_out)(KZ3_MATCH_ENGINE* engine, int last_touch_side) = ball_back_on_pitch;
 
   // ---- competitions ----
   // Whether the competition id is a league that is a club division or a lower-division pool.

@@ -31,7 +31,7 @@ class MatchValuesTest : public ::testing::Test, protected test::MatchWorld {
   MatchValuesTest() {
     utils_seed_random(5);
     engine_->team_cohesion[HOME] = engine_->team_cohesion[AWAY] = 100;
-    match_services.captain_slot = [](const CLUB*, bool) { return -1; };
+    match_services.captain_slot = [](const CLUB*, bool, bool) { return -1; };
     temporary_.id = db_staff_count + 1;
     temporary_.player = &temporary_record_;
     prepare(temporary_);
@@ -307,7 +307,7 @@ TEST_F(MatchValuesTest, TheCaptainLiftsHisSide) {
   MATCH_PLAYER& p = computed(put(person(1)));
   MATCH_ATTRIBUTES plain = p.effective;
   int plain_ability = p.match_ability;
-  match_services.captain_slot = [](const CLUB*, bool) { return 0; };
+  match_services.captain_slot = [](const CLUB*, bool, bool) { return 0; };
   computed(p);
   EXPECT_GT(p.match_ability, plain_ability);
   EXPECT_GT(p.effective.work_rate, plain.work_rate);

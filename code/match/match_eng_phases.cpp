@@ -1,0 +1,229 @@
+// The team routines of full play that run every tick or at every stoppage: the acting order, the
+// loose ball, the counter-attack flag, a side's cohesion and its man-marking with each player's
+// direct opponent.
+#include <algorithm>
+#include <cstdlib>
+
+#include "code/comp/fixture.h"
+#include "code/database/db_world_records.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_pl_bytes.h"
+#include "code/match/match_services.h"
+#include "code/staff_contract.h"
+#include "framework/utils.h"
+
+namespace {
+
+int other(int side) { return 1 - side; }
+
+bool first_team(const FIXTURE* fixture, int side) {
+  return fixture && (side == 0 ? fixture->home_first_team : fixture->away_first_team);
+}
+
+const CLUB* side_club(const FIXTURE* fixture, int side) {
+  if (!fixture) return nullptr;
+  return side == 0 ? fixture->home : fixture->away;
+}
+
+int acting_weight(const MATCH_PLAYER& p) {
+  float rolls = static_cast<float>(p.tick_rolls.pace + p.tick_rolls.anticipation);
+  return static_cast<int>(rolls * (static_cast<float>(p.match_ability) * 0.005f + 0.5f) * p.condition);
+}
+
+// Home before away, then squad order: the tie-break that keeps one order on every build.
+bool squad_before(const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
+  if (a->side != b->side) return a->side < b->side;
+  return a->squad_index < b->squad_index;
+}
+
+}  // namespace
+
+void KZ3_MATCH_ENGINE::draw_acting_order() {
+  order_count = 0;
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    int first = utils_random(2);
+    for (int side : {first, other(first)}) {
+      MATCH_PLAYER& p = players[side][i];
+      if (p.on_pitch()) order[order_count++] = &p;
+    }
+  }
+  // At a restart only the ball holder's place counts; the others keep the tie-break order.
+  bool at_restart = restart != RESTART_NONE;
+  MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
+  int weights[MATCH_SIDES][MATCH_SQUAD] = {};
+  for (int n = 0; n < order_count; ++n) {
+    MATCH_PLAYER* p = order[n];
+    weights[p->side][p->squad_index] = at_restart ? 0 : acting_weight(*p);
+  }
+  std::sort(order, order + order_count, [&](const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
+    if ((a == holder) != (b == holder)) return a == holder;
+    int wa = weights[a->side][a->squad_index];
+    int wb = weights[b->side][b->squad_index];
+    if (wa != wb) return wa > wb;
+    return squad_before(a, b);
+  });
+}
+
+void KZ3_MATCH_ENGINE::roll_ball() {
+  if (ball_holder || ball_chaser || ball_roll == 0) return;
+  if (restart != RESTART_NONE) {
+    ball_roll = 0;
+    ball_state = 0;
+    return;
+  }
+  bool moves = ball_roll > 1 || (ball_roll == 1 && utils_random(2) == 0);
+  if (moves) {
+    --ball_roll;
+    if (ball_state != 0) --ball_state;
+    int d = ball_direction;
+    if (d > 220 && d < 320) {
+      --ball_col;
+    } else if (d > 40 && d < 140) {
+      ++ball_col;
+    } else if (d > 130 && d < 230) {
+      --ball_row;
+    } else if (d < 50 || d > 310) {
+      ++ball_row;
+    }
+  }
+  if (ball_col < 0 || ball_col >= PITCH_COLUMNS || ball_row < 0 || ball_row >= PITCH_ROWS)
+    match_services.ball_out(this, last_touch_side);
+}
+
+void KZ3_MATCH_ENGINE::check_counter_attack(int side) {
+  counter_attack_on[side] = 0;
+  int sum = 0;
+  for (int depth = 1; depth <= 6; ++depth) {
+    int row = side == 0 ? 6 - depth : 5 + depth;
+    for (int column = 0; column < PITCH_COLUMNS; ++column)
+      sum += zones[column][row].occupant_count[other(side)] * depth;
+  }
+  if (utils_random(15) + 30 < sum) counter_attack_on[side] = 1;
+}
+
+namespace {
+
+constexpr int32_t GRIEVANCES_THAT_SPREAD = 0x17A0B;
+
+// Whether the player's discontent weighs on the side this time (the draws in their order).
+bool spreads_discontent(const MATCH_PLAYER& p) {
+  const STAFF* staff = p.staff;
+  const CLUB* club = staff ? staff->club : nullptr;
+  const STAFF_CONTRACT* contract = club ? match_services.club_contract(staff, club) : nullptr;
+  if (!contract || !p.player) return false;
+  return utils_random(20) < rated(p.player->influence) &&
+         utils_random(7000) < p.player->current_reputation &&
+         rated(staff->professionalism) < utils_random(6) &&
+         club->reputation - 750 < p.player->current_reputation &&
+         (contract->grievances & GRIEVANCES_THAT_SPREAD) != 0;
+}
+
+}  // namespace
+
+void KZ3_MATCH_ENGINE::update_cohesion(int side) {
+  team_cohesion[side] = 0;
+  strength_flag[side] = 0;
+  int captain_slot =
+      match_services.captain_slot(side_club(fixture, side), !first_team(fixture, side), false);
+  const MATCH_PLAYER* captain =
+      captain_slot >= 0 && captain_slot < MATCH_SQUAD ? &players[side][captain_slot] : nullptr;
+  uint32_t positions_seen = 0;
+  int cohesion = 0;
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    uint32_t bit = formation_shape_bit(static_cast<POSITION_FLAGS>(p.get_position_flags()));
+    if (bit & positions_seen) cohesion -= 500;
+    positions_seen |= bit;
+    int leadership = p.leadership_score();
+    bool is_captain = &p == captain;
+    if (spreads_discontent(p)) {
+      if (is_captain) {
+        cohesion -= 3 * leadership;
+      } else {
+        cohesion -= utils_random(rated(p.staff->professionalism)) != 0 ? leadership : 2 * leadership;
+      }
+    }
+    if (!is_captain) cohesion += leadership;
+  }
+  team_cohesion[side] = static_cast<int16_t>(cohesion);
+  for (MATCH_PLAYER& p : players[side]) {
+    if (p.on_pitch()) p.update_match_values(true);
+  }
+}
+
+void KZ3_MATCH_ENGINE::assign_man_marking() {
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const MATCH_PLAYER& p = players[side][i];
+      if (!p.on_pitch()) continue;
+      uint8_t marking = formations[side].get_marking(p.formation_slot);
+      if (!(marking & 0x10) || !(marking & 0x04)) continue;
+      int8_t opponent = get_direct_opponent(side, i);
+      // No direct opponent leaves the slot without a target.
+      formations[side].set_slot_player(p.formation_slot,
+                                       opponent >= 0 ? players[other(side)][opponent].staff : nullptr);
+    }
+  }
+}
+
+namespace {
+
+// Each role or lane bit of Q with the bits an opponent needs to face it.
+struct MIRROR {
+  int bit;
+  int needs;
+};
+constexpr MIRROR ROLE_MIRRORS[] = {{0x02, 0x40}, {0x04, 0x40}, {0x08, 0x20}, {0x10, 0x10},
+                                   {0x20, 0x08}, {0x40, 0x06}};
+constexpr MIRROR LANE_MIRRORS[] = {{0x80, 0x800}, {0x100, 0x400}, {0x200, 0x200},
+                                   {0x400, 0x100}, {0x800, 0x80}};
+constexpr int LANE_INDEX[] = {1, 3, 4, 5, 7};
+
+bool mirrors(int q, int s) {
+  for (const MIRROR& m : ROLE_MIRRORS)
+    if ((q & m.bit) && !(s & m.needs)) return false;
+  for (const MIRROR& m : LANE_MIRRORS)
+    if ((q & m.bit) && !(s & m.needs)) return false;
+  return true;
+}
+
+}  // namespace
+
+int8_t KZ3_MATCH_ENGINE::get_direct_opponent(int side, int squad_index) const {
+  const MATCH_PLAYER& p = players[side][squad_index];
+  int q = p.on_pitch() ? p.get_position_flags() : 0;
+  if (!p.on_pitch() || (q & POSITION_GOALKEEPER)) return -1;
+  const MATCH_PLAYER* others = players[other(side)];
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    int s = others[i].on_pitch() ? others[i].get_position_flags() : 0;
+    if (s != 0 && mirrors(q, s)) return static_cast<int8_t>(i);
+  }
+  int line = 0;
+  int lane = 0;
+  if (!formation_split_position(static_cast<POSITION_FLAGS>(q), &line, &lane)) return -1;
+  int own_line = line - 1;
+  int own_lane = LANE_INDEX[lane];
+  int8_t best = -1;
+  float best_distance = 0.0f;
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    if (!others[i].on_pitch()) continue;
+    int s = others[i].get_position_flags();
+    int their_line = 0;
+    int their_lane = 0;
+    if (s == POSITION_GOALKEEPER || !formation_split_position(static_cast<POSITION_FLAGS>(s), &their_line, &their_lane))
+      continue;
+    float d = zone_distance_table(std::abs(own_line - (7 - their_line)),
+                                  std::abs(own_lane - (8 - LANE_INDEX[their_lane])));
+    if (best < 0 || d < best_distance) {
+      best = static_cast<int8_t>(i);
+      best_distance = d;
+    }
+  }
+  return best;
+}
+
+void KZ3_MATCH_ENGINE::add_side_performance(int side, int16_t amount) {
+  for (MATCH_PLAYER& p : players[side]) {
+    if (p.on_pitch()) p.performance = static_cast<int16_t>(p.performance + amount);
+  }
+}
