@@ -42,6 +42,15 @@ bool KZ3_MATCH_ENGINE::golden_goal_applies() const {
   return fixture && (fixture->rules & RULE_GOLDEN_GOAL);
 }
 
+CLUB* KZ3_MATCH_ENGINE::side_club(int side) const {
+  if (!fixture) return nullptr;
+  return side == 0 ? fixture->home : fixture->away;
+}
+
+bool KZ3_MATCH_ENGINE::side_first_team(int side) const {
+  return fixture && (side == 0 ? fixture->home_first_team : fixture->away_first_team);
+}
+
 bool KZ3_MATCH_ENGINE::is_simulated_fixture() const {
   return fixture && fixture->comp_id == SIMULATED_FIXTURE;
 }

@@ -125,6 +125,9 @@ class KZ3_MATCH_ENGINE {
   KZ3_MATCH_ENGINE(const KZ3_MATCH_ENGINE&) = delete;
   KZ3_MATCH_ENGINE& operator=(const KZ3_MATCH_ENGINE&) = delete;
 
+  // The side's club, and whether it plays with its first team (false without a fixture).
+  CLUB* side_club(int side) const;
+  bool side_first_team(int side) const;
   // During extra time with the fixture's golden-goal rule (0x80).
   bool golden_goal_applies() const;
   // A match of the simulated-statistics step (competition id -2).

@@ -18,14 +18,6 @@ int other(int side) { return 1 - side; }
 
 bool is_keeper_slot(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 
-bool first_team(const FIXTURE* fixture, int side) {
-  return fixture && (side == 0 ? fixture->home_first_team : fixture->away_first_team);
-}
-
-const CLUB* side_club(const FIXTURE* fixture, int side) {
-  if (!fixture) return nullptr;
-  return side == 0 ? fixture->home : fixture->away;
-}
 
 // The score of a team-mate for an empty slot: forwards first, then attacking midfielders, then
 // midfielders, wide players before central ones.
@@ -97,8 +89,8 @@ void reshape_side(KZ3_MATCH_ENGINE& e, int side, bool captain_gone) {
   MATCH_MANAGER& manager = e.managers[side];
   manager.reorganise_team();
   if (captain_gone) {
-    match_services.set_captain(side_club(e.fixture, side), manager.choose_new_captain(),
-                               !first_team(e.fixture, side));
+    match_services.set_captain(e.side_club(side), manager.choose_new_captain(),
+                               !e.side_first_team(side));
   }
   e.clear_goalkeeper(side);
   e.get_goalkeeper(side);
@@ -106,7 +98,7 @@ void reshape_side(KZ3_MATCH_ENGINE& e, int side, bool captain_gone) {
 
 // Whether the tactics' captain of the side is off the pitch (or is the player given).
 bool captain_lost(KZ3_MATCH_ENGINE& e, int side, const MATCH_PLAYER* player) {
-  int slot = match_services.captain_slot(side_club(e.fixture, side), !first_team(e.fixture, side), true);
+  int slot = match_services.captain_slot(e.side_club(side), !e.side_first_team(side), true);
   if (slot < 0 || slot >= MATCH_SQUAD) return false;
   const MATCH_PLAYER& captain = e.players[side][slot];
   return player ? &captain == player : !captain.on_pitch();
@@ -134,8 +126,8 @@ void KZ3_MATCH_ENGINE::player_lost(MATCH_PLAYER& player, int kind) {
     manager.reorganise_team();
     manager.replace_lost_player(0);
     if (captain_lost(*this, side, &player)) {
-      match_services.set_captain(side_club(fixture, side), manager.choose_new_captain(),
-                                 !first_team(fixture, side));
+      match_services.set_captain(side_club(side), manager.choose_new_captain(),
+                                 !side_first_team(side));
     }
     clear_goalkeeper(side);
     get_goalkeeper(side);

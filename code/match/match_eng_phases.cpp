@@ -16,14 +16,6 @@ namespace {
 
 int other(int side) { return 1 - side; }
 
-bool first_team(const FIXTURE* fixture, int side) {
-  return fixture && (side == 0 ? fixture->home_first_team : fixture->away_first_team);
-}
-
-const CLUB* side_club(const FIXTURE* fixture, int side) {
-  if (!fixture) return nullptr;
-  return side == 0 ? fixture->home : fixture->away;
-}
 
 int acting_weight(const MATCH_PLAYER& p) {
   float rolls = static_cast<float>(p.tick_rolls.pace + p.tick_rolls.anticipation);
@@ -124,7 +116,7 @@ void KZ3_MATCH_ENGINE::update_cohesion(int side) {
   team_cohesion[side] = 0;
   strength_flag[side] = 0;
   int captain_slot =
-      match_services.captain_slot(side_club(fixture, side), !first_team(fixture, side), false);
+      match_services.captain_slot(side_club(side), !side_first_team(side), false);
   const MATCH_PLAYER* captain =
       captain_slot >= 0 && captain_slot < MATCH_SQUAD ? &players[side][captain_slot] : nullptr;
   uint32_t positions_seen = 0;

@@ -177,7 +177,7 @@ uint8_t KZ3_MATCH_ENGINE::setup(FIXTURE* fixture_in, int mode_in, MATCH_EVENT_HA
     return 1;
   }
   for (int side = 0; side < MATCH_SIDES; ++side) {
-    const CLUB* club = side == 0 ? fixture->home : fixture->away;
+    const CLUB* club = side_club(side);
     club_reputation[side] = club ? club->reputation : 0;
   }
   limit_substitutions(fixture->match_word);
@@ -202,9 +202,8 @@ uint8_t KZ3_MATCH_ENGINE::setup(FIXTURE* fixture_in, int mode_in, MATCH_EVENT_HA
   fill_cohesion_and_handler(handler_in);
   setup_done = 1;
   for (int side = 0; side < MATCH_SIDES; ++side) {
-    const CLUB* club = side == 0 ? fixture->home : fixture->away;
-    bool first = side == 0 ? fixture->home_first_team : fixture->away_first_team;
-    team_stats[side].captain = static_cast<uint8_t>(match_services.captain_slot(club, !first, true));
+    team_stats[side].captain =
+        static_cast<uint8_t>(match_services.captain_slot(side_club(side), !side_first_team(side), true));
   }
   delete player_notes;
   player_notes = new BYTE_LIST;

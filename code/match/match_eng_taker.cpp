@@ -176,8 +176,8 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_restart_taker(int side, int kind,
   c.side = side;
   c.kind = kind;
   c.marks = used != nullptr;
-  c.club = fixture ? (side == 0 ? fixture->home : fixture->away) : nullptr;
-  c.reserve = fixture && !(side == 0 ? fixture->home_first_team : fixture->away_first_team);
+  c.club = side_club(side);
+  c.reserve = fixture && !side_first_team(side);
   c.human = kind == RESTART_PENALTY && side_under_human_control(side);
   load_designated(c);
   MATCH_PLAYER* chosen = nullptr;

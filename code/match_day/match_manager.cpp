@@ -114,30 +114,29 @@ uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STA
 
 uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
   if (!engine || !players || substitutes_left <= 0) return 0;
-  MATCH_PLAYER* bench = nullptr;
+  // The slot to fill: the goalkeeper's, or the first injured player's who is not yet replaced.
   MATCH_PLAYER* off = nullptr;
   int slot = -1;
-  for (int i = 0; i < MATCH_SQUAD && slot < 0; ++i) {
+  for (int i = 0; i < MATCH_SQUAD && !off; ++i) {
     MATCH_PLAYER& p = players[i];
-    if (goalkeeper_lost) {
-      slot = 0;
-      if (p.formation_slot == 0) off = &p;
-    } else if (p.formation_slot == SLOT_INJURED && !p.substituted) {
-      slot = p.previous_slot;
+    if (goalkeeper_lost ? p.formation_slot == 0
+                        : p.formation_slot == SLOT_INJURED && !p.substituted) {
       off = &p;
+      slot = goalkeeper_lost ? 0 : p.previous_slot;
     }
   }
-  if (goalkeeper_lost && !off) {
-    for (int i = 0; i < MATCH_SQUAD && !off; ++i)
-      if (players[i].formation_slot == 0) off = &players[i];
-  }
+  if (goalkeeper_lost) slot = 0;
   if (slot < 0 || slot >= FORMATION_SLOTS) return 0;
+  // The substitute who suits the slot best: a goalkeeper for the goalkeeper's slot only.
   POSITION_FLAGS wanted = working_formation->get_position(slot, false);
+  bool keeper_wanted = wanted == POSITION_GOALKEEPER;
+  MATCH_PLAYER* bench = nullptr;
   int best_score = -1;
   for (int i = FORMATION_SLOTS; i < MATCH_SQUAD; ++i) {
     MATCH_PLAYER& p = players[i];
     if (p.formation_slot != SLOT_BENCH || !p.staff || !p.player) continue;
-    int score = line_rating(*p.player, wanted);
+    bool keeper = p.player->goalkeeper == 20;
+    int score = (keeper == keeper_wanted ? 100 : 0) + line_rating(*p.player, wanted);
     if (score > best_score) {
       best_score = score;
       bench = &p;
