@@ -1,15 +1,15 @@
 #pragma once
 // What the match engine asks of the game's modules that are built beside or above it: the
 // contracts, fitness and injuries, player statistics, training, retirements, the running
-// competitions, the tactics store, the weather, the ground and the officials. Each module fills in its entries when it is created and puts the defaults back
-// (match_services_reset) when it goes; every default answers as a world without that module: no
-// contract, full condition (10000), nobody injured or unfit, no statistics (average rating 6.8),
-// nothing to train, nobody retiring, no competition statistics and no club divisions, without a
-// tactics store no captain and no set-piece takers, no press stories, a referee who sees no foul in
-// an incident, no engine routine yet for a player's step towards a zone, a turn with the ball or a
-// ball that leaves the pitch,
-// fair weather on a normal pitch, no crowd figures, every fixture's referee taken from the
-// officials table, a referee who gives no card for a queued foul, and the match engine switched on.
+// competitions, the tactics store, the weather, the ground and the officials. Each module fills in
+// its entries when it is created and puts the defaults back (match_services_reset) when it goes;
+// every default answers as a world without that module: no contract, full condition (10000),
+// nobody injured or unfit, no statistics (average rating 6.8), nothing to train, nobody retiring,
+// no competition statistics and no club divisions, without a tactics store no captain and no
+// set-piece takers, no press stories, a referee who sees no foul in an incident and gives no card
+// for a queued foul, no engine routine yet for a player's step towards a zone, a turn with the
+// ball or a ball that leaves the pitch, fair weather on a normal pitch, no crowd figures, every
+// fixture's referee taken from the officials table, and the match engine switched on.
 #include <cstdint>
 
 class COMP;
