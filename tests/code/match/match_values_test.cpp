@@ -2,8 +2,11 @@
 // and action ratings, on a small hand-made world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
@@ -390,6 +393,129 @@ TEST_F(MatchValuesTest, TickLimitsAreAtLeastTwo) {
   p.update_match_values(false);
   const int8_t* limits = &p.tick_limits.pace;
   for (int n = 0; n < 10; ++n) EXPECT_GE(limits[n], 2) << n;
+}
+
+// The clubs and people he likes or dislikes move his work rate, aggression and teamwork in a
+// first-team match: F1 = (25 - 10) x 0.2 = 3 and F2 = (50 - 10 - 10) x 0.1 = 3 for him.
+TEST_F(MatchValuesTest, LikesAndDislikesInAFirstTeamMatch) {
+  STAFF& me = person(1);
+  STAFF& our_manager = world_.person(20);
+  STAFF& their_manager = world_.person(21);
+  engine_->managers[HOME].manager = &our_manager;
+  engine_->managers[AWAY].manager = &their_manager;
+  static STAFF_PREFERENCES mine, ours, theirs;
+  me.preferences = &mine;
+  our_manager.preferences = &ours;
+  their_manager.preferences = &theirs;
+  enum List { FAVOURED_CLUB, DISLIKED_CLUB, FAVOURED_PERSON, DISLIKED_PERSON };
+  struct Case {
+    STAFF_PREFERENCES* holder;
+    List list;
+    bool own_club;  // for the club lists: his own club, else the opponents
+    float work, aggression, teamwork;
+  };
+  const Case cases[] = {
+      {&mine, DISLIKED_CLUB, false, 5.0f, 3.0f, 0.0f},
+      {&mine, FAVOURED_CLUB, false, -3.0f, -3.0f, 0.0f},
+      {&theirs, DISLIKED_PERSON, false, 5.0f, 3.0f, 0.0f},
+      {&theirs, FAVOURED_PERSON, false, -3.0f, -3.0f, 0.0f},
+      {&mine, FAVOURED_CLUB, true, 5.0f, 0.0f, 0.0f},
+      {&mine, DISLIKED_CLUB, true, -3.0f, 0.0f, 0.0f},
+      {&ours, DISLIKED_PERSON, false, -3.0f, 0.0f, -3.0f},
+      {&ours, FAVOURED_PERSON, false, 5.0f, 0.0f, 5.0f},
+  };
+  for (bool first_team : {true, false}) {
+    fixture_.home_first_team = first_team;
+    for (const Case& c : cases) {
+      mine = ours = theirs = STAFF_PREFERENCES{};
+      CLUB* club = c.own_club ? fixture_.home : fixture_.away;
+      switch (c.list) {
+        case FAVOURED_CLUB: c.holder->favoured_clubs[1] = club; break;
+        case DISLIKED_CLUB: c.holder->disliked_clubs[1] = club; break;
+        case FAVOURED_PERSON: c.holder->favoured_staff[2] = &me; break;
+        case DISLIKED_PERSON: c.holder->disliked_staff[2] = &me; break;
+      }
+      const MATCH_ATTRIBUTES& m = computed(put(me)).effective;
+      float on = first_team ? 1.0f : 0.0f;
+      int n = static_cast<int>(&c - cases);
+      EXPECT_FLOAT_EQ(m.work_rate, 10.0f + on * c.work) << n << " " << first_team;
+      EXPECT_FLOAT_EQ(m.aggression, 5.0f + on * c.aggression) << n << " " << first_team;
+      EXPECT_FLOAT_EQ(m.teamwork, 10.0f + on * c.teamwork) << n << " " << first_team;
+    }
+  }
+}
+
+// A goal bonus high against the wage makes him selfish, an assist bonus a team player:
+// teamwork -/+ bonus / wage x 40 x (25 - 10) x 0.13333334.
+TEST_F(MatchValuesTest, BonusesMoveTeamwork) {
+  static STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
+  match_services.club_contract = [](const STAFF*, const CLUB*) -> const STAFF_CONTRACT* {
+    return &contract;
+  };
+  struct Case {
+    int32_t wage, goal_bonus, assist_bonus;
+    float teamwork;
+  };
+  const Case cases[] = {
+      {1000, 50, -1, 10.0f - 4.0f},          // 50 / 1000 x 40 = 2
+      {1000, 50, 100, 10.0f - 4.0f + 8.0f},  // and 4 for the assists
+      {1000, 25, 25, 10.0f},                 // 1.0 each: too little to count
+      {0, 50, 100, 10.0f},                   // no wage fixed: nothing to weigh them against
+  };
+  for (const Case& c : cases) {
+    contract.wage = c.wage;
+    contract.goal_bonus = c.goal_bonus;
+    contract.assist_bonus = c.assist_bonus;
+    EXPECT_NEAR(computed(put(person(1))).effective.teamwork, c.teamwork, 1e-4)
+        << c.wage << " " << c.goal_bonus << " " << c.assist_bonus;
+  }
+}
+
+// A damaged record's rating bytes count as the nearest end of 1..20: 0 as 1 and 255 as 20, in
+// every value and rating drawn from them.
+TEST_F(MatchValuesTest, RatingBytesOutsideTheirRangeCountAsTheNearestEnd) {
+  auto set_ratings = [](STAFF& who, uint8_t value) {
+    PLAYER& pl = *who.player;
+    for (uint8_t* byte :
+         {&pl.goalkeeper, &pl.sweeper, &pl.defender, &pl.defensive_midfielder, &pl.midfielder,
+          &pl.attacking_midfielder, &pl.attacker, &pl.wing_back, &pl.right_side, &pl.left_side,
+          &pl.centre, &pl.free_role, &pl.acceleration, &pl.aggression, &pl.agility, &pl.balance,
+          &pl.bravery, &pl.consistency, &pl.corners, &pl.flair, &pl.set_pieces, &pl.field_44,
+          &pl.jumping, &pl.influence, &pl.pace, &pl.stamina, &pl.strength, &pl.teamwork,
+          &pl.technique, &pl.field_66, &pl.work_rate, &who.determination, &who.pressure,
+          &who.professionalism, &who.loyalty, &who.ambition, &who.temperament}) {
+      *byte = value;
+    }
+  };
+  struct Values {
+    MATCH_ATTRIBUTES effective;
+    int16_t ability, penalty;
+    int16_t ratings[ACTION_RATINGS];
+  };
+  auto values_with = [&](uint8_t value, int slot) {
+    STAFF& who = person(1);
+    set_ratings(who, value);
+    MATCH_PLAYER& p = put(who, HOME, slot);
+    p.update_match_values(false);
+    Values v{p.effective, p.match_ability, p.position_penalty, {}};
+    std::copy(std::begin(p.action_rating), std::end(p.action_rating), v.ratings);
+    return v;
+  };
+  engine_->crowd_factor = 10;  // the crowd reads two of the bytes
+  for (int slot : {GOAL_SLOT, MIDFIELD_SLOT}) {
+    for (auto [stored, read] : {std::pair<uint8_t, uint8_t>{0, 1}, {255, 20}}) {
+      Values damaged = values_with(stored, slot);
+      Values sound = values_with(read, slot);
+      const float* a = &damaged.effective.acceleration;
+      const float* b = &sound.effective.acceleration;
+      for (int n = 0; n < 34; ++n) EXPECT_FLOAT_EQ(a[n], b[n]) << n << " " << int{stored};
+      EXPECT_EQ(damaged.ability, sound.ability) << int{stored};
+      EXPECT_EQ(damaged.penalty, sound.penalty) << int{stored};
+      for (int code = 0; code < ACTION_RATINGS; ++code) {
+        EXPECT_EQ(damaged.ratings[code], sound.ratings[code]) << code << " " << int{stored};
+      }
+    }
+  }
 }
 
 TEST_F(MatchValuesTest, WideForwardsAndWideDefenders) {
