@@ -27,8 +27,12 @@ bool world_build(const WORLD_OPTIONS& options, WORLD& out, std::string& error);
 // game's own tables and writers (which it leaves freed). False with a message on failure.
 bool world_write(const WORLD& world, const std::string& folder, std::string& error);
 
-// Builds the world and writes its files (index.dat and the tables) into folder, which must
-// exist. False with a message on failure.
+// Writes the preset tactic files (the `.pct` files of the default and preset formations) into
+// folder. False with a message on failure.
+bool world_write_tactics(const std::string& folder, std::string& error);
+
+// Builds the world and writes its files (index.dat, the tables and the preset tactic files) into
+// folder, which must exist. False with a message on failure.
 bool world_generate(const WORLD_OPTIONS& options, const std::string& folder, std::string& error);
 
 }  // namespace world

@@ -9,16 +9,7 @@
 
 namespace {
 
-constexpr POSITION_FLAGS GK = POSITION_GOALKEEPER;
-constexpr POSITION_FLAGS SW = POSITION_SWEEPER;
-constexpr POSITION_FLAGS D = POSITION_DEFENDER;
-constexpr POSITION_FLAGS M = POSITION_MIDFIELDER;
-constexpr POSITION_FLAGS F = POSITION_FORWARD;
-constexpr POSITION_FLAGS L = POSITION_LEFT;
-constexpr POSITION_FLAGS LC = POSITION_LEFT_CENTRE;
-constexpr POSITION_FLAGS C = POSITION_CENTRE;
-constexpr POSITION_FLAGS RC = POSITION_RIGHT_CENTRE;
-constexpr POSITION_FLAGS R = POSITION_RIGHT;
+using namespace position_short;
 
 bool same_spot(const FORMATION_SPOT& a, const FORMATION_SPOT& b) { return a.x == b.x && a.y == b.y; }
 
