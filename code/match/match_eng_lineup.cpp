@@ -73,7 +73,8 @@ void KZ3_MATCH_ENGINE::raise_team_event(int id, int side) {
 bool KZ3_MATCH_ENGINE::side_under_human_control(int side) const {
   const MATCH_MANAGER& m = managers[side];
   STAFF* manager = m.manager;
-  if (staff_human_index(manager) < 0 || manager->record_state == 0) return false;
+  // A human manager's record holds his state: 1 while he plays (0 free, 5 being created).
+  if (staff_human_index(manager) < 0 || manager->record_state != 1) return false;
   if (human_manager_table && human_manager_table->is_on_holiday(manager)) return false;
   return !m.reserve_side || (m.club && club_is_national_side(m.club)) ||
          (human_manager_table && human_manager_table->controls_reserve_team(manager));
