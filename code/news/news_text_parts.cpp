@@ -115,21 +115,23 @@ TEXT_NAME fixture_text_name(CLUB_COMP* comp, int16_t stage_code, int16_t round_c
   return name;
 }
 
-TEXT_NAME stadium_text_name(const STADIUM* stadium) {
+namespace {
+
+// The unlinked name of a record that has a name and its grammar byte (a ground, a city).
+template <class RECORD>
+TEXT_NAME plain_record_name(const RECORD* record) {
   TEXT_NAME name;
-  if (!stadium) return name;
-  copy_text(name, stadium->name);
-  name.grammar = stadium->name_gender;
+  if (!record) return name;
+  copy_text(name, record->name);
+  name.grammar = record->name_gender;
   return name;
 }
 
-TEXT_NAME city_text_name(const CITY* city) {
-  TEXT_NAME name;
-  if (!city) return name;
-  copy_text(name, city->name);
-  name.grammar = city->name_gender;
-  return name;
-}
+}  // namespace
+
+TEXT_NAME stadium_text_name(const STADIUM* stadium) { return plain_record_name(stadium); }
+
+TEXT_NAME city_text_name(const CITY* city) { return plain_record_name(city); }
 
 TEXT_NAME stadium_place(const STADIUM* stadium) {
   TEXT_NAME place = stadium_text_name(stadium);

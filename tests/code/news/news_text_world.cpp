@@ -11,6 +11,7 @@
 #include "code/news/news_services.h"
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
+#include "tests/code/news/news_world.h"
 #include "tests/support/test_env.h"
 
 namespace test {
@@ -86,20 +87,9 @@ void build_comps() {
 }
 
 void build_people() {
-  for (int i = 0; i < db_first_name_count; ++i) {
-    char text[20];
-    std::snprintf(text, sizeof text, "First%d", i);
-    set_text(db_first_names[i].text, text);
-    db_first_names[i].id = i;
-    std::snprintf(text, sizeof text, "Second%d", i);
-    set_text(db_second_names[i].text, text);
-    db_second_names[i].id = i;
-  }
+  name_people_plainly();
   for (int i = 0; i < db_staff_count; ++i) {
     STAFF& person = db_staff[i];
-    person.id = i;
-    person.first_name = &db_first_names[i];
-    person.second_name = &db_second_names[i];
     person.birth_date = DATE::from_day_of_year(100, 1970 + i);
     if (i < db_player_count) {
       db_players[i].id = i;

@@ -17,6 +17,21 @@ namespace test {
 
 bool NewsWorld::holiday[NEWS_MANAGERS];
 
+void name_people_plainly() {
+  for (int i = 0; i < db_first_name_count; ++i) {
+    std::snprintf(db_first_names[i].text, sizeof db_first_names[i].text, "First%d", i);
+    db_first_names[i].id = i;
+    std::snprintf(db_second_names[i].text, sizeof db_second_names[i].text, "Second%d", i);
+    db_second_names[i].id = i;
+  }
+  for (int i = 0; i < db_staff_count; ++i) {
+    STAFF& person = db_staff[i];
+    person.id = i;
+    person.first_name = &db_first_names[i];
+    person.second_name = &db_second_names[i];
+  }
+}
+
 namespace {
 template <size_t N>
 void set_text(char (&field)[N], const char* text) {
@@ -68,20 +83,9 @@ void build_clubs() {
 }
 
 void build_people() {
-  for (int i = 0; i < db_first_name_count; ++i) {
-    char text[20];
-    std::snprintf(text, sizeof text, "First%d", i);
-    set_text(db_first_names[i].text, text);
-    db_first_names[i].id = i;
-    std::snprintf(text, sizeof text, "Second%d", i);
-    set_text(db_second_names[i].text, text);
-    db_second_names[i].id = i;
-  }
+  name_people_plainly();
   for (int i = 0; i < db_staff_count; ++i) {
     STAFF& person = db_staff[i];
-    person.id = i;
-    person.first_name = &db_first_names[i];
-    person.second_name = &db_second_names[i];
     person.record_state = 1;
     person.nation = &db_nations[0];
   }

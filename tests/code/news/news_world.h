@@ -39,4 +39,8 @@ class NewsWorld {
   static void seat(const std::vector<std::vector<int>>& pcs);
 };
 
+// Names every first and second name "First<i>" and "Second<i>" and gives each staff record its id
+// and the names of its own index (the tables must hold as many names as people).
+void name_people_plainly();
+
 }  // namespace test
