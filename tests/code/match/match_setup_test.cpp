@@ -2,9 +2,11 @@
 // kits, referee and crowd, squads and captains, and a fixture of the generated small world.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
 #include "code/database/database_load.h"
 #include "code/database/db_world_records.h"
 #include "code/database/db_tables.h"
@@ -12,7 +14,9 @@
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
+#include "code/match/match_note.h"
 #include "code/match/match_services.h"
+#include "code/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -267,21 +271,17 @@ class SmallWorldFixtureTest : public ::testing::Test {
   ~SmallWorldFixtureTest() override { match_services_reset(); }
 };
 
-TEST_F(SmallWorldFixtureTest, BothSquadsRefereeCrowdAndCaptainsWithoutAnErrorBox) {
-  test::ScopedEvents events;
+// Two clubs with 16 or more players and a league, and their league fixture at the home ground.
+FIXTURE league_fixture() {
   CLUB* clubs[2] = {};
   for (int32_t c = 0; c < db_club_count && !clubs[1]; ++c) {
     CLUB& club = db_clubs[c];
-    if (!club.nation || !club.division || club.squad[15] == nullptr) continue;
+    if (!club.nation || !club.division || FRIENDLY::is_friendly_comp(club.division)) continue;
+    if (club.squad[15] == nullptr) continue;
     (clubs[0] ? clubs[1] : clubs[0]) = &club;
   }
-  ASSERT_NE(clubs[1], nullptr);
-  static int captains[2] = {-1, -1};
-  static const CLUB* home_club = clubs[0];
-  home_club = clubs[0];
-  match_services.set_captain = [](const CLUB* club, int slot, bool) { captains[club == home_club ? 0 : 1] = slot; };
-  match_services.captain_slot = [](const CLUB* club, bool, bool) { return captains[club == home_club ? 0 : 1]; };
   FIXTURE fixture;
+  if (!clubs[1]) return fixture;
   fixture.home = clubs[0];
   fixture.away = clubs[1];
   fixture.home_id = clubs[0]->id;
@@ -291,6 +291,18 @@ TEST_F(SmallWorldFixtureTest, BothSquadsRefereeCrowdAndCaptainsWithoutAnErrorBox
   fixture.stadium = clubs[0]->stadium;
   fixture.referee = db_official_count > 0 ? 0 : -1;
   fixture.match_word = 0x35;
+  return fixture;
+}
+
+TEST_F(SmallWorldFixtureTest, BothSquadsRefereeCrowdAndCaptainsWithoutAnErrorBox) {
+  test::ScopedEvents events;
+  FIXTURE fixture = league_fixture();
+  ASSERT_NE(fixture.away, nullptr);
+  static int captains[2] = {-1, -1};
+  static const CLUB* home_club = nullptr;
+  home_club = fixture.home;
+  match_services.set_captain = [](const CLUB* club, int slot, bool) { captains[club == home_club ? 0 : 1] = slot; };
+  match_services.captain_slot = [](const CLUB* club, bool, bool) { return captains[club == home_club ? 0 : 1]; };
   message_box_log().clear();
   utils_seed_random(5);
   auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
@@ -322,6 +334,69 @@ TEST_F(SmallWorldFixtureTest, BothSquadsRefereeCrowdAndCaptainsWithoutAnErrorBox
   EXPECT_EQ(engine->crowd_factor, 0);
   EXPECT_EQ(engine->official.official, db_official_count > 0 ? &db_officials[0] : nullptr);
   ASSERT_NE(engine->player_notes, nullptr);
+}
+
+TEST_F(SmallWorldFixtureTest, AnUnsettledPlayerInHisOwnPositionLeavesAPreMatchNote) {
+  test::ScopedEvents events;
+  FIXTURE fixture = league_fixture();
+  ASSERT_NE(fixture.away, nullptr);
+  static const STAFF* unsettled = nullptr;
+  unsettled = nullptr;
+  match_services.club_contract = [](const STAFF* person, const CLUB*) -> const STAFF_CONTRACT* {
+    static STAFF_CONTRACT contract = [] {
+      STAFF_CONTRACT c = STAFF_CONTRACT::empty();
+      c.flags = 0x40;
+      return c;
+    }();
+    return person == unsettled ? &contract : nullptr;
+  };
+  struct Case {
+    bool comp;
+    bool friendly;
+    uint8_t home_first_team;
+    int mode;
+    int16_t notes;
+  };
+  const Case cases[] = {
+      {true, false, 1, MATCH_MODE_FULL, 1},
+      {false, false, 1, MATCH_MODE_FULL, 0},  // no competition record
+      {true, true, 1, MATCH_MODE_FULL, 0},    // a friendly
+      {true, false, 0, MATCH_MODE_FULL, 0},   // the home side's reserves
+      {true, false, 1, MATCH_MODE_QUICK, 0},
+  };
+  // Until the competitions run, set-up plays the league fixture as a friendly (no notes); the
+  // notes are then written again for the fixture as it stands.
+  CLUB_COMP* league = fixture.home->division;
+  auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+  MATCH_EVENT_HANDLER handler(0);
+  engine->setup(&fixture, MATCH_MODE_FULL, &handler, 0);
+  ASSERT_NE(engine->player_notes, nullptr);
+  // The home goalkeeper, in his own position, has a contract that unsettles him.
+  STAFF* keeper = engine->players[0][0].staff;
+  ASSERT_EQ(engine->players[0][0].get_position_flags(), POSITION_GOALKEEPER);
+  unsettled = keeper;
+  for (const Case& c : cases) {
+    fixture.comp = c.comp ? league : nullptr;
+    fixture.comp_id = c.comp ? league->id : -1;
+    int32_t friendly = named_index::FRIENDLY;
+    if (c.friendly) named_index::FRIENDLY = league->id;
+    fixture.home_first_team = c.home_first_team;
+    engine->mode = static_cast<uint8_t>(c.mode);
+    engine->player_notes->clear();
+    engine->write_prematch_notes();
+    named_index::FRIENDLY = friendly;
+    ASSERT_EQ(engine->player_notes->count, c.notes) << c.comp << c.friendly << int{c.home_first_team};
+    if (c.notes == 0) continue;
+    MATCH_NOTE note{};
+    std::memcpy(&note, engine->player_notes->head->data, sizeof(note));
+    EXPECT_EQ(note.staff_id, keeper->id);
+    EXPECT_EQ(note.club_id, fixture.home->id);
+    EXPECT_EQ(note.kind, NOTE_POSITION);
+    EXPECT_EQ(note.value, 0);
+    EXPECT_EQ(note.is_captain, 0);
+    EXPECT_EQ(engine->players[0][note.side].staff, keeper);  // his squad index
+    EXPECT_EQ(note.link, -1);
+  }
 }
 
 }  // namespace
