@@ -9,7 +9,6 @@
 #include "code/database/db_tables.h"
 #include "code/fog_of_war.h"
 #include "framework/game_entry.h"
-#include "framework/zipdir.h"
 #include "tests/code/human_manager_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/test_env.h"
@@ -20,15 +19,6 @@ std::string folder;
 test::HumanManagerWorld* world = nullptr;
 
 std::string archive(const char* name) { return folder + "/" + name; }
-
-void write_entry(const std::string& path, const std::string& bytes) {
-  std::remove(path.c_str());
-  ZIP_HANDLE* entry =
-      zopen(path.c_str(), FOG_ENTRY_NAME, ZIP_MODE_APPEND, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) fuzz::finding("the scratch archive could not be made");
-  zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry);
-  if (zclose(&entry) != 0) fuzz::finding("the scratch archive could not be written");
-}
 
 std::string image(const FOG_OF_WAR_TABLE& table, const char* name) {
   const std::string path = archive(name);
@@ -64,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     test::ScopedFolder in_folder(folder);  // the records make their user folders here
     fuzz::INPUT in(data, size);
     attribute_masking = in.byte() & 1;
-    write_entry(archive("input.sav"), in.rest());
+    fuzz::write_archive_entry(archive("input.sav"), FOG_ENTRY_NAME, in.rest());
     FOG_OF_WAR_TABLE table;
     if (!table.load_from_disk(archive("input.sav").c_str())) {
       for (int place = 0; place < FOG_OF_WAR_TABLE::PLACES; ++place) FUZZ_CHECK(!table.at_place(place));

@@ -11,7 +11,6 @@
 #include "code/database/db_tables.h"
 #include "code/human_manager.h"
 #include "code/save_version.h"
-#include "framework/zipdir.h"
 #include "tests/code/human_manager_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/test_env.h"
@@ -22,15 +21,6 @@ std::string folder;
 test::HumanManagerWorld* world = nullptr;
 
 std::string archive(const char* name) { return folder + "/" + name; }
-
-void write_entry(const std::string& path, const std::string& bytes) {
-  std::remove(path.c_str());
-  ZIP_HANDLE* entry = zopen(path.c_str(), HUMAN_MANAGER_ENTRY_NAME, ZIP_MODE_APPEND,
-                            ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) fuzz::finding("the scratch archive could not be made");
-  zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry);
-  if (zclose(&entry) != 0) fuzz::finding("the scratch archive could not be written");
-}
 
 // The object's image as its save writes it; the process clocks are cleared first, since every
 // load starts them again.
@@ -73,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     test::ScopedFolder in_folder(folder);  // the records make their user folders here
     fuzz::INPUT in(data, size);
     save_version = versions[in.byte() & 3];
-    write_entry(archive("input.sav"), in.rest());
+    fuzz::write_archive_entry(archive("input.sav"), HUMAN_MANAGER_ENTRY_NAME, in.rest());
     HUMAN_MANAGER managers(archive("input.sav").c_str());
     FUZZ_CHECK(managers.record_count() == HUMAN_MANAGER_RECORDS);
     save_version = SAVE_VERSION_CURRENT;

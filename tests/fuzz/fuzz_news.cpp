@@ -9,7 +9,6 @@
 
 #include "code/news/news.h"
 #include "code/news/news_managers.h"
-#include "framework/zipdir.h"
 #include "tests/code/news/news_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
@@ -23,12 +22,7 @@ std::string archive(const char* name) { return folder + "/" + name; }
 // Writes the bytes as the news.dat entry of a fresh archive.
 void write_entry(const std::string& path, const std::string& bytes) {
   fuzz::write_file(path, "");
-  std::remove(path.c_str());
-  ZIP_HANDLE* entry = zopen(path.c_str(), NEWS_ENTRY_NAME, ZIP_MODE_APPEND, ZIP_TYPE_SAVED_GAME,
-                            ZIP_VERSION_PACKED);
-  if (!entry) fuzz::finding("the scratch archive could not be made");
-  zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry);
-  if (zclose(&entry) != 0) fuzz::finding("the scratch archive could not be written");
+  fuzz::write_archive_entry(path, NEWS_ENTRY_NAME, bytes);
 }
 
 // The store's image as its save writes it.

@@ -51,6 +51,8 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"human_manager", make_human_manager_seeds},
       {"fog", make_fog_seeds},
       {"fixture_calendar", make_fixture_calendar_seeds},
+      {"tactic_file", make_tactic_file_seeds},
+      {"tactics", make_tactics_seeds},
   };
   return makers;
 }

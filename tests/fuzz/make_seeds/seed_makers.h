@@ -52,6 +52,8 @@ void make_discovery_seeds(SEED_WRITER& writer);
 void make_events_cfg_seeds(SEED_WRITER& writer);
 void make_human_manager_seeds(SEED_WRITER& writer);
 void make_fog_seeds(SEED_WRITER& writer);
+void make_tactic_file_seeds(SEED_WRITER& writer);
+void make_tactics_seeds(SEED_WRITER& writer);
 void make_fixture_calendar_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

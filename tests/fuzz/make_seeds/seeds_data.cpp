@@ -1,11 +1,12 @@
 // Seeds of the readers of data and settings files: pictures, bitmap fonts, name-language files,
-// the settings file.
+// the settings file, tactic files.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
+#include "code/tactics/formation.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
 #include "tests/code/database/db_fixture.h"
@@ -61,6 +62,27 @@ void make_settings_seeds(SEED_WRITER& writer) {
              "NetworkBroadcast=127.255.255.255\nNetworkSendWait=5000\nNetworkJoinPassword=secret\n");
   writer.add("odd", "# comment\n  networkport = 99999 \nNetworkSendWait=-1\n=\nNetworkAddress=1.2.3\n"
                     "NetworkJoinPassword=" + std::string(100, 'p') + "\r\n");
+}
+
+// One control byte (bit 0: a preset), then a tactic file: sample presets, and a tactic with edited
+// spots and instructions, whole and ending inside its marking types.
+void make_tactic_file_seeds(SEED_WRITER& writer) {
+  for (const char* name : {"442_default.pct", "sweeper_default.pct", "352_v2.pct"}) {
+    writer.add(name, std::string(1, '\x01') + writer.game_file(std::string("data/") + name));
+  }
+  test::TempFolder folder;
+  FORMATION formation;
+  formation.set_position(3, POSITION_DEFENDER | POSITION_CENTRE, false);
+  formation.set_position(3, POSITION_MIDFIELDER | POSITION_CENTRE, true);
+  formation.set_spot(9, 1, 2, 3, FORMATION_SPOT{20, 33});
+  formation.set_team_instruction(TEAM_PASSING_LONG);
+  formation.set_player_instruction(4, 0x40000000, 0);
+  formation.set_marking(2, MARKING_MAN);
+  const std::string path = folder.file("edited.tct");
+  if (!formation.save_to_disk(path.c_str(), true, false)) return writer.fail("a seed tactic could not be written");
+  const std::string tactic = read_file(path);
+  writer.add("edited", std::string(1, '\x00') + tactic);
+  writer.add("edited-short", std::string(1, '\x00') + tactic.substr(0, tactic.size() - 8));
 }
 
 }  // namespace fuzz

@@ -1,14 +1,18 @@
-// Seeds of the human managers' entries of a saved game: human_manager.dat and fog.dat, written by
-// the game's own writers from the human managers' tests' world.
+// Seeds of the human managers' entries of a saved game and of the tactics store's: human_manager.dat,
+// fog.dat and tactics.dat, written by the game's own writers from the human managers' tests' world.
 #include <cstring>
 #include <string>
 
+#include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "code/fog_of_war.h"
 #include "code/human_manager.h"
+#include "code/tactics/tactics.h"
 #include "tests/code/human_manager_world.h"
 #include "tests/fuzz/make_seeds/seed_makers.h"
 #include "tests/support/archive_entry.h"
+#include "tests/support/test_env.h"
 
 namespace fuzz {
 
@@ -58,6 +62,37 @@ void make_fog_seeds(SEED_WRITER& writer) {
                std::string(1, '\x01') + test::archive_entry_bytes(archive, FOG_ENTRY_NAME));
   }
   attribute_masking = 1;
+}
+
+// One control byte (0: the current save version), then the entry: a new game's store from the sample
+// tactic files, and one with squads, roles and results.
+void make_tactics_seeds(SEED_WRITER& writer) {
+  test::HumanManagerWorld world;
+  test::ScopedEnv tactics_folder("KZ3_TACTICS", (writer.game_folder() + "/data").c_str());
+  TACTICS store;
+  for (bool busy : {false, true}) {
+    if (busy) {
+      CLUB* club = &db_clubs[3];
+      store.set_club_formation(club, 20, false);
+      for (int slot = 0; slot < 5; ++slot) store.set_squad_player(club, slot, &db_staff[slot], false);
+      store.set_captain(club, 2, false);
+      store.set_key_role_player(club, 0, &db_staff[1], false);
+      store.set_set_piece_taker(&world.world.club(0), SET_PIECE_CORNER_LEFT, 1, &db_staff[4], true);
+      store.set_slot_byte(club, 0, 4, false);
+      FIXTURE fixture;
+      fixture.home = club;
+      fixture.away = &db_clubs[4];
+      fixture.home_id = 3;
+      fixture.away_id = 4;
+      fixture.home_goals = 2;
+      fixture.away_goals = 1;
+      store.record_formation_result(&fixture);
+    }
+    const std::string archive = world.folder.file(busy ? "busy.sav" : "new.sav");
+    if (!store.save_to_disk(archive.c_str())) return writer.fail("tactics.dat could not be saved");
+    writer.add(busy ? "busy" : "new-game",
+               std::string(1, '\0') + test::archive_entry_bytes(archive, TACTICS_ENTRY_NAME));
+  }
 }
 
 }  // namespace fuzz

@@ -12,6 +12,7 @@
 
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/zipdir.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tests/support/test_env.h"
@@ -110,6 +111,14 @@ void write_file(const std::string& path, const std::string& bytes) {
 std::string read_file(const std::string& path) { return test::read_file(path); }
 
 bool file_exists(const std::string& path) { return platform::path_exists(path); }
+
+void write_archive_entry(const std::string& path, const char* entry_name, const std::string& bytes) {
+  std::remove(path.c_str());
+  ZIP_HANDLE* entry = zopen(path.c_str(), entry_name, ZIP_MODE_APPEND, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
+  if (!entry) finding("the scratch archive could not be made");
+  zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry);
+  if (zclose(&entry) != 0) finding("the scratch archive could not be written");
+}
 
 void fresh_folder(const std::string& path) {
   platform::remove_tree(path);

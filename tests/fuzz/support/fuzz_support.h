@@ -62,6 +62,9 @@ bool file_exists(const std::string& path);
 void fresh_folder(const std::string& path);
 // The names in the folder, sorted, without "." and "..".
 std::vector<std::string> folder_names(const std::string& path);
+// Makes a saved-game archive at the path holding one entry with the bytes (a finding when it
+// cannot).
+void write_archive_entry(const std::string& path, const char* entry_name, const std::string& bytes);
 
 // ---- inputs made of parts ----
 // Leading control bytes of an input, then its rest. Reading past the end gives zeros.
