@@ -153,6 +153,39 @@ TEST_F(MatchTemperTest, CardsForMisconductScaleTheSidesTemper) {
   EXPECT_GT(warnings, 0);
 }
 
+// An offence judged at once: a second caution or a dismissal sends him off, a first caution does
+// not, and no card moves anybody's temper.
+TEST_F(MatchTemperTest, AnOffenceJudgedAtOnce) {
+  MATCH_PLAYER& p = player(HOME, 7);
+  int sent_off = 0;
+  int cautioned = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    utils_seed_random(seed);
+    for (auto& side : engine_->players) {
+      for (MATCH_PLAYER& m : side) m.temper = 60.0f;
+    }
+    const uint8_t cautions = static_cast<uint8_t>(seed % 2);
+    p.formation_slot = 7;
+    p.cautions = cautions;
+    p.red_cards = 0;
+    p.fouls_committed = 12;
+    p.performance = 6000;
+    p.commit_offence();
+    bool dismissed = p.performance == 5000;
+    bool second = cautions == 1 && p.cautions == 2;
+    bool first = cautions == 0 && p.cautions == 1;
+    EXPECT_EQ(p.formation_slot == SLOT_SENT_OFF, dismissed || second) << seed;
+    EXPECT_EQ(p.red_cards, dismissed || second ? 1 : 0) << seed;
+    sent_off += dismissed || second;
+    cautioned += first;
+    for (auto& side : engine_->players) {
+      for (MATCH_PLAYER& m : side) EXPECT_FLOAT_EQ(m.temper, 60.0f) << seed;
+    }
+  }
+  EXPECT_GT(sent_off, 0);
+  EXPECT_GT(cautioned, 0);
+}
+
 // A card for dissent at a free kick against his side moves the ball a row towards his goal in the
 // competitions of the ten-yard nation, never past the goal lines; a free kick that lands in his
 // penalty area becomes indirect.
