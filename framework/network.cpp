@@ -423,6 +423,12 @@ bool NETWORK::drain_outbox(int index) {
   return true;
 }
 
+size_t NETWORK::unsent_bytes(int32_t player) const {
+  if (player < 1 || player > network_players) return 0;
+  const OUTBOX& box = outboxes[player - 1];
+  return box.bytes.size() - box.sent;
+}
+
 void NETWORK::drain_outboxes() {
   for (int i = 0; i < network_players; ++i)
     if (player_connections[i] != -1 && !receivers[i].dropped) drain_outbox(i);

@@ -68,6 +68,8 @@ class NETWORK : public TCPIP {
   virtual bool send(const uint8_t* data, int32_t length, int32_t player);
   // Closes that player's connection; the next poll reports the player lost.
   virtual void drop_player(int32_t player);
+  // Bytes of messages to player 1-16 that its connection has not taken yet.
+  size_t unsent_bytes(int32_t player) const;
   // A message from the player could not be read whole or was of a kind it may not send. After a
   // few such messages the player is dropped, with one error report.
   void note_malformed(int32_t player);

@@ -144,13 +144,18 @@ TEST_F(HostileGame, APcThatTakesNothingForTheSendWaitIsDropped) {
   test::RawPeer good(net_.port()), sleeper(net_.port());
   join(good);
   int16_t sleeper_id = join(sleeper);
-  for (int i = 0; i < 4; ++i) {  // screens waiting for the sleeper: more than its connection takes
+  // Screens for the sleeper until its connection takes no more and some wait for it: how many
+  // that takes depends on the system's socket buffers.
+  int screens = 0;
+  while (screens < 100 && screen_manager.network->unsent_bytes(sleeper_id) == 0) {
     redraw_all();
     h_.turn();
     good.read_waiting(1);
+    ++screens;
   }
+  ASSERT_GT(screen_manager.network->unsent_bytes(sleeper_id), 0u);
   EXPECT_FALSE(was_dropped(sleeper_id)) << "within the send wait";
-  EXPECT_GE(turns_until([&] { return !good.read_waiting(1) || screens_received(good) >= 4; }), 0);
+  EXPECT_GE(turns_until([&] { return !good.read_waiting(1) || screens_received(good) >= screens; }), 0);
   h_.advance(600001);
   EXPECT_GE(turns_until([&] { return was_dropped(sleeper_id); }, 5), 0);
   EXPECT_EQ(left_ids.size(), 1u);
