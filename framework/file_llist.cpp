@@ -156,10 +156,18 @@ class CHAIN_FILE {
                         static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
     return std::fwrite(bytes, 1, 4, file_) == 4;
   }
-  // Moves to the end of the file for a new node; false when its offset would not fit 32 bits.
+  // Moves to where a new node goes: the end of the file, which is first padded with zero bytes
+  // to a node boundary when the file was cut inside a node, so that the new node can be read.
+  // False when that fails or the node's offset would not fit 32 bits.
   bool seek_end(int64_t& offset) {
-    if (!seek(length_) || length_ + node_bytes() > INT32_MAX) return false;
-    offset = length_;
+    const int64_t cut = length_ % node_bytes();
+    const int64_t start = cut == 0 ? length_ : length_ + node_bytes() - cut;
+    if (start + node_bytes() > INT32_MAX || !seek(length_)) return false;
+    for (int64_t at = length_; at < start; ++at) {
+      if (std::fputc(0, file_) == EOF) return false;
+    }
+    length_ = start;
+    offset = start;
     return true;
   }
   // A node written at the end makes the file longer.

@@ -203,6 +203,44 @@ TEST_F(FileLlistTest, DamagedChainsAreRefused) {
   }
 }
 
+// A file cut inside a node (a partly written end) takes new nodes on the next node boundary, so
+// that every record added can be read back, whether a chain starts there or grows into it.
+TEST_F(FileLlistTest, AFileCutInsideANodeGrowsFromTheNextNodeBoundary) {
+  const std::string cut_file = nodes({{"rec-00", -1}}) + "cut";
+  for (bool new_chain : {true, false}) {
+    for (bool as_list : {false, true}) {
+      SCOPED_TRACE(std::string(new_chain ? "new chain" : "after the last node") +
+                   (as_list ? " (list)" : ""));
+      test::write_file(path(), cut_file);
+      FILE_LLIST chains(path().c_str(), record_size);
+      Chain chain = new_chain ? Chain{} : Chain{0, 0};
+      BYTE_LIST list;
+      fill_list(list, {"new-00", "new-01"});
+      ASSERT_EQ(as_list ? chains.add_node(&chain.first, &chain.last, &list)
+                        : chains.add_node(&chain.first, &chain.last, "new-00"),
+                1);
+      std::vector<std::string> expected = {"new-00", "new-01"};
+      if (!as_list) expected.pop_back();
+      if (!new_chain) expected.insert(expected.begin(), "rec-00");
+      EXPECT_EQ(chain.first, new_chain ? 2 * node : 0);
+      EXPECT_EQ(chain.last, (as_list ? 3 : 2) * node);
+      EXPECT_EQ(test::read_file(path()).substr(node, node), "cut" + std::string(node - 3, '\0'));
+      EXPECT_EQ(read(chains, chain), expected);
+      // The chain grows on from there, and one emptied and filled again reads back too.
+      ASSERT_EQ(chains.add_node(&chain.first, &chain.last, "end-00"), 1);
+      expected.push_back("end-00");
+      EXPECT_EQ(read(chains, chain), expected);
+      chains.empty_chain(&chain.first, &chain.last);
+      BYTE_LIST again;
+      fill_list(again, {"agn-00", "agn-01", "agn-02", "agn-03", "agn-04"});
+      ASSERT_EQ(chains.add_node(&chain.first, &chain.last, &again), 1);
+      EXPECT_EQ(read(chains, chain),
+                (std::vector<std::string>{"agn-00", "agn-01", "agn-02", "agn-03", "agn-04"}));
+      EXPECT_TRUE(test::take_message_boxes().empty());
+    }
+  }
+}
+
 // A list into an emptied chain that fails after its first record is written keeps every record:
 // the chain still reads as emptied and the list still holds the first record.
 TEST_F(FileLlistTest, AFailedListIntoAnEmptiedChainKeepsItsFirstRecord) {
