@@ -21,7 +21,10 @@ NETWORK_MESSAGE area_recording(3072);
 namespace {
 void report(int line) { error_report("display.cpp", line); }
 
-std::unique_ptr<DISPLAY_CACHE_ENTRY[]> object_cache;
+// A plain pointer, never destroyed by itself: the screen manager, a static object of another file,
+// frees the cache from its own destructor at exit, whichever of the two static destructors runs
+// first.
+DISPLAY_CACHE_ENTRY* object_cache = nullptr;
 int object_cache_players = 0;
 
 void free_print_job(PRINT_JOB*& job) {
@@ -251,12 +254,13 @@ void display_cache_create(int players) {
     report(__LINE__);
     fatal_exit();
   }
-  object_cache.reset(entries);
+  object_cache = entries;
   object_cache_players = players;
 }
 
 void display_cache_free() {
-  object_cache.reset();
+  delete[] object_cache;
+  object_cache = nullptr;
   object_cache_players = 0;
 }
 
@@ -270,7 +274,7 @@ void display_cache_forget(int player) {
   entry.first_rows.clear();
 }
 
-DISPLAY_CACHE_ENTRY* display_cache_entries() { return object_cache.get(); }
+DISPLAY_CACHE_ENTRY* display_cache_entries() { return object_cache; }
 
 int display_cache_players() { return object_cache_players; }
 

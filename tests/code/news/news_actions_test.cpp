@@ -17,6 +17,7 @@
 #include "code/news/news_rules.h"
 #include "code/news/news_services.h"
 #include "code/news/news_stand_in.h"
+#include "code/staff_contract.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/news/news_world.h"
@@ -29,13 +30,6 @@ struct FRIENDLY_ENTRY {
 struct FRIENDLY_TOURNAMENT {
   int invited_club = -1;
   int acceptance_after = 3;
-};
-struct STAFF_CONTRACT {
-  CLUB* club = nullptr;
-  int satisfaction = 0;
-  uint8_t flags = 0;
-  int status = 0;
-  uint32_t grievances = 0;
 };
 
 namespace {
@@ -53,7 +47,7 @@ struct FAKES {
   bool friendly_listed = true;
   int friendly_open = 1;
   FRIENDLY_TOURNAMENT tournament;
-  STAFF_CONTRACT contract;
+  STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
   int32_t interest = 100, value = 100;
   int contract_offer_status = -1;
   int european_year = 2001;
@@ -89,12 +83,20 @@ void install_fakes() {
     call("appoint " + std::to_string(club->id) + " " + std::to_string(manager->id));
   };
   s.person_contract = [](STAFF*) { return &fakes.contract; };
-  s.contract_club = [](const STAFF_CONTRACT* contract) { return contract->club; };
-  s.contract_satisfaction = [](const STAFF_CONTRACT* contract) { return contract->satisfaction; };
-  s.set_contract_satisfaction = [](STAFF_CONTRACT* contract, int value) { contract->satisfaction = value; };
-  s.contract_flags = [](const STAFF_CONTRACT* contract) { return contract->flags; };
+  s.contract_club = [](const STAFF_CONTRACT* contract) {
+    return contract->club_id >= 0 ? &db_clubs[contract->club_id] : nullptr;
+  };
+  s.contract_satisfaction = [](const STAFF_CONTRACT* contract) -> int { return contract->satisfaction; };
+  s.set_contract_satisfaction = [](STAFF_CONTRACT* contract, int value) {
+    contract->satisfaction = static_cast<int8_t>(value);
+  };
+  s.contract_flags = [](const STAFF_CONTRACT* contract) {
+    return static_cast<uint8_t>(contract->flags);
+  };
   s.set_contract_flags = [](STAFF_CONTRACT* contract, uint8_t flags) { contract->flags = flags; };
-  s.add_grievance = [](STAFF_CONTRACT* contract, uint32_t bits) { contract->grievances |= bits; };
+  s.add_grievance = [](STAFF_CONTRACT* contract, uint32_t bits) {
+    contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
+  };
   s.player_interest = [](CLUB*, STAFF*) { return fakes.interest; };
   s.player_value = [](STAFF*, CLUB*) { return fakes.value; };
   s.contract_offer_status = [](STAFF*, CLUB*) { return fakes.contract_offer_status; };
@@ -418,7 +420,10 @@ TEST_F(NewsActions, ARefusedTransferRequestMovesSatisfactionAsAnInt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "loyalty " << int{c.loyalty} << ", value " << c.value);
     install_fakes();
-    fakes.contract = STAFF_CONTRACT{.club = &db_clubs[1], .satisfaction = -50, .flags = 0x02};
+    fakes.contract = STAFF_CONTRACT::empty();
+    fakes.contract.club_id = 1;
+    fakes.contract.satisfaction = -50;
+    fakes.contract.flags = 0x02;
     fakes.value = c.value;
     player.loyalty = c.loyalty;
     NEWS_ITEM request(3007);
@@ -427,7 +432,7 @@ TEST_F(NewsActions, ARefusedTransferRequestMovesSatisfactionAsAnInt) {
     give(request, 1);
     news_follow_up(&request, human(1), human(1)->club);
     EXPECT_EQ(fakes.contract.satisfaction, c.satisfaction);
-    EXPECT_EQ(fakes.contract.flags, c.flags);
+    EXPECT_EQ(test::copy_of(fakes.contract.flags), c.flags);
     EXPECT_EQ(stored_parameter(request, 1, 8), c.answer);
     EXPECT_EQ(stored_parameter(request, 1, 7), 1);
   }
