@@ -93,13 +93,14 @@ bool read_records(const NEWS_ITEM& item, INJURY& in) {
 
 bool read_injury(const NEWS_ITEM& item, const STAFF* reader, int full, INJURY& in) {
   if (!read_records(item, in)) return false;
-  const int32_t* p = item.parameters;
+  // Read through the item: its packed parameters need not be aligned for a pointer.
+  auto p = [&item](int k) -> int32_t { return item.parameters[k]; };
   in.area = s.injury_body_area ? s.injury_body_area(in.type) : -1;
-  in.days = p[7];
+  in.days = p(7);
   DATE birth = news_rule::date_at(item, 8, 9);
-  in.same_person = staff_name_matches(in.player, p[1], p[2], p[3], &birth);
+  in.same_person = staff_name_matches(in.player, p(1), p(2), p(3), &birth);
   in.own_club = !in.club || (reader->club && reader->club == in.club);
-  name_from_indexes(p[1], p[2], p[3], in.name, NAME_SIZE, full ? 1 : 5, p[0]);
+  name_from_indexes(p(1), p(2), p(3), in.name, NAME_SIZE, full ? 1 : 5, p(0));
   injury_name(in.type, in.injury, &in.injury_grammar);
   time_length_text(in.days, in.length, sizeof in.length, 1);
   int day = news_rule::date_at(item, 5, 6).weekday();

@@ -267,8 +267,10 @@ TEST_F(FixManTest, ClubDatesAndLegsTravelInTheirFiles) {
   EXPECT_EQ(club_first_fixture_year(club), 2002);
   EXPECT_EQ(club_last_fixture_year(club), 2002);
   ASSERT_EQ(fixture_legs_queue.count, 1);
-  EXPECT_EQ(reinterpret_cast<const FIXTURE_LEG_RECORD*>(fixture_legs_queue.head->data)->away_id,
-            FixtureWorld::club(test::ENGLAND, 1)->id);
+  // A copy: the packed record's fields need not be aligned.
+  FIXTURE_LEG_RECORD record;
+  std::memcpy(&record, fixture_legs_queue.head->data, sizeof record);
+  EXPECT_EQ(int32_t{record.away_id}, FixtureWorld::club(test::ENGLAND, 1)->id);
 }
 
 TEST_F(FixManTest, DamagedSideFilesAreRefused) {
