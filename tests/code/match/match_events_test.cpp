@@ -159,7 +159,7 @@ TEST_F(EventHandlerTest, PairRulesTakeOverParticipantsAsTheyName) {
   EXPECT_EQ(merged.side, 0);
   EXPECT_EQ(merged.second_player, 3);
   EXPECT_EQ(merged.second_side, 1);
-  EXPECT_EQ(merged.value, 9);
+  EXPECT_EQ(int32_t{merged.value}, 9);
 }
 
 TEST_F(EventHandlerTest, TheFirstEventAndTheShootOutAreNeverPaired) {
@@ -479,7 +479,7 @@ TEST_F(EventHandlerTest, PitchSnapshots) {
     EXPECT_EQ(holder.x, 13);
     EXPECT_EQ(holder.y, 16);
     EXPECT_EQ(holder.squad_index, 3);
-    EXPECT_EQ(holder.position_flags, e.general_flags_of(e.players[0][3]));
+    EXPECT_EQ(uint16_t{holder.position_flags}, e.general_flags_of(e.players[0][3]));
     const PITCH_SNAPSHOT_ENTRY& a = snapshot.players[11 + 5];
     const PITCH_SNAPSHOT_ENTRY& b = snapshot.players[11 + 6];
     for (const PITCH_SNAPSHOT_ENTRY* entry : {&a, &b}) {
