@@ -2,6 +2,7 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_table.h"
+#include "code/comp/comp_util.h"
 #include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/round_codes.h"
@@ -54,6 +55,7 @@ void comp_fill_game_hooks(GAME_HOOKS& hooks) {
   };
   hooks.key_nation_main_nation = key_nation_default_nation;
   hooks.key_nation_main_group = main_group;
+  hooks.comp_history_find = [](CLUB_COMP* comp, int place) { return comp_history_find(comp, place); };
   hooks.comp_count = [] { return static_cast<int>(comp_table_count()); };
   hooks.comp_at = [](int index) { return comp_table_get(index); };
   hooks.comp_record = [](COMP* comp) { return comp ? comp->comp_record : nullptr; };

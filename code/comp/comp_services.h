@@ -2,13 +2,19 @@
 // What the competition base asks of the competition modules built beside it: the statistics store
 // of a competition and the texts of cup ties. Each module fills in its entries when it is built;
 // while an entry is empty the base answers as a game without that module: no statistics (nothing
-// stored, no projected positions) and no text for a tie's fate.
+// stored, no projected positions) and no text for a tie's fate. The statistics store fills its
+// own entries when the first store is built (code/comp/comp_stats.h); the entries it asks of
+// modules not built yet stay empty until those modules fill them: no discipline fines (no finance
+// or managers' object), no press story when a long run ends, no money in a club's strength and no
+// league with promotion places.
 #include <cstdint>
 
 class COMP;
 class COMP_TEXT;
 struct CLUB;
 struct COMP_STATS;
+struct FIXTURE;
+struct STAFF;
 struct NEWS_ITEM;
 
 struct COMP_SERVICES {
@@ -22,5 +28,20 @@ struct COMP_SERVICES {
   // The text of a tie's fate (an item that carries a fixture): the result text (long form) or the
   // final's headline. 1 when made.
   int (*tie_fate_text)(COMP* comp, const NEWS_ITEM& item, int long_form, COMP_TEXT* out) = nullptr;
+
+  // ---- What the statistics store asks of the clubs, managers, finance and media ----
+  // The club's discipline level 0-3 (0 until it is first fined); null while the finance manager
+  // or the managers' object is missing, and then nobody is fined.
+  int (*club_discipline_level)(const CLUB* club) = nullptr;
+  // A discipline fine at the level before its rise: the news, the level raised by one (at most 3)
+  // and the fine booked on the club's finance record.
+  void (*fine_club)(CLUB* club, int level, int32_t fine) = nullptr;
+  // The press story of a long run that ended (kind 80 unbeaten, 81 without a win).
+  void (*run_ended_story)(CLUB* club, int kind, STAFF* player, FIXTURE* fixture, int32_t length) = nullptr;
+  // The money part of a club's strength: its balance / 300 with the finance manager, else its
+  // starting balance / 400.
+  int64_t (*club_strength_money)(const CLUB* club) = nullptr;
+  // A league's promoted and play-off places; false when it promotes nobody.
+  bool (*league_promotion_places)(COMP* league, int16_t* promoted, int16_t* play_off) = nullptr;
 };
 extern COMP_SERVICES comp_services;

@@ -156,6 +156,25 @@ bool db_tables_allocate(const DB_TABLE_SIZES& s) {
   return true;
 }
 
+bool db_comp_history_grow(int32_t n) {
+  if (n <= 0) return false;
+  const int32_t count = db_club_comp_history_count + n;
+  COMP_HISTORY* grown = new (std::nothrow) COMP_HISTORY[static_cast<size_t>(count)]();
+  if (!grown) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i < db_club_comp_history_count) {
+      grown[i] = db_club_comp_history[i];
+    } else {
+      grown[i].id = i;
+    }
+  }
+  delete[] db_club_comp_history;
+  db_club_comp_history = grown;
+  db_club_comp_history_count = count;
+  db_nation_comp_history = grown + count - db_nation_comp_history_count;
+  return true;
+}
+
 bool db_preferences_allocate(int32_t count) {
   return allocate(db_staff_preferences, db_staff_preferences_count, count);
 }

@@ -142,6 +142,10 @@ struct DB_TABLE_SIZES {
 // counts. Records start zeroed (null links; dates at the default date). False when memory runs
 // out (the tables are then freed).
 bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
+// Adds n free competition history records at the end of the table (each its index as id, no
+// competition, season 0, no clubs); the nations' part stays the last records of the table. False
+// when memory runs out or n is not positive (the table unchanged).
+bool db_comp_history_grow(int32_t n);
 // Allocates one table alone (an existing one is freed first): the preferences table of an old
 // staff table is made after the others. False when memory runs out.
 bool db_preferences_allocate(int32_t count);
