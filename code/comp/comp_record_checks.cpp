@@ -1,6 +1,7 @@
 // The record checks of a counted match. All comparisons are strict, so a tie leaves the holder in
 // place; a category that holds none is beaten by any valid value.
 #include <cstdint>
+#include <cstring>
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_stats.h"
@@ -39,9 +40,10 @@ int16_t COMP_RECORD_CHECKS::season() const { return stats_.owner ? stats_.owner-
 // The common rule of every category: the candidate replaces the season record when it beats it;
 // the new season record then replaces the all-time record when it beats that, and the news rule,
 // given the all-time record it replaces, decides the flag.
+// Records with a season field keep it last: the all-time copy takes the competition's season there.
 template <class ENTRY, class BEATS, class NEWS>
 static void apply(COMP_STATS& stats, ENTRY COMP_RECORDS::*member, const ENTRY& candidate, BEATS beats, NEWS news,
-                  int category, int16_t season, int16_t ENTRY::*season_field = nullptr) {
+                  int category, int16_t season, bool has_season = false) {
   ENTRY& current = stats.season_records.*member;
   if (!beats(candidate, current)) return;
   current = candidate;
@@ -52,7 +54,7 @@ static void apply(COMP_STATS& stats, ENTRY COMP_RECORDS::*member, const ENTRY& c
     stats.news_pending = 1;
   }
   all_time = current;
-  if (season_field) all_time.*season_field = season;
+  if (has_season) std::memcpy(reinterpret_cast<uint8_t*>(&all_time) + sizeof(ENTRY) - sizeof season, &season, sizeof season);
 }
 
 void COMP_RECORD_CHECKS::attendance(int32_t attendance, const RESULT_REF& home_side) {
@@ -77,7 +79,7 @@ void COMP_RECORD_CHECKS::team_value(COMP_RECORD_TEAM_VALUE COMP_RECORDS::*member
   auto news = [&](const COMP_RECORD_TEAM_VALUE& old) {
     return three_seasons() && (old.club_id != club_id || old.season != year) && club_division();
   };
-  apply(stats_, member, candidate, beats, news, category, year, &COMP_RECORD_TEAM_VALUE::season);
+  apply(stats_, member, candidate, beats, news, category, year, true);
 }
 
 void COMP_RECORD_CHECKS::team_points(int16_t points, const COMP_CLUB_STATS& club) {
@@ -99,7 +101,7 @@ void COMP_RECORD_CHECKS::team_discipline(const COMP_CLUB_STATS& club) {
     return three_seasons() && club.yellow_cards >= 2 && club.red_cards >= 2 &&
            (old.club_id != club.club_id || old.season != year) && club_division();
   };
-  apply(stats_, &COMP_RECORDS::team_discipline, candidate, beats, news, RECORD_TEAM_DISCIPLINE, year, &COMP_RECORD_TEAM_CARDS::season);
+  apply(stats_, &COMP_RECORDS::team_discipline, candidate, beats, news, RECORD_TEAM_DISCIPLINE, year, true);
 }
 
 void COMP_RECORD_CHECKS::biggest_win(const RESULT_REF& winner) {
@@ -149,7 +151,7 @@ void COMP_RECORD_CHECKS::player_count(COMP_RECORD_PLAYER_COUNT COMP_RECORDS::*me
   auto news = [&](const COMP_RECORD_PLAYER_COUNT& old) {
     return three_seasons() && (old.person.staff_id != person.id || old.season != year) && club_division();
   };
-  apply(stats_, member, candidate, beats, news, category, year, &COMP_RECORD_PLAYER_COUNT::season);
+  apply(stats_, member, candidate, beats, news, category, year, true);
 }
 
 void COMP_RECORD_CHECKS::top_scorer(const COMP_PLAYER_STATS& player, const STAFF& person) {
@@ -182,7 +184,7 @@ void COMP_RECORD_CHECKS::player_discipline(const COMP_PLAYER_STATS& player, cons
            (old.person.staff_id != person.id || old.season != year) && club_division();
   };
   apply(stats_, &COMP_RECORDS::player_discipline, candidate, beats, news, RECORD_PLAYER_DISCIPLINE, year,
-        &COMP_RECORD_PLAYER_CARDS::season);
+        true);
 }
 
 // Youngest and oldest: a player's age at the match (today) against the holder's age at his record

@@ -15,6 +15,7 @@
 //   9 Biggest Win                20 Worst Discipline
 //  10 Highest Scoring Game       21 Youngest Player
 //  11 Most Games Won in Row      22 Oldest Player
+#include <cstddef>
 #include <cstdint>
 
 #include "code/database/record_entries.h"
@@ -91,6 +92,12 @@ struct COMP_RECORD_PLAYER_CARDS {  // 20
   int32_t club_id;
   int16_t season;
 };
+
+// The record checks write the all-time season into the last two bytes of these records.
+static_assert(offsetof(COMP_RECORD_TEAM_VALUE, season) == sizeof(COMP_RECORD_TEAM_VALUE) - 2);
+static_assert(offsetof(COMP_RECORD_TEAM_CARDS, season) == sizeof(COMP_RECORD_TEAM_CARDS) - 2);
+static_assert(offsetof(COMP_RECORD_PLAYER_COUNT, season) == sizeof(COMP_RECORD_PLAYER_COUNT) - 2);
+static_assert(offsetof(COMP_RECORD_PLAYER_CARDS, season) == sizeof(COMP_RECORD_PLAYER_CARDS) - 2);
 
 struct COMP_RECORDS {
   COMP_RECORD_WINNER most_times_winner;

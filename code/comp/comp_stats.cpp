@@ -34,12 +34,17 @@ bool grow(RECORD*& records, int32_t& capacity, int32_t step) {
   return true;
 }
 
-// Binary search of an array sorted by the id field.
+// Binary search of an array sorted by its leading int32 id (read by value: the records are packed).
 template <class RECORD>
-RECORD* search(RECORD* records, int32_t count, int32_t id, int32_t RECORD::*field) {
+RECORD* search(RECORD* records, int32_t count, int32_t id) {
+  auto id_of = [](const RECORD& r) {
+    int32_t value;
+    std::memcpy(&value, &r, sizeof value);
+    return value;
+  };
   RECORD* end = records + count;
-  RECORD* found = std::lower_bound(records, end, id, [field](const RECORD& r, int32_t key) { return r.*field < key; });
-  return found != end && found->*field == id ? found : nullptr;
+  RECORD* found = std::lower_bound(records, end, id, [&](const RECORD& r, int32_t key) { return id_of(r) < key; });
+  return found != end && id_of(*found) == id ? found : nullptr;
 }
 
 void set_run(RECORD_RUN_ENTRY& run, int16_t length, int16_t start_day, int16_t start_year) {
@@ -98,7 +103,7 @@ COMP_CLUB_STATS* COMP_STATS::find_club(const CLUB* club) {
 COMP_CLUB_STATS* COMP_STATS::find_club_id(int32_t club_id) {
   if (club_count == 0) return nullptr;
   sort_clubs(COMP_STATS_BY_ID);
-  return search(clubs, club_count, club_id, &COMP_CLUB_STATS::club_id);
+  return search(clubs, club_count, club_id);
 }
 
 COMP_PLAYER_STATS* COMP_STATS::find_player(const PLAYER* player) {
@@ -108,7 +113,7 @@ COMP_PLAYER_STATS* COMP_STATS::find_player(const PLAYER* player) {
   }
   if (player_count == 0) return nullptr;
   sort_players(COMP_STATS_BY_ID);
-  return search(players, player_count, player->id, &COMP_PLAYER_STATS::player_id);
+  return search(players, player_count, player->id);
 }
 
 COMP_CLUB_STATS* COMP_STATS::add_club_record(const CLUB* club) {
@@ -186,7 +191,7 @@ void COMP_STATS::build_carry() {
 
 void COMP_STATS::restore_runs(COMP_CLUB_STATS* record) {
   if (!carry || carry_left <= 0) return;
-  const COMP_RUN_CARRY* found = search(carry, carry_entries, record->club_id, &COMP_RUN_CARRY::club_id);
+  const COMP_RUN_CARRY* found = search(carry, carry_entries, record->club_id);
   if (!found) return;
   RECORD_RUN_ENTRY* runs[4] = {&record->won_run, &record->lost_run, &record->unbeaten_run, &record->winless_run};
   for (int r = 0; r < 4; ++r) set_run(*runs[r], found->runs[r].length, found->runs[r].start_day, found->runs[r].start_year);

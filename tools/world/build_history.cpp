@@ -96,6 +96,19 @@ bool build_history(BUILD& b) {
         nh.erase(std::remove_if(nh.begin(), nh.end(), [&](const W_HISTORY& x) { return x.comp == wc; }), nh.end());
         nh.push_back(h);
     }
+    // One cup has a club that won it five times, so its most-times-winner record is worth news.
+    int cup = b.comp("ENGLISH_FA_CUP");
+    if (cup >= 0) {
+        std::vector<int> list = contenders(b, cup);
+        auto& ch = w.club_history;
+        ch.erase(std::remove_if(ch.begin(), ch.end(), [&](const W_HISTORY& x) { return x.comp == cup; }), ch.end());
+        if (list.size() >= 4) {
+            for (int season = 2000; season >= 1996; --season) {
+                int k = 2000 - season;
+                ch.push_back(W_HISTORY{cup, season, {list[0], list[1 + k % 3], list[1 + (k + 1) % 3], -1}});
+            }
+        }
+    }
     auto by_comp_season = [](const W_HISTORY& x, const W_HISTORY& y) {
         return x.comp != y.comp ? x.comp < y.comp : x.season > y.season;
     };
