@@ -6,6 +6,11 @@
 #include "code/comp/comp_news.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
+#include "code/game_loop.h"
+#include "code/game_modules.h"
+#include "code/game_setup.h"
+#include "code/headless_run.h"
+#include "code/start_arguments.h"
 #include "code/match/match_events.h"
 #include "code/menubar.h"
 #include "code/news/news_inline_texts.h"
@@ -30,25 +35,6 @@ int32_t save_no_memory = 0;
 
 DATE game_start_date;
 
-namespace {
-// Until the start menus are built: the first screen shows the game's title over a background
-// picture with the start bar (version, Restart and Exit).
-void first_screen_draw() {
-  background_picture();
-  menubar_build(4, 0);
-  SCREEN_MANAGER& s = screen_manager;
-  s.add_title(game_hooks.setup_text_colour(0), game_hooks.setup_text_colour(1), game_hooks.game_title_text());
-  char text[200];
-  s.add_subtitle(lang_format(text, "Football management"));
-  s.display().add_object(guio_picture, 170, 200, 729, 439, 0, 0, 0, 0, 0, 0, 0, 0,
-                         utils_make_path("VQ_DATA", "logo.rgn"), 0, 0, 0, -1);
-}
-
-int32_t first_screen_handle(int16_t event) {
-  if (int32_t result = menubar_handle(event)) return result;
-  return menubar_handle_common(event);
-}
-}  // namespace
 
 void register_game_entry_points() {
   game_entry_points.init = game_control_init;
@@ -58,6 +44,8 @@ void register_game_entry_points() {
 
 int game_control_init(const char* command_line_text) {
   command_line = command_line_text ? command_line_text : "";
+  // File names are read from the text as typed; the option tests search the lower-cased copy.
+  start_arguments_set(command_line.c_str());
   for (char& c : command_line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   // The options bring the program up: language, game.cfg, window, fonts, sound, backgrounds.
   current_game_config = new GAME_CONFIG();
@@ -72,6 +60,7 @@ int game_control_init(const char* command_line_text) {
   program_initialised = 1;
   comp_news_register_texts();
   news_register_inline_texts();
+  if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;
   return 1;
 }
 
@@ -82,22 +71,31 @@ int game_control_run() {
 }
 
 void game_loop() {
-  SCREEN_MANAGER& s = screen_manager;
-  s.current_player = 0;
-  s.add_screen(first_screen_draw, first_screen_handle, 0);
-  if (message_box_is_headless()) {
-    // Nobody can answer: show the first screen once and end.
-    s.monitor_begin();
-    s.monitor_turn();
-    s.running = 0;
+  screen_manager.current_player = 0;
+  // The intro needs a display and someone to watch it.
+  if (!message_box_is_headless()) screen_manager.local_display->fade_in = 1;
+  if (!setup_main()) {
+    free_game(1);
+    // A headless run that was asked to play but got no game has failed.
+    if (headless_autoplay_requested()) {
+      const int result = headless_autoplay_no_game();
+      game_shutdown();
+      exit_program(result);
+    }
     return;
   }
-  s.local_display->fade_in = 1;
-  s.monitor();
+  if (headless_autoplay_requested()) {
+    const int result = headless_autoplay_run();
+    if (result == 0) return;
+    game_shutdown();
+    exit_program(result);
+  }
+  game_loop_run();
 }
 
 void game_control_shutdown() {
   if (!program_initialised && !current_game_config) return;
+  free_game(1);
   screen_manager.reset_all();
   MATCH_EVENT_HANDLER::free_config();
   delete current_game_config;

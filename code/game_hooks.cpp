@@ -75,6 +75,8 @@ void game_hooks_reset() {
       .setup_player_joined = [](int16_t) {},
       .setup_player_left = [](int16_t) {},
       .setup_game_settings_hook = [](int) {},
+      .setup_open_network_play = [] {},
+      .setup_attach_loaded_managers = [] { return false; },
       // The human managers: human_manager_fill_game_hooks below.
       .match_day_exists = [] { return false; },
       .match_day_fixture_count = []() -> int32_t { return 0; },

@@ -82,6 +82,11 @@ struct GAME_HOOKS {
   void (*setup_player_left)(int16_t network_id);
   // Opens the Game Settings screen (on a joined PC when `joined`).
   void (*setup_game_settings_hook)(int joined);
+  // The start menu's Network Play screen.
+  void (*setup_open_network_play)();
+  // Gives a loaded game's active human managers their player slots; true when one is locked
+  // until he resumes control.
+  bool (*setup_attach_loaded_managers)();
   // The human managers (null: the current player's manager); the human managers' module fills
   // these in (code/human_manager_hooks.h).
   int32_t (*human_locked_count)() = nullptr;

@@ -18,9 +18,14 @@ static_assert(sizeof(STAFF_RUNTIME) == 79, "a run-time staff record is 79 bytes"
 // The run-time record of each club (6 bytes, stored raw): {-1, 0, 0} at a new game.
 #pragma pack(push, 1)
 struct CLUB_RUNTIME {
-  int32_t field_0;
-  uint8_t field_4;
-  uint8_t field_5;  // read by the match engine's motivation step
+  // The continental competition the club has qualified for (its id), -1 none.
+  int32_t continental_place;
+  // How far the club stands above (positive) or below its expected league place, scaled; set
+  // weekly by the daily loop's club standing pass.
+  int8_t performance;
+  // Important squad players with a contract grievance (the same pass); the match engine's
+  // motivation step reads it.
+  uint8_t unsettled_count;
 };
 #pragma pack(pop)
 static_assert(sizeof(CLUB_RUNTIME) == 6, "a run-time club record is 6 bytes");

@@ -90,6 +90,11 @@ std::string program_folder() {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+namespace {
+// The folder the program was started from (relative file names in its arguments mean it).
+std::string saved_starting_folder;
+}  // namespace
+
 std::string current_folder() {
   char buffer[PATH_MAX];
   if (!getcwd(buffer, sizeof(buffer))) return "";
@@ -100,9 +105,12 @@ bool change_folder(const std::string& folder) { return chdir(folder.c_str()) == 
 
 void remember_command_line(int argc, char** argv) {
   saved_arguments.assign(argv, argv + argc);
+  saved_starting_folder = current_folder();
 }
 
 const std::vector<std::string>& remembered_arguments() { return saved_arguments; }
+
+const std::string& starting_folder() { return saved_starting_folder; }
 
 void restart_process() {
   if (saved_arguments.empty()) return;

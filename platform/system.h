@@ -43,6 +43,9 @@ void end_on_terminate_signals(void (*cleanup)());
 // Remembers the program's own argument vector so that restart() can run it again.
 void remember_command_line(int argc, char** argv);
 const std::vector<std::string>& remembered_arguments();
+// The current folder when the arguments were remembered, before the program entered its
+// installation folder; "" until then.
+const std::string& starting_folder();
 // Replaces the process with a new run of the same program and arguments; returns only on failure.
 void restart_process();
 

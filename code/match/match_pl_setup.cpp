@@ -327,7 +327,7 @@ void MATCH_PLAYER::motivation_adjustments(const CLUB* own, const CLUB* opponent,
   const CLUB_RUNTIME* runtime = own ? club_runtime_of(own->id) : nullptr;
   if (division && contract && (human || value < 5) && contract->grievances == 0 &&
       contract->satisfaction > 25 && !contract->transfer_listed() &&
-      (!runtime || runtime->field_5 == 0) && professionalism > 14 &&
+      (!runtime || runtime->unsettled_count == 0) && professionalism > 14 &&
       utils_random(staff->loyalty) != 0) {
     ++value;
   }

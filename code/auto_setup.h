@@ -1,0 +1,19 @@
+#pragma once
+// Games built from an auto set-up file: KEY=VALUE lines that choose the database size, the
+// nations played in the foreground and in the background (the first foreground nation named
+// becomes the default nation) and a few switches, then build the game with `new_game`. With a
+// quick-start name the game is saved as "<name>.qst" in the KZ3_QSTART folder and freed.
+//
+// This is the least the start-up needs: nations are named by their three-letter codes or "ALL";
+// the regions, the language, the match store size and the new game's human manager are not read
+// yet (a game built to play at once has no human manager).
+
+// 1 when the game was built (and saved, with a name), else 0 (an error box tells why, except for
+// a file whose lists select no foreground default nation).
+int auto_setup_game(const char* path, const char* quick_start_name);
+
+// The auto set-up and quick-start batch files: the file named by the switch (-autosetup <file>,
+// -quickstart <file>), else the file of that name in the folder of the key KZ3_AUTOSETUP; empty
+// when neither is given. Never the current folder's file.
+const char* auto_setup_file_path();
+const char* quick_start_file_path();

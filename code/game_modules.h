@@ -1,0 +1,59 @@
+#pragma once
+// The game's modules and the four orders in which a game builds, loads, saves and frees them: one
+// row per module (its constructor with or without an archive, its save and its free), and one
+// list per order, so each order can be read at a glance. A module not built yet has no row; the
+// game runs without it.
+//
+// With them the least of creating, loading and freeing a whole game: `new_game` (database,
+// start date, run-time tables, the modules, the run-in), `load_game_data` (the database and the
+// modules from a saved game's archive) and `free_game`.
+#include <cstdint>
+
+struct GAME_MODULE {
+  const char* name;
+  // Builds the module, from the archive's entries or (null) fresh; false when it failed.
+  bool (*create)(const char* archive);
+  // Writes the module's entries into the archive (or its working files); 1 on success.
+  int (*save)(const char* archive);
+  // Frees the module; safe when it does not exist.
+  void (*free)();
+};
+
+// The orders, as lists of rows.
+struct GAME_MODULE_ORDER {
+  const GAME_MODULE* const* rows;
+  int count;
+};
+const GAME_MODULE_ORDER& game_modules_new_game_order();
+const GAME_MODULE_ORDER& game_modules_load_order();
+const GAME_MODULE_ORDER& game_modules_save_order();
+const GAME_MODULE_ORDER& game_modules_free_order();
+
+// The running competitions' table: one slot per database competition, each group's competitions
+// entered at their ids. 1, or 0 (error box) when the table cannot be had.
+int register_competitions();
+
+// Set by new_game and the load when the disk is too full or memory too short.
+extern int32_t disk_full_flag;
+extern int32_t no_memory_flag;
+// 1 (initially) lets the start-up's memory checks run; "nomemcheck" on the command line clears it.
+extern int32_t memory_check_enabled;
+// 1 once a game exists and its loop may run.
+extern int32_t game_running;
+// Nations selected in total and in the foreground (the league selection and the auto set-up).
+extern int32_t leagues_selected;
+extern int32_t foreground_leagues;
+
+// The game's first playable date from the competition groups: the season start of the default
+// nation's group, else of the first group played in the foreground (1 September 2001 for a
+// European default nation whose 2001 season starts later). 1 when a group was found.
+int set_game_start_date();
+
+// Builds a new game from the selected nations; 1 when the game exists. 0 with disk_full_flag or
+// no_memory_flag set, or after an error box; the caller frees what was built.
+int new_game(int quick_start);
+// Loads a saved or quick-start game from its archive; 1 when the game exists.
+int load_game_data(const char* path);
+// Frees every module, the run-time tables and the database; the date goes back to the start
+// menus' 1 January 2001. With the flag every player's screens are closed first. Safe to repeat.
+int free_game(int close_screens);

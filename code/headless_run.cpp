@@ -1,0 +1,88 @@
+#include "code/headless_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "code/comp/fixture.h"
+#include "code/comp/key_nation.h"
+#include "code/database/db_world_records.h"
+#include "code/game_loop.h"
+#include "code/human_stop.h"
+#include "code/match_day/match_day_stand_in.h"
+#include "framework/game_entry.h"
+
+namespace {
+constexpr int SEASON_DAY_LIMIT = 2 * 366;
+
+// The word after "-autoplay" in the command line; empty when absent.
+std::string autoplay_word() {
+  const size_t at = command_line.find("-autoplay");
+  if (at == std::string::npos) return "";
+  size_t p = at + 9;
+  while (p < command_line.size() && command_line[p] == ' ') ++p;
+  const size_t end = command_line.find(' ', p);
+  return command_line.substr(p, end == std::string::npos ? std::string::npos : end - p);
+}
+
+void print_result(const FIXTURE& f) {
+  std::printf("  %s %d-%d %s", f.home ? f.home->name : "?", f.home_goals, f.away_goals, f.away ? f.away->name : "?");
+  if (f.home_penalties != FIXTURE_NOT_PLAYED) std::printf(" (%d-%d pens)", f.home_penalties, f.away_penalties);
+  std::printf("\n");
+}
+
+// A weekly or news stop would wait for managers that a headless run has not: it goes on, unless
+// space is short, which ends the run.
+bool headless_stop(GAME_LOOP_STATE&) { return !human_stop_space_low(); }
+
+// The turn day of the default nation's group, or -1 when it has none.
+int season_turn_day() {
+  const int entry = key_nation_find_entry(key_nation_default_nation());
+  return entry < 0 ? -1 : key_nation_table[entry].turn_day;
+}
+
+void print_slot(const DATE& date, int slot, int played) {
+  char text[100];
+  date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
+  std::printf("%s: %d fixture%s played\n", text, played, played == 1 ? "" : "s");
+}
+}  // namespace
+
+bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
+
+int headless_autoplay_run() {
+  const std::string word = autoplay_word();
+  const bool season = word == "season";
+  const int days = season ? SEASON_DAY_LIMIT : std::atoi(word.c_str());
+  const int turn_day = season ? season_turn_day() : -1;
+  match_day_stand_in_observer = print_result;
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  int64_t fixtures = 0;
+  int slots = 0;
+  int result = 0;
+  bool turned = false;
+  while (slots < days * 3 && !turned) {
+    const DATE date = current_date;
+    const int slot = time_of_day;
+    const bool go_on = game_loop_pass(state, headless_stop);
+    print_slot(date, slot, state.fixtures_played);
+    fixtures += state.fixtures_played;
+    ++slots;
+    if (!go_on) {
+      std::printf("Stopped: free disk or memory below %d MB\n", HUMAN_STOP_LOW_MB);
+      result = 1;
+      break;
+    }
+    turned = season && slot == 2 && date.day == turn_day && slots > 3;
+  }
+  match_day_stand_in_observer = nullptr;
+  std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots, static_cast<long long>(fixtures));
+  std::fflush(stdout);
+  return result;
+}
+
+int headless_autoplay_no_game() {
+  std::fprintf(stderr, "-autoplay: no game was built or loaded (give -autosetup <file> or -load <file>)\n");
+  return 1;
+}

@@ -1,0 +1,124 @@
+#include "code/match_day/match_day_stand_in.h"
+
+#include <cstring>
+
+#include "code/comp/comp.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "code/database/db_world_records.h"
+#include "code/match_day/match_record.h"
+#include "framework/byte_list.h"
+#include "framework/date.h"
+#include "framework/utils.h"
+
+void (*match_day_stand_in_observer)(const FIXTURE& fixture) = nullptr;
+
+namespace {
+// Rule-word bits that ask a level match for a winner.
+constexpr uint16_t RULE_PENALTIES = 0x0001;
+constexpr uint16_t RULE_EXTRA_TIME = 0x0002;
+constexpr uint16_t RULE_SHOOT_OUT = 0x0020;
+// Outcome bytes of a tie decided after extra time and by penalties.
+constexpr uint8_t OUTCOME_EXTRA_TIME = 3;
+constexpr uint8_t OUTCOME_PENALTIES = 4;
+constexpr uint8_t OUTCOME_SHOOT_OUT = 5;
+
+int reputation_of(const CLUB* club) { return club && club->reputation > 0 ? club->reputation : 1; }
+
+// Goals of one side from `chances` chances, each scoring with a chance that grows with the
+// side's share of the two reputations (home sides a little more).
+int goals_from(int chances, int own, int other, bool home) {
+  const int percent = 8 + 30 * own / (own + other) + (home ? 4 : 0);
+  int goals = 0;
+  for (int i = 0; i < chances; ++i)
+    if (utils_random(100) < percent) ++goals;
+  return goals;
+}
+
+// Shoot-out: five kicks each, then one each until they differ.
+void shoot_out(FIXTURE& f) {
+  int home = 0, away = 0;
+  for (int kick = 0; kick < 5; ++kick) {
+    home += utils_random(4) != 0;
+    away += utils_random(4) != 0;
+  }
+  while (home == away) {
+    home += utils_random(4) != 0;
+    away += utils_random(4) != 0;
+  }
+  f.home_penalties = static_cast<uint8_t>(home);
+  f.away_penalties = static_cast<uint8_t>(away);
+  const bool home_won = home > away;
+  const uint8_t how = (f.rules & RULE_SHOOT_OUT) ? OUTCOME_SHOOT_OUT : OUTCOME_PENALTIES;
+  (home_won ? f.home_outcome : f.away_outcome) = how;
+}
+
+bool uses_aggregate(const FIXTURE& f) { return f.home_aggregate != FIXTURE_NOT_PLAYED; }
+
+// Level in the match, or over both legs when the fixture keeps an aggregate.
+bool level(const FIXTURE& f, int home, int away) {
+  if (uses_aggregate(f)) return f.home_aggregate + home == f.away_aggregate + away;
+  return home == away;
+}
+
+bool home_wins(const FIXTURE& f, int home, int away) {
+  if (uses_aggregate(f)) return f.home_aggregate + home > f.away_aggregate + away;
+  return home > away;
+}
+}  // namespace
+
+void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
+  const int home_rep = reputation_of(f.home), away_rep = reputation_of(f.away);
+  const int home_first = goals_from(3, home_rep, away_rep, true);
+  const int away_first = goals_from(3, away_rep, home_rep, false);
+  int home = home_first + goals_from(3, home_rep, away_rep, true);
+  int away = away_first + goals_from(3, away_rep, home_rep, false);
+  f.home_half_time = static_cast<uint8_t>(home_first);
+  f.away_half_time = static_cast<uint8_t>(away_first);
+  f.home_goals = static_cast<uint8_t>(home);
+  f.away_goals = static_cast<uint8_t>(away);
+  const bool decide = f.rules & (RULE_PENALTIES | RULE_EXTRA_TIME | RULE_SHOOT_OUT);
+  if (decide && level(f, home, away) && (f.rules & RULE_EXTRA_TIME)) {
+    home += goals_from(1, home_rep, away_rep, true);
+    away += goals_from(1, away_rep, home_rep, false);
+    f.home_extra_time = static_cast<uint8_t>(home);
+    f.away_extra_time = static_cast<uint8_t>(away);
+    if (!level(f, home, away)) (home_wins(f, home, away) ? f.home_outcome : f.away_outcome) = OUTCOME_EXTRA_TIME;
+  }
+  if (decide && level(f, home, away)) shoot_out(f);
+  if (uses_aggregate(f)) {
+    f.home_aggregate = static_cast<uint8_t>(f.home_aggregate + home);
+    f.away_aggregate = static_cast<uint8_t>(f.away_aggregate + away);
+  }
+  std::memset(&record, 0, sizeof record);
+  record.attendance = f.home ? f.home->attendance : 0;
+  record.player_of_match = -1;
+  record.mode = MATCH_MODE_QUICK;
+  record.length = static_cast<int16_t>(f.home_extra_time != FIXTURE_NOT_PLAYED ? 120 : 90);
+  for (MATCH_RECORD_TEAM& team : record.teams)
+    for (MATCH_RECORD_PLAYER& player : team.players) {
+      player.staff_id = -1;
+      player.player_id = -1;
+      player.left_minute_first = player.left_minute_second = player.came_on_minute = MATCH_MINUTE_NONE;
+    }
+}
+
+int match_day_stand_in_play(const DATE& date, int slot, int) {
+  FIX_MAN* calendar = fixture_calendar;
+  if (!calendar || calendar->year() != date.year) return 0;
+  // Copies first: a competition that processes a result may add or move fixtures of the slot.
+  BYTE_LIST copies;
+  calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+  int played = 0;
+  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+    FIXTURE* fixture = calendar->find_fixture(*reinterpret_cast<const FIXTURE*>(node->data));
+    if (!fixture || !fixture_unplayed(*fixture) || !fixture->home || !fixture->away) continue;
+    MATCH_RECORD record;
+    match_day_stand_in_result(*fixture, record);
+    ++played;
+    if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
+    if (COMP* comp = comp_table_get(fixture->comp_id)) comp->process_fixture(fixture, &record);
+  }
+  return played;
+}
