@@ -19,6 +19,7 @@
 #include "code/news/news.h"
 #include "code/save_version.h"
 #include "code/staff_runtime.h"
+#include "code/tactics/tactics.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -54,6 +55,9 @@ const GAME_MODULE news_row = {
       news_store = nullptr;
     },
 };
+
+const GAME_MODULE tactics_row = {
+    "tactics", tactics_create, [](const char* archive) { return tactics_save(archive) ? 1 : 0; }, tactics_free};
 
 const GAME_MODULE human_manager_row = {"human managers", human_manager_create, human_manager_save,
                                        human_manager_free};
@@ -93,13 +97,13 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 
 // ---- The orders ----
 
-const GAME_MODULE* const new_game_rows[] = {&human_manager_row, &news_row, &fixture_calendar_row,
+const GAME_MODULE* const new_game_rows[] = {&tactics_row, &human_manager_row, &news_row, &fixture_calendar_row,
                                             &competitions_row, &fog_of_war_row};
-const GAME_MODULE* const load_rows[] = {&human_manager_row, &news_row, &fixture_calendar_row,
+const GAME_MODULE* const load_rows[] = {&tactics_row, &human_manager_row, &news_row, &fixture_calendar_row,
                                         &competitions_row, &fog_of_war_row};
-const GAME_MODULE* const save_rows[] = {&competitions_row, &fixture_calendar_row, &human_manager_row,
-                                        &fog_of_war_row, &news_row};
-const GAME_MODULE* const free_rows[] = {&competitions_row, &fog_of_war_row, &fixture_calendar_row,
+const GAME_MODULE* const save_rows[] = {&competitions_row, &fixture_calendar_row, &tactics_row,
+                                        &human_manager_row, &fog_of_war_row, &news_row};
+const GAME_MODULE* const free_rows[] = {&competitions_row, &fog_of_war_row, &tactics_row, &fixture_calendar_row,
                                         &human_manager_row, &news_row};
 
 bool space_low(int32_t memory_mb) {
@@ -236,6 +240,13 @@ int load_game_data(const char* path) {
   game_created = 1;
   game_running = 1;
   game_has_save_name = 1;
+  return 1;
+}
+
+int game_modules_save(const char* archive) {
+  const GAME_MODULE_ORDER& order = game_modules_save_order();
+  for (int i = 0; i < order.count; ++i)
+    if (!order.rows[i]->save(archive)) return 0;
   return 1;
 }
 

@@ -54,6 +54,8 @@ int set_game_start_date();
 int new_game(int quick_start);
 // Loads a saved or quick-start game from its archive; 1 when the game exists.
 int load_game_data(const char* path);
+// Writes every module's entries into the archive in the save order; 1 when all were written.
+int game_modules_save(const char* archive);
 // Frees every module, the run-time tables and the database; the date goes back to the start
 // menus' 1 January 2001. With the flag every player's screens are closed first. Safe to repeat.
 int free_game(int close_screens);

@@ -297,7 +297,10 @@ int32_t start_menu_handle(int16_t event) {
     game_hooks.setup_game_settings_hook(0);
     return screen_redraw;
   }
-  if (int32_t code = start_menu_automatic_step()) return code;
+  if (!automatic_done) {
+    automatic_done = true;
+    if (int32_t code = start_menu_automatic_step()) return code;
+  }
   if (int32_t code = file_choice_step()) return code;
   if (event == -1) return 0;
   const int32_t code = s.object_command(event);
@@ -350,8 +353,6 @@ int load_file_kind(const std::string& name) {
 }
 
 int32_t start_menu_automatic_step() {
-  if (automatic_done) return 0;
-  automatic_done = true;
   if (int32_t code = load_switch_step()) return code;
   if (int32_t code = batch_step()) return code;
   return auto_setup_step();

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -62,13 +63,18 @@ std::string read_file(const std::string& path) {
 }
 
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment, std::string* stderr_text) {
+                const std::vector<std::string>& environment, std::string* stderr_text,
+                std::string* stdout_text) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return -1;
+  // Standard output goes to a file while standard error fills the pipe, so neither can block.
+  std::FILE* output = stdout_text ? std::tmpfile() : nullptr;
+  if (stdout_text && !output) return -1;
   pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
     dup2(pipe_ends[1], 2);
+    if (output) dup2(fileno(output), 1);
     close(pipe_ends[0]);
     close(pipe_ends[1]);
     for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
@@ -86,7 +92,14 @@ int run_program(const std::string& program, const std::vector<std::string>& argu
   while ((count = read(pipe_ends[0], buffer, sizeof(buffer))) > 0) text.append(buffer, count);
   close(pipe_ends[0]);
   int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  const bool ended = waitpid(child, &status, 0) == child && WIFEXITED(status);
+  if (output) {
+    stdout_text->clear();
+    std::rewind(output);
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, output)) stdout_text->append(buffer, n);
+    std::fclose(output);
+  }
+  if (!ended) return -1;
   if (stderr_text) *stderr_text = text;
   return WEXITSTATUS(status);
 }

@@ -62,9 +62,10 @@ std::string read_file(const std::string& path);
 
 // Starts a program of the build with arguments and extra "NAME=value" environment entries, waits
 // for it and returns its exit status (0-255), or -1 when it could not run. Its standard error is
-// returned in `stderr_text`.
+// returned in `stderr_text`, its standard output in `stdout_text`.
 int run_program(const std::string& program, const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment, std::string* stderr_text = nullptr);
+                const std::vector<std::string>& environment, std::string* stderr_text = nullptr,
+                std::string* stdout_text = nullptr);
 // The path of a program in the build's game folder.
 std::string game_program(const std::string& name);
 

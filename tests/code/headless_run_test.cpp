@@ -1,0 +1,49 @@
+// The headless run as a whole program: a game built from the sample auto set-up file on the
+// sample world plays the days asked with stand-in results, the same from the same seed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/test_env.h"
+
+namespace {
+
+std::vector<std::string> headless_environment(const test::TempFolder& folder) {
+  return {"KZ_LOCK_FILE=" + folder.file("game.lock"), "KZ_SETTINGS=" + folder.file("settings.cfg"),
+          "KZ3_PREFS=" + folder.path(), "KZ3_QSTART=" + folder.file("qstart"), "KZ_HEADLESS=1"};
+}
+
+int count_lines_with(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
+  test::TempFolder folder;
+  const std::string setup = std::string(KZ_SOURCE_DIR) + "/tools/autosetup/england.cfg";
+  const std::vector<std::string> arguments = {"-nosound", "-seed", "7", "-autosetup", setup, "-autoplay", "30"};
+  std::string errors, first, second;
+  ASSERT_EQ(test::run_program(test::game_program("kz0102"), arguments, headless_environment(folder), &errors, &first), 0)
+      << errors;
+  EXPECT_EQ(count_lines_with(first, " played\n"), 90);
+  EXPECT_NE(first.find("Played 30 days, 90 time slots"), std::string::npos) << first;
+  ASSERT_EQ(test::run_program(test::game_program("kz0102"), arguments, headless_environment(folder), &errors, &second), 0);
+  EXPECT_EQ(first, second);
+}
+
+TEST(HeadlessRun, WithoutAGameTheRunFails) {
+  test::TempFolder folder;
+  test::write_file(folder.file("nothing.cfg"), "DATABASE=NORMAL\n");
+  std::string errors;
+  for (const std::string& setup : {folder.file("nothing.cfg"), folder.file("missing.cfg")}) {
+    EXPECT_NE(test::run_program(test::game_program("kz0102"), {"-nosound", "-autosetup", setup, "-autoplay", "3"},
+                                headless_environment(folder), &errors),
+              0)
+        << setup;
+    EXPECT_NE(errors.find("-autoplay: no game"), std::string::npos) << errors;
+  }
+}
+
+}  // namespace
