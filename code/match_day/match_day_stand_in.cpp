@@ -7,7 +7,7 @@
 #include "code/comp/fix_man.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
-#include "code/match_day/match_record.h"
+#include "code/match/match_record.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/utils.h"
@@ -93,14 +93,14 @@ void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
   }
   std::memset(&record, 0, sizeof record);
   record.attendance = f.home ? f.home->attendance : 0;
-  record.player_of_match = -1;
-  record.mode = MATCH_MODE_QUICK;
-  record.length = static_cast<int16_t>(f.home_extra_time != FIXTURE_NOT_PLAYED ? 120 : 90);
+  record.player_of_the_match = -1;
+  record.mode = 1;  // quick
+  record.length_minutes = static_cast<int16_t>(f.home_extra_time != FIXTURE_NOT_PLAYED ? 120 : 90);
   for (MATCH_RECORD_TEAM& team : record.teams)
     for (MATCH_RECORD_PLAYER& player : team.players) {
       player.staff_id = -1;
       player.player_id = -1;
-      player.left_minute_first = player.left_minute_second = player.came_on_minute = MATCH_MINUTE_NONE;
+      player.left_minute_first = player.left_minute = player.came_on_minute = MATCH_RECORD_NO_MINUTE;
     }
 }
 

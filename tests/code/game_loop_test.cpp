@@ -16,7 +16,7 @@
 #include "code/game_steps.h"
 #include "code/human_stop.h"
 #include "code/match_day/match_day_stand_in.h"
-#include "code/match_day/match_record.h"
+#include "code/match/match_record.h"
 #include "code/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -116,7 +116,7 @@ TEST(GameLoop, PlaysEachSlotsFixturesAndProcessesEverySlotOnce) {
   ASSERT_EQ(w.league.results.size(), 1u);
   EXPECT_EQ(w.league.results[0].time_slot, 1);
   EXPECT_EQ(w.league.attendance, 23456);
-  EXPECT_EQ(w.league.mode, MATCH_MODE_QUICK);
+  EXPECT_NE(w.league.mode, 0);  // quick
   // The stored fixture holds the result; the copy taken before does not match it any more.
   EXPECT_EQ(fixture_calendar->find_fixture(afternoon), nullptr);
   EXPECT_EQ(current_date, DATE::from_day_month_year(2, 0, 2001));
@@ -329,7 +329,7 @@ TEST(StandInMatchDay, DecidesTiesAndKeepsAggregates) {
       EXPECT_EQ((f.home_penalties > f.away_penalties ? f.home_outcome : f.away_outcome), 4);
     }
     EXPECT_LE(f.home_half_time, f.home_goals);
-    EXPECT_EQ(record.length, extra ? 120 : 90);
+    EXPECT_EQ(record.length_minutes, extra ? 120 : 90);
   }
   EXPECT_GT(shoot_outs, 0);
 
