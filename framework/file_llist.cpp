@@ -343,7 +343,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
   }
   if (!file.is_open()) return show_failure(steps.open_last);
   int64_t new_last = *last;
-  if (!writer.check_chain(*first == -1 ? *last : *first, *last) ||
+  if (!writer.check_chain(*first, *last) ||
       !writer.add_after(new_last, record, false) || !writer.close(steps.append_record)) {
     return 0;
   }
@@ -391,7 +391,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
     if (!writer.rewrite_first(*first, record_of(rest, scratch))) return 0;
     new_last = *first;
     rest = rest->next;
-  } else if (!writer.check_chain(*first == -1 ? *last : *first, *last)) {
+  } else if (!writer.check_chain(*first, *last)) {
     return 0;
   }
   for (BYTE_LIST_NODE* item = rest; item; item = item->next) {

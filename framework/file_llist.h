@@ -6,7 +6,8 @@
 // which later additions overwrite before the file grows.
 //
 // Chain states: never written (first -1, last -1); holding records (both set); emptied (first set,
-// last -1). The file is opened and closed inside every call.
+// last -1). A last with no first (-1) is a damaged chain: it cannot be read back, so nothing is
+// added to it. The file is opened and closed inside every call.
 #include <cstdint>
 
 struct BYTE_LIST;

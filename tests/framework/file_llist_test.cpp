@@ -153,8 +153,9 @@ TEST_F(FileLlistTest, DamagedChainsAreRefused) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("Disk I/O Error"), std::string::npos) << boxes[0];
   }
-  // Adding after a last node that is not on the chain, or into a spare node that is not a free
-  // node of the file, changes nothing, whether one record or a list is added.
+  // Adding after a last node that is not on the chain (or to a chain with no first), or into a
+  // spare node that is not a free node of the file, changes nothing, whether one record or a list
+  // is added.
   struct AddCase {
     const char* what;
     std::string image;
@@ -169,6 +170,7 @@ TEST_F(FileLlistTest, DamagedChainsAreRefused) {
       {"last outside", nodes({{"rec-00", -1}}), {0, 9 * node}, 168, 419, seek_last},
       {"last not on the chain", nodes({{"rec-00", -1}, {"rec-01", -1}}), {0, node}, 168, 419,
        seek_last},
+      {"last without a first", nodes({{"rec-00", -1}}), {-1, 0}, 168, 419, seek_last},
       {"spare outside", nodes({{"rec-00", 9 * node}}), {0, 0}, 188, 439, seek_spare},
       {"spare is last", nodes({{"rec-00", 0}}), {0, 0}, 188, 439, seek_spare},
       {"spare inside a node", nodes({{"rec-00", node + 2}, {"rec-01", -1}}), {0, 0}, 188, 439,
