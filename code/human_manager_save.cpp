@@ -28,9 +28,9 @@
 #include "code/human_manager.h"
 #include "code/manager_password.h"
 #include "code/save_version.h"
+#include "code/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
-#include "framework/zipdir.h"
 
 static_assert(std::endian::native == std::endian::little, "human_manager.dat is read as it is held");
 
@@ -113,17 +113,7 @@ const uint8_t* bytes_of(const HUMAN_MANAGER_INFO& r, const FIELD& f) {
 
 // ---- writing ----
 
-struct OUT {
-  std::vector<uint8_t> bytes;
-  void put(const void* data, size_t length) {
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    bytes.insert(bytes.end(), p, p + length);
-  }
-  void zeros(size_t length) { bytes.insert(bytes.end(), length, 0); }
-  void put_int(int32_t value) { put(&value, 4); }
-};
-
-void write_fields(OUT& out, const HUMAN_MANAGER_INFO& r, const FIELD* fields, size_t count) {
+void write_fields(ENTRY_OUT& out, const HUMAN_MANAGER_INFO& r, const FIELD* fields, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     const FIELD& f = fields[i];
     if (!holds(f, LATEST)) continue;
@@ -140,22 +130,9 @@ void write_fields(OUT& out, const HUMAN_MANAGER_INFO& r, const FIELD* fields, si
 
 // ---- reading ----
 
-struct IN {
-  const uint8_t* at;
-  size_t left;
-  bool take(void* out, size_t length) {
-    if (length > left) return false;
-    std::memcpy(out, at, length);
-    at += length;
-    left -= length;
-    return true;
-  }
-  bool take_int(int32_t& value) { return take(&value, 4); }
-};
-
 // An old slot: the tactic without its player instruction entries, which are made from the old
 // table of one instruction word per player, the second word taking its two default fields.
-bool read_narrow_slot(IN& in, TACTIC_SLOT& slot) {
+bool read_narrow_slot(ENTRY_IN& in, TACTIC_SLOT& slot) {
   if (!in.take(&slot.tactic, NARROW_TACTIC_BYTES)) return false;
   for (int player = 0; player < FORMATION_SLOTS; ++player) {
     slot.tactic.player_instructions[player][0] = slot.tactic.former_player_instructions[player];
@@ -167,7 +144,7 @@ bool read_narrow_slot(IN& in, TACTIC_SLOT& slot) {
                  sizeof(TACTIC_SLOT) - sizeof(FORMATION));
 }
 
-bool read_field(IN& in, const FIELD& f, HUMAN_MANAGER_INFO& r) {
+bool read_field(ENTRY_IN& in, const FIELD& f, HUMAN_MANAGER_INFO& r) {
   switch (f.form) {
     case PLAIN:
       return in.take(bytes_of(r, f), static_cast<size_t>(f.bytes));
@@ -197,7 +174,7 @@ bool read_field(IN& in, const FIELD& f, HUMAN_MANAGER_INFO& r) {
   return false;
 }
 
-bool read_fields(IN& in, HUMAN_MANAGER_INFO& r, const FIELD* fields, size_t count, int64_t version) {
+bool read_fields(ENTRY_IN& in, HUMAN_MANAGER_INFO& r, const FIELD* fields, size_t count, int64_t version) {
   for (size_t i = 0; i < count; ++i) {
     if (holds(fields[i], version) && !read_field(in, fields[i], r)) return false;
   }
@@ -206,7 +183,7 @@ bool read_fields(IN& in, HUMAN_MANAGER_INFO& r, const FIELD* fields, size_t coun
 
 bool staff_id_or_none(int32_t id) { return id == -1 || (id >= 0 && id < db_staff_count); }
 
-bool read_nicknames(IN& in, HUMAN_MANAGER_INFO& r) {
+bool read_nicknames(ENTRY_IN& in, HUMAN_MANAGER_INFO& r) {
   int32_t count = 0;
   if (!in.take_int(count) || count < 0 || count > db_staff_count ||
       static_cast<size_t>(count) * sizeof(NICKNAME) > in.left) {
@@ -269,23 +246,10 @@ bool settle_record(HUMAN_MANAGER_INFO& r, const HUMAN_MANAGER_INFO& fresh) {
   return true;
 }
 
-// The whole entry, or false when it cannot be read or is larger than any entry of this staff
-// table can be.
-bool read_entry(const char* archive, std::vector<uint8_t>& bytes) {
-  ZIP_HANDLE* entry =
-      zopen(archive, HUMAN_MANAGER_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) return false;
-  const size_t largest = 4 + 8 + HUMAN_MANAGER_RECORDS *
-                                     (4 + sizeof(TACTIC_SLOT) * HUMAN_TACTIC_SLOTS + 4096 +
-                                      sizeof(NICKNAME) * static_cast<size_t>(std::max(db_staff_count, 0)));
-  uint8_t chunk[65536];
-  int32_t got;
-  while ((got = zread(chunk, 1, sizeof(chunk), entry)) > 0 && bytes.size() <= largest) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  bool whole = !zerror(entry) && bytes.size() <= largest;
-  zclose(&entry);
-  return whole;
+// The largest entry of this staff table.
+size_t largest_entry() {
+  return 4 + 8 + HUMAN_MANAGER_RECORDS * (4 + sizeof(TACTIC_SLOT) * HUMAN_TACTIC_SLOTS + 4096 +
+                                          sizeof(NICKNAME) * static_cast<size_t>(std::max(db_staff_count, 0)));
 }
 }  // namespace
 
@@ -294,7 +258,7 @@ int HUMAN_MANAGER::save_to_disk(const char* archive) const {
     ERROR_REPORT();
     return 0;
   }
-  OUT out;
+  ENTRY_OUT out;
   out.put_int(HUMAN_MANAGER_RECORDS);
   for (int h = 0; h < HUMAN_MANAGER_RECORDS; ++h) {
     const HUMAN_MANAGER_INFO& r = records_[h];
@@ -307,16 +271,7 @@ int HUMAN_MANAGER::save_to_disk(const char* archive) const {
   for (int h = 0; h < HUMAN_MANAGER_RECORDS; ++h) {
     write_fields(out, records_[h], TRAILING_SLOTS, std::size(TRAILING_SLOTS));
   }
-  ZIP_HANDLE* entry =
-      zopen(archive, HUMAN_MANAGER_ENTRY_NAME, ZIP_MODE_APPEND, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) {
-    ERROR_REPORT();
-    return 0;
-  }
-  int32_t size = static_cast<int32_t>(out.bytes.size());
-  bool written = zwrite(out.bytes.data(), 1, size, entry) == size;
-  bool closed = zclose(&entry) == 0;
-  if (!written || !closed) {
+  if (!saved_entry_write(archive, HUMAN_MANAGER_ENTRY_NAME, out.bytes)) {
     ERROR_REPORT();
     return 0;
   }
@@ -330,7 +285,7 @@ int HUMAN_MANAGER::load_from_disk(const char* archive) {
   HUMAN_MANAGER loaded;
   bool read = false;
   try {
-    read = archive && read_entry(archive, bytes) &&
+    read = archive && saved_entry_read(archive, HUMAN_MANAGER_ENTRY_NAME, largest_entry(), bytes) &&
            loaded.read_records(bytes.data(), bytes.size(), fresh);
   } catch (const std::bad_alloc&) {
     read = false;
@@ -352,7 +307,7 @@ int HUMAN_MANAGER::load_from_disk(const char* archive) {
 
 bool HUMAN_MANAGER::read_records(const uint8_t* data, size_t size, const HUMAN_MANAGER& fresh) {
   const int64_t version = save_version_magnitude();
-  IN in{data, size};
+  ENTRY_IN in{data, size};
   int32_t count = 0;
   if (!records_ || !fresh.records_ || !in.take_int(count) || count != HUMAN_MANAGER_RECORDS) {
     return false;

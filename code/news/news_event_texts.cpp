@@ -50,9 +50,7 @@ int host_bids_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out
                 n1.grammar, n1.grammar, joint.grammar, joint.grammar, n2.grammar, n2.grammar, n3.grammar, n3.grammar,
                 c.grammar, c.grammar, n1.text, joint.text, n2.text, n3.text, year, c.text);
   }
-  out.set_text(text);
-  comp_text_add_links(&out, {&n1, &joint, &n2, &n3, &c});
-  return 1;
+  return set_linked_text(out, text, {&n1, &joint, &n2, &n3, &c});
 }
 
 // ---- 5: the host of a tournament chosen ----

@@ -74,9 +74,7 @@ int rearranged_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& ou
               h.grammar, h.grammar, a.grammar, a.grammar, f, f, PLAIN_GRAMMAR, c.grammar, c.grammar, o.grammar,
               o.grammar, other.grammar, other.grammar, PLAIN_GRAMMAR, h.text, a.text, fixture.text, moved.text, c.text,
               o.text, other.text, former.text);
-  out.set_text(text);
-  comp_text_add_links(&out, {&h, &a, &fixture, &c, &o, &other});
-  return 1;
+  return set_linked_text(out, text, {&h, &a, &fixture, &c, &o, &other});
 }
 
 // ---- 3: a match chosen or moved for television ----
@@ -171,9 +169,7 @@ int fixture_list_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& 
               team.grammar, team.grammar, opponent[0].grammar, opponent[1].grammar, opponent[2].grammar, PLAIN_GRAMMAR,
               PLAIN_GRAMMAR, PLAIN_GRAMMAR, team.text, games[0], games[1], games[2], dates[0].text, dates[1].text,
               dates[2].text);
-  out.set_text(text);
-  comp_text_add_links(&out, {&league, &team, &opponent[0], &opponent[1], &opponent[2]});
-  return 1;
+  return set_linked_text(out, text, {&league, &team, &opponent[0], &opponent[1], &opponent[2]});
 }
 
 // ---- 20: a cup pairing ----

@@ -227,9 +227,7 @@ int invitation_answer_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_T
                            "Falkirk)>{} to a friendly competition starting on the {}<%s - Date string>.",
                 t1.grammar, t1.grammar, t2.grammar, t2.grammar, PLAIN_GRAMMAR, t1.text, t2.text, day.text);
   }
-  out.set_text(text);
-  comp_text_add_links(&out, {&t1, &t2, &name});
-  return 1;
+  return set_linked_text(out, text, {&t1, &t2, &name});
 }
 
 // ---- 11: a friendly tournament cancelled ----

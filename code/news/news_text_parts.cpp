@@ -59,6 +59,12 @@ int set_names_text(COMP_TEXT& out, const char* words, std::initializer_list<TEXT
   return 1;
 }
 
+int set_linked_text(COMP_TEXT& out, const char* text, std::initializer_list<const TEXT_NAME*> names) {
+  out.set_text(text);
+  comp_text_add_links(&out, names);
+  return 1;
+}
+
 CLUB* ITEM_RECORDS::club(int k) { return club_by_id(item_.parameters[k]); }
 
 CLUB* ITEM_RECORDS::optional_club(int k) { return item_.parameters[k] == -1 ? nullptr : club(k); }

@@ -76,6 +76,8 @@ void format_names(char* text, size_t size, const char* words, std::initializer_l
 void format_names(char* text, size_t size, const char* words, const TEXT_NAME* names, size_t count);
 // The same as the text of `out`, with the names' links; 1.
 int set_names_text(COMP_TEXT& out, const char* words, std::initializer_list<TEXT_NAME> names);
+// The text as the text of `out`, with the links of the names given; 1.
+int set_linked_text(COMP_TEXT& out, const char* text, std::initializer_list<const TEXT_NAME*> names);
 
 // A date as the texts write it, without a time of day.
 enum DATE_FORM { DATE_WITH_WEEKDAY, DATE_WEEKDAY_DAY_MONTH, DATE_PLAIN };

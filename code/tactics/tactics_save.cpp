@@ -16,16 +16,15 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <iterator>
 #include <new>
 #include <vector>
 
 #include "code/database/db_tables.h"
 #include "code/save_version.h"
+#include "code/saved_entry.h"
 #include "code/tactics/tactics.h"
 #include "framework/message_box.h"
-#include "framework/zipdir.h"
 
 static_assert(std::endian::native == std::endian::little, "tactics.dat is read as it is held");
 
@@ -69,13 +68,7 @@ size_t stored_size(const PART (&parts)[N], int64_t version) {
 
 // ---- writing ----
 
-struct OUT {
-  std::vector<uint8_t> bytes;
-  void put(const void* data, size_t length) {
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    bytes.insert(bytes.end(), p, p + length);
-  }
-  void put_int(int32_t value) { put(&value, 4); }
+struct OUT : ENTRY_OUT {
   template <size_t N, typename T>
   void put_record(const T& record, const PART (&parts)[N]) {
     for (const PART& part : parts) {
@@ -86,18 +79,8 @@ struct OUT {
 
 // ---- reading ----
 
-struct IN {
-  const uint8_t* at;
-  size_t left;
+struct IN : ENTRY_IN {
   int64_t version;
-  bool take(void* out, size_t length) {
-    if (length > left) return false;
-    std::memcpy(out, at, length);
-    at += length;
-    left -= length;
-    return true;
-  }
-  bool take_int(int32_t& value) { return take(&value, 4); }
   template <size_t N, typename T>
   bool take_record(T& record, const PART (&parts)[N]) {
     for (const PART& part : parts) {
@@ -161,22 +144,12 @@ bool result_sound(const FORMATION_RESULT& r, int index) {
          std::isfinite(double{r.results_rating}) && std::isfinite(double{r.defensive_rating});
 }
 
-// The whole entry, or false when it cannot be read or is larger than any entry can be.
-bool read_whole_entry(const char* archive, std::vector<uint8_t>& bytes) {
-  ZIP_HANDLE* entry = zopen(archive, TACTICS_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) return false;
+// The largest entry the current database can have.
+size_t largest_entry() {
   const size_t records = static_cast<size_t>(std::max(db_club_count, 0)) + TACTICS_PERSONAL_RECORDS +
                          2 * GROWN_RECORDS;
-  const size_t largest = 5 * 4 + sizeof(FORMATION) * TACTICS_FORMATIONS + sizeof(CLUB_TACTICS) * records +
-                         sizeof(FORMATION_RESULT) * TACTICS_FORMATIONS + 4 * TACTICS_KNOWN_SHAPES;
-  uint8_t chunk[65536];
-  int32_t got;
-  while ((got = zread(chunk, 1, sizeof(chunk), entry)) > 0 && bytes.size() <= largest) {
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  bool whole = !zerror(entry) && bytes.size() <= largest;
-  zclose(&entry);
-  return whole;
+  return 5 * 4 + sizeof(FORMATION) * TACTICS_FORMATIONS + sizeof(CLUB_TACTICS) * records +
+         sizeof(FORMATION_RESULT) * TACTICS_FORMATIONS + 4 * TACTICS_KNOWN_SHAPES;
 }
 
 }  // namespace
@@ -196,15 +169,7 @@ bool TACTICS::save_to_disk(const char* archive) const {
   out.put_int(result_count_);
   out.put(results_, sizeof(FORMATION_RESULT) * static_cast<size_t>(result_count_));
   out.put(known_shapes_, sizeof(known_shapes_));
-  ZIP_HANDLE* entry = zopen(archive, TACTICS_ENTRY_NAME, ZIP_MODE_APPEND, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) {
-    ERROR_REPORT();
-    return false;
-  }
-  int32_t size = static_cast<int32_t>(out.bytes.size());
-  bool written = zwrite(out.bytes.data(), 1, size, entry) == size;
-  bool closed = zclose(&entry) == 0;
-  if (!written || !closed) {
+  if (!saved_entry_write(archive, TACTICS_ENTRY_NAME, out.bytes)) {
     ERROR_REPORT();
     return false;
   }
@@ -216,7 +181,8 @@ bool TACTICS::load_from_disk(const char* archive) {
   TACTICS loaded{EMPTY{}};
   bool read = false;
   try {
-    read = archive && read_whole_entry(archive, bytes) && loaded.read_entry(bytes.data(), bytes.size());
+    read = archive && saved_entry_read(archive, TACTICS_ENTRY_NAME, largest_entry(), bytes) &&
+           loaded.read_entry(bytes.data(), bytes.size());
   } catch (const std::bad_alloc&) {
     read = false;
   }
@@ -229,7 +195,7 @@ bool TACTICS::load_from_disk(const char* archive) {
 }
 
 bool TACTICS::read_entry(const uint8_t* data, size_t size) {
-  IN in{data, size, save_version_magnitude()};
+  IN in{{data, size}, save_version_magnitude()};
   presets_ = new FORMATION[TACTICS_PRESETS];
   defaults_ = new FORMATION[TACTICS_DEFAULTS];
   if (!read_formations(in, presets_, TACTICS_PRESETS) || !read_formations(in, defaults_, TACTICS_DEFAULTS)) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "code/match/match_events.h"
 #include "framework/game_entry.h"
@@ -21,6 +22,12 @@ struct FatalEnd {};
 [[noreturn]] void throw_fatal() { throw FatalEnd{}; }
 
 const MATCH_EVENT_TYPE& type_of(int number) { return match_event_types[number]; }
+
+// The eight flags of an event type in the order of its "=" line.
+std::vector<int> flags_of(const MATCH_EVENT_TYPE& type) {
+  return {type.priority,     type.sound_only,     type.follow_on,     type.highlight,
+          type.record_count, type.sound_position, type.sound_channel, type.clear};
+}
 
 class EventConfigTest : public ::testing::Test {
  protected:
@@ -98,14 +105,7 @@ TEST_F(EventConfigTest, FlagsVariantsAndClamps) {
       "=6, 1, 0, 1\n 0, 2, 1, 0, 0 trailing words\n>1,100,\nGy\nRy\n");
   ASSERT_FALSE(read(text));
   const MATCH_EVENT_TYPE& three = type_of(3);
-  EXPECT_EQ(three.priority, 2);
-  EXPECT_EQ(three.sound_only, 1);
-  EXPECT_EQ(three.follow_on, 1);
-  EXPECT_EQ(three.highlight, 1);
-  EXPECT_EQ(three.record_count, 11);
-  EXPECT_EQ(three.sound_position, 2);
-  EXPECT_EQ(three.sound_channel, 1);
-  EXPECT_EQ(three.clear, 1);
+  EXPECT_EQ(flags_of(three), (std::vector<int>{2, 1, 1, 1, 11, 2, 1, 1}));  // 15 records cut to 11
   // The fixture's own variant of event 3 came first: rarity 1 like the first one here.
   ASSERT_EQ(three.variant_count, 4);
   EXPECT_EQ(three.variants[1].weight, 40);
@@ -118,10 +118,7 @@ TEST_F(EventConfigTest, FlagsVariantsAndClamps) {
   EXPECT_STREQ(three.variants[1].game_text, "one<P1>");
   EXPECT_STREQ(three.variants[1].report_text, "r one");
   EXPECT_EQ(type_of(4).record_count, 0);
-  EXPECT_EQ(type_of(6).priority, 1);
-  EXPECT_EQ(type_of(6).follow_on, 1);
-  EXPECT_EQ(type_of(6).record_count, 2);
-  EXPECT_EQ(type_of(6).sound_position, 1);
+  EXPECT_EQ(flags_of(type_of(6)), (std::vector<int>{1, 0, 1, 0, 2, 1, 0, 0}));
   EXPECT_EQ(boxes(), 0u);
 }
 

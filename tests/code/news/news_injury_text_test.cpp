@@ -88,12 +88,17 @@ RESULT_REF result(int goals_for, int goals_against, int32_t match_number = STORE
   return r;
 }
 
+// Every text test: the news test world with the injury module stood in.
+class InjuryText : public ::testing::Test {
+ protected:
+  NewsTextWorld world_;
+  FakeInjuries injuries_;
+};
+
 STAFF* own_reader() { return NewsTextWorld::manager_of(0); }
 STAFF* other_reader() { return NewsTextWorld::manager_of(1); }
 
-TEST(InjuryText, Headlines) {
-  NewsTextWorld world;
-  FakeInjuries injuries;
+TEST_F(InjuryText, Headlines) {
   struct CASE {
     int type;
     int32_t days;
@@ -127,10 +132,8 @@ TEST(InjuryText, Headlines) {
   EXPECT_EQ(links_of(out), "");
 }
 
-TEST(InjuryText, InTrainingByTheReadersClub) {
-  NewsTextWorld world;
+TEST_F(InjuryText, InTrainingByTheReadersClub) {
   test::ScopedLanguage english(LANGUAGE_ENGLISH);
-  FakeInjuries injuries;
   struct CASE {
     const char* what;
     int type;
@@ -171,10 +174,8 @@ TEST(InjuryText, InTrainingByTheReadersClub) {
   }
 }
 
-TEST(InjuryText, Illnesses) {
-  NewsTextWorld world;
+TEST_F(InjuryText, Illnesses) {
   test::ScopedLanguage english(LANGUAGE_ENGLISH);
-  FakeInjuries injuries;
   NEWS_ITEM item = injury(FLU, 5);
   COMP_TEXT out;
   EXPECT_EQ(item_text(item, own_reader(), 1, &out), "First0 Second0 will be out for a few days with flu.");
@@ -188,10 +189,8 @@ TEST(InjuryText, Illnesses) {
   EXPECT_EQ(links_of(out), "Cor=2005; Alpha=2005");
 }
 
-TEST(InjuryText, InAMatch) {
-  NewsTextWorld world;
+TEST_F(InjuryText, InAMatch) {
   test::ScopedLanguage english(LANGUAGE_ENGLISH);
-  FakeInjuries injuries;
   struct CASE {
     const char* what;
     NEWS_ITEM item;
@@ -225,9 +224,7 @@ TEST(InjuryText, InAMatch) {
   }
 }
 
-TEST(InjuryText, SwedishTellsTwoTypesInItsOwnWords) {
-  NewsTextWorld world;
-  FakeInjuries injuries;
+TEST_F(InjuryText, SwedishTellsTwoTypesInItsOwnWords) {
   {
     test::ScopedLanguage swedish(LANGUAGE_SWEDISH);
     // "... är borta från spel i ... efter att han fått ... under träningen i Wednesdays."
@@ -249,9 +246,7 @@ TEST(InjuryText, SwedishTellsTwoTypesInItsOwnWords) {
             "tr\xE4ningen i onsdags.");
 }
 
-TEST(InjuryText, IdsThatNameNoRecordAreRefused) {
-  NewsTextWorld world;
-  FakeInjuries injuries;
+TEST_F(InjuryText, IdsThatNameNoRecordAreRefused) {
   struct CASE {
     int k;
     int32_t value;

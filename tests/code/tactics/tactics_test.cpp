@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
@@ -276,22 +277,22 @@ FIXTURE played(CLUB& home, CLUB& away, int home_goals, int away_goals) {
   return f;
 }
 
+// A formation's counters: played, won, drawn, lost, goals for and against, points.
+std::vector<int> counters_of(const FORMATION_RESULT& r) {
+  return {r.played, r.won, r.drawn, r.lost, r.goals_for, r.goals_against, r.points};
+}
+
 TEST_F(Tactics, FormationResultsCountMatchesBetweenComputerSides) {
   store().set_club_formation(&club(4), 3, false);
   FIXTURE win = played(club(3), club(4), 2, 1);
   store().record_formation_result(&win);
   const FORMATION_RESULT& home = store().result(0);
-  EXPECT_EQ(home.played, 1);
-  EXPECT_EQ(home.won, 1);
-  EXPECT_EQ(home.points, 3);
-  EXPECT_EQ(home.goals_for, 2);
-  EXPECT_EQ(home.goals_against, 1);
+  EXPECT_EQ(counters_of(home), (std::vector<int>{1, 1, 0, 0, 2, 1, 3}));
   EXPECT_DOUBLE_EQ(home.attacking_rating, 36.0);
   EXPECT_DOUBLE_EQ(home.results_rating, 54.0);
   EXPECT_DOUBLE_EQ(home.defensive_rating, 18.0);
   const FORMATION_RESULT& away = store().result(3);
-  EXPECT_EQ(away.lost, 1);
-  EXPECT_EQ(away.points, 0);
+  EXPECT_EQ(counters_of(away), (std::vector<int>{1, 0, 0, 1, 1, 2, 0}));
   EXPECT_DOUBLE_EQ(away.attacking_rating, 0.5 * 1 * 1 / 1);  // P/A = 1/2, F/P = 1, S/P = 1
 
   // A human manager at his desk keeps the match out; one away on holiday does not.
