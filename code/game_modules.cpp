@@ -3,6 +3,8 @@
 #include "code/comp/comp.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
+#include "code/comp/friendly.h"
+#include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
@@ -14,6 +16,7 @@
 #include "code/fog_of_war.h"
 #include "code/game.h"
 #include "code/game_config.h"
+#include "code/comp_registration.h"
 #include "code/game_loop.h"
 #include "code/human_manager.h"
 #include "code/news/news.h"
@@ -88,6 +91,8 @@ const GAME_MODULE competitions_row = {
     },
 };
 
+const GAME_MODULE friendly_row = {"friendlies", friendly_create, [](const char*) { return 1; }, friendly_free};
+
 const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_save, fog_of_war_free};
 
 template <int N>
@@ -97,13 +102,13 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 
 // ---- The orders ----
 
-const GAME_MODULE* const new_game_rows[] = {&tactics_row, &human_manager_row, &news_row, &fixture_calendar_row,
+const GAME_MODULE* const new_game_rows[] = {&tactics_row, &human_manager_row, &news_row, &friendly_row, &fixture_calendar_row,
                                             &competitions_row, &fog_of_war_row};
-const GAME_MODULE* const load_rows[] = {&tactics_row, &human_manager_row, &news_row, &fixture_calendar_row,
+const GAME_MODULE* const load_rows[] = {&tactics_row, &human_manager_row, &news_row, &friendly_row, &fixture_calendar_row,
                                         &competitions_row, &fog_of_war_row};
 const GAME_MODULE* const save_rows[] = {&competitions_row, &fixture_calendar_row, &tactics_row,
                                         &human_manager_row, &fog_of_war_row, &news_row};
-const GAME_MODULE* const free_rows[] = {&competitions_row, &fog_of_war_row, &tactics_row, &fixture_calendar_row,
+const GAME_MODULE* const free_rows[] = {&competitions_row, &fog_of_war_row, &tactics_row, &friendly_row, &fixture_calendar_row,
                                         &human_manager_row, &news_row};
 
 bool space_low(int32_t memory_mb) {
@@ -174,17 +179,6 @@ const GAME_MODULE_ORDER& game_modules_free_order() {
   return order;
 }
 
-int register_competitions() {
-  if (!comp_table_create(db_comp_count)) {
-    ERROR_REPORT();
-    return 0;
-  }
-  for (const KEY_NATION& entry : key_nation_table)
-    for (int32_t c = 0; entry.comps && c < entry.comp_count; ++c)
-      if (entry.comps[c]) comp_table_enter(entry.comps[c]);
-  return 1;
-}
-
 int set_game_start_date() {
   for (const KEY_NATION& entry : key_nation_table) {
     const bool by_default = default_nation && entry.nation == default_nation;
@@ -206,6 +200,7 @@ int new_game(int) {
     ERROR_REPORT();
     return 0;
   }
+  group_creators_install();
   if (!key_nation_is_set_up() && !key_nation_setup()) return 0;
   if (!set_game_start_date()) game_start_date = current_date;
   // The database steps take the season start and move the game's first day four weeks earlier.
@@ -231,6 +226,7 @@ int load_game_data(const char* path) {
   utils_delete_temp_files("*.tmp");
   // A game saved without working files has none to unpack.
   zipdir_extract_matching(path, utils_folder_for_key("KZ3_TEMP"), "*.tmp");
+  group_creators_install();
   if (!key_nation_setup() || !key_nation_number_categories()) return 0;
   if (!staff_runtime_allocate(db_staff_count) || !club_runtime_allocate(db_club_count)) {
     ERROR_REPORT();

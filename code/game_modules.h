@@ -29,10 +29,6 @@ const GAME_MODULE_ORDER& game_modules_load_order();
 const GAME_MODULE_ORDER& game_modules_save_order();
 const GAME_MODULE_ORDER& game_modules_free_order();
 
-// The running competitions' table: one slot per database competition, each group's competitions
-// entered at their ids. 1, or 0 (error box) when the table cannot be had.
-int register_competitions();
-
 // Set by new_game and the load when the disk is too full or memory too short.
 extern int32_t disk_full_flag;
 extern int32_t no_memory_flag;

@@ -58,6 +58,30 @@ void build_comps() {
   named_index::RESERVE = 9;
 }
 
+// Every competition key still without a record gets the next one.
+void build_named_comps() {
+  int32_t next = 10;
+  auto add = [&next](int32_t& index, const char* key) {
+    if (index >= 0) return;
+    CLUB_COMP& comp = db_club_comps[next];
+    comp.id = next;
+    std::snprintf(comp.name, sizeof comp.name, "%.50s", key);
+    std::snprintf(comp.short_name, sizeof comp.short_name, "%.25s", key);
+    index = next++;
+  };
+#define KZ_ADD_COMP(KEY, ...) add(named_index::KEY, #KEY);
+  KZ_COMP_INDEXES(KZ_ADD_COMP)
+#undef KZ_ADD_COMP
+}
+
+int named_comp_count() {
+  int count = 0;
+#define KZ_COUNT_COMP(KEY, ...) ++count;
+  KZ_COMP_INDEXES(KZ_COUNT_COMP)
+#undef KZ_COUNT_COMP
+  return count;
+}
+
 void build_grounds() {
   const char* nations[] = {"England", "France"};
   for (int c = 0; c < 2; ++c) {
@@ -72,13 +96,13 @@ void build_grounds() {
 
 }  // namespace
 
-KeyNationWorld::KeyNationWorld() : saved_date_(current_date) {
+KeyNationWorld::KeyNationWorld(bool every_named_comp) : saved_date_(current_date) {
   DB_TABLE_SIZES sizes;
   sizes.continents = 6;
   sizes.nations = NATIONS;
   sizes.clubs = NATIONS;
   sizes.national_sides = 2 * NATIONS;
-  sizes.club_comps = 10;
+  sizes.club_comps = 10 + (every_named_comp ? named_comp_count() : 0);
   sizes.cities = 2;
   sizes.stadiums = 3;
   sizes.nation_comps = 0;
@@ -102,6 +126,7 @@ KeyNationWorld::KeyNationWorld() : saved_date_(current_date) {
     db_clubs[c].nation = &db_nations[c < NATIONS ? c : (c - NATIONS) % NATIONS];
   }
   build_comps();
+  if (every_named_comp) build_named_comps();
   build_grounds();
   set_date(1, 0, 2001);
 }

@@ -7,8 +7,9 @@
 //   4 World Club Cup              5 Asian Club Cup (Asia)      6 English FA Cup   7 English League Cup
 //   8 Friendly                    9 Reserve
 // Stadium 0 lies in an English city, stadium 1 in a French one, stadium 2 in none.
-// No nation is selected; the date is 1 January 2001. Everything is freed at the end, the groups
-// reset and the date put back.
+// With every_named_comp each further competition key of the named indexes gets a record of its
+// own after these (named by its key, no nation). No nation is selected; the date is 1 January
+// 2001. Everything is freed at the end, the groups reset and the date put back.
 #include <string>
 
 #include "framework/date.h"
@@ -23,7 +24,7 @@ namespace test {
 
 class KeyNationWorld {
  public:
-  KeyNationWorld();
+  explicit KeyNationWorld(bool every_named_comp = false);
   ~KeyNationWorld();
   KeyNationWorld(const KeyNationWorld&) = delete;
   KeyNationWorld& operator=(const KeyNationWorld&) = delete;

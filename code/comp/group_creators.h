@@ -1,0 +1,14 @@
+#pragma once
+// The creators of the 34 competition groups: each chooses the classes of its group's competitions
+// (by source name, code/comp/comp_classes.h), in order and under their conditions, creates them
+// for the season year with their database records, and records the group's season calendar:
+// season start and end, the day the season turns, the first season's year, the years a season
+// change adds and the super cup. One table holds every group's data; one routine reads it.
+#include <cstdint>
+
+struct KEY_NATION;
+
+// Puts every group's creator into the group table; safe to repeat.
+void group_creators_install();
+// Whether the source name is one of a nation's league divisions in the groups' lists.
+bool group_creators_is_division(const char* source_name);
