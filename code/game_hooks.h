@@ -102,6 +102,9 @@ struct GAME_HOOKS {
   bool (*human_get_holiday_option)(int option, STAFF* manager) = nullptr;
   // The saved team selection: 16 staff ids (negative = empty); false when there is none.
   bool (*human_match_state)(STAFF* manager, int32_t ids[16]) = nullptr;
+  // The same with the position each was picked for (-1 any): the team sheet that team selection
+  // follows.
+  bool (*human_team_sheet)(STAFF* manager, int32_t ids[16], int32_t positions[16]) = nullptr;
   // A FIXTURE: whether the current player's manager watches it; watch it (null: none).
   bool (*human_is_watched_fixture)(void* fixture) = nullptr;
   int (*human_set_watched_fixture)(void* fixture) = nullptr;

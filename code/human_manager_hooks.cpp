@@ -12,12 +12,17 @@
 namespace {
 HUMAN_MANAGER* table() { return human_manager_table; }
 
-bool match_state(STAFF* manager, int32_t ids[16]) {
+bool team_sheet(STAFF* manager, int32_t ids[16], int32_t positions[16]) {
   HOLIDAY_PICK* picks = table() ? table()->holiday_team_selection(manager) : nullptr;
   if (!picks) return false;
-  for (int i = 0; i < HUMAN_HOLIDAY_SELECTION; ++i) ids[i] = picks[i].staff_id;
+  for (int i = 0; i < HUMAN_HOLIDAY_SELECTION; ++i) {
+    ids[i] = picks[i].staff_id;
+    if (positions) positions[i] = picks[i].position;
+  }
   return true;
 }
+
+bool match_state(STAFF* manager, int32_t ids[16]) { return team_sheet(manager, ids, nullptr); }
 
 bool controls_all(STAFF* manager, int* too_small) {
   bool unavailable = false;
@@ -49,6 +54,7 @@ void human_manager_fill_game_hooks(GAME_HOOKS& hooks) {
     return table() && table()->get_holiday_option(n, m) != 0;
   };
   hooks.human_match_state = match_state;
+  hooks.human_team_sheet = team_sheet;
   hooks.human_is_watched_fixture = [](void* fixture) {
     return table() && fixture && table()->is_watched_fixture(*static_cast<FIXTURE*>(fixture));
   };

@@ -11,6 +11,7 @@
 
 struct CLUB;
 struct DATE;
+struct PLAYER;
 struct STAFF;
 
 struct GAME_SERVICES {
@@ -43,6 +44,22 @@ struct GAME_SERVICES {
   // The grievance word of the person's main or loan contract with the club (also through the
   // club's linked club); 0 when he has no contract with it.
   uint32_t (*club_contract_grievance)(const STAFF* person, const CLUB* club) = nullptr;
+
+  // The sum of the player's last five match ratings, kept in a signed byte; 0 (no form) without
+  // the player statistics.
+  int (*player_form)(const PLAYER* player) = nullptr;
+  // The person's skill 0..10 in a language at the club; without the player statistics everyone
+  // speaks every language (10).
+  int (*language_skill)(const STAFF* person, const CLUB* club, int language) = nullptr;
+  // The person's current injury: the days he still needs to recover and the length in days
+  // recorded when it began; false (not injured) without the injuries.
+  bool (*current_injury)(const STAFF* person, int* recovery_days, int* length_days) = nullptr;
+  // The person's work permit record: the games he has played and missed under it; false (no
+  // permit) without the transfers.
+  bool (*work_permit_games)(const STAFF* person, int* played, int* missed) = nullptr;
+  // Whether the person needs a work permit at the club; with `rule_only` whether the club's
+  // nation applies the permit rule to him at all. False without the transfers.
+  bool (*needs_work_permit)(const STAFF* person, const CLUB* club, bool rule_only) = nullptr;
 
   // The training: restore 0 takes the player's recorded training changes off his attributes and
   // remembers them, restore 1 puts the remembered changes back.
