@@ -59,7 +59,8 @@ bool human_side_handicap(const MATCH_MANAGER* side) {
   int h = staff_human_index(side->manager);
   if (h < 0 || ask(game_services.manager_locked_out, h)) return false;
   if (!ask(game_services.manager_on_holiday, h) && !side->reserve_side) return true;
-  return club_is_national_side(side->club) || ask(game_services.manager_controls_reserve_team, h);
+  return (side->club && club_is_national_side(side->club)) ||
+         ask(game_services.manager_controls_reserve_team, h);
 }
 
 // The in-match performance term: starters carry a handicap in the first half, fresh substitutes
@@ -109,8 +110,14 @@ void add_international_rating(const RATING_INPUT& in, ABILITY_SUM& s) {
   }
 }
 
+// The player's reputation as the selector (else the club's manager) sees it.
+int32_t seen_reputation(const RATING_INPUT& in) {
+  const STAFF* viewer = in.selector ? in.selector : manager_of(in.club);
+  return staff_reputation_seen_by(in.person, viewer, false);
+}
+
 void add_perceived_ability(const RATING_INPUT& in, ABILITY_SUM& s) {
-  s.r = s.n > 0 ? s.p * 50 / s.n : -1;
+  s.r = s.n > 0 ? s.p * 50 / s.n : seen_reputation(in);
   s.perceived = team_selection_perceived_ability(in.selector, in.person, in.club, PERCEIVED_CURRENT, s.r);
   s.n += 1;
   s.p += s.perceived;
@@ -122,7 +129,7 @@ void add_perceived_potential(const RATING_INPUT& in, ABILITY_SUM& s) {
                game_services.main_contract_club(in.person) == in.club->id;
     s.r = own ? 25 * s.p / s.n + 25 * in.player->potential_ability : 50 * s.p / s.n;
   } else {
-    s.r = -1;
+    s.r = seen_reputation(in);
   }
   int32_t b = team_selection_perceived_ability(in.selector, in.person, in.club, PERCEIVED_POTENTIAL, s.r);
   if (s.perceived >= 0 && b < s.perceived) b = s.perceived;
