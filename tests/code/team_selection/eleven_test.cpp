@@ -119,7 +119,7 @@ TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
 
 // Thirty players drawn from a seed: the same seed picks the same eleven and bench, with nobody
 // named twice.
-std::vector<STAFF*> seeded_pick(int32_t seed) {
+std::vector<int32_t> seeded_pick(int32_t seed) {
   SelectionWorld w;
   utils_seed_random(seed);
   std::vector<STAFF*> squad;
@@ -137,13 +137,15 @@ std::vector<STAFF*> seeded_pick(int32_t seed) {
                                              GK | C, D | C, M | C, F | C, M | R};
   std::vector<STAFF*> result = pick(w, squad, shape, 5, 0xCA0CA);
   std::set<STAFF*> named;
+  std::vector<int32_t> ids;
   for (STAFF* p : result) {
     if (p) {
       EXPECT_TRUE(named.insert(p).second) << "named twice";
     }
+    ids.push_back(p ? p->id : -1);
   }
   EXPECT_GE(named.size(), 11u);
-  return result;
+  return ids;
 }
 
 TEST(TeamSelectionEleven, SeededClubsPickTheSameEleven) {

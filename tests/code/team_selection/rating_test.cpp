@@ -211,11 +211,11 @@ TEST(TeamSelectionPerceived, ExpertJudgeOfAFamousPlayerKnowsTheAbility) {
   judge.non_player->current_ability = 200;
   judge.non_player->judging_ability = 127;
   ASSERT_EQ(attribute_from_intrinsic(judge.non_player, judge.non_player->judging_ability), 20);
+  const int ability = p.player->current_ability;
   for (int32_t seed = 0; seed < 1000; ++seed) {
     game_seed_value = seed;
     // c = 150: c + 100 is above every h mod 200.
-    ASSERT_EQ(team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_CURRENT, 7500),
-              p.player->current_ability)
+    ASSERT_EQ(team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_CURRENT, 7500), ability)
         << seed;
   }
 }
