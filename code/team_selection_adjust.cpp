@@ -133,6 +133,7 @@ double unhappy_factor(const RATING_INPUT& in, const CLUB* own, int s) {
 
 void commitment(const RATING_INPUT& in, const STAFF_CONTRACT& contract, int32_t& r) {
   const CLUB* own = in.person->club;
+  // Byte 61 of the contract: his balance of playing time.
   int s = contract.playing_time;
   int age = in.person->age;
   if (!own) {

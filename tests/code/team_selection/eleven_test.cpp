@@ -192,4 +192,34 @@ TEST(TeamSelectionSquadRule, BreachIsRepairedToTheNumberAllowed) {
   EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, kept, OPTIONS, squad_pick, nullptr), 1);
 }
 
+// Starters within the limit: the excess goes from the bench, the substitute whose replacement
+// costs least making way for a reserve.
+TEST(TeamSelectionSquadRule, ExcessLeavesTheBench) {
+  SelectionWorld w;
+  NATION* abroad = &w.world_.nation(1);
+  auto make = [&](int n, POSITION_FLAGS line, bool foreign) {
+    STAFF* p = &w.player(n, natural(line));
+    if (foreign) p->nation = abroad;
+    return p;
+  };
+  STAFF* local_forward = make(6, F, false);
+  STAFF* squad[5] = {make(1, GK, false), make(2, D, true), make(3, D, false), make(4, D, true),
+                     make(5, F, true)};
+  STAFF* reserves[1] = {local_forward};
+  std::vector<POSITION_FLAGS> positions = {GK | C, D | C, D | C, D | C, F | C};
+  MATCH_SQUAD_PICK squad_pick;
+  squad_pick.squad = squad;
+  squad_pick.reserves = reserves;
+  squad_pick.reserve_count = 1;
+  squad_pick.slots.positions = positions.data();
+  squad_pick.slots.slot_count = 3;
+  squad_pick.slots.extra_count = 2;
+  STAFF* kept_substitute = squad[3];
+  SQUAD_RULE rule{2, 0, 1, 2, 3, 2};
+  EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, rule, OPTIONS, squad_pick, nullptr), 0);
+  EXPECT_EQ(squad[3], kept_substitute);
+  EXPECT_EQ(squad[4], local_forward);
+  EXPECT_EQ(reserves[0], nullptr);
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "code/database/attributes.h"
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/game_setup.h"
+#include "code/match/match_pl.h"
 #include "code/match/match_services.h"
 #include "code/team_selection.h"
 #include "code/team_selection_internal.h"
@@ -117,6 +119,84 @@ TEST(TeamSelectionRating, InternationalExperienceByAgeAndCaps) {
     p.club = nullptr;
     EXPECT_EQ(rate(p, D | C, SELECT_COMMITMENT | SELECT_NO_CONDITION, &w.club()), c.expected)
         << c.age << " years, " << c.caps << " caps";
+  }
+}
+
+// Players who must not be picked whatever else they offer.
+TEST(TeamSelectionRating, NeverPick) {
+  constexpr int32_t options = SELECT_CURRENT_REPUTATION | SELECT_AGE_AND_LANGUAGE;
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    p.age = 43;
+    EXPECT_EQ(rate(p, D | C, options, &w.club()), RATING_NEVER_PICK) << "older than 42";
+    p.age = 42;
+    EXPECT_GT(rate(p, D | C, options, &w.club()), RATING_MISSING);
+  }
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    p.age = 41;
+    match_services.retirement_state = [](const STAFF*) { return 1; };
+    EXPECT_EQ(rate(p, D | C, options, &w.club()), RATING_NEVER_PICK) << "retiring past 40";
+  }
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    MATCH_PLAYER injured;
+    injured.formation_slot = SLOT_INJURED;
+    injured.condition = 10000;
+    EXPECT_EQ(team_selection_rate_player(&p, p.player, &injured, SELECTION_SLOT{D | C}, options,
+                                         &w.club(), nullptr, nullptr, -1, nullptr),
+              RATING_NEVER_PICK)
+        << "injured out of the match";
+  }
+}
+
+// Squad status puts key players first, and the fringe option puts them last.
+TEST(TeamSelectionRating, SquadStatusAndItsReverse) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  static STAFF_CONTRACT key, backup;
+  key = backup = STAFF_CONTRACT::empty();
+  key.language_status = 1 << 4;
+  backup.language_status = 4 << 4;
+  auto rating = [&](const STAFF_CONTRACT& c, int32_t status_option) {
+    SelectionWorld::contract = &c;
+    return rate(p, D | C, SELECT_CURRENT_REPUTATION | status_option, &w.club());
+  };
+  EXPECT_GT(rating(key, SELECT_SQUAD_STATUS), rating(backup, SELECT_SQUAD_STATUS));
+  EXPECT_LT(rating(key, SELECT_FRINGE_STATUS), rating(backup, SELECT_FRINGE_STATUS));
+  // A player with a grievance and a poor mood about his playing time drops below both.
+  key.grievances = 0x8;
+  key.satisfaction = -60;
+  EXPECT_LT(rating(key, SELECT_SQUAD_STATUS), rating(backup, SELECT_SQUAD_STATUS));
+}
+
+// A player at a club of another language keeps a share of his rating by his skill in it; under
+// the work-permit rule the share is smaller.
+TEST(TeamSelectionRating, LanguageShare) {
+  struct CASE {
+    int skill;
+    uint8_t rule;
+    int32_t expected;  // m 200 x own-club bonus on trunc(100 x share)
+  };
+  // Skill 0 is raised to trunc(100 x 0.06 - 5) = 1.
+  for (const CASE& c : {CASE{0, 0, 200 * 68}, CASE{5, 14, 200 * 89}, CASE{5, 0, 200 * 94},
+                        CASE{10, 14, 200 * 105}}) {
+    SelectionWorld w;
+    static int skill;
+    skill = c.skill;
+    game_services.language_skill = [](const STAFF*, const CLUB*, int) { return skill; };
+    w.world_.nation(0).main_language = 1;
+    w.world_.nation(1).main_language = 2;
+    w.world_.nation(1).national_character = c.rule;
+    STAFF& p = w.player(1, natural(D));
+    p.nation = &w.world_.nation(1);
+    EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION | SELECT_AGE_AND_LANGUAGE | SELECT_NO_CONDITION,
+                   &w.club()),
+              c.expected)
+        << c.skill << " rule " << int{c.rule};
   }
 }
 
