@@ -117,8 +117,33 @@ TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
   game_hooks.human_team_sheet = nullptr;
 }
 
+// After the improvement rounds no swap of two starters, or of a starter and a substitute, raises
+// the summed rating of the starting slots.
+void expect_no_better_swap(SelectionWorld& w, const std::vector<STAFF*>& result,
+                           const std::vector<POSITION_FLAGS>& shape, int starting, int32_t options) {
+  auto rating = [&](STAFF* p, int j) {
+    SELECTION_SLOT slot;
+    slot.position = shape[j];
+    return int64_t{team_selection_rate_player(p, p->player, nullptr, slot, options, &w.club(),
+                                              nullptr, nullptr, -1, nullptr)};
+  };
+  for (int i = 0; i < starting; ++i) {
+    STAFF* a = result[i];
+    for (size_t j = i + 1; a && j < result.size(); ++j) {
+      STAFF* b = result[j];
+      if (!b) continue;
+      int k = static_cast<int>(j);
+      if (k >= starting) {
+        EXPECT_LE(rating(b, i), rating(a, i)) << "substitute " << k << " for slot " << i;
+      } else {
+        EXPECT_LE(rating(a, k) + rating(b, i), rating(a, i) + rating(b, k)) << i << " and " << k;
+      }
+    }
+  }
+}
+
 // Thirty players drawn from a seed: the same seed picks the same eleven and bench, with nobody
-// named twice.
+// named twice and no swap left that would raise the side.
 std::vector<int32_t> seeded_pick(int32_t seed) {
   SelectionWorld w;
   utils_seed_random(seed);
@@ -145,11 +170,13 @@ std::vector<int32_t> seeded_pick(int32_t seed) {
     ids.push_back(p ? p->id : -1);
   }
   EXPECT_GE(named.size(), 11u);
+  expect_no_better_swap(w, result, shape, 11, 0xCA0CA);
   return ids;
 }
 
 TEST(TeamSelectionEleven, SeededClubsPickTheSameEleven) {
-  for (int32_t seed : {7, 2001}) EXPECT_EQ(seeded_pick(seed), seeded_pick(seed)) << seed;
+  // Seeds 54 and 70 draw squads whose first assignment the improvement rounds still better.
+  for (int32_t seed : {7, 54, 70, 2001}) EXPECT_EQ(seeded_pick(seed), seeded_pick(seed)) << seed;
 }
 
 // Three foreign starters where one is allowed: the two that cost least make way for the best

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "code/database/attributes.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/game_setup.h"
+#include "code/match/match_eng.h"
 #include "code/match/match_pl.h"
+#include "code/match_day/match_manager.h"
 #include "code/match/match_services.h"
 #include "code/team_selection.h"
 #include "code/team_selection_internal.h"
@@ -197,6 +200,44 @@ TEST(TeamSelectionRating, LanguageShare) {
                    &w.club()),
               c.expected)
         << c.skill << " rule " << int{c.rule};
+  }
+}
+
+// The in-match performance (6100 here) is judged against what a player's time on the pitch lets
+// him show: starters carry a handicap in the first half, and substitutes are rated as fresh.
+TEST(TeamSelectionRating, MatchPerformance) {
+  struct CASE {
+    const char* name;
+    int8_t squad_index, slot;
+    int16_t period_end, clock;
+    int32_t expected;  // m 200 x the own-club bonus on B
+  };
+  const CASE cases[] = {
+      // g = -2000 + (1 - 60) x 40: p = 209, B = 238.
+      {"starter in the first half", 0, 3, 495, 0, 200 * 249},
+      // g = min(60 x 150, 3000): p = 62.
+      {"substitute in the first half", 15, SLOT_BENCH, 495, 0, 200 * 67},
+      // A computer side's starter has no handicap after half time: g = (56 - 60) x 40, p = 125.
+      {"starter after half time", 0, 3, 990, 55 * 11, 200 * 131},
+  };
+  for (const CASE& c : cases) {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+    engine->period_end = c.period_end;
+    engine->clock = c.clock;
+    MATCH_MANAGER side;
+    side.engine = engine.get();
+    side.club = &w.club();
+    MATCH_PLAYER mp;
+    mp.squad_index = c.squad_index;
+    mp.formation_slot = c.slot;
+    mp.minute_on = MINUTE_NONE;
+    EXPECT_EQ(team_selection_rate_player(&p, p.player, &mp, SELECTION_SLOT{D | C},
+                                         SELECT_MATCH_PERFORMANCE | SELECT_NO_CONDITION, &w.club(),
+                                         &side, nullptr, -1, nullptr),
+              c.expected)
+        << c.name;
   }
 }
 
