@@ -85,3 +85,17 @@ int cash_format(char* text, int size, int64_t amount, int flags) {
     if (*p == ' ') *p = '|';
   return 1;
 }
+
+int cash_currency_name(char* buffer, int size, int index) {
+  // \xa3 is the pound sign, \xa5 the yen sign.
+  static const char* const names[CASH_CURRENCIES] = {
+      "\xa3",  "Peso",  "Aus$",   "BFr",   "Real",    "Kuna",  "DKr",   "Euro",  "Markka",
+      "FFr",   "DM",    "DFl",    "Drachma", "IR\xa3", "Lira", "\xa5",  "NKr",   "Zloty",
+      "Escudo", "Ruble", "Pta",   "SKr",   "SwF",     "TLira", "$"};
+  if (!buffer || size < 50 || index < 0 || index >= CASH_CURRENCIES) {
+    ERROR_REPORT();
+    return 0;
+  }
+  std::snprintf(buffer, static_cast<size_t>(size), "%s", names[index]);
+  return 1;
+}

@@ -18,3 +18,9 @@ constexpr int CASH_TEXT_MINIMUM = 25;
 // decimals ("£1.23K"). A zero or negative amount gives the prefix, "0" and the suffix. Blanks are
 // written as '|'. 1, or 0 (error box) without a buffer or with one below 25 bytes.
 int cash_format(char* text, int size, int64_t amount, int flags);
+
+// The display currencies: 25, numbered 0-24.
+constexpr int CASH_CURRENCIES = 25;
+// Copies the name of currency 0-24 into the buffer (at least 50 bytes); 1, or 0 (error box) for a
+// missing or short buffer or another index.
+int cash_currency_name(char* buffer, int size, int index);

@@ -9,6 +9,7 @@
 #include "code/game_loop.h"
 #include "code/game_modules.h"
 #include "code/game_setup.h"
+#include "code/hall_of_fame.h"
 #include "code/headless_run.h"
 #include "code/start_arguments.h"
 #include "code/match/match_events.h"
@@ -61,6 +62,7 @@ int game_control_init(const char* command_line_text) {
   comp_news_register_texts();
   news_register_inline_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;
+  hall_of_fame_create();
   return 1;
 }
 
@@ -98,6 +100,7 @@ void game_control_shutdown() {
   free_game(1);
   screen_manager.reset_all();
   MATCH_EVENT_HANDLER::free_config();
+  hall_of_fame_free();
   delete current_game_config;
   current_game_config = nullptr;
   program_initialised = 0;

@@ -6,6 +6,7 @@
 #include "code/database/db_tables.h"
 #include "code/human_manager_hooks.h"
 #include "code/news/news_screen.h"
+#include "code/setup/setup_hooks.h"
 #include "code/tactics/tactics_hooks.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -137,6 +138,8 @@ void game_hooks_reset() {
   human_manager_fill_game_hooks(game_hooks);
   // The tactics store: the human managers' squads and a side's formation.
   tactics_fill_game_hooks(game_hooks);
+  // The start and manager screens.
+  setup_screens_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "code/game_steps.h"
 #include "code/menubar.h"
 #include "code/save_version.h"
+#include "code/setup/manager_screens.h"
 #include "code/start_arguments.h"
 #include "framework/directory_search.h"
 #include "framework/game_entry.h"
@@ -398,6 +399,9 @@ int setup_main() {
     game_builders.free_game(1);
     disk_full_flag = no_memory_flag = 0;
   }
+  // From now on a player without screens sees who plays.
+  const intptr_t status_cells[5] = {};
+  s.set_default_screen(manager_status_draw, manager_status_events, 0, nullptr, nullptr, status_cells, 5);
   game_running = 1;
   return 1;
 }

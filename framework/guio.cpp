@@ -281,8 +281,18 @@ void guio_draw(GUIO& o, bool refresh) {
   if (is_picture) return;
   char* cut = (o.flags & guio_alternating) ? std::strchr(o.text, 1) : nullptr;
   if (cut) *cut = 0;
-  font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, o.font,
-                         o.text_colour, o.text, o.edit_cursor);
+  if (o.flags & guio_edit_masked) {
+    // A password field: as many stars as characters, never the characters.
+    char stars[sizeof(o.text)];
+    const size_t n = std::strlen(o.text);
+    std::memset(stars, '*', n);
+    stars[n] = 0;
+    font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, o.font,
+                           o.text_colour, stars, o.edit_cursor);
+  } else {
+    font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, o.font,
+                           o.text_colour, o.text, o.edit_cursor);
+  }
   if (cut) *cut = 1;
 }
 

@@ -30,7 +30,8 @@ enum GUIO_FLAGS : int32_t {
   guio_edit_question = 0x10000,    // edit fields also take '?'
   guio_up_arrow = 0x20000,
   guio_down_arrow = 0x40000,
-  guio_carried = 0x80000
+  guio_carried = 0x80000,
+  guio_edit_masked = 0x100000      // an edit field shows a star for each character
 };
 
 // What a screen asks for when it adds an object (the arguments of DISPLAY::add_object) and what

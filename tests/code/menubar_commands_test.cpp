@@ -198,7 +198,7 @@ TEST_F(MenuBarGame, MenuItemsOpenTheirScreens) {
       {"Player & Staff Search", screen_redraw, "search -1"},
       {"History", screen_redraw, "profile " + std::to_string(manager.id) + " 5 1 0"},
       {"Club", screen_redraw, "find 2"},
-      {"Manager Status", screen_redraw, ""},
+      {"Manager Status", screen_redraw, "manager status"},
   };
   for (const CASE& c : cases) {
     calls.clear();

@@ -42,6 +42,7 @@ void install_recorders() {
     return MenuBarGame::save_result;
   };
   h.setup_open_disk_full = [](int mode) { record("disk full " + number(mode)); };
+  h.setup_open_manager_status = [] { record("manager status"); };
   h.setup_open_no_memory = [](int mode) { record("no memory " + number(mode)); };
   h.file_screens_open_file = [](const char* title, const char*, const char* extension, const char* name,
                                 uint16_t, uint16_t, int32_t purpose, int save) {
