@@ -247,6 +247,7 @@ void enter_name_draw() {
 }
 
 int32_t enter_name_events(int16_t event) {
+  if (setup_message_closed()) return screen_redraw_again;
   STAFF* m = slot_manager();
   const int32_t code = setup_event_code(event);
   if (!m) return code == CANCEL_ENTRY ? screen_close_dialog : setup_pass_on(event);

@@ -12,6 +12,7 @@
 #include "code/game_hooks.h"
 #include "code/game_modules.h"
 #include "code/human_manager.h"
+#include "code/manager_password.h"
 #include "code/setup/league_selection.h"
 #include "code/setup/manager_screens.h"
 #include "code/setup/setup_screens.h"
@@ -135,7 +136,7 @@ void draw_setup_buttons() {
   const char* label = current_language() == LANGUAGE_SWEDISH ? "Forts\xe4tt" : lang_format(finish, "Finish");
   if (finish_blocked()) {
     setup_text(450, 555, 790, 590, label);
-  } else if (sm().is_manager_done(sm().entry().manager)) {
+  } else if (sm().entry().manager && sm().entry().done) {
     char waiting[50];
     setup_button(450, 555, 790, 590, lang_format(waiting, "Waiting"), 0, false);
   } else {
@@ -199,6 +200,9 @@ void add_human_manager() {
   }
   if (!s.add_screen(enter_name_draw, enter_name_events, 1)) return;
   s.set_value(0, 0);
+  // The typed password and its re-type live only in the screen's own buffers.
+  s.set_buffer(1, MANAGER_PASSWORD_FIELD);
+  s.set_buffer(2, MANAGER_PASSWORD_FIELD);
 }
 
 void manager_status_draw() {
@@ -224,6 +228,7 @@ void manager_status_draw() {
 
 int32_t manager_status_events(int16_t event) {
   SCREEN_MANAGER& s = sm();
+  if (setup_message_closed()) return screen_redraw_again;
   const STATUS_COUNTS counts = count_status();
   for (int cell = 0; cell < STATUS_CELLS; ++cell)
     if (counts.values[cell] != s.get_value(cell)) return screen_redraw_again;
