@@ -251,7 +251,6 @@ GAME_CONFIG* game_settings_copy() { return sm().current_screen() ? copy() : null
 void game_settings_draw() {
   SCREEN_MANAGER& s = sm();
   GAME_CONFIG* c = copy();
-  if (mode() >= 1) s.display().add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, 0x10, 0, -1);
   const bool languages = available_languages() >= 2;
   const int32_t top = languages ? 50 : 62;
   const int32_t bottom = languages ? 549 : 536;

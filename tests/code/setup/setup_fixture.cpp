@@ -51,6 +51,7 @@ SetupGame::SetupGame()
     confirm_dialog_open(title, subtitle, text, mode, colour1, colour2, purpose);
   };
   take_message_boxes();
+  harness_.push(base_);
   harness_.begin();
 }
 
@@ -112,13 +113,15 @@ STAFF* SetupGame::active_manager(int h, const char* first, const char* second, c
   return m;
 }
 
-void SetupGame::close_message() {
+void SetupGame::click(int32_t code, intptr_t data) {
   draw();
-  const int16_t ok = find(3);
-  ASSERT_GE(ok, 0);
-  harness_.click_object(ok);
+  const int16_t index = find(code, data);
+  ASSERT_GE(index, 0) << "no object with code " << code;
+  harness_.click_object(index);
   harness_.turn();
 }
+
+void SetupGame::close_message() { click(3); }
 
 int32_t SetupGame::returned(int32_t purpose, intptr_t answer) {
   SCREEN_MANAGER& s = screen_manager;

@@ -34,6 +34,8 @@ class SetupGame : public ::testing::Test {
   int32_t handle(int16_t event);
   // Draws, then clicks the object with the code (and data): the handler's result.
   int32_t press(int32_t code, intptr_t data = INTPTR_MIN);
+  // Draws, then clicks the object through the screen loop, which acts on the handler's result.
+  void click(int32_t code, intptr_t data = INTPTR_MIN);
   // A nation of the sample world by name.
   static NATION* nation(const char* name);
   // Human manager h active, named, optionally with a password; not on this PC.
@@ -49,6 +51,7 @@ class SetupGame : public ::testing::Test {
   TempFolder folder_;
   ScopedEnv data_, fonts_, prefs_, pictures_, history_, settings_, keyboard_;
   ScreenHarness harness_;
+  TestScreen base_;  // the screen below the ones under test
   std::unique_ptr<GAME_CONFIG> options_;
 };
 
