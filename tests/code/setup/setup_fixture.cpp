@@ -1,5 +1,6 @@
 #include "tests/code/setup/setup_fixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "code/comp/key_nation.h"
@@ -19,6 +20,7 @@
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
 #include "tests/support/graphics_env.h"
+#include "tests/support/net_env.h"
 #include "tests/support/world_fixture.h"
 
 namespace test {
@@ -32,7 +34,8 @@ SetupGame::SetupGame()
       prefs_("KZ3_PREFS", folder_.path().c_str()),
       pictures_("KZ3_PICTURES", folder_.file("none").c_str()),
       history_("KZ3_HISTORY", folder_.path().c_str()),
-      settings_("KZ_SETTINGS", folder_.file("settings.cfg").c_str()),
+      // A second PC started by a network test keeps the loopback settings it was given.
+      settings_("KZ_SETTINGS", is_peer_process() ? std::getenv("KZ_SETTINGS") : folder_.file("settings.cfg").c_str()),
       keyboard_("LC_ALL", "en_GB"),
       harness_(true) {
   command_line = "-nosound -windowed";
