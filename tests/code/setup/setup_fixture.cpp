@@ -44,6 +44,8 @@ SetupGame::SetupGame()
   options_ = std::make_unique<GAME_CONFIG>();
   current_game_config = options_.get();
   game_running = 0;
+  // The start menus' date.
+  current_date = DATE::from_day_month_year(1, 0, 2001);
   EXPECT_TRUE(database_load_from_folder(sample_data_folder().c_str()));
   EXPECT_TRUE(key_nation_setup());
   human_manager_create(nullptr);
