@@ -21,6 +21,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/comp/fixture_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ TEST(StandInMatchDay, DecidesTiesAndKeepsAggregates) {
       EXPECT_EQ((f.home_penalties > f.away_penalties ? f.home_outcome : f.away_outcome), 4);
     }
     EXPECT_LE(f.home_half_time, f.home_goals);
-    EXPECT_EQ(record.length_minutes, extra ? 120 : 90);
+    EXPECT_EQ(test::copy_of(record.length_minutes), extra ? 120 : 90);
   }
   EXPECT_GT(shoot_outs, 0);
 

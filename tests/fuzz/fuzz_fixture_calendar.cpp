@@ -123,7 +123,7 @@ void go_on(FIX_MAN& calendar, int adds) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_fixture_calendar");
-  world = new test::FixtureWorld;
+  world = fuzz::kept(new test::FixtureWorld);
   folder = world->folder().path();
   return 0;
 }

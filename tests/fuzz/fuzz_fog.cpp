@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_fog");
   folder = fuzz::scratch_path("fog");
   fuzz::fresh_folder(folder);
-  world = new test::HumanManagerWorld(false);
+  world = fuzz::kept(new test::HumanManagerWorld(false));
   current_date = DATE::from_day_of_year(200, 2004);
   return 0;
 }

@@ -20,7 +20,7 @@ const char* const texts[] = {"Kovac scored|twice", "W", "", "\xc9quipe \xc0 l'\x
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_font");
-  graphics = new test::ScopedGraphics(-1);
+  graphics = fuzz::kept(new test::ScopedGraphics(-1));
   if (!graphics->ok() || !fonts_use_bitmaps()) fuzz::finding("the bitmap fonts could not be set up");
   path = fuzz::scratch_path("font.fnt");
   return 0;

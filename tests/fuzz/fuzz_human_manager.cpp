@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_human_manager");
   folder = fuzz::scratch_path("human_manager");
   fuzz::fresh_folder(folder);
-  world = new test::HumanManagerWorld(false);
+  world = fuzz::kept(new test::HumanManagerWorld(false));
   return 0;
 }
 

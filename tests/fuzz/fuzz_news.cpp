@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_news");
   folder = fuzz::scratch_path("news");
   fuzz::fresh_folder(folder);
-  world = new test::NewsWorld;
+  world = fuzz::kept(new test::NewsWorld);
   return 0;
 }
 

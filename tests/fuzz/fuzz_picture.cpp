@@ -16,7 +16,7 @@ test::ScopedGraphics* graphics = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_picture");
-  graphics = new test::ScopedGraphics(-1);
+  graphics = fuzz::kept(new test::ScopedGraphics(-1));
   if (!graphics->ok()) fuzz::finding("the graphics could not be set up");
   path = fuzz::scratch_path("picture.rgn");
   return 0;

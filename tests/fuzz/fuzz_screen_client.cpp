@@ -79,10 +79,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_screen_client");
   // Printouts the host asks for go to the scratch folder's file only: no printer program is found.
   setenv("PATH", "", 1);
-  harness = new test::ScreenHarness(true);
+  harness = fuzz::kept(new test::ScreenHarness(true));
   // The screen manager lets its session and caches go before the statics they use are destroyed.
   std::atexit([] { screen_manager.reset_all(); });
-  setup_screen = new test::TestScreen;
+  setup_screen = fuzz::kept(new test::TestScreen);
   screen_manager.idle_wait = idle;
   current_names = fuzz::folder_names(platform::current_folder());
   return 0;

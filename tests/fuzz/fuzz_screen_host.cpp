@@ -54,12 +54,12 @@ void check_sent() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_screen_host");
-  harness = new test::ScreenHarness(true);
+  harness = fuzz::kept(new test::ScreenHarness(true));
   // The screen manager lets its session and caches go before the statics they use are destroyed.
   std::atexit([] { screen_manager.reset_all(); });
-  local_screen = new test::TestScreen;
-  screen_a = new test::TestScreen;
-  screen_b = new test::TestScreen;
+  local_screen = fuzz::kept(new test::TestScreen);
+  screen_a = fuzz::kept(new test::TestScreen);
+  screen_b = fuzz::kept(new test::TestScreen);
   screen_a->draw = draw_a;
   screen_b->draw = draw_b;
   test::FakeNetwork::reset();

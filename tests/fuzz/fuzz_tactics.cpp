@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::init("fuzz_tactics");
   folder = fuzz::scratch_path("tactics");
   fuzz::fresh_folder(folder);
-  world = new test::HumanManagerWorld(false);
+  world = fuzz::kept(new test::HumanManagerWorld(false));
   TACTICS fresh;  // without tactic files: every formation the default one
   base = image(fresh, "base.sav");
   return 0;

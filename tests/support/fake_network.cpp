@@ -36,7 +36,7 @@ bool FakeNetwork::poll(NETWORK_MESSAGE& buffer, int16_t& player) {
   SENT next = incoming().front();
   incoming().pop_front();
   if (static_cast<int32_t>(next.bytes.size()) > buffer.capacity) return false;
-  std::memcpy(buffer.data, next.bytes.data(), next.bytes.size());
+  if (!next.bytes.empty()) std::memcpy(buffer.data, next.bytes.data(), next.bytes.size());
   buffer.length = static_cast<int32_t>(next.bytes.size());
   player = static_cast<int16_t>(next.player);
   return true;

@@ -270,10 +270,10 @@ TEST_F(StatsTest, BiggestWinAndHighestScoringGame) {
     }
     const RESULT_REF high = stats_->all_time.highest_scoring;
     if (c.total < 0) {
-      EXPECT_EQ(-1, high.comp_id);
+      EXPECT_EQ(-1, copy_of(high.comp_id));
     } else {
       EXPECT_EQ(c.total, high.goals_for + high.goals_against);
-      EXPECT_EQ(0, high.club_id) << "seen from the home side";
+      EXPECT_EQ(0, copy_of(high.club_id)) << "seen from the home side";
     }
   }
 }
@@ -361,7 +361,7 @@ TEST_F(StatsTest, SeasonsJoinTheHistoryChainNewestFirst) {
   EXPECT_EQ(5, copy_of(seasons[0].records.team_goals.value));
   const int expected[][2] = {{2003, 1}, {2002, 5}, {2001, 3}};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(expected[i][0], seasons[i + 1].season);
+    EXPECT_EQ(expected[i][0], copy_of(seasons[i + 1].season));
     EXPECT_EQ(expected[i][1], copy_of(seasons[i + 1].records.team_goals.value));
   }
   std::free(seasons);
@@ -477,7 +477,7 @@ class StatsFileTest : public StatsTest {
   }
   static int load(COMP_STATS& into, const std::vector<uint8_t>& bytes) {
     std::FILE* file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
     const int result = into.load(file);
     std::fclose(file);

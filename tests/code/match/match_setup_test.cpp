@@ -22,6 +22,7 @@
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
 #include "tests/code/match/match_world.h"
+#include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -254,7 +255,7 @@ TEST_F(MatchSetupTest, FullPlayStandsAtKickOffWithCaptainsAndAHandler) {
     // The captain is the starter of highest reputation, the last of the 11 picked.
     uint8_t captain = engine_->team_stats[side].captain;
     ASSERT_LT(captain, 20);
-    EXPECT_EQ(engine_->players[side][captain].staff->player->current_reputation, 1000 + 100 * 15);
+    EXPECT_EQ(test::copy_of(engine_->players[side][captain].staff->player->current_reputation), 1000 + 100 * 15);
     EXPECT_EQ(engine_->managers[side].substitutes_left, 3);
   }
 }
@@ -389,13 +390,13 @@ TEST_F(SmallWorldFixtureTest, AnUnsettledPlayerInHisOwnPositionLeavesAPreMatchNo
     if (c.notes == 0) continue;
     MATCH_NOTE note{};
     std::memcpy(&note, engine->player_notes->head->data, sizeof(note));
-    EXPECT_EQ(note.staff_id, keeper->id);
-    EXPECT_EQ(note.club_id, fixture.home->id);
-    EXPECT_EQ(note.kind, NOTE_POSITION);
-    EXPECT_EQ(note.value, 0);
-    EXPECT_EQ(note.is_captain, 0);
+    EXPECT_EQ(test::copy_of(note.staff_id), keeper->id);
+    EXPECT_EQ(test::copy_of(note.club_id), fixture.home->id);
+    EXPECT_EQ(test::copy_of(note.kind), NOTE_POSITION);
+    EXPECT_EQ(test::copy_of(note.value), 0);
+    EXPECT_EQ(test::copy_of(note.is_captain), 0);
     EXPECT_EQ(engine->players[0][note.side].staff, keeper);  // his squad index
-    EXPECT_EQ(note.link, -1);
+    EXPECT_EQ(test::copy_of(note.link), -1);
   }
 }
 

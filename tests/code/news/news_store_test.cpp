@@ -376,7 +376,7 @@ TEST(NewsStore, IdsRunOutWithoutOverflowing) {
   ASSERT_EQ(loaded.last_id(), near_end);
   NEWS_ITEM last(3000), refused(3000);
   EXPECT_EQ(loaded.add(&last, human(1)), 1);
-  EXPECT_EQ(last.id, NEWS_MOST_ID);
+  EXPECT_EQ(test::copy_of(last.id), NEWS_MOST_ID);
   EXPECT_EQ(loaded.add(&refused, human(1)), 0);
   EXPECT_EQ(loaded.last_id(), NEWS_MOST_ID);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);

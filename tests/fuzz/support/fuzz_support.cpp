@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <algorithm>
@@ -32,6 +33,20 @@ FILE* report = stderr;
 
 void print_at_exit() { print_counts(); }
 
+struct KEPT {
+  void (*free)(void*);
+  void* object;
+};
+KEPT kept_objects[16];
+size_t kept_count = 0;
+
+void free_kept() {
+  while (kept_count > 0) {
+    const KEPT& k = kept_objects[--kept_count];
+    k.free(k.object);
+  }
+}
+
 }  // namespace
 
 void init(const char* target_name) {
@@ -56,6 +71,12 @@ void init(const char* target_name) {
     if (FILE* null_device = std::fopen("/dev/null", "w")) stderr = null_device;
   }
   std::atexit(print_at_exit);
+}
+
+void free_at_exit(void (*free)(void*), void* object) {
+  if (kept_count == std::size(kept_objects)) finding("more objects kept than the harness holds");
+  if (kept_count == 0) std::atexit(free_kept);
+  kept_objects[kept_count++] = {free, object};
 }
 
 const std::string& scratch() { return scratch_folder->path(); }

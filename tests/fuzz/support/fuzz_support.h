@@ -21,6 +21,16 @@ namespace fuzz {
 // its findings there).
 void init(const char* target_name);
 
+// Frees an object that the target set up once when the program ends: after the last input and
+// before the statics it may use are destroyed, so that the leak checker finds nothing left behind.
+// Objects go in the reverse order of keeping.
+void free_at_exit(void (*free)(void*), void* object);
+template <typename T>
+T* kept(T* object) {
+  free_at_exit([](void* p) { delete static_cast<T*>(p); }, object);
+  return object;
+}
+
 const std::string& scratch();
 std::string scratch_path(const std::string& name);
 
