@@ -1,5 +1,6 @@
 #include "code/game_steps.h"
 
+#include "code/comp/league_steps.h"
 #include "code/match_day/match_day_stand_in.h"
 
 GAME_DAY_STEPS game_day_steps;
@@ -24,7 +25,7 @@ void game_day_steps_reset() {
   s.award_daily_update = none_date;
   s.people_daily_update = s.squad_morale_update = none;
   s.host_country_daily_update = none_date;
-  s.season_rollover = s.nation_ratings_update = none;
+  s.nation_ratings_update = none;
   s.national_teams_process_day = none_date;
   s.shortlist_update_shortlists = none_int;
   s.shortlist_refresh_valuations = none;
@@ -37,13 +38,13 @@ void game_day_steps_reset() {
   s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;
   s.squad_relationships_update = s.awol_trigger_update = none;
   s.news_transfer_system_change = none_int;
-  s.league_opening_fixtures_news = [](COMP*) {};
-  s.club_league_standing = [](const CLUB*, CLUB_STANDING*) { return false; };
   s.club_unsettled_players = [](CLUB*, int, int, int) { return 0; };
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = none_int;
   s.shortlist_assess_squads = s.injury_preseason_fitness = none;
+  // The leagues' season change, standings and opening news.
+  league_fill_day_steps(s);
 }
 
 namespace {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "code/comp/fixture.h"
+#include "code/comp/comp_util.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/league.h"
 #include "code/database/db_world_records.h"
 #include "code/game_loop.h"
 #include "code/human_stop.h"
@@ -39,6 +41,28 @@ bool headless_stop(GAME_LOOP_STATE&) { return !human_stop_space_low(); }
 int season_turn_day() {
   const int entry = key_nation_find_entry(key_nation_default_nation());
   return entry < 0 ? -1 : key_nation_table[entry].turn_day;
+}
+
+// Each division of the default nation's group after the turn: its season, clubs and the clubs that
+// came up or went down.
+void print_divisions() {
+  const int entry = key_nation_find_entry(key_nation_default_nation());
+  if (entry < 0) return;
+  const KEY_NATION& group = key_nation_table[entry];
+  for (int32_t c = 0; group.comps && c < group.comp_count; ++c) {
+    LEAGUE* league = league_cast(group.comps[c]);
+    if (!league || !league->comp_record) continue;
+    char season[20];
+    key_nation_comp_season_text(0, league->comp_record, season, sizeof season);
+    const CLUB* winner = comp_history_find(league->comp_record, 0);
+    std::printf("%s %s: %d clubs, last season's winner %s\n", league->comp_record->name, season, league->team_count,
+                winner ? winner->name : "none");
+    for (int i = 0; i < league->team_count; ++i) {
+      const CLUB* club = league->table[i].club;
+      if (club && club->last_division && club->last_division != league->comp_record)
+        std::printf("  new: %s (from %s)\n", club->name, club->last_division->name);
+    }
+  }
 }
 
 void print_slot(const DATE& date, int slot, int played) {
@@ -77,6 +101,7 @@ int headless_autoplay_run() {
     turned = season && slot == 2 && date.day == turn_day && slots > 3;
   }
   match_day_stand_in_observer = nullptr;
+  if (turned) print_divisions();
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots, static_cast<long long>(fixtures));
   std::fflush(stdout);
   return result;

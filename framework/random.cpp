@@ -39,6 +39,8 @@ void utils_seed_random(int32_t seed) {
 
 int32_t utils_runtime_draw() { return runtime_draw(); }
 
+void utils_runtime_seed(int32_t seed) { runtime_seed(static_cast<uint32_t>(seed)); }
+
 int32_t utils_runtime_random(int32_t n) {
   return static_cast<int32_t>(static_cast<int64_t>(runtime_draw()) * n / 32768);
 }

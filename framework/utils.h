@@ -55,3 +55,5 @@ int32_t utils_runtime_draw();
 // One runtime draw r scaled by n: r x n / 32768, truncated toward zero (0..n-1 for 0 < n <= 32768).
 // It always draws, whatever n is.
 int32_t utils_runtime_random(int32_t n);
+// Seeds the runtime generator alone (the game sequence keeps its place in the table).
+void utils_runtime_seed(int32_t seed);

@@ -1,0 +1,198 @@
+#include "code/comp/plain_division.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "code/comp/calendar_rows.h"
+#include "code/comp/comp_stats.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/key_nation.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "framework/game_entry.h"
+#include "framework/message_box.h"
+
+namespace {
+constexpr int8_t EXCHANGED = 3;  // clubs up and down between two divisions
+constexpr uint8_t SATURDAY = 5;
+constexpr uint8_t TUESDAY = 1;
+constexpr uint8_t AFTERNOON = 1;
+constexpr uint8_t EVENING = 2;
+constexpr int LAST_WEEK_KEPT_FREE = 7;
+constexpr int32_t PRIZE_STEP_PER_REPUTATION = 1000;
+constexpr int MOST_DIVISIONS = 64;
+
+DATE group_date(const KEY_NATION_DATE_SPEC& spec, int year) {
+  return DATE::from_day_month_year(spec.day, spec.month, year, spec.weekday);
+}
+
+// The days of the season with the weekday, from first to last.
+std::vector<DATE> weekdays_between(const DATE& first, const DATE& last, int weekday) {
+  std::vector<DATE> days;
+  DATE day = first;
+  while (day.weekday() != weekday) day = day.add_days(1);
+  for (; !(last < day); day = day.add_days(7)) days.push_back(day);
+  return days;
+}
+
+// `count` evenly spread picks of the days.
+std::vector<DATE> spread(const std::vector<DATE>& days, size_t count) {
+  std::vector<DATE> picks;
+  if (days.empty()) return picks;
+  for (size_t i = 0; i < count; ++i) picks.push_back(days[i * days.size() / count]);
+  return picks;
+}
+
+bool earlier(const DATE& a, const DATE& b) { return a < b; }
+}  // namespace
+
+PLAIN_DIVISION::PLAIN_DIVISION(CLUB_COMP* record, int32_t above, int32_t below, const KEY_NATION* group)
+    : group_(group) {
+  comp_record = record;
+  comp_above = above;
+  comp_below = below;
+  stats = new COMP_STATS(this);
+  start_season(group ? group->start_spec.year : current_date.year);
+}
+
+int PLAIN_DIVISION::setup_season_rules() {
+  meetings = 2;
+  win_points = 3;
+  draw_points = 1;
+  tie_breaks[0] = TIE_GOAL_DIFFERENCE;
+  tie_breaks[1] = TIE_GOALS;
+  tie_breaks[2] = tie_breaks[3] = 0;
+  promoted_places = comp_above != -1 ? EXCHANGED : 0;
+  relegated_places = comp_below != -1 ? EXCHANGED : 0;
+  playoff_up_places = playoff_down_places = 0;
+  league_flags = LEAGUE_CHAMPION | LEAGUE_PROMOTION;
+  prize_mode = PRIZE_BY_POSITION;
+  return 1;
+}
+
+void* PLAIN_DIVISION::build_calendar(int, int16_t* row_count, int16_t* code, int8_t* is_league) {
+  *row_count = 0;
+  if (code) *code = 0;
+  if (is_league) *is_league = 1;
+  const int n = team_count + (team_count & 1);
+  const int days = meetings * (n - 1);
+  if (!group_ || days <= 0) return nullptr;
+  const DATE first = group_date(group_->start_spec, season);
+  DATE last = group_date(group_->end_spec, season);
+  if (last < first) last = group_date(group_->end_spec, season + 1);
+  last = last.subtract_days(LAST_WEEK_KEPT_FREE);
+  // Saturdays first; midweek evenings where the Saturdays run out; any day when those do too.
+  std::vector<DATE> saturdays = weekdays_between(first, last, SATURDAY);
+  std::vector<DATE> chosen = spread(saturdays, std::min(saturdays.size(), static_cast<size_t>(days)));
+  if (chosen.size() < static_cast<size_t>(days))
+    for (const DATE& d : spread(weekdays_between(first, last, TUESDAY), static_cast<size_t>(days) - chosen.size()))
+      chosen.push_back(d);
+  for (DATE d = first; chosen.size() < static_cast<size_t>(days); d = d.add_days(1)) {
+    if (std::find(chosen.begin(), chosen.end(), d) == chosen.end()) chosen.push_back(d);
+  }
+  std::sort(chosen.begin(), chosen.end(), earlier);
+  auto* rows = static_cast<SCHEDULE_DAY*>(std::calloc(static_cast<size_t>(days), sizeof(SCHEDULE_DAY)));
+  if (!rows) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  for (int i = 0; i < days; ++i) {
+    const DATE& d = chosen[static_cast<size_t>(i)];
+    rows[i].day = d.day;
+    rows[i].year_offset = static_cast<int16_t>(d.year - season);
+    rows[i].time_slot = d.weekday() == SATURDAY ? AFTERNOON : EVENING;
+    rows[i].venue_rule = 0;
+    for (CUP_MATCH_SLOT& s : rows[i].slots) s = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+  }
+  *row_count = static_cast<int16_t>(days);
+  return rows;
+}
+
+void PLAIN_DIVISION::start_season(int16_t year) {
+  free_table();
+  std::free(schedule);
+  schedule = nullptr;
+  match_days = 0;
+  season = year;
+  rounds = -1;
+  season_done = 0;
+  placings_done = 0;
+  last_day = DATE();
+  setup_season_rules();
+  std::vector<CLUB*> clubs;
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB* club = &db_clubs[i];
+    if (club->nation && club->division == comp_record && !club_is_national_side(club)) clubs.push_back(club);
+  }
+  team_count = static_cast<int16_t>(clubs.size());
+  table = allocate_table(team_count);
+  if (!table) {
+    team_count = 0;
+    return;
+  }
+  for (int i = 0; i < team_count; ++i) set_table_row(i, clubs[static_cast<size_t>(i)], 0);
+  prize_pool = prize_pool_for(PRIZE_STEP_PER_REPUTATION * (comp_record ? comp_record->reputation : 1));
+  int16_t rows = 0;
+  schedule = static_cast<SCHEDULE_DAY*>(build_calendar(COMP_MAIN_OBJECT, &rows, nullptr, nullptr));
+  match_days = schedule ? rows : 0;
+  build_fixtures();
+  sort_table();
+  rank_teams();
+}
+
+void PLAIN_DIVISION::new_season() {
+  if (comp_above != -1) return;
+  promote_and_relegate(0);
+  const int16_t year = static_cast<int16_t>(group_ ? group_->start_spec.year : season + 1);
+  LEAGUE* division = this;
+  for (int steps = 0; division && steps <= comp_table_count(); ++steps) {
+    if (division->stats) division->stats->end_season(1);
+    if (auto* plain = dynamic_cast<PLAIN_DIVISION*>(division)) plain->start_season(year);
+    division = division->comp_below != -1 ? league_of(division->comp_below) : nullptr;
+  }
+}
+
+bool PLAIN_DIVISION::process_day(const DATE& date, int flag) {
+  // The table is settled after every time slot, before the season's end is checked: positions,
+  // what each club can still reach, its fate.
+  if (active && !inactive && !season_done) qualify_by_table();
+  return LEAGUE::process_day(date, flag);
+}
+
+// ---- The stand-in creator ----
+
+int plain_division_pyramid(const NATION* nation, CLUB_COMP** out, int capacity) {
+  std::vector<CLUB_COMP*> pools;
+  for (int32_t i = 0; i < db_club_count && nation; ++i) {
+    const CLUB& club = db_clubs[i];
+    if (club.nation != nation || !club.division || club.division->nation != nation || club_is_national_side(&club)) continue;
+    if (std::find(pools.begin(), pools.end(), club.division) == pools.end()) pools.push_back(club.division);
+  }
+  std::sort(pools.begin(), pools.end(), [](const CLUB_COMP* a, const CLUB_COMP* b) {
+    return a->reputation != b->reputation ? a->reputation > b->reputation : a->id < b->id;
+  });
+  int count = 0;
+  for (CLUB_COMP* pool : pools)
+    if (count < capacity) out[count++] = pool;
+  return count;
+}
+
+int plain_division_creator(KEY_NATION* entry) {
+  if (!entry || !entry->nation) return 0;
+  CLUB_COMP* pools[MOST_DIVISIONS];
+  const int count = plain_division_pyramid(entry->nation, pools, MOST_DIVISIONS);
+  if (!key_nation_allocate_comps(entry, count)) return 0;
+  for (int i = 0; i < count; ++i) {
+    const int32_t above = i > 0 ? pools[i - 1]->id : -1;
+    const int32_t below = i + 1 < count ? pools[i + 1]->id : -1;
+    entry->comps[i] = new PLAIN_DIVISION(pools[i], above, below, entry);
+  }
+  return 1;
+}
+
+void plain_division_fill_creators() {
+  for (int i = KEY_NATION_FIRST_NATION; i < KEY_NATION_COUNT; ++i)
+    if (!key_nation_table[i].creator) key_nation_set_creator(i, plain_division_creator);
+}
