@@ -152,8 +152,8 @@ FIXTURE fixture_template(LEAGUE& league) {
   return f;
 }
 
-void file_fixture(LEAGUE& league, FIXTURE f, const LEAGUE_TABLE_ROW& home, const LEAGUE_TABLE_ROW& away, int row,
-                  bool keep_date) {
+void make_fixture(LEAGUE& league, FIXTURE f, const LEAGUE_TABLE_ROW& home, const LEAGUE_TABLE_ROW& away, int row,
+                  bool keep_date, std::vector<FIXTURE>& out) {
   const SCHEDULE_DAY& day = league.schedule[row];
   f.home = home.club;
   f.away = away.club;
@@ -170,7 +170,7 @@ void file_fixture(LEAGUE& league, FIXTURE f, const LEAGUE_TABLE_ROW& home, const
   f.match_word = static_cast<uint16_t>(f.match_word & ~MATCH_WORD_INTERNATIONALS);
   if (keep_date) f.match_word |= FIXTURE_KEEP_DATE;
   else f.match_word = static_cast<uint16_t>(f.match_word & ~FIXTURE_KEEP_DATE);
-  if (fixture_calendar) fixture_calendar->add_fixture(f, 1);
+  out.push_back(f);
 }
 
 const LEAGUE_TABLE_ROW* row_of_club_id(const LEAGUE& league, int32_t id) {
@@ -179,7 +179,7 @@ const LEAGUE_TABLE_ROW* row_of_club_id(const LEAGUE& league, int32_t id) {
   return nullptr;
 }
 
-void preset_fixtures(LEAGUE& league, const FIXTURE& base) {
+void preset_fixtures(LEAGUE& league, const FIXTURE& base, std::vector<FIXTURE>& out) {
   const int per_day = league.team_count / 2;
   for (int m = 0; m < league.match_days; ++m) {
     const bool keep = m == league.match_days - 1 || league.schedule[m].slots[0].kind == MATCH_SLOT_KEEP_DATE;
@@ -187,12 +187,13 @@ void preset_fixtures(LEAGUE& league, const FIXTURE& base) {
       const PRESET_FIXTURE entry = league.preset_fixtures[m * per_day + i];
       const LEAGUE_TABLE_ROW* home = row_of_club_id(league, entry.home_id);
       const LEAGUE_TABLE_ROW* away = row_of_club_id(league, entry.away_id);
-      if (home && away) file_fixture(league, base, *home, *away, m, keep);
+      if (home && away) make_fixture(league, base, *home, *away, m, keep, out);
     }
   }
 }
 
-void round_robin_fixtures(LEAGUE& league, const FIXTURE& base, const LEAGUE_PAIRING& pairing) {
+void round_robin_fixtures(LEAGUE& league, const FIXTURE& base, const LEAGUE_PAIRING& pairing,
+                          std::vector<FIXTURE>& out) {
   const int n = pairing.n;
   const int rounds = league.meetings * (n - 1);
   const bool reversed = ((league.season + league.stage_index) & 1) != 0;
@@ -222,7 +223,7 @@ void round_robin_fixtures(LEAGUE& league, const FIXTURE& base, const LEAGUE_PAIR
       const STADIUM* away_ground = away->club ? away->club->stadium : nullptr;
       if (league.venue_stadium_id != -1 && away_ground && away_ground->id == league.venue_stadium_id) std::swap(home, away);
       if (!home->club || !away->club) continue;
-      file_fixture(league, base, *home, *away, row, row == league.match_days - 1);
+      make_fixture(league, base, *home, *away, row, row == league.match_days - 1, out);
     }
   }
 }
@@ -287,19 +288,27 @@ int league_next_calendar_row(const LEAGUE& league, int previous, uint8_t* state)
   }
 }
 
+std::vector<FIXTURE> league_season_fixtures(LEAGUE& league) {
+  std::vector<FIXTURE> fixtures;
+  if (!league.table || league.team_count <= 0 || !league.schedule || league.match_days <= 0) return fixtures;
+  const int n = league.team_count + (league.team_count & 1);
+  const LEAGUE_PAIRING pairing = league_pairing_table(n);
+  list_draw(league, n);
+  const FIXTURE base = fixture_template(league);
+  if (league.preset_fixtures && league.preset_fixtures[0].date.year == league.season) {
+    preset_fixtures(league, base, fixtures);
+    std::free(league.preset_fixtures);
+    league.preset_fixtures = nullptr;
+  } else {
+    round_robin_fixtures(league, base, pairing, fixtures);
+  }
+  return fixtures;
+}
+
 int LEAGUE::build_fixtures() {
   if (!table || team_count <= 0 || !schedule || match_days <= 0) return 0;
-  const int n = team_count + (team_count & 1);
-  LEAGUE_PAIRING pairing = league_pairing_table(n);
-  list_draw(*this, n);
-  const FIXTURE base = fixture_template(*this);
-  if (preset_fixtures && preset_fixtures[0].date.year == season) {
-    ::preset_fixtures(*this, base);
-    std::free(preset_fixtures);
-    preset_fixtures = nullptr;
-  } else {
-    round_robin_fixtures(*this, base, pairing);
-  }
+  for (FIXTURE& fixture : league_season_fixtures(*this))
+    if (fixture_calendar) fixture_calendar->add_fixture(fixture, 1);
   for (int i = 0; i < match_days; ++i)
     if (schedule[i].slots[0].kind == MATCH_SLOT_MOVE) move_matches_of_day(schedule_date(i));
   return 1;

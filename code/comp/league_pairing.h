@@ -4,6 +4,7 @@
 #include <vector>
 
 class LEAGUE;
+struct FIXTURE;
 
 // The pairing table for an even n: entry (k, r) of list number k (1..n) in round r (1..n - 1),
 // at index k x n + r: +p when k meets p at home, -p away.
@@ -17,3 +18,7 @@ LEAGUE_PAIRING league_pairing_table(int n);
 
 // The calendar row of the next round after row `previous` (-1 at first); `state` starts at 0.
 int league_next_calendar_row(const LEAGUE& league, int previous, uint8_t* state);
+
+// The season's fixtures of the league, not filed: the list draw rewrites the table order, then
+// the preset fixtures of a first season or the round robin.
+std::vector<FIXTURE> league_season_fixtures(LEAGUE& league);

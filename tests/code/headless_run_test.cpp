@@ -33,6 +33,25 @@ TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
   EXPECT_EQ(first, second);
 }
 
+TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
+  test::TempFolder folder;
+  const std::string setup = std::string(KZ_SOURCE_DIR) + "/tools/autosetup/england.cfg";
+  std::string errors, output;
+  ASSERT_EQ(test::run_program(test::game_program("kz0102"),
+                              {"-nosound", "-seed", "7", "-autosetup", setup, "-autoplay", "season"},
+                              headless_environment(folder), &errors, &output),
+            0)
+      << errors;
+  // Every division starts 2002/3 with its own number of clubs after three up and three down.
+  for (const char* division : {"English Premier Division 2002/3: 20 clubs", "English First Division 2002/3: 24 clubs",
+                               "English Second Division 2002/3: 24 clubs", "English Third Division 2002/3: 24 clubs",
+                               "English Conference 2002/3: 22 clubs"})
+    EXPECT_NE(output.find(division), std::string::npos) << division << "\n" << output.substr(output.size() - 3000);
+  EXPECT_EQ(count_lines_with(output, "last season's winner none"), 0);
+  EXPECT_EQ(count_lines_with(output, "  new: "), 42);
+  EXPECT_NE(output.find("Sat 11th May 2002 PM: "), std::string::npos);
+}
+
 TEST(HeadlessRun, WithoutAGameTheRunFails) {
   test::TempFolder folder;
   test::write_file(folder.file("nothing.cfg"), "DATABASE=NORMAL\n");
