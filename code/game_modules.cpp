@@ -6,7 +6,6 @@
 #include "code/comp/friendly.h"
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
-#include "code/comp/plain_division.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
@@ -84,10 +83,7 @@ const GAME_MODULE fixture_calendar_row = {
 // The groups' competitions (each reads its working file when it has one) and their table.
 const GAME_MODULE competitions_row = {
     "competitions",
-    [](const char*) {
-      plain_division_fill_creators();
-      return key_nation_create_comps() != 0 && register_competitions() != 0;
-    },
+    [](const char*) { return key_nation_create_comps() != 0 && register_competitions() != 0; },
     [](const char*) { return key_nation_save_comps(); },
     [] {
       comp_table_free();

@@ -139,11 +139,14 @@ struct PROGRESS {
   }
 };
 
+// The years a turn adds: the creator's cycle, 1 unless it sets one.
+int season_step(const KEY_NATION& entry) { return entry.creator_byte ? entry.creator_byte : 1; }
+
 void turn_group_dates(KEY_NATION& entry) {
   const bool selected = !entry.nation || entry.nation->flags != 0;
   if (!selected || entry.start_spec.year == current_date.year) return;
-  entry.start_spec.year = static_cast<int16_t>(entry.start_spec.year + entry.season_step);
-  entry.end_spec.year = static_cast<int16_t>(entry.end_spec.year + entry.season_step);
+  entry.start_spec.year = static_cast<int16_t>(entry.start_spec.year + season_step(entry));
+  entry.end_spec.year = static_cast<int16_t>(entry.end_spec.year + season_step(entry));
   entry.season_start = DATE::from_day_month_year(entry.start_spec.day, entry.start_spec.month, entry.start_spec.year,
                                                  entry.start_spec.weekday);
   entry.season_end =

@@ -51,7 +51,6 @@ struct KEY_NATION {
   int32_t two_year_season = 0;  // seasons run across the new year (written 2001/2)
   int16_t creator_year = 0;
   uint8_t creator_byte = 0;
-  int8_t season_step = 1;  // years the season dates move on at each turn (the creators' cycle)
   CLUB_COMP* main_cup = nullptr;
   CLUB_COMP* second_cup = nullptr;
   CLUB_COMP* super_cup = nullptr;

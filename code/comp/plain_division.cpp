@@ -22,7 +22,6 @@ constexpr uint8_t AFTERNOON = 1;
 constexpr uint8_t EVENING = 2;
 constexpr int LAST_WEEK_KEPT_FREE = 7;
 constexpr int32_t PRIZE_STEP_PER_REPUTATION = 1000;
-constexpr int MOST_DIVISIONS = 64;
 
 DATE group_date(const KEY_NATION_DATE_SPEC& spec, int year) {
   return DATE::from_day_month_year(spec.day, spec.month, year, spec.weekday);
@@ -46,16 +45,35 @@ std::vector<DATE> spread(const std::vector<DATE>& days, size_t count) {
 }
 
 bool earlier(const DATE& a, const DATE& b) { return a < b; }
+
+// The group of the record's nation, or null.
+const KEY_NATION* group_of(const CLUB_COMP* record) {
+  const int entry = record && record->nation ? key_nation_find_entry(record->nation) : -1;
+  return entry < 0 ? nullptr : &key_nation_table[entry];
+}
+
+// The plain division created last in the group: the one this division comes below.
+PLAIN_DIVISION* last_division_of(const KEY_NATION* group) {
+  PLAIN_DIVISION* last = nullptr;
+  for (int32_t c = 0; group && group->comps && c < group->comp_count; ++c)
+    if (auto* division = dynamic_cast<PLAIN_DIVISION*>(group->comps[c])) last = division;
+  return last;
+}
 }  // namespace
 
-PLAIN_DIVISION::PLAIN_DIVISION(CLUB_COMP* record, int32_t above, int32_t below, const KEY_NATION* group)
-    : group_(group) {
+PLAIN_DIVISION::PLAIN_DIVISION(int16_t season_year, CLUB_COMP* record) : group_(group_of(record)) {
   comp_record = record;
-  comp_above = above;
-  comp_below = below;
+  if (PLAIN_DIVISION* above = last_division_of(group_)) {
+    comp_above = above->comp_id();
+    above->comp_below = comp_id();
+    // Its rules change now that it has a division below.
+    above->setup_season_rules();
+  }
   stats = new COMP_STATS(this);
-  start_season(group ? group->start_spec.year : current_date.year);
+  start_season(season_year);
 }
+
+COMP* plain_division_create(int16_t season_year, CLUB_COMP* record) { return new PLAIN_DIVISION(season_year, record); }
 
 int PLAIN_DIVISION::setup_season_rules() {
   meetings = 2;
@@ -145,7 +163,7 @@ void PLAIN_DIVISION::start_season(int16_t year) {
 void PLAIN_DIVISION::new_season() {
   if (comp_above != -1) return;
   promote_and_relegate(0);
-  const int16_t year = static_cast<int16_t>(group_ ? group_->start_spec.year : season + 1);
+  const int16_t year = static_cast<int16_t>(season + (group_ && group_->creator_byte ? group_->creator_byte : 1));
   LEAGUE* division = this;
   for (int steps = 0; division && steps <= comp_table_count(); ++steps) {
     if (division->stats) division->stats->end_season(1);
@@ -159,40 +177,4 @@ bool PLAIN_DIVISION::process_day(const DATE& date, int flag) {
   // what each club can still reach, its fate.
   if (active && !inactive && !season_done) qualify_by_table();
   return LEAGUE::process_day(date, flag);
-}
-
-// ---- The stand-in creator ----
-
-int plain_division_pyramid(const NATION* nation, CLUB_COMP** out, int capacity) {
-  std::vector<CLUB_COMP*> pools;
-  for (int32_t i = 0; i < db_club_count && nation; ++i) {
-    const CLUB& club = db_clubs[i];
-    if (club.nation != nation || !club.division || club.division->nation != nation || club_is_national_side(&club)) continue;
-    if (std::find(pools.begin(), pools.end(), club.division) == pools.end()) pools.push_back(club.division);
-  }
-  std::sort(pools.begin(), pools.end(), [](const CLUB_COMP* a, const CLUB_COMP* b) {
-    return a->reputation != b->reputation ? a->reputation > b->reputation : a->id < b->id;
-  });
-  int count = 0;
-  for (CLUB_COMP* pool : pools)
-    if (count < capacity) out[count++] = pool;
-  return count;
-}
-
-int plain_division_creator(KEY_NATION* entry) {
-  if (!entry || !entry->nation) return 0;
-  CLUB_COMP* pools[MOST_DIVISIONS];
-  const int count = plain_division_pyramid(entry->nation, pools, MOST_DIVISIONS);
-  if (!key_nation_allocate_comps(entry, count)) return 0;
-  for (int i = 0; i < count; ++i) {
-    const int32_t above = i > 0 ? pools[i - 1]->id : -1;
-    const int32_t below = i + 1 < count ? pools[i + 1]->id : -1;
-    entry->comps[i] = new PLAIN_DIVISION(pools[i], above, below, entry);
-  }
-  return 1;
-}
-
-void plain_division_fill_creators() {
-  for (int i = KEY_NATION_FIRST_NATION; i < KEY_NATION_COUNT; ++i)
-    if (!key_nation_table[i].creator) key_nation_set_creator(i, plain_division_creator);
 }
