@@ -151,6 +151,7 @@ void PLAIN_DIVISION::start_season(int16_t year) {
     return;
   }
   for (int i = 0; i < team_count; ++i) set_table_row(i, clubs[static_cast<size_t>(i)], 0);
+  if (team_count == 0) return;  // a division the database left empty plays nothing
   prize_pool = prize_pool_for(PRIZE_STEP_PER_REPUTATION * (comp_record ? comp_record->reputation : 1));
   int16_t rows = 0;
   schedule = static_cast<SCHEDULE_DAY*>(build_calendar(COMP_MAIN_OBJECT, &rows, nullptr, nullptr));

@@ -48,8 +48,10 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
                                "English Conference 2002/3: 22 clubs"})
     EXPECT_NE(output.find(division), std::string::npos) << division << "\n" << output.substr(output.size() - 3000);
   EXPECT_EQ(count_lines_with(output, "last season's winner none"), 0);
-  EXPECT_EQ(count_lines_with(output, "  new: "), 42);
-  EXPECT_NE(output.find("Sat 11th May 2002 PM: "), std::string::npos);
+  // Five divisions, four exchanges of three up and three down.
+  EXPECT_EQ(count_lines_with(output, "  new: "), 24);
+  // Every game of 20 + 3 x 24 + 22 clubs meeting twice.
+  EXPECT_NE(output.find(" 2498 fixtures\n"), std::string::npos);
 }
 
 TEST(HeadlessRun, WithoutAGameTheRunFails) {
