@@ -141,6 +141,11 @@ class LEAGUE : public COMP {
   // rounds from team_count and meetings while it is not known yet.
   void complete_rounds();
 
+  // ---- What every concrete league class supplies: the base shows the error box ----
+  void new_season() override;
+  void* build_calendar(int stage_index, int16_t* row_count, int16_t* stage_code, int8_t* is_league) override;
+  int setup_season_rules() override;
+
   // ---- The calendar and fixtures (league_calendar.cpp, league_fixtures.cpp) ----
   void set_schedule_day(SCHEDULE_DAY* rows, int index, int day, int month, int year_offset, int weekday, int time_slot,
                         int32_t venue_rule);

@@ -54,6 +54,19 @@ void post_move_news(const FIXTURE& f, const DATE& new_date, int time_slot, int k
 }
 }  // namespace
 
+void LEAGUE::new_season() { ERROR_REPORT(); }
+
+void* LEAGUE::build_calendar(int, int16_t* row_count, int16_t*, int8_t*) {
+  ERROR_REPORT();
+  if (row_count) *row_count = 0;
+  return nullptr;
+}
+
+int LEAGUE::setup_season_rules() {
+  ERROR_REPORT();
+  return -1;
+}
+
 DATE LEAGUE::schedule_date(int index) const {
   if (!schedule || index < 0 || index >= match_days) return DATE();
   return DATE::from_day_of_year(schedule[index].day, season + schedule[index].year_offset);
