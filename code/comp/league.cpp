@@ -118,9 +118,8 @@ LEAGUE::~LEAGUE() {
   }
 }
 
-LEAGUE* league_cast(COMP* comp) {
-  return comp && comp->kind == COMP_KIND_LEAGUE ? static_cast<LEAGUE*>(comp) : nullptr;
-}
+// By the object's class: other table classes (tests' stand-ins among them) also answer kind 2.
+LEAGUE* league_cast(COMP* comp) { return dynamic_cast<LEAGUE*>(comp); }
 
 LEAGUE* league_of(int32_t comp_id) { return league_cast(comp_table_get(comp_id)); }
 

@@ -73,6 +73,11 @@ PLAIN_DIVISION::PLAIN_DIVISION(int16_t season_year, CLUB_COMP* record) : group_(
   start_season(season_year);
 }
 
+PLAIN_DIVISION::~PLAIN_DIVISION() {
+  free_table();
+  std::free(schedule);
+}
+
 COMP* plain_division_create(int16_t season_year, CLUB_COMP* record) { return new PLAIN_DIVISION(season_year, record); }
 
 int PLAIN_DIVISION::setup_season_rules() {

@@ -16,6 +16,8 @@ class PLAIN_DIVISION : public LEAGUE {
   // The division of `record` for the season, linked below the group's last plain division (the
   // group of the record's nation); sets up its table, calendar, fixtures, statistics and ranks.
   PLAIN_DIVISION(int16_t season_year, CLUB_COMP* record);
+  // Frees the table and the calendar it built.
+  ~PLAIN_DIVISION() override;
 
   int setup_season_rules() override;
   void* build_calendar(int stage_index, int16_t* row_count, int16_t* stage_code, int8_t* is_league) override;

@@ -167,8 +167,10 @@ TEST_F(LeagueFatesTest, ATopDivisionGivesItsNationsEuropeanPlaces) {
   }
   league.qualify_by_table();
   const int32_t expected[] = {2, 2, 3, 3, -1, -1};
-  for (int row = 0; row < 6; ++row)
-    EXPECT_EQ(club_runtime_of(league.table[row].club->id)->continental_place, expected[row]) << "position " << row + 1;
+  for (int row = 0; row < 6; ++row) {
+    const int32_t place = club_runtime_of(league.table[row].club->id)->continental_place;  // packed: by value
+    EXPECT_EQ(place, expected[row]) << "position " << row + 1;
+  }
   comp_table_set(league.comp_id(), nullptr);
 }
 
