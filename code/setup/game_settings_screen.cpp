@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "code/cash.h"
 #include "code/database/db_names.h"
@@ -33,6 +34,10 @@ enum : int32_t {
 };
 enum : int { CELL_COPY = 0, CELL_MODE = 1 };
 constexpr int FONTS_LISTED = 20;
+
+// Each player slot's working copy, owned here: a screen that is dropped without "Ok" or "Cancel"
+// leaves it to the next opening (or the program's end) to free.
+std::unique_ptr<GAME_CONFIG> working_copies[screen_player_slots];
 
 GAME_CONFIG* copy() { return reinterpret_cast<GAME_CONFIG*>(sm().get_value(CELL_COPY)); }
 int mode() { return static_cast<int>(sm().get_value(CELL_MODE)); }
@@ -225,7 +230,7 @@ int32_t close_settings(bool apply) {
   GAME_CONFIG* c = copy();
   if (apply && c) c->apply_changes();
   else if (current_game_config) current_game_config->apply_changes();
-  delete c;
+  working_copies[sm().current_player].reset();
   sm().set_value(CELL_COPY, 0);
   return screen_close_dialog;
 }
@@ -240,7 +245,8 @@ int32_t change_language(GAME_CONFIG& c, int32_t id) {
 void open_game_settings(int mode_value) {
   SCREEN_MANAGER& s = sm();
   if (!current_game_config || !s.add_screen(game_settings_draw, game_settings_events, 1)) return;
-  s.set_value(CELL_COPY, reinterpret_cast<intptr_t>(new GAME_CONFIG(current_game_config)));
+  working_copies[s.current_player] = std::make_unique<GAME_CONFIG>(current_game_config);
+  s.set_value(CELL_COPY, reinterpret_cast<intptr_t>(working_copies[s.current_player].get()));
   s.set_value(CELL_MODE, mode_value);
 }
 
