@@ -22,6 +22,13 @@ constexpr uint16_t FIXTURE_B_INTERNATIONAL = 0x0100;
 constexpr uint16_t FIXTURE_UNDER_21_INTERNATIONAL = 0x0200;
 constexpr uint16_t FIXTURE_KEEP_DATE = 0x0800;
 constexpr uint8_t FIXTURE_NOT_TELEVISED = 255;
+// Bits of the rule word: how a tie that needs a winner is decided.
+constexpr uint16_t FIXTURE_RULE_PENALTIES = 0x0001;
+constexpr uint16_t FIXTURE_RULE_EXTRA_TIME = 0x0002;
+constexpr uint16_t FIXTURE_RULE_NO_AWAY_GOALS = 0x0004;
+constexpr uint16_t FIXTURE_RULE_LONG_SHOOT_OUT = 0x0020;  // the 35-yard shoot-out
+constexpr uint16_t FIXTURE_RULE_GOLDEN_GOAL = 0x0080;
+constexpr uint16_t FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME = 0x4000;
 
 struct FIXTURE {
   int32_t comp_id = -1;       // index of the competition record and of the running competitions

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t SIMULATED_FIXTURE = -2;
-constexpr uint16_t RULE_GOLDEN_GOAL = 0x80;
 
 template <typename T, size_t N>
 void fill(T (&array)[N], T value) {
@@ -39,7 +38,7 @@ KZ3_MATCH_ENGINE::~KZ3_MATCH_ENGINE() {
 
 bool KZ3_MATCH_ENGINE::golden_goal_applies() const {
   if (period_end == FIRST_HALF_END || period_end == SECOND_HALF_END) return false;
-  return fixture && (fixture->rules & RULE_GOLDEN_GOAL);
+  return fixture && (fixture->rules & FIXTURE_RULE_GOLDEN_GOAL);
 }
 
 CLUB* KZ3_MATCH_ENGINE::side_club(int side) const {
@@ -69,6 +68,9 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   last_shot_value = -1;
 
   injury_count = 0;
+  final_result = 0;
+  missing_person_reported = 0;
+  duty_col = duty_row = -1;
   clock = 0;
   added_time = 0;
   injury_pending = 0;

@@ -57,6 +57,46 @@ constexpr int8_t RESTART_FREE_KICK = 6;
 constexpr int8_t RESTART_INDIRECT_FREE_KICK = 7;  // after an offside or an offence rated 7
 constexpr int8_t RESTART_KICK_OFF = 8;
 
+// Results of KZ3_MATCH_ENGINE::play.
+constexpr uint8_t PLAY_GOES_ON = 1;
+constexpr uint8_t PLAY_OVER = 2;
+constexpr uint8_t PLAY_BREAK = 4;
+constexpr uint8_t PLAY_ABANDONED = 8;
+
+// The seven strengths of the quick simulation, in the order of `quick_strengths`.
+enum QUICK_STRENGTH : int {
+  QUICK_DEFENCE,
+  QUICK_ATTACK,
+  QUICK_FINISHING,
+  QUICK_KEEPING,
+  QUICK_AGGRESSION,
+  QUICK_AERIAL_ATTACK,
+  QUICK_AERIAL_DEFENCE,
+};
+
+// The performance credit tables of the quick simulation.
+enum QUICK_CREDIT : int {
+  QUICK_CREDIT_ATTACKERS,
+  QUICK_CREDIT_OPEN_DEFENDERS,
+  QUICK_CREDIT_SET_PIECE_DEFENDERS,
+  QUICK_CREDIT_OPEN_SHOOTERS,
+  QUICK_CREDIT_SET_PIECE_SHOOTERS,
+  QUICK_CREDIT_SAVERS,
+};
+
+// A picker that finds nobody.
+constexpr uint8_t QUICK_NOBODY = 255;
+
+// A side's score situation (KZ3_MATCH_ENGINE::side_result): goals over both legs when the tie has
+// another leg.
+struct SIDE_RESULT {
+  int goals_for = 0;
+  int goals_against = 0;
+  bool wins_on_away_goals = false;
+  bool has_aggregate = false;
+  bool is_leg_three = false;
+};
+
 // Modes.
 constexpr uint8_t MATCH_MODE_FULL = 0;
 constexpr uint8_t MATCH_MODE_QUICK = 1;
@@ -243,6 +283,45 @@ class KZ3_MATCH_ENGINE {
                           int32_t value = 0);
   void raise_team_event(int id, int side);
 
+  // ---- the play loop, clock and periods (code/match/match_eng_play.cpp, match_eng_periods.cpp,
+  // match_eng_team_stats.cpp) ----
+  // Advances a set-up match by `steps` clock steps (-1 runs on, up to 255 steps): PLAY_GOES_ON,
+  // PLAY_OVER, PLAY_BREAK (half-time, before extra time or at its half-time, before a shoot-out) or
+  // PLAY_ABANDONED. Quick mode plays the whole match in one call. Once the match is over or
+  // abandoned every further call gives that result again and changes nothing.
+  uint8_t play(int8_t steps);
+  // After a clock step: 0 play goes on, 1 half-time, 2 extra time follows, 3 half-time of extra
+  // time, 4 the match is over (a shoot-out may be due). Writes the period's goals into the fixture.
+  uint8_t period_completed();
+  // The side's score situation with `extra_goal` (0 or 1) given to it: 1 when it wins on away
+  // goals, else its goals minus the opponent's (over both legs when the tie has another leg).
+  int8_t side_result(int side, int extra_goal, SIDE_RESULT* out) const;
+  // The closing commentary of one side at the end of the match.
+  void side_closing_events(int side);
+  // Kind 0, 1 or 990: the team counters summed from the players and their ratings from their
+  // performance; every kind: the possession shares.
+  void update_team_stats(int kind);
+  // The possession counters of one tick (side -1 nobody); with keep_window the latest 55 ticks too.
+  void update_possession(int side, int keep_window);
+
+  // ---- quick simulation (code/match/match_quick_*.cpp, match_eng_injury.cpp) ----
+  // Plays the match minute by minute from the current minute and score to its end.
+  void quick_simulate();
+  // The seven strengths of one side from its players on the pitch (their performance drifts and
+  // their condition is spent as they are counted).
+  void quick_team_strengths(int side);
+  // Every player of the side on the pitch gains amount x his position class's factor of the table.
+  void quick_credit(int side, int amount, QUICK_CREDIT table);
+  // The weighted pickers: a squad index of the side, QUICK_NOBODY when nobody qualifies.
+  uint8_t quick_pick_scorer(int side, bool penalty);
+  uint8_t quick_pick_assister(int side, bool set_piece);
+  uint8_t quick_pick_offender(int side, int card);
+  uint8_t quick_pick_offside_player(int side);
+  uint8_t quick_pick_tackler(int side);
+  // An injury of `kind` and `severity` to the victim, caused by the culprit (or nobody); whether an
+  // injury now waits to be dealt with (`injury_pending`).
+  uint8_t injure_player(int kind, int severity, MATCH_PLAYER* victim, MATCH_PLAYER* culprit);
+
   // ---- the referee's entry points ----
   // The card for a player's misconduct (MATCH_OFFICIAL::judge_misconduct).
   void official_card_check(MATCH_PLAYER* player, uint8_t* result, int kind, int exempt);
@@ -389,6 +468,13 @@ class KZ3_MATCH_ENGINE {
   int32_t attendance{};
   uint8_t abandon_minute{};  // 255 when the match will not be abandoned
   int16_t injury_count{};
+  // The result every call of play gives once the match is over or abandoned; 0 while it goes on.
+  uint8_t final_result{};
+  // A player on the pitch without a person was reported (once a match).
+  uint8_t missing_person_reported{};
+  // The ball's zone when the zone duties were last given out.
+  int8_t duty_col{};
+  int8_t duty_row{};
 };
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.

@@ -6,6 +6,7 @@
 #include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
 #include "code/tactics/tactics.h"
+#include "framework/utils.h"
 
 MATCH_SERVICES match_services;
 
@@ -23,6 +24,39 @@ STAFF* match_tactics_set_piece_taker(const CLUB* club, int kind, int choice, boo
 
 void match_tactics_set_captain(const CLUB* club, int slot, bool reserve) {
   if (tactics_data && club) tactics_data->set_captain(club, slot, reserve);
+}
+
+void match_tactics_record_result(const FIXTURE* fixture) {
+  if (tactics_data) tactics_data->record_formation_result(fixture);
+}
+
+void match_tactics_clear_reserve_squad(const CLUB* club) {
+  if (tactics_data && club) tactics_data->clear_squad(club, true, false, false);
+}
+
+void match_take_ball(MATCH_PLAYER* player) {
+  if (!player || !player->engine) return;
+  player->engine->ball_holder = player;
+  player->engine->possession_side = player->side;
+}
+
+void match_receive_pass(MATCH_PLAYER* player, int, int, int) { match_services.take_ball(player); }
+
+void match_lose_ball(KZ3_MATCH_ENGINE* engine) {
+  if (engine) engine->ball_holder = nullptr;
+}
+
+void match_draw_shootout(KZ3_MATCH_ENGINE* engine) {
+  if (!engine) return;
+  engine->shootout_state = 0;
+  if (!engine->fixture) return;
+  FIXTURE& f = *engine->fixture;
+  f.home_penalties = static_cast<uint8_t>(utils_random(5));
+  f.away_penalties = static_cast<uint8_t>(utils_random(5));
+  if (f.home_penalties == f.away_penalties) {
+    uint8_t& winner = utils_random(2) != 0 ? f.home_penalties : f.away_penalties;
+    ++winner;
+  }
 }
 
 OFFICIAL* match_fixture_referee(const FIXTURE* fixture) {

@@ -34,6 +34,18 @@ OFFICIAL* match_fixture_referee(const FIXTURE* fixture);
 
 // The ball stops on the pitch's edge nearest to where it left.
 void ball_back_on_pitch(KZ3_MATCH_ENGINE* engine, int last_touch_side);
+// The tactics store counts the fixture's result for both sides' formations.
+void match_tactics_record_result(const FIXTURE* fixture);
+// The tactics store empties the club's squad selection for its reserve matches.
+void match_tactics_clear_reserve_squad(const CLUB* club);
+// The player takes the ball (the ball holder, the ball at his feet).
+void match_take_ball(MATCH_PLAYER* player);
+// A pass received: the receiver takes the ball.
+void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int from_row);
+// The ball holder, if any, loses the ball (nobody holds it).
+void match_lose_ball(KZ3_MATCH_ENGINE* engine);
+// A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
+void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
 
 struct MATCH_SERVICES {
   // ---- contracts ----
@@ -46,6 +58,11 @@ struct MATCH_SERVICES {
   int32_t (*condition)(const STAFF* person) = [](const STAFF*) -> int32_t { return 10000; };
   // The person's injury state; 2 keeps him out of the match.
   int (*injury_state)(const STAFF* person) = [](const STAFF*) { return 0; };
+  // Records an injury of the person in the match; an injury already recorded for him in this
+  // match may change the kind and severity in force (same kind: severities add up to at most 100;
+  // another kind of lower severity gives way). Without the injury records nothing is kept.
+  void (*record_match_injury)(STAFF* person, uint8_t* kind, uint8_t* severity) =
+      [](STAFF*, uint8_t*, uint8_t*) {};
   // The signed fitness-level counter of a staff id; above 1000 it slows recovery at the breaks.
   int32_t (*fitness_level)(int32_t staff_id) = [](int32_t) -> int32_t { return 0; };
 
@@ -87,6 +104,10 @@ struct MATCH_SERVICES {
   // corners; choice 0 first, 1 second. Null when none is named.
   STAFF* (*set_piece_taker)(const CLUB* club, int kind, int choice, bool reserve) =
       match_tactics_set_piece_taker;
+  // After a fully played match: the result counts for both sides' formations.
+  void (*record_formation_result)(const FIXTURE* fixture) = match_tactics_record_result;
+  // After a reserve match of a club a human manager runs: its reserve selection is emptied.
+  void (*clear_reserve_squad)(const CLUB* club) = match_tactics_clear_reserve_squad;
 
   // ---- the match day's settings ----
   // False when the auto set-up switched the match engine off: every match is then simulated.
@@ -155,7 +176,48 @@ struct MATCH_SERVICES {
   // restarts exist the ball stops in the nearest zone of the pitch and play goes on.
   void (*ball_out)(KZ3_MATCH_ENGINE* engine, int last_touch_side) = ball_back_on_pitch;
 
+  // ---- engine routines of play not built yet: each default leaves the match as it stands ----
+  // The held-back offence is called, dropped or kept (advantage).
+  void (*play_advantage)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // At a stoppage: the computer managers' changes and the players placed for the restart.
+  void (*take_restart)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // The player takes the ball; the ball holder loses it.
+  void (*take_ball)(MATCH_PLAYER* player) = match_take_ball;
+  void (*lose_ball)(KZ3_MATCH_ENGINE* engine) = match_lose_ball;
+  // A pass reaches its receiver standing in the ball's zone.
+  void (*receive_pass)(MATCH_PLAYER* player, int quality, int from_col, int from_row) =
+      match_receive_pass;
+  // The defensive lines, and each side's deepest and foremost players.
+  void (*update_defensive_lines)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  void (*find_line_players)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // The side's player nearest the zone (busy players too when asked); null for none.
+  MATCH_PLAYER* (*nearest_player)(KZ3_MATCH_ENGINE* engine, int side, int column, int row,
+                                  bool include_busy) =
+      [](KZ3_MATCH_ENGINE*, int, int, int, bool) -> MATCH_PLAYER* { return nullptr; };
+  // Whether the player is his side's nearest to the zone.
+  bool (*is_nearest)(KZ3_MATCH_ENGINE* engine, const MATCH_PLAYER* player, int column, int row) =
+      [](KZ3_MATCH_ENGINE*, const MATCH_PLAYER*, int, int) { return false; };
+  // The marking targets of the tick.
+  void (*assign_marking)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // The player's action of the tick.
+  void (*act)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
+  // A pass arrives in the zone with nobody to receive it.
+  void (*contest_loose_ball)(KZ3_MATCH_ENGINE* engine, int column, int row) =
+      [](KZ3_MATCH_ENGINE*, int, int) {};
+  // One more move of a player while his side has the ball.
+  void (*move_with_team_ball)(MATCH_PLAYER* player, int flag) = [](MATCH_PLAYER*, int) {};
+  // One kick of a shoot-out; the state falls back to 0 when the shoot-out is decided. Until the
+  // shoot-out is built the whole of it is drawn at once.
+  void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_draw_shootout;
+  // After the match: the players' notes, and the referee's marks.
+  void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+
   // ---- competitions ----
+  // Whether the league reports the fixture's result as deciding for the club (a title or a
+  // promotion won, a relegation suffered).
+  bool (*league_result_decides)(const FIXTURE* fixture, const CLUB* club) =
+      [](const FIXTURE*, const CLUB*) { return false; };
   // Whether the competition id is a league that is a club division or a lower-division pool.
   bool (*comp_is_club_division)(int32_t comp_id) = [](int32_t) { return false; };
   // The club's statistics record in the competition: its int32 values at offsets 25 and 65;

@@ -1,0 +1,260 @@
+// The quick simulation's seven team strengths, built every minute from the players on the pitch,
+// and the performance credits that its outcomes give the players by position class.
+#include <algorithm>
+
+#include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_quick.h"
+#include "code/position_flags.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+
+QUICK_CLASS quick_class_of(int16_t flags) {
+  for (int c = QUICK_GK; c < QUICK_CLASSES; ++c)
+    if (flags & (1 << c)) return static_cast<QUICK_CLASS>(c);
+  return QUICK_NO_CLASS;
+}
+
+QUICK_CLASS quick_class(const MATCH_PLAYER& player) { return quick_class_of(player.get_position_flags()); }
+
+bool quick_central_forward(const MATCH_PLAYER& player) {
+  return player.get_position_flags() & POSITION_CENTRE_KINDS;
+}
+
+bool quick_wide_midfielder(const MATCH_PLAYER& player) {
+  return player.get_position_flags() & (POSITION_LEFT | POSITION_RIGHT);
+}
+
+namespace {
+
+// The seven values of one player: defence, attack, finishing, keeping, aggression, aerial attack,
+// aerial defence (the order of QUICK_STRENGTH).
+struct PLAYER_VALUES {
+  float v[7];
+};
+
+// x a from 16 up, x b below 6, x c at 6..9.
+float triple(int byte, float a, float b, float c) {
+  if (byte >= 16) return a;
+  if (byte < 6) return b;
+  if (byte <= 9) return c;
+  return 1.0f;
+}
+
+// The factor of the first band whose floor the value reaches, bands listed from the top; 1 when
+// none is reached, or when the band's factor is 1.
+struct BAND {
+  int floor;
+  float factor;
+};
+template <size_t N>
+float band(int value, const BAND (&bands)[N]) {
+  for (const BAND& b : bands)
+    if (value >= b.floor) return b.factor;
+  return 1.0f;
+}
+
+constexpr int LOWEST = -100000;
+
+PLAYER_VALUES base_values(const MATCH_PLAYER& p) {
+  const MATCH_ATTRIBUTES& a = p.effective;
+  const float cond = p.condition / 100.0f;
+  // The foul tendency is stored in a byte before it counts.
+  const auto foul = static_cast<float>(static_cast<uint8_t>(p.foul_tendency(nullptr)));
+  PLAYER_VALUES out{};
+  out.v[QUICK_DEFENCE] = (a.tackling + a.positioning + a.pace + a.anticipation + 50.0f) * 0.5f + 48.0f + cond - 100.0f;
+  out.v[QUICK_ATTACK] = (2.0f * a.vision + 2.0f * a.passing + a.flair + a.heading + 1.5f * a.crossing + 50.0f) * 0.5f +
+                        cond + 57.0f - 100.0f;
+  out.v[QUICK_FINISHING] = (a.dribbling + a.acceleration + 1.5f * a.movement + 2.0f * a.finishing +
+                            1.5f * a.anticipation + a.heading + a.pace + 50.0f) * 0.5f + cond + 76.0f - 100.0f;
+  out.v[QUICK_KEEPING] = (a.reflexes + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
+  out.v[QUICK_AGGRESSION] = (foul + a.aggression + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
+  out.v[QUICK_AERIAL_DEFENCE] = (a.jumping + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
+  out.v[QUICK_AERIAL_ATTACK] = (a.jumping + a.positioning + a.heading + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
+  return out;
+}
+
+void adjust_defence(float& dv, const PLAYER& r, QUICK_CLASS c) {
+  const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.1f, 0.1f, 0.028f, 0.01f, 0.01f, 0.01f, 0.01f};
+  dv = dv + static_cast<float>(r.influence / 4) + static_cast<float>(r.current_ability) * ca_factor[c];
+  dv *= triple(r.marking, 1.05f, 0.95f, 0.98f);
+  dv *= triple(r.stamina, 1.05f, 0.9f, 0.95f);
+  dv *= triple(r.work_rate, 1.02f, 0.95f, 0.98f);
+  dv *= triple(r.tackling, 1.05f, 0.95f, 0.98f);
+  dv *= triple(r.anticipation, 1.05f, 0.95f, 0.98f);
+  dv *= triple(r.jumping, 1.02f, 0.95f, 0.98f);
+  dv *= triple(r.heading, 1.02f, 0.95f, 0.98f);
+  dv *= band(r.pace + r.acceleration, {{36, 1.02f}, {20, 1.0f}, {10, 0.98f}, {LOWEST, 0.9f}});
+}
+
+void adjust_attack(float& av, const PLAYER& r, QUICK_CLASS c) {
+  const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.01f, 0.01f, 0.0125f, 0.21f, 0.26f, 0.1f, 0.01f};
+  av = av + static_cast<float>(r.current_ability) * ca_factor[c];
+  av *= band(r.work_rate, {{16, 1.05f}, {6, 1.0f}, {LOWEST, 0.92f}});
+  av *= band(r.stamina, {{16, 1.02f}, {6, 1.0f}, {LOWEST, 0.95f}});
+  av *= band(r.field_53, {{16, 1.1f}, {6, 1.0f}, {LOWEST, 0.9f}});
+  av *= triple(r.passing, 1.15f, 0.8f, 0.92f);
+  av *= triple(r.creativity, 1.15f, 0.8f, 0.92f);
+  av *= band(r.technique + r.pace + r.dribbling + r.acceleration,
+             {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {36, 1.0f}, {26, 0.98f}, {LOWEST, 0.92f}});
+  av *= band(r.anticipation, {{16, 1.1f}, {10, 1.0f}, {LOWEST, 0.95f}});
+  av *= triple(r.off_the_ball, 1.05f, 0.95f, 0.98f);
+  av *= band(r.teamwork, {{16, 1.02f}, {10, 1.0f}, {LOWEST, 0.95f}});
+}
+
+void adjust_finishing(float& fv, const PLAYER& r, QUICK_CLASS c) {
+  const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.01f, 0.01f, 0.015f, 0.06f, 0.11f, 0.2f, 0.01f};
+  fv = fv + static_cast<float>(r.current_ability) * ca_factor[c];
+  fv *= triple(r.work_rate, 1.02f, 0.95f, 0.98f);
+  fv *= triple(r.stamina, 1.02f, 0.95f, 0.98f);
+  fv *= band(r.field_53, {{16, 1.05f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}});
+  fv *= band(r.long_shots, {{16, 1.04f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.98f}});
+  fv *= band(r.pace + r.dribbling + r.acceleration + r.technique,
+             {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {25, 0.95f}, {10, 0.85f}, {LOWEST, 0.65f}});
+  fv *= triple(r.anticipation, 1.08f, 0.9f, 0.97f);
+  fv *= band(r.off_the_ball, {{16, 1.08f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}});
+  fv *= band(r.technique, {{16, 1.05f}});
+}
+
+// An inconsistent player's value may fall by a quarter.
+void consistency_draw(float& value, const PLAYER& r) {
+  int a = utils_random(r.consistency);
+  if (a < utils_random(20)) value *= 0.75f;
+}
+
+// The drift of the performance per minute and the share of each value, by position class.
+struct CLASS_ROW {
+  int drift;
+  int high;  // from this performance (after the drift) it falls by 5, below it rises by 5
+  float share[7];  // the order of QUICK_STRENGTH
+};
+constexpr CLASS_ROW CLASS_ROWS[QUICK_CLASSES] = {
+    {3, 7921, {0.16f, 0.0f, 0.0f, 2.0f, 0.1f, 0.0f, 0.16f}},         // GK
+    {13, 5941, {1.05f, 0.2f, 0.1f, 0.25f, 0.5f, 0.75f, 0.5f}},       // SW
+    {13, 5941, {1.0f, 0.15f, 0.1f, 0.2f, 0.5f, 0.75f, 0.5f}},        // D
+    {12, 5611, {0.85f, 0.255f, 0.235f, 0.15f, 0.5f, 0.75f, 0.5f}},   // DM
+    {8, 6271, {0.4f, 0.75f, 0.68f, 0.05f, 0.5f, 0.75f, 0.5f}},       // M
+    {11, 6930, {0.15f, 1.2f, 0.95f, 0.02f, 0.5f, 0.75f, 0.35f}},     // AM
+    {25, 7591, {0.05f, 1.02f, 1.5f, 0.02f, 0.5f, 1.5f, 0.2f}},       // F
+};
+
+void drift_performance(MATCH_PLAYER& p, const CLASS_ROW& row) {
+  int perf = p.performance - row.drift;
+  perf += perf >= row.high ? -5 : 5;
+  p.performance = static_cast<int16_t>(perf);
+}
+
+void scale(int16_t& strength, float factor) { strength = static_cast<int16_t>(quick_scale(strength, factor)); }
+
+// The domestic boost of attack in the leagues of some nations.
+float domestic_attack(int32_t nation_id) {
+  using namespace named_index;
+  struct NATION_FACTOR {
+    const int32_t* nation;
+    float factor;
+  };
+  const NATION_FACTOR factors[] = {{&GERMANY, 1.15f}, {&SCOTLAND, 1.15f}, {&BELGIUM, 1.15f}, {&SWEDEN, 1.25f},
+                                   {&NORWAY, 1.05f},  {&ENGLAND, 1.05f},  {&HOLLAND, 1.1f},  {&DENMARK, 1.1f},
+                                   {&PORTUGAL, 1.1f}, {&FRANCE, 1.1f}};
+  for (const NATION_FACTOR& f : factors)
+    if (*f.nation >= 0 && *f.nation == nation_id) return f.factor;
+  return 1.0f;
+}
+
+}  // namespace
+
+void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
+  int16_t* s[7];
+  for (int k = 0; k < 7; ++k) {
+    quick_strengths[k][side] = 0;
+    s[k] = &quick_strengths[k][side];
+  }
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    if (!p.staff) {
+      // A player without a person is skipped (once reported): the rest of the side still counts.
+      if (!missing_person_reported) ERROR_REPORT();
+      missing_person_reported = 1;
+      continue;
+    }
+    p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
+    PLAYER_VALUES values = base_values(p);
+    QUICK_CLASS c = quick_class(p);
+    if (p.staff->player) {
+      adjust_defence(values.v[QUICK_DEFENCE], *p.player, c);
+      adjust_attack(values.v[QUICK_ATTACK], *p.player, c);
+      adjust_finishing(values.v[QUICK_FINISHING], *p.player, c);
+      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) consistency_draw(values.v[k], *p.player);
+    }
+    if (c == QUICK_NO_CLASS) continue;
+    const CLASS_ROW& row = CLASS_ROWS[c];
+    drift_performance(p, row);
+    for (int k = 0; k < 7; ++k) *s[k] = static_cast<int16_t>(*s[k] + static_cast<int>(values.v[k] * row.share[k]));
+  }
+  int16_t& attack = *s[QUICK_ATTACK];
+  int16_t& finishing = *s[QUICK_FINISHING];
+  int16_t& defence = *s[QUICK_DEFENCE];
+  const CLUB* home = fixture ? fixture->home : nullptr;
+  const CLUB* away = fixture ? fixture->away : nullptr;
+  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
+  if (home && comp && home->nation && home->nation == comp->nation) scale(attack, domestic_attack(home->nation->id));
+  scale(attack, 1.05f);
+  scale(finishing, 1.02f);
+  if (!comp || FRIENDLY::is_friendly_comp(comp)) scale(attack, 1.1f);
+  if (!home || !away) return;
+  if (home->reputation < 2500) {
+    scale(attack, 1.04f);
+    scale(finishing, 1.15f);
+  }
+  const int d = home->reputation - away->reputation;
+  const bool no_goal = team_stats[side].goals == 0;
+  if (side == 0) {
+    if (d > 1000) {
+      scale(attack, 1.02f);
+      scale(finishing, 1.02f);
+      scale(defence, 1.02f);
+    } else if (d <= -250) {
+      scale(defence, 1.02f);
+      scale(attack, 0.975f);
+    } else {
+      scale(attack, 1.02f);
+      scale(finishing, 1.01f);
+      scale(defence, 1.01f);
+    }
+    // The favourites at home: (from d, finishing without a goal yet, defence).
+    struct FAVOURITE {
+      int from;
+      float finishing, defence;
+    };
+    for (const FAVOURITE& f : {FAVOURITE{1251, 1.02f, 1.05f}, FAVOURITE{751, 1.02f, 1.03f}, FAVOURITE{251, 1.01f, 1.02f}}) {
+      if (d < f.from) continue;
+      if (no_goal) scale(finishing, f.finishing);
+      scale(defence, f.defence);
+      break;
+    }
+  } else if (d < -750 && no_goal) {
+    scale(finishing, 1.02f);
+    scale(defence, 1.01f);
+  }
+}
+
+void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
+  // Factors by position class (GK, SW, D, DM, M, AM, F); 0 skips the class.
+  static constexpr float FACTORS[6][QUICK_CLASSES] = {
+      {0.0f, 0.2f, 0.15f, 0.255f, 0.75f, 1.2f, 1.02f},   // attackers
+      {0.16f, 1.05f, 1.0f, 0.85f, 0.4f, 0.15f, 0.05f},   // open-play defenders
+      {0.16f, 0.5f, 0.5f, 0.5f, 0.5f, 0.35f, 0.2f},      // set-piece defenders
+      {0.0f, 0.1f, 0.1f, 0.235f, 0.68f, 0.95f, 1.5f},    // open-play shooters
+      {0.0f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 1.5f},   // set-piece shooters
+      {2.0f, 0.25f, 0.2f, 0.15f, 0.05f, 0.02f, 0.02f},   // savers
+  };
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch()) continue;
+    QUICK_CLASS c = quick_class(p);
+    if (c == QUICK_NO_CLASS || FACTORS[table][c] == 0.0f) continue;
+    p.performance = static_cast<int16_t>(p.performance + quick_scale(amount, FACTORS[table][c]));
+  }
+}

@@ -1,0 +1,51 @@
+#include "tools/world/match_fixture.h"
+
+#include "code/comp/friendly.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/people_initialisation.h"
+#include "code/game.h"
+#include "code/staff_runtime.h"
+#include "framework/date.h"
+
+namespace world {
+
+bool prepare_match_world() {
+  DATE first_day = DATE::from_day_month_year(1, 6, 2001);
+  game_start_date = first_day.subtract_weeks(4);
+  if (!staff_runtime_allocate(db_staff_count)) return false;
+  database_initialise_people(first_day);
+  return true;
+}
+
+void match_world_free() { staff_runtime_free(); }
+
+std::vector<CLUB*> league_clubs(int min_players) {
+  std::vector<CLUB*> out;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB& club = db_clubs[c];
+    if (!club.nation || !club.division || FRIENDLY::is_friendly_comp(club.division)) continue;
+    if (min_players > 0 && (min_players > 50 || club.squad[min_players - 1] == nullptr)) continue;
+    out.push_back(&club);
+  }
+  return out;
+}
+
+FIXTURE league_fixture(CLUB* home, CLUB* away) {
+  FIXTURE fixture;
+  fixture.home = home;
+  fixture.away = away;
+  fixture.home_id = home ? home->id : -1;
+  fixture.away_id = away ? away->id : -1;
+  if (home && home->division) {
+    fixture.comp = home->division;
+    fixture.comp_id = home->division->id;
+  }
+  fixture.stadium = home ? home->stadium : nullptr;
+  fixture.referee = db_official_count > 0 ? 0 : -1;
+  fixture.type = FIXTURE_TYPE_LEAGUE;
+  fixture.match_word = 0x35;
+  return fixture;
+}
+
+}  // namespace world

@@ -1,0 +1,25 @@
+#pragma once
+// Fixtures for playing matches on a loaded sample world (the match tool, its benchmark and tests).
+#include <vector>
+
+#include "code/comp/fixture.h"
+
+struct CLUB;
+
+namespace world {
+
+// Readies a loaded database for matches as a new game does: the game starts in summer 2001 and
+// every person is initialised (the stored ratings become the intrinsic values the match engine
+// reads). False when the run-time staff records cannot be made. match_world_free undoes it.
+bool prepare_match_world();
+void match_world_free();
+
+// The clubs of the loaded database that play in a league (not a friendly competition) and have at
+// least `min_players` in their squad, in table order.
+std::vector<CLUB*> league_clubs(int min_players = 16);
+
+// A league fixture of `home` against `away` at the home ground, in the home club's division, with
+// the first official as referee and five substitutes named (three allowed).
+FIXTURE league_fixture(CLUB* home, CLUB* away);
+
+}  // namespace world
