@@ -305,8 +305,14 @@ class KZ3_MATCH_ENGINE {
   void update_possession(int side, int keep_window);
 
   // ---- quick simulation (code/match/match_quick_*.cpp, match_eng_injury.cpp) ----
-  // Plays the match minute by minute from the current minute and score to its end.
+  // Plays the match minute by minute from the current minute and score to its end, then finishes
+  // it (quick_finish).
   void quick_simulate();
+  // After the last minute: the aggregate of a second leg, a late goal in a level league match,
+  // the injuries, the ratings and the pass figures.
+  void quick_finish();
+  // How readily the other side's defence gives way to the side's attack (a factor of its size).
+  float quick_ease_factor(int side) const;
   // The seven strengths of one side from its players on the pitch (their performance drifts and
   // their condition is spent as they are counted).
   void quick_team_strengths(int side);

@@ -187,16 +187,6 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
   }
 }
 
-// How readily the defence of side o gives way: a side far ahead meets a defence scaled by its lead
-// in this match (at least the whole defence).
-float ease_factor(const QUICK_RUN& q, int s, int o) {
-  int margin = q.goals(s) - q.goals(o);
-  int lead = margin;
-  if (q.second_leg()) lead += q.other_leg(s) - q.other_leg(o);
-  if (lead > 3) return static_cast<float>(std::max(margin, 1));
-  if (q.goals(0) || q.goals(1)) return 1.0f;
-  return q.e.clock <= 60 ? 0.75f : 0.65f;
-}
 
 // The scorer of the side's goal (null when nobody could be picked) and the goalkeepers who
 // conceded it.
@@ -246,7 +236,7 @@ void goal(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece, uint8_t assi
 
 void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   KZ3_MATCH_ENGINE& e = q.e;
-  float f = ease_factor(q, s, o);
+  float f = e.quick_ease_factor(s);
   int mine = utils_random(q.strength(QUICK_ATTACK, s));
   int theirs = set_piece ? utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_AERIAL_DEFENCE, o)) * 6.1f))
                          : utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_DEFENCE, o)) * 4.8f));
@@ -495,9 +485,31 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
     ++clock;
     if (end_of_minute(q)) break;
   }
+  quick_finish();
+}
+
+void KZ3_MATCH_ENGINE::quick_finish() {
+  if (!fixture) return;
+  QUICK_RUN q{*this, *fixture};
   aggregate(q);
   late_goal(q);
   injuries(q);
   ratings(q);
   pass_figures(q);
+}
+
+// A side far ahead (other-leg goals counted) meets a defence scaled by its lead in this match, at
+// least the whole defence; before the first goal the defence holds back a little, and more after
+// the hour.
+float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
+  const int other = 1 - side;
+  const int margin = team_stats[side].goals - team_stats[other].goals;
+  int lead = margin;
+  if (fixture && fixture->home_aggregate != FIXTURE_NOT_PLAYED) {
+    const int carried[MATCH_SIDES] = {fixture->home_aggregate, fixture->away_aggregate};
+    lead += carried[side] - carried[other];
+  }
+  if (lead > 3) return static_cast<float>(std::max(margin, 1));
+  if (team_stats[0].goals || team_stats[1].goals) return 1.0f;
+  return clock <= 60 ? 0.75f : 0.65f;
 }

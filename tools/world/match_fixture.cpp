@@ -37,10 +37,9 @@ FIXTURE league_fixture(CLUB* home, CLUB* away) {
   fixture.away = away;
   fixture.home_id = home ? home->id : -1;
   fixture.away_id = away ? away->id : -1;
-  if (home && home->division) {
-    fixture.comp = home->division;
-    fixture.comp_id = home->division->id;
-  }
+  // No competition runs in a bare world: the id stays -1 (a fixture of a competition that does
+  // not run would be played as a friendly) while the record names the league.
+  if (home) fixture.comp = home->division;
   fixture.stadium = home ? home->stadium : nullptr;
   fixture.referee = db_official_count > 0 ? 0 : -1;
   fixture.type = FIXTURE_TYPE_LEAGUE;

@@ -18,8 +18,9 @@ void match_world_free();
 // least `min_players` in their squad, in table order.
 std::vector<CLUB*> league_clubs(int min_players = 16);
 
-// A league fixture of `home` against `away` at the home ground, in the home club's division, with
-// the first official as referee and five substitutes named (three allowed).
+// A league fixture of `home` against `away` at the home ground, in the home club's division (its
+// record; the competition id is -1, as no competition runs), with the first official as referee and
+// five substitutes named (three allowed).
 FIXTURE league_fixture(CLUB* home, CLUB* away);
 
 }  // namespace world

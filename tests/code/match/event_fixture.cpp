@@ -24,6 +24,12 @@ std::string events_file(const std::map<int, EVENT_FLAGS>& flags,
   return text;
 }
 
+std::map<int, EVENT_FLAGS> all_events_recorded() {
+  std::map<int, EVENT_FLAGS> flags;
+  for (int id = MATCH_EVENT_FIRST; id <= MATCH_EVENT_LAST; ++id) flags[id].record_count = 1;
+  return flags;
+}
+
 void load_events(const std::string& text) {
   TempFolder folder;
   write_file(folder.file("events_eng.cfg"), text);

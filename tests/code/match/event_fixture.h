@@ -25,6 +25,9 @@ struct EVENT_FLAGS {
 std::string events_file(const std::map<int, EVENT_FLAGS>& flags = {},
                         const std::map<int, std::string>& game_texts = {});
 
+// Flags that put every id into the match's list, so that tests can read what was raised.
+std::map<int, EVENT_FLAGS> all_events_recorded();
+
 // Frees the loaded configuration and reads `text` as "events_eng.cfg" (the data folder points at
 // a temporary folder while it is read). Message boxes of the reading stay in the box log.
 void load_events(const std::string& text);

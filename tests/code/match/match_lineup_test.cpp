@@ -55,16 +55,8 @@ class MatchLineupTest : public ::testing::Test, protected test::MatchWorld {
     return n;
   }
 
-  test::ScopedEvents events_{test::events_file(all_recorded())};
+  test::ScopedEvents events_{test::events_file(test::all_events_recorded())};
   MATCH_EVENT_HANDLER handler_{0};
-
- private:
-  // Every event goes into the match's list, so that the tests can read what was raised.
-  static std::map<int, test::EVENT_FLAGS> all_recorded() {
-    std::map<int, test::EVENT_FLAGS> flags;
-    for (int id = 8000; id <= 8676; ++id) flags[id].record_count = 1;
-    return flags;
-  }
 };
 
 TEST_F(MatchLineupTest, ADismissedDefenderOrMidfielderHasHisSlotTakenByTheBestPlacedAttacker) {

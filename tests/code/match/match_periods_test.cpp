@@ -1,0 +1,271 @@
+// The end of each period, the in-match injury, and the quick simulation's credits, pickers and
+// strengths on a hand-made world: two sides of eleven in the default formation (slot 0 the
+// goalkeeper, 1-4 defenders, 5-7 and 10 midfielders, 8-9 forwards), squad index = slot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "code/comp/fixture.h"
+#include "code/match/match_diagnostic.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_events.h"
+#include "code/match/match_services.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+#include "tests/code/match/event_fixture.h"
+#include "tests/code/match/match_world.h"
+
+namespace {
+
+constexpr uint8_t NONE = FIXTURE_NOT_PLAYED;
+
+class MatchPeriodsTest : public ::testing::Test, protected test::MatchWorld {
+ protected:
+  MatchPeriodsTest() {
+    utils_seed_random(3);
+    message_box_log().clear();
+    for (int side = 0; side < 2; ++side) {
+      for (int slot = 0; slot < 11; ++slot) {
+        STAFF& person = world_.make_player(world_.person(side * 20 + slot));
+        person.player->goalkeeper = slot == 0 ? 20 : 1;
+        put(person, side, slot, slot).condition = 10000.0f;
+      }
+    }
+    new_handler();
+  }
+  ~MatchPeriodsTest() override { message_box_log().clear(); }
+
+  void new_handler() {
+    handler_ = std::make_unique<MATCH_EVENT_HANDLER>(0);
+    engine_->handler = handler_.get();
+  }
+  bool raised(int id) const {
+    for (int i = 0; i < handler_->list_count; ++i)
+      if (handler_->list[i].id == id) return true;
+    return false;
+  }
+  MATCH_PLAYER& player(int side, int slot) { return engine_->players[side][slot]; }
+
+  test::ScopedEvents events_{test::events_file(test::all_events_recorded())};
+  std::unique_ptr<MATCH_EVENT_HANDLER> handler_;
+};
+
+TEST_F(MatchPeriodsTest, EachPeriodEndsWithItsScoresExtraTimeAwayGoalsAndShootOuts) {
+  struct Case {
+    const char* name;
+    int16_t period;
+    int16_t clock;
+    int8_t added;
+    uint16_t rules;
+    uint8_t x, y;          // other-leg bytes
+    uint8_t h, w;          // live score
+    uint8_t ft_h, ft_w;    // full-time bytes already written (extra time)
+    uint8_t over_now;
+    uint8_t result;
+    int16_t period_after;
+    int16_t clock_after;
+    int8_t shootout;
+  };
+  const Case cases[] = {
+      {"first half in added time", 495, 517, 22, 0, NONE, NONE, 1, 0, NONE, NONE, 0, 0, 495, 517, 0},
+      {"half-time after added time", 495, 518, 22, 0, NONE, NONE, 1, 0, NONE, NONE, 0, 1, 990, 495, 0},
+      {"league draw", 990, 991, 0, 0, NONE, NONE, 1, 1, NONE, NONE, 0, 4, 0, 991, 0},
+      {"level cup tie, penalties", 990, 991, 0, 0x1, NONE, NONE, 1, 1, NONE, NONE, 0, 4, 0, 991, 4},
+      {"level cup tie, 35-yard shoot-out", 990, 991, 0, 0x20, NONE, NONE, 0, 0, NONE, NONE, 0, 4, 0, 991, 1},
+      {"cup tie won", 990, 991, 0, 0x1, NONE, NONE, 2, 1, NONE, NONE, 0, 4, 0, 991, 0},
+      {"level, extra time", 990, 995, 3, 0x3, NONE, NONE, 1, 1, NONE, NONE, 0, 2, 1155, 990, 0},
+      {"won before extra time", 990, 991, 0, 0x3, NONE, NONE, 1, 2, NONE, NONE, 0, 4, 0, 991, 0},
+      {"second leg on away goals", 990, 991, 0, 0x3, 0, 1, 2, 1, NONE, NONE, 0, 4, 0, 991, 0},
+      {"second leg, no away goals", 990, 991, 0, 0x7, 0, 1, 2, 1, NONE, NONE, 0, 2, 1155, 990, 0},
+      {"second leg, away goals after extra time", 990, 991, 0, 0x4003, 0, 1, 2, 1, NONE, NONE, 0, 2, 1155, 990, 0},
+      {"second leg on away goals, no extra time", 990, 991, 0, 0x1, 0, 1, 2, 1, NONE, NONE, 0, 4, 0, 991, 0},
+      {"second leg level, away goals level", 990, 991, 0, 0x1, 1, 1, 1, 1, NONE, NONE, 0, 4, 0, 991, 4},
+      {"golden goal", 1155, 1000, 0, 0x83, NONE, NONE, 2, 1, 1, 1, 1, 4, 1, 1000, 0},
+      {"extra time, half-time", 1155, 1156, 0, 0x3, NONE, NONE, 1, 1, 1, 1, 0, 3, 1320, 1155, 0},
+      {"extra time goes on", 1155, 1155, 0, 0x3, NONE, NONE, 1, 1, 1, 1, 0, 0, 1155, 1155, 0},
+      {"level after extra time", 1320, 1321, 0, 0x3, NONE, NONE, 2, 2, 1, 1, 0, 4, 1, 1321, 4},
+      {"level after extra time, 35 yards", 1320, 1321, 0, 0x22, NONE, NONE, 1, 1, 1, 1, 0, 4, 1, 1321, 1},
+      {"won in extra time", 1320, 1321, 0, 0x3, NONE, NONE, 3, 2, 1, 1, 0, 4, 1, 1321, 0},
+      {"away goals after extra time", 1320, 1321, 0, 0x4003, 0, 0, 1, 1, 0, 0, 0, 4, 1, 1321, 0},
+      {"over", 0, 1000, 0, 0, NONE, NONE, 0, 0, NONE, NONE, 0, 4, 0, 1000, 0},
+      {"over after extra time", 1, 1400, 0, 0, NONE, NONE, 0, 0, NONE, NONE, 0, 4, 1, 1400, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    new_handler();
+    KZ3_MATCH_ENGINE& e = *engine_;
+    fixture_ = FIXTURE{};
+    fixture_.home = &world_.club(0);
+    fixture_.away = &world_.club(1);
+    fixture_.rules = c.rules;
+    fixture_.home_aggregate = c.x;
+    fixture_.away_aggregate = c.y;
+    fixture_.home_goals = c.ft_h;
+    fixture_.away_goals = c.ft_w;
+    e.period_end = c.period;
+    e.clock = c.clock;
+    e.added_time = c.added;
+    e.restart = RESTART_NONE;
+    e.match_over_now = c.over_now;
+    e.shootout_state = 0;
+    e.team_stats[0].goals = c.h;
+    e.team_stats[1].goals = c.w;
+    EXPECT_EQ(e.period_completed(), c.result);
+    EXPECT_EQ(e.period_end, c.period_after);
+    EXPECT_EQ(e.clock, c.clock_after);
+    EXPECT_EQ(e.shootout_state, c.shootout);
+    // The period's goals: half-time, full time, or after extra time.
+    const uint8_t* pair = c.period == 495 ? &fixture_.home_half_time
+                          : c.period == 990 ? &fixture_.home_goals
+                                            : &fixture_.home_extra_time;
+    bool written = c.result != 0 && c.period >= 495 && !(c.period == 1155 && c.result == 3);
+    EXPECT_EQ(pair[0], written ? c.h : c.period == 990 ? c.ft_h : NONE);
+    EXPECT_EQ(pair[1], written ? c.w : c.period == 990 ? c.ft_w : NONE);
+    if (c.result == 1 || c.result == 2 || c.result == 3) {
+      EXPECT_EQ(e.restart, RESTART_KICK_OFF);
+    }
+  }
+}
+
+TEST_F(MatchPeriodsTest, APenaltyToBeTakenHoldsThePeriodAndAnUnknownPeriodIsNoted) {
+  engine_->restart = RESTART_PENALTY;
+  engine_->period_end = 990;
+  engine_->clock = 2000;
+  EXPECT_EQ(engine_->period_completed(), 0);
+  EXPECT_EQ(fixture_.home_goals, NONE);
+  engine_->restart = RESTART_NONE;
+  engine_->period_end = 777;
+  EXPECT_EQ(engine_->period_completed(), 0);
+  EXPECT_STREQ(match_diagnostic(), "KZ3_MATCH_ENGINE::period_completed() - Invalid 'period: 777'");
+}
+
+TEST_F(MatchPeriodsTest, ALeagueDrawClosesWithTheAwaySidesEventAndAShootOutWithout) {
+  fixture_.comp_id = 5;
+  engine_->period_end = 990;
+  engine_->clock = 991;
+  EXPECT_EQ(engine_->period_completed(), 4);
+  EXPECT_TRUE(raised(8193));
+
+  new_handler();
+  fixture_.rules = 0x1;
+  engine_->period_end = 990;
+  engine_->clock = 991;
+  EXPECT_EQ(engine_->period_completed(), 4);
+  EXPECT_FALSE(raised(8193));
+}
+
+TEST_F(MatchPeriodsTest, AnInjuryKnocksTheVictimAndStopsHimWhenItIsBadEnough) {
+  struct Case {
+    const char* name;
+    int16_t count;
+    int severity;
+    uint8_t replaced_severity;  // what the injury records give back (0 keep)
+    bool culprit;
+    uint8_t pending;
+    uint8_t injured;
+    uint8_t noticed;
+    int8_t busy;
+    float condition;
+    int16_t count_after;
+  };
+  const Case cases[] = {
+      {"serious", 0, 60, 0, false, 1, 1, 1, 5, 6400.0f, 1},
+      {"condition below 5000", 0, 80, 0, true, 1, 1, 1, 0, 3600.0f, 1},
+      {"all condition lost", 2, 100, 0, false, 1, 1, 1, 0, 1.0f, 3},
+      {"a knock", 0, 0, 0, true, 0, 0, 0, 3, 10000.0f, 0},
+      {"recorded as worse", 0, 10, 80, false, 1, 1, 1, 0, 3600.0f, 1},
+      {"too many injuries", 7, 80, 0, false, 0, 0, 0, 0, 10000.0f, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    static uint8_t replacement;
+    replacement = c.replaced_severity;
+    match_services.record_match_injury = [](STAFF*, uint8_t*, uint8_t* severity) {
+      if (replacement) *severity = replacement;
+    };
+    MATCH_PLAYER& victim = player(0, 5);
+    MATCH_PLAYER& culprit = player(1, 9);
+    victim.condition = 10000.0f;
+    victim.injured = victim.injury_noticed = 0;
+    victim.busy_ticks = 0;
+    victim.hurt_by = nullptr;
+    culprit.mood = 0;
+    engine_->injury_pending = 0;
+    engine_->injury_count = c.count;
+    EXPECT_EQ(engine_->injure_player(1, c.severity, &victim, c.culprit ? &culprit : nullptr), c.pending);
+    EXPECT_EQ(victim.injured, c.injured);
+    EXPECT_EQ(victim.injury_noticed, c.noticed);
+    if (c.busy) {
+      EXPECT_EQ(victim.busy_ticks, c.busy);
+    }
+    EXPECT_FLOAT_EQ(victim.condition, c.condition);
+    EXPECT_EQ(engine_->injury_count, c.count_after);
+    bool touched = c.count <= 6;
+    EXPECT_EQ(victim.hurt_by, touched && c.culprit ? &culprit : nullptr);
+    EXPECT_EQ(culprit.mood, touched && c.culprit ? -10 : 0);
+  }
+}
+
+TEST_F(MatchPeriodsTest, CreditsTruncateTowardZeroAndSkipTheClassesWithoutAFactor) {
+  struct Case {
+    QUICK_CREDIT table;
+    int amount;
+    int expected[11];  // by slot
+  };
+  const Case cases[] = {
+      // GK skipped; D 0.15; M 0.75; F 1.02.
+      {QUICK_CREDIT_ATTACKERS, 7, {0, 1, 1, 1, 1, 5, 5, 5, 7, 7, 5}},
+      {QUICK_CREDIT_ATTACKERS, -6, {0, 0, 0, 0, 0, -4, -4, -4, -6, -6, -4}},
+      // GK 2; D 0.2; M 0.05; F 0.02.
+      {QUICK_CREDIT_SAVERS, 225, {450, 45, 45, 45, 45, 11, 11, 11, 4, 4, 11}},
+  };
+  for (const Case& c : cases) {
+    for (MATCH_PLAYER& p : engine_->players[0]) p.performance = 0;
+    engine_->quick_credit(0, c.amount, c.table);
+    for (int slot = 0; slot < 11; ++slot) EXPECT_EQ(player(0, slot).performance, c.expected[slot]) << slot;
+  }
+}
+
+TEST_F(MatchPeriodsTest, PickersTakeTheFirstOfTheHighestAndFindNobodyOffThePitch) {
+  // Without position flags every weight is 0: the first player on the pitch wins every tie.
+  engine_->general_positions[0] = nullptr;
+  player(0, 0).formation_slot = SLOT_BENCH;
+  EXPECT_EQ(engine_->quick_pick_offside_player(0), 1);
+  EXPECT_EQ(engine_->quick_pick_tackler(0), 1);
+  engine_->attach_formations();
+  player(0, 0).formation_slot = 0;
+
+  // Only the goalkeeper left: the offender can be him, the outfield pickers find nobody.
+  for (int slot = 1; slot < 11; ++slot) player(0, slot).formation_slot = SLOT_SENT_OFF;
+  EXPECT_EQ(engine_->quick_pick_offender(0, 2), 0);
+  EXPECT_EQ(engine_->quick_pick_tackler(0), QUICK_NOBODY);
+  EXPECT_EQ(engine_->quick_pick_offside_player(0), QUICK_NOBODY);
+  EXPECT_EQ(engine_->quick_pick_scorer(0, false), QUICK_NOBODY);
+  player(0, 0).formation_slot = SLOT_SENT_OFF;
+  EXPECT_EQ(engine_->quick_pick_offender(0, 4), QUICK_NOBODY);
+}
+
+TEST_F(MatchPeriodsTest, APlayerWithoutAPersonIsLeftOutOfTheStrengthsAndReportedOnce) {
+  // The same draws with the forward off the pitch and with him on it without a person.
+  player(0, 9).formation_slot = SLOT_BENCH;
+  utils_seed_random(21);
+  engine_->quick_team_strengths(0);
+  std::vector<int16_t> without(7);
+  for (int k = 0; k < 7; ++k) without[k] = engine_->quick_strengths[k][0];
+  EXPECT_GT(without[QUICK_ATTACK], 0);
+
+  player(0, 9).formation_slot = 9;
+  player(0, 9).staff = nullptr;
+  player(0, 9).player = nullptr;
+  engine_->quick_team_strengths(0);
+  engine_->quick_team_strengths(0);
+  EXPECT_EQ(message_box_log().size(), 1u);
+  for (MATCH_PLAYER& p : engine_->players[0]) p.condition = 10000.0f;
+  utils_seed_random(21);
+  engine_->quick_team_strengths(0);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(engine_->quick_strengths[k][0], without[k]) << k;
+}
+
+}  // namespace

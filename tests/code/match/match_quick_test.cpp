@@ -1,0 +1,324 @@
+// Matches played on the generated small world: thousands of seeded quick matches that must keep
+// their books, the same seed giving the same match, the steps after the last minute, the ease of
+// the defence, and a fully played match with the routines of play that are still stand-ins.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "code/comp/fixture.h"
+#include "code/database/database_load.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_events.h"
+#include "code/match/match_services.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+#include "tests/code/match/event_fixture.h"
+#include "tests/support/world_fixture.h"
+#include "tools/world/match_fixture.h"
+
+namespace {
+
+class QuickMatchTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str()));
+    ASSERT_TRUE(world::prepare_match_world());
+    test::load_events(test::events_file(test::all_events_recorded()));
+  }
+  static void TearDownTestSuite() {
+    MATCH_EVENT_HANDLER::free_config();
+    world::match_world_free();
+    database_free();
+    named_indexes_reset();
+  }
+  QuickMatchTest() : clubs_(world::league_clubs()) { message_box_log().clear(); }
+  ~QuickMatchTest() override {
+    match_services_reset();
+    message_box_log().clear();
+  }
+
+  // A set-up engine for the fixture (after seeding the game's sequence).
+  std::unique_ptr<KZ3_MATCH_ENGINE> set_up(FIXTURE& fixture, int seed, uint8_t mode = MATCH_MODE_QUICK) {
+    utils_seed_random(seed);
+    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+    engine->setup(&fixture, mode, nullptr, 0);
+    return engine;
+  }
+  std::unique_ptr<KZ3_MATCH_ENGINE> play(FIXTURE& fixture, int seed) {
+    auto engine = set_up(fixture, seed);
+    EXPECT_EQ(engine->play(-1), PLAY_OVER);
+    return engine;
+  }
+  FIXTURE fixture(size_t home, size_t away) { return world::league_fixture(clubs_[home], clubs_[away]); }
+  static bool raised(const KZ3_MATCH_ENGINE& e, int id) {
+    for (int i = 0; i < e.handler->list_count; ++i)
+      if (e.handler->list[i].id == id) return true;
+    return false;
+  }
+
+  std::vector<CLUB*> clubs_;
+};
+
+// Fixtures of every kind: a league match, single cup ties decided by penalties, a 35-yard
+// shoot-out or a golden goal, second legs, and the simulated matches of idle clubs.
+FIXTURE kind_of_fixture(FIXTURE f, int kind, int n) {
+  switch (kind) {
+    case 1: f.rules = 0x3; break;
+    case 2: f.rules = 0x20; break;
+    case 3: f.rules = 0x81; break;
+    case 4:
+      f.rules = 0x3;
+      f.home_aggregate = static_cast<uint8_t>(n % 3);
+      f.away_aggregate = static_cast<uint8_t>(n / 3 % 3);
+      break;
+    case 5:
+      f.comp_id = -2;
+      f.comp = nullptr;
+      break;
+    default: break;
+  }
+  return f;
+}
+
+TEST_F(QuickMatchTest, TenThousandMatchesKeepTheirBooks) {
+  ASSERT_GE(clubs_.size(), 4u);
+  long goals = 0;
+  for (int n = 0; n < 10000; ++n) {
+    const int kind = n % 6;
+    size_t home = static_cast<size_t>(n) % clubs_.size();
+    size_t away = (home + 1 + static_cast<size_t>(n / 7) % (clubs_.size() - 1)) % clubs_.size();
+    FIXTURE f = kind_of_fixture(fixture(home, away), kind, n);
+    auto e = play(f, n);
+    SCOPED_TRACE(n);
+    const bool awarded = e->team_stats[0].red_cards > 4 || e->team_stats[1].red_cards > 4;
+    for (int side = 0; side < 2; ++side) {
+      const TEAM_STATS& own = e->team_stats[side];
+      int scored = 0;
+      for (const MATCH_PLAYER& p : e->players[side]) {
+        scored += p.goals;
+        ASSERT_TRUE(!p.staff || (p.match_rating >= 1 && p.match_rating <= 10));
+        ASSERT_FALSE(kind == 5 && (p.injured || p.injury_noticed));
+      }
+      if (!awarded) {
+        ASSERT_EQ(own.goals, scored);
+        ASSERT_EQ(own.goals, e->team_stats[1 - side].goals_conceded);
+      }
+    }
+    if (f.home_half_time != FIXTURE_NOT_PLAYED) {
+      ASSERT_LE(f.home_half_time, f.home_goals);
+      ASSERT_LE(f.away_half_time, f.away_goals);
+    }
+    ASSERT_TRUE(f.home_penalties == FIXTURE_NOT_PLAYED || f.home_penalties != f.away_penalties);
+    if (kind == 1 || kind == 2 || kind == 3) {
+      bool extra = f.home_extra_time != FIXTURE_NOT_PLAYED;
+      bool level = extra ? f.home_extra_time == f.away_extra_time : f.home_goals == f.away_goals;
+      ASSERT_TRUE(!level || f.home_penalties != FIXTURE_NOT_PLAYED);
+    }
+    goals += f.home_goals + f.away_goals;
+  }
+  // A football score, not a basketball one.
+  EXPECT_GT(goals, 10000);
+  EXPECT_LT(goals, 50000);
+}
+
+TEST_F(QuickMatchTest, TheSameSeedPlaysTheSameMatch) {
+  FIXTURE first = kind_of_fixture(fixture(0, 1), 1, 0);
+  FIXTURE second = first;
+  auto a = play(first, 77);
+  auto b = play(second, 77);
+  EXPECT_TRUE(fixture_same(first, second));
+  EXPECT_EQ(std::memcmp(a->team_stats, b->team_stats, sizeof a->team_stats), 0);
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const MATCH_PLAYER& p = a->players[side][i];
+      const MATCH_PLAYER& q = b->players[side][i];
+      EXPECT_EQ(std::memcmp(&p.squad_index, &q.squad_index, static_cast<size_t>(&p.side - reinterpret_cast<const uint8_t*>(&p.squad_index))), 0);
+      EXPECT_EQ(p.performance, q.performance);
+      EXPECT_EQ(p.condition, q.condition);
+    }
+  }
+  ASSERT_EQ(a->handler->list_count, b->handler->list_count);
+  EXPECT_GT(a->handler->list_count, 0);
+  EXPECT_EQ(std::memcmp(a->handler->list, b->handler->list, sizeof(MATCH_EVENT) * a->handler->list_count), 0);
+  EXPECT_EQ(a->man_of_the_match, b->man_of_the_match);
+}
+
+TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
+  struct Case {
+    int home_reputation;
+    int away_reputation;
+    int winner;  // -1 nobody
+  };
+  const Case cases[] = {{5000, 5000, -1}, {5001, 5000, 0}, {5000, 5250, -1}, {5000, 5251, 1}};
+  FIXTURE base = fixture(0, 1);
+  const int16_t saved[2] = {base.home->reputation, base.away->reputation};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away_reputation);
+    base.home->reputation = static_cast<int16_t>(c.home_reputation);
+    base.away->reputation = static_cast<int16_t>(c.away_reputation);
+    int late = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+      FIXTURE f = base;
+      auto e = set_up(f, seed);
+      f.home_goals = f.away_goals = 0;
+      e->quick_finish();
+      int scored[2] = {f.home_goals, f.away_goals};
+      if (scored[0] + scored[1] == 0) continue;
+      ++late;
+      ASSERT_NE(c.winner, -1);
+      EXPECT_EQ(scored[c.winner], 1);
+      EXPECT_EQ(e->team_stats[c.winner].goals, 1);
+      EXPECT_EQ(e->team_stats[c.winner].shots_on_target, 1);
+      EXPECT_EQ(e->team_stats[1 - c.winner].goals_conceded, 1);
+      EXPECT_TRUE(raised(*e, 8140));
+      int assists = 0;
+      for (const MATCH_PLAYER& p : e->players[c.winner]) assists += p.assists;
+      EXPECT_EQ(assists, 0);
+    }
+    if (c.winner >= 0) {
+      EXPECT_GT(late, 25);  // about one in four
+      EXPECT_LT(late, 75);
+    }
+  }
+  base.home->reputation = saved[0];
+  base.away->reputation = saved[1];
+}
+
+TEST_F(QuickMatchTest, RatingsPassFiguresAndTheIdleClubsMatches) {
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 4);
+  const int16_t performance[] = {7920, 3500, 12000, -30000};
+  const int8_t rating[] = {7, 5, 9, 1};
+  for (int i = 0; i < 4; ++i) e->players[0][i].performance = performance[i];
+  e->team_stats[0].passes = 9;
+  e->team_stats[1].passes = e->team_stats[1].passes_completed = 30;
+  e->quick_finish();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(e->players[0][i].match_rating, rating[i]) << i;
+  EXPECT_EQ(e->team_stats[0].passes, 20);
+  EXPECT_GE(e->team_stats[0].passes_completed, 12);
+  EXPECT_LE(e->team_stats[0].passes_completed, 17);
+  EXPECT_GE(e->team_stats[1].passes_completed, 27);
+  EXPECT_LE(e->team_stats[1].passes_completed, 29);
+
+  // Idle clubs: the first eleven scaled by ability and the club's reputation, and nobody injured
+  // however tired.
+  FIXTURE idle = kind_of_fixture(fixture(0, 1), 5, 0);
+  e = set_up(idle, 4);
+  MATCH_PLAYER& p = e->players[0][3];
+  p.performance = 7000;
+  float shift = static_cast<float>((p.match_ability - 40) * 50) - (1.6f * static_cast<float>(idle.home->reputation) - 6000.0f);
+  int expected = std::clamp(static_cast<int>(7000.0f * (1.0f + shift * 0.00002f)), 3500, 12000);
+  for (auto& side : e->players)
+    for (MATCH_PLAYER& q : side) q.condition = 1000.0f;
+  e->quick_finish();
+  EXPECT_EQ(p.performance, expected);
+  for (auto& side : e->players)
+    for (MATCH_PLAYER& q : side) EXPECT_FALSE(q.injured);
+}
+
+TEST_F(QuickMatchTest, TheDefenceGivesWayByTheLeadInThisMatchAndNeverVanishes) {
+  struct Case {
+    uint8_t goals[2];
+    uint8_t other_leg[2];
+    int16_t clock;
+    float factor;
+  };
+  const Case cases[] = {
+      {{0, 0}, {255, 255}, 60, 0.75f}, {{0, 0}, {255, 255}, 61, 0.65f}, {{1, 0}, {255, 255}, 80, 1.0f},
+      {{5, 1}, {255, 255}, 80, 4.0f},  {{4, 0}, {255, 255}, 10, 4.0f},  {{1, 1}, {4, 0}, 10, 1.0f},
+      {{0, 1}, {5, 0}, 10, 1.0f},      {{3, 0}, {255, 255}, 10, 1.0f},
+  };
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 1);
+  for (const Case& c : cases) {
+    f.home_aggregate = c.other_leg[0];
+    f.away_aggregate = c.other_leg[1];
+    e->team_stats[0].goals = c.goals[0];
+    e->team_stats[1].goals = c.goals[1];
+    e->clock = c.clock;
+    EXPECT_FLOAT_EQ(e->quick_ease_factor(0), c.factor) << int{c.goals[0]} << "-" << int{c.goals[1]};
+  }
+}
+
+TEST_F(QuickMatchTest, AFullyPlayedMatchBreaksAtHalfTimeEndsAndStaysOver) {
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 12, MATCH_MODE_FULL);
+  ASSERT_EQ(e->mode, MATCH_MODE_FULL);
+  EXPECT_EQ(e->play(0), PLAY_GOES_ON);
+  EXPECT_EQ(e->clock, 0);
+  std::vector<uint8_t> breaks;
+  uint8_t result = PLAY_GOES_ON;
+  for (int calls = 0; calls < 5000 && result != PLAY_OVER; ++calls) {
+    result = e->play(1);
+    if (result != PLAY_GOES_ON) breaks.push_back(result);
+  }
+  EXPECT_EQ(breaks, (std::vector<uint8_t>{PLAY_BREAK, PLAY_OVER}));
+  EXPECT_EQ(f.home_half_time, 0);
+  EXPECT_EQ(f.home_goals, 0);
+  EXPECT_EQ(e->period_end, 0);
+  const int16_t clock = e->clock;
+  EXPECT_EQ(e->play(-1), PLAY_OVER);
+  EXPECT_EQ(e->clock, clock);
+  EXPECT_TRUE(message_box_log().empty());
+}
+
+TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
+  FIXTURE f = fixture(0, 1);
+  f.rules = 0x1;
+  auto e = set_up(f, 13, MATCH_MODE_FULL);
+  uint8_t result = PLAY_GOES_ON;
+  int breaks = 0;
+  while (result != PLAY_OVER) {
+    result = e->play(-1);
+    breaks += result == PLAY_BREAK;
+    ASSERT_LE(breaks, 2);
+  }
+  EXPECT_EQ(breaks, 2);
+  EXPECT_TRUE(raised(*e, 8194));
+  EXPECT_EQ(e->clock % 30, 0);
+  EXPECT_NE(f.home_penalties, f.away_penalties);
+  EXPECT_LE(std::max(f.home_penalties, f.away_penalties), 5);
+}
+
+TEST_F(QuickMatchTest, AnAbandonedMatchStaysAbandoned) {
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 14, MATCH_MODE_FULL);
+  e->abandon_minute = 20;
+  uint8_t result = PLAY_GOES_ON;
+  while (result != PLAY_ABANDONED) {
+    result = e->play(-1);
+    ASSERT_NE(result, PLAY_OVER);
+  }
+  EXPECT_GT(e->clock, 220);
+  EXPECT_EQ(f.home_goals, FIXTURE_ABANDONED);
+  EXPECT_EQ(e->team_stats[0].goals, FIXTURE_ABANDONED);
+  EXPECT_EQ(e->team_stats[1].goals, FIXTURE_ABANDONED);
+  EXPECT_TRUE(raised(*e, 8571));
+  EXPECT_EQ(e->play(-1), PLAY_ABANDONED);
+}
+
+TEST_F(QuickMatchTest, QuickPlayTakesOverFromTheMinuteAndScoreReached) {
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 15, MATCH_MODE_FULL);
+  e->team_stats[0].goals = 2;
+  e->team_stats[1].goals = 1;
+  while (e->play(-1) != PLAY_BREAK) {
+  }
+  ASSERT_EQ(f.home_half_time, 2);
+  e->play(30);  // into the second half
+  const int minute = e->clock / TICKS_PER_MINUTE;
+  ASSERT_GT(minute, 45);
+  e->mode = MATCH_MODE_QUICK;
+  EXPECT_EQ(e->play(-1), PLAY_OVER);
+  EXPECT_EQ(e->clock, 90);
+  EXPECT_EQ(f.home_half_time, 2);
+  EXPECT_EQ(f.away_half_time, 1);
+  EXPECT_GE(f.home_goals, 2);
+  EXPECT_GE(f.away_goals, 1);
+}
+
+}  // namespace
