@@ -2,7 +2,9 @@
 // What the fixture calendar's source files share: its working files, the set of categories a
 // search tests and the rules several steps use. Failures show the common error box
 // (ERROR_REPORT).
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "framework/message_box.h"
@@ -24,8 +26,11 @@ bool fix_file_remove(const char* name);
 // Appends the bytes of a value to a buffer, and reads one from a position.
 template <class T>
 void fix_put(std::vector<uint8_t>* bytes, const T& value) {
-  const auto* p = reinterpret_cast<const uint8_t*>(&value);
-  bytes->insert(bytes->end(), p, p + sizeof value);
+  // Grown first and then copied into: g++ 12 at -O3 wrongly reports a range insert of a
+  // value's bytes into an empty vector as an overflow.
+  const size_t at = bytes->size();
+  bytes->resize(at + sizeof value);
+  std::memcpy(bytes->data() + at, &value, sizeof value);
 }
 
 // A set of fixture categories in the order they were added, each once.
