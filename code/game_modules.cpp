@@ -1,26 +1,25 @@
 #include "code/game_modules.h"
 
-#include "code/comp/comp.h"
+#include <iterator>
+#include <vector>
+
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
+#include "code/comp_registration.h"
 #include "code/database/database_load.h"
-#include "code/database/db_names.h"
 #include "code/database/db_tables.h"
-#include "code/database/db_world_records.h"
-#include "code/database/named_indexes.h"
-#include "code/database/new_game_database.h"
-#include "code/database/size_selection.h"
+#include "code/database/name_ranges.h"
+#include "code/database/sort_orders.h"
 #include "code/fog_of_war.h"
 #include "code/game.h"
 #include "code/game_config.h"
-#include "code/comp_registration.h"
 #include "code/game_loop.h"
 #include "code/human_manager.h"
+#include "code/new_game_tables.h"
 #include "code/news/news.h"
-#include "code/save_version.h"
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
 #include "framework/game_entry.h"
@@ -37,13 +36,31 @@ int32_t memory_check_enabled = 1;
 int32_t game_running = 0;
 int32_t leagues_selected = 0;
 int32_t foreground_leagues = 0;
+int32_t play_time_seconds = 0;
+int32_t play_time_mark = 0;
+
+GAME_SPACE_QUERIES game_space_queries = {
+    [] { return os_free_disk_mb(utils_folder_for_key("KZ3_TEMP")); },
+    [] { return os_available_memory_mb(); },
+};
 
 namespace {
-constexpr int32_t LOW_DISK_MB = 25;
-constexpr int32_t LOW_MEMORY_MB = 25;
-constexpr int32_t NEW_GAME_MEMORY_MB = 50;
+constexpr int32_t STEP_DISK_MB = 25;
+constexpr int32_t STEP_MEMORY_MB = 25;
+constexpr int64_t MATCH_RECORD_BYTES = 3450;
 
 // ---- The rows ----
+
+// The working files of an earlier game go before anything is built.
+const GAME_MODULE working_files_row = {"working files",
+                                       [](const char*) {
+                                         utils_delete_temp_files("*.tmp");
+                                         return true;
+                                       },
+                                       nullptr, nullptr};
+
+const GAME_MODULE group_numbers_row = {
+    "competition group numbers", [](const char*) { return key_nation_number_categories() != 0; }, nullptr, nullptr};
 
 const GAME_MODULE news_row = {
     "news",
@@ -65,6 +82,8 @@ const GAME_MODULE tactics_row = {
 const GAME_MODULE human_manager_row = {"human managers", human_manager_create, human_manager_save,
                                        human_manager_free};
 
+const GAME_MODULE friendly_row = {"friendlies", friendly_create, nullptr, friendly_free};
+
 // The calendar of the current year; a loaded game's year files are already in the working folder.
 const GAME_MODULE fixture_calendar_row = {
     "fixture calendar",
@@ -80,18 +99,21 @@ const GAME_MODULE fixture_calendar_row = {
     },
 };
 
-// The groups' competitions (each reads its working file when it has one) and their table.
-const GAME_MODULE competitions_row = {
-    "competitions",
-    [](const char*) { return key_nation_create_comps() != 0 && register_competitions() != 0; },
-    [](const char*) { return key_nation_save_comps(); },
-    [] {
-      comp_table_free();
-      key_nation_free_comps();
-    },
-};
+// The groups' competitions (each reads its working file when it has one).
+const GAME_MODULE competition_groups_row = {
+    "competition groups", [](const char*) { return key_nation_create_comps() != 0; },
+    [](const char*) { return key_nation_save_comps(); }, key_nation_free_comps};
 
-const GAME_MODULE friendly_row = {"friendlies", friendly_create, [](const char*) { return 1; }, friendly_free};
+// The running competitions by id.
+const GAME_MODULE competition_table_row = {
+    "competition table", [](const char*) { return register_competitions() != 0; }, nullptr, comp_table_free};
+
+const GAME_MODULE club_figures_row = {"club figures",
+                                      [](const char*) {
+                                        new_game_club_figures();
+                                        return true;
+                                      },
+                                      nullptr, nullptr};
 
 const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_save, fog_of_war_free};
 
@@ -102,47 +124,41 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 
 // ---- The orders ----
 
-const GAME_MODULE* const new_game_rows[] = {&tactics_row, &human_manager_row, &news_row, &friendly_row, &fixture_calendar_row,
-                                            &competitions_row, &fog_of_war_row};
-const GAME_MODULE* const load_rows[] = {&tactics_row, &human_manager_row, &news_row, &friendly_row, &fixture_calendar_row,
-                                        &competitions_row, &fog_of_war_row};
-const GAME_MODULE* const save_rows[] = {&competitions_row, &fixture_calendar_row, &tactics_row,
-                                        &human_manager_row, &fog_of_war_row, &news_row};
-const GAME_MODULE* const free_rows[] = {&competitions_row, &fog_of_war_row, &tactics_row, &friendly_row, &fixture_calendar_row,
-                                        &human_manager_row, &news_row};
+// The new game's steps, each with its number among the 44: 1 working files, 2 group numbers,
+// 3 tactics, 4 human managers, 5 scouts, 6 news, 7 friendlies, 8-9 the continental seedings,
+// 10 staff records, 11 match store, 12 club records, 13 player statistics, 14 club history,
+// 15 host nations, 16 discipline, 17 awards, 18 fines, 19 absences, 20 disputes, 21 notes,
+// 22 injuries, 23 national teams, 24 temporary staff, 25 stadiums, 26 fixture calendar,
+// 27 reserve competitions and the groups' competitions, 28 competition table, 29 squads,
+// 30 reserve registration, 31 finances, 32 contracts, 33 club finances, 34 transfers, 35 club
+// figures, 36 new players, 37 managers, 38 media, 39 fog of war, 40 officials, 41 squad
+// registration, 42 simulated statistics, 43 weather, 44 training and the pundits.
+const GAME_MODULE* const new_game_rows[] = {
+    &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
+    &news_row,             &friendly_row,           &fixture_calendar_row,  &competition_groups_row,
+    &competition_table_row, &club_figures_row,      &fog_of_war_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 26, 27, 28, 35, 39};
+static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
-bool space_low(int32_t memory_mb) {
-  if (os_free_disk_mb(utils_folder_for_key("KZ3_TEMP")) < LOW_DISK_MB) {
-    disk_full_flag = 1;
-    return true;
-  }
-  if (memory_check_enabled && os_available_memory_mb() < memory_mb) {
-    no_memory_flag = 1;
-    return true;
-  }
-  return false;
+const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
+                                        &friendly_row,         &fixture_calendar_row,   &competition_groups_row,
+                                        &competition_table_row, &fog_of_war_row};
+const GAME_MODULE* const save_rows[] = {&competition_groups_row, &fixture_calendar_row, &tactics_row,
+                                        &human_manager_row,      &fog_of_war_row,       &news_row};
+// After the match day: the table, the groups' competitions, then the modules.
+const GAME_MODULE* const free_rows[] = {&competition_table_row, &competition_groups_row, &fog_of_war_row,
+                                        &tactics_row,           &friendly_row,           &fixture_calendar_row,
+                                        &human_manager_row,     &news_row};
+
+// The room the store of played matches asks for: 3,450 bytes a match, in whole MB (25 when 0).
+int32_t match_store_disk_mb() {
+  const uint32_t flags = current_game_config ? current_game_config->flags : 0;
+  const int64_t matches = (flags & option_matches_5000) ? 5000 : (flags & option_matches_20000) ? 20000 : 10000;
+  const auto mb = static_cast<int32_t>(matches * MATCH_RECORD_BYTES / (1024 * 1024));
+  return mb ? mb : STEP_DISK_MB;
 }
 
-// Builds the modules of an order (from the archive when given), showing each step; false at the
-// first that fails or when space runs short between them.
-bool create_modules(const GAME_MODULE_ORDER& order, const char* archive) {
-  char text[100];
-  lang_format(text, "Initialising game data");
-  for (int i = 0; i < order.count; ++i) {
-    if (space_low(LOW_MEMORY_MB)) return false;
-    screen_manager.show_progress(text, i, order.count, -1);
-    if (!order.rows[i]->create(archive)) {
-      ERROR_REPORT();
-      return false;
-    }
-  }
-  return true;
-}
-
-bool european(const NATION* nation) {
-  return nation && nation->continent && named_index::EUROPE >= 0 &&
-         nation->continent->id == named_index::EUROPE;
-}
+int step_of(const GAME_MODULE_ORDER& order, int i) { return order.steps ? order.steps[i] : i + 1; }
 
 void close_every_players_screens() {
   SCREEN_MANAGER& s = screen_manager;
@@ -155,15 +171,16 @@ void close_every_players_screens() {
   s.current_player = current;
 }
 
-uint8_t database_size_option() {
-  const uint32_t flags = current_game_config ? current_game_config->flags : option_database_normal;
-  const uint8_t size = static_cast<uint8_t>(flags & 7);
-  return size ? size : DB_SIZE_NORMAL;
+void free_runtime_tables() {
+  staff_runtime_free();
+  club_runtime_free();
+  std::vector<int32_t>().swap(db_club_order);
 }
 }  // namespace
 
 const GAME_MODULE_ORDER& game_modules_new_game_order() {
-  static const GAME_MODULE_ORDER order = order_of(new_game_rows);
+  static const GAME_MODULE_ORDER order{new_game_rows, static_cast<int>(std::size(new_game_rows)), new_game_steps,
+                                      NEW_GAME_STEPS};
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_load_order() {
@@ -179,49 +196,40 @@ const GAME_MODULE_ORDER& game_modules_free_order() {
   return order;
 }
 
-int set_game_start_date() {
-  for (const KEY_NATION& entry : key_nation_table) {
-    const bool by_default = default_nation && entry.nation == default_nation;
-    const bool foreground = !default_nation && entry.nation && (entry.nation->flags & 2);
-    if (!by_default && !foreground) continue;
-    game_start_date = entry.season_start;
-    const DATE first_september = DATE::from_day_month_year(1, 8, 2001);
-    if (by_default && european(entry.nation) && game_start_date.year == 2001 && first_september < game_start_date)
-      game_start_date = first_september;
-    return 1;
+bool game_space_low(int32_t disk_mb, int32_t memory_mb) {
+  if (game_space_queries.free_disk_mb() < disk_mb) {
+    disk_full_flag = 1;
+    return true;
   }
-  return 0;
+  if (memory_check_enabled && game_space_queries.available_memory_mb() < memory_mb) {
+    no_memory_flag = 1;
+    return true;
+  }
+  return false;
 }
 
-int new_game(int) {
-  if (space_low(NEW_GAME_MEMORY_MB)) return 0;
-  const char* data_folder = utils_folder_for_key("KZ3_DATA");
-  if (database_name_language() < 0 && !database_load_from_folder(data_folder)) {
-    ERROR_REPORT();
-    return 0;
+bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, const char* english_progress) {
+  char text[100];
+  lang_format(text, english_progress);
+  const int total = order.total ? order.total : order.count;
+  int previous = 0;
+  for (int i = 0; i < order.count; ++i) {
+    const int step = step_of(order, i);
+    // The match store's check stands in for the usual one before its step, built or not.
+    const bool before_store = order.steps && previous < NEW_GAME_MATCH_STORE_STEP && step >= NEW_GAME_MATCH_STORE_STEP;
+    if (game_space_low(before_store ? match_store_disk_mb() : STEP_DISK_MB, STEP_MEMORY_MB)) return false;
+    screen_manager.show_progress(text, step, total, -1);
+    if (!order.rows[i]->create(archive)) {
+      ERROR_REPORT();
+      return false;
+    }
+    previous = step;
   }
-  group_creators_install();
-  if (!key_nation_is_set_up() && !key_nation_setup()) return 0;
-  if (!set_game_start_date()) game_start_date = current_date;
-  // The database steps take the season start and move the game's first day four weeks earlier.
-  if (!database_new_game(data_folder, database_size_option(), game_start_date)) return 0;
-  if (!club_runtime_allocate(db_club_count)) {
-    ERROR_REPORT();
-    return 0;
-  }
-  save_version = SAVE_VERSION_CURRENT;
-  utils_delete_temp_files("*.tmp");
-  key_nation_number_categories();
-  if (!create_modules(game_modules_new_game_order(), nullptr)) return 0;
-  setup_new_game_days();
-  game_created = 1;
-  game_running = 1;
-  game_has_save_name = 0;
-  return 1;
+  return true;
 }
 
 int load_game_data(const char* path) {
-  if (space_low(LOW_MEMORY_MB)) return 0;
+  if (game_space_low(STEP_DISK_MB, STEP_MEMORY_MB)) return 0;
   if (!path || zipdir_archive_type(path) == ZIP_TYPE_NONE || !database_load_from_archive(path)) return 0;
   utils_delete_temp_files("*.tmp");
   // A game saved without working files has none to unpack.
@@ -232,7 +240,7 @@ int load_game_data(const char* path) {
     ERROR_REPORT();
     return 0;
   }
-  if (!create_modules(game_modules_load_order(), path)) return 0;
+  if (!game_modules_create(game_modules_load_order(), path, "Loading game data")) return 0;
   game_created = 1;
   game_running = 1;
   game_has_save_name = 1;
@@ -242,7 +250,7 @@ int load_game_data(const char* path) {
 int game_modules_save(const char* archive) {
   const GAME_MODULE_ORDER& order = game_modules_save_order();
   for (int i = 0; i < order.count; ++i)
-    if (!order.rows[i]->save(archive)) return 0;
+    if (order.rows[i]->save && !order.rows[i]->save(archive)) return 0;
   return 1;
 }
 
@@ -250,10 +258,11 @@ int free_game(int close_screens) {
   screen_manager.disconnect();
   if (close_screens) close_every_players_screens();
   const GAME_MODULE_ORDER& order = game_modules_free_order();
-  for (int i = 0; i < order.count; ++i) order.rows[i]->free();
-  club_runtime_free();
-  staff_runtime_free();
+  for (int i = 0; i < order.count; ++i)
+    if (order.rows[i]->free) order.rows[i]->free();
+  free_runtime_tables();
   utils_delete_temp_files("*.tmp");
+  database_free_name_ranges();
   database_free();
   key_nation_reset();
   current_date = DATE::from_day_month_year(1, 0, 2001);

@@ -5,12 +5,21 @@
 #include <cstdint>
 
 #pragma pack(push, 1)
+struct STAFF_RUNTIME_ENTRY {
+  int32_t id;  // -1 empty
+  uint8_t value;
+};
 struct STAFF_RUNTIME {
-  uint8_t field_0[9];
-  uint8_t field_9;       // 156 for every player once the people are initialised
-  uint8_t field_10;
-  uint8_t level_flags;   // low four bits: a level read by the player profiles
-  uint8_t field_12[67];
+  int32_t main_contract;  // index of the person's main contract, -1 none
+  int32_t loan_contract;  // index of his loan contract, -1 none
+  uint8_t field_8;
+  uint8_t field_9;   // 156 for every player once the people are initialised
+  uint8_t settling;  // how unsettled a player still is at his club; a new game sets it
+  uint8_t level_flags;  // bit fields: bit 7, bits 0-3 (a level read by the player profiles), bit 6, bits 4-5
+  uint8_t flags;        // bits 0 and 1
+  uint8_t field_13;
+  STAFF_RUNTIME_ENTRY entries[5];
+  int32_t links[2][5];  // two blocks of link ids, -1 empty
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_RUNTIME) == 79, "a run-time staff record is 79 bytes");

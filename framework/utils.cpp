@@ -157,7 +157,9 @@ void utils_delete_temp_files(const char* pattern) {
   // Only the game's working folder is ever searched; each match is deleted once, so a file that
   // cannot be deleted cannot keep the loop going.
   const char* folder = utils_folder_for_key("KZ3_TEMP");
-  std::string base = folder && *folder ? folder : ".";
+  // Without a working folder there is nothing of the game's to delete: never another folder.
+  if (!folder || !*folder) return;
+  std::string base = folder;
   std::vector<platform::DirectoryEntry> entries;
   if (!pattern || !platform::list_folder(base, entries)) return;
   for (const platform::DirectoryEntry& entry : entries) {

@@ -124,7 +124,7 @@ struct CLUB_DISK {
   int32_t maximum_attendance;
   uint8_t training_facilities;
   int16_t reputation;
-  uint8_t field_130;
+  uint8_t ground_flag;
   int32_t kit1_fore;
   int32_t kit1_back;
   int32_t kit2_fore;
@@ -401,7 +401,7 @@ struct CLUB_V1_DISK {
   int32_t maximum_attendance;
   uint8_t training_facilities;
   uint8_t reputation;
-  uint8_t field_130;
+  uint8_t ground_flag;
   int32_t kits[6];
   int32_t favoured_staff[3];
   int32_t disliked_staff[3];

@@ -108,7 +108,7 @@ constexpr FIELD fields[] = {
     PLAIN_FIELD(maximum_attendance),
     PLAIN_FIELD(training_facilities),
     PLAIN_FIELD(reputation),
-    PLAIN_FIELD(field_130),
+    PLAIN_FIELD(ground_flag),
     LINK_FIELD(kit1_fore, DB_COLOURS),
     LINK_FIELD(kit1_back, DB_COLOURS),
     LINK_FIELD(kit2_fore, DB_COLOURS),
@@ -575,7 +575,7 @@ void db_upgrade(const CLUB_V1_DISK& o, CLUB_DISK& s) {
   // larger byte would overflow the 16-bit field, so it is held at the top.
   int steps = o.reputation == 0 ? 1 : (o.reputation > 20 ? 20 : o.reputation);
   s.reputation = static_cast<int16_t>(steps * 500);
-  s.field_130 = o.field_130;
+  s.ground_flag = o.ground_flag;
   copy_run(s, offsetof(CLUB_DISK, kit1_fore), o.kits, sizeof(o.kits));  // six kit links
   std::memcpy(s.favoured_staff, o.favoured_staff, sizeof(o.favoured_staff));
   std::memcpy(s.disliked_staff, o.disliked_staff, sizeof(o.disliked_staff));

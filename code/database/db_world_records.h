@@ -132,7 +132,7 @@ struct CLUB {
   int32_t maximum_attendance;
   uint8_t training_facilities;  // 1-20; above 15 with a youth academy
   int16_t reputation;           // 1-10,000
-  uint8_t field_130;
+  uint8_t ground_flag;  // read by the attendance of matches; a new game sets it (0 for two clubs, else 1)
   COLOUR* kit1_fore;  // home kit
   COLOUR* kit1_back;
   COLOUR* kit2_fore;  // away kit

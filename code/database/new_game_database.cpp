@@ -1,9 +1,12 @@
 #include "code/database/new_game_database.h"
 
+#include "code/comp_registration.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "code/database/name_ranges.h"
+#include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/people_initialisation.h"
 #include "code/database/size_selection.h"
@@ -13,7 +16,23 @@
 #include "framework/main.h"
 #include "framework/message_box.h"
 
-bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_date) {
+namespace {
+
+bool nation_plays(int32_t nation) { return nation >= 0 && nation < db_nation_count && (db_nations[nation].flags & 3); }
+
+// The divisions whose leagues expect another club count than the database may give them.
+void fix_division_team_counts() {
+  using namespace named_index;
+  if (nation_plays(GREECE)) {
+    fix_division_team_count(GREEK_PREMIER_DIVISION, 14);
+    fix_division_team_count(GREEK_SECOND_DIVISION, 14);
+  }
+  if (nation_plays(AUSTRALIA)) fix_division_team_count(AUSTRALIAN_NATIONAL_SOCCER_LEAGUE, 14);
+}
+
+}  // namespace
+
+bool database_new_game_cut(const char* data_folder, uint8_t size) {
   if (database_name_language() < 0 && !database_load_from_folder(data_folder)) return false;
   link_reserve_clubs();
   database_build_name_ranges();
@@ -22,12 +41,20 @@ bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_
   // their working memory cannot be had.
   if (!database_select_staff(size) && db_nations) fatal_exit();
   if (!database_select_clubs(size) && db_nations) fatal_exit();
+  fix_division_team_counts();
   club_sort_ids(true);
+  return true;
+}
+
+void database_new_game_people(const DATE& current) { database_initialise_people(current); }
+
+bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_date) {
+  if (!database_new_game_cut(data_folder, size)) return false;
   if (!staff_runtime_allocate(db_staff_count)) {
     ERROR_REPORT();
     fatal_exit();
   }
   game_start_date = first_date.subtract_weeks(4);
-  database_initialise_people(first_date);
+  database_new_game_people(first_date);
   return true;
 }

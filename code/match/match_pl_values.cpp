@@ -153,7 +153,7 @@ float crowd_pressure(const MATCH_PLAYER& p, const SITUATION& s, float k) {
 
 int settling_value(const STAFF* person) {
   if (!db_staff_runtime || person->id < 0 || person->id >= db_staff_runtime_count) return 0;
-  return db_staff_runtime[person->id].field_10;
+  return db_staff_runtime[person->id].settling;
 }
 
 // Step 6: the effective ability before the occasion and the nerves penalty.

@@ -123,8 +123,8 @@ TEST_F(MatchValuesTest, NervesOfARealPersonAndOfATemporaryPlayer) {
 TEST_F(MatchValuesTest, ATemporaryPlayerStopsAfterHisWorkRate) {
   ASSERT_TRUE(staff_runtime_allocate(db_staff_count + 2));
   STAFF& real = person(1);
-  db_staff_runtime[real.id].field_10 = 9;
-  db_staff_runtime[temporary_.id].field_10 = 9;
+  db_staff_runtime[real.id].settling = 9;
+  db_staff_runtime[temporary_.id].settling = 9;
   static STAFF_PREFERENCES hates_opponent{};
   hates_opponent.disliked_clubs[0] = fixture_.away;
   real.preferences = temporary_.preferences = &hates_opponent;
