@@ -52,6 +52,7 @@ class WholeGameTest : public ::testing::Test {
   }
   ~WholeGameTest() override {
     free_game(1);
+    for (int e = 0; e < KEY_NATION_COUNT; ++e) key_nation_set_creator(e, nullptr);
     default_nation = nullptr;
     game_space_queries = saved_queries_;
     disk_full_flag = no_memory_flag = 0;

@@ -55,7 +55,7 @@ class GroupCreatorsTest : public ::testing::Test {
     comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, nullptr);
     game_start_date = saved_start_;
     test::take_message_boxes();
-  }
+  }  // the world takes the creators out again
 
   // Every group nation selected, with its extra leagues when asked.
   static void select_all(uint8_t flags) {
