@@ -202,7 +202,11 @@ int64_t team_sheet_bonus(const RATING_INPUT& in, int32_t m, int32_t condition, i
 
 int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
   if (in.options == SELECT_NO_CONDITION) return m;
-  int64_t rating = m < 0 ? (500 - int64_t{r}) * m : r < 1 ? int64_t{r} + m : int64_t{m} * r;
+  // An unsuitable player stays negative however good he is (500 - R would turn a rating above
+  // 500 into a large positive one).
+  int64_t rating = m < 0   ? std::max<int64_t>(500 - int64_t{r}, 1) * m
+                   : r < 1 ? int64_t{r} + m
+                           : int64_t{m} * r;
   bool keeper_slot = (in.slot.position & POSITION_GOALKEEPER) != 0;
   bool keeper = (player_positions(*in.player) & POSITION_GOALKEEPER) != 0;
   if (in.team_sheet && !(keeper_slot && !keeper)) rating += team_sheet_bonus(in, m, condition, rating);

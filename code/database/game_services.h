@@ -11,6 +11,8 @@
 
 struct CLUB;
 struct DATE;
+struct FIXTURE;
+struct SQUAD_RULE;
 struct PLAYER;
 struct STAFF;
 
@@ -60,6 +62,21 @@ struct GAME_SERVICES {
   // Whether the person needs a work permit at the club; with `rule_only` whether the club's
   // nation applies the permit rule to him at all. False without the transfers.
   bool (*needs_work_permit)(const STAFF* person, const CLUB* club, bool rule_only) = nullptr;
+
+  // Whether the person is suspended for the competition (comp id); false without the discipline.
+  bool (*is_suspended)(const STAFF* person, int32_t comp_id) = nullptr;
+  // Whether the person is away with a national squad on the date; false without the national
+  // teams.
+  bool (*away_with_national_squad)(const STAFF* person, const DATE& date) = nullptr;
+  // Whether the person may not play in the fixture (registration, cup-tied); false (eligible)
+  // without the transfers.
+  bool (*ineligible_for_fixture)(const STAFF* person, const FIXTURE* fixture) = nullptr;
+
+  // Whether the match squad (starters then substitutes, `size` entries) breaks the nationality
+  // or age rule of the fixture's competition; the rule and its counts through `rule`. False
+  // (no rule) without the transfers.
+  bool (*squad_rule_breach)(const CLUB* club, const FIXTURE* fixture, STAFF* const* squad, int size,
+                            SQUAD_RULE* rule) = nullptr;
 
   // The training: restore 0 takes the player's recorded training changes off his attributes and
   // remembers them, restore 1 puts the remembered changes back.

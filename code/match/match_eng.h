@@ -395,6 +395,10 @@ class KZ3_MATCH_ENGINE {
   MATCH_PLAYER* offence_victim{};
   uint8_t offence_arg_c{};
   float manager_values[MATCH_SIDES]{};
+  // Each side's attack need (written by its match manager) and situation code (from its
+  // assess_situation).
+  float attack_need[MATCH_SIDES]{};
+  int8_t situation[MATCH_SIDES]{};
   int32_t man_of_the_match{};  // staff id, -1 none
   MATCH_PLAYER* pass_receiver{};
   int32_t build_up_value{};

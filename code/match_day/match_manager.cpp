@@ -1,73 +1,67 @@
-// The least of the in-match manager's decisions, enough for a match to be set up and played: a
-// squad picked by position ratings, substitutes brought on for lost players, a captain by
-// reputation. Team selection's judgement (form, rotation, importance, nationality rules, the
-// shape and the instructions) replaces these bodies.
+// The match manager's set-up, a human side's own team sheet, captains and the kick-off record.
 #include "code/match_day/match_manager.h"
 
 #include <algorithm>
 
 #include "code/comp/fixture.h"
+#include "code/database/attributes.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
-#include "code/tactics/tactics.h"
+#include "code/team_selection.h"
+#include "framework/game_entry.h"
 #include "framework/message_box.h"
 
 namespace {
 
-constexpr int SQUAD_LIST_SIZE = 50;
-constexpr int MAX_SUBSTITUTES = 9;
-
-// 11 plus the substitutes the fixture names (at most 9).
-int squad_size(const FIXTURE* fixture) {
-  int named = fixture ? (fixture->match_word & 0x0F) : 0;
-  return FORMATION_SLOTS + std::min(named, MAX_SUBSTITUTES);
-}
+constexpr int MAX_SUBSTITUTES = MATCH_SQUAD - FORMATION_SLOTS;
+constexpr int32_t NO_COMPETITION = -2;
 
 int substitutions_allowed(const FIXTURE* fixture) {
   return fixture ? std::min((fixture->match_word >> 4) & 0x0F, MAX_SUBSTITUTES) : 0;
 }
 
-// His rating (1..20) for the line of a position.
-int line_rating(const PLAYER& p, POSITION_FLAGS position) {
-  const uint8_t ratings[] = {p.goalkeeper, p.sweeper,  p.defender,    p.defensive_midfielder,
-                             p.midfielder, p.attacking_midfielder, p.attacker};
-  for (int line = 0; line < 7; ++line) {
-    if (position & (1 << line)) return ratings[line];
-  }
-  return 0;
-}
-
-bool can_play(const STAFF* person) {
-  return person && person->player && match_services.injury_state(person) != 2;
-}
-
-// The best unpicked candidate for a position (any position: by ability alone); -1 when none.
-int best_candidate(STAFF* const* list, const bool* picked, POSITION_FLAGS position) {
-  int best = -1;
-  int best_score = 0;
-  for (int i = 0; i < SQUAD_LIST_SIZE; ++i) {
-    if (picked[i] || !can_play(list[i])) continue;
-    const PLAYER& p = *list[i]->player;
-    int score = line_rating(p, position) * 1000 + p.current_ability;
-    if (best < 0 || score > best_score) {
-      best = i;
-      best_score = score;
-    }
-  }
-  return best;
+bool is_human_record(const STAFF* person) {
+  return staff_human_index(person) >= 0 && person->record_state == 1;
 }
 
 }  // namespace
 
-uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STAFF** squad_in,
-                             MATCH_PLAYER* players_in, int side_in, CLUB* club_in,
-                             CLUB* opposition_in, FIXTURE* fixture_in, int* named) {
-  if (named) *named = 0;
-  if (!engine_in || !squad_in || !players_in || !club_in || !opposition_in) {
-    ERROR_REPORT();
-    return 0;
+MATCH_MANAGER::~MATCH_MANAGER() {
+  if (!has_club_tactics || !club || !tactics_data) return;
+  if (reserve_side && !club_is_national_side(club)) {
+    STAFF* boss = club_manager(club);
+    bool leaves_reserves = is_human_record(boss) && human_manager_table &&
+                           !human_manager_table->controls_reserve_team(boss);
+    if (leaves_reserves) return;
   }
+  tactics_data->set_club_tactics(club, &club_tactics, reserve_side != 0);
+}
+
+int MATCH_MANAGER::squad_size() const {
+  // The low nibble may name up to 15 substitutes; the engine holds 20 match players.
+  int named = fixture ? (fixture->match_word & 0x0F) : 0;
+  return FORMATION_SLOTS + std::min(named, MAX_SUBSTITUTES);
+}
+
+bool MATCH_MANAGER::is_national() const { return club && club_is_national_side(club); }
+
+bool MATCH_MANAGER::human_controlled() const { return club && human_controls_club(club, 0, 1); }
+
+bool MATCH_MANAGER::away_with_option(int option) const {
+  if (reserve_side || !club || !human_manager_table) return false;
+  STAFF* boss = club_manager(club);
+  if (!is_human_record(boss) || !human_controls_club(club, 1, 1)) return false;
+  return human_manager_table->is_on_holiday(boss) &&
+         human_manager_table->get_holiday_option(option, boss) != 0;
+}
+
+void MATCH_MANAGER::store_side(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STAFF** squad_in,
+                               MATCH_PLAYER* players_in, int side_in, CLUB* club_in,
+                               CLUB* opposition_in, FIXTURE* fixture_in) {
   engine = engine_in;
   manager = manager_in;
   manager_record = manager_in ? manager_in->non_player : nullptr;
@@ -78,8 +72,10 @@ uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STA
   opposition = opposition_in;
   fixture = fixture_in;
   captain = nullptr;
+  std::fill(std::begin(star_players), std::end(star_players), nullptr);
   working_formation = &engine->formations[side_in];
-  bool first = !fixture_in || (side_in == 0 ? fixture_in->home_first_team : fixture_in->away_first_team);
+  bool first = !fixture_in || (fixture_in->home == club_in ? fixture_in->home_first_team
+                                                          : fixture_in->away_first_team);
   reserve_side = first ? 0 : 1;
   rotation_state = first ? 3 : 0;
   if (manager_record) {
@@ -87,94 +83,123 @@ uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STA
     manager_home_reputation = manager_record->home_reputation;
     manager_world_reputation = manager_record->world_reputation;
   }
-
-  bool picked[SQUAD_LIST_SIZE] = {};
-  int size = squad_size(fixture_in);
-  int placed = 0;
-  for (int position = 0; position < size; ++position) {
-    POSITION_FLAGS wanted =
-        position < FORMATION_SLOTS ? working_formation->get_position(position, false) : 0;
-    int chosen = best_candidate(squad_list, picked, wanted);
-    if (chosen < 0) continue;
-    picked[chosen] = true;
-    STAFF* person = squad_list[chosen];
-    if (!engine->place_player_in_team(side_in, position, person, position)) continue;
-    ++placed;
-    if (named && person->id < db_staff_count) ++*named;
-    if (tactics_data) tactics_data->set_squad_player(club, position, person, reserve_side);
-  }
-  substitutes_left = static_cast<int8_t>(std::max(0, std::min(substitutions_allowed(fixture_in), placed - FORMATION_SLOTS)));
-  uint8_t chosen_captain = choose_new_captain();
-  if (chosen_captain != 255) {
-    captain = players[chosen_captain].staff;
-    match_services.set_captain(club, chosen_captain, reserve_side);
-  }
-  return static_cast<uint8_t>(placed);
 }
 
-uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
-  if (!engine || !players || substitutes_left <= 0) return 0;
-  // The slot to fill: the goalkeeper's, or the first injured player's who is not yet replaced.
-  MATCH_PLAYER* off = nullptr;
-  int slot = -1;
-  for (int i = 0; i < MATCH_SQUAD && !off; ++i) {
-    MATCH_PLAYER& p = players[i];
-    if (goalkeeper_lost ? p.formation_slot == 0
-                        : p.formation_slot == SLOT_INJURED && !p.substituted) {
-      off = &p;
-      slot = goalkeeper_lost ? 0 : p.previous_slot;
-    }
-  }
-  if (goalkeeper_lost) slot = 0;
-  if (slot < 0 || slot >= FORMATION_SLOTS) return 0;
-  // The substitute who suits the slot best: a goalkeeper for the goalkeeper's slot only.
-  POSITION_FLAGS wanted = working_formation->get_position(slot, false);
-  bool keeper_wanted = wanted == POSITION_GOALKEEPER;
-  MATCH_PLAYER* bench = nullptr;
-  int best_score = -1;
-  for (int i = FORMATION_SLOTS; i < MATCH_SQUAD; ++i) {
-    MATCH_PLAYER& p = players[i];
-    if (p.formation_slot != SLOT_BENCH || !p.staff || !p.player) continue;
-    bool keeper = p.player->goalkeeper == 20;
-    int score = (keeper == keeper_wanted ? 100 : 0) + line_rating(*p.player, wanted);
-    if (score > best_score) {
-      best_score = score;
-      bench = &p;
-    }
-  }
-  if (!bench) return 0;
-  --substitutes_left;
-  engine->bring_on_player(*bench);
-  bench->minute_on = engine->capped_minute();
-  bench->formation_slot = static_cast<int8_t>(slot);
-  if (off) {
-    if (off->formation_slot >= 0) engine->remove_player_from_pitch(*off, -1);
-    off->formation_slot = SLOT_SUBSTITUTED;
-    off->substituted = 1;
-    off->minute_off = bench->minute_on;
-  }
-  engine->clear_goalkeeper(side);
-  engine->get_goalkeeper(side);
-  engine->raise_team_event(8026, side);
-  bool injured = off && off->minute_injured != MINUTE_NONE;
-  engine->raise_player_event(injured ? 8407 : 8027, bench, off);
-  uint8_t new_captain = choose_new_captain();
-  match_services.set_captain(club, new_captain, reserve_side);
-  return 1;
+void MATCH_MANAGER::use_assistant() {
+  manager = club_assistant_or_best_coach(club);
+  manager_record = manager ? manager->non_player : nullptr;
 }
 
-uint8_t MATCH_MANAGER::reorganise_team() { return 0; }
+uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STAFF** squad_in,
+                             MATCH_PLAYER* players_in, int side_in, CLUB* club_in,
+                             CLUB* opposition_in, FIXTURE* fixture_in, int* named) {
+  if (named) *named = 0;
+  // A side that cannot be set up is reported; the engine reports the short side.
+  if (!engine_in || !squad_in || !players_in || !club_in || !opposition_in || side_in < 0 ||
+      side_in >= MATCH_SIDES) {
+    ERROR_REPORT();
+    return 0;
+  }
+  store_side(engine_in, manager_in, squad_in, players_in, side_in, club_in, opposition_in,
+             fixture_in);
+  uint8_t placed = 0;
+  if (engine->mode == MATCH_MODE_FULL && club_manager(club) && human_controlled()) {
+    placed = setup_human_side(named);
+  } else {
+    if (is_human_record(manager)) use_assistant();
+    placed = pick_squad(opposition, PICK_WHOLE_SQUAD);
+    if (named) {
+      for (int i = 0; i < squad_size(); ++i) {
+        const STAFF* person = players[i].staff;
+        if (person && person->id < db_staff_count) ++*named;
+      }
+    }
+  }
+  substitutes_left = static_cast<int8_t>(
+      std::max(0, std::min(substitutions_allowed(fixture), placed - FORMATION_SLOTS)));
+  has_club_tactics = tactics_data && tactics_data->get_club_tactics(club, &club_tactics, reserve_side);
+  return placed;
+}
+
+uint8_t MATCH_MANAGER::setup_human_side(int* named) {
+  STAFF* boss = club_manager(club);
+  if (club_is_second_national_side(club)) {
+    CLUB* main_side = nation_national_side(club->nation);
+    if (main_side && club_manager(main_side)) boss = club_manager(main_side);
+  }
+  FORMATION* tactic = nullptr;
+  if (human_manager_table) {
+    human_manager_table->select_tactic_slot(reserve_side != 0, club, boss);
+    tactic = human_manager_table->active_tactic(boss);
+  }
+  // Without an active tactic the side plays the store's formation for it, else the default.
+  if (!tactic && tactics_data) tactic = tactics_data->get_club_formation(club, reserve_side);
+  if (tactic) *working_formation = *tactic;
+  bool own_sheet = !reserve_side;
+  if (reserve_side && human_manager_table) {
+    own_sheet = is_national() ? human_manager_table->controls_all_national_teams(boss)
+                              : human_manager_table->controls_reserve_team(boss);
+  }
+  uint8_t placed = 0;
+  if (own_sheet) {
+    placed = place_squad_from_tactics();
+  } else {
+    use_assistant();
+    placed = pick_squad(opposition, PICK_KEEP_SQUAD);
+  }
+  if (named) *named = squad_size();
+  return placed;
+}
+
+uint8_t MATCH_MANAGER::place_squad_from_tactics() {
+  if (!tactics_data) return 0;
+  uint8_t placed = 0;
+  for (int n = 0; n < squad_size(); ++n) {
+    STAFF* person = tactics_data->get_squad_player(club, n, reserve_side);
+    if (!person || match_services.injury_state(person) == 2) continue;
+    bool asked = fixture && fixture->comp_id != NO_COMPETITION;
+    if (asked && game_services.is_suspended &&
+        game_services.is_suspended(person, fixture->comp_id))
+      continue;
+    if (game_services.away_with_national_squad &&
+        game_services.away_with_national_squad(person, current_date))
+      continue;
+    placed += engine->place_player_in_team(side, n, person, n);
+  }
+  return placed;
+}
+
+STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count) {
+  STAFF* best = nullptr;
+  int32_t best_value = 0;
+  for (int i = 0; i < count; ++i) {
+    STAFF* person = list[i];
+    if (!person || !person->player) continue;
+    int32_t v = team_selection_score(person, nullptr, club);
+    // A poor judge of players misreads some of them.
+    if (manager_record &&
+        attribute_from_intrinsic(manager_record, manager_record->judging_ability) < person->id % 20) {
+      v = static_cast<int32_t>((1.1 - 0.01 * (manager_record->id % 20)) * v);
+    }
+    if (!best || v > best_value) {
+      best = person;
+      best_value = v;
+    }
+  }
+  return best;
+}
 
 uint8_t MATCH_MANAGER::choose_new_captain() {
   if (!players) return 255;
   uint8_t best = 255;
-  int best_reputation = 0;
+  int best_score = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     const MATCH_PLAYER& p = players[i];
     if (p.formation_slot < 0 || !p.staff) continue;
-    if (best == 255 || p.current_reputation > best_reputation) {
+    int score = team_selection_score(nullptr, &p, club);
+    if (best == 255 || score > best_score) {
       best = static_cast<uint8_t>(i);
-      best_reputation = p.current_reputation;
+      best_score = score;
     }
   }
   return best;

@@ -1,12 +1,13 @@
 #pragma once
-// The manager of one side inside one match: the engine holds two (home, away). It takes the side's
-// squad, formation, instructions and captain at set-up and decides the side's changes during play.
-// The record is in place with the least of its decisions (code/match_day/match_manager.cpp): the
-// squad pick takes the best-rated available player for each slot of the working formation and
-// the next best as substitutes, a lost player is replaced from the bench, the captain is the
-// player of highest reputation, and the shape is never re-chosen. Team selection brings the
-// real judgement.
+// The manager of one side inside one match: the engine holds two (home, away). At set-up it takes
+// the side's squad, formation, instructions and captain: a human side in full play plays its own
+// team sheet and active tactic, every other side gets a computer pick through team selection.
+// During play it judges the side's situation and, for a computer-run side, makes substitutions,
+// re-organises the shape and names new captains. The kick-off copy of the club's tactic record is
+// written back to the tactics store when the manager goes.
 #include <cstdint>
+
+#include "code/tactics/tactics.h"
 
 class KZ3_MATCH_ENGINE;
 class MATCH_PLAYER;
@@ -16,24 +17,61 @@ struct FORMATION;
 struct NON_PLAYER;
 struct STAFF;
 
+// Situation codes of a side.
+constexpr int8_t SITUATION_ATTACK = 1;
+constexpr int8_t SITUATION_BALANCED = 2;
+constexpr int8_t SITUATION_CAUTIOUS = 3;
+constexpr int8_t SITUATION_PROTECT = 4;
+constexpr int8_t SITUATION_EASE_OFF = 5;
+
+// The squad pick's modes: keep the players already in the tactics-store squad, or pick it whole.
+constexpr int PICK_KEEP_SQUAD = 1;
+constexpr int PICK_WHOLE_SQUAD = 2;
+
 class MATCH_MANAGER {
  public:
   MATCH_MANAGER() = default;
+  // Writes the kick-off tactic record back (not for a reserve side whose human manager leaves
+  // the reserves to his staff).
+  ~MATCH_MANAGER();
   MATCH_MANAGER(const MATCH_MANAGER&) = delete;
   MATCH_MANAGER& operator=(const MATCH_MANAGER&) = delete;
 
   // Takes the side's squad onto the engine's 20 match players: the number placed, and through
-  // `named` how many of the squad are database players.
+  // `named` how many players are available (the squad size for a human side, else the placed
+  // database players). A missing engine, squad list, player records, club or opposition is
+  // reported and places nobody.
   uint8_t setup(KZ3_MATCH_ENGINE* engine, STAFF* manager, STAFF** squad_list, MATCH_PLAYER* players,
                 int side, CLUB* club, CLUB* opposition, FIXTURE* fixture, int* named);
-  // A substitution for a lost player (with `goalkeeper_lost`, the goalkeeper's slot first).
+  // A human side's own team sheet: the players available are placed in their squad positions.
+  uint8_t place_squad_from_tactics();
+  // The computer pick (PICK_KEEP_SQUAD or PICK_WHOLE_SQUAD): the number of players placed.
+  uint8_t pick_squad(CLUB* opposition, int mode);
+  // Substitutions for the side (with `goalkeeper_lost`, the goalkeeper's slot first).
   uint8_t replace_lost_player(int goalkeeper_lost);
-  // Re-chooses the shape and the outfield players' slots; 0.
+  // Re-chooses the shape with eleven on the pitch and redistributes the outfield players; 0.
   uint8_t reorganise_team();
   // The squad index of the new captain among the players on the pitch; 255 when nobody plays.
   uint8_t choose_new_captain();
+  // The captain among the listed people (null entries skipped); null for nobody.
+  STAFF* pick_captain(STAFF* const* list, int count);
   // The side's match player of the person, or null.
   MATCH_PLAYER* find_match_player(const STAFF* person);
+  // The situation code of the side; stores the side's attack need in the engine.
+  int8_t assess_situation();
+  // Chooses a formation for the side among the store's (mode 1 keeps the club's own) and
+  // installs it with the computer's instructions; 0.
+  uint8_t choose_formation(STAFF* const* candidates, int count, int32_t options, int mode);
+  // The computer's team and player instructions for the installed formation; 0.
+  int32_t set_team_instructions();
+
+  // The side's squad size (11 plus the named substitutes, at most the 20 match players).
+  int squad_size() const;
+  // Whether a human manager picks the side himself (in use, not locked and not away).
+  bool human_controlled() const;
+  // The side is a first team whose human manager is away with the given holiday option.
+  bool away_with_option(int option) const;
+  bool is_national() const;
 
   // The manager's new reputations, which the match day applies after the match.
   int16_t manager_current_reputation = 0;
@@ -55,4 +93,17 @@ class MATCH_MANAGER {
   CLUB* opposition = nullptr;
   FIXTURE* fixture = nullptr;
   STAFF* captain = nullptr;
+  CLUB_TACTICS club_tactics{};
+  bool has_club_tactics = false;  // set once set-up has taken the kick-off record
+
+ private:
+  void store_side(KZ3_MATCH_ENGINE* engine, STAFF* manager, STAFF** squad_list,
+                  MATCH_PLAYER* players, int side, CLUB* club, CLUB* opposition, FIXTURE* fixture);
+  uint8_t setup_human_side(int* named);
+  void use_assistant();
+  int32_t squad_options(int32_t base);
+  void choose_star_players(STAFF* const* candidates, int count);
+  void set_kickoff_instructions();
+  // The index of the store's formation that suits the candidates, the manager and the situation.
+  int best_formation(STAFF* const* candidates, int count, int32_t options);
 };

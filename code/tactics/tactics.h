@@ -98,6 +98,9 @@ class TACTICS {
   FORMATION* get_club_formation(const CLUB* club, bool second_squad);
   bool set_club_formation(const CLUB* club, int index, bool own_record);
   int32_t known_shape(int entry) const;
+  // Every formation the store holds, defaults then presets.
+  int32_t formation_count() const { return default_count_ + preset_count_; }
+  int32_t result_count() const { return result_count_; }
 
   // ---- the record of a side ----
   // The record the club and flag resolve to: the club's id, or a human manager's personal record;

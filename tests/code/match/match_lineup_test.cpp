@@ -38,6 +38,7 @@ class MatchLineupTest : public ::testing::Test, protected test::MatchWorld {
     m.players = engine_->players[HOME];
     m.working_formation = &engine_->formations[HOME];
     m.club = fixture_.home;
+    m.fixture = &fixture_;
     m.side = HOME;
     m.substitutes_left = 0;
     match_services.captain_slot = [](const CLUB*, bool, bool) { return 255; };
@@ -85,11 +86,16 @@ TEST_F(MatchLineupTest, ADismissedDefenderOrMidfielderHasHisSlotTakenByTheBestPl
     EXPECT_EQ(off.minute_sent_off, 90);  // capped at the end of the period
     EXPECT_EQ(off.zone_slot, -1);
     EXPECT_EQ(on_pitch(), 10);
+    // The side re-organises its ten; the slot left empty is the taker's own (or the dismissed
+    // player's when nobody takes it over).
+    bool taken[11] = {};
     for (int n = 0; n < 11; ++n) {
       if (n == c.sent_off) continue;
-      int expected = n == c.taker ? c.sent_off : n;
-      EXPECT_EQ(player(n).formation_slot, expected) << n;
+      ASSERT_GE(player(n).formation_slot, 0) << n;
+      taken[player(n).formation_slot] = true;
     }
+    for (int slot = 0; slot < 11; ++slot)
+      EXPECT_EQ(taken[slot], slot != (c.taker < 0 ? c.sent_off : c.taker)) << slot;
     engine_->zone_enter(off, 0, 0);  // the next case starts from eleven
   }
 }
@@ -147,7 +153,7 @@ TEST_F(MatchLineupTest, KnocksAndInjuriesAtAStoppage) {
     engine_->deal_with_injuries();
     EXPECT_EQ(raised(), (std::vector<int>{8024, 8438}));
     EXPECT_EQ(player(4).injury_noticed, 0);
-    EXPECT_EQ(player(4).formation_slot, 4);
+    EXPECT_TRUE(player(4).on_pitch());  // the side may re-organise, he plays on
     EXPECT_EQ(engine_->injury_pending, 0);
   }
   // Without a culprit a knock is mentioned one time in four.
@@ -172,7 +178,7 @@ TEST_F(MatchLineupTest, KnocksAndInjuriesAtAStoppage) {
   EXPECT_EQ(player(4).formation_slot, SLOT_SUBSTITUTED);
   EXPECT_EQ(player(4).previous_slot, 4);
   EXPECT_EQ(player(4).minute_injured, 30);
-  EXPECT_EQ(player(12).formation_slot, 4);
+  EXPECT_TRUE(player(11).on_pitch() || player(12).on_pitch());
   std::vector<int> ids = raised();
   ASSERT_FALSE(ids.empty());
   EXPECT_EQ(ids.front(), 8022);

@@ -1,0 +1,32 @@
+#pragma once
+// What the match manager's files share: the players set aside from a squad pick, availability for
+// a fixture, and the squad-rule repair.
+#include <cstdint>
+
+class MATCH_MANAGER;
+struct DATE;
+struct FIXTURE;
+struct STAFF;
+
+constexpr int SQUAD_LIST_SIZE = 50;
+constexpr int SET_ASIDE_SLOTS = 14;
+
+// The players kept out of a squad pick: regulars rested on a first team, the first team's players
+// on a reserve side.
+struct SET_ASIDE {
+  STAFF* players[SET_ASIDE_SLOTS] = {};
+  bool contains(const STAFF* person) const;
+};
+
+// Importance of the match and rotation against the club's next fixture within seven days: sets
+// `important_match` and `rotation_state` (a first team of a computer club only).
+void weigh_importance(MATCH_MANAGER& m);
+// The players set aside for the side's `rotation_state` (none with rotation state 3).
+void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out);
+// Whether the person may play in the fixture: not suspended for its competition, not away with a
+// national squad on the date, eligible, and not on loan from this club or its linked club.
+bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FIXTURE* fixture,
+                           const DATE& date);
+// Repairs a picked squad (size entries) that breaks the fixture's nationality or age rule.
+void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
+                        int32_t options);
