@@ -1,0 +1,256 @@
+// The match manager: a computer side's squad pick on the generated sample world (goalkeeper in
+// goal, nobody twice, substitutions, captain, reserve sides leaving the first team's players out,
+// the same seed giving the same side), substitutions with their events and sort orders, and new
+// captains.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "code/comp/friendly.h"
+#include "code/database/database_load.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_events.h"
+#include "code/match/match_services.h"
+#include "code/match_day/match_manager_internal.h"
+#include "code/match_day/match_manager_substitution.h"
+#include "framework/game_entry.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+#include "tests/code/match/event_fixture.h"
+#include "tests/code/match/match_world.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+// Two league clubs of the sample world with their biggest squads.
+class MatchManagerWorldTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(database_load_from_folder(test::small_world_folder().c_str())); }
+  static void TearDownTestSuite() {
+    database_free();
+    named_indexes_reset();
+  }
+  MatchManagerWorldTest() {
+    current_date = DATE::from_day_of_year(220, 2000);
+    message_box_log().clear();
+    std::vector<CLUB*> clubs;
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      CLUB& club = db_clubs[c];
+      if (club.nation && club.division && !FRIENDLY::is_friendly_comp(club.division) && club.squad[15])
+        clubs.push_back(&club);
+    }
+    std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) {
+      return std::count_if(a->squad, a->squad + 50, [](STAFF* s) { return s != nullptr; }) >
+             std::count_if(b->squad, b->squad + 50, [](STAFF* s) { return s != nullptr; });
+    });
+    if (clubs.size() < 2) return;
+    fixture_.home = clubs[0];
+    fixture_.away = clubs[1];
+    fixture_.home_id = clubs[0]->id;
+    fixture_.away_id = clubs[1]->id;
+    fixture_.comp = clubs[0]->division;
+    fixture_.comp_id = clubs[0]->division->id;
+    fixture_.stadium = clubs[0]->stadium;
+    fixture_.match_word = 0x35;  // five named, three used
+  }
+  ~MatchManagerWorldTest() override {
+    match_services_reset();
+    current_date = saved_date_;
+    message_box_log().clear();
+  }
+
+  // The staff ids of each side's 20 places (-1 empty) after a set-up with the seed.
+  std::vector<int> squads(uint32_t seed) {
+    utils_seed_random(seed);
+    engine_ = std::make_unique<KZ3_MATCH_ENGINE>();
+    engine_->setup(&fixture_, MATCH_MODE_FULL, &handler_, 0);
+    std::vector<int> ids;
+    for (auto& side : engine_->players)
+      for (const MATCH_PLAYER& p : side) ids.push_back(p.staff ? p.staff->id : -1);
+    return ids;
+  }
+
+  FIXTURE fixture_;
+  std::unique_ptr<KZ3_MATCH_ENGINE> engine_;
+  test::ScopedEvents events_;
+  MATCH_EVENT_HANDLER handler_{0};
+
+ private:
+  DATE saved_date_ = current_date;
+};
+
+TEST_F(MatchManagerWorldTest, AComputerSidePlacesElevenAndItsBenchWithTheKeeperInGoal) {
+  ASSERT_NE(fixture_.away, nullptr);
+  for (uint32_t seed : {3u, 17u, 40u}) {
+    SCOPED_TRACE(seed);
+    std::vector<int> first = squads(seed);
+    EXPECT_TRUE(message_box_log().empty()) << message_box_log().front().message;
+    for (int side = 0; side < 2; ++side) {
+      const MATCH_MANAGER& m = engine_->managers[side];
+      std::vector<int> ids;
+      int on_pitch = 0;
+      for (int i = 0; i < 16; ++i) {
+        const MATCH_PLAYER& p = engine_->players[side][i];
+        ASSERT_NE(p.staff, nullptr) << i;
+        ids.push_back(p.staff->id);
+        on_pitch += p.on_pitch();
+        EXPECT_EQ(p.formation_slot, i < 11 ? i : SLOT_BENCH);
+      }
+      EXPECT_EQ(on_pitch, 11);
+      std::sort(ids.begin(), ids.end());
+      EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a player placed twice";
+      EXPECT_EQ(engine_->players[side][0].staff->player->goalkeeper, 20);
+      EXPECT_EQ(m.substitutes_left, 3);
+      ASSERT_NE(m.captain, nullptr);
+      EXPECT_EQ(m.reserve_side, 0);
+    }
+    // The same seed gives the same elevens and the same instructions.
+    uint32_t instructions[2] = {engine_->formations[0].team_instructions,
+                                engine_->formations[1].team_instructions};
+    std::vector<int> again = squads(seed);
+    for (int side = 0; side < 2; ++side)
+      for (int i = 0; i < 11; ++i) EXPECT_EQ(again[side * 20 + i], first[side * 20 + i]) << i;
+    EXPECT_EQ(engine_->formations[0].team_instructions, instructions[0]);
+    EXPECT_EQ(engine_->formations[1].team_instructions, instructions[1]);
+  }
+}
+
+TEST_F(MatchManagerWorldTest, AReserveSideLeavesOutThePlayersTheFirstTeamWillUse) {
+  ASSERT_NE(fixture_.away, nullptr);
+  fixture_.home_first_team = 0;
+  squads(8);
+  MATCH_MANAGER& m = engine_->managers[0];
+  EXPECT_EQ(m.reserve_side, 1);
+  EXPECT_EQ(m.rotation_state, 0);
+  SET_ASIDE aside;
+  choose_set_aside(m, aside);
+  int set_aside = 0;
+  int listed = 0;
+  for (int i = 0; i < SQUAD_LIST_SIZE; ++i) listed += m.squad_list[i] && m.squad_list[i]->player;
+  for (STAFF* person : aside.players) set_aside += person != nullptr;
+  EXPECT_EQ(set_aside, std::min(listed, SET_ASIDE_SLOTS));
+  int placed = 0;
+  for (const MATCH_PLAYER& p : engine_->players[0]) {
+    if (!p.staff) continue;
+    ++placed;
+    EXPECT_FALSE(aside.contains(p.staff)) << p.staff->id;
+  }
+  EXPECT_EQ(placed, std::min(16, listed - set_aside));
+}
+
+// The home side in the default 4-4-2 with three far better substitutes on the bench (11 a
+// goalkeeper, 12 and 13 outfield players); its starters' performance falls with the squad place.
+class MatchManagerChangesTest : public ::testing::Test, protected test::MatchWorld {
+ protected:
+  MatchManagerChangesTest() {
+    utils_seed_random(4);
+    engine_->handler = &handler_;
+    engine_->mode = MATCH_MODE_FULL;
+    engine_->clock = 700;
+    engine_->period_end = SECOND_HALF_END;
+    fixture_.match_word = 0x33;
+    for (int squad = 0; squad < 14; ++squad) {
+      STAFF& person = world_.make_player(world_.person(squad), squad < 11 ? 60 : 190, 1000 + 50 * squad);
+      person.player->goalkeeper = squad == 0 || squad == 11 ? 20 : 1;
+      person.player->midfielder = 15;
+      MATCH_PLAYER& p = put(person, 0, squad < 11 ? squad : SLOT_BENCH, squad);
+      p.performance = static_cast<int16_t>(squad < 11 ? 7000 - 100 * squad : 6500);
+      if (squad < 11) engine_->zone_enter(p, squad % 9, squad / 9 + 2);
+    }
+    MATCH_MANAGER& m = engine_->managers[0];
+    m.engine = engine_.get();
+    m.players = engine_->players[0];
+    m.working_formation = &engine_->formations[0];
+    m.club = fixture_.home;
+    m.opposition = fixture_.away;
+    m.fixture = &fixture_;
+    m.side = 0;
+    match_services.captain_slot = [](const CLUB*, bool, bool) { return 255; };
+  }
+  ~MatchManagerChangesTest() override { match_services_reset(); }
+
+  MATCH_PLAYER& player(int n) { return engine_->players[0][n]; }
+  int raised(int id) const {
+    int n = 0;
+    for (int i = 0; i < handler_.list_count; ++i) n += handler_.list[i].id == id;
+    return n;
+  }
+  int on_pitch() {
+    int n = 0;
+    for (const MATCH_PLAYER& p : engine_->players[0]) n += p.on_pitch();
+    return n;
+  }
+
+  test::ScopedEvents events_{test::events_file(all_recorded())};
+  MATCH_EVENT_HANDLER handler_{0};
+
+ private:
+  static std::map<int, test::EVENT_FLAGS> all_recorded() {
+    std::map<int, test::EVENT_FLAGS> flags;
+    for (int id = 8000; id <= 8676; ++id) flags[id].record_count = 1;
+    return flags;
+  }
+};
+
+TEST_F(MatchManagerChangesTest, AnInjuredPlayersSubstitutionIsTheInjuryEvent) {
+  MATCH_MANAGER& m = engine_->managers[0];
+  m.substitutes_left = 1;
+  MATCH_PLAYER& hurt = player(5);
+  engine_->remove_player_from_pitch(hurt, -1);
+  hurt.previous_slot = 5;
+  hurt.formation_slot = SLOT_INJURED;
+  hurt.minute_injured = 60;
+  m.replace_lost_player(0);
+  EXPECT_EQ(hurt.formation_slot, SLOT_SUBSTITUTED);
+  EXPECT_EQ(raised(8407), 1);
+  EXPECT_EQ(raised(8027), 0);
+  EXPECT_EQ(on_pitch(), 11);
+}
+
+TEST_F(MatchManagerChangesTest, TheOrdersOfSubstitution) {
+  // A makeshift keeper and a player out injured go first; the long order then takes the weaker
+  // player first, the short order keeps a defender longer than a forward of the same worth.
+  player(8).condition = player(2).condition = 5000;
+  player(8).performance = player(2).performance = 6000;
+  struct Case {
+    int a, b;
+    bool a_first_long, a_first_short;
+  };
+  const Case cases[] = {
+      {2, 8, false, false},  // equal worth: the defender weighs 1.35 against 1.35
+      {9, 3, true, true},    // 9 plays worse than 3
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(substitution_order(player(c.a), player(c.b)) < 0, c.a_first_long) << c.a;
+    EXPECT_EQ(substitution_order_short(player(c.a), player(c.b)) < 0, c.a_first_short) << c.a;
+  }
+  EXPECT_EQ(substitution_order(player(2), player(8)), 0);
+  MATCH_PLAYER& injured = player(6);
+  injured.formation_slot = SLOT_INJURED;
+  EXPECT_LT(substitution_order(injured, player(1)), 0);
+  EXPECT_GT(substitution_order(player(1), injured), 0);
+  injured.formation_slot = 6;
+  player(0).player->goalkeeper = 12;  // in goal without being a goalkeeper
+  EXPECT_LT(substitution_order(player(0), player(10)), 0);
+  EXPECT_GT(substitution_order_short(player(10), player(0)), 0);
+  MATCH_PLAYER empty;
+  EXPECT_GT(substitution_order(empty, player(1)), 0);
+}
+
+TEST_F(MatchManagerChangesTest, TheNewCaptainIsOnThePitchAndNobodyGives255) {
+  MATCH_MANAGER& m = engine_->managers[0];
+  uint8_t captain = m.choose_new_captain();
+  ASSERT_LT(captain, 11);
+  EXPECT_TRUE(player(captain).on_pitch());
+  for (MATCH_PLAYER& p : engine_->players[0]) p.formation_slot = SLOT_BENCH;
+  EXPECT_EQ(m.choose_new_captain(), 255);
+  STAFF* none[3] = {};
+  EXPECT_EQ(m.pick_captain(none, 3), nullptr);
+}
+
+}  // namespace
