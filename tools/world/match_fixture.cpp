@@ -7,12 +7,15 @@
 #include "code/game.h"
 #include "code/staff_runtime.h"
 #include "framework/date.h"
+#include "framework/game_entry.h"
 
 namespace world {
 
 bool prepare_match_world() {
   DATE first_day = DATE::from_day_month_year(1, 6, 2001);
   game_start_date = first_day.subtract_weeks(4);
+  // The world stands on that day: squad picks judge ages and availability by it.
+  current_date = first_day;
   if (!staff_runtime_allocate(db_staff_count)) return false;
   database_initialise_people(first_day);
   return true;
