@@ -97,7 +97,7 @@ TEST_F(LeagueTableTest, TieBreakCodesOrderClubsLevelOnPoints) {
   for (const SORT_CASE& c : cases) {
     SCOPED_TRACE(c.name);
     TestLeague league(4, 2, {});
-    for (size_t i = 0; i < c.codes.size(); ++i) league.tie_breaks[i] = c.codes[i];
+    for (size_t i = 0; i < c.codes.size() && i < std::size(league.tie_breaks); ++i) league.tie_breaks[i] = c.codes[i];
     for (int row = 0; row < 4; ++row) league.set_table_row(row, club(c.start[static_cast<size_t>(row)]), 0);
     for (const std::vector<int>& r : c.results) league.play(club(r[0]), club(r[1]), r[2], r[3]);
     league.sort_table();

@@ -1,7 +1,5 @@
 #include "tests/fuzz/support/fuzz_support.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
