@@ -19,8 +19,10 @@ void clear_runtime(STAFF_RUNTIME& runtime) {
   runtime = STAFF_RUNTIME{};
   runtime.main_contract = -1;
   runtime.loan_contract = -1;
-  for (STAFF_RUNTIME_ENTRY& entry : runtime.entries) entry = {-1, 0};
-  for (auto& block : runtime.links) std::fill(std::begin(block), std::end(block), -1);
+  // The record is packed: its fields are written through the record, never through references.
+  for (int e = 0; e < 5; ++e) runtime.entries[e].id = -1;
+  for (int b = 0; b < 2; ++b)
+    for (int l = 0; l < 5; ++l) runtime.links[b][l] = -1;
 }
 
 // How unsettled a player is who joined his club `days` before the current date: 0 once he has

@@ -87,9 +87,9 @@ TEST_F(NewGameTablesTest, SettlingValuesAndRecords) {
     const STAFF_RUNTIME& r = db_staff_runtime[s];
     EXPECT_EQ(test::copy_of(r.main_contract), -1);
     EXPECT_EQ(test::copy_of(r.loan_contract), -1);
-    for (const STAFF_RUNTIME_ENTRY& entry : r.entries) EXPECT_EQ(test::copy_of(entry.id), -1);
-    for (const auto& block : r.links)
-      for (int32_t link : block) EXPECT_EQ(link, -1);
+    for (int e = 0; e < 5; ++e) EXPECT_EQ(test::copy_of(r.entries[e].id), -1);
+    for (int b = 0; b < 2; ++b)
+      for (int l = 0; l < 5; ++l) EXPECT_EQ(test::copy_of(r.links[b][l]), -1);
   }
 }
 
