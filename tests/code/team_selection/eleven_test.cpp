@@ -18,7 +18,7 @@ namespace {
 
 using namespace position_short;
 using test::natural;
-using test::PLAYER_SPEC;
+using test::PLAYER_PROFILE;
 using test::SelectionWorld;
 
 constexpr int32_t OPTIONS = SELECT_CURRENT_REPUTATION;
@@ -61,7 +61,7 @@ TEST(TeamSelectionEleven, NoCandidateLeavesEverySlotEmpty) {
 // A star who is best everywhere keeps the slot where his replacement would cost most.
 TEST(TeamSelectionEleven, ConflictsGoToTheLeastLoss) {
   SelectionWorld w;
-  PLAYER_SPEC all = natural(D | M | F);
+  PLAYER_PROFILE all = natural(D | M | F);
   STAFF* star = &w.player(1, all);
   STAFF* defender = &w.player(2, natural(D));
   STAFF* forward = &w.player(3, natural(F));
@@ -74,7 +74,7 @@ TEST(TeamSelectionEleven, ConflictsGoToTheLeastLoss) {
 TEST(TeamSelectionEleven, UnsuitableGoalkeeperLeavesTheSlotEmpty) {
   SelectionWorld w;
   STAFF* defender = &w.player(1, natural(D));
-  PLAYER_SPEC poor;
+  PLAYER_PROFILE poor;
   poor.goalkeeper = 9;  // below 10: no goalkeeper, and still better in goal than anywhere else
   STAFF* stopgap = &w.player(2, poor);
   std::vector<STAFF*> result = pick(w, {defender, stopgap}, {GK | C, D | C, D | L});
@@ -149,7 +149,7 @@ std::vector<int32_t> seeded_pick(int32_t seed) {
   utils_seed_random(seed);
   std::vector<STAFF*> squad;
   for (int n = 1; n <= 30; ++n) {
-    STAFF& person = w.player(n, PLAYER_SPEC{});
+    STAFF& person = w.player(n, PLAYER_PROFILE{});
     PLAYER& drawn = *person.player;
     drawn.current_ability = drawn.potential_ability = 0;
     drawn.home_reputation = drawn.current_reputation = drawn.world_reputation = 0;

@@ -22,7 +22,7 @@ namespace {
 
 using namespace position_short;
 using test::natural;
-using test::PLAYER_SPEC;
+using test::PLAYER_PROFILE;
 using test::SelectionWorld;
 
 int32_t rate(STAFF& person, POSITION_FLAGS position, int32_t options, const CLUB* club,
@@ -35,7 +35,7 @@ int32_t rate(STAFF& person, POSITION_FLAGS position, int32_t options, const CLUB
                                     nullptr, threshold, sheet);
 }
 
-PLAYER_SPEC with(PLAYER_SPEC s, void (*edit)(PLAYER_SPEC&)) {
+PLAYER_PROFILE with(PLAYER_PROFILE s, void (*edit)(PLAYER_PROFILE&)) {
   edit(s);
   return s;
 }
@@ -44,7 +44,7 @@ PLAYER_SPEC with(PLAYER_SPEC s, void (*edit)(PLAYER_SPEC&)) {
 TEST(TeamSelectionRating, PositionSuitability) {
   struct CASE {
     const char* name;
-    PLAYER_SPEC spec;
+    PLAYER_PROFILE profile;
     POSITION_FLAGS slot, second;
     int32_t expected;
   };
@@ -53,27 +53,27 @@ TEST(TeamSelectionRating, PositionSuitability) {
       {"natural goalkeeper outfield", natural(GK), D | C, 0, -100},
       {"outfield player in goal", natural(D), GK | C, 0, -199},
       {"no position at all",
-       with({}, [](PLAYER_SPEC& s) { s.centre = 1; }), D | C, 0, -314},
+       with({}, [](PLAYER_PROFILE& s) { s.centre = 1; }), D | C, 0, -314},
       {"bare defensive midfield takes the wing back",
-       with({}, [](PLAYER_SPEC& s) { s.wing_back = 18; }), DM, 0, 180},
+       with({}, [](PLAYER_PROFILE& s) { s.wing_back = 18; }), DM, 0, 180},
       {"wide midfield with a central second position",
-       with(natural(M), [](PLAYER_SPEC& s) {
+       with(natural(M), [](PLAYER_PROFILE& s) {
          s.attacking_midfielder = 15, s.defensive_midfielder = 10, s.right = 20, s.centre = 10;
        }),
        M | R, M | C, 166},
       {"left centre uses the left foot",
-       with(natural(D), [](PLAYER_SPEC& s) { s.left = 12, s.centre = 8; }), D | LC, 0, 70},
+       with(natural(D), [](PLAYER_PROFILE& s) { s.left = 12, s.centre = 8; }), D | LC, 0, 70},
   };
   for (const CASE& c : cases) {
     SelectionWorld w;
-    STAFF& p = w.player(1, c.spec);
+    STAFF& p = w.player(1, c.profile);
     EXPECT_EQ(rate(p, c.slot, SELECT_NO_CONDITION, &w.club(), c.second), c.expected) << c.name;
   }
 }
 
 TEST(TeamSelectionRating, CentralAttackingMidfieldTakesTheFreeRole) {
   SelectionWorld w;
-  STAFF& p = w.player(1, with({}, [](PLAYER_SPEC& s) { s.attacking_midfielder = 14; }));
+  STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) { s.attacking_midfielder = 14; }));
   p.player->free_role = 20;
   // max(14, (14 + 20) / 2) = 17: value 70, centre 20: +100.
   EXPECT_EQ(rate(p, AM | C, SELECT_NO_CONDITION, &w.club()), 170);

@@ -35,25 +35,25 @@ SelectionWorld::~SelectionWorld() {
   current_date = saved_date_;
 }
 
-STAFF& SelectionWorld::player(int n, const PLAYER_SPEC& spec) {
-  STAFF& person = world_.make_player(world_.person(n), spec.ability, spec.reputation);
+STAFF& SelectionWorld::player(int n, const PLAYER_PROFILE& profile) {
+  STAFF& person = world_.make_player(world_.person(n), profile.ability, profile.reputation);
   PLAYER& p = *person.player;
   std::memset(reinterpret_cast<uint8_t*>(&p) + offsetof(PLAYER, goalkeeper), 10,
               sizeof(PLAYER) - offsetof(PLAYER, goalkeeper));
-  p.potential_ability = static_cast<int16_t>(spec.ability);
-  p.home_reputation = p.world_reputation = static_cast<int16_t>(spec.reputation);
-  p.goalkeeper = static_cast<uint8_t>(spec.goalkeeper);
-  p.sweeper = static_cast<uint8_t>(spec.sweeper);
-  p.defender = static_cast<uint8_t>(spec.defender);
-  p.defensive_midfielder = static_cast<uint8_t>(spec.defensive_midfielder);
-  p.midfielder = static_cast<uint8_t>(spec.midfielder);
-  p.attacking_midfielder = static_cast<uint8_t>(spec.attacking_midfielder);
-  p.attacker = static_cast<uint8_t>(spec.attacker);
-  p.wing_back = static_cast<uint8_t>(spec.wing_back);
-  p.right_side = static_cast<uint8_t>(spec.right);
-  p.left_side = static_cast<uint8_t>(spec.left);
-  p.centre = static_cast<uint8_t>(spec.centre);
-  person.age = static_cast<int16_t>(spec.age);
+  p.potential_ability = static_cast<int16_t>(profile.ability);
+  p.home_reputation = p.world_reputation = static_cast<int16_t>(profile.reputation);
+  p.goalkeeper = static_cast<uint8_t>(profile.goalkeeper);
+  p.sweeper = static_cast<uint8_t>(profile.sweeper);
+  p.defender = static_cast<uint8_t>(profile.defender);
+  p.defensive_midfielder = static_cast<uint8_t>(profile.defensive_midfielder);
+  p.midfielder = static_cast<uint8_t>(profile.midfielder);
+  p.attacking_midfielder = static_cast<uint8_t>(profile.attacking_midfielder);
+  p.attacker = static_cast<uint8_t>(profile.attacker);
+  p.wing_back = static_cast<uint8_t>(profile.wing_back);
+  p.right_side = static_cast<uint8_t>(profile.right);
+  p.left_side = static_cast<uint8_t>(profile.left);
+  p.centre = static_cast<uint8_t>(profile.centre);
+  person.age = static_cast<int16_t>(profile.age);
   for (uint8_t* value : {&person.adaptability, &person.ambition, &person.determination, &person.loyalty,
                          &person.pressure, &person.professionalism, &person.field_92, &person.temperament}) {
     *value = 10;
@@ -63,8 +63,8 @@ STAFF& SelectionWorld::player(int n, const PLAYER_SPEC& spec) {
   return person;
 }
 
-PLAYER_SPEC natural(POSITION_FLAGS line) {
-  PLAYER_SPEC s;
+PLAYER_PROFILE natural(POSITION_FLAGS line) {
+  PLAYER_PROFILE s;
   if (line & POSITION_GOALKEEPER) s.goalkeeper = 20;
   if (line & POSITION_SWEEPER) s.sweeper = 20;
   if (line & POSITION_DEFENDER) s.defender = 20;

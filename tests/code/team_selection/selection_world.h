@@ -11,7 +11,7 @@
 namespace test {
 
 // A player's ratings by line and side; every other attribute is 10.
-struct PLAYER_SPEC {
+struct PLAYER_PROFILE {
   int goalkeeper = 1, sweeper = 1, defender = 1, defensive_midfielder = 1, midfielder = 1;
   int attacking_midfielder = 1, attacker = 1, wing_back = 1;
   int right = 1, left = 1, centre = 20;
@@ -27,8 +27,8 @@ class SelectionWorld {
   SelectionWorld(const SelectionWorld&) = delete;
   SelectionWorld& operator=(const SelectionWorld&) = delete;
 
-  // Person n made a player of club 0 with the spec.
-  STAFF& player(int n, const PLAYER_SPEC& spec);
+  // Person n made a player of club 0 as `profile` describes him.
+  STAFF& player(int n, const PLAYER_PROFILE& profile);
   CLUB& club() { return world_.club(0); }
   STAFF& manager() { return world_.person(40); }
 
@@ -44,6 +44,6 @@ class SelectionWorld {
 };
 
 // The natural player of one line in the centre.
-PLAYER_SPEC natural(POSITION_FLAGS line);
+PLAYER_PROFILE natural(POSITION_FLAGS line);
 
 }  // namespace test
