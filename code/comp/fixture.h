@@ -29,6 +29,14 @@ constexpr uint16_t FIXTURE_RULE_NO_AWAY_GOALS = 0x0004;
 constexpr uint16_t FIXTURE_RULE_LONG_SHOOT_OUT = 0x0020;  // the 35-yard shoot-out
 constexpr uint16_t FIXTURE_RULE_GOLDEN_GOAL = 0x0080;
 constexpr uint16_t FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME = 0x4000;
+// The outcome byte of the side that won a tie after extra time, on penalties or in the shoot-out.
+constexpr uint8_t FIXTURE_OUTCOME_EXTRA_TIME = 3;
+constexpr uint8_t FIXTURE_OUTCOME_PENALTIES = 4;
+constexpr uint8_t FIXTURE_OUTCOME_SHOOT_OUT = 5;
+// The outcome byte of a tie won on penalties under the rule word `rules`.
+constexpr uint8_t fixture_penalty_outcome(uint16_t rules) {
+  return (rules & FIXTURE_RULE_LONG_SHOOT_OUT) ? FIXTURE_OUTCOME_SHOOT_OUT : FIXTURE_OUTCOME_PENALTIES;
+}
 
 struct FIXTURE {
   int32_t comp_id = -1;       // index of the competition record and of the running competitions

@@ -16,12 +16,6 @@
 LEAGUE_SERVICES league_services;
 
 namespace {
-constexpr uint16_t RULE_PENALTIES = 0x0001;
-constexpr uint16_t RULE_EXTRA_TIME = 0x0002;
-constexpr uint16_t RULE_SHOOT_OUT = 0x0020;
-constexpr uint8_t OUTCOME_EXTRA_TIME = 3;
-constexpr uint8_t OUTCOME_PENALTIES = 4;
-constexpr uint8_t OUTCOME_SHOOT_OUT = 5;
 constexpr uint8_t STATUS_AMATEUR = 3;
 constexpr uint8_t STATUS_SEMI_PROFESSIONAL = 2;
 
@@ -311,10 +305,10 @@ int16_t LEAGUE::points_for_result(const CLUB* club, const FIXTURE* fixture) {
   int other = home ? fixture->away_goals : fixture->home_goals;
   if (own != other) return own > other ? win_points : 0;
   int h = 0, a = 0;
-  if ((rule_flags & RULE_EXTRA_TIME) && extra_time_goals(*fixture, &h, &a) && h != a) {
+  if ((rule_flags & FIXTURE_RULE_EXTRA_TIME) && extra_time_goals(*fixture, &h, &a) && h != a) {
     return (home ? h > a : a > h) ? win_points : 0;
   }
-  if ((rule_flags & (RULE_PENALTIES | RULE_SHOOT_OUT)) && penalties_differ(*fixture)) {
+  if ((rule_flags & (FIXTURE_RULE_PENALTIES | FIXTURE_RULE_LONG_SHOOT_OUT)) && penalties_differ(*fixture)) {
     const bool home_won = fixture->home_penalties > fixture->away_penalties;
     return home == home_won ? draw_points : 0;
   }
@@ -343,14 +337,14 @@ void LEAGUE::apply_result(FIXTURE* f, LEAGUE_TABLE_ROW* rows, int count, int set
   const auto away_win = [&] { home_kind = RESULT_LOSS, away_kind = RESULT_WIN; };
   if (goals_home != goals_away) {
     goals_home > goals_away ? home_win() : away_win();
-  } else if ((f->rules & RULE_EXTRA_TIME) && has_extra_time && et_home != et_away) {
+  } else if ((f->rules & FIXTURE_RULE_EXTRA_TIME) && has_extra_time && et_home != et_away) {
     et_home > et_away ? home_win() : away_win();
-    if (set_codes) (et_home > et_away ? f->home_outcome : f->away_outcome) = OUTCOME_EXTRA_TIME;
-  } else if ((f->rules & (RULE_PENALTIES | RULE_SHOOT_OUT)) && penalties_differ(*f)) {
+    if (set_codes) (et_home > et_away ? f->home_outcome : f->away_outcome) = FIXTURE_OUTCOME_EXTRA_TIME;
+  } else if ((f->rules & (FIXTURE_RULE_PENALTIES | FIXTURE_RULE_LONG_SHOOT_OUT)) && penalties_differ(*f)) {
     const bool home_won = f->home_penalties > f->away_penalties;
     home_kind = home_won ? RESULT_DRAW : RESULT_LOSS;
     away_kind = home_won ? RESULT_LOSS : RESULT_DRAW;
-    const uint8_t code = (f->rules & RULE_SHOOT_OUT) ? OUTCOME_SHOOT_OUT : OUTCOME_PENALTIES;
+    const uint8_t code = fixture_penalty_outcome(f->rules);
     if (set_codes) (home_won ? f->home_outcome : f->away_outcome) = code;
   }
   // Anything else, a shoot-out left level included, counts as a draw.

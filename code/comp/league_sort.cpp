@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "code/comp/comp_util.h"
@@ -51,8 +52,9 @@ int tie_break(const LEAGUE& league, uint8_t code, const LEAGUE_TABLE_ROW& a, con
   }
 }
 
-// The standard order: negative when a comes first.
-int standard_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE_TABLE_ROW& b) {
+// The comparisons every order starts with: rows without a club, the league's own callback,
+// points, and club id while neither has played. No value when these leave the rows level.
+std::optional<int> points_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE_TABLE_ROW& b) {
   if (int c = club_presence(a, b)) return c;
   if (!a.club) return 0;
   if (league.compare_callback)
@@ -60,6 +62,12 @@ int standard_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE
   const TABLE_BLOCK &x = league_block(a, league.table_selector), &y = league_block(b, league.table_selector);
   if (int c = higher_first(x.points, y.points)) return c;
   if (x.played == 0 && y.played == 0) return by_club_id(a, b);
+  return std::nullopt;
+}
+
+// The standard order: negative when a comes first.
+int standard_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE_TABLE_ROW& b) {
+  if (std::optional<int> c = points_order(league, a, b)) return *c;
   for (uint8_t code : league.tie_breaks) {
     if (!code) break;
     bool outright = false;
@@ -76,13 +84,7 @@ int standard_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE
 
 // The order of a head-to-head-first league before its exchange passes.
 int head_to_head_first_order(const LEAGUE& league, const LEAGUE_TABLE_ROW& a, const LEAGUE_TABLE_ROW& b) {
-  if (int c = club_presence(a, b)) return c;
-  if (!a.club) return 0;
-  if (league.compare_callback)
-    if (int32_t c = league.compare_callback(&a, &b)) return c;
-  const TABLE_BLOCK &x = league_block(a, league.table_selector), &y = league_block(b, league.table_selector);
-  if (int c = higher_first(x.points, y.points)) return c;
-  if (x.played == 0 && y.played == 0) return by_club_id(a, b);
+  if (std::optional<int> c = points_order(league, a, b)) return *c;
   if (int c = higher_first(a.position, b.position)) return c;
   if (int c = std::strcmp(a.club->name, b.club->name)) return c < 0 ? -1 : 1;
   return by_club_id(a, b);

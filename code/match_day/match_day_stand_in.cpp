@@ -15,15 +15,6 @@
 void (*match_day_stand_in_observer)(const FIXTURE& fixture) = nullptr;
 
 namespace {
-// Rule-word bits that ask a level match for a winner.
-constexpr uint16_t RULE_PENALTIES = 0x0001;
-constexpr uint16_t RULE_EXTRA_TIME = 0x0002;
-constexpr uint16_t RULE_SHOOT_OUT = 0x0020;
-// Outcome bytes of a tie decided after extra time and by penalties.
-constexpr uint8_t OUTCOME_EXTRA_TIME = 3;
-constexpr uint8_t OUTCOME_PENALTIES = 4;
-constexpr uint8_t OUTCOME_SHOOT_OUT = 5;
-
 int reputation_of(const CLUB* club) { return club && club->reputation > 0 ? club->reputation : 1; }
 
 // Goals of one side from `chances` chances, each scoring with a chance that grows with the
@@ -50,7 +41,7 @@ void shoot_out(FIXTURE& f) {
   f.home_penalties = static_cast<uint8_t>(home);
   f.away_penalties = static_cast<uint8_t>(away);
   const bool home_won = home > away;
-  const uint8_t how = (f.rules & RULE_SHOOT_OUT) ? OUTCOME_SHOOT_OUT : OUTCOME_PENALTIES;
+  const uint8_t how = fixture_penalty_outcome(f.rules);
   (home_won ? f.home_outcome : f.away_outcome) = how;
 }
 
@@ -78,13 +69,13 @@ void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
   f.away_half_time = static_cast<uint8_t>(away_first);
   f.home_goals = static_cast<uint8_t>(home);
   f.away_goals = static_cast<uint8_t>(away);
-  const bool decide = f.rules & (RULE_PENALTIES | RULE_EXTRA_TIME | RULE_SHOOT_OUT);
-  if (decide && level(f, home, away) && (f.rules & RULE_EXTRA_TIME)) {
+  const bool decide = f.rules & (FIXTURE_RULE_PENALTIES | FIXTURE_RULE_EXTRA_TIME | FIXTURE_RULE_LONG_SHOOT_OUT);
+  if (decide && level(f, home, away) && (f.rules & FIXTURE_RULE_EXTRA_TIME)) {
     home += goals_from(1, home_rep, away_rep, true);
     away += goals_from(1, away_rep, home_rep, false);
     f.home_extra_time = static_cast<uint8_t>(home);
     f.away_extra_time = static_cast<uint8_t>(away);
-    if (!level(f, home, away)) (home_wins(f, home, away) ? f.home_outcome : f.away_outcome) = OUTCOME_EXTRA_TIME;
+    if (!level(f, home, away)) (home_wins(f, home, away) ? f.home_outcome : f.away_outcome) = FIXTURE_OUTCOME_EXTRA_TIME;
   }
   if (decide && level(f, home, away)) shoot_out(f);
   if (uses_aggregate(f)) {

@@ -180,6 +180,14 @@ int32_t take_control_yes(CLUB* club) {
   if (attribute_masking && fog_of_war_table) fog_of_war_table->create_for_manager(m);
   return screen_close_dialog_chain;
 }
+// A confirmation's question in its panel above its No and Yes buttons.
+void draw_confirmation(const char* text, int32_t no_code, int32_t yes_code) {
+  char no[50], yes[50];
+  gui_text_panel(110, 145, 780, 535, 0x30, colour_navy, 5, 3, colour_light_grey, text, nullptr);
+  setup_button(100, 555, 440, 590, lang_format(no, "No"), no_code);
+  setup_button(450, 555, 790, 590, lang_format(yes, "Yes"), yes_code);
+}
+
 }  // namespace
 
 void open_take_control(CLUB* club) {
@@ -281,14 +289,12 @@ void take_control_draw() {
   auto* club = reinterpret_cast<CLUB*>(sm().get_value(CELL_SUBJECT));
   draw_frame(slot_manager(), "Please Confirm");
   if (club) background_for_club(club, 0, 0);
-  char text[300], no[50], yes[50];
+  char text[300];
   if (club)
     lang_format(text, "Take control of {}<%s - club name>{} ?", club->name_gender, club->name_gender, club->name);
   else
     text[0] = 0;
-  gui_text_panel(110, 145, 780, 535, 0x30, colour_navy, 5, 3, colour_light_grey, text, nullptr);
-  setup_button(100, 555, 440, 590, lang_format(no, "No"), TAKE_NO);
-  setup_button(450, 555, 790, 590, lang_format(yes, "Yes"), TAKE_YES);
+  draw_confirmation(text, TAKE_NO, TAKE_YES);
 }
 
 int32_t take_control_events(int16_t event) {
@@ -331,16 +337,14 @@ int32_t enter_password_events(int16_t event) {
 void resume_control_draw() {
   STAFF* m = cell_manager();
   draw_frame(m, "Please Confirm");
-  char text[300], no[50], yes[50];
+  char text[300];
   text[0] = 0;
   if (m) {
     if (m->national_side) background_for_club(m->national_side, 0, 0);
     else if (m->club) background_for_club(m->club, 0, 0);
     resume_text(m, text, sizeof text);
   }
-  gui_text_panel(110, 145, 780, 535, 0x30, colour_navy, 5, 3, colour_light_grey, text, nullptr);
-  setup_button(100, 555, 440, 590, lang_format(no, "No"), RESUME_NO);
-  setup_button(450, 555, 790, 590, lang_format(yes, "Yes"), RESUME_YES);
+  draw_confirmation(text, RESUME_NO, RESUME_YES);
 }
 
 int32_t resume_control_events(int16_t event) {

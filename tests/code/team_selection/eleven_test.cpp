@@ -179,16 +179,18 @@ TEST(TeamSelectionEleven, SeededClubsPickTheSameEleven) {
   for (int32_t seed : {7, 54, 70, 2001}) EXPECT_EQ(seeded_pick(seed), seeded_pick(seed)) << seed;
 }
 
+// Person n made a natural player of `line`, of nation 1 (abroad) when `foreign`.
+STAFF* squad_player(SelectionWorld& w, int n, POSITION_FLAGS line, bool foreign) {
+  STAFF* p = &w.player(n, natural(line));
+  if (foreign) p->nation = &w.world_.nation(1);
+  return p;
+}
+
 // Three foreign starters where one is allowed: the two that cost least make way for the best
 // local substitute and reserve, and the foreign substitute leaves the bench.
 TEST(TeamSelectionSquadRule, BreachIsRepairedToTheNumberAllowed) {
   SelectionWorld w;
-  NATION* abroad = &w.world_.nation(1);
-  auto make = [&](int n, POSITION_FLAGS line, bool foreign) {
-    STAFF* p = &w.player(n, natural(line));
-    if (foreign) p->nation = abroad;
-    return p;
-  };
+  auto make = [&](int n, POSITION_FLAGS line, bool foreign) { return squad_player(w, n, line, foreign); };
   STAFF* squad[6] = {make(1, GK, false), make(2, D, true), make(3, D, true),
                      make(4, F, true),   make(5, D, false), make(6, F, true)};
   STAFF* reserves[3] = {make(7, F, false), make(8, D, true), nullptr};
@@ -223,12 +225,7 @@ TEST(TeamSelectionSquadRule, BreachIsRepairedToTheNumberAllowed) {
 // costs least making way for a reserve.
 TEST(TeamSelectionSquadRule, ExcessLeavesTheBench) {
   SelectionWorld w;
-  NATION* abroad = &w.world_.nation(1);
-  auto make = [&](int n, POSITION_FLAGS line, bool foreign) {
-    STAFF* p = &w.player(n, natural(line));
-    if (foreign) p->nation = abroad;
-    return p;
-  };
+  auto make = [&](int n, POSITION_FLAGS line, bool foreign) { return squad_player(w, n, line, foreign); };
   STAFF* local_forward = make(6, F, false);
   STAFF* squad[5] = {make(1, GK, false), make(2, D, true), make(3, D, false), make(4, D, true),
                      make(5, F, true)};
