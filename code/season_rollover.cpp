@@ -144,13 +144,13 @@ int season_step(const KEY_NATION& entry) { return entry.creator_byte ? entry.cre
 
 void turn_group_dates(KEY_NATION& entry) {
   const bool selected = !entry.nation || entry.nation->flags != 0;
-  if (!selected || entry.start_spec.year == current_date.year) return;
-  entry.start_spec.year = static_cast<int16_t>(entry.start_spec.year + season_step(entry));
-  entry.end_spec.year = static_cast<int16_t>(entry.end_spec.year + season_step(entry));
-  entry.season_start = DATE::from_day_month_year(entry.start_spec.day, entry.start_spec.month, entry.start_spec.year,
-                                                 entry.start_spec.weekday);
+  if (!selected || entry.start_rule.year == current_date.year) return;
+  entry.start_rule.year = static_cast<int16_t>(entry.start_rule.year + season_step(entry));
+  entry.end_rule.year = static_cast<int16_t>(entry.end_rule.year + season_step(entry));
+  entry.season_start = DATE::from_day_month_year(entry.start_rule.day, entry.start_rule.month, entry.start_rule.year,
+                                                 entry.start_rule.weekday);
   entry.season_end =
-      DATE::from_day_month_year(entry.end_spec.day, entry.end_spec.month, entry.end_spec.year, entry.end_spec.weekday);
+      DATE::from_day_month_year(entry.end_rule.day, entry.end_rule.month, entry.end_rule.year, entry.end_rule.weekday);
 }
 
 void start_new_seasons(KEY_NATION& entry, PROGRESS& progress) {

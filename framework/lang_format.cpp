@@ -51,7 +51,7 @@ enum class ARGUMENT_KIND { int_value, long_value, long_long, intmax, size, ptrdi
                            long_double, string, pointer };
 
 struct CONVERSION {
-  char spec[32];
+  char format[32];
   int stars = 0;  // '*' width and precision, each taking an int first
   ARGUMENT_KIND kind = ARGUMENT_KIND::int_value;
 };
@@ -59,9 +59,9 @@ struct CONVERSION {
 // Parses one conversion ("%-5.2f", "%02d", "%s" ...). False for anything printf must not see:
 // unknown or wide conversions and %n.
 bool parse_conversion(const char* text, size_t length, CONVERSION& c) {
-  if (length < 2 || length >= sizeof(c.spec) || text[0] != '%') return false;
-  std::memcpy(c.spec, text, length);
-  c.spec[length] = 0;
+  if (length < 2 || length >= sizeof(c.format) || text[0] != '%') return false;
+  std::memcpy(c.format, text, length);
+  c.format[length] = 0;
   size_t i = 1;
   while (i < length && std::strchr("-+ #0'", text[i])) ++i;
   auto digits = [&] {
@@ -138,9 +138,9 @@ void take_argument(const CONVERSION& c, va_list& args, USE use) {
 template <typename T>
 int format_value(char* out, size_t size, const CONVERSION& c, const int* stars, T value) {
   switch (c.stars) {
-    case 0: return std::snprintf(out, size, c.spec, value);
-    case 1: return std::snprintf(out, size, c.spec, stars[0], value);
-    default: return std::snprintf(out, size, c.spec, stars[0], stars[1], value);
+    case 0: return std::snprintf(out, size, c.format, value);
+    case 1: return std::snprintf(out, size, c.format, stars[0], value);
+    default: return std::snprintf(out, size, c.format, stars[0], stars[1], value);
   }
 }
 

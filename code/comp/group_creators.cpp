@@ -329,13 +329,13 @@ int16_t year_of(YEAR year) {
   return current_date.year;
 }
 
-KEY_NATION_DATE_SPEC spec_of(const SEASON_DAY& day) {
-  KEY_NATION_DATE_SPEC spec;
-  spec.day = day.day;
-  spec.month = day.month;
-  spec.year = static_cast<int16_t>(year_of(day.year) + day.years_added);
-  spec.weekday = day.weekday;
-  return spec;
+KEY_NATION_DATE_RULE rule_of(const SEASON_DAY& day) {
+  KEY_NATION_DATE_RULE rule;
+  rule.day = day.day;
+  rule.month = day.month;
+  rule.year = static_cast<int16_t>(year_of(day.year) + day.years_added);
+  rule.weekday = day.weekday;
+  return rule;
 }
 
 bool is_created(const GROUP_COMP& comp, const KEY_NATION& entry) {
@@ -365,8 +365,8 @@ void report_no_memory(const char* creator, int line) {
 }
 
 void write_calendar(const GROUP_ROW& row, KEY_NATION& entry) {
-  entry.start_spec = spec_of(row.start);
-  entry.end_spec = spec_of(row.end);
+  entry.start_rule = rule_of(row.start);
+  entry.end_rule = rule_of(row.end);
   entry.turn_day = DATE::from_day_month_year(row.rollover_day, row.rollover_month, 2001).day;
   entry.creator_year = row.base_year ? row.base_year : year_of(row.start.year);
   entry.creator_byte = static_cast<uint8_t>(row.cycle);

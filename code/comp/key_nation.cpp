@@ -88,17 +88,17 @@ RECORD* record_at(RECORD* table, int32_t count, const int32_t* index) {
   return index && table && *index >= 0 && *index < count ? &table[*index] : nullptr;
 }
 
-KEY_NATION_DATE_SPEC spec_of(const PRESET_DATE& preset, int16_t year) {
-  KEY_NATION_DATE_SPEC spec;
-  spec.day = preset.day;
-  spec.month = preset.month;
-  spec.year = year;
-  spec.weekday = preset.weekday;
-  return spec;
+KEY_NATION_DATE_RULE rule_of(const PRESET_DATE& preset, int16_t year) {
+  KEY_NATION_DATE_RULE rule;
+  rule.day = preset.day;
+  rule.month = preset.month;
+  rule.year = year;
+  rule.weekday = preset.weekday;
+  return rule;
 }
 
-DATE date_of(const KEY_NATION_DATE_SPEC& spec) {
-  return DATE::from_day_month_year(spec.day, spec.month, spec.year, spec.weekday);
+DATE date_of(const KEY_NATION_DATE_RULE& rule) {
+  return DATE::from_day_month_year(rule.day, rule.month, rule.year, rule.weekday);
 }
 
 void fill_entry(KEY_NATION& entry, const KEY_NATION_PRESET& preset, KEY_NATION_CREATOR creator) {
@@ -111,11 +111,11 @@ void fill_entry(KEY_NATION& entry, const KEY_NATION_PRESET& preset, KEY_NATION_C
   entry.main_cup = record_at(db_club_comps, db_comp_count, preset.main_cup);
   entry.second_cup = record_at(db_club_comps, db_comp_count, preset.second_cup);
   // The presets stay in force for groups whose creator does not run; a creator that runs
-  // replaces the specs with its own.
-  entry.start_spec = spec_of(preset.start, current_date.year);
-  entry.end_spec = spec_of(preset.end, current_date.year);
-  entry.season_start = date_of(entry.start_spec);
-  entry.season_end = date_of(entry.end_spec);
+  // replaces the rules with its own.
+  entry.start_rule = rule_of(preset.start, current_date.year);
+  entry.end_rule = rule_of(preset.end, current_date.year);
+  entry.season_start = date_of(entry.start_rule);
+  entry.season_end = date_of(entry.end_rule);
 }
 
 bool is_listed(const CLUB_COMP* comp, std::initializer_list<int32_t> ids) {
@@ -187,8 +187,8 @@ int key_nation_create_comps() {
       ERROR_REPORT();
       return 0;
     }
-    entry.season_start = date_of(entry.start_spec);
-    entry.season_end = date_of(entry.end_spec);
+    entry.season_start = date_of(entry.start_rule);
+    entry.season_end = date_of(entry.end_rule);
   }
   return 1;
 }

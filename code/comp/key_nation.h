@@ -29,11 +29,11 @@ constexpr int KEY_NATION_SEASON_TEXT_MINIMUM = 10;
 constexpr int KEY_NATION_TITLE_MINIMUM = 20;
 
 // Builds a group's competitions: sets the entry's competition count and array, its season
-// specs, turn day, creator year and byte, and super cup. 0 on failure.
+// rules, turn day, creator year and byte, and super cup. 0 on failure.
 using KEY_NATION_CREATOR = int (*)(KEY_NATION* entry);
 
 // A season date as a creator gives it: day of the month, month 0-11, year, weekday 0-6 or -1.
-struct KEY_NATION_DATE_SPEC {
+struct KEY_NATION_DATE_RULE {
   int16_t day = 0;
   uint8_t month = 0;
   int16_t year = 0;
@@ -55,9 +55,9 @@ struct KEY_NATION {
   CLUB_COMP* second_cup = nullptr;
   CLUB_COMP* super_cup = nullptr;
   DATE season_start;
-  KEY_NATION_DATE_SPEC start_spec;
+  KEY_NATION_DATE_RULE start_rule;
   DATE season_end;
-  KEY_NATION_DATE_SPEC end_spec;
+  KEY_NATION_DATE_RULE end_rule;
 };
 
 extern KEY_NATION key_nation_table[KEY_NATION_COUNT];
@@ -77,7 +77,7 @@ void key_nation_reset();
 // Numbers the categories of the active groups in table order (the international groups 0-7,
 // then the active nations); 1.
 int key_nation_number_categories();
-// Runs the creators of the active groups and sets their season dates from their specs; 1, or 0
+// Runs the creators of the active groups and sets their season dates from their rules; 1, or 0
 // (error box) at the first creator that fails.
 int key_nation_create_comps();
 // Destroys every group's competitions and frees the arrays.

@@ -23,8 +23,8 @@ constexpr uint8_t EVENING = 2;
 constexpr int LAST_WEEK_KEPT_FREE = 7;
 constexpr int32_t PRIZE_STEP_PER_REPUTATION = 1000;
 
-DATE group_date(const KEY_NATION_DATE_SPEC& spec, int year) {
-  return DATE::from_day_month_year(spec.day, spec.month, year, spec.weekday);
+DATE group_date(const KEY_NATION_DATE_RULE& rule, int year) {
+  return DATE::from_day_month_year(rule.day, rule.month, year, rule.weekday);
 }
 
 // The days of the season with the weekday, from first to last.
@@ -102,9 +102,9 @@ void* PLAIN_DIVISION::build_calendar(int, int16_t* row_count, int16_t* code, int
   const int n = team_count + (team_count & 1);
   const int days = meetings * (n - 1);
   if (!group_ || days <= 0) return nullptr;
-  const DATE first = group_date(group_->start_spec, season);
-  DATE last = group_date(group_->end_spec, season);
-  if (last < first) last = group_date(group_->end_spec, season + 1);
+  const DATE first = group_date(group_->start_rule, season);
+  DATE last = group_date(group_->end_rule, season);
+  if (last < first) last = group_date(group_->end_rule, season + 1);
   last = last.subtract_days(LAST_WEEK_KEPT_FREE);
   // Saturdays first; midweek evenings where the Saturdays run out; any day when those do too.
   std::vector<DATE> saturdays = weekdays_between(first, last, SATURDAY);

@@ -146,14 +146,14 @@ TEST_F(GroupCreatorsTest, CalendarYearNationsCountFromTheStartDate) {
   current_date = DATE::from_day_month_year(1, 0, 2003);
   game_start_date = DATE::from_day_month_year(20, 11, 2001);  // Brazil: four weeks on is 2002
   ASSERT_TRUE(create());
-  EXPECT_EQ(key_nation_table[14].start_spec.year, 2003);  // England: the current year
+  EXPECT_EQ(key_nation_table[14].start_rule.year, 2003);  // England: the current year
   EXPECT_EQ(key_nation_table[14].creator_year, 2003);
   EXPECT_EQ(key_nation_table[28].creator_year, 2001);     // Scotland always 2001
-  EXPECT_EQ(key_nation_table[30].start_spec.year, 2001);  // Sweden: the start date's year
+  EXPECT_EQ(key_nation_table[30].start_rule.year, 2001);  // Sweden: the start date's year
   EXPECT_EQ(key_nation_table[30].creator_year, 2001);
-  EXPECT_EQ(key_nation_table[15].end_spec.year, 2004);    // Finland ends in the current year + 1
-  EXPECT_EQ(key_nation_table[32].end_spec.year, 2002);    // United States: the start year + 1
-  EXPECT_EQ(key_nation_table[11].start_spec.year, 2002);
+  EXPECT_EQ(key_nation_table[15].end_rule.year, 2004);    // Finland ends in the current year + 1
+  EXPECT_EQ(key_nation_table[32].end_rule.year, 2002);    // United States: the start year + 1
+  EXPECT_EQ(key_nation_table[11].start_rule.year, 2002);
   EXPECT_EQ(key_nation_table[11].creator_year, 2002);
 }
 

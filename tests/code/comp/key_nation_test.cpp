@@ -99,13 +99,13 @@ TEST_F(KeyNationTest, WithOnlyEnglandTheCategoriesAreZeroToEight) {
   EXPECT_EQ(key_nation_table[33].category, 10);
 }
 
-// A creator that makes one competition per group, with a season spec of its own.
+// A creator that makes one competition per group, with a season rule of its own.
 int make_one_comp(KEY_NATION* entry) {
   if (!key_nation_allocate_comps(entry, 2)) return 0;
   entry->comps[1] = new COMP();
   entry->comps[1]->comp_record = KeyNationWorld::comp(0);
-  entry->start_spec = {4, 7, 2001, 5};  // 4 August, the nearest Saturday
-  entry->end_spec = {1, 4, 2002, -1};
+  entry->start_rule = {4, 7, 2001, 5};  // 4 August, the nearest Saturday
+  entry->end_rule = {1, 4, 2002, -1};
   return 1;
 }
 int failing_creator(KEY_NATION*) { return 0; }
