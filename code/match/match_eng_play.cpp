@@ -203,6 +203,11 @@ void action_loop(KZ3_MATCH_ENGINE& e) {
   }
 }
 
+// Each side's manager judges the match after every clock step of full play.
+void judge_situations(KZ3_MATCH_ENGINE& e) {
+  for (int side = 0; side < MATCH_SIDES; ++side) e.situation[side] = e.managers[side].assess_situation();
+}
+
 // Steps 9 to 17 of a round: open play after the clock.
 void open_play(KZ3_MATCH_ENGINE& e) {
   if (e.restart == RESTART_NONE) {
@@ -283,7 +288,10 @@ uint8_t KZ3_MATCH_ENGINE::play(int8_t steps_in) {
       ++clock;
       tick_delay = 0;
       switch (period_completed()) {
-        case 0: on_pitch_each(*this, &MATCH_PLAYER::tick_update); break;
+        case 0:
+          on_pitch_each(*this, &MATCH_PLAYER::tick_update);
+          judge_situations(*this);
+          break;
         case 1:
         case 2:
         case 3: return PLAY_BREAK;

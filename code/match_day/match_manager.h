@@ -105,5 +105,5 @@ class MATCH_MANAGER {
   void choose_star_players(STAFF* const* candidates, int count);
   void set_kickoff_instructions();
   // The index of the store's formation that suits the candidates, the manager and the situation.
-  int best_formation(STAFF* const* candidates, int count, int32_t options);
+  int best_formation(STAFF* const* candidates, int count, int32_t options, int situation);
 };

@@ -3,6 +3,7 @@
 // a fixture, and the squad-rule repair.
 #include <cstdint>
 
+class KZ3_MATCH_ENGINE;
 class MATCH_MANAGER;
 struct DATE;
 struct FIXTURE;
@@ -30,3 +31,5 @@ bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FI
 // Repairs a picked squad (size entries) that breaks the fixture's nationality or age rule.
 void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
                         int32_t options);
+// The side's crowd factor: how much the crowd is against it (0 none, up to 10).
+int side_crowd_factor(const KZ3_MATCH_ENGINE& engine, int side);

@@ -8,6 +8,7 @@
 #include "code/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_manager.h"
+#include "code/match_day/match_manager_internal.h"
 #include "code/team_selection.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -94,7 +95,7 @@ void MATCH_MANAGER::set_kickoff_instructions() {
     in.directness = manager_record->directness;
   }
   in.need = engine->attack_need[side];
-  in.crowd = engine->crowd_factor;
+  in.crowd = side_crowd_factor(*engine, side);
   in.open = open_shape(working_formation);
   KICKOFF_CHOICE c = kickoff_choice(situation, in);
   working_formation->set_team_instruction(c.mentality);
@@ -108,6 +109,7 @@ uint8_t MATCH_MANAGER::choose_formation(STAFF* const* candidates, int count, int
     ERROR_REPORT();
     return 0;
   }
+  int8_t situation = assess_situation();
   // Without the tactics store the side keeps the shape it has.
   if (!tactics_data) {
     set_team_instructions();
@@ -125,7 +127,7 @@ uint8_t MATCH_MANAGER::choose_formation(STAFF* const* candidates, int count, int
     human_manager_table->select_tactic_slot(false, club, boss);
     chosen = human_manager_table->active_tactic(boss);
   } else {
-    int best = best_formation(candidates, count, options);
+    int best = best_formation(candidates, count, options, situation);
     tactics_data->set_club_formation(club, best, own_record);
     chosen = tactics_data->get_club_formation(club, own_record);
   }

@@ -1,16 +1,105 @@
-// How a side judges its match: the situation code and attack need, and the formation that suits
-// its players, its manager and the situation.
+// How a side judges its match: the figures gathered from the engine, the clubs and the running
+// competition, judged into the side's situation code and attack need.
+#include <algorithm>
+#include <iterator>
+
+#include "code/comp/comp.h"
+#include "code/comp/comp_stats.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/fixture.h"
+#include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_manager.h"
+#include "code/match_day/match_manager_internal.h"
+#include "code/match_day/match_situation.h"
+#include "code/team_selection.h"
+#include "framework/game_entry.h"
 
-int8_t MATCH_MANAGER::assess_situation() {
-  if (engine) engine->attack_need[side] = 1.0f;
-  return SITUATION_BALANCED;
+namespace {
+
+constexpr int WHOLE_MATCH = 3;  // the whole-match column of the engine's territory counts
+
+int on_pitch(const MATCH_PLAYER* side_players) {
+  int n = 0;
+  for (int i = 0; i < MATCH_SQUAD; ++i) n += side_players[i].formation_slot >= 0 ? 1 : 0;
+  return n;
 }
 
-int MATCH_MANAGER::best_formation(STAFF* const* candidates, int count, int32_t options) {
-  (void)candidates;
-  (void)count;
-  (void)options;
-  return 0;
+// The side's players on the pitch as the judge sees them: abilities x 50 / 11.
+int perceived_strength(const MATCH_PLAYER* side_players, const STAFF* judge, const CLUB* club) {
+  int sum = 0;
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    const MATCH_PLAYER& p = side_players[i];
+    if (p.formation_slot < 0 || !p.staff) continue;
+    sum += team_selection_perceived_ability(judge, p.staff, club, PERCEIVED_CURRENT, -1);
+  }
+  return sum * 50 / FORMATION_SLOTS;
+}
+
+// The club's league figures in the running competition: its run and table positions.
+void league_figures(const MATCH_MANAGER& m, SITUATION_INPUT& in) {
+  const FIXTURE* fixture = m.fixture;
+  if (!fixture || !fixture->comp || fixture->comp != m.club->division) return;
+  COMP* comp = comp_table_get(fixture->comp_id);
+  if (!comp || !comp->stats) return;
+  in.league_figures = true;
+  in.team_count = comp->team_count;
+  in.competition_reputation = fixture->comp->reputation;
+  const COMP_CLUB_STATS* own = comp->stats->find_club(m.club);
+  if (!own) return;
+  in.run_value = situation_run_value(own->winless_run.length, own->lost_run.length,
+                                     current_date.days_since(own->winless_run.latest),
+                                     own->unbeaten_run.length, own->won_run.length,
+                                     current_date.days_since(own->unbeaten_run.latest));
+  in.position = own->final_position;
+  const COMP_CLUB_STATS* other = comp->stats->find_club(m.opposition);
+  if (other) in.opposition_position = other->final_position;
+}
+
+}  // namespace
+
+int side_crowd_factor(const KZ3_MATCH_ENGINE& engine, int side) {
+  // The home side feels the visitors' share of the crowd, the away side the home share.
+  return side == 0 ? engine.crowd_factor : engine.home_factor;
+}
+
+int8_t MATCH_MANAGER::assess_situation() {
+  if (!engine || !club || !opposition) return SITUATION_BALANCED;
+  const KZ3_MATCH_ENGINE& e = *engine;
+  const int other = 1 - side;
+  SITUATION_INPUT in;
+  in.setup_done = e.setup_done != 0;
+  in.side = side;
+  SIDE_RESULT score;
+  e.side_result(side, 0, &score);
+  in.goals_for = score.goals_for;
+  in.goals_against = score.goals_against;
+  in.first_leg = score.is_leg_three;
+  in.second_leg = score.has_aggregate;
+  in.away_goals = score.wins_on_away_goals;
+  in.clock = e.clock;
+  in.period_end = e.period_end;
+  in.crowd = side_crowd_factor(e, side);
+  in.opposition_crowd = side_crowd_factor(e, other);
+  in.reputation = club->reputation;
+  in.opposition_reputation = opposition->reputation;
+  if (in.setup_done) {
+    in.strength = perceived_strength(e.players[side], manager, club);
+    in.opposition_strength = perceived_strength(e.players[other], manager, club);
+    in.on_pitch = on_pitch(e.players[side]);
+    in.opposition_on_pitch = on_pitch(e.players[other]);
+  }
+  for (int t = 0; t < 3; ++t) in.territory[t] = e.third_ticks[t][WHOLE_MATCH];
+  in.same_nation = club->nation == opposition->nation;
+  in.competition_record = fixture && fixture->comp;
+  if (in.same_nation) league_figures(*this, in);
+  in.rival = std::find(std::begin(opposition->rival_clubs), std::end(opposition->rival_clubs),
+                       club) != std::end(opposition->rival_clubs);
+  in.has_record = manager_record != nullptr;
+  in.attacking = manager_record ? manager_record->attacking : 0;
+  in.stored_code = e.situation[side];
+  in.stored_need = e.attack_need[side];
+  SITUATION_JUDGEMENT j = judge_situation(in);
+  if (j.store) engine->attack_need[side] = j.need;
+  return j.code;
 }
