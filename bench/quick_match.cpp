@@ -30,12 +30,8 @@ int main() {
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-quick-");
   std::string error;
-  if (!world::world_generate({world::WORLD_FULL, 2001}, root, error)) {
+  if (!world::load_full_match_world(root, error)) {
     std::printf("sample world: %s\n", error.c_str());
-    return 1;
-  }
-  if (!database_load_from_folder(root.c_str()) || !world::prepare_match_world()) {
-    std::printf("the sample world does not load\n");
     return 1;
   }
   std::vector<CLUB*> clubs = world::league_clubs();

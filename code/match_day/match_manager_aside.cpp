@@ -59,8 +59,6 @@ bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FI
   return !loaned_from_own_club(m, person);
 }
 
-void weigh_importance(MATCH_MANAGER& m) { (void)m; }
-
 void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out) {
   if (m.rotation_state == 3 || m.is_national() || m.human_controlled()) return;
   const POSITION_FLAGS* slots = m.rotation_state == 0   ? REST_SLOTS_MANY

@@ -1,6 +1,7 @@
 #include "tools/world/match_fixture.h"
 
 #include "code/comp/friendly.h"
+#include "code/database/database_load.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/people_initialisation.h"
@@ -8,8 +9,16 @@
 #include "code/staff_runtime.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
+#include "tools/world/world.h"
 
 namespace world {
+
+bool load_full_match_world(const std::string& root, std::string& error) {
+  if (!world_generate({WORLD_FULL, 2001}, root, error)) return false;
+  if (database_load_from_folder(root.c_str()) && prepare_match_world()) return true;
+  error = "the sample world does not load";
+  return false;
+}
 
 bool prepare_match_world() {
   DATE first_day = DATE::from_day_month_year(1, 6, 2001);

@@ -1,5 +1,6 @@
 #pragma once
 // Fixtures for playing matches on a loaded sample world (the match tool, its benchmark and tests).
+#include <string>
 #include <vector>
 
 #include "code/comp/fixture.h"
@@ -13,6 +14,9 @@ namespace world {
 // reads). False when the run-time staff records cannot be made. match_world_free undoes it.
 bool prepare_match_world();
 void match_world_free();
+// Generates the full sample world into `root`, loads it and readies it for matches; false with
+// the reason in `error`.
+bool load_full_match_world(const std::string& root, std::string& error);
 
 // The clubs of the loaded database that play in a league (not a friendly competition) and have at
 // least `min_players` in their squad, in table order.

@@ -1,15 +1,18 @@
 // The match manager: a computer side's squad pick on the generated sample world (goalkeeper in
-// goal, nobody twice, substitutions, captain, reserve sides leaving the first team's players out,
-// the same seed giving the same side), substitutions with their events and sort orders, and new
-// captains.
+// goal, nobody twice, substitutions, captain, the formation chosen from the store, reserve sides
+// leaving the first team's players out, great clubs resting regulars, the same seed giving the
+// same side), a human side's own team sheet, quick mode, substitutions with their events and sort
+// orders, and new captains.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
 #include "code/database/database_load.h"
+#include "code/database/game_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -23,6 +26,7 @@
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
 #include "tests/code/match/match_world.h"
+#include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
 
 namespace {
@@ -36,6 +40,7 @@ class MatchManagerWorldTest : public ::testing::Test {
     named_indexes_reset();
   }
   MatchManagerWorldTest() {
+    tactics_data = &store_;
     current_date = DATE::from_day_of_year(220, 2000);
     message_box_log().clear();
     std::vector<CLUB*> clubs;
@@ -59,6 +64,9 @@ class MatchManagerWorldTest : public ::testing::Test {
     fixture_.match_word = 0x35;  // five named, three used
   }
   ~MatchManagerWorldTest() override {
+    for (auto& [club, manager] : saved_managers_) club->manager = manager;
+    tactics_data = nullptr;
+    game_services = GAME_SERVICES{};
     match_services_reset();
     current_date = saved_date_;
     message_box_log().clear();
@@ -75,6 +83,24 @@ class MatchManagerWorldTest : public ::testing::Test {
     return ids;
   }
 
+  // The players of the side on the pitch and on the bench.
+  int placed(int side) const {
+    int n = 0;
+    for (const MATCH_PLAYER& p : engine_->players[side]) n += p.staff != nullptr;
+    return n;
+  }
+  // Makes the side's club a human manager's (the last human record of the staff table).
+  STAFF* give_to_human(CLUB* club) {
+    STAFF* human = &db_staff[db_staff_count - 1];
+    human->record_state = 1;
+    saved_managers_.emplace_back(club, club->manager);
+    club->manager = human;
+    return human;
+  }
+  std::vector<std::pair<CLUB*, STAFF*>> saved_managers_;
+
+  test::ScopedEnv tactics_folder_{"KZ3_TACTICS", test::small_world_folder().c_str()};
+  TACTICS store_;
   FIXTURE fixture_;
   std::unique_ptr<KZ3_MATCH_ENGINE> engine_;
   test::ScopedEvents events_;
@@ -141,6 +167,110 @@ TEST_F(MatchManagerWorldTest, AReserveSideLeavesOutThePlayersTheFirstTeamWillUse
     EXPECT_FALSE(aside.contains(p.staff)) << p.staff->id;
   }
   EXPECT_EQ(placed, std::min(16, listed - set_aside));
+}
+
+TEST_F(MatchManagerWorldTest, AManagersPreferredShapeIsChosen) {
+  ASSERT_NE(fixture_.away, nullptr);
+  ASSERT_TRUE(fixture_.home->manager && fixture_.home->manager->non_player);
+  NON_PLAYER& style = *fixture_.home->manager->non_player;
+  const uint8_t kept = style.preferred_formation;
+  int tried = 0;
+  for (int entry = 1; entry <= 9; ++entry) {
+    int32_t shape = store_.known_shape(entry);
+    if (shape == 0) continue;
+    SCOPED_TRACE(entry);
+    ++tried;
+    style.preferred_formation = static_cast<uint8_t>(entry);
+    squads(11);
+    const FORMATION* chosen = store_.get_club_formation(fixture_.home, false);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(static_cast<int32_t>(chosen->shape), shape);
+    EXPECT_STREQ(engine_->formations[0].name, chosen->name);
+  }
+  style.preferred_formation = kept;
+  EXPECT_GE(tried, 5);
+}
+
+TEST_F(MatchManagerWorldTest, AHumanFirstTeamPlaysItsSheetWithoutTheSuspendedStarter) {
+  ASSERT_NE(fixture_.away, nullptr);
+  CLUB* club = fixture_.home;
+  give_to_human(club);
+  fixture_.match_word = 0x55;  // five named, five may be used
+  static STAFF* sheet[16];
+  int n = 0;
+  for (STAFF* person : club->squad) {
+    if (!person || !person->player || n == 16) continue;
+    store_.set_squad_player(club, n, person, false);
+    sheet[n++] = person;
+  }
+  ASSERT_EQ(n, 16);
+  game_services.is_suspended = [](const STAFF* person, int32_t) { return person == sheet[4]; };
+  squads(3);
+  EXPECT_EQ(placed(0), 15);
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(engine_->players[0][i].staff, i == 4 ? nullptr : sheet[i]) << i;
+  EXPECT_EQ(engine_->managers[0].substitutes_left, 4);
+}
+
+TEST_F(MatchManagerWorldTest, InQuickModeAHumanSideGetsTheAssistantsPick) {
+  ASSERT_NE(fixture_.away, nullptr);
+  STAFF* human = give_to_human(fixture_.home);
+  utils_seed_random(6);
+  engine_ = std::make_unique<KZ3_MATCH_ENGINE>();
+  engine_->setup(&fixture_, MATCH_MODE_QUICK, &handler_, 0);
+  EXPECT_NE(engine_->managers[0].manager, human);
+  EXPECT_EQ(placed(0), 16);
+  ASSERT_NE(engine_->players[0][0].staff, nullptr);
+  EXPECT_EQ(engine_->players[0][0].staff->player->goalkeeper, 20);
+}
+
+TEST_F(MatchManagerWorldTest, AGreatClubRestsItsRegularsBeforeABiggerMatch) {
+  ASSERT_NE(fixture_.away, nullptr);
+  CLUB* club = fixture_.home;
+  ASSERT_NE(club->manager, nullptr);
+  // 45 players (the empty places taken by players of other clubs), reputation 6000, and a manager
+  // who makes little of this match; two days on, a match in the world's greatest competition.
+  STAFF* places[50];
+  std::copy(club->squad, club->squad + 50, places);
+  int filled = static_cast<int>(std::count_if(places, places + 50, [](STAFF* s) { return s != nullptr; }));
+  for (int32_t c = 0; c < db_club_count && filled < 45; ++c) {
+    if (&db_clubs[c] == club || &db_clubs[c] == fixture_.away) continue;
+    for (STAFF* person : db_clubs[c].squad) {
+      if (!person || !person->player || filled >= 45) continue;
+      *std::find(club->squad, club->squad + 50, nullptr) = person;
+      ++filled;
+    }
+  }
+  const int16_t reputation = club->reputation;
+  const uint8_t care = club->manager->field_92;
+  club->reputation = 6000;
+  club->manager->field_92 = 1;
+  CLUB_COMP* greatest = &db_club_comps[0];
+  for (int32_t c = 0; c < db_comp_count; ++c)
+    if (db_club_comps[c].reputation > greatest->reputation) greatest = &db_club_comps[c];
+  FIXTURE next = fixture_;
+  next.comp = greatest;
+  next.comp_id = greatest->id;
+  next.year = current_date.year;
+  next.day = static_cast<int16_t>(current_date.day + 2);
+  FIX_MAN calendar{current_date.year, nullptr, true};
+  ASSERT_EQ(calendar.store_fixture(next), 1);
+  FIX_MAN* saved_calendar = fixture_calendar;
+  fixture_calendar = &calendar;
+
+  squads(9);
+  MATCH_MANAGER& m = engine_->managers[0];
+  EXPECT_EQ(m.rotation_state, 0);
+  SET_ASIDE aside;
+  choose_set_aside(m, aside);
+  EXPECT_EQ(std::count_if(std::begin(aside.players), std::end(aside.players), [](STAFF* s) { return s; }),
+            SET_ASIDE_SLOTS);
+  EXPECT_EQ(placed(0), 16);
+  for (const MATCH_PLAYER& p : engine_->players[0]) EXPECT_FALSE(aside.contains(p.staff));
+
+  fixture_calendar = saved_calendar;
+  std::copy(places, places + 50, club->squad);
+  club->reputation = reputation;
+  club->manager->field_92 = care;
 }
 
 // The home side in the default 4-4-2 with three far better substitutes on the bench (11 a
