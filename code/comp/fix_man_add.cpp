@@ -32,7 +32,7 @@ int move_counter = 0;
 // handle_clash: the new fixture took its date and goes on to the steps after storing.
 constexpr int TOOK_THE_DATE = -1;
 
-constexpr int MONDAY = 0, TUESDAY = 1, WEDNESDAY = 2, THURSDAY = 3, FRIDAY = 4, SATURDAY = 5, SUNDAY = 6;
+constexpr int TUESDAY = 1, WEDNESDAY = 2, THURSDAY = 3, FRIDAY = 4, SATURDAY = 5, SUNDAY = 6;
 constexpr int CATEGORY_EUROPE = 3;
 constexpr int CATEGORY_SOUTH_AMERICA = 5;
 // A home national side weighs this much more in a double booking.

@@ -84,9 +84,9 @@ constexpr AUTO_SAVE_PERIOD_TEXT auto_save_periods[] = {
     {"Every Six Months", 180}, {"Every Year", 360},
 };
 
-// The languages' own names, by language id (\xe7 c cedilla, \xf1 n tilde, \xea e circumflex).
+// The languages' own names, by language id (\347 c cedilla, \xf1 n tilde, \xea e circumflex).
 constexpr const char* language_names[LANGUAGE_COUNT] = {
-    "English", "English (US)", "Fran\xe7" "ais", "Deutsch", "Italiano", "Espa\xf1ol",
+    "English", "English (US)", "Fran\347ais", "Deutsch", "Italiano", "Espa\xf1ol",
     "Dansk",   "Nederlands",   "Norsk",           "Portugu\xeas", "Svenska"};
 
 int available_languages() {
