@@ -76,7 +76,10 @@ class MatchManagerWorldTest : public ::testing::Test {
   std::vector<int> squads(uint32_t seed) {
     utils_seed_random(seed);
     engine_ = std::make_unique<KZ3_MATCH_ENGINE>();
-    engine_->setup(&fixture_, MATCH_MODE_FULL, &handler_, 0);
+    // The set-up may change its fixture (a competition that is not running makes it a friendly):
+    // each set-up takes a fresh copy, as the match day's do.
+    played_ = fixture_;
+    engine_->setup(&played_, MATCH_MODE_FULL, &handler_, 0);
     std::vector<int> ids;
     for (auto& side : engine_->players)
       for (const MATCH_PLAYER& p : side) ids.push_back(p.staff ? p.staff->id : -1);
@@ -102,6 +105,7 @@ class MatchManagerWorldTest : public ::testing::Test {
   test::ScopedEnv tactics_folder_{"KZ3_TACTICS", test::small_world_folder().c_str()};
   TACTICS store_;
   FIXTURE fixture_;
+  FIXTURE played_;
   std::unique_ptr<KZ3_MATCH_ENGINE> engine_;
   test::ScopedEvents events_;
   MATCH_EVENT_HANDLER handler_{0};
@@ -135,12 +139,11 @@ TEST_F(MatchManagerWorldTest, AComputerSidePlacesElevenAndItsBenchWithTheKeeperI
       ASSERT_NE(m.captain, nullptr);
       EXPECT_EQ(m.reserve_side, 0);
     }
-    // The same seed gives the same elevens and the same instructions.
+    // The same seed gives the same squads and the same instructions.
     uint32_t instructions[2] = {engine_->formations[0].team_instructions,
                                 engine_->formations[1].team_instructions};
     std::vector<int> again = squads(seed);
-    for (int side = 0; side < 2; ++side)
-      for (int i = 0; i < 11; ++i) EXPECT_EQ(again[side * 20 + i], first[side * 20 + i]) << i;
+    EXPECT_EQ(again, first);
     EXPECT_EQ(engine_->formations[0].team_instructions, instructions[0]);
     EXPECT_EQ(engine_->formations[1].team_instructions, instructions[1]);
   }
@@ -287,7 +290,8 @@ class MatchManagerChangesTest : public ::testing::Test, protected test::MatchWor
     for (int squad = 0; squad < 14; ++squad) {
       STAFF& person = world_.make_player(world_.person(squad), squad < 11 ? 60 : 190, 1000 + 50 * squad);
       person.player->goalkeeper = squad == 0 || squad == 11 ? 20 : 1;
-      person.player->midfielder = 15;
+      person.player->midfielder = person.player->attacker = 15;
+      person.player->left_side = person.player->right_side = person.player->centre = 20;
       MATCH_PLAYER& p = put(person, 0, squad < 11 ? squad : SLOT_BENCH, squad);
       p.performance = static_cast<int16_t>(squad < 11 ? 7000 - 100 * squad : 6500);
       if (squad < 11) engine_->zone_enter(p, squad % 9, squad / 9 + 2);
@@ -341,6 +345,34 @@ TEST_F(MatchManagerChangesTest, AnInjuredPlayersSubstitutionIsTheInjuryEvent) {
   EXPECT_EQ(raised(8027), 0);
   EXPECT_EQ(on_pitch(), 11);
 }
+
+// Every starter is spent; the two outfield substitutes are far better and fresh (the third is a
+// goalkeeper). With one, two or three substitutions left, that many outfield players come on (at
+// most the two), with the event for their number.
+struct TIRED_CASE {
+  int left;
+  int coming_on;
+  int event;
+};
+class MatchManagerTiredTest : public MatchManagerChangesTest,
+                              public ::testing::WithParamInterface<TIRED_CASE> {};
+
+TEST_P(MatchManagerTiredTest, TiredStartersMakeWayForBetterSubstitutes) {
+  const TIRED_CASE& c = GetParam();
+  for (int i = 0; i < 14; ++i) player(i).condition = i < 11 ? 4000.0f : 10000.0f;
+  MATCH_MANAGER& m = engine_->managers[0];
+  m.substitutes_left = static_cast<int8_t>(c.left);
+  m.replace_lost_player(0);
+  EXPECT_FALSE(player(11).on_pitch());
+  EXPECT_EQ(player(12).on_pitch() + player(13).on_pitch(), c.coming_on);
+  EXPECT_EQ(m.substitutes_left, c.left - c.coming_on);
+  for (int id : {8025, 8026, 8028}) EXPECT_EQ(raised(id), id == c.event) << id;
+  EXPECT_EQ(on_pitch(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneTwoThree, MatchManagerTiredTest,
+                         ::testing::Values(TIRED_CASE{1, 1, 8026}, TIRED_CASE{2, 2, 8028},
+                                           TIRED_CASE{3, 2, 8028}));
 
 TEST_F(MatchManagerChangesTest, TheOrdersOfSubstitution) {
   // A makeshift keeper and a player out injured go first; the long order then takes the weaker
