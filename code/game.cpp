@@ -4,6 +4,7 @@
 
 #include "code/background.h"
 #include "code/comp/comp_news.h"
+#include "code/comp/reserve_comp.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/game_loop.h"
@@ -60,6 +61,7 @@ int game_control_init(const char* command_line_text) {
   news_register_actions();
   program_initialised = 1;
   comp_news_register_texts();
+  reserve_comp_register_services();
   news_register_inline_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;
   hall_of_fame_create();

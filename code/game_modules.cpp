@@ -8,6 +8,7 @@
 #include "code/comp/friendly.h"
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/reserve_comp.h"
 #include "code/comp_registration.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
@@ -108,6 +109,9 @@ const GAME_MODULE competition_groups_row = {
 const GAME_MODULE competition_table_row = {
     "competition table", [](const char*) { return register_competitions() != 0; }, nullptr, comp_table_free};
 
+// The reserve competition with the 'B' and Under-21 objects, entered after the table is made.
+const GAME_MODULE reserve_comps_row = {"reserve competitions", reserve_comp_create, nullptr, reserve_comp_free};
+
 const GAME_MODULE club_figures_row = {"club figures",
                                       [](const char*) {
                                         new_game_club_figures();
@@ -136,17 +140,18 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &fixture_calendar_row,  &competition_groups_row,
-    &competition_table_row, &club_figures_row,      &fog_of_war_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 26, 27, 28, 35, 39};
+    &competition_table_row, &reserve_comps_row,     &club_figures_row,      &fog_of_war_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 26, 27, 28, 30, 35, 39};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &fixture_calendar_row,   &competition_groups_row,
-                                        &competition_table_row, &fog_of_war_row};
+                                        &competition_table_row, &reserve_comps_row,      &fog_of_war_row};
 const GAME_MODULE* const save_rows[] = {&competition_groups_row, &fixture_calendar_row, &tactics_row,
                                         &human_manager_row,      &fog_of_war_row,       &news_row};
 // After the match day: the table, the groups' competitions, then the modules.
-const GAME_MODULE* const free_rows[] = {&competition_table_row, &competition_groups_row, &fog_of_war_row,
+const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
+                                        &fog_of_war_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
                                         &human_manager_row,     &news_row};
 

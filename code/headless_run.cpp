@@ -8,6 +8,7 @@
 #include "code/comp/comp_util.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
+#include "code/comp/tableless.h"
 #include "code/database/db_world_records.h"
 #include "code/game_loop.h"
 #include "code/human_stop.h"
@@ -27,9 +28,17 @@ std::string autoplay_word() {
   return command_line.substr(p, end == std::string::npos ? std::string::npos : end - p);
 }
 
+// The reserve matches and 'B' and Under-21 internationals played, counted apart from the fixtures
+// of the competitions with tables.
+int64_t tableless_played = 0;
+
 void print_result(const FIXTURE& f) {
   std::printf("  %s %d-%d %s", f.home ? f.home->name : "?", f.home_goals, f.away_goals, f.away ? f.away->name : "?");
   if (f.home_penalties != FIXTURE_NOT_PLAYED) std::printf(" (%d-%d pens)", f.home_penalties, f.away_penalties);
+  if (comp_is_tableless(f.comp)) {
+    std::printf(" (%s)", f.comp->name);
+    ++tableless_played;
+  }
   std::printf("\n");
 }
 
@@ -83,6 +92,7 @@ int headless_autoplay_run() {
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;
+  tableless_played = 0;
   int slots = 0;
   int result = 0;
   bool turned = false;
@@ -102,7 +112,9 @@ int headless_autoplay_run() {
   }
   match_day_stand_in_observer = nullptr;
   if (turned) print_divisions();
-  std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots, static_cast<long long>(fixtures));
+  std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
+              static_cast<long long>(fixtures - tableless_played));
+  std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
   std::fflush(stdout);
   return result;
 }

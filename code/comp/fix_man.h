@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "framework/byte_list.h"
+#include "framework/date.h"
 
 struct CLUB;
-struct DATE;
 struct FIXTURE;
 struct STADIUM;
 struct FIX_CATEGORIES;
@@ -195,6 +195,7 @@ class FIX_MAN {
   bool primary_ = false;
   bool load_failed_ = false;
   int category_count_ = 0;
+  DATE reserves_scheduled_on_;  // the day whose step last made reserve fixtures
 };
 
 // The game's calendar; null while no game exists.

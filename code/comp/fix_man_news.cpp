@@ -80,9 +80,13 @@ void FIX_MAN::queue_move_news(const FIXTURE& moved, const FIXTURE* cause, const 
 void FIX_MAN::process_day() {
   const DATE today = current_date;
   const int weekday = today.weekday();
-  if (fixture_services.reserve_schedule_fixtures && (weekday == WEDNESDAY || weekday == THURSDAY)) {
+  // Wednesday: Saturday's reserve fixtures; Thursday: Sunday's, then Friday's. The step may run
+  // several times a day (the run-in runs it every slot), so each date is scheduled once.
+  if (fixture_services.reserve_schedule_fixtures && (weekday == WEDNESDAY || weekday == THURSDAY) &&
+      reserves_scheduled_on_ != today) {
+    reserves_scheduled_on_ = today;
     fixture_services.reserve_schedule_fixtures(today.add_days(3));
-    if (weekday == THURSDAY) fixture_services.reserve_schedule_fixtures(today.add_days(4));
+    if (weekday == THURSDAY) fixture_services.reserve_schedule_fixtures(today.add_days(1));
   }
   // Only first-team sides hear of moved fixtures.
   for (BYTE_LIST_NODE* node = news_queue_.head; node; node = node->next) {

@@ -6,6 +6,7 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/fixture.h"
+#include "code/comp/reserve_comp.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_record.h"
 #include "framework/byte_list.h"
@@ -98,6 +99,8 @@ void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
 int match_day_stand_in_play(const DATE& date, int slot, int) {
   FIX_MAN* calendar = fixture_calendar;
   if (!calendar || calendar->year() != date.year) return 0;
+  // Reserve matches whose clubs can no longer field a side are called off first.
+  reserve_drop_unfit_fixtures(date, slot);
   // Copies first: a competition that processes a result may add or move fixtures of the slot.
   BYTE_LIST copies;
   calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);

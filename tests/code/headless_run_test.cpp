@@ -52,6 +52,8 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_EQ(count_lines_with(output, "  new: "), 24);
   // Every game of 20 + 3 x 24 + 22 clubs meeting twice.
   EXPECT_NE(output.find(" 2498 fixtures\n"), std::string::npos);
+  // The clubs' reserve sides play their own matches beside them.
+  EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
 }
 
 TEST(HeadlessRun, WithoutAGameTheRunFails) {

@@ -7,6 +7,8 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/fixture_dates.h"
 #include "code/comp/key_nation.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "framework/game_entry.h"
@@ -70,7 +72,7 @@ void build_clubs() {
 
 void build_comps() {
   const char* names[COMPS - NATIONS] = {"Friendly", "Reserve", "European Cup", "English Cup", "World Cup",
-                                        "'B' International", "Qualifier"};
+                                        "'B' International", "Qualifier", "Under 21 International"};
   for (int id = 0; id < COMPS; ++id) {
     CLUB_COMP& comp = db_club_comps[id];
     comp.id = id;
@@ -90,6 +92,26 @@ void build_comps() {
   named_index::RESERVE = RESERVE_COMP;
   named_index::FIFA_WORLD_CUP = WORLD_CUP;
   named_index::_B__INTERNATIONAL = B_INTERNATIONAL;
+  named_index::UNDER_21_INTERNATIONAL = UNDER_21;
+}
+
+// Every club's players: first-team players of 25 with playing records.
+void build_players(int per_club) {
+  for (int c = 0; c < CLUBS; ++c)
+    for (int i = 0; i < per_club; ++i) {
+      const int id = c * per_club + i;
+      STAFF& person = db_staff[id];
+      person.id = id;
+      person.player = &db_players[id];
+      db_players[id].id = id;
+      person.record_state = RECORD_PLAYER;
+      person.club = &db_clubs[c];
+      person.club_job = JOB_PLAYER;
+      person.squad_flags = SQUAD_FIRST_TEAM;
+      person.birth_date = DATE::from_day_month_year(1, 0, 1976);
+      person.nation = db_clubs[c].nation;
+      db_clubs[c].squad[i] = &person;
+    }
 }
 
 }  // namespace
@@ -99,7 +121,7 @@ WorldComp::WorldComp(CLUB_COMP* record, uint8_t comp_kind) {
   kind = comp_kind;
 }
 
-FixtureWorld::FixtureWorld() : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
+FixtureWorld::FixtureWorld(int players_per_club) : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
   DB_TABLE_SIZES sizes;
   sizes.continents = 2;
   sizes.nations = NATIONS;
@@ -109,14 +131,17 @@ FixtureWorld::FixtureWorld() : temp_("KZ3_TEMP", folder_.path().c_str()), saved_
   sizes.national_sides = 2 * NATIONS;
   sizes.club_comps = COMPS;
   sizes.nation_comps = 0;
-  sizes.staff = DB_HUMAN_MANAGERS;
+  const int players = CLUBS * players_per_club;
+  sizes.staff = players + DB_HUMAN_MANAGERS;
+  sizes.players = players;
   EXPECT_TRUE(db_tables_allocate(sizes));
   named_indexes_reset();
   build_places();
   build_comps();
   build_clubs();
-  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) db_staff[h].id = h;
-  club(ENGLAND, 0)->manager = &db_staff[0];
+  build_players(players_per_club);
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) db_staff[players + h].id = players + h;
+  club(ENGLAND, 0)->manager = &db_staff[players];
   set_date(1, 0, 2001);
   EXPECT_EQ(key_nation_setup(), 1);
   key_nation_number_categories();
@@ -140,6 +165,7 @@ FixtureWorld::~FixtureWorld() {
 }
 
 CLUB* FixtureWorld::club(int nation, int k) { return &db_clubs[nation * CLUBS_PER_NATION + k]; }
+STAFF* FixtureWorld::player(const CLUB* club, int i) { return club->squad[i]; }
 CLUB* FixtureWorld::national_side(int nation) { return &db_clubs[db_main_national_side_id(nation)]; }
 CLUB_COMP* FixtureWorld::comp(int id) { return &db_club_comps[id]; }
 

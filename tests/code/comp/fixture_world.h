@@ -5,8 +5,9 @@
 //   8 Scotland (not selected)
 // on the continents Europe (Japan: Asia). Each nation has four clubs (club k of nation n is club
 // 4n + k, reputation 1,000, with a ground of its own in a city of its nation), then the national
-// sides. Club 0 (England's first) is run by human manager 0, the first of the 16 staff records
-// (all human managers). Competitions: 0-8 each nation's league (reputation 10), then the ones below. Every
+// sides. Club 0 (England's first) is run by human manager 0, the first of the 16 human managers
+// (the last 16 staff records). A world made with players gives every club that many fit
+// first-team players of 25 with playing records, before the human managers. Competitions: 0-8 each nation's league (reputation 10), then the ones below. Every
 // competition has an object in comp_table (a WorldComp) whose answers the tests may change.
 // The working folder is a fresh one; the date is Monday 1 January 2001. Everything is freed and
 // put back at the end.
@@ -20,6 +21,7 @@
 
 struct CLUB;
 struct CLUB_COMP;
+struct STAFF;
 
 namespace test {
 
@@ -32,7 +34,8 @@ constexpr int ENGLISH_CUP = NATIONS + 3;   // England's cup (a cup)
 constexpr int WORLD_CUP = NATIONS + 4;     // the national sides' world cup (a major tournament)
 constexpr int B_INTERNATIONAL = NATIONS + 5;
 constexpr int QUALIFIER = NATIONS + 6;  // a national sides' qualifying competition
-constexpr int COMPS = NATIONS + 7;
+constexpr int UNDER_21 = NATIONS + 7;
+constexpr int COMPS = NATIONS + 8;
 constexpr int CLUBS_PER_NATION = 4;
 
 // A competition object whose answers to the calendar are set by the tests.
@@ -41,18 +44,23 @@ class WorldComp : public COMP {
   WorldComp(CLUB_COMP* record, uint8_t comp_kind);
   int allow_fixture_move(FIXTURE*) override { return allow_move; }
   bool is_first_match(FIXTURE*, FIXTURE*) override { return first_match; }
+  int16_t participant_count() const override { return static_cast<int16_t>(clubs.size()); }
+  CLUB* participant(int16_t index) const override { return clubs[static_cast<size_t>(index)]; }
   int allow_move = 1;
   bool first_match = true;
+  std::vector<CLUB*> clubs;  // the participants (none unless a test puts them in)
 };
 
 class FixtureWorld {
  public:
-  FixtureWorld();
+  explicit FixtureWorld(int players_per_club = 0);
   ~FixtureWorld();
   FixtureWorld(const FixtureWorld&) = delete;
   FixtureWorld& operator=(const FixtureWorld&) = delete;
 
   static CLUB* club(int nation, int k = 0);
+  // Player i of the club's squad (a world made with players).
+  static STAFF* player(const CLUB* club, int i);
   static CLUB* national_side(int nation);
   static CLUB_COMP* comp(int id);
   WorldComp* object(int id) { return comps_[id].get(); }
