@@ -70,6 +70,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   injury_count = 0;
   final_result = 0;
   missing_person_reported = 0;
+  shape_target_reported = 0;
   duty_col = duty_row = -1;
   clock = 0;
   added_time = 0;

@@ -212,6 +212,85 @@ class KZ3_MATCH_ENGINE {
   // Whether the player stands at or behind the deepest player of his side.
   bool is_last_defender(const MATCH_PLAYER& player) const;
 
+  // ---- zones and routes (code/match/match_eng_zones.cpp, match_eng_routes.cpp) ----
+  // The side's players on the pitch, also kept in `players_on_pitch`.
+  uint8_t count_players_on_pitch(int side);
+  // The side's players on the pitch further forward than the row in its direction of attack (the
+  // ball holder left out with skip_holder).
+  uint8_t count_forward_players(int row, int side, bool skip_holder) const;
+  // Whether the player can put a cross into the zone of the penalty area he attacks.
+  bool is_cross_target(const MATCH_PLAYER& player, int column, int row) const;
+  // Whether an opponent leaves him room in the row ahead (one of the diagonals, else straight on).
+  bool has_space_ahead(const MATCH_PLAYER& player) const;
+  // Each side's deepest and foremost outfield players (a pointer stays when the side has none).
+  void find_line_players();
+  // The side touched the ball: `last_touch_side`, and its touch count up while the other side's
+  // falls by 10 when positive.
+  void count_touch(int side);
+  // The players of the side not in possession on the route between two zones, both ends counted
+  // (the second for the off-the-ball routines walks the same zones).
+  uint8_t count_route_blockers(int c0, int r0, int c1, int r1) const;
+  uint8_t count_route_opponents(int c0, int r0, int c1, int r1) const;
+  // Whether a pass of the type is cut out on its route (the end zone is left out unless the pass
+  // stays in its zone): each zone's players of both sides, in a drawn order, try to intercept.
+  bool pass_route_check(int c0, int r0, int c1, int r1, int pass_type, int quality, int arg);
+  // Whether a shot from the zone at the goal of `high_end` (1: row 11) is stopped on its path:
+  // 0 clear, 1 blocked, 2 deflected; `deflector` names the player.
+  uint8_t shot_path_check(int column, int row, int value, int high_end, int arg_b, int arg_c);
+  // The ball off the pitch gives its restart (throw-in, corner or goal kick, from the side that
+  // did not touch it last) and true; a ball on the pitch gives false and changes nothing; a
+  // restart already pending gives true.
+  bool ball_out(int last_side);
+  // Puts a ball nobody controls down near the zone (spread zones around; side -1 a drawn side
+  // touched it last). Without keep_on_pitch a ball near a touchline may go over it. A shooter's
+  // ball in a goal mouth is contested by its goalkeeper. True when a restart follows.
+  bool place_loose_ball(int column, int row, int spread, int side, bool keep_on_pitch,
+                        bool jostle, MATCH_PLAYER* shooter);
+
+  // ---- shape positions, lines and zone queries (code/match/match_eng_shape.cpp) ----
+  MATCH_PLAYER& player_at(int side, int index) { return players[side][index]; }
+  // The smallest zone distance from an outfield player of the side on the pitch (not tied up,
+  // unless include_busy) to the zone; 5000 when none counts.
+  float nearest_distance(int side, int column, int row, bool include_busy) const;
+  // How crowded the zone is with the side's outfield players: 3 for one in it, 1 for one within
+  // 1.5 zones.
+  uint8_t zone_pressure(int side, int column, int row, bool include_busy) const;
+  // The side's outfield player on the pitch nearest to the zone; null when none.
+  MATCH_PLAYER* nearest_player(int side, int column, int row, bool include_busy);
+  // Whether no team-mate is nearer to the zone (a goalkeeper also loses a tie).
+  bool is_nearest(const MATCH_PLAYER& player, int column, int row) const;
+  // The lines each side's attackers face: `defensive_line`[0] (at least 7) from the away
+  // outfield players, [1] (at most 4) from the home ones.
+  void update_defensive_lines();
+  // How many rows the player stands beyond the line his side's attackers face (0 on the ball).
+  int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
+  int8_t rows_beyond_line_at(int side, int row) const;
+  // Whether the side's player in the zone has a free run ahead down his column.
+  bool free_run_ahead(int side, int column, int row) const;
+  // The player's target zone for the pending restart, and for the current phase of play.
+  void set_piece_position(const MATCH_PLAYER& player, int* column, int* row);
+  void shape_position(const MATCH_PLAYER& player, int* column, int* row);
+  // The player's target in his side's shape table for the phase and the ball zone, on the pitch.
+  // A slot outside 0..10 keeps his own zone; a target off the pitch is brought onto it; either
+  // is reported once a match.
+  void shape_target(const MATCH_PLAYER& player, int phase, int ball_column, int ball_row,
+                    int* column, int* row);
+
+  // ---- stoppages and restarts (code/match/match_eng_restart.cpp) ----
+  // At a stoppage: the pass and move state cleared, the held-back offence dropped, and (unless
+  // the match is over) the players placed for the pending restart.
+  void stoppage();
+  // The placement of each restart kind: every player on the pitch goes to his zone, the taker
+  // gains the ball. A throw-in, corner, free kick or penalty without a taker and a goal kick
+  // without a goalkeeper report it and switch the match to quick play; a kick-off without a
+  // taker switches without a report.
+  void place_throw_in();
+  void place_corner();
+  void place_free_kick();
+  void place_goal_kick();
+  void place_penalty();
+  void place_kick_off();
+
   // ---- set-up (code/match/match_eng_setup.cpp) ----
   // Prepares the engine for the fixture: conditions, kits, referee, crowd, both squads, the mode
   // (0 full, 1 quick; quick is forced when the engine is switched off or, for a match nobody
@@ -485,12 +564,18 @@ class KZ3_MATCH_ENGINE {
   // The ball's zone when the zone duties were last given out.
   int8_t duty_col{};
   int8_t duty_row{};
+  // A shape target off the pitch or a slot outside the table was reported (once a match).
+  uint8_t shape_target_reported{};
 };
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
 float zone_distance_table(int row_difference, int column_difference);
 // The zone distance between two zones.
 float zone_distance_between(int c1, int r1, int c2, int r2);
+// Columns 2..6 of rows 10..11 (high_end 1) or rows 0..1.
+bool zone_in_penalty_area(int high_end, int column, int row);
+// Rows 9..11 for the home side, 0..2 for the away side; no row for any other side value.
+bool in_attacking_third(int side, int row);
 // Fills the zone direction table; done once, at the first set-up of an engine.
 void zone_directions_init();
 // The direction in whole degrees for a column difference -8..8 and a row difference -11..11

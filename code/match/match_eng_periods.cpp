@@ -33,7 +33,7 @@ void kick_off_pending(KZ3_MATCH_ENGINE& e) {
 
 // A new period starts with a kick-off by the side whose turn it is.
 void next_kick_off(KZ3_MATCH_ENGINE& e) {
-  match_services.lose_ball(&e);
+  if (e.ball_holder) e.ball_holder->lose_possession();
   kick_off_pending(e);
   e.possession_side = e.next_kickoff_side;
   e.next_kickoff_side = static_cast<uint8_t>(1 - e.next_kickoff_side);

@@ -79,7 +79,7 @@ void KZ3_MATCH_ENGINE::roll_ball() {
     }
   }
   if (ball_col < 0 || ball_col >= PITCH_COLUMNS || ball_row < 0 || ball_row >= PITCH_ROWS)
-    match_services.ball_out(this, last_touch_side);
+    ball_out(last_touch_side);
 }
 
 void KZ3_MATCH_ENGINE::check_counter_attack(int side) {

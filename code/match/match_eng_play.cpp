@@ -104,18 +104,18 @@ bool in_ball_zone(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {
   return p.zone_column == e.ball_col && p.zone_row == e.ball_row && p.zone_slot >= 0;
 }
 
-// A restart nobody has taken: the possession side's taker stands on the ball and sets off towards
-// the opposing penalty area.
+// The stoppage places the players for the restart. A restart its placement left without anybody
+// on the ball: the possession side's taker stands on the ball and sets off towards the opposing
+// penalty area.
 void take_restart(KZ3_MATCH_ENGINE& e) {
-  match_services.take_restart(&e);
+  e.stoppage();
   if (e.mode != MATCH_MODE_FULL || e.match_over_now || e.restart == RESTART_NONE || e.ball_holder) return;
   MATCH_PLAYER* taker = e.choose_restart_taker(e.possession_side, e.restart, nullptr);
   if (!taker) return;
-  e.zone_leave(*taker);
-  e.zone_enter(*taker, e.ball_col, e.ball_row);
+  taker->set_zone(e.ball_col, e.ball_row);
   taker->set_confidence(200);
-  match_services.take_ball(taker);
-  match_services.move_to(taker, 4, taker->side == 0 ? 10 : 1, 4, 0, 0);
+  taker->gain_possession();
+  taker->move_to(4, taker->side == 0 ? 10 : 1, 4, 0, 0);
 }
 
 // Who defends the ball's zone: each side's nearest player (busy ones too outside its own penalty
@@ -123,9 +123,9 @@ void take_restart(KZ3_MATCH_ENGINE& e) {
 void zone_duty(KZ3_MATCH_ENGINE& e) {
   for (int side = 0; side < MATCH_SIDES; ++side) {
     bool own_area = e.ball_area_end() == (side == 0 ? 1 : -1);
-    e.active_defender[side] = match_services.nearest_player(&e, side, e.ball_col, e.ball_row, !own_area);
+    e.active_defender[side] = e.nearest_player(side, e.ball_col, e.ball_row, !own_area);
     MATCH_PLAYER* keeper = e.get_goalkeeper(side);
-    e.keeper_on_duty[side] = keeper && match_services.is_nearest(&e, keeper, e.ball_col, e.ball_row);
+    e.keeper_on_duty[side] = keeper && e.is_nearest(*keeper, e.ball_col, e.ball_row);
   }
   e.side_marker[0] = e.side_marker[1] = 255;
   e.duty_col = e.ball_col;
@@ -198,7 +198,7 @@ void action_loop(KZ3_MATCH_ENGINE& e) {
     }
     bool again = p->current_action == ACTION_AGAIN_A || p->current_action == ACTION_AGAIN_B;
     if (again && i < REPEATS_BEFORE_INDEX && e.order_count < ORDER_ENTRIES) e.order[e.order_count++] = p;
-    match_services.update_defensive_lines(&e);
+    e.update_defensive_lines();
     if (e.ball_col != e.duty_col || e.ball_row != e.duty_row) zone_duty(e);
   }
 }
@@ -223,8 +223,8 @@ void open_play(KZ3_MATCH_ENGINE& e) {
   }
   e.update_possession(e.possession_side, e.viewed);
   on_pitch_each(e, &MATCH_PLAYER::update_performance);
-  match_services.update_defensive_lines(&e);
-  match_services.find_line_players(&e);
+  e.update_defensive_lines();
+  e.find_line_players();
   e.draw_acting_order();
   zone_duty(e);
   for (int side = 0; side < MATCH_SIDES; ++side)

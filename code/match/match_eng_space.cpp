@@ -25,9 +25,9 @@ bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POS
 
 // How far he stands beyond the line he keeps to in a row, with his misjudgement; -10 without
 // the flag.
-int rows_beyond_line(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int row, int flags) {
+int judged_rows_beyond_line(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int row, int flags) {
   if (!(flags & FLAG_KEEP_TO_LINE)) return -10;
-  int h = p.side == 0 ? row - e.defensive_line[0] : e.defensive_line[1] - row;
+  int h = e.rows_beyond_line_at(p.side, row);
   if (p.tick_rolls.movement < 2) h = h - utils_random(3) + utils_random(3);
   uint32_t instructions = e.formations[1 - p.side].team_instructions;
   if (p.tick_rolls.decisions != 0 && (instructions & OFFSIDE_TRAP)) h += 1;
@@ -112,7 +112,7 @@ bool KZ3_MATCH_ENGINE::find_space(MATCH_PLAYER& player, int8_t& col, int8_t& row
   int chosen_c = -1;
   int chosen_r = -1;
   for (int r = std::max(pr - 1, 0); r <= std::min(pr + 1, PITCH_ROWS - 1); ++r) {
-    int h = rows_beyond_line(*this, player, r, flags);
+    int h = judged_rows_beyond_line(*this, player, r, flags);
     if ((flags & FLAG_KEEP_TO_LINE) && h > 2) continue;
     for (int c = std::max(pc - 1, 0); c <= std::min(pc + 1, PITCH_COLUMNS - 1); ++c) {
       if ((flags & FLAG_ON_BALL) && ((c == pc && r == pr) || !match_services.can_turn_to(&player, c, r)))

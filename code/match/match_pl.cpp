@@ -83,8 +83,7 @@ bool MATCH_PLAYER::plays_wide() const {
 bool MATCH_PLAYER::has_ball() const { return engine && engine->ball_holder == this; }
 
 int MATCH_PLAYER::rows_past_line() const {
-  if (!engine || has_ball()) return 0;
-  return side == 0 ? zone_row - engine->defensive_line[0] : engine->defensive_line[1] - zone_row;
+  return engine ? engine->rows_beyond_line(*this) : 0;
 }
 
 bool MATCH_PLAYER::is_tracked_by(const MATCH_PLAYER* other) const {

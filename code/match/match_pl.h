@@ -215,6 +215,27 @@ class MATCH_PLAYER {
   // At half-time (end_flag 0) and when play ends (1).
   void break_recovery(uint8_t end_flag);
 
+  // ---- movement and possession (code/match/match_pl_move.cpp) ----
+  // One step towards the zone: a move (ACTION_RUN), a run to the ball (256) or, on the ball, a
+  // run with it (15, 17, 18) that its challengers may stop. A player without the ball sometimes
+  // makes a second step; his trackers may follow; the step costs condition; a loose ball he
+  // reaches becomes his. Whether he changed zone (callers need not look).
+  uint8_t move_to(int column, int row, int action, int chance_flag, int start_state);
+  // Puts him into the zone at once (no cost, no challenge); the ball goes with its holder. A zone
+  // off the pitch or a full list of his side leaves him where he was, with the error box.
+  void set_zone(int column, int row);
+  // Back towards his own goal: at once to the row just onside of the line his side's attackers
+  // face, or one row through a move.
+  void step_back_onside(bool at_once);
+  // Which way he looks after turning from one zone to another (with his misjudgement and the pull
+  // of his stronger foot), 0..359.
+  void face_towards(int from_column, int from_row, int to_column, int to_row);
+  // He takes the ball: a pass completed to him is credited, his side has possession and the
+  // touch, a goalkeeper in his own area holds it unless his own side passed it.
+  void gain_possession();
+  // He loses the ball and nobody has it; the ball stays in its zone.
+  void lose_possession();
+
   // ---- the record ----
   int8_t squad_index;
   uint8_t passes;
@@ -336,4 +357,9 @@ class MATCH_PLAYER {
   void drift_forward();
   void closing_rule();
   void performance_floors();
+  bool change_zone(int column, int row);
+  void trackers_follow();
+  void spend_run(int from_column, int from_row);
+  void meet_loose_ball();
+  void face_play();
 };

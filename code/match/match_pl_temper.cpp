@@ -244,7 +244,7 @@ bool MATCH_PLAYER::start_incident(int depth) {
     for (MATCH_PLAYER& m : squad) {
       if (&m == this || !m.on_pitch() || m.busy_ticks >= 2) continue;
       if (m.misconduct_chance(1, nullptr)) {
-        match_services.move_to(&m, zone_column, zone_row, ACTION_RUN, 0, e.ball_state);
+        m.move_to(zone_column, zone_row, ACTION_RUN, 0, e.ball_state);
       }
     }
   }

@@ -1,7 +1,5 @@
 #include "code/match/match_services.h"
 
-#include <algorithm>
-
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
@@ -34,16 +32,15 @@ void match_tactics_clear_reserve_squad(const CLUB* club) {
   if (tactics_data && club) tactics_data->clear_squad(club, true, false, false);
 }
 
-void match_take_ball(MATCH_PLAYER* player) {
-  if (!player || !player->engine) return;
-  player->engine->ball_holder = player;
-  player->engine->possession_side = player->side;
+void match_receive_pass(MATCH_PLAYER* player, int, int, int) {
+  if (player && player->engine) player->gain_possession();
 }
 
-void match_receive_pass(MATCH_PLAYER* player, int, int, int) { match_services.take_ball(player); }
-
-void match_lose_ball(KZ3_MATCH_ENGINE* engine) {
-  if (engine) engine->ball_holder = nullptr;
+int match_keep_ball_on_run(MATCH_PLAYER* runner, int, int, int, int, int) {
+  if (!runner || !runner->engine) return RUN_STOPPED;
+  runner->engine->last_touch_side = static_cast<int8_t>(runner->side);
+  runner->engine->ball_state = 0;
+  return RUN_KEPT_BALL;
 }
 
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine) {
@@ -63,12 +60,4 @@ OFFICIAL* match_fixture_referee(const FIXTURE* fixture) {
   if (!fixture || !db_officials || fixture->referee < 0 || fixture->referee >= db_official_count)
     return nullptr;
   return &db_officials[fixture->referee];
-}
-
-void ball_back_on_pitch(KZ3_MATCH_ENGINE* engine, int) {
-  if (!engine) return;
-  engine->ball_col = static_cast<int8_t>(std::clamp<int>(engine->ball_col, 0, PITCH_COLUMNS - 1));
-  engine->ball_row = static_cast<int8_t>(std::clamp<int>(engine->ball_row, 0, PITCH_ROWS - 1));
-  engine->ball_roll = 0;
-  engine->ball_state = 0;
 }

@@ -7,8 +7,9 @@
 // nobody injured or unfit, no statistics (average rating 6.8), nothing to train, nobody retiring,
 // no competition statistics and no club divisions, without a tactics store no captain and no
 // set-piece takers, no press stories, a referee who sees no foul in an incident and gives no card
-// for a queued foul, no engine routine yet for a player's step towards a zone, a turn with the
-// ball or a ball that leaves the pitch, fair weather on a normal pitch, no crowd figures, every
+// for a queued foul, no engine routine yet for a turn with the ball, a challenge's injuries, a run
+// with the ball (the runner keeps it), a tracker's own move, a pass interception, a shot block or
+// a goalkeeper's contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every
 // fixture's referee taken from the officials table, and the match engine switched on.
 #include <cstdint>
 
@@ -32,18 +33,20 @@ void match_tactics_set_captain(const CLUB* club, int slot, bool reserve);
 // The fixture's referee in the officials table; null for no referee or an index outside it.
 OFFICIAL* match_fixture_referee(const FIXTURE* fixture);
 
-// The ball stops on the pitch's edge nearest to where it left.
-void ball_back_on_pitch(KZ3_MATCH_ENGINE* engine, int last_touch_side);
 // The tactics store counts the fixture's result for both sides' formations.
 void match_tactics_record_result(const FIXTURE* fixture);
 // The tactics store empties the club's squad selection for its reserve matches.
 void match_tactics_clear_reserve_squad(const CLUB* club);
-// The player takes the ball (the ball holder, the ball at his feet).
-void match_take_ball(MATCH_PLAYER* player);
 // A pass received: the receiver takes the ball.
 void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int from_row);
-// The ball holder, if any, loses the ball (nobody holds it).
-void match_lose_ball(KZ3_MATCH_ENGINE* engine);
+// The run with the ball without its challenges: the runner keeps the ball.
+int match_keep_ball_on_run(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
+                           int start_state);
+
+// How a run with the ball ends (MATCH_SERVICES::run_with_ball): the runner stays in his zone (a
+// foul was given or a challenger won the ball), keeps the ball and moves on, or loses it by himself
+// and the ball follows him.
+enum RUN_RESULT : int { RUN_STOPPED, RUN_KEPT_BALL, RUN_BROKE_DOWN };
 // A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
 
@@ -165,38 +168,39 @@ struct MATCH_SERVICES {
       };
 
   // ---- engine routines of play ----
-  // One step of the player towards the zone (action -1 a plain move).
-  void (*move_to)(MATCH_PLAYER* player, int column, int row, int action, int chance_flag,
-                  int start_state) = [](MATCH_PLAYER*, int, int, int, int, int) {};
   // Whether the player on the ball can turn towards the zone; until the ball control exists he
   // can turn anywhere.
   bool (*can_turn_to)(const MATCH_PLAYER* player, int column, int row) =
       [](const MATCH_PLAYER*, int, int) { return true; };
-  // The ball has left the pitch (its zone is off the grid): the restart it gives. Until the
-  // restarts exist the ball stops in the nearest zone of the pitch and play goes on.
-  void (*ball_out)(KZ3_MATCH_ENGINE* engine, int last_touch_side) = ball_back_on_pitch;
+  // The injuries a challenge may cause: the first player with his action code, the second player
+  // (or none) with his; with the flag the second player is never hurt.
+  void (*record_challenge)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
+                           MATCH_PLAYER* second, int second_code, int flag) =
+      [](KZ3_MATCH_ENGINE*, MATCH_PLAYER*, int, MATCH_PLAYER*, int, int) {};
+  // The ball holder's run towards the step's zone (column, row): a RUN_RESULT. Until the
+  // challenges of a run exist nobody stops him.
+  int (*run_with_ball)(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
+                       int start_state) = match_keep_ball_on_run;
+  // A player's own move while his side does not have the ball (a tracker following his man).
+  void (*move_without_team_ball)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
+  // A player on a pass's route tries to cut it out (the pass's quality, the interception kind
+  // 0..5, his zone distance from the passer, whether the touch counts): true when he touched it.
+  bool (*try_intercept)(MATCH_PLAYER* player, int quality, int kind, float distance, int count) =
+      [](MATCH_PLAYER*, int, int, float, int) { return false; };
+  // A player on a shot's path tries to block it: 0 it goes on, 1 blocked, 2 deflected.
+  int (*block_shot)(MATCH_PLAYER* player, int value, float distance, int event_value, int wall) =
+      [](MATCH_PLAYER*, int, float, int, int) { return 0; };
+  // A loose ball reaches a goal mouth: the goalkeeper of the goal the player attacks (`opposing`)
+  // or of his own goal contests it; a restart it gives is left in `restart`.
+  void (*contest_goalkeeper)(MATCH_PLAYER* player, bool opposing, float strength) =
+      [](MATCH_PLAYER*, bool, float) {};
 
   // ---- engine routines of play not built yet: each default leaves the match as it stands ----
   // The held-back offence is called, dropped or kept (advantage).
   void (*play_advantage)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
-  // At a stoppage: the computer managers' changes and the players placed for the restart.
-  void (*take_restart)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
-  // The player takes the ball; the ball holder loses it.
-  void (*take_ball)(MATCH_PLAYER* player) = match_take_ball;
-  void (*lose_ball)(KZ3_MATCH_ENGINE* engine) = match_lose_ball;
   // A pass reaches its receiver standing in the ball's zone.
   void (*receive_pass)(MATCH_PLAYER* player, int quality, int from_col, int from_row) =
       match_receive_pass;
-  // The defensive lines, and each side's deepest and foremost players.
-  void (*update_defensive_lines)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
-  void (*find_line_players)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
-  // The side's player nearest the zone (busy players too when asked); null for none.
-  MATCH_PLAYER* (*nearest_player)(KZ3_MATCH_ENGINE* engine, int side, int column, int row,
-                                  bool include_busy) =
-      [](KZ3_MATCH_ENGINE*, int, int, int, bool) -> MATCH_PLAYER* { return nullptr; };
-  // Whether the player is his side's nearest to the zone.
-  bool (*is_nearest)(KZ3_MATCH_ENGINE* engine, const MATCH_PLAYER* player, int column, int row) =
-      [](KZ3_MATCH_ENGINE*, const MATCH_PLAYER*, int, int) { return false; };
   // The marking targets of the tick.
   void (*assign_marking)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
   // The player's action of the tick.

@@ -119,14 +119,13 @@ TEST_F(MatchPhasesTest, LooseBallRollsOneZoneAlongOneAxis) {
   EXPECT_GT(moved, 70);
   EXPECT_LT(moved, 130);
   // Over the line: the restart is decided with the side that touched it last.
-  static int out_side = -1;
-  match_services.ball_out = [](KZ3_MATCH_ENGINE*, int side) { out_side = side; };
   engine_->ball_row = 11;
   engine_->ball_roll = 2;
   engine_->last_touch_side = AWAY;
   engine_->roll_ball();
   EXPECT_EQ(engine_->ball_row, 12);
-  EXPECT_EQ(out_side, AWAY);
+  EXPECT_EQ(engine_->restart, RESTART_CORNER);
+  EXPECT_EQ(engine_->possession_side, HOME);
 }
 
 TEST_F(MatchPhasesTest, CounterAttackNeedsOpponentsDeepInTheOwnHalf) {

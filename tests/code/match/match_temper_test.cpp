@@ -249,9 +249,6 @@ class IncidentChainTest : public MatchTemperTest {
       *severity = 3;
       return 1;
     };
-    match_services.move_to = [](MATCH_PLAYER* p, int, int, int, int, int) {
-      movers.push_back(p);
-    };
     for (int side = 0; side < 2; ++side) {
       for (int n = 0; n < 11; ++n) {
         MATCH_PLAYER& p = player(side, n);
@@ -266,7 +263,18 @@ class IncidentChainTest : public MatchTemperTest {
       player(AWAY, n).provoker = &player(HOME, 0);
     }
     judgements = 0;
-    movers.clear();
+  }
+  // The players who joined in: a move within their zone only ties them up one tick more.
+  std::vector<MATCH_PLAYER*> movers(const int8_t (&busy_before)[2][11]) {
+    std::vector<MATCH_PLAYER*> out;
+    for (int side = 0; side < 2; ++side)
+      for (int n = 0; n < 11; ++n)
+        if (player(side, n).busy_ticks == busy_before[side][n] + 1) out.push_back(&player(side, n));
+    return out;
+  }
+  void busy_now(int8_t (&busy)[2][11]) {
+    for (int side = 0; side < 2; ++side)
+      for (int n = 0; n < 11; ++n) busy[side][n] = player(side, n).busy_ticks;
   }
   // Queues an offence of another player, as a judgement before the incident.
   void queue_offence(MATCH_PLAYER& offender, int8_t severity) {
@@ -286,12 +294,13 @@ class IncidentChainTest : public MatchTemperTest {
   }
 
   static inline int judgements = 0;
-  static inline std::vector<MATCH_PLAYER*> movers;
 };
 
 TEST_F(IncidentChainTest, AtMostFiveOffencesAreQueued) {
   for (int n = 1; n <= 3; ++n) queue_offence(player(HOME, n), 1);
   MATCH_PLAYER& p = player(HOME, 5);
+  int8_t busy[2][11];
+  busy_now(busy);
   start_from(p, 0);
   // His offence is the fourth; the opponent's retaliation, if it came, the fifth and last.
   ASSERT_GE(engine_->offence_count, 4);
@@ -307,9 +316,9 @@ TEST_F(IncidentChainTest, AtMostFiveOffencesAreQueued) {
   const int kinds[] = {47, 48, 49, 50, 95, 96, 97};
   EXPECT_NE(std::find(std::begin(kinds), std::end(kinds), p.current_action), std::end(kinds));
   // Those who joined in were on the pitch, not him, and not tied up.
-  for (MATCH_PLAYER* m : movers) {
+  for (MATCH_PLAYER* m : movers(busy)) {
     EXPECT_NE(m, &p);
-    EXPECT_LT(m->busy_ticks, 2);
+    EXPECT_LT(m->busy_ticks, 3);
     EXPECT_TRUE(m->on_pitch());
   }
 }

@@ -1,0 +1,203 @@
+// Where a side's players belong and who is near what: the targets of the shape table for the
+// phase of play and for a pending set piece, the lines each side's attackers face, a free run down
+// a column, and the nearest players to a zone with how crowded it is.
+#include <algorithm>
+
+#include "code/match/match_diagnostic.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_pl_bytes.h"
+#include "framework/message_box.h"
+
+namespace {
+
+constexpr uint8_t NOBODY = 255;
+constexpr float NOBODY_NEAR = 5000.0f;
+constexpr uint32_t STAY_DEEP = 0x1000;       // one row deeper unless counter-attacking
+constexpr uint32_t PUSH_UP = 0x10000;        // one row forward in attack
+constexpr uint32_t DROP_BACK = 0x8000;       // one row deeper in defence
+constexpr uint32_t BEHIND_THE_BALL = 0x4000;  // keep men behind the ball
+constexpr int ATTACKING = 1;
+constexpr int DEFENDING = 0;
+
+bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
+
+int clamp_column(int column) { return std::clamp(column, 0, PITCH_COLUMNS - 1); }
+int clamp_row(int row) { return std::clamp(row, 0, PITCH_ROWS - 1); }
+
+// Rows deeper for the side: towards its own goal.
+int deeper(int side, int row, int rows) { return side == 0 ? row - rows : row + rows; }
+
+}  // namespace
+
+void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int ball_column,
+                                    int ball_row, int* column, int* row) {
+  int slot = player.formation_slot;
+  bool good_slot = slot >= 0 && slot < FORMATION_SLOTS && player.side < MATCH_SIDES &&
+                   set_piece_tables[player.side];
+  int c = player.zone_column;
+  int r = player.zone_row;
+  if (good_slot) {
+    uint8_t entry = set_piece_tables[player.side][2 * slot + phase]
+                                    [PITCH_ROWS * clamp_column(ball_column) + clamp_row(ball_row)];
+    c = entry & 0xF;
+    r = entry >> 4;
+  }
+  bool on_pitch = c >= 0 && c < PITCH_COLUMNS && r >= 0 && r < PITCH_ROWS;
+  if ((!good_slot || !on_pitch) && !shape_target_reported) {
+    // A damaged formation must not end the game: the target is brought onto the pitch.
+    shape_target_reported = 1;
+    match_diagnostic_format("shape target %d,%d of slot %d (side %d) lies off the pitch", c, r,
+                            slot, player.side);
+    ERROR_REPORT();
+  }
+  *column = clamp_column(c);
+  *row = clamp_row(r);
+}
+
+float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
+  float best = NOBODY_NEAR;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch() || (p.get_position_flags() & POSITION_GOALKEEPER)) continue;
+    if (p.busy_ticks != 0 && !include_busy) continue;
+    float d = p.zone_distance(column, row);
+    if (d == 0.0f) return 0.0f;
+    best = std::min(best, d);
+  }
+  return best;
+}
+
+uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
+  int pressure = 0;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch() || is_goalkeeper(p) || (p.busy_ticks != 0 && !include_busy)) continue;
+    float d = p.zone_distance(column, row);
+    if (d == 0.0f) {
+      pressure += 3;
+    } else if (d <= 1.5f) {
+      pressure += 1;
+    }
+  }
+  return static_cast<uint8_t>(pressure);
+}
+
+MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
+  MATCH_PLAYER* best = nullptr;
+  float bound = NOBODY_NEAR;
+  for (MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch() || is_goalkeeper(p)) continue;
+    if (!include_busy && p.busy_ticks != 0 && p.busy_ticks != 1) continue;
+    float d = p.zone_distance(column, row);
+    if (d == 0.0f) return &p;
+    if (d < bound) {
+      best = &p;
+      bound = d;
+    }
+  }
+  return best;
+}
+
+bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int row) const {
+  if (player.side >= MATCH_SIDES) return false;
+  bool keeper = is_goalkeeper(player);
+  float own = player.zone_distance(column, row);
+  if (!keeper && own == 0.0f) return true;
+  for (const MATCH_PLAYER& mate : players[player.side]) {
+    if (&mate == &player || !mate.on_pitch() || mate.busy_ticks != 0) continue;
+    float d = mate.zone_distance(column, row);
+    if (d < own || (keeper && d == own)) return false;
+  }
+  return true;
+}
+
+void KZ3_MATCH_ENGINE::update_defensive_lines() {
+  int highest_away = 6;
+  for (const MATCH_PLAYER& p : players[1])
+    if (p.on_pitch() && !is_goalkeeper(p)) highest_away = std::max<int>(highest_away, p.zone_row);
+  int lowest_home = 5;
+  for (const MATCH_PLAYER& p : players[0])
+    if (p.on_pitch() && !is_goalkeeper(p)) lowest_home = std::min<int>(lowest_home, p.zone_row);
+  defensive_line[0] = static_cast<int8_t>(highest_away + 1);
+  defensive_line[1] = static_cast<int8_t>(lowest_home - 1);
+}
+
+int8_t KZ3_MATCH_ENGINE::rows_beyond_line_at(int side, int row) const {
+  return static_cast<int8_t>(side == 1 ? defensive_line[1] - row : row - defensive_line[0]);
+}
+
+int8_t KZ3_MATCH_ENGINE::rows_beyond_line(const MATCH_PLAYER& player) const {
+  if (&player == ball_holder) return 0;
+  return rows_beyond_line_at(player.side, player.zone_row);
+}
+
+bool KZ3_MATCH_ENGINE::free_run_ahead(int side, int column, int row) const {
+  if (side == 0 ? row > 8 : row < 3) return false;
+  for (const MATCH_PLAYER& o : players[1 - side]) {
+    if (!o.on_pitch()) continue;
+    if (o.zone_column == column && o.zone_row == row) return false;
+    if (is_goalkeeper(o) || o.zone_column != column) continue;
+    if (side == 0 ? o.zone_row > row : o.zone_row < row) return false;
+  }
+  return true;
+}
+
+void KZ3_MATCH_ENGINE::set_piece_position(const MATCH_PLAYER& player, int* column, int* row) {
+  int phase = DEFENDING;
+  int ball_row = 5;
+  if (possession_side == 0) {
+    phase = player.side == 0 ? ATTACKING : DEFENDING;
+    ball_row = player.side == 0 ? 3 : 0;
+  } else if (possession_side == 1) {
+    phase = player.side == 1 ? ATTACKING : DEFENDING;
+    ball_row = player.side == 1 ? 8 : 11;
+  }
+  shape_target(player, phase, 4, ball_row, column, row);
+}
+
+void KZ3_MATCH_ENGINE::shape_position(const MATCH_PLAYER& player, int* column, int* row) {
+  int side = player.side;
+  int bc = clamp_column(ball_col);
+  int br = clamp_row(ball_row);
+  int phase;
+  if (possession_side == side) {
+    phase = ATTACKING;
+  } else if (possession_side != NOBODY) {
+    phase = DEFENDING;
+  } else {
+    bool chasing = ball_chaser && ball_chaser->side == side;
+    bool in_area = zone_in_penalty_area(side == 0 ? 1 : 0, bc, br) && ball_state != -1;
+    phase = chasing || in_area ? ATTACKING : DEFENDING;
+  }
+  if (last_restart > 0) {
+    int instruction = phase == ATTACKING ? player.run_instruction() : player.hold_instruction();
+    if (instruction != 0) {
+      *column = clamp_column(player.zone_column);
+      *row = clamp_row(player.zone_row);
+    } else {
+      shape_target(player, phase, bc, br, column, row);
+    }
+    return;
+  }
+  shape_target(player, phase, bc, br, column, row);
+  if (is_goalkeeper(player)) return;
+  uint32_t word = formations[side].team_instructions;
+  bool countering = counter_attack_on[side] != 0;
+  int r = *row;
+  if ((word & STAY_DEEP) && !countering) {
+    r = deeper(side, r, 1);
+  } else if ((word & PUSH_UP) && phase == ATTACKING) {
+    r = deeper(side, r, -1);
+  } else if ((word & DROP_BACK) && phase == DEFENDING) {
+    r = deeper(side, r, 1);
+  }
+  r = clamp_row(r);
+  if (word & BEHIND_THE_BALL) {
+    if (phase == ATTACKING && !countering) {
+      r = clamp_row(deeper(side, r, 2));
+    } else if (side == 0) {
+      r = std::max(std::max(std::min(std::min(r, br - 2), 2), br - 4), 0);
+    } else {
+      r = std::min(std::min(std::max(std::max(r, br + 2), 9), br + 4), PITCH_ROWS - 1);
+    }
+  }
+  *row = r;
+}

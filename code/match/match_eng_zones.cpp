@@ -1,0 +1,89 @@
+// The small zone questions the player routines ask: where the penalty areas and the attacking
+// thirds lie, how many players a side has on the pitch or ahead of a row, whether a zone is a
+// cross target, whether there is room ahead, and each side's deepest and foremost players.
+#include <cstdlib>
+
+#include "code/match/match_eng.h"
+
+namespace {
+
+bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
+
+}  // namespace
+
+bool zone_in_penalty_area(int high_end, int column, int row) {
+  if (column < 2 || column > 6) return false;
+  return high_end == 1 ? row >= 10 && row <= 11 : row >= 0 && row <= 1;
+}
+
+bool in_attacking_third(int side, int row) {
+  if (side == 0) return row >= 9;
+  if (side == 1) return row <= 2;
+  return false;
+}
+
+uint8_t KZ3_MATCH_ENGINE::count_players_on_pitch(int side) {
+  int count = 0;
+  for (const MATCH_PLAYER& p : players[side]) count += p.on_pitch();
+  players_on_pitch[side] = static_cast<int8_t>(count);
+  return static_cast<uint8_t>(count);
+}
+
+uint8_t KZ3_MATCH_ENGINE::count_forward_players(int row, int side, bool skip_holder) const {
+  int count = 0;
+  for (const MATCH_PLAYER& p : players[side]) {
+    if (!p.on_pitch() || (skip_holder && &p == ball_holder)) continue;
+    count += side == 0 ? p.zone_row > row : p.zone_row < row;
+  }
+  return static_cast<uint8_t>(count);
+}
+
+bool KZ3_MATCH_ENGINE::is_cross_target(const MATCH_PLAYER& player, int column, int row) const {
+  bool home = player.side == 0;
+  if (!zone_in_penalty_area(home ? 1 : 0, column, row)) return false;
+  int pc = player.zone_column;
+  int pr = player.zone_row;
+  if (pc == 4) return false;
+  if (pc >= 3 && pc <= 5 && (home ? pr > row : pr < row)) return false;
+  if (!in_attacking_third(home ? 0 : 1, pr)) return false;
+  if (column == 2 || column == 6 || std::abs(column - pc) < 2) return false;
+  return zone_distance_between(pc, pr, column, row) > 1.5f;
+}
+
+bool KZ3_MATCH_ENGINE::has_space_ahead(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return false;
+  int ahead = player.zone_row + (player.side == 0 ? 1 : -1);
+  if (ahead < 0 || ahead >= PITCH_ROWS) return false;
+  int other = 1 - player.side;
+  int c = player.zone_column;
+  if (c < 0 || c >= PITCH_COLUMNS) return false;
+  auto empty = [&](int column) { return zones[column][ahead].occupant_count[other] == 0; };
+  if (c < PITCH_COLUMNS - 1 && empty(c + 1)) return true;
+  if (c > 0 && empty(c - 1)) return true;
+  return empty(c);
+}
+
+void KZ3_MATCH_ENGINE::find_line_players() {
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    MATCH_PLAYER* deepest = nullptr;
+    MATCH_PLAYER* foremost = nullptr;
+    // Rows as the side sees them: 0 at its own goal line.
+    auto depth = [side](const MATCH_PLAYER& p) { return side == 0 ? p.zone_row : 11 - p.zone_row; };
+    for (MATCH_PLAYER& p : players[side]) {
+      if (!p.on_pitch() || is_goalkeeper(p)) continue;
+      if (!deepest || depth(p) < depth(*deepest)) deepest = &p;
+      if (!foremost || depth(p) > depth(*foremost)) foremost = &p;
+    }
+    if (deepest) deepest_player[side] = deepest;
+    if (foremost) foremost_player[side] = foremost;
+  }
+}
+
+void KZ3_MATCH_ENGINE::count_touch(int side) {
+  last_touch_side = static_cast<int8_t>(side);
+  if (side < 0 || side >= MATCH_SIDES) return;
+  // The touch counts are signed bytes: the count wraps as one.
+  side_bytes[side] = static_cast<uint8_t>(side_bytes[side] + 1);
+  uint8_t& other = side_bytes[1 - side];
+  if (static_cast<int8_t>(other) > 0) other = static_cast<uint8_t>(other - 10);
+}

@@ -1,0 +1,221 @@
+// Shape positions, lines and zone queries: the defensive lines and how far a player stands beyond
+// them, a free run down a column, the nearest players, the pressure on a zone, and the shape
+// targets with the team instructions that move them.
+#include <gtest/gtest.h>
+
+#include "code/match/match_eng.h"
+#include "framework/utils.h"
+#include "tests/code/match/pitch_sides.h"
+
+namespace {
+
+constexpr int HOME = 0;
+constexpr int AWAY = 1;
+
+class MatchShapeTest : public ::testing::Test, protected test::PitchSides {
+ protected:
+  MatchShapeTest() {
+    utils_seed_random(9);
+    line_up();
+    // Every target is the ball's zone itself, for both sides and phases.
+    for (int record = 0; record < 22; ++record)
+      for (int c = 0; c < PITCH_COLUMNS; ++c)
+        for (int r = 0; r < PITCH_ROWS; ++r) grid_[record][PITCH_ROWS * c + r] = static_cast<uint8_t>(c | r << 4);
+    engine_->set_piece_tables[HOME] = engine_->set_piece_tables[AWAY] = grid_;
+  }
+  uint8_t grid_[22][FORMATION_GRID_ZONES]{};
+};
+
+TEST_F(MatchShapeTest, DefensiveLinesAndRowsBeyondThem) {
+  // Every away outfield player below row 6 (the goalkeeper in row 11 does not count): line 7.
+  for (int n = 1; n < 11; ++n) player(AWAY, n).set_zone(n % 9, 3);
+  // Every home outfield player above row 5: line 4.
+  for (int n = 1; n < 11; ++n) player(HOME, n).set_zone(n % 9, 8);
+  engine_->update_defensive_lines();
+  EXPECT_EQ(engine_->defensive_line[0], 7);
+  EXPECT_EQ(engine_->defensive_line[1], 4);
+  player(AWAY, 4).set_zone(2, 9);
+  player(HOME, 4).set_zone(2, 1);
+  engine_->update_defensive_lines();
+  EXPECT_EQ(engine_->defensive_line[0], 10);
+  EXPECT_EQ(engine_->defensive_line[1], 0);
+  EXPECT_EQ(engine_->rows_beyond_line(player(HOME, 7)), -2);
+  EXPECT_EQ(engine_->rows_beyond_line(player(AWAY, 7)), -3);
+  player(HOME, 7).set_zone(2, 11);
+  EXPECT_EQ(engine_->rows_beyond_line(player(HOME, 7)), 1);
+  player(HOME, 7).gain_possession();
+  EXPECT_EQ(engine_->rows_beyond_line(player(HOME, 7)), 0);  // on the ball, whatever his row
+  EXPECT_EQ(engine_->rows_beyond_line_at(AWAY, 0), 0);
+}
+
+TEST_F(MatchShapeTest, AFreeRunDownTheColumn) {
+  for (int n = 0; n < 11; ++n) player(AWAY, n).set_zone(8, 11);  // out of the way
+  struct Case {
+    int side, column, row;
+    int opponent, oc, orow;  // squad index of an away player moved there (-1 none)
+    bool free_run;
+  };
+  const Case cases[] = {
+      {HOME, 4, 9, -1, 0, 0, false},  // beyond row 8: no look at opponents
+      {HOME, 4, 5, -1, 0, 0, true},
+      {HOME, 4, 5, 3, 4, 8, false},   // an outfield opponent further ahead in the column
+      {HOME, 4, 5, 3, 5, 8, true},    // ... one column to the side
+      {HOME, 4, 5, 3, 4, 3, true},    // ... behind him
+      {HOME, 4, 5, 0, 4, 5, false},   // the goalkeeper in that very zone
+      {HOME, 4, 5, 0, 4, 10, true},   // the goalkeeper further ahead in the column
+  };
+  for (const Case& c : cases) {
+    if (c.opponent >= 0) player(AWAY, c.opponent).set_zone(c.oc, c.orow);
+    EXPECT_EQ(engine_->free_run_ahead(c.side, c.column, c.row), c.free_run)
+        << c.opponent << " at " << c.oc << "," << c.orow;
+    if (c.opponent >= 0) player(AWAY, c.opponent).set_zone(8, 11);
+  }
+  player(HOME, 5).set_zone(4, 1);
+  player(HOME, 3).set_zone(3, 8);
+  EXPECT_FALSE(engine_->free_run_ahead(AWAY, 4, 2));  // the away side beyond row 3
+  EXPECT_FALSE(engine_->free_run_ahead(AWAY, 4, 6));  // a home player further down the column
+  EXPECT_TRUE(engine_->free_run_ahead(AWAY, 3, 6));
+}
+
+TEST_F(MatchShapeTest, NearestPlayersAndThePressureOnAZone) {
+  for (int n = 0; n < 11; ++n) player(HOME, n).set_zone(0, 11);
+  player(HOME, 0).set_zone(4, 4);  // the goalkeeper
+  player(HOME, 3).set_zone(4, 6);
+  player(HOME, 5).set_zone(5, 5);
+  player(HOME, 6).set_zone(3, 5);
+  player(HOME, 5).busy_ticks = 2;
+  // (4, 5): home 5 (busy) and home 6 at 1.0, home 3 at 1.0, the goalkeeper at 1.0.
+  EXPECT_EQ(engine_->nearest_player(HOME, 4, 5, false), &player(HOME, 3));  // first in squad order
+  EXPECT_FLOAT_EQ(engine_->nearest_distance(HOME, 4, 5, false), 1.0f);
+  EXPECT_EQ(engine_->zone_pressure(HOME, 4, 5, false), 2);
+  EXPECT_EQ(engine_->zone_pressure(HOME, 4, 5, true), 3);
+  EXPECT_EQ(engine_->zone_pressure(HOME, 5, 5, true), 3 + 1);  // home 5 in it, home 3 at 1.41
+  EXPECT_EQ(engine_->nearest_player(HOME, 5, 5, true), &player(HOME, 5));
+  EXPECT_EQ(engine_->nearest_player(HOME, 4, 4, false), &player(HOME, 6));  // not the goalkeeper
+  EXPECT_FLOAT_EQ(engine_->nearest_distance(HOME, 4, 4, false), 1.41f);
+  for (int n = 0; n < 11; ++n) player(AWAY, n).busy_ticks = 2;
+  EXPECT_EQ(engine_->nearest_player(AWAY, 4, 4, false), nullptr);
+  EXPECT_EQ(engine_->nearest_distance(AWAY, 4, 4, false), 5000.0f);
+  // A goalkeeper loses a tie, an outfield player wins one; one standing in the zone is nearest.
+  EXPECT_FALSE(engine_->is_nearest(player(HOME, 0), 4, 5));
+  EXPECT_TRUE(engine_->is_nearest(player(HOME, 3), 4, 5));
+  EXPECT_TRUE(engine_->is_nearest(player(HOME, 6), 3, 5));
+  EXPECT_FALSE(engine_->is_nearest(player(HOME, 0), 4, 6));
+  player(HOME, 3).set_zone(0, 11);
+  player(HOME, 6).set_zone(0, 11);
+  EXPECT_TRUE(engine_->is_nearest(player(HOME, 0), 4, 5));  // the busy one does not count
+}
+
+// Targets for the phase of play, with the team instructions that move them, as (row after) for
+// a home and an away midfielder. The identity table puts the target at the ball's zone.
+TEST_F(MatchShapeTest, ShapePositionsAndTheInstructionsThatMoveThem) {
+  struct Case {
+    const char* what;
+    uint32_t instructions;
+    int possession;  // 255 nobody
+    int ball_row;
+    int8_t last_restart;
+    bool countering;
+    int home_row, away_row;
+  };
+  const Case cases[] = {
+      {"plain", 0, HOME, 5, 0, false, 5, 5},
+      {"stay deep", 0x1000, HOME, 5, 0, false, 4, 6},
+      {"stay deep while countering: push up in attack", 0x1000 | 0x10000, HOME, 5, 0, true, 6, 5},
+      {"push up attacking only", 0x10000, AWAY, 5, 0, false, 5, 4},
+      {"drop back defending only", 0x8000, AWAY, 5, 0, false, 4, 5},
+      {"held on the pitch", 0x1000, HOME, 0, 0, false, 0, 1},
+      {"behind the ball in defence", 0x4000, AWAY, 10, 0, false, 6, 11},
+      {"behind the ball in defence, away", 0x4000, HOME, 1, 0, false, 0, 5},
+      {"behind the ball in attack", 0x4000, HOME, 6, 0, false, 4, 9},
+      {"behind the ball, countering", 0x4000, HOME, 6, 0, true, 2, 9},
+  };
+  MATCH_PLAYER& home = player(HOME, 6);
+  MATCH_PLAYER& away = player(AWAY, 6);
+  for (const Case& c : cases) {
+    engine_->formations[HOME].team_instructions = c.instructions;
+    engine_->formations[AWAY].team_instructions = c.instructions;
+    engine_->possession_side = static_cast<uint8_t>(c.possession);
+    engine_->ball_col = 3;
+    engine_->ball_row = static_cast<int8_t>(c.ball_row);
+    engine_->last_restart = c.last_restart;
+    engine_->counter_attack_on[HOME] = engine_->counter_attack_on[AWAY] = c.countering;
+    int col;
+    int row;
+    engine_->shape_position(home, &col, &row);
+    EXPECT_EQ(col, 3) << c.what;
+    EXPECT_EQ(row, c.home_row) << c.what;
+    engine_->shape_position(away, &col, &row);
+    EXPECT_EQ(row, c.away_row) << c.what;
+  }
+  // The goalkeeper keeps the table's target whatever the instructions.
+  engine_->formations[HOME].team_instructions = 0x1000;
+  engine_->counter_attack_on[HOME] = 0;
+  engine_->ball_row = 5;
+  int col;
+  int row;
+  engine_->shape_position(player(HOME, 0), &col, &row);
+  EXPECT_EQ(row, 5);
+}
+
+TEST_F(MatchShapeTest, ThePhaseWithNobodyOnTheBallAndAtASetPiece) {
+  MATCH_PLAYER& p = player(HOME, 6);
+  p.set_zone(7, 7);
+  // Different targets per phase: the attacking record's target is two columns right.
+  for (int slot = 0; slot < 11; ++slot)
+    for (int zone = 0; zone < FORMATION_GRID_ZONES; ++zone)
+      grid_[2 * slot + 1][zone] = static_cast<uint8_t>(grid_[2 * slot][zone] + 2);
+  struct Case {
+    const char* what;
+    int ball_col, ball_row, ball_state;
+    bool home_chaser;
+    int8_t last_restart;
+    uint64_t run;  // the player's instruction bits
+    int col, row;
+  };
+  const Case cases[] = {
+      {"loose ball in midfield", 3, 6, 0, false, 0, 0, 3, 6},
+      {"a team-mate chases it", 3, 6, 0, true, 0, 0, 5, 6},
+      {"loose in the attacked area", 3, 10, 0, false, 0, 0, 5, 10},
+      {"dead in the attacked area", 3, 10, -1, false, 0, 0, 3, 10},
+      {"a set piece: the table", 3, 10, 0, false, 3, 0, 5, 10},
+      {"a set piece with a run instruction: his own zone", 3, 10, 0, false, 3, 0x20000, 7, 7},
+      {"off the pitch: clamped first", -1, 12, 0, false, 0, 0, 0, 11},
+  };
+  engine_->possession_side = 255;
+  for (const Case& c : cases) {
+    engine_->ball_col = static_cast<int8_t>(c.ball_col);
+    engine_->ball_row = static_cast<int8_t>(c.ball_row);
+    engine_->ball_state = static_cast<int8_t>(c.ball_state);
+    engine_->ball_chaser = c.home_chaser ? &player(HOME, 9) : nullptr;
+    engine_->last_restart = c.last_restart;
+    engine_->formations[HOME].player_instructions[6][0] = static_cast<uint32_t>(c.run);
+    int col;
+    int row;
+    engine_->shape_position(p, &col, &row);
+    EXPECT_EQ(col, c.col) << c.what;
+    EXPECT_EQ(row, c.row) << c.what;
+  }
+}
+
+TEST_F(MatchShapeTest, SetPiecePositionsReadTheirBallZone) {
+  struct Case {
+    int possession, side;
+    int col, row;  // the ball zone read; the attacking record is one row further here
+  };
+  for (int slot = 0; slot < 11; ++slot)
+    for (int zone = 0; zone < FORMATION_GRID_ZONES; ++zone)
+      grid_[2 * slot + 1][zone] = static_cast<uint8_t>(grid_[2 * slot][zone] + 0x10);
+  const Case cases[] = {{HOME, HOME, 4, 4}, {HOME, AWAY, 4, 0}, {AWAY, AWAY, 4, 9},
+                        {AWAY, HOME, 4, 11}, {255, HOME, 4, 5}, {255, AWAY, 4, 5}};
+  for (const Case& c : cases) {
+    engine_->possession_side = static_cast<uint8_t>(c.possession);
+    int col;
+    int row;
+    engine_->set_piece_position(player(c.side, 6), &col, &row);
+    EXPECT_EQ(col, c.col) << c.possession << " " << c.side;
+    EXPECT_EQ(row, c.row) << c.possession << " " << c.side;
+  }
+}
+
+}  // namespace
