@@ -6,6 +6,7 @@
 
 #include "code/comp/fixture.h"
 #include "code/comp/comp_util.h"
+#include "code/comp/cup.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
@@ -52,6 +53,15 @@ int season_turn_day() {
   return entry < 0 ? -1 : key_nation_table[entry].turn_day;
 }
 
+// A cup after the turn: its season, clubs and last season's winner.
+void print_cup(const CUP& cup) {
+  char season[20];
+  key_nation_comp_season_text(0, cup.comp_record, season, sizeof season);
+  const CLUB* winner = comp_history_find(cup.comp_record, 0);
+  std::printf("%s %s: %d clubs, last season's winner %s\n", cup.comp_record->name, season, cup.team_count,
+              winner ? winner->name : "none");
+}
+
 // Each division of the default nation's group after the turn: its season, clubs and the clubs that
 // came up or went down.
 void print_divisions() {
@@ -59,6 +69,10 @@ void print_divisions() {
   if (entry < 0) return;
   const KEY_NATION& group = key_nation_table[entry];
   for (int32_t c = 0; group.comps && c < group.comp_count; ++c) {
+    if (const CUP* cup = cup_cast(group.comps[c]); cup && cup->comp_record) {
+      print_cup(*cup);
+      continue;
+    }
     LEAGUE* league = league_cast(group.comps[c]);
     if (!league || !league->comp_record) continue;
     char season[20];

@@ -32,16 +32,16 @@ void register_built_once() {
   comp_classes_register_built();
 }
 
+}  // namespace
+
 // The plain competition: the record and the season, and the base's answers to everything.
-COMP* plain_comp(int16_t season_year, CLUB_COMP* record) {
+COMP* comp_class_plain(int16_t season_year, CLUB_COMP* record) {
   COMP* comp = new (std::nothrow) COMP();
   if (!comp) return nullptr;
   comp->comp_record = record;
   comp->season = season_year;
   return comp;
 }
-
-}  // namespace
 
 bool comp_class_register(const char* source_name, COMP_CLASS_CONSTRUCTOR constructor) {
   if (!source_name || !*source_name || std::strlen(source_name) >= sizeof(CLASS_ROW::name)) return false;
@@ -77,5 +77,5 @@ COMP_CLASS_FAMILY comp_class_family(const char* source_name) {
 COMP* comp_class_create(const char* source_name, int16_t season_year, CLUB_COMP* record) {
   COMP_CLASS_CONSTRUCTOR constructor = comp_class_find(source_name);
   if (!constructor) constructor = stand_ins[static_cast<int>(comp_class_family(source_name))];
-  return constructor ? constructor(season_year, record) : plain_comp(season_year, record);
+  return constructor ? constructor(season_year, record) : comp_class_plain(season_year, record);
 }

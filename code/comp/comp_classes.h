@@ -33,6 +33,10 @@ COMP_CLASS_FAMILY comp_class_family(const char* source_name);
 // COMP holding the record and the season. Null when memory runs out.
 COMP* comp_class_create(const char* source_name, int16_t season_year, CLUB_COMP* record);
 
+// The plain COMP holding the record and the season (a stand-in may answer with it). Null when
+// memory runs out.
+COMP* comp_class_plain(int16_t season_year, CLUB_COMP* record);
+
 // The classes and stand-ins built so far, put in once (comp_class_list.cpp); comp_class_create
 // calls it before the first lookup.
 void comp_classes_register_built();

@@ -2,6 +2,7 @@
 // sample world plays the days asked with stand-in results, the same from the same seed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,19 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_EQ(count_lines_with(output, "last season's winner none"), 0);
   // Five divisions, four exchanges of three up and three down.
   EXPECT_EQ(count_lines_with(output, "  new: "), 24);
-  // Every game of 20 + 3 x 24 + 22 clubs meeting twice.
-  EXPECT_NE(output.find(" 2498 fixtures\n"), std::string::npos);
+  // Every game of 20 + 3 x 24 + 22 clubs meeting twice, and the nation's cup played to its winner:
+  // one tie for every club knocked out, each tie one match or a match and its replay.
+  const std::string cup = "English FA Cup 2002/3: ";
+  const size_t cup_line = output.find(cup);
+  ASSERT_NE(cup_line, std::string::npos);
+  const int cup_clubs = std::atoi(output.c_str() + cup_line + cup.size());
+  EXPECT_GT(cup_clubs, 114);
+  const size_t played = output.rfind(" time slots, ");
+  ASSERT_NE(played, std::string::npos);
+  const long fixtures = std::atol(output.c_str() + played + 13);
+  EXPECT_GE(fixtures, 2498 + cup_clubs - 1);
+  EXPECT_LE(fixtures, 2498 + 2 * (cup_clubs - 1));
+
   // The clubs' reserve sides play their own matches beside them.
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
 }
