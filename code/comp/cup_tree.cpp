@@ -70,7 +70,9 @@ int CUP::map_fixture_tree() {
     return -1;
   }
   for (int r = 0; r < meetings; ++r) {
-    if (rounds[r].tie_count < 1) {
+    // A round without ties, or entering teams beyond the entries, cannot be built.
+    const int entering_end = rounds[r].first_entering + rounds[r].entering_count;
+    if (rounds[r].tie_count < 1 || rounds[r].first_entering < 0 || entering_end > team_count) {
       ERROR_REPORT();
       free_ties();
       return -1;

@@ -20,7 +20,8 @@ namespace {
 const char* const nation_names[NATIONS] = {"England", "Wales",  "Holland", "Japan",   "Northern Ireland",
                                            "Greece",  "Norway", "France",  "Scotland"};
 const char* const continent_names[] = {"Europe", "Asia"};
-constexpr int CLUBS = NATIONS * CLUBS_PER_NATION;
+int clubs_per_nation = CLUBS_PER_NATION;
+int club_total() { return NATIONS * clubs_per_nation; }
 
 template <size_t N>
 void set_text(char (&field)[N], const char* text) {
@@ -46,7 +47,7 @@ void build_places() {
   }
   for (int s = 0; s < db_stadium_count; ++s) {
     db_stadiums[s].id = s;
-    db_stadiums[s].city = &db_cities[(s % CLUBS) / CLUBS_PER_NATION];
+    db_stadiums[s].city = &db_cities[(s % club_total()) / clubs_per_nation];
   }
 }
 
@@ -60,12 +61,12 @@ void build_clubs() {
     set_text(club.short_name, name);
     club.reputation = 1000;
     club.field_114 = 255;  // no preferred day
-    if (c < CLUBS) {
-      club.nation = &db_nations[c / CLUBS_PER_NATION];
-      club.division = &db_club_comps[c / CLUBS_PER_NATION];
+    if (c < club_total()) {
+      club.nation = &db_nations[c / clubs_per_nation];
+      club.division = &db_club_comps[c / clubs_per_nation];
       club.stadium = &db_stadiums[c];
     } else {
-      club.nation = &db_nations[(c - CLUBS) % NATIONS];
+      club.nation = &db_nations[(c - club_total()) % NATIONS];
     }
   }
 }
@@ -97,7 +98,7 @@ void build_comps() {
 
 // Every club's players: first-team players of 25 with playing records.
 void build_players(int per_club) {
-  for (int c = 0; c < CLUBS; ++c)
+  for (int c = 0; c < club_total(); ++c)
     for (int i = 0; i < per_club; ++i) {
       const int id = c * per_club + i;
       STAFF& person = db_staff[id];
@@ -121,17 +122,18 @@ WorldComp::WorldComp(CLUB_COMP* record, uint8_t comp_kind) {
   kind = comp_kind;
 }
 
-FixtureWorld::FixtureWorld(int players_per_club) : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
+FixtureWorld::FixtureWorld(int players_per_club, int clubs_in_each_nation) : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
+  clubs_per_nation = clubs_in_each_nation;
   DB_TABLE_SIZES sizes;
   sizes.continents = 2;
   sizes.nations = NATIONS;
   sizes.cities = NATIONS;
-  sizes.stadiums = CLUBS;
-  sizes.clubs = CLUBS;
+  sizes.stadiums = club_total();
+  sizes.clubs = club_total();
   sizes.national_sides = 2 * NATIONS;
   sizes.club_comps = COMPS;
   sizes.nation_comps = 0;
-  const int players = CLUBS * players_per_club;
+  const int players = club_total() * players_per_club;
   sizes.staff = players + DB_HUMAN_MANAGERS;
   sizes.players = players;
   EXPECT_TRUE(db_tables_allocate(sizes));
@@ -164,7 +166,7 @@ FixtureWorld::~FixtureWorld() {
   current_date = saved_date_;
 }
 
-CLUB* FixtureWorld::club(int nation, int k) { return &db_clubs[nation * CLUBS_PER_NATION + k]; }
+CLUB* FixtureWorld::club(int nation, int k) { return &db_clubs[nation * clubs_per_nation + k]; }
 STAFF* FixtureWorld::player(const CLUB* club, int i) { return club->squad[i]; }
 CLUB* FixtureWorld::national_side(int nation) { return &db_clubs[db_main_national_side_id(nation)]; }
 CLUB_COMP* FixtureWorld::comp(int id) { return &db_club_comps[id]; }

@@ -3,9 +3,9 @@
 // competition groups set up and numbered. Nations (their groups active unless said otherwise):
 //   0 England  1 Wales  2 Holland  3 Japan  4 Northern Ireland  5 Greece  6 Norway  7 France
 //   8 Scotland (not selected)
-// on the continents Europe (Japan: Asia). Each nation has four clubs (club k of nation n is club
-// 4n + k, reputation 1,000, with a ground of its own in a city of its nation), then the national
-// sides. Club 0 (England's first) is run by human manager 0, the first of the 16 human managers
+// on the continents Europe (Japan: Asia). Each nation has four clubs or as many as asked (club k
+// of nation n is club n x that count + k, reputation 1,000, with a ground of its own in a city of
+// its nation), then the national sides. Club 0 (England's first) is run by human manager 0, the first of the 16 human managers
 // (the last 16 staff records). A world made with players gives every club that many fit
 // first-team players of 25 with playing records, before the human managers. Competitions: 0-8 each nation's league (reputation 10), then the ones below. Every
 // competition has an object in comp_table (a WorldComp) whose answers the tests may change.
@@ -53,7 +53,7 @@ class WorldComp : public COMP {
 
 class FixtureWorld {
  public:
-  explicit FixtureWorld(int players_per_club = 0);
+  explicit FixtureWorld(int players_per_club = 0, int clubs_in_each_nation = CLUBS_PER_NATION);
   ~FixtureWorld();
   FixtureWorld(const FixtureWorld&) = delete;
   FixtureWorld& operator=(const FixtureWorld&) = delete;
