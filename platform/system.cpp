@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/text_encoding.h"
@@ -159,6 +160,19 @@ int64_t process_memory_bytes() {
   int64_t pages = 0, resident = 0;
   if (!(statm >> pages >> resident)) return -1;
   return resident * sysconf(_SC_PAGESIZE);
+}
+
+int64_t peak_process_memory_bytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      int64_t kilobytes = 0;
+      return status >> kilobytes ? kilobytes * 1024 : -1;
+    }
+    status.ignore(4096, '\n');
+  }
+  return -1;
 }
 
 int64_t total_memory_bytes() {

@@ -60,8 +60,9 @@ void system_message_box(const char* caption, const char* text);
 // Memory and disk figures in bytes; -1 when the system does not tell.
 int64_t total_memory_bytes();
 int64_t available_memory_bytes();
-// The memory this process holds in RAM now (its resident set).
+// The memory this process holds in RAM now (its resident set), and the most it has held.
 int64_t process_memory_bytes();
+int64_t peak_process_memory_bytes();
 int64_t free_disk_bytes(const std::string& path);
 // The processor's clock rate in MHz from the system; 0 when it does not tell.
 int cpu_mhz();

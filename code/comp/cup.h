@@ -117,6 +117,24 @@ struct CUP_TIE {
 static_assert(sizeof(CUP_TIE) == 53, "CUP_TIE is stored as 53 bytes");
 #pragma pack(pop)
 
+// A tie's sides are read and written through these, never through references: the packed
+// fields are not aligned.
+inline void cup_set_side(CUP_TIE& tie, bool home, int16_t entry) {
+  if (home) tie.home = entry;
+  else tie.away = entry;
+}
+inline void cup_set_feeder(CUP_TIE& tie, bool home, int16_t feeder, int16_t feeder_round) {
+  if (home) {
+    tie.home_feeder = feeder;
+    tie.home_feeder_round = feeder_round;
+  } else {
+    tie.away_feeder = feeder;
+    tie.away_feeder_round = feeder_round;
+  }
+}
+// Exchanges the two sides with their feeders.
+void cup_exchange_sides(CUP_TIE& tie);
+
 // The stored form of an entry and back (the club from the club table; an id outside it is none).
 CUP_ENTRY_RECORD cup_entry_record(const CUP_ENTRY& entry);
 CUP_ENTRY cup_entry_from_record(const CUP_ENTRY_RECORD& record);
@@ -250,7 +268,6 @@ class CUP : public COMP {
   void place_items(int round, DRAW_ITEM* items, int count, bool nation_rule);
   bool try_place(int round, const DRAW_ITEM& item, bool any_tie, bool nation_rule);
   void fill_side(int round, int tie, bool home, const DRAW_ITEM& item);
-  static void exchange_sides(CUP_TIE& tie);
   void draw_news(int round);
   // Fixtures of a tie (cup_arrange.cpp).
   FIXTURE tie_fixture(int round, int tie);

@@ -27,12 +27,6 @@ constexpr int LATE_FIXTURE_DAYS = 2;
 constexpr int SECOND_LEG_LEAST_DAYS = 3;
 
 
-void swap_clubs(FIXTURE& f) {
-  std::swap(f.home, f.away);
-  std::swap(f.home_id, f.away_id);
-  std::swap(f.home_first_team, f.away_first_team);
-}
-
 bool in_table(const CUP* cup) { return comp_table_get(cup->comp_id()) != nullptr || cup->stage_index >= 0; }
 }  // namespace
 
@@ -208,7 +202,7 @@ void CUP::file_tie_fixtures(int r, int t, FIXTURE& first, bool late) {
   if (!(row.rules[0] & CUP_RULE_MATCH_SLOTS)) pairing_news(first, r);
   if (row.legs != 2 || !in_table(this)) return;
   FIXTURE second = first;
-  swap_clubs(second);
+  cup_swap_clubs(second);
   second.round_code = static_cast<int16_t>(row.round_code + 4);
   second.match_word = static_cast<uint16_t>(second.match_word & ~(CUP_MATCH_WORD_CLEARED | CUP_MATCH_WORD_REPLAY_FOLLOWS));
   if (row.replays > 0) second.match_word |= CUP_MATCH_WORD_REPLAY_FOLLOWS;

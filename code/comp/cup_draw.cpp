@@ -66,7 +66,7 @@ int CUP::draw_list(int i, DRAW_ITEM* items) {
   for (int t = 0; t < rounds[i].tie_count; ++t) {
     CUP_TIE& tie = ties[i][t];
     for (int home = 1; home >= 0; --home) {
-      int16_t& side = home ? tie.home : tie.away;
+      const int16_t side = home ? tie.home : tie.away;
       const int16_t feeder = home ? tie.home_feeder : tie.away_feeder;
       const int16_t feeder_round = home ? tie.home_feeder_round : tie.away_feeder_round;
       if (side < 0) {
@@ -74,7 +74,7 @@ int CUP::draw_list(int i, DRAW_ITEM* items) {
         continue;
       }
       items[count++] = DRAW_ITEM{side, feeder_round, feeder, entries[side].seed};
-      side = CUP_SIDE_FREE;
+      cup_set_side(tie, home, CUP_SIDE_FREE);
     }
   }
   return count;
@@ -82,9 +82,8 @@ int CUP::draw_list(int i, DRAW_ITEM* items) {
 
 void CUP::fill_side(int i, int t, bool home, const DRAW_ITEM& item) {
   CUP_TIE& tie = ties[i][t];
-  (home ? tie.home : tie.away) = item.entry;
-  (home ? tie.home_feeder : tie.away_feeder) = item.feeder_tie;
-  (home ? tie.home_feeder_round : tie.away_feeder_round) = item.feeder_round;
+  cup_set_side(tie, home, item.entry);
+  cup_set_feeder(tie, home, item.feeder_tie, item.feeder_round);
   if (item.feeder_tie < 0 || item.feeder_round < 0 || item.feeder_round >= meetings) return;
   CUP_TIE& feeder = ties[item.feeder_round][item.feeder_tie];
   feeder.next_tie = static_cast<int16_t>(t);
@@ -180,10 +179,12 @@ void CUP::check_round_teams_for_nation(int i) {
 
 // ---- Home sides and grounds ----
 
-void CUP::exchange_sides(CUP_TIE& tie) {
-  std::swap(tie.home, tie.away);
-  std::swap(tie.home_feeder, tie.away_feeder);
-  std::swap(tie.home_feeder_round, tie.away_feeder_round);
+void cup_exchange_sides(CUP_TIE& tie) {
+  const int16_t home = tie.home, feeder = tie.home_feeder, feeder_round = tie.home_feeder_round;
+  tie.home = tie.away;
+  tie.away = home;
+  cup_set_feeder(tie, true, tie.away_feeder, tie.away_feeder_round);
+  cup_set_feeder(tie, false, feeder, feeder_round);
 }
 
 void CUP::set_home_sides(int i, int only) {
@@ -198,7 +199,7 @@ void CUP::set_home_sides(int i, int only) {
     if (options & CUP_DRAW_HOME_BY_DIVISION) swap = away && higher_seeded(home, away) == away;
     else if (options & CUP_DRAW_HOME_BY_SEED) swap = entries[tie.home].seed < entries[tie.away].seed;
     else if (venue_stadium_id != -1) swap = away && away->stadium && away->stadium->id == venue_stadium_id;
-    if (swap) exchange_sides(tie);
+    if (swap) cup_exchange_sides(tie);
   }
 }
 
@@ -214,7 +215,7 @@ void CUP::separate_shared_grounds(int i) {
       const bool homes = ground(a.home) && ground(a.home) == ground(b.home);
       const bool aways = ground(a.away) && ground(a.away) == ground(b.away);
       if (!homes && !aways) continue;
-      exchange_sides(b);
+      cup_exchange_sides(b);
       if (b.home_feeder >= 0 && b.home_feeder_round >= 0) ties[b.home_feeder_round][b.home_feeder].next_side = 1;
       if (b.away_feeder >= 0 && b.away_feeder_round >= 0) ties[b.away_feeder_round][b.away_feeder].next_side = 0;
       break;

@@ -85,14 +85,14 @@ void CUP::advance(int r, int t, bool tie_home_won, FIXTURE* fixture, MATCH_RECOR
     return;
   }
   CUP_TIE& next = ties[tie.next_round][tie.next_tie];
-  (tie.next_side ? next.home : next.away) = winner;
+  cup_set_side(next, tie.next_side != 0, winner);
   announce_fate(winner_club, CUP_FATE_IN, stage_index, fixture, match);
   // A semi-final loser plays for third place: announced as out, its fate waits for that match.
   const bool to_third_place = has_third_place() && r == meetings - 3;
   const int third_tie = to_third_place ? std::min<int>(tie.next_tie, rounds[meetings - 1].tie_count - 1) : 0;
   if (to_third_place) {
     CUP_TIE& third = ties[meetings - 1][third_tie];
-    (tie.next_side ? third.home : third.away) = loser;
+    cup_set_side(third, tie.next_side != 0, loser);
   } else {
     entries[loser].fate = CUP_FATE_OUT;
   }

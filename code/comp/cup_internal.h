@@ -17,3 +17,16 @@ inline uint8_t cup_slot_for(const DATE& date) { return date.weekday() >= 5 ? 1 :
 inline void cup_not_in_the_past(FIXTURE& fixture) {
   if (!(current_date < fixture_date(fixture))) fixture_set_date(&fixture, current_date.add_days(1));
 }
+
+// Home and away exchanged: clubs, ids and first-team flags.
+inline void cup_swap_clubs(FIXTURE& f) {
+  CLUB* club = f.home;
+  f.home = f.away;
+  f.away = club;
+  const int32_t id = f.home_id;
+  f.home_id = f.away_id;
+  f.away_id = id;
+  const uint8_t first_team = f.home_first_team;
+  f.home_first_team = f.away_first_team;
+  f.away_first_team = first_team;
+}

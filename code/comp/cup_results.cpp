@@ -62,9 +62,7 @@ int seed_rule(uint16_t rules, uint8_t& home, uint8_t& away) {
 // Home and away exchanged; a match played at the home club's ground moves to the other club's.
 void exchange_grounds(FIXTURE& f) {
   const bool at_home_ground = f.home && f.home->stadium && f.home->stadium->id == f.stadium_id;
-  std::swap(f.home, f.away);
-  std::swap(f.home_id, f.away_id);
-  std::swap(f.home_first_team, f.away_first_team);
+  cup_swap_clubs(f);
   if (!at_home_ground) return;
   f.stadium = f.home ? f.home->stadium : nullptr;
   f.stadium_id = f.stadium ? f.stadium->id : -1;

@@ -35,10 +35,8 @@ bool link_to(CUP_TIE& from, int16_t from_index, int16_t from_round, CUP_TIE& tar
   const bool away_first = utils_random(2) == 0;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const bool home = away_first ? attempt == 1 : attempt == 0;
-    int16_t& feeder = home ? target.home_feeder : target.away_feeder;
-    if (feeder != NONE) continue;
-    feeder = from_index;
-    (home ? target.home_feeder_round : target.away_feeder_round) = from_round;
+    if ((home ? target.home_feeder : target.away_feeder) != NONE) continue;
+    cup_set_feeder(target, home, from_index, from_round);
     from.next_tie = target_index;
     from.next_side = home ? 1 : 0;
     from.next_round = target_round;
@@ -147,8 +145,7 @@ bool CUP::skip_a_round(CUP_TIE& tie, int t, int k, int n) {
     ERROR_REPORT();
     return false;
   }
-  (home ? later[target].home_feeder : later[target].away_feeder) = static_cast<int16_t>(t);
-  (home ? later[target].home_feeder_round : later[target].away_feeder_round) = static_cast<int16_t>(k);
+  cup_set_feeder(later[target], home, static_cast<int16_t>(t), static_cast<int16_t>(k));
   tie.next_tie = static_cast<int16_t>(target);
   tie.next_side = home ? 1 : 0;
   tie.next_round = static_cast<int16_t>(k + 2);
@@ -200,7 +197,10 @@ bool CUP::place_entering_teams(int k) {
 void CUP::swap_for_venue(CUP_TIE& tie) {
   if (venue_stadium_id == -1 || tie.home < 0 || tie.away < 0) return;
   const CLUB* away = entries[tie.away].club;
-  if (away && away->stadium && away->stadium->id == venue_stadium_id) std::swap(tie.home, tie.away);
+  if (!away || !away->stadium || away->stadium->id != venue_stadium_id) return;
+  const int16_t home = tie.home;
+  tie.home = tie.away;
+  tie.away = home;
 }
 
 void CUP::store_placing_codes(int n) {

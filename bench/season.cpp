@@ -1,0 +1,92 @@
+// One season of the full sample world played headless, as `-autoplay season` plays it: every
+// nation's leagues and main cup, England in the foreground, results from the match day. Prints the
+// processor time of the set-up (database load and new game), the processor time per game day, the
+// fixtures played and the peak memory of the process.
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "code/comp/key_nation.h"
+#include "code/database/database_load.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/game_loop.h"
+#include "code/game_modules.h"
+#include "framework/game_entry.h"
+#include "framework/message_box.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "tools/world/world.h"
+
+namespace {
+
+constexpr int DAY_LIMIT = 2 * 366;
+
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+bool go_on(GAME_LOOP_STATE&) { return true; }
+
+// Every nation in the background, England in the foreground as the default nation.
+bool select_nations() {
+  const int32_t england = named_index::ENGLAND;
+  if (england < 0 || england >= db_nation_count) return false;
+  for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].flags = 1;
+  db_nations[england].flags = 2;
+  default_nation = &db_nations[england];
+  return true;
+}
+
+// Plays until England's group has turned its season; the days played and the fixtures.
+int play_season(int64_t* fixtures) {
+  const int entry = key_nation_find_entry(default_nation);
+  const int turn_day = entry < 0 ? -1 : key_nation_table[entry].turn_day;
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  int slots = 0;
+  for (bool turned = false; !turned && slots < DAY_LIMIT * 3; ++slots) {
+    const DATE date = current_date;
+    const int slot = time_of_day;
+    game_loop_pass(state, go_on);
+    *fixtures += state.fixtures_played;
+    turned = slot == 2 && date.day == turn_day && slots > 3;
+  }
+  return slots / 3;
+}
+
+}  // namespace
+
+int main() {
+  message_box_set_headless(true);
+  const std::string root = platform::make_temp_folder("kzbench-season-");
+  const std::string data = root + "/data";
+  const std::string work = platform::make_temp_folder("kzbench-season-work-");
+  std::string error;
+  if (root.empty() || work.empty() || !world::world_generate({world::WORLD_FULL, 2001}, data, error)) {
+    std::printf("sample world: %s\n", error.c_str());
+    return 1;
+  }
+  platform::set_env("KZ3_DATA", data.c_str());
+  platform::set_env("KZ3_TACTICS", data.c_str());
+  platform::set_env("KZ3_TEMP", work.c_str());
+  current_date = DATE::from_day_month_year(1, 0, 2001);
+  const double setup_start = cpu_seconds();
+  if (!database_load_from_folder(data.c_str()) || !select_nations() || new_game(0) != 1) {
+    std::printf("the full sample world did not make a game\n");
+    return 1;
+  }
+  const double setup = cpu_seconds() - setup_start;
+  int64_t fixtures = 0;
+  const double season_start = cpu_seconds();
+  const int days = play_season(&fixtures);
+  const double season = cpu_seconds() - season_start;
+  std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
+  std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played\n", days,
+              days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
+  std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
+  free_game(1);
+  platform::remove_tree(work);
+  platform::remove_tree(root);
+  return 0;
+}
