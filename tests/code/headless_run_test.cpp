@@ -63,7 +63,6 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   const long fixtures = std::atol(output.c_str() + played + 13);
   EXPECT_GE(fixtures, 2498 + cup_clubs - 1);
   EXPECT_LE(fixtures, 2498 + 2 * (cup_clubs - 1));
-
   // The clubs' reserve sides play their own matches beside them.
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
 }
