@@ -275,6 +275,14 @@ constexpr RULE rules[] = {
     rule_t1, rule_t2, rule_t3, rule_t4, rule_t5, rule_t6, rule_t7, rule_t8};
 constexpr int rule_count = sizeof(rules) / sizeof(rules[0]);
 
+
+// A rule that turns the latest event into another in place keeps (or sets) a text variant that the
+// new event may not have in an edited events file; such an event shows its first text.
+void keep_variant_in_range(MATCH_EVENT& event) {
+  const MATCH_EVENT_TYPE* type = match_event_type(event.id);
+  if (type && (event.variant < 0 || event.variant >= type->variant_count)) event.variant = 0;
+}
+
 }  // namespace
 
 int MATCH_EVENT_HANDLER::pair_rule(MATCH_EVENT& event, KZ3_MATCH_ENGINE* engine) {
@@ -282,12 +290,17 @@ int MATCH_EVENT_HANDLER::pair_rule(MATCH_EVENT& event, KZ3_MATCH_ENGINE* engine)
   int latest = write_position <= 0 ? MATCH_EVENT_RING - 1 : write_position - 1;
   PAIR p{event, ring[latest], engine ? engine->ball_area_end() : 0,
          engine ? engine->possession_side : 0};
+  int result = 0;
   for (int rule = 1; rule <= rule_count;) {
     OUTCOME outcome = rules[rule - 1](p);
-    if (outcome.kind == OUTCOME::done) return outcome.value;
+    if (outcome.kind == OUTCOME::done) {
+      result = outcome.value;
+      break;
+    }
     rule = outcome.kind == OUTCOME::jump ? outcome.value : rule + 1;
   }
-  return 0;
+  keep_variant_in_range(ring[latest]);
+  return result;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
@@ -160,6 +161,27 @@ TEST_F(EventHandlerTest, PairRulesTakeOverParticipantsAsTheyName) {
   EXPECT_EQ(merged.second_player, 3);
   EXPECT_EQ(merged.second_side, 1);
   EXPECT_EQ(int32_t{merged.value}, 9);
+}
+
+// Rules that turn the latest event into another in place (8000 into 8603, 8062 into 8604 with a
+// drawn text) leave it a text the new event has, even where an edited file gives it fewer texts.
+TEST_F(EventHandlerTest, AnEventTurnedInPlaceKeepsATextItHas) {
+  // 8000 and 8062 get three texts each; 8603 and 8604 keep one.
+  const std::string three = "a\nRRa\n>1,1000,\nGb\nRRb\n>1,1000,\nGc";
+  test::ScopedEvents events(test::events_file(fixture_flags(), {{8000, three}, {8062, three}}));
+  for (auto [latest, fresh, turned] : {std::tuple{8000, 8090, 8603}, std::tuple{8062, 8080, 8604}}) {
+    SCOPED_TRACE(turned);
+    for (int seed = 1; seed < 40; ++seed) {
+      utils_seed_random(seed);
+      MATCH_EVENT_HANDLER h(0);
+      add(h, {latest});
+      const int drawn = h.ring[0].variant;
+      add(h, {fresh});
+      ASSERT_EQ(h.ring[0].id, turned);
+      ASSERT_EQ(match_event_type(turned)->variant_count, 1);
+      EXPECT_EQ(h.ring[0].variant, 0) << "drawn " << drawn;
+    }
+  }
 }
 
 TEST_F(EventHandlerTest, TheFirstEventAndTheShootOutAreNeverPaired) {
