@@ -4,6 +4,7 @@
 #include "code/confirm_dialog.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "code/game_save.h"
 #include "code/human_manager_hooks.h"
 #include "code/news/news_screen.h"
 #include "code/setup/setup_hooks.h"
@@ -60,7 +61,7 @@ void game_hooks_reset() {
       .news_screens_open_send_message = [](STAFF*) {},
       .comp_history_find = [](CLUB_COMP*, int) -> CLUB* { return nullptr; },
       // The competition groups and the running competitions: comp_fill_game_hooks below.
-      .save_game_data = [](const char*, int) { return 0; },
+      .save_game_data = save_game_data,
       .count_human_managers = count_active_managers,
       .slot_manager_being_created = current_manager_being_created,
       .find_free_human_manager = highest_free_manager,

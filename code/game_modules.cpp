@@ -144,11 +144,31 @@ const GAME_MODULE* const new_game_rows[] = {
 const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 26, 27, 28, 30, 35, 39};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
+// The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
+// itself), 7 tactics, 8 human managers, 9 scouts, 10 news, 11 friendlies, 12-13 the continental
+// seedings, 14 staff records, 15 match store, 16 club records, 17 player statistics, 18 club
+// history, 19 host nations, 20 discipline, 21 awards, 22 fines, 23 absences, 24 disputes, 25 notes,
+// 26 injuries, 27 national teams, 28 temporary staff, 29 stadiums, 30 fixture calendar, 31 the
+// groups' competitions, 32 competition table, 33 squads, 34 reserve competitions, 35 finances,
+// 36 contracts, 37 transfers, 38 new players, 39 managers, 40 media, 41 fog of war, 42 officials,
+// 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &fixture_calendar_row,   &competition_groups_row,
                                         &competition_table_row, &reserve_comps_row,      &fog_of_war_row};
-const GAME_MODULE* const save_rows[] = {&competition_groups_row, &fixture_calendar_row, &tactics_row,
-                                        &human_manager_row,      &fog_of_war_row,       &news_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 30, 31, 32, 34, 41};
+static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
+
+// The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
+// 4 news, 5 friendlies, 6-7 the continental seedings, 8 staff records, 9 match store, 10 player
+// statistics, 11 club history, 12 club records, 13 tactics, 14 host nations, 15 discipline,
+// 16 awards, 17 fines, 18 absences, 19 disputes, 20 notes, 21 injuries, 22 national teams,
+// 23 stadiums, 24 fixture calendar, 25 the groups' competitions, 26 contracts, 27 finances,
+// 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
+// statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
+const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &tactics_row,
+                                        &fixture_calendar_row, &competition_groups_row, &fog_of_war_row};
+const int8_t save_steps[] = {2, 4, 13, 24, 25, 31};
+static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,
@@ -185,15 +205,15 @@ void free_runtime_tables() {
 
 const GAME_MODULE_ORDER& game_modules_new_game_order() {
   static const GAME_MODULE_ORDER order{new_game_rows, static_cast<int>(std::size(new_game_rows)), new_game_steps,
-                                      NEW_GAME_STEPS};
+                                      NEW_GAME_STEPS, NEW_GAME_MATCH_STORE_STEP};
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_load_order() {
-  static const GAME_MODULE_ORDER order = order_of(load_rows);
+  static const GAME_MODULE_ORDER order{load_rows, static_cast<int>(std::size(load_rows)), load_steps, LOAD_GAME_STEPS};
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_save_order() {
-  static const GAME_MODULE_ORDER order = order_of(save_rows);
+  static const GAME_MODULE_ORDER order{save_rows, static_cast<int>(std::size(save_rows)), save_steps, 37};
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_free_order() {
@@ -221,7 +241,8 @@ bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, co
   for (int i = 0; i < order.count; ++i) {
     const int step = step_of(order, i);
     // The match store's check stands in for the usual one before its step, built or not.
-    const bool before_store = order.steps && previous < NEW_GAME_MATCH_STORE_STEP && step >= NEW_GAME_MATCH_STORE_STEP;
+    const bool before_store =
+        order.match_store_step && previous < order.match_store_step && step >= order.match_store_step;
     if (game_space_low(before_store ? match_store_disk_mb() : STEP_DISK_MB, STEP_MEMORY_MB)) return false;
     screen_manager.show_progress(text, step, total, -1);
     if (!order.rows[i]->create(archive)) {
@@ -231,25 +252,6 @@ bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, co
     previous = step;
   }
   return true;
-}
-
-int load_game_data(const char* path) {
-  if (game_space_low(STEP_DISK_MB, STEP_MEMORY_MB)) return 0;
-  if (!path || zipdir_archive_type(path) == ZIP_TYPE_NONE || !database_load_from_archive(path)) return 0;
-  utils_delete_temp_files("*.tmp");
-  // A game saved without working files has none to unpack.
-  zipdir_extract_matching(path, utils_folder_for_key("KZ3_TEMP"), "*.tmp");
-  group_creators_install();
-  if (!key_nation_setup() || !key_nation_number_categories()) return 0;
-  if (!staff_runtime_allocate(db_staff_count) || !club_runtime_allocate(db_club_count)) {
-    ERROR_REPORT();
-    return 0;
-  }
-  if (!game_modules_create(game_modules_load_order(), path, "Loading game data")) return 0;
-  game_created = 1;
-  game_running = 1;
-  game_has_save_name = 1;
-  return 1;
 }
 
 int game_modules_save(const char* archive) {

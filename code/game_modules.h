@@ -27,6 +27,9 @@ struct GAME_MODULE_ORDER {
   int count;
   const int8_t* steps = nullptr;
   int total = 0;
+  // The step that creates the store of played matches (0 none): the free-disk check before it
+  // asks for the store's room.
+  int match_store_step = 0;
 };
 const GAME_MODULE_ORDER& game_modules_new_game_order();
 const GAME_MODULE_ORDER& game_modules_load_order();
@@ -37,6 +40,7 @@ const GAME_MODULE_ORDER& game_modules_free_order();
 // it asks for the store's room.
 constexpr int NEW_GAME_MATCH_STORE_STEP = 11;
 constexpr int NEW_GAME_STEPS = 44;
+constexpr int LOAD_GAME_STEPS = 45;
 
 // Set by new_game and the load when the disk is too full or memory too short.
 extern int32_t disk_full_flag;
@@ -78,7 +82,9 @@ int set_game_start_date();
 // Builds a new game from the selected nations; 1 when the game exists. 0 with disk_full_flag or
 // no_memory_flag set, or after an error box; the caller frees what was built.
 int new_game(int quick_start);
-// Loads a saved or quick-start game from its archive; 1 when the game exists.
+// Loads a saved or quick-start game from its archive (code/game_load.cpp); 1 when the game exists.
+// 0 with disk_full_flag or no_memory_flag set (no box), or after an error box (a damaged archive
+// among them); the caller frees the half-built game.
 int load_game_data(const char* path);
 // Writes every module's entries into the archive in the save order; 1 when all were written.
 int game_modules_save(const char* archive);

@@ -12,9 +12,12 @@
 #include "code/comp/tableless.h"
 #include "code/database/db_world_records.h"
 #include "code/game_loop.h"
+#include "code/game_save.h"
 #include "code/human_stop.h"
 #include "code/match_day/match_day_stand_in.h"
+#include "code/start_arguments.h"
 #include "framework/game_entry.h"
+#include "framework/zipdir.h"
 
 namespace {
 constexpr int SEASON_DAY_LIMIT = 2 * 366;
@@ -93,6 +96,17 @@ void print_slot(const DATE& date, int slot, int played) {
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
   std::printf("%s: %d fixture%s played\n", text, played, played == 1 ? "" : "s");
 }
+// -save <file>: the game as it stands after the days played, as a saved game.
+int save_after_play(const std::string& path) {
+  char date[100];
+  current_date.format_short_with_weekday(date, sizeof date, time_of_day);
+  if (save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME)) {
+    std::printf("Saved on %s to %s\n", date, path.c_str());
+    return 0;
+  }
+  std::printf("The game could not be saved to %s\n", path.c_str());
+  return 1;
+}
 }  // namespace
 
 bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
@@ -129,6 +143,8 @@ int headless_autoplay_run() {
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played));
   std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
+  std::string save_path;
+  if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);
   return result;
 }

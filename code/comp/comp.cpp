@@ -40,6 +40,17 @@ bool COMP::all_divisions_finished() {
 
 bool COMP::is_finished(int, int) { return false; }
 bool COMP::process_day(const DATE&, int) { return true; }
+namespace {
+int32_t working_file_failures = 0;
+}  // namespace
+
+void comp_working_file_failed() { ++working_file_failures; }
+int32_t comp_working_file_failures(bool reset) {
+  const int32_t failures = working_file_failures;
+  if (reset) working_file_failures = 0;
+  return failures;
+}
+
 int COMP::load_from_disk(int) { return 0; }
 void COMP::save_to_disk(int) {}
 int COMP::load_extra(std::FILE*) { return 0; }

@@ -206,6 +206,11 @@ class COMP {
   char file_name[80] = "";
 };
 
+// Called by a competition whose working file could not be written whole; the whole-game save
+// (key_nation_save_comps) then fails. comp_working_file_failures counts them since the last reset.
+void comp_working_file_failed();
+int32_t comp_working_file_failures(bool reset);
+
 // Sort orders of derived classes' aggregate tables. By value: {id, value} entries, highest value
 // first, then by id. By column: aggregate entries by one of their four 16-bit columns (0 season,
 // 1-3 the points of the latest seasons), highest first, then by club id; any other column makes

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "code/comp/comp_stats.h"
+#include "code/comp/file_section_io.h"
 #include "code/save_version.h"
 #include "framework/message_box.h"
 
@@ -25,26 +26,7 @@ constexpr size_t OLD_PLAYER_RECORD_SIZE = 29;
 constexpr int32_t MAXIMUM_CLUBS = 1 << 16;
 constexpr int32_t MAXIMUM_PLAYERS = 1 << 18;
 
-class SECTION_IO {
- public:
-  SECTION_IO(std::FILE* file, bool reading) : file_(file), reading_(reading) {}
-  bool reading() const { return reading_; }
-  bool ok() const { return ok_; }
-  void fail() { ok_ = false; }
-  template <class T>
-  void value(T& v) {
-    bytes(&v, sizeof v);
-  }
-  void bytes(void* data, size_t size) {
-    if (!ok_ || size == 0) return;
-    ok_ = reading_ ? std::fread(data, 1, size, file_) == size : std::fwrite(data, 1, size, file_) == size;
-  }
-
- private:
-  std::FILE* file_;
-  bool reading_;
-  bool ok_ = true;
-};
+using SECTION_IO = FILE_SECTION_IO;
 
 // An array's capacity, count and records of `stored` bytes each (the rest of a shorter stored
 // record reads as 0). On reading the array is made with the stored capacity.

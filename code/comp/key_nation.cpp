@@ -220,10 +220,11 @@ void key_nation_free_comps() {
 }
 
 int key_nation_save_comps() {
+  comp_working_file_failures(true);
   for (KEY_NATION& entry : key_nation_table)
     for (int32_t c = 0; entry.comps && c < entry.comp_count; ++c)
       if (entry.comps[c]) entry.comps[c]->save_to_disk(1);
-  return 1;
+  return comp_working_file_failures(true) == 0 ? 1 : 0;
 }
 
 // ---- Groups ----

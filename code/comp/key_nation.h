@@ -82,7 +82,8 @@ int key_nation_number_categories();
 int key_nation_create_comps();
 // Destroys every group's competitions and frees the arrays.
 void key_nation_free_comps();
-// Asks every group's competitions to write their working files; 1.
+// Asks every group's competitions to write their working files; 1, or 0 when one could not be
+// written whole.
 int key_nation_save_comps();
 // A creator's competition array of `count` empty slots (freed by key_nation_free_comps); false
 // when memory runs out.

@@ -193,6 +193,13 @@ class LEAGUE : public COMP {
   void set_club_targets(int value, int excluded_fate, int included_fate, int direction);
   void notify_managers();
 
+  // ---- The working file (league_working_file.cpp) ----
+  // The league as it stands into "<name>_<id>.tmp" of the temporary folder (with flag 0 the
+  // season takes the id's place), and back: 1 when the file was there and read whole. A missing
+  // file gives 0 at once; a damaged one the error box, an empty table and 0.
+  void save_to_disk(int flag) override;
+  int load_from_disk(int flag) override;
+
   // ---- What screens and the framework ask ----
   int16_t participant_count() const override;
   CLUB* participant(int16_t index) const override;

@@ -70,7 +70,9 @@ PLAIN_DIVISION::PLAIN_DIVISION(int16_t season_year, CLUB_COMP* record) : group_(
     above->setup_season_rules();
   }
   stats = new COMP_STATS(this);
-  start_season(season_year);
+  // A loaded game's division comes back from its working file; otherwise its season starts.
+  setup_season_rules();
+  if (!load_from_disk(1)) start_season(season_year);
 }
 
 PLAIN_DIVISION::~PLAIN_DIVISION() {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "framework/zipdir.h"
+#include "tests/support/test_env.h"
 
 namespace test {
 
@@ -26,6 +29,25 @@ void write_archive_entry(const std::string& archive, const char* entry_name,
   ASSERT_EQ(zwrite(bytes.data(), 1, static_cast<int32_t>(bytes.size()), entry),
             static_cast<int32_t>(bytes.size()));
   ASSERT_EQ(zclose(&entry), 0);
+}
+
+std::vector<std::string> archive_entry_names(const std::string& archive) {
+  constexpr size_t HEADER = 12, SLOT = 268, SLOTS = 1000, NAME = 260;
+  const std::string bytes = read_file(archive);
+  std::vector<std::string> names;
+  if (bytes.size() < HEADER + SLOT * SLOTS) return names;
+  int32_t count = 0;
+  std::memcpy(&count, bytes.data() + 8, 4);
+  for (int32_t i = 0; i < count && i < static_cast<int32_t>(SLOTS); ++i) {
+    const char* name = bytes.data() + HEADER + SLOT * static_cast<size_t>(i) + 8;
+    names.emplace_back(name, strnlen(name, NAME));
+  }
+  return names;
+}
+
+void copy_archive_entries(const std::string& from, const std::string& to, const char* left_out) {
+  for (const std::string& name : archive_entry_names(from))
+    if (name != left_out) write_archive_entry(to, name.c_str(), archive_entry_bytes(from, name.c_str()));
 }
 
 }  // namespace test
