@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "code/comp/fix_man.h"
@@ -224,6 +225,22 @@ TEST_F(MatchManagerWorldTest, InQuickModeAHumanSideGetsTheAssistantsPick) {
   EXPECT_EQ(placed(0), 16);
   ASSERT_NE(engine_->players[0][0].staff, nullptr);
   EXPECT_EQ(engine_->players[0][0].staff->player->goalkeeper, 20);
+}
+
+TEST_F(MatchManagerWorldTest, InQuickModeTheFormationIsDrawn) {
+  ASSERT_NE(fixture_.away, nullptr);
+  std::set<int> drawn;
+  for (uint32_t seed = 1; seed <= 8; ++seed) {
+    utils_seed_random(seed);
+    engine_ = std::make_unique<KZ3_MATCH_ENGINE>();
+    played_ = fixture_;
+    engine_->setup(&played_, MATCH_MODE_QUICK, &handler_, 0);
+    CLUB_TACTICS record;
+    ASSERT_TRUE(store_.get_club_tactics(fixture_.home, &record, false));
+    EXPECT_LT(record.formation, store_.formation_count());
+    drawn.insert(record.formation);
+  }
+  EXPECT_GT(drawn.size(), 3u);
 }
 
 TEST_F(MatchManagerWorldTest, AGreatClubRestsItsRegularsBeforeABiggerMatch) {
