@@ -1,12 +1,15 @@
 // The computer's instructions for a side: thresholds that scale with the two clubs' level, what a
-// manager's style leaves alone, and the target man who makes crossing worth it.
+// manager's style leaves alone, the target man who makes crossing worth it, and the key role.
 #include <gtest/gtest.h>
 
 #include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
+#include "code/tactics/tactics.h"
 #include "tests/code/match/match_world.h"
+#include "tests/support/test_env.h"
+#include "tests/support/world_fixture.h"
 
 namespace {
 
@@ -19,6 +22,8 @@ constexpr uint32_t CROSS_BALL_YES = 0x4;
 // one midfielder (player id 0) on the pitch in the default 4-4-2.
 class MatchInstructionsTest : public ::testing::Test, protected test::MatchWorld {
  protected:
+  // The sample world's folder (its tactic files) is made before any hand-made world stands.
+  static void SetUpTestSuite() { test::small_world_folder(); }
   MatchInstructionsTest() {
     STAFF& boss = world_.make_non_player(world_.person(40));
     style_ = boss.non_player;
@@ -110,6 +115,31 @@ TEST_F(MatchInstructionsTest, ATargetManMakesTheWideMenCross) {
     EXPECT_EQ((word(6) >> 32) & CROSS_BALL_BITS, central ? CROSS_BALL_YES : CROSS_BALL_BITS & ~CROSS_BALL_YES)
         << central;
   }
+}
+
+TEST_F(MatchInstructionsTest, TheKeyRoleGoesToACreativeStarInCentralMidfield) {
+  test::ScopedEnv folder("KZ3_TACTICS", test::small_world_folder().c_str());
+  TACTICS store;
+  tactics_data = &store;
+  levels(2000);  // t = 0.6: passing, decisions and creativity must pass 18 + 2000 / 500
+  STAFF& star = *player_->staff;
+  rate(star, &PLAYER::passing, ATTRIBUTE_PASSING, 8);
+  rate(star, &PLAYER::decisions, ATTRIBUTE_DECISIONS, 8);
+  rate(star, &PLAYER::creativity, ATTRIBUTE_CREATIVITY, 7);
+  struct Case {
+    bool is_star;
+    int creativity;
+    bool key_role;
+  } const cases[] = {{true, 7, true}, {true, 6, false}, {false, 7, false}};
+  for (const Case& c : cases) {
+    rate(star, &PLAYER::creativity, ATTRIBUTE_CREATIVITY, c.creativity);
+    m().star_players[1] = c.is_star ? &star : nullptr;
+    store.set_key_role_player(fixture_.home, 0, &star, false);
+    m().set_team_instructions();
+    EXPECT_EQ(store.get_key_role_player(fixture_.home, 0, false), c.key_role ? &star : nullptr)
+        << c.is_star << " " << c.creativity;
+  }
+  tactics_data = nullptr;
 }
 
 }  // namespace
