@@ -60,7 +60,7 @@ int play_season(int64_t* fixtures) {
 int main() {
   message_box_set_headless(true);
   const std::string root = platform::make_temp_folder("kzbench-season-");
-  const std::string data = root + "/data";
+  const std::string& data = root;
   const std::string work = platform::make_temp_folder("kzbench-season-work-");
   std::string error;
   if (root.empty() || work.empty() || !world::world_generate({world::WORLD_FULL, 2001}, data, error)) {
