@@ -1,10 +1,14 @@
 #include "code/region_names.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <numeric>
 
 #include "code/region_forms.h"
 #include "framework/lang_format.h"
+#include "framework/utils_text.h"
 
 namespace {
 
@@ -142,4 +146,20 @@ int region_name(int region, char* destination, int size, int form) {
   // The annotated templates take an empty text for their placeholder; the notes never show.
   lang_format(destination, static_cast<size_t>(capacity), region_template(number, language, with_form), "");
   return 1;
+}
+
+bool compare_region_names(uint8_t a, uint8_t b, int form) {
+  char first[200], second[200];
+  const bool has_a = region_name(a, first, sizeof first, form) != 0;
+  const bool has_b = region_name(b, second, sizeof second, form) != 0;
+  if (!has_a || !has_b) return has_a && !has_b;
+  return utils_compare_text(first, second, 1, 0) < 0;
+}
+
+const uint8_t* regions_in_name_order(int form) {
+  static uint8_t order[REGION_COUNT];
+  std::iota(std::begin(order), std::end(order), uint8_t{1});
+  std::stable_sort(std::begin(order), std::end(order),
+                   [form](uint8_t a, uint8_t b) { return compare_region_names(a, b, form); });
+  return order;
 }

@@ -4,6 +4,8 @@
 // steps.
 #include <cstdint>
 
+struct STAFF;
+
 #pragma pack(push, 1)
 struct STAFF_RUNTIME_ENTRY {
   int32_t id;  // -1 empty
@@ -19,7 +21,9 @@ struct STAFF_RUNTIME {
   uint8_t flags;        // bits 0 and 1
   uint8_t field_13;
   STAFF_RUNTIME_ENTRY entries[5];
-  int32_t links[2][5];  // two blocks of link ids, -1 empty
+  // Two blocks of link ids, -1 empty. Each block's first two ids are a grievance link: the
+  // team-mate the grievance is about (staff id) and its grievance bit.
+  int32_t links[2][5];
 };
 #pragma pack(pop)
 static_assert(sizeof(STAFF_RUNTIME) == 79, "a run-time staff record is 79 bytes");
@@ -43,9 +47,23 @@ static_assert(sizeof(CLUB_RUNTIME) == 6, "a run-time club record is 6 bytes");
 extern STAFF_RUNTIME* db_staff_runtime;
 extern int32_t db_staff_runtime_count;
 
-// Makes `count` zeroed records (any earlier ones are freed); false when memory runs out.
+// Makes `count` zeroed records with empty links (any earlier ones are freed); false when memory
+// runs out.
 bool staff_runtime_allocate(int32_t count);
 void staff_runtime_free();
+
+// The grievance links of a person: up to two (team-mate, grievance bit) pairs, each naming who a
+// grievance bit of his contract (0x20000000 a star player sold, 0x40000000 a promising youngster
+// sold, 0x80000000 a rival signed) is about. Nothing happens (null answered) for a missing person
+// or one without a run-time record; linking also needs the team-mate to have one.
+// Empties both links.
+void staff_runtime_clear_links(const STAFF* person);
+// Stores (team-mate, bit) in the first link while it is empty, else in the second, replacing it.
+void staff_runtime_link(const STAFF* person, const STAFF* subject, uint32_t bit);
+// Empties the first link (first link checked first) that holds the bit.
+void staff_runtime_clear_link(const STAFF* person, uint32_t bit);
+// The team-mate of the first link that holds the bit and a team-mate; null when none does.
+STAFF* staff_runtime_linked_staff(const STAFF* person, uint32_t bit);
 
 // One record per club, or null while no game exists.
 extern CLUB_RUNTIME* db_club_runtime;

@@ -43,6 +43,10 @@ struct GAME_SERVICES {
   // linked club): squad status in the high four bits, a signed value plus 10 in the low four; -1
   // when he has no contract with it.
   int (*club_contract_last_byte)(const STAFF* person, const CLUB* club) = nullptr;
+  // The status flags byte of the person's main or loan contract with the club (also through the
+  // club's linked club): 0x1 transfer listed by the club, 0x2 listed for loan, 0x8 listed at his
+  // own request; -1 when he has no contract with it.
+  int (*club_contract_flags)(const STAFF* person, const CLUB* club) = nullptr;
   // The grievance word of the person's main or loan contract with the club (also through the
   // club's linked club); 0 when he has no contract with it.
   uint32_t (*club_contract_grievance)(const STAFF* person, const CLUB* club) = nullptr;
