@@ -15,6 +15,7 @@
 #include "code/start_arguments.h"
 #include "code/match/match_events.h"
 #include "code/menubar.h"
+#include "code/news/news_events.h"
 #include "code/news/news_inline_texts.h"
 #include "code/news/news_rules.h"
 #include "framework/display.h"
@@ -63,6 +64,7 @@ int game_control_init(const char* command_line_text) {
   comp_news_register_texts();
   reserve_comp_register_services();
   news_register_inline_texts();
+  news_events_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;
   hall_of_fame_create();
   return 1;

@@ -2,6 +2,7 @@
 
 #include "code/comp/league_steps.h"
 #include "code/match_day/match_day_stand_in.h"
+#include "code/news/news_events.h"
 
 GAME_DAY_STEPS game_day_steps;
 
@@ -37,7 +38,7 @@ void game_day_steps_reset() {
   s.stadium_process_day = none_date;
   s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;
   s.squad_relationships_update = s.awol_trigger_update = none;
-  s.news_transfer_system_change = none_int;
+  s.news_transfer_system_change = [](int in_force) { news_transfer_system_change(in_force); };
   s.club_unsettled_players = [](CLUB*, int, int, int) { return 0; };
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;

@@ -141,6 +141,9 @@ struct NEWS_SERVICES {
   // ---- managers ----
   // Appoints the human manager who accepted the club's job offer while on holiday.
   void (*appoint_manager)(CLUB* club, STAFF* manager) = nullptr;
+  // The club's manager puts a request to his association (1 a complaint about a referee, 2 the
+  // postponement of a match), which the managers' module judges and carries out.
+  void (*meet_association)(CLUB* club, int request) = nullptr;
 
   // ---- contracts ----
   // The status of the club's open contract offer to the person (3 open for negotiation), -1 none.
@@ -164,7 +167,14 @@ struct NEWS_SERVICES {
   void (*count_interested_clubs)(STAFF* person, int flag) = nullptr;
   void (*report_contract_situation)(STAFF* person, CLUB* club) = nullptr;
 
+  // The squad status rating of the person's main contract (1-8; 7 without a contract).
+  int (*rate_squad_status)(STAFF* person) = nullptr;
+
   // ---- transfers ----
+  // The clubs concerned with news about the person (his club, clubs shortlisting him, clubs by
+  // reputation and nation as the flags ask), at most `capacity` of them into `out`; their number.
+  // Empty while there is no transfer manager: then no club hears such news.
+  int (*news_clubs)(STAFF* person, int flags, CLUB** out, int capacity) = nullptr;
   // The offer in the slot; false when the slot holds none.
   bool (*transfer_offer)(int32_t slot, NEWS_OFFER* out) = nullptr;
   // The check value of the negotiation in the slot; false when it holds none.

@@ -91,6 +91,9 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
         EXPECT_GE(keepers, 1) << club.name;
         ASSERT_NE(club.manager, nullptr) << club.name;
         EXPECT_NE(club.manager->non_player, nullptr) << club.name;
+        // The chairman is quoted in transfer talk by his non-playing record.
+        ASSERT_NE(club.chairman, nullptr) << club.name;
+        EXPECT_NE(club.chairman->non_player, nullptr) << club.name;
     }
     for (int s = 0; s < db_staff_count; ++s) {
         const STAFF& p = db_staff[s];

@@ -17,12 +17,6 @@
 namespace test {
 
 namespace {
-
-template <size_t N>
-void set_text(char (&field)[N], const char* text) {
-  std::snprintf(field, N, "%s", text);
-}
-
 void build_places() {
   const char* nations[][2] = {{"Ardania", "Ardan"}, {"Belmar", "Bel"}, {"Corvada", "Cor"}};
   for (int i = 0; i < 3; ++i) {

@@ -33,11 +33,6 @@ void name_people_plainly() {
 }
 
 namespace {
-template <size_t N>
-void set_text(char (&field)[N], const char* text) {
-  std::snprintf(field, N, "%s", text);
-}
-
 bool on_holiday(int h) { return NewsWorld::holiday[h]; }
 
 void build_places() {

@@ -13,7 +13,9 @@
 // Club 5 (nation 2) has a computer manager. Nations 0 and 1 lie on continent 0, nation 2 on 1;
 // human 4's own nation is nation 2. League 0 belongs to nation 0, league 1 to continent 0, and
 // league 2 to neither.
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "code/news/news_managers.h"
@@ -38,6 +40,12 @@ class NewsWorld {
   // served; the screen manager is reset at the end.
   static void seat(const std::vector<std::vector<int>>& pcs);
 };
+
+// Copies a name into a record's fixed text field, cut to its size.
+template <size_t N>
+void set_text(char (&field)[N], const char* text) {
+  std::snprintf(field, N, "%s", text);
+}
 
 // Names every first and second name "First<i>" and "Second<i>" and gives each staff record its id
 // and the names of its own index (the tables must hold as many names as people).
