@@ -24,6 +24,13 @@ namespace {
 
 using test::NewsEventsWorld;
 
+// Parameters first to last - 1 of the item (read one by one: the packed record is not aligned).
+std::vector<int32_t> parameters_of(const NEWS_ITEM& item, int first, int last) {
+  std::vector<int32_t> values;
+  for (int k = first; k < last; ++k) values.push_back(item.parameters[k]);
+  return values;
+}
+
 class NewsEvents : public ::testing::Test, public NewsEventsWorld {
  protected:
   static STAFF* p(int i) { return person(i); }
@@ -74,8 +81,8 @@ TEST_F(ScoutWatching, ReachesThePlayersClubWhenHePlaysInSeason) {
   utils_seed_random(5);
   EXPECT_EQ(news_scout_watching(p(0), club(2)), 1);
   NEWS_ITEM item = only_item(0);
-  EXPECT_EQ(item.type_id, 4029);
-  const std::vector<int32_t> parameters(item.parameters, item.parameters + 7);
+  EXPECT_EQ(test::copy_of(item.type_id), 4029);
+  const std::vector<int32_t> parameters = parameters_of(item, 0, 7);
   EXPECT_EQ(parameters, (std::vector<int32_t>{0, 0, 0, -1, 2, 0, choice}));
   EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0}));
 }
@@ -153,17 +160,17 @@ TEST_F(NewsEvents, TheChairmanIsQuotedAboutAFavouriteOrByChance) {
     utils_seed_random(seed);
     news_transfer_speculation_dismissed(p(3), club(1), chairman, 2);
     NEWS_ITEM item = only_item(1);
-    EXPECT_EQ(item.parameters[4], 2);
-    EXPECT_EQ(item.parameters[5], 1);
-    EXPECT_EQ(item.parameters[6], choice);
-    EXPECT_EQ(item.parameters[7], quoted ? 6 : -1);
+    EXPECT_EQ(test::copy_of(item.parameters[4]), 2);
+    EXPECT_EQ(test::copy_of(item.parameters[5]), 1);
+    EXPECT_EQ(test::copy_of(item.parameters[6]), choice);
+    EXPECT_EQ(test::copy_of(item.parameters[7]), quoted ? 6 : -1);
   }
   staff_add_favoured_staff(chairman, p(3), false);
   chairman->non_player->interference = 0;
   news.clear_manager(human(1));
   news_transfer_speculation_dismissed(p(3), club(1), chairman, -1);
   NEWS_ITEM item = only_item(1);
-  const std::vector<int32_t> block(item.parameters + 7, item.parameters + 11);
+  const std::vector<int32_t> block = parameters_of(item, 7, 11);
   EXPECT_EQ(block, (std::vector<int32_t>{6, 6, 6, -1}));
 }
 
@@ -172,15 +179,15 @@ TEST_F(NewsEvents, TheChairmanIsQuotedAboutAFavouriteOrByChance) {
 TEST_F(NewsEvents, TheTransferSystemChangeReachesEveryActiveManager) {
   EXPECT_EQ(news_transfer_system_change(1), 1);
   EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1}));
-  EXPECT_EQ(only_item(2).parameters[0], 1);
+  EXPECT_EQ(test::copy_of(only_item(2).parameters[0]), 1);
   EXPECT_TRUE(items_of(3).empty());
 }
 
 TEST_F(NewsEvents, InsuranceMoneyReachesTheClubsHumanManagerOnly) {
   EXPECT_EQ(news_insurance_payout(club(0), p(1), 250000), 1);
   NEWS_ITEM item = only_item(0);
-  EXPECT_EQ(item.parameters[4], 250000);
-  EXPECT_EQ(item.parameters[5], 0);
+  EXPECT_EQ(test::copy_of(item.parameters[4]), 250000);
+  EXPECT_EQ(test::copy_of(item.parameters[5]), 0);
   news_insurance_payout(club(2), p(4), 1000);
   news_insurance_payout(nullptr, p(4), 1000);
   EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0}));
@@ -215,8 +222,8 @@ TEST_F(NewsEvents, AMoodWithTheManager) {
         utils_seed_random(seed);
         EXPECT_EQ(news_player_pair_story(a, human(0), PAIR_WITH_MANAGER), 1);
         const NEWS_ITEM item = only_item(0);
-        EXPECT_EQ(item.parameters[8], PAIR_WITH_MANAGER);
-        EXPECT_EQ(item.parameters[9], mood);
+        EXPECT_EQ(test::copy_of(item.parameters[8]), PAIR_WITH_MANAGER);
+        EXPECT_EQ(test::copy_of(item.parameters[9]), mood);
         if (professionalism == 1 && !favours) doubts += mood == 0;
       }
     }
@@ -278,7 +285,7 @@ TEST_F(NewsEvents, DressingRoomNewsReachesTheHumanClub) {
   EXPECT_EQ(news_feud_settled(p(0), p(1)), 1);
   EXPECT_EQ(news_unhappy_with_training(p(3)), 1);
   EXPECT_EQ(counts(), (std::vector<int>{3, 1, 0}));
-  EXPECT_EQ(items_of(1)[0].type_id, 3021);
+  EXPECT_EQ(test::copy_of(items_of(1)[0].type_id), 3021);
   EXPECT_EQ(news_feud_settled(p(0), p(8)), 0);  // the other has no playing record
 }
 
@@ -298,8 +305,8 @@ TEST_F(NewsEvents, PraiseDependsOnAge) {
       utils_seed_random(seed);
       news_training_report(p(0), p(8), club(0), true);
       const NEWS_ITEM item = only_item(0);
-      EXPECT_EQ(item.parameters[8], choice);
-      EXPECT_EQ(item.parameters[9], 999);
+      EXPECT_EQ(test::copy_of(item.parameters[8]), choice);
+      EXPECT_EQ(test::copy_of(item.parameters[9]), 999);
     }
   }
 }
@@ -308,8 +315,8 @@ TEST_F(NewsEvents, ConcernFollowsTheSquadStatus) {
   STAFF* player = p(3);  // club 1's
   // Without the contracts a player has no contract: status 7, frustration.
   news_training_report(player, p(8), club(1), false);
-  EXPECT_EQ(only_item(1).parameters[8], 4);
-  EXPECT_EQ(only_item(1).parameters[9], 0);
+  EXPECT_EQ(test::copy_of(only_item(1).parameters[8]), 4);
+  EXPECT_EQ(test::copy_of(only_item(1).parameters[9]), 0);
 
   news_services.rate_squad_status = fake_rating;
   player->age = 20;
@@ -334,7 +341,7 @@ TEST_F(NewsEvents, ConcernFollowsTheSquadStatus) {
   rating = 2;
   news.clear_manager(human(1));
   news_training_report(player, p(8), club(1), false);
-  EXPECT_EQ(only_item(1).parameters[8], 0);
+  EXPECT_EQ(test::copy_of(only_item(1).parameters[8]), 0);
 }
 
 TEST_F(NewsEvents, AReportGoesToTheClubGiven) {
@@ -356,9 +363,9 @@ TEST_F(NewsEvents, TheNewspaperFollowsTheReputation) {
     p(0)->player->current_reputation = c.reputation;
     EXPECT_EQ(news_player_thanks_manager(p(0), club(0)), 1);
     const NEWS_ITEM item = only_item(0);
-    EXPECT_EQ(item.parameters[4], 0);
-    EXPECT_EQ(item.parameters[5], c.paper);
-    EXPECT_EQ(item.parameters[6], human(0)->id);
+    EXPECT_EQ(test::copy_of(item.parameters[4]), 0);
+    EXPECT_EQ(test::copy_of(item.parameters[5]), c.paper);
+    EXPECT_EQ(test::copy_of(item.parameters[6]), human(0)->id);
   }
 }
 
@@ -371,7 +378,7 @@ TEST_F(NewsEvents, AModestClubAlwaysHonoursItsYoungPlayer) {
       const int32_t choice = reputation < 6251 ? 0 : utils_random(2);
       utils_seed_random(seed);
       news_player_pleased_with_chance(p(0), club(0));
-      EXPECT_EQ(only_item(0).parameters[10], choice) << reputation << " " << seed;
+      EXPECT_EQ(test::copy_of(only_item(0).parameters[10]), choice) << reputation << " " << seed;
     }
   }
 }
@@ -390,8 +397,8 @@ TEST_F(NewsEvents, AStoryNeedsACityANationAndAManager) {
   EXPECT_EQ(news_club_staff_story(p(0), club(0), nullptr), 0);
   EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
   EXPECT_EQ(news_player_ecstatic(p(0), club(0), club(2), 3), 1);
-  EXPECT_EQ(only_item(0).parameters[10], 2);
-  EXPECT_EQ(only_item(0).parameters[11], 3);
+  EXPECT_EQ(test::copy_of(only_item(0).parameters[10]), 2);
+  EXPECT_EQ(test::copy_of(only_item(0).parameters[11]), 3);
 }
 
 // ---- 6028: the association's fine ----
@@ -414,7 +421,7 @@ TEST_F(NewsEvents, ARepeatedFineOfABigClubReachesItsNation) {
     EXPECT_EQ(counts(), c.counts);
   }
   const NEWS_ITEM item = only_item(0);
-  const std::vector<int32_t> parameters(item.parameters, item.parameters + 8);
+  const std::vector<int32_t> parameters = parameters_of(item, 0, 8);
   EXPECT_EQ(parameters, (std::vector<int32_t>{0, human(0)->id, human(0)->id, human(0)->id, -1, 0, 1, 100000}));
 }
 
