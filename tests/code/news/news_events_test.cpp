@@ -27,7 +27,7 @@ using test::NewsEventsWorld;
 // Parameters first to last - 1 of the item (read one by one: the packed record is not aligned).
 std::vector<int32_t> parameters_of(const NEWS_ITEM& item, int first, int last) {
   std::vector<int32_t> values;
-  for (int k = first; k < last; ++k) values.push_back(item.parameters[k]);
+  for (int k = first; k < last; ++k) values.push_back(test::copy_of(item.parameters[k]));
   return values;
 }
 
