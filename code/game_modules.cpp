@@ -19,6 +19,7 @@
 #include "code/game_config.h"
 #include "code/game_loop.h"
 #include "code/human_manager.h"
+#include "code/match_stats/match_stats.h"
 #include "code/new_game_tables.h"
 #include "code/news/news.h"
 #include "code/staff_runtime.h"
@@ -48,7 +49,6 @@ GAME_SPACE_QUERIES game_space_queries = {
 namespace {
 constexpr int32_t STEP_DISK_MB = 25;
 constexpr int32_t STEP_MEMORY_MB = 25;
-constexpr int64_t MATCH_RECORD_BYTES = 3450;
 
 // ---- The rows ----
 
@@ -121,6 +121,8 @@ const GAME_MODULE club_figures_row = {"club figures",
 
 const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_save, fog_of_war_free};
 
+const GAME_MODULE match_store_row = {"match store", match_stats_create, match_stats_save, match_stats_free};
+
 template <int N>
 GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
   return GAME_MODULE_ORDER{rows, N};
@@ -139,9 +141,10 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 // registration, 42 simulated statistics, 43 weather, 44 training and the pundits.
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
-    &news_row,             &friendly_row,           &fixture_calendar_row,  &competition_groups_row,
-    &competition_table_row, &reserve_comps_row,     &club_figures_row,      &fog_of_war_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 26, 27, 28, 30, 35, 39};
+    &news_row,             &friendly_row,           &match_store_row,       &fixture_calendar_row,
+    &competition_groups_row, &competition_table_row, &reserve_comps_row,    &club_figures_row,
+    &fog_of_war_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 30, 35, 39};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -153,9 +156,10 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 36 contracts, 37 transfers, 38 new players, 39 managers, 40 media, 41 fog of war, 42 officials,
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
-                                        &friendly_row,         &fixture_calendar_row,   &competition_groups_row,
-                                        &competition_table_row, &reserve_comps_row,      &fog_of_war_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 30, 31, 32, 34, 41};
+                                        &friendly_row,         &match_store_row,        &fixture_calendar_row,
+                                        &competition_groups_row, &competition_table_row, &reserve_comps_row,
+                                        &fog_of_war_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 34, 41};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -165,21 +169,20 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // 23 stadiums, 24 fixture calendar, 25 the groups' competitions, 26 contracts, 27 finances,
 // 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
-const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &tactics_row,
-                                        &fixture_calendar_row, &competition_groups_row, &fog_of_war_row};
-const int8_t save_steps[] = {2, 4, 13, 24, 25, 31};
+const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &match_store_row,
+                                        &tactics_row,          &fixture_calendar_row,   &competition_groups_row,
+                                        &fog_of_war_row};
+const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
-                                        &human_manager_row,     &news_row};
+                                        &match_store_row,       &human_manager_row,     &news_row};
 
 // The room the store of played matches asks for: 3,450 bytes a match, in whole MB (25 when 0).
 int32_t match_store_disk_mb() {
-  const uint32_t flags = current_game_config ? current_game_config->flags : 0;
-  const int64_t matches = (flags & option_matches_5000) ? 5000 : (flags & option_matches_20000) ? 20000 : 10000;
-  const auto mb = static_cast<int32_t>(matches * MATCH_RECORD_BYTES / (1024 * 1024));
+  const auto mb = static_cast<int32_t>(int64_t{match_stats_option_capacity()} * MATCH_RECORD_BYTES / (1024 * 1024));
   return mb ? mb : STEP_DISK_MB;
 }
 

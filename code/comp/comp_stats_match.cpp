@@ -11,7 +11,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/match/match_record.h"
+#include "code/match_stats/match_record.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -160,9 +160,9 @@ void MATCH_COUNTER::consider_story(CLUB* club, int kind, int32_t length, int sid
 
 // The minutes a player was on the pitch in a full-mode match.
 int32_t minutes_played(const MATCH_RECORD& match, const MATCH_RECORD_PLAYER& entry, int index) {
-  int32_t left = entry.left_minute_first != MATCH_RECORD_NO_MINUTE ? entry.left_minute_first
-                 : entry.left_minute != MATCH_RECORD_NO_MINUTE     ? entry.left_minute
-                                                                   : match.length_minutes;
+  int32_t left = entry.sent_off_minute != MATCH_RECORD_NO_MINUTE      ? entry.sent_off_minute
+                 : entry.substituted_minute != MATCH_RECORD_NO_MINUTE ? entry.substituted_minute
+                                                                      : match.length_minutes;
   if (index >= MATCH_RECORD_STARTERS) left -= entry.came_on_minute;
   return left;
 }
@@ -231,7 +231,7 @@ int COMP_STATS::process_match(FIXTURE* fixture, const MATCH_RECORD* match, int16
   // Worked out again when next needed.
   season_records.average_attendance.value = -1;
   season_records.average_rating.average = -1.0f;
-  if (match->teams[0].first_detailed_figure != 0) add_match_totals(match);
+  if (match->teams[0].passes_attempted != 0) add_match_totals(match);
   return 1;
 }
 
@@ -242,11 +242,11 @@ int COMP_STATS::add_match_totals(const MATCH_RECORD* match) {
     for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
       const MATCH_RECORD_PLAYER& e = match->teams[side].players[i];
       if (!match_record_player_played(e, i)) continue;
-      const uint8_t figures[] = {e.passes_attempted, e.passes_completed, e.figure_64, e.figure_65, e.tackles, e.figure_67,
+      const uint8_t figures[] = {e.passes_attempted, e.passes_completed, e.key_passes, e.challenges, e.tackles, e.key_tackles,
                                  e.shots, e.shots_on_target, e.goals};
       for (int t = 0; t < 9; ++t) match_totals[t] += figures[t];
       for (int t = 6; t < 9; ++t) match_totals[t + (side == 0 ? 3 : 6)] += figures[t];
-      const uint8_t more[] = {e.assists, e.dribbles, e.figure_71, e.figure_43, e.figure_41, e.figure_42, e.rating, e.yellow_cards, e.red_cards};
+      const uint8_t more[] = {e.assists, e.dribbles, e.interceptions, e.offsides, e.fouls_committed, e.fouls_suffered, e.rating, e.yellow_cards, e.red_cards};
       for (int t = 0; t < 9; ++t) match_totals[15 + t] += more[t];
     }
   }

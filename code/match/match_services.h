@@ -15,6 +15,8 @@
 
 class COMP;
 class KZ3_MATCH_ENGINE;
+class MATCH_EVENT_HANDLER;
+struct EVENT_LOG_REF;
 struct FIXTURE;
 struct MATCH_CONDITIONS;
 struct OFFICIAL;
@@ -216,6 +218,21 @@ struct MATCH_SERVICES {
   // After the match: the players' notes, and the referee's marks.
   void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
   void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+
+  // ---- the match store ----
+  // Appends the match's events to the human or computer pair of event logs (the reference's
+  // human byte says which) and fills the reference; until the event logs exist nothing is logged
+  // and the reference stays empty.
+  void (*write_event_log)(MATCH_EVENT_HANDLER* handler, EVENT_LOG_REF* reference) =
+      [](MATCH_EVENT_HANDLER*, EVENT_LOG_REF*) {};
+  // The finances' gate receipts of the fixture with the attendance; none until the finances exist.
+  int32_t (*gate_receipts)(const FIXTURE* fixture, int32_t attendance) = [](const FIXTURE*, int32_t) -> int32_t {
+    return 0;
+  };
+  // Whether the club's first team wears squad numbers, and giving the player the lowest free one;
+  // until the squads exist no club numbers its players.
+  bool (*uses_squad_numbers)(const CLUB* club) = [](const CLUB*) { return false; };
+  void (*assign_squad_number)(CLUB* club, STAFF* person) = [](CLUB*, STAFF*) {};
 
   // ---- competitions ----
   // Whether the league reports the fixture's result as deciding for the club (a title or a

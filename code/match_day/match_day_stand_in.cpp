@@ -8,7 +8,10 @@
 #include "code/comp/fixture.h"
 #include "code/comp/reserve_comp.h"
 #include "code/database/db_world_records.h"
-#include "code/match/match_record.h"
+#include "code/database/named_indexes.h"
+#include "code/match/match_services.h"
+#include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/utils.h"
@@ -84,6 +87,12 @@ void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
     f.away_aggregate = static_cast<uint8_t>(f.away_aggregate + away);
   }
   std::memset(&record, 0, sizeof record);
+  record.home_id = f.home_id;
+  record.away_id = f.away_id;
+  record.day = f.day;
+  record.year = f.year;
+  match_services.match_weather(&record.conditions, &f);
+  for (int side = 0; side < 2; ++side) record.teams[side].goals = side ? f.away_goals : f.home_goals;
   record.attendance = f.home ? f.home->attendance : 0;
   record.player_of_the_match = -1;
   record.mode = 1;  // quick
@@ -92,7 +101,7 @@ void match_day_stand_in_result(FIXTURE& f, MATCH_RECORD& record) {
     for (MATCH_RECORD_PLAYER& player : team.players) {
       player.staff_id = -1;
       player.player_id = -1;
-      player.left_minute_first = player.left_minute = player.came_on_minute = MATCH_RECORD_NO_MINUTE;
+      player.sent_off_minute = player.substituted_minute = player.came_on_minute = MATCH_RECORD_NO_MINUTE;
     }
 }
 
@@ -111,6 +120,8 @@ int match_day_stand_in_play(const DATE& date, int slot, int) {
     MATCH_RECORD record;
     match_day_stand_in_result(*fixture, record);
     ++played;
+    // A quick reserve match is not kept.
+    if (match_stats_data && fixture->comp_id != named_index::RESERVE) match_stats_data->file_record(fixture, &record);
     if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
     if (COMP* comp = comp_table_get(fixture->comp_id)) comp->process_fixture(fixture, &record);
   }

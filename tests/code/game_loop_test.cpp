@@ -16,7 +16,7 @@
 #include "code/game_steps.h"
 #include "code/human_stop.h"
 #include "code/match_day/match_day_stand_in.h"
-#include "code/match/match_record.h"
+#include "code/match_stats/match_record.h"
 #include "code/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"

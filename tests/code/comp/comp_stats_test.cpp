@@ -17,7 +17,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/match/match_record.h"
+#include "code/match_stats/match_record.h"
 #include "code/news/news_item.h"
 #include "code/save_version.h"
 #include "framework/byte_list.h"
@@ -93,7 +93,7 @@ class StatsTest : public ::testing::Test {
     for (MATCH_RECORD_TEAM& team : m.teams) {
       for (MATCH_RECORD_PLAYER& p : team.players) {
         p.staff_id = p.player_id = -1;
-        p.left_minute = p.left_minute_first = p.came_on_minute = MATCH_RECORD_NO_MINUTE;
+        p.substituted_minute = p.sent_off_minute = p.came_on_minute = MATCH_RECORD_NO_MINUTE;
       }
     }
     return m;
@@ -192,8 +192,8 @@ TEST_F(StatsTest, PlayersCountOnlyWhenTheyTookPart) {
     MATCH_RECORD m = match();
     m.mode = c.mode;
     MATCH_RECORD_PLAYER& starter = name(m, 0, 0, 1);
-    starter.left_minute_first = 30;  // sent off
-    starter.left_minute = 60;
+    starter.sent_off_minute = 30;  // sent off
+    starter.substituted_minute = 60;
     starter.passes_attempted = 12;
     starter.goals = 2;
     starter.rating = 7;
@@ -457,7 +457,7 @@ class StatsFileTest : public StatsTest {
   StatsFileTest() {
     MATCH_RECORD m = match();
     name(m, 0, 0, 1).passes_attempted = 40;
-    m.teams[0].first_detailed_figure = 1;
+    m.teams[0].passes_attempted = 1;
     play(0, 3, 2, 1, m);
     stats_->end_season(0);
     play(6, 9, 2, 1, m);

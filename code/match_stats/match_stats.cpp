@@ -1,0 +1,226 @@
+#include "code/match_stats/match_stats.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_services.h"
+#include "code/match_stats/match_record.h"
+#include "framework/byte_list.h"
+#include "framework/date.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+
+MATCH_STATS* match_stats_data = nullptr;
+
+namespace {
+constexpr const char* MATCHES_FILE = "match_stats_matches.tmp";
+
+const char* matches_path() { return utils_make_path("KZ3_TEMP", MATCHES_FILE); }
+
+int32_t quarter_first(int32_t capacity, int quarter) { return quarter * capacity / MATCH_STORE_QUARTERS; }
+
+// Writes `count` zero records to the file; false at the first failed write.
+bool write_zero_records(std::FILE* file, int32_t count) {
+  static const uint8_t zeros[MATCH_RECORD_BYTES] = {};
+  for (int32_t i = 0; i < count; ++i)
+    if (std::fwrite(zeros, MATCH_RECORD_BYTES, 1, file) != 1) return false;
+  return true;
+}
+
+bool same_clubs(const MATCH_STORE_INDEX_ENTRY& e, int32_t a, int32_t b) {
+  return (e.home_id == a && e.away_id == b) || (e.home_id == b && e.away_id == a);
+}
+
+bool same_match(const MATCH_STORE_INDEX_ENTRY& e, int32_t a, int32_t b, int day, int year) {
+  return same_clubs(e, a, b) && e.day == day && e.year == year;
+}
+}  // namespace
+
+bool match_stats_capacity_valid(int32_t capacity) {
+  return capacity == MATCH_STORE_SMALL || capacity == MATCH_STORE_MEDIUM || capacity == MATCH_STORE_LARGE;
+}
+
+MATCH_STATS::MATCH_STATS(const char* archive, int32_t capacity) {
+  if (archive && load_from_disk(archive)) return;
+  make_empty(capacity);
+}
+
+MATCH_STATS::~MATCH_STATS() { free_index(); }
+
+void MATCH_STATS::free_index() {
+  delete[] index_;
+  index_ = nullptr;
+  capacity_ = 0;
+}
+
+void MATCH_STATS::make_empty(int32_t capacity) {
+  free_index();
+  event_log_generation_ = 0;
+  if (!match_stats_capacity_valid(capacity)) {
+    ERROR_REPORT();
+    return;
+  }
+  index_ = new (std::nothrow) MATCH_STORE_INDEX_ENTRY[capacity]();
+  if (!index_) {
+    ERROR_REPORT();  // the new game reports its failure
+    return;
+  }
+  capacity_ = capacity;
+  for (int q = 0; q < MATCH_STORE_QUARTERS; ++q) write_positions_[q] = quarter_first(capacity, q);
+  std::FILE* file = std::fopen(matches_path(), "wb");
+  if (!file) {
+    ERROR_REPORT();  // every later read or write of a record fails
+    return;
+  }
+  if (!write_zero_records(file, capacity)) ERROR_REPORT();
+  std::fclose(file);
+}
+
+bool MATCH_STATS::valid_slot(int32_t slot) const { return index_ && slot >= 0 && slot < capacity_; }
+
+const MATCH_STORE_INDEX_ENTRY* MATCH_STATS::index_entry(int32_t slot) const {
+  return valid_slot(slot) ? &index_[slot] : nullptr;
+}
+
+int MATCH_STATS::importance_quarter(const FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (!fixture) return 3;
+  for (const CLUB* club : {fixture->home, fixture->away}) {
+    const STAFF* manager = club ? club_manager(club) : nullptr;
+    if (manager && staff_is_human_manager(manager) && manager->record_state != 0) return 0;
+  }
+  if (record && record->mode == MATCH_MODE_QUICK && match_services.match_engine_enabled()) return 3;
+  if (!fixture->home_first_team) return fixture->type == FIXTURE_TYPE_FRIENDLY ? 3 : 2;
+  if (fixture->home && club_is_national_side(fixture->home)) return fixture->home->reputation >= 5000 ? 0 : 2;
+  const int round = fixture->round_code;
+  const auto comp_reputation = static_cast<int8_t>(fixture->comp ? fixture->comp->reputation & 0xFF : 0);
+  const bool final_stages = (round >= 130 && round <= 135) || (round >= 140 && round <= 144);
+  switch (fixture->type) {
+    case FIXTURE_TYPE_FRIENDLY:
+      return 3;
+    case 5:
+    case FIXTURE_TYPE_ACCOMPANYING:
+      return 1;
+    case 6:
+      if (round == 0 || (round >= 150 && round <= 155)) return 0;
+      if (final_stages) return comp_reputation > 12 ? 0 : 1;
+      return 1;
+    case 8:
+      if (fixture->stage_code >= 1055 && fixture->stage_code <= 1062) return 0;
+      return (round >= 120 && round <= 124) || final_stages || (round >= 150 && round <= 155) ? 0 : 1;
+    default:
+      return comp_reputation > 13 ? 1 : comp_reputation >= 7 ? 2 : 3;
+  }
+}
+
+int MATCH_STATS::store(KZ3_MATCH_ENGINE* engine, MATCH_RECORD* record) {
+  if (!engine || !record) {
+    ERROR_REPORT();
+    return 0;
+  }
+  if (!build_record(engine, record, 0)) return 0;
+  const bool quick_reserve = engine->fixture && engine->fixture->comp_id == named_index::RESERVE && record->mode != 0;
+  if (!quick_reserve) write_match(engine->fixture, record, engine->handler);
+  return 1;
+}
+
+int MATCH_STATS::write_match(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT_HANDLER* handler) {
+  if (!fixture || !record || !handler) {
+    ERROR_REPORT();
+    return 0;
+  }
+  std::memset(&record->event_log, 0, sizeof record->event_log);
+  record->event_log.human =
+      (fixture->home && human_controls_club(fixture->home, 1, 1)) || (fixture->away && human_controls_club(fixture->away, 1, 1));
+  match_services.write_event_log(handler, &record->event_log);
+  return file_record(fixture, record);
+}
+
+int32_t MATCH_STATS::take_slot(int quarter) {
+  const int32_t slot = write_positions_[quarter];
+  if (++write_positions_[quarter] >= quarter_first(capacity_, quarter + 1))
+    write_positions_[quarter] -= capacity_ / MATCH_STORE_QUARTERS;
+  return slot;
+}
+
+int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
+  if (!fixture || !record || !index_) {
+    ERROR_REPORT();
+    return 0;
+  }
+  std::FILE* file = std::fopen(matches_path(), "r+b");
+  if (!file) {
+    ERROR_REPORT();
+    return 0;
+  }
+  // A replay keeps the slot of its abandoned match only while the slot still holds a match of the
+  // two clubs (the replay has a date of its own); a slot its quarter has overwritten since belongs
+  // to another match.
+  int32_t slot = fixture->match_number;
+  if (!valid_slot(slot) || !same_clubs(index_[slot], fixture->home_id, fixture->away_id))
+    slot = take_slot(importance_quarter(fixture, record));
+  const bool written = std::fseek(file, static_cast<long>(slot) * MATCH_RECORD_BYTES, SEEK_SET) == 0 &&
+                       std::fwrite(record, MATCH_RECORD_BYTES, 1, file) == 1;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    ERROR_REPORT();
+    return 0;
+  }
+  fixture->match_number = slot;
+  index_[slot] = {fixture->home_id, fixture->away_id, fixture->day, fixture->year};
+  return 1;
+}
+
+bool MATCH_STATS::match_is_fixture(int32_t slot, int32_t club_a, int32_t club_b, int day, int year) const {
+  if (slot == -1) return false;
+  if (!valid_slot(slot)) {
+    ERROR_REPORT();
+    return false;
+  }
+  return same_match(index_[slot], club_a, club_b, day, year);
+}
+
+int MATCH_STATS::read_match(int32_t slot, MATCH_RECORD* record) const {
+  if (slot == -1) return 0;
+  if (!valid_slot(slot) || !record) {
+    ERROR_REPORT();
+    return 0;
+  }
+  std::FILE* file = std::fopen(matches_path(), "rb");
+  bool read = file && std::fseek(file, static_cast<long>(slot) * MATCH_RECORD_BYTES, SEEK_SET) == 0 &&
+              std::fread(record, MATCH_RECORD_BYTES, 1, file) == 1;
+  if (file) std::fclose(file);
+  if (!read) {
+    ERROR_REPORT();
+    return 0;
+  }
+  return 1;
+}
+
+int MATCH_STATS::get_fixture(int32_t slot, FIXTURE* out) const {
+  if (!valid_slot(slot) || !out) {
+    ERROR_REPORT();
+    return 0;
+  }
+  const MATCH_STORE_INDEX_ENTRY& e = index_[slot];
+  if (!fixture_calendar || e.year <= 0) return 0;
+  const DATE date = DATE::from_day_of_year(e.day, e.year);
+  BYTE_LIST fixtures;
+  fixture_calendar->collect_fixtures(date, date, e.home_id, &fixtures, FIX_ANY, FIX_ANY_STAGE, FIX_ANY);
+  for (BYTE_LIST_NODE* node = fixtures.head; node; node = node->next) {
+    const auto* fixture = reinterpret_cast<const FIXTURE*>(node->data);
+    if (fixture->home_id == e.away_id || fixture->away_id == e.away_id) {
+      *out = *fixture;
+      return 1;
+    }
+  }
+  return 0;
+}
