@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "code/comp/fixture.h"
-#include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
@@ -156,7 +155,7 @@ void fill_person(const MATCH_PLAYER& p, MATCH_RECORD_PLAYER& out) {
   out.first_card_reason = p.first_card_reason;
   out.second_card_reason = p.second_card_reason;
   out.substituted_minute = p.minute_off;
-  out.attribute_43 = staff_player_attribute(p.staff, 43);
+  out.attribute_43 = p.player ? p.player->morale : 0;  // the last attribute byte
   out.came_on_minute = p.minute_on;
   out.injured_minute = p.minute_injured;
   out.sent_off_minute = p.minute_sent_off;
