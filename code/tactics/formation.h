@@ -70,6 +70,8 @@ constexpr uint8_t MARKING_DEFAULT = 0x12;
 // The shape of the default formation.
 constexpr uint32_t FORMATION_DEFAULT_SHAPE = 0x281B06C1;
 
+struct MATCH_RECORD;
+
 #pragma pack(push, 1)
 // A spot of the pitch grid; passed as a 32-bit value, x in the low half.
 struct FORMATION_SPOT {
@@ -105,6 +107,10 @@ struct FORMATION {
 
   // The default formation (a 4-4-2).
   FORMATION();
+  // The formation the side (0 home, 1 away) used in a stored match: named "Formation vs" the other
+  // side's club, with the record's positions and team instructions, else the default formation's
+  // values. Without a record (or with a bad side) the default formation, after the error box.
+  FORMATION(const MATCH_RECORD* record, int side);
 
   // The general (or extra) position of a slot; a bad slot gives the error box and 1.
   POSITION_FLAGS get_position(int slot, bool extra) const;

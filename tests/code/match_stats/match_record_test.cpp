@@ -2,6 +2,7 @@
 // (an empty slot, squad numbers), the captain of a live and a final record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_record_events.h"
 #include "code/match_stats/match_stats.h"
+#include "code/tactics/formation.h"
 #include "tests/code/match/match_world.h"
 #include "tests/support/test_env.h"
 
@@ -111,7 +113,7 @@ TEST_F(MatchRecordBuild, EntriesCarryThePlayersAndAnEmptySlotOnlyItsSlotBytes) {
   EXPECT_EQ(test::copy_of(r.away_id), match_.world_.club(1).id);
   EXPECT_EQ(test::copy_of(r.length_minutes), 90);
   EXPECT_EQ(test::copy_of(r.attendance), 12345);
-  EXPECT_EQ(test::copy_of(r.player_of_the_match), scorer.player->id);
+  EXPECT_EQ(test::copy_of(r.player_of_the_match), test::copy_of(scorer.player->id));
   EXPECT_EQ(r.mode, MATCH_MODE_QUICK);
   EXPECT_EQ(r.key_events[0].side, MATCH_RECORD_KEY_EVENTS_END);  // no handler, no events
   EXPECT_EQ(r.teams[1].goals, 1);
@@ -162,6 +164,30 @@ TEST_F(MatchRecordBuild, AFirstTeamWithSquadNumbersWearsThemAndTheCaptainFollows
   ASSERT_EQ(MATCH_STATS::build_record(&engine(), &r, 1), 1);
   EXPECT_EQ(r.teams[0].captain, 1);  // live: the club's tactics
   EXPECT_EQ(MATCH_STATS::build_record(nullptr, &r, 0), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// A side's shape goes into the record and comes back as a formation named after the opponent.
+TEST_F(MatchRecordBuild, ASidesFormationComesBackFromTheRecord) {
+  std::snprintf(match_.world_.club(0).short_name, 26, "%s", "Hometown");
+  FORMATION& shape = engine().kickoff_formations[1];
+  shape.set_position(10, POSITION_FORWARD | POSITION_LEFT, false);
+  shape.set_position(9, POSITION_ATTACKING_MIDFIELDER | POSITION_CENTRE, false);
+  shape.set_position(9, POSITION_FORWARD | POSITION_CENTRE, true);
+  shape.team_instructions = 0x1234;
+  MATCH_RECORD r{};
+  ASSERT_EQ(MATCH_STATS::build_record(&engine(), &r, 0), 1);
+
+  const FORMATION back(&r, 1);
+  EXPECT_STREQ(back.name, "Formation vs Hometown");
+  for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot) {
+    EXPECT_EQ(back.get_position(slot, false), shape.get_position(slot, false)) << slot;
+    EXPECT_EQ(back.get_position(slot, true), shape.get_position(slot, true)) << slot;
+  }
+  EXPECT_EQ(test::copy_of(back.team_instructions), 0x1234u);
+  EXPECT_STREQ(back.creator, "");
+  const FORMATION none(nullptr, 0);
+  EXPECT_EQ(test::copy_of(none.shape), FORMATION_DEFAULT_SHAPE);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 

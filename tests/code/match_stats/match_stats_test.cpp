@@ -12,9 +12,11 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "code/match_stats/match_record.h"
 #include "tests/code/comp/fixture_world.h"
+#include "tests/code/match/event_fixture.h"
 #include "tests/support/archive_entry.h"
 #include "tests/support/test_env.h"
 
@@ -78,7 +80,7 @@ TEST_F(MatchStoreTest, ANewStoreSplitsItsSlotsIntoFourRingsAndAFullFileOfZeros) 
   EXPECT_TRUE(store.match_is_fixture(0, 1 + 1250 % 3, 0, 1250 % 365, 2004));
   MATCH_RECORD back{};
   ASSERT_EQ(store.read_match(0, &back), 1);
-  EXPECT_EQ(back.attendance, 1000 + 1250 % 365);
+  EXPECT_EQ(test::copy_of(back.attendance), 1000 + 1250 % 365);
 }
 
 TEST_F(MatchStoreTest, ImportanceTakesTheFirstRuleThatApplies) {
@@ -196,6 +198,8 @@ TEST_F(MatchStoreTest, AReplayReusesItsSlotOnlyWhileTheSlotStillHoldsTheAbandone
 
 TEST_F(MatchStoreTest, AQuickReserveMatchIsNotKept) {
   MATCH_STATS store(nullptr, MATCH_STORE_SMALL);
+  test::ScopedEvents events;
+  MATCH_EVENT_HANDLER handler(0);
   auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
   struct Case {
     int32_t comp;
@@ -209,8 +213,7 @@ TEST_F(MatchStoreTest, AQuickReserveMatchIsNotKept) {
     engine->fixture = &f;
     engine->mode = c.mode;
     MATCH_RECORD r{};
-    int handler_stand_in = 0;  // write_match only hands the handler on to the event logs
-    engine->handler = reinterpret_cast<MATCH_EVENT_HANDLER*>(&handler_stand_in);
+    engine->handler = &handler;
     EXPECT_EQ(store.store(engine.get(), &r), 1);
     EXPECT_EQ(f.match_number != -1, c.kept);
     engine->handler = nullptr;
