@@ -5,6 +5,7 @@
 #include "code/background.h"
 #include "code/comp/comp_news.h"
 #include "code/comp/reserve_comp.h"
+#include "code/comp/squad_manager.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/game_loop.h"
@@ -63,6 +64,7 @@ int game_control_init(const char* command_line_text) {
   program_initialised = 1;
   comp_news_register_texts();
   reserve_comp_register_services();
+  squad_manager_register_services();
   news_register_inline_texts();
   news_events_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;

@@ -9,6 +9,7 @@
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/reserve_comp.h"
+#include "code/comp/squad_manager.h"
 #include "code/comp_registration.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
@@ -109,6 +110,9 @@ const GAME_MODULE competition_groups_row = {
 const GAME_MODULE competition_table_row = {
     "competition table", [](const char*) { return register_competitions() != 0; }, nullptr, comp_table_free};
 
+// Squad numbers and the European registration; a new game numbers every squad.
+const GAME_MODULE squad_manager_row = {"squad numbers", squad_manager_create, squad_manager_save, squad_manager_free};
+
 // The reserve competition with the 'B' and Under-21 objects, entered after the table is made.
 const GAME_MODULE reserve_comps_row = {"reserve competitions", reserve_comp_create, nullptr, reserve_comp_free};
 
@@ -142,9 +146,9 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,       &fixture_calendar_row,
-    &competition_groups_row, &competition_table_row, &reserve_comps_row,    &club_figures_row,
-    &fog_of_war_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 30, 35, 39};
+    &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
+    &club_figures_row,     &fog_of_war_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -157,9 +161,9 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,        &fixture_calendar_row,
-                                        &competition_groups_row, &competition_table_row, &reserve_comps_row,
-                                        &fog_of_war_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 34, 41};
+                                        &competition_groups_row, &competition_table_row, &squad_manager_row,
+                                        &reserve_comps_row,    &fog_of_war_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -171,14 +175,15 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &match_store_row,
                                         &tactics_row,          &fixture_calendar_row,   &competition_groups_row,
-                                        &fog_of_war_row};
-const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31};
+                                        &fog_of_war_row,       &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
-                                        &match_store_row,       &human_manager_row,     &news_row};
+                                        &match_store_row,       &human_manager_row,     &squad_manager_row,
+                                        &news_row};
 
 // The room the store of played matches asks for: 3,450 bytes a match, in whole MB (25 when 0).
 int32_t match_store_disk_mb() {
