@@ -4,9 +4,16 @@
 // becomes the default nation) and a few switches, then build the game with `new_game`. With a
 // quick-start name the game is saved as "<name>.qst" in the KZ3_QSTART folder and freed.
 //
-// This is the least the start-up needs: nations are named by their three-letter codes or "ALL";
-// the regions, the language, the match store size and the new game's human manager are not read
-// yet (a game built to play at once has no human manager).
+// The keys: DATABASE, MATCH_STATS, FOREGROUND_LEAGUES and BACKGROUND_LEAGUES (nation codes, "ALL"
+// or a region), LANGUAGE, ENABLE_MATCH_ENGINE, ENABLE_COMPUTER_BIDS and ON_HOLIDAY. Without a
+// quick-start name the game is handed to the user with one human manager at a club drawn among the
+// foreground nations' clubs (a headless run plays without one).
+#include <cstdint>
+
+// 1 while a game built by an auto set-up runs.
+extern int32_t auto_game_flag;
+// ON_HOLIDAY: whether the play-now manager starts on holiday.
+extern int32_t new_manager_on_holiday;
 
 // 1 when the game was built (and saved, with a name), else 0 (an error box tells why, except for
 // a file whose lists select no foreground default nation).

@@ -74,6 +74,7 @@ void game_hooks_reset() {
       .setup_open_no_memory = [](int) {},
       .setup_add_manager = [] {},
       .setup_saved_game_filter = [](const char*) { return 2; },
+      .setup_quick_start_filter = [](const char*) { return 2; },
       .setup_player_joined = [](int16_t) {},
       .setup_player_left = [](int16_t) {},
       .setup_game_settings_hook = [](int) {},

@@ -77,7 +77,10 @@ struct GAME_HOOKS {
   void (*setup_open_disk_full)(int mode);
   void (*setup_open_no_memory)(int mode);
   void (*setup_add_manager)();
+  // The file screens' filters: 1 for an archive of a saved game, respectively of a quick-start
+  // game, else 2.
   int (*setup_saved_game_filter)(const char* path);
+  int (*setup_quick_start_filter)(const char* path);
   void (*setup_player_joined)(int16_t network_id);
   void (*setup_player_left)(int16_t network_id);
   // Opens the Game Settings screen (on a joined PC when `joined`).

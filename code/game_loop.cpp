@@ -1,5 +1,7 @@
 #include "code/game_loop.h"
 
+#include "code/match/match_services.h"
+
 #include <cmath>
 #include <vector>
 
@@ -29,6 +31,8 @@ DATE last_processed_date;
 uint8_t last_processed_slot = 0;
 int32_t fresh_game = 0;
 int32_t computer_transfers_enabled = 1;
+int32_t match_engine_enabled = 1;
+int32_t match_engine_enabled_switch() { return match_engine_enabled; }
 int32_t transfer_system_change_enabled = 1;
 uint8_t transfer_system_change_in_force = 0;
 uint8_t contract_years_limit = 10;

@@ -18,6 +18,9 @@ extern uint8_t last_processed_slot;
 extern int32_t fresh_game;
 // 1 (initially) lets the computer clubs plan their transfers each Morning.
 extern int32_t computer_transfers_enabled;
+// 1 (initially) lets watched and human matches use the full match engine; 0 plays every match as
+// a quick simulation (ENABLE_MATCH_ENGINE of an auto set-up file).
+extern int32_t match_engine_enabled;
 // The transfer-system change: whether the game has one (initially 1), whether it is in force, and
 // the number of contract years the contract screens allow (10, then 5 once in force). Its date is
 // the database's `transfer_system_change`.

@@ -52,6 +52,9 @@ enum RUN_RESULT : int { RUN_STOPPED, RUN_KEPT_BALL, RUN_BROKE_DOWN };
 // A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
 
+// The game's switch of the full match engine (code/game_loop.h: match_engine_enabled).
+int32_t match_engine_enabled_switch();
+
 struct MATCH_SERVICES {
   // ---- contracts ----
   // The person's contract with the club (main or loan, also through the club's linked club).
@@ -116,7 +119,7 @@ struct MATCH_SERVICES {
 
   // ---- the match day's settings ----
   // False when the auto set-up switched the match engine off: every match is then simulated.
-  bool (*match_engine_enabled)() = [] { return true; };
+  bool (*match_engine_enabled)() = [] { return match_engine_enabled_switch() != 0; };
 
   // ---- weather ----
   // The fixture's match weather, its pitch condition (0 normal, 1 muddy, 2 damp, 4 dry,

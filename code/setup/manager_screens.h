@@ -17,6 +17,9 @@ void open_manager_status();
 // Starts a new manager on the current player slot (or re-enters the one being created there);
 // refused with a message when all 16 records are in use.
 void add_human_manager();
+// Makes the free human record a new manager being created in the current player slot: names
+// emptied, born 1 January 1966, nation of the language, no side, a fresh human-manager record.
+void prepare_new_manager(STAFF* m);
 // The nation a new manager gets for the language.
 NATION* default_manager_nation(int language);
 

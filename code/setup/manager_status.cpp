@@ -152,6 +152,14 @@ void draw_no_managers() {
 }
 
 // A new manager's record: no names, born 1 January 1966, the language's nationality, no side.
+
+void refuse_seventeenth() {
+  char subtitle[100], text[300];
+  setup_message(lang_format(subtitle, "Too Many Managers"),
+                lang_format(text, "No more human managers can be added: all 16 places are taken."));
+}
+}  // namespace
+
 void prepare_new_manager(STAFF* m) {
   for (NAME_ENTRY* name : {m->first_name, m->second_name, m->common_name})
     if (name) name->text[0] = 0;
@@ -165,13 +173,6 @@ void prepare_new_manager(STAFF* m) {
   sm().entry().manager = key_of(m);
   if (human_manager_table) human_manager_table->reset_record(m);
 }
-
-void refuse_seventeenth() {
-  char subtitle[100], text[300];
-  setup_message(lang_format(subtitle, "Too Many Managers"),
-                lang_format(text, "No more human managers can be added: all 16 places are taken."));
-}
-}  // namespace
 
 NATION* default_manager_nation(int language) {
   if (language == LANGUAGE_US_ENGLISH) {

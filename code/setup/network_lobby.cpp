@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "code/comp/comp_table.h"
 #include "code/game_config.h"
 #include "code/game_hooks.h"
 #include "code/game_loop.h"
@@ -189,22 +190,38 @@ void take_found_name(intptr_t index) {
   if (!network || index < 0 || index >= network->games_found || index > network_max_games) return;
   std::snprintf(network_game_name, sizeof network_game_name, "%.*s", network_name_size - 1, network->game_names[index]);
 }
+// The session could not be created or joined: a game loaded for it is freed (every player keeps
+// his screens) and the message tells which.
+void network_session_failed(int mode, const char* name) {
+  if (comp_table_count() > 0) free_game(0);
+  char subtitle[100], message[300];
+  const bool joining = mode != 0;
+  lang_format(subtitle, joining ? "Unable To Join" : "Unable To Create");
+  if (joining)
+    lang_format(message, "The network game \"<%s - network game name>\" could not be joined.", name);
+  else
+    lang_format(message, "The network game \"<%s - network game name>\" could not be created.", name);
+  game_hooks.file_screens_open_message(game_hooks.game_title_text(), subtitle, message, 0,
+                                       game_hooks.setup_text_colour(1), game_hooks.setup_text_colour(0), 0);
+}
 }  // namespace
 
 int network_host_or_join(int mode, const char* name) {
+  if (!name || !*name) {
+    ERROR_REPORT();
+    return screen_redraw;
+  }
   SCREEN_MANAGER& s = sm();
   char text[200];
   s.show_progress(lang_format(text, mode == 0 ? "Creating network game ..." : "Joining network game ..."), -1, 0, -1);
   char bounded[sizeof network_game_name];
-  std::snprintf(bounded, sizeof bounded, "%s", name ? name : "");
+  std::snprintf(bounded, sizeof bounded, "%s", name);
   if (ensure_session() && s.network->start_session(mode, bounded)) {
     if (mode == 0) s.network_game_active = 1;
     return 0;
   }
-  char caption[100], message[300];
-  gui_message_box(lang_format(caption, "Unable To Create"),
-                  lang_format(message, "The network game \"<%s - network game name>\" could not be created.", bounded));
-  return 1;
+  network_session_failed(mode, bounded);
+  return screen_redraw;
 }
 
 void open_network_play() { sm().add_screen(network_play_draw, network_play_events, 0); }

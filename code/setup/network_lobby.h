@@ -4,8 +4,9 @@
 // offer, joins one and runs as a terminal of the host.
 #include <cstdint>
 
-// Mode 0 creates the named network game (hosting), mode 1 joins it. 0 when done; otherwise the
-// failure was reported ("Unable To Create").
+// Mode 0 creates the named network game (hosting), mode 1 joins it. 0 when done; otherwise
+// screen_redraw, the screen stays: a missing name gives the error box; a session that could not be
+// had frees a game loaded for it and shows "Unable To Create" or "Unable To Join".
 int network_host_or_join(int mode, const char* name);
 // Pushes the Network Play screen.
 void open_network_play();

@@ -7,6 +7,7 @@
 #include "code/setup/league_selection.h"
 #include "code/setup/manager_screens.h"
 #include "code/setup/network_lobby.h"
+#include "code/setup/setup_utilities.h"
 #include "code/setup/status_screens.h"
 #include "code/setup/take_control.h"
 
@@ -29,6 +30,8 @@ void setup_screens_fill_game_hooks(GAME_HOOKS& h) {
   h.setup_game_settings_hook = open_settings;
   h.setup_open_network_play = open_network_play;
   h.setup_attach_loaded_managers = attach_loaded_managers;
+  h.setup_saved_game_filter = is_saved_game_archive;
+  h.setup_quick_start_filter = is_quick_start_archive;
   // Until the club screens exist, a manager being created who clicks a club is asked to take it
   // over (the club screen offers that command).
   h.club_screens_open_club = [](CLUB* club, int) {

@@ -234,19 +234,23 @@ void attach_manager_to_pc(STAFF* manager) {
 }
 
 bool attach_loaded_managers() {
-  bool any_locked = false;
+  bool away_with_password = false;
   for (int h = DB_HUMAN_MANAGERS - 1; h >= 0; --h) {
     STAFF* m = human_manager_record(h);
     if (!m || m->record_state != HUMAN_STATE_ACTIVE) continue;
-    const bool protected_manager = network_game || (human_manager_table && human_manager_table->has_password(m));
-    if (!protected_manager) {
+    const bool has_password = human_manager_table && human_manager_table->has_password(m);
+    if (!has_password && !network_game) {
       if (!plays_on_a_pc(m)) attach_manager_to_pc(m);
       continue;
     }
-    if (human_manager_table) human_manager_table->set_locked(1, m);
-    any_locked = true;
+    // A manager on holiday stays away; any other must resume control.
+    if (human_manager_table && human_manager_table->is_on_holiday(m)) {
+      away_with_password = away_with_password || has_password;
+    } else if (human_manager_table) {
+      human_manager_table->set_locked(1, m);
+    }
   }
-  return any_locked;
+  return (human_manager_table && human_manager_table->locked_count() > 0) || away_with_password;
 }
 
 void open_resume_control(STAFF* manager) {

@@ -24,8 +24,9 @@ void resume_control(STAFF* manager);
 // Gives the manager this PC's player slot when it has none, else a further entry on it, with the
 // game's player callbacks.
 void attach_manager_to_pc(STAFF* manager);
-// A loaded game's active managers: one without a password (outside a network game) joins this PC,
-// the others are locked until they resume control. True when one is locked.
+// A loaded game's active managers: one without a password (outside a network game) joins this PC;
+// the others, unless on holiday, are locked until they resume control. True when a manager is
+// locked, or when one with a password is on holiday.
 bool attach_loaded_managers();
 
 // The installation's master password: a settings key holding only a salted hash of it (empty: none).

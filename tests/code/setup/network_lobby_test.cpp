@@ -1,5 +1,5 @@
 // The network lobby: a host names its game and a joining PC on the loopback address finds it in
-// the Select Network Game list; a game that cannot be created is reported.
+// the Select Network Game list; a game that cannot be created or joined is reported.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,14 +63,31 @@ TEST_F(SetupNetwork, HostAndJoiningPcFindEachOther) {
 
 NETWORK* no_network(NETWORK_PLAYER_CALLBACK, NETWORK_PLAYER_CALLBACK) { return nullptr; }
 
-TEST_F(SetupNetwork, GameThatCannotBeCreatedIsReported) {
+// A session that cannot be had keeps the screen (-4) with the message of its mode; a missing name
+// gives the error box.
+TEST_F(SetupNetwork, GameThatCannotBeCreatedOrJoinedIsReported) {
   const NETWORK_FACTORY saved = network_factory;
   network_factory = no_network;
-  EXPECT_EQ(network_host_or_join(0, GAME), 1);
+  struct CASE {
+    int mode;
+    const char* text;
+  } const cases[] = {
+      {0, "The network game \"Loopback Cup\" could not be created."},
+      {1, "The network game \"Loopback Cup\" could not be joined."},
+  };
+  for (const CASE& c : cases) {
+    messages.clear();
+    EXPECT_EQ(network_host_or_join(c.mode, GAME), screen_redraw);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], c.text);
+  }
+  messages.clear();
+  for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+    EXPECT_EQ(network_host_or_join(0, name), screen_redraw);
+    EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  }
+  EXPECT_TRUE(messages.empty());
   network_factory = saved;
-  const std::vector<std::string> boxes = test::take_message_boxes();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().find("The network game \"Loopback Cup\" could not be created."), std::string::npos);
 }
 
 }  // namespace

@@ -148,4 +148,30 @@ TEST_F(ResumeControl, ConfirmationResumesAManagerWithoutPassword) {
   EXPECT_NE(messages.back().find("has already resumed control."), std::string::npos);
 }
 
+// After a restore: managers without a password take this PC (the first the current slot, the
+// others as further players), one with a password is locked, one with a password on holiday stays
+// away and is only noted.
+TEST_F(ResumeControl, LoadedManagersArePlacedLockedOrLeftAway) {
+  STAFF* first = active_manager(15, "Ann", "Ash");
+  STAFF* second = active_manager(14, "Bob", "Birch");
+  STAFF* third = active_manager(13, "Cy", "Cole");
+  STAFF* protected_manager = active_manager(12, "Dee", "Dale", "Secret");
+  STAFF* away = active_manager(11, "Eve", "Elm", "Secret");
+  human_manager_table->set_on_holiday(1, away);
+  EXPECT_TRUE(attach_loaded_managers());
+  EXPECT_EQ(sm().entry().manager, key(first));
+  for (STAFF* m : {first, second, third}) EXPECT_EQ(sm().find_player_of_manager(key(m)), 0);
+  EXPECT_EQ(sm().entry_counts[0], 3);
+  EXPECT_TRUE(human_manager_table->is_locked(protected_manager));
+  EXPECT_FALSE(human_manager_table->is_locked(away));
+  for (STAFF* m : {protected_manager, away}) EXPECT_EQ(sm().find_player_of_manager(key(m)), -1);
+  // Placed managers are not placed twice; the one away alone still asks for Manager Status.
+  protected_manager->record_state = HUMAN_STATE_FREE;
+  human_manager_table->set_locked(0, protected_manager);
+  EXPECT_TRUE(attach_loaded_managers());
+  EXPECT_EQ(sm().entry_counts[0], 3);
+  away->record_state = HUMAN_STATE_FREE;
+  EXPECT_FALSE(attach_loaded_managers());
+}
+
 }  // namespace
