@@ -1,14 +1,17 @@
 // Time of a new game's database on the full sample world: load, reserve clubs and name ranges,
-// history trim, staff cut (with the generated staff), club cut, people initialisation, and a save
-// into a game's archive, at each database size. Prints the figures.
+// history trim, staff cut (with the generated staff), club cut with the reserve clubs' staff
+// merged, people initialisation, the shuffle to fictional players, and a save into a game's
+// archive, at each database size. Prints the figures.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "code/database/club_standing.h"
 #include "code/database/database_load.h"
 #include "code/database/database_save.h"
 #include "code/database/db_tables.h"
+#include "code/database/fictional_players.h"
 #include "code/database/generated_staff.h"
 #include "code/database/name_ranges.h"
 #include "code/database/named_indexes.h"
@@ -44,7 +47,7 @@ void play_league_nations() {
 }
 
 struct STEP_TIMES {
-  double load, prepare, staff, clubs, people, save;
+  double load, prepare, staff, clubs, people, shuffle, save;
 };
 
 bool new_game(const std::string& data, const std::string& archive, uint8_t size,
@@ -64,6 +67,7 @@ bool new_game(const std::string& data, const std::string& archive, uint8_t size,
   times.staff = seconds_since(start);
   start = CLOCK::now();
   if (!database_select_clubs(size)) return false;
+  merge_reserve_club_staff();
   club_sort_ids(true);
   times.clubs = seconds_since(start);
   DATE first_day = DATE::from_day_month_year(1, 6, 2001);
@@ -72,6 +76,9 @@ bool new_game(const std::string& data, const std::string& archive, uint8_t size,
   start = CLOCK::now();
   database_initialise_people(first_day);
   times.people = seconds_since(start);
+  start = CLOCK::now();
+  database_shuffle_staff(first_day);
+  times.shuffle = seconds_since(start);
   start = CLOCK::now();
   bool saved = database_save_to_archive(archive.c_str(), ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
   times.save = seconds_since(start);
@@ -105,9 +112,9 @@ int main() {
     double total = t.load + t.prepare + t.staff + t.clubs + t.people;
     std::printf("%-7s new game %.3f s: load %.3f, reserve clubs and names %.3f, staff cut %.3f "
                 "(%d generated; %d of %d people kept), club cut %.3f (%d clubs), people "
-                "initialisation %.3f; save %.3f s (%.1f MB)%s\n",
+                "initialisation %.3f; shuffle to fictional players %.3f s; save %.3f s (%.1f MB)%s\n",
                 size.name, total, t.load, t.prepare, t.staff, generated_staff_count(),
-                db_staff_count, loaded_staff, t.clubs, db_club_count, t.people, t.save,
+                db_staff_count, loaded_staff, t.clubs, db_club_count, t.people, t.shuffle, t.save,
                 static_cast<double>(platform::file_size(archive)) / 1e6, ok ? "" : " FAILED");
     database_free();
     database_free_name_ranges();

@@ -13,6 +13,7 @@
 #include "code/game_modules.h"
 #include "code/new_game_tables.h"
 #include "code/save_version.h"
+#include "code/setup/league_selection.h"
 #include "code/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -52,7 +53,7 @@ bool runtime_tables() {
   play_time_mark = static_cast<int32_t>(utils_clock() / 1000);
   play_time_seconds = 0;
   new_game_prepare_clubs();
-  database_new_game_people(current_date);
+  database_new_game_people(current_date, use_real_players != 0);
   return true;
 }
 }  // namespace

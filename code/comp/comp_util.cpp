@@ -84,7 +84,7 @@ bool comp_history_add(COMP* comp, CLUB* winner, CLUB* runner_up, CLUB* third, CL
   int32_t slot = last_used + 1;
   if (last_used < 0 || slot >= db_club_comp_history_count) {
     slot = db_club_comp_history_count;
-    if (!db_comp_history_grow(20)) {
+    if (!database_grow_comp_history(20)) {
       ERROR_REPORT();
       return false;
     }

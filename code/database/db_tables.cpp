@@ -1,5 +1,6 @@
 #include "code/database/db_tables.h"
 
+#include <cstdint>
 #include <new>
 
 CONTINENT* db_continents = nullptr;
@@ -156,11 +157,11 @@ bool db_tables_allocate(const DB_TABLE_SIZES& s) {
   return true;
 }
 
-bool db_comp_history_grow(int32_t n) {
-  if (n <= 0) return false;
+int database_grow_comp_history(int32_t n) {
+  if (n <= 0 || n > INT32_MAX - db_club_comp_history_count) return 0;
   const int32_t count = db_club_comp_history_count + n;
   COMP_HISTORY* grown = new (std::nothrow) COMP_HISTORY[static_cast<size_t>(count)]();
-  if (!grown) return false;
+  if (!grown) return 0;
   for (int32_t i = 0; i < count; ++i) {
     if (i < db_club_comp_history_count) {
       grown[i] = db_club_comp_history[i];
@@ -172,8 +173,12 @@ bool db_comp_history_grow(int32_t n) {
   db_club_comp_history = grown;
   db_club_comp_history_count = count;
   db_nation_comp_history = grown + count - db_nation_comp_history_count;
-  return true;
+  return 1;
 }
+
+void database_free_staff_history() { db_table_drop(DB_STAFF_HISTORY); }
+
+void database_free_staff_comp_history() { db_table_drop(DB_STAFF_COMP_HISTORY); }
 
 bool db_preferences_allocate(int32_t count) {
   return allocate(db_staff_preferences, db_staff_preferences_count, count);

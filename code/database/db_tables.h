@@ -143,9 +143,15 @@ struct DB_TABLE_SIZES {
 // out (the tables are then freed).
 bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
 // Adds n free competition history records at the end of the table (each its index as id, no
-// competition, season 0, no clubs); the nations' part stays the last records of the table. False
-// when memory runs out or n is not positive (the table unchanged).
-bool db_comp_history_grow(int32_t n);
+// competition, season 0, no clubs); the nations' part is taken as the last records of the grown
+// table. 1 when done; 0 when memory runs out or n is not positive (the table unchanged). The table
+// moves: no pointer into it outlives a growth.
+int database_grow_comp_history(int32_t n);
+// The two history tables other modules take over at a new game (the player statistics the career
+// table, the awards the award history): released, pointer null and count 0. Harmless when the
+// table was never loaded or is already released.
+void database_free_staff_history();
+void database_free_staff_comp_history();
 // Allocates one table alone (an existing one is freed first): the preferences table of an old
 // staff table is made after the others. False when memory runs out.
 bool db_preferences_allocate(int32_t count);

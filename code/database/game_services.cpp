@@ -58,3 +58,25 @@ int staff_years_since_played_for(const STAFF* person, const CLUB* club) {
   if (game_services.years_since_played_for) return game_services.years_since_played_for(person, club);
   return person->club == club ? 0 : -1;
 }
+
+float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback) {
+  constexpr int POINTS_PER_GAME = 20;
+  if (game_services.player_stat_value) return game_services.player_stat_value(player, scope, kind, fallback);
+  return kind == POINTS_PER_GAME ? fallback : 0.0f;
+}
+
+float staff_mean_rating() {
+  return game_services.player_mean_rating ? game_services.player_mean_rating() : 6.8f;
+}
+
+int staff_fitness_level(int32_t staff_id) {
+  return game_services.fitness_level ? game_services.fitness_level(staff_id) : 0;
+}
+
+int staff_injury_state(const STAFF* person) {
+  return game_services.injury_state && person ? game_services.injury_state(person) : 0;
+}
+
+bool staff_has_agreed_future_transfer(const STAFF* person) {
+  return game_services.has_agreed_future_transfer && person && game_services.has_agreed_future_transfer(person);
+}

@@ -92,6 +92,23 @@ struct GAME_SERVICES {
   // Whether the nation's second side is an Under-23 side (else Under-21).
   bool (*second_side_is_under_23)(int32_t nation) = nullptr;
 
+  // ---- player statistics, fitness and injuries (a filled entry means the module exists) ----
+  // One statistic of the player in a scope (2 League, 6 Senior Club); kinds as the statistics
+  // keep them (1 appearances, 2 goals, 5 assists, 7 team goals conceded, 10 yellow and 11 red
+  // cards, 13 pass completion, 14 tackles, 15 dribbles and 21 shots per game, 16 shots on target,
+  // 17 average rating, 20 points per game, 22 minutes). Without the statistics no player has a
+  // row: kind 20 answers the fallback, every other kind 0.
+  float (*player_stat_value)(const PLAYER* player, int scope, int kind, float fallback) = nullptr;
+  // The game-wide mean match rating; 6.8 without the statistics (or without ratings).
+  float (*player_mean_rating)() = nullptr;
+  // The signed fitness-level counter of a staff id; 0 without the injuries.
+  int (*fitness_level)(int32_t staff_id) = nullptr;
+  // 2 while the person is out injured, 1 while recovering, else 0 (also without the injuries).
+  int (*injury_state)(const STAFF* person) = nullptr;
+  // Whether the person is part of an agreed transfer that completes later; without the transfers
+  // there is no transfer manager and nobody is.
+  bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
+
   // The options' language switch: the loader falls back to English (0) when the names of the
   // game's language are not available.
   void (*set_game_language)(int language) = nullptr;
@@ -111,6 +128,13 @@ bool human_controls_club(const CLUB* side, int ignore_availability, int first_te
 // The same test for the manager of the current player slot, except that every national side of
 // his passes whatever his option, and a second side asks its main side with `first_team` as given.
 bool slot_manager_controls_club(const CLUB* side, int ignore_availability, int first_team);
+
+// The neutral answers of the statistics, fitness, injury and transfer entries above.
+float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback);
+float staff_mean_rating();
+int staff_fitness_level(int32_t staff_id);
+int staff_injury_state(const STAFF* person);
+bool staff_has_agreed_future_transfer(const STAFF* person);
 
 // The years since the person last played for the club (see `years_since_played_for`); without the
 // player statistics: 0 while he is at the club, else -1 (never).

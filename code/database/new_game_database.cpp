@@ -1,10 +1,12 @@
 #include "code/database/new_game_database.h"
 
 #include "code/comp_registration.h"
+#include "code/database/club_standing.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/fictional_players.h"
 #include "code/database/name_ranges.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
@@ -41,20 +43,24 @@ bool database_new_game_cut(const char* data_folder, uint8_t size) {
   // their working memory cannot be had.
   if (!database_select_staff(size) && db_nations) fatal_exit();
   if (!database_select_clubs(size) && db_nations) fatal_exit();
+  merge_reserve_club_staff();
   fix_division_team_counts();
   club_sort_ids(true);
   return true;
 }
 
-void database_new_game_people(const DATE& current) { database_initialise_people(current); }
+void database_new_game_people(const DATE& current, bool real_players) {
+  database_initialise_people(current);
+  if (!real_players) database_shuffle_staff(current);
+}
 
-bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_date) {
+bool database_new_game(const char* data_folder, uint8_t size, const DATE& first_date, bool real_players) {
   if (!database_new_game_cut(data_folder, size)) return false;
   if (!staff_runtime_allocate(db_staff_count)) {
     ERROR_REPORT();
     fatal_exit();
   }
   game_start_date = first_date.subtract_weeks(4);
-  database_new_game_people(first_date);
+  database_new_game_people(first_date, real_players);
   return true;
 }

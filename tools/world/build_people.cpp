@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace world {
 
@@ -187,6 +188,35 @@ struct PEOPLE {
         if (!b.small() && c.reputation >= 3000) c.directors[0] = add_non_player(nat(), club, 2 + b.rng.below(3), ability);
     }
 
+    // One linked pair of the full world shows a new game's hand-over from the reserve club: its
+    // manager, coaches that do not all fit beside the main club's, and a squad that overflows 50
+    // with the main club's. The small world keeps its thin squads. Returns the two clubs (-1 when
+    // there is no such pair).
+    std::pair<int, int> showcase_pair() const {
+        auto main = b.club_by_key.find("F_C__BARCELONA");
+        auto reserve = b.club_by_key.find("F_C__BARCELONA_B");
+        if (b.small() || main == b.club_by_key.end() || reserve == b.club_by_key.end()) return {-1, -1};
+        return {main->second, reserve->second};
+    }
+
+    void overflow_showcase_squads() {
+        auto [main, reserve] = showcase_pair();
+        if (main < 0) return;
+        int main_squad = std::min(std::max(w.clubs[main].squad_size, 0), 50);
+        w.clubs[reserve].squad_size = std::max(w.clubs[reserve].squad_size, 56 - main_squad);
+    }
+
+    void surplus_showcase_coaches() {
+        auto [main, reserve] = showcase_pair();
+        if (main < 0) return;
+        for (auto [club, wanted] : {std::pair<int, int>{main, 4}, std::pair<int, int>{reserve, 3}}) {
+            W_CLUB& c = w.clubs[club];
+            int ability = 20 + c.reputation / 70 - 8;
+            for (int k = 0; k < wanted; ++k)
+                if (c.coaches[k] < 0) c.coaches[k] = add_non_player(c.nation, club, 8, ability);
+        }
+    }
+
     // The best ability of a player of a club of that level: the level spread a little either way,
     // and raised a little, since few players of a squad are at their peak.
     int peak_for(int level) { return (level + b.rng.range(-18, 18)) * 108 / 100; }
@@ -257,11 +287,13 @@ bool build_people(BUILD& b) {
     w.preferences.reserve(players + non_players);
     w.players.reserve(players);
     w.non_players.reserve(non_players);
+    people.overflow_showcase_squads();
     for (int c = 0; c < w.ordinary_club_count; ++c) {
         people.club_names.clear();
         people.staff_club(c);
         if (w.clubs[c].squad_size > 0) people.squad_club(c);
     }
+    people.surplus_showcase_coaches();
     // National managers of every nation that plays, and a few unattached staff and players.
     std::vector<int> players_of(w.nations.size(), 0);
     for (const W_PERSON& p : w.staff)

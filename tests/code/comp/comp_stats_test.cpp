@@ -322,7 +322,7 @@ TEST_F(StatsTest, FriendlyCompetitionsKeepNoRecords) {
 }
 
 TEST_F(StatsTest, MostTimesWinnerComesFromTheHistoryTable) {
-  ASSERT_TRUE(db_comp_history_grow(12));
+  ASSERT_TRUE(database_grow_comp_history(12));
   auto entry = [](int i, int season, int winner) {
     COMP_HISTORY& h = db_club_comp_history[i];
     h.comp = CompWorld::comp(0);
@@ -555,7 +555,7 @@ TEST_F(StatsFileTest, DamagedSectionsAreRefused) {
 // ---- Utilities ----
 
 TEST_F(StatsTest, HistoryTableGrowsWhenFull) {
-  ASSERT_TRUE(db_comp_history_grow(1));
+  ASSERT_TRUE(database_grow_comp_history(1));
   // No record in use: the table grows by 20 and the entry goes into the first new record.
   ASSERT_TRUE(comp_history_add(&league_, CompWorld::club(3), CompWorld::club(6), nullptr, nullptr));
   EXPECT_EQ(21, db_club_comp_history_count);

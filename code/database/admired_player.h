@@ -1,0 +1,13 @@
+#pragma once
+// The team-mate a person admires (the profile screen's "Admired Player"): a settled, loyal and
+// unambitious person at his club looks up to the best-regarded eligible squad member, scored by
+// reputation, form, his own likes, consistency, professionalism, squad status and shared
+// nationality abroad. Nobody is admired without the player statistics.
+struct CLUB;
+struct STAFF;
+
+// The admired team-mate at the club, or null.
+STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club);
+// Whether the candidate would be the admired team-mate: he is eligible (the pick's skipping of
+// calm players of the person's own position aside) and no eligible squad member scores higher.
+bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate);
