@@ -34,10 +34,6 @@ bool club_won(const FIXTURE* fixture, const CLUB* club) {
 }
 
 // Posts the item to every human manager of the competition (none when it does not run).
-void post_to_comp(NEWS_ITEM& item, COMP* comp) {
-  if (comp && comp->comp_record) news_store->post_to_competition(&item, comp->comp_record);
-}
-
 struct MONEY {
   char text[CASH_SIZE];
   explicit MONEY(int32_t amount) { cash_format(text, CASH_SIZE, amount, CASH_FULL_FORM | CASH_COARSE_STEPS); }
@@ -219,19 +215,25 @@ int comp_tv_money_news(COMP* comp, CLUB* club, int32_t amount) {
 }
 
 int comp_promotion_refused_news(COMP* comp, COMP* other_comp, CLUB* club, CLUB* other_club, uint8_t reason) {
+  return comp_promotion_refused_news_of(comp ? comp->comp_record : nullptr, other_comp ? other_comp->comp_record : nullptr,
+                                        club, other_club, reason);
+}
+
+int comp_promotion_refused_news_of(CLUB_COMP* record, CLUB_COMP* other_record, CLUB* club, CLUB* other_club,
+                                   uint8_t reason) {
   if (!club) {
     ERROR_REPORT();
     return 0;
   }
-  if (!comp || !news_store) return 0;
+  if (!record || !news_store) return 0;
   NEWS_ITEM item(NEWS_PROMOTION_REFUSED);
-  item.set_parameter(0, comp->comp_id());
+  item.set_parameter(0, record->id);
   item.set_parameter(1, club->id);
   item.set_parameter(2, other_club ? other_club->id : -1);
-  item.set_parameter(3, other_comp ? other_comp->comp_id() : -1);
+  item.set_parameter(3, other_record ? other_record->id : -1);
   item.set_parameter(4, reason);
-  post_to_comp(item, comp);
-  if (other_comp) post_to_comp(item, other_comp);
+  news_store->post_to_competition(&item, record);
+  if (other_record) news_store->post_to_competition(&item, other_record);
   return 1;
 }
 

@@ -14,6 +14,7 @@
 
 class COMP;
 struct CLUB;
+struct CLUB_COMP;
 struct FIXTURE;
 
 constexpr int32_t NEWS_COMP_FATE = 12;
@@ -37,6 +38,9 @@ int comp_tv_money_news(COMP* comp, CLUB* club, int32_t amount);
 // A refused relegation or promotion, to the human managers of the competition and of the other
 // competition. 0 (error box) without a club.
 int comp_promotion_refused_news(COMP* comp, COMP* other_comp, CLUB* club, CLUB* other_club, uint8_t reason);
+// The same for competitions given by their records (one that runs no object this season).
+int comp_promotion_refused_news_of(CLUB_COMP* record, CLUB_COMP* other_record, CLUB* club, CLUB* other_club,
+                                   uint8_t reason);
 
 // Registers the text builders of types 12, 16, 26, 31 and 35 with the news texts.
 void comp_news_register_texts();

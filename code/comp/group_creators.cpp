@@ -9,6 +9,7 @@
 #include "code/comp/comp.h"
 #include "code/comp/comp_classes.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/nations/england/england.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -417,10 +418,30 @@ constexpr std::array<KEY_NATION_CREATOR, KEY_NATION_COUNT> creators_of(std::inde
 constexpr std::array<KEY_NATION_CREATOR, KEY_NATION_COUNT> creators =
     creators_of(std::make_index_sequence<KEY_NATION_COUNT>());
 
+// The nations whose creator is their own: it replaces the listed creation of its row.
+struct NATION_CREATOR {
+  const char* name;
+  KEY_NATION_CREATOR creator;
+};
+constexpr NATION_CREATOR nation_creators[] = {{"create_english_comps", create_english_comps}};
+
+KEY_NATION_CREATOR creator_of_row(int e) {
+  for (const NATION_CREATOR& own : nation_creators)
+    if (std::strcmp(rows[e].creator, own.name) == 0) return own.creator;
+  return creators[static_cast<size_t>(e)];
+}
+
 }  // namespace
 
 void group_creators_install() {
-  for (int e = 0; e < KEY_NATION_COUNT; ++e) key_nation_set_creator(e, creators[e]);
+  for (int e = 0; e < KEY_NATION_COUNT; ++e) key_nation_set_creator(e, creator_of_row(e));
+}
+
+int group_creators_create_listed(const char* creator, KEY_NATION* entry) {
+  for (const GROUP_ROW& row : rows)
+    if (creator && std::strcmp(row.creator, creator) == 0) return create_group(row, entry);
+  ERROR_REPORT();
+  return 0;
 }
 
 bool group_creators_is_division(const char* source_name) {

@@ -12,3 +12,7 @@ struct KEY_NATION;
 void group_creators_install();
 // Whether the source name is one of a nation's league divisions in the groups' lists.
 bool group_creators_is_division(const char* source_name);
+// Creates the competitions the creator of that name lists into the entry (the creators of the
+// nations with classes of their own call it); 0 when the creator is unknown or the array cannot
+// be had.
+int group_creators_create_listed(const char* creator, KEY_NATION* entry);

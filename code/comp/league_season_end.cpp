@@ -122,8 +122,15 @@ void LEAGUE::move_club_in(CLUB* club, CLUB_COMP* division, int vacancy) {
   if (vacancy && !club->manager && league_services.add_job_vacancy) league_services.add_job_vacancy(club);
   LEAGUE* league = league_cast(comp_table_of(division));
   if (league && league->ground_min_capacity != -1 && club->stadium && league_services.expand_stadium)
-    league_services.expand_stadium(club, league->ground_min_seats, league->ground_min_capacity, league->comp_id());
+    league_services.expand_stadium(club, league->ground_min_seats, league->ground_min_capacity, league->comp_id(), 0);
   if (comp_table_of(division) && club->professional_status == 3) club->professional_status = 2;
+}
+
+bool league_stadium_meets(CLUB* club, int seats, int capacity, int32_t comp_id) {
+  if (!club) return false;
+  if (league_services.expand_stadium) return league_services.expand_stadium(club, seats, capacity, comp_id, 1);
+  const STADIUM* ground = club->stadium;
+  return ground && ground->capacity >= capacity && ground->seated_capacity >= seats;
 }
 
 void LEAGUE::move_club_out(CLUB* club, CLUB_COMP* division) {

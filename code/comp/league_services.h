@@ -31,7 +31,10 @@ struct LEAGUE_SERVICES {
   bool (*finance_exists)() = nullptr;
   void (*add_competition_income)(CLUB* club, int32_t amount) = nullptr;
   void (*add_tv_income)(CLUB* club, int32_t amount) = nullptr;
-  void (*expand_stadium)(CLUB* club, int seats, int capacity, int32_t comp_id) = nullptr;
+  // Whether the club's ground offers the minimum seats and places, or an expansion to them can be
+  // planned and paid (then planned); with the test flag a ground past 120,000 places or an
+  // expansion the club cannot afford does not count.
+  bool (*expand_stadium)(CLUB* club, int seats, int capacity, int32_t comp_id, int test) = nullptr;
   // Gives the fixture its stadium by the venue rule (and the competition's fixed venue or -1).
   void (*set_fixture_venue)(int32_t venue_rule, FIXTURE* fixture, int32_t venue_stadium_id) = nullptr;
 
@@ -56,8 +59,16 @@ struct LEAGUE_SERVICES {
   void (*reset_simulated_stats)() = nullptr;
   // The record keepers close the season of a group (KEY_NATION index).
   void (*close_season)(int group) = nullptr;
+  // The officials of a division start their season (aged referees replaced, figures cleared);
+  // false when the division has no officials. Empty until the officials are built: none act.
+  bool (*officials_new_season)(CLUB_COMP* division) = nullptr;
+
 };
 extern LEAGUE_SERVICES league_services;
+
+// The club's ground test against the seats and places (expand_stadium with the test flag); until
+// the finances are built only a ground that already offers both passes.
+bool league_stadium_meets(CLUB* club, int seats, int capacity, int32_t comp_id);
 
 // The fixture's venue: the entry when filled, else the home club's ground.
 void league_set_fixture_venue(int32_t venue_rule, FIXTURE* fixture, int32_t venue_stadium_id);

@@ -8,6 +8,7 @@
 #include "code/setup/manager_screens.h"
 #include "code/setup/network_lobby.h"
 #include "code/setup/setup_utilities.h"
+#include "code/setup/slot_callbacks.h"
 #include "code/setup/status_screens.h"
 #include "code/setup/take_control.h"
 
@@ -30,6 +31,8 @@ void setup_screens_fill_game_hooks(GAME_HOOKS& h) {
   h.setup_game_settings_hook = open_settings;
   h.setup_open_network_play = open_network_play;
   h.setup_attach_loaded_managers = attach_loaded_managers;
+  h.setup_player_joined = slot_manager_entered;
+  h.setup_player_left = slot_manager_left;
   h.setup_saved_game_filter = is_saved_game_archive;
   h.setup_quick_start_filter = is_quick_start_archive;
   // Until the club screens exist, a manager being created who clicks a club is asked to take it

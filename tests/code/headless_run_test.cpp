@@ -43,15 +43,20 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
                               headless_environment(folder), &errors, &output),
             0)
       << errors;
-  // Every division starts 2002/3 with its own number of clubs after three up and three down.
+  // Every division starts 2002/3 with its own number of clubs after the season's moves.
   for (const char* division : {"English Premier Division 2002/3: 20 clubs", "English First Division 2002/3: 24 clubs",
                                "English Second Division 2002/3: 24 clubs", "English Third Division 2002/3: 24 clubs",
                                "English Conference 2002/3: 22 clubs"})
     EXPECT_NE(output.find(division), std::string::npos) << division << "\n" << output.substr(output.size() - 3000);
   EXPECT_EQ(count_lines_with(output, "last season's winner none"), 0);
-  // Five divisions, four exchanges of three up and three down.
-  EXPECT_EQ(count_lines_with(output, "  new: "), 24);
-  // Every game of 20 + 3 x 24 + 22 clubs meeting twice, and the nation's cup played to its winner:
+  // Three up and down between the premier and first divisions and between the first and second,
+  // four between the second and third, three non-league clubs into the conference, and the
+  // conference's champions for the third's last club unless their ground is refused: 3 + 6 + 7 +
+  // 4 + 3, and 2 more with the exchange.
+  const int new_clubs = count_lines_with(output, "  new: ");
+  EXPECT_TRUE(new_clubs == 23 || new_clubs == 25) << new_clubs;
+  // Every game of 20 + 3 x 24 + 22 clubs meeting twice, the three play-offs' semi-finals over two
+  // legs and their finals, and the nation's cup played to its winner:
   // one tie for every club knocked out, each tie one match or a match and its replay.
   const std::string cup = "English FA Cup 2002/3: ";
   const size_t cup_line = output.find(cup);
@@ -61,8 +66,8 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   const size_t played = output.rfind(" time slots, ");
   ASSERT_NE(played, std::string::npos);
   const long fixtures = std::atol(output.c_str() + played + 13);
-  EXPECT_GE(fixtures, 2498 + cup_clubs - 1);
-  EXPECT_LE(fixtures, 2498 + 2 * (cup_clubs - 1));
+  EXPECT_GE(fixtures, 2498 + 15 + cup_clubs - 1);
+  EXPECT_LE(fixtures, 2498 + 15 + 2 * (cup_clubs - 1));
   // The clubs' reserve sides play their own matches beside them.
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
 }

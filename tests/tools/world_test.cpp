@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "code/database/named_indexes.h"
@@ -131,6 +132,8 @@ TEST(World, LeaguesHoldTheirExactClubCounts) {
     };
     const CASE cases[] = {
         {"ENGLISH_PREMIER_DIVISION", nullptr, 20},          {"ENGLISH_CONFERENCE", nullptr, 22},
+        {"ENGLISH_FIRST_DIVISION", nullptr, 24},            {"ENGLISH_SECOND_DIVISION", nullptr, 24},
+        {"ENGLISH_THIRD_DIVISION", nullptr, 24},
         {"ITALIAN_SERIE_A", nullptr, 18},                   {"ITALIAN_SERIE_C2_C", nullptr, 18},
         {"GREEK_PREMIER_DIVISION", nullptr, 14},            {"CROATIAN_FIRST_DIVISION", nullptr, 16},
         {"AUSTRALIAN_NATIONAL_SOCCER_LEAGUE", nullptr, 14}, {"AMERICAN_MAJOR_LEAGUE", nullptr, 12},
@@ -155,6 +158,42 @@ TEST(World, LeaguesHoldTheirExactClubCounts) {
     for (const world::W_CLUB& club : w.clubs)
         state_clubs += club.regional >= 0 && w.comps[club.regional].name.find("State Championship") != std::string::npos;
     EXPECT_EQ(state_clubs, 154);
+}
+
+// England's pyramid as its classes read it: below the conference at least three non-league
+// divisions to refresh it from, every league club with its last division, and a history row of
+// each division.
+TEST(World, EnglandHasNonLeagueDivisionsAndHistories) {
+    const WORLD& w = small_world();
+    std::set<int> league;
+    for (const char* name : {"ENGLISH_PREMIER_DIVISION", "ENGLISH_FIRST_DIVISION", "ENGLISH_SECOND_DIVISION",
+                             "ENGLISH_THIRD_DIVISION", "ENGLISH_CONFERENCE", "A_LOWER_DIVISION"})
+        league.insert(comp_id(w, name));
+    int england = -1;
+    for (size_t n = 0; n < w.nations.size(); ++n)
+        if (w.nations[n].name == "England") england = static_cast<int>(n);
+    ASSERT_GE(england, 0);
+    std::set<int> non_league;
+    int non_league_clubs = 0;
+    for (int c = 0; c < w.ordinary_club_count; ++c) {
+        const world::W_CLUB& club = w.clubs[c];
+        if (club.nation != england || club.division < 0) continue;
+        if (league.count(club.division)) {
+            EXPECT_GE(club.last_division, 0) << club.name;
+            continue;
+        }
+        non_league.insert(club.division);
+        ++non_league_clubs;
+    }
+    EXPECT_GE(non_league.size(), 3u);
+    EXPECT_GE(non_league_clubs, 38);
+    for (const char* name : {"ENGLISH_PREMIER_DIVISION", "ENGLISH_FIRST_DIVISION", "ENGLISH_SECOND_DIVISION",
+                             "ENGLISH_THIRD_DIVISION", "ENGLISH_CONFERENCE"}) {
+        const int division = comp_id(w, name);
+        bool history = false;
+        for (const world::W_HISTORY& h : w.club_history) history |= h.comp == division && h.placed[0] >= 0;
+        EXPECT_TRUE(history) << name;
+    }
 }
 
 // Groups the game re-splits by latitude start out split the same way: every club of the

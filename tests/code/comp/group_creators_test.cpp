@@ -13,6 +13,7 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/nations/england/england.h"
 #include "code/comp_registration.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -206,11 +207,12 @@ TEST_F(GroupCreatorsTest, ClassesByName) {
   EXPECT_EQ(comp_class_family("bra_reg_rio"), COMP_CLASS_FAMILY::OTHER);
   EXPECT_EQ(comp_class_family("eng_charity"), COMP_CLASS_FAMILY::OTHER);
   EXPECT_FALSE(comp_class_register("", make_test_class));
-  KeyNationWorld::select({"England"});
+  KeyNationWorld::select({"England", "France"});
   ASSERT_TRUE(create());
   COMP** english = key_nation_table[14].comps;
-  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(english[0]), nullptr);  // the division stand-in
-  EXPECT_NE(dynamic_cast<TEST_CLASS*>(english[4]), nullptr);     // the registered class
+  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(key_nation_table[16].comps[0]), nullptr);  // the division stand-in
+  EXPECT_NE(dynamic_cast<ENG_PRM*>(english[0]), nullptr);  // a nation's own class before the stand-in
+  EXPECT_NE(dynamic_cast<TEST_CLASS*>(english[4]), nullptr);  // the registered class
   EXPECT_EQ(english[4]->season, 2001);
   COMP* shield = english[7];  // neither: the plain competition with its record and season
   EXPECT_EQ(dynamic_cast<TEST_CLASS*>(shield), nullptr);

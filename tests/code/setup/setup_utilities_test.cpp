@@ -6,6 +6,8 @@
 #include <string>
 
 #include "code/comp/key_nation.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/game_hooks.h"
@@ -97,6 +99,17 @@ TEST_F(SetupUtilities, NationsSortByAdjectiveWithMissingOnesLast) {
   EXPECT_EQ(list[1], france);
   EXPECT_EQ(list[2], nullptr);
   EXPECT_EQ(list[3], nullptr);
+}
+
+// The free human-manager record is the last free one; with all 16 in use there is none.
+TEST_F(SetupUtilities, FreeManagerRecordIsTheLastFreeOne) {
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) human_manager_record(h)->record_state = 1;
+  EXPECT_EQ(game_hooks.find_free_human_manager(), nullptr);
+  human_manager_record(3)->record_state = 0;
+  human_manager_record(9)->record_state = 0;
+  EXPECT_EQ(game_hooks.find_free_human_manager(), human_manager_record(9));
+  EXPECT_EQ(game_hooks.count_human_managers(0), DB_HUMAN_MANAGERS - 2);
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) human_manager_record(h)->record_state = 0;
 }
 
 }  // namespace

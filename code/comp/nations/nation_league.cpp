@@ -1,0 +1,255 @@
+#include "code/comp/nations/nation_league.h"
+
+#include <cstdlib>
+
+#include "code/comp/calendar_rows.h"
+#include "code/comp/comp_news.h"
+#include "code/comp/comp_stats.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/comp_text_names.h"
+#include "code/comp/cup.h"
+#include "code/comp/cup_services.h"
+#include "code/comp/league_services.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/news/news_item.h"
+#include "framework/game_entry.h"
+#include "framework/lang_format.h"
+#include "framework/message_box.h"
+
+namespace {
+constexpr uint8_t NATION_EXTRA_LEAGUES = 0x4;
+constexpr int16_t PLAYOFF_CODE = 160;
+constexpr int16_t SEMI_FINAL_CODE = 130;
+constexpr int16_t FINAL_CODE = 150;
+constexpr int PROMOTED_BY_PLAYOFF = 50;
+constexpr int QUALIFIED_FOR_PLAYOFF = 30;
+constexpr int QUALIFIED_FOR_FINAL = 15;
+constexpr uint8_t SQUAD_NUMBERS_FLAG = 0x2;
+constexpr int PLAYOFF_STAGE = 0;
+}  // namespace
+
+bool nation_runs_extra_leagues(const NATION* nation) { return nation && (nation->flags & NATION_EXTRA_LEAGUES); }
+
+NATION_LEAGUE::NATION_LEAGUE(const NATION_LEAGUE_PROFILE& profile) : profile_(profile) {}
+
+NATION_LEAGUE::~NATION_LEAGUE() {
+  free_table();
+  std::free(schedule);
+  schedule = nullptr;
+  delete_stages();
+  std::free(next_stages);
+  next_stages = nullptr;
+}
+
+int32_t NATION_LEAGUE::division_id(const int32_t* index) {
+  return index && *index >= 0 && *index < db_comp_count ? *index : -1;
+}
+
+CLUB_COMP* NATION_LEAGUE::record_of(const int32_t* index) {
+  const int32_t id = division_id(index);
+  return id < 0 || !db_club_comps ? nullptr : &db_club_comps[id];
+}
+
+LEAGUE* NATION_LEAGUE::division(const int32_t* index) {
+  const int32_t id = division_id(index);
+  return id < 0 ? nullptr : league_of(id);
+}
+
+void NATION_LEAGUE::fail(int line) const { error_report(profile_.source, line); }
+
+void NATION_LEAGUE::construct(int16_t season_year, CLUB_COMP* record) {
+  season = season_year;
+  comp_record = record;
+  ruling_body = profile_.ruling_body;
+  ground_min_capacity = profile_.ground_capacity;
+  ground_min_seats = profile_.ground_seats;
+  stage_index = COMP_MAIN_OBJECT;
+  last_stage = -1;
+  stage_count = profile_.playoff_places > 0 ? 1 : 0;
+  if (stage_count) next_stages = static_cast<COMP**>(std::calloc(static_cast<size_t>(stage_count), sizeof(COMP*)));
+  // The working file carries the statistics and the season, not the rules: both are set first.
+  stats = new COMP_STATS(this);
+  set_rules();
+  if (load_from_disk(1)) return;
+  if (setup_season_rules() != 1) return fail(profile_.lines.rules);
+  if (!pick_clubs()) return fail(profile_.lines.picker);
+  if (!build_fixtures()) return fail(profile_.lines.fixtures);
+  sort_table();
+  rank_teams();
+}
+
+void NATION_LEAGUE::set_rules() {
+  meetings = 2;
+  win_points = 3;
+  draw_points = 1;
+  fixture_type = 2;
+  rule_flags = 0;
+  scope = COMP_SCOPE_NATIONAL;
+  tie_breaks[0] = TIE_GOAL_DIFFERENCE;
+  tie_breaks[1] = TIE_GOALS;
+  tie_breaks[2] = TIE_WINS;
+  tie_breaks[3] = 0;
+  promoted_places = profile_.promoted;
+  playoff_up_places = profile_.playoff_places;
+  playoff_down_places = 0;
+  relegated_places = profile_.relegated;
+  comp_above = division_id(profile_.above);
+  const bool below_runs =
+      !profile_.below_with_extra_leagues_only || nation_runs_extra_leagues(comp_record ? comp_record->nation : nullptr);
+  comp_below = below_runs ? division_id(profile_.below) : -1;
+  flags = static_cast<uint8_t>((flags & ~SQUAD_NUMBERS_FLAG) | profile_.comp_flags);
+}
+
+int NATION_LEAGUE::setup_season_rules() {
+  set_rules();
+  std::free(schedule);
+  match_days = 0;
+  schedule = static_cast<SCHEDULE_DAY*>(build_calendar(COMP_MAIN_OBJECT, &match_days, &stage_code, nullptr));
+  if (!schedule) match_days = 0;
+  return schedule ? 1 : 0;
+}
+
+bool NATION_LEAGUE::pick_clubs() {
+  team_count = profile_.team_count;
+  table = allocate_table(team_count);
+  if (!table) {
+    fail(profile_.lines.table);
+    return false;
+  }
+  int placed = 0;
+  for (int32_t i = 0; i < db_club_count && placed < team_count; ++i) {
+    CLUB* club = &db_clubs[i];
+    if (club->nation && club->division == comp_record && !club_is_national_side(club)) set_table_row(placed++, club, 0);
+  }
+  if (placed < team_count) return false;
+  prize_pool = prize_pool_for(profile_.prize_step);
+  prize_mode = PRIZE_BY_POSITION;
+  pay_tv_money();
+  return true;
+}
+
+void NATION_LEAGUE::pay_tv_money() {
+  const NATION_TV_MONEY& tv = profile_.tv;
+  pay_clubs(current_date.year <= tv.until_year ? tv.until_amount : tv.after_amount, nullptr);
+}
+
+void NATION_LEAGUE::delete_stages() {
+  for (int i = 0; next_stages && i <= last_stage && i < stage_count; ++i) {
+    delete next_stages[i];
+    next_stages[i] = nullptr;
+  }
+  last_stage = -1;
+}
+
+void NATION_LEAGUE::free_season_parts() {
+  free_table();
+  std::free(schedule);
+  schedule = nullptr;
+  match_days = 0;
+  if (stats) stats->end_season(1);
+  delete_stages();
+}
+
+bool NATION_LEAGUE::start_next_season() {
+  season_done = 0;
+  placings_done = 0;
+  free_season_parts();
+  season = static_cast<int16_t>(season + 1);
+  rounds = -1;
+  last_day = DATE();
+  const NATION_LEAGUE_LINES& lines = profile_.lines;
+  if (setup_season_rules() != 1) return fail(lines.season_rules), false;
+  if (!pick_clubs()) return fail(lines.season_picker), false;
+  if (!build_fixtures()) return fail(lines.season_fixtures), false;
+  sort_table();
+  rank_teams();
+  return true;
+}
+
+void NATION_LEAGUE::new_season() {
+  if (!start_next_season()) return;
+  notify_managers();
+  if (league_services.officials_new_season) league_services.officials_new_season(comp_record);
+}
+
+bool NATION_LEAGUE::process_day(const DATE& date, int flag) {
+  // The fates are settled after every time slot, before the season's end is checked.
+  if (active && !inactive && !season_done) qualify_by_table();
+  return LEAGUE::process_day(date, flag);
+}
+
+// ---- The play-off stage ----
+
+bool NATION_LEAGUE::playoff_clubs(CLUB** clubs) const {
+  for (int k = 0; k < NATION_PLAYOFF_CLUBS; ++k) {
+    const int place = profile_.playoff_positions[k];
+    if (!table || place < 1 || place > team_count || !table[place - 1].club) return false;
+    clubs[k] = table[place - 1].club;
+  }
+  return true;
+}
+
+void NATION_LEAGUE::next_stage() {
+  if (last_stage >= stage_count - 1 || !next_stages) return fail(profile_.lines.no_stage);
+  ++last_stage;
+  if (last_stage != PLAYOFF_STAGE) return;
+  CLUB* clubs[NATION_PLAYOFF_CLUBS];
+  if (!playoff_clubs(clubs)) return fail(profile_.lines.stage_clubs);
+  int16_t row_count = 0, code = 0;
+  auto* rows = static_cast<CUP_ROUND*>(build_calendar(PLAYOFF_STAGE, &row_count, &code, nullptr));
+  COMP* stage = rows ? nation_playoff_stage(this, clubs, NATION_PLAYOFF_CLUBS, rows, row_count, code) : nullptr;
+  std::free(rows);
+  if (!stage) return fail(profile_.lines.stage);
+  next_stages[PLAYOFF_STAGE] = stage;
+  static_cast<CUP*>(stage)->arrange_round(0);
+}
+
+int NATION_LEAGUE::record_fate(CLUB* club, uint8_t fate, int stage, uint8_t* scope_out, FIXTURE* fixture,
+                               MATCH_RECORD* extra) {
+  if (stage == COMP_MAIN_OBJECT) {
+    if (fate == FATE_PROMOTION_PLAY_OFF && cup_services.add_qualified)
+      cup_services.add_qualified(club, comp_record, PLAYOFF_CODE, SEMI_FINAL_CODE, QUALIFIED_FOR_PLAYOFF);
+    return LEAGUE::record_fate(club, fate, stage, scope_out, fixture, extra);
+  }
+  if (stage != PLAYOFF_STAGE) return 0;
+  LEAGUE_TABLE_ROW* row = find_row(club);
+  if (fate == CUP_FATE_WINNER) {
+    if (league_services.add_promotion) league_services.add_promotion(club, comp_record, PROMOTED_BY_PLAYOFF);
+    if (row) row->fate = FATE_PROMOTED;
+    if (scope_out) *scope_out = 1;
+  } else if (fate == CUP_FATE_IN) {
+    if (cup_services.add_qualified)
+      cup_services.add_qualified(club, comp_record, PLAYOFF_CODE, FINAL_CODE, QUALIFIED_FOR_FINAL);
+  } else if (fate == CUP_FATE_OUT || fate == CUP_FATE_RUNNER_UP) {
+    if (row) row->fate = FATE_SAFE;
+  }
+  return 0;
+}
+
+int NATION_LEAGUE::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
+  // The play-off stage's winner: the only cup fate of a league that has a headline of its own.
+  if (!out || long_form || item.type_id != NEWS_TIE_FATE || item.get_parameter(2) != CUP_FATE_WINNER)
+    return LEAGUE::fate_text(item, long_form, out);
+  CLUB* club = comp_text_club(item.get_parameter(0));
+  if (!club) return LEAGUE::fate_text(item, long_form, out);
+  TEXT_NAME team = club_text_name(club, false);
+  char text[500];
+  lang_format(text, "{}<%s - Team Name(e.g.Brighton)>{} win promotion", team.grammar, team.grammar, team.text);
+  comp_text_set(out, text, &team);
+  return 1;
+}
+
+void NATION_LEAGUE::set_club_stage(CLUB* club, int stage, int16_t code1, int16_t code2, int16_t code3) {
+  const int from = profile_.stage_codes_from;
+  const auto in_play_offs = [from](int16_t code) { return code >= from && code <= from + 3; };
+  if (stage == COMP_MAIN_OBJECT) {
+    if (in_play_offs(code2)) code2 = static_cast<int16_t>(from);
+    if (in_play_offs(code3)) code3 = static_cast<int16_t>(from + 3);
+  } else if (stage == PLAYOFF_STAGE) {
+    for (int16_t* code : {&code1, &code2, &code3})
+      if (*code >= 1 && *code <= 3) *code = static_cast<int16_t>(*code + from - 1);
+  }
+  LEAGUE::set_club_stage(club, stage, code1, code2, code3);
+}

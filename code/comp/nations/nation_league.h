@@ -1,0 +1,121 @@
+#pragma once
+// NATION_LEAGUE: the frame every national league division shares. A division is described by a
+// profile (its size, places, money, ground criteria, neighbours, play-off places and the lines
+// its error boxes name) and supplies only its calendar and what differs; the frame builds the
+// season (rules, clubs, fixtures, table, statistics, ranks), rolls a lower division into its next
+// season, builds the promotion play-off stage when the table is finished and turns the play-off
+// results into table fates.
+//
+// Construction: the class's constructor calls `construct` from its own body, so that the season
+// is built with the class's own operations. A loaded game reads the division back from its
+// working file and builds nothing.
+#include <cstdint>
+
+#include "code/comp/league.h"
+
+struct CUP_ROUND;
+struct NATION;
+
+// The lines the error boxes of a class name (its source file is the profile's).
+struct NATION_LEAGUE_LINES {
+  int16_t rules, picker, fixtures, sort, stats;  // the constructor's steps
+  int16_t season_rules, season_picker, season_fixtures, season_sort;  // new_season's steps
+  int16_t table;        // the table could not be had
+  int16_t no_stage;     // next_stage with no stage left
+  int16_t stage_clubs;  // the play-off clubs could not be had
+  int16_t stage;        // the play-off stage could not be had
+};
+
+// Television money of a season: one amount to each club up to the year, another after it.
+struct NATION_TV_MONEY {
+  int32_t until_year;
+  int32_t until_amount;
+  int32_t after_amount;
+};
+
+constexpr int NATION_PLAYOFF_CLUBS = 4;
+
+struct NATION_LEAGUE_PROFILE {
+  const char* source;  // the class's file as the error box names it ("eng_prm.cpp")
+  NATION_LEAGUE_LINES lines;
+  int16_t team_count;
+  int32_t prize_step;  // the last club's prize; the club in place p of n gets step x (n + 1 - p)
+  NATION_TV_MONEY tv;
+  int8_t promoted;
+  int8_t playoff_places;
+  int8_t relegated;
+  uint8_t ruling_body;
+  uint8_t comp_flags;        // COMP::flags (0x2 squad numbers)
+  int16_t ground_capacity;   // a club must offer these to come up into the league (-1 none)
+  int16_t ground_seats;
+  const int32_t* above;      // named index of the division above (null: none)
+  const int32_t* below;      // and below
+  bool below_with_extra_leagues_only;  // the division below runs only with the nation's flag 0x4
+  // The play-off clubs by their final place (1 the champions), in the pairing order of round 0.
+  int8_t playoff_positions[NATION_PLAYOFF_CLUBS];
+  // The table's progress codes count from here in set_club_stage (3 in most divisions).
+  int8_t stage_codes_from;
+};
+
+// Whether the nation runs its extra leagues (selection flag 0x4).
+bool nation_runs_extra_leagues(const NATION* nation);
+
+class NATION_LEAGUE : public LEAGUE {
+ public:
+  explicit NATION_LEAGUE(const NATION_LEAGUE_PROFILE& profile);
+  // Frees the table, the calendar and the stages it built (the base frees the statistics).
+  ~NATION_LEAGUE() override;
+
+  const NATION_LEAGUE_PROFILE& profile() const { return profile_; }
+
+  // The rules of the profile, then the calendar (build_calendar -1); 0 when there is no calendar.
+  int setup_season_rules() override;
+  // A lower division's season change: the table, the calendar and the stages go, the next season
+  // is built, the managers are told and the officials start their season.
+  void new_season() override;
+  // The play-off stage when the table is finished.
+  void next_stage() override;
+  // The play-off stage's results as table fates and career entries.
+  int record_fate(CLUB* club, uint8_t fate, int stage_index, uint8_t* scope_out, FIXTURE* fixture,
+                  MATCH_RECORD* extra) override;
+  int fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) override;
+  void set_club_stage(CLUB* club, int stage_index, int16_t code1, int16_t code2, int16_t code3) override;
+  bool process_day(const DATE& date, int flag) override;
+
+  // The first team_count clubs in club-table order whose division is this one into the table,
+  // then the prize pool and the television money. False (after the box) when too few are found.
+  virtual bool pick_clubs();
+  // The season's television money (the profile's amounts by the current year).
+  virtual void pay_tv_money();
+
+  // The division of a named index, or -1.
+  static int32_t division_id(const int32_t* index);
+  // The database record of a named index, or null.
+  static CLUB_COMP* record_of(const int32_t* index);
+  // The running league of a named index, or null.
+  static LEAGUE* division(const int32_t* index);
+
+ protected:
+  // The constructor's frame: the fixed fields, the working file, else the season from the database.
+  void construct(int16_t season_year, CLUB_COMP* record);
+  // The next season from the database: rules, clubs, fixtures, table and ranks; false after the
+  // box of the failed step (the lines of new_season).
+  bool start_next_season();
+  // The error box of the class's file at the line.
+  void fail(int line) const;
+
+ private:
+  void set_rules();
+  void free_season_parts();
+  void delete_stages();
+  // The play-off clubs from the final table, in pairing order; false when a place is empty.
+  bool playoff_clubs(CLUB** clubs) const;
+
+  const NATION_LEAGUE_PROFILE& profile_;
+};
+
+// The play-off stage of a league: a knock-out of the clubs (in the pairing order of the first
+// round) over the rows, stage 0 of the owner. The rows and the clubs are copied. Null when it
+// cannot be had.
+COMP* nation_playoff_stage(LEAGUE* owner, CLUB** clubs, int count, const CUP_ROUND* rows, int round_count,
+                           int16_t stage_code);

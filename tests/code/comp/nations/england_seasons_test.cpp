@@ -1,0 +1,249 @@
+// England's pyramid over two whole seasons of the game's loop on the small world, with and without
+// the extra leagues: at each season change the clubs move as the fates say, the play-offs pair the
+// specified places and promote their winner, every division keeps its size and no club plays two
+// league matches on one date. A game saved mid-season plays on as it would have.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "code/comp/calendar_rows.h"
+#include "code/comp/cup.h"
+#include "code/comp/fixture.h"
+#include "code/comp/key_nation.h"
+#include "code/comp/league.h"
+#include "code/comp/nations/england/england.h"
+#include "code/database/named_indexes.h"
+#include "code/game.h"
+#include "code/game_modules.h"
+#include "code/game_save.h"
+#include "framework/zipdir.h"
+#include "tests/code/comp/nations/england_world.h"
+#include "tests/support/season_run.h"
+
+namespace {
+
+using namespace named_index;
+
+const int32_t* const PYRAMID[] = {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION,
+                                  &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE};
+constexpr int SIZES[] = {20, 24, 24, 24, 22};
+constexpr int CONFERENCE = 4;
+
+// One division's table as the season ends: clubs in table order with their fates, and the clubs
+// of its play-off stage in entry order with the stage's winner.
+struct DIVISION_END {
+  std::vector<CLUB*> clubs;
+  std::vector<uint8_t> fates;
+  std::vector<CLUB*> playoff;
+  CLUB* playoff_winner = nullptr;
+};
+
+DIVISION_END end_of(LEAGUE* league) {
+  DIVISION_END end;
+  for (int i = 0; league && league->table && i < league->team_count; ++i) {
+    end.clubs.push_back(league->table[i].club);
+    end.fates.push_back(league->table[i].fate);
+  }
+  auto* stage = league && league->last_stage >= 0 ? dynamic_cast<CUP*>(league->next_stages[0]) : nullptr;
+  for (int i = 0; stage && i < stage->team_count; ++i) {
+    end.playoff.push_back(stage->entries[i].club);
+    if (stage->entries[i].fate == CUP_FATE_WINNER) end.playoff_winner = stage->entries[i].club;
+  }
+  return end;
+}
+
+CLUB_COMP* record(int level) { return &db_club_comps[*PYRAMID[level]]; }
+
+int clubs_in(const CLUB_COMP* division) {
+  int n = 0;
+  for (int32_t i = 0; i < db_club_count; ++i) n += db_clubs[i].division == division ? 1 : 0;
+  return n;
+}
+
+bool moves_up(uint8_t fate) { return fate == FATE_PROMOTED || fate == FATE_CHAMPIONS; }
+
+class EnglandSeasonsTest : public test::EnglandWorldTest {
+ protected:
+  int levels() const { return extra_ ? 5 : 4; }
+
+  void snapshot() {
+    for (int level = 0; level < 5; ++level) ends_[level] = end_of(league_of(*PYRAMID[level]));
+  }
+
+  // The moves between two neighbouring divisions as the fates of their final tables say.
+  void check_exchange(int upper, int lower) {
+    SCOPED_TRACE(testing::Message() << "levels " << upper << "/" << lower);
+    const DIVISION_END& up = ends_[upper];
+    const DIVISION_END& down = ends_[lower];
+    int relegated = 0, promoted = 0;
+    for (size_t i = 0; i < up.clubs.size(); ++i) {
+      if (up.fates[i] != FATE_RELEGATED) continue;
+      ++relegated;
+      EXPECT_EQ(up.clubs[i]->division, record(lower)) << up.clubs[i]->name;
+    }
+    for (size_t i = 0; i < down.clubs.size(); ++i) {
+      if (!moves_up(down.fates[i])) continue;
+      ++promoted;
+      EXPECT_EQ(down.clubs[i]->division, record(upper)) << down.clubs[i]->name;
+    }
+    const int expected_promoted[] = {0, 3, 3, 4, 1};
+    EXPECT_EQ(promoted, expected_promoted[lower]);
+    EXPECT_EQ(relegated, promoted);
+  }
+
+  // The play-off clubs are the specified places, the winner's row went up, the others stayed.
+  void check_playoffs(int level) {
+    SCOPED_TRACE(testing::Message() << "play-offs of level " << level);
+    const DIVISION_END& end = ends_[level];
+    const std::vector<int> places = level == 3 ? std::vector<int>{7, 4, 6, 5} : std::vector<int>{6, 3, 5, 4};
+    ASSERT_EQ(end.playoff.size(), places.size());
+    for (size_t k = 0; k < places.size(); ++k) EXPECT_EQ(end.playoff[k], end.clubs[places[k] - 1]);
+    ASSERT_NE(end.playoff_winner, nullptr);
+    for (int place : places) {
+      CLUB* club = end.clubs[place - 1];
+      const bool winner = club == end.playoff_winner;
+      EXPECT_EQ(end.fates[place - 1], winner ? FATE_PROMOTED : FATE_SAFE) << club->name;
+      EXPECT_EQ(club->division, record(winner ? level - 1 : level)) << club->name;
+    }
+  }
+
+  // The conference's champions went up behind the third's relegated club, or were refused and
+  // the third's last club stayed. Without the conference one club of its division came up.
+  void check_conference_exchange() {
+    CLUB* last = ends_[3].clubs.back();
+    if (last->division == record(3)) {
+      ++refused_;
+      if (extra_) {
+        EXPECT_EQ(ends_[CONFERENCE].clubs.front()->division, record(CONFERENCE));
+      }
+      return;
+    }
+    if (extra_) return check_exchange(3, CONFERENCE);
+    EXPECT_EQ(last->division, record(CONFERENCE));
+    int from_conference = 0;
+    for (int32_t i = 0; i < db_club_count; ++i)
+      from_conference += db_clubs[i].division == record(3) && db_clubs[i].last_division == record(CONFERENCE) ? 1 : 0;
+    EXPECT_EQ(from_conference, 1);
+  }
+
+  void check_turn() {
+    for (int level = 0; level + 1 < 4; ++level) check_exchange(level, level + 1);
+    for (int level = 1; level <= 3; ++level) check_playoffs(level);
+    check_conference_exchange();
+    if (extra_) {
+      // Three relegated conference clubs went down to the non-league divisions.
+      const DIVISION_END& conference = ends_[CONFERENCE];
+      int down = 0;
+      for (size_t i = 0; i < conference.clubs.size(); ++i)
+        if (conference.fates[i] == FATE_RELEGATED) {
+          ++down;
+          EXPECT_NE(conference.clubs[i]->division, record(CONFERENCE)) << conference.clubs[i]->name;
+          EXPECT_NE(conference.clubs[i]->division, nullptr) << conference.clubs[i]->name;
+        }
+      EXPECT_EQ(down, 3);
+    }
+    for (int level = 0; level < levels(); ++level) {
+      LEAGUE* league = league_of(*PYRAMID[level]);
+      ASSERT_NE(league, nullptr);
+      EXPECT_EQ(league->team_count, SIZES[level]) << level;
+      EXPECT_EQ(clubs_in(record(level)), SIZES[level]) << level;
+      EXPECT_EQ(league->last_stage, -1);
+      EXPECT_EQ(league->season, current_date.year);
+    }
+    ++turns_checked_;
+  }
+
+  void play_two_seasons() {
+    std::set<std::tuple<int32_t, int16_t, int16_t>> busy;
+    int league_matches = 0;
+    test::SEASON_WATCH watch;
+    watch.before_turn = [this] { snapshot(); };
+    watch.after_turn = [this] { check_turn(); };
+    watch.played = [&](const FIXTURE& f) {
+      bool english_league = false;
+      for (int level = 0; level < 5; ++level) english_league |= f.comp == record(level);
+      if (!english_league) return;
+      ++league_matches;
+      for (const CLUB* club : {f.home, f.away})
+        EXPECT_TRUE(busy.insert({club->id, f.year, f.day}).second) << club->name << " twice on " << f.day;
+    };
+    ASSERT_EQ(test::play_seasons(default_nation, 2, 800, watch), 2);
+    EXPECT_EQ(turns_checked_, 2);
+    EXPECT_GT(league_matches, 2000);
+  }
+
+  DIVISION_END ends_[5];
+  int turns_checked_ = 0;
+  int refused_ = 0;
+};
+
+TEST_F(EnglandSeasonsTest, TwoSeasonsWithTheConference) {
+  new_england_game(true);
+  const int entry = key_nation_find_entry(default_nation);
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(key_nation_table[entry].comp_count, 10);
+  EXPECT_EQ(league_of(ENGLISH_THIRD_DIVISION)->comp_below, ENGLISH_CONFERENCE);
+  play_two_seasons();
+}
+
+TEST_F(EnglandSeasonsTest, TwoSeasonsWithoutTheConference) {
+  new_england_game(false);
+  const int entry = key_nation_find_entry(default_nation);
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(key_nation_table[entry].comp_count, 8);
+  EXPECT_EQ(league_of(ENGLISH_CONFERENCE), nullptr);
+  EXPECT_EQ(league_of(ENGLISH_THIRD_DIVISION)->comp_below, -1);
+  play_two_seasons();
+}
+
+// A division as a loaded game must find it again: season, rules, table figures and calendar.
+std::string division_state(int level) {
+  LEAGUE* league = league_of(*PYRAMID[level]);
+  if (!league) return "none";
+  std::string state = std::to_string(league->season) + " " + std::to_string(league->team_count) + " " +
+                      std::to_string(league->match_days) + " " + std::to_string(league->promoted_places) + " " +
+                      std::to_string(league->playoff_up_places) + " " + std::to_string(league->relegated_places) +
+                      " " + std::to_string(league->comp_below) + " " + std::to_string(league->stage_count) + "\n";
+  for (int i = 0; league->table && i < league->team_count; ++i) {
+    const LEAGUE_TABLE_ROW& row = league->table[i];
+    state += std::string(row.club->name) + " " + std::to_string(row.total.played) + " " +
+             std::to_string(row.total.points) + " " + std::to_string(row.total.goals_for) + "\n";
+  }
+  for (int i = 0; league->schedule && i < league->match_days; ++i)
+    state += std::to_string(league->schedule[i].day) + "/" + std::to_string(league->schedule[i].year_offset) + " ";
+  return state;
+}
+
+// A loaded game rebuilds nothing: every division comes back from its working file as it was
+// saved, and playing on files no league fixture a second time.
+TEST_F(EnglandSeasonsTest, AGameSavedMidSeasonIsLoadedAsItWas) {
+  new_england_game(true);
+  test::play_slots(3 * 80, {});  // into the season
+  std::vector<std::string> saved;
+  for (int level = 0; level < 5; ++level) saved.push_back(division_state(level));
+  ASSERT_GT(league_of(ENGLISH_PREMIER_DIVISION)->table[0].total.played, 0);  // into the season
+  test::TempFolder saves;
+  const std::string path = saves.file("mid_season.sav");
+  ASSERT_EQ(save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME), 1);
+  free_game(1);
+  ASSERT_EQ(load_game_data(path.c_str()), 1);
+  for (int level = 0; level < 5; ++level) EXPECT_EQ(division_state(level), saved[static_cast<size_t>(level)]) << level;
+  std::set<std::tuple<int32_t, int16_t, int16_t>> busy;
+  int league_matches = 0;
+  test::SEASON_WATCH watch;
+  watch.played = [&](const FIXTURE& f) {
+    if (f.comp != record(0) && f.comp != record(1)) return;
+    ++league_matches;
+    for (const CLUB* club : {f.home, f.away})
+      EXPECT_TRUE(busy.insert({club->id, f.year, f.day}).second) << club->name << " twice on " << f.day;
+  };
+  test::play_slots(3 * 30, watch);
+  EXPECT_GT(league_matches, 50);
+  test::take_message_boxes();
+}
+
+}  // namespace
