@@ -15,8 +15,8 @@ COMP_SERVICES comp_services;
 COMP::COMP() = default;
 
 COMP::~COMP() {
-  std::free(club_entries);
-  std::free(aggregate_entries);
+  free_entry_lists();
+  free_stages();
   if (stats && comp_services.stats_free) comp_services.stats_free(stats);
 }
 
@@ -53,8 +53,44 @@ int32_t comp_working_file_failures(bool reset) {
 
 int COMP::load_from_disk(int) { return 0; }
 void COMP::save_to_disk(int) {}
-int COMP::load_extra(std::FILE*) { return 0; }
+int COMP::load_extra(std::FILE*) { return 1; }
 void COMP::save_extra(std::FILE*) {}
+int COMP::extra_size() const { return 0; }
+
+int COMP::set_stage(int index, COMP* stage) {
+  if (index < 0 || index >= stage_count) {
+    ERROR_REPORT();
+    delete stage;
+    return 0;
+  }
+  if (!next_stages) {
+    next_stages = static_cast<COMP**>(std::calloc(static_cast<size_t>(stage_count), sizeof(COMP*)));
+    if (!next_stages) {
+      ERROR_REPORT();
+      delete stage;
+      return 0;
+    }
+  }
+  if (next_stages[index] != stage) delete next_stages[index];
+  next_stages[index] = stage;
+  if (index > last_stage) last_stage = index;
+  return 1;
+}
+
+void COMP::free_stages() {
+  for (int i = 0; next_stages && i <= last_stage; ++i) delete next_stages[i];
+  std::free(next_stages);
+  next_stages = nullptr;
+  last_stage = -1;
+}
+
+void COMP::free_entry_lists() {
+  std::free(club_entries);
+  std::free(aggregate_entries);
+  club_entries = nullptr;
+  aggregate_entries = nullptr;
+  club_entry_count = club_entry_capacity = aggregate_count = 0;
+}
 void COMP::next_stage() {}
 int COMP::deactivate() { return 0; }
 void COMP::record_final_placings() {}

@@ -62,7 +62,7 @@ class COMP {
   COMP& operator=(const COMP&) = delete;
 
   // ---- The 36 operations, in slot order ----
-  // 0: frees club_entries and aggregate_entries (and the statistics store of a main object).
+  // 0: frees club_entries, aggregate_entries, the stages and the statistics store.
   virtual ~COMP();
   // 1: a played fixture of the competition; 1.
   virtual int process_fixture(FIXTURE* fixture, MATCH_RECORD* match);
@@ -77,9 +77,12 @@ class COMP {
   // 6, 7: the competition's working file; load gives 0 when nothing was read.
   virtual int load_from_disk(int flag);
   virtual void save_to_disk(int flag);
-  // 8, 9: a derived class's own part of the working file.
+  // 8, 9: a derived class's own part of the working file; load gives 1 when it read its part
+  // whole (the base has none), 0 after the error box.
   virtual int load_extra(std::FILE* file);
   virtual void save_extra(std::FILE* file);
+  // The bytes save_extra writes.
+  virtual int extra_size() const;
   // 10: builds and enters the next stage.
   virtual void next_stage();
   // 11: switches the competition off for the rest of the season; non-zero keeps it out of the
@@ -172,11 +175,19 @@ class COMP {
   COMP* main_object();
   // The competition id (-1 without a record).
   int32_t comp_id() const;
+  // Puts a stage in at index 0..stage_count-1 (next_stages is made for stage_count on first use,
+  // last_stage follows the highest index, a stage already there is deleted): the competition owns
+  // it from then on. 1; 0 (error box, the stage deleted) for an index out of range or no memory.
+  int set_stage(int index, COMP* stage);
+  // Deletes the stages and next_stages; last_stage becomes -1.
+  void free_stages();
+  // Frees club_entries and aggregate_entries and sets their counts to 0.
+  void free_entry_lists();
 
   // ---- The record ----
   CLUB_COMP* comp_record = nullptr;
   COMP_STATS* stats = nullptr;  // owned; only a main object has one
-  COMP** next_stages = nullptr;  // owned by the class that builds them
+  COMP** next_stages = nullptr;  // owned, with the stages in it (set_stage)
   COMP_CLUB_ENTRY* club_entries = nullptr;  // malloc'ed, owned
   COMP_AGGREGATE_ENTRY* aggregate_entries = nullptr;  // malloc'ed, owned
   int32_t comp_above = -1;

@@ -134,6 +134,8 @@ inline void cup_set_feeder(CUP_TIE& tie, bool home, int16_t feeder, int16_t feed
 }
 // Exchanges the two sides with their feeders.
 void cup_exchange_sides(CUP_TIE& tie);
+// A tie with no sides, feeders or link and every score byte unplayed (255).
+void cup_clear_tie(CUP_TIE& tie);
 
 // The stored form of an entry and back (the club from the club table; an id outside it is none).
 CUP_ENTRY_RECORD cup_entry_record(const CUP_ENTRY& entry);
@@ -242,20 +244,32 @@ class CUP : public COMP {
   int8_t round_to_draw = 0;
   CUP_TIE** ties = nullptr;  // one array per round, owned (free_ties)
   int8_t finished = 0;
-
- protected:
   // Frees the tie arrays.
   void free_ties();
   // Frees the entries, rounds and tie arrays.
   void free_season();
 
+  // ---- The working file (cup_working_file.cpp) ----
+  // The cup as it stands (its rounds, entries, ties and stages) into its working file, and back:
+  // 1 when the file was there and read whole, 0 when there is none or it is damaged (the cup then
+  // unchanged, after the error box).
+  void save_to_disk(int flag) override;
+  int load_from_disk(int flag) override;
+
+ protected:
+  // The tree's parts that a stage's own tree shares (cup_tree.cpp): linking a winner two rounds
+  // on, the fixed-venue swap and the placing codes.
+  bool skip_a_round(CUP_TIE& tie, int t, int k, int n);
+  void swap_for_venue(CUP_TIE& tie);
+  void store_placing_codes(int n);
+  // The tie arrays of every round (at least one tie each, zeroed) with the entering teams in
+  // range; false after the error box.
+  bool allocate_ties(bool allow_empty_rounds);
+
  private:
   // The tree (cup_tree.cpp).
   bool link_round(int k, int n);
-  bool skip_a_round(CUP_TIE& tie, int t, int k, int n);
   bool place_entering_teams(int k);
-  void swap_for_venue(CUP_TIE& tie);
-  void store_placing_codes(int n);
   // Draws (cup_draw.cpp).
   struct DRAW_ITEM {
     int16_t entry;

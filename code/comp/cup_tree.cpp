@@ -12,8 +12,9 @@
 
 namespace {
 constexpr int16_t NONE = -1;
+}  // namespace
 
-void clear_tie(CUP_TIE& tie) {
+void cup_clear_tie(CUP_TIE& tie) {
   tie.home = tie.away = CUP_SIDE_OPEN;
   tie.home_outcome = tie.away_outcome = 0;
   tie.next_tie = NONE;
@@ -25,6 +26,8 @@ void clear_tie(CUP_TIE& tie) {
     for (uint8_t& b : block) b = 255;
   tie.extra_matches = tie.first_leg_done = tie.state = 0;
 }
+
+namespace {
 
 bool has_feeder(const CUP_TIE& tie) { return tie.home_feeder != NONE || tie.away_feeder != NONE; }
 
@@ -56,37 +59,45 @@ int first_tie_from(int start, int count, TEST test) {
 }
 }  // namespace
 
-int CUP::map_fixture_tree() {
+bool CUP::allocate_ties(bool allow_empty_rounds) {
   if (!rounds || meetings <= 0) {
     ERROR_REPORT();
-    return -1;
+    return false;
   }
   free_ties();
   ties = static_cast<CUP_TIE**>(std::calloc(static_cast<size_t>(meetings), sizeof(CUP_TIE*)));
   if (!ties) {
     ERROR_REPORT();
-    return -1;
+    return false;
   }
   for (int r = 0; r < meetings; ++r) {
-    // A round without ties, or entering teams beyond the entries, cannot be built.
-    const int entering_end = rounds[r].first_entering + rounds[r].entering_count;
-    if (rounds[r].tie_count < 1 || rounds[r].first_entering < 0 || entering_end > team_count) {
+    // A round without ties (unless allowed), or entering teams beyond the entries, cannot be built.
+    const CUP_ROUND& row = rounds[r];
+    const int entering_end = row.first_entering + row.entering_count;
+    if (row.tie_count < (allow_empty_rounds ? 0 : 1) || row.first_entering < 0 || row.entering_count < 0 ||
+        entering_end > team_count) {
       ERROR_REPORT();
       free_ties();
-      return -1;
+      return false;
     }
-    ties[r] = static_cast<CUP_TIE*>(std::calloc(static_cast<size_t>(rounds[r].tie_count), sizeof(CUP_TIE)));
+    ties[r] = static_cast<CUP_TIE*>(std::calloc(static_cast<size_t>(row.tie_count > 0 ? row.tie_count : 1), sizeof(CUP_TIE)));
     if (!ties[r]) {
       ERROR_REPORT();
       free_ties();
-      return -1;
+      return false;
     }
   }
   for (int i = 0; entries && i < team_count; ++i) entries[i].fate = CUP_FATE_IN;
   round_to_arrange = round_to_draw = 0;
-  if (!active) return 1;
+  if (!active) return true;
   for (int r = 0; r < meetings; ++r)
-    for (int t = 0; t < rounds[r].tie_count; ++t) clear_tie(ties[r][t]);
+    for (int t = 0; t < rounds[r].tie_count; ++t) cup_clear_tie(ties[r][t]);
+  return true;
+}
+
+int CUP::map_fixture_tree() {
+  if (!allocate_ties(false)) return -1;
+  if (!active) return 1;
   const int n = has_third_place() ? meetings - 1 : meetings;
   for (int k = 0; k + 1 < n; ++k)
     if (!link_round(k, n)) return -1;

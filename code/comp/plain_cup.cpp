@@ -54,7 +54,8 @@ int highest_power_of_two(int n) {
 PLAIN_CUP::PLAIN_CUP(int16_t season_year, CLUB_COMP* record) : group_(group_of(record)) {
   comp_record = record;
   stats = new COMP_STATS(this);
-  start_season(season_year);
+  // A loaded game's cup comes back from its working file; otherwise its season starts.
+  if (!load_from_disk(1)) start_season(season_year);
 }
 
 PLAIN_CUP::~PLAIN_CUP() { free_season(); }

@@ -13,7 +13,8 @@ struct KEY_NATION;
 
 class PLAIN_CUP : public CUP {
  public:
-  // The cup of `record` for the season: its clubs, calendar, tree, statistics and ranks.
+  // The cup of `record`: as its working file keeps it, or else for the season (its clubs,
+  // calendar, tree, statistics and ranks).
   PLAIN_CUP(int16_t season_year, CLUB_COMP* record);
   // Frees the entries, rounds and ties.
   ~PLAIN_CUP() override;

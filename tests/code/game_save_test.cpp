@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "code/comp/calendar_rows.h"
+#include "code/comp/cup.h"
 #include "code/database/sort_orders.h"
 #include "code/game.h"
 #include "code/game_loop.h"
@@ -82,6 +84,25 @@ std::string archive_with_general_data(const std::string& source, const std::stri
   return target;
 }
 
+// England's cup as it stands: the round marks, every entry (club id, seed, fate), the rounds and
+// the ties, byte for byte.
+std::string english_cup_state() {
+  const KEY_NATION* england = nullptr;
+  for (const KEY_NATION& group : key_nation_table)
+    if (group.main_cup && group.main_cup->nation == default_nation) england = &group;
+  const CUP* cup = england ? cup_cast(comp_table_get(england->main_cup->id)) : nullptr;
+  if (!cup || !cup->rounds || !cup->ties) return "";
+  std::string state{static_cast<char>(cup->round_to_arrange), static_cast<char>(cup->round_to_draw)};
+  const auto add = [&state](const void* bytes, size_t size) { state.append(static_cast<const char*>(bytes), size); };
+  for (int i = 0; i < cup->team_count; ++i) {
+    const CUP_ENTRY_RECORD record = cup_entry_record(cup->entries[i]);
+    add(&record, sizeof record);
+  }
+  add(cup->rounds, sizeof(CUP_ROUND) * static_cast<size_t>(cup->meetings));
+  for (int r = 0; r < cup->meetings; ++r) add(cup->ties[r], sizeof(CUP_TIE) * static_cast<size_t>(cup->rounds[r].tie_count));
+  return state;
+}
+
 bool shown(const std::vector<std::string>& boxes, const char* text) {
   for (const std::string& box : boxes)
     if (box.find(text) != std::string::npos) return true;
@@ -95,6 +116,8 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
   new_england_game();
   play_days(40);  // into the season: results in the tables and the calendar
   const DATE saved_on = current_date;
+  const std::string cup_state = english_cup_state();
+  ASSERT_FALSE(cup_state.empty());
   const uint8_t slot = time_of_day;
   for (int kind : {ZIP_TYPE_SAVED_GAME, ZIP_TYPE_QUICK_START}) {
     const std::string first = file("first.sav"), second = file("second.sav");
@@ -106,11 +129,12 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
     ASSERT_EQ(load_game_data(first.c_str()), 1);
     EXPECT_EQ(current_date, saved_on);
     EXPECT_EQ(time_of_day, slot);
+    EXPECT_TRUE(english_cup_state() == cup_state) << "the cup comes back from its working file, not drawn again";
     ASSERT_EQ(save_game_data(second.c_str(), kind), 1);
 
     const std::vector<std::string> names = test::archive_entry_names(first);
     EXPECT_EQ(names, test::archive_entry_names(second));
-    EXPECT_NE(std::find(names.begin(), names.end(), "English Premier Division_29.tmp"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "comp_29.tmp"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "fifa_transfer_rules.zip"), names.end());
     for (const std::string& name : names) {
       // The database's directory names its tables as the last load's directory did.

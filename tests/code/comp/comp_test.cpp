@@ -344,7 +344,6 @@ TEST_F(CompTest, FixtureImportanceComesFromTheFixturesStage) {
   EXPECT_EQ(comp_stage_fixture_importance(&main, &fixture, 0, nullptr), 20);  // stage index 255
   fixture.stage_index = 0;
   EXPECT_EQ(comp_stage_fixture_importance(&main, &fixture, 1, nullptr), 31);
-  delete stage;
 }
 
 TEST_F(CompTest, TeamLabels) {

@@ -93,10 +93,8 @@ TestComp::TestComp(CLUB_COMP* record, uint8_t comp_kind, int8_t index) {
   stage_index = index;
 }
 
-TestComp::~TestComp() {
-  for (TestComp* stage : owned_) delete stage;
-  std::free(next_stages);
-}
+// The stages are the competition's own: COMP frees them.
+TestComp::~TestComp() = default;
 
 TestComp* TestComp::add_stage(uint8_t comp_kind, int16_t code) {
   auto* stage = new TestComp(comp_record, comp_kind, static_cast<int8_t>(owned_.size()));
