@@ -161,6 +161,7 @@ CUP_STAGE* cup_stage_read_block(WORKING_FILE_IO& io) {
   int16_t teams = 0, round_count = 0;
   io.count(teams, 0, WORKING_FILE_MOST_TEAMS);
   io.count(round_count, 0, WORKING_FILE_MOST_CUP_ROUNDS);
+  if (!io.ok()) return nullptr;
   std::vector<int16_t> tie_counts(static_cast<size_t>(round_count));
   for (int16_t& count : tie_counts) io.count(count, 0, WORKING_FILE_MOST_TEAMS);
   if (!io.ok()) return nullptr;

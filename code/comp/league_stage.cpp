@@ -93,6 +93,7 @@ void LEAGUE_STAGE::walk_section(WORKING_FILE_IO& io, int index) {
   io.value(prize_mode);
   io.value(prize_pool);
   io.value(season_done);
+  if (!io.reading()) complete_rounds();
   io.count(rounds, -1, WORKING_FILE_MOST_DAYS);
   io.value(importance);
   io.value(subs_named);

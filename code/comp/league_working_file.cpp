@@ -116,7 +116,7 @@ void walk_head_to_heads(LEAGUE& league, WORKING_FILE_IO& io) {
 }
 
 void walk_histories(LEAGUE& league, WORKING_FILE_IO& io) {
-  league.complete_rounds();
+  if (io.reading()) league.complete_rounds();
   int32_t present = league.rounds > 0 && any_row_has(league, &LEAGUE_TABLE_ROW::position_history) ? 1 : 0;
   io.count(present, 0, 1);
   if (!io.ok() || !present) return;
@@ -150,6 +150,8 @@ void walk_league(COMP& object, WORKING_FILE_IO& io) {
   io.value(league.prize_pool);
   io.value(league.season_done);
   io.value(league.last_day);
+  // The rounds are completed before they are written, as the histories' length.
+  if (!io.reading()) league.complete_rounds();
   io.count(league.rounds, -1, WORKING_FILE_MOST_DAYS);
   io.value(league.flags);
   io.value(league.importance);

@@ -51,6 +51,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"human_manager", make_human_manager_seeds},
       {"fog", make_fog_seeds},
       {"fixture_calendar", make_fixture_calendar_seeds},
+      {"comp_working_file", make_comp_working_file_seeds},
       {"tactic_file", make_tactic_file_seeds},
       {"tactics", make_tactics_seeds},
   };

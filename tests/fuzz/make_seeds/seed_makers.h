@@ -55,5 +55,6 @@ void make_fog_seeds(SEED_WRITER& writer);
 void make_tactic_file_seeds(SEED_WRITER& writer);
 void make_tactics_seeds(SEED_WRITER& writer);
 void make_fixture_calendar_seeds(SEED_WRITER& writer);
+void make_comp_working_file_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz
