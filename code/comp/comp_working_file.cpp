@@ -6,7 +6,9 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_stats.h"
+#include "code/comp/cup.h"
 #include "code/comp/cup_stage.h"
+#include "code/comp/league.h"
 #include "code/comp/league_stage.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -28,31 +30,32 @@ static_assert(sizeof(CLUB_ENTRY_RECORD) == 6, "a club entry is stored as 6 bytes
 
 bool valid_club_id(int32_t id) { return id >= -1 && id < db_club_count; }
 
-// A stage block: the kind, the sizes its load form needs, then the stage's own section.
+// A stage block: the kind, the sizes its load form needs, then the stage's own section. Any cup
+// or league class may stand in a slot; it is read back as a CUP_STAGE or a LEAGUE_STAGE.
 void stage_block(COMP& comp, int s, WORKING_FILE_IO& io) {
   COMP* stage = comp.next_stages ? comp.next_stages[s] : nullptr;
-  uint8_t kind = stage ? stage->kind : NO_STAGE;
+  CUP* cup = cup_cast(stage);
+  LEAGUE* league = cup ? nullptr : league_cast(stage);
+  uint8_t kind = cup ? COMP_KIND_CUP : league ? COMP_KIND_LEAGUE : NO_STAGE;
   io.value(kind);
   if (!io.ok()) return;
   if (io.reading() && kind != NO_STAGE && kind != COMP_KIND_CUP && kind != COMP_KIND_LEAGUE) return io.fail();
   if (kind == COMP_KIND_CUP) {
-    CUP_STAGE* cup = io.reading() ? nullptr : static_cast<CUP_STAGE*>(stage);
     if (io.reading()) {
-      cup = cup_stage_read_block(io);
-      if (!cup) return io.fail();
-      comp.next_stages[s] = cup;
+      CUP_STAGE* loaded = cup_stage_read_block(io);
+      if (!loaded) return io.fail();
+      comp.next_stages[s] = cup = loaded;
     } else {
       cup_stage_write_block(*cup, io);
     }
-    cup->walk_section(io, s);
+    cup_stage_section(*cup, io, s);
   } else if (kind == COMP_KIND_LEAGUE) {
-    auto* league = static_cast<LEAGUE_STAGE*>(stage);
     int16_t teams = league ? league->team_count : 0, days = league ? league->match_days : 0;
     io.count(teams, 0, WORKING_FILE_MOST_TABLE_ROWS);
     io.count(days, 0, WORKING_FILE_MOST_DAYS);
     if (!io.ok()) return;
     if (io.reading()) comp.next_stages[s] = league = new LEAGUE_STAGE(teams, days);
-    league->walk_section(io, s);
+    league_stage_section(*league, io, s);
   }
 }
 }  // namespace
@@ -182,7 +185,7 @@ void comp_file_stages(COMP& comp, WORKING_FILE_IO& io) {
   io.count(comp.last_stage, -1, comp.stage_count - 1 > -1 ? comp.stage_count - 1 : -1);
   io.count(comp.stage_index, COMP_FREE_TABLE, WORKING_FILE_MOST_STAGES - 1);
   if (!io.ok()) return;
-  if (io.reading() && comp.last_stage >= 0) {
+  if (io.reading() && comp.stage_count > 0) {
     comp.next_stages = static_cast<COMP**>(std::calloc(static_cast<size_t>(comp.stage_count), sizeof(COMP*)));
     if (!comp.next_stages) return io.fail();
   }

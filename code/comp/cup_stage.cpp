@@ -168,7 +168,7 @@ CUP_STAGE* cup_stage_read_block(WORKING_FILE_IO& io) {
   return new CUP_STAGE(teams, round_count, tie_counts.data());
 }
 
-void cup_stage_write_block(const CUP_STAGE& stage, WORKING_FILE_IO& io) {
+void cup_stage_write_block(const CUP& stage, WORKING_FILE_IO& io) {
   int16_t teams = stage.entries ? stage.team_count : 0;
   int16_t round_count = stage.rounds && stage.ties ? stage.meetings : 0;
   io.value(teams);
@@ -179,26 +179,26 @@ void cup_stage_write_block(const CUP_STAGE& stage, WORKING_FILE_IO& io) {
   }
 }
 
-void CUP_STAGE::walk_section(WORKING_FILE_IO& io, int index) {
-  const int16_t block_teams = team_count, block_rounds = meetings;
+void cup_stage_section(CUP& stage, WORKING_FILE_IO& io, int index) {
+  const int16_t block_teams = stage.team_count, block_rounds = stage.meetings;
   std::vector<int16_t> block_ties;
-  for (int r = 0; io.reading() && r < meetings; ++r) block_ties.push_back(rounds ? rounds[r].tie_count : 0);
-  cup_file_clear(*this, io);
-  io.value(prize_pool);
-  io.value(importance);
-  io.value(subs_named);
-  io.value(subs_used);
-  io.value(finished);
-  cup_file_counts(*this, io);
-  io.value(stage_index);
-  io.value(scope);
-  io.value(stage_code);
-  io.comp_id(comp_above);
-  io.comp_id(comp_below);
-  io.owner_record(comp_record);
-  if (io.reading() && io.ok() && (stage_index != index || team_count != block_teams || meetings != block_rounds))
+  for (int r = 0; io.reading() && r < stage.meetings; ++r) block_ties.push_back(stage.rounds ? stage.rounds[r].tie_count : 0);
+  cup_file_clear(stage, io);
+  io.value(stage.prize_pool);
+  io.value(stage.importance);
+  io.value(stage.subs_named);
+  io.value(stage.subs_used);
+  io.value(stage.finished);
+  cup_file_counts(stage, io);
+  io.value(stage.stage_index);
+  io.value(stage.scope);
+  io.value(stage.stage_code);
+  io.comp_id(stage.comp_above);
+  io.comp_id(stage.comp_below);
+  io.owner_record(stage.comp_record);
+  if (io.reading() && io.ok() && (stage.stage_index != index || stage.team_count != block_teams || stage.meetings != block_rounds))
     return io.fail();
-  cup_file_tree(*this, io);
-  for (int r = 0; io.reading() && io.ok() && r < meetings; ++r)
-    if (rounds[r].tie_count != block_ties[static_cast<size_t>(r)]) io.fail();
+  cup_file_tree(stage, io);
+  for (int r = 0; io.reading() && io.ok() && r < stage.meetings; ++r)
+    if (stage.rounds[r].tie_count != block_ties[static_cast<size_t>(r)]) io.fail();
 }

@@ -41,10 +41,6 @@ class CUP_STAGE : public CUP {
   // round without ties finishes the stage at once.
   int map_fixture_tree() override;
 
-  // The stage's section of its owner's working file, both directions; reading checks that the
-  // section holds stage `index` with the sizes of its block.
-  void walk_section(WORKING_FILE_IO& io, int index);
-
  private:
   bool link_in_order(int k, int n);
   bool place_in_order(int k);
@@ -53,4 +49,7 @@ class CUP_STAGE : public CUP {
 // A cup stage's block before its section: team count, round count and each round's tie count.
 // Reading gives the stage made with its load form, or null (the read failed).
 CUP_STAGE* cup_stage_read_block(WORKING_FILE_IO& io);
-void cup_stage_write_block(const CUP_STAGE& stage, WORKING_FILE_IO& io);
+void cup_stage_write_block(const CUP& stage, WORKING_FILE_IO& io);
+// A cup stage's section of its owner's working file (any cup class standing as a stage), both
+// directions; reading checks that the section holds stage `index` with the sizes of its block.
+void cup_stage_section(CUP& stage, WORKING_FILE_IO& io, int index);

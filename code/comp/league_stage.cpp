@@ -87,21 +87,21 @@ void LEAGUE_STAGE::one_row_calendar() {
   for (CUP_MATCH_SLOT& slot : schedule->slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
 }
 
-void LEAGUE_STAGE::walk_section(WORKING_FILE_IO& io, int index) {
-  const int16_t block_teams = team_count, block_days = match_days;
-  league_file_clear(*this, io);
-  io.value(prize_mode);
-  io.value(prize_pool);
-  io.value(season_done);
-  if (!io.reading()) complete_rounds();
-  io.count(rounds, -1, WORKING_FILE_MOST_DAYS);
-  io.value(importance);
-  io.value(subs_named);
-  io.value(subs_used);
-  league_file_rules(*this, io);
-  io.value(stage_index);
-  if (io.reading() && io.ok() && (stage_index != index || team_count != block_teams || match_days != block_days))
+void league_stage_section(LEAGUE& stage, WORKING_FILE_IO& io, int index) {
+  const int16_t block_teams = stage.team_count, block_days = stage.match_days;
+  league_file_clear(stage, io);
+  io.value(stage.prize_mode);
+  io.value(stage.prize_pool);
+  io.value(stage.season_done);
+  if (!io.reading()) stage.complete_rounds();
+  io.count(stage.rounds, -1, WORKING_FILE_MOST_DAYS);
+  io.value(stage.importance);
+  io.value(stage.subs_named);
+  io.value(stage.subs_used);
+  league_file_rules(stage, io);
+  io.value(stage.stage_index);
+  if (io.reading() && io.ok() && (stage.stage_index != index || stage.team_count != block_teams || stage.match_days != block_days))
     return io.fail();
-  league_file_calendar(*this, io);
-  league_file_table(*this, io);
+  league_file_calendar(stage, io);
+  league_file_table(stage, io);
 }

@@ -44,10 +44,11 @@ class LEAGUE_STAGE : public LEAGUE {
   LEAGUE_STAGE(int16_t team_count, int16_t match_days);
   ~LEAGUE_STAGE() override;
 
-  // The stage's section of its owner's working file, both directions; reading checks that the
-  // section holds stage `index` with the sizes the load form was made with.
-  void walk_section(WORKING_FILE_IO& io, int index);
-
  private:
   void one_row_calendar();
 };
+
+// A league stage's section of its owner's working file (any league class standing as a stage),
+// both directions; reading checks that the section holds stage `index` with the sizes the load
+// form was made with.
+void league_stage_section(LEAGUE& stage, WORKING_FILE_IO& io, int index);
