@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr uint16_t RULES_SHOOT_OUT = FIXTURE_RULE_PENALTIES | FIXTURE_RULE_LONG_SHOOT_OUT;
-constexpr int8_t SHOOT_OUT_LONG_DUE = 1;
-constexpr int8_t SHOOT_OUT_PENALTIES_DUE = 4;
 constexpr int16_t ENDED_AFTER_NORMAL_TIME = 0;
 constexpr int16_t ENDED_AFTER_EXTRA_TIME = 1;
 constexpr int16_t ROUND_FINAL_TIE = 130;
@@ -87,29 +84,49 @@ uint8_t half_time(KZ3_MATCH_ENGINE& e) {
   return 1;
 }
 
+// The score of a tie at a whistle: this match's goals, written into the fixture's pair, and the
+// other leg's (-1 each without one).
+struct TIE_SCORE {
+  int home, away, other_leg_home, other_leg_away;
+  bool has_leg;
+};
+
+TIE_SCORE score_at_whistle(KZ3_MATCH_ENGINE& e, uint8_t& home, uint8_t& away) {
+  write_pair(e, home, away);
+  const FIXTURE& f = *e.fixture;
+  return {home, away, other_leg(f.home_aggregate), other_leg(f.away_aggregate), f.home_aggregate != FIXTURE_NOT_PLAYED};
+}
+
+// A level tie goes to the shoot-out its rules hold (penalties first); any other ends with the
+// closing commentary.
+void shoot_out_or_close(KZ3_MATCH_ENGINE& e, bool level) {
+  const uint16_t rules = e.fixture->rules;
+  if ((rules & FIXTURE_RULE_PENALTIES) && level) {
+    e.shootout_state = SHOOT_OUT_PENALTIES_DUE;
+  } else if ((rules & FIXTURE_RULE_LONG_SHOOT_OUT) && level) {
+    e.shootout_state = SHOOT_OUT_LONG_DUE;
+  } else {
+    closing_events(e);
+  }
+}
+
 uint8_t end_of_normal_time(KZ3_MATCH_ENGINE& e) {
   FIXTURE& f = *e.fixture;
-  write_pair(e, f.home_goals, f.away_goals);
-  const int h = f.home_goals;
-  const int w = f.away_goals;
-  const int x = other_leg(f.home_aggregate);
-  const int y = other_leg(f.away_aggregate);
-  const bool level = h + x == y + w;
-  const bool has_leg = f.home_aggregate != FIXTURE_NOT_PLAYED;
+  const TIE_SCORE s = score_at_whistle(e, f.home_goals, f.away_goals);
+  const int h = s.home;
+  const int w = s.away;
+  const int x = s.other_leg_home;
+  const bool level = h + x == s.other_leg_away + w;
   if (!(f.rules & FIXTURE_RULE_EXTRA_TIME)) {
-    if (has_leg && !(f.rules & FIXTURE_RULE_NO_AWAY_GOALS) && w != x && level) {
+    if (s.has_leg && !(f.rules & FIXTURE_RULE_NO_AWAY_GOALS) && w != x && level) {
       closing_events(e);
-    } else if ((f.rules & FIXTURE_RULE_PENALTIES) && level) {
-      e.shootout_state = SHOOT_OUT_PENALTIES_DUE;
-    } else if ((f.rules & FIXTURE_RULE_LONG_SHOOT_OUT) && level) {
-      e.shootout_state = SHOOT_OUT_LONG_DUE;
     } else {
-      closing_events(e);
+      shoot_out_or_close(e, level);
     }
     return final_whistle(e, ENDED_AFTER_NORMAL_TIME, 0);
   }
   bool decided;
-  if (has_leg) {
+  if (s.has_leg) {
     decided = !level || (!(f.rules & (FIXTURE_RULE_NO_AWAY_GOALS | FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME)) && w != x);
   } else {
     decided = h != w;
@@ -132,24 +149,17 @@ uint8_t golden_goal(KZ3_MATCH_ENGINE& e) {
 
 uint8_t end_of_extra_time(KZ3_MATCH_ENGINE& e) {
   FIXTURE& f = *e.fixture;
-  write_pair(e, f.home_extra_time, f.away_extra_time);
-  const int h2 = f.home_extra_time;
-  const int w2 = f.away_extra_time;
-  const int x = other_leg(f.home_aggregate);
-  const int y = other_leg(f.away_aggregate);
-  bool level = (f.rules & RULES_SHOOT_OUT) != 0;
-  if (f.home_aggregate != FIXTURE_NOT_PLAYED) {
-    level = level && h2 + x == y + w2;
+  const TIE_SCORE s = score_at_whistle(e, f.home_extra_time, f.away_extra_time);
+  const int h2 = s.home;
+  const int w2 = s.away;
+  const int x = s.other_leg_home;
+  bool level = (f.rules & FIXTURE_RULES_SHOOT_OUT) != 0;
+  if (s.has_leg) {
+    level = level && h2 + x == s.other_leg_away + w2;
     if (f.rules & FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME) level = level && w2 == x;
   }
   const bool even_extra_time = h2 - f.home_goals == w2 - f.away_goals;
-  if ((f.rules & FIXTURE_RULE_PENALTIES) && even_extra_time && level) {
-    e.shootout_state = SHOOT_OUT_PENALTIES_DUE;
-  } else if ((f.rules & FIXTURE_RULE_LONG_SHOOT_OUT) && even_extra_time && level) {
-    e.shootout_state = SHOOT_OUT_LONG_DUE;
-  } else {
-    closing_events(e);
-  }
+  shoot_out_or_close(e, even_extra_time && level);
   return final_whistle(e, ENDED_AFTER_EXTRA_TIME, 1);
 }
 
