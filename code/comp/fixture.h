@@ -29,6 +29,8 @@ constexpr uint16_t FIXTURE_RULE_NO_AWAY_GOALS = 0x0004;
 constexpr uint16_t FIXTURE_RULE_LONG_SHOOT_OUT = 0x0020;  // the 35-yard shoot-out
 constexpr uint16_t FIXTURE_RULE_GOLDEN_GOAL = 0x0080;
 constexpr uint16_t FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME = 0x4000;
+// The rules under which a tie still level at the end goes to a shoot-out.
+constexpr uint16_t FIXTURE_RULES_SHOOT_OUT = FIXTURE_RULE_PENALTIES | FIXTURE_RULE_LONG_SHOOT_OUT;
 // The outcome byte of the side that won a tie after extra time, on penalties or in the shoot-out.
 constexpr uint8_t FIXTURE_OUTCOME_EXTRA_TIME = 3;
 constexpr uint8_t FIXTURE_OUTCOME_PENALTIES = 4;

@@ -63,6 +63,16 @@ constexpr uint8_t PLAY_OVER = 2;
 constexpr uint8_t PLAY_BREAK = 4;
 constexpr uint8_t PLAY_ABANDONED = 8;
 
+// Shoot-out states (`shootout_state`) the periods and the play loop set and test.
+constexpr int8_t SHOOT_OUT_LONG_DUE = 1;
+constexpr int8_t SHOOT_OUT_PENALTIES_DUE = 4;
+constexpr int8_t SHOOT_OUT_LAST_STATE = 6;
+// `abandon_minute` of a match that will not be abandoned.
+constexpr uint8_t NO_ABANDONMENT = 255;
+// The competition id of a simulated match ("Simulated Stats"): no officials, crowd, injuries or
+// formation results.
+constexpr int32_t SIMULATED_COMP = -2;
+
 // The seven strengths of the quick simulation, in the order of `quick_strengths`.
 enum QUICK_STRENGTH : int {
   QUICK_DEFENCE,

@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr int32_t SIMULATED_COMP = -2;
-constexpr uint8_t NO_ABANDONMENT = 255;
 constexpr uint32_t TEAM_COUNTER_ATTACK = 0x1000;
-constexpr int8_t SHOOT_OUT_LONG_DUE = 1;
-constexpr int8_t SHOOT_OUT_PENALTIES_DUE = 4;
-constexpr int8_t SHOOT_OUT_LAST_STATE = 6;
 constexpr int8_t BALL_IN_FLIGHT = 4;
 constexpr int16_t ACTION_STOPS_ON_ACCELERATION = 17;
 constexpr int16_t ACTION_STOPS_ON_PACE = 18;

@@ -19,11 +19,9 @@
 
 namespace {
 
-constexpr int32_t SIMULATED_COMP = -2;
 constexpr int MAX_NAMED = 9;
 constexpr uint16_t ABANDON_BITS = 0x3000;
 constexpr uint16_t ABANDON_LIKELY = 0x2000;
-constexpr uint8_t NO_ABANDONMENT = 255;
 
 // The substitutes named (low nibble) and the substitutions allowed (next nibble), each at most 9.
 void limit_substitutions(uint16_t& word) {

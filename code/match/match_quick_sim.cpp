@@ -15,8 +15,6 @@
 namespace {
 
 constexpr uint16_t RULES_NEED_WINNER = FIXTURE_RULE_PENALTIES | FIXTURE_RULE_EXTRA_TIME | FIXTURE_RULE_LONG_SHOOT_OUT | FIXTURE_RULE_GOLDEN_GOAL;
-constexpr uint16_t RULES_SHOOT_OUT = FIXTURE_RULE_PENALTIES | FIXTURE_RULE_LONG_SHOOT_OUT;
-constexpr int32_t SIMULATED_COMP = -2;
 constexpr int MOST_DISMISSALS = 4;
 
 // One quick match in progress: the engine and the two flags local to the simulation.
@@ -291,7 +289,7 @@ void turn(QUICK_RUN& q, int s) {
 // ---- the end of a minute ----
 
 void shoot_out_if_allowed(QUICK_RUN& q) {
-  if (q.rule(RULES_SHOOT_OUT)) match_draw_shootout(&q.e);
+  if (q.rule(FIXTURE_RULES_SHOOT_OUT)) match_draw_shootout(&q.e);
 }
 
 // A stopped match keeps the score reached; a tie that needs a winner gives the home side one more
