@@ -4,9 +4,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "code/comp/fixture.h"
-#include "code/comp/friendly.h"
 #include "code/database/database_load.h"
 #include "code/database/db_world_records.h"
 #include "code/database/db_tables.h"
@@ -25,6 +25,7 @@
 #include "tests/code/match/match_world.h"
 #include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
+#include "tools/world/match_fixture.h"
 
 namespace {
 
@@ -287,26 +288,12 @@ class SmallWorldFixtureTest : public ::testing::Test {
   DATE saved_date_ = current_date;
 };
 
-// Two clubs with 16 or more players and a league, and their league fixture at the home ground.
+// The league fixture of the first two clubs with 16 or more players, in the home club's league.
 FIXTURE league_fixture() {
-  CLUB* clubs[2] = {};
-  for (int32_t c = 0; c < db_club_count && !clubs[1]; ++c) {
-    CLUB& club = db_clubs[c];
-    if (!club.nation || !club.division || FRIENDLY::is_friendly_comp(club.division)) continue;
-    if (club.squad[15] == nullptr) continue;
-    (clubs[0] ? clubs[1] : clubs[0]) = &club;
-  }
-  FIXTURE fixture;
-  if (!clubs[1]) return fixture;
-  fixture.home = clubs[0];
-  fixture.away = clubs[1];
-  fixture.home_id = clubs[0]->id;
-  fixture.away_id = clubs[1]->id;
-  fixture.comp = clubs[0]->division;
+  const std::vector<CLUB*> clubs = world::league_clubs(16);
+  if (clubs.size() < 2) return FIXTURE{};
+  FIXTURE fixture = world::league_fixture(clubs[0], clubs[1]);
   fixture.comp_id = clubs[0]->division->id;
-  fixture.stadium = clubs[0]->stadium;
-  fixture.referee = db_official_count > 0 ? 0 : -1;
-  fixture.match_word = 0x35;
   return fixture;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "code/comp/fix_man.h"
-#include "code/comp/friendly.h"
 #include "code/database/database_load.h"
 #include "code/database/game_services.h"
 #include "code/database/db_tables.h"
@@ -29,6 +28,7 @@
 #include "tests/code/match/match_world.h"
 #include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
+#include "tools/world/match_fixture.h"
 
 namespace {
 
@@ -44,25 +44,14 @@ class MatchManagerWorldTest : public ::testing::Test {
     tactics_data = &store_;
     current_date = DATE::from_day_of_year(220, 2000);
     message_box_log().clear();
-    std::vector<CLUB*> clubs;
-    for (int32_t c = 0; c < db_club_count; ++c) {
-      CLUB& club = db_clubs[c];
-      if (club.nation && club.division && !FRIENDLY::is_friendly_comp(club.division) && club.squad[15])
-        clubs.push_back(&club);
-    }
+    std::vector<CLUB*> clubs = world::league_clubs(16);
     std::stable_sort(clubs.begin(), clubs.end(), [](const CLUB* a, const CLUB* b) {
       return std::count_if(a->squad, a->squad + 50, [](STAFF* s) { return s != nullptr; }) >
              std::count_if(b->squad, b->squad + 50, [](STAFF* s) { return s != nullptr; });
     });
     if (clubs.size() < 2) return;
-    fixture_.home = clubs[0];
-    fixture_.away = clubs[1];
-    fixture_.home_id = clubs[0]->id;
-    fixture_.away_id = clubs[1]->id;
-    fixture_.comp = clubs[0]->division;
+    fixture_ = world::league_fixture(clubs[0], clubs[1]);
     fixture_.comp_id = clubs[0]->division->id;
-    fixture_.stadium = clubs[0]->stadium;
-    fixture_.match_word = 0x35;  // five named, three used
   }
   ~MatchManagerWorldTest() override {
     for (auto& [club, manager] : saved_managers_) club->manager = manager;
