@@ -34,13 +34,6 @@ constexpr int32_t STEP_MB = 25;
 constexpr int64_t TRANSFER_RULES_VERSION = 254009;
 constexpr uint8_t MANAGER_BEING_CREATED = 5;
 
-void report(const char* title, const char* message, const char* what, int line) {
-  char translated[200], debug[300], caption[100], text[1200];
-  lang_format(translated, what);
-  std::snprintf(debug, sizeof debug, "v%s %s.%s %d (%s)", utils_version_text(), "game_load", "cpp", line, translated);
-  gui_message_box(lang_format(caption, title), lang_format(text, message, debug));
-}
-
 // The checks and the progress bar before one of the load's own steps.
 bool step(int k) {
   if (game_space_low(STEP_MB, STEP_MB)) return false;
@@ -62,11 +55,7 @@ bool unpack_working_files(const char* path) {
   if (zipdir_size_matching(path, "*.tmp") == 0 ||
       zipdir_extract_matching(path, utils_folder_for_key("KZ3_TEMP"), "*.tmp") == 1)
     return true;
-  report("Disk Space Error",
-         "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable to write data "
-         "to disk, reasons for this could be (1) lack of disk-space, (2) file locked by system, (3) bad sectors on "
-         "disk being written to.",
-         "load_game_data(): unable to unpack the temporary files", __LINE__);
+  game_save_write_failed(__FILE__, __LINE__, "load_game_data(): unable to unpack the temporary files");
   return false;
 }
 
@@ -136,10 +125,7 @@ int load_game_data(const char* path) {
   }
   const int type = zipdir_archive_type(path);
   if (type != ZIP_TYPE_SAVED_GAME && type != ZIP_TYPE_QUICK_START) {
-    report("Load Game Error",
-           "The save game is corrupted and cannot be loaded.\nDebug Info: <%s - File debug info>\nThis is usually "
-           "caused either by errors during saving or bad sectors on the hard-disk.",
-           "load_game_data(): the file is not a saved or quick-start game", __LINE__);
+    game_load_refused(__FILE__, __LINE__, "load_game_data(): the file is not a saved or quick-start game");
     return 0;
   }
   if (database_name_language() >= 0) database_free();

@@ -54,17 +54,7 @@ bool space_short(const std::string& folder) {
   return false;
 }
 
-void report_write_failure(const char* what, int line) {
-  char translated[200], debug[300], caption[100], text[1200];
-  lang_format(translated, what);
-  std::snprintf(debug, sizeof debug, "v%s %s.%s %d (%s)", utils_version_text(), "game_save", "cpp", line, translated);
-  gui_message_box(lang_format(caption, "Disk Space Error"),
-                  lang_format(text,
-                              "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been "
-                              "unable to write data to disk, reasons for this could be (1) lack of disk-space, (2) "
-                              "file locked by system, (3) bad sectors on disk being written to.",
-                              debug));
-}
+void report_write_failure(const char* what, int line) { game_save_write_failed(__FILE__, line, what); }
 
 bool working_files_exist(const char* folder) {
   FILE_SEARCH search;
@@ -107,15 +97,11 @@ class GAME_SAVE {
     }
     // The rename replaces the old save in one go: it is never removed before the new one is there.
     if (!platform::rename_path(file_, target_)) {
-      char caption[100], text[800], debug[300];
-      std::snprintf(debug, sizeof debug, "v%s %s.%s %d (%s)", utils_version_text(), "game_save", "cpp", __LINE__,
-                    "problem removing old saved game");
-      gui_message_box(lang_format(caption, "Save Game Error"),
-                      lang_format(text,
-                                  "Unable to Save Game.\nDebug Info: <%s - File debug info>\nPlease ensure that you "
-                                  "have adequate harddisk space and no data files in the Tarvello directory are in "
-                                  "use by another application (such as a save game editor).",
-                                  debug));
+      debug_info_box("Save Game Error",
+                     "Unable to Save Game.\nDebug Info: <%s - File debug info>\nPlease ensure that you have adequate "
+                     "harddisk space and no data files in the Tarvello directory are in use by another application "
+                     "(such as a save game editor).",
+                     __FILE__, __LINE__, "problem removing old saved game");
       return fail();
     }
     return 1;
@@ -195,4 +181,19 @@ void load_transfer_rules_state(const char* archive) {
   }
   transfer_system_change_in_force = bytes[0];
   contract_years_limit = bytes[0] == 1 ? 5 : bytes[1];
+}
+
+void game_save_write_failed(const char* source_file, int line, const char* what) {
+  debug_info_box("Disk Space Error",
+                 "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable to "
+                 "write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by system, (3) "
+                 "bad sectors on disk being written to.",
+                 source_file, line, what);
+}
+
+void game_load_refused(const char* source_file, int line, const char* what) {
+  debug_info_box("Load Game Error",
+                 "The save game is corrupted and cannot be loaded.\nDebug Info: <%s - File debug info>\nThis is "
+                 "usually caused either by errors during saving or bad sectors on the hard-disk.",
+                 source_file, line, what);
 }

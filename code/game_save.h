@@ -25,3 +25,9 @@ int save_game_data(const char* path, int archive_type);
 // values as they were, after the error box, when the entry is missing or short.
 bool save_transfer_rules_state(const char* archive);
 void load_transfer_rules_state(const char* archive);
+
+// The "Disk Space Error" box of a save that could not write, and the "Load Game Error" box of a
+// saved game that cannot be loaded; `what` names the failed step in the debug text beside the
+// source file and line.
+void game_save_write_failed(const char* source_file, int line, const char* what);
+void game_load_refused(const char* source_file, int line, const char* what);

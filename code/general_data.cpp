@@ -20,6 +20,7 @@
 #include "code/game.h"
 #include "code/game_loop.h"
 #include "code/game_modules.h"
+#include "code/game_save.h"
 #include "code/game_setup.h"
 #include "code/save_version.h"
 #include "code/staff_runtime.h"
@@ -114,28 +115,12 @@ constexpr FIELD_ROW fields[] = {
 };
 static_assert(std::size(fields) == F_CLUB_ORDER + 1, "one row per field");
 
-// The debug text of a box: "v<version> <source>.<ext> <line> (<what failed>)".
-void report(const char* title, const char* message, const char* what, int line) {
-  char translated[200], debug[300], caption[100], text[1200];
-  lang_format(translated, what);
-  std::snprintf(debug, sizeof debug, "v%s %s.%s %d (%s)", utils_version_text(), "general_data", "cpp", line,
-                translated);
-  gui_message_box(lang_format(caption, title), lang_format(text, message, debug));
-}
-
-constexpr const char* WRITE_FAILED =
-    "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable to write data to "
-    "disk, reasons for this could be (1) lack of disk-space, (2) file locked by system, (3) bad sectors on disk "
-    "being written to.";
 constexpr const char* OPEN_FOR_WRITE_FAILED =
     "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable to write data to "
     "disk, reasons for this could be (1) lack of disk-space, (2) file locked by system (either in use or read "
     "only), (3) bad sectors on disk being written to.";
-constexpr const char* LOAD_FAILED =
-    "The save game is corrupted and cannot be loaded.\nDebug Info: <%s - File debug info>\nThis is usually caused "
-    "either by errors during saving or bad sectors on the hard-disk.";
 
-void refuse_load(const char* what, int line) { report("Load Game Error", LOAD_FAILED, what, line); }
+void refuse_load(const char* what, int line) { game_load_refused(__FILE__, line, what); }
 
 // One walk over the fields for both directions. A field outside the version being read is skipped;
 // the first field that cannot be moved whole ends the walk with its box.
@@ -154,7 +139,7 @@ class GENERAL_IO {
     if (done == count) return true;
     ok_ = false;
     if (reading_) refuse_load(fields[f].read_text, __LINE__);
-    else report("Disk Space Error", WRITE_FAILED, fields[f].write_text, __LINE__);
+    else game_save_write_failed(__FILE__, __LINE__, fields[f].write_text);
     return false;
   }
   template <class T>
@@ -303,8 +288,8 @@ void save_summary_fill(uint8_t (&summary)[SAVE_SUMMARY_BYTES]) {
 bool general_data_write(const char* archive, int type, int version) {
   ZIP_HANDLE* entry = zopen(archive, "general.dat", ZIP_MODE_APPEND, type, version);
   if (!entry) {
-    report("Error Opening Data file", OPEN_FOR_WRITE_FAILED, "save_game_data() : unable to open the general data file",
-           __LINE__);
+    debug_info_box("Error Opening Data file", OPEN_FOR_WRITE_FAILED, __FILE__, __LINE__,
+                   "save_game_data() : unable to open the general data file");
     return false;
   }
   GENERAL_IO io(entry, false);
@@ -331,7 +316,7 @@ bool general_data_write(const char* archive, int type, int version) {
   }
   const bool written = io.ok();
   if (zclose(&entry) != 0 && written) {
-    report("Disk Space Error", WRITE_FAILED, "save_game_data() : unable to open the general data file", __LINE__);
+    game_save_write_failed(__FILE__, __LINE__, "save_game_data() : unable to open the general data file");
     return false;
   }
   return written;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/utils.h"
 #include "platform/system.h"
@@ -69,4 +70,11 @@ void error_report_detail(const char* source_file, int line, const char* detail) 
   std::string text = error_report_text(source_file, line) + "\n" + (detail ? detail : "");
   gui_message_box("Error", text.c_str());
   mouse_buttons[0] = 0;
+}
+
+void debug_info_box(const char* caption, const char* message, const char* source_file, int line, const char* what) {
+  char translated[200], debug[300], title[100], text[1200];
+  lang_format(translated, what);
+  std::snprintf(debug, sizeof debug, "%s (%s)", error_report_text(source_file, line).c_str(), translated);
+  gui_message_box(lang_format(title, caption), lang_format(text, message, debug));
 }

@@ -22,6 +22,10 @@ void error_report_detail(const char* source_file, int line, const char* detail);
 // The text error_report shows, without showing it.
 std::string error_report_text(const char* source_file, int line);
 
+// A box whose message template takes one "<%s - File debug info>": error_report's text followed by
+// "(<what>)". The caption, the message and `what` are English templates shown through lang_format.
+void debug_info_box(const char* caption, const char* message, const char* source_file, int line, const char* what);
+
 // Boxes shown in a headless run, oldest first, for tests to inspect.
 struct MESSAGE_BOX_RECORD {
   std::string caption;

@@ -15,9 +15,7 @@
 #include "code/database/named_indexes.h"
 #include "code/game.h"
 #include "framework/game_entry.h"
-#include "framework/lang_format.h"
 #include "framework/message_box.h"
-#include "framework/utils.h"
 
 namespace {
 
@@ -348,21 +346,12 @@ bool is_created(const GROUP_COMP& comp, const KEY_NATION& entry) {
 // The "Memory Allocation Error" box of a creator that could not have its competition array.
 void report_no_memory(const char* creator, int line) {
   char what[100];
-  char debug[200];
-  char title[100];
-  char text[1000];
   std::snprintf(what, sizeof what, "%s() : unable to allocate memory", creator);
-  char translated[120];
-  lang_format(translated, what);
-  std::snprintf(debug, sizeof debug, "v%s %s.%s %d (%s)", utils_version_text(), "group_creators", "cpp", line,
-                translated);
-  lang_format(title, "Memory Allocation Error");
-  lang_format(text,
-              "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a lack "
-              "of system memory, you can increase the amount of memory available by freeing up more diskspace "
-              "(for virtual memory), closing other active programs or upgrading your hardware.",
-              debug);
-  gui_message_box(title, text);
+  debug_info_box("Memory Allocation Error",
+                 "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a lack "
+                 "of system memory, you can increase the amount of memory available by freeing up more diskspace "
+                 "(for virtual memory), closing other active programs or upgrading your hardware.",
+                 __FILE__, line, what);
 }
 
 void write_calendar(const GROUP_ROW& row, KEY_NATION& entry) {
