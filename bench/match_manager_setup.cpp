@@ -60,12 +60,7 @@ int main() {
     return 1;
   }
   std::vector<FIXTURE> fixtures;
-  for (int m = 0; m < FIXTURES; ++m) {
-    size_t home = static_cast<size_t>(m) % clubs.size();
-    size_t away = (home + 1 + static_cast<size_t>(m) / clubs.size()) % clubs.size();
-    if (away == home) away = (home + 1) % clubs.size();
-    fixtures.push_back(world::league_fixture(clubs[home], clubs[away]));
-  }
+  for (int m = 0; m < FIXTURES; ++m) fixtures.push_back(world::rotating_fixture(clubs, m));
   double start = cpu_seconds();
   for (int m = 0; m < FIXTURES; ++m) {
     utils_seed_random(2000 + m);

@@ -44,10 +44,7 @@ int main() {
   double start = cpu_seconds();
   for (int m = 0; m < MATCHES; ++m) {
     utils_seed_random(1000 + m);
-    size_t home = static_cast<size_t>(m) % clubs.size();
-    size_t away = (home + 1 + static_cast<size_t>(m) / clubs.size()) % clubs.size();
-    if (away == home) away = (home + 1) % clubs.size();
-    FIXTURE fixture = world::league_fixture(clubs[home], clubs[away]);
+    FIXTURE fixture = world::rotating_fixture(clubs, m);
     auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
     engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
     engine->play(-1);

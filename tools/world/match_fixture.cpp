@@ -59,4 +59,11 @@ FIXTURE league_fixture(CLUB* home, CLUB* away) {
   return fixture;
 }
 
+FIXTURE rotating_fixture(const std::vector<CLUB*>& clubs, int m) {
+  const size_t home = static_cast<size_t>(m) % clubs.size();
+  size_t away = (home + 1 + static_cast<size_t>(m) / clubs.size()) % clubs.size();
+  if (away == home) away = (home + 1) % clubs.size();
+  return league_fixture(clubs[home], clubs[away]);
+}
+
 }  // namespace world

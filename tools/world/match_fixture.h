@@ -26,5 +26,8 @@ std::vector<CLUB*> league_clubs(int min_players = 16);
 // record; the competition id is -1, as no competition runs), with the first official as referee and
 // five substitutes named (three allowed).
 FIXTURE league_fixture(CLUB* home, CLUB* away);
+// The m-th of a run of league fixtures among `clubs` (two or more): each club in turn at home,
+// against the next club on, then the one after that in the next pass, and so on.
+FIXTURE rotating_fixture(const std::vector<CLUB*>& clubs, int m);
 
 }  // namespace world
