@@ -17,8 +17,8 @@ namespace {
 
 // Shapes in which an attacking mentality would leave the side too open.
 bool open_shape(const FORMATION* formation) {
-  const char* name = formation ? formation->name : "Not set";
-  return std::strcmp(name, "3-4-3") != 0 && std::strcmp(name, "3-5-2 Attacking") != 0;
+  if (!formation) return true;
+  return std::strcmp(formation->name, "3-4-3") != 0 && std::strcmp(formation->name, "3-5-2 Attacking") != 0;
 }
 
 struct KICKOFF_INPUT {
