@@ -5,6 +5,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
 #include "code/human_manager.h"
+#include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
@@ -36,11 +37,6 @@ int takeover_score(int flags) {
 
 bool defensive(int flags) {
   return flags & (POSITION_GOALKEEPER | POSITION_SWEEPER | POSITION_DEFENDER);
-}
-
-// Action codes whose offences only count when they send a player off.
-bool dismissal_only_action(int action) {
-  return action == 37 || (action >= 42 && action <= 50) || action == 96 || action == 97;
 }
 
 }  // namespace
@@ -291,7 +287,8 @@ void KZ3_MATCH_ENGINE::judge_offence_queue(MATCH_PLAYER* player) {
     float factor = 1.0f;
     int result = match_services.judge_foul(&official, offender, offence.victim, offence.value,
                                            offence.severity, &factor);
-    if (dismissal_only_action(offence.action)) {
+    // A rash action's offence only counts when it sends the player off.
+    if (is_rash_action(offence.action)) {
       if (sends_off(result)) player_lost(*offender, 0);
       continue;
     }
