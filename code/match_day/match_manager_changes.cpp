@@ -126,10 +126,11 @@ int substitution_order_short(const MATCH_PLAYER& a, const MATCH_PLAYER& b) {
          static_cast<int>(std::trunc(static_cast<float>(value(b)) * k2));
 }
 
-uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
-  if (!engine || !players || !working_formation || substitutes_left <= 0) return 0;
-  // The players who may go: on the pitch, or out injured and not yet replaced.
-  MATCH_PLAYER* listed[MATCH_SQUAD] = {};
+namespace {
+
+// The players who may go (on the pitch, or out injured and not yet replaced) into `listed`, the
+// first to go first; their count.
+int leaving_order(MATCH_PLAYER* players, MATCH_PLAYER* (&listed)[MATCH_SQUAD]) {
   int listed_count = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     MATCH_PLAYER& p = players[i];
@@ -138,6 +139,29 @@ uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
   auto order = listed_count >= FORMATION_SLOTS ? substitution_order : substitution_order_short;
   std::stable_sort(listed, listed + listed_count,
                    [order](const MATCH_PLAYER* a, const MATCH_PLAYER* b) { return order(*a, *b) < 0; });
+  return listed_count;
+}
+
+// The changes' team event, then each player brought on with the one he replaced (and, in a viewed
+// match, the commentary on it).
+void announce_changes(MATCH_MANAGER& m, MATCH_PLAYER* const* brought_on, int on_count,
+                      MATCH_PLAYER* const* taken_off, int off_count) {
+  KZ3_MATCH_ENGINE& e = *m.engine;
+  e.raise_team_event(on_count >= 3 ? 8025 : on_count == 2 ? 8028 : 8026, m.side);
+  for (int k = 0; k < on_count; ++k) {
+    const MATCH_PLAYER* off = k < off_count ? taken_off[k] : nullptr;
+    if (e.viewed && off) substitution_commentary(m, *brought_on[k], *off);
+    bool injured = off && off->minute_injured != MINUTE_NONE;
+    e.raise_player_event(injured ? 8407 : 8027, brought_on[k], off);
+  }
+}
+
+}  // namespace
+
+uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
+  if (!engine || !players || !working_formation || substitutes_left <= 0) return 0;
+  MATCH_PLAYER* listed[MATCH_SQUAD] = {};
+  const int listed_count = leaving_order(players, listed);
   int n = std::min<int>(substitutes_left, listed_count);
   CHANGE_SLOTS slots;
   STAFF* candidates[MATCH_SQUAD] = {};
@@ -192,13 +216,7 @@ uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
   engine->clear_goalkeeper(side);
   engine->get_goalkeeper(side);
   if (on_count == 0) return 0;
-  engine->raise_team_event(on_count >= 3 ? 8025 : on_count == 2 ? 8028 : 8026, side);
-  for (int k = 0; k < on_count; ++k) {
-    const MATCH_PLAYER* off = k < off_count ? taken_off[k] : nullptr;
-    if (engine->viewed && off) substitution_commentary(*this, *brought_on[k], *off);
-    bool injured = off && off->minute_injured != MINUTE_NONE;
-    engine->raise_player_event(injured ? 8407 : 8027, brought_on[k], off);
-  }
+  announce_changes(*this, brought_on, on_count, taken_off, off_count);
   match_services.set_captain(club, choose_new_captain(), reserve_side);
   reorganise_team();
   return 1;
