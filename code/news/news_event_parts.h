@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "code/cash.h"
 #include "code/comp/comp_text_names.h"
 #include "code/news/news_text_parts.h"
 
@@ -24,6 +25,8 @@ constexpr int HEADLINE_STYLE = 5;
 // Links on a person's name: his profile, on its first or third page.
 constexpr int32_t LINK_PROFILE = 2007;
 constexpr int32_t LINK_PROFILE_PAGE_3 = 2010;
+// The amounts the texts show: every digit, in coarse steps.
+constexpr int CASH_FLAGS = CASH_FULL_FORM | CASH_COARSE_STEPS;
 
 // Writes the person block at parameters k to k + 3; a missing name is -1 (0 is a real record).
 void put_person(NEWS_ITEM& item, int k, const STAFF* person);

@@ -31,7 +31,6 @@ namespace {
 
 constexpr int32_t ASSOCIATION_FINE = 6028;
 constexpr int NATION_NEWS_REPUTATION = 4750;
-constexpr int CASH_FLAGS = 6;
 constexpr int NATIONALITY_FORM = 9;
 constexpr int NATIONALITY_SIZE = 120;
 

@@ -37,7 +37,6 @@ constexpr int NEWS_CLUB_FLAGS = 216;
 constexpr int NEWS_CLUB_CAPACITY = 30;
 constexpr int WORLD_NEWS_REPUTATION = 8000;
 constexpr int SELECTED_PLACES = 20;
-constexpr int CASH_FLAGS = 6;
 
 // ---- 4029 ----
 
