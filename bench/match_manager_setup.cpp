@@ -47,18 +47,14 @@ int main() {
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-manager-");
   std::string error;
-  if (!world::load_full_match_world(root, error)) {
+  std::vector<CLUB*> clubs;
+  if (!world::load_match_clubs(root, clubs, error)) {
     std::printf("sample world: %s\n", error.c_str());
     return 1;
   }
   platform::set_env("KZ3_TACTICS", root.c_str());
   auto store = std::make_unique<TACTICS>();
   tactics_data = store.get();
-  std::vector<CLUB*> clubs = world::league_clubs();
-  if (clubs.size() < 2) {
-    std::printf("the sample world has fewer than two league clubs with full squads\n");
-    return 1;
-  }
   std::vector<FIXTURE> fixtures;
   for (int m = 0; m < FIXTURES; ++m) fixtures.push_back(world::rotating_fixture(clubs, m));
   double start = cpu_seconds();

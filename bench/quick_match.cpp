@@ -30,13 +30,9 @@ int main() {
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-quick-");
   std::string error;
-  if (!world::load_full_match_world(root, error)) {
+  std::vector<CLUB*> clubs;
+  if (!world::load_match_clubs(root, clubs, error)) {
     std::printf("sample world: %s\n", error.c_str());
-    return 1;
-  }
-  std::vector<CLUB*> clubs = world::league_clubs();
-  if (clubs.size() < 2) {
-    std::printf("the sample world has fewer than two league clubs with full squads\n");
     return 1;
   }
   long minutes = 0;

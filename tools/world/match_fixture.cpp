@@ -20,6 +20,14 @@ bool load_full_match_world(const std::string& root, std::string& error) {
   return false;
 }
 
+bool load_match_clubs(const std::string& root, std::vector<CLUB*>& clubs, std::string& error) {
+  if (!load_full_match_world(root, error)) return false;
+  clubs = league_clubs();
+  if (clubs.size() >= 2) return true;
+  error = "the sample world has fewer than two league clubs with full squads";
+  return false;
+}
+
 bool prepare_match_world() {
   DATE first_day = DATE::from_day_month_year(1, 6, 2001);
   game_start_date = first_day.subtract_weeks(4);

@@ -17,6 +17,9 @@ void match_world_free();
 // Generates the full sample world into `root`, loads it and readies it for matches; false with
 // the reason in `error`.
 bool load_full_match_world(const std::string& root, std::string& error);
+// The same, then its league clubs (league_clubs()): false with the reason in `error` unless at
+// least two play.
+bool load_match_clubs(const std::string& root, std::vector<CLUB*>& clubs, std::string& error);
 
 // The clubs of the loaded database that play in a league (not a friendly competition) and have at
 // least `min_players` in their squad, in table order.
