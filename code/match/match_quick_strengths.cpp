@@ -164,6 +164,54 @@ float domestic_attack(int32_t nation_id) {
   return 1.0f;
 }
 
+// The side's attack, finishing and defence scaled for the fixture: a domestic league, a friendly,
+// a small home club, the reputations of the two clubs and the score so far.
+void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16_t& finishing, int16_t& defence) {
+  const FIXTURE* fixture = e.fixture;
+  const CLUB* home = fixture ? fixture->home : nullptr;
+  const CLUB* away = fixture ? fixture->away : nullptr;
+  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
+  if (home && comp && home->nation && home->nation == comp->nation) scale(attack, domestic_attack(home->nation->id));
+  scale(attack, 1.05f);
+  scale(finishing, 1.02f);
+  if (!comp || FRIENDLY::is_friendly_comp(comp)) scale(attack, 1.1f);
+  if (!home || !away) return;
+  if (home->reputation < 2500) {
+    scale(attack, 1.04f);
+    scale(finishing, 1.15f);
+  }
+  const int d = home->reputation - away->reputation;
+  const bool no_goal = e.team_stats[side].goals == 0;
+  if (side == 0) {
+    if (d > 1000) {
+      scale(attack, 1.02f);
+      scale(finishing, 1.02f);
+      scale(defence, 1.02f);
+    } else if (d <= -250) {
+      scale(defence, 1.02f);
+      scale(attack, 0.975f);
+    } else {
+      scale(attack, 1.02f);
+      scale(finishing, 1.01f);
+      scale(defence, 1.01f);
+    }
+    // The favourites at home: (from d, finishing without a goal yet, defence).
+    struct FAVOURITE {
+      int from;
+      float finishing, defence;
+    };
+    for (const FAVOURITE& f : {FAVOURITE{1251, 1.02f, 1.05f}, FAVOURITE{751, 1.02f, 1.03f}, FAVOURITE{251, 1.01f, 1.02f}}) {
+      if (d < f.from) continue;
+      if (no_goal) scale(finishing, f.finishing);
+      scale(defence, f.defence);
+      break;
+    }
+  } else if (d < -750 && no_goal) {
+    scale(finishing, 1.02f);
+    scale(defence, 1.01f);
+  }
+}
+
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
@@ -194,51 +242,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     drift_performance(p, row);
     for (int k = 0; k < 7; ++k) *s[k] = static_cast<int16_t>(*s[k] + static_cast<int>(values.v[k] * row.share[k]));
   }
-  int16_t& attack = *s[QUICK_ATTACK];
-  int16_t& finishing = *s[QUICK_FINISHING];
-  int16_t& defence = *s[QUICK_DEFENCE];
-  const CLUB* home = fixture ? fixture->home : nullptr;
-  const CLUB* away = fixture ? fixture->away : nullptr;
-  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
-  if (home && comp && home->nation && home->nation == comp->nation) scale(attack, domestic_attack(home->nation->id));
-  scale(attack, 1.05f);
-  scale(finishing, 1.02f);
-  if (!comp || FRIENDLY::is_friendly_comp(comp)) scale(attack, 1.1f);
-  if (!home || !away) return;
-  if (home->reputation < 2500) {
-    scale(attack, 1.04f);
-    scale(finishing, 1.15f);
-  }
-  const int d = home->reputation - away->reputation;
-  const bool no_goal = team_stats[side].goals == 0;
-  if (side == 0) {
-    if (d > 1000) {
-      scale(attack, 1.02f);
-      scale(finishing, 1.02f);
-      scale(defence, 1.02f);
-    } else if (d <= -250) {
-      scale(defence, 1.02f);
-      scale(attack, 0.975f);
-    } else {
-      scale(attack, 1.02f);
-      scale(finishing, 1.01f);
-      scale(defence, 1.01f);
-    }
-    // The favourites at home: (from d, finishing without a goal yet, defence).
-    struct FAVOURITE {
-      int from;
-      float finishing, defence;
-    };
-    for (const FAVOURITE& f : {FAVOURITE{1251, 1.02f, 1.05f}, FAVOURITE{751, 1.02f, 1.03f}, FAVOURITE{251, 1.01f, 1.02f}}) {
-      if (d < f.from) continue;
-      if (no_goal) scale(finishing, f.finishing);
-      scale(defence, f.defence);
-      break;
-    }
-  } else if (d < -750 && no_goal) {
-    scale(finishing, 1.02f);
-    scale(defence, 1.01f);
-  }
+  fixture_factors(*this, side, *s[QUICK_ATTACK], *s[QUICK_FINISHING], *s[QUICK_DEFENCE]);
 }
 
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
