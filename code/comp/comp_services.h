@@ -1,21 +1,18 @@
 #pragma once
 // What the competition base asks of the competition modules built beside it: the statistics store
-// of a competition and the texts of cup ties. Each module fills in its entries when it is built;
-// while an entry is empty the base answers as a game without that module: no statistics (nothing
-// stored, no projected positions) and no text for a tie's fate. The statistics store fills its
-// own entries when the first store is built (code/comp/comp_stats.h); the entries it asks of
-// modules not built yet stay empty until those modules fill them: no discipline fines (no finance
-// or managers' object), no press story when a long run ends, no money in a club's strength and no
-// league with promotion places.
+// of a competition. Each module fills in its entries when it is built; while an entry is empty the
+// base answers as a game without that module: no statistics (nothing stored, no projected
+// positions). The statistics store fills its own entries when the first store is built
+// (code/comp/comp_stats.h); the entries it asks of modules not built yet stay empty until those
+// modules fill them: no discipline fines (no finance or managers' object), no press story when a
+// long run ends, no money in a club's strength and no league with promotion places.
 #include <cstdint>
 
 class COMP;
-class COMP_TEXT;
 struct CLUB;
 struct COMP_STATS;
 struct FIXTURE;
 struct STAFF;
-struct NEWS_ITEM;
 
 struct COMP_SERVICES {
   // Frees a main object's statistics store.
@@ -25,9 +22,6 @@ struct COMP_SERVICES {
   void (*stats_set_club_stage)(COMP_STATS* stats, CLUB* club, int16_t code1, int16_t code2, int16_t code3) = nullptr;
   // The club's projected best and worst positions; false when the store holds no record of it.
   bool (*stats_projected_positions)(COMP_STATS* stats, const CLUB* club, int16_t* best, int16_t* worst) = nullptr;
-  // The text of a tie's fate (an item that carries a fixture): the result text (long form) or the
-  // final's headline. 1 when made.
-  int (*tie_fate_text)(COMP* comp, const NEWS_ITEM& item, int long_form, COMP_TEXT* out) = nullptr;
 
   // ---- What the statistics store asks of the clubs, managers, finance and media ----
   // The club's discipline level 0-3 (0 until it is first fined); null while the finance manager

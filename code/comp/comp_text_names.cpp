@@ -1,5 +1,6 @@
 #include "code/comp/comp_text_names.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "code/comp/comp_names.h"
@@ -36,6 +37,11 @@ TEXT_NAME comp_text_name(CLUB_COMP* record, bool full, int16_t stage_code) {
   name.link = LINK_COMPETITION;
   name.record = record;
   return name;
+}
+
+void* comp_group_link(const CLUB_COMP* comp, int16_t group_code) {
+  uint32_t packed = static_cast<uint32_t>(comp->id) << 22 | (static_cast<uint32_t>(group_code) & 0x7FF) << 11;
+  return reinterpret_cast<void*>(static_cast<uintptr_t>(packed));
 }
 
 void comp_text_set(COMP_TEXT* out, const char* text, const TEXT_NAME* a, const TEXT_NAME* b, const TEXT_NAME* c,

@@ -24,6 +24,10 @@ TEXT_NAME club_text_name(CLUB* club, bool full);
 // A competition's full name with a stage (long names) or its short name, linked to the
 // competition.
 TEXT_NAME comp_text_name(CLUB_COMP* record, bool full, int16_t stage_code = 0);
+// The record of a group link (LINK_COMPETITION_ROUND), which opens the competition at the group:
+// the competition id from bit 22 and the group code's low 11 bits from bit 11, unsigned so that
+// ids from 512 up keep their value.
+void* comp_group_link(const CLUB_COMP* comp, int16_t group_code);
 // Adds the names' links (those with a link and words).
 void comp_text_add_links(COMP_TEXT* out, std::initializer_list<const TEXT_NAME*> names);
 // Sets the text and adds the names' links.

@@ -3,7 +3,7 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_names.h"
-#include "code/comp/comp_services.h"
+#include "code/comp/comp_result_news.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/comp_text_names.h"
 #include "code/comp/friendly.h"
@@ -106,8 +106,7 @@ const char* COMP::team_label(char* text, int length, CLUB* club, int stage) {
 
 int COMP::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
   if (!out) return 0;
-  if (item.type_id == NEWS_TIE_FATE)
-    return comp_services.tie_fate_text ? comp_services.tie_fate_text(this, item, long_form, out) : 0;
+  if (item.type_id == NEWS_TIE_FATE) return comp_tie_fate_text(item, long_form, out);
   CLUB* club = comp_text_club(item.get_parameter(0));
   CLUB_COMP* record = comp_text_comp(item.get_parameter(1));
   auto fate = static_cast<uint8_t>(item.get_parameter(3));

@@ -6,6 +6,7 @@
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/comp_news.h"
+#include "code/comp/comp_result_news.h"
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup.h"
@@ -201,7 +202,7 @@ int CUP::announce_fate(CLUB* club, uint8_t fate, int stage, FIXTURE* fixture, MA
   item.parameters[0] = club->id;
   item.parameters[1] = comp_id();
   item.parameters[2] = fate;
-  item.parameters[3] = cup_services.result_rating ? cup_services.result_rating(fixture, club) : CUP_RESULT_ORDINARY;
+  item.parameters[3] = comp_result_rating(club, fixture);
   item.parameters[4] = recorded;
   uint8_t index = 5;
   comp_pack_fixture_ref(fixture, &item, &index);

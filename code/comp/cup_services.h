@@ -1,18 +1,14 @@
 #pragma once
 // What the cups ask of the modules built beside them beyond what the leagues ask
 // (code/comp/league_services.h: money, venues, hosts, club histories): the careers of clubs and
-// managers, the European seeding's semi-finalists and the result rating of a fixture. Each module
-// fills in its entries when it is built; while an entry is empty the cup answers as a game without
-// that module: no career entry is written, no semi-finalist is handed on and every result counts
-// as ordinary.
+// managers and the European seeding's semi-finalists. Each module fills in its entries when it is
+// built; while an entry is empty the cup answers as a game without that module: no career entry is
+// written and no semi-finalist is handed on.
 #include <cstdint>
 
 struct CLUB;
 struct CLUB_COMP;
 struct FIXTURE;
-
-// The ordinary result rating (1 big win ... 7 very disappointing).
-constexpr uint8_t CUP_RESULT_ORDINARY = 4;
 
 struct CUP_SERVICES {
   // Winners, runners-up and third place into the club's and its manager's career; the scope byte
@@ -25,7 +21,5 @@ struct CUP_SERVICES {
   void (*add_knocked_out)(CLUB* club, CLUB_COMP* comp, int16_t stage_code, int16_t round_code, int progress) = nullptr;
   // The European seeding stores a nation's main cup's two losing semi-finalists (-1 none).
   void (*record_cup_semi_finalists)(int32_t comp_id, int32_t club_id, int32_t other_club_id) = nullptr;
-  // The result rating of the fixture for the club.
-  uint8_t (*result_rating)(const FIXTURE* fixture, const CLUB* club) = nullptr;
 };
 extern CUP_SERVICES cup_services;

@@ -53,6 +53,11 @@ bool FRIENDLY::is_friendly_comp(const CLUB_COMP* record) {
   return record && (is_self(record) || record->id >= first_tournament_id());
 }
 
+bool FRIENDLY::date_in_tournament(const CLUB_COMP* record, const DATE&) {
+  if (!record || is_self(record) || record->id < first_tournament_id()) return true;
+  return friendly_comps && friendly_comps->tournament(record->id - first_tournament_id());
+}
+
 bool friendly_create(const char*) {
   friendly_free();
   friendly_comps = new (std::nothrow) FRIENDLY();

@@ -11,6 +11,7 @@
 #include "code/comp/comp.h"
 
 struct CLUB_COMP;
+struct DATE;
 
 class FRIENDLY : public COMP {
  public:
@@ -32,6 +33,10 @@ class FRIENDLY : public COMP {
   static bool is_self(const CLUB_COMP* record);
   // The first competition id of the friendly tournaments.
   static int32_t first_tournament_id();
+  // Whether the date lies within the friendly tournament of the record; always true for a record
+  // that is no friendly tournament. Until the tournaments keep their dates, a tournament counts
+  // as running on any date while its slot is in use.
+  static bool date_in_tournament(const CLUB_COMP* record, const DATE& date);
 
  private:
   COMP* tournaments_[TOURNAMENT_SLOTS] = {};

@@ -238,13 +238,6 @@ constexpr const char* club_lists[MOST_LISTED + 1] = {
     "7(e.g.Rangers)>{} and {}<%s - Team 8(e.g.Barcelona)>{}",
 };
 
-// The round link opens the competition at the group: the competition id from bit 22 and the
-// group code's low 11 bits from bit 11, unsigned so that ids from 512 up keep their value.
-void* group_link(const CLUB_COMP* comp, int16_t group_code) {
-  uint32_t packed = static_cast<uint32_t>(comp->id) << 22 | (static_cast<uint32_t>(group_code) & 0x7FF) << 11;
-  return reinterpret_cast<void*>(static_cast<uintptr_t>(packed));
-}
-
 int group_draw_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   ITEM_RECORDS records(item);
   CLUB_COMP* comp = records.comp(0);
@@ -271,7 +264,7 @@ int group_draw_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& ou
   }
   char group_text[100];
   TEXT_NAME group = linked_text(comp_round_name(group_text, sizeof group_text, group_code, ROUND_NAME_LONG),
-                                LINK_COMPETITION_ROUND, group_link(comp, group_code));
+                                LINK_COMPETITION_ROUND, comp_group_link(comp, group_code));
   char text[TEXT_SIZE];
   lang_format(text,
               "{}<%s - Team(e.g.Falkirk)>{} have been drawn in {}<%s - group name(e.g.Group A)> of the {}<%s - "

@@ -10,6 +10,7 @@
 #include "code/comp/comp.h"
 #include "code/comp/comp_services.h"
 #include "code/comp/comp_table.h"
+#include "code/comp/comp_util.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
@@ -222,18 +223,27 @@ TEST_F(CompNewsTest, AFriendlyChampionIsNotLinkedToItsCompetition) {
   named_index::FRIENDLY = -1;
 }
 
-TEST_F(CompNewsTest, ATiesFateGoesToTheCupTextsAndAnEndedCompetitionGivesNone) {
+TEST_F(CompNewsTest, ATiesFateIsToldFromItsFixtureAndAnEndedCompetitionGivesNone) {
+  FIXTURE final;
+  final.home_id = 0;
+  final.away_id = 1;
+  final.comp_id = 1;
+  final.round_code = 150;
+  final.home_goals = 2;
+  final.away_goals = 1;
   NEWS_ITEM tie(NEWS_TIE_FATE);
+  tie.parameters[0] = 0;
   tie.parameters[1] = 1;
-  COMP_TEXT text;
-  EXPECT_EQ(news_text(&tie, NewsWorld::human(0), &text, 1, 0), 0);  // no cup texts yet: no words
-  comp_services.tie_fate_text = [](COMP* comp, const NEWS_ITEM&, int full, COMP_TEXT* out) {
-    out->set_text(full ? comp->comp_record->name : "headline");
-    return 1;
-  };
-  EXPECT_EQ(text_of(tie, 1), "Continental League");
+  tie.parameters[2] = 1;  // the winner
+  tie.parameters[3] = 4;  // an ordinary result
+  uint8_t index = 5;
+  comp_pack_fixture_ref(&final, &tie, &index);
+  tie.parameters[index] = -1;
+  EXPECT_EQ(text_of(tie, 0), "Club 0 win in Continental League Final");
+  EXPECT_EQ(text_of(tie, 1), "Club 0 have won the Continental League with a 2-1 win over Club 1.");
   comp_table_set(1, nullptr);
   test::take_message_boxes();
+  COMP_TEXT text;
   EXPECT_EQ(news_text(&tie, NewsWorld::human(0), &text, 1, 0), 0);
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
