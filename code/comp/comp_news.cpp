@@ -3,6 +3,7 @@
 #include "code/cash.h"
 #include "code/comp/comp.h"
 #include "code/comp/comp_names.h"
+#include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/comp_text_names.h"
 #include "code/comp/fixture.h"
@@ -243,4 +244,5 @@ void comp_news_register_texts() {
   news_set_text_builder(NEWS_PRIZE_MONEY, prize_news_text);
   news_set_text_builder(NEWS_TV_MONEY, tv_money_news_text);
   news_set_text_builder(NEWS_PROMOTION_REFUSED, promotion_refused_text);
+  comp_record_news_register_text();
 }

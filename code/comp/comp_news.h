@@ -42,5 +42,6 @@ int comp_promotion_refused_news(COMP* comp, COMP* other_comp, CLUB* club, CLUB* 
 int comp_promotion_refused_news_of(CLUB_COMP* record, CLUB_COMP* other_record, CLUB* club, CLUB* other_club,
                                    uint8_t reason);
 
-// Registers the text builders of types 12, 16, 26, 31 and 35 with the news texts.
+// Registers the text builders of types 12, 16, 26, 31, 35 and of the records news (1001) with the
+// news texts.
 void comp_news_register_texts();

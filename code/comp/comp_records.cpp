@@ -44,9 +44,7 @@ void set_flag(COMP_STATS& stats, int category) {
 
 }  // namespace
 
-// Category 8 (not for friendlies or national teams) and category 18 (not for friendlies) of the
-// season block, when a match has left them to be worked out.
-static void work_out_season_averages(COMP_STATS& stats) {
+void comp_stats_work_out_season_averages(COMP_STATS& stats) {
   if (stats.is_friendly()) return;
   COMP_RECORD_AVERAGE& attendance = stats.season_records.average_attendance;
   const bool national_teams = stats.owner && stats.owner->scope == COMP_SCOPE_NATIONAL_TEAMS;
@@ -62,7 +60,7 @@ static void work_out_season_averages(COMP_STATS& stats) {
 int COMP_STATS::close_season_records() {
   const bool friendly = is_friendly();
   if (update_most_times_winner() && all_time.most_times_winner.count > 4 && !friendly) set_flag(*this, RECORD_MOST_TIMES_WINNER);
-  work_out_season_averages(*this);
+  comp_stats_work_out_season_averages(*this);
   const bool division = owner && comp_is_club_division(owner->comp_id());
   const int16_t year = owner ? owner->season : 0;
   const COMP_RECORD_AVERAGE& attendance = season_records.average_attendance;
@@ -145,7 +143,7 @@ COMP_SEASON_RECORDS* COMP_STATS::records_by_season(int32_t* count) {
     return nullptr;
   }
   seasons[0] = COMP_SEASON_RECORDS{0, all_time};
-  work_out_season_averages(*this);
+  comp_stats_work_out_season_averages(*this);
   seasons[1] = COMP_SEASON_RECORDS{owner ? owner->season : int16_t{0}, season_records};
   int32_t filled = 2;
   std::unique_ptr<BYTE_LIST> chain(history_list() ? history_list()->get_nodes(history_first, history_last) : nullptr);

@@ -27,10 +27,12 @@
 #include "code/comp/comp_records.h"
 
 class COMP;
+class COMP_TEXT;
 class FILE_LLIST;
 struct CLUB;
 struct FIXTURE;
 struct MATCH_RECORD;
+struct NEWS_ITEM;
 struct PLAYER;
 
 // Result codes of a game (the form adds them as signed bytes, a defeat counting -3).
@@ -216,6 +218,25 @@ struct COMP_STATS {
   // season and the past seasons newest first, at most 500 in all; null and 0 on failure.
   COMP_SEASON_RECORDS* records_by_season(int32_t* count);
 
+  // ---- Record texts and record news ----
+  // The translated name of a record category 1-22 / of block 1 ("All Time") or 2 ("Current") into
+  // output. 1; 0 (error box) for no output, a length below 50 or another category or block.
+  static int record_name(int category, char* output, int length);
+  static int block_name(int block, char* output, int length);
+  // Whether the competition shows the category: never a friendly competition, category 2 only a
+  // club division, category 8 not a competition of national teams.
+  int record_shown(int category);
+  // The line of the category from the all-time block (selector 1) or the season's block (any
+  // other), the season's averages worked out first when they are none. 1; 0 (error box) without
+  // a text.
+  int show_record(int selector, int category, COMP_TEXT* text);
+  // The line of a category of any block (also a past season's): "-" for a record that is none.
+  // 1; 0 (error box) without a text or block, or for a category outside 1-22.
+  int record_text(const COMP_RECORDS* block, int category, COMP_TEXT* text);
+  // One news item 1001 for each all-time record broken since the last call, in category order,
+  // to the managers the competition concerns. 1 when news was pending, else 0.
+  int post_record_news();
+
   // ---- Values, texts and rankings ----
   long double club_value(const CLUB* club, int type);
   long double player_value(const PLAYER* player, int type);
@@ -279,6 +300,16 @@ struct COMP_STATS {
  private:
   void restore_runs(COMP_CLUB_STATS* record);
 };
+
+// The parameters of a news item 1001 for the category from the block (0 the competition id, 1 the
+// category, the record from 2 on). 1; 0 (error box) without a block or item, or for a category
+// outside 1-22.
+int comp_records_pack_news(int32_t comp_id, const COMP_RECORDS* block, int category, NEWS_ITEM* item);
+// The text of a news item 1001 of the store's competition; empty for a record read back as none.
+// 1; 0 (error box) without a store, an item or a text.
+int comp_stats_news_records(COMP_STATS* stats, const NEWS_ITEM* item, COMP_TEXT* text);
+// Registers the text of the news items 1001.
+void comp_record_news_register_text();
 
 // The store of the competition's main object (a stage counts in its main competition's), or null.
 COMP_STATS* comp_stats_of(COMP* comp);

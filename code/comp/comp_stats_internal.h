@@ -54,6 +54,10 @@ class COMP_RECORD_CHECKS {
   int32_t comp_id_;
 };
 
+// Category 8 (not for friendlies or national teams) and category 18 (not for friendlies) of the
+// season block, when a match has left them to be worked out.
+void comp_stats_work_out_season_averages(COMP_STATS& stats);
+
 // The staff and player records of the database by id; null outside the tables.
 STAFF* comp_stats_staff(int32_t staff_id);
 struct PLAYER* comp_stats_player(int32_t player_id);

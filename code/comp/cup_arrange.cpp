@@ -35,6 +35,7 @@ bool in_table(const CUP* cup) { return comp_table_get(cup->comp_id()) != nullptr
 bool CUP::process_day(const DATE& date, int pass) {
   if (stage_index == COMP_MAIN_OBJECT) {
     close_when_finished();
+    if (stats) stats->post_record_news();
     for (int i = 0; i <= last_stage; ++i)
       if (has_stage(i)) get_stage(i)->process_day(current_date, pass);
   }

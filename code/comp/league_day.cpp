@@ -240,6 +240,7 @@ void LEAGUE::close_season_once() {
     placings_done = 1;
   }
   if (division && league_services.club_records_step) league_services.club_records_step(this, 0);
+  if (stats) stats->post_record_news();
 }
 
 void LEAGUE::opening_fixtures_news(int32_t* told, int* told_count, int capacity) {
