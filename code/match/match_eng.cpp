@@ -71,6 +71,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   final_result = 0;
   missing_person_reported = 0;
   shape_target_reported = 0;
+  zone_gap_reported = 0;
   duty_col = duty_row = -1;
   clock = 0;
   added_time = 0;
@@ -95,12 +96,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   pass_receiver = nullptr;
   last_restart = 0;
   fill(tactic_bytes, uint8_t{0});
-  offence_kind = 0;
-  offence_col = offence_row = -1;
-  offence_arg_a = offence_arg_b = 255;
-  offence_action = -1;
-  offence_offender = offence_victim = nullptr;
-  offence_arg_c = 0;
+  clear_held_offence();
   penalty_taker = nullptr;
   fill(side_marker, uint8_t{255});
   std::memset(possession_ticks, 0, sizeof(possession_ticks));

@@ -347,6 +347,34 @@ class KZ3_MATCH_ENGINE {
   MATCH_PLAYER* choose_restart_taker(int side, int kind, const uint8_t (*used)[MATCH_SQUAD]);
   void add_side_performance(int side, int16_t amount);
 
+  // ---- marking (code/match/match_eng_marking.cpp) ----
+  // The tick's marking targets: each player in the acting order may take one opponent, entered
+  // among that opponent's trackers while he has fewer than three.
+  void assign_marking();
+  // The opponent the player marks this tick (his man-marking target first, else the best scored
+  // near his shape position, or the ball holder near him); null for none.
+  MATCH_PLAYER* choose_marking_target(MATCH_PLAYER& player);
+  // 0 when the player is in his own half or blocked on his way to goal, 1 when he is the foremost
+  // free attacker, 2 when a free team-mate is nearer the goal.
+  uint8_t clear_run_status(const MATCH_PLAYER& player) const;
+
+  // ---- challenges (code/match/match_eng_challenge.cpp, match_eng_loose_ball.cpp) ----
+  // The defender of the ball's zone who challenges the attacker (or, with none, the side `side`
+  // on the ball) for an action of `attack_type`: his tie-up ticks, value, challenge code and
+  // whether he stops a clear chance. Null when nobody goes in. `flag` moves the goalkeeper's
+  // threshold for the types 17, 18 and 109.
+  MATCH_PLAYER* get_opposition_challenge(MATCH_PLAYER* attacker, int side, int attack_type,
+                                         int8_t* first_ticks, int8_t* second_ticks,
+                                         int16_t* value, uint8_t* code, uint8_t* clear_chance,
+                                         int flag);
+  // The injuries a challenge may cause to its two players (the second may be null); with `flag`
+  // only the first is at risk.
+  void record_challenge(MATCH_PLAYER* first, int first_code, MATCH_PLAYER* second, int second_code,
+                        int flag);
+  // A loose ball arriving in the zone: each side's best challenger meets the other; a foul may be
+  // given, else the winner takes the ball (null when nobody wins it).
+  MATCH_PLAYER* contest_loose_ball(int column, int row);
+
   // ---- players leaving and joining (code/match/match_eng_lineup.cpp) ----
   // Whether the side's human manager decides its changes himself (the computer leaves it alone).
   bool side_under_human_control(int side) const;
@@ -425,6 +453,41 @@ class KZ3_MATCH_ENGINE {
   uint8_t official_challenge_foul(MATCH_PLAYER* challenger, MATCH_PLAYER* victim, int action,
                                   int context, uint8_t* foul_class, int8_t* severity,
                                   uint8_t* made_the_most);
+  // Whether the player's own action is an offence: 1 with its class and severity, else 0.
+  uint8_t official_check_action(MATCH_PLAYER* player, int action, uint8_t* kind, uint8_t* severity);
+  // The card for a foul on a victim, or for an offence without one: `level` goes in as the
+  // referee's foul result and comes out as his card; `factor` is the temper factor for the
+  // offender's side.
+  void official_judge_foul(MATCH_PLAYER* offender, MATCH_PLAYER* victim, uint8_t* level, int reason,
+                           int severity, int grave, float* factor, int mark);
+  void official_judge_offence(MATCH_PLAYER* offender, uint8_t* level, int reason, int severity,
+                              int grave, float* factor);
+  // The attacker of `side` the referee flags offside for a ball played from row to row (to the
+  // receiver, or none); null when nobody.
+  MATCH_PLAYER* official_offside_watch(int side, int from_row, int to_row, MATCH_PLAYER* receiver);
+
+  // ---- advantage and the referee's marks (code/match/match_eng_advantage.cpp) ----
+  // Holds an offence back while the fouled side keeps the ball; one at a time (a second one while
+  // one is held is not recorded).
+  void hold_offence(int action, MATCH_PLAYER* offender, MATCH_PLAYER* victim, int arg_c, int kind,
+                    int column, int row, int arg_a, int arg_b);
+  void clear_held_offence();
+  // Whether an advantage is being played: the referee whistles nothing meanwhile. The fouled side
+  // on the ball past the offence ends it (the offence is dropped).
+  bool advantage_pending();
+  // The fouled side while an offence is held, else 255.
+  uint8_t advantage_side() const;
+  // For the player on the ball at a restart: 2 while the held offence may still be called, 1 when
+  // play goes on (a held offence may be dropped here).
+  uint8_t advantage_check_for_restart();
+  // Calls the held offence: the referee's card, the commentary and the restart. False when none
+  // was held (or the fouled side had gone past it at a stoppage).
+  bool call_held_offence();
+  // The advantage step of a round of play; true when the held offence was called.
+  bool advantage_step();
+  // After every played match: the referee's marks to the officials (none for a friendly or a
+  // match without a referee).
+  void give_referee_marks();
 
   // +1 when the ball is in the penalty area at rows 0..1, -1 in the one at rows 10..11, else 0.
   int8_t ball_area_end() const;
@@ -576,6 +639,8 @@ class KZ3_MATCH_ENGINE {
   int8_t duty_row{};
   // A shape target off the pitch or a slot outside the table was reported (once a match).
   uint8_t shape_target_reported{};
+  // An empty entry within a zone's list was met by a challenge (reported once a match).
+  uint8_t zone_gap_reported{};
 };
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.

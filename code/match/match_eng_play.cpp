@@ -270,7 +270,7 @@ uint8_t KZ3_MATCH_ENGINE::play(int8_t steps_in) {
       }
     }
     if (booking_state == 2) booking_state = 0;
-    match_services.play_advantage(this);
+    if (match_services.play_advantage(this)) continue;
     if (!match_over_now && restart != RESTART_NONE) {
       take_restart(*this);
       if (mode == MATCH_MODE_QUICK) return play_quick(*this);

@@ -114,12 +114,7 @@ void KZ3_MATCH_ENGINE::stoppage() {
   pass_receiver = last_passer = last_pass_receiver = nullptr;
   passer_in_flight = ball_chaser = nullptr;
   last_pass_arg_a = last_pass_arg_b = NOBODY;
-  offence_kind = 0;
-  offence_col = offence_row = -1;
-  offence_arg_a = offence_arg_b = NOBODY;
-  offence_action = -1;
-  offence_offender = offence_victim = nullptr;
-  offence_arg_c = 0;
+  clear_held_offence();
   if (match_over_now) return;
   switch (restart) {
     case RESTART_NONE:

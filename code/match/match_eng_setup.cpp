@@ -113,11 +113,11 @@ void set_conditions(KZ3_MATCH_ENGINE& e) {
 }
 
 void appoint_referee(KZ3_MATCH_ENGINE& e) {
-  e.official.engine = &e;
-  e.official.official = nullptr;
   const FIXTURE& fixture = *e.fixture;
+  OFFICIAL* record = nullptr;
   if (match_services.officials_available() && fixture.comp_id != SIMULATED_COMP && fixture.referee >= 0)
-    e.official.official = match_services.referee_record(&fixture);
+    record = match_services.referee_record(&fixture);
+  e.official.setup(&e, record);
 }
 
 // The crowd, the venue's three figures (total, home and away supporters) and the crowd and home

@@ -202,6 +202,22 @@ class MATCH_PLAYER {
   bool in_wide_column() const;
   // Near the centre of his own goal line, or his side's last defender.
   bool in_last_ditch_position() const;
+  // The zone distance from his zone to the centre of the goal line he attacks.
+  float distance_to_goal() const;
+  // He stands in the goal row he attacks in columns 3..5, or faces its centre within 75 degrees.
+  bool faces_goal() const;
+  // The angle between his facing and the ball's direction, folded into 0..180.
+  int angle_to_ball_direction() const;
+
+  // ---- challenges and blocks (code/match/match_pl_challenge.cpp) ----
+  // The strength of his challenge with the code (a goalkeeper's code in his own area, or 45 in
+  // place of a weak 19, 33 or 34, may replace it) and the tie-up ticks of the player challenged
+  // (`first_ticks`) and of the challenger (`second_ticks`); -20 when he shies away from it.
+  int16_t challenge_strength(int8_t* code, int8_t* first_ticks, int8_t* second_ticks);
+  // His attempt to stop a shot passing his zone (the shot's score, his distance from the shooter,
+  // the value its events carry, a direct free kick's wall): true when it ends here (blocked,
+  // deflected loose or an offence given).
+  bool block_shot(int value, float distance, int event_value, bool wall);
 
   // ---- condition, tick rolls and performance drift ----
   void draw_tick_rolls();

@@ -61,3 +61,49 @@ OFFICIAL* match_fixture_referee(const FIXTURE* fixture) {
     return nullptr;
   return &db_officials[fixture->referee];
 }
+
+int match_official_judge_challenge(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
+                                   MATCH_PLAYER* victim, int kind, int context, uint8_t* foul_class,
+                                   int8_t* severity, uint8_t* made_the_most) {
+  if (!official) return 0;
+  return official->judge_challenge(offender, victim, kind, context, foul_class, severity, made_the_most);
+}
+
+// A queued offence comes from an incident between players: it carries the incidents' class (5).
+int match_official_judge_foul(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
+                              MATCH_PLAYER* victim, int value, int severity, float* temper_factor) {
+  *temper_factor = 1.0f;
+  if (!official) return 0;
+  auto result = static_cast<uint8_t>(value);
+  official->judge_foul(offender, victim, &result, 5, severity, 0, temper_factor, 0);
+  return result;
+}
+
+void match_record_challenge(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
+                            MATCH_PLAYER* second, int second_code, int flag) {
+  if (engine) engine->record_challenge(first, code, second, second_code, flag);
+}
+
+int match_block_shot(MATCH_PLAYER* player, int value, float distance, int event_value, int wall) {
+  return player && player->block_shot(value, distance, event_value, wall != 0) ? 1 : 0;
+}
+
+bool match_play_advantage(KZ3_MATCH_ENGINE* engine) { return engine && engine->advantage_step(); }
+
+void match_assign_marking(KZ3_MATCH_ENGINE* engine) {
+  if (engine) engine->assign_marking();
+}
+
+void match_contest_loose_ball(KZ3_MATCH_ENGINE* engine, int column, int row) {
+  if (engine) engine->contest_loose_ball(column, row);
+}
+
+void match_give_referee_marks(KZ3_MATCH_ENGINE* engine) {
+  if (engine) engine->give_referee_marks();
+}
+
+bool match_gather_ball(MATCH_PLAYER* keeper, int) {
+  if (!keeper || !keeper->engine) return false;
+  keeper->gain_possession();
+  return true;
+}

@@ -6,11 +6,12 @@
 // every default answers as a world without that module: no contract, full condition (10000),
 // nobody injured or unfit, no statistics (average rating 6.8), nothing to train, nobody retiring,
 // no competition statistics and no club divisions, without a tactics store no captain and no
-// set-piece takers, no press stories, a referee who sees no foul in an incident and gives no card
-// for a queued foul, no engine routine yet for a turn with the ball, a challenge's injuries, a run
-// with the ball (the runner keeps it), a tracker's own move, a pass interception, a shot block or
-// a goalkeeper's contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every
-// fixture's referee taken from the officials table, and the match engine switched on.
+// set-piece takers, no press stories, no engine routine yet for a turn with the ball, a run with
+// the ball (the runner keeps it), a tracker's own move, a pass interception or a goalkeeper's
+// contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every fixture's
+// referee taken from the officials table, nobody to take the referee's marks, and the match
+// engine switched on. The referee's judgements, the challenges, blocks, marking and advantage
+// default to the engine's own routines.
 #include <cstdint>
 
 class COMP;
@@ -25,6 +26,7 @@ class MATCH_PLAYER;
 struct CLUB;
 struct DATE;
 struct PLAYER;
+struct REFEREE_MARKS;
 struct STAFF;
 struct STAFF_CONTRACT;
 
@@ -49,6 +51,22 @@ int match_keep_ball_on_run(MATCH_PLAYER* runner, int column, int row, int action
 // foul was given or a challenger won the ball), keeps the ball and moves on, or loses it by himself
 // and the ball follows him.
 enum RUN_RESULT : int { RUN_STOPPED, RUN_KEPT_BALL, RUN_BROKE_DOWN };
+// The engine's own routines behind the services of play (the defaults below).
+int match_official_judge_challenge(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
+                                   MATCH_PLAYER* victim, int kind, int context, uint8_t* foul_class,
+                                   int8_t* severity, uint8_t* made_the_most);
+int match_official_judge_foul(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
+                              MATCH_PLAYER* victim, int value, int severity, float* temper_factor);
+void match_record_challenge(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
+                            MATCH_PLAYER* second, int second_code, int flag);
+int match_block_shot(MATCH_PLAYER* player, int value, float distance, int event_value, int wall);
+bool match_play_advantage(KZ3_MATCH_ENGINE* engine);
+void match_assign_marking(KZ3_MATCH_ENGINE* engine);
+void match_contest_loose_ball(KZ3_MATCH_ENGINE* engine, int column, int row);
+void match_give_referee_marks(KZ3_MATCH_ENGINE* engine);
+
+// The goalkeeper holds the loose ball he won.
+bool match_gather_ball(MATCH_PLAYER* keeper, int difference);
 // A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
 
@@ -73,6 +91,12 @@ struct MATCH_SERVICES {
       [](STAFF*, uint8_t*, uint8_t*) {};
   // The signed fitness-level counter of a staff id; above 1000 it slows recovery at the breaks.
   int32_t (*fitness_level)(int32_t staff_id) = [](int32_t) -> int32_t { return 0; };
+  // The type of the person's current injury; -1 when he carries none.
+  int (*current_injury_type)(const STAFF* person) = [](const STAFF*) { return -1; };
+  // The body area (0..12) of an injury type.
+  int (*injury_body_area)(int type) = [](int) { return 0; };
+  // The count kept with the person's recurring injury; 0 when he has none.
+  int (*recurring_injury_count)(const STAFF* person) = [](const STAFF*) { return 0; };
 
   // ---- player statistics ----
   // One statistic of a player in a scope (6 senior club); kinds 1 appearances, 2 goals, ... With
@@ -142,6 +166,8 @@ struct MATCH_SERVICES {
   // Whether the officials are running: only then does a match get its referee.
   bool (*officials_available)() = [] { return true; };
   OFFICIAL* (*referee_record)(const FIXTURE* fixture) = match_fixture_referee;
+  // The officials take a referee's marks for a match.
+  void (*add_match_rating)(const REFEREE_MARKS& marks) = [](const REFEREE_MARKS&) {};
 
   // ---- media ----
   // Whether the press holds a story with the code about the club (and the person, when given);
@@ -157,20 +183,13 @@ struct MATCH_SERVICES {
   // the victim made the most of it go to the out values.
   int (*judge_challenge)(MATCH_OFFICIAL* official, MATCH_PLAYER* offender, MATCH_PLAYER* victim,
                          int kind, int context, uint8_t* foul_class, int8_t* severity,
-                         uint8_t* made_the_most) =
-      [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, uint8_t*, int8_t*, uint8_t*) {
-        return 0;
-      };
+                         uint8_t* made_the_most) = match_official_judge_challenge;
 
   // The referee's card for a queued foul of `offender` on `victim` (null for an offence without
   // one): 0 nothing, 2 caution, 3 second caution, 4 dismissal, other values a word; the temper
   // factor for the offender's side goes to `temper_factor`.
   int (*judge_foul)(MATCH_OFFICIAL* official, MATCH_PLAYER* offender, MATCH_PLAYER* victim,
-                    int value, int severity, float* temper_factor) =
-      [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, float* temper_factor) {
-        *temper_factor = 1.0f;
-        return 0;
-      };
+                    int value, int severity, float* temper_factor) = match_official_judge_foul;
 
   // ---- engine routines of play ----
   // Whether the player on the ball can turn towards the zone; until the ball control exists he
@@ -181,7 +200,7 @@ struct MATCH_SERVICES {
   // (or none) with his; with the flag the second player is never hurt.
   void (*record_challenge)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
                            MATCH_PLAYER* second, int second_code, int flag) =
-      [](KZ3_MATCH_ENGINE*, MATCH_PLAYER*, int, MATCH_PLAYER*, int, int) {};
+      match_record_challenge;
   // The ball holder's run towards the step's zone (column, row): a RUN_RESULT. Until the
   // challenges of a run exist nobody stops him.
   int (*run_with_ball)(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
@@ -194,25 +213,29 @@ struct MATCH_SERVICES {
       [](MATCH_PLAYER*, int, int, float, int) { return false; };
   // A player on a shot's path tries to block it: 0 it goes on, 1 blocked, 2 deflected.
   int (*block_shot)(MATCH_PLAYER* player, int value, float distance, int event_value, int wall) =
-      [](MATCH_PLAYER*, int, float, int, int) { return 0; };
+      match_block_shot;
   // A loose ball reaches a goal mouth: the goalkeeper of the goal the player attacks (`opposing`)
   // or of his own goal contests it; a restart it gives is left in `restart`.
   void (*contest_goalkeeper)(MATCH_PLAYER* player, bool opposing, float strength) =
       [](MATCH_PLAYER*, bool, float) {};
 
+  // The held-back offence is called, dropped or kept (advantage); true when it was called.
+  bool (*play_advantage)(KZ3_MATCH_ENGINE* engine) = match_play_advantage;
+  // The marking targets of the tick.
+  void (*assign_marking)(KZ3_MATCH_ENGINE* engine) = match_assign_marking;
+  // A pass arrives in the zone with nobody to receive it.
+  void (*contest_loose_ball)(KZ3_MATCH_ENGINE* engine, int column, int row) =
+      match_contest_loose_ball;
+
   // ---- engine routines of play not built yet: each default leaves the match as it stands ----
-  // The held-back offence is called, dropped or kept (advantage).
-  void (*play_advantage)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // A goalkeeper who won a loose ball with his take tries to gather it (the difference of the two
+  // challenges' values); true when he holds it. Until the ball control exists he always does.
+  bool (*gather_ball)(MATCH_PLAYER* keeper, int difference) = match_gather_ball;
   // A pass reaches its receiver standing in the ball's zone.
   void (*receive_pass)(MATCH_PLAYER* player, int quality, int from_col, int from_row) =
       match_receive_pass;
-  // The marking targets of the tick.
-  void (*assign_marking)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
   // The player's action of the tick.
   void (*act)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
-  // A pass arrives in the zone with nobody to receive it.
-  void (*contest_loose_ball)(KZ3_MATCH_ENGINE* engine, int column, int row) =
-      [](KZ3_MATCH_ENGINE*, int, int) {};
   // One more move of a player while his side has the ball.
   void (*move_with_team_ball)(MATCH_PLAYER* player, int flag) = [](MATCH_PLAYER*, int) {};
   // One kick of a shoot-out; the state falls back to 0 when the shoot-out is decided. Until the
@@ -220,7 +243,7 @@ struct MATCH_SERVICES {
   void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_draw_shootout;
   // After the match: the players' notes, and the referee's marks.
   void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
-  void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = match_give_referee_marks;
 
   // ---- the match store ----
   // Appends the match's events to the human or computer pair of event logs (the reference's

@@ -10,6 +10,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_world_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
@@ -264,6 +265,27 @@ TEST_F(QuickMatchTest, AFullyPlayedMatchBreaksAtHalfTimeEndsAndStaysOver) {
   EXPECT_EQ(e->play(-1), PLAY_OVER);
   EXPECT_EQ(e->clock, clock);
   EXPECT_TRUE(message_box_log().empty());
+}
+
+// Every played match, quick or full, hands its referee's marks to the officials once.
+TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
+  static std::vector<REFEREE_MARKS> marks;
+  marks.clear();
+  match_services.add_match_rating = [](const REFEREE_MARKS& m) { marks.push_back(m); };
+  for (uint8_t mode : {MATCH_MODE_QUICK, MATCH_MODE_FULL}) {
+    SCOPED_TRACE(int{mode});
+    marks.clear();
+    FIXTURE f = fixture(0, 1);
+    ASSERT_EQ(f.referee, 0);
+    auto e = set_up(f, 21, mode);
+    while (e->play(-1) != PLAY_OVER) {
+    }
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].official_id, db_officials[0].id);
+    EXPECT_GE(marks[0].mark, 1);
+    EXPECT_LE(marks[0].mark, 10);
+    EXPECT_EQ(marks[0].red_cards, e->team_stats[0].red_cards + e->team_stats[1].red_cards);
+  }
 }
 
 TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
