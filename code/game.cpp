@@ -19,6 +19,7 @@
 #include "code/news/news_events.h"
 #include "code/news/news_inline_texts.h"
 #include "code/news/news_rules.h"
+#include "code/weather/weather.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
@@ -65,6 +66,7 @@ int game_control_init(const char* command_line_text) {
   comp_news_register_texts();
   reserve_comp_register_services();
   squad_manager_register_services();
+  weather_register_news_texts();
   news_register_inline_texts();
   news_events_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;

@@ -25,6 +25,7 @@
 #include "code/news/news.h"
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
+#include "code/weather/weather.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -127,6 +128,9 @@ const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_
 
 const GAME_MODULE match_store_row = {"match store", match_stats_create, match_stats_save, match_stats_free};
 
+// Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
+const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
+
 template <int N>
 GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
   return GAME_MODULE_ORDER{rows, N};
@@ -147,8 +151,8 @@ const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,       &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
-    &club_figures_row,     &fog_of_war_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39};
+    &club_figures_row,     &fog_of_war_row,         &weather_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -162,8 +166,8 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,        &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &fog_of_war_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41};
+                                        &reserve_comps_row,    &fog_of_war_row,         &weather_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -182,7 +186,8 @@ static_assert(std::size(save_rows) == std::size(save_steps), "one step number pe
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
-                                        &match_store_row,       &human_manager_row,     &squad_manager_row,
+                                        &match_store_row,       &weather_row,           &human_manager_row,
+                                        &squad_manager_row,
                                         &news_row};
 
 // The room the store of played matches asks for: 3,450 bytes a match, in whole MB (25 when 0).

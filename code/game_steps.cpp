@@ -3,6 +3,7 @@
 #include "code/comp/league_steps.h"
 #include "code/match_day/match_day_stand_in.h"
 #include "code/news/news_events.h"
+#include "code/weather/weather.h"
 
 GAME_DAY_STEPS game_day_steps;
 
@@ -20,7 +21,8 @@ void game_day_steps_reset() {
   s.transfer_process_time_slot = [](const DATE&, int) {};
   s.contract_process_time_slot = [](const DATE&, int, int) {};
   s.club_records_announce = s.scout_process_day = none;
-  s.notes_daily_reminders = s.weather_daily_update = s.injury_daily_update = none;
+  s.notes_daily_reminders = s.injury_daily_update = none;
+  s.weather_daily_update = weather_daily_step;
   s.discipline_process_body_bans = none_date;
   s.uefa_seeding_daily_update = none_int;
   s.award_daily_update = none_date;

@@ -37,7 +37,13 @@ std::string autoplay_word() {
 int64_t tableless_played = 0;
 
 void print_result(const FIXTURE& f) {
-  std::printf("  %s %d-%d %s", f.home ? f.home->name : "?", f.home_goals, f.away_goals, f.away ? f.away->name : "?");
+  const char* home = f.home ? f.home->name : "?";
+  const char* away = f.away ? f.away->name : "?";
+  if (f.home_goals == FIXTURE_POSTPONED || f.home_goals == FIXTURE_ABANDONED) {
+    std::printf("  %s v %s %s\n", home, away, f.home_goals == FIXTURE_POSTPONED ? "postponed" : "abandoned");
+    return;
+  }
+  std::printf("  %s %d-%d %s", home, f.home_goals, f.away_goals, away);
   if (f.home_penalties != FIXTURE_NOT_PLAYED) std::printf(" (%d-%d pens)", f.home_penalties, f.away_penalties);
   if (comp_is_tableless(f.comp)) {
     std::printf(" (%s)", f.comp->name);

@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int MAX_NAMED = 9;
-constexpr uint16_t ABANDON_BITS = 0x3000;
-constexpr uint16_t ABANDON_LIKELY = 0x2000;
 
 // The substitutes named (low nibble) and the substitutions allowed (next nibble), each at most 9.
 void limit_substitutions(uint16_t& word) {
@@ -29,9 +27,6 @@ void limit_substitutions(uint16_t& word) {
   int allowed = std::min((word >> 4) & 0x0F, MAX_NAMED);
   word = static_cast<uint16_t>((word & ~0xFF) | (allowed << 4) | named);
 }
-
-// A muddy, water-logged, frozen, snowy or hard pitch is one on which a match may be abandoned.
-bool pitch_may_abandon(int pitch) { return pitch != 0 && pitch != 2 && pitch != 4; }
 
 const COLOUR* default_kit_colour() {
   int32_t white = named_index::COLOUR_WHITE;
@@ -99,15 +94,15 @@ void set_conditions(KZ3_MATCH_ENGINE& e) {
   match_services.match_weather(&e.conditions, &fixture);
   e.pitch_condition = static_cast<uint8_t>(match_services.pitch_condition(&e.conditions, &fixture));
   int abandonment = match_services.weather_abandonment(&fixture) & 3;
-  fixture.match_word = static_cast<uint16_t>((fixture.match_word & ~ABANDON_BITS) | (abandonment << 12));
+  fixture.match_word = static_cast<uint16_t>((fixture.match_word & ~FIXTURE_WEATHER_BITS) | (abandonment << 12));
   e.abandon_minute = NO_ABANDONMENT;
-  if (!(fixture.match_word & ABANDON_LIKELY)) {
-    fixture.match_word &= static_cast<uint16_t>(~ABANDON_BITS);
+  if (!(fixture.match_word & FIXTURE_WEATHER_ABANDON)) {
+    fixture.match_word &= static_cast<uint16_t>(~FIXTURE_WEATHER_BITS);
     return;
   }
   e.abandon_minute = static_cast<uint8_t>(utils_random(2) ? 15 + utils_random(25) : 50 + utils_random(30));
   if (!pitch_may_abandon(e.pitch_condition)) {
-    fixture.match_word &= static_cast<uint16_t>(~ABANDON_BITS);
+    fixture.match_word &= static_cast<uint16_t>(~FIXTURE_WEATHER_BITS);
     e.abandon_minute = NO_ABANDONMENT;
   }
 }

@@ -13,3 +13,10 @@ struct MATCH_CONDITIONS {
 };
 #pragma pack(pop)
 static_assert(sizeof(MATCH_CONDITIONS) == 4, "the match weather is 4 bytes");
+
+// Bits 12-13 of a fixture's match word: the weather test's postpone and abandon bits, kept when the
+// match is set up. With the abandon bit the match stops during play on a pitch that may stop it.
+constexpr uint16_t FIXTURE_WEATHER_BITS = 0x3000;
+constexpr uint16_t FIXTURE_WEATHER_ABANDON = 0x2000;
+// A muddy, water-logged, frozen, snowy or hard pitch is one on which a match may be abandoned.
+constexpr bool pitch_may_abandon(int pitch) { return pitch != 0 && pitch != 2 && pitch != 4; }

@@ -10,8 +10,10 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/match/match_services.h"
+#include "code/match_day/match_conditions.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
+#include "code/weather/weather.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/utils.h"
@@ -60,6 +62,51 @@ bool level(const FIXTURE& f, int home, int away) {
 bool home_wins(const FIXTURE& f, int home, int away) {
   if (uses_aggregate(f)) return f.home_aggregate + home > f.away_aggregate + away;
   return home > away;
+}
+
+// A fresh copy of a postponed or abandoned fixture goes to a new date: unplayed, without the
+// weather's bits.
+void replay_later(const FIXTURE& fixture) {
+  FIXTURE copy = fixture;
+  copy.home_goals = copy.away_goals = copy.home_half_time = copy.away_half_time = FIXTURE_NOT_PLAYED;
+  copy.home_extra_time = copy.away_extra_time = copy.home_penalties = copy.away_penalties = FIXTURE_NOT_PLAYED;
+  copy.match_word = static_cast<uint16_t>(copy.match_word & ~FIXTURE_WEATHER_BITS);
+  fixture_calendar->redate_fixture(copy);
+  fixture_calendar->add_fixture(copy, 1);
+}
+
+// The weather test when the slot is gathered: a postponed fixture stays in today's list with the
+// home byte 254, its news goes to both clubs and a copy is played on a new date.
+bool postponed_by_weather(FIXTURE& fixture) {
+  const int result = weather_data ? weather_data->postponement_test(&fixture) : 0;
+  if (!(result & WEATHER_POSTPONE)) return false;
+  const FIXTURE replay = fixture;
+  fixture.home_goals = FIXTURE_POSTPONED;
+  WEATHER::post_postponement_news(&fixture, result);
+  replay_later(replay);
+  return true;
+}
+
+// The weather as a match's set-up takes it: the test run afresh leaves its postpone and abandon
+// bits in the match word, and the abandon bit stops play on a pitch that may stop it.
+bool abandoned_by_weather(FIXTURE& fixture) {
+  MATCH_CONDITIONS conditions{};
+  match_services.match_weather(&conditions, &fixture);
+  const int pitch = match_services.pitch_condition(&conditions, &fixture);
+  const int bits = match_services.weather_abandonment(&fixture) & 3;
+  fixture.match_word = static_cast<uint16_t>((fixture.match_word & ~FIXTURE_WEATHER_BITS) | (bits << 12));
+  if ((fixture.match_word & FIXTURE_WEATHER_ABANDON) && pitch_may_abandon(pitch)) return true;
+  fixture.match_word = static_cast<uint16_t>(fixture.match_word & ~FIXTURE_WEATHER_BITS);
+  return false;
+}
+
+// An abandoned match keeps the home byte 253 and its aggregates as they were; its record is stored
+// with 253 for the goals.
+void abandon(FIXTURE& fixture, MATCH_RECORD& record, uint8_t home_aggregate, uint8_t away_aggregate) {
+  fixture.home_goals = FIXTURE_ABANDONED;
+  fixture.home_aggregate = home_aggregate;
+  fixture.away_aggregate = away_aggregate;
+  record.teams[0].goals = record.teams[1].goals = FIXTURE_ABANDONED;
 }
 }  // namespace
 
@@ -117,13 +164,25 @@ int match_day_stand_in_play(const DATE& date, int slot, int) {
   for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
     FIXTURE* fixture = calendar->find_fixture(*reinterpret_cast<const FIXTURE*>(node->data));
     if (!fixture || !fixture_unplayed(*fixture) || !fixture->home || !fixture->away) continue;
+    if (postponed_by_weather(*fixture)) {
+      if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
+      continue;
+    }
+    const bool abandoned = abandoned_by_weather(*fixture);
+    const uint8_t home_aggregate = fixture->home_aggregate, away_aggregate = fixture->away_aggregate;
     MATCH_RECORD record;
     match_day_stand_in_result(*fixture, record);
+    if (abandoned) abandon(*fixture, record, home_aggregate, away_aggregate);
     ++played;
     // A quick reserve match is not kept.
     if (match_stats_data && fixture->comp_id != named_index::RESERVE) match_stats_data->file_record(fixture, &record);
     if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
-    if (COMP* comp = comp_table_get(fixture->comp_id)) comp->process_fixture(fixture, &record);
+    if (abandoned) {
+      WEATHER::post_abandonment_news(fixture, (fixture->match_word & FIXTURE_WEATHER_BITS) >> 12);
+      replay_later(*fixture);
+    } else if (COMP* comp = comp_table_get(fixture->comp_id)) {
+      comp->process_fixture(fixture, &record);
+    }
   }
   return played;
 }

@@ -119,7 +119,7 @@ int BUILD::make_city(int n, double lat_low, double lat_high, double lon_low, dou
     double lon_margin = std::min(0.02, (lon_high - lon_low) / 10);
     city.latitude = std::round(rng.uniform(lat_low + lat_margin, lat_high - lat_margin) * 1000) / 1000;
     city.longitude = std::round(rng.uniform(lon_low + lon_margin, lon_high - lon_margin) * 1000) / 1000;
-    city.weather_region = 0;
+    city.weather_region = weather_region_of(city.latitude);
     world.cities.push_back(city);
     own.push_back(static_cast<int>(world.cities.size()) - 1);
     return own.back();
@@ -142,6 +142,8 @@ int BUILD::make_stadium(int city, const std::string& name, int capacity, int sea
     s.expansion = s.capacity;
     s.heating = rng.chance(3);
     s.roof = rng.chance(60);
+    // Some middling grounds have a roof too, so grounds of every size mix roofs and heating.
+    if (s.capacity >= 5000 && s.capacity <= 45000 && world.stadiums.size() % 9 == 4) s.roof = true;
     world.stadiums.push_back(s);
     return static_cast<int>(world.stadiums.size()) - 1;
 }

@@ -31,7 +31,12 @@ bool world_write(const WORLD& world, const std::string& folder, std::string& err
 // folder. False with a message on failure.
 bool world_write_tactics(const std::string& folder, std::string& error);
 
-// Builds the world and writes its files (index.dat, the tables and the preset tactic files) into
+// Writes the weather regions ("weather.cfg") into folder. False with a message on failure.
+bool world_write_weather(const std::string& folder, std::string& error);
+// The weather region (its index in "weather.cfg") of a city at the latitude.
+int weather_region_of(double latitude);
+
+// Builds the world and writes its files (index.dat, the tables, the preset tactic files and weather.cfg) into
 // folder, which must exist. False with a message on failure.
 bool world_generate(const WORLD_OPTIONS& options, const std::string& folder, std::string& error);
 
