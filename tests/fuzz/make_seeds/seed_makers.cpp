@@ -54,6 +54,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"comp_working_file", make_comp_working_file_seeds},
       {"tactic_file", make_tactic_file_seeds},
       {"tactics", make_tactics_seeds},
+      {"weather_cfg", make_weather_cfg_seeds},
   };
   return makers;
 }

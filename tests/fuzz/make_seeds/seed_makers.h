@@ -56,5 +56,6 @@ void make_tactic_file_seeds(SEED_WRITER& writer);
 void make_tactics_seeds(SEED_WRITER& writer);
 void make_fixture_calendar_seeds(SEED_WRITER& writer);
 void make_comp_working_file_seeds(SEED_WRITER& writer);
+void make_weather_cfg_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

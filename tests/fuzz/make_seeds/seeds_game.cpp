@@ -146,6 +146,18 @@ void make_pics_cfg_seeds(SEED_WRITER& writer) {
                              "[nowhere]\nx: crowd.rgn\n");
 }
 
+// The sample world's weather regions and a hand-made region with CRLF lines, a comment and a long
+// name.
+void make_weather_cfg_seeds(SEED_WRITER& writer) {
+  writer.add("sample", writer.game_file("data/weather.cfg"));
+  writer.add("one_region", "# regions\r\n1\r\n7 AVeryLongRegionNameOfMoreThanTwentyFiveLetters\r\n"
+                           "Spring 79, W20, W40, W60, W80, W101, P20, P40, P60, P80, P101, H10, H20, H30, H40, H50, "
+                           "H60, H101\r\nSummer 171, W20, W40, W60, W80, W101, P20, P40, P60, P80, P101, H10, H20, "
+                           "H30, H40, H50, H60, H101\r\nAutumn 265, W20, W40, W60, W80, W101, P20, P40, P60, P80, "
+                           "P101, H10, H20, H30, H40, H50, H60, H101\r\nWinter 355, W20, W40, W60, W80, W101, P20, "
+                           "P40, P60, P80, P101, H10, H20, H30, H40, H50, H60, H101\r\n");
+}
+
 // The shipped English events file, its first events alone (so that mutations reach the reader's
 // checks quickly) and a file of one event with every kind of line.
 void make_events_cfg_seeds(SEED_WRITER& writer) {
