@@ -201,8 +201,9 @@ void manager_slot(uint8_t* slot, const STAFF* manager) {
 void convert_staff_record(const uint8_t* old, size_t size, STAFF_RUNTIME& out) {
   STAFF_RUNTIME fresh{};
   for (STAFF_RUNTIME_ENTRY& e : fresh.entries) e = STAFF_RUNTIME_ENTRY{-1, 0};
-  for (auto& block : fresh.links)
-    for (int32_t& id : block) id = -1;
+  // The record is packed: its links are written through the record, never through references.
+  for (int block = 0; block < 2; ++block)
+    for (int i = 0; i < 5; ++i) fresh.links[block][i] = -1;
   auto* bytes = reinterpret_cast<uint8_t*>(&fresh);
   if (size == MIDDLE_STAFF_RECORD) {
     std::memcpy(bytes, old, 14);
