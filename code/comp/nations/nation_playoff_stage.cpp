@@ -42,6 +42,17 @@ class NATION_PLAYOFF_STAGE : public CUP {
     meetings = static_cast<int16_t>(round_count);
     return map_fixture_tree() == 1;
   }
+
+  // The tree with the clubs paired in their listed order: entry 2t at home to entry 2t + 1 in
+  // tie t of the first round (the lower-placed club first, so it is at home in the first leg).
+  int map_fixture_tree() override {
+    if (CUP::map_fixture_tree() != 1) return -1;
+    for (int t = 0; t < rounds[0].tie_count && 2 * t + 1 < team_count; ++t) {
+      cup_set_side(ties[0][t], true, static_cast<int16_t>(2 * t));
+      cup_set_side(ties[0][t], false, static_cast<int16_t>(2 * t + 1));
+    }
+    return 1;
+  }
 };
 }  // namespace
 

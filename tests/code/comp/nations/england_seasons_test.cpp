@@ -4,7 +4,9 @@
 // league matches on one date. A game saved mid-season plays on as it would have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,6 +34,7 @@ const int32_t* const PYRAMID[] = {&ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVI
                                   &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE};
 constexpr int SIZES[] = {20, 24, 24, 24, 22};
 constexpr int CONFERENCE = 4;
+constexpr int16_t FIRST_LEG = 3;  // a first leg's round code is its round's plus 3
 
 // One division's table as the season ends: clubs in table order with their fates, and the clubs
 // of its play-off stage in entry order with the stage's winner.
@@ -103,6 +106,15 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     ASSERT_EQ(end.playoff.size(), places.size());
     for (size_t k = 0; k < places.size(); ++k) EXPECT_EQ(end.playoff[k], end.clubs[places[k] - 1]);
     ASSERT_NE(end.playoff_winner, nullptr);
+    // Each semi-final's first leg at the ground of the lower-placed club.
+    int first_legs = 0;
+    for (const auto& [home, away] : first_legs_[level]) {
+      ++first_legs;
+      const auto place = [&end](const CLUB* club) { return std::find(end.clubs.begin(), end.clubs.end(), club); };
+      EXPECT_GT(place(home), place(away)) << home->name << " v " << away->name;
+    }
+    EXPECT_EQ(first_legs, 2);
+    first_legs_[level].clear();
     for (int place : places) {
       CLUB* club = end.clubs[place - 1];
       const bool winner = club == end.playoff_winner;
@@ -164,9 +176,12 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     watch.before_turn = [this] { snapshot(); };
     watch.after_turn = [this] { check_turn(); };
     watch.played = [&](const FIXTURE& f) {
-      bool english_league = false;
-      for (int level = 0; level < 5; ++level) english_league |= f.comp == record(level);
-      if (!english_league) return;
+      int english_level = -1;
+      for (int level = 0; level < 5; ++level)
+        if (f.comp == record(level)) english_level = level;
+      if (english_level < 0) return;
+      if (f.stage_index == 0 && f.round_code == CUP_CODE_SEMI_FINAL + FIRST_LEG)
+        first_legs_[english_level].push_back({f.home, f.away});
       ++league_matches;
       for (const CLUB* club : {f.home, f.away})
         EXPECT_TRUE(busy.insert({club->id, f.year, f.day}).second) << club->name << " twice on " << f.day;
@@ -177,6 +192,7 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
   }
 
   DIVISION_END ends_[5];
+  std::vector<std::pair<const CLUB*, const CLUB*>> first_legs_[5];
   int turns_checked_ = 0;
   int refused_ = 0;
 };

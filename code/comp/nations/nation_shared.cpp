@@ -1,0 +1,24 @@
+#include "code/comp/nations/nation_shared.h"
+
+#include <cstdlib>
+
+#include "code/comp/calendar_rows.h"
+#include "code/comp/cup.h"
+
+int comp_answer_yes() { return 1; }
+
+void placings_from_stage_n(COMP& comp, int stage_index) {
+  if (stage_index >= 0 && comp.has_stage(stage_index)) comp.get_stage(stage_index)->record_final_placings();
+}
+
+int cup_rules_pool(CUP& cup, int32_t prize_pool) {
+  cup.prize_pool = prize_pool;
+  int16_t rows = 0, code = 0;
+  auto* rounds = static_cast<CUP_ROUND*>(cup.build_calendar(COMP_MAIN_OBJECT, &rows, &code, nullptr));
+  if (!rounds) return -1;
+  std::free(cup.rounds);
+  cup.rounds = rounds;
+  cup.meetings = rows;
+  cup.stage_code = code;
+  return 1;
+}

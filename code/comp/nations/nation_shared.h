@@ -1,0 +1,17 @@
+#pragma once
+// Operation bodies that several national classes share: a class's override calls the body
+// instead of writing it again.
+#include <cstdint>
+
+class COMP;
+class CUP;
+
+// has_promotion and has_relegation of the classes that always promote and relegate: 1.
+int comp_answer_yes();
+// record_final_placings of a competition whose final placings are those of one of its stages
+// (the final of a play-off, the last phase of a split season): the stage's, or nothing while the
+// stage does not exist.
+void placings_from_stage_n(COMP& comp, int stage_index);
+// setup_season_rules of a cup that has a fixed prize pool: the pool, then the calendar from its
+// build_calendar (-1) as its rounds, their count and the name code; 1, or -1 without rows.
+int cup_rules_pool(CUP& cup, int32_t prize_pool);
