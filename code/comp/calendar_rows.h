@@ -20,6 +20,11 @@ constexpr int CALENDAR_MATCH_SLOTS = 8;
 constexpr int8_t MATCH_SLOT_UNUSED = -1;
 constexpr int8_t MATCH_SLOT_MOVE = 3;
 
+// A calendar row's slots with none in use (no match of the row is moved).
+inline void clear_match_slots(CUP_MATCH_SLOT (&slots)[CALENDAR_MATCH_SLOTS]) {
+  for (CUP_MATCH_SLOT& slot : slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+}
+
 // One match day of a league calendar.
 struct SCHEDULE_DAY {
   int16_t day;          // day of the year from 0

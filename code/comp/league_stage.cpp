@@ -84,7 +84,7 @@ void LEAGUE_STAGE::one_row_calendar() {
   schedule->day = current_date.day;
   schedule->year_offset = static_cast<int16_t>(current_date.year - season);
   schedule->time_slot = 0;
-  for (CUP_MATCH_SLOT& slot : schedule->slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+  clear_match_slots(schedule->slots);
 }
 
 void league_stage_section(LEAGUE& stage, WORKING_FILE_IO& io, int index) {

@@ -8,15 +8,10 @@
 #include "code/comp/mini_league.h"
 #include "framework/message_box.h"
 
+using namespace mini_tournament;
+
 namespace {
 constexpr int ROWS = 3;
-constexpr int TEAMS = 4;
-constexpr uint8_t AFTERNOON = 1;
-constexpr uint8_t EVENING = 2;
-constexpr int32_t VENUE_HOME = 1;
-constexpr int32_t VENUE_TOURNAMENT = 16;
-constexpr uint8_t FRIENDLY_FIXTURE = 1;
-constexpr uint8_t SUBSTITUTES = 9;
 
 // One row of the calendar: the round on its day and slot, drawn on the start day.
 void set_row(CUP_ROUND& row, int index, int16_t code, const DATE& start, int day_offset, uint8_t time_slot,
@@ -36,7 +31,7 @@ void set_row(CUP_ROUND& row, int index, int16_t code, const DATE& start, int day
   row.tie_count = static_cast<int16_t>(teams / 2);
   row.entering_count = static_cast<int16_t>(index == 0 ? teams : 0);
   row.legs = 1;
-  for (CUP_MATCH_SLOT& slot : row.slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+  clear_match_slots(row.slots);
 }
 }  // namespace
 
@@ -102,9 +97,7 @@ void* MINI_CUP::build_calendar(int stage, int16_t* row_count, int16_t* code, int
   set_row(rows[0], 0, CUP_CODE_SEMI_FINAL, start_date, 0, AFTERNOON, semi_rules, TEAMS, VENUE_HOME, season);
   set_row(rows[1], 1, CUP_CODE_FINAL, start_date, 1, EVENING, rules, 2, VENUE_TOURNAMENT, season);
   set_row(rows[2], 2, CUP_CODE_THIRD_PLACE, start_date, 1, AFTERNOON, rules, 2, VENUE_TOURNAMENT, season);
-  const auto weekday = static_cast<int8_t>(start_date.weekday());
-  rows[0].slots[0] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, EVENING, MATCH_SLOT_MOVE};
-  rows[0].slots[1] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, AFTERNOON, MATCH_SLOT_MOVE};
+  mini_day_slots(rows[0].slots, start_date);
   if (row_count) *row_count = ROWS;
   if (code) *code = 0;
   if (is_league) *is_league = 0;

@@ -9,20 +9,22 @@
 #include "code/database/db_world_records.h"
 #include "framework/message_box.h"
 
+using namespace mini_tournament;
+
 namespace {
 constexpr int DAYS = 3;
-constexpr int TEAMS = 4;
-constexpr uint8_t AFTERNOON = 1;
-constexpr uint8_t EVENING = 2;
-constexpr int32_t VENUE_HOME = 1;
-constexpr int32_t VENUE_TOURNAMENT = 16;
-constexpr uint8_t FRIENDLY_FIXTURE = 1;
-constexpr uint8_t SUBSTITUTES = 9;
 }  // namespace
 
 int32_t mini_venue_of(CLUB* const* clubs) {
   const CLUB* first = clubs ? clubs[0] : nullptr;
   return first && first->stadium ? first->stadium->id : -1;
+}
+
+void mini_day_slots(CUP_MATCH_SLOT (&slots)[CALENDAR_MATCH_SLOTS], const DATE& day) {
+  clear_match_slots(slots);
+  const auto weekday = static_cast<int8_t>(day.weekday());
+  slots[0] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, EVENING, MATCH_SLOT_MOVE};
+  slots[1] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, AFTERNOON, MATCH_SLOT_MOVE};
 }
 
 int mini_read_date(std::FILE* file, DATE* date) {
@@ -105,10 +107,7 @@ void* MINI_LEAGUE::build_calendar(int stage, int16_t* row_count, int16_t* code, 
     row.year_offset = static_cast<int16_t>(day.year - season);
     row.time_slot = AFTERNOON;
     row.venue_rule = VENUE_HOME;
-    for (CUP_MATCH_SLOT& slot : row.slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
-    const auto weekday = static_cast<int8_t>(day.weekday());
-    row.slots[0] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, EVENING, MATCH_SLOT_MOVE};
-    row.slots[1] = CUP_MATCH_SLOT{VENUE_TOURNAMENT, weekday, AFTERNOON, MATCH_SLOT_MOVE};
+    mini_day_slots(row.slots, day);
   }
   if (row_count) *row_count = DAYS;
   if (code) *code = 0;

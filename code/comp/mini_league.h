@@ -6,7 +6,20 @@
 // part of the working file) and leaves no history.
 #include <cstdint>
 
+#include "code/comp/calendar_rows.h"
 #include "code/comp/league.h"
+
+// What both forms of a friendly tournament share: four clubs, nine substitutes named and nine
+// used, friendly fixtures, and matches moved from the first club's ground to the tournament's.
+namespace mini_tournament {
+constexpr int TEAMS = 4;
+constexpr uint8_t AFTERNOON = 1;
+constexpr uint8_t EVENING = 2;
+constexpr int32_t VENUE_HOME = 1;
+constexpr int32_t VENUE_TOURNAMENT = 16;
+constexpr uint8_t FRIENDLY_FIXTURE = 1;
+constexpr uint8_t SUBSTITUTES = 9;
+}  // namespace mini_tournament
 
 class MINI_LEAGUE : public LEAGUE {
  public:
@@ -32,5 +45,8 @@ class MINI_LEAGUE : public LEAGUE {
 
 // The stadium id of the first club's ground, -1 when it has none (the tournaments' venue).
 int32_t mini_venue_of(CLUB* const* clubs);
+// A tournament day's slots: its two matches move without news to the tournament's ground, the
+// first to the Evening and the second to the Afternoon; no other slot is used.
+void mini_day_slots(CUP_MATCH_SLOT (&slots)[CALENDAR_MATCH_SLOTS], const DATE& day);
 // A friendly tournament's date in its working file: 1 when read whole, else 0 after the error box.
 int mini_read_date(std::FILE* file, DATE* date);

@@ -119,7 +119,7 @@ void* PLAIN_CUP::build_calendar(int, int16_t* row_count, int16_t* code, int8_t* 
     row.replays = ONE_REPLAY;
     row.legs = 1;
     row.leg_gap = REPLAY_DAYS;
-    for (CUP_MATCH_SLOT& s : row.slots) s = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+    clear_match_slots(row.slots);
     row.winner_prize = row.loser_prize = -1;
     teams = k == 0 && first_round ? field : teams / 2;
   }

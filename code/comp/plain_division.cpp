@@ -129,7 +129,7 @@ void* PLAIN_DIVISION::build_calendar(int, int16_t* row_count, int16_t* code, int
     rows[i].year_offset = static_cast<int16_t>(d.year - season);
     rows[i].time_slot = d.weekday() == SATURDAY ? AFTERNOON : EVENING;
     rows[i].venue_rule = 0;
-    for (CUP_MATCH_SLOT& s : rows[i].slots) s = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+    clear_match_slots(rows[i].slots);
   }
   *row_count = static_cast<int16_t>(days);
   return rows;
