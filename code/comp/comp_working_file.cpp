@@ -163,6 +163,16 @@ void comp_file_head(COMP& comp, WORKING_FILE_IO& io) {
   else if (!owner.load_extra(io.file())) io.fail();
 }
 
+void comp_file_match_terms(COMP& comp, WORKING_FILE_IO& io) {
+  io.value(comp.flags);
+  io.value(comp.importance);
+  io.value(comp.reserved_flag);
+  io.old_flag(comp.placings_done);
+  io.value(comp.venue_stadium_id);
+  io.value(comp.subs_named);
+  io.value(comp.subs_used);
+}
+
 void comp_file_aggregates(COMP& comp, WORKING_FILE_IO& io) {
   int32_t present = comp.aggregate_entries && comp.aggregate_count > 0 ? 1 : 0;
   int16_t count = present ? comp.aggregate_count : 0;
@@ -170,9 +180,7 @@ void comp_file_aggregates(COMP& comp, WORKING_FILE_IO& io) {
   io.count(count, 0, WORKING_FILE_MOST_TEAMS);
   if (!io.ok() || !present || count == 0) return;
   if (io.reading()) {
-    if (!io.fits(count, sizeof(COMP_AGGREGATE_ENTRY))) return;
-    comp.aggregate_entries = static_cast<COMP_AGGREGATE_ENTRY*>(std::calloc(static_cast<size_t>(count), sizeof(COMP_AGGREGATE_ENTRY)));
-    if (!comp.aggregate_entries) return io.fail();
+    if (!io.allocate(comp.aggregate_entries, count)) return;
     comp.aggregate_count = count;
   }
   io.bytes(comp.aggregate_entries, sizeof(COMP_AGGREGATE_ENTRY) * static_cast<size_t>(count));
@@ -185,10 +193,7 @@ void comp_file_stages(COMP& comp, WORKING_FILE_IO& io) {
   io.count(comp.last_stage, -1, comp.stage_count - 1 > -1 ? comp.stage_count - 1 : -1);
   io.count(comp.stage_index, COMP_FREE_TABLE, WORKING_FILE_MOST_STAGES - 1);
   if (!io.ok()) return;
-  if (io.reading() && comp.stage_count > 0) {
-    comp.next_stages = static_cast<COMP**>(std::calloc(static_cast<size_t>(comp.stage_count), sizeof(COMP*)));
-    if (!comp.next_stages) return io.fail();
-  }
+  if (io.reading() && comp.stage_count > 0 && !io.allocate(comp.next_stages, comp.stage_count, 0)) return;
   for (int s = 0; s <= comp.last_stage && io.ok(); ++s) stage_block(comp, s, io);
 }
 
@@ -202,10 +207,7 @@ void comp_file_club_entries(COMP& comp, WORKING_FILE_IO& io) {
   comp.club_entry_count = count;
   // An empty list is written whole and read back as none.
   if ((io.reading() && count == 0) || capacity == 0 || !io.fits(capacity, sizeof(CLUB_ENTRY_RECORD))) return;
-  if (io.reading()) {
-    comp.club_entries = static_cast<COMP_CLUB_ENTRY*>(std::calloc(static_cast<size_t>(capacity), sizeof(COMP_CLUB_ENTRY)));
-    if (!comp.club_entries) return io.fail();
-  }
+  if (io.reading() && !io.allocate(comp.club_entries, capacity, sizeof(CLUB_ENTRY_RECORD))) return;
   for (int i = 0; i < capacity && io.ok(); ++i) {
     COMP_CLUB_ENTRY& entry = comp.club_entries[i];
     CLUB_ENTRY_RECORD record{-1, {entry.data[0], entry.data[1]}};

@@ -73,6 +73,8 @@ int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WAL
 // Items every layout shares.
 // The file name, the statistics flag and section, and the class's own data.
 void comp_file_head(COMP& comp, WORKING_FILE_IO& io);
+// The flags, importance, reserved flag, placings flag, venue and the substitutes named and used.
+void comp_file_match_terms(COMP& comp, WORKING_FILE_IO& io);
 // The aggregate flag, count and entries.
 void comp_file_aggregates(COMP& comp, WORKING_FILE_IO& io);
 // The stage count, the last stage, the stage index and a block per stage.

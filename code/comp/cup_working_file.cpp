@@ -55,11 +55,7 @@ bool ties_valid(const CUP& cup) {
 
 void walk_entries(CUP& cup, WORKING_FILE_IO& io) {
   const int16_t count = stored_teams(cup, io);
-  if (io.reading() && count > 0) {
-    if (!io.fits(count, sizeof(CUP_ENTRY_RECORD))) return;
-    cup.entries = static_cast<CUP_ENTRY*>(std::calloc(static_cast<size_t>(count), sizeof(CUP_ENTRY)));
-    if (!cup.entries) return io.fail();
-  }
+  if (io.reading() && count > 0 && !io.allocate(cup.entries, count, sizeof(CUP_ENTRY_RECORD))) return;
   for (int i = 0; i < count && io.ok(); ++i) {
     io.club(cup.entries[i].club);
     io.value(cup.entries[i].seed);
@@ -68,17 +64,10 @@ void walk_entries(CUP& cup, WORKING_FILE_IO& io) {
 }
 
 void walk_ties(CUP& cup, WORKING_FILE_IO& io) {
-  if (io.reading()) {
-    cup.ties = static_cast<CUP_TIE**>(std::calloc(static_cast<size_t>(cup.meetings), sizeof(CUP_TIE*)));
-    if (!cup.ties) return io.fail();
-  }
+  if (io.reading() && !io.allocate(cup.ties, cup.meetings, 0)) return;
   for (int r = 0; r < cup.meetings && io.ok(); ++r) {
     const int count = cup.rounds[r].tie_count;
-    if (io.reading()) {
-      if (!io.fits(count, sizeof(CUP_TIE))) return;
-      cup.ties[r] = static_cast<CUP_TIE*>(std::calloc(static_cast<size_t>(count > 0 ? count : 1), sizeof(CUP_TIE)));
-      if (!cup.ties[r]) return io.fail();
-    }
+    if (io.reading() && !io.allocate(cup.ties[r], count)) return;
     io.bytes(cup.ties[r], sizeof(CUP_TIE) * static_cast<size_t>(count));
   }
   if (io.reading() && io.ok() && !ties_valid(cup)) io.fail();
@@ -89,13 +78,7 @@ void walk_cup(COMP& object, WORKING_FILE_IO& io) {
   cup_file_clear(cup, io);
   comp_file_head(cup, io);
   io.value(cup.prize_pool);
-  io.value(cup.flags);
-  io.value(cup.importance);
-  io.value(cup.reserved_flag);
-  io.old_flag(cup.placings_done);
-  io.value(cup.venue_stadium_id);
-  io.value(cup.subs_named);
-  io.value(cup.subs_used);
+  comp_file_match_terms(cup, io);
   io.old_flag(cup.active);
   io.value(cup.finished);
   cup_file_counts(cup, io);
@@ -141,11 +124,7 @@ void cup_file_counts(CUP& cup, WORKING_FILE_IO& io) {
 void cup_file_tree(CUP& cup, WORKING_FILE_IO& io) {
   const int16_t rounds = stored_rounds(cup, io);
   if (!io.ok()) return;
-  if (io.reading() && rounds > 0) {
-    if (!io.fits(rounds, sizeof(CUP_ROUND))) return;
-    cup.rounds = static_cast<CUP_ROUND*>(std::calloc(static_cast<size_t>(rounds), sizeof(CUP_ROUND)));
-    if (!cup.rounds) return io.fail();
-  }
+  if (io.reading() && rounds > 0 && !io.allocate(cup.rounds, rounds)) return;
   if (rounds > 0) io.bytes(cup.rounds, sizeof(CUP_ROUND) * static_cast<size_t>(rounds));
   if (io.reading() && io.ok() && !rows_valid(cup)) return io.fail();
   walk_entries(cup, io);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 class FILE_SECTION_IO {
  public:
@@ -33,6 +34,16 @@ class FILE_SECTION_IO {
     if (!reading_ || !ok_) return ok_;
     const long here = std::ftell(file_);
     if (count < 0 || here < 0 || count * static_cast<int64_t>(size) > static_cast<int64_t>(size_ - here)) ok_ = false;
+    return ok_;
+  }
+  // Reading: `array` gets `count` zeroed elements (one when `count` is 0) once `count` records of
+  // `stored` bytes can still be in the file; false, with the walk failed, when they cannot or
+  // memory runs out.
+  template <class T>
+  bool allocate(T*& array, int64_t count, size_t stored = sizeof(T)) {
+    if (!fits(count, stored)) return false;
+    array = static_cast<T*>(std::calloc(static_cast<size_t>(count > 0 ? count : 1), sizeof(T)));
+    if (!array) ok_ = false;
     return ok_;
   }
   // Reading: passes over `size` bytes that must be there.

@@ -153,13 +153,7 @@ void walk_league(COMP& object, WORKING_FILE_IO& io) {
   // The rounds are completed before they are written, as the histories' length.
   if (!io.reading()) league.complete_rounds();
   io.count(league.rounds, -1, WORKING_FILE_MOST_DAYS);
-  io.value(league.flags);
-  io.value(league.importance);
-  io.value(league.reserved_flag);
-  io.old_flag(league.placings_done);
-  io.value(league.venue_stadium_id);
-  io.value(league.subs_named);
-  io.value(league.subs_used);
+  comp_file_match_terms(league, io);
   io.value(league.calendar_start_day);
   io.value(league.calendar_start_year);
   io.old_flag(league.active);
@@ -218,11 +212,7 @@ void league_file_rules(LEAGUE& league, WORKING_FILE_IO& io) {
 
 void league_file_calendar(LEAGUE& league, WORKING_FILE_IO& io) {
   const int days = league.match_days;
-  if (io.reading() && days > 0) {
-    if (!io.fits(days, sizeof(SCHEDULE_DAY))) return;
-    league.schedule = static_cast<SCHEDULE_DAY*>(std::calloc(static_cast<size_t>(days), sizeof(SCHEDULE_DAY)));
-    if (!league.schedule) return io.fail();
-  }
+  if (io.reading() && days > 0 && !io.allocate(league.schedule, days)) return;
   // A league without calendar rows but with a count writes zeroed rows, so the count stays true.
   for (int i = 0; i < league.match_days && io.ok(); ++i) {
     SCHEDULE_DAY none{};
