@@ -194,9 +194,9 @@ class LEAGUE : public COMP {
   void notify_managers();
 
   // ---- The working file (league_working_file.cpp) ----
-  // The league as it stands into "<name>_<id>.tmp" of the temporary folder (with flag 0 the
-  // season takes the id's place), and back: 1 when the file was there and read whole. A missing
-  // file gives 0 at once; a damaged one the error box, an empty table and 0.
+  // The league as it stands (its table, calendar, aggregates and stages) into its working file,
+  // and back: 1 when the file was there and read whole, 0 when there is none or it is damaged
+  // (the league then unchanged, after the error box).
   void save_to_disk(int flag) override;
   int load_from_disk(int flag) override;
 
