@@ -57,6 +57,13 @@ int COMP::load_extra(std::FILE*) { return 1; }
 void COMP::save_extra(std::FILE*) {}
 int COMP::extra_size() const { return 0; }
 
+void COMP::follow_owner(const COMP* owner) {
+  if (!owner) return;
+  comp_record = owner->comp_record;
+  subs_named = owner->subs_named;
+  subs_used = owner->subs_used;
+}
+
 int COMP::set_stage(int index, COMP* stage) {
   if (index < 0 || index >= stage_count) {
     ERROR_REPORT();

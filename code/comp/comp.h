@@ -179,6 +179,8 @@ class COMP {
   // last_stage follows the highest index, a stage already there is deleted): the competition owns
   // it from then on. 1; 0 (error box, the stage deleted) for an index out of range or no memory.
   int set_stage(int index, COMP* stage);
+  // A stage made for `owner` (none: nothing) plays under its record and substitute rules.
+  void follow_owner(const COMP* owner);
   // Deletes the stages and next_stages; last_stage becomes -1.
   void free_stages();
   // Frees club_entries and aggregate_entries and sets their counts to 0.

@@ -25,7 +25,7 @@ int first_free_feeder(const CUP_TIE* ties, int count, int start, bool home) {
 
 CUP_STAGE::CUP_STAGE(COMP* owner, const CUP_STAGE_SETUP& setup, CLUB* const* clubs, const CUP_ROUND* rows,
                      const int8_t* seeds) {
-  comp_record = owner ? owner->comp_record : nullptr;
+  follow_owner(owner);
   season = setup.season;
   scope = setup.scope;
   stage_index = setup.stage_index;
@@ -37,10 +37,6 @@ CUP_STAGE::CUP_STAGE(COMP* owner, const CUP_STAGE_SETUP& setup, CLUB* const* clu
   finished = 0;
   round_to_arrange = round_to_draw = 0;
   meetings = setup.round_count;
-  if (owner) {
-    subs_named = owner->subs_named;
-    subs_used = owner->subs_used;
-  }
   if (meetings > 0 && rows) {
     rounds = static_cast<CUP_ROUND*>(std::malloc(sizeof(CUP_ROUND) * static_cast<size_t>(meetings)));
     if (rounds) std::memcpy(rounds, rows, sizeof(CUP_ROUND) * static_cast<size_t>(meetings));

@@ -16,7 +16,7 @@ LEAGUE_STAGE::LEAGUE_STAGE(COMP* owner, const LEAGUE_STAGE_SETUP& setup, CLUB* c
   match_days = setup.match_days;
   win_points = setup.win_points;
   draw_points = setup.draw_points;
-  comp_record = owner ? owner->comp_record : nullptr;
+  follow_owner(owner);
   fixture_type = setup.fixture_type;
   importance = setup.importance;
   std::memcpy(tie_breaks, setup.tie_breaks, sizeof tie_breaks);
@@ -36,10 +36,6 @@ LEAGUE_STAGE::LEAGUE_STAGE(COMP* owner, const LEAGUE_STAGE_SETUP& setup, CLUB* c
   kind = COMP_KIND_LEAGUE;
   last_stage = stage_count = -1;
   comp_above = comp_below = -1;
-  if (owner) {
-    subs_named = owner->subs_named;
-    subs_used = owner->subs_used;
-  }
   if (rows && match_days > 0) {
     schedule = static_cast<SCHEDULE_DAY*>(std::malloc(sizeof(SCHEDULE_DAY) * static_cast<size_t>(match_days)));
     if (!schedule) {
