@@ -34,7 +34,6 @@ bool club_won(const FIXTURE* fixture, const CLUB* club) {
   return played && record_fill_result(fixture, club, &result) && result.goals_for > result.goals_against;
 }
 
-// Posts the item to every human manager of the competition (none when it does not run).
 struct MONEY {
   char text[CASH_SIZE];
   explicit MONEY(int32_t amount) { cash_format(text, CASH_SIZE, amount, CASH_FULL_FORM | CASH_COARSE_STEPS); }
