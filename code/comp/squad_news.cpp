@@ -93,8 +93,6 @@ void next_phase_outcome(char* text, int size, int since, bool first_time) {
   else append(text, size, "\n\n<%d - number(e.g.2)> more players were registered.", since);
 }
 
-CLUB* club_at(int32_t id) { return db_clubs && id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
-
 }  // namespace
 
 void squad_post_numbers_request(CLUB* club) {
@@ -119,7 +117,7 @@ void squad_post_registration_request(CLUB* club, const CLUB_COMP* comp, int phas
 }
 
 int squad_news_numbers_request(const NEWS_ITEM& item, int full, COMP_TEXT& out) {
-  TEXT_NAME club = club_text_name(club_at(item.get_parameter(0)), full != 0);
+  TEXT_NAME club = club_text_name(comp_text_club(item.get_parameter(0)), full != 0);
   if (!club.record) {
     ERROR_REPORT();
     return 0;
@@ -140,7 +138,7 @@ int squad_news_numbers_request(const NEWS_ITEM& item, int full, COMP_TEXT& out) 
 }
 
 int squad_news_registration_request(const NEWS_ITEM& item, int full, COMP_TEXT& out) {
-  TEXT_NAME club = club_text_name(club_at(item.get_parameter(P_CLUB)), full != 0);
+  TEXT_NAME club = club_text_name(comp_text_club(item.get_parameter(P_CLUB)), full != 0);
   if (!club.record) {
     ERROR_REPORT();
     return 0;
