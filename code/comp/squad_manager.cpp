@@ -179,11 +179,6 @@ void number_on_entry(CLUB* club, int flag) {
   for (STAFF* person : club->squad) squad_manager->assign_number(club, person);
 }
 
-bool division_uses_numbers(const CLUB_COMP* division) {
-  const COMP* comp = division ? comp_table_of(division) : nullptr;
-  return comp && (comp->flags & 0x2);
-}
-
 void number_competition(CLUB_COMP* competition) {
   if (squad_manager) squad_manager->number_comp_squads(comp_table_of(competition), false, true);
 }
@@ -209,7 +204,7 @@ int registration_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& 
 void squad_manager_register_services() {
   league_services.register_squads = register_comp_squads;
   league_services.squad_numbers_on_entry = number_on_entry;
-  league_services.uses_squad_numbers = division_uses_numbers;
+  league_services.uses_squad_numbers = squad_comp_uses_numbers;
   news_services.number_competition_squads = number_competition;
   news_services.register_squad = register_for_news;
   news_services.assign_squad_number = assign_for_news;

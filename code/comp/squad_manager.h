@@ -26,6 +26,8 @@ struct STAFF;
 constexpr int32_t NEWS_SQUAD_NUMBERS = 24;
 constexpr int32_t NEWS_SQUAD_REGISTRATION = 25;
 constexpr int SQUAD_NUMBER_MOST = 50;
+// The COMP::flags bit of a competition whose clubs wear squad numbers.
+constexpr uint8_t COMP_USES_SQUAD_NUMBERS = 0x2;
 // Registration states.
 constexpr uint8_t REGISTRATION_PROPOSED = 1;
 constexpr uint8_t REGISTRATION_REGISTERED = 2;
@@ -80,6 +82,8 @@ bool squad_set_number(STAFF* player, const CLUB* club, int number);
 // Whether the club's division, and the competition when given, use squad numbers; a null club
 // shows the error box and gives false; a competition that is not running gives false.
 bool squad_uses_numbers(const CLUB* club, const CLUB_COMP* comp);
+// Whether the running competition of the record uses squad numbers (false for none).
+bool squad_comp_uses_numbers(const CLUB_COMP* record);
 
 // News 24 and 25 to the club's human manager.
 void squad_post_numbers_request(CLUB* club);

@@ -93,7 +93,7 @@ void SQUAD_MANAGER::number_all_squads() {
   year_ = 0;
   for (int32_t id = 0; id < comp_table_count(); ++id) {
     COMP* comp = comp_table_get(id);
-    if (comp && comp->main_object() == comp && comp_is_club_division(id) && (comp->flags & 0x2))
+    if (comp && comp->main_object() == comp && comp_is_club_division(id) && (comp->flags & COMP_USES_SQUAD_NUMBERS))
       number_comp_squads(comp, true, false);
   }
 }

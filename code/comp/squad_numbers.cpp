@@ -17,8 +17,6 @@ SQUAD_SERVICES squad_services;
 
 namespace {
 
-constexpr uint8_t COMP_USES_SQUAD_NUMBERS = 0x2;
-
 // Until the contracts keep squad numbers, each person's number of his contract with his club.
 std::vector<int8_t> contract_numbers;
 
@@ -37,12 +35,12 @@ int8_t* contract_number(const STAFF* person, const CLUB* club) {
 
 bool temporary(const STAFF* person) { return person->id >= db_staff_count; }
 
-bool comp_uses_numbers(const CLUB_COMP* record) {
+}  // namespace
+
+bool squad_comp_uses_numbers(const CLUB_COMP* record) {
   const COMP* comp = record ? comp_table_of(record) : nullptr;
   return comp && (comp->flags & COMP_USES_SQUAD_NUMBERS);
 }
-
-}  // namespace
 
 void squad_numbers_forget() { std::vector<int8_t>().swap(contract_numbers); }
 
@@ -73,5 +71,5 @@ bool squad_uses_numbers(const CLUB* club, const CLUB_COMP* comp) {
     ERROR_REPORT();
     return false;
   }
-  return comp_uses_numbers(club->division) && (!comp || comp_uses_numbers(comp));
+  return squad_comp_uses_numbers(club->division) && (!comp || squad_comp_uses_numbers(comp));
 }

@@ -10,6 +10,7 @@
 #include "code/comp/cup.h"
 #include "code/comp/cup_services.h"
 #include "code/comp/league_services.h"
+#include "code/comp/squad_manager.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -26,7 +27,6 @@ constexpr int16_t FINAL_CODE = 150;
 constexpr int PROMOTED_BY_PLAYOFF = 50;
 constexpr int QUALIFIED_FOR_PLAYOFF = 30;
 constexpr int QUALIFIED_FOR_FINAL = 15;
-constexpr uint8_t SQUAD_NUMBERS_FLAG = 0x2;
 constexpr int PLAYOFF_STAGE = 0;
 }  // namespace
 
@@ -99,7 +99,7 @@ void NATION_LEAGUE::set_rules() {
   const bool below_runs =
       !profile_.below_with_extra_leagues_only || nation_runs_extra_leagues(comp_record ? comp_record->nation : nullptr);
   comp_below = below_runs ? division_id(profile_.below) : -1;
-  flags = static_cast<uint8_t>((flags & ~SQUAD_NUMBERS_FLAG) | profile_.comp_flags);
+  flags = static_cast<uint8_t>((flags & ~COMP_USES_SQUAD_NUMBERS) | profile_.comp_flags);
 }
 
 int NATION_LEAGUE::setup_season_rules() {
