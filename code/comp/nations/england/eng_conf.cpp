@@ -66,10 +66,6 @@ ENG_CONF::ENG_CONF(int16_t season_year, CLUB_COMP* record) : NATION_LEAGUE(CONFE
 }
 
 void* ENG_CONF::build_calendar(int mode, int16_t* row_count, int16_t* stage_code, int8_t* is_league) {
-  *row_count = 0;
-  if (mode != COMP_MAIN_OBJECT) return nullptr;
-  if (stage_code) *stage_code = 0;
-  if (is_league) *is_league = 1;
-  return nation_schedule(*this, {nation_days(AUTUMN), england_christmas_rows(season, true), nation_days(SPRING)},
-                         row_count, profile().source, __LINE__);
+  return england_league_calendar(*this, mode, row_count, stage_code, is_league, nation_days(AUTUMN),
+                                 nation_days(SPRING), true, true, __LINE__);
 }

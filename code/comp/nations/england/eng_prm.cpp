@@ -109,12 +109,8 @@ void refuse_promotion(LEAGUE& third, CLUB_COMP* conference, CLUB* club) {
 ENG_PRM::ENG_PRM(int16_t season_year, CLUB_COMP* record) : NATION_LEAGUE(PREMIER) { construct(season_year, record); }
 
 void* ENG_PRM::build_calendar(int mode, int16_t* row_count, int16_t* stage_code, int8_t* is_league) {
-  *row_count = 0;
-  if (mode != COMP_MAIN_OBJECT) return nullptr;
-  if (stage_code) *stage_code = 0;
-  if (is_league) *is_league = 1;
-  return nation_schedule(*this, {nation_days(AUTUMN), england_christmas_rows(season, false), nation_days(SPRING)},
-                         row_count, profile().source, __LINE__);
+  return england_league_calendar(*this, mode, row_count, stage_code, is_league, nation_days(AUTUMN),
+                                 nation_days(SPRING), false, true, __LINE__);
 }
 
 void ENG_PRM::promote_and_relegate(int mode) {

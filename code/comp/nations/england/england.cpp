@@ -131,18 +131,24 @@ NATION_DAYS england_christmas_rows(int season_year, bool conference) {
   return conference ? NATION_DAYS{CONFERENCE_CHRISTMAS[weekday], 2} : NATION_DAYS{LEAGUE_CHRISTMAS[weekday], 4};
 }
 
+void* england_league_calendar(NATION_LEAGUE& league, int mode, int16_t* row_count, int16_t* stage_code,
+                              int8_t* is_league, const NATION_DAYS& autumn, const NATION_DAYS& spring,
+                              bool conference, bool picks, int line) {
+  *row_count = 0;
+  if (mode != COMP_MAIN_OBJECT) return nullptr;
+  if (stage_code) *stage_code = 0;
+  if (is_league) *is_league = 1;
+  return nation_schedule(league, {autumn, england_christmas_rows(league.season, conference), spring}, row_count,
+                         league.profile().source, line, picks);
+}
+
 void* england_football_league_calendar(NATION_LEAGUE& league, int mode, int16_t* row_count, int16_t* stage_code,
                                        int8_t* is_league, bool picks, const ENGLAND_PLAYOFF_FINAL& final_day,
                                        int line) {
   *row_count = 0;
   if (mode == 0) return playoff_rows(league, final_day, row_count, stage_code, line);
-  if (mode != COMP_MAIN_OBJECT) return nullptr;
-  if (stage_code) *stage_code = 0;
-  if (is_league) *is_league = 1;
-  return nation_schedule(league,
-                         {nation_days(LEAGUE_AUTUMN), england_christmas_rows(league.season, false),
-                          nation_days(LEAGUE_SPRING)},
-                         row_count, league.profile().source, line, picks);
+  return england_league_calendar(league, mode, row_count, stage_code, is_league, nation_days(LEAGUE_AUTUMN),
+                                 nation_days(LEAGUE_SPRING), false, picks, line);
 }
 
 void england_register_classes() {

@@ -75,6 +75,13 @@ void* england_football_league_calendar(NATION_LEAGUE& league, int mode, int16_t*
                                        int8_t* is_league, bool picks, const ENGLAND_PLAYOFF_FINAL& final_day,
                                        int line);
 struct NATION_DAYS;
+// A division's league calendar (mode -1): the autumn dates, the Christmas rows of the season (the
+// conference's or the Football League's) and the spring dates, with their televised picks when
+// asked. Any other mode gives none, without a box. When the rows cannot be had the box names the
+// class's file and the line given.
+void* england_league_calendar(NATION_LEAGUE& league, int mode, int16_t* row_count, int16_t* stage_code,
+                              int8_t* is_league, const NATION_DAYS& autumn, const NATION_DAYS& spring,
+                              bool conference, bool picks, int line);
 // The Christmas rows of a season, chosen by the weekday of 1 December: four of the Football
 // League, or two of the conference.
 NATION_DAYS england_christmas_rows(int season_year, bool conference);
