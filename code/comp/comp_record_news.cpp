@@ -82,7 +82,11 @@ struct READER {
   }
 };
 
-void pack_team_value(PACKER& p, const COMP_RECORD_TEAM_VALUE& r) { p.put(r.value).put(r.club_id).put(r.season); }
+// A club's value over a season (COMP_RECORD_TEAM_VALUE or COMP_RECORD_AVERAGE).
+template <typename RECORD>
+void pack_team_value(PACKER& p, const RECORD& r) {
+  p.put(r.value).put(r.club_id).put(r.season);
+}
 void pack_player_count(PACKER& p, const COMP_RECORD_PLAYER_COUNT& r) {
   p.put(r.count).staff(r.person).put(r.club_id).put(r.season);
 }
@@ -104,11 +108,7 @@ void pack(PACKER& p, const COMP_RECORDS& b, int category) {
     }
     case RECORD_HIGHEST_ATTENDANCE: p.put(b.highest_attendance.attendance).result(b.highest_attendance.match); break;
     case RECORD_LOWEST_ATTENDANCE: p.put(b.lowest_attendance.attendance).result(b.lowest_attendance.match); break;
-    case RECORD_AVERAGE_ATTENDANCE: {
-      const COMP_RECORD_AVERAGE& r = b.average_attendance;
-      p.put(r.value).put(r.club_id).put(r.season);
-      break;
-    }
+    case RECORD_AVERAGE_ATTENDANCE: pack_team_value(p, b.average_attendance); break;
     case RECORD_BIGGEST_WIN: p.result(b.biggest_win); break;
     case RECORD_HIGHEST_SCORING: p.result(b.highest_scoring); break;
     case RECORD_WON_RUN: p.run(b.won_run.run).put(b.won_run.club_id); break;
