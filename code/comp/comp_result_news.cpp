@@ -278,15 +278,16 @@ int comp_result_news(int32_t club_index, const FIXTURE* fixture, int8_t rating, 
   t.round = round_name(next_round_code, f.comp);
   t.competition = linked_comp_name(f.comp->name, f.comp->name_gender, f.comp);
   t.second = second_name(t, choice.text);
-  if (choice.stadium || choice.text == 78) t.stadium = stadium_name(f.stadium);
+  // Text 78 names the stadium in every form.
+  const bool names_stadium = choice.stadium || choice.text == 78;
+  if (names_stadium) t.stadium = stadium_name(f.stadium);
   const bool opponent_first = opponent_goals_first(choice.text);
   t.first_goals = opponent_first ? sides.opponent_goals : sides.goals;
   t.second_goals = opponent_first ? sides.goals : sides.opponent_goals;
   lang_format(t.score, "<%d - Team 1 Goals>-<%d - Team 2 Goals>", t.first_goals, t.second_goals);
   char words[TEXT_SIZE];
   char body[TEXT_SIZE];
-  format_text(body, text_template(choice.text, choice.stadium, words, sizeof words), t, choice.text,
-              choice.stadium || choice.text == 78);
+  format_text(body, text_template(choice.text, choice.stadium, words, sizeof words), t, choice.text, names_stadium);
   text->set_text(body);
   add_tie_links(text, t, f, choice.text);
   return 1;
