@@ -24,7 +24,8 @@ struct NATION_PICK {
   int8_t time_slot;
 };
 
-// The picks of a match day (at most eight; a pattern of no picks has count 0).
+// The picks of a match day (at most three, each in one of the day's match slots; a pattern of no
+// picks has count 0).
 struct NATION_PICKS {
   uint8_t count;
   NATION_PICK picks[3];
