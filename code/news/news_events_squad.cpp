@@ -159,7 +159,7 @@ uint32_t main_grievances(const STAFF* player) {
 int32_t concern_choice(STAFF* player) {
   const int status = news_services.rate_squad_status ? news_services.rate_squad_status(player) : NO_CONTRACT_STATUS;
   const bool unhappy = (main_grievances(player) & CONCERN_GRIEVANCES) != 0;
-  if (status == 7) return 4;
+  if (status == NO_CONTRACT_STATUS) return 4;
   if (status >= 4) return unhappy ? 3 : 5;
   if (player->professionalism < utils_random(7)) return 0;
   if (player->ambition < utils_random(7)) return 1;
