@@ -55,6 +55,9 @@ struct COMP_AGGREGATE_ENTRY {
 #pragma pack(pop)
 static_assert(sizeof(COMP_AGGREGATE_ENTRY) == 19, "COMP_AGGREGATE_ENTRY is stored as 19 bytes");
 
+// The COMP::flags bit of a competition whose clubs wear squad numbers.
+constexpr uint8_t COMP_USES_SQUAD_NUMBERS = 0x2;
+
 class COMP {
  public:
   COMP();
@@ -215,7 +218,7 @@ class COMP {
   int32_t placings_done = 0;
   uint8_t ruling_body = 255;
   uint8_t importance = 20;
-  uint8_t flags = 0;  // 0x2: squad numbers
+  uint8_t flags = 0;  // COMP_USES_SQUAD_NUMBERS
   char file_name[80] = "";
 };
 

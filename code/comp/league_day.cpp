@@ -23,7 +23,6 @@ namespace {
 constexpr int32_t NEWS_OPENING_FIXTURES = 13;
 constexpr int32_t NEWS_GROUP_DRAW = 21;
 constexpr int OPENING_NEWS_DAYS = 5;
-constexpr uint8_t SQUAD_NUMBERS = 0x2;
 constexpr int GROUP_DRAW_MOST_CLUBS = 8;
 constexpr uint8_t NO_GOALS_NEEDED = 255;
 constexpr uint8_t DECIDER = 20;
@@ -219,7 +218,7 @@ bool LEAGUE::process_day(const DATE& date, int flag) {
   }
   if (flag && table && !season_done) move_matches_of_day(date.add_days(28));
   if (flag) {
-    if ((flags & SQUAD_NUMBERS) && main && new_day && !season_done && table && nobody_played(*this) && match_days > 0 &&
+    if ((flags & COMP_USES_SQUAD_NUMBERS) && main && new_day && !season_done && table && nobody_played(*this) && match_days > 0 &&
         date.add_days(static_cast<int16_t>(registration_lead_days(*this))) == schedule_date(0) &&
         league_services.register_squads) {
       league_services.register_squads(this);

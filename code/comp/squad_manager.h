@@ -26,8 +26,6 @@ struct STAFF;
 constexpr int32_t NEWS_SQUAD_NUMBERS = 24;
 constexpr int32_t NEWS_SQUAD_REGISTRATION = 25;
 constexpr int SQUAD_NUMBER_MOST = 50;
-// The COMP::flags bit of a competition whose clubs wear squad numbers.
-constexpr uint8_t COMP_USES_SQUAD_NUMBERS = 0x2;
 // Registration states.
 constexpr uint8_t REGISTRATION_PROPOSED = 1;
 constexpr uint8_t REGISTRATION_REGISTERED = 2;
