@@ -4,8 +4,8 @@
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/database/named_indexes.h"
 #include "code/game_modules.h"
+#include "code/setup/league_selection.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/utils_text.h"
@@ -19,29 +19,6 @@ int archive_is(const char* path, int kind) {
   }
   return zipdir_archive_type(path) == kind ? 1 : 2;
 }
-
-// The nation whose league a language plays first; -1 for a language without one.
-int32_t language_nation_index(int language) {
-  using namespace named_index;
-  switch (language) {
-    case LANGUAGE_NONE:  // no language loaded: the texts come out in English
-    case LANGUAGE_ENGLISH:
-    case LANGUAGE_US_ENGLISH: return ENGLAND;
-    case LANGUAGE_FRENCH: return FRANCE;
-    case LANGUAGE_GERMAN: return GERMANY;
-    case LANGUAGE_ITALIAN: return ITALY;
-    case LANGUAGE_SPANISH: return SPAIN;
-    case LANGUAGE_DANISH: return DENMARK;
-    case LANGUAGE_DUTCH: return HOLLAND;
-    case LANGUAGE_NORWEGIAN: return NORWAY;
-    case LANGUAGE_PORTUGUESE: return PORTUGAL;
-    case LANGUAGE_SWEDISH: return SWEDEN;
-    default: return -1;
-  }
-}
-
-// The foreground selection value of a nation played with its full squads.
-constexpr uint8_t SELECTED_FOREGROUND = 2;
 }  // namespace
 
 int is_saved_game_archive(const char* path) { return archive_is(path, ZIP_TYPE_SAVED_GAME); }
@@ -58,13 +35,13 @@ int select_league_of_language(int language) {
   for (int32_t i = 0; i < db_nation_count; ++i) db_nations[i].flags = 0;
   leagues_selected = foreground_leagues = 0;
   default_nation = nullptr;
-  const int32_t index = language_nation_index(language);
-  if (index < 0 || index >= db_nation_count) {
+  // No language loaded (LANGUAGE_NONE): the texts come out in English, and so does the league.
+  NATION* nation = language >= LANGUAGE_NONE && language < LANGUAGE_COUNT ? language_nation(language) : nullptr;
+  if (!nation) {
     ERROR_REPORT();
     return 0;
   }
-  NATION* nation = &db_nations[index];
-  nation->flags = SELECTED_FOREGROUND;
+  nation->flags = NATION_SELECTED;
   leagues_selected = foreground_leagues = 1;
   default_nation = nation;
   return 1;
