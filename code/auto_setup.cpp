@@ -266,8 +266,7 @@ int hand_over_game() {
 // The database or the game could not be built: the box, then the program ends.
 [[noreturn]] void fatal_failure() {
   ERROR_REPORT();
-  game_shutdown();
-  exit_program(-1);
+  fatal_exit();
 }
 
 std::string path_in_key_folder(const char* file_name) {

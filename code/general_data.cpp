@@ -357,8 +357,7 @@ bool general_data_read(const char* archive, DATE& current) {
     io.refuse("load_game_data(): the staff runtime data counter does not match the database", __LINE__);
   if (io.ok() && (!staff_runtime_allocate(count) || !club_runtime_allocate(db_club_count))) {
     ERROR_REPORT();
-    game_shutdown();
-    exit_program(-1);
+    fatal_exit();
   }
   if (io.ok()) read_staff_records(io, count);
   if (io.ok()) read_club_tables(io);
