@@ -14,16 +14,23 @@ bool holds(T* const (&list)[3], const T* item) {
   return item && std::find(std::begin(list), std::end(list), item) != std::end(list);
 }
 
+// Empties the first slot that holds the entry; false when none does.
+template <typename T>
+bool remove_from_set(T* (&list)[3], const T* entry) {
+  for (T*& slot : list) {
+    if (slot == entry) {
+      slot = nullptr;
+      return true;
+    }
+  }
+  return false;
+}
+
 // Adds the entry to the target set of an owner whose opposite set is `opposite` (see the header).
 template <typename T>
 void add_to_set(T* (&target)[3], T* (&opposite)[3], T* entry, bool replace_when_full, bool refuse_repeat) {
   if (refuse_repeat && holds(target, entry)) return;
-  for (T*& slot : opposite) {
-    if (slot == entry) {
-      slot = nullptr;
-      return;
-    }
-  }
+  if (remove_from_set(opposite, entry)) return;
   for (T*& slot : target) {
     if (!slot) {
       slot = entry;
@@ -31,16 +38,6 @@ void add_to_set(T* (&target)[3], T* (&opposite)[3], T* entry, bool replace_when_
     }
   }
   if (replace_when_full) target[utils_random(3)] = entry;
-}
-
-template <typename T>
-void remove_from_set(T* (&list)[3], const T* entry) {
-  for (T*& slot : list) {
-    if (slot == entry) {
-      slot = nullptr;
-      return;
-    }
-  }
 }
 
 int count_at_club(STAFF* const (&list)[3], const CLUB* club) {
