@@ -77,9 +77,9 @@ int pass_adjustment(const SEASON& s, bool malus) {
 // A test value above a fresh draw of `range` plus `margin`.
 bool beats(int value, int range, int margin) { return value > utils_random(range) + margin; }
 
-// ---- Strength word ----
-
-struct PROFILE {
+// What both words read (the person, his playing data, this season's statistics) and the bits set
+// so far.
+struct FLAG_WORD {
   const STAFF& person;
   const PLAYER& p;
   SEASON s;
@@ -89,7 +89,11 @@ struct PROFILE {
   void set_if(bool test, uint32_t bit) {
     if (test) bits |= bit;
   }
+};
 
+// ---- Strength word ----
+
+struct PROFILE : FLAG_WORD {
   void defending() {
     if (!(p.positioning > utils_random(50))) return;
     if (!(p.tackling > utils_random(50))) return;
@@ -145,17 +149,9 @@ struct PROFILE {
 
 // ---- Weakness word ----
 
-struct WEAKNESSES {
-  const STAFF& person;
-  const PLAYER& p;
+struct WEAKNESSES : FLAG_WORD {
   const CLUB& club;
-  SEASON s;
-  uint32_t bits = 0;
 
-  uint8_t attribute(int8_t code) const { return player_attribute(&person, &p, code); }
-  void set_if(bool test, uint32_t bit) {
-    if (test) bits |= bit;
-  }
   bool outfield() const { return p.goalkeeper < NATURAL; }
 
   void bookings() {
@@ -234,12 +230,12 @@ struct WEAKNESSES {
 
 uint32_t player_profile_flags(const STAFF* player, const CLUB* club) {
   if (!player || !club || !player->player) return 0;
-  PROFILE profile{*player, *player->player, season_of(player->player)};
+  PROFILE profile{{*player, *player->player, season_of(player->player)}};
   return profile.run();
 }
 
 uint32_t player_profile_flags_b(const STAFF* player, const CLUB* club) {
   if (!player || !club || !player->player) return 0;
-  WEAKNESSES weaknesses{*player, *player->player, *club, season_of(player->player)};
+  WEAKNESSES weaknesses{{*player, *player->player, season_of(player->player)}, *club};
   return weaknesses.run();
 }
