@@ -19,6 +19,7 @@
 #include "code/game.h"
 #include "code/game_config.h"
 #include "code/game_loop.h"
+#include "code/game_save.h"
 #include "code/human_manager.h"
 #include "code/match_stats/match_stats.h"
 #include "code/new_game_tables.h"
@@ -226,7 +227,7 @@ const GAME_MODULE_ORDER& game_modules_load_order() {
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_save_order() {
-  static const GAME_MODULE_ORDER order{save_rows, static_cast<int>(std::size(save_rows)), save_steps, 37};
+  static const GAME_MODULE_ORDER order{save_rows, static_cast<int>(std::size(save_rows)), save_steps, SAVE_GAME_STEPS};
   return order;
 }
 const GAME_MODULE_ORDER& game_modules_free_order() {
@@ -265,13 +266,6 @@ bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, co
     previous = step;
   }
   return true;
-}
-
-int game_modules_save(const char* archive) {
-  const GAME_MODULE_ORDER& order = game_modules_save_order();
-  for (int i = 0; i < order.count; ++i)
-    if (order.rows[i]->save && !order.rows[i]->save(archive)) return 0;
-  return 1;
 }
 
 int free_game(int close_screens) {

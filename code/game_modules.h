@@ -86,8 +86,6 @@ int new_game(int quick_start);
 // 0 with disk_full_flag or no_memory_flag set (no box), or after an error box (a damaged archive
 // among them); the caller frees the half-built game.
 int load_game_data(const char* path);
-// Writes every module's entries into the archive in the save order; 1 when all were written.
-int game_modules_save(const char* archive);
 // Frees every module, the run-time tables and the database; the date goes back to the start
 // menus' 1 January 2001. With the flag every player's screens are closed first. Safe to repeat.
 int free_game(int close_screens);
