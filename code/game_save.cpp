@@ -120,11 +120,10 @@ class GAME_SAVE {
     const GAME_MODULE_ORDER& order = game_modules_save_order();
     int next = 2;
     for (int i = 0; i < order.count; ++i) {
+      // The steps up to the module's own, which the save order lists in rising order.
       const int k = order.steps ? order.steps[i] : i + 2;
-      for (; next < k; ++next)
+      for (; next <= k; ++next)
         if (!step(next)) return false;
-      if (!step(k)) return false;
-      next = k + 1;
       if (order.rows[i]->save && !order.rows[i]->save(file_.c_str())) {
         ERROR_REPORT();
         return false;
