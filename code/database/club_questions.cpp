@@ -36,14 +36,6 @@ bool has_flag(const STAFF* person, const CLUB* club, int mask) {
   return flags >= 0 && (flags & mask);
 }
 
-bool is_one_of(const NATION* nation, std::initializer_list<int32_t> indexes) {
-  if (!nation) return false;
-  for (int32_t index : indexes) {
-    if (nation->id == index) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool staff_transfer_listed_by_club(const STAFF* person, const CLUB* club) {
@@ -69,17 +61,17 @@ bool nation_work_permit_free(const NATION* nation) {
   if (nation->id == named_index::BRAZIL) return true;
   if (!nation->continent || nation->continent->id != named_index::EUROPE) return false;
   using namespace named_index;
-  return !is_one_of(nation, {POLAND, TURKEY, CROATIA, RUSSIA});
+  return !nation_is(nation, {POLAND, TURKEY, CROATIA, RUSSIA});
 }
 
 bool nation_in_uk_and_ireland(const NATION* nation) {
   using namespace named_index;
-  return is_one_of(nation, {ENGLAND, SCOTLAND, REPUBLIC_OF_IRELAND, WALES, NORTHERN_IRELAND});
+  return nation_is(nation, {ENGLAND, SCOTLAND, REPUBLIC_OF_IRELAND, WALES, NORTHERN_IRELAND});
 }
 
 bool nation_is_major(const NATION* nation) {
   using namespace named_index;
-  return is_one_of(nation, {ENGLAND, FRANCE, GERMANY, ITALY, SPAIN, HOLLAND});
+  return nation_is(nation, {ENGLAND, FRANCE, GERMANY, ITALY, SPAIN, HOLLAND});
 }
 
 bool club_in_major_nation(const CLUB* club) { return club && nation_is_major(club->nation); }
@@ -90,7 +82,7 @@ bool club_nation_not_argentina(const CLUB* club) {
 
 bool club_outside_argentina_france_croatia(const CLUB* club) {
   using namespace named_index;
-  return club && club->nation && !is_one_of(club->nation, {ARGENTINA, FRANCE, CROATIA});
+  return club && club->nation && !nation_is(club->nation, {ARGENTINA, FRANCE, CROATIA});
 }
 
 bool club_is_active(const CLUB* club) {

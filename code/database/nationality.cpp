@@ -19,9 +19,14 @@ namespace {
 bool id_in(int32_t id, std::initializer_list<int32_t> indexes) {
   return std::find(indexes.begin(), indexes.end(), id) != indexes.end() && id >= 0;
 }
+
+}  // namespace
+
 bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes) {
   return nation && id_in(nation->id, indexes);
 }
+
+namespace {
 
 struct CLUB_PAIR {
   const int32_t* main;

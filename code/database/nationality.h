@@ -3,10 +3,15 @@
 // groups, how well one person knows another's reputation, and the reserve clubs of Spain, Germany
 // and Portugal that play as separate clubs, linked to their main clubs.
 #include <cstdint>
+#include <initializer_list>
 
 struct CLUB;
 struct NATION;
 struct STAFF;
+
+// Whether the nation is one of the named indexes (false without a nation; an index holding -1
+// matches nothing).
+bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes);
 
 // Whether the person counts as an EU national (for the nation when given): his nation or his
 // second nation is in the EU, or he is Swiss; for Germany anyone from Europe, for Italy anyone,
