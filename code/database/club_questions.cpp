@@ -5,6 +5,7 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
 #include "code/database/club_staff.h"
+#include "code/database/club_standing.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -90,8 +91,7 @@ bool club_is_active(const CLUB* club) {
   if (club_is_national_side(club)) {
     return !club_is_second_national_side(club) && club->nation->player_count > NATIONAL_SIDE_PLAYERS;
   }
-  int main = 1;
-  if (!club->division || (club_linked_club(club, &main, true) && main == 0)) return false;
+  if (!club->division || club_is_linked_reserve(club)) return false;
   return comp_table_of(club->division) && (club->nation->flags & 0x3);
 }
 
