@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "code/comp/fixture.h"
+#include "code/comp/fixture_dates.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_services.h"
@@ -19,7 +20,6 @@ WEATHER* weather_data = nullptr;
 
 namespace {
 constexpr size_t LINE = 512;
-constexpr uint8_t EVENING = 2;
 
 // Reads the next configuration line without a trailing carriage return; false at the end.
 bool next_line(std::FILE* file, char* line) {
@@ -182,7 +182,7 @@ void WEATHER::get_match_weather(MATCH_CONDITIONS* out, const FIXTURE* fixture) c
     kind = TEMPERATURE_KINDS[band(state.temperature, season.temperature, 7)];
   }
   int t = degrees(kind, day);
-  if (fixture && fixture->time_slot == EVENING) t = t < 10 ? t - 2 : static_cast<int>(static_cast<float>(t) * 0.8f);
+  if (fixture && fixture->time_slot == TIME_SLOT_EVENING) t = t < 10 ? t - 2 : static_cast<int>(static_cast<float>(t) * 0.8f);
   out->temperature = static_cast<int8_t>(t);
   if (t < 0) out->precipitation = frozen(out->precipitation, out->snow_kind);
 }

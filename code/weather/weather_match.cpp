@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "code/comp/fixture.h"
+#include "code/comp/fixture_dates.h"
 #include "code/comp/key_nation.h"
 #include "code/database/db_world_records.h"
 #include "code/match_day/match_conditions.h"
@@ -13,7 +14,6 @@
 #include "framework/utils.h"
 
 namespace {
-constexpr uint8_t EVENING = 2;
 constexpr uint8_t POSTPONED_BAD_WEATHER = WEATHER_POSTPONE | WEATHER_BAD;            // 5
 constexpr uint8_t ABANDONED_BAD_WEATHER = WEATHER_ABANDON | WEATHER_BAD;             // 6
 constexpr uint8_t POSTPONED_WATER_LOGGED = WEATHER_POSTPONE | WEATHER_WATER_LOGGED;  // 9
@@ -62,7 +62,7 @@ bool season_ending(const FIXTURE& f) {
 
 bool floodlights_fail(const FIXTURE& f) {
   int state = 0, last_byte = 0;
-  if (f.time_slot != EVENING || !weather_services.club_finances(f.home, &state, &last_byte)) return false;
+  if (f.time_slot != TIME_SLOT_EVENING || !weather_services.club_finances(f.home, &state, &last_byte)) return false;
   const int n = state == -2 ? 1000 : state == -1 ? (last_byte > 15 ? 2500 : 5000) : 5000;
   return one_in(n);
 }
