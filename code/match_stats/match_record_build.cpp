@@ -16,9 +16,6 @@
 #include "framework/message_box.h"
 
 namespace {
-constexpr uint8_t SHOOT_OUT_LONG_DUE = 1;
-constexpr uint8_t SHOOT_OUT_PENALTIES_DUE = 4;
-
 int32_t player_record_id(const MATCH_PLAYER& p) {
   return p.player && !p.has_stand_in_record() ? p.player->id : -1;
 }
