@@ -144,6 +144,21 @@ int MATCH_STATS::write_match(FIXTURE* fixture, MATCH_RECORD* record, MATCH_EVENT
   return file_record(fixture, record);
 }
 
+bool MATCH_STATS::matches_file_fits(int32_t capacity) {
+  std::FILE* file = std::fopen(matches_path(), "rb");
+  if (!file) return false;
+  const bool ends = std::fseek(file, 0, SEEK_END) == 0;
+  const long size = ends ? std::ftell(file) : -1;
+  std::fclose(file);
+  return size == static_cast<long>(capacity) * MATCH_RECORD_BYTES;
+}
+
+bool MATCH_STATS::positions_inside(const int32_t (&positions)[MATCH_STORE_QUARTERS], int32_t capacity) {
+  for (int q = 0; q < MATCH_STORE_QUARTERS; ++q)
+    if (positions[q] < quarter_first(capacity, q) || positions[q] >= quarter_first(capacity, q + 1)) return false;
+  return true;
+}
+
 int32_t MATCH_STATS::take_slot(int quarter) {
   const int32_t slot = write_positions_[quarter];
   if (++write_positions_[quarter] >= quarter_first(capacity_, quarter + 1))

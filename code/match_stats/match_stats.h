@@ -93,6 +93,10 @@ class MATCH_STATS {
   bool valid_slot(int32_t slot) const;
   // The slot a new match of the quarter takes; the quarter's ring moves on.
   int32_t take_slot(int quarter);
+  // Whether the working file holds exactly `capacity` records.
+  static bool matches_file_fits(int32_t capacity);
+  // Whether each quarter's write position lies inside that quarter.
+  static bool positions_inside(const int32_t (&positions)[MATCH_STORE_QUARTERS], int32_t capacity);
 
   MATCH_STORE_INDEX_ENTRY* index_ = nullptr;
   int32_t capacity_ = 0;

@@ -1,6 +1,5 @@
 // The store's archive entry "match_stats.dat" (capacity, index entries, the four write positions,
 // the capacity again, the event-log generation) and the store as a game module.
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -13,28 +12,10 @@
 #include "code/saved_entry.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
-#include "framework/utils.h"
 
 namespace {
 constexpr const char* ENTRY_NAME = "match_stats.dat";
 constexpr size_t ENTRY_BYTES_MAX = 4 + sizeof(MATCH_STORE_INDEX_ENTRY) * MATCH_STORE_LARGE + 4 * 6;
-
-// Whether the working file holds exactly `capacity` records.
-bool matches_file_fits(int32_t capacity) {
-  std::FILE* file = std::fopen(utils_make_path("KZ3_TEMP", "match_stats_matches.tmp"), "rb");
-  if (!file) return false;
-  const bool ends = std::fseek(file, 0, SEEK_END) == 0;
-  const long size = ends ? std::ftell(file) : -1;
-  std::fclose(file);
-  return size == static_cast<long>(capacity) * MATCH_RECORD_BYTES;
-}
-
-bool positions_inside(const int32_t positions[MATCH_STORE_QUARTERS], int32_t capacity) {
-  for (int q = 0; q < MATCH_STORE_QUARTERS; ++q)
-    if (positions[q] < q * capacity / MATCH_STORE_QUARTERS || positions[q] >= (q + 1) * capacity / MATCH_STORE_QUARTERS)
-      return false;
-  return true;
-}
 }  // namespace
 
 int MATCH_STATS::save_to_disk(const char* archive) const {
