@@ -24,7 +24,6 @@ constexpr uint64_t TACKLE_HARD = 0x1000;
 
 int other(int side) { return side == 0 ? 1 : 0; }
 int trunc_int(float v) { return static_cast<int>(v); }
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 bool on_goal_line_centre(const MATCH_PLAYER& p) {
   return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);

@@ -16,7 +16,6 @@ constexpr int8_t BALL_HIGH = 4;
 constexpr int NO_AREA = -1;
 
 int trunc_int(float v) { return static_cast<int>(v); }
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 int other(int side) { return side == 0 ? 1 : 0; }
 
 // One player's part in a challenge: his severity if hurt, his risk and the body area of an injury

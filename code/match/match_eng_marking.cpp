@@ -21,7 +21,6 @@ bool row_in_own_half(int side, int row) { return side == 0 ? row < 6 : row >= 6;
 bool ball_in_own_third(const KZ3_MATCH_ENGINE& e, int side) {
   return side == 0 ? e.ball_row < 3 : e.ball_row > 8;
 }
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 int trunc_int(float v) { return static_cast<int>(v); }
 
 uint8_t marking_byte(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {

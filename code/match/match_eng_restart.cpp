@@ -40,8 +40,6 @@ int goal_line_row(bool away_goal) {
   return away_goal ? PITCH_ROWS - 1 - r : r;
 }
 
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
-
 // The restart is lost to full play: the match goes on in quick play from the current minute.
 void to_quick_play(KZ3_MATCH_ENGINE& e, bool report, int line) {
   if (report) error_report("match_eng_restart.cpp", line);

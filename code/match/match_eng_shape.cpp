@@ -19,8 +19,6 @@ constexpr uint32_t BEHIND_THE_BALL = 0x4000;  // keep men behind the ball
 constexpr int ATTACKING = 1;
 constexpr int DEFENDING = 0;
 
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
-
 int clamp_column(int column) { return std::clamp(column, 0, PITCH_COLUMNS - 1); }
 int clamp_row(int row) { return std::clamp(row, 0, PITCH_ROWS - 1); }
 

@@ -21,7 +21,6 @@ constexpr uint32_t OFFSIDE_TRAP = 0x400;
 constexpr uint32_t MEN_BEHIND_BALL = 0x4000;
 
 bool central(int column) { return column >= 2 && column <= 6; }
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 
 // How far he stands beyond the line he keeps to in a row, with his misjudgement; -10 without
 // the flag.

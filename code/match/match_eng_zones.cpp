@@ -5,12 +5,6 @@
 
 #include "code/match/match_eng.h"
 
-namespace {
-
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
-
-}  // namespace
-
 bool zone_in_penalty_area(int high_end, int column, int row) {
   if (column < 2 || column > 6) return false;
   return high_end == 1 ? row >= 10 && row <= 11 : row >= 0 && row <= 1;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "code/database/db_people_records.h"
+#include "code/position_flags.h"
 
 class KZ3_MATCH_ENGINE;
 struct CLUB;
@@ -379,3 +380,6 @@ class MATCH_PLAYER {
   void meet_loose_ball();
   void face_play();
 };
+
+// Whether the player plays in goal: his position is the goalkeeper's alone.
+inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }

@@ -23,8 +23,6 @@ int other(int side) { return side == 0 ? 1 : 0; }
 
 int trunc_int(float v) { return static_cast<int>(v); }
 
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
-
 bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 
 bool on_goal_centre(const MATCH_PLAYER& p) {

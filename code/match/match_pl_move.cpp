@@ -61,8 +61,6 @@ float weather_factor(int weather) {
   return 1.0f;
 }
 
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
-
 }  // namespace
 
 // ---- zone lists ----

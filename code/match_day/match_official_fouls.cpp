@@ -21,7 +21,6 @@ constexpr int REASON_GRAVE = 9;
 
 int trunc_int(float v) { return static_cast<int>(v); }
 
-bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 bool in_either_area(const MATCH_PLAYER& p) { return p.in_penalty_area(0) || p.in_penalty_area(1); }
 
