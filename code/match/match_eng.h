@@ -651,6 +651,10 @@ float zone_distance_between(int c1, int r1, int c2, int r2);
 bool zone_in_penalty_area(int high_end, int column, int row);
 // Rows 9..11 for the home side, 0..2 for the away side; no row for any other side value.
 bool in_attacking_third(int side, int row);
+// The other side: 1 for the home side (0), else 0.
+constexpr int other_side(int side) { return side == 0 ? 1 : 0; }
+// A real stored into an integer, truncated toward zero.
+constexpr int trunc_int(float v) { return static_cast<int>(v); }
 // Fills the zone direction table; done once, at the first set-up of an engine.
 void zone_directions_init();
 // The direction in whole degrees for a column difference -8..8 and a row difference -11..11

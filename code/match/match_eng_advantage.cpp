@@ -14,8 +14,6 @@ namespace {
 constexpr uint8_t NOBODY = 255;
 constexpr uint8_t OFFSIDE = 8;
 
-int other(int side) { return side == 0 ? 1 : 0; }
-
 // The foul event of a held offence with a victim, by the offence's action code.
 int held_foul_event(int action) {
   switch (action) {
@@ -42,7 +40,7 @@ bool gone_past(const KZ3_MATCH_ENGINE& e) {
 }
 
 bool fouled_side_on_ball(const KZ3_MATCH_ENGINE& e) {
-  return e.ball_holder && e.offence_offender && e.ball_holder->side == other(e.offence_offender->side);
+  return e.ball_holder && e.offence_offender && e.ball_holder->side == other_side(e.offence_offender->side);
 }
 
 // The fouled side has the ball and has gone past the offence: the advantage is over.
@@ -55,7 +53,7 @@ void call_offside(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& offender) {
   e.ball_col = e.offence_col;
   e.ball_row = e.offence_row;
   e.restart = RESTART_INDIRECT_FREE_KICK;
-  e.possession_side = static_cast<uint8_t>(other(offender.side));
+  e.possession_side = static_cast<uint8_t>(other_side(offender.side));
   e.ball_holder = nullptr;
 }
 
@@ -82,7 +80,7 @@ void call_foul(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& offender) {
   int card = foul_card_event(call.level, call.severity);
   bool penalty = foul_restart(e, call);
   foul_card_sequence(e, call, card, true);
-  if (!penalty) e.raise_team_event(8057, other(offender.side));
+  if (!penalty) e.raise_team_event(8057, other_side(offender.side));
   foul_aftermath(e, call, penalty, &offender, 7);
 }
 
@@ -120,7 +118,7 @@ bool KZ3_MATCH_ENGINE::advantage_pending() {
 }
 
 uint8_t KZ3_MATCH_ENGINE::advantage_side() const {
-  return offence_offender ? static_cast<uint8_t>(other(offence_offender->side)) : NOBODY;
+  return offence_offender ? static_cast<uint8_t>(other_side(offence_offender->side)) : NOBODY;
 }
 
 uint8_t KZ3_MATCH_ENGINE::advantage_check_for_restart() {

@@ -22,8 +22,6 @@ constexpr uint64_t TACKLE_AS_TEAM = 0x200;
 constexpr uint64_t TACKLE_EASY = 0x800;
 constexpr uint64_t TACKLE_HARD = 0x1000;
 
-int other(int side) { return side == 0 ? 1 : 0; }
-int trunc_int(float v) { return static_cast<int>(v); }
 bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 bool on_goal_line_centre(const MATCH_PLAYER& p) {
   return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);
@@ -291,7 +289,7 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::get_opposition_challenge(MATCH_PLAYER* attacker,
                                                          uint8_t* code, uint8_t* clear_chance,
                                                          int flag) {
   *clear_chance = 0;
-  int defending = other(attacker ? attacker->side : side);
+  int defending = other_side(attacker ? attacker->side : side);
   if (ball_state == BALL_DEAD && attacker && (attacker == goalkeeper[0] || attacker == goalkeeper[1])) return nullptr;
   if (ball_col < 0 || ball_col >= PITCH_COLUMNS || ball_row < 0 || ball_row >= PITCH_ROWS) return nullptr;
   MATCH_ZONE& z = zones[ball_col][ball_row];

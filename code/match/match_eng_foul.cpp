@@ -14,8 +14,6 @@ constexpr int EVENT_PROTEST = 8457;
 constexpr int EVENT_PENALTY = 8058;
 constexpr int EVENT_WARNING = 8458;
 
-int other(int side) { return side == 0 ? 1 : 0; }
-
 }  // namespace
 
 int foul_card_event(int level, int severity) {
@@ -37,7 +35,7 @@ bool in_own_penalty_area(int side, int column, int row) {
 
 bool foul_restart(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
   MATCH_PLAYER& f = *call.offender;
-  int fouled = other(f.side);
+  int fouled = other_side(f.side);
   bool penalty = false;
   if (call.level == 7) {
     e.restart = RESTART_INDIRECT_FREE_KICK;

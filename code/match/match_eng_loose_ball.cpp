@@ -15,9 +15,6 @@ namespace {
 constexpr int8_t BALL_HIGH = 4;
 constexpr int NO_AREA = -1;
 
-int trunc_int(float v) { return static_cast<int>(v); }
-int other(int side) { return side == 0 ? 1 : 0; }
-
 // One player's part in a challenge: his severity if hurt, his risk and the body area of an injury
 // he carries.
 struct AT_RISK {
@@ -135,7 +132,7 @@ struct CONTENDER {
 CONTENDER side_challenger(KZ3_MATCH_ENGINE& e, int defending) {
   CONTENDER c;
   int16_t v = 0;
-  c.p = e.get_opposition_challenge(nullptr, other(defending), ACTION_HEADER, &c.first_ticks,
+  c.p = e.get_opposition_challenge(nullptr, other_side(defending), ACTION_HEADER, &c.first_ticks,
                                    &c.second_ticks, &v, &c.code, &c.clear, 0);
   if (c.p) c.value = v + 2 * c.p->angle_to_ball_direction() - 360;
   return c;
@@ -235,11 +232,11 @@ void process_foul(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
   bool penalty = call.level != 7 && in_own_penalty_area(f.side, call.column, call.row);
   if (penalty && !card) {
     int appeal = utils_random(4);
-    if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other(f.side));
+    if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other_side(f.side));
   }
   foul_restart(e, call);
   foul_card_sequence(e, call, card, true);
-  if (!penalty) e.raise_team_event(8057, other(f.side));
+  if (!penalty) e.raise_team_event(8057, other_side(f.side));
   foul_aftermath(e, call, penalty, call.victim, 7);
 }
 

@@ -15,13 +15,11 @@ namespace {
 constexpr int MAX_TRACKERS = 3;
 constexpr POSITION_FLAGS WINGS = 0x80 | 0x800;
 
-int other(int side) { return side == 0 ? 1 : 0; }
 int own_goal_row(int side) { return side == 0 ? 0 : PITCH_ROWS - 1; }
 bool row_in_own_half(int side, int row) { return side == 0 ? row < 6 : row >= 6; }
 bool ball_in_own_third(const KZ3_MATCH_ENGINE& e, int side) {
   return side == 0 ? e.ball_row < 3 : e.ball_row > 8;
 }
-int trunc_int(float v) { return static_cast<int>(v); }
 
 uint8_t marking_byte(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {
   if (p.side >= MATCH_SIDES || !p.on_pitch()) return MARKING_NONE;
@@ -50,7 +48,7 @@ struct MARKING_VIEW {
   // 3 for each opponent outfield player in the zone, 1 for each other within 1.5 zones of it.
   int density(int column, int row) const {
     int n = 0;
-    for (const MATCH_PLAYER& o : e.players[other(p.side)]) {
+    for (const MATCH_PLAYER& o : e.players[other_side(p.side)]) {
       if (!o.on_pitch() || is_goalkeeper(o)) continue;
       if (o.zone_column == column && o.zone_row == row) {
         n += 3;
@@ -180,7 +178,7 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_marking_target(MATCH_PLAYER& p) {
       h->tracker_count < MAX_TRACKERS && !v.out_of_reach(*h)) {
     best.offer(h, holder_score(v, *this, *h));
   }
-  const int them = other(p.side);
+  const int them = other_side(p.side);
   for (int row = r - 1; row <= r + 1; ++row) {
     for (int column = c - 1; column <= c + 1; ++column) {
       if (row < 0 || row >= PITCH_ROWS || column < 0 || column >= PITCH_COLUMNS) continue;
@@ -198,12 +196,12 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_marking_target(MATCH_PLAYER& p) {
 uint8_t KZ3_MATCH_ENGINE::clear_run_status(const MATCH_PLAYER& p) const {
   if (p.side >= MATCH_SIDES || p.in_own_half()) return 0;
   if (p.zone_column >= 0 && p.zone_column < PITCH_COLUMNS && p.zone_row >= 0 && p.zone_row < PITCH_ROWS &&
-      zones[p.zone_column][p.zone_row].occupant_count[other(p.side)] > 0) {
+      zones[p.zone_column][p.zone_row].occupant_count[other_side(p.side)] > 0) {
     return 0;
   }
   float d = p.distance_to_goal() + 0.5f + (p.faces_goal() ? 0.0f : 1.0f);
   int goal_row = p.side == 0 ? PITCH_ROWS - 1 : 0;
-  for (const MATCH_PLAYER& o : players[other(p.side)]) {
+  for (const MATCH_PLAYER& o : players[other_side(p.side)]) {
     if (o.on_pitch() && !is_goalkeeper(o) && o.zone_distance(4, goal_row) <= d) return 0;
   }
   for (const MATCH_PLAYER& m : players[p.side]) {

@@ -62,8 +62,6 @@ constexpr uint64_t HOLD_ON = 0x80000;
 constexpr uint64_t COUNTER = 0x800000;
 constexpr uint32_t CENTRE_FORWARD_SHAPE = 0x10000000;
 
-int other_side(int side) { return side == 0 ? 1 : 0; }
-
 }  // namespace
 
 bool is_wide_column(int column) { return column < 2 || column > 6; }

@@ -19,10 +19,6 @@ constexpr int8_t CODE_MISTIMED = 45;
 constexpr int8_t REFUSED = -20;
 constexpr int BLOCK_WON = 400;
 
-int other(int side) { return side == 0 ? 1 : 0; }
-
-int trunc_int(float v) { return static_cast<int>(v); }
-
 bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 
 bool on_goal_centre(const MATCH_PLAYER& p) {
@@ -75,7 +71,7 @@ bool crowd_heard(const KZ3_MATCH_ENGINE& e, int side) {
 
 // The fouled side's taker after a free kick, with the events of where he stands.
 void free_kick_taker_events(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
-  int fouled = other(call.offender->side);
+  int fouled = other_side(call.offender->side);
   MATCH_PLAYER* taker = e.choose_restart_taker(fouled, e.restart, nullptr);
   if (!taker) {
     e.raise_team_event(8057, fouled);
@@ -235,10 +231,10 @@ bool MATCH_PLAYER::block_shot(int value, float distance, int event_value, bool w
     bool penalty = call.level != 7 && in_own_area(*this);
     if (penalty && !card) {
       int appeal = utils_random(4);
-      if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other(side));
+      if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other_side(side));
     }
     foul_restart(e, call);
-    foul_card_sequence(e, call, card, crowd_heard(e, other(side)));
+    foul_card_sequence(e, call, card, crowd_heard(e, other_side(side)));
     if (!penalty) free_kick_taker_events(e, call);
     foul_aftermath(e, call, penalty, this, 2);
     return true;

@@ -35,8 +35,6 @@ const CLUB* club_of_side(const KZ3_MATCH_ENGINE* engine, int side) {
   return side == 0 ? engine->fixture->home : engine->fixture->away;
 }
 
-int other_side(int side) { return side == 0 ? 1 : 0; }
-
 // The card's event, and the temper factor the offender's side takes for it (0: none).
 struct CARD_OUTCOME {
   int event;
