@@ -655,6 +655,10 @@ bool in_attacking_third(int side, int row);
 constexpr int other_side(int side) { return side == 0 ? 1 : 0; }
 // A real stored into an integer, truncated toward zero.
 constexpr int trunc_int(float v) { return static_cast<int>(v); }
+// Whether the player stands in column 4 of either goal line (the centre of a goal mouth).
+inline bool on_goal_line_centre(const MATCH_PLAYER& p) {
+  return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);
+}
 // Fills the zone direction table; done once, at the first set-up of an engine.
 void zone_directions_init();
 // The direction in whole degrees for a column difference -8..8 and a row difference -11..11

@@ -22,10 +22,6 @@ constexpr uint64_t TACKLE_AS_TEAM = 0x200;
 constexpr uint64_t TACKLE_EASY = 0x800;
 constexpr uint64_t TACKLE_HARD = 0x1000;
 
-bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
-bool on_goal_line_centre(const MATCH_PLAYER& p) {
-  return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);
-}
 bool fair_code(int code) { return code == 12 || code == 19 || code == 21 || code == 33 || code == 34; }
 
 // How near the ball is to the defended goal: small near it, 5 and more far from it.

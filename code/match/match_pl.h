@@ -383,3 +383,5 @@ class MATCH_PLAYER {
 
 // Whether the player plays in goal: his position is the goalkeeper's alone.
 inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
+// Whether the player stands in the penalty area his side defends.
+inline bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }

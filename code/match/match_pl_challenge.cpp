@@ -19,12 +19,6 @@ constexpr int8_t CODE_MISTIMED = 45;
 constexpr int8_t REFUSED = -20;
 constexpr int BLOCK_WON = 400;
 
-bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
-
-bool on_goal_centre(const MATCH_PLAYER& p) {
-  return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);
-}
-
 // The tie-up ticks of a challenge code: the player challenged, then the challenger; false for a
 // code that has none.
 bool tie_up_ticks(int code, int8_t* t1, int8_t* t2) {
@@ -244,7 +238,7 @@ bool MATCH_PLAYER::block_shot(int value, float distance, int event_value, bool w
     performance = static_cast<int16_t>(performance + 30);
     ++interceptions;
     add_busy_ticks(1);
-    if (on_goal_centre(*this)) {
+    if (on_goal_line_centre(*this)) {
       e.raise_player_event(8190, this, nullptr, 0);
     } else if (wall) {
       e.raise_player_event(8662, this, nullptr, event_value);
@@ -256,7 +250,7 @@ bool MATCH_PLAYER::block_shot(int value, float distance, int event_value, bool w
     return true;
   }
   MATCH_PLAYER* shooter = this;
-  if (on_goal_centre(*this) && w > 200) {
+  if (on_goal_line_centre(*this) && w > 200) {
     e.raise_player_event(8189, this, nullptr, 0);
     shooter = nullptr;
   } else if (wall) {

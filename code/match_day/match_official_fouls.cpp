@@ -19,7 +19,6 @@ constexpr uint8_t FOUL_INDIRECT = 7;
 constexpr int CONTEXT_PASS = 108;
 constexpr int REASON_GRAVE = 9;
 
-bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }
 bool in_either_area(const MATCH_PLAYER& p) { return p.in_penalty_area(0) || p.in_penalty_area(1); }
 
 int minute_of(const KZ3_MATCH_ENGINE* e) { return e ? e->clock / TICKS_PER_MINUTE : 0; }
