@@ -31,8 +31,7 @@ uint8_t MATCH_PLAYER::opponent_goals() const {
 }
 
 bool MATCH_PLAYER::in_penalty_area(int high_end) const {
-  if (zone_column < 2 || zone_column > 6) return false;
-  return high_end == 1 ? zone_row >= 10 && zone_row <= 11 : zone_row >= 0 && zone_row <= 1;
+  return zone_in_penalty_area(high_end, zone_column, zone_row);
 }
 
 int8_t MATCH_PLAYER::marking_roll() const {
