@@ -22,17 +22,14 @@ constexpr int ATTACKING = 1;
 constexpr int DEFENDING = 0;
 constexpr int16_t TAKER_CONFIDENCE = 200;
 
-// Column 3, 4 or 5 (4 half of the time).
-int centre_column() {
-  int left = utils_random(2);
-  return 4 - left + utils_random(2);
-}
-
 // A column one either side of c, or c itself half of the time.
 int column_near(int c) {
   int left = utils_random(2);
   return c - left + utils_random(2);
 }
+
+// Column 3, 4 or 5 (4 half of the time).
+int centre_column() { return column_near(4); }
 
 // Row 0 or 1 at the home goal, 10 or 11 at the away goal.
 int goal_line_row(bool away_goal) {
