@@ -67,6 +67,8 @@ constexpr uint8_t PLAY_ABANDONED = 8;
 constexpr int8_t SHOOT_OUT_LONG_DUE = 1;
 constexpr int8_t SHOOT_OUT_PENALTIES_DUE = 4;
 constexpr int8_t SHOOT_OUT_LAST_STATE = 6;
+// `ball_state` of a high ball: a ball in the air, met with a header.
+constexpr int8_t BALL_HIGH = 4;
 // `abandon_minute` of a match that will not be abandoned.
 constexpr uint8_t NO_ABANDONMENT = 255;
 // The competition id of a simulated match ("Simulated Stats"): no officials, crowd, injuries or
@@ -578,7 +580,7 @@ class KZ3_MATCH_ENGINE {
   uint8_t last_pass_arg_b{};
   int8_t ball_col{};
   int8_t ball_row{};
-  int8_t ball_state{};  // -1 dead
+  int8_t ball_state{};  // -1 dead, BALL_HIGH in the air
   int8_t ball_roll{};
   int8_t last_touch_side{};  // -1 (255) at set-up
   uint8_t keeper_on_duty[MATCH_SIDES]{};

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int8_t BALL_HIGH = 4;
 constexpr int8_t BALL_DEAD = -1;
 constexpr int16_t ACTION_BIT = 0x100;
 constexpr int NO_CODE = 255;

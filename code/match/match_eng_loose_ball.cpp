@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int8_t BALL_HIGH = 4;
 constexpr int NO_AREA = -1;
 
 // One player's part in a challenge: his severity if hurt, his risk and the body area of an injury

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr uint32_t TEAM_COUNTER_ATTACK = 0x1000;
-constexpr int8_t BALL_IN_FLIGHT = 4;
 constexpr int16_t ACTION_STOPS_ON_ACCELERATION = 17;
 constexpr int16_t ACTION_STOPS_ON_PACE = 18;
 constexpr int16_t ACTION_AGAIN_A = 260;
@@ -137,7 +136,7 @@ void on_pitch_each(KZ3_MATCH_ENGINE& e, void (MATCH_PLAYER::*step)()) {
 void pass_in_flight(KZ3_MATCH_ENGINE& e) {
   if (e.pass_ticks > 0) {
     --e.pass_ticks;
-    if (e.pass_ticks == 0 && e.ball_state == BALL_IN_FLIGHT && !e.pass_receiver) {
+    if (e.pass_ticks == 0 && e.ball_state == BALL_HIGH && !e.pass_receiver) {
       match_services.contest_loose_ball(&e, e.pass_target_col, e.pass_target_row);
       return;
     }

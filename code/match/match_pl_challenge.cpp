@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int8_t BALL_HIGH = 4;
 constexpr int8_t CODE_KEEPER_CATCH = 1;
 constexpr int8_t CODE_KEEPER_TAKE = 41;
 constexpr int8_t CODE_MISTIMED = 45;
