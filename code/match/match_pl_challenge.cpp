@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int8_t CODE_KEEPER_CATCH = 1;
-constexpr int8_t CODE_KEEPER_TAKE = 41;
 constexpr int8_t CODE_MISTIMED = 45;
 constexpr int8_t REFUSED = -20;
 constexpr int BLOCK_WON = 400;
@@ -144,7 +142,7 @@ int16_t MATCH_PLAYER::challenge_strength(int8_t* code, int8_t* first_ticks, int8
   const int r = 20 * roll * roll * roll;
   int strength;
   if (is_goalkeeper(*this) && in_own_area(*this)) {
-    c = e.ball_state == BALL_HIGH ? CODE_KEEPER_CATCH : CODE_KEEPER_TAKE;
+    c = e.ball_state == BALL_HIGH ? ACTION_KEEPER_CATCH : ACTION_KEEPER_TAKE;
     strength = action_rating[c] - f - d;
   } else {
     switch (c) {
