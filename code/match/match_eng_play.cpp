@@ -8,6 +8,7 @@
 #include "code/database/game_services.h"
 #include "code/database/club_staff.h"
 #include "code/human_manager.h"
+#include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "framework/main.h"
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr uint32_t TEAM_COUNTER_ATTACK = 0x1000;
-constexpr int16_t ACTION_STOPS_ON_ACCELERATION = 17;
-constexpr int16_t ACTION_STOPS_ON_PACE = 18;
-constexpr int16_t ACTION_AGAIN_A = 260;
-constexpr int16_t ACTION_AGAIN_B = 118;
 constexpr int REPEATS_BEFORE_INDEX = 22;
 constexpr int ORDER_ENTRIES = 45;
 
@@ -162,9 +159,9 @@ bool play_stopped(const KZ3_MATCH_ENGINE& e) { return e.restart != RESTART_NONE 
 // A running player may make the players after him in the order hesitate.
 bool hesitation(const MATCH_PLAYER& p) {
   float quality;
-  if (p.current_action == ACTION_STOPS_ON_ACCELERATION) {
+  if (p.current_action == ACTION_DRIBBLE) {
     quality = p.effective.acceleration;
-  } else if (p.current_action == ACTION_STOPS_ON_PACE) {
+  } else if (p.current_action == ACTION_DRIBBLE_AT_PACE) {
     quality = p.effective.pace;
   } else {
     return false;
@@ -190,7 +187,7 @@ void action_loop(KZ3_MATCH_ENGINE& e) {
       clock_jump(e);
       return;
     }
-    bool again = p->current_action == ACTION_AGAIN_A || p->current_action == ACTION_AGAIN_B;
+    bool again = p->current_action == ACTION_WAIT_FOR_BALL || p->current_action == ACTION_HOLD_POSITION;
     if (again && i < REPEATS_BEFORE_INDEX && e.order_count < ORDER_ENTRIES) e.order[e.order_count++] = p;
     e.update_defensive_lines();
     if (e.ball_col != e.duty_col || e.ball_row != e.duty_row) zone_duty(e);
