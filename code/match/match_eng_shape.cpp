@@ -12,10 +12,6 @@ namespace {
 
 constexpr uint8_t NOBODY = 255;
 constexpr float NOBODY_NEAR = 5000.0f;
-constexpr uint32_t STAY_DEEP = 0x1000;       // one row deeper unless counter-attacking
-constexpr uint32_t PUSH_UP = 0x10000;        // one row forward in attack
-constexpr uint32_t DROP_BACK = 0x8000;       // one row deeper in defence
-constexpr uint32_t BEHIND_THE_BALL = 0x4000;  // keep men behind the ball
 constexpr int ATTACKING = 1;
 constexpr int DEFENDING = 0;
 
@@ -180,15 +176,17 @@ void KZ3_MATCH_ENGINE::shape_position(const MATCH_PLAYER& player, int* column, i
   uint32_t word = formations[side].team_instructions;
   bool countering = counter_attack_on[side] != 0;
   int r = *row;
-  if ((word & STAY_DEEP) && !countering) {
+  // A counter-attacking side waits a row deeper until it counters; an attacking mentality moves a
+  // row forward in attack, a defensive one a row back in defence.
+  if ((word & TEAM_COUNTER_ATTACK_YES) && !countering) {
     r = deeper(side, r, 1);
-  } else if ((word & PUSH_UP) && phase == ATTACKING) {
+  } else if ((word & TEAM_MENTALITY_ATTACKING) && phase == ATTACKING) {
     r = deeper(side, r, -1);
-  } else if ((word & DROP_BACK) && phase == DEFENDING) {
+  } else if ((word & TEAM_MENTALITY_DEFENSIVE) && phase == DEFENDING) {
     r = deeper(side, r, 1);
   }
   r = clamp_row(r);
-  if (word & BEHIND_THE_BALL) {
+  if (word & TEAM_MEN_BEHIND_BALL_YES) {
     if (phase == ATTACKING && !countering) {
       r = clamp_row(deeper(side, r, 2));
     } else if (side == 0) {

@@ -19,7 +19,6 @@ constexpr uint8_t NOBODY = 255;
 constexpr int8_t BALL_PASSED = 5;  // ball states from here on are a pass on its way
 constexpr uint64_t WORKS_HARD = 0x8000;
 constexpr uint64_t RUNS_WITH_PRESSING = 0x2000;
-constexpr uint32_t TEAM_PRESSING = 0x100;
 
 int step_towards(int from, int to) { return from + (to > from) - (to < from); }
 
@@ -244,7 +243,7 @@ void MATCH_PLAYER::spend_run(int from_column, int from_row) {
     }
   }
   uint64_t word = instruction_word();
-  bool pressing = (e.formations[side].team_instructions & TEAM_PRESSING) != 0;
+  bool pressing = (e.formations[side].team_instructions & TEAM_PRESSING_YES) != 0;
   if ((word & WORKS_HARD) || ((word & RUNS_WITH_PRESSING) && pressing))
     cost *= 1.55f - 0.025f * stamina;
   spend_condition(cost, ACTION_RUN);
