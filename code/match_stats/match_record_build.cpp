@@ -45,9 +45,7 @@ void fill_header(const KZ3_MATCH_ENGINE& e, MATCH_RECORD& r, int live) {
   r.pass_count = e.pass_ticks;
   r.mode = e.mode;
   r.shoot_out = e.shootout_state == SHOOT_OUT_LONG_DUE || e.shootout_state == SHOOT_OUT_PENALTIES_DUE;
-  MATCH_CONDITIONS conditions{};
-  match_services.match_weather(&conditions, e.fixture);
-  r.conditions = conditions;
+  r.conditions = e.conditions;  // the weather the match was set up with
 }
 
 // The entry index of the person among the side's match players; `fallback` when he is not there.
