@@ -175,8 +175,7 @@ TEST_RESULT challenge_test(CONTEST& t, const CONTENDER& f, const CONTENDER& v, b
   uint8_t fall = 0;
   uint8_t level = e.official_challenge_foul(f.p, v.p, f.code, 255, &foul_class, &severity, &fall);
   if (first && e.viewed) {
-    bool appeal = zone_in_penalty_area(f.p->side == 0 ? 0 : 1, f.p->zone_column, f.p->zone_row) &&
-                  (is_rash_action(f.code) ? true : (fall || utils_random(f.p->mood) < -10));
+    bool appeal = in_own_area(*f.p) && (is_rash_action(f.code) || fall || utils_random(f.p->mood) < -10);
     if (appeal && utils_random(3) != 0) e.raise_player_event(8552, f.p, v.p);
   }
   if (level == 0) return NO_FOUL;
