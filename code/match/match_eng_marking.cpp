@@ -45,19 +45,9 @@ struct MARKING_VIEW {
   float goal_distance(int column, int row) const {
     return zone_distance_between(column, row, 4, own_goal_row(p.side)) + 5.0f;
   }
-  // 3 for each opponent outfield player in the zone, 1 for each other within 1.5 zones of it.
-  int density(int column, int row) const {
-    int n = 0;
-    for (const MATCH_PLAYER& o : e.players[other_side(p.side)]) {
-      if (!o.on_pitch() || is_goalkeeper(o)) continue;
-      if (o.zone_column == column && o.zone_row == row) {
-        n += 3;
-      } else if (o.zone_distance(column, row) <= 1.5f) {
-        n += 1;
-      }
-    }
-    return n;
-  }
+  // 3 for each opponent outfield player in the zone, 1 for each other within 1.5 zones of it
+  // (busy ones too).
+  int density(int column, int row) const { return e.zone_pressure(other_side(p.side), column, row, true); }
   // Deep in his own half a marker who reads the game leaves opponents in their own half alone.
   bool out_of_reach(const MATCH_PLAYER& o) const {
     return p.tick_rolls.positioning != 0 && o.in_own_half() && row_in_own_half(p.side, r);
