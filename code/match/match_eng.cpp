@@ -18,10 +18,6 @@ void fill(T (&array)[N], T value) {
   std::fill(std::begin(array), std::end(array), value);
 }
 
-bool on_grid(int column, int row) {
-  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
-}
-
 }  // namespace
 
 KZ3_MATCH_ENGINE::KZ3_MATCH_ENGINE() { zone_directions_init(); }

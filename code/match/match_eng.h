@@ -649,6 +649,10 @@ class KZ3_MATCH_ENGINE {
 float zone_distance_table(int row_difference, int column_difference);
 // The zone distance between two zones.
 float zone_distance_between(int c1, int r1, int c2, int r2);
+// Whether the zone lies on the 9 x 12 grid.
+constexpr bool on_grid(int column, int row) {
+  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
+}
 // Columns 2..6 of rows 10..11 (high_end 1) or rows 0..1.
 bool zone_in_penalty_area(int high_end, int column, int row);
 // Rows 9..11 for the home side, 0..2 for the away side; no row for any other side value.

@@ -34,7 +34,7 @@ int walk_route(int c0, int r0, int c1, int r1, VISIT visit) {
   int r = r0;
   int error = 0;
   for (int step = 0;; ++step) {
-    if (c < 0 || c >= PITCH_COLUMNS || r < 0 || r >= PITCH_ROWS) return 0;
+    if (!on_grid(c, r)) return 0;
     if (int result = visit(c, r, zone_distance_between(c0, r0, c, r))) return result;
     if (step == steps) return 0;
     error += minor;

@@ -36,7 +36,7 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
     c = entry & 0xF;
     r = entry >> 4;
   }
-  bool on_pitch = c >= 0 && c < PITCH_COLUMNS && r >= 0 && r < PITCH_ROWS;
+  bool on_pitch = on_grid(c, r);
   if ((!good_slot || !on_pitch) && !shape_target_reported) {
     // A damaged formation must not end the game: the target is brought onto the pitch.
     shape_target_reported = 1;

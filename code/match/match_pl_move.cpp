@@ -22,10 +22,6 @@ constexpr uint64_t RUNS_WITH_PRESSING = 0x2000;
 
 int step_towards(int from, int to) { return from + (to > from) - (to < from); }
 
-bool on_grid(int column, int row) {
-  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
-}
-
 // The goal line row the side attacks.
 int attacked_goal_row(int side) { return side == 0 ? PITCH_ROWS - 1 : 0; }
 
