@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t SIMULATED_FIXTURE = -2;
-
 template <typename T, size_t N>
 void fill(T (&array)[N], T value) {
   std::fill(std::begin(array), std::end(array), value);
@@ -47,7 +45,7 @@ bool KZ3_MATCH_ENGINE::side_first_team(int side) const {
 }
 
 bool KZ3_MATCH_ENGINE::is_simulated_fixture() const {
-  return fixture && fixture->comp_id == SIMULATED_FIXTURE;
+  return fixture && fixture->comp_id == SIMULATED_COMP;
 }
 
 void KZ3_MATCH_ENGINE::reset_match_state() {
