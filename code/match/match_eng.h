@@ -360,6 +360,17 @@ class KZ3_MATCH_ENGINE {
   // free attacker, 2 when a free team-mate is nearer the goal.
   uint8_t clear_run_status(const MATCH_PLAYER& player) const;
 
+  // ---- the attack target (code/match/match_eng_attack_target.cpp) ----
+  // Where the ball holder plays the ball from its zone: every team-mate on the pitch weighed as a
+  // receiver, at his feet or into the space near him, with the pass type the distance and the
+  // situation suit. `kind` is -1 in open play, else the set-piece kind (52 corner, 54 throw-in,
+  // 55, 90 goal kick, or a pass type). `value` starts as the keep-the-ball baseline; it and the
+  // outputs describe the best option found, whose receiver is returned (null: keep the ball, or
+  // a holder who goes for goal himself).
+  MATCH_PLAYER* choose_attack_target(int from_column, int from_row, int8_t* pass_type,
+                                     uint8_t* into_space, int8_t* target_column,
+                                     int8_t* target_row, int32_t* value, int kind);
+
   // ---- challenges (code/match/match_eng_challenge.cpp, match_eng_loose_ball.cpp) ----
   // The defender of the ball's zone who challenges the attacker (or, with none, the side `side`
   // on the ball) for an action of `attack_type`: his tie-up ticks, value, challenge code and
@@ -490,6 +501,21 @@ class KZ3_MATCH_ENGINE {
   // After every played match: the referee's marks to the officials (none for a friendly or a
   // match without a referee).
   void give_referee_marks();
+
+  // ---- the ball ----
+  int8_t get_ball_col() const { return ball_col; }
+  void set_ball_col(int column) { ball_col = static_cast<int8_t>(column); }
+  int8_t get_ball_row() const { return ball_row; }
+  void set_ball_row(int row) { ball_row = static_cast<int8_t>(row); }
+  int8_t get_ball_state() const { return ball_state; }
+  void set_ball_state(int state) { ball_state = static_cast<int8_t>(state); }
+  int8_t get_ball_roll() const { return ball_roll; }
+  void set_ball_roll(int roll) { ball_roll = static_cast<int8_t>(roll); }
+  void set_ball_direction(int direction) { ball_direction = static_cast<int16_t>(direction); }
+  int8_t restart_pending() const { return restart; }
+  MATCH_EVENT_HANDLER* get_event_handler() const { return handler; }
+  // The side that played the ball last (-1 nobody); a side's touch counts as count_touch does.
+  void set_possession(int side) { count_touch(side); }
 
   // +1 when the ball is in the penalty area at rows 0..1, -1 in the one at rows 10..11, else 0.
   int8_t ball_area_end() const;

@@ -2,6 +2,8 @@
 // card with the crowd and the protest, and the reaction of the offender's side.
 #include "code/match/match_foul.h"
 
+#include "code/comp/fixture.h"
+#include "code/database/db_world_records.h"
 #include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
@@ -51,6 +53,10 @@ bool foul_restart(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
   e.ball_row = static_cast<int8_t>(call.row);
   e.ball_holder = nullptr;
   e.possession_side = static_cast<uint8_t>(fouled);
+  if (penalty && call.penalty_shakes_form) {
+    int pressure = f.staff ? f.staff->pressure : 0;
+    if (utils_random(pressure) == 0) f.shift_form(static_cast<int8_t>(-utils_random(10)));
+  }
   if (penalty) e.raise_team_event(EVENT_PENALTY, fouled);
   return penalty;
 }
@@ -82,4 +88,47 @@ void foul_aftermath(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, bool penalty, MA
   }
   e.apply_temper_factor(f, call.temper_factor);
   f.check_misconduct(0);
+}
+
+bool crowd_heard(const KZ3_MATCH_ENGINE& e, int side) {
+  if (!e.fixture) return false;
+  const CLUB* club = side == 0 ? e.fixture->home : e.fixture->away;
+  return club && club->nation && club->nation->main_language == 8;
+}
+
+void free_kick_taker_events(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
+  int fouled = other_side(call.offender->side);
+  MATCH_PLAYER* taker = e.choose_restart_taker(fouled, e.restart, nullptr);
+  if (!taker) {
+    e.raise_team_event(8057, fouled);
+    return;
+  }
+  bool indirect = call.level == 7;
+  if (indirect) {
+    e.raise_player_event(8674, taker, nullptr);
+  } else {
+    e.raise_team_event(8057, fouled);
+  }
+  if (!taker->in_final_third()) return;
+  if (indirect) {
+    if (!taker->in_penalty_area(taker->side == 0 ? 1 : 0)) e.raise_player_event(8673, taker, nullptr);
+  } else {
+    e.raise_player_event(call.column < 2 || call.column > 6 ? 8671 : 8672, taker, nullptr);
+  }
+}
+
+void settle_offence(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, MATCH_PLAYER* marked,
+                    int incident_odds) {
+  MATCH_PLAYER& f = *call.offender;
+  e.raise_player_event(8168, &f, nullptr);
+  int card = foul_card_event(call.level, call.severity);
+  bool penalty = call.level != 7 && in_own_penalty_area(f.side, call.column, call.row);
+  if (penalty && !card) {
+    int appeal = utils_random(4);
+    if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other_side(f.side));
+  }
+  foul_restart(e, call);
+  foul_card_sequence(e, call, card, crowd_heard(e, other_side(f.side)));
+  if (!penalty) free_kick_taker_events(e, call);
+  foul_aftermath(e, call, penalty, marked, incident_odds);
 }

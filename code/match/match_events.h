@@ -102,6 +102,10 @@ class MATCH_EVENT_HANDLER {
   // side in possession, no fixture, minute 0).
   void add_event(int16_t id, KZ3_MATCH_ENGINE* engine, int8_t player, int8_t side,
                  int8_t second_player, int8_t second_side, int32_t value);
+  // One event naming a player (or none) of a side, with no second player.
+  void raise_event(int16_t id, KZ3_MATCH_ENGINE* engine, int8_t player, int8_t side, int32_t value) {
+    add_event(id, engine, player, side, -1, -1, value);
+  }
   // Takes back the latest ring event (and its list entry) and adds this one in its place.
   void replace_latest_event(int16_t id, KZ3_MATCH_ENGINE* engine, int8_t player, int8_t side,
                             int8_t second_player, int8_t second_side, int32_t value);

@@ -18,6 +18,8 @@ struct FOUL_CALL {
   int column = 0;   // where it happened
   int row = 0;
   float temper_factor = 1.0f;
+  // A penalty against him may also shake his form (one time in his pressure byte).
+  bool penalty_shakes_form = false;
 };
 
 // The card event of a referee's result: 2 caution, 3 second caution, 4 dismissal, 5 grave foul,
@@ -41,4 +43,15 @@ void foul_card_sequence(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, int card_eve
 // 8416, and after a dismissal or a penalty the incident mark on `marked` and one time in
 // `incident_odds` 8409); then the temper factor on the offender's side and his misconduct check.
 void foul_aftermath(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, bool penalty, MATCH_PLAYER* marked,
+                    int incident_odds);
+// Whether the crowd of the side's club is heard (its nation's language byte is 8).
+bool crowd_heard(const KZ3_MATCH_ENGINE& e, int side);
+// After a free kick (not a penalty): the fouled side's taker named (8674 for an indirect free kick,
+// else the side's 8057), and where he stands (8671 wide, 8672 central, 8673 for an indirect kick
+// outside the area he attacks) when he is in his final third.
+void free_kick_taker_events(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call);
+// An offence of a player judged at once, without a victim (a handball, a block or an
+// interception gone wrong): event 8168, the penalty appeal when no card follows, the restart, the
+// card sequence, the free kick's taker and the offender side's reaction.
+void settle_offence(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, MATCH_PLAYER* marked,
                     int incident_odds);

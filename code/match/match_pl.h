@@ -210,6 +210,53 @@ class MATCH_PLAYER {
   // The angle between his facing and the ball's direction, folded into 0..180.
   int angle_to_ball_direction() const;
 
+  // ---- ball control, reach, feet and turning (code/match/match_pl_ball_control.cpp) ----
+  // A goalkeeper who won the ball with his catch tries to hold it; `margin` is his challenge value
+  // less the value he beat. 1 when he holds it; 0 when it got away (fumbled or spilled, running
+  // loose): nobody wins the ball then.
+  int gather_ball(int16_t margin);
+  // Whether the goalkeeper stands between the zone the ball comes from and his own goal.
+  bool in_reach_of(int column, int row) const;
+  // The foot he strikes with from one zone towards another: 0 left, 1 right, 2 none (set-piece
+  // kinds); `penalty` receives the weak-foot penalty (0 with his stronger foot or no foot).
+  int8_t choose_foot(int kind, int from_column, int from_row, int to_column, int to_row,
+                     float reach, int16_t* penalty) const;
+  // Whether he faces the zone: within 75 degrees, or with `widened` within a tolerance from his
+  // vision, the reach and the distance beyond `base_distance`. With `blockers` the opponents on
+  // the route are counted there, and he must also see past them.
+  bool faces_zone(int column, int row, bool widened, float reach, float base_distance,
+                  int8_t* blockers) const;
+  // Whether he can turn towards the zone (never towards his own zone).
+  bool can_turn_to(int column, int row) const;
+  // change_form, and his match values again when his form changed.
+  void shift_form(int8_t step);
+
+  // ---- passes in flight (code/match/match_pl_intercept.cpp, match_pl_pass*.cpp,
+  // match_pl_receive.cpp) ----
+  // His try to cut out a pass on its route (the pass's quality, the interception kind 0..5, his
+  // zone distance from the passer, whether the touch counts in his figures): true when he touched
+  // the ball and the pass ends here (won, run loose, or an offence given).
+  bool try_intercept(int16_t quality, int8_t kind, float distance, uint8_t count);
+  // Strikes a pass of the type (PASS_TYPES) from his zone towards the target, aimed at the
+  // receiver (null: into space). `into_space` goes in as the ball played ahead of the receiver
+  // and comes out also set when the target is not his zone. True when the ball is in flight and
+  // no restart followed; an unknown type is reported and plays nothing.
+  bool pass(int from_column, int from_row, int type, uint8_t* into_space, MATCH_PLAYER* receiver,
+            int to_column, int to_row);
+  // The pass to a team-mate from his zone, with the referee's watch for offside; a ball into
+  // space makes the receiver its chaser. Whether the ball is in flight.
+  bool make_pass(int type, MATCH_PLAYER* receiver, uint8_t into_space, int to_column, int to_row);
+  // The ball played into space with nobody to receive it: a cross from near the goal on a wing,
+  // else a clearance or a ball up the pitch by the way he faces, pulled towards a wing (always
+  // with `to_wing`). `state` is the ball's state as the caller sees it.
+  void clear_ball(int state, bool to_wing);
+  // The pass's receiver takes it in the ball's zone: his turn, his first touch, the referee's look
+  // and the opposing side's challenge, and what follows (`from_column` 255: from the ball's zone).
+  void receive_pass(int16_t pass_value, int from_column, int from_row);
+  // Once a match, a player who keeps winning the ball late in a match his opponents (`opponent`
+  // side) have not scored in is noted as dominant (8654 for code 21 in the air, else 8653).
+  void note_dominance(int code, int opponent_side, const MATCH_PLAYER* second);
+
   // ---- challenges and blocks (code/match/match_pl_challenge.cpp) ----
   // The strength of his challenge with the code (a goalkeeper's code in his own area, or 45 in
   // place of a weak 19, 33 or 34, may replace it) and the tie-up ticks of the player challenged

@@ -53,35 +53,6 @@ bool shies_away(const MATCH_PLAYER& p, int code) {
   return utils_random(trunc_int(p.effective.aggression + 2.0f)) < utils_random(trunc_int(2.0f * d));
 }
 
-// The crowd is heard where the nation's language byte is 8.
-bool crowd_heard(const KZ3_MATCH_ENGINE& e, int side) {
-  if (!e.fixture) return false;
-  const CLUB* club = side == 0 ? e.fixture->home : e.fixture->away;
-  return club && club->nation && club->nation->main_language == 8;
-}
-
-// The fouled side's taker after a free kick, with the events of where he stands.
-void free_kick_taker_events(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
-  int fouled = other_side(call.offender->side);
-  MATCH_PLAYER* taker = e.choose_restart_taker(fouled, e.restart, nullptr);
-  if (!taker) {
-    e.raise_team_event(8057, fouled);
-    return;
-  }
-  bool indirect = call.level == 7;
-  if (indirect) {
-    e.raise_player_event(8674, taker, nullptr);
-  } else {
-    e.raise_team_event(8057, fouled);
-  }
-  if (!taker->in_final_third()) return;
-  if (indirect) {
-    if (!taker->in_penalty_area(taker->side == 0 ? 1 : 0)) e.raise_player_event(8673, taker, nullptr);
-  } else {
-    e.raise_player_event(call.column < 2 || call.column > 6 ? 8671 : 8672, taker, nullptr);
-  }
-}
-
 // The block's type and rating: a rash handling now and then, else what his position and the
 // ball's height allow.
 int block_rating(MATCH_PLAYER& p, int state, int* type) {
@@ -217,17 +188,7 @@ bool MATCH_PLAYER::block_shot(int value, float distance, int event_value, bool w
     uint8_t level = z;
     e.official_judge_offence(this, &level, kind, severity, hard ? 1 : 0, &call.temper_factor);
     call.level = level;
-    e.raise_player_event(8168, this, nullptr);
-    int card = foul_card_event(call.level, call.severity);
-    bool penalty = call.level != 7 && in_own_area(*this);
-    if (penalty && !card) {
-      int appeal = utils_random(4);
-      if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other_side(side));
-    }
-    foul_restart(e, call);
-    foul_card_sequence(e, call, card, crowd_heard(e, other_side(side)));
-    if (!penalty) free_kick_taker_events(e, call);
-    foul_aftermath(e, call, penalty, this, 2);
+    settle_offence(e, call, this, 2);
     return true;
   }
   if (z != 0) e.hold_offence(type, this, nullptr, 0, z, zone_column, zone_row, kind, severity);

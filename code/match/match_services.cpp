@@ -1,5 +1,7 @@
 #include "code/match/match_services.h"
 
+#include <algorithm>
+
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
@@ -20,6 +22,11 @@ STAFF* match_tactics_set_piece_taker(const CLUB* club, int kind, int choice, boo
   return tactics_data->get_set_piece_taker(club, kind, choice, reserve);
 }
 
+STAFF* match_tactics_key_role_player(const CLUB* club, int choice, bool reserve) {
+  if (!tactics_data || !club) return nullptr;
+  return tactics_data->get_key_role_player(club, choice, reserve);
+}
+
 void match_tactics_set_captain(const CLUB* club, int slot, bool reserve) {
   if (tactics_data && club) tactics_data->set_captain(club, slot, reserve);
 }
@@ -32,8 +39,10 @@ void match_tactics_clear_reserve_squad(const CLUB* club) {
   if (tactics_data && club) tactics_data->clear_squad(club, true, false, false);
 }
 
-void match_receive_pass(MATCH_PLAYER* player, int, int, int) {
-  if (player && player->engine) player->gain_possession();
+void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int from_row) {
+  if (!player) return;
+  auto q = static_cast<int16_t>(std::clamp(quality, -32768, 32767));
+  player->receive_pass(q, from_col, from_row);
 }
 
 int match_keep_ball_on_run(MATCH_PLAYER* runner, int, int, int, int, int) {
@@ -102,8 +111,20 @@ void match_give_referee_marks(KZ3_MATCH_ENGINE* engine) {
   if (engine) engine->give_referee_marks();
 }
 
-bool match_gather_ball(MATCH_PLAYER* keeper, int) {
+bool match_gather_ball(MATCH_PLAYER* keeper, int difference) {
   if (!keeper || !keeper->engine) return false;
+  auto margin = static_cast<int16_t>(std::clamp(difference, -32768, 32767));
+  if (!keeper->gather_ball(margin)) return false;
   keeper->gain_possession();
   return true;
+}
+
+bool match_can_turn_to(const MATCH_PLAYER* player, int column, int row) {
+  return player && player->can_turn_to(column, row);
+}
+
+bool match_try_intercept(MATCH_PLAYER* player, int quality, int kind, float distance, int count) {
+  if (!player) return false;
+  auto q = static_cast<int16_t>(std::clamp(quality, -32768, 32767));
+  return player->try_intercept(q, static_cast<int8_t>(kind), distance, static_cast<uint8_t>(count));
 }

@@ -6,9 +6,8 @@
 // every default answers as a world without that module: no contract, full condition (10000),
 // nobody injured or unfit, no statistics (average rating 6.8), nothing to train, nobody retiring,
 // no competition statistics and no club divisions, without a tactics store no captain and no
-// set-piece takers, no press stories, no engine routine yet for a turn with the ball, a run with
-// the ball (the runner keeps it), a tracker's own move, a pass interception or a goalkeeper's
-// contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every fixture's
+// set-piece takers, no press stories, no engine routine yet for a run with the ball (the runner
+// keeps it), a tracker's own move or a goalkeeper's contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every fixture's
 // referee taken from the officials table, nobody to take the referee's marks, and the match
 // engine switched on. The referee's judgements, the challenges, blocks, marking and advantage
 // default to the engine's own routines.
@@ -33,6 +32,7 @@ struct STAFF_CONTRACT;
 // The tactics store's answers (none, or the first squad place, without a store).
 int match_tactics_captain_slot(const CLUB* club, bool reserve, bool none_as_255);
 STAFF* match_tactics_set_piece_taker(const CLUB* club, int kind, int choice, bool reserve);
+STAFF* match_tactics_key_role_player(const CLUB* club, int choice, bool reserve);
 void match_tactics_set_captain(const CLUB* club, int slot, bool reserve);
 // The fixture's referee in the officials table; null for no referee or an index outside it.
 OFFICIAL* match_fixture_referee(const FIXTURE* fixture);
@@ -41,7 +41,7 @@ OFFICIAL* match_fixture_referee(const FIXTURE* fixture);
 void match_tactics_record_result(const FIXTURE* fixture);
 // The tactics store empties the club's squad selection for its reserve matches.
 void match_tactics_clear_reserve_squad(const CLUB* club);
-// A pass received: the receiver takes the ball.
+// A pass received: the receiver's first touch and its duel.
 void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int from_row);
 // The run with the ball without its challenges: the runner keeps the ball.
 int match_keep_ball_on_run(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
@@ -65,8 +65,10 @@ void match_assign_marking(KZ3_MATCH_ENGINE* engine);
 void match_contest_loose_ball(KZ3_MATCH_ENGINE* engine, int column, int row);
 void match_give_referee_marks(KZ3_MATCH_ENGINE* engine);
 
-// The goalkeeper holds the loose ball he won.
+// The goalkeeper's gathering of the loose ball he won; he takes it when he holds it.
 bool match_gather_ball(MATCH_PLAYER* keeper, int difference);
+bool match_can_turn_to(const MATCH_PLAYER* player, int column, int row);
+bool match_try_intercept(MATCH_PLAYER* player, int quality, int kind, float distance, int count);
 // A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
 
@@ -136,6 +138,8 @@ struct MATCH_SERVICES {
   // corners; choice 0 first, 1 second. Null when none is named.
   STAFF* (*set_piece_taker)(const CLUB* club, int kind, int choice, bool reserve) =
       match_tactics_set_piece_taker;
+  // The club's key-role player of the choice (0 or 1); null when none is named.
+  STAFF* (*key_role_player)(const CLUB* club, int choice, bool reserve) = match_tactics_key_role_player;
   // After a fully played match: the result counts for both sides' formations.
   void (*record_formation_result)(const FIXTURE* fixture) = match_tactics_record_result;
   // After a reserve match of a club a human manager runs: its reserve selection is emptied.
@@ -192,10 +196,8 @@ struct MATCH_SERVICES {
                     int value, int severity, float* temper_factor) = match_official_judge_foul;
 
   // ---- engine routines of play ----
-  // Whether the player on the ball can turn towards the zone; until the ball control exists he
-  // can turn anywhere.
-  bool (*can_turn_to)(const MATCH_PLAYER* player, int column, int row) =
-      [](const MATCH_PLAYER*, int, int) { return true; };
+  // Whether the player on the ball can turn towards the zone.
+  bool (*can_turn_to)(const MATCH_PLAYER* player, int column, int row) = match_can_turn_to;
   // The injuries a challenge may cause: the first player with his action code, the second player
   // (or none) with his; with the flag the second player is never hurt.
   void (*record_challenge)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
@@ -210,7 +212,7 @@ struct MATCH_SERVICES {
   // A player on a pass's route tries to cut it out (the pass's quality, the interception kind
   // 0..5, his zone distance from the passer, whether the touch counts): true when he touched it.
   bool (*try_intercept)(MATCH_PLAYER* player, int quality, int kind, float distance, int count) =
-      [](MATCH_PLAYER*, int, int, float, int) { return false; };
+      match_try_intercept;
   // A player on a shot's path tries to block it: 0 it goes on, 1 blocked, 2 deflected.
   int (*block_shot)(MATCH_PLAYER* player, int value, float distance, int event_value, int wall) =
       match_block_shot;
@@ -227,13 +229,15 @@ struct MATCH_SERVICES {
   void (*contest_loose_ball)(KZ3_MATCH_ENGINE* engine, int column, int row) =
       match_contest_loose_ball;
 
-  // ---- engine routines of play not built yet: each default leaves the match as it stands ----
   // A goalkeeper who won a loose ball with his take tries to gather it (the difference of the two
-  // challenges' values); true when he holds it. Until the ball control exists he always does.
+  // challenges' values); true when he holds it (he then has the ball).
   bool (*gather_ball)(MATCH_PLAYER* keeper, int difference) = match_gather_ball;
+
   // A pass reaches its receiver standing in the ball's zone.
   void (*receive_pass)(MATCH_PLAYER* player, int quality, int from_col, int from_row) =
       match_receive_pass;
+
+  // ---- engine routines of play not built yet: each default leaves the match as it stands ----
   // The player's action of the tick.
   void (*act)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
   // One more move of a player while his side has the ball.

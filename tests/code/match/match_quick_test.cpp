@@ -267,6 +267,58 @@ TEST_F(QuickMatchTest, AFullyPlayedMatchBreaksAtHalfTimeEndsAndStaysOver) {
   EXPECT_TRUE(message_box_log().empty());
 }
 
+// A scripted move in full play: the kick-off taker passes to a team-mate two zones away, who has
+// the ball once the pass has run its ticks (passer credited); the same pass through a crowded
+// zone is cut out.
+TEST_F(QuickMatchTest, APassInFullPlayReachesItsReceiverOrIsCutOutOnACrowdedRoute) {
+  for (bool crowded : {false, true}) {
+    FIXTURE f = fixture(0, 1);
+    auto e = set_up(f, 21, MATCH_MODE_FULL);
+    e->play(1);  // the kick-off placed: its taker on the ball
+    MATCH_PLAYER* h = e->ball_holder;
+    ASSERT_NE(h, nullptr);
+    e->restart = RESTART_NONE;
+    const int side = h->side;
+    const int col = h->zone_column <= 4 ? h->zone_column + 2 : h->zone_column - 2;
+    const int mid = (col + h->zone_column) / 2;
+    const int row = h->zone_row;
+    MATCH_PLAYER* r = nullptr;
+    for (MATCH_PLAYER& p : e->players[side])
+      if (&p != h && p.on_pitch() && p.get_position_flags() != POSITION_GOALKEEPER) r = &p;
+    ASSERT_NE(r, nullptr);
+    r->set_zone(col, row);
+    int cutters = 0;
+    for (MATCH_PLAYER& p : e->players[1 - side]) {
+      if (!p.on_pitch() || p.get_position_flags() == POSITION_GOALKEEPER) continue;
+      if (p.zone_column == mid && p.zone_row == row) p.set_zone(8, side == 1 ? 0 : PITCH_ROWS - 1);
+      if (crowded && cutters < 4) {
+        p.set_zone(mid, row);
+        for (int16_t& a : p.action_rating) a = 30000;
+        p.busy_ticks = 0;
+        ++cutters;
+      }
+    }
+    utils_seed_random(4);  // a ball struck without roll: it does not run on past the receiver
+    const int passes = h->passes;
+    const int completed = h->passes_completed;
+    bool in_flight = h->make_pass(11, r, 0, col, row);
+    if (crowded) {
+      EXPECT_FALSE(in_flight);
+      EXPECT_NE(e->ball_holder, r);
+      EXPECT_NE(e->pass_receiver, r);
+      continue;
+    }
+    ASSERT_TRUE(in_flight);
+    EXPECT_EQ(e->pass_receiver, r);
+    EXPECT_EQ(h->passes, passes + 1);
+    for (int tick = 0; tick <= e->pass_ticks && e->ball_holder != r; ++tick) e->play(1);
+    EXPECT_EQ(e->ball_holder, r);
+    EXPECT_EQ(h->passes_completed, completed + 1);
+    EXPECT_EQ(e->last_passer, h);
+  }
+  EXPECT_TRUE(message_box_log().empty());
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
