@@ -23,6 +23,7 @@
 #include "code/human_manager.h"
 #include "code/match_stats/match_stats.h"
 #include "code/new_game_tables.h"
+#include "code/officials_manager.h"
 #include "code/news/news.h"
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
@@ -127,6 +128,11 @@ const GAME_MODULE club_figures_row = {"club figures",
 
 const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_save, fog_of_war_free};
 
+// The referees: a new game (or a load whose "off.dat" is unsound) trims and completes the
+// officials table and gives every nation and division its range.
+const GAME_MODULE officials_row = {"officials", officials_manager_create, officials_manager_save,
+                                   officials_manager_free};
+
 const GAME_MODULE match_store_row = {"match store", match_stats_create, match_stats_save, match_stats_free};
 
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
@@ -152,8 +158,8 @@ const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,       &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
-    &club_figures_row,     &fog_of_war_row,         &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39, 43};
+    &club_figures_row,     &fog_of_war_row,         &officials_row,         &weather_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39, 40, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -167,8 +173,9 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,        &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &fog_of_war_row,         &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41, 44};
+                                        &reserve_comps_row,    &fog_of_war_row,         &officials_row,
+                                        &weather_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41, 42, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -180,12 +187,12 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &match_store_row,
                                         &tactics_row,          &fixture_calendar_row,   &competition_groups_row,
-                                        &fog_of_war_row,       &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31, 36};
+                                        &fog_of_war_row,       &officials_row,          &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31, 33, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
-                                        &fog_of_war_row,
+                                        &fog_of_war_row,        &officials_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,

@@ -3,6 +3,7 @@
 #include "code/comp/league_steps.h"
 #include "code/match_day/match_day_stand_in.h"
 #include "code/news/news_events.h"
+#include "code/officials_manager.h"
 #include "code/weather/weather.h"
 
 GAME_DAY_STEPS game_day_steps;
@@ -35,7 +36,8 @@ void game_day_steps_reset() {
   s.finance_process_day = none_date;
   s.regen_process_retirements = s.regen_process_regens = none;
   s.training_daily_update = none_date;
-  s.regen_plan_retirements = s.club_sort_order = s.officials_clear_day_marks = none;
+  s.regen_plan_retirements = s.club_sort_order = none;
+  s.officials_clear_day_marks = officials_clear_day_marks_step;
   s.simulated_stats_play_day = s.manager_process_day = none;
   s.stadium_process_day = none_date;
   s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;

@@ -13,6 +13,7 @@
 #include "code/match_day/match_conditions.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
+#include "code/officials_manager.h"
 #include "code/weather/weather.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
@@ -168,6 +169,7 @@ int match_day_stand_in_play(const DATE& date, int slot, int) {
       if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
       continue;
     }
+    officials_appoint_referee(fixture);
     const bool abandoned = abandoned_by_weather(*fixture);
     const uint8_t home_aggregate = fixture->home_aggregate, away_aggregate = fixture->away_aggregate;
     MATCH_RECORD record;

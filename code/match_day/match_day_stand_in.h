@@ -13,7 +13,8 @@ struct MATCH_RECORD;
 extern void (*match_day_stand_in_observer)(const FIXTURE& fixture);
 
 // Plays the slot's unplayed fixtures of the game's calendar in category order; the number
-// played. Postponed and abandoned fixtures and fixtures without both clubs are left alone. The
+// played. Postponed and abandoned fixtures and fixtures without both clubs are left alone. A
+// fixture that is not postponed gets its referee (officials_appoint_referee) before it is played. The
 // weather may postpone a fixture (home byte 254) or abandon it during play (253): both clubs get
 // the news, a fresh copy goes to a new date, and the competition is not told.
 int match_day_stand_in_play(const DATE& date, int slot, int show);
