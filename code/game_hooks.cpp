@@ -1,6 +1,7 @@
 #include "code/game_hooks.h"
 
 #include "code/comp/comp_game_hooks.h"
+#include "code/comp_screen.h"
 #include "code/confirm_dialog.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
@@ -107,7 +108,7 @@ void game_hooks_reset() {
       .staff_screens_open_profile = [](STAFF*, int, int, int) {},
       .staff_screens_open_compare = [](STAFF*) {},
       .staff_screens_open_cannot_compare = [] {},
-      .comp_screens_open_competition_stage = [](CLUB_COMP*, int, int) {},
+      .comp_screens_open_competition_stage = comp_screen_open,
       .comp_screens_open_world_rankings = [] {},
       .comp_screens_open_coefficients = [] {},
       .award_screens_open_award = [](void*) {},
