@@ -87,7 +87,8 @@ const GAME_MODULE tactics_row = {
 const GAME_MODULE human_manager_row = {"human managers", human_manager_create, human_manager_save,
                                        human_manager_free};
 
-const GAME_MODULE friendly_row = {"friendlies", friendly_create, nullptr, friendly_free};
+// The friendlies read "Friendly.tmp" when the working folder has one (a loaded game).
+const GAME_MODULE friendly_row = {"friendlies", friendly_create, friendly_save, friendly_free};
 
 // The calendar of the current year; a loaded game's year files are already in the working folder.
 const GAME_MODULE fixture_calendar_row = {
@@ -185,10 +186,10 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // 23 stadiums, 24 fixture calendar, 25 the groups' competitions, 26 contracts, 27 finances,
 // 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
-const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &match_store_row,
+const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
                                         &tactics_row,          &fixture_calendar_row,   &competition_groups_row,
                                         &fog_of_war_row,       &officials_row,          &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 9, 13, 24, 25, 31, 33, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 24, 25, 31, 33, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,

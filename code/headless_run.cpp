@@ -7,6 +7,7 @@
 #include "code/comp/fixture.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup.h"
+#include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
@@ -32,9 +33,10 @@ std::string autoplay_word() {
   return command_line.substr(p, end == std::string::npos ? std::string::npos : end - p);
 }
 
-// The reserve matches and 'B' and Under-21 internationals played, counted apart from the fixtures
-// of the competitions with tables.
+// The reserve matches and 'B' and Under-21 internationals played, and the friendlies (matches
+// and tournaments), counted apart from the fixtures of the competitions with tables.
 int64_t tableless_played = 0;
+int64_t friendlies_played = 0;
 
 void print_result(const FIXTURE& f) {
   const char* home = f.home ? f.home->name : "?";
@@ -48,6 +50,9 @@ void print_result(const FIXTURE& f) {
   if (comp_is_tableless(f.comp)) {
     std::printf(" (%s)", f.comp->name);
     ++tableless_played;
+  } else if (FRIENDLY::is_friendly_comp(f.comp)) {
+    std::printf(" (%s)", f.comp->name);
+    ++friendlies_played;
   }
   std::printf("\n");
 }
@@ -126,7 +131,7 @@ int headless_autoplay_run() {
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;
-  tableless_played = 0;
+  tableless_played = friendlies_played = 0;
   int slots = 0;
   int result = 0;
   bool turned = false;
@@ -147,8 +152,9 @@ int headless_autoplay_run() {
   match_day_stand_in_observer = nullptr;
   if (turned) print_divisions();
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
-              static_cast<long long>(fixtures - tableless_played));
+              static_cast<long long>(fixtures - tableless_played - friendlies_played));
   std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
+  std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);

@@ -78,7 +78,7 @@ int proposal_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out)
   } else if (state == REJECTED) {
     format_names(second, sizeof second, "{}<%s - Team (e.g. Falkirk)>{} have rejected the proposal.", {r});
   } else if (s.friendly_match_news_text) {
-    FRIENDLY_ENTRY* entry = s.friendly_next_in_list ? s.friendly_next_in_list(date, proposer) : nullptr;
+    FRIENDLY_MATCH* entry = s.friendly_next_in_list ? s.friendly_next_in_list(date, proposer) : nullptr;
     // Still open: nothing to add. Otherwise the friendlies wrote why it can no longer be answered.
     if (s.friendly_match_news_text(home, away, receiving, date, entry, second, STATUS_TEXT_SIZE)) second[0] = 0;
   }

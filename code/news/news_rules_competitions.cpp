@@ -25,7 +25,7 @@ struct PROPOSAL {
   CLUB* away = nullptr;
   CLUB* proposer = nullptr;
   DATE date;
-  FRIENDLY_ENTRY* entry = nullptr;
+  FRIENDLY_MATCH* entry = nullptr;
 };
 
 // The proposal the item names, with its entry in the proposer's list (null when gone).

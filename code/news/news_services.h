@@ -23,7 +23,7 @@ struct FIXTURE;
 struct NATION;
 struct STAFF;
 // Records of the modules above, seen here only through the entries.
-struct FRIENDLY_ENTRY;       // a proposed friendly match in a club's list
+struct FRIENDLY_MATCH;       // a proposed friendly match in a club's list
 struct FRIENDLY_TOURNAMENT;  // a friendly tournament invitation
 struct STAFF_CONTRACT;       // a person's contract with a club
 
@@ -73,14 +73,14 @@ struct NEWS_SERVICES {
 
   // ---- friendlies ----
   // The club's proposed friendly on the date, or null.
-  FRIENDLY_ENTRY* (*friendly_next_in_list)(const DATE& date, CLUB* club) = nullptr;
+  FRIENDLY_MATCH* (*friendly_next_in_list)(const DATE& date, CLUB* club) = nullptr;
   // Whether the proposed match between home and away can still be answered by the receiving
   // club (its date at least two days ahead, the club free). With a text buffer (at least 100
   // bytes) it writes the reason when it cannot.
   int (*friendly_match_news_text)(CLUB* home, CLUB* away, CLUB* receiving, const DATE& date,
-                                  FRIENDLY_ENTRY* entry, char* text, int size) = nullptr;
+                                  FRIENDLY_MATCH* entry, char* text, int size) = nullptr;
   // The computer decides the proposal (its decision byte set to 1 first).
-  void (*friendly_decide_invitation)(FRIENDLY_ENTRY* entry) = nullptr;
+  void (*friendly_decide_invitation)(FRIENDLY_MATCH* entry) = nullptr;
   // The tournament invitation with the number on the date, or null; its name.
   FRIENDLY_TOURNAMENT* (*friendly_tournament_entry)(int number, const DATE& date) = nullptr;
   const char* (*friendly_tournament_name)(const FRIENDLY_TOURNAMENT* entry) = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "code/background.h"
+#include "code/comp/friendly.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
@@ -210,6 +211,8 @@ int appoint_human_manager(STAFF* manager, CLUB* side) {
   set_reputations(manager, side);
   manager->loyalty = 20;  // the personal attribute after determination
   club_add_staff(side, manager, JOB_MANAGER, &current_date, true, false);
+  // The computer's arrangements for the side are no longer offered in its name.
+  if (friendly_comps) friendly_comps->club_taken_over(side);
   return 1;
 }
 

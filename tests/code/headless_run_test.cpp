@@ -70,6 +70,8 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_LE(fixtures, 2498 + 15 + 2 * (cup_clubs - 1));
   // The clubs' reserve sides play their own matches beside them.
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
+  // The computer clubs arrange friendlies before the season, and play them.
+  EXPECT_GT(count_lines_with(output, " (Friendly)\n"), 20);
 }
 
 TEST(HeadlessRun, WithoutAGameTheRunFails) {

@@ -122,7 +122,7 @@ WorldComp::WorldComp(CLUB_COMP* record, uint8_t comp_kind) {
   kind = comp_kind;
 }
 
-FixtureWorld::FixtureWorld(int players_per_club, int clubs_in_each_nation) : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
+FixtureWorld::FixtureWorld(int players_per_club, int clubs_in_each_nation, int spare_comps) : temp_("KZ3_TEMP", folder_.path().c_str()), saved_date_(current_date) {
   clubs_per_nation = clubs_in_each_nation;
   DB_TABLE_SIZES sizes;
   sizes.continents = 2;
@@ -133,6 +133,7 @@ FixtureWorld::FixtureWorld(int players_per_club, int clubs_in_each_nation) : tem
   sizes.national_sides = 2 * NATIONS;
   sizes.club_comps = COMPS;
   sizes.nation_comps = 0;
+  sizes.spare_comps = spare_comps;
   const int players = club_total() * players_per_club;
   sizes.staff = players + DB_HUMAN_MANAGERS;
   sizes.players = players;

@@ -53,7 +53,9 @@ class WorldComp : public COMP {
 
 class FixtureWorld {
  public:
-  explicit FixtureWorld(int players_per_club = 0, int clubs_in_each_nation = CLUBS_PER_NATION);
+  // With `spare_comps` the competition table ends with that many spare records (the friendly
+  // tournaments' at 127).
+  explicit FixtureWorld(int players_per_club = 0, int clubs_in_each_nation = CLUBS_PER_NATION, int spare_comps = 0);
   ~FixtureWorld();
   FixtureWorld(const FixtureWorld&) = delete;
   FixtureWorld& operator=(const FixtureWorld&) = delete;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/game_hooks.h"
@@ -23,14 +24,6 @@
 #include "tests/code/news/news_world.h"
 #include "tests/support/test_env.h"
 
-// What the fake modules hold; defined here, seen by the services only through pointers.
-struct FRIENDLY_ENTRY {
-  int decided = 0;
-};
-struct FRIENDLY_TOURNAMENT {
-  int invited_club = -1;
-  int acceptance_after = 3;
-};
 
 namespace {
 
@@ -43,10 +36,13 @@ struct FAKES {
   std::map<int32_t, NEWS_OFFER> offers;
   std::map<int32_t, int32_t> negotiations;
   std::vector<std::string> calls;
-  FRIENDLY_ENTRY friendly;
+  FRIENDLY_MATCH friendly;
+  int friendly_decided = 0;
   bool friendly_listed = true;
   int friendly_open = 1;
   FRIENDLY_TOURNAMENT tournament;
+  int invited_club = -1;  // the club the tournament lists, and its answer once decided
+  int acceptance_after = 3;
   STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
   int32_t interest = 100, value = 100;
   int contract_offer_status = -1;
@@ -65,15 +61,15 @@ void install_fakes() {
   fakes = FAKES{};
   NEWS_SERVICES& s = news_services;
   s.friendly_next_in_list = [](const DATE&, CLUB*) { return fakes.friendly_listed ? &fakes.friendly : nullptr; };
-  s.friendly_match_news_text = [](CLUB*, CLUB*, CLUB*, const DATE&, FRIENDLY_ENTRY*, char*, int) {
+  s.friendly_match_news_text = [](CLUB*, CLUB*, CLUB*, const DATE&, FRIENDLY_MATCH*, char*, int) {
     return fakes.friendly_open;
   };
-  s.friendly_decide_invitation = [](FRIENDLY_ENTRY* entry) { entry->decided = 1; };
+  s.friendly_decide_invitation = [](FRIENDLY_MATCH*) { fakes.friendly_decided = 1; };
   s.friendly_tournament_entry = [](int, const DATE&) { return &fakes.tournament; };
   s.friendly_tournament_name = [](const FRIENDLY_TOURNAMENT*) { return "Summer Cup"; };
   s.friendly_tournament_news_text = [](CLUB*, FRIENDLY_TOURNAMENT*, char*, int) { return 1; };
-  s.friendly_answer_tournament = [](FRIENDLY_TOURNAMENT* entry, CLUB* club) {
-    return club->id == entry->invited_club ? entry->acceptance_after : -1;
+  s.friendly_answer_tournament = [](FRIENDLY_TOURNAMENT*, CLUB* club) {
+    return club->id == fakes.invited_club ? fakes.acceptance_after : -1;
   };
   s.european_season_first_year = [] { return fakes.european_year; };
   s.cup_round_state = [](int32_t, int, int, int) { return fakes.cup_round; };
@@ -449,7 +445,7 @@ TEST_F(NewsActions, TheComputerAnswersOnlyWhereTheSideFits) {
   give(proposal, 4);
   EXPECT_EQ(weight(proposal, 4), NEWS_ANSWER_REQUIRED);
   news_follow_up(&proposal, human(4), human(4)->national_side);
-  EXPECT_EQ(fakes.friendly.decided, 0);
+  EXPECT_EQ(fakes.friendly_decided, 0);
   EXPECT_EQ(weight(proposal, 4), NEWS_ANSWER_REQUIRED);
   // A tournament invitation: a club the invitation does not list counts as declined.
   NEWS_ITEM invitation(9);
@@ -459,7 +455,7 @@ TEST_F(NewsActions, TheComputerAnswersOnlyWhereTheSideFits) {
   EXPECT_EQ(stored_parameter(invitation, 0, 3), 4);
   NEWS_ITEM listed(9);
   listed.parameters[1] = 0;
-  fakes.tournament.invited_club = 0;
+  fakes.invited_club = 0;
   give(listed, 0);
   news_follow_up(&listed, human(0), human(0)->club);
   EXPECT_EQ(stored_parameter(listed, 0, 3), 3);
@@ -571,7 +567,7 @@ TEST_F(NewsActions, StandInsAskTheGamesOwnQuestions) {
   // Yes settles each manager's open question: the computer decides the friendly for the national
   // side's manager, and answers the Inter-toto invitation without applying.
   EXPECT_TRUE(news_stand_in_answered(human(4), NEWS_STAND_IN_PURPOSE, 2));
-  EXPECT_EQ(fakes.friendly.decided, 1);
+  EXPECT_EQ(fakes.friendly_decided, 1);
   EXPECT_TRUE(news_stand_in_answered(human(0), NEWS_STAND_IN_PURPOSE, 2));
   EXPECT_EQ(stored_parameter(intertoto, 0, 0), 1);
   EXPECT_EQ(stored_parameter(invitation, 0, 3), 0);

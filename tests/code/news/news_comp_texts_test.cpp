@@ -231,7 +231,7 @@ TEST(CompetitionTexts, HostsPlayoffsReshufflesAndInvitations) {
 struct FakeFriendlies {
   static inline int open = 1;
   static inline bool with_entry = true;
-  static int match_text(CLUB*, CLUB*, CLUB* receiving, const DATE&, FRIENDLY_ENTRY*, char* text, int size) {
+  static int match_text(CLUB*, CLUB*, CLUB* receiving, const DATE&, FRIENDLY_MATCH*, char* text, int size) {
     if (open) return 1;
     std::snprintf(text, static_cast<size_t>(size), "%s are unavailable for this match.", receiving->short_name);
     return 0;

@@ -1,0 +1,621 @@
+// The friendlies on the calendar's small world: which dates a club can use, how the invited club
+// answers, tournaments from invitation to cancellation, the computer's planning, international
+// pairings and the working file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
+#include "code/comp/key_nation.h"
+#include "code/comp/mini_cup.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/game.h"
+#include "framework/byte_list.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "tests/code/comp/fixture_world.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using test::ENGLAND;
+using test::FixtureWorld;
+using test::HOLLAND;
+using test::JAPAN;
+using test::WALES;
+
+CLUB* club(int nation, int k) { return FixtureWorld::club(nation, k); }
+DATE day(int d, int month, int year = 2001) { return DATE::from_day_month_year(d, month, year); }
+
+// Every nation's season from `start` to `end`.
+void set_seasons(const DATE& start, const DATE& end) {
+  for (KEY_NATION& k : key_nation_table) {
+    k.season_start = start;
+    k.season_end = end;
+  }
+}
+
+class FriendlyTest : public ::testing::Test {
+ public:
+  FriendlyTest() : world_(0, test::CLUBS_PER_NATION, DB_SPARE_COMPS) {
+    calendar_ = std::make_unique<FIX_MAN>(2001, nullptr, true);
+    fixture_calendar = calendar_.get();
+    saved_start_ = game_start_date;
+    game_start_date = current_date;
+    // Off season until August.
+    set_seasons(day(1, 7), day(1, 7).add_weeks(40));
+    make_friendly();
+  }
+  ~FriendlyTest() override {
+    friendly_free();
+    fixture_calendar = nullptr;
+    calendar_.reset();
+    game_start_date = saved_start_;
+    test::take_message_boxes();
+  }
+
+  void make_friendly() {
+    friendly_free();
+    ASSERT_TRUE(friendly_create(nullptr));
+    f = friendly_comps;
+  }
+
+  int check(CLUB* c, const DATE& date, int type, const std::vector<DATE>& chosen = {}) {
+    return f->check_date(c, date, nullptr, nullptr, nullptr, chosen.data(), static_cast<int>(chosen.size()), type, 1);
+  }
+
+  void add_league_fixture(CLUB* home, CLUB* away, const DATE& date) {
+    FIXTURE fixture = test::make_fixture(home->nation->id, home, away, date.day_of_month(), date.month(), date.year,
+                                         FIXTURE_TYPE_LEAGUE);
+    fixture.rules |= FIXTURE_KEEP_DATE;
+    ASSERT_EQ(calendar_->store_fixture(fixture), 1);
+  }
+
+  std::vector<FIXTURE> fixtures_of(const CLUB* c, const DATE& from, const DATE& to) {
+    BYTE_LIST list;
+    calendar_->collect_fixtures(from, to, c->id, &list, FIX_ANY, FIX_ANY_STAGE, FIX_ANY);
+    std::vector<FIXTURE> out;
+    for (BYTE_LIST_NODE* n = list.head; n; n = n->next) out.push_back(*reinterpret_cast<const FIXTURE*>(n->data));
+    return out;
+  }
+
+  // The daily steps from today up to and including the date.
+  void run_days_to(const DATE& date) {
+    while (!(date < current_date)) {
+      f->process_day(current_date, 1);
+      current_date = current_date.add_days(1);
+    }
+  }
+
+  FRIENDLY_TOURNAMENT* four_team_cup(CLUB* host, CLUB* a, CLUB* b, CLUB* c, const DATE& start, int rules_a = 0) {
+    CLUB* clubs[FRIENDLY_PLACES] = {host, a, b, c};
+    return f->create_entry(host, FRIENDLY_CUP, start, 0, 1, rules_a, 1, 4, clubs, "Summer Cup");
+  }
+
+  FixtureWorld world_;
+  std::unique_ptr<FIX_MAN> calendar_;
+  DATE saved_start_;
+  FRIENDLY* f = nullptr;
+};
+
+// ---- Dates ----
+
+TEST_F(FriendlyTest, CheckDateEdges) {
+  CLUB* wales = club(WALES, 1);
+  CLUB* holland = club(HOLLAND, 1);
+  struct CASE {
+    const char* name;
+    std::function<void(FriendlyTest&)> setup;
+    DATE date;
+    int type;
+    std::vector<DATE> chosen;
+    int expected;
+  };
+  const CASE cases[] = {
+      {"seven days ahead", nullptr, day(8, 0), FRIENDLY_AT_HOME, {}, DATE_USABLE},
+      {"six days ahead", nullptr, day(7, 0), FRIENDLY_AT_HOME, {}, DATE_BUSY},
+      {"a match the day before", [=](FriendlyTest& t) { t.add_league_fixture(wales, club(WALES, 2), day(19, 0)); },
+       day(20, 0), FRIENDLY_AT_HOME, {}, DATE_BUSY},
+      {"a match the day after", [=](FriendlyTest& t) { t.add_league_fixture(club(WALES, 2), wales, day(21, 0)); },
+       day(20, 0), FRIENDLY_AWAY, {}, DATE_BUSY},
+      {"a match two days away", [=](FriendlyTest& t) { t.add_league_fixture(club(WALES, 2), wales, day(22, 0)); },
+       day(20, 0), FRIENDLY_AWAY, {}, DATE_USABLE},
+      {"arranged during the season", [](FriendlyTest&) { set_seasons(day(1, 0), day(30, 4)); }, day(20, 0),
+       FRIENDLY_AT_HOME, {}, DATE_BUSY},
+      {"the computer's during the season", [](FriendlyTest&) { set_seasons(day(1, 0), day(30, 4)); }, day(20, 0),
+       FRIENDLY_COMPUTER, {}, DATE_USABLE},
+      {"tour: three days after the last", nullptr, day(23, 0), FRIENDLY_TOUR_TYPE, {day(18, 0), day(20, 0)}, DATE_USABLE},
+      {"tour: four days after the last", nullptr, day(24, 0), FRIENDLY_TOUR_TYPE, {day(18, 0), day(20, 0)}, DATE_BUSY},
+      {"tour: three days before the first", nullptr, day(15, 0), FRIENDLY_TOUR_TYPE, {day(18, 0)}, DATE_USABLE},
+      {"tour: next to a chosen date", nullptr, day(21, 0), FRIENDLY_TOUR_TYPE, {day(18, 0), day(20, 0)}, DATE_BUSY},
+      {"tour: a chosen date", nullptr, day(20, 0), FRIENDLY_TOUR_TYPE, {day(18, 0), day(20, 0)}, DATE_CHOSEN},
+      {"tour: a busy day between", [=](FriendlyTest& t) { t.add_league_fixture(wales, club(WALES, 2), day(22, 0)); },
+       day(23, 0), FRIENDLY_TOUR_TYPE, {day(20, 0)}, DATE_BUSY},
+      {"a friendly of both sides that day",
+       [=](FriendlyTest& t) { t.f->add_entry(wales, day(20, 0), holland, true); }, day(20, 0), FRIENDLY_AT_HOME, {},
+       DATE_HAS_FRIENDLY},
+      {"a friendly the day after", [=](FriendlyTest& t) { t.f->add_entry(holland, day(21, 0), wales, true); },
+       day(20, 0), FRIENDLY_AT_HOME, {}, DATE_BUSY},
+      {"a tour date", [=](FriendlyTest& t) {
+         const DATE dates[] = {day(20, 0)};
+         t.f->create_tour(wales, &db_nations[HOLLAND], 1, dates);
+       },
+       day(20, 0), FRIENDLY_AT_HOME, {}, DATE_ON_TOUR},
+      {"a tournament being arranged", [=](FriendlyTest& t) { t.four_team_cup(holland, wales, nullptr, nullptr, day(20, 0)); },
+       day(21, 0), FRIENDLY_AT_HOME, {}, DATE_IN_OPEN_TOURNAMENT},
+      {"the day before a tournament", [=](FriendlyTest& t) { t.four_team_cup(holland, wales, nullptr, nullptr, day(20, 0)); },
+       day(19, 0), FRIENDLY_AT_HOME, {}, DATE_BUSY},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    set_seasons(day(1, 7), day(1, 7).add_weeks(40));
+    friendly_free();
+    calendar_.reset();
+    utils_delete_temp_files("*.tmp");
+    calendar_ = std::make_unique<FIX_MAN>(2001, nullptr, true);
+    fixture_calendar = calendar_.get();
+    make_friendly();
+    if (c.setup) c.setup(*this);
+    EXPECT_EQ(check(wales, c.date, c.type, c.chosen), c.expected);
+  }
+}
+
+// A proposal whose opponent has since been booked on its date is dropped when the date is checked.
+TEST_F(FriendlyTest, AProposalWhoseOpponentIsBookedIsDroppedByTheCheck) {
+  FRIENDLY_MATCH* m = f->add_entry(club(WALES, 1), day(20, 0), club(HOLLAND, 1), true);
+  f->propose(m);
+  add_league_fixture(club(HOLLAND, 1), club(HOLLAND, 2), day(20, 0));
+  EXPECT_EQ(check(club(WALES, 1), day(20, 0), FRIENDLY_AT_HOME), DATE_USABLE);
+  EXPECT_TRUE(f->matches.empty());
+  EXPECT_TRUE(f->open_proposals.empty());
+}
+
+// ---- Answers ----
+
+TEST_F(FriendlyTest, TheInvitedClubAnswersByReputation) {
+  struct CASE {
+    int invited_reputation;
+    int asker_reputation;
+    bool invited_at_home;
+    int8_t expected;
+  };
+  const CASE cases[] = {
+      {1000, 5000, false, FRIENDLY_ACCEPTED},  // w = 1.65
+      {8000, 6000, true, FRIENDLY_REFUSED},    // w = 1.32: 6,060 above 6,000, 2,000 above 792
+      {8000, 6100, true, FRIENDLY_ACCEPTED},
+      {2000, 1500, false, FRIENDLY_ACCEPTED},  // 500 within 600 x 1.65
+      {3000, 1000, false, FRIENDLY_REFUSED},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(std::to_string(c.invited_reputation) + " asked by " + std::to_string(c.asker_reputation));
+    CLUB* asker = club(WALES, 1);
+    CLUB* invited = club(WALES, 2);
+    asker->reputation = static_cast<int16_t>(c.asker_reputation);
+    invited->reputation = static_cast<int16_t>(c.invited_reputation);
+    FRIENDLY_MATCH* m = f->add_entry(asker, day(20, 0), invited, !c.invited_at_home);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->invited(), invited);
+    f->propose(m);
+    f->process_day(current_date, 1);
+    EXPECT_TRUE(f->matches.empty());
+    EXPECT_TRUE(f->open_proposals.empty());
+    const auto fixtures = fixtures_of(invited, day(20, 0), day(20, 0));
+    EXPECT_EQ(fixtures.size(), c.expected == FRIENDLY_ACCEPTED ? 1u : 0u);
+    for (const FIXTURE& fixture : fixtures) calendar_->remove_fixture(fixture);
+  }
+}
+
+TEST_F(FriendlyTest, AnAcceptedFriendlyBecomesAFixture) {
+  struct CASE {
+    DATE date;
+    uint8_t slot;
+  };
+  const CASE cases[] = {{day(20, 0), 1}, {day(21, 0), 1}, {day(23, 0), 2}};  // Saturday, Sunday, Tuesday
+  int k = 0;
+  for (const CASE& c : cases) {
+    CLUB* home = club(WALES, k);
+    FRIENDLY_MATCH* m = f->add_entry(home, c.date, club(HOLLAND, k++), true);
+    f->propose(m);
+    f->decide_invitation(m, 0);
+    const auto fixtures = fixtures_of(home, c.date, c.date);
+    ASSERT_EQ(fixtures.size(), 1u);
+    const FIXTURE& fixture = fixtures[0];
+    EXPECT_EQ(fixture.time_slot, c.slot);
+    EXPECT_EQ(fixture.type, FIXTURE_TYPE_FRIENDLY);
+    EXPECT_EQ(fixture.match_word & 0xff, 0x99);
+    EXPECT_EQ(fixture.home, home);
+    EXPECT_TRUE(FRIENDLY::is_self(fixture.comp));
+  }
+}
+
+// A record leaves the open proposals before it is freed: a proposal of a club that was taken
+// over (it has no asker any more) is never decided, and when its date has passed it goes from
+// both lists at once.
+TEST_F(FriendlyTest, ARecordLeavesEveryListBeforeItIsFreed) {
+  FRIENDLY_MATCH* m = f->add_entry(club(WALES, 1), day(9, 0), club(HOLLAND, 1), true);
+  f->propose(m);
+  f->propose(m);  // listed twice
+  f->club_taken_over(club(WALES, 1));
+  run_days_to(day(8, 0));
+  EXPECT_EQ(f->matches.size(), 1u);
+  EXPECT_EQ(f->open_proposals.size(), 2u);
+  run_days_to(day(10, 0));
+  EXPECT_TRUE(f->matches.empty());
+  EXPECT_TRUE(f->open_proposals.empty());
+}
+
+TEST_F(FriendlyTest, AnIncompleteRecordGoesAtTheNextStep) {
+  FRIENDLY_MATCH* m = f->add_entry(club(WALES, 1), day(20, 0), nullptr, true);
+  ASSERT_NE(m, nullptr);
+  m->choosing = 1;
+  EXPECT_EQ(f->current_entry(club(WALES, 1)), m);
+  f->process_day(current_date, 1);
+  EXPECT_TRUE(f->matches.empty());
+}
+
+TEST_F(FriendlyTest, ARefusedTourProposalFreesItsSlot) {
+  CLUB* touring = club(WALES, 1);
+  CLUB* host = club(HOLLAND, 1);
+  host->reputation = 9000;
+  const DATE dates[] = {day(20, 0), day(22, 0)};
+  FRIENDLY_TOUR* tour = f->create_tour(touring, &db_nations[HOLLAND], 2, dates);
+  f->add_tour_opponent(tour, host);
+  f->propose(f->add_entry(touring, day(20, 0), host, false));
+  f->process_day(current_date, 1);
+  EXPECT_EQ(tour->slots[0].home, nullptr);
+  EXPECT_EQ(tour->slots[0].state, FRIENDLY_DROPPED);
+  // The second date is still free for another invitation.
+  f->add_tour_opponent(tour, club(HOLLAND, 2));
+  EXPECT_EQ(tour->slots[0].home, club(HOLLAND, 2));
+  f->cancel_tour(tour);
+  EXPECT_TRUE(f->tours.empty());
+}
+
+// A friendly fixture that a competitive fixture pushes out is cancelled; the calendar asks the
+// friendlies through its entry.
+TEST_F(FriendlyTest, AFriendlyPushedOutByACompetitiveMatchIsCancelled) {
+  FRIENDLY_MATCH* m = f->add_entry(club(WALES, 1), day(20, 0), club(WALES, 2), true);
+  f->propose(m);
+  f->decide_invitation(m, 0);
+  ASSERT_EQ(fixtures_of(club(WALES, 1), day(20, 0), day(20, 0)).size(), 1u);
+  FIXTURE league = test::make_fixture(WALES, club(WALES, 1), club(WALES, 3), 20, 0, 2001, FIXTURE_TYPE_LEAGUE);
+  league.rules |= FIXTURE_KEEP_DATE;
+  calendar_->add_fixture(league, 1);
+  for (const FIXTURE& fixture : fixtures_of(club(WALES, 2), day(19, 0), day(21, 0)))
+    EXPECT_FALSE(FRIENDLY::is_friendly_comp(fixture.comp));
+}
+
+// ---- Tournaments ----
+
+TEST_F(FriendlyTest, AHumanHostsTournamentWithARefusalIsCancelledBeforeItsStart) {
+  CLUB* host = club(ENGLAND, 0);  // the human manager's club
+  club(WALES, 3)->reputation = 9000;
+  FRIENDLY_TOURNAMENT* t = four_team_cup(host, club(WALES, 1), club(WALES, 2), club(WALES, 3), day(20, 0));
+  ASSERT_NE(t, nullptr);
+  f->send_invitations(t);
+  f->process_day(current_date, 1);
+  EXPECT_EQ(t->answers[1], PLACE_ACCEPTED);
+  EXPECT_EQ(t->answers[2], PLACE_ACCEPTED);
+  EXPECT_EQ(t->clubs[3], nullptr);  // declined, and nobody looks for a replacement
+  EXPECT_EQ(t->competition, nullptr);
+  run_days_to(day(18, 0));
+  EXPECT_EQ(t->host, host);
+  run_days_to(day(19, 0));  // its start less two days has passed
+  EXPECT_EQ(t->host, nullptr);
+}
+
+TEST_F(FriendlyTest, AClubInvitedTwiceKeepsOnePlace) {
+  FRIENDLY_TOURNAMENT* t = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 1), club(WALES, 2), day(20, 0));
+  f->create_tournament(t, 1, nullptr);
+  EXPECT_EQ(t->competition, nullptr);
+  EXPECT_EQ(std::count(std::begin(t->clubs), std::end(t->clubs), club(WALES, 1)), 1);
+  // The place filled again, the tournament is created.
+  for (int p = 1; p < FRIENDLY_PLACES; ++p)
+    if (!t->clubs[p]) {
+      t->clubs[p] = club(WALES, 3);
+      t->answers[p] = PLACE_INVITED;
+    }
+  f->create_tournament(t, 1, nullptr);
+  EXPECT_NE(t->competition, nullptr);
+}
+
+TEST_F(FriendlyTest, TheCompetitionFollowsItsClubsAndRules) {
+  struct CASE {
+    const char* name;
+    int nations[4];
+    bool host_continent;
+    int rules_a;
+    uint8_t scope;
+    bool national_record;
+    uint16_t rules;
+  };
+  const CASE cases[] = {
+      {"one nation", {WALES, WALES, WALES, WALES}, true, 0, COMP_SCOPE_NATIONAL, true, 0x1},
+      {"mixed nations", {WALES, WALES, HOLLAND, WALES}, true, 0, COMP_SCOPE_INTERNATIONAL, false, 0x1},
+      {"a host without a continent", {WALES, HOLLAND, HOLLAND, HOLLAND}, false, 0, COMP_SCOPE_NATIONAL_TEAMS, false, 0x1},
+      {"golden goal", {WALES, WALES, WALES, WALES}, true, 0x80, COMP_SCOPE_NATIONAL, true, 0x83},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    CONTINENT* continent = db_nations[WALES].continent;
+    if (!c.host_continent) db_nations[WALES].continent = nullptr;
+    FRIENDLY_TOURNAMENT* t = four_team_cup(club(c.nations[0], 0), club(c.nations[1], 1), club(c.nations[2], 2),
+                                           club(c.nations[3], 3), day(20, 0), c.rules_a);
+    ASSERT_NE(t, nullptr);
+    for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
+    f->create_tournament(t, 1, nullptr);
+    db_nations[WALES].continent = continent;
+    auto* cup = dynamic_cast<MINI_CUP*>(t->competition);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->scope, c.scope);
+    EXPECT_EQ(cup->rules, c.rules);
+    EXPECT_EQ(cup->comp_record->nation, c.national_record ? &db_nations[WALES] : nullptr);
+    EXPECT_STREQ(cup->comp_record->abbreviation, "Fr");
+    EXPECT_EQ(comp_table_get(FRIENDLY::first_tournament_id() + t->index), cup);
+    EXPECT_TRUE(FRIENDLY::is_friendly_comp(cup->comp_record));
+    EXPECT_TRUE(FRIENDLY::date_in_tournament(cup->comp_record, day(26, 0)));
+    EXPECT_FALSE(FRIENDLY::date_in_tournament(cup->comp_record, day(27, 0)));
+    // Its semi-finals are in the calendar; cancelling takes them out and frees the slot.
+    EXPECT_EQ(fixtures_of(club(c.nations[0], 0), day(20, 0), day(20, 0)).size(), 1u);
+    f->cancel_tournament(t, 0);
+    EXPECT_EQ(t->host, nullptr);
+    EXPECT_EQ(comp_table_get(FRIENDLY::first_tournament_id() + t->index), nullptr);
+    EXPECT_TRUE(fixtures_of(club(c.nations[0], 0), day(20, 0), day(20, 0)).empty());
+  }
+}
+
+TEST_F(FriendlyTest, CancellingOnAMatchDayKeepsThatDaysMatchAsAFriendly) {
+  FRIENDLY_TOURNAMENT* t = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3), day(20, 0));
+  for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
+  f->create_tournament(t, 1, nullptr);
+  ASSERT_NE(t->competition, nullptr);
+  current_date = day(20, 0);
+  f->cancel_tournament(t, 0);
+  const auto kept = fixtures_of(club(WALES, 0), day(20, 0), day(20, 0));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(FRIENDLY::is_self(kept[0].comp));
+  EXPECT_EQ(kept[0].stage_index, 255);
+}
+
+// ---- Planning ----
+
+class FriendlyPlanningTest : public FriendlyTest {
+ protected:
+  // A planning day with every nation's season 20 days away.
+  void plan_on(const DATE& date) {
+    current_date = date;
+    game_start_date = date;
+    set_seasons(date.add_days(20), date.add_days(20).add_weeks(40));
+    for (int n = 0; n < test::NATIONS; ++n)
+      for (int k = 0; k < test::CLUBS_PER_NATION; ++k) club(n, k)->reputation = static_cast<int16_t>(3000 + 500 * k);
+    make_friendly();
+    utils_seed_random(11);
+    f->process_day(date, 1);
+  }
+  int tournaments_in_use() {
+    int n = 0;
+    for (int i = 0; i < FRIENDLY::TOURNAMENT_SLOTS; ++i) n += f->slot(i).host != nullptr;
+    return n;
+  }
+};
+
+TEST_F(FriendlyPlanningTest, NoComputerTournamentIn2001) {
+  plan_on(day(24, 5, 2001));
+  EXPECT_EQ(tournaments_in_use(), 0);
+  EXPECT_FALSE(f->plans.empty());
+}
+
+TEST_F(FriendlyPlanningTest, EverythingIsPlannedWithinTheWeeksBeforeTheSeason) {
+  // Season 20 days away: D = 13, the window days 3 to 13.
+  const DATE planning = day(24, 5, 2002);
+  plan_on(planning);
+  ASSERT_FALSE(f->plans.empty());
+  for (const FRIENDLY_PLAN& p : f->plans) {
+    const int32_t d = p.date.days_since(planning);
+    EXPECT_GE(d, 3);
+    EXPECT_LE(d, 13);
+    EXPECT_NE(p.home, p.away);
+  }
+  for (int i = 0; i < FRIENDLY::TOURNAMENT_SLOTS; ++i) {
+    const FRIENDLY_TOURNAMENT& t = f->slot(i);
+    if (!t.host) continue;
+    EXPECT_GE(t.start.days_since(planning), 3);
+    EXPECT_LE(t.start.days_since(planning) + FRIENDLY::match_length(t.type), 13);
+  }
+  // The plans are offered a week before their dates, as proposals that are then decided.
+  run_days_to(planning.add_days(14));
+  EXPECT_TRUE(f->plans.empty());
+  int friendlies = 0;
+  for (int n = 0; n < test::NATIONS; ++n)
+    for (int k = 0; k < test::CLUBS_PER_NATION; ++k)
+      for (const FIXTURE& fixture : fixtures_of(club(n, k), planning, planning.add_days(14)))
+        friendlies += FRIENDLY::is_self(fixture.comp) && fixture.home == club(n, k);
+  EXPECT_GT(friendlies, 0);
+}
+
+TEST_F(FriendlyPlanningTest, ToursGoByReputation) {
+  for (int n = 0; n < test::NATIONS; ++n) {
+    db_nations[n].field_134 = 20;
+    db_nations[n].field_126 = 1;
+    db_nations[n].field_132 = 2;
+    db_nations[n].reputation_level = 10;
+    db_nations[n].field_117 = n == HOLLAND ? 1 : 0;
+  }
+  CLUB* touring = club(ENGLAND, 1);
+  for (int draw = 0; draw < 50; ++draw) {
+    touring->reputation = 1999;
+    EXPECT_EQ(FRIENDLY::tour_destination(touring), nullptr);
+    touring->reputation = 2000;
+    NATION* n = FRIENDLY::tour_destination(touring);
+    ASSERT_NE(n, nullptr);
+    EXPECT_NE(n, touring->nation);
+    EXPECT_EQ(n->field_117, 0);
+    EXPECT_EQ(n->continent, touring->nation->continent);
+  }
+}
+
+// ---- International friendlies ----
+
+TEST_F(FriendlyTest, TheInternationalDatesFollowTheCycle) {
+  EXPECT_EQ(f->national_dates.size(), 110u);
+  EXPECT_TRUE(std::is_sorted(f->national_dates.begin(), f->national_dates.end(),
+                             [](const auto& a, const auto& b) { return a.date < b.date; }));
+  for (const NATIONAL_FRIENDLY_DATE& d : f->national_dates) {
+    EXPECT_EQ(d.date.weekday(), d.weekday);
+    // 2002 is cycle year 0; 2001 (this year) is cycle year 3.
+    EXPECT_EQ(d.date.year, d.cycle_year == 3 ? 2001 : 2002 + d.cycle_year);
+  }
+}
+
+TEST_F(FriendlyTest, ExcludedNationsNeverMeetInEitherOrder) {
+  named_index::IRAN = JAPAN;
+  named_index::UNITED_STATES = HOLLAND;
+  named_index::IRAQ = WALES;
+  make_friendly();
+  struct CASE {
+    int a, b;
+    bool excluded;
+  };
+  const CASE cases[] = {{JAPAN, HOLLAND, true}, {HOLLAND, JAPAN, true}, {WALES, ENGLAND, true},
+                        {ENGLAND, WALES, true}, {JAPAN, ENGLAND, false}, {HOLLAND, ENGLAND, false}};
+  for (const CASE& c : cases) EXPECT_EQ(f->nations_excluded(c.a, c.b), c.excluded) << c.a << " " << c.b;
+}
+
+// National sides are paired on a date; Africa's sides not in February.
+TEST_F(FriendlyTest, NationalSidesArePairedOnTheirDates) {
+  for (int n = 0; n < test::NATIONS; ++n) db_nations[n].player_count = 100;
+  named_index::AFRICA = db_nations[JAPAN].continent->id;
+  make_friendly();
+  struct CASE {
+    DATE date;
+    bool africans;
+  };
+  const CASE cases[] = {{day(14, 1, 2001), false}, {day(14, 2, 2001), true}};
+  for (const CASE& c : cases) {
+    NATIONAL_FRIENDLY_DATE record;
+    record.date = c.date;
+    const NATIONAL_FRIENDLY_DATE* records[] = {&record};
+    int pairings = 0;
+    for (int seed = 0; seed < 20; ++seed) {
+      utils_seed_random(seed);
+      for (auto& list : f->nation_opponents) list.clear();
+      f->arrange_national_friendlies(records, 1);
+      for (int n = 0; n < test::NATIONS; ++n)
+        for (const FIXTURE& fixture : fixtures_of(FixtureWorld::national_side(n), c.date, c.date)) {
+          ++pairings;
+          if (!c.africans) {
+            EXPECT_NE(fixture.home->nation->id, JAPAN);
+            EXPECT_NE(fixture.away->nation->id, JAPAN);
+          }
+          calendar_->remove_fixture(fixture);
+        }
+    }
+    EXPECT_GT(pairings, 0);
+  }
+}
+
+// ---- The working file ----
+
+class FriendlyFileTest : public FriendlyTest {
+ protected:
+  std::string file() { return world_.folder().file("Friendly.tmp"); }
+
+  // Plans, a created cup, an open tournament, proposals, a tour and opponents of nations.
+  void make_busy_state() {
+    f->plans.push_back({day(20, 0), club(WALES, 1), club(WALES, 1), club(HOLLAND, 1)});
+    f->plans.push_back({day(21, 0), nullptr, club(WALES, 2), club(HOLLAND, 2)});
+    f->plan_capacity = 100;
+    f->plan_cursor = 1;
+    FRIENDLY_TOURNAMENT* cup = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3), day(27, 0));
+    for (int p = 1; p < 4; ++p) cup->answers[p] = PLACE_ACCEPTED;
+    f->create_tournament(cup, 1, nullptr);
+    ASSERT_NE(cup->competition, nullptr);
+    FRIENDLY_TOURNAMENT* open = four_team_cup(club(ENGLAND, 0), club(HOLLAND, 0), nullptr, nullptr, day(3, 1));
+    f->send_invitations(open);
+    f->propose(f->add_entry(club(HOLLAND, 3), day(12, 0), club(JAPAN, 1), false));
+    const DATE dates[] = {day(24, 0), day(26, 0)};
+    FRIENDLY_TOUR* tour = f->create_tour(club(JAPAN, 2), &db_nations[WALES], 2, dates);
+    f->add_tour_opponent(tour, club(WALES, 2));
+    f->nation_opponents[WALES] = {HOLLAND, JAPAN};
+    f->national_dates_done_day = 33;
+  }
+};
+
+TEST_F(FriendlyFileTest, ABusyStateComesBackAsItWasSaved) {
+  make_busy_state();
+  f->save_to_disk(1);
+  const std::string saved = test::read_file(file());
+  ASSERT_FALSE(saved.empty());
+  make_friendly();
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  ASSERT_EQ(f->plans.size(), 2u);
+  EXPECT_EQ(f->plans[1].asker, nullptr);
+  EXPECT_EQ(f->plan_cursor, 1);
+  ASSERT_EQ(f->open_proposals.size(), 1u);
+  EXPECT_EQ(f->open_proposals[0]->asker, club(HOLLAND, 3));
+  ASSERT_EQ(f->open_invitations.size(), 1u);
+  EXPECT_EQ(f->open_invitations[0]->host, club(ENGLAND, 0));
+  ASSERT_EQ(f->tours.size(), 1u);
+  EXPECT_EQ(f->tours[0]->slots[0].home, club(WALES, 2));
+  EXPECT_EQ(f->nation_opponents[WALES], (std::vector<int32_t>{HOLLAND, JAPAN}));
+  EXPECT_NE(dynamic_cast<MINI_CUP*>(f->slot(0).competition), nullptr);
+  f->register_tournaments();
+  EXPECT_EQ(comp_table_get(FRIENDLY::first_tournament_id()), f->slot(0).competition);
+  f->save_to_disk(1);
+  const std::string again = test::read_file(file());
+  EXPECT_EQ(again.size(), saved.size());
+  EXPECT_TRUE(again == saved) << "first difference at "
+                              << std::mismatch(saved.begin(), saved.end(), again.begin(), again.end()).first - saved.begin();
+}
+
+TEST_F(FriendlyFileTest, AnEmptyGameWritesEmptySections) {
+  f->save_to_disk(1);
+  const std::string saved = test::read_file(file());
+  // Sections 1-5, 127 slots, four empty lists, the day and a count per nation.
+  EXPECT_EQ(saved.size(), 8u + 2 + 12 + 80u * 127 + 16 + 2 + 2u * test::NATIONS);
+  make_friendly();
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+TEST_F(FriendlyFileTest, ADamagedFileLeavesNoOrphanedCompetition) {
+  make_busy_state();
+  f->save_to_disk(1);
+  const std::string saved = test::read_file(file());
+  const size_t lists = 8 + 2 + 12 + 20 * 2 + 80 * 127;
+  struct CASE {
+    const char* name;
+    std::function<std::string(std::string)> damage;
+  };
+  const CASE cases[] = {
+      {"cut in the matches", [=](std::string s) { return s.substr(0, lists + 10); }},
+      {"a count beyond the file", [=](std::string s) { return s.replace(lists, 4, std::string("\x40\x42\x0f\x00", 4)); }},
+      {"a club id out of range", [=](std::string s) { return s.replace(lists + 4 + 12, 4, std::string("\x00\x00\x01\x00", 4)); }},
+      {"a slot byte of 127", [=](std::string s) { return s.replace(lists + 4 + 25 + 4, 1, std::string("\x7f", 1)); }},
+      {"more plans than room", [](std::string s) { return s.replace(18, 4, std::string("\x00\x00\x00\x00", 4)); }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::write_file(file(), c.damage(saved));
+    make_friendly();
+    EXPECT_FALSE(test::take_message_boxes().empty());
+    f->register_tournaments();
+    for (int i = 0; i < FRIENDLY::TOURNAMENT_SLOTS; ++i) {
+      EXPECT_EQ(f->slot(i).host, nullptr);
+      EXPECT_EQ(f->slot(i).competition, nullptr);
+    }
+    EXPECT_EQ(comp_table_get(FRIENDLY::first_tournament_id()), nullptr);
+    EXPECT_TRUE(f->matches.empty());
+    EXPECT_TRUE(f->open_proposals.empty());
+  }
+}
+
+}  // namespace
