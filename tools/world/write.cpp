@@ -115,6 +115,9 @@ void fill_places(const WORLD& w) {
         r.main_language = static_cast<uint8_t>(n.language);
         r.capital = at(db_cities, n.capital);
         r.field_126 = static_cast<uint8_t>(n.tier);
+        // Tour destinations: the well-off nations of some standing welcome touring clubs.
+        r.field_132 = static_cast<uint8_t>(n.tier == 1 ? 1 : 3);
+        r.field_134 = static_cast<int16_t>(n.level + 10);
         r.eu_status = static_cast<uint8_t>(n.eu);
         r.national_stadium = at(db_stadiums, n.stadium);
         r.standing = static_cast<int8_t>(n.standing);
