@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 #include <vector>
-#include <strings.h>
 
 #include "code/comp/key_nation.h"
 #include "code/database/club_questions.h"
@@ -43,7 +42,7 @@ constexpr uint8_t SELECTED_BACKGROUND = 1;
 constexpr uint8_t SELECTED_FOREGROUND = 2;
 constexpr uint8_t SELECTED_EXTRA = 4;
 
-bool key_is(const char* line, const char* key) { return strncasecmp(line, key, std::strlen(key)) == 0; }
+bool key_is(const char* line, const char* key) { return utils_starts_ignoring_case(line, key); }
 
 uint8_t size_option() {
   return current_game_config ? static_cast<uint8_t>(current_game_config->flags & 7) : DB_SIZE_NORMAL;

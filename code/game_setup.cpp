@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <strings.h>
 
 #include "code/auto_setup.h"
 #include "code/background.h"
@@ -348,8 +347,8 @@ int load_file_kind(const std::string& name) {
   const size_t dot = name.find_last_of('.');
   if (dot == std::string::npos) return 0;
   const char* extension = name.c_str() + dot;
-  if (strcasecmp(extension, ".sav") == 0) return 1;
-  if (strcasecmp(extension, ".qst") == 0) return 2;
+  if (utils_equal_ignoring_case(extension, ".sav")) return 1;
+  if (utils_equal_ignoring_case(extension, ".qst")) return 2;
   return 0;
 }
 

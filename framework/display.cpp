@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <strings.h>
 
 #include "framework/graphics.h"
 #include "framework/main.h"
@@ -175,7 +174,7 @@ intptr_t DISPLAY::object_data(int16_t index) const {
 void DISPLAY::load_background() {
   const char* name = screen_manager.screen_name();
   if (screen_manager.background_off && name[0]) name = "\\";
-  if (strcasecmp(name, background_name) == 0) return;
+  if (utils_equal_ignoring_case(name, background_name)) return;
   if (name[0] == 0) {
     // A screen without a background is drawn over what the screen before it left.
     PICTURE* grabbed = picture_grab(0, 0, 799, 599, background);

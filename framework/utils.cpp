@@ -1,7 +1,5 @@
 #include "framework/utils.h"
 
-#include <strings.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -57,9 +55,9 @@ const char* utils_folder_for_key(const char* key) {
     const char* value = platform::get_env(key);
     if (value) return value;
   }
-  if (strcasecmp(key, "KZ3_TEMP") == 0) return utils_working_folder();
+  if (utils_equal_ignoring_case(key, "KZ3_TEMP")) return utils_working_folder();
   for (const FOLDER_KEY& entry : folder_keys) {
-    if (strcasecmp(entry.key, key) == 0) return entry.folder;
+    if (utils_equal_ignoring_case(entry.key, key)) return entry.folder;
   }
   return nullptr;
 }
@@ -190,6 +188,23 @@ int utils_read_config_line(FILE* file, char* out, size_t out_size) {
   }
   out[length] = '\0';
   return gathered ? 1 : 0;
+}
+
+namespace {
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool utils_starts_ignoring_case(const char* text, const char* prefix) {
+  for (; *prefix; ++text, ++prefix) {
+    if (lower_ascii(*text) != lower_ascii(*prefix)) return false;
+  }
+  return true;
+}
+
+bool utils_equal_ignoring_case(const char* first, const char* second) {
+  return utils_starts_ignoring_case(first, second) && first[std::strlen(second)] == '\0';
 }
 
 bool utils_is_plain_file_name(const char* name) {

@@ -34,6 +34,10 @@ int utils_read_config_line(FILE* file, char* out, size_t out_size);
 // True when a name taken from data, a user or a peer can only mean a file directly inside its
 // folder: not empty, no folder separators or drive colon, no "..", not ".".
 bool utils_is_plain_file_name(const char* name);
+// Compares texts with the letters A-Z and a-z taken as equal (names of keys, extensions, switches).
+bool utils_equal_ignoring_case(const char* first, const char* second);
+// True when text begins with prefix, letters compared as in utils_equal_ignoring_case.
+bool utils_starts_ignoring_case(const char* text, const char* prefix);
 // Removes characters below code 32 from both ends of the text.
 void utils_trim_control_chars(char* text);
 void utils_swap_memory(void* first, void* second, size_t length);

@@ -227,4 +227,17 @@ TEST(Files, PlainFileNames) {
   EXPECT_FALSE(utils_is_plain_file_name(nullptr));
 }
 
+TEST(Texts, EqualAndStartsIgnoringCase) {
+  struct Case { const char* text; const char* other; bool equal; bool starts; };
+  const Case cases[] = {
+      {"Game.SAV", "game.sav", true, true}, {".sav", ".sav", true, true}, {"", "", true, true},
+      {".sav", ".sa", false, true},         {".sa", ".sav", false, false}, {"Seed 7", "SEED", false, true},
+      {"[x", "{x", false, false},           {"\xc9", "\xe9", false, false},  // only A-Z and a-z fold
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utils_equal_ignoring_case(c.text, c.other), c.equal) << c.text << " " << c.other;
+    EXPECT_EQ(utils_starts_ignoring_case(c.text, c.other), c.starts) << c.text << " " << c.other;
+  }
+}
+
 }  // namespace
