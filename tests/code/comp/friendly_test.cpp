@@ -386,6 +386,29 @@ TEST_F(FriendlyTest, CancellingOnAMatchDayKeepsThatDaysMatchAsAFriendly) {
   EXPECT_EQ(kept[0].stage_index, 255);
 }
 
+// The status lines the news shows under a proposal or an invitation.
+TEST_F(FriendlyTest, TheNewsStatusLines) {
+  char text[100];
+  FRIENDLY_MATCH* tomorrow = f->add_entry(club(WALES, 1), day(2, 0), club(HOLLAND, 1), true);
+  EXPECT_EQ(f->match_news_text(club(WALES, 1), club(HOLLAND, 1), club(HOLLAND, 1), day(2, 0), tomorrow, text, 100), 0);
+  EXPECT_STREQ(text, "This match has been cancelled.");
+  FRIENDLY_MATCH* open = f->add_entry(club(WALES, 2), day(20, 0), club(HOLLAND, 2), true);
+  EXPECT_EQ(f->match_news_text(club(WALES, 2), club(HOLLAND, 2), club(HOLLAND, 2), day(20, 0), open, text, 100), 1);
+  add_league_fixture(club(HOLLAND, 2), club(HOLLAND, 3), day(20, 0));
+  EXPECT_EQ(f->match_news_text(club(WALES, 2), club(HOLLAND, 2), club(HOLLAND, 2), day(20, 0), open, text, 100), 0);
+  EXPECT_NE(std::string(text).find("are unavailable for this match."), std::string::npos) << text;
+  // Decided: the calendar tells.
+  FRIENDLY_MATCH* decided = f->add_entry(club(WALES, 3), day(27, 0), club(HOLLAND, 0), true);
+  f->decide_invitation(decided, 1);
+  EXPECT_EQ(f->match_news_text(club(WALES, 3), club(HOLLAND, 0), club(HOLLAND, 0), day(27, 0), nullptr, text, 100), 0);
+  EXPECT_STREQ(text, "This match has been arranged.");
+  FRIENDLY_TOURNAMENT* t = four_team_cup(club(JAPAN, 0), club(JAPAN, 1), nullptr, nullptr, day(20, 0));
+  EXPECT_EQ(f->tournament_news_text(club(JAPAN, 1), t, text, 100), 1);
+  f->cancel_tournament(t, 0);
+  EXPECT_EQ(f->tournament_news_text(club(JAPAN, 1), t, text, 100), 0);
+  EXPECT_STREQ(text, "This competition has been cancelled");
+}
+
 // ---- Planning ----
 
 class FriendlyPlanningTest : public FriendlyTest {
