@@ -19,6 +19,7 @@
 #include "code/news/news_events.h"
 #include "code/news/news_inline_texts.h"
 #include "code/news/news_rules.h"
+#include "code/news/notes.h"
 #include "code/weather/weather.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
@@ -69,6 +70,7 @@ int game_control_init(const char* command_line_text) {
   weather_register_news_texts();
   news_register_inline_texts();
   news_events_register_texts();
+  notes_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;
   hall_of_fame_create();
   return 1;

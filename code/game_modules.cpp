@@ -25,6 +25,7 @@
 #include "code/new_game_tables.h"
 #include "code/officials_manager.h"
 #include "code/news/news.h"
+#include "code/news/notes.h"
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
 #include "code/weather/weather.h"
@@ -80,6 +81,9 @@ const GAME_MODULE news_row = {
       news_store = nullptr;
     },
 };
+
+// The managers' notes: empty for a new game, read from notes.dat by a load.
+const GAME_MODULE notes_row = {"notes", notes_create, notes_save, notes_free};
 
 const GAME_MODULE tactics_row = {
     "tactics", tactics_create, [](const char* archive) { return tactics_save(archive) ? 1 : 0; }, tactics_free};
@@ -157,10 +161,12 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 // registration, 42 simulated statistics, 43 weather, 44 training and the pundits.
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
-    &news_row,             &friendly_row,           &match_store_row,       &fixture_calendar_row,
+    &news_row,             &friendly_row,           &match_store_row,
+    &notes_row,
+    &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &club_figures_row,     &fog_of_war_row,         &officials_row,         &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 26, 27, 28, 29, 30, 35, 39, 40, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 39, 40, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -172,11 +178,13 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 36 contracts, 37 transfers, 38 new players, 39 managers, 40 media, 41 fog of war, 42 officials,
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
-                                        &friendly_row,         &match_store_row,        &fixture_calendar_row,
+                                        &friendly_row,         &match_store_row,
+                                        &notes_row,
+                                        &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &fog_of_war_row,         &officials_row,
                                         &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 30, 31, 32, 33, 34, 41, 42, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 41, 42, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -187,9 +195,11 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
-                                        &tactics_row,          &fixture_calendar_row,   &competition_groups_row,
+                                        &tactics_row,
+                                        &notes_row,
+                                        &fixture_calendar_row,   &competition_groups_row,
                                         &fog_of_war_row,       &officials_row,          &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 24, 25, 31, 33, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 31, 33, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -197,6 +207,7 @@ const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_tab
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,
+                                        &notes_row,
                                         &news_row};
 
 // The room the store of played matches asks for: 3,450 bytes a match, in whole MB (25 when 0).

@@ -3,6 +3,7 @@
 #include "code/comp/league_steps.h"
 #include "code/match_day/match_day_stand_in.h"
 #include "code/news/news_events.h"
+#include "code/news/notes.h"
 #include "code/officials_manager.h"
 #include "code/weather/weather.h"
 
@@ -22,7 +23,8 @@ void game_day_steps_reset() {
   s.transfer_process_time_slot = [](const DATE&, int) {};
   s.contract_process_time_slot = [](const DATE&, int, int) {};
   s.club_records_announce = s.scout_process_day = none;
-  s.notes_daily_reminders = s.injury_daily_update = none;
+  s.notes_daily_reminders = notes_daily_reminders_step;
+  s.injury_daily_update = none;
   s.weather_daily_update = weather_daily_step;
   s.discipline_process_body_bans = none_date;
   s.uefa_seeding_daily_update = none_int;

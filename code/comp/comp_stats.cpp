@@ -235,3 +235,5 @@ COMP_STATS* comp_stats_of(COMP* comp) { return comp ? comp->main_object()->stats
 bool comp_date_equal(const DATE& date, int32_t packed) {
   return date.day == static_cast<int16_t>(packed & 0xFFFF) && date.year == static_cast<int16_t>((packed >> 16) & 0xFFFF);
 }
+
+bool comp_date_equal(const DATE& date, const DATE& other) { return date.day == other.day && date.year == other.year; }

@@ -176,6 +176,8 @@ int player_position_group(const PLAYER* player);
 
 // Whether the date's day of the year is the packed value's low 16 bits and its year the high 16.
 bool comp_date_equal(const DATE& date, int32_t packed);
+// Whether two dates share their day of the year and year (the leap flag is not compared).
+bool comp_date_equal(const DATE& date, const DATE& other);
 
 struct COMP_STATS {
   explicit COMP_STATS(COMP* owner);

@@ -18,6 +18,7 @@
 #include "code/game_modules.h"
 #include "code/human_manager.h"
 #include "code/news/news.h"
+#include "code/news/notes.h"
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
 #include "framework/game_entry.h"
@@ -69,6 +70,7 @@ class WholeGameTest : public ::testing::Test {
 
   static void expect_nothing_left(const std::string& working_file) {
     EXPECT_EQ(news_store, nullptr);
+    EXPECT_EQ(notes_store, nullptr);
     EXPECT_EQ(tactics_data, nullptr);
     EXPECT_EQ(human_manager_table, nullptr);
     EXPECT_EQ(fog_of_war_table, nullptr);

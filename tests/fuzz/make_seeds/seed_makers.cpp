@@ -41,6 +41,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"settings", make_settings_seeds},
       {"database", make_database_seeds},
       {"news", make_news_seeds},
+      {"notes", make_notes_seeds},
       {"pics_cfg", make_pics_cfg_seeds},
       {"game_cfg", make_game_cfg_seeds},
       {"screen_client", make_screen_client_seeds},

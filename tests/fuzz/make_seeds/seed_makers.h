@@ -43,6 +43,7 @@ void make_name_language_seeds(SEED_WRITER& writer);
 void make_settings_seeds(SEED_WRITER& writer);
 void make_database_seeds(SEED_WRITER& writer);
 void make_news_seeds(SEED_WRITER& writer);
+void make_notes_seeds(SEED_WRITER& writer);
 void make_pics_cfg_seeds(SEED_WRITER& writer);
 void make_game_cfg_seeds(SEED_WRITER& writer);
 void make_screen_client_seeds(SEED_WRITER& writer);

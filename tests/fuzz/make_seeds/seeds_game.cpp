@@ -1,4 +1,4 @@
-// Seeds of the readers of a game's files: the database (folder and saved game), news.dat,
+// Seeds of the readers of a game's files: the database (folder and saved game), news.dat, notes.dat,
 // pics.cfg and game.cfg.
 #include <cstdio>
 #include <string>
@@ -13,6 +13,8 @@
 #include "code/game_config.h"
 #include "code/news/news.h"
 #include "code/news/news_managers.h"
+#include "code/news/notes.h"
+#include "framework/game_entry.h"
 #include "framework/zipdir.h"
 #include "tests/code/comp/fixture_world.h"
 #include "tests/code/database/db_fixture.h"
@@ -99,6 +101,30 @@ void make_news_seeds(SEED_WRITER& writer) {
     if (!news.save(archive.c_str())) return writer.fail("news.dat could not be saved");
     writer.add("news-" + std::to_string(items), std::string(1, '\x05') + entry_bytes(archive, NEWS_ENTRY_NAME));
   }
+}
+
+// One control byte (notes written after the load), then notes.dat as the store saves it: empty, a
+// few managers' notes of every reason and reminder, and spare records carried from an older save.
+void make_notes_seeds(SEED_WRITER& writer) {
+  test::NewsWorld world;
+  test::TempFolder folder;
+  const DATE today = current_date;
+  current_date = DATE::from_day_month_year(5, 2, 2002);
+  for (int notes_made : {0, 12}) {
+    NOTES notes;
+    for (int i = 0; i < notes_made; ++i) {
+      notes.add_note(news_manager(i % 3 == 2 ? 15 : i % 3), &db_staff[i % db_staff_count], "Seed note", i % 3,
+                     static_cast<uint8_t>(i % 5));
+    }
+    const std::string archive = folder.file("notes" + std::to_string(notes_made) + ".sav");
+    if (!notes.save_to_disk(archive.c_str())) return writer.fail("notes.dat could not be saved");
+    writer.add("notes-" + std::to_string(notes_made), std::string(1, '\x07') + entry_bytes(archive, NOTES_ENTRY_NAME));
+  }
+  current_date = today;
+  // Slot 0 with one spare record of an older save after its notes.
+  std::string spare = std::string(4, '\0') + std::string("\x01\0\0\0", 4) + std::string(NOTE_SPARE_BYTES, 's');
+  for (int slot = 1; slot < NOTES_SLOTS; ++slot) spare += std::string(8, '\0');
+  writer.add("notes-spare", std::string(1, '\x03') + spare);
 }
 
 // One control byte (fixtures the game adds), then the fixture calendar's working files as a game
