@@ -3,6 +3,7 @@
 #include "code/news/note_editor.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "code/background.h"
 #include "code/database/club_names.h"
@@ -169,23 +170,20 @@ void draw_reasons(int16_t area, int32_t& row, const STAFF* manager, const STAFF*
   }
 }
 
+// Delete is offered only for a note that exists.
 void draw_buttons(uint16_t fore, uint16_t back) {
-  const bool editing = sm().get_value(cell_editing) == 1;
-  const int16_t area = sm().display().add_area(100, 555, 790, 590, editing ? 3 : 2, nullptr, 1, nullptr, 1, 0, -1);
   struct BUTTON {
     const char* english;
     int32_t code;
   };
-  const BUTTON delete_button{"Delete", code_delete};
-  const BUTTON others[] = {{"Cancel", code_cancel}, {"Confirm", code_confirm}};
-  int column = 0;
+  static constexpr BUTTON buttons[] = {{"Delete", code_delete}, {"Cancel", code_cancel}, {"Confirm", code_confirm}};
+  constexpr int count = static_cast<int>(std::size(buttons));
+  const int first = sm().get_value(cell_editing) == 1 ? 0 : 1;
+  const int16_t area = sm().display().add_area(100, 555, 790, 590, count - first, nullptr, 1, nullptr, 1, 0, -1);
   char text[LABEL_SIZE];
-  if (editing) {
-    sm().add_area_button(area, column++, 0, 0x30, back, 12, 3, fore, lang_format(text, delete_button.english),
-                         delete_button.code, 0);
-  }
-  for (const BUTTON& b : others) {
-    sm().add_area_button(area, column++, 0, 0x30, back, 12, 3, fore, lang_format(text, b.english), b.code, 0);
+  for (int i = first; i < count; ++i) {
+    sm().add_area_button(area, i - first, 0, 0x30, back, 12, 3, fore, lang_format(text, buttons[i].english),
+                         buttons[i].code, 0);
   }
 }
 
