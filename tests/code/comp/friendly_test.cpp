@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,18 @@
 #include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/mini_cup.h"
+#include "code/comp/mini_league.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
+#include "code/news/news.h"
+#include "code/news/news_item.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/comp/fixture_world.h"
+#include "tests/code/comp/friendly_state.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -99,6 +104,14 @@ class FriendlyTest : public ::testing::Test {
   FRIENDLY_TOURNAMENT* four_team_cup(CLUB* host, CLUB* a, CLUB* b, CLUB* c, const DATE& start, int rules_a = 0) {
     CLUB* clubs[FRIENDLY_PLACES] = {host, a, b, c};
     return f->create_entry(host, FRIENDLY_CUP, start, 0, 1, rules_a, 1, 4, clubs, "Summer Cup");
+  }
+
+  // The Welsh clubs' cup from Saturday 20 January, every invitation accepted, created.
+  FRIENDLY_TOURNAMENT* created_welsh_cup() {
+    FRIENDLY_TOURNAMENT* t = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3), day(20, 0));
+    for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
+    f->create_tournament(t, 1, nullptr);
+    return t;
   }
 
   FixtureWorld world_;
@@ -214,23 +227,75 @@ TEST_F(FriendlyTest, TheInvitedClubAnswersByReputation) {
   }
 }
 
+// The weight of an answer: a club travels abroad less gladly, less still to another people or
+// continent, and plays at home more gladly for the visitors' crowd when their city is near.
+TEST_F(FriendlyTest, TheAnswerWeighsNationsContinentsAndTheVisitorsCrowd) {
+  for (int n = 0; n < test::NATIONS; ++n) db_nations[n].national_character = 1;
+  struct CASE {
+    const char* name;
+    int invited_nation;  // -1: a club without a nation
+    bool other_character;
+    bool invited_at_home;
+    int invited_reputation;
+    int asker_reputation;
+    int crowd;
+    int8_t expected;
+  };
+  const CASE cases[] = {
+      {"same nation: 950 within 600 x 1.65", WALES, false, false, 2450, 1500, 0, FRIENDLY_ACCEPTED},
+      {"another nation: 950 above 600 x 1.52625", HOLLAND, false, false, 2450, 1500, 0, FRIENDLY_REFUSED},
+      {"another nation: 900 within 915", HOLLAND, false, false, 2400, 1500, 0, FRIENDLY_ACCEPTED},
+      {"another people: 900 above 778", HOLLAND, true, false, 2400, 1500, 0, FRIENDLY_REFUSED},
+      {"another continent: 750 within 778", JAPAN, false, false, 2250, 1500, 0, FRIENDLY_ACCEPTED},
+      {"another continent: 800 above 778", JAPAN, false, false, 2300, 1500, 0, FRIENDLY_REFUSED},
+      {"at home, the visitors' crowd of the same city doubles w", WALES, false, true, 5000, 2000, 40000,
+       FRIENDLY_ACCEPTED},
+      {"at home without a visiting crowd", WALES, false, true, 5000, 2000, 0, FRIENDLY_REFUSED},
+      {"a club without a nation", -1, false, false, 100, 5000, 0, FRIENDLY_REFUSED},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLUB* asker = club(WALES, 1);
+    CLUB* invited = c.invited_nation < 0 ? club(WALES, 3) : club(c.invited_nation, 2);
+    NATION* nation = invited->nation;
+    if (c.invited_nation < 0) invited->nation = nullptr;
+    if (c.other_character) invited->nation->national_character = 2;
+    asker->reputation = static_cast<int16_t>(c.asker_reputation);
+    asker->attendance = c.crowd;
+    invited->reputation = static_cast<int16_t>(c.invited_reputation);
+    FRIENDLY_MATCH* m = f->add_entry(asker, day(20, 0), invited, !c.invited_at_home);
+    ASSERT_NE(m, nullptr);
+    f->propose(m);
+    f->decide_invitation(m, 0);
+    invited->nation = nation;
+    nation->national_character = 1;
+    const auto fixtures = fixtures_of(invited, day(20, 0), day(20, 0));
+    EXPECT_EQ(fixtures.size(), c.expected == FRIENDLY_ACCEPTED ? 1u : 0u);
+    for (const FIXTURE& fixture : fixtures) calendar_->remove_fixture(fixture);
+  }
+}
+
 TEST_F(FriendlyTest, AnAcceptedFriendlyBecomesAFixture) {
   struct CASE {
     DATE date;
     uint8_t slot;
+    bool national_sides;
   };
-  const CASE cases[] = {{day(20, 0), 1}, {day(21, 0), 1}, {day(23, 0), 2}};  // Saturday, Sunday, Tuesday
+  // Saturday, Sunday, Tuesday; national sides on a Wednesday.
+  const CASE cases[] = {{day(20, 0), 1, false}, {day(21, 0), 1, false}, {day(23, 0), 2, false}, {day(24, 0), 2, true}};
   int k = 0;
   for (const CASE& c : cases) {
-    CLUB* home = club(WALES, k);
-    FRIENDLY_MATCH* m = f->add_entry(home, c.date, club(HOLLAND, k++), true);
+    CLUB* home = c.national_sides ? FixtureWorld::national_side(WALES) : club(WALES, k);
+    CLUB* away = c.national_sides ? FixtureWorld::national_side(HOLLAND) : club(HOLLAND, k);
+    ++k;
+    FRIENDLY_MATCH* m = f->add_entry(home, c.date, away, true);
     f->propose(m);
     f->decide_invitation(m, 0);
     const auto fixtures = fixtures_of(home, c.date, c.date);
     ASSERT_EQ(fixtures.size(), 1u);
     const FIXTURE& fixture = fixtures[0];
     EXPECT_EQ(fixture.time_slot, c.slot);
-    EXPECT_EQ(fixture.type, FIXTURE_TYPE_FRIENDLY);
+    EXPECT_EQ(fixture.type, c.national_sides ? 9 : FIXTURE_TYPE_FRIENDLY);
     EXPECT_EQ(fixture.match_word & 0xff, 0x99);
     EXPECT_EQ(fixture.home, home);
     EXPECT_TRUE(FRIENDLY::is_self(fixture.comp));
@@ -297,6 +362,8 @@ TEST_F(FriendlyTest, AFriendlyPushedOutByACompetitiveMatchIsCancelled) {
 // ---- Tournaments ----
 
 TEST_F(FriendlyTest, AHumanHostsTournamentWithARefusalIsCancelledBeforeItsStart) {
+  NEWS news;
+  news_store = &news;
   CLUB* host = club(ENGLAND, 0);  // the human manager's club
   club(WALES, 3)->reputation = 9000;
   FRIENDLY_TOURNAMENT* t = four_team_cup(host, club(WALES, 1), club(WALES, 2), club(WALES, 3), day(20, 0));
@@ -311,6 +378,64 @@ TEST_F(FriendlyTest, AHumanHostsTournamentWithARefusalIsCancelledBeforeItsStart)
   EXPECT_EQ(t->host, host);
   run_days_to(day(19, 0));  // its start less two days has passed
   EXPECT_EQ(t->host, nullptr);
+  // The host heard each answer, then of the cancellation.
+  std::vector<NEWS_ITEM> items;
+  news.list_items(host->manager, NEWS_ALL, items);
+  news_store = nullptr;
+  std::vector<std::vector<int32_t>> told;  // type, invited club, answer
+  for (const NEWS_ITEM& item : items)
+    told.push_back({item.type_id, item.type_id == 10 ? item.get_parameter(1) : -1,
+                    item.type_id == 10 ? item.get_parameter(4) : -1});
+  std::sort(told.begin(), told.end());
+  const std::vector<std::vector<int32_t>> expected = {
+      {10, club(WALES, 1)->id, 3}, {10, club(WALES, 2)->id, 3}, {10, club(WALES, 3)->id, 4}, {11, -1, -1}};
+  EXPECT_EQ(told, expected);
+}
+
+// A computer host invites another club of its nation in place of one that declined (a drawn
+// one, so some draws find none; the host itself may be drawn, and the completion then keeps one
+// place for it); the new invitation is decided at the next daily step.
+TEST_F(FriendlyTest, AComputerHostInvitesAReplacementForADecline) {
+  CLUB* host = club(WALES, 0);
+  host->reputation = 2000;
+  club(WALES, 3)->reputation = 9000;
+  int replaced = 0;
+  for (int seed = 0; seed < 10; ++seed) {
+    SCOPED_TRACE(seed);
+    FRIENDLY_TOURNAMENT* t = four_team_cup(host, club(HOLLAND, 1), club(HOLLAND, 2), club(WALES, 3), day(20, 0));
+    f->send_invitations(t);
+    utils_seed_random(seed);
+    f->process_day(current_date, 1);
+    EXPECT_NE(t->clubs[3], club(WALES, 3));
+    if (t->clubs[3]) {
+      ++replaced;
+      EXPECT_EQ(t->clubs[3]->nation, host->nation);
+      EXPECT_EQ(t->answers[3], PLACE_INVITED);
+    }
+    EXPECT_EQ(f->open_invitations, std::vector<FRIENDLY_TOURNAMENT*>{t});
+    f->cancel_tournament(t, 0);
+  }
+  EXPECT_GT(replaced, 0);
+}
+
+// A Friendly League is a round robin of its four clubs over three days, with its own points and
+// tie-breaks.
+TEST_F(FriendlyTest, AFriendlyLeagueIsARoundRobinOverThreeDays) {
+  CLUB* clubs[FRIENDLY_PLACES] = {club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3)};
+  FRIENDLY_TOURNAMENT* t = f->create_entry(clubs[0], FRIENDLY_LEAGUE, day(20, 0), 3, 4, 0, 0, 4, clubs, "Friendly League");
+  for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
+  f->create_tournament(t, 1, nullptr);
+  auto* league = dynamic_cast<MINI_LEAGUE*>(t->competition);
+  ASSERT_NE(league, nullptr);
+  EXPECT_EQ(league->win_points, 3);
+  EXPECT_EQ(league->draw_points, 1);
+  EXPECT_EQ(std::vector<int>(std::begin(league->tie_breaks), std::end(league->tie_breaks)),
+            (std::vector<int>{4, 1, 2, 3}));
+  for (CLUB* c : clubs) {
+    const auto fixtures = fixtures_of(c, day(19, 0), day(23, 0));
+    ASSERT_EQ(fixtures.size(), 3u);
+    for (size_t i = 0; i < fixtures.size(); ++i) EXPECT_EQ(fixture_date(fixtures[i]), day(20 + static_cast<int>(i), 0));
+  }
 }
 
 TEST_F(FriendlyTest, AClubInvitedTwiceKeepsOnePlace) {
@@ -373,17 +498,43 @@ TEST_F(FriendlyTest, TheCompetitionFollowsItsClubsAndRules) {
   }
 }
 
-TEST_F(FriendlyTest, CancellingOnAMatchDayKeepsThatDaysMatchAsAFriendly) {
-  FRIENDLY_TOURNAMENT* t = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3), day(20, 0));
-  for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
-  f->create_tournament(t, 1, nullptr);
-  ASSERT_NE(t->competition, nullptr);
-  current_date = day(20, 0);
-  f->cancel_tournament(t, 0);
-  const auto kept = fixtures_of(club(WALES, 0), day(20, 0), day(20, 0));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_TRUE(FRIENDLY::is_self(kept[0].comp));
-  EXPECT_EQ(kept[0].stage_index, 255);
+// Cancelling a created tournament keeps today's match and the matches already played (with
+// their results) as ordinary friendlies; the matches still to come go.
+TEST_F(FriendlyTest, CancellingKeepsTodaysAndThePlayedMatchesAsFriendlies) {
+  struct CASE {
+    const char* name;
+    DATE cancelled;
+    bool played;  // Wales 0's semi-final (on the 20th) was played, 2-1
+  };
+  for (const CASE& c : {CASE{"on the match day", day(20, 0), false}, CASE{"the day after", day(21, 0), true}}) {
+    SCOPED_TRACE(c.name);
+    current_date = day(1, 0);
+    FRIENDLY_TOURNAMENT* t = created_welsh_cup();
+    ASSERT_NE(t->competition, nullptr);
+    const auto semi_finals = fixtures_of(club(WALES, 0), day(20, 0), day(20, 0));
+    ASSERT_EQ(semi_finals.size(), 1u);
+    if (c.played) {
+      FIXTURE* played = calendar_->find_fixture(semi_finals[0]);
+      ASSERT_NE(played, nullptr);
+      played->home_goals = 2;
+      played->away_goals = 1;
+    }
+    current_date = c.cancelled;
+    f->cancel_tournament(t, 0);
+    const auto kept = fixtures_of(club(WALES, 0), day(20, 0), day(20, 0));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(FRIENDLY::is_self(kept[0].comp));
+    EXPECT_EQ(kept[0].stage_index, 255);
+    EXPECT_EQ(kept[0].home_goals, c.played ? 2 : FIXTURE_NOT_PLAYED);
+    // The other semi-final is kept only on its day.
+    const CLUB* other = kept[0].home == club(WALES, 0) ? kept[0].away : kept[0].home;
+    for (int k = 1; k < 4; ++k)
+      if (club(WALES, k) != other) {
+        EXPECT_EQ(fixtures_of(club(WALES, k), day(19, 0), day(23, 0)).size(), c.played ? 0u : 1u);
+      }
+    for (int k = 0; k < 4; ++k)
+      for (const FIXTURE& fixture : fixtures_of(club(WALES, k), day(19, 0), day(23, 0))) calendar_->remove_fixture(fixture);
+  }
 }
 
 // The status lines the news shows under a proposal or an invitation.
@@ -413,8 +564,8 @@ TEST_F(FriendlyTest, TheNewsStatusLines) {
 
 class FriendlyPlanningTest : public FriendlyTest {
  protected:
-  // A planning day with every nation's season 20 days away.
-  void plan_on(const DATE& date) {
+  // The day before a planning day, with every nation's season 20 days away.
+  void prepare(const DATE& date) {
     current_date = date;
     game_start_date = date;
     set_seasons(date.add_days(20), date.add_days(20).add_weeks(40));
@@ -422,7 +573,21 @@ class FriendlyPlanningTest : public FriendlyTest {
       for (int k = 0; k < test::CLUBS_PER_NATION; ++k) club(n, k)->reputation = static_cast<int16_t>(3000 + 500 * k);
     make_friendly();
     utils_seed_random(11);
+  }
+  // The planning day's daily step.
+  void plan_on(const DATE& date) {
+    prepare(date);
     f->process_day(date, 1);
+  }
+  // Every nation a tour destination for the clubs of its continent.
+  static void open_for_tours() {
+    for (int n = 0; n < test::NATIONS; ++n) {
+      db_nations[n].field_134 = 20;
+      db_nations[n].field_126 = 1;
+      db_nations[n].field_132 = 2;
+      db_nations[n].reputation_level = 10;
+      db_nations[n].field_117 = 0;
+    }
   }
   int tournaments_in_use() {
     int n = 0;
@@ -463,6 +628,84 @@ TEST_F(FriendlyPlanningTest, EverythingIsPlannedWithinTheWeeksBeforeTheSeason) {
       for (const FIXTURE& fixture : fixtures_of(club(n, k), planning, planning.add_days(14)))
         friendlies += FRIENDLY::is_self(fixture.comp) && fixture.home == club(n, k);
   EXPECT_GT(friendlies, 0);
+}
+
+TEST_F(FriendlyPlanningTest, PlanningDaysLongBeforeTheGamesStartArePassedOver) {
+  struct CASE {
+    int start_after;  // days from the planning day to the game's start
+    bool planned;
+  };
+  for (const CASE& c : {CASE{8 * 7, true}, CASE{8 * 7 + 1, false}}) {
+    SCOPED_TRACE(c.start_after);
+    const DATE planning = day(24, 5, 2001);
+    prepare(planning);
+    game_start_date = planning.add_days(static_cast<int16_t>(c.start_after));
+    f->process_day(planning, 1);
+    EXPECT_EQ(!f->plans.empty(), c.planned);
+    EXPECT_EQ(f->last_planning_date == planning, c.planned);
+  }
+}
+
+// A week before its date each plan is proposed, unless one of its clubs has been booked for that
+// day since or the club that asked for it has been taken over.
+TEST_F(FriendlyPlanningTest, ThePlansAreOfferedAWeekAheadUnlessBookedOrTakenOver) {
+  const DATE planning = day(24, 5, 2001);
+  plan_on(planning);  // offers (and decides) the plans of a week ahead; earlier ones are passed
+  const std::vector<FRIENDLY_PLAN> plans = f->plans;
+  std::vector<FRIENDLY_PLAN> later;  // offered on the following days
+  for (const FRIENDLY_PLAN& p : plans)
+    if (p.date.days_since(planning) > 7) later.push_back(p);
+  ASSERT_GE(later.size(), 3u);
+  const FRIENDLY_PLAN booked = later[0];
+  add_league_fixture(booked.home, booked.away, booked.date);
+  CLUB* taken_over = nullptr;
+  for (const FRIENDLY_PLAN& p : later)
+    if (p.asker != booked.home && p.asker != booked.away) taken_over = p.asker;
+  ASSERT_NE(taken_over, nullptr);
+  f->club_taken_over(taken_over);
+  for (DATE d = planning.add_days(1); !(planning.add_days(14) < d); d = d.add_days(1)) {
+    current_date = d;
+    f->offer_plans();
+  }
+  EXPECT_TRUE(f->plans.empty());
+  int offered = 0;
+  for (const FRIENDLY_PLAN& p : plans) {
+    const bool proposed = std::any_of(f->matches.begin(), f->matches.end(), [&](const auto& m) {
+      return m->date == p.date && m->home == p.home && m->away == p.away && m->asker == p.asker;
+    });
+    const bool expected = p.date.days_since(planning) > 7 && !(p.date == booked.date && p.home == booked.home) &&
+                          p.asker != taken_over;
+    EXPECT_EQ(proposed, expected) << p.home->id << " v " << p.away->id << " on day " << p.date.day;
+    offered += proposed;
+  }
+  EXPECT_GT(offered, 0);
+  EXPECT_EQ(f->open_proposals.size(), static_cast<size_t>(offered));
+}
+
+// A touring club plays away in one foreign nation, every other day, within its window.
+TEST_F(FriendlyPlanningTest, ToursAreProposedAbroadEveryOtherDay) {
+  open_for_tours();
+  const DATE planning = day(24, 5, 2001);
+  prepare(planning);
+  f->last_planning_date = planning;
+  f->plan_season();
+  ASSERT_FALSE(f->matches.empty());
+  std::map<const CLUB*, std::vector<const FRIENDLY_MATCH*>> tours;
+  for (const auto& m : f->matches) tours[m->asker].push_back(m.get());
+  for (const auto& [touring, dates] : tours) {
+    SCOPED_TRACE(touring->id);
+    EXPECT_GE(touring->reputation, 2000);
+    for (const FRIENDLY_MATCH* m : dates) {
+      EXPECT_EQ(m->away, touring);
+      EXPECT_EQ(m->home->nation, dates[0]->home->nation);
+      EXPECT_NE(m->home->nation, touring->nation);
+      EXPECT_EQ(m->home->nation->continent, touring->nation->continent);
+      EXPECT_EQ(m->date.days_since(dates[0]->date) % 2, 0);
+      EXPECT_GE(m->date.days_since(planning), 3);
+      EXPECT_LE(m->date.days_since(planning), 13);
+    }
+  }
+  EXPECT_EQ(f->open_proposals.size(), f->matches.size());
 }
 
 TEST_F(FriendlyPlanningTest, ToursGoByReputation) {
@@ -552,24 +795,9 @@ class FriendlyFileTest : public FriendlyTest {
  protected:
   std::string file() { return world_.folder().file("Friendly.tmp"); }
 
-  // Plans, a created cup, an open tournament, proposals, a tour and opponents of nations.
   void make_busy_state() {
-    f->plans.push_back({day(20, 0), club(WALES, 1), club(WALES, 1), club(HOLLAND, 1)});
-    f->plans.push_back({day(21, 0), nullptr, club(WALES, 2), club(HOLLAND, 2)});
-    f->plan_capacity = 100;
-    f->plan_cursor = 1;
-    FRIENDLY_TOURNAMENT* cup = four_team_cup(club(WALES, 0), club(WALES, 1), club(WALES, 2), club(WALES, 3), day(27, 0));
-    for (int p = 1; p < 4; ++p) cup->answers[p] = PLACE_ACCEPTED;
-    f->create_tournament(cup, 1, nullptr);
-    ASSERT_NE(cup->competition, nullptr);
-    FRIENDLY_TOURNAMENT* open = four_team_cup(club(ENGLAND, 0), club(HOLLAND, 0), nullptr, nullptr, day(3, 1));
-    f->send_invitations(open);
-    f->propose(f->add_entry(club(HOLLAND, 3), day(12, 0), club(JAPAN, 1), false));
-    const DATE dates[] = {day(24, 0), day(26, 0)};
-    FRIENDLY_TOUR* tour = f->create_tour(club(JAPAN, 2), &db_nations[WALES], 2, dates);
-    f->add_tour_opponent(tour, club(WALES, 2));
-    f->nation_opponents[WALES] = {HOLLAND, JAPAN};
-    f->national_dates_done_day = 33;
+    test::make_busy_friendlies(*f);
+    ASSERT_NE(f->slot(0).competition, nullptr);
   }
 };
 

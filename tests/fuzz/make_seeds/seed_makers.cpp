@@ -30,6 +30,12 @@ void SEED_WRITER::fail(const std::string& error) {
   if (error_.empty()) error_ = error;
 }
 
+std::string folder_bundle(const std::string& folder) {
+  std::vector<FILE_PART> files;
+  for (const std::string& name : folder_names(folder)) files.push_back({name, read_file(folder + "/" + name)});
+  return bundle_join(files);
+}
+
 const std::vector<SEED_MAKER>& seed_makers() {
   static const std::vector<SEED_MAKER> makers = {
       {"language", make_language_seeds},
@@ -53,6 +59,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"fog", make_fog_seeds},
       {"fixture_calendar", make_fixture_calendar_seeds},
       {"comp_working_file", make_comp_working_file_seeds},
+      {"friendly_file", make_friendly_file_seeds},
       {"tactic_file", make_tactic_file_seeds},
       {"tactics", make_tactics_seeds},
       {"weather_cfg", make_weather_cfg_seeds},

@@ -33,6 +33,9 @@ struct SEED_MAKER {
 };
 const std::vector<SEED_MAKER>& seed_makers();
 
+// Every file of the folder as a bundle (fuzz::bundle_join).
+std::string folder_bundle(const std::string& folder);
+
 // The makers.
 void make_language_seeds(SEED_WRITER& writer);
 void make_archive_seeds(SEED_WRITER& writer);
@@ -57,6 +60,7 @@ void make_tactic_file_seeds(SEED_WRITER& writer);
 void make_tactics_seeds(SEED_WRITER& writer);
 void make_fixture_calendar_seeds(SEED_WRITER& writer);
 void make_comp_working_file_seeds(SEED_WRITER& writer);
+void make_friendly_file_seeds(SEED_WRITER& writer);
 void make_weather_cfg_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

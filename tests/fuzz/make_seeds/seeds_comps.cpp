@@ -1,16 +1,20 @@
 // Seeds of the competitions' working files: a friendly tournament's league and cup as a game
-// saves them, each alone and with a league stage and a cup stage.
+// saves them, each alone and with a league stage and a cup stage; and the friendlies' own working
+// file with its tournaments' files.
 #include <string>
 
 #include "code/comp/comp_working_file.h"
 #include "code/comp/cup_stage.h"
 #include "code/comp/fix_man.h"
+#include "code/comp/friendly.h"
 #include "code/comp/league.h"
 #include "code/comp/league_stage.h"
 #include "code/comp/mini_cup.h"
 #include "code/comp/mini_league.h"
+#include "code/database/db_tables.h"
 #include "framework/utils.h"
 #include "tests/code/comp/fixture_world.h"
+#include "tests/code/comp/friendly_state.h"
 #include "tests/fuzz/make_seeds/seed_makers.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
@@ -66,6 +70,25 @@ void make_comp_working_file_seeds(SEED_WRITER& writer) {
     }
     writer.add(stages ? "mini-league-stages" : "mini-league", seed_of(league, '\x02'));
     writer.add(stages ? "mini-cup-stages" : "mini-cup", seed_of(cup, '\x03'));
+  }
+  fixture_calendar = nullptr;
+}
+
+// One control byte (days the game runs after the load), then "Friendly.tmp" with the working files
+// of its created tournaments: a new game's friendlies, and a busy state with a Friendly Cup and a
+// Friendly League running.
+void make_friendly_file_seeds(SEED_WRITER& writer) {
+  using test::FixtureWorld;
+  FixtureWorld world(0, test::CLUBS_PER_NATION, DB_SPARE_COMPS);
+  FIX_MAN calendar(2001, nullptr, true);
+  fixture_calendar = &calendar;
+  for (bool busy : {false, true}) {
+    fresh_folder(world.folder().path());
+    if (!friendly_create(nullptr)) return writer.fail("the friendlies could not be built");
+    if (busy) test::make_busy_friendlies(*friendly_comps, true);
+    friendly_comps->save_to_disk(1);
+    writer.add(busy ? "busy" : "new-game", std::string(1, busy ? '\x07' : '\x03') + folder_bundle(world.folder().path()));
+    friendly_free();
   }
   fixture_calendar = nullptr;
 }

@@ -27,13 +27,6 @@ namespace fuzz {
 
 namespace {
 
-// Every file of the folder as a bundle.
-std::string folder_bundle(const std::string& folder) {
-  std::vector<FILE_PART> files;
-  for (const std::string& name : folder_names(folder)) files.push_back({name, read_file(folder + "/" + name)});
-  return bundle_join(files);
-}
-
 // The small world's names as eng.lng in the folder (the tables must be built).
 void write_names(const std::string& folder) {
   NAME_LANGUAGE_FILE names;
