@@ -1,6 +1,7 @@
-// Quick matches on the full sample world: thousands of seeded matches between league clubs, each
-// set up and played in a fresh engine as the match day does. Prints matches and match minutes per
-// second of processor time (set-up included), and the average goals as a sanity figure.
+// Matches on the full sample world: thousands of seeded quick matches and a few hundred full
+// matches played tick by tick between league clubs, each set up and played in a fresh engine as
+// the match day does. Prints matches and match minutes (quick) or ticks (full) per second of
+// processor time (set-up included), and the average goals as a sanity figure.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -19,9 +20,40 @@
 
 namespace {
 
-constexpr int MATCHES = 5000;
+constexpr int QUICK_MATCHES = 5000;
+constexpr int FULL_MATCHES = 300;
 
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Plays the seeded matches in the mode; prints its figures.
+void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
+  const bool quick = mode == MATCH_MODE_QUICK;
+  long clock = 0;
+  long goals = 0;
+  double start = cpu_seconds();
+  for (int m = 0; m < matches; ++m) {
+    utils_seed_random(1000 + m);
+    FIXTURE fixture = world::rotating_fixture(clubs, m);
+    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+    engine->setup(&fixture, mode, nullptr, 0);
+    while (engine->play(-1) != PLAY_OVER && engine->final_result == 0) {
+    }
+    clock += engine->clock;
+    goals += fixture.home_goals + fixture.away_goals;
+  }
+  double seconds = cpu_seconds() - start;
+  const char* name = quick ? "quick" : "full";
+  std::printf("%d %s matches between %zu league clubs in %.3f s of processor time\n", matches, name, clubs.size(),
+              seconds);
+  std::printf("%.0f matches a second (set-up included), %.2f ms a match, %.0f match %s a second; %.2f goals a match\n",
+              matches / seconds, 1000.0 * seconds / matches, static_cast<double>(clock) / seconds,
+              quick ? "minutes" : "ticks", static_cast<double>(goals) / matches);
+  if (quick) {
+    std::printf("aim: at least 2000 matches a second on one core\n");
+  } else {
+    std::printf("aim: a 90-minute match in 30 ms or less (about 35000 ticks a second) on one core\n");
+  }
+}
 
 }  // namespace
 
@@ -35,24 +67,8 @@ int main() {
     std::printf("sample world: %s\n", error.c_str());
     return 1;
   }
-  long minutes = 0;
-  long goals = 0;
-  double start = cpu_seconds();
-  for (int m = 0; m < MATCHES; ++m) {
-    utils_seed_random(1000 + m);
-    FIXTURE fixture = world::rotating_fixture(clubs, m);
-    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
-    engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
-    engine->play(-1);
-    minutes += engine->clock;
-    goals += fixture.home_goals + fixture.away_goals;
-  }
-  double seconds = cpu_seconds() - start;
-  std::printf("%d quick matches between %zu league clubs in %.3f s of processor time\n", MATCHES, clubs.size(),
-              seconds);
-  std::printf("%.0f matches a second (set-up included), %.0f match minutes a second; %.2f goals a match\n",
-              MATCHES / seconds, static_cast<double>(minutes) / seconds, static_cast<double>(goals) / MATCHES);
-  std::printf("aim: at least 2000 matches a second on one core\n");
+  play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
+  play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
   world::match_world_free();
   database_free();
   platform::remove_tree(root);

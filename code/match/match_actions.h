@@ -5,9 +5,11 @@
 #include <cstdint>
 
 constexpr int16_t ACTION_KEEPER_CATCH = 1;      // the goalkeeper catches the ball; his claim
+constexpr int16_t ACTION_CLEARANCE = 9;         // a clearance or a ball played into space
 constexpr int16_t ACTION_CONTROL = 12;          // control and carry on; a fair challenge
 constexpr int16_t ACTION_CONTROL_PRESSED = 13;  // control under pressure
 constexpr int16_t ACTION_TAKE_ON = 15;          // take on the opponent in his own zone
+constexpr int16_t ACTION_HOLD = 16;             // shield the ball
 constexpr int16_t ACTION_DRIBBLE = 17;          // run with the ball into the next zone
 constexpr int16_t ACTION_DRIBBLE_AT_PACE = 18;  // the same at pace
 constexpr int16_t ACTION_HEADER = 21;           // a header; a challenge in the air
@@ -19,6 +21,7 @@ constexpr int16_t ACTION_FIRST_TIME_FINISH = 59;
 constexpr int16_t ACTION_SET_UP = 101;          // set up, nothing done yet
 constexpr int16_t ACTION_WAIT = 103;            // rest or wait
 constexpr int16_t ACTION_TO_SHAPE = 104;        // go to the shape position
+constexpr int16_t ACTION_PASS = 108;            // a pass to a team-mate; its release challenge
 constexpr int16_t ACTION_INTO_SPACE = 105;
 constexpr int16_t ACTION_INTO_SPACE_LATE = 106;
 constexpr int16_t ACTION_STEP_BACK_ONSIDE = 107;

@@ -7,7 +7,12 @@
 class KZ3_MATCH_ENGINE;
 class MATCH_PLAYER;
 
+// Whose ball the duel is for: the figures of a won ball differ between a pass received, a ball
+// shielded by its holder and a run with the ball.
+enum DUEL_KIND { DUEL_RECEIVE, DUEL_HOLD, DUEL_RUN };
+
 struct DUEL {
+  DUEL_KIND kind = DUEL_RECEIVE;
   MATCH_PLAYER* holder = nullptr;      // the player with the ball
   MATCH_PLAYER* challenger = nullptr;  // null: nobody went in
   int16_t holder_code = 0;             // the holder's action code
@@ -19,6 +24,10 @@ struct DUEL {
   uint8_t clear_chance = 0;
   uint8_t went_down = 0;  // the referee saw the fouled player make the most of it
   int state = 0;          // the ball's state as the ball arrived
+  bool chance = false;    // a run that was a chance (its key tackle counts for the challenger)
+  bool ran_clean = false;  // the won ball ran loose and play went on
+  // A dismissal for the challenger's foul may be noted for after the match (a run, a release).
+  bool notes_rough_foul = false;
   // The challenger got to the ball first whatever the values say (the pass stopped at release).
   bool challenger_beats_holder = false;
 };
@@ -39,5 +48,9 @@ void duel_offence(KZ3_MATCH_ENGINE& e, DUEL& d, uint8_t level, uint8_t severity,
 // (or, with a goalkeeper's catch, it may get away). True when the challenger won the ball or it
 // ran loose, false when the holder keeps it.
 bool duel_challenger_share(KZ3_MATCH_ENGINE& e, DUEL& d);
+// The two halves of the share: the challenger's commitment (his code, the challenge counted and
+// its cost), and his winning of the ball.
+void duel_challenger_commits(DUEL& d);
+void duel_challenger_wins(KZ3_MATCH_ENGINE& e, DUEL& d);
 // The zone three rows towards the goal the player attacks, at column 4.
 void turn_to_attack(MATCH_PLAYER& p);

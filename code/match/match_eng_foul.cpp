@@ -7,6 +7,11 @@
 #include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
+#include "code/match/match_note.h"
+#include "code/match/match_services.h"
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "framework/byte_list.h"
 #include "framework/utils.h"
 
 namespace {
@@ -27,6 +32,40 @@ int foul_card_event(int level, int severity) {
     case 6: return 8181;
     default: return utils_random(7) + 2 < severity ? EVENT_WARNING : 0;
   }
+}
+
+namespace {
+
+bool loaded_staff(const STAFF* person) { return person && person->id >= 0 && person->id < db_staff_count; }
+
+// A player whose record, reputation and statistics mark him out as a hard man.
+bool known_hard_man(const MATCH_PLAYER& f) {
+  if (!f.player || !f.staff) return false;
+  int s = trunc_int(match_services.stat_value(f.player, 11, 2, 6.5f));
+  if (f.staff->professionalism >= s + 10) return false;
+  if (15 - s + utils_random(5) >= f.player->aggression) return false;
+  if (15 - s + utils_random(5) >= f.player->field_37) return false;
+  if (utils_random(3500) + 3000 >= f.player->current_reputation) return false;
+  return utils_random(3) + 1 < s;
+}
+
+}  // namespace
+
+void note_rough_foul(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
+  const MATCH_PLAYER& f = *call.offender;
+  if (!e.player_notes || (call.level != 4 && call.level != 5)) return;
+  if (call.foul_class != 5 && call.foul_class != 10 && call.foul_class != 11) return;
+  const STAFF* victim = call.victim ? call.victim->staff : nullptr;
+  if (!loaded_staff(f.staff) || (victim && !loaded_staff(victim))) return;
+  if (!f.club || human_controls_club(f.club, 0, 1) || !known_hard_man(f)) return;
+  MATCH_NOTE note{};
+  note.staff_id = f.staff->id;
+  note.club_id = f.club->id;
+  note.side = f.side;
+  note.link = -1;
+  note.kind = NOTE_ROUGH_FOUL;
+  note.other_staff_id = victim ? victim->id : -1;
+  e.player_notes->append(&note, sizeof note);
 }
 
 bool foul_sends_off(int level) { return level >= 3 && level <= 6; }
@@ -55,7 +94,7 @@ bool foul_restart(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call) {
   e.possession_side = static_cast<uint8_t>(fouled);
   if (penalty && call.penalty_shakes_form) {
     int pressure = f.staff ? f.staff->pressure : 0;
-    if (utils_random(pressure) == 0) f.shift_form(static_cast<int8_t>(-utils_random(10)));
+    if (utils_random(pressure + call.form_odds_extra) == 0) f.shift_form(static_cast<int8_t>(-utils_random(call.form_drop)));
   }
   if (penalty) e.raise_team_event(EVENT_PENALTY, fouled);
   return penalty;

@@ -18,9 +18,17 @@ struct FOUL_CALL {
   int column = 0;   // where it happened
   int row = 0;
   float temper_factor = 1.0f;
-  // A penalty against him may also shake his form (one time in his pressure byte).
+  // A penalty against him may also shake his form: one time in (his pressure byte +
+  // `form_odds_extra`) by -rand(`form_drop`).
   bool penalty_shakes_form = false;
+  int form_odds_extra = 0;
+  int form_drop = 10;
+  int foul_class = 0;  // the referee's class of the foul
 };
+
+// A dismissal of a well-known aggressive player of a computer-run club for a foul of class 5, 10
+// or 11 is noted for after the match (kind 130, with the fouled player's staff id).
+void note_rough_foul(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call);
 
 // The card event of a referee's result: 2 caution, 3 second caution, 4 dismissal, 5 grave foul,
 // 6 grave offence; any other result the warning (8458) when rand(7) + 2 is below the severity,

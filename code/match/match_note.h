@@ -24,3 +24,5 @@ constexpr int16_t NOTE_GRIEVANCE = 30;
 constexpr int16_t NOTE_YOUNG_FORM = 5;
 constexpr int16_t NOTE_OLD_FORM = 4;
 constexpr int16_t NOTE_SETTLED = 6;
+// Written in play: a dismissal for a rough foul.
+constexpr int16_t NOTE_ROUGH_FOUL = 130;

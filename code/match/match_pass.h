@@ -34,8 +34,9 @@ uint8_t pass_description(const PASS_VIEW& v);
 uint8_t cross_flags(const PASS_VIEW& v);
 // The commentary event of the pass by its type (0 for none).
 int pass_event(const PASS_VIEW& v);
-// The long ball's commentary event by the passer's third and wing (0 for none).
-int long_ball_event(const MATCH_PLAYER& passer);
+// The long ball's commentary event by the passer's third and wing (0 for none); with `run` the
+// same words for a run with the ball, placed by thirds of four rows.
+int long_ball_event(const MATCH_PLAYER& passer, bool run = false);
 // A distance as the commentary carries it: truncate(9 x d + 2.5) down to a multiple of 5, at
 // least 1.
 int flight_value(float dist);

@@ -178,18 +178,23 @@ int pass_event(const PASS_VIEW& v) {
   }
 }
 
-int long_ball_event(const MATCH_PLAYER& p) {
+int long_ball_event(const MATCH_PLAYER& p, bool run) {
   const int side = p.side;
   bool left = side == 0 ? p.zone_column <= 1 : p.zone_column >= 7;
   bool right = side == 0 ? p.zone_column >= 7 : p.zone_column <= 1;
-  if (p.in_attacking_third()) {
+  // A run is placed by thirds of four rows, a pass by the attacking and own thirds of three.
+  bool final_part = run ? p.in_final_third() : p.in_attacking_third();
+  bool own_part = run ? (side == 0 ? p.zone_row <= 3 : p.zone_row >= 8) : p.in_own_third();
+  if (final_part) {
     if (left) return 8544;
     if (right) return 8546;
     return p.in_penalty_area(side == 0 ? 1 : 0) ? 0 : 8545;
   }
-  if (p.in_own_third()) return left ? 8538 : right ? 8540 : 8539;
+  if (own_part) return left ? 8538 : right ? 8540 : 8539;
   if (left) return 8541;
   if (right) return 8543;
   bool centre_circle = p.zone_column >= 3 && p.zone_column <= 5 && (p.zone_row == 5 || p.zone_row == 6);
-  return centre_circle && utils_random(2) == 0 ? 8542 : 0;
+  if (!centre_circle) return 0;
+  bool heard = run ? utils_random(2) != 0 : utils_random(2) == 0;
+  return heard ? 8542 : 0;
 }

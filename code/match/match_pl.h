@@ -257,6 +257,32 @@ class MATCH_PLAYER {
   // side) have not scored in is noted as dominant (8654 for code 21 in the air, else 8653).
   void note_dominance(int code, int opponent_side, const MATCH_PLAYER* second);
 
+  // ---- the action of the tick (code/match/match_pl_act.cpp, match_pl_off_ball.cpp) ----
+  // His action in the tick's order: rest, drop off or stand, wait while tied up, move with or
+  // without his side's ball, or (on the ball) decide what to do with it, perhaps twice.
+  void act();
+  // His markers follow him when they can and he does not shake them off.
+  void tracker_check();
+  // The column his shape target drifts to, by his flanks and the sides he plays best.
+  int drift_column(int column);
+  // His move while his side has the ball or is about to (the flag is the caller's, unused).
+  void move_with_team_ball(int flag);
+  // His move while his side does not have the ball.
+  void move_without_team_ball();
+
+  // ---- on the ball (code/match/match_pl_decision.cpp, match_pl_set_piece.cpp,
+  // match_pl_hold.cpp) ----
+  // What he does with the ball: mode 0 in play, 4 a shoot-out kick. 1 only in mode 4 when he
+  // shoots (the shoot-out then plays the kick); else 0 once the choice was carried out.
+  int on_ball_decision(uint8_t mode);
+  // A pending restart (not a kick-off) taken at once; false when none was taken.
+  bool take_set_piece();
+  // He shields the ball from the opposing side's challenge (wasting time with the flag).
+  void hold_ball(bool time_wasting);
+  // His run with the ball towards the step's zone (code/match/match_pl_run.cpp): a RUN_RESULT
+  // (match_services.h). `chance_flag` marks a run that is a chance; `start_state` 4 a shoot-out.
+  int run_with_ball(int column, int row, int action, int chance_flag, int start_state);
+
   // ---- challenges and blocks (code/match/match_pl_challenge.cpp) ----
   // The strength of his challenge with the code (a goalkeeper's code in his own area, or 45 in
   // place of a weak 19, 33 or 34, may replace it) and the tie-up ticks of the player challenged

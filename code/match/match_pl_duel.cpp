@@ -69,6 +69,10 @@ void settle_foul(KZ3_MATCH_ENGINE& e, DUEL& d, FOUL_CALL& call, bool holder_offe
   call.column = d.holder->zone_column;
   call.row = d.holder->zone_row;
   call.penalty_shakes_form = true;
+  if (d.kind == DUEL_RUN) {
+    call.form_odds_extra = 6;
+    call.form_drop = 8;
+  }
   e.raise_player_event(foul_event(call.action, holder_offends), &f, call.victim);
   int card = foul_card_event(call.level, call.severity);
   bool penalty = call.level != 7 && in_own_penalty_area(f.side, call.column, call.row);
@@ -77,6 +81,7 @@ void settle_foul(KZ3_MATCH_ENGINE& e, DUEL& d, FOUL_CALL& call, bool holder_offe
     if (appeal < 2) e.raise_team_event(appeal == 0 ? 8425 : 8428, other_side(f.side));
   }
   foul_restart(e, call);
+  if (card && d.notes_rough_foul && !holder_offends) note_rough_foul(e, call);
   if (card && !holder_offends && d.went_down && (call.action == 44 || call.action == 47)) {
     e.raise_player_event(call.action == 44 ? 8665 : 8666, &f, call.victim);
     if (foul_sends_off(call.level) || penalty) f.incident_flag = 1;
@@ -98,7 +103,12 @@ bool winner_words(KZ3_MATCH_ENGINE& e, DUEL& d) {
   bool appeal = (is_rash_action(d.code) || d.went_down || utils_random(c.mood) < -10) && in_own_area(c);
   if (appeal && utils_random(2) == 0) {
     e.raise_player_event(foul_event(d.code, false), &c, &h);
-    if (d.state < BALL_HIGH) {
+    if (d.kind != DUEL_RECEIVE) {
+      // The holder's side appeals: a claim on the even draws up to 10.
+      int draw = utils_random(50);
+      bool claim = draw <= 10 && draw % 2 == 0;
+      e.raise_team_event(claim ? 8427 : draw == 1 ? 8426 : 8424, h.side);
+    } else if (d.state < BALL_HIGH) {
       int draw = utils_random(50);
       bool claim = draw == 0 || draw == 2 || draw == 5 || draw == 6 || draw == 9;
       e.raise_player_event(claim ? 8427 : draw == 1 ? 8426 : 8424, &c, &h);
@@ -127,6 +137,7 @@ bool runs_loose(KZ3_MATCH_ENGINE& e, DUEL& d) {
   if (c.confidence >= floor || d.state == BALL_HIGH || d.state == -1) return false;
   MATCH_PLAYER& h = *d.holder;
   bool restart = e.place_loose_ball(h.zone_column, h.zone_row, 1, c.side, false, true, nullptr);
+  d.ran_clean = !restart;
   if (!restart) {
     int n = 3 - (c.tick_rolls.work_rate > utils_random(10) ? 1 : 0) - (c.tick_rolls.agility > utils_random(10) ? 1 : 0);
     c.set_busy_ticks(utils_random(n));
@@ -136,9 +147,36 @@ bool runs_loose(KZ3_MATCH_ENGINE& e, DUEL& d) {
   return true;
 }
 
+// The figures of a ball won from its holder: the tackle, the credit (less for a ball that ran
+// loose, and on a run less in midfield) and on a run the key tackle that stopped a chance.
+void holder_beaten_figures(DUEL& d) {
+  MATCH_PLAYER& c = *d.challenger;
+  MATCH_PLAYER& h = *d.holder;
+  ++c.tackles_won;
+  bool back = (c.get_position_flags() & (POSITION_DEFENDER | POSITION_SWEEPER)) != 0;
+  int credit = d.ran_clean ? (back ? 120 : 240) : (back ? 200 : 400);
+  if (d.kind == DUEL_HOLD) {
+    add_performance(c, credit);
+    h.add_busy_ticks(d.holder_ticks);
+    return;
+  }
+  if (h.zone_row >= 3 && h.zone_row <= 8) credit = trunc_int(static_cast<float>(credit) * 0.85f);
+  add_performance(c, credit);
+  if (d.chance || c.zone_distance(4, c.side == 0 ? 0 : PITCH_ROWS - 1) <= 1.0f || c.engine->is_last_defender(c)) {
+    ++c.key_tackles;
+    add_performance(c, 300);
+    if (utils_random(c.match_form * 30 + 50) == 0) c.shift_form(static_cast<int8_t>(utils_random(5)));
+  }
+  h.add_busy_ticks(d.holder_ticks);
+}
+
 // The figures of a won duel: credit by how the ball was won, the aerial counters, and the key
 // tackle or header that stopped a player facing goal.
 void winner_figures(DUEL& d, bool loose) {
+  if (d.kind != DUEL_RECEIVE) {
+    holder_beaten_figures(d);
+    return;
+  }
   MATCH_PLAYER& c = *d.challenger;
   MATCH_PLAYER& h = *d.holder;
   h.add_busy_ticks(d.holder_ticks);
@@ -161,6 +199,17 @@ void winner_figures(DUEL& d, bool loose) {
     add_performance(c, 300);
     ++(high ? c.key_aerials : c.key_tackles);
     if (utils_random(30 * c.match_form + 70) == 0) c.shift_form(static_cast<int8_t>(utils_random(high ? 2 : 3)));
+  }
+}
+
+// A runner who lost the ball pays for it, most in his own area (where it may shake his form).
+void runner_beaten(MATCH_PLAYER& h) {
+  if (in_own_area(h)) {
+    add_performance(h, -250);
+    int pressure = h.staff ? h.staff->pressure : 0;
+    if (utils_random(pressure * 30 + 20) == 0) h.shift_form(static_cast<int8_t>(-utils_random(3)));
+  } else {
+    add_performance(h, h.in_own_third() ? -100 : -20);
   }
 }
 
@@ -203,6 +252,7 @@ DUEL_FOUL duel_foul(KZ3_MATCH_ENGINE& e, DUEL& d, bool holder_offends, int conte
   call.victim = &victim;
   call.severity = severity;
   call.action = code;
+  call.foul_class = foul_class;
   e.official_judge_foul(&offender, &victim, &level, foul_class, severity, 0, &call.temper_factor, 0);
   call.level = level;
   settle_foul(e, d, call, holder_offends);
@@ -223,27 +273,38 @@ void duel_offence(KZ3_MATCH_ENGINE& e, DUEL& d, uint8_t level, uint8_t severity,
   add_performance(*d.holder, -25);
 }
 
-bool duel_challenger_share(KZ3_MATCH_ENGINE& e, DUEL& d) {
+void duel_challenger_commits(DUEL& d) {
   MATCH_PLAYER& c = *d.challenger;
-  MATCH_PLAYER& h = *d.holder;
   c.current_action = d.code;
-  if (d.state != BALL_HIGH) {
+  if (d.state != BALL_HIGH || d.kind != DUEL_RECEIVE) {
     ++c.challenges;
     int16_t flags = c.get_position_flags();
     bool wide_midfield = (flags & (0x10 | 0x20)) && (flags & (POSITION_LEFT | POSITION_RIGHT));
     add_performance(c, wide_midfield ? -59 : -70);
   }
+}
+
+bool duel_challenger_share(KZ3_MATCH_ENGINE& e, DUEL& d) {
+  duel_challenger_commits(d);
   if (d.attack > d.challenge && !d.challenger_beats_holder) return false;
-  if (!winner_words(e, d)) return true;
+  duel_challenger_wins(e, d);
+  return true;
+}
+
+void duel_challenger_wins(KZ3_MATCH_ENGINE& e, DUEL& d) {
+  MATCH_PLAYER& c = *d.challenger;
+  MATCH_PLAYER& h = *d.holder;
+  if (!winner_words(e, d)) return;
   c.gain_possession();
+  if (d.kind == DUEL_RUN) runner_beaten(h);
   c.set_confidence(clamp_confidence(d.challenge - d.attack - 200));
   bool loose = runs_loose(e, d);
   if (!loose) {
     if (e.ball_state >= 0 && e.ball_state <= 3) e.ball_state = 0;
     turn_to_attack(c);
   }
-  c.note_dominance(d.code, h.side, &h);
+  if (d.kind == DUEL_RECEIVE || !loose) c.note_dominance(d.code, h.side, &h);
   winner_figures(d, loose);
-  if (loose && utils_random(7) == 0) e.raise_player_event(EVENT_RAN_LOOSE, &c, nullptr);
-  return true;
+  bool commented = d.kind == DUEL_RECEIVE ? loose : d.ran_clean;
+  if (commented && utils_random(7) == 0) e.raise_player_event(EVENT_RAN_LOOSE, &c, nullptr);
 }

@@ -121,6 +121,7 @@ bool release_stopped(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, int* challenge) {
   d.holder = &p;
   d.holder_code = RELEASE_CHALLENGE;
   d.state = e.ball_state;
+  d.notes_rough_foul = true;
   bool challenged = duel_challenge(e, d);
   *challenge = d.challenge;
   if (!challenged || d.challenge < p.confidence + 200) return false;

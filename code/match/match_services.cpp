@@ -45,11 +45,36 @@ void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int fro
   player->receive_pass(q, from_col, from_row);
 }
 
-int match_keep_ball_on_run(MATCH_PLAYER* runner, int, int, int, int, int) {
-  if (!runner || !runner->engine) return RUN_STOPPED;
-  runner->engine->last_touch_side = static_cast<int8_t>(runner->side);
-  runner->engine->ball_state = 0;
-  return RUN_KEPT_BALL;
+int match_run_with_ball(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
+                        int start_state) {
+  return runner ? runner->run_with_ball(column, row, action, chance_flag, start_state) : RUN_STOPPED;
+}
+
+void match_act(MATCH_PLAYER* player) {
+  if (player) player->act();
+}
+
+void match_move_with_team_ball(MATCH_PLAYER* player, int flag) {
+  if (player) player->move_with_team_ball(flag);
+}
+
+void match_move_without_team_ball(MATCH_PLAYER* player) {
+  if (player) player->move_without_team_ball();
+}
+
+int match_on_ball_decision(MATCH_PLAYER* player, int mode) {
+  return player ? player->on_ball_decision(static_cast<uint8_t>(mode)) : 0;
+}
+
+// The ball goes wide of the goal the shooter attacks.
+void match_miss_shot(MATCH_PLAYER* player, int, int, int, int, int) {
+  if (!player || !player->engine) return;
+  KZ3_MATCH_ENGINE& e = *player->engine;
+  ++player->shots;
+  player->lose_possession();
+  e.ball_col = 4;
+  e.ball_row = static_cast<int8_t>(player->side == 0 ? PITCH_ROWS : -1);
+  e.ball_out(player->side);
 }
 
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine) {

@@ -6,11 +6,12 @@
 // every default answers as a world without that module: no contract, full condition (10000),
 // nobody injured or unfit, no statistics (average rating 6.8), nothing to train, nobody retiring,
 // no competition statistics and no club divisions, without a tactics store no captain and no
-// set-piece takers, no press stories, no engine routine yet for a run with the ball (the runner
-// keeps it), a tracker's own move or a goalkeeper's contest at the goal mouth, fair weather on a normal pitch, no crowd figures, every fixture's
-// referee taken from the officials table, nobody to take the referee's marks, and the match
+// set-piece takers, no press stories, no engine routine yet for a shot (it misses, for a goal
+// kick) or a goalkeeper's contest at the goal mouth,
+// fair weather on a normal pitch, no crowd figures, every fixture's referee taken from the
+// officials table, nobody to take the referee's marks, and the match
 // engine switched on. The referee's judgements, the challenges, blocks, marking and advantage
-// default to the engine's own routines.
+// and the players' actions default to the engine's own routines.
 #include <cstdint>
 
 class COMP;
@@ -43,14 +44,21 @@ void match_tactics_record_result(const FIXTURE* fixture);
 void match_tactics_clear_reserve_squad(const CLUB* club);
 // A pass received: the receiver's first touch and its duel.
 void match_receive_pass(MATCH_PLAYER* player, int quality, int from_col, int from_row);
-// The run with the ball without its challenges: the runner keeps the ball.
-int match_keep_ball_on_run(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
-                           int start_state);
 
 // How a run with the ball ends (MATCH_SERVICES::run_with_ball): the runner stays in his zone (a
 // foul was given or a challenger won the ball), keeps the ball and moves on, or loses it by himself
 // and the ball follows him.
 enum RUN_RESULT : int { RUN_STOPPED, RUN_KEPT_BALL, RUN_BROKE_DOWN };
+// The player's action of the tick, his moves off the ball and his decision on it.
+void match_act(MATCH_PLAYER* player);
+void match_move_with_team_ball(MATCH_PLAYER* player, int flag);
+void match_move_without_team_ball(MATCH_PLAYER* player);
+int match_on_ball_decision(MATCH_PLAYER* player, int mode);
+int match_run_with_ball(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
+                        int start_state);
+// A shot until shots exist: it misses, for a goal kick.
+void match_miss_shot(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers);
+
 // The engine's own routines behind the services of play (the defaults below).
 int match_official_judge_challenge(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
                                    MATCH_PLAYER* victim, int kind, int context, uint8_t* foul_class,
@@ -203,12 +211,11 @@ struct MATCH_SERVICES {
   void (*record_challenge)(KZ3_MATCH_ENGINE* engine, MATCH_PLAYER* first, int code,
                            MATCH_PLAYER* second, int second_code, int flag) =
       match_record_challenge;
-  // The ball holder's run towards the step's zone (column, row): a RUN_RESULT. Until the
-  // challenges of a run exist nobody stops him.
+  // The ball holder's run towards the step's zone (column, row): a RUN_RESULT.
   int (*run_with_ball)(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
-                       int start_state) = match_keep_ball_on_run;
+                       int start_state) = match_run_with_ball;
   // A player's own move while his side does not have the ball (a tracker following his man).
-  void (*move_without_team_ball)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
+  void (*move_without_team_ball)(MATCH_PLAYER* player) = match_move_without_team_ball;
   // A player on a pass's route tries to cut it out (the pass's quality, the interception kind
   // 0..5, his zone distance from the passer, whether the touch counts): true when he touched it.
   bool (*try_intercept)(MATCH_PLAYER* player, int quality, int kind, float distance, int count) =
@@ -237,11 +244,23 @@ struct MATCH_SERVICES {
   void (*receive_pass)(MATCH_PLAYER* player, int quality, int from_col, int from_row) =
       match_receive_pass;
 
-  // ---- engine routines of play not built yet: each default leaves the match as it stands ----
   // The player's action of the tick.
-  void (*act)(MATCH_PLAYER* player) = [](MATCH_PLAYER*) {};
+  void (*act)(MATCH_PLAYER* player) = match_act;
   // One more move of a player while his side has the ball.
-  void (*move_with_team_ball)(MATCH_PLAYER* player, int flag) = [](MATCH_PLAYER*, int) {};
+  void (*move_with_team_ball)(MATCH_PLAYER* player, int flag) = match_move_with_team_ball;
+  // What the player on the ball does with it (mode 0 in play, 4 a shoot-out kick); 1 only for a
+  // shoot-out kick he shoots.
+  int (*on_ball_decision)(MATCH_PLAYER* player, int mode) = match_on_ball_decision;
+
+  // ---- engine routines of play not built yet: each default leaves the match going on ----
+  // The score of a shot from the player's zone: `kind` 0 asks for the kind that suits (written
+  // back), a kind given is kept; `event` receives its commentary. Until shots exist: 0.
+  int (*shot_score)(MATCH_PLAYER* player, int* kind, int* event) = [](MATCH_PLAYER*, int*, int*) {
+    return 0;
+  };
+  // The shot of the kind with its score (the advantage mode, the opponents closing him down).
+  void (*shoot)(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers) =
+      match_miss_shot;
   // One kick of a shoot-out; the state falls back to 0 when the shoot-out is decided. Until the
   // shoot-out is built the whole of it is drawn at once.
   void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_draw_shootout;

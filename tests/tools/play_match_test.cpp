@@ -14,8 +14,9 @@ std::string play(const std::vector<std::string>& arguments) {
   return out;
 }
 
-// Two runs with the same seed print the same match to the last byte, digest included, whether the
-// tool makes the small world itself or reads it; another seed plays another match.
+// Two runs with the same seed print the same match to the last byte, digest included, quick or
+// played tick by tick, whether the tool makes the small world itself or reads it; another seed
+// plays another match.
 TEST(PlayMatch, TheSameSeedPrintsTheSameMatchInTwoRuns) {
   const std::string& world = test::small_world_folder();
   std::string first = play({"-quick", "-seed", "5"});
@@ -24,7 +25,9 @@ TEST(PlayMatch, TheSameSeedPrintsTheSameMatchInTwoRuns) {
   EXPECT_NE(first.find("Man of the match: "), std::string::npos);
   EXPECT_NE(first.find("Digest "), std::string::npos);
   EXPECT_NE(play({"-quick", "-seed", "6", "-data", world}), first);
-  EXPECT_NE(play({"-full", "-seed", "5", "-data", world}).find("Full match"), std::string::npos);
+  std::string full = play({"-full", "-seed", "5", "-data", world});
+  EXPECT_NE(full.find("Full match"), std::string::npos);
+  EXPECT_EQ(play({"-full", "-seed", "5"}), full);
   EXPECT_EQ(test::run_program(KZ_BINARY_DIR "/tools/play_match", {"-home", "1", "-away", "1"}, {}), 2);
 }
 

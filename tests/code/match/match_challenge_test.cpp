@@ -410,6 +410,7 @@ class LooseBallTest : public MatchChallengeTest {
 };
 
 TEST_F(LooseBallTest, EqualValuesGoToTheAwayChallengerAndALoneHomeChallengerAtZeroLeavesTheBall) {
+  match_services.act = [](MATCH_PLAYER*) {};  // the winner keeps the ball: nobody acts on it here
   MATCH_PLAYER& home = contender(HOME, 6);
   for (int seed = 1; seed <= 10; ++seed) {
     utils_seed_random(seed);

@@ -18,6 +18,7 @@
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
+#include "tests/code/match/pitch_sides.h"
 #include "tests/support/world_fixture.h"
 #include "tools/world/match_fixture.h"
 
@@ -271,6 +272,8 @@ TEST_F(QuickMatchTest, AFullyPlayedMatchBreaksAtHalfTimeEndsAndStaysOver) {
 // the ball once the pass has run its ticks (passer credited); the same pass through a crowded
 // zone is cut out.
 TEST_F(QuickMatchTest, APassInFullPlayReachesItsReceiverOrIsCutOutOnACrowdedRoute) {
+  // Everybody stands while the pass is in flight, so that the receiver is found where it was aimed.
+  match_services.act = [](MATCH_PLAYER*) {};
   for (bool crowded : {false, true}) {
     FIXTURE f = fixture(0, 1);
     auto e = set_up(f, 21, MATCH_MODE_FULL);
@@ -319,6 +322,85 @@ TEST_F(QuickMatchTest, APassInFullPlayReachesItsReceiverOrIsCutOutOnACrowdedRout
   EXPECT_TRUE(message_box_log().empty());
 }
 
+// What breaks the invariants of full play after a clock step, "" when they hold: every player on
+// the pitch listed once in his zone, and the ball on the grid unless a restart is pending.
+std::string tick_fault(const KZ3_MATCH_ENGINE& e) {
+  std::string fault = test::zone_lists_fault(e, false);
+  if (e.restart == RESTART_NONE && !on_grid(e.ball_col, e.ball_row)) fault += "the ball is off the grid in play; ";
+  return fault;
+}
+
+// A hundred seeded full matches between small-world clubs run tick by tick to their end: the
+// invariants hold after every step, the clock reaches full time, and the players' counters are
+// the team statistics. Between them the matches pass, run, hold, shoot and tackle.
+TEST_F(QuickMatchTest, AHundredFullMatchesKeepTheirInvariantsEveryTick) {
+  ASSERT_GE(clubs_.size(), 2u);
+  long passes = 0, completed = 0, dribbles = 0, tackles = 0, shots = 0;
+  for (int n = 0; n < 100; ++n) {
+    SCOPED_TRACE(n);
+    size_t home = static_cast<size_t>(n) % clubs_.size();
+    size_t away = (home + 1 + static_cast<size_t>(n / 3) % (clubs_.size() - 1)) % clubs_.size();
+    FIXTURE f = fixture(home, away);
+    auto e = set_up(f, 1000 + n, MATCH_MODE_FULL);
+    ASSERT_EQ(e->mode, MATCH_MODE_FULL);
+    uint8_t result = PLAY_GOES_ON;
+    for (int calls = 0; calls < 5000 && result != PLAY_OVER; ++calls) {
+      result = e->play(1);
+      std::string fault = tick_fault(*e);
+      ASSERT_EQ(fault, "") << "clock " << e->clock;
+    }
+    ASSERT_EQ(result, PLAY_OVER);
+    EXPECT_GE(e->clock, SECOND_HALF_END);
+    e->update_team_stats(990);
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      int sum[5] = {};
+      for (const MATCH_PLAYER& p : e->players[side]) {
+        sum[0] += p.passes;
+        sum[1] += p.passes_completed;
+        sum[2] += p.challenges;
+        sum[3] += p.shots;
+        sum[4] += p.dribbles;
+      }
+      const TEAM_STATS& t = e->team_stats[side];
+      EXPECT_EQ(t.passes, sum[0]);
+      EXPECT_EQ(t.passes_completed, sum[1]);
+      EXPECT_EQ(t.tackles, sum[2]);
+      EXPECT_EQ(t.shots, sum[3]);
+      EXPECT_EQ(t.player_counter_a, sum[4]);
+      EXPECT_LE(t.passes_completed, t.passes);
+      passes += sum[0];
+      completed += sum[1];
+      tackles += sum[2];
+      shots += sum[3];
+      dribbles += sum[4];
+    }
+  }
+  EXPECT_GT(passes, 100 * 100);
+  EXPECT_GT(completed, passes / 4);
+  EXPECT_GT(tackles, 100 * 10);
+  EXPECT_GT(shots, 100);
+  EXPECT_GT(dribbles, 100);
+  EXPECT_TRUE(message_box_log().empty());
+}
+
+// Two full matches set up from the same fixture and seed play out the same to the last event.
+TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
+  std::unique_ptr<KZ3_MATCH_ENGINE> runs[2];
+  FIXTURE f[2] = {fixture(0, 1), fixture(0, 1)};
+  for (int i = 0; i < 2; ++i) {
+    runs[i] = set_up(f[i], 31, MATCH_MODE_FULL);
+    while (runs[i]->play(-1) != PLAY_OVER) {
+    }
+  }
+  const KZ3_MATCH_ENGINE& a = *runs[0];
+  const KZ3_MATCH_ENGINE& b = *runs[1];
+  EXPECT_EQ(std::memcmp(a.team_stats, b.team_stats, sizeof a.team_stats), 0);
+  ASSERT_EQ(a.handler->list_count, b.handler->list_count);
+  for (int i = 0; i < a.handler->list_count; ++i) EXPECT_EQ(a.handler->list[i].id, b.handler->list[i].id) << i;
+  for (int side = 0; side < MATCH_SIDES; ++side)
+    for (int n = 0; n < MATCH_SQUAD; ++n) EXPECT_EQ(a.players[side][n].performance, b.players[side][n].performance);
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
@@ -352,7 +434,7 @@ TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
     ASSERT_LE(breaks, 2);
   }
   EXPECT_EQ(breaks, 2);
-  EXPECT_TRUE(raised(*e, 8194));
+  EXPECT_TRUE(e->event_raised[0][8194 - 8000]);  // a played match's list may be full by then
   EXPECT_EQ(e->clock % 30, 0);
   EXPECT_NE(f.home_penalties, f.away_penalties);
   EXPECT_LE(std::max(f.home_penalties, f.away_penalties), 5);

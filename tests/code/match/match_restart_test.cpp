@@ -283,10 +283,14 @@ TEST_F(MatchRestartTest, RandomMovesAndRestartsKeepTheZoneListsWhole) {
         engine_->ball_row = 6;
       }
     } else if (what == 3) {
-      p.step_back_onside(utils_random(2));
+      bool at_once = utils_random(2) != 0;
+      if (at_once || !p.has_ball()) p.step_back_onside(at_once);  // the holder only runs with the ball
     } else {
       p.busy_ticks = 0;
-      p.move_to(utils_random(13) - 2, utils_random(16) - 2, utils_random(3) == 0 ? 256 : -1, 0, 0);
+      int column = utils_random(13) - 2;
+      int row = utils_random(16) - 2;
+      int action = utils_random(3) == 0 ? 256 : -1;
+      p.move_to(column, row, p.has_ball() ? 17 : action, 0, 0);  // the holder runs with the ball
       engine_->restart = RESTART_NONE;
     }
     std::string fault = zone_lists_fault();

@@ -28,9 +28,10 @@ void PitchSides::line_up() {
   }
 }
 
-std::string PitchSides::zone_lists_fault() const {
+std::string PitchSides::zone_lists_fault() const { return test::zone_lists_fault(*engine_); }
+
+std::string zone_lists_fault(const KZ3_MATCH_ENGINE& e, bool with_count) {
   std::ostringstream fault;
-  const KZ3_MATCH_ENGINE& e = *engine_;
   int listed[MATCH_SIDES][MATCH_SQUAD] = {};
   for (int c = 0; c < PITCH_COLUMNS; ++c) {
     for (int r = 0; r < PITCH_ROWS; ++r) {
@@ -59,7 +60,7 @@ std::string PitchSides::zone_lists_fault() const {
       if (listed[side][i] != (on_pitch ? 1 : 0))
         fault << "player " << side << "/" << i << " listed " << listed[side][i] << " times; ";
     }
-    if (on != e.players_on_pitch[side]) fault << "side " << side << " counts " << on << " on the pitch; ";
+    if (with_count && on != e.players_on_pitch[side]) fault << "side " << side << " counts " << on << " on the pitch; ";
   }
   return fault.str();
 }

@@ -21,4 +21,8 @@ class PitchSides : public MatchWorld {
   std::string zone_lists_fault() const;
 };
 
+// The same check on any engine (`players_on_pitch` left out without `with_count`: play keeps it
+// only when it counts the side again).
+std::string zone_lists_fault(const KZ3_MATCH_ENGINE& e, bool with_count = true);
+
 }  // namespace test
