@@ -1,11 +1,14 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it: every
 // nation's leagues and main cup, England in the foreground, results from the match day. Prints the
 // processor time of the set-up (database load and new game), the processor time per game day, the
-// fixtures played and the peak memory of the process.
+// fixtures played, the processor time a day of the Evening passes of people, and the peak memory
+// of the process.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "code/comp/key_nation.h"
 #include "code/database/database_load.h"
@@ -14,6 +17,7 @@
 #include "code/database/named_indexes.h"
 #include "code/game_loop.h"
 #include "code/game_modules.h"
+#include "code/game_steps.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "platform/files.h"
@@ -27,6 +31,34 @@ constexpr int DAY_LIMIT = 2 * 366;
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 bool go_on(GAME_LOOP_STATE&) { return true; }
+
+// The Evening passes of people, timed apart: each entry of the daily loop is wrapped.
+struct TIMED_STEP {
+  const char* name;
+  void (*GAME_DAY_STEPS::*entry)();
+  void (*step)();
+  double seconds;
+};
+TIMED_STEP people_steps[] = {
+    {"people update", &GAME_DAY_STEPS::people_daily_update, nullptr, 0},
+    {"squad morale", &GAME_DAY_STEPS::squad_morale_update, nullptr, 0},
+    {"squad relationships", &GAME_DAY_STEPS::squad_relationships_update, nullptr, 0},
+    {"absence trigger", &GAME_DAY_STEPS::awol_trigger_update, nullptr, 0},
+    {"nation ratings", &GAME_DAY_STEPS::nation_ratings_update, nullptr, 0},
+};
+
+template <int I>
+void timed() {
+  const double start = cpu_seconds();
+  people_steps[I].step();
+  people_steps[I].seconds += cpu_seconds() - start;
+}
+
+template <int... I>
+void time_people_steps(std::integer_sequence<int, I...>) {
+  ((people_steps[I].step = game_day_steps.*(people_steps[I].entry), game_day_steps.*(people_steps[I].entry) = timed<I>),
+   ...);
+}
 
 // Every nation in the background, England in the foreground as the default nation.
 bool select_nations() {
@@ -78,12 +110,15 @@ int main() {
   }
   const double setup = cpu_seconds() - setup_start;
   int64_t fixtures = 0;
+  time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
   std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
   std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played\n", days,
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
+  for (const TIMED_STEP& step : people_steps)
+    std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
   free_game(1);
   platform::remove_tree(work);

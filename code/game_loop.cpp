@@ -11,6 +11,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
+#include "code/people/people.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -42,6 +43,7 @@ constexpr int EVENING = 2;
 constexpr int WEEKDAY_REPUTATION_PASS = 1;
 constexpr int TRANSFER_NEWS_DAYS_AHEAD = 25;
 constexpr int32_t STANDING_PASS_MIN_REPUTATION = 4500;
+constexpr int UNSETTLED_CONFIDENCE_LOSS = -5;
 constexpr int32_t PLANS_EVERY_DAY_REPUTATION = 6250;
 
 GAME_DAY_STEPS& steps() { return game_day_steps; }
@@ -218,6 +220,8 @@ void club_standing_pass() {
     const int losing = has_stats ? standing.losing_run : 0;
     runtime->unsettled_count =
         static_cast<uint8_t>(steps().club_unsettled_players(&club, runtime->performance, winning, losing));
+    // The board loses confidence for each unsettled player.
+    adjust_manager_confidence(&club, UNSETTLED_CONFIDENCE_LOSS * runtime->unsettled_count);
   }
 }
 

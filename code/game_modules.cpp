@@ -24,6 +24,7 @@
 #include "code/match_stats/match_stats.h"
 #include "code/new_game_tables.h"
 #include "code/officials_manager.h"
+#include "code/people/people_module.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
 #include "code/staff_runtime.h"
@@ -131,6 +132,10 @@ const GAME_MODULE club_figures_row = {"club figures",
                                       },
                                       nullptr, nullptr};
 
+// The Evening life of people: a new game seeds the nations' rating history; the development's
+// recorded abilities travel in the save.
+const GAME_MODULE people_row = {"people", people_create, people_save, people_free};
+
 const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_save, fog_of_war_free};
 
 // The referees: a new game (or a load whose "off.dat" is unsound) trims and completes the
@@ -165,8 +170,9 @@ const GAME_MODULE* const new_game_rows[] = {
     &notes_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
-    &club_figures_row,     &fog_of_war_row,         &officials_row,         &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 39, 40, 43};
+    &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
+    &weather_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 36, 39, 40, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -182,9 +188,9 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &notes_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &fog_of_war_row,         &officials_row,
-                                        &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 41, 42, 44};
+                                        &reserve_comps_row,    &people_row,             &fog_of_war_row,
+                                        &officials_row,        &weather_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 38, 41, 42, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -198,15 +204,16 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &tactics_row,
                                         &notes_row,
                                         &fixture_calendar_row,   &competition_groups_row,
-                                        &fog_of_war_row,       &officials_row,          &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 31, 33, 36};
+                                        &people_row,           &fog_of_war_row,         &officials_row,
+                                        &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 29, 31, 33, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
-                                        &squad_manager_row,
+                                        &squad_manager_row,     &people_row,
                                         &notes_row,
                                         &news_row};
 

@@ -14,7 +14,7 @@ struct STAFF_RUNTIME_ENTRY {
 struct STAFF_RUNTIME {
   int32_t main_contract;  // index of the person's main contract, -1 none
   int32_t loan_contract;  // index of his loan contract, -1 none
-  uint8_t field_8;
+  uint8_t unrest;  // how restless the person is at his club (0-255), raised by his grievances
   uint8_t field_9;   // 156 for every player once the people are initialised
   uint8_t settling;  // how unsettled a player still is at his club; a new game sets it
   uint8_t level_flags;  // bit fields: bit 7, bits 0-3 (a level read by the player profiles), bit 6, bits 4-5

@@ -1,0 +1,49 @@
+#pragma once
+// One person's pass of the people update: who he is, his club and his contract with it, shared
+// by the steps of the update.
+#include <cstdint>
+
+struct CLUB;
+struct NATION;
+struct STAFF;
+struct STAFF_CONTRACT;
+
+struct PERSON_DAY {
+  STAFF* person;
+  CLUB* club;                 // his club; null when clubless
+  STAFF_CONTRACT* contract;   // his contract with that club, or null
+  STAFF* admired = nullptr;   // the team-mate he looks up to
+  int day;                    // the day of the year
+  int patience = 0;           // p of the unrest steps
+};
+
+// The steps of a visited player (the unrest, the grievances, the wishes and the stories).
+void people_unrest(PERSON_DAY& d);
+void people_reactions(PERSON_DAY& d);
+// The steps every player goes through: feelings, settling, feuds, stories and the rest.
+void people_grievance_upkeep(PERSON_DAY& d);
+void people_contract_wishes(PERSON_DAY& d);
+void people_feelings(PERSON_DAY& d);
+void people_settling(PERSON_DAY& d);
+// Language and homesickness at a foreign club.
+void people_foreign_club(PERSON_DAY& d);
+// Language learning for anybody with a contract below level 10.
+void people_learn_language(PERSON_DAY& d);
+// Reputation lost while unattached.
+void people_unattached(PERSON_DAY& d);
+// A knock in training.
+void people_training_knock(PERSON_DAY& d);
+// Other clubs' interest.
+void people_interest(PERSON_DAY& d);
+
+// Helpers of the steps.
+bool chance_in(int n);
+bool out_injured(const STAFF* person);
+// Whether his current injury keeps him out for at least `days` more days.
+bool injured_for(const STAFF* person, int days);
+// Whether the two nations share a language.
+bool nations_share_language(const NATION* a, const NATION* b);
+// Whether he is part of an agreed transfer that completes later.
+bool agreed_move(const STAFF* person);
+// Whether the club is run by a human manager.
+bool human_club(const CLUB* club);

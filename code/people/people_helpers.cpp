@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
+#include "code/people/people.h"
+#include "code/people/people_services.h"
+#include "code/staff_contract.h"
+#include "code/staff_runtime.h"
+
+namespace {
+constexpr int HAPPINESS_LIMIT = 100;
+constexpr int CONFIDENCE_LOWEST = 1;
+constexpr int CONFIDENCE_HIGHEST = 10000;
+constexpr float NOTHING_RATED = 6.8f;
+
+STAFF_RUNTIME* runtime_of(const STAFF* person) {
+  if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_runtime_count) return nullptr;
+  return &db_staff_runtime[person->id];
+}
+}  // namespace
+
+int8_t add_clamped(int8_t a, int b, int low, int high) {
+  // The sum is taken as a signed byte first, as the stored value would wrap.
+  const int sum = static_cast<int8_t>(static_cast<uint8_t>(a + b));
+  return static_cast<int8_t>(std::clamp(sum, low, high));
+}
+
+float player_stats_average_rating() {
+  return game_services.player_mean_rating ? game_services.player_mean_rating() : NOTHING_RATED;
+}
+
+bool is_development_day_of_year(int day) { return day == 0 || day == 80 || day == 173 || day == 250; }
+
+bool is_own_development_day(int32_t staff_id, int day) {
+  const int own = staff_id % 365;
+  return day == own || day == (own + 120) % 365 || day == (own + 240) % 365;
+}
+
+int staff_unrest(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = runtime_of(person);
+  return runtime ? runtime->unrest : 0;
+}
+
+void set_staff_unrest(const STAFF* person, int value) {
+  if (STAFF_RUNTIME* runtime = runtime_of(person)) runtime->unrest = static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+int staff_runtime_counter(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = runtime_of(person);
+  return runtime ? runtime->level_flags & 0x0F : 0;
+}
+
+int staff_retirement_state(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = runtime_of(person);
+  return runtime ? (runtime->level_flags >> 4) & 0x03 : 0;
+}
+
+void adjust_manager_confidence(const CLUB* club, int amount) {
+  if (!club) return;
+  int16_t* confidence = people_services.manager_confidence(club);
+  if (!confidence) return;
+  *confidence = static_cast<int16_t>(std::clamp(*confidence + amount, CONFIDENCE_LOWEST, CONFIDENCE_HIGHEST));
+}
+
+void contract_add_happiness(STAFF_CONTRACT* contract, int amount) {
+  if (!contract) return;
+  contract->satisfaction =
+      static_cast<int8_t>(std::clamp(contract->satisfaction + amount, -HAPPINESS_LIMIT, HAPPINESS_LIMIT));
+}
+
+// The playing-time balance is the contract's first standing byte, the run of matches missed its
+// second.
+int contract_standing(const STAFF_CONTRACT* contract) { return contract ? contract->playing_time : 0; }
+int contract_second_standing(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
+uint32_t contract_grievances(const STAFF_CONTRACT* contract) {
+  return contract ? static_cast<uint32_t>(contract->grievances) : 0;
+}
+void contract_add_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
+  if (contract) contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
+}
+void contract_remove_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
+  if (contract) contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) & ~bits);
+}
+int contract_games_started(const STAFF_CONTRACT* contract) { return contract ? contract->run_in_team : 0; }
+int contract_games_missed(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
+int contract_language_level(const STAFF_CONTRACT* contract) { return contract ? contract->language_status & 0x0F : 0; }
+void contract_set_language_level(STAFF_CONTRACT* contract, int level) {
+  if (contract)
+    contract->language_status = static_cast<uint8_t>((contract->language_status & 0xF0) | (std::clamp(level, 0, 10)));
+}
+void contract_set_squad_status(STAFF_CONTRACT* contract, int status) {
+  if (contract)
+    contract->language_status = static_cast<uint8_t>((contract->language_status & 0x0F) | ((status & 0x0F) << 4));
+}
+
+// The mark byte is the byte after the grievance word.
+uint8_t& contract_mark(STAFF_CONTRACT* contract) { return contract->leaving; }

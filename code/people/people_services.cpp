@@ -1,0 +1,50 @@
+#include "code/people/people_services.h"
+
+#include "code/database/db_people_records.h"
+
+PEOPLE_SERVICES people_services;
+
+void people_services_reset() {
+  PEOPLE_SERVICES& s = people_services;
+  s.main_contract = [](const STAFF*) -> STAFF_CONTRACT* { return nullptr; };
+  s.club_contract = [](const STAFF*, const CLUB*) -> STAFF_CONTRACT* { return nullptr; };
+  s.has_contract_offer = [](const STAFF*) { return false; };
+  s.contract_unhappy = [](const STAFF_CONTRACT*) { return false; };
+  s.compare_to_desired = [](const STAFF_CONTRACT*, const STAFF*) { return 2; };
+  s.offer_contract = [](STAFF*, CLUB*, bool) { return false; };
+  s.post_squad_status_news = [](STAFF*, CLUB*) {};
+  s.rate_squad_status = [](const STAFF*, const STAFF_CONTRACT*) { return 0; };
+  s.on_free_transfer_list = [](const STAFF*) { return false; };
+  s.club_rates_player = [](const CLUB*, const STAFF* person) {
+    return person && person->player ? int{person->player->current_reputation} : 0;
+  };
+  s.count_interested_clubs = [](STAFF*, int) {};
+  s.manager_confidence = [](const CLUB*) -> int16_t* { return nullptr; };
+  s.highest_wage = [](const CLUB*) -> int32_t { return 0; };
+  s.dispute_club = [](const STAFF*) -> int32_t { return -1; };
+  s.remove_dispute = [](STAFF*) {};
+  s.dispute_withdrawn = [](STAFF*, CLUB*) {};
+  s.on_international_duty = [](const STAFF*, const CLUB*) { return false; };
+  s.lower_fitness = [](int32_t, int32_t) {};
+  s.is_awol = [](const STAFF*) { return false; };
+  s.send_awol = s.consider_awol = [](STAFF*) {};
+  s.add_absence = [](STAFF*, CLUB*) {};
+  s.is_suspended = [](const STAFF*) { return false; };
+  s.training_schedule = [](const STAFF*, TRAINING_VIEW*) { return false; };
+  s.has_heavy_schedule = [](const STAFF*) { return false; };
+  s.last_rating = [](const PLAYER*) { return 0.0f; };
+  s.club_appearances = [](const STAFF*, const CLUB*) -> int32_t { return 0; };
+  s.learn_language = [](STAFF*, int, bool) {};
+  s.story_running = [](const STAFF*) { return false; };
+  s.complaint_story = s.praise_story = [](STAFF*, CLUB*, int) {};
+  s.wants_games_story = [](STAFF*, CLUB*) {};
+  s.club_rating = [](const CLUB*) { return 0.0f; };
+  s.rating_at_positions = [](const STAFF*, const CLUB*, const STAFF*) { return 0.0f; };
+}
+
+namespace {
+// The table holds its defaults before anything runs.
+struct SERVICES_AT_START {
+  SERVICES_AT_START() { people_services_reset(); }
+} services_at_start;
+}  // namespace

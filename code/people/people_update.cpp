@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "code/comp/comp_table.h"
+#include "code/database/admired_player.h"
+#include "code/database/attribute_lists.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/people/development.h"
+#include "code/people/people.h"
+#include "code/people/people_day.h"
+#include "code/people/people_internal.h"
+#include "code/people/people_services.h"
+#include "code/staff_contract.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+
+namespace {
+constexpr int RETIRING = 2;
+constexpr int16_t VISITED_REPUTATION = 4750;
+constexpr int OUT_INJURED = 2;
+
+// His club: that of his main contract, or without one the club he manages.
+CLUB* club_of(const STAFF& person) {
+  const STAFF_CONTRACT* main = people_services.main_contract(&person);
+  CLUB* club = nullptr;
+  if (main && main->club_id >= 0 && main->club_id < db_club_count) club = &db_clubs[main->club_id];
+  else if (!main && (person.club_job == JOB_MANAGER || person.club_job == JOB_PLAYER_MANAGER)) club = person.club;
+  return club && club->nation ? club : nullptr;
+}
+
+// Non-playing staff drift in reputation towards their club's standing and in ability.
+void staff_drift(PERSON_DAY& d) {
+  STAFF& p = *d.person;
+  NON_PLAYER& np = *p.non_player;
+  if (p.club_job != JOB_MANAGER)
+    np.current_reputation = static_cast<int16_t>(0.95 * np.current_reputation +
+                                                 0.05 * ((d.club->reputation + 50 * np.current_ability) / 2));
+  int move = 0;
+  if (p.age < 40) {
+    const int spread = utils_random(4) != 0 ? 3 : 6;
+    const int up = utils_random(spread);
+    move = up - utils_random(spread);
+  } else if (chance_in(20)) {
+    const int up = utils_random(6);
+    move = up - utils_random(6);
+  }
+  np.current_ability = static_cast<int16_t>(std::min(np.current_ability + move, int{np.potential_ability}));
+  non_player_rebalance_attributes(&p);
+}
+
+bool visited_in_full(const PERSON_DAY& d) {
+  const STAFF& p = *d.person;
+  if (is_own_development_day(p.id, d.day)) return true;
+  if (d.contract && d.club && comp_table_of(d.club->division)) return true;
+  if (p.player->current_reputation >= VISITED_REPUTATION) return true;
+  return d.day == 0 && p.id % 7 == 0;
+}
+
+// A player's day; true when his ability changed on a development day.
+bool player_day(PERSON_DAY& d) {
+  const bool full = visited_in_full(d);
+  if (full) {
+    d.admired = d.club && d.contract ? staff_pick_admired_player(d.person, d.club) : nullptr;
+    people_unrest(d);
+    people_reactions(d);
+    people_grievance_upkeep(d);
+    people_contract_wishes(d);
+  }
+  people_feelings(d);
+  people_settling(d);
+  people_foreign_club(d);
+  people_unattached(d);
+  people_training_knock(d);
+  const bool changed = is_own_development_day(d.person->id, d.day) && development_day(d.person);
+  people_interest(d);
+  return changed;
+}
+
+// One person of the walk; true when a development day changed his ability.
+bool person_day(STAFF& person) {
+  if (!person.nation || staff_retirement_state(&person) == RETIRING) return false;
+  PERSON_DAY d{&person, club_of(person), nullptr, nullptr, current_date.day};
+  d.contract = d.club ? people_services.club_contract(&person, d.club) : nullptr;
+  if (person.player) return player_day(d);
+  if (!person.non_player) return false;
+  people_learn_language(d);
+  if (d.club) staff_drift(d);
+  people_unattached(d);
+  return false;
+}
+}  // namespace
+
+bool chance_in(int n) { return utils_random(n) == 0; }
+
+bool out_injured(const STAFF* person) {
+  return game_services.injury_state && game_services.injury_state(person) == OUT_INJURED;
+}
+
+bool injured_for(const STAFF* person, int days) {
+  int recovery = 0, length = 0;
+  return game_services.current_injury && game_services.current_injury(person, &recovery, &length) && recovery >= days;
+}
+
+bool agreed_move(const STAFF* person) {
+  return game_services.has_agreed_future_transfer && game_services.has_agreed_future_transfer(person);
+}
+
+bool human_club(const CLUB* club) { return club && human_controls_club(club, 1, 1); }
+
+void people_daily_update() {
+  bool changed = false;
+  const int32_t count = people_walk_count();
+  for (int32_t id = 0; id < count; ++id) changed |= person_day(db_staff[id]);
+  if (changed) development_redistribute();
+}

@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "code/database/attributes.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/people/people.h"
+#include "code/people/people_internal.h"
+#include "code/people/people_services.h"
+#include "code/staff_contract.h"
+#include "framework/utils.h"
+
+namespace {
+// A squad smaller than this is padded with the influence of the missing players.
+constexpr int FULL_SQUAD = 16;
+constexpr int PADDING_PER_MISSING = 10;
+
+STAFF_CONTRACT* squad_member_contract(const CLUB* club, const STAFF* person) {
+  if (!person || person->club != club || !person->player) return nullptr;
+  return people_services.club_contract(person, club);
+}
+
+// One player's share of the squad's mood: a signed byte, negative for a sour squad.
+int8_t mood_draw(const STAFF* person, const STAFF_CONTRACT* contract, const SQUAD_MOOD& mood) {
+  const int influence = person->player->influence;
+  const int32_t share = static_cast<int32_t>(2 * mood.happiness / (influence + mood.influence));
+  // Kept within a signed byte; a very happy (or unhappy) squad saturates rather than wrapping
+  // round to the other mood.
+  const int draw = utils_random(share) + utils_random(contract->satisfaction / 6);
+  return static_cast<int8_t>(std::clamp(draw, -128, 127));
+}
+}  // namespace
+
+SQUAD_MOOD squad_mood(const CLUB* club) {
+  SQUAD_MOOD mood;
+  int members = 0;
+  for (const STAFF* person : club->squad) {
+    const STAFF_CONTRACT* contract = squad_member_contract(club, person);
+    if (!contract) continue;
+    ++members;
+    mood.influence += person->player->influence;
+    mood.happiness += static_cast<int64_t>(person->player->influence) * contract->satisfaction;
+  }
+  if (members < FULL_SQUAD) mood.influence += (FULL_SQUAD - members) * PADDING_PER_MISSING;
+  return mood;
+}
+
+void squad_morale_update() {
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB* club = &db_clubs[i];
+    if (club_is_national_side(club) || utils_random(7) != 0) continue;
+    const SQUAD_MOOD mood = squad_mood(club);
+    if (mood.influence <= 0) continue;
+    for (STAFF* person : club->squad) {
+      const STAFF_CONTRACT* contract = squad_member_contract(club, person);
+      if (!contract) continue;
+      const int8_t d = mood_draw(person, contract, mood);
+      if (d < 0 && utils_random(d) < utils_random(-5)) player_nudge_rating(person, -1, 0);
+      else if (d > 0 && utils_random(d) > utils_random(5)) player_nudge_rating(person, 1, 0);
+    }
+  }
+}

@@ -1,0 +1,119 @@
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/preferences.h"
+#include "code/news/news_events.h"
+#include "code/people/people.h"
+#include "code/people/people_internal.h"
+#include "code/people/people_services.h"
+#include "code/staff_contract.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+
+namespace {
+constexpr int RANDOM_PAIRS = 10;
+constexpr int FEUD_CHECK_DAYS = 50;
+constexpr int FEUD_STEP_DAYS = 14;
+constexpr uint32_t FEUD_WITH_MANAGER = 0x2000;
+constexpr uint32_t FEUD_WITH_ASSISTANT = 0x1000;
+constexpr uint32_t FEUD_WITH_TEAM_MATE = 0x800;
+
+// Two players of a random squad: A may drop a dislike of B (settling a feud), or come to like or
+// dislike him.
+void random_pair() {
+  if (db_club_count <= 0) return;
+  CLUB* club = &db_clubs[utils_random(db_club_count)];
+  STAFF* a = club->squad[utils_random(CLUB_SQUAD_PLACES)];
+  STAFF* b = club->squad[utils_random(CLUB_SQUAD_PLACES)];
+  if (!a || !b || a == b || utils_random(a->professionalism) != 0) return;
+  if (staff_dislikes_staff(b, a)) {
+    staff_remove_disliked_staff(a, b);
+    const STAFF_CONTRACT* contract = a->club ? people_services.club_contract(a, a->club) : nullptr;
+    if (a->club && a->club == b->club && (contract_grievances(contract) & FEUD_WITH_TEAM_MATE))
+      news_feud_settled(a, b);
+  } else if (utils_random(3) == 0) {
+    staff_add_disliked_staff(a, b, false);
+  } else if (utils_random(3) == 0) {
+    staff_add_favoured_staff(a, b, false);
+  } else {
+    staff_remove_favoured_staff(a, b);
+  }
+}
+
+// The person's club when he has a main contract there and a contract with it; else null.
+CLUB* contracted_club(const STAFF* person) {
+  const STAFF_CONTRACT* main = people_services.main_contract(person);
+  if (!main || main->club_id < 0 || main->club_id >= db_club_count) return nullptr;
+  CLUB* club = &db_clubs[main->club_id];
+  return people_services.club_contract(person, club) ? club : nullptr;
+}
+
+// Whether his character lets a dislike turn into a feud today.
+bool feud_flares(const STAFF& p, const CLUB* club, const STAFF_CONTRACT* contract) {
+  if (utils_random(p.professionalism + 5) != 0 && utils_random(p.temperament + 5) != 0 &&
+      utils_random(p.pressure + 5) != 0)
+    return false;
+  int g = p.age + p.loyalty + p.pressure + p.professionalism + p.field_92;
+  if (utils_random(p.loyalty) == 0) g -= 3;
+  if (utils_random(p.pressure) == 0) g -= 5;
+  if (contract_grievances(contract) != 0 || utils_random(100) == 0) {
+    if (utils_random(p.professionalism) == 0) g -= 15;
+    if (utils_random(p.temperament) == 0) g -= 15;
+    if (p.player->current_reputation > 4500 && p.player->current_reputation > club->reputation) g -= 5;
+  }
+  return utils_random(g) <= 0;
+}
+
+void feud_walk() {
+  const int32_t count = people_walk_count();
+  for (int32_t id = 0; id < count; ++id) {
+    STAFF& person = db_staff[id];
+    if (!person.player || !person.preferences) continue;
+    CLUB* club = contracted_club(&person);
+    if (!club) continue;
+    if (feud_flares(person, club, people_services.club_contract(&person, club))) feud_step(&person, club);
+  }
+}
+}  // namespace
+
+int32_t people_walk_count() { return db_staff_count > 16 ? db_staff_count - 16 : 0; }
+
+STAFF* disliked_at_club(const STAFF* person, const CLUB* club) {
+  STAFF* disliked[3];
+  uint8_t count = 0;
+  staff_disliked_staff_list(person, disliked, &count);
+  for (int i = 0; i < count; ++i)
+    if (disliked[i] && disliked[i]->club == club) return disliked[i];
+  return nullptr;
+}
+
+bool feud_step(STAFF* person, CLUB* club) {
+  if ((current_date.day + person->id) % FEUD_STEP_DAYS != 0) return false;
+  STAFF* other = disliked_at_club(person, club);
+  if (!other) return false;
+  const int kind = other == club->manager             ? PAIR_WITH_MANAGER
+                   : other == club->assistant_manager ? PAIR_WITH_ASSISTANT
+                                                      : PAIR_WITH_TEAM_MATE;
+  static constexpr uint32_t grievance[] = {FEUD_WITH_MANAGER, FEUD_WITH_ASSISTANT, FEUD_WITH_TEAM_MATE};
+  news_player_pair_story(person, other, kind);
+  contract_add_grievance(people_services.club_contract(person, club), grievance[kind]);
+  return true;
+}
+
+void club_feud_check(CLUB* club) {
+  if (!club) return;
+  for (STAFF* person : club->squad) {
+    if (!person || !person->preferences || !people_services.club_contract(person, club)) continue;
+    feud_step(person, club);
+  }
+}
+
+void squad_relationships_update() {
+  for (int i = 0; i < RANDOM_PAIRS; ++i) random_pair();
+  if (current_date.day % FEUD_CHECK_DAYS == 0) {
+    for (int32_t i = 0; i < db_club_count / 100; ++i) club_feud_check(&db_clubs[utils_random(db_club_count)]);
+  } else {
+    feud_walk();
+  }
+}

@@ -1,0 +1,187 @@
+// Development days: the peak age, reputations past the peak, the coaching of a rise, the limits
+// kept over a year, and the redistribution onto the recorded abilities of the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/people/development.h"
+#include "code/people/people.h"
+#include "code/people/people_module.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "tests/code/people/people_world.h"
+
+namespace {
+
+using test::PeopleWorld;
+
+TEST(DevelopmentTest, PeakAgeFollowsThePositions) {
+  struct CASE {
+    const char* who;
+    uint8_t gk, sw, def, dm, mid, am, st;
+    int peak;
+  };
+  const CASE cases[] = {
+      {"natural goalkeeper", 20, 1, 1, 1, 1, 1, 1, 33},
+      {"striker", 1, 1, 1, 1, 1, 1, 15, 28},
+      {"attacking midfielder", 1, 1, 1, 1, 1, 16, 1, 28},
+      {"midfielder", 1, 1, 1, 1, 15, 1, 1, 29},
+      {"defensive midfielder", 1, 1, 1, 15, 1, 1, 1, 30},
+      {"striker who can defend", 1, 1, 15, 1, 1, 1, 20, 31},
+      {"sweeper", 1, 17, 1, 1, 1, 1, 1, 31},
+      {"nothing much", 5, 5, 5, 5, 5, 5, 5, 31},
+  };
+  for (const CASE& c : cases) {
+    PLAYER p{};
+    p.goalkeeper = c.gk, p.sweeper = c.sw, p.defender = c.def, p.defensive_midfielder = c.dm;
+    p.midfielder = c.mid, p.attacking_midfielder = c.am, p.attacker = c.st;
+    EXPECT_EQ(development_peak_age(p), c.peak) << c.who;
+  }
+}
+
+TEST(DevelopmentTest, ReputationsFadePastThePeak) {
+  struct CASE {
+    int age;
+    int16_t current, home, world;
+  };
+  for (const CASE& c : {CASE{46, 1, 1, 1}, CASE{50, 1, 1, 1}, CASE{43, 3500, 3500, 3000}}) {
+    PeopleWorld world;
+    utils_seed_random(3);
+    STAFF& p = world.squad_player(0, 0, 0);
+    p.age = static_cast<int16_t>(c.age);
+    p.player->current_reputation = p.player->home_reputation = p.player->world_reputation = 4000;
+    development_day(&p);
+    EXPECT_EQ(p.player->current_reputation, c.current) << c.age;
+    EXPECT_EQ(p.player->home_reputation, c.home) << c.age;
+    EXPECT_EQ(p.player->world_reputation, c.world) << c.age;
+  }
+}
+
+TEST(DevelopmentTest, ARiseIsCoachedAtAClubAndCutWithoutOne) {
+  PeopleWorld world;
+  utils_seed_random(9);
+  STAFF& coach = world.squad_player(30, 0, 49);
+  world.world_.make_non_player(coach);
+  coach.non_player->coaching_outfield = 60;
+  coach.non_player->youngsters = 20;
+  world.club(0).assistant_manager = &coach;
+  world.club(0).squad[49] = nullptr;
+  STAFF& player = world.squad_player(0, 0, 0);
+  for (int round = 0; round < 300; ++round) {
+    player.age = static_cast<int16_t>(17 + round % 20);
+    world.club(0).training_facilities = static_cast<uint8_t>(round % 21);
+    world.club(0).reputation = static_cast<int16_t>(round * 33);
+    for (int change = 1; change <= 14; ++change) {
+      const int coached = development_coached_change(player, age_ability_table[7 + change % 6]);
+      EXPECT_GE(coached, 2);
+      EXPECT_LE(coached, 25);
+    }
+  }
+  player.club = nullptr;
+  for (int change : {5, 8, 10, 13, 14}) EXPECT_EQ(development_coached_change(player, change), change / 5);
+  EXPECT_EQ(development_coached_change(player, -6), -6);
+}
+
+TEST(DevelopmentTest, RedistributionPutsBackTheRecordedAbilities) {
+  PeopleWorld world;
+  std::vector<int16_t> start;
+  for (int i = 0; i < 30; ++i) {
+    STAFF& p = world.squad_player(i, i % 8, i % 50);
+    p.player->current_ability = static_cast<int16_t>(40 + 5 * i);
+    p.player->potential_ability = static_cast<int16_t>(i == 3 ? 60 : 200);
+    start.push_back(p.player->current_ability);
+  }
+  development_set_recorded({});
+  ASSERT_TRUE(development_record_abilities());
+  EXPECT_EQ(development_recorded_abilities(), start);
+  // The world grows better; then the redistribution maps it back by rank.
+  for (int i = 0; i < 30; ++i) world.person(i).player->current_ability = static_cast<int16_t>(190 - 3 * i);
+  ASSERT_TRUE(development_redistribute());
+  std::vector<int16_t> after;
+  for (int i = 0; i < 30; ++i) after.push_back(world.person(i).player->current_ability);
+  // The best player now holds the best recorded value; player 3 is held at his potential.
+  EXPECT_EQ(world.person(0).player->current_ability, start.back());
+  EXPECT_EQ(world.person(3).player->current_ability, 60);
+  std::sort(after.begin(), after.end());
+  std::vector<int16_t> capped = start;
+  capped[26] = 60;  // the value player 3 (place 26 by ability) could not take
+  std::sort(capped.begin(), capped.end());
+  EXPECT_EQ(after, capped);
+  development_set_recorded({});
+}
+
+// A year of Evenings over a squad with moods and grievances: every limit holds, and the abilities
+// keep the recorded distribution.
+TEST(PeopleYearTest, LimitsHoldAndTheWorldKeepsItsQuality) {
+  PeopleWorld world;
+  people_create(nullptr);
+  utils_seed_random(21);
+  current_date = DATE::from_day_month_year(1, 0, 2002);
+  for (int i = 0; i < 40; ++i) {
+    STAFF& p = world.squad_player(i, i % 4, i / 4, utils_random(201) - 100);
+    p.age = static_cast<int16_t>(16 + i % 24);
+    for (uint8_t* value : {&p.adaptability, &p.ambition, &p.determination, &p.loyalty, &p.pressure,
+                           &p.professionalism, &p.field_92, &p.temperament})
+      *value = static_cast<uint8_t>(1 + utils_random(20));
+    p.player->current_ability = static_cast<int16_t>(50 + utils_random(120));
+    p.player->potential_ability = static_cast<int16_t>(p.player->current_ability + utils_random(40));
+    p.player->current_reputation = static_cast<int16_t>(1000 + utils_random(8000));
+    p.player->midfielder = static_cast<uint8_t>(i % 2 ? 20 : 10);
+    for (int k = 1; k <= 42; ++k) development_attribute(*p.player, k) = static_cast<uint8_t>(1 + utils_random(20));
+    world.contract(i).grievances = static_cast<int32_t>(utils_random(0x7fffffff));
+    world.contract(i).start_date = DATE::from_day_month_year(1, 0, 2000);
+    world.contract(i).end_date = DATE::from_day_month_year(1, 0, 2004);
+  }
+  for (int day = 0; day < 365; ++day) {
+    current_date.day = static_cast<int16_t>(day);
+    people_daily_update();
+    squad_morale_update();
+    squad_relationships_update();
+    for (int i = 0; i < 40; ++i) {
+      const STAFF& p = world.person(i);
+      ASSERT_GE(world.contract(i).satisfaction, -100) << "day " << day;
+      ASSERT_LE(world.contract(i).satisfaction, 100) << "day " << day;
+      for (uint8_t value : {p.adaptability, p.ambition, p.determination, p.loyalty, p.pressure, p.professionalism,
+                            p.field_92, p.temperament}) {
+        ASSERT_GE(value, 1);
+        ASSERT_LE(value, 20);
+      }
+      ASSERT_GE(p.player->morale, 1);
+      ASSERT_LE(p.player->morale, 20);
+      ASSERT_LE(p.player->current_ability, p.player->potential_ability);
+    }
+  }
+  // Every player had his three days: the abilities are the recorded ones (none was capped here,
+  // as the record was taken within every potential).
+  std::vector<int16_t> abilities;
+  for (int i = 0; i < 40; ++i) abilities.push_back(world.person(i).player->current_ability);
+  std::sort(abilities.begin(), abilities.end());
+  EXPECT_EQ(abilities, development_recorded_abilities());
+  people_free();
+}
+
+TEST(PeopleYearTest, AnotherGameRecordsItsOwnPlayers) {
+  {
+    PeopleWorld first;
+    for (int i = 0; i < 20; ++i) first.squad_player(i, 0, i).player->current_ability = 150;
+    people_create(nullptr);
+    development_record_abilities();
+    EXPECT_EQ(development_recorded_abilities().size(), 20u);
+    people_free();
+  }
+  PeopleWorld second;
+  for (int i = 0; i < 5; ++i) second.squad_player(i, 1, i).player->current_ability = static_cast<int16_t>(60 + i);
+  people_create(nullptr);
+  STAFF& p = second.person(2);
+  current_date.day = static_cast<int16_t>(p.id % 365);
+  people_daily_update();
+  EXPECT_EQ(development_recorded_abilities(), (std::vector<int16_t>{60, 61, 62, 63, 64}));
+  for (int i = 0; i < 5; ++i) EXPECT_LE(second.person(i).player->current_ability, 64);
+  people_free();
+}
+
+}  // namespace
