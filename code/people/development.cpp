@@ -251,7 +251,8 @@ bool development_day(STAFF* person) {
   const int before = d.player->current_ability;
   apply_change(d);
   assistant_report(d, before);
-  d.player->current_ability = std::min(d.player->current_ability, d.player->potential_ability);
+  // The record is packed: its fields are read into values, never bound to references.
+  d.player->current_ability = std::min(int16_t{d.player->current_ability}, int16_t{d.player->potential_ability});
   development_attributes(d);
   development_decline(d);
   player_rebalance_attributes(person);

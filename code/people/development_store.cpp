@@ -36,7 +36,7 @@ bool development_record_abilities() {
   if (!recorded.empty()) return true;
   try {
     std::vector<int16_t> abilities;
-    for (const PLAYER* player : live_players()) abilities.push_back(player->current_ability);
+    for (const PLAYER* player : live_players()) abilities.push_back(int16_t{player->current_ability});
     development_set_recorded(std::move(abilities));
     return true;
   } catch (const std::bad_alloc&) {
@@ -56,7 +56,7 @@ bool development_redistribute() {
       // the same rank in the recorded distribution.
       const size_t place = count == recorded.size() ? i : i * recorded.size() / count;
       PLAYER* player = players[i];
-      player->current_ability = std::min(recorded[place], player->potential_ability);
+      player->current_ability = std::min(recorded[place], int16_t{player->potential_ability});
     }
     return true;
   } catch (const std::bad_alloc&) {

@@ -37,7 +37,9 @@ void people_services_reset() {
   s.learn_language = [](STAFF*, int, bool) {};
   s.story_running = [](const STAFF*) { return false; };
   s.complaint_story = s.praise_story = [](STAFF*, CLUB*, int) {};
-  s.wants_games_story = [](STAFF*, CLUB*) {};
+  s.wants_games_story = s.manager_praise_story = [](STAFF*, CLUB*) {};
+  s.in_major_tournament = [](const CLUB*) { return false; };
+  s.international_average = [](const PLAYER*) { return 0.0f; };
   s.club_rating = [](const CLUB*) { return 0.0f; };
   s.rating_at_positions = [](const STAFF*, const CLUB*, const STAFF*) { return 0.0f; };
 }

@@ -88,6 +88,14 @@ struct PEOPLE_SERVICES {
   void (*complaint_story)(STAFF* person, CLUB* club, int kind) = nullptr;
   void (*praise_story)(STAFF* person, CLUB* club, int kind) = nullptr;
   void (*wants_games_story)(STAFF* person, CLUB* club) = nullptr;
+  // The manager's praise of his player in the press.
+  void (*manager_praise_story)(STAFF* person, CLUB* club) = nullptr;
+
+  // ---- national teams ----
+  // Whether the national side is playing in a major international tournament whose season is
+  // under way, and the player's average rating in internationals (0 none).
+  bool (*in_major_tournament)(const CLUB* side) = nullptr;
+  float (*international_average)(const PLAYER* player) = nullptr;
 
   // ---- searches ----
   // The club's average rating, and the player's rating at his positions through the judge's eyes.

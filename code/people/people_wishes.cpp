@@ -34,7 +34,6 @@ bool listed_or_free(const PERSON_DAY& d) {
 // Praise for a player in fine form at a modest club.
 void form_praise(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  if (contract_grievances(d.contract) & 0x40000) return;
   if ((d.day + 5 + p.id) % 14 != 9 || !d.club || !d.club->manager || !d.club->nation || !(d.club->nation->flags & 0x03))
     return;
   if (game_services.injury_state && game_services.injury_state(&p) != 0) return;
@@ -46,6 +45,56 @@ void form_praise(PERSON_DAY& d) {
       stat(p, 1, 0.0f) > rnd(5) + 3 && form > league + 0.7f && stat(p, 17, SEASON_UNRATED) > league + rnd(6) / 10.0f &&
       (!runtime || runtime->performance >= -1))
     people_services.praise_story(&p, d.club, 43);
+}
+
+// Praise for a star of a national side in a major tournament.
+void tournament_praise(PERSON_DAY& d) {
+  STAFF& p = *d.person;
+  if ((d.day + 5 + p.id) % 30 != 13 || !p.national_side || !people_services.in_major_tournament(p.national_side)) return;
+  if (p.player->current_reputation <= 5000 + rnd(3500)) return;
+  if (people_services.international_average(p.player) > player_stats_average_rating() + 0.5f + rnd(6) / 10.0f)
+    people_services.praise_story(&p, d.club, 51);
+}
+
+int club_performance(const PERSON_DAY& d) {
+  const CLUB_RUNTIME* runtime = club_runtime_of(d.club->id);
+  return runtime ? runtime->performance : 0;
+}
+
+// A regular's form against the league's: a clear margin either way makes a story. The club's
+// results lend him up to 0.2 of a rating point either way.
+void form_comparison(PERSON_DAY& d) {
+  STAFF& p = *d.person;
+  if ((d.day + p.id) % 5 != 3 || contract_standing(d.contract) <= 45 || out_injured(&p) ||
+      contract_games_missed(d.contract) <= 1 || !d.club->nation || !(d.club->nation->flags & 0x03))
+    return;
+  if (rnd(p.professionalism / 2) != 0 && !people_services.story_running(&p)) return;
+  const float league = player_stats_average_rating();
+  const float lift = std::clamp(club_performance(d) * 0.025f, -0.2f, 0.2f);
+  const float average = stat(p, 17, SEASON_UNRATED) + lift;
+  const float form = (game_services.player_form ? game_services.player_form(p.player) : 0) * 0.2f + lift;
+  const float last = people_services.last_rating(p.player) + lift;
+  if (average > league + 0.3f && form > league + 0.3f && last > league) {
+    STAFF* manager = d.club->manager;
+    if (manager && staff_favours_staff(&p, manager) && rnd((25 - p.loyalty) * 4) == 0)
+      people_services.manager_praise_story(&p, d.club);
+    else
+      people_services.praise_story(&p, d.club, 43);
+  } else if (average < league - 0.3f && form < league - 0.3f) {
+    int kind = 0;
+    if (agreed_move(&p) && average < league) kind = 12;
+    else if (current_date.days_since(d.contract->start_date) < 180 - p.pressure && rnd(10) != 0) kind = 2;
+    else if (rnd(staff_unrest(&p) + 20) > rnd(50)) kind = 13;
+    people_services.complaint_story(&p, d.club, kind);
+  }
+}
+
+// The press writes about his form: praise, a tournament star, or a comparison with the league.
+void form_stories(PERSON_DAY& d) {
+  if (contract_grievances(d.contract) & 0x40000) return;
+  form_praise(d);
+  tournament_praise(d);
+  form_comparison(d);
 }
 
 bool natural_somewhere(const PLAYER& r) {
@@ -171,7 +220,7 @@ bool staff_job(int job) {
 
 void people_contract_wishes(PERSON_DAY& d) {
   if (!d.contract || !d.club) return;
-  form_praise(d);
+  form_stories(d);
   STAFF& p = *d.person;
   if (people_services.has_contract_offer(&p) || staff_retirement_state(&p) != 0 || staff_job(p.club_job) ||
       injured_for(&p, 15))

@@ -55,9 +55,9 @@ TEST(DevelopmentTest, ReputationsFadePastThePeak) {
     p.age = static_cast<int16_t>(c.age);
     p.player->current_reputation = p.player->home_reputation = p.player->world_reputation = 4000;
     development_day(&p);
-    EXPECT_EQ(p.player->current_reputation, c.current) << c.age;
-    EXPECT_EQ(p.player->home_reputation, c.home) << c.age;
-    EXPECT_EQ(p.player->world_reputation, c.world) << c.age;
+    EXPECT_EQ(int{p.player->current_reputation}, c.current) << c.age;
+    EXPECT_EQ(int{p.player->home_reputation}, c.home) << c.age;
+    EXPECT_EQ(int{p.player->world_reputation}, c.world) << c.age;
   }
 }
 
@@ -93,7 +93,7 @@ TEST(DevelopmentTest, RedistributionPutsBackTheRecordedAbilities) {
     STAFF& p = world.squad_player(i, i % 8, i % 50);
     p.player->current_ability = static_cast<int16_t>(40 + 5 * i);
     p.player->potential_ability = static_cast<int16_t>(i == 3 ? 60 : 200);
-    start.push_back(p.player->current_ability);
+    start.push_back(int16_t{p.player->current_ability});
   }
   development_set_recorded({});
   ASSERT_TRUE(development_record_abilities());
@@ -102,10 +102,10 @@ TEST(DevelopmentTest, RedistributionPutsBackTheRecordedAbilities) {
   for (int i = 0; i < 30; ++i) world.person(i).player->current_ability = static_cast<int16_t>(190 - 3 * i);
   ASSERT_TRUE(development_redistribute());
   std::vector<int16_t> after;
-  for (int i = 0; i < 30; ++i) after.push_back(world.person(i).player->current_ability);
+  for (int i = 0; i < 30; ++i) after.push_back(int16_t{world.person(i).player->current_ability});
   // The best player now holds the best recorded value; player 3 is held at his potential.
-  EXPECT_EQ(world.person(0).player->current_ability, start.back());
-  EXPECT_EQ(world.person(3).player->current_ability, 60);
+  EXPECT_EQ(int{world.person(0).player->current_ability}, start.back());
+  EXPECT_EQ(int{world.person(3).player->current_ability}, 60);
   std::sort(after.begin(), after.end());
   std::vector<int16_t> capped = start;
   capped[26] = 60;  // the value player 3 (place 26 by ability) could not take
@@ -152,13 +152,13 @@ TEST(PeopleYearTest, LimitsHoldAndTheWorldKeepsItsQuality) {
       }
       ASSERT_GE(p.player->morale, 1);
       ASSERT_LE(p.player->morale, 20);
-      ASSERT_LE(p.player->current_ability, p.player->potential_ability);
+      ASSERT_LE(int{p.player->current_ability}, int{p.player->potential_ability});
     }
   }
   // Every player had his three days: the abilities are the recorded ones (none was capped here,
   // as the record was taken within every potential).
   std::vector<int16_t> abilities;
-  for (int i = 0; i < 40; ++i) abilities.push_back(world.person(i).player->current_ability);
+  for (int i = 0; i < 40; ++i) abilities.push_back(int16_t{world.person(i).player->current_ability});
   std::sort(abilities.begin(), abilities.end());
   EXPECT_EQ(abilities, development_recorded_abilities());
   people_free();
@@ -180,7 +180,7 @@ TEST(PeopleYearTest, AnotherGameRecordsItsOwnPlayers) {
   current_date.day = static_cast<int16_t>(p.id % 365);
   people_daily_update();
   EXPECT_EQ(development_recorded_abilities(), (std::vector<int16_t>{60, 61, 62, 63, 64}));
-  for (int i = 0; i < 5; ++i) EXPECT_LE(second.person(i).player->current_ability, 64);
+  for (int i = 0; i < 5; ++i) EXPECT_LE(int{second.person(i).player->current_ability}, 64);
   people_free();
 }
 

@@ -2,10 +2,14 @@
 // prospect, a coach's drifting ability, homesickness and language, and who is never visited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/people/people.h"
+#include "code/database/game_services.h"
 #include "code/people/people_services.h"
 #include "code/staff_runtime.h"
 #include "framework/game_entry.h"
@@ -90,7 +94,7 @@ TEST(PeopleUpdateTest, AHomesickPlayerWhoSpeaksTheLanguageSettlesUnlessAbsent) {
     people_services.is_awol = absent ? [](const STAFF*) { return true; } : [](const STAFF*) { return false; };
     quiet_day_for(p);
     people_daily_update();
-    EXPECT_EQ((world.contract(7).grievances & 0x20) != 0, absent) << absent;
+    EXPECT_EQ((int{world.contract(7).grievances} & 0x20) != 0, absent) << absent;
   }
 }
 
@@ -104,7 +108,7 @@ TEST(PeopleUpdateTest, AForeignPlayerStillLearningIsSettlingIn) {
   contract_set_language_level(&world.contract(7), 2);
   quiet_day_for(p);
   people_daily_update();
-  EXPECT_TRUE(world.contract(7).grievances & 0x20000);
+  EXPECT_NE(int{world.contract(7).grievances} & 0x20000, 0);
 }
 
 TEST(PeopleUpdateTest, HumanManagersAndRetiringPeopleAreNeverVisited) {
@@ -121,9 +125,9 @@ TEST(PeopleUpdateTest, HumanManagersAndRetiringPeopleAreNeverVisited) {
     retiring.age = 50;
     people_daily_update();
   }
-  EXPECT_EQ(retiring.player->current_reputation, 3000);
-  EXPECT_EQ(human.player->current_reputation, 3000);
-  EXPECT_EQ(human.player->current_ability, 100);
+  EXPECT_EQ(int{retiring.player->current_reputation}, 3000);
+  EXPECT_EQ(int{human.player->current_reputation}, 3000);
+  EXPECT_EQ(int{human.player->current_ability}, 100);
 }
 
 TEST(PeopleUpdateTest, HappinessStaysWithinItsRange) {
@@ -137,6 +141,80 @@ TEST(PeopleUpdateTest, HappinessStaysWithinItsRange) {
       EXPECT_LE(k.satisfaction, 100);
       EXPECT_EQ(k.satisfaction, std::max(-100, std::min(100, start + amount)));
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics and form every player has in the story tests.
+float season_rating = 6.8f;
+float stat_of(const PLAYER*, int, int kind, float fallback) { return kind == 17 ? season_rating : fallback; }
+int form_of(const PLAYER*) { return static_cast<int>(season_rating * 5); }
+std::vector<int> stories;  // kinds; 100 for the manager's praise
+
+TEST(PeopleStoriesTest, ARegularsFormAgainstTheLeagueMakesItsStory) {
+  struct CASE {
+    float rating;
+    int joined_days_ago;
+    int expected;  // -1 none
+  };
+  const CASE cases[] = {
+      {8.0f, 400, 43},  // clearly better: praise
+      {6.8f, 400, -1},  // as the league: nothing
+      {5.5f, 400, 0},   // clearly worse, long at the club
+      {5.5f, 20, 2},    // clearly worse, newly joined
+  };
+  const GAME_SERVICES saved = game_services;
+  game_services.player_stat_value = stat_of;
+  game_services.player_form = form_of;
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(1);
+    season_rating = c.rating;
+    stories.clear();
+    people_services.last_rating = [](const PLAYER*) { return season_rating; };
+    people_services.story_running = [](const STAFF*) { return true; };
+    people_services.praise_story = people_services.complaint_story = [](STAFF*, CLUB*, int kind) {
+      stories.push_back(kind);
+    };
+    STAFF& p = world.squad_player(10, 0, 0);
+    p.player->current_reputation = 6000;  // visited every day
+    world.nation(0).flags = 1;
+    world.contract(10).playing_time = 50;
+    world.contract(10).run_out_of_team = 2;
+    current_date = DATE::from_day_month_year(1, 6, 2002);
+    world.contract(10).start_date = current_date;
+    world.contract(10).start_date.day = static_cast<int16_t>(current_date.day - c.joined_days_ago % 180);
+    if (c.joined_days_ago >= 180) world.contract(10).start_date.year = 2001;
+    while ((current_date.day + p.id) % 5 != 3 || (current_date.day + 5 + p.id) % 14 == 9 ||
+           is_own_development_day(p.id, current_date.day))
+      ++current_date.day;
+    people_daily_update();
+    if (c.expected < 0) EXPECT_TRUE(stories.empty()) << c.rating;
+    else EXPECT_EQ(stories, std::vector<int>{c.expected}) << c.rating << " " << c.joined_days_ago;
+  }
+  game_services = saved;
+}
+
+TEST(PeopleUnrestTest, GrievancesMakeAPlayerRestless) {
+  for (const uint32_t grievances : {0u, 0x2000u | 0x8u}) {
+    PeopleWorld world;
+    utils_seed_random(6);
+    STAFF& p = world.squad_player(12, 0, 0, -100);
+    p.player->current_reputation = 6000;
+    p.player->current_ability = 200;
+    p.player->morale = 1;  // the grievances are weighed every day
+    world.contract(12).grievances = static_cast<int32_t>(grievances);
+    int highest = 0;
+    for (int day = 0; day < 60; ++day) {
+      current_date.day = static_cast<int16_t>(day);
+      people_daily_update();
+      highest = std::max(highest, staff_unrest(&p));
+    }
+    if (grievances) EXPECT_GT(highest, 5);
+    else EXPECT_LE(highest, 20);  // only the rare outbursts of patience
   }
 }
 

@@ -89,11 +89,11 @@ TEST(FeudStepTest, TheDislikedPersonDecidesTheStoryAndTheGrievance) {
     staff_add_disliked_staff(&player, &other, false);
     current_date.day = 13;  // (13 + 14) is not a multiple of 14
     club_feud_check(&club);
-    EXPECT_EQ(world.contract(14).grievances, 0) << c.other;
+    EXPECT_EQ(int{world.contract(14).grievances}, 0) << c.other;
     current_date.day = 28;  // (28 + 14) is
     club_feud_check(&club);
-    EXPECT_EQ(static_cast<uint32_t>(world.contract(14).grievances), c.grievance) << c.other;
-    EXPECT_EQ(world.contract(20).grievances, 0) << c.other;
+    EXPECT_EQ(static_cast<uint32_t>(int{world.contract(14).grievances}), c.grievance) << c.other;
+    EXPECT_EQ(int{world.contract(20).grievances}, 0) << c.other;
   }
 }
 
@@ -104,7 +104,7 @@ TEST(FeudStepTest, NoFeudWithoutADislikedPersonAtTheClub) {
   staff_add_disliked_staff(&player, &elsewhere, false);
   current_date.day = 14;
   club_feud_check(&world.club(0));
-  EXPECT_EQ(world.contract(0).grievances, 0);
+  EXPECT_EQ(int{world.contract(0).grievances}, 0);
 }
 
 TEST(AwolTriggerTest, ASampleOfRestlessPlayersIsConsidered) {
