@@ -41,6 +41,10 @@ struct LEAGUE_SERVICES {
   // ---- International competitions ----
   // The nation's champions' cup and UEFA Cup places; false when unknown.
   bool (*nation_places)(const NATION* nation, int* champions_cup, int* uefa_cup) = nullptr;
+  // The season year for which the European places were last allocated (the European seeding's
+  // allocation year). Empty while there is no seeding: a cup that waits for the places then sets
+  // itself up on its first daily step.
+  int (*european_allocation_year)() = nullptr;
   // The hosts of the competition's season: 0 none, 1 one, 2 host and co-host (nation ids).
   int (*hosts_for_season)(int32_t comp_id, int season, int32_t* host, int32_t* co_host) = nullptr;
 

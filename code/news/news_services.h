@@ -103,6 +103,8 @@ struct NEWS_SERVICES {
   int (*cup_round_state)(int32_t comp_id, int stage, int season_year, int round) = nullptr;
   // The offer of a fifth-round bye in the English FA Cup: 0 none, 1 open, 2 accepted.
   int (*fa_cup_bye_state)() = nullptr;
+  // The manager's answer to that offer (true: the club takes the fifth-round entry).
+  void (*fa_cup_bye_answer)(bool accepted) = nullptr;
   // The entries of an award's shortlist (0 none).
   int (*award_shortlist_count)(int32_t award_set, int32_t award) = nullptr;
   void (*number_competition_squads)(CLUB_COMP* competition) = nullptr;

@@ -16,6 +16,11 @@
 using namespace news_rule;
 
 namespace {
+constexpr int32_t NEWS_CUP_BYE = 40;
+constexpr int32_t BYE_ACCEPTED = 2;
+constexpr int32_t BYE_REJECTED = 3;
+constexpr intptr_t ANSWER_YES = 2;
+
 // The item each human manager's open question is about (0 none).
 int32_t pending_item[NEWS_MANAGERS];
 
@@ -60,8 +65,19 @@ void intertoto_question(char* out, int size) {
               cup ? cup->short_name : "");
 }
 
+// 40: the FA Cup's fifth round.
+void cup_bye_question(char* out, int size) {
+  int32_t id = named_index::ENGLISH_FA_CUP;
+  const CLUB_COMP* cup = id >= 0 && id < db_comp_count ? &db_club_comps[id] : nullptr;
+  int8_t gender = cup ? cup->short_name_gender : 0;
+  lang_format(out, size, "Enter the {}<%s - competition>{} at fifth round ?", gender, gender,
+              cup ? cup->short_name : "");
+}
+
 void question_of(const NEWS_ITEM& item, char* out, int size) {
   switch (item.type_id) {
+    case NEWS_CUP_BYE:
+      return cup_bye_question(out, size);
     case 6:
       return friendly_question(item, out, size);
     case 9:
@@ -126,7 +142,15 @@ bool news_stand_in_answered(STAFF* reader, int32_t purpose, intptr_t answer) {
   if (h < 0) return true;
   int32_t id = pending_item[h];
   pending_item[h] = 0;
-  if (answer == 2 && id != 0 && news_store) answer_for(reader, id);
+  NEWS_ITEM item;
+  if (id != 0 && news_store && news_store->find_item(reader, id, &item) && item.type_id == NEWS_CUP_BYE) {
+    // The offer is the manager's own question: Yes takes the entry, No turns it down.
+    const bool accepted = answer == ANSWER_YES;
+    if (news_services.fa_cup_bye_answer) news_services.fa_cup_bye_answer(accepted);
+    news_store->set_item_parameter(reader, id, 0, accepted ? BYE_ACCEPTED : BYE_REJECTED);
+    return true;
+  }
+  if (answer == ANSWER_YES && id != 0 && news_store) answer_for(reader, id);
   return true;
 }
 

@@ -55,19 +55,34 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   // 4 + 3, and 2 more with the exchange.
   const int new_clubs = count_lines_with(output, "  new: ");
   EXPECT_TRUE(new_clubs == 23 || new_clubs == 25) << new_clubs;
-  // Every game of 20 + 3 x 24 + 22 clubs meeting twice, the three play-offs' semi-finals over two
-  // legs and their finals, and the nation's cup played to its winner:
-  // one tie for every club knocked out, each tie one match or a match and its replay.
-  const std::string cup = "English FA Cup 2002/3: ";
-  const size_t cup_line = output.find(cup);
-  ASSERT_NE(cup_line, std::string::npos);
-  const int cup_clubs = std::atoi(output.c_str() + cup_line + cup.size());
-  EXPECT_GT(cup_clubs, 114);
+  // Every game of 20 + 3 x 24 + 22 clubs meeting twice and the three play-offs' semi-finals over
+  // two legs and their finals; then England's cups, each filled for the new season and played
+  // to its winner: one tie for every club knocked out, each tie one match, a match and its replays
+  // (at most one, or two in the FA trophy) or two legs (the semi-finals of the league cup and the FA
+  // trophy, and the lower-league trophy's section finals).
+  struct CUP_LINE {
+    const char* name;
+    int clubs;       // as the new season starts (the lower-league trophy: each section)
+    int sections;
+    int most_matches;  // a tie's
+  };
+  const CUP_LINE cups[] = {{"English FA Cup", 152, 1, 2},          {"English League Cup", 92, 1, 1},
+                           {"English Autoglass Trophy", 28, 2, 1}, {"English FA Trophy", 32, 1, 3}};
+  long fewest = 2498 + 15 + 6, most = 2498 + 15 + 6;
+  for (const CUP_LINE& cup : cups) {
+    const std::string line = std::string(cup.name) + " 2002/3: " + std::to_string(cup.clubs) + " clubs";
+    EXPECT_NE(output.find(line), std::string::npos) << line;
+    EXPECT_EQ(output.find(std::string(cup.name) + " 2002/3: " + std::to_string(cup.clubs) + " clubs, last season's winner none"),
+              std::string::npos);
+    const int ties = cup.clubs * cup.sections - 1;
+    fewest += ties;
+    most += ties * cup.most_matches;
+  }
   const size_t played = output.rfind(" time slots, ");
   ASSERT_NE(played, std::string::npos);
   const long fixtures = std::atol(output.c_str() + played + 13);
-  EXPECT_GE(fixtures, 2498 + 15 + cup_clubs - 1);
-  EXPECT_LE(fixtures, 2498 + 15 + 2 * (cup_clubs - 1));
+  EXPECT_GE(fixtures, fewest);
+  EXPECT_LE(fixtures, most);
   // The clubs' reserve sides play their own matches beside them.
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
   // The computer clubs arrange friendlies before the season, and play them.

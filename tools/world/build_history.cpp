@@ -109,6 +109,30 @@ bool build_history(BUILD& b) {
             }
         }
     }
+    // England's league cup went to Football League clubs and its FA trophy to non-league clubs.
+    int league_cup = b.comp("ENGLISH_LEAGUE_CUP"), trophy = b.comp("ENGLISH_FA_TROPHY");
+    std::vector<int> league;
+    for (const char* key : {"ENGLISH_PREMIER_DIVISION", "ENGLISH_FIRST_DIVISION", "ENGLISH_SECOND_DIVISION",
+                            "ENGLISH_THIRD_DIVISION"})
+        league.push_back(b.comp(key));
+    for (int comp : {league_cup, trophy}) {
+        if (comp < 0) continue;
+        std::vector<int> list;
+        for (int k : contenders(b, comp)) {
+            const W_CLUB& club = w.clubs[k];
+            bool in_league = std::find(league.begin(), league.end(), club.division) != league.end();
+            if (club.division >= 0 && in_league == (comp == league_cup)) list.push_back(k);
+        }
+        auto& ch = w.club_history;
+        ch.erase(std::remove_if(ch.begin(), ch.end(), [&](const W_HISTORY& x) { return x.comp == comp; }), ch.end());
+        if (list.size() < 3) continue;
+        // The best clubs take turns (no draw, so the rest of the world stays as it was).
+        int pool = std::min<int>(static_cast<int>(list.size()), 6);
+        for (int season = 2000; season >= first_season; --season) {
+            int k = 2000 - season;
+            ch.push_back(W_HISTORY{comp, season, {list[k % pool], list[(k + 1) % pool], list[(k + 2) % pool], -1}});
+        }
+    }
     auto by_comp_season = [](const W_HISTORY& x, const W_HISTORY& y) {
         return x.comp != y.comp ? x.comp < y.comp : x.season > y.season;
     };

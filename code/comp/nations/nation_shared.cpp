@@ -22,3 +22,9 @@ int cup_rules_pool(CUP& cup, int32_t prize_pool) {
   cup.stage_code = code;
   return 1;
 }
+
+int cup_rules_pool_1000000(CUP& cup) { return cup_rules_pool(cup, 1000000); }
+
+void cup_save_extra_byte(std::FILE* file, uint8_t value) { std::fwrite(&value, 1, 1, file); }
+
+void placings_from_stage_1(COMP& comp) { placings_from_stage_n(comp, 1); }

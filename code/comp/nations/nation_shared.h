@@ -2,6 +2,7 @@
 // Operation bodies that several national classes share: a class's override calls the body
 // instead of writing it again.
 #include <cstdint>
+#include <cstdio>
 
 class COMP;
 class CUP;
@@ -15,3 +16,9 @@ void placings_from_stage_n(COMP& comp, int stage_index);
 // setup_season_rules of a cup that has a fixed prize pool: the pool, then the calendar from its
 // build_calendar (-1) as its rounds, their count and the name code; 1, or -1 without rows.
 int cup_rules_pool(CUP& cup, int32_t prize_pool);
+// setup_season_rules of the cups whose prize pool is 1,000,000 (a league cup's): cup_rules_pool.
+int cup_rules_pool_1000000(CUP& cup);
+// save_extra of a cup that keeps one byte of its own after the cup's part of its working file.
+void cup_save_extra_byte(std::FILE* file, uint8_t value);
+// record_final_placings of a competition whose final is its stage 1.
+void placings_from_stage_1(COMP& comp);

@@ -52,7 +52,7 @@ class GroupCreatorsTest : public ::testing::Test {
   }
   ~GroupCreatorsTest() override {
     comp_table_free();
-    comp_class_register("eng_fa_cup", nullptr);
+    comp_class_register("fra_cup", nullptr);
     comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, nullptr);
     game_start_date = saved_start_;
     test::take_message_boxes();
@@ -201,7 +201,7 @@ TEST_F(GroupCreatorsTest, SuperCupsThatAreNotWrittenAndANullEntry) {
 }
 
 TEST_F(GroupCreatorsTest, ClassesByName) {
-  comp_class_register("eng_fa_cup", make_test_class);
+  comp_class_register("fra_cup", make_test_class);
   comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, make_test_division);
   EXPECT_EQ(comp_class_family("eng_prm"), COMP_CLASS_FAMILY::DIVISION);
   EXPECT_EQ(comp_class_family("bra_reg_rio"), COMP_CLASS_FAMILY::OTHER);
@@ -210,18 +210,19 @@ TEST_F(GroupCreatorsTest, ClassesByName) {
   KeyNationWorld::select({"England", "France"});
   ASSERT_TRUE(create());
   COMP** english = key_nation_table[14].comps;
-  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(key_nation_table[16].comps[0]), nullptr);  // the division stand-in
+  COMP** french = key_nation_table[16].comps;
+  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(french[0]), nullptr);  // the division stand-in
   EXPECT_NE(dynamic_cast<ENG_PRM*>(english[0]), nullptr);  // a nation's own class before the stand-in
-  EXPECT_NE(dynamic_cast<TEST_CLASS*>(english[4]), nullptr);  // the registered class
-  EXPECT_EQ(english[4]->season, 2001);
-  COMP* shield = english[7];  // neither: the plain competition with its record and season
-  EXPECT_EQ(dynamic_cast<TEST_CLASS*>(shield), nullptr);
-  EXPECT_EQ(dynamic_cast<TEST_DIVISION*>(shield), nullptr);
-  EXPECT_STREQ(shield->comp_record->name, "ENGLISH_CHARITY_SHIELD");
-  EXPECT_EQ(shield->season, 2001);
+  EXPECT_NE(dynamic_cast<TEST_CLASS*>(french[3]), nullptr);  // the registered class
+  EXPECT_EQ(french[3]->season, 2001);
+  COMP* super_cup = french[5];  // neither: the plain competition with its record and season
+  EXPECT_EQ(dynamic_cast<TEST_CLASS*>(super_cup), nullptr);
+  EXPECT_EQ(dynamic_cast<TEST_DIVISION*>(super_cup), nullptr);
+  EXPECT_STREQ(super_cup->comp_record->name, "FRENCH_CHAMPIONS_TROPHY");
+  EXPECT_EQ(super_cup->season, 2001);
 
-  comp_class_register("eng_fa_cup", nullptr);
-  EXPECT_EQ(comp_class_find("eng_fa_cup"), nullptr);
+  comp_class_register("fra_cup", nullptr);
+  EXPECT_EQ(comp_class_find("fra_cup"), nullptr);
 }
 
 TEST_F(GroupCreatorsTest, RegistrationPutsEveryObjectAtItsId) {

@@ -530,6 +530,34 @@ TEST_F(NewsActions, AStandInAsksAndYesLetsTheComputerAnswer) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+// The FA's offer of a fifth-round entry is the manager's own No/Yes: Yes takes the entry, No turns
+// it down; either answer closes the item.
+TEST_F(NewsActions, TheCupByeQuestionIsAnsweredYesOrNo) {
+  record_questions();
+  static int bye_state = 1;
+  static std::vector<bool> answers;
+  answers.clear();
+  news_services.fa_cup_bye_state = [] { return bye_state; };
+  news_services.fa_cup_bye_answer = [](bool accepted) { answers.push_back(accepted); };
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    NEWS_ITEM offer(40);
+    offer.parameters[0] = 1;
+    give(offer, 0);
+    NEWS_ACTION_ROUTINE routine = nullptr;
+    ASSERT_EQ(weight(offer, 0, nullptr, &routine), NEWS_ANSWER_REQUIRED);
+    routine(human(0), offer.id);
+    EXPECT_EQ(asked.subtitle, "Please Confirm");
+    EXPECT_EQ(asked.text, "Enter the  at fifth round ?");  // no FA Cup in this world
+    EXPECT_TRUE(news_stand_in_answered(human(0), asked.purpose, yes ? 2 : 1));
+    EXPECT_EQ(stored_parameter(offer, 0, 0), yes ? 2 : 3);
+    EXPECT_EQ(weight(stored(offer, 0), 0), NEWS_NO_ACTION);
+  }
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+  news_services.fa_cup_bye_state = nullptr;
+  news_services.fa_cup_bye_answer = nullptr;
+}
+
 TEST_F(NewsActions, StandInsAskTheGamesOwnQuestions) {
   record_questions();
   int32_t side = db_main_national_side_id(1);

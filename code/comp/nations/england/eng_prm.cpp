@@ -2,6 +2,7 @@
 // English season change: it moves the clubs between all five divisions, exchanges clubs with the
 // non-league world, starts its own next season and then those of the divisions below.
 #include "code/comp/nations/england/england.h"
+#include "code/comp/nations/england/england_clubs.h"
 
 #include <algorithm>
 #include <vector>
@@ -76,24 +77,6 @@ constexpr NATION_DAY SPRING[] = {
 constexpr const int32_t* LOWER[] = {&ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION,
                                     &ENGLISH_CONFERENCE};
 
-// Whether the club's division is one of the English league divisions or the catch-all division.
-bool in_league_or_catch_all(const CLUB_COMP* division) {
-  for (const int32_t* index :
-       {&A_LOWER_DIVISION, &ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION, &ENGLISH_SECOND_DIVISION,
-        &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE})
-    if (division == NATION_LEAGUE::record_of(index)) return true;
-  return false;
-}
-
-// The clubs the test picks, in club-table order.
-template <typename TEST>
-std::vector<CLUB*> clubs_where(TEST test) {
-  std::vector<CLUB*> clubs;
-  for (int32_t i = 0; i < db_club_count; ++i)
-    if (db_clubs[i].nation && test(db_clubs[i])) clubs.push_back(&db_clubs[i]);
-  return clubs;
-}
-
 // The club comes up into the third division only when its ground passes the third's criteria.
 bool passes_ground_test(CLUB* club, const LEAGUE& third) {
   return league_stadium_meets(club, third.ground_min_seats, third.ground_min_capacity, third.comp_id());
@@ -132,8 +115,8 @@ void ENG_PRM::refresh_conference() {
   LEAGUE* conference = division(&ENGLISH_CONFERENCE);
   const NATION* england = comp_record ? comp_record->nation : nullptr;
   if (!conference || !conference->table) return;
-  std::vector<CLUB*> candidates = clubs_where(
-      [england](const CLUB& club) { return club.nation == england && club.division && !in_league_or_catch_all(club.division); });
+  std::vector<CLUB*> candidates = england_clubs_where(
+      [england](const CLUB& club) { return england_non_league(club, england); });
   if (!candidates.empty())
     comp_shuffle_best_clubs(candidates.data(), static_cast<int>(candidates.size()),
                             std::min<int>(NON_LEAGUE_DIVISIONS, static_cast<int>(candidates.size())));
@@ -166,7 +149,7 @@ void ENG_PRM::promote_conference_club() {
   LEAGUE* third = division(&ENGLISH_THIRD_DIVISION);
   CLUB_COMP* conference = record_of(&ENGLISH_CONFERENCE);
   if (!third || !conference) return;
-  std::vector<CLUB*> clubs = clubs_where([conference](const CLUB& club) { return club.division == conference; });
+  std::vector<CLUB*> clubs = england_clubs_where([conference](const CLUB& club) { return club.division == conference; });
   if (clubs.empty()) return fail(NO_CONFERENCE_CLUB);
   comp_shuffle_best_clubs(clubs.data(), static_cast<int>(clubs.size()), 1);
   CLUB* candidate = clubs[0];
@@ -186,7 +169,7 @@ void ENG_PRM::check_division_counts() const {
     const auto* league = dynamic_cast<const NATION_LEAGUE*>(division(index));
     if (!league) continue;
     const CLUB_COMP* record = league->comp_record;
-    const size_t clubs = clubs_where([record](const CLUB& club) { return club.division == record; }).size();
+    const size_t clubs = england_clubs_where([record](const CLUB& club) { return club.division == record; }).size();
     if (clubs != static_cast<size_t>(league->profile().team_count)) ERROR_REPORT();
   }
 }

@@ -8,7 +8,11 @@
 #include "code/comp/comp_classes.h"
 #include "code/comp/cup.h"
 #include "code/comp/group_creators.h"
+#include "code/comp/nations/england/england_clubs.h"
+#include "code/comp/nations/england/england_cups.h"
 #include "code/comp/nations/nation_calendar.h"
+#include "code/database/club_staff.h"
+#include "code/database/named_indexes.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
 
@@ -92,7 +96,7 @@ void set_playoff_round(CUP_ROUND& row, int16_t code, int16_t index, uint16_t fir
   row.replays = 0;
   row.legs = legs;
   row.leg_gap = gap;
-  for (CUP_MATCH_SLOT& slot : row.slots) slot = CUP_MATCH_SLOT{0, -1, -1, MATCH_SLOT_UNUSED};
+  clear_match_slots(row.slots);
   row.gate_share = row.winner_prize = row.loser_prize = 0;
 }
 
@@ -123,6 +127,10 @@ COMP* create_second(int16_t year, CLUB_COMP* record) { return new ENG_SECOND(yea
 COMP* create_third(int16_t year, CLUB_COMP* record) { return new ENG_THIRD(year, record); }
 COMP* create_conference(int16_t year, CLUB_COMP* record) { return new ENG_CONF(year, record); }
 COMP* create_premier(int16_t year, CLUB_COMP* record) { return new ENG_PRM(year, record); }
+COMP* create_fa_cup(int16_t year, CLUB_COMP* record) { return new ENG_FA_CUP(year, record); }
+COMP* create_league_cup(int16_t year, CLUB_COMP* record) { return new ENG_CC_CUP(year, record); }
+COMP* create_auto_cup(int16_t year, CLUB_COMP* record) { return new ENG_AUTO_CUP(year, record); }
+COMP* create_fa_trophy(int16_t year, CLUB_COMP* record) { return new ENG_FA_TROPHY(year, record); }
 
 }  // namespace
 
@@ -157,6 +165,27 @@ void england_register_classes() {
   comp_class_register("eng_second", create_second);
   comp_class_register("eng_third", create_third);
   comp_class_register("eng_conf", create_conference);
+  comp_class_register("eng_fa_cup", create_fa_cup);
+  comp_class_register("eng_cc_cup", create_league_cup);
+  comp_class_register("eng_auto_cup", create_auto_cup);
+  comp_class_register("eng_fa_trophy", create_fa_trophy);
+}
+
+bool england_league_or_catch_all(const CLUB_COMP* division) {
+  using namespace named_index;
+  for (const int32_t* index : {&A_LOWER_DIVISION, &ENGLISH_PREMIER_DIVISION, &ENGLISH_FIRST_DIVISION,
+                               &ENGLISH_SECOND_DIVISION, &ENGLISH_THIRD_DIVISION, &ENGLISH_CONFERENCE})
+    if (division == NATION_LEAGUE::record_of(index)) return true;
+  return false;
+}
+
+bool england_non_league(const CLUB& club, const NATION* nation) {
+  return club.nation == nation && club.division && !club_is_national_side(&club) &&
+         !england_league_or_catch_all(club.division);
+}
+
+bool england_in_division(const CLUB* club, int32_t index) {
+  return club && club->division && club->division == NATION_LEAGUE::record_of(&index);
 }
 
 int create_english_comps(KEY_NATION* entry) { return group_creators_create_listed("create_english_comps", entry); }

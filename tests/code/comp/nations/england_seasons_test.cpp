@@ -1,7 +1,8 @@
 // England's pyramid over two whole seasons of the game's loop on the small world, with and without
 // the extra leagues: at each season change the clubs move as the fates say, the play-offs pair the
 // specified places and promote their winner, every division keeps its size and no club plays two
-// league matches on one date. A game saved mid-season plays on as it would have.
+// matches on one date. Every cup fills its entries on its day, plays to a winner that the history
+// records and starts again. A game saved mid-season plays on as it would have.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/nations/england/england.h"
+#include "code/comp/nations/england/england_cups.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/comp_util.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
 #include "code/game_modules.h"
@@ -69,8 +73,97 @@ int clubs_in(const CLUB_COMP* division) {
 
 bool moves_up(uint8_t fate) { return fate == FATE_PROMOTED || fate == FATE_CHAMPIONS; }
 
+// England's cups: the clubs each fills (the lower-league trophy's in each section).
+struct ENGLISH_CUP {
+  const int32_t* index;
+  int clubs;
+  bool extra_leagues_only;
+};
+const ENGLISH_CUP CUPS[] = {{&ENGLISH_FA_CUP, 152, false},
+                            {&ENGLISH_LEAGUE_CUP, 92, false},
+                            {&ENGLISH_AUTOGLASS_TROPHY, 28, false},
+                            {&ENGLISH_FA_TROPHY, 32, true}};
+constexpr int CUP_COUNT = 4;
+
+CUP* running_cup(int c) { return cup_cast(comp_table_get(*CUPS[c].index)); }
+
+// The clubs the cup holds (both sections of the lower-league trophy), or 0 while any place is empty.
+int filled(CUP* cup) {
+  int clubs = 0;
+  for (int s = -1; cup && s <= cup->last_stage && s < 1; ++s) {
+    CUP* part = cup_cast(cup->get_stage(s));
+    for (int i = 0; part && part->entries && i < part->team_count; ++i) {
+      if (!part->entries[i].club) return 0;
+      ++clubs;
+    }
+  }
+  return clubs;
+}
+
+// The winner of the cup's season: its final's entry that won.
+CLUB* winner_of(CUP* cup) {
+  CUP* final = cup && cup->stage_count > 1 && cup->has_stage(1) ? cup_cast(cup->get_stage(1)) : cup;
+  for (int i = 0; final && final->entries && i < final->team_count; ++i)
+    if (final->entries[i].fate == CUP_FATE_WINNER) return final->entries[i].club;
+  return nullptr;
+}
+
 class EnglandSeasonsTest : public test::EnglandWorldTest {
  protected:
+  bool cup_runs(int c) const { return extra_ || !CUPS[c].extra_leagues_only; }
+
+  // After every time slot: the most clubs each cup has held this season.
+  void watch_cups() {
+    for (int c = 0; c < CUP_COUNT; ++c)
+      if (CUP* cup = running_cup(c); cup && cup->active) most_filled_[c] = std::max(most_filled_[c], filled(cup));
+    // The FA cup waits with its places empty until the evening of 3 October fills them.
+    if (time_of_day != 0) return;
+    CUP* fa = running_cup(0);
+    if (current_date == DATE::from_day_month_year(3, 9, current_date.year)) {
+      EXPECT_EQ(fa->active, 0);
+      EXPECT_EQ(fa->team_count, 152);
+      EXPECT_EQ(filled(fa), 0);
+    }
+    if (current_date == DATE::from_day_month_year(4, 9, current_date.year)) {
+      EXPECT_EQ(fa->active, 1);
+      EXPECT_EQ(filled(fa), 152);
+      ++fa_cup_days_;
+    }
+  }
+
+  void snapshot_cups() {
+    for (int c = 0; c < CUP_COUNT; ++c) {
+      CUP* cup = running_cup(c);
+      if (!cup_runs(c)) {
+        EXPECT_EQ(cup, nullptr) << c;
+        continue;
+      }
+      ASSERT_NE(cup, nullptr) << c;
+      EXPECT_TRUE(cup->is_finished(1, 1)) << c;
+      winners_[c] = winner_of(cup);
+    }
+  }
+
+  // Each cup filled its places, played to a winner that the history keeps, and started again.
+  void check_cups() {
+    for (int c = 0; c < CUP_COUNT; ++c) {
+      if (!cup_runs(c)) continue;
+      SCOPED_TRACE(testing::Message() << "cup " << c);
+      CUP* cup = running_cup(c);
+      const int sections = c == 2 ? 2 : 1;
+      EXPECT_EQ(most_filled_[c], CUPS[c].clubs * sections);
+      ASSERT_NE(winners_[c], nullptr);
+      EXPECT_EQ(comp_history_find(cup->comp_record, 0), winners_[c]);
+      EXPECT_EQ(cup->season, current_date.year);
+      EXPECT_FALSE(cup->is_finished(1, 1));
+      EXPECT_EQ(cup->team_count, CUPS[c].clubs);
+      // The FA cup and the league cup wait for their day with their places empty.
+      EXPECT_EQ(filled(cup) == 0, c <= 1);
+      most_filled_[c] = 0;
+      winners_[c] = nullptr;
+    }
+  }
+
   int levels() const { return extra_ ? 5 : 4; }
 
   void snapshot() {
@@ -171,14 +264,31 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
 
   void play_two_seasons() {
     std::set<std::tuple<int32_t, int16_t, int16_t>> busy;
-    int league_matches = 0;
+    int league_matches = 0, cup_matches = 0;
     test::SEASON_WATCH watch;
-    watch.before_turn = [this] { snapshot(); };
-    watch.after_turn = [this] { check_turn(); };
+    watch.before_turn = [this] {
+      snapshot();
+      snapshot_cups();
+    };
+    watch.after_turn = [this] {
+      check_turn();
+      check_cups();
+    };
+    watch.stop = [this] {
+      watch_cups();
+      return false;
+    };
     watch.played = [&](const FIXTURE& f) {
       int english_level = -1;
       for (int level = 0; level < 5; ++level)
         if (f.comp == record(level)) english_level = level;
+      bool english_cup = false;
+      for (const ENGLISH_CUP& cup : CUPS) english_cup = english_cup || f.comp == &db_club_comps[*cup.index];
+      if (english_cup) {
+        ++cup_matches;
+        for (const CLUB* club : {f.home, f.away})
+          EXPECT_TRUE(busy.insert({club->id, f.year, f.day}).second) << club->name << " twice on " << f.day;
+      }
       if (english_level < 0) return;
       if (f.stage_index == 0 && f.round_code == CUP_CODE_SEMI_FINAL + FIRST_LEG)
         first_legs_[english_level].push_back({f.home, f.away});
@@ -189,9 +299,14 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     ASSERT_EQ(test::play_seasons(default_nation, 2, 800, watch), 2);
     EXPECT_EQ(turns_checked_, 2);
     EXPECT_GT(league_matches, 2000);
+    EXPECT_GT(cup_matches, 2 * (151 + 91 + 55));
+    EXPECT_EQ(fa_cup_days_, 2);
   }
 
   DIVISION_END ends_[5];
+  int most_filled_[CUP_COUNT] = {};
+  int fa_cup_days_ = 0;
+  CLUB* winners_[CUP_COUNT] = {};
   std::vector<std::pair<const CLUB*, const CLUB*>> first_legs_[5];
   int turns_checked_ = 0;
   int refused_ = 0;
