@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <new>
 
 #include "code/database/db_people_records.h"
@@ -18,10 +19,11 @@ std::vector<PLAYER*> live_players() {
   return players;
 }
 
-bool by_ability(const PLAYER* a, const PLAYER* b) {
-  if (a->current_ability != b->current_ability) return a->current_ability < b->current_ability;
-  if (a->potential_ability != b->potential_ability) return a->potential_ability < b->potential_ability;
-  return a->id < b->id;
+// The players' order by current ability, then potential ability, then staff order, as one number
+// per player (sorting numbers is far quicker than following pointers into the records).
+uint64_t order_key(const PLAYER& player, int32_t staff_id) {
+  const auto biased = [](int16_t value) { return static_cast<uint64_t>(static_cast<int32_t>(value) + 32768); };
+  return biased(player.current_ability) << 48 | biased(player.potential_ability) << 32 | static_cast<uint32_t>(staff_id);
 }
 }  // namespace
 
@@ -48,14 +50,17 @@ bool development_record_abilities() {
 bool development_redistribute() {
   if (recorded.empty()) return true;
   try {
+    // The keys' low bits index `players`, gathered in the same pass.
     std::vector<PLAYER*> players = live_players();
-    std::sort(players.begin(), players.end(), by_ability);
-    const size_t count = players.size();
+    std::vector<uint64_t> order(players.size());
+    for (size_t i = 0; i < players.size(); ++i) order[i] = order_key(*players[i], static_cast<int32_t>(i));
+    std::sort(order.begin(), order.end());
+    const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
       // With as many players as recorded abilities place i takes value i; otherwise the value of
       // the same rank in the recorded distribution.
       const size_t place = count == recorded.size() ? i : i * recorded.size() / count;
-      PLAYER* player = players[i];
+      PLAYER* player = players[static_cast<uint32_t>(order[i])];
       player->current_ability = std::min(recorded[place], int16_t{player->potential_ability});
     }
     return true;

@@ -147,8 +147,10 @@ void people_interest(PERSON_DAY& d) {
   STAFF& p = *d.person;
   const PLAYER& r = *p.player;
   const bool unsettled = contract_grievances(d.contract) != 0 || (d.contract && d.contract->transfer_listed());
-  const bool noticed = r.current_reputation > 5000 + rnd(3000) || (p.caps > rnd(10) && r.world_reputation > 3000);
-  if ((noticed && staff_runtime_counter(&p) == 0 && unsettled && chance_in(17)) ||
+  const auto noticed = [&] {
+    return r.current_reputation > 5000 + rnd(3000) || (p.caps > rnd(10) && r.world_reputation > 3000);
+  };
+  if ((unsettled && staff_runtime_counter(&p) == 0 && noticed() && chance_in(17)) ||
       rnd(r.current_reputation) > rnd(2000000) || (d.club && !d.club->division && chance_in(20)))
     people_services.count_interested_clubs(&p, 1);
 }
