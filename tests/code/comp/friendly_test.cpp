@@ -359,6 +359,75 @@ TEST_F(FriendlyTest, AFriendlyPushedOutByACompetitiveMatchIsCancelled) {
     EXPECT_FALSE(FRIENDLY::is_friendly_comp(fixture.comp));
 }
 
+// A cancelled friendly is told to the club that did not cancel it (a human's club here), and a
+// national side's friendly that its B side's match of the day before belongs to takes that match
+// with it.
+TEST_F(FriendlyTest, ACancelledFriendlyLeavesTheCalendarAndIsTold) {
+  struct CASE {
+    const char* name;
+    bool national;
+    uint16_t word;
+    bool human_cancels;
+    size_t news;           // items of type 8 the human's club gets
+    size_t day_before;     // the home side's fixtures left on the day before
+  };
+  const CASE cases[] = {
+      {"cancelled by the other club", false, 0x99, false, 1, 0},
+      {"cancelled by the human's club", false, 0x99, true, 0, 0},
+      {"national sides", true, 0x99, false, 0, 1},
+      {"national sides with the B side's match", true, 0x199, false, 0, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    NEWS news;
+    news_store = &news;
+    CLUB* home = c.national ? FixtureWorld::national_side(WALES) : club(WALES, 1);
+    CLUB* away = c.national ? FixtureWorld::national_side(HOLLAND) : club(ENGLAND, 0);
+    if (c.national) {
+      FIXTURE before = test::make_fixture(test::QUALIFIER, home, FixtureWorld::national_side(JAPAN), 19, 0, 2001, 6);
+      before.rules |= FIXTURE_KEEP_DATE;
+      ASSERT_EQ(calendar_->store_fixture(before), 1);
+    }
+    FIXTURE friendly = test::make_fixture(test::FRIENDLY_COMP, home, away, 20, 0, 2001, c.national ? 9 : 1);
+    friendly.match_word = c.word;
+    ASSERT_EQ(calendar_->store_fixture(friendly), 1);
+    f->fixture_cancelled(friendly, c.human_cancels ? away : home);
+    std::vector<NEWS_ITEM> items;
+    news.list_items(club(ENGLAND, 0)->manager, NEWS_ALL, items);
+    news_store = nullptr;
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const NEWS_ITEM& i) { return i.type_id == 8; }),
+              static_cast<long>(c.news));
+    EXPECT_TRUE(fixtures_of(home, day(20, 0), day(20, 0)).empty());
+    EXPECT_EQ(fixtures_of(home, day(19, 0), day(19, 0)).size(), c.day_before);
+    for (const FIXTURE& fixture : fixtures_of(home, day(19, 0), day(19, 0))) calendar_->remove_fixture(fixture);
+  }
+}
+
+// A tournament's fixture cancelled from the club screens cancels the whole tournament; the host
+// who cancelled it is not told.
+TEST_F(FriendlyTest, CancellingATournamentsFixtureCancelsTheTournament) {
+  for (bool by_host : {true, false}) {
+    SCOPED_TRACE(by_host);
+    NEWS news;
+    news_store = &news;
+    CLUB* host = club(ENGLAND, 0);
+    FRIENDLY_TOURNAMENT* t = four_team_cup(host, club(ENGLAND, 1), club(ENGLAND, 2), club(ENGLAND, 3), day(20, 0));
+    for (int p = 1; p < 4; ++p) t->answers[p] = PLACE_ACCEPTED;
+    f->create_tournament(t, 1, nullptr);
+    ASSERT_NE(t->competition, nullptr);
+    const auto fixtures = fixtures_of(host, day(20, 0), day(20, 0));
+    ASSERT_EQ(fixtures.size(), 1u);
+    f->fixture_cancelled(fixtures[0], by_host ? host : nullptr);
+    std::vector<NEWS_ITEM> items;
+    news.list_items(host->manager, NEWS_ALL, items);
+    news_store = nullptr;
+    EXPECT_EQ(t->host, nullptr);
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(fixtures_of(club(ENGLAND, k), day(19, 0), day(23, 0)).empty());
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const NEWS_ITEM& i) { return i.type_id == 11; }),
+              by_host ? 0 : 1);
+  }
+}
+
 // ---- Tournaments ----
 
 TEST_F(FriendlyTest, AHumanHostsTournamentWithARefusalIsCancelledBeforeItsStart) {
@@ -826,6 +895,22 @@ TEST_F(FriendlyFileTest, ABusyStateComesBackAsItWasSaved) {
   EXPECT_EQ(again.size(), saved.size());
   EXPECT_TRUE(again == saved) << "first difference at "
                               << std::mismatch(saved.begin(), saved.end(), again.begin(), again.end()).first - saved.begin();
+}
+
+// An open invitation naming a slot that is free is passed over, and the rest of the file read.
+TEST_F(FriendlyFileTest, AnInvitationOfAFreeSlotIsPassedOver) {
+  make_busy_state();
+  f->save_to_disk(1);
+  std::string saved = test::read_file(file());
+  const size_t slot_one = 8 + 2 + 12 + 20 * 2 + 80;
+  saved.replace(slot_one, 4, std::string(4, '\xff'));  // its host: none
+  test::write_file(file(), saved);
+  make_friendly();
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_TRUE(f->open_invitations.empty());
+  EXPECT_EQ(f->slot(1).host, nullptr);
+  EXPECT_NE(f->slot(0).competition, nullptr);
+  EXPECT_EQ(f->tours.size(), 1u);
 }
 
 TEST_F(FriendlyFileTest, AnEmptyGameWritesEmptySections) {
