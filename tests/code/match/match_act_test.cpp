@@ -7,6 +7,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
+#include "code/tactics/formation.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
@@ -154,6 +155,34 @@ TEST_F(MatchActTest, MovesOffTheBallEndInTheirCodes) {
       EXPECT_LT(c.p->zone_row, c.row);
     }
   }
+  EXPECT_EQ(zone_lists_fault(), "");
+}
+
+// Defending without the ball: the offside trap steps up past the line, and a defender in his own
+// area guards the goal while his goalkeeper is tied up.
+TEST_F(MatchActTest, TheTrapStepsUpAndADefenderGuardsTheGoalForABusyGoalkeeper) {
+  MATCH_PLAYER& back = player(HOME, 2);
+  MATCH_PLAYER& holder = player(AWAY, 9);
+  engine_->formations[HOME].team_instructions = engine_->formations[HOME].team_instructions | TEAM_OFFSIDE_TRAP_YES;
+  utils_seed_random(8);
+  ball_with(&holder, 4, 5);
+  back.set_zone(3, 1);
+  engine_->update_defensive_lines();
+  ready(back);
+  back.tick_rolls.pace = 0;
+  back.act();
+  EXPECT_EQ(back.current_action, ACTION_STEP_UP);
+  EXPECT_EQ(back.zone_row, 2);  // towards the row two past the line (row 0 here)
+  // The ball in his own area with an opponent on it and the goalkeeper tied up.
+  ball_with(&holder, 4, 0);
+  back.set_zone(3, 1);
+  player(HOME, 0).busy_ticks = 3;
+  engine_->active_defender[HOME] = nullptr;
+  ready(back);
+  back.act();
+  EXPECT_EQ(back.current_action, ACTION_GUARD_GOAL);
+  EXPECT_EQ(back.zone_column, 4);
+  EXPECT_EQ(back.zone_row, 0);
   EXPECT_EQ(zone_lists_fault(), "");
 }
 

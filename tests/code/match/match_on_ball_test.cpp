@@ -217,6 +217,45 @@ TEST_F(MatchOnBallTest, AFirstTimeFinishAlwaysShoots) {
   }
 }
 
+// Where he stands rules some choices out: on the centre of the goal line he never runs, and a
+// goalkeeper in his own half never shoots.
+TEST_F(MatchOnBallTest, TheGoalMouthRulesOutTheRunAndAKeepersOwnHalfTheShot) {
+  struct Case {
+    const char* what;
+    int index;
+    int col, row;
+    bool may_run, may_shoot;
+  };
+  const Case cases[] = {
+      {"on the centre of the attacked goal line", 9, 4, 11, false, true},
+      {"a goalkeeper in his own half", 0, 4, 2, true, false},
+  };
+  for (const Case& c : cases) {
+    MATCH_PLAYER& p = player(HOME, c.index);
+    int runs = 0;
+    int shots = 0;
+    for (int seed = 1; seed <= 200; ++seed) {
+      utils_seed_random(seed);
+      on_ball(p, c.col, c.row);
+      p.facing = 0;
+      p.current_action = 0;
+      shots_taken.clear();
+      p.on_ball_decision(0);
+      runs += p.current_action == 15 || p.current_action == 17 || p.current_action == 18;
+      shots += !shots_taken.empty();
+      line_up();
+    }
+    if (!c.may_run) {
+      EXPECT_EQ(runs, 0) << c.what;
+    }
+    if (c.may_shoot) {
+      EXPECT_GT(shots, 0) << c.what;
+    } else {
+      EXPECT_EQ(shots, 0) << c.what;
+    }
+  }
+}
+
 // ---- holding the ball ----
 
 TEST_F(MatchOnBallTest, TimeWastingRilesTheOpponentsAndASecondHoldSaysNothing) {
@@ -272,6 +311,36 @@ TEST_F(MatchOnBallTest, AChallengerWinsTheHeldBallOrItRunsLooseByHisMargin) {
   EXPECT_GT(kept, 0);
   EXPECT_GT(won, 0);
   EXPECT_GT(loose, 0);
+}
+
+TEST_F(MatchOnBallTest, AHolderFouledInTheAreaHeAttacksTakesThePenalty) {
+  MATCH_PLAYER& h = player(HOME, 9);
+  MATCH_PLAYER& c = player(AWAY, 4);
+  match_services.judge_challenge = [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, uint8_t* foul_class,
+                                      int8_t* severity, uint8_t*) {
+    *foul_class = 1;
+    *severity = 1;
+    return 1;
+  };
+  for (int16_t& a : c.action_rating) a = 32000;
+  c.effective.aggression = 20.0f;
+  int penalties = 0;
+  for (int seed = 1; seed <= 300 && c.on_pitch(); ++seed) {
+    utils_seed_random(seed);
+    clear_pitch(&h, &c);
+    on_ball(h, 4, 10);
+    c.set_zone(4, 10);
+    c.busy_ticks = 0;
+    c.marking_target = c.provoker = &h;
+    h.current_action = 0;
+    h.hold_ball(false);
+    if (engine_->restart == RESTART_NONE) continue;
+    ++penalties;
+    EXPECT_EQ(engine_->restart, RESTART_PENALTY);
+    EXPECT_EQ(engine_->penalty_taker, &h);
+    EXPECT_TRUE(raised(8058));
+  }
+  EXPECT_GT(penalties, 0);
 }
 
 // ---- running with the ball ----
@@ -341,6 +410,27 @@ TEST_F(MatchOnBallTest, ARunIsWonByAnEqualChallengeAndAFoulInTheAreaGivesAPenalt
     }
     EXPECT_GT(fouls, 0) << k.row;
   }
+}
+
+// The words of a run: none of the wing-and-third kind inside the area he attacks, and no
+// challenge event when the goalkeeper comes out.
+TEST_F(MatchOnBallTest, TheRunsWordsLeaveOutTheAttackedAreaAndTheGoalkeepersChallenge) {
+  MATCH_PLAYER& r = player(HOME, 9);
+  MATCH_PLAYER& k = player(AWAY, 0);
+  int keeper_went_in = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    utils_seed_random(seed);
+    clear_pitch(&r, &k);
+    on_ball(r, 4, 10);
+    k.set_zone(4, 10);
+    k.busy_ticks = 0;
+    r.current_action = 0;
+    r.run_with_ball(4, 11, ACTION_DRIBBLE, 0, 0);
+    for (int id : {8544, 8545, 8546, 8013}) EXPECT_FALSE(raised(id)) << id << " seed " << seed;
+    keeper_went_in += raised(8021) || k.current_action != 0;
+    k.current_action = 0;
+  }
+  EXPECT_GT(keeper_went_in, 0);
 }
 
 TEST_F(MatchOnBallTest, AFreeRunKeepsTheBallAndIsRewardedOrBreaksDownByItself) {
