@@ -10,7 +10,6 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
-#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -640,8 +639,8 @@ int MATCH_PLAYER::on_ball_decision(uint8_t mode) {
       return 0;
     case CHOICE_RUN: carry_out_run(x); return 0;
   }
+  // Only a fault in this code could get here: it is reported and he keeps the ball.
   match_diagnostic_format("MATCH_PLAYER::on_ball_decision() - no choice");
   ERROR_REPORT();
-  fatal_exit();
   return 0;
 }
