@@ -63,6 +63,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"tactic_file", make_tactic_file_seeds},
       {"tactics", make_tactics_seeds},
       {"weather_cfg", make_weather_cfg_seeds},
+      {"officials", make_officials_seeds},
   };
   return makers;
 }
