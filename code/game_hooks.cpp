@@ -7,6 +7,7 @@
 #include "code/database/db_tables.h"
 #include "code/game_save.h"
 #include "code/human_manager_hooks.h"
+#include "code/match_day/match_day.h"
 #include "code/news/news_screen.h"
 #include "code/setup/setup_hooks.h"
 #include "code/tactics/tactics_hooks.h"
@@ -143,6 +144,8 @@ void game_hooks_reset() {
   tactics_fill_game_hooks(game_hooks);
   // The start and manager screens.
   setup_screens_fill_game_hooks(game_hooks);
+  // The match day of the slot being played.
+  match_day_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "code/game_steps.h"
 #include "code/general_data.h"
 #include "code/human_manager.h"
+#include "code/match_day/match_day.h"
 #include "code/news/news.h"
 #include "code/save_version.h"
 #include "framework/game_entry.h"
@@ -131,6 +132,7 @@ int load_game_data(const char* path) {
   if (database_name_language() >= 0) database_free();
   if (!database_load_from_archive(path)) return 0;
   if (!unpack_working_files(path) || !game_wide_steps(path)) return 0;
+  match_day_reset_mode_table();
   if (!game_modules_create(game_modules_load_order(), path, "Loading game data")) return 0;
   repair_managers_being_created();
   if (save_version_magnitude() >= TRANSFER_RULES_VERSION) load_transfer_rules_state(path);

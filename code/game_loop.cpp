@@ -82,6 +82,7 @@ int play_slot_matches(int show) {
   const int played = steps().match_day_play(date, time_of_day, show);
   each_comp_process_day(date, 0);
   steps().staff_records_process_day(date);
+  steps().match_day_finish(show);
   return played;
 }
 
@@ -322,6 +323,7 @@ void setup_new_game_days() {
     if (fixture_calendar) fixture_calendar->process_day();
     s.staff_records_process_day(date);
     each_comp_process_day(date, 0);
+    s.match_day_finish(0);
     s.contract_process_time_slot(date, time_of_day, 1);
     if (time_of_day == EVENING) {
       s.staff_update_ages(date);

@@ -25,6 +25,7 @@
 #include "code/new_game_tables.h"
 #include "code/officials_manager.h"
 #include "code/people/people_module.h"
+#include "code/simulated_stats.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
 #include "code/staff_runtime.h"
@@ -143,6 +144,10 @@ const GAME_MODULE fog_of_war_row = {"fog of war", fog_of_war_create, fog_of_war_
 const GAME_MODULE officials_row = {"officials", officials_manager_create, officials_manager_save,
                                    officials_manager_free};
 
+// The idle clubs' groups for their behind-the-scenes matches.
+const GAME_MODULE simulated_stats_row = {"simulated statistics", simulated_stats_create, simulated_stats_save,
+                                         simulated_stats_free};
+
 const GAME_MODULE match_store_row = {"match store", match_stats_create, match_stats_save, match_stats_free};
 
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
@@ -171,8 +176,8 @@ const GAME_MODULE* const new_game_rows[] = {
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
-    &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 36, 39, 40, 43};
+    &simulated_stats_row,  &weather_row};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -189,8 +194,8 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &people_row,             &fog_of_war_row,
-                                        &officials_row,        &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 38, 41, 42, 44};
+                                        &officials_row,        &simulated_stats_row,    &weather_row};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -205,12 +210,12 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &notes_row,
                                         &fixture_calendar_row,   &competition_groups_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
-                                        &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 29, 31, 33, 36};
+                                        &simulated_stats_row,  &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
-                                        &fog_of_war_row,        &officials_row,
+                                        &fog_of_war_row,        &officials_row,          &simulated_stats_row,
                                         &tactics_row,           &friendly_row,           &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,

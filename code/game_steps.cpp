@@ -1,10 +1,11 @@
 #include "code/game_steps.h"
 
 #include "code/comp/league_steps.h"
-#include "code/match_day/match_day_stand_in.h"
+#include "code/match_day/match_day.h"
 #include "code/news/news_events.h"
 #include "code/news/notes.h"
 #include "code/officials_manager.h"
+#include "code/simulated_stats.h"
 #include "code/weather/weather.h"
 
 GAME_DAY_STEPS game_day_steps;
@@ -17,7 +18,8 @@ void none_int(int) {}
 
 void game_day_steps_reset() {
   GAME_DAY_STEPS& s = game_day_steps;
-  s.match_day_play = match_day_stand_in_play;
+  s.match_day_play = match_day_play_slot;
+  s.match_day_finish = match_day_finish_slot;
   s.staff_records_process_day = none_date;
   s.staff_update_ages = none_date;
   s.transfer_process_time_slot = [](const DATE&, int) {};
@@ -40,7 +42,8 @@ void game_day_steps_reset() {
   s.training_daily_update = none_date;
   s.regen_plan_retirements = s.club_sort_order = none;
   s.officials_clear_day_marks = officials_clear_day_marks_step;
-  s.simulated_stats_play_day = s.manager_process_day = none;
+  s.simulated_stats_play_day = simulated_stats_play_day_step;
+  s.manager_process_day = none;
   s.stadium_process_day = none_date;
   s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;
   s.squad_relationships_update = s.awol_trigger_update = none;

@@ -27,9 +27,12 @@ struct CLUB_STANDING {
 struct GAME_DAY_STEPS {
   // ---- match play ----
   // Plays the unplayed fixtures of the slot and hands each to its competition; with `show` the
-  // fixtures and results screens may show. The number of fixtures played. The stand-in match day
-  // (code/match_day/match_day_stand_in.h) is the default.
+  // fixtures screen may show. The number of fixtures played. The match day
+  // (code/match_day/match_day.h) is the default.
   int (*match_day_play)(const DATE& date, int slot, int show);
+  // After the competitions' daily step: the results screen (with `show`) and the slot's match day
+  // freed.
+  void (*match_day_finish)(int show);
   void (*staff_records_process_day)(const DATE& date);
 
   // ---- every processed slot ----

@@ -15,7 +15,7 @@
 #include "code/game_loop.h"
 #include "code/game_save.h"
 #include "code/human_stop.h"
-#include "code/match_day/match_day_stand_in.h"
+#include "code/match_day/match_day.h"
 #include "code/start_arguments.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
@@ -127,7 +127,7 @@ int headless_autoplay_run() {
   const bool season = word == "season";
   const int days = season ? SEASON_DAY_LIMIT : std::atoi(word.c_str());
   const int turn_day = season ? season_turn_day() : -1;
-  match_day_stand_in_observer = print_result;
+  match_day_observer = print_result;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;
@@ -149,7 +149,7 @@ int headless_autoplay_run() {
     }
     turned = season && slot == 2 && date.day == turn_day && slots > 3;
   }
-  match_day_stand_in_observer = nullptr;
+  match_day_observer = nullptr;
   if (turned) print_divisions();
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));

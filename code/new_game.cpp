@@ -11,6 +11,7 @@
 #include "code/game_config.h"
 #include "code/game_loop.h"
 #include "code/game_modules.h"
+#include "code/match_day/match_day.h"
 #include "code/new_game_tables.h"
 #include "code/save_version.h"
 #include "code/setup/league_selection.h"
@@ -84,6 +85,7 @@ int new_game(int) {
   start_date();
   if (!runtime_tables()) return 0;
   save_version = SAVE_VERSION_CURRENT;
+  match_day_reset_mode_table();
   if (!game_modules_create(game_modules_new_game_order(), nullptr, "Initialising game data")) return 0;
   setup_new_game_days();
   game_created = 1;

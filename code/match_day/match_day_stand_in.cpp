@@ -11,6 +11,7 @@
 #include "code/database/named_indexes.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_conditions.h"
+#include "code/match_day/match_replay.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/officials_manager.h"
@@ -65,17 +66,6 @@ bool home_wins(const FIXTURE& f, int home, int away) {
   return home > away;
 }
 
-// A fresh copy of a postponed or abandoned fixture goes to a new date: unplayed, without the
-// weather's bits.
-void replay_later(const FIXTURE& fixture) {
-  FIXTURE copy = fixture;
-  copy.home_goals = copy.away_goals = copy.home_half_time = copy.away_half_time = FIXTURE_NOT_PLAYED;
-  copy.home_extra_time = copy.away_extra_time = copy.home_penalties = copy.away_penalties = FIXTURE_NOT_PLAYED;
-  copy.match_word = static_cast<uint16_t>(copy.match_word & ~FIXTURE_WEATHER_BITS);
-  fixture_calendar->redate_fixture(copy);
-  fixture_calendar->add_fixture(copy, 1);
-}
-
 // The weather test when the slot is gathered: a postponed fixture stays in today's list with the
 // home byte 254, its news goes to both clubs and a copy is played on a new date.
 bool postponed_by_weather(FIXTURE& fixture) {
@@ -84,7 +74,7 @@ bool postponed_by_weather(FIXTURE& fixture) {
   const FIXTURE replay = fixture;
   fixture.home_goals = FIXTURE_POSTPONED;
   WEATHER::post_postponement_news(&fixture, result);
-  replay_later(replay);
+  match_day_replay_later(replay);
   return true;
 }
 
@@ -181,7 +171,7 @@ int match_day_stand_in_play(const DATE& date, int slot, int) {
     if (match_day_stand_in_observer) match_day_stand_in_observer(*fixture);
     if (abandoned) {
       WEATHER::post_abandonment_news(fixture, (fixture->match_word & FIXTURE_WEATHER_BITS) >> 12);
-      replay_later(*fixture);
+      match_day_replay_later(*fixture);
     } else if (COMP* comp = comp_table_get(fixture->comp_id)) {
       comp->process_fixture(fixture, &record);
     }

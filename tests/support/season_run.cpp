@@ -4,7 +4,7 @@
 #include "code/comp/key_nation.h"
 #include "code/game_loop.h"
 #include "code/game_steps.h"
-#include "code/match_day/match_day_stand_in.h"
+#include "code/match_day/match_day.h"
 #include "framework/game_entry.h"
 
 namespace test {
@@ -37,11 +37,11 @@ class WATCHED_RUN {
     turns_seen = 0;
     game_rollover = game_day_steps.season_rollover;
     game_day_steps.season_rollover = watched_rollover;
-    match_day_stand_in_observer = observe;
+    match_day_observer = observe;
   }
   ~WATCHED_RUN() {
     game_day_steps.season_rollover = game_rollover;
-    match_day_stand_in_observer = nullptr;
+    match_day_observer = nullptr;
     current_watch = nullptr;
     watched_group = nullptr;
   }

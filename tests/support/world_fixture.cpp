@@ -17,6 +17,10 @@ const std::string& small_world_folder() {
     if (!world::world_generate({world::WORLD_SMALL, 2001}, folder->path(), error)) {
       ADD_FAILURE() << "the small sample world could not be made: " << error;
     }
+    // The build's commentary, which every match the match day plays reads from the data folder.
+    const std::string events = std::string(KZ_GAME_DIR) + "/data/events_eng.cfg";
+    const std::string commentary = read_file(events);
+    if (!commentary.empty()) write_file(folder->file("events_eng.cfg"), commentary);
   }
   return folder->path();
 }

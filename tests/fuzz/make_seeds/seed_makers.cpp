@@ -64,6 +64,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"tactics", make_tactics_seeds},
       {"weather_cfg", make_weather_cfg_seeds},
       {"officials", make_officials_seeds},
+      {"simulated_stats", make_simulated_stats_seeds},
   };
   return makers;
 }

@@ -63,5 +63,6 @@ void make_comp_working_file_seeds(SEED_WRITER& writer);
 void make_friendly_file_seeds(SEED_WRITER& writer);
 void make_weather_cfg_seeds(SEED_WRITER& writer);
 void make_officials_seeds(SEED_WRITER& writer);
+void make_simulated_stats_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

@@ -1,0 +1,196 @@
+#pragma once
+// MATCH_DAY: the football of one time slot of one date. It takes every fixture of the slot from
+// the fixture calendar, lets the weather postpone some (a postponed fixture stays in the day's
+// list as postponed and a copy goes to a new date) and appoints referees for the rest, sorts them
+// by calendar category and competition into groups, and marks what concerns the human managers.
+// Every match is played through the match engine on a copy of its fixture, in full or quick mode
+// by match_day_choose_mode; its record goes to the match store, and the fixture and record are
+// handed back to the calendar, to the competition and to the other modules in a fixed order
+// (after_match). The day loop makes one for each slot (match_day_play_slot) and frees it once the
+// competitions have taken the day (match_day_finish_slot); match_day_data points at it meanwhile.
+//
+// Until the live match screens exist no match is watched: every fixture, the human managers'
+// included, is played in the background pass.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "code/comp/fixture.h"
+
+class KZ3_MATCH_ENGINE;
+struct CLUB;
+struct DATE;
+struct MATCH_RECORD;
+
+// One calendar category with fixtures in the slot.
+struct MATCH_DAY_CATEGORY {
+  int32_t key_nation = -1;  // the KEY_NATION entry of the category
+  int32_t first_group = -1, last_group = -1;
+  int32_t first_fixture = -1, last_fixture = -1;
+  int32_t watched = 0;
+};
+
+// One competition within a category, in the order of the sorted fixtures.
+struct MATCH_DAY_GROUP {
+  int32_t comp_id = -1;
+  int32_t first_fixture = -1, last_fixture = -1;
+  int32_t interest = 0;  // some fixture concerns a human manager
+  int32_t watched = 0;   // some fixture is watched
+  int32_t player_flags[16] = {};  // per player PC, for the match screens
+};
+
+// Engine statuses of a fixture of the day.
+constexpr uint8_t MATCH_DAY_NOT_STARTED = 255;
+
+struct MATCH_DAY_FIXTURE {
+  FIXTURE* fixture = nullptr;  // the calendar's
+  FIXTURE gathered;            // the calendar's fixture as gathered: finds it again after the match
+  FIXTURE copy;                // the engine plays the copy, written back after the match
+  int32_t watched = 0;         // a human manager controls a side or chose to watch it
+  KZ3_MATCH_ENGINE* engine = nullptr;  // while the match is played
+  MATCH_RECORD* record = nullptr;      // from the end of the match to its post-match step
+  int32_t group = -1;                  // index of its group entry
+  uint8_t status = MATCH_DAY_NOT_STARTED;  // else the last result of the engine's play
+  uint8_t mode = 1;                        // the engine's mode byte: 0 full, 1 quick
+};
+
+class MATCH_DAY {
+ public:
+  // Gathers the slot's fixtures (slot 0 Morning, 1 Afternoon, 2 Evening) and marks the human
+  // managers' interest. A slot outside 0-2 is an error (error box); the day stays empty.
+  MATCH_DAY(const DATE& date, int slot);
+  ~MATCH_DAY();
+  MATCH_DAY(const MATCH_DAY&) = delete;
+  MATCH_DAY& operator=(const MATCH_DAY&) = delete;
+
+  // Recomputes the watched and interest flags and counts; 1.
+  int mark_human_interest();
+  // The fixtures screen: 0 at once without interest or match screens, else whether some group has
+  // a watched fixture.
+  int show_fixtures();
+  // Plays every match of the slot, then the post-match step of each; 1.
+  int play();
+  // The background match after the cursor: engine made and set up; 1 when one was started.
+  int start_next_background_match();
+  // One tick (or with `to_end` the rest) of the running background match; 1 when it ended.
+  int advance_background_match(int to_end);
+  // The post-match step of one fixture; 1 (0 with the error box without a fixture).
+  int after_match(MATCH_DAY_FIXTURE* fixture);
+  // 1 when the club plays a fixture of the slot (with `watched_only` a watched one); a missing
+  // club is an error (box, 0).
+  int club_plays_today(const CLUB* club, int watched_only) const;
+  // Frees every engine and record and empties the day.
+  void clear();
+
+  int slot() const { return slot_; }
+  int32_t fixture_count() const { return static_cast<int32_t>(fixtures_.size()); }
+  MATCH_DAY_FIXTURE& fixture(int32_t i) { return fixtures_[static_cast<size_t>(i)]; }
+  const std::vector<MATCH_DAY_CATEGORY>& categories() const { return categories_; }
+  const std::vector<MATCH_DAY_GROUP>& groups() const { return groups_; }
+  int32_t finished_count() const { return finished_; }
+  int32_t interest() const { return interest_; }
+  int watched_categories() const { return watched_categories_; }
+  int watched_groups() const { return watched_groups_; }
+  bool background_running() const { return background_flag_; }
+  bool showing_fixtures() const { return showing_fixtures_; }
+  // The number of matches played in the background in full mode (each with a progress line).
+  int32_t progress_lines() const { return progress_lines_; }
+
+ private:
+  void gather(const DATE& date);
+  void gather_category(const DATE& date, int category);
+  void take_fixture(FIXTURE* fixture);
+  void make_groups(MATCH_DAY_CATEGORY& category);
+  void mark_group(MATCH_DAY_CATEGORY& category, MATCH_DAY_GROUP& group);
+  // Plays the fixture in the background from set-up to its stored record.
+  void play_in_background(MATCH_DAY_FIXTURE& f);
+  // A side short of eleven players of its own: the stand-in's result and record.
+  void play_stand_in(MATCH_DAY_FIXTURE& f);
+  bool start_engine(MATCH_DAY_FIXTURE& f);
+  void finish_match(MATCH_DAY_FIXTURE& f);
+  void background_pass();
+  void post_match_pass();
+  void show_progress(const MATCH_DAY_FIXTURE& f);
+  bool startable(const MATCH_DAY_FIXTURE& f, bool first_pass) const;
+
+  int slot_ = 0;
+  std::vector<MATCH_DAY_CATEGORY> categories_;
+  std::vector<MATCH_DAY_GROUP> groups_;
+  std::vector<MATCH_DAY_FIXTURE> fixtures_;
+  int32_t finished_ = 0;
+  int watched_categories_ = 0;
+  int watched_groups_ = 0;
+  int32_t interest_ = 0;
+  int32_t background_cursor_ = -1;  // -2 when no background fixture is left
+  uint8_t background_pass_ = 1;
+  int background_calls_ = 0;
+  bool background_flag_ = false;
+  bool showing_fixtures_ = false;
+  int32_t progress_lines_ = 0;
+};
+
+// The match day of the slot being played; null outside it.
+extern MATCH_DAY* match_day_data;
+
+// 0 full engine, 1 quick simulation, for a fixture played in the background.
+int match_day_choose_mode(const FIXTURE* fixture);
+// Re-arms the continents table of match_day_choose_mode (every new or loaded game).
+void match_day_reset_mode_table();
+// Whether the fixture interests a human manager although none controls a side of it.
+bool match_day_fixture_of_interest(const FIXTURE* fixture);
+// The order of the fixtures of a category: competition, stage, the word after the round code,
+// round index, round code, then the home clubs' short names.
+bool match_day_compare_fixtures(const FIXTURE& a, const FIXTURE& b);
+// The order of a record's period-end tick (495 0, 990 2, 0 4, 1155 6, 1320 8, 1 10; plus one with
+// `flag` 1); 255 with the error box for another tick.
+uint8_t match_day_phase_order(int period_end, int flag);
+// 1 when the club won the fixture (on penalties, after extra time or in the match); 0 otherwise,
+// for an unplayed fixture, and with the error box for a club that is neither side.
+int match_day_club_won(const FIXTURE* fixture, const CLUB* club);
+// What a played match leaves on the people and clubs: each player's reputations and last
+// attribute byte as the engine left them, the managers' reputations (their staff following by a
+// quarter of the change) and the club's reputation.
+void match_day_update_players(const FIXTURE* fixture, const MATCH_RECORD* record);
+
+// The after-match steps of the modules that take a played match, in the order they run (each
+// with the calendar's fixture and the record). Until a module exists its entry does nothing.
+using MATCH_DAY_AFTER_STEP = void (*)(FIXTURE* fixture, MATCH_RECORD* record);
+void match_day_no_step(FIXTURE* fixture, MATCH_RECORD* record);
+struct MATCH_DAY_SERVICES {
+  MATCH_DAY_AFTER_STEP pay_match_bonuses = match_day_no_step;      // contracts
+  MATCH_DAY_AFTER_STEP process_fixture_cards = match_day_no_step;  // discipline
+  MATCH_DAY_AFTER_STEP national_teams = match_day_no_step;         // not after an abandoned match
+  MATCH_DAY_AFTER_STEP injuries = match_day_no_step;
+  // The rest only after a match that was not abandoned.
+  MATCH_DAY_AFTER_STEP player_stats = match_day_no_step;
+  MATCH_DAY_AFTER_STEP transfers = match_day_no_step;
+  MATCH_DAY_AFTER_STEP club_records = match_day_no_step;
+  MATCH_DAY_AFTER_STEP staff_records = match_day_no_step;
+  MATCH_DAY_AFTER_STEP awards = match_day_no_step;
+  MATCH_DAY_AFTER_STEP managers = match_day_no_step;
+  MATCH_DAY_AFTER_STEP finance = match_day_no_step;
+  MATCH_DAY_AFTER_STEP scouts = match_day_no_step;
+  // The reactions of the club's players to the result (the contracts and the news decide them),
+  // given its table position before the match (0 when not kept).
+  void (*club_reactions)(CLUB* club, CLUB* opponent, FIXTURE* fixture, int position_before, MATCH_RECORD* record) =
+      [](CLUB*, CLUB*, FIXTURE*, int, MATCH_RECORD*) {};
+  // Whether a human manager's scout watches the fixture (the mode decision's last test).
+  bool (*scout_watches)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
+  // The notes the engine left on the match's players (the contracts and the media act on them).
+  void (*process_player_notes)(FIXTURE* fixture) = [](FIXTURE*) {};
+};
+extern MATCH_DAY_SERVICES match_day_services;
+
+// Told of every fixture of the slot once its post-match step ran, and of every postponed one
+// (the headless run prints them); null for none.
+extern void (*match_day_observer)(const FIXTURE& fixture);
+
+// The day loop's match step of one slot: makes the match day of the date and slot (match_day_data),
+// shows its fixtures when `show` is set and plays it; the number of matches played.
+int match_day_play_slot(const DATE& date, int slot, int show);
+// After the competitions' daily step: shows the results when `show` is set, then clears and frees
+// the match day.
+void match_day_finish_slot(int show);
+// Fills the game_hooks entries the menu bar and the human managers ask of the match day.
+struct GAME_HOOKS;
+void match_day_fill_game_hooks(GAME_HOOKS& hooks);

@@ -1,0 +1,297 @@
+// Playing the match day: the background matches (one engine at a time), the record of each match
+// stored, and the post-match step that hands fixture and record back to the calendar, to the
+// competition and to the other modules.
+#include <algorithm>
+#include <iterator>
+#include <new>
+
+#include "code/comp/comp.h"
+#include "code/comp/comp_stats.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/game.h"
+#include "code/match/match_eng.h"
+#include "code/match_day/match_conditions.h"
+#include "code/match_day/match_day.h"
+#include "code/match_day/match_day_stand_in.h"
+#include "code/match_day/match_replay.h"
+#include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
+#include "code/tactics/formation.h"
+#include "code/weather/weather.h"
+#include "framework/date.h"
+#include "framework/game_entry.h"
+#include "framework/lang_format.h"
+#include "framework/message_box.h"
+#include "framework/scrman.h"
+
+namespace {
+
+bool match_ended(uint8_t status) { return status == PLAY_OVER || status == PLAY_ABANDONED; }
+
+// Whether the side is a first team with eleven players of its own. Until temporary players exist
+// to fill a short squad (a reserve side, a national side before its squad is picked, a club whose
+// players the database cut left out), such a match gets the stand-in's result in place of the
+// engine's.
+bool fields_eleven(const CLUB* club, uint8_t first_team) {
+  int players = 0;
+  for (const STAFF* person : club->squad) players += person && person->player;
+  return first_team && players >= FORMATION_SLOTS;
+}
+
+bool both_field_eleven(const FIXTURE& f) {
+  return fields_eleven(f.home, f.home_first_team) && fields_eleven(f.away, f.away_first_team);
+}
+
+// The side's place in its own division before the match, kept for a human manager's club above
+// first place; 0 otherwise.
+int position_before(const CLUB* club, const FIXTURE& f) {
+  if (!club || !f.comp || club->division != f.comp || !human_controls_club(club, 0, 1)) return 0;
+  COMP* comp = comp_table_get(f.comp_id);
+  COMP_CLUB_STATS* entry = comp && comp->stats ? comp->stats->find_club(club) : nullptr;
+  return entry && entry->progress[0] > 1 ? entry->progress[0] : 0;
+}
+
+void run_steps(const MATCH_DAY_AFTER_STEP* steps, int count, FIXTURE* fixture, MATCH_RECORD* record) {
+  for (int i = 0; i < count; ++i) steps[i](fixture, record);
+}
+
+}  // namespace
+
+// ---- The background ----
+
+bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f) {
+  f.engine = new (std::nothrow) KZ3_MATCH_ENGINE;
+  if (!f.engine) {
+    ERROR_REPORT();
+    return false;
+  }
+  f.engine->setup(&f.copy, match_day_choose_mode(&f.copy), nullptr, 0);
+  f.mode = f.engine->mode;
+  return true;
+}
+
+// The engine's match is played to its end, its record made and stored, the engine freed.
+void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
+  while (!match_ended(f.status)) f.status = f.engine->play(-1);
+  ++finished_;
+  f.record = new (std::nothrow) MATCH_RECORD;
+  if (!f.record) {
+    ERROR_REPORT();  // the post-match pass plays the fixture again on another date
+  } else if (match_stats_data) {
+    match_stats_data->store(f.engine, f.record);
+  } else {
+    MATCH_STATS::build_record(f.engine, f.record, 0);
+  }
+  delete f.engine;
+  f.engine = nullptr;
+}
+
+void MATCH_DAY::play_in_background(MATCH_DAY_FIXTURE& f) {
+  if (!both_field_eleven(f.copy)) {
+    play_stand_in(f);
+    return;
+  }
+  if (!start_engine(f)) return;
+  finish_match(f);
+  if (f.mode == 0) show_progress(f);
+}
+
+void MATCH_DAY::play_stand_in(MATCH_DAY_FIXTURE& f) {
+  f.record = new (std::nothrow) MATCH_RECORD;
+  if (!f.record) {
+    ERROR_REPORT();
+    return;
+  }
+  match_day_stand_in_result(f.copy, *f.record);
+  f.status = PLAY_OVER;
+  ++finished_;
+  if (match_stats_data && f.copy.comp_id != named_index::RESERVE) match_stats_data->file_record(&f.copy, f.record);
+}
+
+bool MATCH_DAY::startable(const MATCH_DAY_FIXTURE& f, bool first_pass) const {
+  const FIXTURE& c = f.copy;
+  if (c.home_goals != FIXTURE_NOT_PLAYED || f.engine || f.record || f.status != MATCH_DAY_NOT_STARTED) return false;
+  if (first_pass && (f.group < 0 || !groups_[f.group].watched)) return false;
+  if (!both_field_eleven(c)) return false;
+  return !human_controls_club(c.home, 0, c.home_first_team) && !human_controls_club(c.away, 0, c.away_first_team);
+}
+
+int MATCH_DAY::start_next_background_match() {
+  if (background_cursor_ == -2) return 0;
+  if (background_cursor_ >= 0 && fixtures_[background_cursor_].engine) {
+    ERROR_REPORT();
+    return 0;
+  }
+  for (;;) {
+    for (int32_t i = background_cursor_ + 1; i < fixture_count(); ++i) {
+      if (!startable(fixtures_[i], background_pass_ == 1)) continue;
+      background_cursor_ = i;
+      return start_engine(fixtures_[i]) ? 1 : 0;
+    }
+    if (background_pass_ == 2) break;
+    background_pass_ = 2;
+    background_cursor_ = -1;
+  }
+  background_cursor_ = -2;
+  return 0;
+}
+
+int MATCH_DAY::advance_background_match(int to_end) {
+  background_calls_ = background_calls_ >= 100 ? 0 : background_calls_ + 1;
+  if (background_cursor_ < 0) return 0;
+  MATCH_DAY_FIXTURE& f = fixtures_[background_cursor_];
+  if (!f.engine) return 0;
+  if (!to_end) {
+    f.status = f.engine->play(1);
+    if (!match_ended(f.status)) return 0;
+  }
+  finish_match(f);
+  return 1;
+}
+
+void MATCH_DAY::show_progress(const MATCH_DAY_FIXTURE& f) {
+  const FIXTURE& c = f.copy;
+  const bool extra = c.home_extra_time != FIXTURE_NOT_PLAYED;
+  const int home = extra ? c.home_extra_time : c.home_goals;
+  const int away = extra ? c.away_extra_time : c.away_goals;
+  const int percent = fixture_count() ? finished_ * 100 / fixture_count() : 0;
+  char text[300];
+  if (c.comp) {
+    lang_format(text,
+                "{}<%s - competition>{} - {}<%s - home team>{} <%d - home score> {}<%s - away team>{} <%d - away "
+                "score> ... <%d - percentage> <%s - percentage symbol(%)>",
+                c.comp->short_name_gender, c.comp->short_name_gender, c.home->short_name_gender,
+                c.home->short_name_gender, c.away->short_name_gender, c.away->short_name_gender, c.comp->name,
+                c.home->short_name, home, c.away->short_name, away, percent, "%");
+  } else {
+    lang_format(text,
+                "{}<%s - home team>{} <%d - home score> {}<%s - away team>{} <%d - away score> ... <%d - "
+                "percentage> <%s - percentage symbol(%)>",
+                c.home->short_name_gender, c.home->short_name_gender, c.away->short_name_gender,
+                c.away->short_name_gender, c.home->short_name, home, c.away->short_name, away, percent, "%");
+  }
+  screen_manager.show_progress(text, finished_, fixture_count(), -1);
+  ++progress_lines_;
+}
+
+// Every fixture not played yet is played here, one engine at a time.
+void MATCH_DAY::background_pass() {
+  background_flag_ = true;
+  for (MATCH_DAY_FIXTURE& f : fixtures_)
+    if (f.copy.home_goals == FIXTURE_NOT_PLAYED && !f.engine && f.status == MATCH_DAY_NOT_STARTED) play_in_background(f);
+  advance_background_match(1);
+  background_flag_ = false;
+}
+
+// The post-match step of every fixture that was not postponed. A fixture left without a record
+// (its engine or record could not be made) is played again on another date, as a postponed one.
+void MATCH_DAY::post_match_pass() {
+  for (MATCH_DAY_FIXTURE& f : fixtures_) {
+    if (f.copy.home_goals == FIXTURE_POSTPONED) {
+      if (match_day_observer) match_day_observer(f.copy);
+      continue;
+    }
+    if (!f.record) {
+      ERROR_REPORT();
+      if (FIXTURE* stored = fixture_calendar ? fixture_calendar->find_fixture(f.gathered) : nullptr) {
+        stored->home_goals = FIXTURE_POSTPONED;
+        match_day_replay_later(f.gathered);
+      }
+      continue;
+    }
+    after_match(&f);
+    delete f.record;
+    f.record = nullptr;
+  }
+  if (progress_lines_ > 0) {
+    char text[100];
+    current_date.format_long_with_weekday(text, sizeof text, static_cast<uint8_t>(slot_));
+    screen_manager.show_progress(text, fixture_count(), fixture_count(), -1);
+  }
+}
+
+int MATCH_DAY::play() {
+  start_next_background_match();
+  background_pass();
+  post_match_pass();
+  return 1;
+}
+
+int MATCH_DAY::show_fixtures() {
+  if (!interest_) return 0;
+  for (MATCH_DAY_GROUP& g : groups_) std::fill(std::begin(g.player_flags), std::end(g.player_flags), 0);
+  return 0;  // no fixtures screen exists yet
+}
+
+// ---- After the match ----
+
+int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
+  if (!f || !f->record) {
+    ERROR_REPORT();
+    return 0;
+  }
+  FIXTURE* fixture = fixture_calendar ? fixture_calendar->find_fixture(f->gathered) : nullptr;
+  if (!fixture) {
+    ERROR_REPORT();  // the calendar lost the fixture meanwhile: nothing to hand on
+    return 0;
+  }
+  *fixture = f->copy;
+  MATCH_RECORD* record = f->record;
+  const bool abandoned = fixture->home_goals == FIXTURE_ABANDONED;
+  int before[2] = {0, 0};
+  if (fixture->comp) {
+    before[0] = position_before(fixture->home, *fixture);
+    before[1] = position_before(fixture->away, *fixture);
+    if (abandoned) {
+      WEATHER::post_abandonment_news(fixture, (fixture->match_word & FIXTURE_WEATHER_BITS) >> 12);
+      match_day_replay_later(*fixture);
+    } else if (COMP* comp = comp_table_get(fixture->comp_id)) {
+      comp->process_fixture(fixture, record);
+    }
+  }
+  if (match_day_observer) match_day_observer(*fixture);
+  match_day_update_players(fixture, record);
+  MATCH_DAY_SERVICES& s = match_day_services;
+  s.process_player_notes(fixture);
+  s.pay_match_bonuses(fixture, record);
+  s.process_fixture_cards(fixture, record);
+  if (!abandoned) s.national_teams(fixture, record);
+  s.injuries(fixture, record);
+  if (abandoned) return 1;
+  if (fixture->comp_id != named_index::RESERVE) {
+    if (COMP* reserve = named_index::RESERVE >= 0 ? comp_table_get(named_index::RESERVE) : nullptr)
+      reserve->process_fixture(fixture, record);
+  }
+  const MATCH_DAY_AFTER_STEP steps[] = {s.player_stats, s.transfers, s.club_records, s.staff_records,
+                                        s.awards,       s.managers,  s.finance,      s.scouts};
+  run_steps(steps, static_cast<int>(std::size(steps)), fixture, record);
+  s.club_reactions(fixture->home, fixture->away, fixture, before[0], record);
+  s.club_reactions(fixture->away, fixture->home, fixture, before[1], record);
+  return 1;
+}
+
+// ---- The day loop's steps ----
+
+int match_day_play_slot(const DATE& date, int slot, int show) {
+  match_day_finish_slot(0);  // a day left over (never expected) goes first
+  match_day_data = new (std::nothrow) MATCH_DAY(date, slot);
+  if (!match_day_data) {
+    ERROR_REPORT();
+    return 0;
+  }
+  if (show) match_day_data->show_fixtures();
+  match_day_data->play();
+  return match_day_data->finished_count();
+}
+
+void match_day_finish_slot(int show) {
+  if (!match_day_data) return;
+  if (show) match_day_data->show_fixtures();
+  delete match_day_data;
+  match_day_data = nullptr;
+}

@@ -1,0 +1,384 @@
+// The match day in a whole game on the small world: every fixture of every slot ends played with
+// a stored record, postponed or abandoned with its replay on a later date, each handed on once;
+// the order of the after-match steps; the mode decision; the order of the fixtures; the winner of
+// a fixture and the order of a record's phases.
+#include "code/match_day/match_day.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/league.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/game.h"
+#include "code/game_steps.h"
+#include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
+#include "code/officials_manager.h"
+#include "code/game_loop.h"
+#include "code/game_modules.h"
+#include "framework/byte_list.h"
+#include "framework/game_entry.h"
+#include "tests/code/whole_game_fixture.h"
+
+namespace {
+
+using test::WholeGameTest;
+using KEY = std::tuple<int32_t, int32_t, int32_t, int16_t, int16_t>;
+
+KEY key_of(const FIXTURE& f) { return {f.comp_id, f.home_id, f.away_id, f.round_index, f.stage_code}; }
+
+std::vector<FIXTURE> slot_fixtures(const DATE& date, int slot) {
+  BYTE_LIST copies;
+  fixture_calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+  std::vector<FIXTURE> out;
+  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) out.push_back(*reinterpret_cast<FIXTURE*>(node->data));
+  return out;
+}
+
+// A later, unplayed copy of the fixture in the calendar.
+bool replayed_later(const FIXTURE& f, const DATE& date) {
+  BYTE_LIST copies;
+  const DATE last = DATE::from_day_of_year(date.day, static_cast<int16_t>(date.year + 1));
+  fixture_calendar->collect_fixtures(date.add_days(1), last, f.home_id, &copies, f.comp_id, FIX_ANY_STAGE, FIX_ANY);
+  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+    const auto* later = reinterpret_cast<const FIXTURE*>(node->data);
+    if (later->away_id == f.away_id && later->home_goals == FIXTURE_NOT_PLAYED &&
+        !(later->match_word & 0x3000))
+      return true;
+  }
+  return false;
+}
+
+// What the test saw of the slots played.
+struct SEEN {
+  std::map<KEY, int> handed_on;
+  std::map<std::pair<int, int32_t>, std::set<int16_t>> referees;  // by day and division
+  int played = 0, postponed = 0, abandoned = 0, stored = 0;
+  std::vector<std::string> faults;
+};
+SEEN* seen = nullptr;
+int (*game_play)(const DATE&, int, int) = nullptr;
+std::vector<FIXTURE> before;
+DATE slot_date;
+int slot_number = 0;
+
+void observe(const FIXTURE& f) { ++seen->handed_on[key_of(f)]; }
+
+int play_and_remember(const DATE& date, int slot, int show) {
+  before = slot_fixtures(date, slot);
+  slot_date = date;
+  slot_number = slot;
+  return game_play(date, slot, show);
+}
+
+// A division's match has a referee of the division's range, who referees no other match of it that
+// day.
+void check_referee(const FIXTURE& f, const std::string& name) {
+  int32_t first = 0, count = 0;
+  if (!officials_manager_data->comp_range(f.comp, &first, &count) || count <= 0) return;
+  if (f.referee < first || f.referee >= first + count) seen->faults.push_back(name + ": referee outside the range");
+  if (!seen->referees[{f.day, f.comp_id}].insert(f.referee).second) seen->faults.push_back(name + ": referee busy");
+}
+
+// After the competitions took the slot: what became of each fixture that was to be played.
+void check_slot() {
+  const std::vector<FIXTURE> after = slot_fixtures(slot_date, slot_number);
+  for (const FIXTURE& was : before) {
+    if (was.home_goals != FIXTURE_NOT_PLAYED || !was.home || !was.away) continue;
+    const FIXTURE* now = nullptr;
+    for (const FIXTURE& f : after)
+      if (key_of(f) == key_of(was)) now = &f;
+    const std::string name = std::string(was.home->name) + " v " + was.away->name;
+    if (!now) {
+      seen->faults.push_back(name + ": gone from its date");
+      continue;
+    }
+    if (seen->handed_on[key_of(was)] != 1) seen->faults.push_back(name + ": handed on " + std::to_string(seen->handed_on[key_of(was)]) + " times");
+    if (now->home_goals == FIXTURE_POSTPONED || now->home_goals == FIXTURE_ABANDONED) {
+      ++(now->home_goals == FIXTURE_POSTPONED ? seen->postponed : seen->abandoned);
+      if (!replayed_later(*now, slot_date)) seen->faults.push_back(name + ": no replay");
+      continue;
+    }
+    if (now->home_goals >= FIXTURE_ABANDONED) {
+      seen->faults.push_back(name + ": not played");
+      continue;
+    }
+    ++seen->played;
+    check_referee(*now, name);
+    if (now->comp_id == named_index::RESERVE) continue;  // a quick reserve match is not kept
+    MATCH_RECORD record{};
+    if (!match_stats_data->match_is_fixture(now->match_number, now->home_id, now->away_id, now->day, now->year) ||
+        !match_stats_data->read_match(now->match_number, &record) || record.teams[0].goals != now->home_goals) {
+      seen->faults.push_back(name + ": no record");
+      continue;
+    }
+    ++seen->stored;
+  }
+}
+
+int league_games(const char* name) {
+  for (int32_t id = 0; id < comp_table_count(); ++id) {
+    LEAGUE* league = league_cast(comp_table_get(id));
+    if (!league || std::string(league->comp_record->name) != name) continue;
+    int games = 0;
+    for (int i = 0; i < league->team_count; ++i) games += league->table_row(i)->total.played;
+    return games;
+  }
+  return -1;
+}
+
+class MatchDayGameTest : public WholeGameTest {
+ protected:
+  void start() {
+    select("England");
+    ASSERT_EQ(new_game(0), 1);
+  }
+};
+
+TEST_F(MatchDayGameTest, EveryFixtureOfEverySlotEndsPlayedPostponedOrAbandonedAndHandedOnOnce) {
+  start();
+  SEEN watch_seen;
+  seen = &watch_seen;
+  game_play = game_day_steps.match_day_play;
+  game_day_steps.match_day_play = play_and_remember;
+  match_day_observer = observe;
+  const int games_before = league_games("English Premier Division");
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  for (int slot = 0; slot < 3 * 45; ++slot) {
+    game_loop_pass(state, [](GAME_LOOP_STATE&) { return true; });
+    check_slot();
+  }
+  match_day_observer = nullptr;
+  game_day_steps.match_day_play = game_play;
+  seen = nullptr;
+  for (const std::string& fault : watch_seen.faults) ADD_FAILURE() << fault;
+  EXPECT_GT(watch_seen.played, 300);
+  EXPECT_GT(watch_seen.stored, 100);
+  // The tables moved with the results.
+  EXPECT_GT(league_games("English Premier Division"), games_before);
+}
+
+// ---- The post-match step ----
+
+std::vector<std::string>* steps_run = nullptr;
+
+template <int N>
+void step(FIXTURE*, MATCH_RECORD*) {
+  static const char* const names[] = {"bonuses", "cards", "national teams", "injuries", "player stats", "transfers",
+                                      "club records", "staff records", "awards", "managers", "finance", "scouts"};
+  steps_run->push_back(names[N]);
+}
+
+void record_steps() {
+  MATCH_DAY_SERVICES& s = match_day_services;
+  s.pay_match_bonuses = step<0>;
+  s.process_fixture_cards = step<1>;
+  s.national_teams = step<2>;
+  s.injuries = step<3>;
+  s.player_stats = step<4>;
+  s.transfers = step<5>;
+  s.club_records = step<6>;
+  s.staff_records = step<7>;
+  s.awards = step<8>;
+  s.managers = step<9>;
+  s.finance = step<10>;
+  s.scouts = step<11>;
+  s.process_player_notes = [](FIXTURE*) { steps_run->push_back("notes"); };
+  s.club_reactions = [](CLUB* club, CLUB*, FIXTURE* f, int, MATCH_RECORD*) {
+    steps_run->push_back(club == f->home ? "home reactions" : "away reactions");
+  };
+}
+
+// The first unplayed league fixture of the calendar after today.
+FIXTURE next_league_fixture() {
+  for (int d = 1; d < 60; ++d) {
+    const DATE date = current_date.add_days(static_cast<int16_t>(d));
+    for (int slot = 0; slot < 3; ++slot)
+      for (const FIXTURE& f : slot_fixtures(date, slot))
+        if (league_cast(comp_table_get(f.comp_id)) && f.home_goals == FIXTURE_NOT_PLAYED) return f;
+  }
+  ADD_FAILURE() << "no league fixture ahead";
+  return FIXTURE{};
+}
+
+TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchStopsAfterTheInjuries) {
+  start();
+  std::vector<std::string> run;
+  steps_run = &run;
+  record_steps();
+  MATCH_DAY day(current_date, 3);  // a slot outside 0-2: an empty day (and the error box)
+  EXPECT_EQ(day.fixture_count(), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  struct Case {
+    uint8_t home_goals;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {2, {"notes", "bonuses", "cards", "national teams", "injuries", "player stats", "transfers", "club records",
+           "staff records", "awards", "managers", "finance", "scouts", "home reactions", "away reactions"}},
+      {FIXTURE_ABANDONED, {"notes", "bonuses", "cards", "injuries"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.home_goals});
+    run.clear();
+    MATCH_DAY_FIXTURE f;
+    f.gathered = next_league_fixture();
+    f.copy = f.gathered;
+    f.copy.home_goals = c.home_goals;
+    f.copy.away_goals = 1;
+    f.record = new MATCH_RECORD{};
+    EXPECT_EQ(day.after_match(&f), 1);
+    delete f.record;
+    f.record = nullptr;
+    EXPECT_EQ(run, c.steps);
+    // The calendar holds the result; an abandoned match is played again later.
+    FIXTURE written = f.copy;
+    EXPECT_NE(fixture_calendar->find_fixture(written), nullptr);
+    if (c.home_goals == FIXTURE_ABANDONED) {
+      EXPECT_TRUE(replayed_later(written, fixture_date(written)));
+    }
+  }
+  EXPECT_EQ(day.after_match(nullptr), 0);
+  match_day_services = MATCH_DAY_SERVICES{};
+  steps_run = nullptr;
+}
+
+// ---- The mode of a background match ----
+
+TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
+  start();
+  const FIXTURE league = next_league_fixture();  // England's leagues run in the foreground
+  FIXTURE friendly = league;
+  friendly.comp_id = named_index::FRIENDLY;
+  friendly.comp = &db_club_comps[named_index::FRIENDLY];
+  CLUB* home = league.home;
+  const int16_t reputation = home->reputation;
+  struct Case {
+    const char* what;
+    int started;
+    const FIXTURE* fixture;
+    int16_t home_reputation;
+    bool scout;
+    int mode;
+  };
+  const Case cases[] = {
+      {"the run-in", 0, &league, reputation, false, 1},
+      {"a selected nation's league", 1, &league, reputation, false, 0},
+      {"a friendly of small clubs", 1, &friendly, 100, false, 1},
+      {"a friendly of small clubs a scout watches", 1, &friendly, 100, true, 0},
+      {"a friendly of great clubs", 1, &friendly, 12000, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_started = c.started;
+    home->reputation = c.home_reputation;
+    match_day_services.scout_watches = c.scout ? [](const FIXTURE*) { return true; } : [](const FIXTURE*) { return false; };
+    match_day_reset_mode_table();
+    EXPECT_EQ(match_day_choose_mode(c.fixture), c.mode);
+  }
+  home->reputation = reputation;
+  game_started = 0;
+  match_day_services = MATCH_DAY_SERVICES{};
+}
+
+// ---- Pure rules ----
+
+FIXTURE result(int home, int away, int home_extra = 255, int away_extra = 255, int home_pens = 255, int away_pens = 255) {
+  FIXTURE f;
+  f.home_goals = static_cast<uint8_t>(home);
+  f.away_goals = static_cast<uint8_t>(away);
+  f.home_extra_time = static_cast<uint8_t>(home_extra);
+  f.away_extra_time = static_cast<uint8_t>(away_extra);
+  f.home_penalties = static_cast<uint8_t>(home_pens);
+  f.away_penalties = static_cast<uint8_t>(away_pens);
+  return f;
+}
+
+TEST(MatchDayRules, TheWinnerOfAFixture) {
+  CLUB home{}, away{}, other{};
+  struct Case {
+    const char* what;
+    FIXTURE fixture;
+    int home_won, away_won;
+  };
+  const Case cases[] = {
+      {"in the match", result(2, 1), 1, 0},
+      {"a draw", result(1, 1), 0, 0},
+      {"after extra time", result(1, 1, 2, 1), 1, 0},
+      {"on penalties after a draw in extra time", result(1, 1, 2, 2, 3, 4), 0, 1},
+      {"unplayed", result(255, 255), 0, 0},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fixture.home = &home;
+    c.fixture.away = &away;
+    EXPECT_EQ(match_day_club_won(&c.fixture, &home), c.home_won);
+    EXPECT_EQ(match_day_club_won(&c.fixture, &away), c.away_won);
+  }
+  test::take_message_boxes();
+  FIXTURE f = result(1, 0);
+  f.home = &home;
+  f.away = &away;
+  EXPECT_EQ(match_day_club_won(&f, &other), 0);
+  EXPECT_EQ(match_day_club_won(nullptr, &home), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 2u);
+}
+
+TEST(MatchDayRules, ThePhasesOfAMatchInOrder) {
+  const int ticks[] = {495, 990, 0, 1155, 1320, 1};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(match_day_phase_order(ticks[i], 0), 2 * i) << ticks[i];
+    EXPECT_EQ(match_day_phase_order(ticks[i], 1), 2 * i + 1) << ticks[i];
+  }
+  test::take_message_boxes();
+  EXPECT_EQ(match_day_phase_order(500, 0), 255);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST(MatchDayRules, TheOrderOfTheFixturesOfACategory) {
+  CLUB a{}, b{};
+  std::strcpy(a.short_name, "Avon");
+  std::strcpy(b.short_name, "avon");  // case counts: upper case first
+  FIXTURE base;
+  base.comp_id = 4;
+  base.stage_index = 1;
+  base.stage_code = 0;
+  base.round_index = 3;
+  base.round_code = 30;
+  base.home = &a;
+  struct Case {
+    const char* what;
+    void (*change)(FIXTURE&);
+  };
+  const Case later[] = {
+      {"competition", [](FIXTURE& f) { f.comp_id = 5; }},
+      {"stage", [](FIXTURE& f) { f.stage_index = 2; }},
+      {"the word after the round code", [](FIXTURE& f) { f.stage_code = 1; }},
+      {"round index", [](FIXTURE& f) { f.round_index = 4; }},
+      {"round code", [](FIXTURE& f) { f.round_code = 31; }},
+  };
+  for (const Case& c : later) {
+    SCOPED_TRACE(c.what);
+    FIXTURE f = base;
+    c.change(f);
+    EXPECT_TRUE(match_day_compare_fixtures(base, f));
+    EXPECT_FALSE(match_day_compare_fixtures(f, base));
+  }
+  FIXTURE named = base;
+  named.home = &b;
+  EXPECT_TRUE(match_day_compare_fixtures(base, named));
+  EXPECT_FALSE(match_day_compare_fixtures(named, base));
+  EXPECT_FALSE(match_day_compare_fixtures(base, base));
+}
+
+}  // namespace
