@@ -1,8 +1,8 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it: every
 // nation's leagues and main cup, England in the foreground, results from the match day. Prints the
-// processor time of the set-up (database load and new game), the processor time per game day, the
-// fixtures played, the processor time a day of the Evening passes of people, and the peak memory
-// of the process.
+// processor time of the set-up (database load and new game), the processor time per game day and
+// per match day (a time slot with matches), the fixtures played, the processor time a day of the
+// Evening passes of people, and the peak memory of the process.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -18,6 +18,7 @@
 #include "code/game_loop.h"
 #include "code/game_modules.h"
 #include "code/game_steps.h"
+#include "code/match/match_events.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "platform/files.h"
@@ -60,6 +61,21 @@ void time_people_steps(std::integer_sequence<int, I...>) {
    ...);
 }
 
+// The match days of the season: the slots with matches and their processor time.
+int (*game_match_day)(const DATE&, int, int) = nullptr;
+double match_day_seconds = 0;
+int match_days = 0;
+
+int timed_match_day(const DATE& date, int slot, int show) {
+  const double start = cpu_seconds();
+  const int played = game_match_day(date, slot, show);
+  if (played > 0) {
+    match_day_seconds += cpu_seconds() - start;
+    ++match_days;
+  }
+  return played;
+}
+
 // Every nation in the background, England in the foreground as the default nation.
 bool select_nations() {
   const int32_t england = named_index::ENGLAND;
@@ -74,6 +90,8 @@ bool select_nations() {
 int play_season(int64_t* fixtures) {
   const int entry = key_nation_find_entry(default_nation);
   const int turn_day = entry < 0 ? -1 : key_nation_table[entry].turn_day;
+  game_match_day = game_day_steps.match_day_play;
+  game_day_steps.match_day_play = timed_match_day;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int slots = 0;
@@ -84,6 +102,7 @@ int play_season(int64_t* fixtures) {
     *fixtures += state.fixtures_played;
     turned = slot == 2 && date.day == turn_day && slots > 3;
   }
+  game_day_steps.match_day_play = game_match_day;
   return slots / 3;
 }
 
@@ -99,6 +118,9 @@ int main() {
     std::printf("sample world: %s\n", error.c_str());
     return 1;
   }
+  // The commentary comes from the build's data folder, the world from its own.
+  platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
+  MATCH_EVENT_HANDLER::read_config();
   platform::set_env("KZ3_DATA", data.c_str());
   platform::set_env("KZ3_TACTICS", data.c_str());
   platform::set_env("KZ3_TEMP", work.c_str());
@@ -119,6 +141,8 @@ int main() {
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
+              match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
   free_game(1);
   platform::remove_tree(work);

@@ -70,7 +70,8 @@ class OFFICIALS_MANAGER {
   // False when memory ran out while building or loading.
   bool ready() const { return ready_; }
 
-  // True when "off.dat" was read whole and checked against the database.
+  // True when "off.dat" was read whole and checked against the database; otherwise nothing is
+  // left loaded (the constructor then builds afresh).
   bool load_from_disk(const char* archive);
   // True when "off.dat" was written whole; an error box otherwise.
   bool save_to_disk(const char* archive) const;

@@ -51,14 +51,15 @@ bool OFFICIALS_MANAGER::save_to_disk(const char* archive) const {
   return true;
 }
 
+// Whatever fails, nothing of an earlier state is left: the game then builds afresh.
 bool OFFICIALS_MANAGER::load_from_disk(const char* archive) {
+  release();
   if (!archive || db_official_count <= 0 || db_nation_count < 0) return false;
   const size_t largest = 8 + sizeof(OFFICIAL_SEASON) * static_cast<size_t>(db_official_count) +
                          sizeof(OFFICIALS_NATION) * static_cast<size_t>(db_nation_count) +
                          static_cast<size_t>(db_official_count);
   std::vector<uint8_t> bytes;
-  if (!saved_entry_read(archive, ENTRY_NAME, largest, bytes)) return false;
-  if (read_entry(bytes.data(), bytes.size())) return true;
+  if (saved_entry_read(archive, ENTRY_NAME, largest, bytes) && read_entry(bytes.data(), bytes.size())) return true;
   release();
   return false;
 }

@@ -1,6 +1,7 @@
 // simulated_stats.dat of a saved game: the idle clubs' groups. Oracles: a refused entry leaves no
 // group; an accepted one holds at most 16 idle clubs a group and is written back byte for byte;
-// and the game's load always ends with sound groups (rebuilt from the idle clubs when refused).
+// and the game's load always ends with sound groups: the entry's, or the three groups of the 40
+// idle clubs rebuilt when it is refused.
 #include <cstdio>
 #include <string>
 
@@ -45,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::write_archive_entry(archive("input.sav"), "simulated_stats.dat", entry);
     utils_seed_random(5);
     SIMULATED_STATS probe(nullptr);
-    if (!probe.load_from_disk(archive("input.sav").c_str())) {
+    const bool loaded = probe.load_from_disk(archive("input.sav").c_str());
+    if (!loaded) {
       FUZZ_CHECK(probe.group_count() == 0);
     } else {
       check_groups(probe);
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     SIMULATED_STATS game(archive("input.sav").c_str());
     check_groups(game);
-    FUZZ_CHECK(game.group_count() > 0);
+    FUZZ_CHECK(loaded ? game.group_count() == probe.group_count() : game.group_count() == 3);
   });
   return 0;
 }
