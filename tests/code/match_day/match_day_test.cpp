@@ -89,6 +89,11 @@ void check_referee(const FIXTURE& f, const std::string& name) {
   if (!seen->referees[{f.day, f.comp_id}].insert(f.referee).second) seen->faults.push_back(name + ": referee busy");
 }
 
+// The home side's goals of the whole match: after extra time when it was played.
+int goals_of(const FIXTURE& f) {
+  return f.home_extra_time != FIXTURE_NOT_PLAYED ? f.home_extra_time : f.home_goals;
+}
+
 // After the competitions took the slot: what became of each fixture that was to be played.
 void check_slot() {
   const std::vector<FIXTURE> after = slot_fixtures(slot_date, slot_number);
@@ -117,7 +122,7 @@ void check_slot() {
     if (now->comp_id == named_index::RESERVE) continue;  // a quick reserve match is not kept
     MATCH_RECORD record{};
     if (!match_stats_data->match_is_fixture(now->match_number, now->home_id, now->away_id, now->day, now->year) ||
-        !match_stats_data->read_match(now->match_number, &record) || record.teams[0].goals != now->home_goals) {
+        !match_stats_data->read_match(now->match_number, &record) || record.teams[0].goals != goals_of(*now)) {
       seen->faults.push_back(name + ": no record");
       continue;
     }
