@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "code/comp/comp_util.h"
 #include "code/game.h"
 #include "code/game_config.h"
 #include "code/game_loop.h"
@@ -83,6 +84,9 @@ class GAME_SAVE {
   int run() {
     // A file left by an interrupted save goes first; one that cannot go stops the save.
     if (platform::path_exists(file_) && !platform::remove_file(file_)) return 0;
+    // The competition history goes out in the order (and numbering) a loaded game keeps, so that
+    // a game saved, loaded and saved again writes the same table.
+    comp_history_sort();
     if (!database_save_to_archive(file_.c_str(), type_, version_)) {
       report_write_failure("save_game_data(): unable to write the database", __LINE__);
       return fail();

@@ -71,7 +71,10 @@ struct HONOURS_ORDER {
 void comp_history_sort() {
   if (!db_club_comp_history) return;
   COMP_HISTORY* end = db_club_comp_history + db_club_comp_history_count;
-  if (!std::is_sorted(db_club_comp_history, end, history_before)) std::sort(db_club_comp_history, end, history_before);
+  if (std::is_sorted(db_club_comp_history, end, history_before)) return;
+  std::sort(db_club_comp_history, end, history_before);
+  // A record's id is its place, as a loaded game numbers them.
+  for (int32_t i = 0; i < db_club_comp_history_count; ++i) db_club_comp_history[i].id = i;
 }
 
 bool comp_history_add(COMP* comp, CLUB* winner, CLUB* runner_up, CLUB* third, CLUB* host) {

@@ -20,7 +20,8 @@ struct NEWS_ITEM;
 // table, growing it by 20 records when it is full. False (reported) when it cannot be stored.
 bool comp_history_add(COMP* comp, CLUB* winner, CLUB* runner_up, CLUB* third, CLUB* host);
 // Sorts the history table into the database's order (entries without a competition last, then by
-// competition id, later seasons first) unless it already is in that order.
+// competition id, later seasons first) unless it already is in that order; a sorted table's records
+// are numbered by their place.
 void comp_history_sort();
 // The winner (0), runner-up (1) or third (2) of the competition's latest season, or null.
 CLUB* comp_history_find(const CLUB_COMP* comp, int which);

@@ -56,7 +56,7 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   const int new_clubs = count_lines_with(output, "  new: ");
   EXPECT_TRUE(new_clubs == 23 || new_clubs == 25) << new_clubs;
   // Every game of 20 + 3 x 24 + 22 clubs meeting twice and the three play-offs' semi-finals over
-  // two legs and their finals; then England's cups, each filled for the new season and played
+  // two legs and their finals; then England's five cups, each filled for the new season and played
   // to its winner: one tie for every club knocked out, each tie one match, a match and its replays
   // (at most one, or two in the FA trophy) or two legs (the semi-finals of the league cup and the FA
   // trophy, and the lower-league trophy's section finals).
@@ -67,7 +67,8 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
     int most_matches;  // a tie's
   };
   const CUP_LINE cups[] = {{"English FA Cup", 152, 1, 2},          {"English League Cup", 92, 1, 1},
-                           {"English Autoglass Trophy", 28, 2, 1}, {"English FA Trophy", 32, 1, 3}};
+                           {"English Autoglass Trophy", 28, 2, 1}, {"English Charity Shield", 2, 1, 1},
+                           {"English FA Trophy", 32, 1, 3}};
   long fewest = 2498 + 15 + 6, most = 2498 + 15 + 6;
   for (const CUP_LINE& cup : cups) {
     const std::string line = std::string(cup.name) + " 2002/3: " + std::to_string(cup.clubs) + " clubs";

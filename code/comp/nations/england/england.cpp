@@ -130,6 +130,7 @@ COMP* create_premier(int16_t year, CLUB_COMP* record) { return new ENG_PRM(year,
 COMP* create_fa_cup(int16_t year, CLUB_COMP* record) { return new ENG_FA_CUP(year, record); }
 COMP* create_league_cup(int16_t year, CLUB_COMP* record) { return new ENG_CC_CUP(year, record); }
 COMP* create_auto_cup(int16_t year, CLUB_COMP* record) { return new ENG_AUTO_CUP(year, record); }
+COMP* create_charity(int16_t year, CLUB_COMP* record) { return new ENG_CHARITY(year, record); }
 COMP* create_fa_trophy(int16_t year, CLUB_COMP* record) { return new ENG_FA_TROPHY(year, record); }
 
 }  // namespace
@@ -168,6 +169,7 @@ void england_register_classes() {
   comp_class_register("eng_fa_cup", create_fa_cup);
   comp_class_register("eng_cc_cup", create_league_cup);
   comp_class_register("eng_auto_cup", create_auto_cup);
+  comp_class_register("eng_charity", create_charity);
   comp_class_register("eng_fa_trophy", create_fa_trophy);
 }
 

@@ -82,8 +82,9 @@ struct ENGLISH_CUP {
 const ENGLISH_CUP CUPS[] = {{&ENGLISH_FA_CUP, 152, false},
                             {&ENGLISH_LEAGUE_CUP, 92, false},
                             {&ENGLISH_AUTOGLASS_TROPHY, 28, false},
+                            {&ENGLISH_CHARITY_SHIELD, 2, false},
                             {&ENGLISH_FA_TROPHY, 32, true}};
-constexpr int CUP_COUNT = 4;
+constexpr int CUP_COUNT = 5;
 
 CUP* running_cup(int c) { return cup_cast(comp_table_get(*CUPS[c].index)); }
 
@@ -299,7 +300,7 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     ASSERT_EQ(test::play_seasons(default_nation, 2, 800, watch), 2);
     EXPECT_EQ(turns_checked_, 2);
     EXPECT_GT(league_matches, 2000);
-    EXPECT_GT(cup_matches, 2 * (151 + 91 + 55));
+    EXPECT_GT(cup_matches, 2 * (151 + 91 + 55 + 1));
     EXPECT_EQ(fa_cup_days_, 2);
   }
 
