@@ -47,7 +47,7 @@ class Notes : public ::testing::Test, public NewsEventsWorld {
   std::vector<int> people_noted(int h) const {
     std::vector<int> people;
     for (const BYTE_LIST_NODE* node = notes_.notes_of(notes_slot(human(h))).head; node; node = node->next) {
-      people.push_back(reinterpret_cast<const NOTE*>(node->data)->person);
+      people.push_back(test::copy_of(reinterpret_cast<const NOTE*>(node->data)->person));
     }
     return people;
   }
@@ -103,11 +103,13 @@ TEST_F(Notes, TwoManagersOnOnePersonEachGetTheirOwnReminder) {
   ASSERT_EQ(mine.size(), 1u);
   ASSERT_EQ(his.size(), 1u);
   EXPECT_TRUE(items_of(2).empty());
-  EXPECT_EQ(mine[0].type_id, NEWS_NOTE_REMINDER);
+  EXPECT_EQ(test::copy_of(mine[0].type_id), NEWS_NOTE_REMINDER);
   EXPECT_EQ(mine[0].important, 0);
   // The person, the reason and his name ids as they were on the day.
-  EXPECT_EQ(std::vector<int32_t>(mine[0].parameters, mine[0].parameters + 5), (std::vector<int32_t>{4, 1, 4, 4, -1}));
-  EXPECT_EQ(his[0].parameters[1], NOTE_REASON_CONTRACT_RENEWAL);
+  std::vector<int32_t> parameters(5);
+  std::memcpy(parameters.data(), mine[0].parameters, 5 * sizeof(int32_t));  // packed: not aligned
+  EXPECT_EQ(parameters, (std::vector<int32_t>{4, 1, 4, 4, -1}));
+  EXPECT_EQ(test::copy_of(his[0].parameters[1]), NOTE_REASON_CONTRACT_RENEWAL);
   EXPECT_TRUE(test::copy_of(his[0].date) == day(2, 4, 2002));
 }
 
