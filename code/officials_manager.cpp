@@ -174,8 +174,10 @@ uint8_t OFFICIALS_MANAGER::day_mark(int32_t index) const {
 bool OFFICIALS_MANAGER::nation_range(int32_t id, int32_t* first, int32_t* count) const {
   const OFFICIALS_NATION* n = nation(id);
   if (!n || n->count <= 0 || n->first < 0 || n->first >= count_) return false;
-  *first = n->first;
-  *count = std::min(n->count, count_ - n->first);
+  // Copies of the packed record's fields: std::min would bind references to misaligned ints.
+  const int32_t range_first = n->first, range_count = n->count;
+  *first = range_first;
+  *count = std::min(range_count, count_ - range_first);
   return true;
 }
 

@@ -161,7 +161,7 @@ void add_divisions(OFFICIALS_NATION* nations) {
     if (n.division_count >= OFFICIALS_MAX_DIVISIONS) continue;
     const int32_t need = comp->team_count / 2 + 10;
     n.divisions[n.division_count++] = {OFFICIALS_UNSET, 0, need, id};
-    n.need = std::max(n.need, need);
+    if (need > n.need) n.need = need;  // the record is packed: no reference to its field
   }
 }
 
