@@ -21,6 +21,15 @@ constexpr int MIX_AGE_GAP = 4;
 constexpr uint8_t CLUB_SQUAD_BITS = 0x3;
 constexpr uint8_t NATURAL = 20;
 
+// People's records are packed: a field is swapped through a copy, never through references to
+// it (which could be misaligned).
+#define SWAP_PACKED_FIELD(x, y) \
+  do {                          \
+    const auto kept = (x);      \
+    (x) = (y);                  \
+    (y) = kept;                 \
+  } while (0)
+
 bool half_chance() { return utils_random(2) != 0; }
 
 // Whether two people of different leagues may change places: both foreigners at their clubs, of
@@ -93,11 +102,11 @@ void swap_people(STAFF& a, STAFF& b) {
   follow_national_places(a, b);
   if (half_chance()) {
     // The birth date goes back; the age with it, so the two agree.
-    std::swap(a.birth_date, b.birth_date);
-    std::swap(a.age, b.age);
+    SWAP_PACKED_FIELD(a.birth_date, b.birth_date);
+    SWAP_PACKED_FIELD(a.age, b.age);
   }
-  std::swap(a.player->current_ability, b.player->current_ability);
-  std::swap(a.player->potential_ability, b.player->potential_ability);
+  SWAP_PACKED_FIELD(a.player->current_ability, b.player->current_ability);
+  SWAP_PACKED_FIELD(a.player->potential_ability, b.player->potential_ability);
 }
 
 void rename_everyone() {
@@ -122,16 +131,16 @@ bool similar(const STAFF& a, const STAFF& b) {
 
 void mix_pair(PLAYER& a, PLAYER& b) {
   if (half_chance()) {
-    std::swap(a.acceleration, b.acceleration);
-    std::swap(a.pace, b.pace);
+    SWAP_PACKED_FIELD(a.acceleration, b.acceleration);
+    SWAP_PACKED_FIELD(a.pace, b.pace);
   }
-  if (half_chance()) std::swap(a.stamina, b.stamina);
+  if (half_chance()) SWAP_PACKED_FIELD(a.stamina, b.stamina);
   if (a.defender != NATURAL && half_chance()) {
-    std::swap(a.heading, b.heading);
-    std::swap(a.jumping, b.jumping);
+    SWAP_PACKED_FIELD(a.heading, b.heading);
+    SWAP_PACKED_FIELD(a.jumping, b.jumping);
   }
-  std::swap(a.current_ability, b.current_ability);
-  std::swap(a.potential_ability, b.potential_ability);
+  SWAP_PACKED_FIELD(a.current_ability, b.current_ability);
+  SWAP_PACKED_FIELD(a.potential_ability, b.potential_ability);
 }
 
 void mix_club(CLUB& club) {

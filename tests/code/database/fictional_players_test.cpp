@@ -61,7 +61,7 @@ using ABILITIES = std::vector<std::pair<int16_t, int16_t>>;
 ABILITIES abilities_of(const CLUB& club) {
   ABILITIES list;
   for (const STAFF* p : club.squad) {
-    if (p && p->player) list.emplace_back(p->player->current_ability, p->player->potential_ability);
+    if (p && p->player) list.emplace_back(int16_t{p->player->current_ability}, int16_t{p->player->potential_ability});
   }
   std::sort(list.begin(), list.end());
   return list;
