@@ -79,7 +79,6 @@ constexpr int FINALISTS_ALWAYS_KNOWN = 2001;
 constexpr int ENTRY_DAY = 3;
 constexpr int QUESTION_DAY = 1;
 constexpr int32_t NEWS_CUP_BYE = 40;
-constexpr uint8_t EXTRA_LEAGUES = 0x4;
 // Saves up to this version keep no entry choice.
 constexpr int64_t NO_CHOICE_VERSION = 253953;
 
