@@ -95,6 +95,7 @@ void game_hooks_reset() {
       .match_stats_get_fixture = [](int32_t) { return false; },
       .match_day_mark_human_interest = [] {},
       .match_day_showing_fixtures = [] { return false; },
+      .match_day_leave_viewing = [] {},
       // The tactics store: tactics_fill_game_hooks below.
       .transfer_offer_free = [](TRANSFER_OFFER*) {},
       .shortlist_reset_club = [](CLUB*) {},

@@ -128,6 +128,9 @@ struct GAME_HOOKS {
   // to watch is open only then).
   void (*match_day_mark_human_interest)();
   bool (*match_day_showing_fixtures)();
+  // The current player PC leaves the match its manager watches (a player who leaves the game, or
+  // whose manager goes on holiday or hands over control, during a match day).
+  void (*match_day_leave_viewing)();
   // The tactics store (filled by code/tactics/tactics_hooks.cpp): empty the club's squad, put a
   // player in squad slot 0-19; the player in a squad slot, or null; the club's current formation,
   // or null.

@@ -18,6 +18,12 @@ struct MATCH_NOTE {
 #pragma pack(pop)
 static_assert(sizeof(MATCH_NOTE) == 25, "a match note is 25 bytes");
 
+struct BYTE_LIST;
+// The match day's list of post-match reactions: MATCH_NOTE records that the matches of the slot
+// append and the match day reads after each match (its two clubs' notes). Created empty with each
+// match day and freed with it; null outside one, and then nothing is appended.
+extern BYTE_LIST* match_reactions;
+
 // Note kinds written before kick-off.
 constexpr int16_t NOTE_POSITION = 19;  // played out of position (value 64) or unsettled (value 0)
 constexpr int16_t NOTE_GRIEVANCE = 30;

@@ -10,10 +10,13 @@
 #include "code/comp/reserve_comp.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_note.h"
 #include "code/match_day/match_replay.h"
+#include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
 #include "code/officials_manager.h"
 #include "code/weather/weather.h"
+#include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
 #include "framework/utils_text.h"
@@ -58,6 +61,8 @@ MATCH_DAY::MATCH_DAY(const DATE& date, int slot) : slot_(slot) {
     for (int32_t g = category.first_group; g >= 0 && g <= category.last_group; ++g)
       for (int32_t i = groups_[g].first_fixture; i <= groups_[g].last_fixture; ++i) fixtures_[i].group = g;
   }
+  delete match_reactions;
+  match_reactions = new (std::nothrow) BYTE_LIST;
   mark_human_interest();
 }
 
@@ -137,12 +142,17 @@ int MATCH_DAY::club_plays_today(const CLUB* club, int watched_only) const {
 }
 
 void MATCH_DAY::clear() {
+  delete match_reactions;
+  match_reactions = nullptr;
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
     delete f.engine;
     f.engine = nullptr;
     delete f.record;
     f.record = nullptr;
+    delete f.view;
+    f.view = nullptr;
   }
+  leading_ = nullptr;
   fixtures_.clear();
   groups_.clear();
   categories_.clear();

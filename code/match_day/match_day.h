@@ -9,8 +9,11 @@
 // (after_match). The day loop makes one for each slot (match_day_play_slot) and frees it once the
 // competitions have taken the day (match_day_finish_slot); match_day_data points at it meanwhile.
 //
-// Until the live match screens exist no match is watched: every fixture, the human managers'
-// included, is played in the background pass.
+// The matches of the human managers' sides, and those a human manager chose to watch, are watched
+// on the live match screen of each viewer's PC (one MATCH_VIEW per match, shared by its viewers),
+// while the other fixtures move on in the background between the screen's ticks. A match is
+// watched only when its screen opened on some PC: a headless run, or a game whose managers have no
+// PC, plays everything in the background and never enters the screen loop.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,9 +21,13 @@
 #include "code/comp/fixture.h"
 
 class KZ3_MATCH_ENGINE;
+struct MATCH_EVENT;
 struct CLUB;
 struct DATE;
+struct MATCH_VIEW;
+struct MATCH_NOTE;
 struct MATCH_RECORD;
+struct STAFF;
 
 // One calendar category with fixtures in the slot.
 struct MATCH_DAY_CATEGORY {
@@ -48,10 +55,12 @@ struct MATCH_DAY_FIXTURE {
   FIXTURE copy;                // the engine plays the copy, written back after the match
   int32_t watched = 0;         // a human manager controls a side or chose to watch it
   KZ3_MATCH_ENGINE* engine = nullptr;  // while the match is played
+  MATCH_VIEW* view = nullptr;          // while the match is watched
   MATCH_RECORD* record = nullptr;      // from the end of the match to its post-match step
   int32_t group = -1;                  // index of its group entry
   uint8_t status = MATCH_DAY_NOT_STARTED;  // else the last result of the engine's play
   uint8_t mode = 1;                        // the engine's mode byte: 0 full, 1 quick
+  bool offered = false;  // play tried to make it a watched match (it restarts for a fixture once)
 };
 
 class MATCH_DAY {
@@ -74,6 +83,21 @@ class MATCH_DAY {
   int start_next_background_match();
   // One tick (or with `to_end` the rest) of the running background match; 1 when it ended.
   int advance_background_match(int to_end);
+  // The live match screen of the current player PC: until the match has an engine, the PC is ready
+  // and the engine starts once every viewer is; 1 when the match runs and can be shown (0 also
+  // when it could not be shown and was played to its end at once).
+  int start_viewed_match(MATCH_DAY_FIXTURE* fixture);
+  // On each idle turn of a watched match: shows the next update to the current PC, or steps the
+  // engine when every viewer has seen the last one and its commentary delay has passed; 1 when the
+  // screen must redraw. With no fixture, and whenever the watched match waits, the background
+  // match moves on instead.
+  int tick_viewed_match(MATCH_DAY_FIXTURE* fixture);
+  // The current player PC leaves the match its manager watches; when no other manager watches it
+  // the match is played to its end at once. 1 when the PC left a match.
+  int leave_viewing();
+  // Whether some watched match still has a viewer and is not over (the live screens end the
+  // screen loop when none has).
+  bool watching() const;
   // The post-match step of one fixture; 1 (0 with the error box without a fixture).
   int after_match(MATCH_DAY_FIXTURE* fixture);
   // 1 when the club plays a fixture of the slot (with `watched_only` a watched one); a missing
@@ -95,6 +119,8 @@ class MATCH_DAY {
   bool showing_fixtures() const { return showing_fixtures_; }
   // The number of matches played in the background in full mode (each with a progress line).
   int32_t progress_lines() const { return progress_lines_; }
+  // The watched fixture furthest on; null before the first match view.
+  MATCH_DAY_FIXTURE* leading_viewed() const { return leading_; }
 
  private:
   void gather(const DATE& date);
@@ -108,7 +134,18 @@ class MATCH_DAY {
   void play_stand_in(MATCH_DAY_FIXTURE& f);
   bool start_engine(MATCH_DAY_FIXTURE& f);
   void finish_match(MATCH_DAY_FIXTURE& f);
-  void background_pass();
+  // The background pass; false when a fixture a human manager now controls makes play start again.
+  bool background_pass();
+  bool to_be_watched(MATCH_DAY_FIXTURE& f) const;
+  // The views of the watched fixtures whose screens opened; their number.
+  int make_views();
+  bool make_view(MATCH_DAY_FIXTURE& f);
+  // The screen loop while the views play, then every watched match finished and its view freed.
+  void watch();
+  int background_step();
+  void show_event(MATCH_VIEW& view, MATCH_EVENT* event, uint32_t now);
+  uint8_t display_state_of(MATCH_DAY_FIXTURE& f);
+  void follow_leader(MATCH_DAY_FIXTURE& f);
   void post_match_pass();
   void show_progress(const MATCH_DAY_FIXTURE& f);
   bool startable(const MATCH_DAY_FIXTURE& f, bool first_pass) const;
@@ -127,10 +164,31 @@ class MATCH_DAY {
   bool background_flag_ = false;
   bool showing_fixtures_ = false;
   int32_t progress_lines_ = 0;
+  MATCH_DAY_FIXTURE* leading_ = nullptr;
+  int32_t pc_viewing_[16] = {};  // the player PC has a viewed match
 };
 
 // The match day of the slot being played; null outside it.
 extern MATCH_DAY* match_day_data;
+
+// The millisecond clock that paces the commentary (utils_clock; tests give their own). Differences
+// are taken unsigned, so the clock's wrap after 49.7 days does not stall a match.
+extern uint32_t (*match_day_clock)();
+
+// The match screens the match day opens. Each opener reports whether its screen opened: none opens
+// for a manager without a PC (a headless run, tests), and then nothing waits for him.
+struct MATCH_DAY_SCREENS {
+  // The fixtures screen on the PCs of every playing human manager, on the group; 1 when one opened.
+  int (*open_fixtures)(int32_t group);
+  // The live match screen of the day's fixture on the manager's PCs; the player PC it opened on
+  // (-1 none).
+  int (*open_live_match)(STAFF* manager, int32_t fixture);
+  // The latest scores of a group on the manager's PCs.
+  void (*open_latest_scores)(STAFF* manager, int32_t group);
+  // The screen loop (SCREEN_MANAGER::monitor), run while a screen the match day opened shows.
+  void (*run_loop)();
+};
+extern MATCH_DAY_SCREENS match_day_screens;
 
 // 0 full engine, 1 quick simulation, for a fixture played in the background.
 int match_day_choose_mode(const FIXTURE* fixture);
@@ -150,7 +208,16 @@ int match_day_club_won(const FIXTURE* fixture, const CLUB* club);
 // What a played match leaves on the people and clubs: each player's reputations and last
 // attribute byte as the engine left them, the managers' reputations (their staff following by a
 // quarter of the change) and the club's reputation.
-void match_day_update_players(const FIXTURE* fixture, const MATCH_RECORD* record);
+// Also: the human managers' sides see the opponents who played; an unsettled star's complaint, a
+// major tournament's praise and a foreigner who cannot adapt.
+void match_day_update_players(FIXTURE* fixture, const MATCH_RECORD* record);
+// The engine's notes on the players of the fixture's two clubs (match_reactions): grievances,
+// complaints, incidents, clashes and the pundits' view.
+void match_day_process_player_notes(FIXTURE* fixture);
+// The club's players' reactions to the result: a turn of fortune (from its table position before
+// the match, 0 when not kept) or a young player's first chance. Missing arguments are an error.
+void match_day_club_reactions(CLUB* club, CLUB* opponent, FIXTURE* fixture, int position_before,
+                              MATCH_RECORD* record);
 
 // The after-match steps of the modules that take a played match, in the order they run (each
 // with the calendar's fixture and the record). Until a module exists its entry does nothing.
@@ -170,14 +237,29 @@ struct MATCH_DAY_SERVICES {
   MATCH_DAY_AFTER_STEP managers = match_day_no_step;
   MATCH_DAY_AFTER_STEP finance = match_day_no_step;
   MATCH_DAY_AFTER_STEP scouts = match_day_no_step;
-  // The reactions of the club's players to the result (the contracts and the news decide them),
-  // given its table position before the match (0 when not kept).
-  void (*club_reactions)(CLUB* club, CLUB* opponent, FIXTURE* fixture, int position_before, MATCH_RECORD* record) =
-      [](CLUB*, CLUB*, FIXTURE*, int, MATCH_RECORD*) {};
+  // The reactions of the club's players to the result, given its table position before the match
+  // (0 when not kept).
+  void (*club_reactions)(CLUB* club, CLUB* opponent, FIXTURE* fixture, int position_before,
+                         MATCH_RECORD* record) = match_day_club_reactions;
   // Whether a human manager's scout watches the fixture (the mode decision's last test).
   bool (*scout_watches)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
-  // The notes the engine left on the match's players (the contracts and the media act on them).
-  void (*process_player_notes)(FIXTURE* fixture) = [](FIXTURE*) {};
+  // The notes the engine left on the match's players.
+  void (*process_player_notes)(FIXTURE* fixture) = match_day_process_player_notes;
+
+  // ---- the press, the transfer shortlists and the managers' table (until they exist: nothing) ----
+  // A complaint story of the kind about the player at the club; a praise story.
+  void (*complaint_story)(STAFF* person, CLUB* club, int kind, FIXTURE* fixture) = [](STAFF*, CLUB*, int, FIXTURE*) {};
+  void (*praise_story)(STAFF* person, CLUB* club, int kind, FIXTURE* fixture) = [](STAFF*, CLUB*, int, FIXTURE*) {};
+  // The press's report of an incident of the match (a note), of a clash between two players, and
+  // the pundits' view of a player.
+  void (*report_incident)(const MATCH_NOTE* note, FIXTURE* fixture) = [](const MATCH_NOTE*, FIXTURE*) {};
+  void (*report_clash)(STAFF* person, STAFF* other, FIXTURE* fixture) = [](STAFF*, STAFF*, FIXTURE*) {};
+  void (*pundit_reaction)(STAFF* person, CLUB* club, FIXTURE* fixture) = [](STAFF*, CLUB*, FIXTURE*) {};
+  // Whether the club's transfer shortlist names the person.
+  bool (*on_shortlist)(const CLUB* club, const STAFF* person) = [](const CLUB*, const STAFF*) { return false; };
+  // The club's manager loses standing: the first and the second confidence measure of the managers'
+  // table go down by the amounts (each kept within its bounds).
+  void (*lower_manager_confidence)(CLUB* club, int first, int second) = [](CLUB*, int, int) {};
 };
 extern MATCH_DAY_SERVICES match_day_services;
 

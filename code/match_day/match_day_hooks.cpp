@@ -20,4 +20,8 @@ void match_day_fill_game_hooks(GAME_HOOKS& h) {
     if (match_day_data) match_day_data->mark_human_interest();
   };
   h.match_day_showing_fixtures = [] { return match_day_data && match_day_data->showing_fixtures(); };
+  h.match_day_leave_viewing = [] {
+    if (match_day_data) match_day_data->leave_viewing();
+  };
+  h.match_day_first_viewed = []() -> MATCH_DAY_FIXTURE* { return match_day_data ? match_day_data->leading_viewed() : nullptr; };
 }

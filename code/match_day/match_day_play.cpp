@@ -15,6 +15,7 @@
 #include "code/database/named_indexes.h"
 #include "code/game.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_services.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_day_stand_in.h"
@@ -75,11 +76,14 @@ bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f) {
   return true;
 }
 
-// The engine's match is played to its end, its record made and stored, the engine freed.
+// The engine's match is played to its end, its record made (a watched match's live record
+// rebuilt) and stored, the engine freed.
 void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
-  while (!match_ended(f.status)) f.status = f.engine->play(-1);
-  ++finished_;
-  f.record = new (std::nothrow) MATCH_RECORD;
+  if (!match_ended(f.status)) {
+    while (!match_ended(f.status)) f.status = f.engine->play(-1);
+    ++finished_;
+  }
+  if (!f.record) f.record = new (std::nothrow) MATCH_RECORD;
   if (!f.record) {
     ERROR_REPORT();  // the post-match pass plays the fixture again on another date
   } else if (match_stats_data) {
@@ -149,6 +153,7 @@ int MATCH_DAY::advance_background_match(int to_end) {
   if (!to_end) {
     f.status = f.engine->play(1);
     if (!match_ended(f.status)) return 0;
+    ++finished_;
   }
   finish_match(f);
   return 1;
@@ -179,13 +184,31 @@ void MATCH_DAY::show_progress(const MATCH_DAY_FIXTURE& f) {
   ++progress_lines_;
 }
 
-// Every fixture not played yet is played here, one engine at a time.
-void MATCH_DAY::background_pass() {
+// A fixture a human manager now controls (back from holiday, or in charge since the views were
+// made) that play has not yet tried to watch.
+bool MATCH_DAY::to_be_watched(MATCH_DAY_FIXTURE& f) const {
+  const FIXTURE& c = f.copy;
+  if (f.offered || !match_services.match_engine_enabled()) return false;
+  return human_controls_club(c.home, 0, c.home_first_team) || human_controls_club(c.away, 0, c.away_first_team);
+}
+
+// Every fixture not played yet is played here, one engine at a time; false when one is to be
+// watched after all (play starts again, once for each such fixture).
+bool MATCH_DAY::background_pass() {
   background_flag_ = true;
-  for (MATCH_DAY_FIXTURE& f : fixtures_)
-    if (f.copy.home_goals == FIXTURE_NOT_PLAYED && !f.engine && f.status == MATCH_DAY_NOT_STARTED) play_in_background(f);
+  for (MATCH_DAY_FIXTURE& f : fixtures_) {
+    if (f.copy.home_goals != FIXTURE_NOT_PLAYED || f.engine || f.status != MATCH_DAY_NOT_STARTED) continue;
+    if (to_be_watched(f)) {
+      f.offered = true;
+      advance_background_match(1);
+      background_flag_ = false;
+      return false;
+    }
+    play_in_background(f);
+  }
   advance_background_match(1);
   background_flag_ = false;
+  return true;
 }
 
 // The post-match step of every fixture that was not postponed. A fixture left without a record
@@ -216,8 +239,11 @@ void MATCH_DAY::post_match_pass() {
 }
 
 int MATCH_DAY::play() {
-  start_next_background_match();
-  background_pass();
+  do {
+    start_next_background_match();
+    std::fill(std::begin(pc_viewing_), std::end(pc_viewing_), 0);
+    if (make_views() > 0) watch();
+  } while (!background_pass());
   post_match_pass();
   return 1;
 }
@@ -225,7 +251,15 @@ int MATCH_DAY::play() {
 int MATCH_DAY::show_fixtures() {
   if (!interest_) return 0;
   for (MATCH_DAY_GROUP& g : groups_) std::fill(std::begin(g.player_flags), std::end(g.player_flags), 0);
-  return 0;  // no fixtures screen exists yet
+  int32_t first = -1;
+  for (int32_t g = 0; g < static_cast<int32_t>(groups_.size()) && first < 0; ++g)
+    if (groups_[g].watched) first = g;
+  for (int32_t g = 0; g < static_cast<int32_t>(groups_.size()) && first < 0; ++g)
+    if (groups_[g].interest) first = g;
+  showing_fixtures_ = true;
+  if (match_day_screens.open_fixtures(first)) match_day_screens.run_loop();
+  showing_fixtures_ = false;
+  return watched_groups_ > 0 ? 1 : 0;
 }
 
 // ---- After the match ----

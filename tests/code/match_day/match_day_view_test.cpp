@@ -1,0 +1,244 @@
+// Watched matches, scripted with a clock of the test's own: two player PCs watch one match, the
+// engine waiting for both and each update shown on both before the match moves on; the commentary
+// waits its delay after a new minute (none at Very Fast); one PC leaves and the other goes on; when
+// the last one leaves the match is played to its end at once and handed on like any other.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/league.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/game.h"
+#include "code/human_manager.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_events.h"
+#include "code/match_day/match_day.h"
+#include "code/match_day/match_view.h"
+#include "code/match_stats/match_record.h"
+#include "code/tactics/tactics.h"
+#include "code/menubar.h"
+#include "framework/byte_list.h"
+#include "framework/game_entry.h"
+#include "framework/scrman.h"
+#include "framework/utils.h"
+#include "tests/code/whole_game_fixture.h"
+
+namespace {
+
+uint32_t fake_now = 0;
+uint32_t fake_clock() { return fake_now; }
+
+STAFF* managers[2] = {};  // the managers of PC 0 (home side) and PC 1 (away side)
+
+void on_pc(int pc) {
+  screen_manager.current_player = static_cast<int16_t>(pc);
+  screen_manager.slots[pc][0].manager = reinterpret_cast<MANAGER_KEY>(managers[pc]);
+}
+
+// What the script saw.
+struct WATCHED {
+  bool engine_waited_for_second_pc = false;
+  bool started = false;
+  int updates = 0;                 // updates shown on both PCs
+  int held_for_other_pc = 0;       // ticks of a PC that had seen the update and had to wait
+  int paced_minutes = 0;           // new minutes whose delay held the engine back
+  int early_steps = 0;             // the engine stepped before a new minute's delay had passed
+  bool one_left_and_match_went_on = false;
+  bool last_left_and_match_ended = false;
+  int32_t viewers_after_first_left = -1;
+};
+WATCHED* watched = nullptr;
+
+// One PC's idle turn of the live screen; whether it showed an update.
+int turn(MATCH_DAY& day, MATCH_DAY_FIXTURE* f, int pc) {
+  on_pc(pc);
+  return f->engine ? day.tick_viewed_match(f) : day.start_viewed_match(f);
+}
+
+void script() {
+  MATCH_DAY& day = *match_day_data;
+  MATCH_DAY_FIXTURE* f = day.leading_viewed();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(f->view, nullptr);
+  EXPECT_EQ(f->view->viewer_count, 2);
+  // Ready one by one: the engine starts with the second.
+  EXPECT_EQ(turn(day, f, 0), 0);
+  watched->engine_waited_for_second_pc = f->engine == nullptr;
+  EXPECT_EQ(turn(day, f, 1), 1);
+  watched->started = f->engine != nullptr;
+  if (!f->engine) return;
+  MATCH_VIEW& v = *f->view;
+  bool active[2] = {true, true};
+  for (int round = 0; round < 200000 && day.watching(); ++round) {
+    const int16_t clock_before = f->engine->clock;
+    const int first = turn(day, f, 0);
+    if (first) {
+      // PC 0 saw a new update: it waits until PC 1 has seen it too.
+      fake_now += 1000;
+      const int16_t clock_seen = f->engine->clock;
+      if (active[1] && turn(day, f, 0) == 0 && f->engine->clock == clock_seen) ++watched->held_for_other_pc;
+    }
+    const int second = active[1] ? turn(day, f, 1) : 0;
+    if (first && second) {
+      ++watched->updates;
+      if ((v.display_state & VIEW_NEW_MINUTE) && v.commentary_delay > 1) {
+        // A tick just before the delay is up moves nothing; one at its end steps the engine.
+        fake_now = v.last_update + static_cast<uint32_t>(v.commentary_delay) - 1;
+        const int16_t waiting = f->engine->clock;
+        turn(day, f, 0);
+        if (f->engine->clock != waiting) ++watched->early_steps;
+        fake_now += 1;
+        turn(day, f, 0);
+        if (f->engine->clock != waiting) ++watched->paced_minutes;
+      }
+    }
+    if (!first && !second && f->engine->clock == clock_before) fake_now += 10;
+    if (active[1] && f->engine->clock / TICKS_PER_MINUTE >= 30) {
+      on_pc(1);
+      EXPECT_EQ(day.leave_viewing(), 1);
+      active[1] = false;
+      watched->viewers_after_first_left = v.viewer_count;
+      watched->one_left_and_match_went_on = f->engine != nullptr && day.watching();
+    }
+    if (f->engine->clock / TICKS_PER_MINUTE >= 60) {
+      on_pc(0);
+      EXPECT_EQ(day.leave_viewing(), 1);
+      const bool ended = f->status == PLAY_OVER || f->status == PLAY_ABANDONED;
+      watched->last_left_and_match_ended = !f->engine && f->record && ended && !day.watching();
+      break;
+    }
+  }
+}
+
+class MatchDayViewTest : public test::WholeGameTest {
+ protected:
+  void SetUp() override {
+    select("England");
+    ASSERT_EQ(new_game(0), 1);
+    game_started = 1;
+    saved_screens_ = match_day_screens;
+    match_day_screens.open_fixtures = [](int32_t) { return 0; };
+    match_day_screens.open_live_match = [](STAFF* m, int32_t) { return m == managers[0] ? 0 : m == managers[1] ? 1 : -1; };
+    match_day_screens.open_latest_scores = [](STAFF*, int32_t) {};
+    match_day_screens.run_loop = script;
+    match_day_clock = fake_clock;
+  }
+  void TearDown() override {
+    give_back();
+    match_day_screens = saved_screens_;
+    match_day_clock = utils_clock;
+    screen_manager.current_player = 0;
+    game_started = 0;
+    watched = nullptr;
+  }
+
+  // The next league fixture, its home side run by the manager of PC 0 and its away side by PC 1's.
+  void take_next_fixture() {
+    give_back();
+    fixture_ = next_league_fixture();
+    ASSERT_NE(fixture_.home, nullptr);
+    for (int pc = 0; pc < 2; ++pc) {
+      CLUB* club = pc == 0 ? fixture_.home : fixture_.away;
+      managers[pc] = human_manager_record(15 - pc);
+      managers[pc]->record_state = 1;
+      managers[pc]->club = club;
+      kept_[pc] = club->manager;
+      club->manager = managers[pc];
+      // His team sheet: the first sixteen players of the squad (the club's selection and his own).
+      int slot = 0;
+      for (STAFF* person : club->squad) {
+        if (!person || !person->player || slot >= 16) continue;
+        for (bool own : {false, true}) tactics_data->set_squad_player(club, slot, person, own);
+        ++slot;
+      }
+    }
+  }
+  void give_back() {
+    for (int pc = 0; pc < 2; ++pc) {
+      if (kept_[pc]) (pc == 0 ? fixture_.home : fixture_.away)->manager = kept_[pc];
+      kept_[pc] = nullptr;
+      screen_manager.slots[pc][0].manager = 0;
+    }
+  }
+
+  static FIXTURE next_league_fixture() {
+    for (int d = 1; d < 60; ++d) {
+      const DATE date = current_date.add_days(static_cast<int16_t>(d));
+      for (int slot = 0; slot < 3; ++slot) {
+        BYTE_LIST copies;
+        fixture_calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+        for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+          const FIXTURE& f = *reinterpret_cast<FIXTURE*>(node->data);
+          if (league_cast(comp_table_get(f.comp_id)) && f.home_goals == FIXTURE_NOT_PLAYED) return f;
+        }
+      }
+    }
+    return FIXTURE{};
+  }
+
+  // Plays the fixture's slot through the match day; the calendar's fixture afterwards.
+  FIXTURE play_slot() {
+    const DATE date = fixture_date(fixture_);
+    match_day_play_slot(date, fixture_.time_slot, 0);
+    match_day_finish_slot(0);
+    BYTE_LIST copies;
+    fixture_calendar->list_fixtures(date.year, date.day, fixture_.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+    for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+      const FIXTURE& f = *reinterpret_cast<FIXTURE*>(node->data);
+      if (f.comp_id == fixture_.comp_id && f.home_id == fixture_.home_id && f.away_id == fixture_.away_id) return f;
+    }
+    return FIXTURE{};
+  }
+
+  FIXTURE fixture_;
+  STAFF* kept_[2] = {};
+  MATCH_DAY_SCREENS saved_screens_{};
+};
+
+TEST_F(MatchDayViewTest, TwoPcsWatchOneMatchAndTheLastToLeaveEndsIt) {
+  struct Case {
+    const char* what;
+    int16_t home_speed, away_speed;
+    bool paced;
+  };
+  // The slower of the two managers' speeds holds for both.
+  const Case cases[] = {{"slow", 20, 125, true}, {"very fast", 20, 20, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    take_next_fixture();
+    human_manager_table->set_match_view_setting(c.home_speed, managers[0]);
+    human_manager_table->set_match_view_setting(c.away_speed, managers[1]);
+    WATCHED seen;
+    watched = &seen;
+    const FIXTURE after = play_slot();
+    EXPECT_TRUE(seen.engine_waited_for_second_pc);
+    EXPECT_TRUE(seen.started);
+    EXPECT_GT(seen.updates, 30);
+    EXPECT_GT(seen.held_for_other_pc, 30);
+    if (c.paced) {
+      EXPECT_GT(seen.paced_minutes, 10);
+      EXPECT_EQ(seen.early_steps, 0);
+    } else {
+      EXPECT_GT(seen.early_steps, 10);
+    }
+    EXPECT_EQ(seen.viewers_after_first_left, 1);
+    EXPECT_TRUE(seen.one_left_and_match_went_on);
+    EXPECT_TRUE(seen.last_left_and_match_ended);
+    // The match was handed on: the calendar holds its result (or its abandonment).
+    EXPECT_TRUE(static_cast<int8_t>(after.home_goals) >= 0 || after.home_goals == FIXTURE_ABANDONED);
+    // Nobody views anything once the day is over.
+    EXPECT_EQ(menubar_state(managers[0])->watched_fixture, nullptr);
+  }
+}
+
+TEST(MatchViewPace, ANewMinuteWaitsLessForEachPassAndNotAtAllFromElevenOn) {
+  const int passes[] = {0, 1, 5, 10, 11, 20};
+  const int32_t delays[] = {550, 500, 300, 50, 0, 0};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(match_view_minute_delay(passes[i]), delays[i]) << passes[i];
+}
+
+}  // namespace
