@@ -59,6 +59,10 @@ void sort_by_swaps(std::vector<T>& list, KEY key) {
       if (key(list[j]) > key(list[i])) std::swap(list[i], list[j]);
 }
 
+bool away_with_national_side(const STAFF* person) {
+  return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date);
+}
+
 // How many players the club can field (-1: it has a match near today, or no nation).
 int availability(const CLUB& club) {
   if (!club.nation) return -1;
@@ -69,7 +73,7 @@ int availability(const CLUB& club) {
   }
   int fit = 0;
   for (const STAFF* person : club.squad)
-    if (person && person->player && staff_injury_state(person) != 2) ++fit;
+    if (person && person->player && staff_injury_state(person) != 2 && !away_with_national_side(person)) ++fit;
   return fit;
 }
 
@@ -174,9 +178,12 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
   fixture.type = 2;
   fixture.year = current_date.year;
   fixture.day = current_date.day;
+  const MATCH_DAY_SERVICES& s = match_day_services;
+  s.add_virtual_players(&fixture, -2, 0);
   std::unique_ptr<KZ3_MATCH_ENGINE> engine(new (std::nothrow) KZ3_MATCH_ENGINE);
   if (!engine) {
     ERROR_REPORT();
+    s.remove_virtual_players(&fixture);
     return;
   }
   engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
@@ -184,9 +191,10 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
   while (status != PLAY_OVER && status != PLAY_ABANDONED) status = engine->play(-1);
   MATCH_RECORD& record = shared_record();
   MATCH_STATS::build_record(engine.get(), &record, 0);
-  const MATCH_DAY_SERVICES& s = match_day_services;
   const MATCH_DAY_AFTER_STEP steps[] = {s.player_stats, s.pay_match_bonuses, s.injuries, s.awards, s.transfers};
   for (MATCH_DAY_AFTER_STEP step : steps) step(&fixture, &record);
+  engine.reset();
+  s.remove_virtual_players(&fixture);
   ++matches_;
 }
 

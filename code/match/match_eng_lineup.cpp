@@ -112,6 +112,7 @@ void KZ3_MATCH_ENGINE::player_lost(MATCH_PLAYER& player, int kind) {
   }
   bool was_keeper = is_keeper_slot(player);
   player.formation_slot = SLOT_SENT_OFF;
+  count_players_on_pitch(side);  // a replacement from the bench only takes his place
   bool full = mode == MATCH_MODE_FULL;
   if (full && side_under_human_control(side)) return;
   if (offence_count != 0) return;

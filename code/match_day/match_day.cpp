@@ -147,6 +147,7 @@ void MATCH_DAY::clear() {
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
     delete f.engine;
     f.engine = nullptr;
+    take_back_players(f);
     delete f.record;
     f.record = nullptr;
     delete f.view;

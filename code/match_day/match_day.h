@@ -61,6 +61,7 @@ struct MATCH_DAY_FIXTURE {
   uint8_t status = MATCH_DAY_NOT_STARTED;  // else the last result of the engine's play
   uint8_t mode = 1;                        // the engine's mode byte: 0 full, 1 quick
   bool offered = false;  // play tried to make it a watched match (it restarts for a fixture once)
+  bool lent = false;     // temporary players are lent to its squads
 };
 
 class MATCH_DAY {
@@ -133,6 +134,9 @@ class MATCH_DAY {
   // A side short of eleven players of its own: the stand-in's result and record.
   void play_stand_in(MATCH_DAY_FIXTURE& f);
   bool start_engine(MATCH_DAY_FIXTURE& f);
+  // Temporary players lent to the fixture's short squads (once), and taken back.
+  static void lend_players(MATCH_DAY_FIXTURE& f, int mode);
+  static void take_back_players(MATCH_DAY_FIXTURE& f);
   void finish_match(MATCH_DAY_FIXTURE& f);
   // The background pass; false when a fixture a human manager now controls makes play start again.
   bool background_pass();
@@ -245,6 +249,12 @@ struct MATCH_DAY_SERVICES {
   bool (*scout_watches)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
   // The notes the engine left on the match's players.
   void (*process_player_notes)(FIXTURE* fixture) = match_day_process_player_notes;
+  // Temporary players lent to the short squads of a fixture before its match (mode -1 a watched
+  // match, -2 one played in the background pass or an idle clubs' match, -3 the background match
+  // that runs between a watched match's ticks) and taken back once its engine is freed. Until
+  // they exist nobody is lent, and a side short of eleven gets the stand-in's result.
+  void (*add_virtual_players)(FIXTURE* fixture, int mode, int retry) = [](FIXTURE*, int, int) {};
+  void (*remove_virtual_players)(FIXTURE* fixture) = [](FIXTURE*) {};
 
   // ---- the press, the transfer shortlists and the managers' table (until they exist: nothing) ----
   // A complaint story of the kind about the player at the club; a praise story.

@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
+#include "code/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_conditions.h"
@@ -57,6 +58,15 @@ int position_before(const CLUB* club, const FIXTURE& f) {
   return entry && entry->progress[0] > 1 ? entry->progress[0] : 0;
 }
 
+// A human manager's side: his tactic slot for the side becomes the active one, and the opponents
+// its eleven slots man-marked in this match are forgotten.
+void forget_marked_opponents(const CLUB* club, uint8_t first_team) {
+  if (!club || !club->manager || !human_manager_table || !human_controls_club(club, 0, 1)) return;
+  human_manager_table->select_tactic_slot(first_team == 0, club, club->manager);
+  if (FORMATION* tactic = human_manager_table->active_tactic(club->manager))
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) tactic->set_slot_player(slot, nullptr);
+}
+
 void run_steps(const MATCH_DAY_AFTER_STEP* steps, int count, FIXTURE* fixture, MATCH_RECORD* record) {
   for (int i = 0; i < count; ++i) steps[i](fixture, record);
 }
@@ -64,6 +74,18 @@ void run_steps(const MATCH_DAY_AFTER_STEP* steps, int count, FIXTURE* fixture, M
 }  // namespace
 
 // ---- The background ----
+
+void MATCH_DAY::lend_players(MATCH_DAY_FIXTURE& f, int mode) {
+  if (f.lent) return;
+  match_day_services.add_virtual_players(&f.copy, mode, 0);
+  f.lent = true;
+}
+
+void MATCH_DAY::take_back_players(MATCH_DAY_FIXTURE& f) {
+  if (!f.lent) return;
+  match_day_services.remove_virtual_players(&f.copy);
+  f.lent = false;
+}
 
 bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f) {
   f.engine = new (std::nothrow) KZ3_MATCH_ENGINE;
@@ -93,14 +115,20 @@ void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
   }
   delete f.engine;
   f.engine = nullptr;
+  take_back_players(f);
 }
 
 void MATCH_DAY::play_in_background(MATCH_DAY_FIXTURE& f) {
+  lend_players(f, -2);
   if (!both_field_eleven(f.copy)) {
     play_stand_in(f);
+    take_back_players(f);
     return;
   }
-  if (!start_engine(f)) return;
+  if (!start_engine(f)) {
+    take_back_players(f);
+    return;
+  }
   finish_match(f);
   if (f.mode == 0) show_progress(f);
 }
@@ -135,7 +163,10 @@ int MATCH_DAY::start_next_background_match() {
     for (int32_t i = background_cursor_ + 1; i < fixture_count(); ++i) {
       if (!startable(fixtures_[i], background_pass_ == 1)) continue;
       background_cursor_ = i;
-      return start_engine(fixtures_[i]) ? 1 : 0;
+      lend_players(fixtures_[i], -3);
+      if (start_engine(fixtures_[i])) return 1;
+      take_back_players(fixtures_[i]);
+      return 0;
     }
     if (background_pass_ == 2) break;
     background_pass_ = 2;
@@ -228,6 +259,8 @@ void MATCH_DAY::post_match_pass() {
       continue;
     }
     after_match(&f);
+    forget_marked_opponents(f.copy.home, f.copy.home_first_team);
+    forget_marked_opponents(f.copy.away, f.copy.away_first_team);
     delete f.record;
     f.record = nullptr;
   }
@@ -288,6 +321,7 @@ int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
       comp->process_fixture(fixture, record);
     }
   }
+  match_since_save = 1;  // the game has changed since it was last saved
   if (match_day_observer) match_day_observer(*fixture);
   match_day_update_players(fixture, record);
   MATCH_DAY_SERVICES& s = match_day_services;

@@ -73,9 +73,11 @@ int MATCH_DAY::make_views() {
 // its screen opened; all of them take the slowest commentary speed of the managers (of the
 // watchers when no manager's side plays).
 bool MATCH_DAY::make_view(MATCH_DAY_FIXTURE& f) {
+  lend_players(f, -1);
   f.view = new (std::nothrow) MATCH_VIEW;
   if (!f.view) {
     ERROR_REPORT();  // played in the background
+    take_back_players(f);
     return false;
   }
   MATCH_VIEW& v = *f.view;
@@ -104,6 +106,7 @@ bool MATCH_DAY::make_view(MATCH_DAY_FIXTURE& f) {
   if (v.viewer_count == 0) {
     delete f.view;
     f.view = nullptr;
+    take_back_players(f);
     return false;
   }
   const int16_t speed = managers_speed > 0 ? managers_speed : watchers_speed;

@@ -13,6 +13,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/game_modules.h"
 #include "code/match/match_eng.h"
@@ -116,6 +117,7 @@ TEST(SimulatedGroups, TheSavedEntryAndItsHostileForms) {
 // ---- A day's matches in a whole game ----
 
 std::vector<std::pair<int32_t, int32_t>>* pairs = nullptr;
+int lent = 0, taken_back = 0;  // temporary players lent to the matches and taken back
 
 void record_pair(FIXTURE* f, MATCH_RECORD* record) {
   EXPECT_EQ(f->comp_id, SIMULATED_COMP);
@@ -134,9 +136,17 @@ class SimulatedDayTest : public test::WholeGameTest {
     ASSERT_GT(simulated_stats_data->group_count(), 7);
     pairs = &pairs_;
     match_day_services.player_stats = record_pair;
+    match_day_services.add_virtual_players = [](FIXTURE* f, int mode, int) {
+      EXPECT_EQ(mode, -2);
+      EXPECT_EQ(f->comp_id, SIMULATED_COMP);
+      ++lent;
+    };
+    match_day_services.remove_virtual_players = [](FIXTURE*) { ++taken_back; };
+    lent = taken_back = 0;
   }
   void TearDown() override {
     match_day_services = MATCH_DAY_SERVICES{};
+    game_services.away_with_national_squad = nullptr;
     pairs = nullptr;
   }
   // The first group whose turn the date is.
@@ -149,6 +159,7 @@ TEST_F(SimulatedDayTest, IdleClubsOfTheDaysGroupsPlayButNotNearTheirOwnFixturesN
   current_date = DATE::from_day_month_year(12, 8, 2001);  // September
   simulated_stats_data->play_day();  // the day's exchange first, so take the groups after one day
   pairs_.clear();
+  lent = taken_back = 0;
   current_date = current_date.add_days(7);
   // A club of today's group gets a friendly tomorrow: it rests today.
   const SIMULATED_GROUP& group = group_of_the_day();
@@ -176,6 +187,16 @@ TEST_F(SimulatedDayTest, IdleClubsOfTheDaysGroupsPlayButNotNearTheirOwnFixturesN
   }
   EXPECT_EQ(played.count(busy->id), 0u);
   EXPECT_EQ(played.count(tomorrow.away_id), 0u);
+  EXPECT_EQ(lent, simulated_stats_data->matches_played());
+  EXPECT_EQ(taken_back, lent);
+
+  // A week on, the same groups' turn: with every player away with a national squad nobody plays.
+  game_services.away_with_national_squad = [](const STAFF*, const DATE&) { return true; };
+  pairs_.clear();
+  current_date = current_date.add_days(7);
+  simulated_stats_data->play_day();
+  EXPECT_EQ(simulated_stats_data->matches_played(), 0);
+  game_services.away_with_national_squad = nullptr;
 
   for (int month : {5, 6}) {
     pairs_.clear();

@@ -206,6 +206,36 @@ TEST_F(MatchLineupTest, AKeeperAndThenAnOutfieldPlayerSentOffInOneQueueStillBrin
   EXPECT_EQ(engine_->keeper_sent_off[HOME], 0);
   EXPECT_EQ(engine_->booking_state, 2);
   EXPECT_EQ(on_pitch(), 9);
+  EXPECT_EQ(engine_->players_on_pitch[HOME], 9);
+}
+
+TEST_F(MatchLineupTest, EachDismissalLowersTheSidesCountOfPlayersOnThePitch) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    int kind;  // 0 sent off in full play, 1 in the quick simulation
+    int substitutes;
+  };
+  const Case cases[] = {
+      {"full play", MATCH_MODE_FULL, 0, 0},
+      {"quick simulation", MATCH_MODE_QUICK, 1, 0},
+      {"full play, a substitute for the goalkeeper", MATCH_MODE_FULL, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int n = 0; n < 13; ++n) player(n).formation_slot = static_cast<int8_t>(n < 11 ? n : SLOT_BENCH);
+    engine_->mode = c.mode;
+    engine_->managers[HOME].substitutes_left = static_cast<int8_t>(c.substitutes);
+    engine_->players_on_pitch[HOME] = 11;
+    engine_->get_goalkeeper(HOME);
+    engine_->player_lost(player(0), c.kind);
+    EXPECT_EQ(engine_->players_on_pitch[HOME], 10);
+    engine_->player_lost(player(3), c.kind);
+    EXPECT_EQ(engine_->players_on_pitch[HOME], 9);
+    EXPECT_EQ(engine_->players_on_pitch[HOME], on_pitch());
+    EXPECT_EQ(engine_->players_on_pitch[AWAY], 11);
+    for (int n : {0, 3}) engine_->zone_enter(player(n), n % 9, n / 9 + 2);
+  }
 }
 
 TEST_F(MatchLineupTest, ManOfTheMatchTakesTheBestWhoseRatingDoesNotFall) {

@@ -16,10 +16,12 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/league.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
 #include "code/game_steps.h"
+#include "code/human_manager.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/officials_manager.h"
@@ -63,6 +65,8 @@ struct SEEN {
   std::map<KEY, int> handed_on;
   std::map<std::pair<int, int32_t>, std::set<int16_t>> referees;  // by day and division
   int played = 0, postponed = 0, abandoned = 0, stored = 0;
+  std::set<const FIXTURE*> lent;  // fixtures whose squads have temporary players
+  int lendings = 0;
   std::vector<std::string> faults;
 };
 SEEN* seen = nullptr;
@@ -72,6 +76,16 @@ DATE slot_date;
 int slot_number = 0;
 
 void observe(const FIXTURE& f) { ++seen->handed_on[key_of(f)]; }
+
+// Temporary players are lent once before a match and taken back after it.
+void lend(FIXTURE* f, int mode, int) {
+  ++seen->lendings;
+  if (mode < -3 || mode > -1) seen->faults.push_back("lent in mode " + std::to_string(mode));
+  if (!seen->lent.insert(f).second) seen->faults.push_back("lent twice");
+}
+void take_back(FIXTURE* f) {
+  if (!seen->lent.erase(f)) seen->faults.push_back("taken back without being lent");
+}
 
 int play_and_remember(const DATE& date, int slot, int show) {
   before = slot_fixtures(date, slot);
@@ -96,6 +110,8 @@ int goals_of(const FIXTURE& f) {
 
 // After the competitions took the slot: what became of each fixture that was to be played.
 void check_slot() {
+  if (!seen->lent.empty()) seen->faults.push_back("temporary players left after the slot");
+  seen->lent.clear();
   const std::vector<FIXTURE> after = slot_fixtures(slot_date, slot_number);
   for (const FIXTURE& was : before) {
     if (was.home_goals != FIXTURE_NOT_PLAYED || !was.home || !was.away) continue;
@@ -156,6 +172,8 @@ TEST_F(MatchDayGameTest, EveryFixtureOfEverySlotEndsPlayedPostponedOrAbandonedAn
   game_play = game_day_steps.match_day_play;
   game_day_steps.match_day_play = play_and_remember;
   match_day_observer = observe;
+  match_day_services.add_virtual_players = lend;
+  match_day_services.remove_virtual_players = take_back;
   const int games_before = league_games("English Premier Division");
   GAME_LOOP_STATE state;
   game_loop_begin(state);
@@ -164,9 +182,11 @@ TEST_F(MatchDayGameTest, EveryFixtureOfEverySlotEndsPlayedPostponedOrAbandonedAn
     check_slot();
   }
   match_day_observer = nullptr;
+  match_day_services = MATCH_DAY_SERVICES{};
   game_day_steps.match_day_play = game_play;
   seen = nullptr;
   for (const std::string& fault : watch_seen.faults) ADD_FAILURE() << fault;
+  EXPECT_GE(watch_seen.lendings, watch_seen.played);
   EXPECT_GT(watch_seen.played, 300);
   EXPECT_GT(watch_seen.stored, 100);
   // The tables moved with the results.
@@ -242,7 +262,9 @@ TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchSt
     f.copy.home_goals = c.home_goals;
     f.copy.away_goals = 1;
     f.record = new MATCH_RECORD{};
+    match_since_save = 0;
     EXPECT_EQ(day.after_match(&f), 1);
+    EXPECT_EQ(match_since_save, 1);  // the game is no longer as saved
     delete f.record;
     f.record = nullptr;
     EXPECT_EQ(run, c.steps);
@@ -260,13 +282,41 @@ TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchSt
 
 // ---- The mode of a background match ----
 
+// Human record 15 playing the game, in charge of the club (none: a manager without a club).
+STAFF* human_at(CLUB* club) {
+  STAFF* m = human_manager_record(15);
+  m->record_state = 1;
+  m->club = club;
+  if (club) club->manager = m;
+  return m;
+}
+
+// A club of the nation playing in another division than the one given.
+CLUB* club_outside(const CLUB_COMP* division, const NATION* nation) {
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (db_clubs[c].nation == nation && db_clubs[c].division && db_clubs[c].division != division) return &db_clubs[c];
+  return nullptr;
+}
+
+
 TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
   start();
   const FIXTURE league = next_league_fixture();  // England's leagues run in the foreground
   FIXTURE friendly = league;
   friendly.comp_id = named_index::FRIENDLY;
   friendly.comp = &db_club_comps[named_index::FRIENDLY];
+  auto in_comp = [&friendly](int32_t id) {
+    FIXTURE f = friendly;
+    f.comp_id = id;
+    f.comp = &db_club_comps[id];
+    return f;
+  };
+  ASSERT_GE(named_index::RESERVE, 0);
+  ASSERT_GE(named_index::FIFA_CLUB_WORLD_CHAMPIONSHIP, 0);
+  const FIXTURE reserve = in_comp(named_index::RESERVE);
+  const FIXTURE club_world = in_comp(named_index::FIFA_CLUB_WORLD_CHAMPIONSHIP);
   CLUB* home = league.home;
+  STAFF* const own_manager = home->manager;
   const int16_t reputation = home->reputation;
   struct Case {
     const char* what;
@@ -275,16 +325,25 @@ TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
     int16_t home_reputation;
     bool scout;
     int mode;
+    bool human = false;  // a human manager runs the home club
   };
   const Case cases[] = {
       {"the run-in", 0, &league, reputation, false, 1},
+      {"the run-in, a human manager's side", 0, &friendly, 100, false, 1, true},
       {"a selected nation's league", 1, &league, reputation, false, 0},
       {"a friendly of small clubs", 1, &friendly, 100, false, 1},
       {"a friendly of small clubs a scout watches", 1, &friendly, 100, true, 0},
       {"a friendly of great clubs", 1, &friendly, 12000, false, 0},
+      {"a friendly of a human manager's small club", 1, &friendly, 100, false, 0, true},
+      {"a reserve match of great clubs", 1, &reserve, 12000, false, 1},
+      {"a reserve match a scout watches", 1, &reserve, 100, true, 0},
+      {"the world club championship", 1, &club_world, 100, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    home->manager = own_manager;
+    human_manager_record(15)->record_state = 0;
+    if (c.human) human_at(home);
     game_started = c.started;
     home->reputation = c.home_reputation;
     match_day_services.scout_watches = c.scout ? [](const FIXTURE*) { return true; } : [](const FIXTURE*) { return false; };
@@ -294,6 +353,102 @@ TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
   home->reputation = reputation;
   game_started = 0;
   match_day_services = MATCH_DAY_SERVICES{};
+}
+
+// ---- What concerns the human managers ----
+
+TEST_F(MatchDayGameTest, TheMatchesOfAHumanManagersSideOrThatHeChoseAreWatchedAndTheirGroupsOfInterest) {
+  start();
+  const FIXTURE league = next_league_fixture();
+  MATCH_DAY day(fixture_date(league), league.time_slot);
+  int32_t index = -1;
+  for (int32_t i = 0; i < day.fixture_count(); ++i)
+    if (key_of(day.fixture(i).copy) == key_of(league)) index = i;
+  ASSERT_GE(index, 0);
+  if (day.fixture(index).copy.home_goals == FIXTURE_POSTPONED) GTEST_SKIP() << "postponed by the weather";
+  CLUB* lower = club_outside(league.comp, league.home->nation);
+  ASSERT_NE(lower, nullptr);
+  struct Case {
+    const char* what;
+    CLUB* club;  // the manager's club
+    bool manager, holiday, watches;
+    int watched, group_interest;
+    int day_interest;  // -1: the day's other matches decide
+  };
+  const Case cases[] = {
+      {"no human manager", nullptr, false, false, false, 0, 0, 0},
+      {"the home club's manager", league.home, true, false, false, 1, 1, 1},
+      {"the away club's manager on holiday", league.away, true, true, false, 0, 1, 1},
+      {"a manager in a lower division", lower, true, false, false, 0, 0, -1},
+      {"a manager without a club who chose the match", nullptr, true, false, true, 1, 1, 1},
+  };
+  CLUB* const clubs[] = {league.home, league.away, lower};
+  STAFF* const their_managers[] = {league.home->manager, league.away->manager, lower->manager};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 0; k < 3; ++k) clubs[k]->manager = their_managers[k];
+    STAFF* m = human_manager_record(15);
+    m->record_state = 0;
+    if (c.manager) m = human_at(c.club);
+    human_manager_table->set_on_holiday(c.holiday ? 1 : 0, m);
+    human_manager_table->set_watched_fixture(nullptr, m);
+    if (c.watches) {
+      ASSERT_EQ(human_manager_table->set_watched_fixture(&league, m), 1);
+    }
+    EXPECT_EQ(day.mark_human_interest(), 1);
+    const MATCH_DAY_FIXTURE& f = day.fixture(index);
+    const MATCH_DAY_GROUP& group = day.groups()[static_cast<size_t>(f.group)];
+    EXPECT_EQ(f.watched, c.watched);
+    EXPECT_EQ(group.watched, c.watched);
+    EXPECT_EQ(group.interest, c.group_interest);
+    EXPECT_EQ(day.club_plays_today(league.home, 1), c.watched);
+    EXPECT_EQ(day.club_plays_today(league.home, 0), 1);
+    if (c.day_interest >= 0) {
+      EXPECT_EQ(day.interest(), c.day_interest);
+      EXPECT_EQ(day.watched_groups(), c.watched);
+      EXPECT_EQ(day.watched_categories(), c.watched);
+    }
+    // Without interest no fixtures screen opens.
+    if (c.day_interest == 0) {
+      EXPECT_EQ(day.show_fixtures(), 0);
+    }
+    if (c.club && c.club->nation == league.comp->nation) {
+      // His own league interests him; a lower division's match does not.
+      EXPECT_EQ(match_day_fixture_of_interest(&league), c.club->division == league.comp);
+    }
+    m->record_state = 0;
+  }
+  test::take_message_boxes();
+  EXPECT_EQ(day.club_plays_today(nullptr, 0), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST_F(MatchDayGameTest, AMatchOutsideTheHumanManagersSidesInterestsHimByItsCompetition) {
+  start();
+  const FIXTURE league = next_league_fixture();
+  human_at(league.home);
+  CLUB& national = db_clubs[db_main_national_side_id(league.home->nation->id)];
+  struct Case {
+    const char* what;
+    int32_t comp_id;
+    CLUB* home;
+    bool interest;
+  };
+  const Case cases[] = {
+      {"his own league", league.comp_id, league.away, true},
+      {"a friendly of clubs", named_index::FRIENDLY, league.away, false},
+      {"a friendly of a selected nation's side", named_index::FRIENDLY, &national, true},
+      {"a 'B' international", named_index::_B__INTERNATIONAL, &national, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FIXTURE f = league;
+    f.comp_id = c.comp_id;
+    f.comp = c.comp_id == league.comp_id ? league.comp : &db_club_comps[c.comp_id];
+    f.home = c.home;
+    f.home_id = c.home->id;
+    EXPECT_EQ(match_day_fixture_of_interest(&f), c.interest);
+  }
 }
 
 // ---- Pure rules ----

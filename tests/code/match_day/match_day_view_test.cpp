@@ -19,6 +19,7 @@
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
+#include "code/tactics/formation.h"
 #include "code/tactics/tactics.h"
 #include "code/menubar.h"
 #include "framework/byte_list.h"
@@ -214,7 +215,16 @@ TEST_F(MatchDayViewTest, TwoPcsWatchOneMatchAndTheLastToLeaveEndsIt) {
     human_manager_table->set_match_view_setting(c.away_speed, managers[1]);
     WATCHED seen;
     watched = &seen;
+    // The home manager's tactic man-marks an opponent; the match over, nobody is marked.
+    human_manager_table->select_tactic_slot(false, fixture_.home, managers[0]);
+    FORMATION* tactic = human_manager_table->active_tactic(managers[0]);
+    ASSERT_NE(tactic, nullptr);
+    tactic->set_slot_player(3, managers[1]);
     const FIXTURE after = play_slot();
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+      const int32_t marked = tactic->slot_players[slot];
+      EXPECT_EQ(marked, -1) << slot;
+    }
     EXPECT_TRUE(seen.engine_waited_for_second_pc);
     EXPECT_TRUE(seen.started);
     EXPECT_GT(seen.updates, 30);
