@@ -19,6 +19,9 @@ namespace {
 constexpr uint32_t HOMESICK = 0x20;
 constexpr uint32_t SETTLING_ABROAD = 0x20000;
 constexpr int TOP_LANGUAGE = 10;
+// The days out of work in which non-playing staff lose reputation.
+constexpr int32_t STAFF_FORGOTTEN_FROM = 360;
+constexpr int32_t STAFF_FORGOTTEN_UNTIL = 525;
 
 int rnd(int n) { return utils_random(n); }
 
@@ -107,7 +110,8 @@ void people_unattached(PERSON_DAY& d) {
   STAFF& p = *d.person;
   // Unattached: no club by contract and none on his staff record.
   if (d.club || p.club) return;
-  const int32_t excess = current_date.days_since(p.club_joined) - (p.caps * 2 + 60);
+  const int32_t days = current_date.days_since(p.club_joined);
+  const int32_t excess = days - (p.caps * 2 + 60);
   if (excess <= 0) return;
   int cut = rnd(excess);
   if (rnd(30) < p.caps) cut /= 2;
@@ -116,7 +120,9 @@ void people_unattached(PERSON_DAY& d) {
     r.current_reputation = sink(r.current_reputation, cut, 1);
     r.home_reputation = sink(r.home_reputation, cut, 1);
     r.world_reputation = sink(r.world_reputation, cut, 5 * r.current_ability);
-  } else if (p.non_player && !p.national_side) {
+  } else if (p.non_player && !p.national_side && days > STAFF_FORGOTTEN_FROM && days < STAFF_FORGOTTEN_UNTIL) {
+    // Staff lose standing from a year out of work to a year and a half; what is left of their
+    // name after that stays.
     NON_PLAYER& r = *p.non_player;
     // A person of a nation whose leagues are not played is soon forgotten.
     const int half = cut / 2 + (p.nation && !(p.nation->flags & 0x03) ? rnd(cut / 2 + 1) : 0);

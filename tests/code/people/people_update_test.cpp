@@ -130,6 +130,48 @@ TEST(PeopleUpdateTest, HumanManagersAndRetiringPeopleAreNeverVisited) {
   EXPECT_EQ(int{human.player->current_ability}, 100);
 }
 
+TEST(PeopleUpdateTest, UnattachedPeopleLoseReputationForAsLongAsTheirKindDoes) {
+  struct CASE {
+    bool player;
+    int days_out;
+    bool national_job;
+    bool loses;
+  };
+  const CASE cases[] = {
+      {false, 300, false, false}, {false, 360, false, false}, {false, 361, false, true},
+      {false, 524, false, true},  {false, 525, false, false}, {false, 700, false, false},
+      {false, 450, true, false},  // a national job keeps his name
+      {true, 70, false, true},    {true, 700, false, true},   {true, 60, false, false},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(3);
+    STAFF& p = world.person(6);
+    p.club = nullptr;
+    p.caps = 0;
+    p.national_side = c.national_job ? &world.club(1) : nullptr;
+    if (c.player) {
+      world.world_.make_player(p, 10, 9000);
+    } else {
+      world.world_.make_non_player(p);
+      p.non_player->current_ability = 10;
+      p.non_player->current_reputation = 9000;
+    }
+    const auto reputation = [&p] {
+      return p.player ? int{p.player->current_reputation} : int{p.non_player->current_reputation};
+    };
+    current_date = DATE::from_day_month_year(1, 6, 2004);
+    quiet_day_for(p);
+    p.club_joined = current_date.add_days(static_cast<int16_t>(-c.days_out));
+    int lowest = 9000;
+    for (int run = 0; run < 5; ++run) {  // one day's cut may draw 0
+      people_daily_update();
+      lowest = std::min(lowest, reputation());
+    }
+    EXPECT_EQ(lowest < 9000, c.loses) << c.player << " " << c.days_out << " " << c.national_job;
+  }
+}
+
 TEST(PeopleUpdateTest, HappinessStaysWithinItsRange) {
   PeopleWorld world;
   STAFF_CONTRACT& k = world.contract(0);
