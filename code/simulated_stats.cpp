@@ -83,6 +83,14 @@ MATCH_RECORD& shared_record() {
   return *record;
 }
 
+// As many groups as n clubs need at 16 a group, when 15 or 16 clubs fill each; a world with too
+// few idle clubs for that has fewer groups, and none below 15 clubs.
+int simulated_group_count(int n) {
+  int groups = n / SIMULATED_GROUP_CLUBS + (n % SIMULATED_GROUP_CLUBS ? 1 : 0);
+  while (groups > 0 && groups * (SIMULATED_GROUP_CLUBS - 1) > n) --groups;
+  return groups;
+}
+
 }  // namespace
 
 bool simulated_stats_idle_club(const CLUB* club) {
@@ -106,20 +114,16 @@ void SIMULATED_STATS::build() {
     const int i = utils_random(n);
     std::swap(idle[static_cast<size_t>(i)], idle[static_cast<size_t>(near_index(i, n))]);
   }
-  const int group_count = n / SIMULATED_GROUP_CLUBS + (n % SIMULATED_GROUP_CLUBS ? 1 : 0);
-  const int short_groups = n % SIMULATED_GROUP_CLUBS ? SIMULATED_GROUP_CLUBS - n % SIMULATED_GROUP_CLUBS : 0;
+  const int group_count = simulated_group_count(n);
+  // Clubs beyond the groups' room (the least reputable) play no simulated matches.
+  const int placed = std::min(n, group_count * SIMULATED_GROUP_CLUBS);
+  const int short_groups = group_count * SIMULATED_GROUP_CLUBS - placed;
   groups_.assign(static_cast<size_t>(group_count), SIMULATED_GROUP{});
   size_t next = 0;
   for (int g = 0; g < group_count; ++g) {
     SIMULATED_GROUP& group = groups_[static_cast<size_t>(g)];
     const int size = g < short_groups ? SIMULATED_GROUP_CLUBS - 1 : SIMULATED_GROUP_CLUBS;
-    for (int k = 0; k < size; ++k) {
-      if (next == idle.size()) {
-        ERROR_REPORT();  // too few idle clubs for the short groups: this group stays short
-        break;
-      }
-      group.club_ids[group.count++] = idle[next++]->id;
-    }
+    for (int k = 0; k < size; ++k) group.club_ids[group.count++] = idle[next++]->id;
   }
 }
 

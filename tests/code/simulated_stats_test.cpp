@@ -51,7 +51,9 @@ TEST(SimulatedGroups, FifteenOrSixteenIdleClubsAGroupTheMostReputableFirst) {
     std::vector<int> sizes;
     size_t boxes;
   };
-  std::vector<Case> cases = {{33, {15, 15, 3}, 1}, {16, {16}, 0}, {0, {}, 0}, {480, std::vector<int>(30, 16), 0}};
+  // Too few clubs to fill every group with 15 make fewer groups (none below 15), never a box.
+  std::vector<Case> cases = {{33, {16, 16}, 0}, {29, {16}, 0}, {15, {15}, 0}, {14, {}, 0},
+                             {16, {16}, 0}, {0, {}, 0}, {480, std::vector<int>(30, 16), 0}};
   std::vector<int> odd(15, 15);
   odd.insert(odd.end(), 16, 16);
   cases.push_back({481, odd, 0});

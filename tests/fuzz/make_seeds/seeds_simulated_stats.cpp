@@ -11,7 +11,7 @@
 
 namespace fuzz {
 
-// The entry: a new game's three groups, and a game whose groups were emptied.
+// The entry: a new game's two groups, and a game whose groups were emptied.
 void make_simulated_stats_seeds(SEED_WRITER& writer) {
   test::TempFolder folder;
   test::SmallWorld world(test::SmallWorld::Sizes{.clubs = 40});
