@@ -46,6 +46,23 @@ std::vector<DATE> spread(const std::vector<DATE>& days, size_t count) {
 
 bool earlier(const DATE& a, const DATE& b) { return a < b; }
 
+// The clubs whose division this is. One table holds at most LEAGUE_MOST_CLUBS: a larger division
+// (one its nation's own class splits into groups) plays with its most reputable clubs, and the
+// rest sit the season out.
+std::vector<CLUB*> division_clubs(const CLUB_COMP* record) {
+  std::vector<CLUB*> clubs;
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB* club = &db_clubs[i];
+    if (club->nation && club->division == record && !club_is_national_side(club)) clubs.push_back(club);
+  }
+  if (clubs.size() > static_cast<size_t>(LEAGUE_MOST_CLUBS)) {
+    std::stable_sort(clubs.begin(), clubs.end(),
+                     [](const CLUB* a, const CLUB* b) { return a->reputation > b->reputation; });
+    clubs.resize(LEAGUE_MOST_CLUBS);
+  }
+  return clubs;
+}
+
 // The group of the record's nation, or null.
 const KEY_NATION* group_of(const CLUB_COMP* record) {
   const int entry = record && record->nation ? key_nation_find_entry(record->nation) : -1;
@@ -146,11 +163,7 @@ void PLAIN_DIVISION::start_season(int16_t year) {
   placings_done = 0;
   last_day = DATE();
   setup_season_rules();
-  std::vector<CLUB*> clubs;
-  for (int32_t i = 0; i < db_club_count; ++i) {
-    CLUB* club = &db_clubs[i];
-    if (club->nation && club->division == comp_record && !club_is_national_side(club)) clubs.push_back(club);
-  }
+  const std::vector<CLUB*> clubs = division_clubs(comp_record);
   team_count = static_cast<int16_t>(clubs.size());
   table = allocate_table(team_count);
   if (!table) {
