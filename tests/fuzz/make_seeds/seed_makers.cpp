@@ -65,6 +65,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"weather_cfg", make_weather_cfg_seeds},
       {"officials", make_officials_seeds},
       {"simulated_stats", make_simulated_stats_seeds},
+      {"people", make_people_seeds},
   };
   return makers;
 }

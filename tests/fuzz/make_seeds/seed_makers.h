@@ -64,5 +64,6 @@ void make_friendly_file_seeds(SEED_WRITER& writer);
 void make_weather_cfg_seeds(SEED_WRITER& writer);
 void make_officials_seeds(SEED_WRITER& writer);
 void make_simulated_stats_seeds(SEED_WRITER& writer);
+void make_people_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz
