@@ -18,6 +18,7 @@
 #include "framework/scrman.h"
 #include "tests/code/officials_world.h"
 #include "tests/support/screen_harness.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(OfficialStatsTest, AtMostAHundredRows) {
   std::vector<OFFICIAL> officials;
   add_officials(officials, 61, 0);
   set_officials(officials);
-  ASSERT_EQ(build().nation(0)->divisions[0].count, 110);
+  ASSERT_EQ(test::copy_of(build().nation(0)->divisions[0].count), 110);
   comp_screen_open(CompWorld::comp(1), -2, -2);
   EXPECT_EQ(press(COMP_SCREEN_REFEREE_STATS), screen_redraw_again);
   const std::vector<std::string> places = column(0);

@@ -51,16 +51,16 @@ TEST_F(OfficialsTest, ANewGameKeepsTheBestOfEachNationAndInventsWhatItsDivisions
 
   EXPECT_EQ(count_of_nation(0), 61);
   const OFFICIALS_NATION* n0 = m.nation(0);
-  EXPECT_EQ(n0->count, 61);
-  EXPECT_EQ(n0->need, 60);
-  ASSERT_EQ(n0->division_count, 3);
+  EXPECT_EQ(test::copy_of(n0->count), 61);
+  EXPECT_EQ(test::copy_of(n0->need), 60);
+  ASSERT_EQ(test::copy_of(n0->division_count), 3);
   // The least reputable division first, each a third of the nation's range.
   const int32_t order[] = {3, 1, 0};
   for (int g = 0; g < 3; ++g) {
-    EXPECT_EQ(n0->divisions[g].comp_id, order[g]);
-    EXPECT_EQ(n0->divisions[g].need, 20);
-    EXPECT_EQ(n0->divisions[g].count, 20);
-    EXPECT_EQ(n0->divisions[g].first, n0->first + g * 61 / 3);
+    EXPECT_EQ(test::copy_of(n0->divisions[g].comp_id), order[g]);
+    EXPECT_EQ(test::copy_of(n0->divisions[g].need), 20);
+    EXPECT_EQ(test::copy_of(n0->divisions[g].count), 20);
+    EXPECT_EQ(test::copy_of(n0->divisions[g].first), n0->first + g * 61 / 3);
   }
   // The ids are the indexes; each nation's referees lie together from its first index, ordered
   // by concentration and reputation ascending.
@@ -74,7 +74,7 @@ TEST_F(OfficialsTest, ANewGameKeepsTheBestOfEachNationAndInventsWhatItsDivisions
   std::sort(keys.rbegin(), keys.rend());
   EXPECT_EQ(db_officials[n0->first].field_38[2] * 50 + db_officials[n0->first].field_34, keys[60]);
   EXPECT_GE(count_of_nation(1), 6);
-  EXPECT_EQ(m.nation(1)->count, 6);
+  EXPECT_EQ(test::copy_of(m.nation(1)->count), 6);
   EXPECT_EQ(m.official_count(), db_official_count);
   for (int32_t i = 0; i < m.official_count(); ++i) {
     EXPECT_EQ(m.season(i)->last_marks, 255);
@@ -89,8 +89,8 @@ TEST_F(OfficialsTest, ANationShortOfItsDivisionsNeedGetsNewReferees) {
   set_officials(officials);
   OFFICIALS_MANAGER& m = build();
   EXPECT_EQ(count_of_nation(0), 60);
-  EXPECT_EQ(m.nation(0)->count, 60);
-  for (int g = 0; g < 3; ++g) EXPECT_EQ(m.nation(0)->divisions[g].count, 20);
+  EXPECT_EQ(test::copy_of(m.nation(0)->count), 60);
+  for (int g = 0; g < 3; ++g) EXPECT_EQ(test::copy_of(m.nation(0)->divisions[g].count), 20);
   // The invented ones are in range.
   for (int32_t i = 0; i < db_official_count; ++i) {
     const OFFICIAL& o = db_officials[i];
@@ -120,14 +120,14 @@ TEST_F(OfficialsTest, ANationWithoutDivisionsGetsAsManyAsItsReputationUpToFive) 
     add_officials(officials, c.existing, 1);
     set_officials(officials);
     OFFICIALS_MANAGER& m = build();
-    EXPECT_EQ(m.nation(1)->count, c.count);
+    EXPECT_EQ(test::copy_of(m.nation(1)->count), c.count);
     EXPECT_EQ(count_of_nation(1), c.in_table);
     EXPECT_GE(db_nations[1].reputation_level, 1);
   }
   // A nation without a continent gets none.
   db_nations[2].continent = nullptr;
   set_officials({});
-  EXPECT_EQ(build().nation(2)->count, 0);
+  EXPECT_EQ(test::copy_of(build().nation(2)->count), 0);
   EXPECT_EQ(count_of_nation(2), 0);
 }
 
@@ -169,14 +169,14 @@ TEST_F(OfficialsTest, AppointmentsStayInTheDivisionsRangeAndNobodyRefereesTwiceA
   set_officials(officials);
   OFFICIALS_MANAGER& m = build();
   const OFFICIALS_COMP_RANGE& range = m.nation(0)->divisions[1];  // competition 1
-  ASSERT_EQ(range.comp_id, 1);
+  ASSERT_EQ(test::copy_of(range.comp_id), 1);
   for (int day = 0; day < 3; ++day) {
     std::set<int16_t> today;
     for (int match = 0; match < 20; ++match) {
       FIXTURE f = fixture_of(1, 0, 3);
       ASSERT_TRUE(officials_appoint_referee(&f));
-      EXPECT_GE(f.referee, range.first);
-      EXPECT_LT(f.referee, range.first + range.count);
+      EXPECT_GE(test::copy_of(f.referee), test::copy_of(range.first));
+      EXPECT_LT(test::copy_of(f.referee), range.first + range.count);
       EXPECT_TRUE(today.insert(f.referee).second) << "twice on day " << day;
       EXPECT_EQ(m.day_mark(f.referee), 1);
     }
@@ -203,7 +203,7 @@ TEST_F(OfficialsTest, SmallRangesAndFallbacks) {
     for (int i = 0; i < 10; ++i) {
       FIXTURE f = fixture_of(-1, 2, 5);  // no competition: the home nation's whole range
       ASSERT_TRUE(m.appoint_referee(&f, &f.referee));
-      EXPECT_EQ(f.referee, m.nation(2)->first + c.offset);
+      EXPECT_EQ(test::copy_of(f.referee), m.nation(2)->first + c.offset);
       m.clear_day_marks();
     }
   }
@@ -268,16 +268,16 @@ TEST_F(OfficialsTest, MarksOfAMatch) {
   m.add_match_rating(REFEREE_MARKS{2, 1, 1, 1});  // no such referee
   m.add_match_rating(REFEREE_MARKS{-1, 1, 1, 1});
   const OFFICIAL_SEASON& s = *m.season(0);
-  EXPECT_EQ(s.games, 2);
+  EXPECT_EQ(test::copy_of(s.games), 2);
   EXPECT_EQ(s.red, 1);
-  EXPECT_EQ(s.yellow, 6);
-  EXPECT_EQ(s.marks_sum, 13);
+  EXPECT_EQ(test::copy_of(s.yellow), 6);
+  EXPECT_EQ(test::copy_of(s.marks_sum), 13);
   EXPECT_EQ(s.last_marks, 5);
-  EXPECT_FLOAT_EQ(s.average, 6.5f);
+  EXPECT_FLOAT_EQ(test::copy_of(s.average), 6.5f);
   EXPECT_EQ(m.get_last_rating(first), 5);
-  EXPECT_EQ(m.season(1)->games, 0);
+  EXPECT_EQ(test::copy_of(m.season(1)->games), 0);
   m.reset_official(first);
-  EXPECT_EQ(s.games, 0);
+  EXPECT_EQ(test::copy_of(s.games), 0);
   EXPECT_EQ(s.last_marks, 5);
 }
 
@@ -324,7 +324,7 @@ TEST_F(OfficialsTest, ANewSeasonReplacesTheAgedAndClearsTheFigures) {
       EXPECT_FALSE(replaced);
       continue;
     }
-    EXPECT_EQ(m.season(i)->games, 0);
+    EXPECT_EQ(test::copy_of(m.season(i)->games), 0);
     EXPECT_EQ(m.season(i)->last_marks, 7);
     if (age >= 46) {
       EXPECT_TRUE(replaced) << i;
@@ -381,7 +381,7 @@ TEST_F(OfficialsTest, TheSavedEntry) {
   OFFICIALS_MANAGER old(old_archive.c_str());
   EXPECT_TRUE(old.load_from_disk(old_archive.c_str()));
   EXPECT_EQ(old.season(3)->last_marks, 255);
-  EXPECT_EQ(old.season(3)->games, 1);
+  EXPECT_EQ(test::copy_of(old.season(3)->games), 1);
   save_version = SAVE_VERSION_CURRENT;
 
   // Hostile entries are refused.
@@ -421,7 +421,7 @@ TEST_F(OfficialsTest, TheSavedEntry) {
   // A game whose entry is missing or unsound rebuilds its referees.
   const std::string bad = folder.file("bad0.sav");
   EXPECT_TRUE(officials_manager_create(bad.c_str()));
-  EXPECT_EQ(officials_manager_data->season(3)->games, 0);
+  EXPECT_EQ(test::copy_of(officials_manager_data->season(3)->games), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "code/database/db_tables.h"
 #include "tests/code/database/small_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ class GrievanceLinks : public ::testing::Test {
 TEST_F(GrievanceLinks, FreshRecordsHoldNoLinks) {
   // A zeroed record would read as "staff 0, bit 0".
   EXPECT_EQ(staff_runtime_linked_staff(person(1), 0), nullptr);
-  EXPECT_EQ(db_staff_runtime[1].links[0][0], -1);
-  EXPECT_EQ(db_staff_runtime[1].links[1][1], -1);
+  EXPECT_EQ(test::copy_of(db_staff_runtime[1].links[0][0]), -1);
+  EXPECT_EQ(test::copy_of(db_staff_runtime[1].links[1][1]), -1);
 }
 
 TEST_F(GrievanceLinks, TheSecondLinkTakesEveryLinkAfterTheFirst) {
@@ -38,7 +39,7 @@ TEST_F(GrievanceLinks, TheSecondLinkTakesEveryLinkAfterTheFirst) {
   EXPECT_EQ(staff_runtime_linked_staff(p, STAR_SOLD), nullptr);
   EXPECT_EQ(staff_runtime_linked_staff(p, RIVAL_SIGNED), person(3));
   staff_runtime_link(p, person(4), STAR_SOLD);  // the emptied first link is taken again
-  EXPECT_EQ(db_staff_runtime[0].links[0][0], 4);
+  EXPECT_EQ(test::copy_of(db_staff_runtime[0].links[0][0]), 4);
 
   // With the same bit in both links the first one answers and is cleared first.
   staff_runtime_link(p, person(5), STAR_SOLD);

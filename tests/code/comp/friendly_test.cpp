@@ -805,9 +805,9 @@ TEST_F(FriendlyTest, TheInternationalDatesFollowTheCycle) {
   EXPECT_TRUE(std::is_sorted(f->national_dates.begin(), f->national_dates.end(),
                              [](const auto& a, const auto& b) { return a.date < b.date; }));
   for (const NATIONAL_FRIENDLY_DATE& d : f->national_dates) {
-    EXPECT_EQ(d.date.weekday(), d.weekday);
+    EXPECT_EQ(d.date.weekday(), test::copy_of(d.weekday));
     // 2002 is cycle year 0; 2001 (this year) is cycle year 3.
-    EXPECT_EQ(d.date.year, d.cycle_year == 3 ? 2001 : 2002 + d.cycle_year);
+    EXPECT_EQ(test::copy_of(d.date.year), d.cycle_year == 3 ? 2001 : 2002 + d.cycle_year);
   }
 }
 

@@ -490,12 +490,12 @@ TEST_F(WorkingFileTest, SeededCupStagePairsInOrderAndAnUnseededLevelMatchGoesAwa
   const int8_t seeds[4] = {1, 2, 3, 4};
   std::unique_ptr<CUP_STAGE> seeded(cup_stage(nullptr, 0, 0, seeds));
   ASSERT_NE(seeded->ties, nullptr);
-  EXPECT_EQ(seeded->ties[0][0].home, 0);
-  EXPECT_EQ(seeded->ties[0][0].away, 1);
-  EXPECT_EQ(seeded->ties[0][1].home, 2);
-  EXPECT_EQ(seeded->ties[0][1].away, 3);
-  EXPECT_EQ(seeded->ties[0][0].next_tie, 0);
-  EXPECT_EQ(seeded->ties[0][1].next_tie, 0);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][0].home), 0);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][0].away), 1);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][1].home), 2);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][1].away), 3);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][0].next_tie), 0);
+  EXPECT_EQ(test::copy_of(seeded->ties[0][1].next_tie), 0);
   EXPECT_EQ(seeded->entries[2].seed, 3);
 
   // Without seeds every seed is 0: a level single match under the higher-seed rule goes to the

@@ -97,10 +97,10 @@ TEST_F(WeatherTest, TheFileIsReadUntilItsFirstBadRegion) {
     EXPECT_EQ(test::take_message_boxes().size(), c.regions ? 0u : 1u);
   }
   ASSERT_TRUE(read(crlf));
-  EXPECT_EQ(weather_->region(1).id, 8);
+  EXPECT_EQ(test::copy_of(weather_->region(1).id), 8);
   EXPECT_STREQ(weather_->region(1).name, "South");
-  EXPECT_EQ(weather_->region(1).seasons[3].first_day, 355);
-  EXPECT_EQ(weather_->region(1).seasons[3].temperature[6], 101);
+  EXPECT_EQ(test::copy_of(weather_->region(1).seasons[3].first_day), 355);
+  EXPECT_EQ(test::copy_of(weather_->region(1).seasons[3].temperature[6]), 101);
 
   // A name is cut to 25 characters; a missing file is refused.
   ASSERT_TRUE(read("1\n" + region(1, std::string(40, 'N'))));
