@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -19,11 +20,34 @@ std::vector<PLAYER*> live_players() {
   return players;
 }
 
-// The players' order by current ability, then potential ability, then staff order, as one number
-// per player (sorting numbers is far quicker than following pointers into the records).
-uint64_t order_key(const PLAYER& player, int32_t staff_id) {
-  const auto biased = [](int16_t value) { return static_cast<uint64_t>(static_cast<int32_t>(value) + 32768); };
-  return biased(player.current_ability) << 48 | biased(player.potential_ability) << 32 | static_cast<uint32_t>(staff_id);
+// One stable counting pass: the places 0..n-1 (in the order of `in`, or in their own order when it
+// is empty) ordered by their value. The values are small integers, so this is far quicker than a
+// comparison sort.
+std::vector<uint32_t> counted_order(const std::vector<uint32_t>& in, const std::vector<int16_t>& value) {
+  const size_t n = value.size();
+  std::vector<uint32_t> out(n);
+  if (n == 0) return out;
+  const auto [low, high] = std::minmax_element(value.begin(), value.end());
+  const int base = *low;
+  std::vector<uint32_t> next(static_cast<size_t>(*high - base + 1), 0);
+  for (const int16_t v : value) ++next[static_cast<size_t>(v - base)];
+  uint32_t place = 0;
+  for (uint32_t& count : next) place += std::exchange(count, place);
+  for (size_t k = 0; k < n; ++k) {
+    const uint32_t i = in.empty() ? static_cast<uint32_t>(k) : in[k];
+    out[next[static_cast<size_t>(value[i] - base)]++] = i;
+  }
+  return out;
+}
+
+// The players' places ordered by current ability, then potential ability, then staff order.
+std::vector<uint32_t> ability_order(const std::vector<PLAYER*>& players) {
+  std::vector<int16_t> current(players.size()), potential(players.size());
+  for (size_t i = 0; i < players.size(); ++i) {
+    current[i] = players[i]->current_ability;
+    potential[i] = players[i]->potential_ability;
+  }
+  return counted_order(counted_order({}, potential), current);
 }
 }  // namespace
 
@@ -50,17 +74,14 @@ bool development_record_abilities() {
 bool development_redistribute() {
   if (recorded.empty()) return true;
   try {
-    // The keys' low bits index `players`, gathered in the same pass.
-    std::vector<PLAYER*> players = live_players();
-    std::vector<uint64_t> order(players.size());
-    for (size_t i = 0; i < players.size(); ++i) order[i] = order_key(*players[i], static_cast<int32_t>(i));
-    std::sort(order.begin(), order.end());
+    const std::vector<PLAYER*> players = live_players();
+    const std::vector<uint32_t> order = ability_order(players);
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
       // With as many players as recorded abilities place i takes value i; otherwise the value of
       // the same rank in the recorded distribution.
       const size_t place = count == recorded.size() ? i : i * recorded.size() / count;
-      PLAYER* player = players[static_cast<uint32_t>(order[i])];
+      PLAYER* player = players[order[i]];
       player->current_ability = std::min(recorded[place], int16_t{player->potential_ability});
     }
     return true;
