@@ -82,7 +82,7 @@ TEST(SimulatedGroups, TheSavedEntryAndItsHostileForms) {
   const std::string archive = folder.file("game.sav");
   ASSERT_TRUE(stats.save_to_disk(archive.c_str()));
   const std::string bytes = test::archive_entry_bytes(archive, "simulated_stats.dat");
-  ASSERT_EQ(bytes.size(), 4u + 68u * 3);
+  ASSERT_EQ(bytes.size(), 4u + 68u * 2);
   SIMULATED_STATS loaded(archive.c_str());
   ASSERT_TRUE(loaded.save_to_disk(folder.file("again.sav").c_str()));
   EXPECT_EQ(test::archive_entry_bytes(folder.file("again.sav"), "simulated_stats.dat"), bytes);
@@ -112,7 +112,7 @@ TEST(SimulatedGroups, TheSavedEntryAndItsHostileForms) {
     EXPECT_FALSE(probe.load_from_disk(path.c_str()));
     EXPECT_EQ(probe.group_count(), 0);
     SIMULATED_STATS rebuilt(path.c_str());  // a game's load builds the groups afresh
-    EXPECT_EQ(sizes_of(rebuilt), (std::vector<int>{15, 15, 10}));
+    EXPECT_EQ(sizes_of(rebuilt), (std::vector<int>{16, 16}));
   }
 }
 
@@ -133,6 +133,7 @@ class SimulatedDayTest : public test::WholeGameTest {
  protected:
   void SetUp() override {
     select("England");
+    utils_seed_random(11);  // the groups of the day, whatever ran before in the process
     ASSERT_EQ(new_game(0), 1);
     ASSERT_NE(simulated_stats_data, nullptr);
     ASSERT_GT(simulated_stats_data->group_count(), 7);
