@@ -203,6 +203,10 @@ bool match_day_fixture_of_interest(const FIXTURE* fixture);
 // The order of the fixtures of a category: competition, stage, the word after the round code,
 // round index, round code, then the home clubs' short names.
 bool match_day_compare_fixtures(const FIXTURE& a, const FIXTURE& b);
+// Whether the background match moves on at this call of the watched matches' ticks (`calls` runs
+// 0 to 100): the Background Matches option "Normal" every third call, "Off" every sixth, "High"
+// (or no option) every call, so that watched commentary keeps its pace.
+bool match_day_background_turn(uint32_t option_flags, int calls);
 // The order of a record's period-end tick (495 0, 990 2, 0 4, 1155 6, 1320 8, 1 10; plus one with
 // `flag` 1); 255 with the error box for another tick.
 uint8_t match_day_phase_order(int period_end, int flag);

@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
+#include "code/game_config.h"
 #include "code/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
@@ -176,8 +177,16 @@ int MATCH_DAY::start_next_background_match() {
   return 0;
 }
 
+bool match_day_background_turn(uint32_t option_flags, int calls) {
+  if (option_flags & option_background_matches_normal) return calls % 3 == 0;
+  if (option_flags & option_background_matches_off) return calls % 6 == 0;
+  return true;
+}
+
 int MATCH_DAY::advance_background_match(int to_end) {
   background_calls_ = background_calls_ >= 100 ? 0 : background_calls_ + 1;
+  const uint32_t options = current_game_config ? current_game_config->flags : 0;
+  if (!to_end && !match_day_background_turn(options, background_calls_)) return 0;
   if (background_cursor_ < 0) return 0;
   MATCH_DAY_FIXTURE& f = fixtures_[background_cursor_];
   if (!f.engine) return 0;

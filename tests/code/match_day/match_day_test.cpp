@@ -20,6 +20,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/game.h"
+#include "code/game_config.h"
 #include "code/game_steps.h"
 #include "code/human_manager.h"
 #include "code/match_stats/match_record.h"
@@ -492,6 +493,22 @@ TEST(MatchDayRules, TheWinnerOfAFixture) {
   EXPECT_EQ(match_day_club_won(&f, &other), 0);
   EXPECT_EQ(match_day_club_won(nullptr, &home), 0);
   EXPECT_EQ(test::take_message_boxes().size(), 2u);
+}
+
+TEST(MatchDayRules, TheBackgroundMatchMovesOnAtTheCallsTheOptionGives) {
+  struct Case {
+    uint32_t option;
+    int turns;  // of the calls 0 to 59
+  };
+  const Case cases[] = {{option_background_matches_normal, 20},
+                        {option_background_matches_off, 10},
+                        {option_background_matches_high, 60},
+                        {0, 60}};
+  for (const Case& c : cases) {
+    int turns = 0;
+    for (int call = 0; call < 60; ++call) turns += match_day_background_turn(c.option, call);
+    EXPECT_EQ(turns, c.turns) << c.option;
+  }
 }
 
 TEST(MatchDayRules, ThePhasesOfAMatchInOrder) {

@@ -19,6 +19,7 @@
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
 #include "code/tactics/formation.h"
 #include "code/tactics/tactics.h"
 #include "code/menubar.h"
@@ -27,9 +28,11 @@
 #include "framework/scrman.h"
 #include "framework/utils.h"
 #include "tests/code/whole_game_fixture.h"
+#include "tests/support/screen_harness.h"
 
 namespace {
 
+int idle_turns = 0;
 uint32_t fake_now = 0;
 uint32_t fake_clock() { return fake_now; }
 
@@ -242,6 +245,51 @@ TEST_F(MatchDayViewTest, TwoPcsWatchOneMatchAndTheLastToLeaveEndsIt) {
     EXPECT_TRUE(static_cast<int8_t>(after.home_goals) >= 0 || after.home_goals == FIXTURE_ABANDONED);
     // Nobody views anything once the day is over.
     EXPECT_EQ(menubar_state(managers[0])->watched_fixture, nullptr);
+  }
+}
+
+// The live match screens themselves, on two PCs in the screen loop: each PC's idle turns start and
+// tick the match, the loop ends by itself once it is over, and the match is handed on.
+TEST_F(MatchDayViewTest, TheLiveMatchScreensOfTwoPcsPlayTheMatchThroughTheScreenLoop) {
+  test::ScreenHarness harness;
+  match_day_screens = saved_screens_;  // the real screens
+  take_next_fixture();
+  idle_turns = 0;
+  screen_manager.idle_wait = [] {
+    ++idle_turns;
+    fake_now += 100;
+  };
+  for (int pc = 0; pc < 2; ++pc) {
+    screen_manager.entry_counts[pc] = 1;
+    screen_manager.slots[pc][0].manager = reinterpret_cast<MANAGER_KEY>(managers[pc]);
+    screen_manager.slots[pc][0].display = screen_manager.local_display.get();
+    human_manager_table->set_match_view_setting(20, managers[pc]);
+  }
+  // Which PCs the live match opened on (the real screens do the opening).
+  static MATCH_DAY_SCREENS real;
+  static int opened_on[2];
+  real = match_day_screens;
+  opened_on[0] = opened_on[1] = 0;
+  match_day_screens.open_live_match = [](STAFF* m, int32_t f) {
+    const int pc = real.open_live_match(m, f);
+    if (pc == 0 || pc == 1) ++opened_on[pc];
+    return pc;
+  };
+  // The clock moves on by itself while the screens ask it.
+  match_day_clock = [] { return fake_now += 10; };
+  const FIXTURE after = play_slot();
+  screen_manager.idle_wait = nullptr;
+  EXPECT_GT(idle_turns, 0);  // the screen loop ran
+  for (int pc = 0; pc < 2; ++pc) {
+    EXPECT_EQ(opened_on[pc], 1) << pc;
+    EXPECT_EQ(menubar_state(managers[pc])->watched_fixture, nullptr);
+  }
+  EXPECT_TRUE(static_cast<int8_t>(after.home_goals) >= 0 || after.home_goals == FIXTURE_ABANDONED);
+  if (static_cast<int8_t>(after.home_goals) >= 0) {
+    MATCH_RECORD record{};
+    ASSERT_TRUE(match_stats_data->read_match(after.match_number, &record));
+    const uint8_t mode = record.mode;
+    EXPECT_EQ(mode, 0);  // watched: played in full
   }
 }
 
