@@ -253,7 +253,8 @@ TEST_F(MatchDayReactionsTest, AForeignerSentOffAmongStrangersMayNotSettle) {
   p->ambition = 15;
   p->loyalty = 5;
   p->temperament = 3;
-  match_services.stat_value = [](const PLAYER*, int, int, float) { return 7.0f; };
+  // Only the statistic of kind 11 in scope 6 (his senior club games) has a value.
+  match_services.stat_value = [](const PLAYER*, int scope, int kind, float) { return scope == 6 && kind == 11 ? 7.0f : 0.0f; };
   MATCH_RECORD record = empty_record();
   MATCH_RECORD_PLAYER& entry = record.teams[0].players[0];
   entry.staff_id = p->id;

@@ -23,6 +23,7 @@
 #include "code/game_config.h"
 #include "code/game_steps.h"
 #include "code/human_manager.h"
+#include "code/match/match_eng.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/officials_manager.h"
@@ -279,6 +280,30 @@ TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchSt
   EXPECT_EQ(day.after_match(nullptr), 0);
   match_day_services = MATCH_DAY_SERVICES{};
   steps_run = nullptr;
+}
+
+TEST_F(MatchDayGameTest, AMatchLeftWithoutARecordIsPlayedAgainOnALaterDate) {
+  start();
+  const FIXTURE league = next_league_fixture();
+  const DATE date = fixture_date(league);
+  MATCH_DAY day(date, league.time_slot);
+  int32_t index = -1;
+  for (int32_t i = 0; i < day.fixture_count(); ++i)
+    if (key_of(day.fixture(i).copy) == key_of(league)) index = i;
+  ASSERT_GE(index, 0);
+  if (day.fixture(index).copy.home_goals == FIXTURE_POSTPONED) GTEST_SKIP() << "postponed by the weather";
+  // As after a record that could not be made: the match is over, its engine gone, no record.
+  day.fixture(index).status = PLAY_OVER;
+  test::take_message_boxes();
+  EXPECT_EQ(day.play(), 1);
+  EXPECT_GE(test::take_message_boxes().size(), 1u);
+  const FIXTURE* now = nullptr;
+  const std::vector<FIXTURE> after = slot_fixtures(date, league.time_slot);
+  for (const FIXTURE& f : after)
+    if (key_of(f) == key_of(league)) now = &f;
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->home_goals, FIXTURE_POSTPONED);
+  EXPECT_TRUE(replayed_later(*now, date));
 }
 
 // ---- The mode of a background match ----
