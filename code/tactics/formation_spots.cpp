@@ -96,10 +96,12 @@ void FORMATION::derive_positions(int slot) {
   int phase = nearest[1].distance < nearest[0].distance ? 1 : 0;
   POSITION_FLAGS chosen = nearest[phase].list[0];
   for (int q = 0; q < FORMATION_PHASES; ++q) {
-    if (nearest[q].holds(general)) {
-      phase = q;
-      chosen = general;
-    }
+    if (nearest[q].holds(general)) chosen = general;
+  }
+  // The phase is the last one whose nearest positions hold the chosen position, so that deriving
+  // again from the positions this gives (a saved formation loaded back) keeps them as they are.
+  for (int q = 0; q < FORMATION_PHASES; ++q) {
+    if (nearest[q].holds(chosen)) phase = q;
   }
   take_general_position(slot, chosen);
   extra_positions[slot] = extra_from(nearest[1 - phase], chosen, extra_positions[slot]);
