@@ -5,6 +5,7 @@
 #include "code/comp/comp_services.h"
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_stats_internal.h"
+#include "code/comp/comp_table.h"
 #include "code/comp/comp_util.h"
 #include "code/match/match_services.h"
 
@@ -27,6 +28,17 @@ void comp_stats_fill_services() {
     if (!record) return false;
     *won_run = record->won_run.length;
     *unbeaten_run = record->unbeaten_run.length;
+    return true;
+  };
+  match_services.comp_club_runs = [](int32_t comp_id, const CLUB* club, int32_t runs[COMP_CLUB_RUNS]) {
+    COMP* comp = comp_table_get(comp_id);
+    COMP_STATS* stats = comp ? comp_stats_of(comp) : nullptr;
+    const COMP_CLUB_STATS* record = stats && club ? stats->find_club(club) : nullptr;
+    if (!record) return false;
+    runs[COMP_RUN_WON] = record->won_run.length;
+    runs[COMP_RUN_LOST] = record->lost_run.length;
+    runs[COMP_RUN_UNBEATEN] = record->unbeaten_run.length;
+    runs[COMP_RUN_WINLESS] = record->winless_run.length;
     return true;
   };
 }

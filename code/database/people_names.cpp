@@ -1,6 +1,7 @@
 #include "code/database/people_names.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -162,6 +163,19 @@ bool staff_name_matches(const STAFF* person, int32_t first, int32_t second, int3
     return false;
   }
   return !date || (person->birth_date.day == date->day && person->birth_date.year == date->year);
+}
+
+bool person_name_equals(const STAFF* person, const char* text) {
+  if (!person || !text) return false;
+  char name[501];
+  write_name(name, sizeof name, entry_text(person->first_name), entry_text(person->second_name), nullptr, 7,
+             FROM_TEXTS);
+  return std::strcmp(name, text) == 0;
+}
+
+bool person_surname_equals(const STAFF* person, const char* text) {
+  const char* surname = person ? entry_text(person->second_name) : nullptr;
+  return surname && text && std::strcmp(surname, text) == 0;
 }
 
 bool official_name(const OFFICIAL* referee, char* buffer, int16_t length, int style) {

@@ -35,6 +35,10 @@ bool name_format(const char* first, const char* second, const char* common, char
 // date, he was born on it. False for a person with neither playing nor non-playing data.
 bool staff_name_matches(const STAFF* person, int32_t first, int32_t second, int32_t common,
                         const DATE* date);
+// Whether the person's first and second name, written "F S" (nicknames aside), equal the text
+// exactly; and whether his surname alone does. False for no person.
+bool person_name_equals(const STAFF* person, const char* text);
+bool person_surname_equals(const STAFF* person, const char* text);
 // A referee's name in style 1-6 (no common name). Spanish referees are always shown by surname.
 bool official_name(const OFFICIAL* referee, char* buffer, int16_t length, int style);
 

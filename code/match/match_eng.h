@@ -67,6 +67,9 @@ constexpr uint8_t PLAY_ABANDONED = 8;
 constexpr int8_t SHOOT_OUT_LONG_DUE = 1;
 constexpr int8_t SHOOT_OUT_PENALTIES_DUE = 4;
 constexpr int8_t SHOOT_OUT_LAST_STATE = 6;
+// The kinds of shoot-out as KZ3_MATCH_ENGINE::shootout_step takes them.
+constexpr int SHOOTOUT_PENALTIES = 3;
+constexpr int SHOOTOUT_LONG = 4;
 // `ball_state` of a high ball: a ball in the air, met with a header.
 constexpr int8_t BALL_HIGH = 4;
 // `abandon_minute` of a match that will not be abandoned.
@@ -288,10 +291,51 @@ class KZ3_MATCH_ENGINE {
   void shape_target(const MATCH_PLAYER& player, int phase, int ball_column, int ball_row,
                     int* column, int* row);
 
-  // ---- stoppages and restarts (code/match/match_eng_restart.cpp) ----
-  // At a stoppage: the pass and move state cleared, the held-back offence dropped, and (unless
-  // the match is over) the players placed for the pending restart.
+  // ---- stoppages (code/match/match_eng_stoppage.cpp, match_eng_touchline.cpp) ----
+  // At a stoppage: the pass and move state cleared and the held-back offence dropped; unless the
+  // match is over, the managers' turn (a tired player noticed, stances, time wasting,
+  // substitution checks, the added time announced, computer sides' tactical changes, touchline
+  // reactions in a watched match) and the players placed for the pending restart. A restart kind
+  // outside 0..8 is fatal.
   void stoppage();
+  // The side's outfield players whose attacking figures and condition are high enough for their
+  // place in the shape are told to push forward.
+  void push_forward_attackers(int side);
+  // One remark from the touchline about the score, the clubs or their nations (watched matches).
+  void touchline_reaction();
+  // The steps of a stoppage.
+  void notice_tired_player(int minute);
+  void waste_time();
+  void announce_added_time(int minute);
+  // The side's new stance (`team_approach`) as team and player instructions, with its commentary
+  // (announced only with `announce`, which starts a quiet spell of 165 ticks).
+  void change_tactics(int side, int previous, bool announce);
+  void place_restart();
+
+  // ---- shoot-outs (code/match/match_eng_shootout.cpp) ----
+  // One step of the due or running shoot-out of the kind (SHOOTOUT_PENALTIES or SHOOTOUT_LONG):
+  // the preparation, one kick of the side whose turn it is, or the conclusion (event 8196, the
+  // kicks scored into the fixture, `shootout_state` back to 0). Five kicks each, over as soon as
+  // one side cannot be caught; level after them, one kick each at a time.
+  void shootout_step(int kind);
+  void prepare_shootout(int kind);
+  void shootout_kick(int kind);
+  void conclude_shootout();
+  // The eleven takers of each side in order: a human side's order from the tactics store, the
+  // computer's penalty takers otherwise (and for a place of the order that names nobody able).
+  void choose_shootout_takers();
+  MATCH_PLAYER* stored_shootout_taker(int side, int kick);
+  MATCH_PLAYER* computer_shootout_taker(int side);
+
+  // ---- team remarks after a goal (code/match/match_eng_team_special.cpp) ----
+  // 1 when the team event `id` (8611..8623) suits the side now: its press stories of the last days,
+  // its runs in the league or the form of its bench, with the score and the minute; 0 when it does
+  // not, when it was raised for the side before, or without a competition. Ids 8619..8623 write
+  // the run they speak of into `value` (may be null) when they suit; another id in 8000..8676
+  // always suits.
+  int team_special_allowed(uint8_t side, int16_t id, int32_t* value);
+
+  // ---- restart placement (code/match/match_eng_restart.cpp) ----
   // The placement of each restart kind: every player on the pitch goes to his zone, the taker
   // gains the ball. A throw-in, corner, free kick or penalty without a taker and a goal kick
   // without a goalkeeper report it and switch the match to quick play; a kick-off without a

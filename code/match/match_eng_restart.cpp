@@ -1,7 +1,7 @@
-// A stoppage in full play and the placement of every restart kind: each player on the pitch goes
-// to his zone for the restart (from his side's shape table, or a run or hold instruction's spot
-// at set pieces near goal), players of the attacking side are stepped back onside where the
-// restart asks, and the taker gains the ball with his facing and confidence.
+// The placement of every restart kind: each player on the pitch goes to his zone for the restart
+// (from his side's shape table, or a run or hold instruction's spot at set pieces near goal),
+// players of the attacking side are stepped back onside where the restart asks, and the taker
+// gains the ball with his facing and confidence.
 //
 // Choices this file makes where the rules leave them open:
 // - the corner taker goes to the flag on the side of the pitch where the ball went out (column 0
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "code/match/match_eng.h"
-#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -98,34 +97,6 @@ void set_piece_target(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int taking, in
 }
 
 }  // namespace
-
-void KZ3_MATCH_ENGINE::stoppage() {
-  pass_ticks = 0;
-  pass_quality = 0;
-  ball_state = 0;
-  ball_roll = 0;
-  build_up_value = 0;
-  build_up_aux = 0;
-  pass_receiver = last_passer = last_pass_receiver = nullptr;
-  passer_in_flight = ball_chaser = nullptr;
-  last_pass_arg_a = last_pass_arg_b = NOBODY;
-  clear_held_offence();
-  if (match_over_now) return;
-  switch (restart) {
-    case RESTART_NONE:
-    case 1: return;
-    case RESTART_THROW_IN: place_throw_in(); return;
-    case RESTART_CORNER: place_corner(); return;
-    case RESTART_GOAL_KICK: place_goal_kick(); return;
-    case RESTART_PENALTY: place_penalty(); return;
-    case RESTART_FREE_KICK:
-    case RESTART_INDIRECT_FREE_KICK: place_free_kick(); return;
-    case RESTART_KICK_OFF: place_kick_off(); return;
-    default:
-      ERROR_REPORT();
-      fatal_exit();
-  }
-}
 
 void KZ3_MATCH_ENGINE::place_throw_in() {
   int taking = possession_side;

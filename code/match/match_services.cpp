@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "code/comp/comp_queries.h"
+#include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
@@ -25,6 +27,16 @@ STAFF* match_tactics_set_piece_taker(const CLUB* club, int kind, int choice, boo
 STAFF* match_tactics_key_role_player(const CLUB* club, int choice, bool reserve) {
   if (!tactics_data || !club) return nullptr;
   return tactics_data->get_key_role_player(club, choice, reserve);
+}
+
+bool match_comp_fixture_matters(int32_t comp_id, const CLUB* club) {
+  COMP* comp = comp_table_get(comp_id);
+  return comp && club && comp_fixture_matters(comp, club);
+}
+
+int match_tactics_shootout_taker(const CLUB* club, int kick, bool reserve) {
+  if (!tactics_data || !club) return 255;
+  return tactics_data->get_slot_byte(club, kick, reserve);
 }
 
 void match_tactics_set_captain(const CLUB* club, int slot, bool reserve) {
@@ -66,10 +78,16 @@ int match_on_ball_decision(MATCH_PLAYER* player, int mode) {
   return player ? player->on_ball_decision(static_cast<uint8_t>(mode)) : 0;
 }
 
-// The ball goes wide of the goal the shooter attacks.
+// The ball goes wide of the goal the shooter attacks; a shoot-out kick goes in three times in four.
 void match_miss_shot(MATCH_PLAYER* player, int, int, int, int, int) {
   if (!player || !player->engine) return;
   KZ3_MATCH_ENGINE& e = *player->engine;
+  if (e.shootout_state != 0 && player->side < MATCH_SIDES) {
+    ++e.shootout_shots[player->side];
+    if (utils_random(4) != 0) ++e.team_stats[player->side].shootout_goals;
+    player->lose_possession();
+    return;
+  }
   ++player->shots;
   player->lose_possession();
   e.ball_col = 4;

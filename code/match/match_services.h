@@ -79,9 +79,19 @@ bool match_can_turn_to(const MATCH_PLAYER* player, int column, int row);
 bool match_try_intercept(MATCH_PLAYER* player, int quality, int kind, float distance, int count);
 // A whole shoot-out decided at once: each side's kicks drawn 0..4, one more to a side when level.
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine);
+// One step of the engine's shoot-out (KZ3_MATCH_ENGINE::shootout_step of the due kind).
+void match_shootout_step(KZ3_MATCH_ENGINE* engine);
+// The squad place the tactics store keeps for the club's kick of a shoot-out (255 none).
+int match_tactics_shootout_taker(const CLUB* club, int kick, bool reserve);
+
+// Whether the running competition of the id still matters for the club (false when none runs).
+bool match_comp_fixture_matters(int32_t comp_id, const CLUB* club);
 
 // The game's switch of the full match engine (code/game_loop.h: match_engine_enabled).
 int32_t match_engine_enabled_switch();
+
+// The runs of a club's competition statistics that the team remarks read, in this order.
+enum COMP_RUN : int { COMP_RUN_WON, COMP_RUN_LOST, COMP_RUN_UNBEATEN, COMP_RUN_WINLESS, COMP_CLUB_RUNS };
 
 struct MATCH_SERVICES {
   // ---- contracts ----
@@ -146,6 +156,8 @@ struct MATCH_SERVICES {
   // corners; choice 0 first, 1 second. Null when none is named.
   STAFF* (*set_piece_taker)(const CLUB* club, int kind, int choice, bool reserve) =
       match_tactics_set_piece_taker;
+  // The squad place of the club's taker of kick 0..10 of a shoot-out; 255 when none is named.
+  int (*shootout_taker_slot)(const CLUB* club, int kick, bool reserve) = match_tactics_shootout_taker;
   // The club's key-role player of the choice (0 or 1); null when none is named.
   STAFF* (*key_role_player)(const CLUB* club, int choice, bool reserve) = match_tactics_key_role_player;
   // After a fully played match: the result counts for both sides' formations.
@@ -180,6 +192,11 @@ struct MATCH_SERVICES {
   OFFICIAL* (*referee_record)(const FIXTURE* fixture) = match_fixture_referee;
   // The officials take a referee's marks for a match.
   void (*add_match_rating)(const REFEREE_MARKS& marks) = [](const REFEREE_MARKS&) {};
+
+  // ---- managers ----
+  // Whether the club (not a national side) has a manager whose board has little confidence in him
+  // and whose job is at risk; without the managers' records nobody is under pressure.
+  bool (*manager_under_pressure)(const CLUB* club) = [](const CLUB*) { return false; };
 
   // ---- media ----
   // Whether the press holds a story with the code about the club (and the person, when given);
@@ -261,9 +278,8 @@ struct MATCH_SERVICES {
   // The shot of the kind with its score (the advantage mode, the opponents closing him down).
   void (*shoot)(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers) =
       match_miss_shot;
-  // One kick of a shoot-out; the state falls back to 0 when the shoot-out is decided. Until the
-  // shoot-out is built the whole of it is drawn at once.
-  void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_draw_shootout;
+  // One step of a shoot-out; the state falls back to 0 when the shoot-out is decided.
+  void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_shootout_step;
   // After the match: the players' notes, and the referee's marks.
   void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
   void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = match_give_referee_marks;
@@ -294,6 +310,12 @@ struct MATCH_SERVICES {
   // false when the competition keeps no record of the club.
   bool (*comp_club_stats)(COMP* comp, const CLUB* club, int32_t* value_25, int32_t* value_65) =
       [](COMP*, const CLUB*, int32_t*, int32_t*) { return false; };
+  // The club's current runs in the running competition of the id (COMP_RUN order); false when
+  // it keeps no record of the club.
+  bool (*comp_club_runs)(int32_t comp_id, const CLUB* club, int32_t runs[COMP_CLUB_RUNS]) =
+      [](int32_t, const CLUB*, int32_t*) { return false; };
+  // Whether the club's remaining matches in the running competition of the id still matter.
+  bool (*comp_fixture_matters)(int32_t comp_id, const CLUB* club) = match_comp_fixture_matters;
 };
 extern MATCH_SERVICES match_services;
 

@@ -59,6 +59,11 @@ class MATCH_MANAGER {
   MATCH_PLAYER* find_match_player(const STAFF* person);
   // The situation code of the side; stores the side's attack need in the engine.
   int8_t assess_situation();
+  // The side's stance at a stoppage (1 all-out attack ... 5 ease off: the situation code), with the
+  // side's attack need kept as the engine's manager value of the side.
+  int8_t choose_stance();
+  // The name of the side's working formation; "Not set" when it has none.
+  const char* formation_name() const;
   // Chooses a formation for the side among the store's (mode 1 keeps the club's own) and
   // installs it with the computer's instructions; 0.
   uint8_t choose_formation(STAFF* const* candidates, int count, int32_t options, int mode);

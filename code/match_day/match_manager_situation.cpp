@@ -103,3 +103,13 @@ int8_t MATCH_MANAGER::assess_situation() {
   if (j.store) engine->attack_need[side] = j.need;
   return j.code;
 }
+
+int8_t MATCH_MANAGER::choose_stance() {
+  const int8_t stance = assess_situation();
+  if (engine) engine->manager_values[side] = engine->attack_need[side];
+  return stance;
+}
+
+const char* MATCH_MANAGER::formation_name() const {
+  return working_formation && working_formation->name[0] ? working_formation->name : "Not set";
+}

@@ -3,6 +3,7 @@
 // 1-200, ratings 1-20); the game's new-game pass derives the rest.
 #include "tools/world/builder.h"
 
+#include "code/match/match_named_people.h"
 #include "tools/world/named.h"
 #include "tools/world/players.h"
 
@@ -270,6 +271,34 @@ int free_agent_target(const BUILD& b, int nation) {
     return b.small() ? 26 : (level <= 1 ? 60 + nation % 3 * 40 : 160 + level * 10);
 }
 
+namespace {
+
+// The manager of the first English club with a squad and a player of the second take the names
+// that the commentary knows (names of no nation's run, so that nobody else draws them).
+void name_known_people(BUILD& b) {
+    WORLD& w = b.world;
+    const std::string manager(CALM_HOME_MANAGER_NAME);
+    const size_t space = manager.find(' ');
+    std::vector<int> english;
+    for (int c = 0; c < w.ordinary_club_count && english.size() < 2; ++c)
+        if (w.clubs[c].nation == b.nation("ENGLAND") && w.clubs[c].squad_size > 0 && w.clubs[c].manager >= 0)
+            english.push_back(c);
+    if (english.size() < 2) return;
+    W_PERSON& boss = w.staff[w.clubs[english[0]].manager];
+    w.first_names.push_back({manager.substr(0, space), -1, 1});
+    boss.first_name = static_cast<int>(w.first_names.size()) - 1;
+    w.second_names.push_back({manager.substr(space + 1), -1, 1});
+    boss.second_name = static_cast<int>(w.second_names.size()) - 1;
+    w.second_names.push_back({FAVOURITE_SCORER_SURNAME, -1, 1});
+    for (W_PERSON& p : w.staff) {
+        if (p.club != english[1] || p.player < 0) continue;
+        p.second_name = static_cast<int>(w.second_names.size()) - 1;
+        return;
+    }
+}
+
+}  // namespace
+
 bool build_people(BUILD& b) {
     WORLD& w = b.world;
     PEOPLE people(b);
@@ -366,6 +395,7 @@ bool build_people(BUILD& b) {
     }
     for (W_PERSON& p : w.staff)
         if (p.player >= 0) ++w.nations[p.nation].player_count;
+    name_known_people(b);
     add_officials(b, people);
     return true;
 }

@@ -440,6 +440,39 @@ TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
   EXPECT_LE(std::max(f.home_penalties, f.away_penalties), 5);
 }
 
+// Level cup ties played in full settle their shoot-out kick by kick: the match ends (result 2) with
+// the clock where play stopped, rounded down to 30 ticks, and the shoot-out bytes never equal.
+TEST_F(QuickMatchTest, EveryLevelCupTieInFullEndsWithAShootOutWinner) {
+  const uint16_t rules[] = {0x1, 0x20, 0x3, 0x22};
+  int shoot_outs = 0;
+  for (int n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    FIXTURE f = fixture(static_cast<size_t>(n) % clubs_.size(), static_cast<size_t>(n + 1) % clubs_.size());
+    f.rules = rules[n % 4];
+    auto e = set_up(f, 1000 + n, MATCH_MODE_FULL);
+    uint8_t result = PLAY_GOES_ON;
+    int16_t clock_at_break = -1;
+    for (int calls = 0; result != PLAY_OVER; ++calls) {
+      ASSERT_LT(calls, 2000);
+      result = e->play(-1);
+      if (result == PLAY_BREAK) clock_at_break = e->clock;
+    }
+    const bool shoot_out = f.home_penalties != FIXTURE_NOT_PLAYED;
+    if (!shoot_out) {
+      EXPECT_EQ(f.away_penalties, FIXTURE_NOT_PLAYED);
+      continue;
+    }
+    ++shoot_outs;
+    ASSERT_NE(f.home_penalties, f.away_penalties);
+    EXPECT_EQ(e->clock % 30, 0);
+    EXPECT_EQ(e->clock, clock_at_break);
+    const bool extra = f.home_extra_time != FIXTURE_NOT_PLAYED;
+    EXPECT_EQ(extra ? f.home_extra_time : f.home_goals, extra ? f.away_extra_time : f.away_goals);
+  }
+  EXPECT_GT(shoot_outs, 20);
+  EXPECT_TRUE(message_box_log().empty());
+}
+
 TEST_F(QuickMatchTest, AnAbandonedMatchStaysAbandoned) {
   FIXTURE f = fixture(0, 1);
   auto e = set_up(f, 14, MATCH_MODE_FULL);
