@@ -450,6 +450,13 @@ class KZ3_MATCH_ENGINE {
   // With a player: his stoppage card check; with none: the referee judges every queued offence.
   void judge_offence_queue(MATCH_PLAYER* player);
   void choose_man_of_the_match();
+  // After the match: the notes about players sifted into the match day's reactions (with the
+  // reactions raised here), and every player's, both managers' and both clubs' reputations moved
+  // by the ratings; the match day applies the new values.
+  void update_reputations();
+  // The side's rating for its manager and club: its players' ratings weighted by their minutes on
+  // the pitch, 0.1 lower at the club's own ground and 0.2 higher anywhere else.
+  float team_match_rating(int side) const;
   // The minute of the clock, capped at the end of the current period.
   uint8_t capped_minute() const;
   // An event naming up to two players (or a team event with side only), when there is a handler.

@@ -10,7 +10,9 @@
 #include <cstdint>
 
 class KZ3_MATCH_ENGINE;
+struct EVENT_LOG_REF;
 struct MATCH_CONDITIONS;
+struct MATCH_RECORD;
 
 constexpr int16_t MATCH_EVENT_FIRST = 8000;
 constexpr int16_t MATCH_EVENT_LAST = 8676;
@@ -90,6 +92,13 @@ const MATCH_EVENT_TYPE* match_event_type(int id);
 // The events file of a language.
 const char* match_events_file_name(int language);
 
+// The name of the record's player (0..19 of the side) as the commentary writes it: his short
+// name, or (with may_use_full_name, one time in five) his full name; in `clash_form` when
+// another person of either club or its linked club has the same short name. False (an empty
+// buffer) for a player outside the record.
+bool match_events_player_name(const MATCH_RECORD* record, int player, int side, char* buffer, int length,
+                              bool may_use_full_name, int extra, int clash_form);
+
 class MATCH_EVENT_HANDLER {
  public:
   // Loads the events file of the current language when it is not loaded yet; with sound_on the
@@ -128,6 +137,26 @@ class MATCH_EVENT_HANDLER {
   static void read_config();
   // Frees the shared configuration; the next read_config reads the file again.
   static void free_config();
+
+  // Shows one part of the event's game text (the event's `part`) in the text object on the
+  // current PC, in the kit colours of the event's side, fitted to the width (two lines with
+  // `wrap`, else cut after a word with "..."), and plays its sound and the crowd loop; starts the
+  // event's display time. A null record or an object of -1 does nothing.
+  void show_event(MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp_index, int16_t text_object,
+                  int width, uint8_t wrap, int font, int extra);
+  // One part of the event's report text (0 or -1 the first), expanded in a shared buffer that
+  // the next call overwrites; null when there is no such text or part. A variant past the id's
+  // last is lowered to the last in the event.
+  static const char* report_text(MATCH_EVENT* event, const MATCH_RECORD* record, int32_t comp_index, int part);
+
+  // Appends the match's list to the human (1) or computer (0) pair of event logs and fills the
+  // reference (offset, count, the file's serial, the pair). False for a null reference, a log
+  // whose head is damaged (error box; nothing changed), or a match without events.
+  bool write_event_log(EVENT_LOG_REF* reference, uint8_t human);
+  // Replaces the list by the referenced match's events (at most 700). False, with the list as it
+  // was, for a null reference, missing files, events overwritten since, or a reference or events
+  // that do not fit the file.
+  bool read_event_log(const EVENT_LOG_REF* reference);
 
   // ---- fields, in their order ----
   uint8_t display_mode = 1;  // 0 every event at once; 3 priority 1 and 2 too; else priority 2

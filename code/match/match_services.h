@@ -87,11 +87,19 @@ int match_tactics_shootout_taker(const CLUB* club, int kick, bool reserve);
 // Whether the running competition of the id still matters for the club (false when none runs).
 bool match_comp_fixture_matters(int32_t comp_id, const CLUB* club);
 
+// The engine's end-of-match pass (KZ3_MATCH_ENGINE::update_reputations).
+void match_update_reputations(KZ3_MATCH_ENGINE* engine);
+// The handler's events into the event logs (MATCH_EVENT_HANDLER::write_event_log).
+void match_write_event_log(MATCH_EVENT_HANDLER* handler, EVENT_LOG_REF* reference);
+
 // The game's switch of the full match engine (code/game_loop.h: match_engine_enabled).
 int32_t match_engine_enabled_switch();
 
 // The runs of a club's competition statistics that the team remarks read, in this order.
 enum COMP_RUN : int { COMP_RUN_WON, COMP_RUN_LOST, COMP_RUN_UNBEATEN, COMP_RUN_WINLESS, COMP_CLUB_RUNS };
+
+struct MATCH_SERVICES;
+extern MATCH_SERVICES match_services;
 
 struct MATCH_SERVICES {
   // ---- contracts ----
@@ -138,6 +146,14 @@ struct MATCH_SERVICES {
       [](const STAFF*, const CLUB*) -> int32_t { return 0; };
   // The game-wide average match rating (6.8 when no ratings exist).
   float (*average_rating)() = [] { return 6.8f; };
+  // The average rating of full-mode (quick 0) or quick-mode matches (6.8 when none are kept);
+  // until the player statistics keep them apart, the game-wide average.
+  float (*mode_average_rating)(int quick) = [](int) { return match_services.average_rating(); };
+
+  // ---- national teams ----
+  // Whether the national teams are run (their squads picked and their tournaments played); a
+  // game without them gives the major tournaments no extra weight.
+  bool (*national_teams_exist)() = [] { return false; };
 
   // ---- training and careers ----
   // Brings the person's training up to date before he plays.
@@ -280,16 +296,15 @@ struct MATCH_SERVICES {
       match_miss_shot;
   // One step of a shoot-out; the state falls back to 0 when the shoot-out is decided.
   void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_shootout_step;
-  // After the match: the players' notes, and the referee's marks.
-  void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
+  // After the match: the players' notes and reputations, and the referee's marks.
+  void (*write_player_notes)(KZ3_MATCH_ENGINE* engine) = match_update_reputations;
   void (*referee_marks)(KZ3_MATCH_ENGINE* engine) = match_give_referee_marks;
 
   // ---- the match store ----
   // Appends the match's events to the human or computer pair of event logs (the reference's
-  // human byte says which) and fills the reference; until the event logs exist nothing is logged
-  // and the reference stays empty.
+  // human byte says which) and fills the reference.
   void (*write_event_log)(MATCH_EVENT_HANDLER* handler, EVENT_LOG_REF* reference) =
-      [](MATCH_EVENT_HANDLER*, EVENT_LOG_REF*) {};
+      match_write_event_log;
   // The finances' gate receipts of the fixture with the attendance; none until the finances exist.
   int32_t (*gate_receipts)(const FIXTURE* fixture, int32_t attendance) = [](const FIXTURE*, int32_t) -> int32_t {
     return 0;

@@ -78,16 +78,20 @@ void MATCH_MANAGER::store_side(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, S
                                                           : fixture_in->away_first_team);
   reserve_side = first ? 0 : 1;
   rotation_state = first ? 3 : 0;
-  if (manager_record) {
-    manager_current_reputation = manager_record->current_reputation;
-    manager_home_reputation = manager_record->home_reputation;
-    manager_world_reputation = manager_record->world_reputation;
-  }
+  take_reputations();
+}
+
+void MATCH_MANAGER::take_reputations() {
+  if (!manager_record) return;
+  manager_current_reputation = manager_record->current_reputation;
+  manager_home_reputation = manager_record->home_reputation;
+  manager_world_reputation = manager_record->world_reputation;
 }
 
 void MATCH_MANAGER::use_assistant() {
   manager = club_assistant_or_best_coach(club);
   manager_record = manager ? manager->non_player : nullptr;
+  take_reputations();
 }
 
 uint8_t MATCH_MANAGER::setup(KZ3_MATCH_ENGINE* engine_in, STAFF* manager_in, STAFF** squad_in,

@@ -78,6 +78,8 @@ class MATCH_MANAGER {
   bool away_with_option(int option) const;
   bool is_national() const;
 
+  // The manager's reputations as they stand before the match.
+  void take_reputations();
   // The manager's new reputations, which the match day applies after the match.
   int16_t manager_current_reputation = 0;
   int16_t manager_home_reputation = 0;

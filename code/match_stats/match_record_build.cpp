@@ -63,15 +63,18 @@ uint8_t captain_entry(const KZ3_MATCH_ENGINE& e, int side, int live) {
   return slot >= 0 && slot < MATCH_SQUAD ? static_cast<uint8_t>(slot) : kick_off;
 }
 
+// The manager's and the club's reputations as the match left them (the values they started with
+// until the match is over).
 void fill_manager(const KZ3_MATCH_ENGINE& e, int side, MATCH_RECORD_TEAM& t) {
-  const STAFF* manager = e.managers[side].manager;
+  const MATCH_MANAGER& m = e.managers[side];
+  const STAFF* manager = m.manager;
   const NON_PLAYER* data = manager ? manager->non_player : nullptr;
   t.manager_id = manager ? manager->id : -1;
-  t.manager_current_reputation = data ? data->current_reputation : -1;
-  t.manager_home_reputation = data ? data->home_reputation : -1;
-  t.manager_world_reputation = data ? data->world_reputation : -1;
+  t.manager_current_reputation = data ? m.manager_current_reputation : -1;
+  t.manager_home_reputation = data ? m.manager_home_reputation : -1;
+  t.manager_world_reputation = data ? m.manager_world_reputation : -1;
   const CLUB* club = e.side_club(side);
-  t.club_reputation = club ? club->reputation : 0;
+  t.club_reputation = club ? e.club_reputation[side] : 0;
 }
 
 void fill_team(const KZ3_MATCH_ENGINE& e, int side, MATCH_RECORD_TEAM& t, int live) {

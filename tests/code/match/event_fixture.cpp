@@ -6,7 +6,8 @@
 namespace test {
 
 std::string events_file(const std::map<int, EVENT_FLAGS>& flags,
-                        const std::map<int, std::string>& game_texts) {
+                        const std::map<int, std::string>& game_texts,
+                        const std::map<int, std::string>& report_texts) {
   std::string text = "# fixture\n";
   for (int id = MATCH_EVENT_FIRST; id <= MATCH_EVENT_LAST; ++id) {
     EVENT_FLAGS f;
@@ -19,7 +20,8 @@ std::string events_file(const std::map<int, EVENT_FLAGS>& flags,
     text += "\n>1,1000,\n";
     auto game = game_texts.find(id);
     text += "G" + (game != game_texts.end() ? game->second : "G" + std::to_string(number)) + "\n";
-    text += "RR" + std::to_string(number) + "\n";
+    auto report = report_texts.find(id);
+    text += "R" + (report != report_texts.end() ? report->second : "R" + std::to_string(number)) + "\n";
   }
   return text;
 }

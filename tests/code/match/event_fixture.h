@@ -20,10 +20,12 @@ struct EVENT_FLAGS {
   int clear = 0;
 };
 
-// A file with every id 0..676: one variant each, game text "G<number>" and report text "R<number>",
-// the flags of `flags` (by id 8000..8676) or the defaults.
+// A file with every id 0..676: one variant each, game text "G<number>" and report text "R<number>"
+// unless `game_texts` or `report_texts` give one (by id 8000..8676), the flags of `flags` or the
+// defaults.
 std::string events_file(const std::map<int, EVENT_FLAGS>& flags = {},
-                        const std::map<int, std::string>& game_texts = {});
+                        const std::map<int, std::string>& game_texts = {},
+                        const std::map<int, std::string>& report_texts = {});
 
 // Flags that put every id into the match's list, so that tests can read what was raised.
 std::map<int, EVENT_FLAGS> all_events_recorded();

@@ -66,6 +66,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"officials", make_officials_seeds},
       {"simulated_stats", make_simulated_stats_seeds},
       {"people", make_people_seeds},
+      {"event_logs", make_event_logs_seeds},
   };
   return makers;
 }

@@ -65,5 +65,6 @@ void make_weather_cfg_seeds(SEED_WRITER& writer);
 void make_officials_seeds(SEED_WRITER& writer);
 void make_simulated_stats_seeds(SEED_WRITER& writer);
 void make_people_seeds(SEED_WRITER& writer);
+void make_event_logs_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

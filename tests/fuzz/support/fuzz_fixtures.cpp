@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
+#include "code/match/match_events.h"
 #include "framework/display.h"
 #include "framework/guio.h"
 #include "framework/lang_format.h"
@@ -149,6 +151,34 @@ void draw_host_screen_a(char* typed) {
 void draw_host_screen_b() {
   screen_manager.add_button(10, 10, 100, 40, 0x30, 0, 12, 1, 0, "B: Offer", 700, 0);
   screen_manager.add_text(10, 50, 300, 80, 0, 0, 12, 1, 0, "B: Secret bid 2,000,000");
+}
+
+// ---- the event logs ----
+
+void load_plain_events(const std::string& folder) {
+  std::string text;
+  for (int number = 0; number < MATCH_EVENT_TYPES; ++number) {
+    text += "=" + std::to_string(number) + ",0,0,0,0,1,0,0,0\n>1,500,\n";
+    text += "G<P1> and <P2> of <T> against <T2>, <N> for <rf>\n";
+    text += "R<P1>|<P2C> of <TC>, <n> by <Rf>|<D1> in <C>\n";
+  }
+  fresh_folder(folder);
+  write_file(folder + "/events_eng.cfg", text);
+  test::ScopedEnv data("KZ3_DATA", folder.c_str());
+  MATCH_EVENT_HANDLER::free_config();
+  MATCH_EVENT_HANDLER::read_config();
+}
+
+std::string event_log_input(const void* reference, uint8_t which, const std::string& file) {
+  std::string input(static_cast<const char*>(reference), 13);
+  input += static_cast<char>(which);
+  return input + file;
+}
+
+const char* event_log_name(uint8_t which) {
+  static const char* const names[4] = {"computer events1.tmp", "computer events2.tmp", "human events1.tmp",
+                                       "human events2.tmp"};
+  return names[which & 3];
 }
 
 }  // namespace fuzz

@@ -39,4 +39,14 @@ constexpr int host_objects_b = 2;
 void draw_host_screen_a(char* typed);
 void draw_host_screen_b();
 
+// ---- the event logs ----
+// Writes a plain events file into the folder (every id one variant whose texts name both players,
+// both clubs, the referee and the value) and loads it as the commentary's configuration.
+void load_plain_events(const std::string& folder);
+// The event-log target's input: the 13-byte reference, one byte saying which file the rest is
+// (bit 0 the pair's second file, bit 1 the human pair), then that file's bytes.
+std::string event_log_input(const void* reference, uint8_t which, const std::string& file);
+// The log file's name for that byte.
+const char* event_log_name(uint8_t which);
+
 }  // namespace fuzz

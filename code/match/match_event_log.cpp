@@ -1,0 +1,202 @@
+// The event logs: the stored matches' event lists, kept in two pairs of working files (matches with
+// a human side, and the others). Each file holds a 12-byte head (version 1, the file's serial
+// number, its match count) and then the matches' 14-byte events one run after another; a match's
+// EVENT_LOG_REF gives the file's serial, the run's offset and its length. A file takes 2,500
+// matches; when both files of a pair are full the one with the smaller serial is started again
+// under a new serial, so a reference into its old contents no longer finds its file.
+//
+// The files travel in saved games, so everything read from them is checked before it is used.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "code/match/match_events.h"
+#include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+
+namespace {
+
+constexpr int32_t LOG_VERSION = 1;
+constexpr int32_t LOG_MATCHES = 2500;
+constexpr long LOG_HEAD_BYTES = 12;
+constexpr long EVENT_BYTES = sizeof(MATCH_EVENT);
+
+struct LOG_HEAD {
+  int32_t version = 0;
+  int32_t serial = 0;
+  int32_t count = 0;
+};
+
+const char* log_name(uint8_t human, int file) {
+  static const char* const names[2][2] = {{"computer events1.tmp", "computer events2.tmp"},
+                                          {"human events1.tmp", "human events2.tmp"}};
+  return names[human ? 1 : 0][file];
+}
+
+const char* log_path(uint8_t human, int file) { return utils_make_path("KZ3_TEMP", log_name(human, file)); }
+
+int32_t get_int(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                              static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+void put_int(uint8_t* p, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+// The head at the start of the file; false when it cannot be read whole.
+bool read_head(std::FILE* file, LOG_HEAD* head) {
+  uint8_t bytes[LOG_HEAD_BYTES];
+  if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(bytes, sizeof bytes, 1, file) != 1) return false;
+  *head = {get_int(bytes), get_int(bytes + 4), get_int(bytes + 8)};
+  return true;
+}
+
+bool write_head(std::FILE* file, const LOG_HEAD& head) {
+  uint8_t bytes[LOG_HEAD_BYTES];
+  put_int(bytes, head.version);
+  put_int(bytes + 4, head.serial);
+  put_int(bytes + 8, head.count);
+  return std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(bytes, sizeof bytes, 1, file) == 1;
+}
+
+// A head the logs can go on from: version 1 and a count that is not negative.
+bool sound_head(const LOG_HEAD& head) { return head.version == LOG_VERSION && head.count >= 0; }
+
+long file_size(std::FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+  return std::ftell(file);
+}
+
+// The serial of a file started now: the match store's counter raised by one. Without a store
+// (tools and tests that log without a game) the pair's larger serial raised by one.
+int32_t next_serial(const LOG_HEAD (&heads)[2]) {
+  if (match_stats_data) {
+    match_stats_data->next_event_log_generation();
+    return match_stats_data->event_log_generation();
+  }
+  return (heads[0].serial > heads[1].serial ? heads[0].serial : heads[1].serial) + 1;
+}
+
+// What a file of the pair holds, for choosing the one to write into.
+enum LOG_STATE { LOG_MISSING, LOG_FULL, LOG_OPEN, LOG_DAMAGED };
+
+LOG_STATE probe(uint8_t human, int file, LOG_HEAD* head) {
+  std::FILE* f = std::fopen(log_path(human, file), "rb");
+  if (!f) return LOG_MISSING;
+  const bool read = read_head(f, head);
+  std::fclose(f);
+  if (!read || !sound_head(*head)) return LOG_DAMAGED;
+  return head->count < LOG_MATCHES ? LOG_OPEN : LOG_FULL;
+}
+
+// Opens the file the match goes into, started afresh when both are full or one is missing; null
+// (with the error box for a damaged head or a file that cannot be made) when nothing can be
+// written.
+std::FILE* open_for_writing(uint8_t human, LOG_HEAD* head) {
+  LOG_HEAD heads[2];
+  LOG_STATE states[2];
+  for (int file = 0; file < 2; ++file) {
+    states[file] = probe(human, file, &heads[file]);
+    if (states[file] == LOG_DAMAGED) {
+      ERROR_REPORT();
+      return nullptr;
+    }
+    if (states[file] == LOG_OPEN) {
+      *head = heads[file];
+      return std::fopen(log_path(human, file), "r+b");
+    }
+  }
+  int start = 0;
+  if (states[0] == LOG_MISSING) start = 0;
+  else if (states[1] == LOG_MISSING) start = 1;
+  else start = heads[1].serial < heads[0].serial ? 1 : 0;
+  for (int file = 0; file < 2; ++file)
+    if (states[file] == LOG_MISSING) heads[file] = {};
+  std::FILE* f = std::fopen(log_path(human, start), "w+b");
+  *head = {LOG_VERSION, next_serial(heads), 0};
+  if (!f || !write_head(f, *head)) {
+    if (f) std::fclose(f);
+    ERROR_REPORT();
+    return nullptr;
+  }
+  return f;
+}
+
+// Whether a logged event may be put into a handler's list: an event id, a variant index, players
+// of a squad (or none) and sides.
+bool event_sound(const MATCH_EVENT& e) {
+  const int id = e.id;
+  const bool players = e.player >= -1 && e.player < MATCH_RECORD_PLAYERS && e.second_player >= -1 &&
+                       e.second_player < MATCH_RECORD_PLAYERS;
+  return id >= MATCH_EVENT_FIRST && id <= MATCH_EVENT_LAST && e.variant >= 0 && players && e.side >= 0 &&
+         e.side <= 1 && e.second_side >= -1 && e.second_side <= 1;
+}
+
+// The file of the pair whose serial is the reference's; null when it is missing or overwritten,
+// and (with the error box) when the head is damaged.
+std::FILE* open_for_reading(const EVENT_LOG_REF& reference) {
+  const int32_t serial = reference.generation;
+  for (int file = 0; file < 2; ++file) {
+    std::FILE* f = std::fopen(log_path(reference.human, file), "rb");
+    if (!f) continue;
+    LOG_HEAD head;
+    if (!read_head(f, &head) || !sound_head(head)) {
+      std::fclose(f);
+      ERROR_REPORT();
+      return nullptr;
+    }
+    if (head.serial == serial) return f;
+    std::fclose(f);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t human) {
+  if (!reference) return false;
+  human = human ? 1 : 0;
+  LOG_HEAD head;
+  std::FILE* file = open_for_writing(human, &head);
+  if (!file) return false;
+  const long end = file_size(file);
+  const int count = list_count < 0 ? 0 : list_count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : list_count;
+  bool written = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
+  if (written) {
+    *reference = {static_cast<int32_t>(end), count, head.serial, human};
+    written = count > 0 && std::fseek(file, end, SEEK_SET) == 0 &&
+              std::fwrite(list, EVENT_BYTES, static_cast<size_t>(count), file) == static_cast<size_t>(count);
+    ++head.count;
+    if (!write_head(file, head)) written = false;
+  }
+  if (std::fclose(file) != 0) written = false;
+  return written;
+}
+
+bool MATCH_EVENT_HANDLER::read_event_log(const EVENT_LOG_REF* reference) {
+  if (!reference) return false;
+  const EVENT_LOG_REF ref = *reference;
+  if (ref.position < LOG_HEAD_BYTES || ref.count <= 0) return false;
+  std::FILE* file = open_for_reading(ref);
+  if (!file) return false;
+  const long size = file_size(file);
+  const int count = ref.count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : ref.count;
+  MATCH_EVENT events[MATCH_EVENT_LIST];
+  bool read = size >= 0 && static_cast<int64_t>(ref.position) + static_cast<int64_t>(ref.count) * EVENT_BYTES <= size &&
+              std::fseek(file, ref.position, SEEK_SET) == 0 &&
+              std::fread(events, EVENT_BYTES, static_cast<size_t>(count), file) == static_cast<size_t>(count);
+  std::fclose(file);
+  for (int i = 0; read && i < count; ++i) read = event_sound(events[i]);
+  if (!read) return false;
+  std::memcpy(list, events, sizeof(MATCH_EVENT) * static_cast<size_t>(count));
+  list_count = static_cast<int16_t>(count);
+  return true;
+}
+
+void match_write_event_log(MATCH_EVENT_HANDLER* handler, EVENT_LOG_REF* reference) {
+  if (handler && reference) handler->write_event_log(reference, reference->human);
+}
