@@ -149,8 +149,9 @@ void put_referee(OUTPUT& out, const EVENT_TEXT_CONTEXT& c, bool capital) {
 const char* expand_token(OUTPUT& out, EVENT_TEXT_CONTEXT& c, TOKEN& token) {
   const char* p = token.at + 1;
   const char letter = *p;
-  const char* close = std::strchr(p, '>');
-  const char* after = close ? close + 1 : p + std::strlen(p);
+  const char* after = p;
+  while (*after && *after != '>' && *after != '|') ++after;  // a token never runs into the next part
+  if (*after == '>') ++after;
   token.after_hint[0] = 0;
   if (opens_hint(*after)) read_hint(after, token.after_hint);
   switch (letter) {

@@ -76,9 +76,10 @@ TEST_F(EventLogTest, AMatchIsAppendedAndReadBackByItsReference) {
   ASSERT_TRUE(reader.read_event_log(&a));
   EXPECT_TRUE(same_list(reader, *first));
 
-  // The computer pair is apart: its own files and serials, and a reference never crosses pairs.
+  // The computer pair is apart: its own files (without a match store its own serials), and a
+  // reference never crosses pairs.
   const EVENT_LOG_REF c = write(*first, 0);
-  EXPECT_EQ(test::copy_of(c.generation), 2);
+  EXPECT_EQ(test::copy_of(c.generation), 1);
   EXPECT_EQ(test::copy_of(c.human), 0);
   EVENT_LOG_REF crossed = b;
   crossed.human = 0;
