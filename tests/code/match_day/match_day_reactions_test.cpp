@@ -21,6 +21,7 @@
 #include "framework/byte_list.h"
 #include "framework/utils.h"
 #include "tests/code/whole_game_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -168,9 +169,9 @@ TEST_F(MatchDayReactionsTest, EachKindOfNoteHasItsConsequence) {
     told_.contract.grievances = c.grievances_before;
     process({c.note});
     EXPECT_EQ(told_.calls, c.calls);
-    EXPECT_EQ(told_.contract.flags, c.flags_after);
+    EXPECT_EQ(test::copy_of(told_.contract.flags), c.flags_after);
     if (c.grievances_after >= 0) {
-      EXPECT_EQ(told_.contract.grievances, c.grievances_after);
+      EXPECT_EQ(test::copy_of(told_.contract.grievances), c.grievances_after);
     }
   }
   fixture_.home_id = home_.club->id;

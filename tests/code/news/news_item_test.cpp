@@ -23,7 +23,7 @@ TEST(NewsItem, ANewItemIsStampedWithTheGameTime) {
   EXPECT_EQ(item.time_of_day, 2);
   EXPECT_EQ(test::copy_of(item.id), 0);
   EXPECT_EQ(test::copy_of(item.read), 0);
-  for (size_t k = 0; k < std::size(item.parameters); ++k) {
+  for (size_t k = 0; k < sizeof item.parameters / sizeof item.parameters[0]; ++k) {  // packed: no reference
     EXPECT_EQ(test::copy_of(item.parameters[k]), 0);
   }
   current_date = DATE();
