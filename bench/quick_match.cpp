@@ -1,7 +1,8 @@
 // Matches on the full sample world: thousands of seeded quick matches and a few hundred full
 // matches played tick by tick between league clubs, each set up and played in a fresh engine as
 // the match day does. Prints matches and match minutes (quick) or ticks (full) per second of
-// processor time (set-up included), and the average goals as a sanity figure.
+// processor time (set-up included), the average goals as a sanity figure, and how the matches'
+// goals are spread (0, 1, ... 7 or more), quick and full side by side.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,15 @@ namespace {
 
 constexpr int QUICK_MATCHES = 5000;
 constexpr int FULL_MATCHES = 300;
+constexpr int SPREAD = 8;  // matches of 0..6 goals, and of 7 or more
+
+// The share of the matches with each number of goals.
+void print_spread(const char* name, const long (&spread)[SPREAD], int matches) {
+  std::printf("%s goals a match:", name);
+  for (int g = 0; g < SPREAD; ++g)
+    std::printf(" %d%s %.1f%%", g, g == SPREAD - 1 ? "+" : "", 100.0 * static_cast<double>(spread[g]) / matches);
+  std::printf("\n");
+}
 
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -30,6 +40,7 @@ void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   const bool quick = mode == MATCH_MODE_QUICK;
   long clock = 0;
   long goals = 0;
+  long spread[SPREAD] = {};
   double start = cpu_seconds();
   for (int m = 0; m < matches; ++m) {
     utils_seed_random(1000 + m);
@@ -39,7 +50,9 @@ void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
     while (engine->play(-1) != PLAY_OVER && engine->final_result == 0) {
     }
     clock += engine->clock;
-    goals += fixture.home_goals + fixture.away_goals;
+    const int match_goals = fixture.home_goals + fixture.away_goals;
+    goals += match_goals;
+    ++spread[match_goals < SPREAD ? match_goals : SPREAD - 1];
   }
   double seconds = cpu_seconds() - start;
   const char* name = quick ? "quick" : "full";
@@ -48,6 +61,7 @@ void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   std::printf("%.0f matches a second (set-up included), %.2f ms a match, %.0f match %s a second; %.2f goals a match\n",
               matches / seconds, 1000.0 * seconds / matches, static_cast<double>(clock) / seconds,
               quick ? "minutes" : "ticks", static_cast<double>(goals) / matches);
+  print_spread(name, spread, matches);
   if (quick) {
     std::printf("aim: at least 2000 matches a second on one core\n");
   } else {

@@ -8,8 +8,8 @@ class KZ3_MATCH_ENGINE;
 class MATCH_PLAYER;
 
 // Whose ball the duel is for: the figures of a won ball differ between a pass received, a ball
-// shielded by its holder and a run with the ball.
-enum DUEL_KIND { DUEL_RECEIVE, DUEL_HOLD, DUEL_RUN };
+// shielded by its holder, a run with the ball and a shot as it is struck.
+enum DUEL_KIND { DUEL_RECEIVE, DUEL_HOLD, DUEL_RUN, DUEL_SHOT };
 
 struct DUEL {
   DUEL_KIND kind = DUEL_RECEIVE;
@@ -22,6 +22,7 @@ struct DUEL {
   int8_t holder_ticks = 0;             // the ticks the challenge ties the holder up
   int8_t challenger_ticks = 0;
   uint8_t clear_chance = 0;
+  int challenge_flag = 0;  // moves the goalkeeper's threshold for a shot at a keeper out of place
   uint8_t went_down = 0;  // the referee saw the fouled player make the most of it
   int state = 0;          // the ball's state as the ball arrived
   bool chance = false;    // a run that was a chance (its key tackle counts for the challenger)

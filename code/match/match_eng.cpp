@@ -66,6 +66,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   missing_person_reported = 0;
   shape_target_reported = 0;
   zone_gap_reported = 0;
+  no_keeper_reported = 0;
   duty_col = duty_row = -1;
   clock = 0;
   added_time = 0;

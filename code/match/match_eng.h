@@ -720,6 +720,8 @@ class KZ3_MATCH_ENGINE {
   uint8_t shape_target_reported{};
   // An empty entry within a zone's list was met by a challenge (reported once a match).
   uint8_t zone_gap_reported{};
+  // A shot found no goalkeeper to beat (reported once a match).
+  uint8_t no_keeper_reported{};
 };
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.

@@ -283,6 +283,26 @@ class MATCH_PLAYER {
   // (match_services.h). `chance_flag` marks a run that is a chance; `start_state` 4 a shoot-out.
   int run_with_ball(int column, int row, int action, int chance_flag, int start_state);
 
+  // ---- shots (code/match/match_pl_shot_score.cpp, match_pl_shoot.cpp, match_pl_shot_challenge.cpp,
+  // match_pl_save.cpp, match_pl_keeper_contest.cpp) ----
+  // The kind of his shot (a negative kind lets him choose; the choice is written back) and its
+  // score, leaving in `shot_strength` what the save is measured against; `event` receives the
+  // shot's commentary. SHOT_NONE (kind 22, event 8065) when he has no shot.
+  int16_t get_shot_score(int8_t* shot_type, int16_t* event);
+  // The goalkeeper's save score against a ball from the zone (shot_type -1: not a shot), with his
+  // second rating when asked; `situation` receives how he is placed (0 normally) and `spilled` 1
+  // when he spills it. 0 when he cannot act.
+  int16_t get_save_score(int from_column, int from_row, bool second_rating, int shot_type,
+                         uint8_t* situation, uint8_t* spilled);
+  // His attempt on goal with the kind, score and event of get_shot_score, in the mode (1 open
+  // play, 2 an offence held back, 4 a shoot-out kick, 5 and 6 a penalty or free kick to be taken
+  // again), with the opponents closing him down. Everything it changes is in the engine.
+  uint8_t shoot(int8_t kind, int16_t score, int16_t event, uint8_t mode, uint8_t pressers);
+  // A ball he played reaches the goal mouth he attacks (opposing) or his own: its goalkeeper
+  // contests it. A larger strength keeps the ball further from the target (0 counts as 1).
+  void contest_opposing_goalkeeper(float strength);
+  void contest_own_goalkeeper(float strength);
+
   // ---- challenges and blocks (code/match/match_pl_challenge.cpp) ----
   // The strength of his challenge with the code (a goalkeeper's code in his own area, or 45 in
   // place of a weak 19, 33 or 34, may replace it) and the tie-up ticks of the player challenged

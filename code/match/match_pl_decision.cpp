@@ -50,7 +50,7 @@ struct DECISION {
   int P = 0, S = 0, R = 0, H = 0, Rt = 0;
   bool one_on_one = false, corner_run = false, shot_ready = false, found = false;
   int shot_total = 0;
-  int shot_kind = 0, shot_event = 0;
+  int shot_kind = -1, shot_event = 0;  // a negative kind lets the shooter choose
   int8_t fc = 0, fr = 0;
   int goal_row = 0;
   // Where he stands.
@@ -587,7 +587,7 @@ void carry_out_shot(DECISION& x) {
   if (x.shot_ready) {
     score = shot_score(p, &x.shot_kind, &x.shot_event) / 2 + x.shot_total / 2;
   } else {
-    x.shot_kind = 0;
+    x.shot_kind = -1;
     score = shot_score(p, &x.shot_kind, &x.shot_event);
   }
   int mode = e.advantage_check_for_restart();

@@ -103,7 +103,10 @@ bool winner_words(KZ3_MATCH_ENGINE& e, DUEL& d) {
   bool appeal = (is_rash_action(d.code) || d.went_down || utils_random(c.mood) < -10) && in_own_area(c);
   if (appeal && utils_random(2) == 0) {
     e.raise_player_event(foul_event(d.code, false), &c, &h);
-    if (d.kind != DUEL_RECEIVE) {
+    if (d.kind == DUEL_SHOT) {
+      int draw = utils_random(50);
+      e.raise_team_event(draw == 0 ? 8427 : draw == 1 ? 8426 : 8424, h.side);
+    } else if (d.kind != DUEL_RECEIVE) {
       // The holder's side appeals: a claim on the even draws up to 10.
       int draw = utils_random(50);
       bool claim = draw <= 10 && draw % 2 == 0;
@@ -155,9 +158,10 @@ void holder_beaten_figures(DUEL& d) {
   ++c.tackles_won;
   bool back = (c.get_position_flags() & (POSITION_DEFENDER | POSITION_SWEEPER)) != 0;
   int credit = d.ran_clean ? (back ? 120 : 240) : (back ? 200 : 400);
-  if (d.kind == DUEL_HOLD) {
+  if (d.kind == DUEL_HOLD || d.kind == DUEL_SHOT) {
     add_performance(c, credit);
     h.add_busy_ticks(d.holder_ticks);
+    if (d.kind == DUEL_SHOT && h.in_penalty_area(h.side == 0 ? 1 : 0)) ++c.key_tackles;
     return;
   }
   if (h.zone_row >= 3 && h.zone_row <= 8) credit = trunc_int(static_cast<float>(credit) * 0.85f);
@@ -224,7 +228,7 @@ bool duel_challenge(KZ3_MATCH_ENGINE& e, DUEL& d) {
   MATCH_PLAYER* holder_before = e.ball_holder;
   e.ball_holder = d.holder;
   d.challenger = e.get_opposition_challenge(d.holder, d.holder->side, d.holder_code, &d.holder_ticks,
-                                            &d.challenger_ticks, &d.challenge, &d.code, &d.clear_chance, 0);
+                                            &d.challenger_ticks, &d.challenge, &d.code, &d.clear_chance, d.challenge_flag);
   if (!d.challenger) d.challenge = 0;
   match_services.record_challenge(&e, d.holder, d.holder_code, d.challenger, d.code, 0);
   e.ball_holder = holder_before;
@@ -303,7 +307,7 @@ void duel_challenger_wins(KZ3_MATCH_ENGINE& e, DUEL& d) {
     if (e.ball_state >= 0 && e.ball_state <= 3) e.ball_state = 0;
     turn_to_attack(c);
   }
-  if (d.kind == DUEL_RECEIVE || !loose) c.note_dominance(d.code, h.side, &h);
+  if (d.kind == DUEL_RECEIVE || (!loose && d.kind != DUEL_SHOT)) c.note_dominance(d.code, h.side, &h);
   winner_figures(d, loose);
   bool commented = d.kind == DUEL_RECEIVE ? loose : d.ran_clean;
   if (commented && utils_random(7) == 0) e.raise_player_event(EVENT_RAN_LOOSE, &c, nullptr);

@@ -78,21 +78,29 @@ int match_on_ball_decision(MATCH_PLAYER* player, int mode) {
   return player ? player->on_ball_decision(static_cast<uint8_t>(mode)) : 0;
 }
 
-// The ball goes wide of the goal the shooter attacks; a shoot-out kick goes in three times in four.
-void match_miss_shot(MATCH_PLAYER* player, int, int, int, int, int) {
-  if (!player || !player->engine) return;
-  KZ3_MATCH_ENGINE& e = *player->engine;
-  if (e.shootout_state != 0 && player->side < MATCH_SIDES) {
-    ++e.shootout_shots[player->side];
-    if (utils_random(4) != 0) ++e.team_stats[player->side].shootout_goals;
-    player->lose_possession();
-    return;
+int match_shot_score(MATCH_PLAYER* player, int* kind, int* event) {
+  if (!player) return 0;
+  auto k = static_cast<int8_t>(std::clamp(*kind, -128, 127));
+  int16_t e = 0;
+  int score = player->get_shot_score(&k, &e);
+  *kind = k;
+  *event = e;
+  return score;
+}
+
+void match_shoot(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers) {
+  if (!player) return;
+  player->shoot(static_cast<int8_t>(kind), static_cast<int16_t>(std::clamp(score, -32768, 32767)),
+                static_cast<int16_t>(event), static_cast<uint8_t>(mode), static_cast<uint8_t>(pressers));
+}
+
+void match_contest_goalkeeper(MATCH_PLAYER* player, bool opposing, float strength) {
+  if (!player) return;
+  if (opposing) {
+    player->contest_opposing_goalkeeper(strength);
+  } else {
+    player->contest_own_goalkeeper(strength);
   }
-  ++player->shots;
-  player->lose_possession();
-  e.ball_col = 4;
-  e.ball_row = static_cast<int8_t>(player->side == 0 ? PITCH_ROWS : -1);
-  e.ball_out(player->side);
 }
 
 void match_draw_shootout(KZ3_MATCH_ENGINE* engine) {

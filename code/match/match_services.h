@@ -10,8 +10,9 @@
 // kick) or a goalkeeper's contest at the goal mouth,
 // fair weather on a normal pitch, no crowd figures, every fixture's referee taken from the
 // officials table, nobody to take the referee's marks, and the match
-// engine switched on. The referee's judgements, the challenges, blocks, marking and advantage
-// and the players' actions default to the engine's own routines.
+// engine switched on. The referee's judgements, the challenges, blocks, marking and advantage,
+// the shots and the goalkeepers' contests and the players' actions default to the engine's own
+// routines.
 #include <cstdint>
 
 class COMP;
@@ -20,6 +21,7 @@ class MATCH_EVENT_HANDLER;
 struct EVENT_LOG_REF;
 struct FIXTURE;
 struct MATCH_CONDITIONS;
+struct MATCH_SHOT;
 struct OFFICIAL;
 class MATCH_OFFICIAL;
 class MATCH_PLAYER;
@@ -56,8 +58,10 @@ void match_move_without_team_ball(MATCH_PLAYER* player);
 int match_on_ball_decision(MATCH_PLAYER* player, int mode);
 int match_run_with_ball(MATCH_PLAYER* runner, int column, int row, int action, int chance_flag,
                         int start_state);
-// A shot until shots exist: it misses, for a goal kick.
-void match_miss_shot(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers);
+// The player's shot score, his shot, and a goalkeeper's contest at a goal mouth.
+int match_shot_score(MATCH_PLAYER* player, int* kind, int* event);
+void match_shoot(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers);
+void match_contest_goalkeeper(MATCH_PLAYER* player, bool opposing, float strength);
 
 // The engine's own routines behind the services of play (the defaults below).
 int match_official_judge_challenge(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
@@ -256,10 +260,10 @@ struct MATCH_SERVICES {
   // A player on a shot's path tries to block it: 0 it goes on, 1 blocked, 2 deflected.
   int (*block_shot)(MATCH_PLAYER* player, int value, float distance, int event_value, int wall) =
       match_block_shot;
-  // A loose ball reaches a goal mouth: the goalkeeper of the goal the player attacks (`opposing`)
-  // or of his own goal contests it; a restart it gives is left in `restart`.
+  // A ball the player played reaches a goal mouth: the goalkeeper of the goal he attacks
+  // (`opposing`) or of his own goal contests it; a restart it gives is left in `restart`.
   void (*contest_goalkeeper)(MATCH_PLAYER* player, bool opposing, float strength) =
-      [](MATCH_PLAYER*, bool, float) {};
+      match_contest_goalkeeper;
 
   // The held-back offence is called, dropped or kept (advantage); true when it was called.
   bool (*play_advantage)(KZ3_MATCH_ENGINE* engine) = match_play_advantage;
@@ -285,15 +289,16 @@ struct MATCH_SERVICES {
   // shoot-out kick he shoots.
   int (*on_ball_decision)(MATCH_PLAYER* player, int mode) = match_on_ball_decision;
 
-  // ---- engine routines of play not built yet: each default leaves the match going on ----
-  // The score of a shot from the player's zone: `kind` 0 asks for the kind that suits (written
-  // back), a kind given is kept; `event` receives its commentary. Until shots exist: 0.
-  int (*shot_score)(MATCH_PLAYER* player, int* kind, int* event) = [](MATCH_PLAYER*, int*, int*) {
-    return 0;
-  };
+  // The score of a shot from the player's zone: a negative `kind` asks for the kind that suits
+  // (written back), a kind given is kept; `event` receives its commentary.
+  int (*shot_score)(MATCH_PLAYER* player, int* kind, int* event) = match_shot_score;
   // The shot of the kind with its score (the advantage mode, the opponents closing him down).
   void (*shoot)(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers) =
-      match_miss_shot;
+      match_shoot;
+  // The shot's commentary at one of its points (SHOT_COMMENTARY, code/match/match_shot.h), read
+  // from the shot's working values. Until the shot commentary exists the shot raises only the
+  // events of its own steps.
+  void (*shot_commentary)(const MATCH_SHOT& shot, int rule) = [](const MATCH_SHOT&, int) {};
   // One step of a shoot-out; the state falls back to 0 when the shoot-out is decided.
   void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_shootout_step;
   // After the match: the players' notes and reputations, and the referee's marks.

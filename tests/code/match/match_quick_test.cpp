@@ -259,8 +259,9 @@ TEST_F(QuickMatchTest, AFullyPlayedMatchBreaksAtHalfTimeEndsAndStaysOver) {
     if (result != PLAY_GOES_ON) breaks.push_back(result);
   }
   EXPECT_EQ(breaks, (std::vector<uint8_t>{PLAY_BREAK, PLAY_OVER}));
-  EXPECT_EQ(f.home_half_time, 0);
-  EXPECT_EQ(f.home_goals, 0);
+  EXPECT_LE(f.home_half_time, f.home_goals);
+  EXPECT_EQ(f.home_goals, e->team_stats[0].goals);
+  EXPECT_EQ(f.away_goals, e->team_stats[1].goals);
   EXPECT_EQ(e->period_end, 0);
   const int16_t clock = e->clock;
   EXPECT_EQ(e->play(-1), PLAY_OVER);
@@ -383,6 +384,47 @@ TEST_F(QuickMatchTest, AHundredFullMatchesKeepTheirInvariantsEveryTick) {
   EXPECT_TRUE(message_box_log().empty());
 }
 
+// Two hundred seeded full matches between evenly matched clubs end with believable scores: the
+// fixture's score is the sides' goals, no side's players are credited with more goals than it
+// scored, and nothing in the shots and their goals is reported as an inconsistency.
+TEST_F(QuickMatchTest, TwoHundredFullMatchesEndWithBelievableScores) {
+  ASSERT_GE(clubs_.size(), 2u);
+  long goals = 0;
+  const int matches = 200;
+  for (int n = 0; n < matches; ++n) {
+    SCOPED_TRACE(n);
+    size_t home = static_cast<size_t>(n) % clubs_.size();
+    size_t away = (home + 1 + static_cast<size_t>(n / 3) % (clubs_.size() - 1)) % clubs_.size();
+    FIXTURE f = fixture(home, away);
+    auto e = set_up(f, 5000 + n, MATCH_MODE_FULL);
+    while (e->play(-1) != PLAY_OVER) {
+    }
+    EXPECT_EQ(f.home_goals, e->team_stats[0].goals);
+    EXPECT_EQ(f.away_goals, e->team_stats[1].goals);
+    goals += f.home_goals + f.away_goals;
+    e->update_team_stats(990);
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      int scored = 0;
+      int conceded = 0;
+      for (const MATCH_PLAYER& p : e->players[side]) {
+        EXPECT_EQ(p.side, side);
+        scored += p.goals;
+        conceded += p.goals_conceded;
+      }
+      const TEAM_STATS& t = e->team_stats[side];
+      EXPECT_LE(scored, t.goals);
+      EXPECT_LE(conceded, e->team_stats[1 - side].goals);
+      EXPECT_LE(t.shots_on_target, t.shots);
+      EXPECT_LE(t.penalties_scored, t.penalties_taken);
+      EXPECT_LE(t.corner_goals + t.free_kick_goals + t.set_piece_goals, t.goals);
+    }
+  }
+  const double average = static_cast<double>(goals) / matches;
+  EXPECT_GE(average, 1.0);
+  EXPECT_LE(average, 5.0);
+  EXPECT_TRUE(message_box_log().empty());
+}
+
 // Two full matches set up from the same fixture and seed play out the same to the last event.
 TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
   std::unique_ptr<KZ3_MATCH_ENGINE> runs[2];
@@ -423,6 +465,13 @@ TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
 }
 
 TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
+  // Nobody scores in play, so that the tie stays level.
+  match_services.shoot = [](MATCH_PLAYER* p, int, int, int, int, int) {
+    p->engine->ball_col = 4;
+    p->engine->ball_row = static_cast<int8_t>(p->side == 0 ? PITCH_ROWS : -1);
+    p->engine->ball_out(p->side);
+  };
+  match_services.contest_goalkeeper = [](MATCH_PLAYER*, bool, float) {};
   FIXTURE f = fixture(0, 1);
   f.rules = 0x1;
   auto e = set_up(f, 13, MATCH_MODE_FULL);
