@@ -294,7 +294,7 @@ int penalty_miss_event(int outcome) {
   }
 }
 
-// The events of a missed shot of another kind, 8127..8139 by outcome.
+// The events of a missed shot of another kind by outcome: 8127, 8128 or 8129, then 8130..8139.
 void miss_event(KZ3_MATCH_ENGINE& e, const MATCH_SHOT& s) {
   MATCH_PLAYER& p = *s.shooter;
   if (s.outcome >= 8) commentary(s, SHOT_KEEPER_REMARK);
@@ -302,7 +302,7 @@ void miss_event(KZ3_MATCH_ENGINE& e, const MATCH_SHOT& s) {
     bool header_value = s.set_piece_value == 5;
     e.raise_player_event(header_value ? 8129 : 8128, &p, nullptr, header_value ? 5 : s.set_piece_value);
   } else {
-    e.raise_player_event(8125 + s.outcome, &p, nullptr);
+    e.raise_player_event(s.outcome == 2 ? 8127 : 8126 + s.outcome, &p, nullptr);
   }
   if (s.outcome <= 4) commentary(s, SHOT_SHOOTER_SPECIAL);
 }

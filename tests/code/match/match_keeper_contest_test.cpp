@@ -61,16 +61,16 @@ TEST_F(MatchKeeperContestTest, EveryOutcomeOfTheDrawKeepsItsBooks) {
   for (int seed = 1; seed <= tries; ++seed) {
     ball_into_mouth(p, PITCH_ROWS);
     k.busy_ticks = 2;
-    const uint8_t before_goals = engine_->team_stats[HOME].goals;
-    const uint8_t shots = p.shots;
+    engine_->team_stats[HOME].goals = 0;
+    p.shots = p.shots_on_target = 0;
     utils_seed_random(seed);
     match_services.contest_goalkeeper(&p, true, 1.0f);
     if (was_raised(8191)) {
       ++goals;
-      EXPECT_EQ(engine_->team_stats[HOME].goals, before_goals + 1);
+      EXPECT_EQ(engine_->team_stats[HOME].goals, 1);
       EXPECT_EQ(engine_->restart, RESTART_KICK_OFF);
       EXPECT_EQ(engine_->possession_side, AWAY);
-      EXPECT_EQ(p.shots_on_target, goals);
+      EXPECT_EQ(p.shots_on_target, 1);
     } else if (was_raised(8138) || was_raised(8139)) {
       ++woodwork;
       EXPECT_EQ(engine_->play_flag_e, 1);
@@ -82,11 +82,12 @@ TEST_F(MatchKeeperContestTest, EveryOutcomeOfTheDrawKeepsItsBooks) {
       EXPECT_EQ(engine_->restart, RESTART_NONE);
     } else {
       ++nothing;
-      EXPECT_EQ(engine_->team_stats[HOME].goals, before_goals);
+      EXPECT_EQ(engine_->team_stats[HOME].goals, 0);
+      EXPECT_EQ(p.shots_on_target, 0);
       EXPECT_EQ(engine_->ball_row, PITCH_ROWS);
       EXPECT_EQ(engine_->restart, RESTART_NONE);
     }
-    EXPECT_EQ(p.shots, shots + 1);
+    EXPECT_EQ(p.shots, 1);
   }
   EXPECT_GT(goals, tries * 10 / 100);
   EXPECT_LT(goals, tries * 18 / 100);
@@ -121,8 +122,7 @@ TEST_F(MatchKeeperContestTest, AnOwnGoalCountsForTheOtherSide) {
       EXPECT_EQ(p.goals, 0);
     }
     // The goalkeeper's own ball on target (about 14 in 100) always goes in.
-    if (who == 0) EXPECT_GT(own_goals, 300 / 10);
-    if (who == 9) EXPECT_GT(own_goals, 0);
+    EXPECT_GT(own_goals, who == 0 ? 300 / 10 : 0);
   }
 }
 

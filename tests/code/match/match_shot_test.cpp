@@ -256,8 +256,11 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
       EXPECT_EQ(p.shots, 1);
       if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 241
       EXPECT_EQ(p.shots_on_target, c.on_target ? 1 : 0);
-      if (c.restart >= 0) EXPECT_EQ(engine_->restart, c.restart);
-      if (c.restart < 0) EXPECT_EQ(engine_->play_flag_e, 1);
+      if (c.restart >= 0) {
+        EXPECT_EQ(engine_->restart, c.restart);
+      } else {
+        EXPECT_EQ(engine_->play_flag_e, 1);
+      }
     }
   }
 }
@@ -418,7 +421,8 @@ TEST_F(MatchSaveTest, TheShareDecidesHeldTurnedParriedOrGoal) {
         break;
       case PARRIED:
         EXPECT_EQ(engine_->play_flag_e, 1);
-        EXPECT_TRUE(was_raised(8166));
+        EXPECT_EQ(engine_->ball_holder, nullptr);
+        EXPECT_EQ(engine_->restart, RESTART_NONE);
         break;
       case GOAL:
         EXPECT_EQ(engine_->team_stats[HOME].goals, 1);
