@@ -126,6 +126,29 @@ TEST_F(MatchKeeperContestTest, AnOwnGoalCountsForTheOtherSide) {
   }
 }
 
+// A player's third goal of the match is his hat-trick; his first for the club a milestone.
+TEST_F(MatchKeeperContestTest, AThirdGoalAndAFirstClubGoalAreAnnounced) {
+  MATCH_PLAYER& p = player(HOME, 9);
+  for (int seed = 1; seed <= 200; ++seed) {
+    ball_into_mouth(p, PITCH_ROWS);
+    player(AWAY, 0).busy_ticks = 2;
+    p.goals = 2;
+    p.debut = 0;
+    p.club_goals = 0;
+    p.international_goals = p.career_goals = p.career_counter = p.season_goals = -1000;
+    utils_seed_random(seed);
+    p.contest_opposing_goalkeeper(1.0f);
+    if (!was_raised(8191)) continue;
+    EXPECT_EQ(p.goals, 3);
+    EXPECT_EQ(p.club_goals, 1);
+    EXPECT_TRUE(was_raised(8468));
+    EXPECT_TRUE(was_raised(8149));
+    EXPECT_TRUE(was_raised(8207));
+    return;
+  }
+  ADD_FAILURE() << "no goal in 200 contests";
+}
+
 TEST_F(MatchKeeperContestTest, AGoalUnderAdvantageNeverChangesTheScore) {
   MATCH_PLAYER& p = player(HOME, 9);
   MATCH_PLAYER& offender = player(AWAY, 5);

@@ -324,6 +324,54 @@ TEST_F(MatchShotTest, AShootOutKickIsNeverChallengedOffsideOrDeflected) {
   EXPECT_EQ(blocks_asked, 0);
 }
 
+// A defender who goes in as the shot is struck: every foul in the area is a penalty for the
+// shooter to take (unless it is held back for advantage and the shot goes on); without a foul he
+// either wins the ball or is left tied up while the shot goes on.
+TEST_F(MatchShotTest, TheChallengeAsTheShotIsStruck) {
+  static int verdict;
+  match_services.judge_challenge = [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, uint8_t*, int8_t*,
+                                      uint8_t*) { return verdict; };
+  MATCH_PLAYER& d = player(AWAY, 3);
+  for (int foul : {1, 0}) {
+    verdict = foul;
+    int penalties = 0, held = 0, won = 0, beaten = 0;
+    for (int seed = 1; seed <= 60; ++seed) {
+      SCOPED_TRACE(seed);
+      MATCH_PLAYER& p = on_ball(4, 10, 0);
+      d.set_zone(4, 10);
+      d.busy_ticks = 0;
+      d.set_confidence(0);
+      for (int16_t& a : d.action_rating) a = 400;
+      engine_->clear_held_offence();
+      engine_->penalty_taker = nullptr;
+      const uint8_t challenges = d.challenges;
+      utils_seed_random(seed);
+      p.shoot(SHOT_PLACED, 300, 8070, SHOT_OPEN_PLAY, 1);
+      if (engine_->restart == RESTART_PENALTY) {
+        ++penalties;
+        EXPECT_EQ(foul, 1);
+        EXPECT_EQ(engine_->penalty_taker, &p);
+        EXPECT_EQ(engine_->possession_side, HOME);
+      } else if (engine_->offence_offender == &d) {
+        ++held;
+        EXPECT_EQ(foul, 1);
+      } else if (engine_->ball_holder == &d || (d.challenges > challenges && p.shots == 0)) {
+        ++won;
+      } else if (d.challenges > challenges) {
+        ++beaten;
+        EXPECT_EQ(p.current_action, ACTION_AFTER_SHOT);
+      }
+      p.shots = 0;
+    }
+    if (foul) {
+      EXPECT_GT(penalties, 0);
+    } else {
+      EXPECT_EQ(penalties + held, 0);
+      EXPECT_GT(won + beaten, 0);
+    }
+  }
+}
+
 TEST_F(MatchShotTest, TheStrongerFootIsNamedOneTimeInTen) {
   MATCH_PLAYER& p = shooter();
   int named = 0;
