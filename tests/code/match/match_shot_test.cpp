@@ -332,7 +332,7 @@ TEST_F(MatchShotTest, TheChallengeAsTheShotIsStruck) {
   match_services.judge_challenge = [](MATCH_OFFICIAL*, MATCH_PLAYER*, MATCH_PLAYER*, int, int, uint8_t*, int8_t*,
                                       uint8_t*) { return verdict; };
   MATCH_PLAYER& d = player(AWAY, 3);
-  for (int foul : {1, 0}) {
+  for (int foul : {0, 1}) {  // the fouls last: a dismissal takes the defender off
     verdict = foul;
     int penalties = 0, held = 0, won = 0, beaten = 0;
     for (int seed = 1; seed <= 60; ++seed) {
