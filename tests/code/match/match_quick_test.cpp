@@ -469,8 +469,12 @@ TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
 }
 
 TEST_F(QuickMatchTest, ALevelCupTieGoesToAShootOutAfterTheBreak) {
-  // Nobody scores in play, so that the tie stays level.
-  match_services.shoot = [](MATCH_PLAYER* p, int, int, int, int, int) {
+  // Nobody scores in play, so that the tie stays level; the shoot-out's kicks are real.
+  match_services.shoot = [](MATCH_PLAYER* p, int kind, int score, int event, int mode, int pressers) {
+    if (mode == 4) {
+      match_shoot(p, kind, score, event, mode, pressers);
+      return;
+    }
     p->engine->ball_col = 4;
     p->engine->ball_row = static_cast<int8_t>(p->side == 0 ? PITCH_ROWS : -1);
     p->engine->ball_out(p->side);
