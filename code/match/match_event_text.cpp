@@ -2,6 +2,7 @@
 // written report's text of an event.
 #include "code/match/match_event_text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -159,7 +160,13 @@ const char* expand_token(OUTPUT& out, EVENT_TEXT_CONTEXT& c, TOKEN& token) {
     case 'F': case 'f': put_comp(out, c, token, true); break;
     case 'T': case 't': put_club(out, c, token); break;
     case 'P': case 'p': put_player(out, c, token); break;
-    case 'D': case 'd': put_number(out, c.event->value + (p[1] == '1' ? 1 : 0)); break;
+    case 'D': case 'd': {
+      // "D1" shows the value plus one; a stored event's value can be any number, so the largest
+      // is shown as it is.
+      const int32_t value = c.event->value;
+      put_number(out, p[1] == '1' && value < INT32_MAX ? value + 1 : value);
+      break;
+    }
     case 'N':
       if (c.live) put_number(out, c.event->value);
       else put_ordinal(out, c.event->value);
