@@ -327,7 +327,7 @@ class KZ3_MATCH_ENGINE {
   MATCH_PLAYER* stored_shootout_taker(int side, int kick);
   MATCH_PLAYER* computer_shootout_taker(int side);
 
-  // ---- team remarks after a goal (code/match/match_eng_team_special.cpp) ----
+  // ---- team remarks after a goal (code/match/match_eng_team_remarks.cpp) ----
   // 1 when the team event `id` (8611..8623) suits the side now: its press stories of the last days,
   // its runs in the league or the form of its bench, with the score and the minute; 0 when it does
   // not, when it was raised for the side before, or without a competition. Ids 8619..8623 write
