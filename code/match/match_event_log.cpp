@@ -71,14 +71,22 @@ long file_size(std::FILE* file) {
   return std::ftell(file);
 }
 
-// The serial of a file started now: the match store's counter raised by one. Without a store
-// (tools and tests that log without a game) the pair's larger serial raised by one.
+// The serial of a file started now: the match store's counter raised by one (without a store,
+// in tools and tests that log without a game, the pair's larger serial raised by one). Serials
+// start again from 1 after the largest number, and a serial either file of the pair holds is passed
+// over: a reference finds its file by serial, so the two files never share one, and a file started
+// again never keeps the serial its old contents were referred to by.
 int32_t next_serial(const LOG_HEAD (&heads)[2]) {
-  if (match_stats_data) {
-    match_stats_data->next_event_log_generation();
-    return match_stats_data->event_log_generation();
-  }
-  return (heads[0].serial > heads[1].serial ? heads[0].serial : heads[1].serial) + 1;
+  int32_t serial = heads[0].serial > heads[1].serial ? heads[0].serial : heads[1].serial;
+  do {
+    if (match_stats_data) {
+      match_stats_data->next_event_log_generation();
+      serial = match_stats_data->event_log_generation();
+    } else {
+      serial = serial < INT32_MAX ? serial + 1 : 1;
+    }
+  } while (serial == heads[0].serial || serial == heads[1].serial);
+  return serial;
 }
 
 // What a file of the pair holds, for choosing the one to write into.

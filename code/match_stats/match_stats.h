@@ -50,8 +50,11 @@ class MATCH_STATS {
   int32_t capacity() const { return capacity_; }
   int32_t write_position(int quarter) const { return write_positions_[quarter]; }
   int32_t event_log_generation() const { return event_log_generation_; }
-  // Raised by the event-log writer each time it starts a log file.
-  void next_event_log_generation() { ++event_log_generation_; }
+  // Raised by the event-log writer each time it starts a log file; after the largest number it
+  // starts again from 1 (the counter comes from a saved game and may be anything not negative).
+  void next_event_log_generation() {
+    event_log_generation_ = event_log_generation_ < INT32_MAX ? event_log_generation_ + 1 : 1;
+  }
   const MATCH_STORE_INDEX_ENTRY* index_entry(int32_t slot) const;
   // Frees the index (the game's end); the capacity becomes 0.
   void free_index();

@@ -2,6 +2,8 @@
 // the files filling and starting again, and damaged files and references refused cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -127,6 +129,63 @@ TEST_F(EventLogTest, FullFilesRestartTheOlderWithASerialFromTheStoresCounter) {
   EXPECT_EQ(reader.list[0].value, MATCHES_A_FILE + 7);
   ASSERT_TRUE(reader.read_event_log(&refs[2 * MATCHES_A_FILE]));
   EXPECT_EQ(reader.list[0].value, 2 * MATCHES_A_FILE);
+}
+
+TEST_F(EventLogTest, ANewFileNeverTakesASerialThePairHoldsAndSerialsStartAgainAfterTheLargest) {
+  // One-match files whose event's value is 1 and 2, made full under a given serial (as a damaged
+  // or very old game can leave them); a serial of 0 leaves the file missing.
+  auto one = match(1);
+  std::string made[2];
+  for (int i = 0; i < 2; ++i) {
+    one->list[0].value = i + 1;
+    write(*one, 1);
+    made[i] = test::read_file(file("human events1.tmp"));
+    std::remove(file("human events1.tmp").c_str());
+  }
+  const auto make_full = [&](const char* name, int32_t serial, int which) {
+    std::remove(file(name).c_str());
+    if (serial == 0) return EVENT_LOG_REF{};
+    std::string bytes = made[which];
+    std::memcpy(&bytes[4], &serial, 4);
+    const int32_t full = MATCHES_A_FILE;
+    std::memcpy(&bytes[8], &full, 4);
+    test::write_file(file(name), bytes);
+    return EVENT_LOG_REF{12, 1, serial, 1};
+  };
+  struct CASE {
+    const char* what;
+    bool store;
+    int32_t first, second;  // the two files' serials
+    int32_t started;        // the serial of the file started for the next match
+    int restarted;          // which file was started again (its old reference is gone)
+  } cases[] = {
+      {"the largest serial, the other file missing", false, INT32_MAX, 0, 1, 1},
+      {"after the largest comes 1, which the other file holds", false, INT32_MAX, 1, 2, 1},
+      {"after the largest comes 1, which the restarted file held", false, 1, INT32_MAX, 2, 0},
+      {"the store's counter behind the files' serials", true, 1, 2, 3, 0},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    MATCH_STATS store(nullptr, MATCH_STORE_SMALL);
+    const EVENT_LOG_REF old[2] = {make_full("human events1.tmp", c.first, 0),
+                                  make_full("human events2.tmp", c.second, 1)};
+    if (c.store) match_stats_data = &store;
+    one->list[0].value = 3;
+    const EVENT_LOG_REF fresh = write(*one, 1);
+    match_stats_data = nullptr;
+    EXPECT_EQ(test::copy_of(fresh.generation), c.started);
+
+    MATCH_EVENT_HANDLER reader(0);
+    ASSERT_TRUE(reader.read_event_log(&fresh));
+    EXPECT_EQ(reader.list[0].value, 3);
+    const int kept = 1 - c.restarted;
+    if (test::copy_of(old[kept].count) > 0) {
+      ASSERT_TRUE(reader.read_event_log(&old[kept]));
+      EXPECT_EQ(reader.list[0].value, kept + 1);
+    }
+    EXPECT_FALSE(reader.read_event_log(&old[c.restarted]));
+  }
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(EventLogTest, DamagedReferencesAndEventsAreRefusedAndLeaveTheListAlone) {

@@ -222,6 +222,12 @@ TEST_F(MatchStoreTest, AQuickReserveMatchIsNotKept) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
+// The entry's bytes with one int32 replaced at a byte offset, or cut to a length.
+std::string patched(std::string bytes, size_t offset, int32_t value) {
+  std::memcpy(&bytes[offset], &value, 4);
+  return bytes;
+}
+
 TEST_F(MatchStoreTest, TheSavedEntryRoundTrips) {
   const std::string archive = world_.folder().file("game.sav");
   MATCH_STATS store(nullptr, MATCH_STORE_SMALL);
@@ -239,12 +245,16 @@ TEST_F(MatchStoreTest, TheSavedEntryRoundTrips) {
   EXPECT_EQ(loaded.event_log_generation(), 1);
   EXPECT_TRUE(loaded.match_is_fixture(3751, 1, 3, 11, 2001));
   EXPECT_TRUE(test::take_message_boxes().empty());
-}
 
-// The entry's bytes with one int32 replaced at a byte offset, or cut to a length.
-std::string patched(std::string bytes, size_t offset, int32_t value) {
-  std::memcpy(&bytes[offset], &value, 4);
-  return bytes;
+  // A saved counter at the largest number starts again from 1 rather than overflow.
+  const std::string entry = test::archive_entry_bytes(archive, "match_stats.dat");
+  const std::string largest_archive = world_.folder().file("largest.sav");
+  test::write_archive_entry(largest_archive, "match_stats.dat", patched(entry, entry.size() - 4, INT32_MAX));
+  MATCH_STATS largest(largest_archive.c_str(), MATCH_STORE_MEDIUM);
+  ASSERT_EQ(largest.event_log_generation(), INT32_MAX);
+  largest.next_event_log_generation();
+  EXPECT_EQ(largest.event_log_generation(), 1);
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(MatchStoreTest, AHostileEntryOrWorkingFileGivesAFreshStore) {
