@@ -327,6 +327,17 @@ class KZ3_MATCH_ENGINE {
   MATCH_PLAYER* stored_shootout_taker(int side, int kick);
   MATCH_PLAYER* computer_shootout_taker(int side);
 
+  // ---- what a shot's commentary asks (code/match/match_eng_shot_queries.cpp) ----
+  // Whether the side is behind before its goal counts: fewer goals, or level in a tie that has an
+  // aggregate, outside a third leg, when away goals do not win it.
+  bool side_trailing(int side) const;
+  // The opponents on the pitch who man-mark the player, and the first of them in squad order.
+  uint8_t count_markers(const MATCH_PLAYER& player) const;
+  MATCH_PLAYER* first_marker(const MATCH_PLAYER& player);
+  // The first player of the side (the player himself included) in the final third, columns 2..6,
+  // whom nobody in his zone closes down; null when none.
+  MATCH_PLAYER* free_team_mate(const MATCH_PLAYER& player);
+
   // ---- team remarks after a goal (code/match/match_eng_team_remarks.cpp) ----
   // 1 when the team event `id` (8611..8623) suits the side now: its press stories of the last days,
   // its runs in the league or the form of its bench, with the score and the minute; 0 when it does
@@ -462,7 +473,7 @@ class KZ3_MATCH_ENGINE {
   // An event naming up to two players (or a team event with side only), when there is a handler.
   void raise_player_event(int id, const MATCH_PLAYER* first, const MATCH_PLAYER* second,
                           int32_t value = 0);
-  void raise_team_event(int id, int side);
+  void raise_team_event(int id, int side, int32_t value = 0);
 
   // ---- the play loop, clock and periods (code/match/match_eng_play.cpp, match_eng_periods.cpp,
   // match_eng_team_stats.cpp) ----

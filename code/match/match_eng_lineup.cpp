@@ -61,9 +61,9 @@ void KZ3_MATCH_ENGINE::raise_player_event(int id, const MATCH_PLAYER* first,
                      value);
 }
 
-void KZ3_MATCH_ENGINE::raise_team_event(int id, int side) {
+void KZ3_MATCH_ENGINE::raise_team_event(int id, int side, int32_t value) {
   if (!handler) return;
-  handler->add_event(static_cast<int16_t>(id), this, -1, static_cast<int8_t>(side), -1, -1, 0);
+  handler->add_event(static_cast<int16_t>(id), this, -1, static_cast<int8_t>(side), -1, -1, value);
 }
 
 bool KZ3_MATCH_ENGINE::side_under_human_control(int side) const {

@@ -182,50 +182,11 @@ bool advantage_pending(const KZ3_MATCH_ENGINE& e) { return e.advantage_side() < 
 
 bool every_hundred(int figure) { return figure >= 100 && figure % 100 == 0; }
 
-// The score events of the goal for the credited side, with the tempers of the side that conceded.
+// The score events of the goal for the credited side; a goal that says nothing of the score costs
+// the side that conceded it a little temper.
 void score_events(KZ3_MATCH_ENGINE& e, const CONTEST& c) {
-  int side = c.credited;
-  int conceding = other_side(side);
-  int minute = e.clock / TICKS_PER_MINUTE;
-  int d = c.own - c.opp;
-  bool late = (minute >= 85 && minute < 90) || minute >= 115;
-  bool second_half = e.period_end == SECOND_HALF_END;
-  if (e.match_over_now) {
-    e.raise_team_event(8146, side);
-    return;
-  }
-  if (!c.first_leg) {
-    if (d == 2 && ((minute >= 70 && second_half) || minute >= 106)) {
-      e.raise_team_event(8144, side);
-      e.apply_side_temper_factor(conceding, 1.55f);
-      return;
-    }
-    if ((d == 1 || c.away_flag) && ((minute >= 80 && second_half) || minute >= 110)) {
-      e.raise_team_event(8145, side);
-      e.apply_side_temper_factor(conceding, 1.45f);
-      return;
-    }
-    if (d == 0 && !c.away_flag && minute >= 70) {
-      int ours = e.count_players_on_pitch(side);
-      int theirs = e.count_players_on_pitch(conceding);
-      int n = ours < theirs ? ours : -1;
-      float factor = n == -1 ? (late ? 1.45f : 1.35f) : (late ? 1.65f : 1.4f);
-      e.apply_side_temper_factor(conceding, factor);
-      int id = n == -1 ? (late ? 8152 : 8150) : (late ? 8153 : 8151);
-      if (e.handler) e.handler->raise_event(static_cast<int16_t>(id), &e, -1, static_cast<int8_t>(side), n);
-      return;
-    }
-    if (d > -3 && d < 0 && (minute >= 80 || (minute >= 70 && c.own == 1) || (minute >= 60 && c.own == 1 && c.opp == 3))) {
-      e.raise_team_event(late ? 8155 : 8154, side);
-      return;
-    }
-  }
-  if (c.away_flag && minute < 80) {
-    e.raise_team_event(8156, side);
-    e.apply_side_temper_factor(conceding, 1.45f);
-  } else {
-    e.apply_side_temper_factor(conceding, 1.25f);
-  }
+  if (!goal_score_remark(e, {c.credited, c.own, c.opp, c.away_flag, false, c.first_leg}))
+    e.apply_side_temper_factor(other_side(c.credited), 1.25f);
 }
 
 void crowd_events(KZ3_MATCH_ENGINE& e, const CONTEST& c) {

@@ -8,6 +8,7 @@
 #include "code/match/match_actions.h"
 #include "code/match/match_services.h"
 #include "code/match/match_shot.h"
+#include "framework/byte_list.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -69,6 +70,20 @@ int keeper_event(int event) {
 
 void commentary(const MATCH_SHOT& s, SHOT_COMMENTARY rule) { match_services.shot_commentary(s, rule); }
 
+// The opponents closing the shooter down, the two strongest by name (the engine's list holds
+// copies of them).
+void name_pressers(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
+  BYTE_LIST list;
+  int16_t pressure = 0;
+  e.closing_down(*s.shooter, pressure, &list);
+  list.cursor = list.head;
+  for (MATCH_PLAYER*& named : s.presser_list) {
+    const auto* copy = static_cast<const MATCH_PLAYER*>(list.next());
+    if (copy && copy->side < MATCH_SIDES && copy->squad_index >= 0 && copy->squad_index < MATCH_SQUAD)
+      named = &e.players[copy->side][copy->squad_index];
+  }
+}
+
 // The values fixed as the shot starts, the foot he strikes with, and the key pass.
 void prepare(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   MATCH_PLAYER& p = *s.shooter;
@@ -85,6 +100,7 @@ void prepare(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   s.threshold = s.kind == SHOT_PENALTY ? 120 : 240;
   s.set_piece_value = s.kind == SHOT_HEADER || s.kind == SHOT_FIRST_TIME ? 5 : 6;
   s.minute = e.clock / TICKS_PER_MINUTE;
+  if (s.pressers > 0) name_pressers(e, s);
   e.last_shot_side = p.side;
   e.last_shot_minute = static_cast<int16_t>(s.minute);
   int16_t weak_foot = 0;

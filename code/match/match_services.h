@@ -62,6 +62,8 @@ int match_run_with_ball(MATCH_PLAYER* runner, int column, int row, int action, i
 int match_shot_score(MATCH_PLAYER* player, int* kind, int* event);
 void match_shoot(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers);
 void match_contest_goalkeeper(MATCH_PLAYER* player, bool opposing, float strength);
+// The commentary of a shot at one of its points (code/match/match_shot_commentary.cpp).
+void match_shot_commentary(const MATCH_SHOT& shot, int rule);
 
 // The engine's own routines behind the services of play (the defaults below).
 int match_official_judge_challenge(MATCH_OFFICIAL* official, MATCH_PLAYER* offender,
@@ -296,9 +298,8 @@ struct MATCH_SERVICES {
   void (*shoot)(MATCH_PLAYER* player, int kind, int score, int event, int mode, int pressers) =
       match_shoot;
   // The shot's commentary at one of its points (SHOT_COMMENTARY, code/match/match_shot.h), read
-  // from the shot's working values. Until the shot commentary exists the shot raises only the
-  // events of its own steps.
-  void (*shot_commentary)(const MATCH_SHOT& shot, int rule) = [](const MATCH_SHOT&, int) {};
+  // from the shot's working values.
+  void (*shot_commentary)(const MATCH_SHOT& shot, int rule) = match_shot_commentary;
   // One step of a shoot-out; the state falls back to 0 when the shoot-out is decided.
   void (*shootout_kick)(KZ3_MATCH_ENGINE* engine) = match_shootout_step;
   // After the match: the players' notes and reputations, and the referee's marks.

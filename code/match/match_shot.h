@@ -39,6 +39,9 @@ struct MATCH_SHOT {
   int event = 0;
   int mode = SHOT_OPEN_PLAY;
   int pressers = 0;
+  // The two strongest of the opponents closing him down as he shoots (null where there are fewer),
+  // whom the commentary names.
+  MATCH_PLAYER* presser_list[2] = {nullptr, nullptr};
   // The opposing goalkeeper, his save score, his situation (0 placed normally; 1 the ball from
   // behind him, 2 out of his reach, 3 outside his area, 4 a chip or curl faced off his line), and
   // whether he spills it.
@@ -118,6 +121,18 @@ int beyond_goal_line(int side);
 void corner_for(KZ3_MATCH_ENGINE& e, int side);
 // The kick-off after a goal for the side that conceded it.
 void kick_off_after_goal(KZ3_MATCH_ENGINE& e, int scoring_side);
+// The score as the side that scored sees it, `own` counting the goal just scored.
+struct GOAL_SCORE {
+  int side = 0;
+  int own = 0;
+  int opp = 0;
+  bool away_flag = false;      // the side now wins the tie on away goals
+  bool has_aggregate = false;  // a tie over two legs
+  bool is_leg_three = false;
+};
+// What the goal means for the score (code/match/match_goal_score.cpp): the side's team event and
+// the temper it costs the other side; false when no remark applies.
+bool goal_score_remark(KZ3_MATCH_ENGINE& e, const GOAL_SCORE& g);
 // The milestone a goal reaches for the scorer (his figures already counting it): the event and its
 // value; 0 when none.
 int goal_milestone(MATCH_PLAYER& scorer, int32_t* value);
