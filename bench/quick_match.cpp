@@ -2,7 +2,8 @@
 // matches played tick by tick between league clubs, each set up and played in a fresh engine as
 // the match day does. Prints matches and match minutes (quick) or ticks (full) per second of
 // processor time (set-up included), the average goals as a sanity figure, and how the matches'
-// goals are spread (0, 1, ... 7 or more), quick and full side by side.
+// goals are spread (0, 1, ... 7 or more), quick and full side by side; then the full matches again
+// without the shots' commentary, for the share of the time the commentary takes.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +13,7 @@
 
 #include "code/database/database_load.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_services.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "platform/files.h"
@@ -35,8 +37,8 @@ void print_spread(const char* name, const long (&spread)[SPREAD], int matches) {
 
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// Plays the seeded matches in the mode; prints its figures.
-void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
+// Plays the seeded matches in the mode; prints its figures and returns the processor time.
+double play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   const bool quick = mode == MATCH_MODE_QUICK;
   long clock = 0;
   long goals = 0;
@@ -67,6 +69,7 @@ void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   } else {
     std::printf("aim: a 90-minute match in 30 ms or less (about 35000 ticks a second) on one core\n");
   }
+  return seconds;
 }
 
 }  // namespace
@@ -82,7 +85,12 @@ int main() {
     return 1;
   }
   play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
-  play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+  const double full = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+  match_services.shot_commentary = [](const MATCH_SHOT&, int) {};
+  const double silent = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+  match_services_reset();
+  std::printf("full matches with the shots' commentary take %.3f times the time without it (aim: below 1.05)\n",
+              full / silent);
   world::match_world_free();
   database_free();
   platform::remove_tree(root);
