@@ -70,7 +70,8 @@ void call_foul(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& offender) {
   if (e.offence_victim) {
     e.official_judge_foul(&offender, call.victim, &level, e.offence_arg_a, e.offence_arg_b,
                           e.offence_arg_c, &call.temper_factor, 0);
-    e.raise_player_event(held_foul_event(e.offence_action), &offender, call.victim);
+    // The foul's words name the fouled player even when he has left the pitch since.
+    e.raise_player_event(held_foul_event(e.offence_action), &offender, e.offence_victim);
   } else {
     e.official_judge_offence(&offender, &level, e.offence_arg_a, e.offence_arg_b, e.offence_arg_c,
                              &call.temper_factor);

@@ -60,9 +60,13 @@ int outcome_code(int e, bool high) {
   return high ? 13 : 12;
 }
 
-// An event with a player's squad index under the side given (not necessarily his own).
+// An event of the side given (not necessarily his own) about the player: he goes in as the
+// second player, with his own side, so that the texts name him and not the other side's player
+// with his squad index.
 void raise_as(KZ3_MATCH_ENGINE& e, int id, const MATCH_PLAYER& p, int side) {
-  if (e.handler) e.handler->raise_event(static_cast<int16_t>(id), &e, p.squad_index, static_cast<int8_t>(side), 0);
+  if (e.handler)
+    e.handler->add_event(static_cast<int16_t>(id), &e, -1, static_cast<int8_t>(side), p.squad_index,
+                         static_cast<int8_t>(p.side), 0);
 }
 
 void raise_first_special(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p) {

@@ -73,6 +73,27 @@ TEST_F(MatchAdvantageTest, AHeldFoulInTheOffendersAreaIsCalledAsAPenaltyForTheVi
   EXPECT_FALSE(engine_->call_held_offence());  // nothing is held any more
 }
 
+// A victim who has left the pitch since the foul takes no penalty, but the foul's words still name
+// him (held action 34 reads as event 8453).
+TEST_F(MatchAdvantageTest, AHeldFoulNamesItsVictimAfterHeHasLeftThePitch) {
+  MATCH_PLAYER& offender = player(HOME, 2);
+  MATCH_PLAYER& victim = player(AWAY, 9);
+  offender.set_zone(4, 1);
+  victim.set_zone(4, 1);
+  engine_->hold_offence(34, &offender, &victim, 0, FOUL, 4, 1, 7, 3);
+  victim.formation_slot = -1;
+  EXPECT_TRUE(engine_->call_held_offence());
+  EXPECT_EQ(engine_->penalty_taker, nullptr);
+  const MATCH_EVENT* foul = nullptr;
+  for (int i = 0; i < handler_.list_count; ++i)
+    if (handler_.list[i].id == 8453) foul = &handler_.list[i];
+  ASSERT_NE(foul, nullptr);
+  const MATCH_EVENT named = *foul;
+  EXPECT_EQ(named.player, offender.squad_index);
+  EXPECT_EQ(named.second_player, victim.squad_index);
+  EXPECT_EQ(named.second_side, AWAY);
+}
+
 TEST_F(MatchAdvantageTest, AHeldOffsideIsAnIndirectFreeKickCountedAsOffside) {
   MATCH_PLAYER& offender = player(AWAY, 9);
   offender.set_zone(3, 2);

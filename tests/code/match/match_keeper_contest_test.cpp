@@ -27,11 +27,12 @@ class MatchKeeperContestTest : public ::testing::Test, protected test::PitchSide
   }
   ~MatchKeeperContestTest() override { message_box_log().clear(); }
 
-  bool was_raised(int id) const {
+  const MATCH_EVENT* raised_event(int id) const {
     for (int i = 0; i < handler_.list_count; ++i)
-      if (handler_.list[i].id == id) return true;
-    return false;
+      if (handler_.list[i].id == id) return &handler_.list[i];
+    return nullptr;
   }
+  bool was_raised(int id) const { return raised_event(id) != nullptr; }
   // The ball played by the player into a goal mouth with play running.
   void ball_into_mouth(MATCH_PLAYER& p, int row) {
     if (engine_->ball_holder) engine_->ball_holder->lose_possession();
@@ -97,7 +98,8 @@ TEST_F(MatchKeeperContestTest, EveryOutcomeOfTheDrawKeepsItsBooks) {
 }
 
 // At his own goal mouth a player's ball on target beats his own goalkeeper for the other side;
-// when he is the goalkeeper himself every ball on target goes in.
+// when he is the goalkeeper himself every ball on target goes in. The goal's words are the other
+// side's and name him (the second player, of his own side).
 TEST_F(MatchKeeperContestTest, AnOwnGoalCountsForTheOtherSide) {
   for (int who : {9, 0}) {
     SCOPED_TRACE(who);
@@ -112,8 +114,14 @@ TEST_F(MatchKeeperContestTest, AnOwnGoalCountsForTheOtherSide) {
       utils_seed_random(seed);
       p.contest_own_goalkeeper(1.0f);
       EXPECT_EQ(p.shots, shots);
-      if (!was_raised(8191)) continue;
+      const MATCH_EVENT* goal = raised_event(8191);
+      if (!goal) continue;
       ++own_goals;
+      const MATCH_EVENT named = *goal;
+      EXPECT_EQ(named.side, AWAY);
+      EXPECT_EQ(named.player, -1);
+      EXPECT_EQ(named.second_player, p.squad_index);
+      EXPECT_EQ(named.second_side, HOME);
       EXPECT_TRUE(was_raised(8141));
       EXPECT_EQ(engine_->team_stats[AWAY].goals, away_goals + 1);
       EXPECT_EQ(engine_->team_stats[HOME].goals, 0);
