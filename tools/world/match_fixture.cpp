@@ -9,9 +9,14 @@
 #include "code/staff_runtime.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
+#include "framework/utils.h"
 #include "tools/world/world.h"
 
 namespace world {
+
+namespace {
+constexpr int32_t MATCH_WORLD_SEED = 2001;
+}
 
 bool load_full_match_world(const std::string& root, std::string& error) {
   if (!world_generate({WORLD_FULL, 2001}, root, error)) return false;
@@ -34,6 +39,9 @@ bool prepare_match_world() {
   // The world stands on that day: squad picks judge ages and availability by it.
   current_date = first_day;
   if (!staff_runtime_allocate(db_staff_count)) return false;
+  // The people's drawn values start from a fixed seed, so the same database makes the same
+  // match world whatever was drawn before it in the process.
+  utils_seed_random(MATCH_WORLD_SEED);
   database_initialise_people(first_day);
   return true;
 }

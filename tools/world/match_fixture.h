@@ -11,7 +11,9 @@ namespace world {
 
 // Readies a loaded database for matches as a new game does: the game starts in summer 2001 and
 // every person is initialised (the stored ratings become the intrinsic values the match engine
-// reads). False when the run-time staff records cannot be made. match_world_free undoes it.
+// reads), the values it draws coming from a fixed seed so that a database always makes the same
+// world. The game's random sequence is left reseeded. False when the run-time staff records cannot
+// be made. match_world_free undoes it.
 bool prepare_match_world();
 void match_world_free();
 // Generates the full sample world into `root`, loads it and readies it for matches; false with

@@ -547,6 +547,28 @@ TEST_F(QuickMatchTest, AnAbandonedMatchStaysAbandoned) {
   EXPECT_EQ(e->play(-1), PLAY_ABANDONED);
 }
 
+// The match world is made the same again after other draws were taken: a test plays the same
+// whichever tests ran before it in the process.
+TEST_F(QuickMatchTest, TheMatchWorldIsMadeTheSameWhateverWasDrawnBefore) {
+  auto events = [this] {
+    clubs_ = world::league_clubs();
+    FIXTURE f = fixture(0, 1);
+    auto e = set_up(f, 15, MATCH_MODE_FULL);
+    while (e->play(-1) != PLAY_OVER) {
+    }
+    return std::vector<MATCH_EVENT>(e->handler->list, e->handler->list + e->handler->list_count);
+  };
+  const std::vector<MATCH_EVENT> first = events();
+  ASSERT_GT(first.size(), 100u);
+  utils_seed_random(99);
+  for (int i = 0; i < 1000; ++i) utils_random(100);
+  TearDownTestSuite();
+  SetUpTestSuite();
+  const std::vector<MATCH_EVENT> second = events();
+  ASSERT_EQ(first.size(), second.size());
+  EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(MATCH_EVENT)), 0);
+}
+
 TEST_F(QuickMatchTest, QuickPlayTakesOverFromTheMinuteAndScoreReached) {
   FIXTURE f = fixture(0, 1);
   auto e = set_up(f, 15, MATCH_MODE_FULL);
@@ -554,17 +576,25 @@ TEST_F(QuickMatchTest, QuickPlayTakesOverFromTheMinuteAndScoreReached) {
   e->team_stats[1].goals = 1;
   while (e->play(-1) != PLAY_BREAK) {
   }
-  ASSERT_EQ(f.home_half_time, 2);
+  // The half-time score counts from the score the match started with.
+  const int home_half_time = f.home_half_time;
+  const int away_half_time = f.away_half_time;
+  ASSERT_EQ(home_half_time, e->team_stats[0].goals);
+  ASSERT_EQ(away_half_time, e->team_stats[1].goals);
+  ASSERT_GE(home_half_time, 2);
+  ASSERT_GE(away_half_time, 1);
   e->play(30);  // into the second half
   const int minute = e->clock / TICKS_PER_MINUTE;
   ASSERT_GT(minute, 45);
+  const int home_reached = e->team_stats[0].goals;
+  const int away_reached = e->team_stats[1].goals;
   e->mode = MATCH_MODE_QUICK;
   EXPECT_EQ(e->play(-1), PLAY_OVER);
   EXPECT_EQ(e->clock, 90);
-  EXPECT_EQ(f.home_half_time, 2);
-  EXPECT_EQ(f.away_half_time, 1);
-  EXPECT_GE(f.home_goals, 2);
-  EXPECT_GE(f.away_goals, 1);
+  EXPECT_EQ(f.home_half_time, home_half_time);
+  EXPECT_EQ(f.away_half_time, away_half_time);
+  EXPECT_GE(f.home_goals, home_reached);
+  EXPECT_GE(f.away_goals, away_reached);
 }
 
 }  // namespace
