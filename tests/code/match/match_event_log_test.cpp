@@ -126,9 +126,9 @@ TEST_F(EventLogTest, FullFilesRestartTheOlderWithASerialFromTheStoresCounter) {
   MATCH_EVENT_HANDLER reader(0);
   EXPECT_FALSE(reader.read_event_log(&refs[0]));  // overwritten
   ASSERT_TRUE(reader.read_event_log(&refs[MATCHES_A_FILE + 7]));
-  EXPECT_EQ(reader.list[0].value, MATCHES_A_FILE + 7);
+  EXPECT_EQ(test::copy_of(reader.list[0].value), MATCHES_A_FILE + 7);
   ASSERT_TRUE(reader.read_event_log(&refs[2 * MATCHES_A_FILE]));
-  EXPECT_EQ(reader.list[0].value, 2 * MATCHES_A_FILE);
+  EXPECT_EQ(test::copy_of(reader.list[0].value), 2 * MATCHES_A_FILE);
 }
 
 TEST_F(EventLogTest, ANewFileNeverTakesASerialThePairHoldsAndSerialsStartAgainAfterTheLargest) {
@@ -177,11 +177,11 @@ TEST_F(EventLogTest, ANewFileNeverTakesASerialThePairHoldsAndSerialsStartAgainAf
 
     MATCH_EVENT_HANDLER reader(0);
     ASSERT_TRUE(reader.read_event_log(&fresh));
-    EXPECT_EQ(reader.list[0].value, 3);
+    EXPECT_EQ(test::copy_of(reader.list[0].value), 3);
     const int kept = 1 - c.restarted;
     if (test::copy_of(old[kept].count) > 0) {
       ASSERT_TRUE(reader.read_event_log(&old[kept]));
-      EXPECT_EQ(reader.list[0].value, kept + 1);
+      EXPECT_EQ(test::copy_of(reader.list[0].value), kept + 1);
     }
     EXPECT_FALSE(reader.read_event_log(&old[c.restarted]));
   }

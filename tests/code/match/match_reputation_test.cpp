@@ -72,12 +72,12 @@ TEST_F(ReputationTest, APlayerMovesTowardsHisRatingSquaredBelowTheAverage) {
     MATCH_PLAYER& p = player(0, 0, 3000);
     player_match_reputation(&p, p.staff, &world_.club(0), &world_.club(1), &fixture_, c.rating, 0, 1);
     EXPECT_EQ(reps_of(p), c.expected) << c.rating;
-    EXPECT_EQ(p.player->current_reputation, 3000);  // the match day applies the new values
+    EXPECT_EQ(test::copy_of(p.player->current_reputation), 3000);  // the match day applies the new values
   }
   // Without a match player (the contracts' pass) the values go into his record.
   MATCH_PLAYER& p = player(0, 0, 3000);
   player_match_reputation(nullptr, p.staff, &world_.club(0), &world_.club(1), &fixture_, 8.0f, 0, 0);
-  EXPECT_EQ(p.player->current_reputation, 3025);
+  EXPECT_EQ(test::copy_of(p.player->current_reputation), 3025);
   EXPECT_EQ(p.player->world_reputation, 3002);
 }
 

@@ -20,6 +20,7 @@
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
 #include "tests/code/match/pitch_sides.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(MatchStoppageTest, AddedTimeIsAnnouncedOnceAHalfWithAtLeastTwoMinutes) {
       const bool announced = count(8641) == 1;
       EXPECT_EQ(announced, c.value != 0 && again == 0);
       if (announced) {
-        EXPECT_EQ(handler_->list[0].value, c.value);
+        EXPECT_EQ(test::copy_of(handler_->list[0].value), c.value);
       }
     }
   }

@@ -122,7 +122,10 @@ void stats_set_club_stage(COMP_STATS*, CLUB*, int16_t a, int16_t b, int16_t c) {
 class EnglandClassesTest : public test::EnglandWorldTest {
  protected:
   EnglandClassesTest() : saved_league_(league_services), saved_comp_(comp_services) {}
+  // The game is freed while the game's own services are in place (its competitions free their
+  // statistics through them), and only then are the services the test changed put back.
   ~EnglandClassesTest() override {
+    free_game(1);
     league_services = saved_league_;
     comp_services = saved_comp_;
   }
