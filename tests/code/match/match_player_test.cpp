@@ -13,6 +13,7 @@
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
+#include "framework/date.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
@@ -28,6 +29,9 @@ class MatchPlayerSetupTest : public ::testing::Test, protected test::MatchWorld 
  protected:
   MatchPlayerSetupTest() {
     utils_seed_random(11);
+    // Whether a league's season runs, and so which career figures are kept, goes by today's date:
+    // every test starts on the same day in season, whatever an earlier test left.
+    current_date = DATE();
     engine_->kit[HOME] = 1;
     engine_->kit[AWAY] = 2;
     engine_->stadium_info[0] = 100;
@@ -43,7 +47,10 @@ class MatchPlayerSetupTest : public ::testing::Test, protected test::MatchWorld 
       person.pressure = 10;
     }
   }
-  ~MatchPlayerSetupTest() override { comp_table_free(); }
+  ~MatchPlayerSetupTest() override {
+    comp_table_free();
+    current_date = saved_date_;
+  }
 
   MATCH_PLAYER& place(int side, int squad_no, STAFF& person, int slot) {
     EXPECT_EQ(engine_->place_player_in_team(side, squad_no, &person, slot), 1);
@@ -52,6 +59,9 @@ class MatchPlayerSetupTest : public ::testing::Test, protected test::MatchWorld 
   MATCH_PLAYER& place(int side, int squad_no, int slot) {
     return place(side, squad_no, world_.person(side * 20 + squad_no), slot);
   }
+
+ private:
+  DATE saved_date_ = current_date;
 };
 
 TEST_F(MatchPlayerSetupTest, TheRecordIsFilledForTheMatch) {
