@@ -22,6 +22,7 @@
 #include "code/staff_runtime.h"
 #include "code/tactics/tactics.h"
 #include "framework/game_entry.h"
+#include "framework/utils.h"
 #include "platform/files.h"
 #include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"
@@ -29,6 +30,7 @@
 namespace test {
 
 inline int32_t plenty() { return 1000; }
+constexpr int32_t WHOLE_GAME_SEED = 2001;
 
 class WholeGameTest : public ::testing::Test {
  protected:
@@ -40,6 +42,9 @@ class WholeGameTest : public ::testing::Test {
     game_space_queries = {plenty, plenty};
     disk_full_flag = no_memory_flag = 0;
     current_date = DATE::from_day_month_year(1, 0, 2001);
+    // A new game draws from the game's sequence: every test starts it from the same seed, whatever
+    // an earlier test drew.
+    utils_seed_random(WHOLE_GAME_SEED);
     test::take_message_boxes();
   }
   ~WholeGameTest() override {
