@@ -36,7 +36,12 @@ int32_t match_engine_enabled = 1;
 int32_t match_engine_enabled_switch() { return match_engine_enabled; }
 int32_t transfer_system_change_enabled = 1;
 uint8_t transfer_system_change_in_force = 0;
-uint8_t contract_years_limit = 10;
+uint8_t contract_years_limit = CONTRACT_YEARS_BEFORE_CHANGE;
+
+void game_loop_reset_transfer_rules() {
+  transfer_system_change_in_force = 0;
+  contract_years_limit = CONTRACT_YEARS_BEFORE_CHANGE;
+}
 
 namespace {
 constexpr int EVENING = 2;

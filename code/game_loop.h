@@ -27,6 +27,9 @@ extern int32_t match_engine_enabled;
 extern int32_t transfer_system_change_enabled;
 extern uint8_t transfer_system_change_in_force;
 extern uint8_t contract_years_limit;
+constexpr uint8_t CONTRACT_YEARS_BEFORE_CHANGE = 10;
+// Puts the change back as a new game finds it: not in force, ten contract years.
+void game_loop_reset_transfer_rules();
 
 // The state of a running loop.
 struct GAME_LOOP_STATE {

@@ -310,6 +310,8 @@ int free_game(int close_screens) {
   database_free_name_ranges();
   database_free();
   key_nation_reset();
+  // A game whose transfer rules changed must not hand the change to the next game.
+  game_loop_reset_transfer_rules();
   current_date = DATE::from_day_month_year(1, 0, 2001);
   time_of_day = 0;
   last_processed_date = DATE();

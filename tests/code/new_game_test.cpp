@@ -92,6 +92,9 @@ TEST_F(WholeGameTest, EnglandInTheForegroundFromDatabaseToNothing) {
   EXPECT_NE(fog_of_war_table, nullptr);
   EXPECT_TRUE(test::take_message_boxes().empty());
 
+  // The transfer rules changed during this game: the next game starts without the change.
+  transfer_system_change_in_force = 1;
+  contract_years_limit = 5;
   free_game(1);
   expect_nothing_left(old_file);
   free_game(1);  // again: nothing more than the date and flags

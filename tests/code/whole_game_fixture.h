@@ -15,6 +15,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/fog_of_war.h"
+#include "code/game_loop.h"
 #include "code/game_modules.h"
 #include "code/human_manager.h"
 #include "code/news/news.h"
@@ -89,6 +90,8 @@ class WholeGameTest : public ::testing::Test {
     EXPECT_EQ(database_name_language(), -1);
     EXPECT_FALSE(platform::path_exists(working_file));
     EXPECT_EQ(current_date, DATE::from_day_month_year(1, 0, 2001));
+    EXPECT_EQ(transfer_system_change_in_force, 0);
+    EXPECT_EQ(contract_years_limit, CONTRACT_YEARS_BEFORE_CHANGE);
     EXPECT_EQ(game_running, 0);
   }
 
