@@ -21,8 +21,15 @@ using test::KeyNationWorld;
 
 class KeyNationTest : public ::testing::Test {
  protected:
-  KeyNationTest() { test::take_message_boxes(); }
-  ~KeyNationTest() override { test::take_message_boxes(); }
+  // No test starts with a default nation another test chose, nor leaves one of its world behind.
+  KeyNationTest() {
+    default_nation = nullptr;
+    test::take_message_boxes();
+  }
+  ~KeyNationTest() override {
+    default_nation = nullptr;
+    test::take_message_boxes();
+  }
   KeyNationWorld world;
 };
 
