@@ -30,6 +30,9 @@ using test::NewsWorld;
 class RecordTextTest : public ::testing::Test {
  protected:
   RecordTextTest() : env_("KZ3_TEMP", temp_.path().c_str()), league_(&db_club_comps[0], COMP_KIND_LEAGUE) {
+    // Which categories show goes by the named competitions: none is named here, whatever an
+    // earlier test named.
+    named_indexes_reset();
     comp_table_create(db_comp_count);
     league_.clubs = {&db_clubs[0], &db_clubs[4]};
     league_.season = 2001;
