@@ -78,7 +78,7 @@ TEST_F(ReputationTest, APlayerMovesTowardsHisRatingSquaredBelowTheAverage) {
   MATCH_PLAYER& p = player(0, 0, 3000);
   player_match_reputation(nullptr, p.staff, &world_.club(0), &world_.club(1), &fixture_, 8.0f, 0, 0);
   EXPECT_EQ(test::copy_of(p.player->current_reputation), 3025);
-  EXPECT_EQ(p.player->world_reputation, 3002);
+  EXPECT_EQ(test::copy_of(p.player->world_reputation), 3002);
 }
 
 TEST_F(ReputationTest, AGreatRatingInAMajorTournamentGetsItsFloors) {
