@@ -18,7 +18,6 @@ namespace {
 
 constexpr size_t BLOCK = 19072;  // a record block without nicknames
 constexpr size_t SLOT = 7885;
-constexpr size_t NARROW_SLOT = 7797;
 constexpr size_t INSTRUCTIONS = 6283;  // where a slot's player instruction entries start
 constexpr size_t TYPED_PASSWORD = 15925;
 constexpr size_t ACTIVE_SLOT = 15874;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int HOME = 0;
 constexpr int AWAY = 1;
-constexpr uint8_t NOBODY = 255;
 
 // The shots the decision hands over (the shot itself is another routine's).
 struct SHOT_CALL {
