@@ -30,6 +30,8 @@ int one_comp(KEY_NATION* entry) {
 class CompMenuBar : public test::MenuBarGame {
  protected:
   CompMenuBar() {
+    // The main nation is the foreground one played here, not a default an earlier test chose.
+    default_nation = nullptr;
     // The small world's nations 0-2 stand for England, Scotland and Wales; its first continent for
     // Europe.
     const char* names[] = {"England", "Scotland", "Wales"};
@@ -49,6 +51,7 @@ class CompMenuBar : public test::MenuBarGame {
     for (int e : {0, 1, 2, 3, 14, 28, 33}) key_nation_set_creator(e, one_comp);
   }
   ~CompMenuBar() override {
+    default_nation = nullptr;
     key_nation_reset();
     for (int e = 0; e < KEY_NATION_COUNT; ++e) key_nation_set_creator(e, nullptr);
   }
