@@ -309,6 +309,8 @@ int free_game(int close_screens) {
   utils_delete_temp_files("*.tmp");
   database_free_name_ranges();
   database_free();
+  // The default nation pointed into the nations just freed.
+  default_nation = nullptr;
   key_nation_reset();
   // A game whose transfer rules changed must not hand the change to the next game.
   game_loop_reset_transfer_rules();

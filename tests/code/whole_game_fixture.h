@@ -90,6 +90,7 @@ class WholeGameTest : public ::testing::Test {
     EXPECT_EQ(database_name_language(), -1);
     EXPECT_FALSE(platform::path_exists(working_file));
     EXPECT_EQ(current_date, DATE::from_day_month_year(1, 0, 2001));
+    EXPECT_EQ(default_nation, nullptr);
     EXPECT_EQ(transfer_system_change_in_force, 0);
     EXPECT_EQ(contract_years_limit, CONTRACT_YEARS_BEFORE_CHANGE);
     EXPECT_EQ(game_running, 0);
