@@ -320,6 +320,8 @@ class MATCH_PLAYER {
   void tick_update();
   // Once per tick of full play: tie-up ticks, temper and the drift of the performance value.
   void update_performance();
+  // Moves his running performance (his rating) by the amount.
+  void add_performance(int amount) { performance = static_cast<int16_t>(performance + amount); }
   // A run (code ACTION_RUN, the cost passed as speed) or an action of the code.
   void spend_condition(float speed, int16_t code);
   // At half-time (end_flag 0) and when play ends (1).

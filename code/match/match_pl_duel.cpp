@@ -17,7 +17,6 @@ constexpr int EVENT_WENT_DOWN = 8413;
 constexpr int EVENT_RAN_LOOSE = 8001;
 
 int16_t clamp_confidence(int v) { return static_cast<int16_t>(std::clamp(v, -200, 200)); }
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 
 // The foul event of a code; the holder's own code 56 is commented as 46.
 int foul_event(int code, bool holder_offends) {
@@ -89,7 +88,7 @@ void settle_foul(KZ3_MATCH_ENGINE& e, DUEL& d, FOUL_CALL& call, bool holder_offe
   foul_card_sequence(e, call, card, crowd_heard(e, other_side(f.side)));
   if (!penalty) free_kick_taker_events(e, call);
   foul_words(e, call, penalty, d.went_down != 0);
-  add_performance(f, -25);
+  f.add_performance(-25);
 }
 
 // The challenger's words when he wins the ball; false when a goalkeeper's catch got away.
@@ -159,16 +158,16 @@ void holder_beaten_figures(DUEL& d) {
   bool back = (c.get_position_flags() & (POSITION_DEFENDER | POSITION_SWEEPER)) != 0;
   int credit = d.ran_clean ? (back ? 120 : 240) : (back ? 200 : 400);
   if (d.kind == DUEL_HOLD || d.kind == DUEL_SHOT) {
-    add_performance(c, credit);
+    c.add_performance(credit);
     h.add_busy_ticks(d.holder_ticks);
     if (d.kind == DUEL_SHOT && h.in_penalty_area(h.side == 0 ? 1 : 0)) ++c.key_tackles;
     return;
   }
   if (h.zone_row >= 3 && h.zone_row <= 8) credit = trunc_int(static_cast<float>(credit) * 0.85f);
-  add_performance(c, credit);
+  c.add_performance(credit);
   if (d.chance || c.zone_distance(4, c.side == 0 ? 0 : PITCH_ROWS - 1) <= 1.0f || c.engine->is_last_defender(c)) {
     ++c.key_tackles;
-    add_performance(c, 300);
+    c.add_performance(300);
     if (utils_random(c.match_form * 30 + 50) == 0) c.shift_form(static_cast<int8_t>(utils_random(5)));
   }
   h.add_busy_ticks(d.holder_ticks);
@@ -185,22 +184,22 @@ void winner_figures(DUEL& d, bool loose) {
   MATCH_PLAYER& h = *d.holder;
   h.add_busy_ticks(d.holder_ticks);
   int credit = loose ? 120 : 200;
-  add_performance(c, credit);
+  c.add_performance(credit);
   bool high = d.state == BALL_HIGH;
   if (!high) {
     bool back = (c.get_position_flags() & (POSITION_DEFENDER | POSITION_SWEEPER)) != 0;
-    add_performance(c, back ? credit : 2 * credit);
+    c.add_performance(back ? credit : 2 * credit);
     ++c.tackles_won;
   } else {
     ++c.aerial_duels;
     ++c.aerial_won;
-    add_performance(c, 40);
+    c.add_performance(40);
     c.current_action = ACTION_WON_IN_AIR;
     ++h.aerial_duels;
-    add_performance(h, -10);
+    h.add_performance(-10);
   }
   if (c.in_last_ditch_position() && h.faces_goal()) {
-    add_performance(c, 300);
+    c.add_performance(300);
     ++(high ? c.key_aerials : c.key_tackles);
     if (utils_random(30 * c.match_form + 70) == 0) c.shift_form(static_cast<int8_t>(utils_random(high ? 2 : 3)));
   }
@@ -209,11 +208,11 @@ void winner_figures(DUEL& d, bool loose) {
 // A runner who lost the ball pays for it, most in his own area (where it may shake his form).
 void runner_beaten(MATCH_PLAYER& h) {
   if (in_own_area(h)) {
-    add_performance(h, -250);
+    h.add_performance(-250);
     int pressure = h.staff ? h.staff->pressure : 0;
     if (utils_random(pressure * 30 + 20) == 0) h.shift_form(static_cast<int8_t>(-utils_random(3)));
   } else {
-    add_performance(h, h.in_own_third() ? -100 : -20);
+    h.add_performance(h.in_own_third() ? -100 : -20);
   }
 }
 
@@ -274,7 +273,7 @@ void duel_offence(KZ3_MATCH_ENGINE& e, DUEL& d, uint8_t level, uint8_t severity,
   call.temper_factor = factor;
   call.penalty_shakes_form = true;
   settle_offence(e, call, nullptr, 2);
-  add_performance(*d.holder, -25);
+  d.holder->add_performance(-25);
 }
 
 void duel_challenger_commits(DUEL& d) {
@@ -284,7 +283,7 @@ void duel_challenger_commits(DUEL& d) {
     ++c.challenges;
     int16_t flags = c.get_position_flags();
     bool wide_midfield = (flags & (0x10 | 0x20)) && (flags & (POSITION_LEFT | POSITION_RIGHT));
-    add_performance(c, wide_midfield ? -59 : -70);
+    c.add_performance(wide_midfield ? -59 : -70);
   }
 }
 

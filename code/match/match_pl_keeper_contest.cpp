@@ -2,7 +2,6 @@
 // comes to nothing, goes narrowly wide, hits the woodwork, is saved (held, parried or turned
 // behind) or is a goal, for the player's side at the goal he attacks or an own goal at his own.
 // The goal's bookkeeping here is the contest's own; a shot's is in code/match/match_pl_save.cpp.
-#include <algorithm>
 #include <initializer_list>
 
 #include "code/match/match_events.h"
@@ -22,8 +21,6 @@ constexpr int EVENT_CORNER = 8053;
 constexpr int RATIO_GOAL = 71;
 constexpr int RATIO_PARRIED = 61;
 constexpr int RATIO_TURNED = 51;
-
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 
 struct CONTEST {
   MATCH_PLAYER* player = nullptr;  // who played the ball
@@ -105,17 +102,17 @@ void save(KZ3_MATCH_ENGINE& e, const CONTEST& c, int ratio) {
   MATCH_PLAYER& k = *c.keeper;
   if (keeper_still_in_goal(c)) {
     if (c.good) {
-      add_performance(k, 350);
+      k.add_performance(350);
       if (utils_random(k.match_form * 20 + 50) == 0) k.shift_form(static_cast<int8_t>(utils_random(4)));
     } else if (c.great) {
-      add_performance(k, 600);
+      k.add_performance(600);
       if (utils_random((k.match_form + 1) * 20) == 0) k.shift_form(static_cast<int8_t>(utils_random(7)));
     }
   }
   if (ratio > RATIO_PARRIED) {
     keeper_save_event(e, c, 8465, 8463, 8166);
     ball_back_words(e, c);
-    add_performance(k, 140);
+    k.add_performance(140);
     k.add_busy_ticks(utils_random(3) + 1);
     e.place_loose_ball(4, c.goal_row, 0, k.side, false, true, nullptr);
     e.play_flag_e = 1;
@@ -130,7 +127,7 @@ void save(KZ3_MATCH_ENGINE& e, const CONTEST& c, int ratio) {
     e.restart = RESTART_CORNER;
     e.raise_team_event(EVENT_CORNER, attacking);
   } else {
-    add_performance(k, 200);
+    k.add_performance(200);
     k.add_busy_ticks(utils_random(3));
     keeper_save_event(e, c, 8466, 8464, 8165);
     ball_back_words(e, c);
@@ -141,15 +138,8 @@ void save(KZ3_MATCH_ENGINE& e, const CONTEST& c, int ratio) {
 // The beaten goalkeeper's count, motivation and rating.
 void keeper_concedes(const CONTEST& c) {
   MATCH_PLAYER& k = *c.keeper;
-  ++k.goals_conceded;
-  int determination = k.staff ? k.staff->determination : 0;
-  int composure = k.staff ? k.staff->pressure : 0;
-  if (!(utils_random(determination + 1) == 0 || utils_random(composure + 1) == 0)) {
-    int hurt = std::max(utils_random(k.goals_conceded * k.goals_conceded), static_cast<int32_t>(c.player->goals_conceded));
-    k.motivation = static_cast<int8_t>(k.motivation + hurt);
-    k.update_match_values(false);
-  }
-  add_performance(k, c.fumbled ? -1100 : -500);
+  keeper_conceded_goal(k, *c.player);
+  k.add_performance(c.fumbled ? -1100 : -500);
 }
 
 // The goal's figures, unless an offence is held back for advantage.
@@ -157,10 +147,8 @@ void goal_counts(KZ3_MATCH_ENGINE& e, const CONTEST& c) {
   if (e.golden_goal_applies()) e.match_over_now = 1;
   MATCH_PLAYER& p = *c.player;
   if (!c.own_goal) {
-    add_performance(p, 137);
-    for (int16_t* figure : {&p.club_goals, &p.international_goals, &p.career_counter, &p.career_goals, &p.season_goals})
-      ++*figure;
-    ++p.goals;
+    p.add_performance(137);
+    move_goal_figures(p, 1);
   }
   if (keeper_still_in_goal(c)) keeper_concedes(c);
 }

@@ -19,7 +19,6 @@ constexpr POSITION_FLAGS WIDE = POSITION_LEFT | POSITION_RIGHT;
 constexpr POSITION_FLAGS MIDFIELD = POSITION_DEFENSIVE_MIDFIELDER | POSITION_MIDFIELDER | POSITION_ATTACKING_MIDFIELDER;
 constexpr uint64_t CROSS_INSTRUCTION = 1ULL << 34;
 
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 bool in_own_half(int side, int row) { return side == 0 ? row < 6 : row > 5; }
 
 // The working values of one pass.
@@ -174,7 +173,7 @@ void misplace(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, STRIKE& s, const MATCH_PLAYE
   s.to_row = row;
   if (receiver) {
     int cost = keeper ? 50 : in_own_half(p.side, p.zone_row) && in_own_half(p.side, row) ? 110 : 0;
-    add_performance(p, -(cost + (is_cross_pass(s.type) ? 15 : 100)));
+    p.add_performance(-(cost + (is_cross_pass(s.type) ? 15 : 100)));
   }
   s.dist = zone_distance_between(p.zone_column, p.zone_row, column, row);
 }
@@ -182,17 +181,17 @@ void misplace(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, STRIKE& s, const MATCH_PLAYE
 // What every pass costs the passer.
 void pass_cost(MATCH_PLAYER& p, const STRIKE& s, const MATCH_PLAYER* receiver, bool into_space) {
   if (!receiver) {
-    add_performance(p, -36);
+    p.add_performance(-36);
     return;
   }
   bool keeper = is_goalkeeper(p);
   if (into_space && in_attacking_third(p.side, s.to_row)) {
-    add_performance(p, keeper ? -13 : -20);
+    p.add_performance(keeper ? -13 : -20);
     return;
   }
   int cost = keeper ? 66 : in_own_half(p.side, p.zone_row) && in_own_half(p.side, s.to_row) ? 100 : 0;
   bool cross = s.type == 6 || s.type == 7 || s.type == 8;
-  add_performance(p, -(cost + (cross ? 20 : 72)));
+  p.add_performance(-(cost + (cross ? 20 : 72)));
 }
 
 void long_ball_words(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, const STRIKE& s) {

@@ -15,7 +15,6 @@ namespace {
 constexpr uint8_t FROM_BALL_ZONE = 255;
 
 bool in_attacked_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 1 : 0); }
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 
 // What the receiver tries with the ball, and how well he does it (before the draws).
 struct ATTEMPT {
@@ -105,12 +104,12 @@ void aerial_won(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, MATCH_PLAYER& c) {
   e.raise_player_event(event, &p, &c);
   p.current_action = ACTION_WON_IN_AIR;
   ++c.aerial_duels;
-  add_performance(c, keeper ? -600 : -10);
-  add_performance(p, 40);
+  c.add_performance(keeper ? -600 : -10);
+  p.add_performance(40);
   ++p.aerial_duels;
   ++p.aerial_won;
   if (c.in_last_ditch_position() && p.faces_goal()) {
-    add_performance(p, 300);
+    p.add_performance(300);
     ++p.key_aerials;
     if (utils_random(30 * c.match_form + 70) == 0) c.shift_form(static_cast<int8_t>(utils_random(2)));
   }
@@ -134,7 +133,7 @@ void run_onto_words(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, int16_t pass_value) {
 void keeps_ball(KZ3_MATCH_ENGINE& e, DUEL& d, const ATTEMPT& a, const MATCH_PLAYER* chaser, int16_t pass_value) {
   MATCH_PLAYER& p = *d.holder;
   p.gain_possession();
-  add_performance(p, 4);
+  p.add_performance(4);
   p.current_action = a.code;
   int build = d.attack * 2 / 11;
   e.build_up_value += build;

@@ -20,7 +20,6 @@ constexpr int RUN_ADVANTAGE_ODDS = 30;
 constexpr int START_SHOOT_OUT = 4;
 constexpr uint32_t TEAM_OFFSIDE_TRAP = 0x400;
 
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 void add_build_up(KZ3_MATCH_ENGINE& e, int amount) {
   e.build_up_value += amount;
   e.build_up_aux += amount;
@@ -55,7 +54,7 @@ void run_words(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {
 // He loses the ball by himself; it follows him.
 void break_down(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p) {
   p.lose_possession();
-  add_performance(p, -150);
+  p.add_performance(-150);
   p.set_busy_ticks(utils_random(2) + 1);
   e.raise_player_event(8002, &p, nullptr);
   int pressure = p.staff ? p.staff->pressure : 0;
@@ -165,11 +164,11 @@ void keeps_ball(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, const DUEL& d) {
     p.set_confidence(std::clamp(p.confidence + 50, -200, 200));
   MATCH_PLAYER* c = d.challenger;
   if (!c) {
-    add_performance(p, 9);
+    p.add_performance(9);
     add_build_up(e, 36);
   } else if (d.holder_code == ACTION_TAKE_ON) {
     c->add_busy_ticks(d.challenger_ticks);
-    add_performance(p, 75);
+    p.add_performance(75);
     ++p.dribbles;
     add_build_up(e, 300);
   } else {
@@ -180,7 +179,7 @@ void keeps_ball(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, const DUEL& d) {
     } else {
       add_build_up(e, 400);
     }
-    add_performance(p, 100);
+    p.add_performance(100);
     ++p.dribbles;
     if (utils_random(p.match_form * 20 + 20) == 0) p.shift_form(static_cast<int8_t>(utils_random(5)));
   }

@@ -3,10 +3,29 @@
 // counters), its words and the kick-off. A goal while an offence is held back for advantage is
 // called back for the offence; a goal from a kick the referee has retaken does not count.
 #include <algorithm>
+#include <initializer_list>
 
 #include "code/match/match_services.h"
 #include "code/match/match_shot.h"
 #include "framework/utils.h"
+
+// The scorer's five goal figures and his goals, by one either way (a figure not kept, -1000,
+// moves too; it never reaches a milestone).
+void move_goal_figures(MATCH_PLAYER& p, int step) {
+  for (int16_t* figure : {&p.club_goals, &p.international_goals, &p.career_counter, &p.career_goals, &p.season_goals})
+    *figure = static_cast<int16_t>(*figure + step);
+  p.goals = static_cast<uint8_t>(p.goals + step);
+}
+
+void keeper_conceded_goal(MATCH_PLAYER& keeper, const MATCH_PLAYER& scorer) {
+  ++keeper.goals_conceded;
+  int determination = keeper.staff ? keeper.staff->determination : 0;
+  int composure = keeper.staff ? keeper.staff->pressure : 0;
+  if (utils_random(determination + 1) == 0 || utils_random(composure + 1) == 0) return;
+  int hurt = std::max(utils_random(keeper.goals_conceded * keeper.goals_conceded), static_cast<int32_t>(scorer.goals_conceded));
+  keeper.motivation = static_cast<int8_t>(keeper.motivation + hurt);
+  keeper.update_match_values(false);
+}
 
 namespace {
 
@@ -25,8 +44,6 @@ constexpr int EVENT_KEEPER_BEATEN = 8406;
 constexpr float SHARE_GOAL = 71.0f;
 constexpr float SHARE_PARRIED = 61.0f;
 constexpr float SHARE_TURNED = 51.0f;
-
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
 
 void commentary(const MATCH_SHOT& s, SHOT_COMMENTARY rule) { match_services.shot_commentary(s, rule); }
 
@@ -50,10 +67,10 @@ void keeper_lift(const MATCH_SHOT& s) {
   MATCH_PLAYER& k = *s.keeper;
   if (!keeper_in_goal(&k)) return;
   if (s.good_keeper) {
-    add_performance(k, 350);
+    k.add_performance(350);
     if (utils_random(20 * k.match_form + 50) == 0) k.shift_form(static_cast<int8_t>(utils_random(4)));
   } else if (s.great_keeper) {
-    add_performance(k, 600);
+    k.add_performance(600);
     if (utils_random(20 * (k.match_form + 1)) == 0) k.shift_form(static_cast<int8_t>(utils_random(7)));
   }
 }
@@ -98,7 +115,7 @@ bool pressure_words(KZ3_MATCH_ENGINE& e, const MATCH_SHOT& s) {
 bool parried(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   MATCH_PLAYER& k = *s.keeper;
   save_words(e, s, [&] { save_event(e, s, 8465, 8463, 8166); });
-  if (keeper_credited(s)) add_performance(k, penalty(s) ? 1000 : 140);
+  if (keeper_credited(s)) k.add_performance(penalty(s) ? 1000 : 140);
   if (is_retake(s)) return true;
   if (s.mode == SHOT_SHOOT_OUT) return false;
   k.add_busy_ticks(utils_random(3) + 1);
@@ -116,7 +133,7 @@ bool turned_behind(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   commentary(s, SHOT_SAVE_SPECIALS);
   if (!s.held) {
     pressure_words(e, s);
-    if (keeper_credited(s)) add_performance(*s.keeper, penalty(s) ? 1000 : 120);
+    if (keeper_credited(s)) s.keeper->add_performance(penalty(s) ? 1000 : 120);
   }
   if (is_retake(s)) return true;
   if (s.mode == SHOT_SHOOT_OUT) return false;
@@ -127,7 +144,7 @@ bool turned_behind(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
 bool held(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   MATCH_PLAYER& k = *s.keeper;
   k.add_busy_ticks(utils_random(3));
-  add_performance(k, penalty(s) ? 1300 : 200);
+  k.add_performance(penalty(s) ? 1300 : 200);
   save_words(e, s, [&] {
     if (s.great_keeper) {
       save_event(e, s, 8466, 8464, 8165);
@@ -144,28 +161,12 @@ bool held(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   return false;
 }
 
-// The scorer's five goal figures and his goals, by one either way (a figure not kept, -1000,
-// moves too; it never reaches a milestone).
-void move_goal_figures(MATCH_PLAYER& p, int step) {
-  for (int16_t* figure : {&p.club_goals, &p.international_goals, &p.career_counter, &p.career_goals, &p.season_goals})
-    *figure = static_cast<int16_t>(*figure + step);
-  p.goals = static_cast<uint8_t>(p.goals + step);
-}
-
-// The goalkeeper beaten: his count, his motivation (unless his determination or composure
-// shrugs it off) and his rating.
+// The goalkeeper beaten by a shot: his count and motivation, and his rating.
 void keeper_beaten(const MATCH_SHOT& s) {
   MATCH_PLAYER& k = *s.keeper;
-  ++k.goals_conceded;
-  int determination = k.staff ? k.staff->determination : 0;
-  int composure = k.staff ? k.staff->pressure : 0;
-  if (!(utils_random(determination + 1) == 0 || utils_random(composure + 1) == 0)) {
-    int hurt = std::max(utils_random(k.goals_conceded * k.goals_conceded), static_cast<int32_t>(s.shooter->goals_conceded));
-    k.motivation = static_cast<int8_t>(k.motivation + hurt);
-    k.update_match_values(false);
-  }
-  if (!penalty(s)) add_performance(k, -500);
-  if (s.spilled) add_performance(k, std::max(trunc_int((s.distance + 0.25f) * -300.0f), -1000));
+  keeper_conceded_goal(k, *s.shooter);
+  if (!penalty(s)) k.add_performance(-500);
+  if (s.spilled) k.add_performance(std::max(trunc_int((s.distance + 0.25f) * -300.0f), -1000));
 }
 
 // The provider of the goal gets his assist and, when not credited at the shot, his key pass.
@@ -173,10 +174,10 @@ void provider_credit(KZ3_MATCH_ENGINE& e, const MATCH_SHOT& s) {
   MATCH_PLAYER* passer = e.last_passer;
   if (s.shooter != e.last_pass_receiver || !passer) return;
   ++passer->assists;
-  add_performance(*passer, 275);
+  passer->add_performance(275);
   if (s.key_pass_credited || passer->current_action == 52 || passer->current_action == 55) return;
   ++passer->key_passes;
-  add_performance(*passer, s.shooter->move_value / 3 + 225);
+  passer->add_performance(s.shooter->move_value / 3 + 225);
   e.build_up_value += 275;
 }
 
@@ -200,16 +201,16 @@ void scorer_rating(const MATCH_SHOT& s) {
   MATCH_PLAYER& p = *s.shooter;
   if (!deflected(s)) {
     if (penalty(s)) {
-      add_performance(p, 700);
+      p.add_performance(700);
     } else {
-      add_performance(p, 650);
+      p.add_performance(650);
       if (utils_random(20 * (p.match_form + 1)) == 0) p.shift_form(static_cast<int8_t>(utils_random(8)));
     }
     p.performance = static_cast<int16_t>(std::max<int>(p.performance, (p.goals + 5) * 1000));
     return;
   }
   ++p.assists;
-  add_performance(p, 275);
+  p.add_performance(275);
   if (utils_random(20 * p.match_form + 50) == 0) p.shift_form(static_cast<int8_t>(utils_random(4)));
   p.performance = static_cast<int16_t>(std::max(static_cast<int>(p.performance), trunc_int((static_cast<float>(p.assists) * 0.5f + 4.5f) * 1000.0f)));
 }

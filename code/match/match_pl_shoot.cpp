@@ -25,8 +25,6 @@ constexpr int EVENT_SHOOT_OUT_KICK = 8564;
 constexpr int16_t OFFSIDE_KIND = 8;
 constexpr uint8_t NO_SIDE = 255;
 
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
-
 bool in_attacked_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 1 : 0); }
 
 int attacked_goal_row(int side) { return side == 0 ? PITCH_ROWS - 1 : 0; }
@@ -114,7 +112,7 @@ void prepare(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   s.key_pass_credited = true;
   if (passer->current_action == 52 || passer->current_action == 55) return;
   ++passer->key_passes;
-  add_performance(*passer, p.move_value / 3 + 225);
+  passer->add_performance(p.move_value / 3 + 225);
   e.build_up_value += 275;
 }
 
@@ -230,15 +228,15 @@ void count_shot(KZ3_MATCH_ENGINE& e, const MATCH_SHOT& s) {
   if (penalty) ++p.penalties_taken;
   if (penalty || !e.deflector || on_goal_line_centre(*e.deflector)) {
     ++p.shots;
-    add_performance(p, penalty ? -1000 : -150);
+    p.add_performance(penalty ? -1000 : -150);
     if (on_target(s.outcome)) {
       ++p.shots_on_target;
-      add_performance(p, s.outcome == 1 ? (penalty ? 400 : 220) : (penalty ? 200 : 110));
+      p.add_performance(s.outcome == 1 ? (penalty ? 400 : 220) : (penalty ? 200 : 110));
     }
   }
   if (on_target(s.outcome)) return;
   int x = std::clamp(p.shot_strength - s.score + 240, 0, 200);
-  add_performance(p, -x);
+  p.add_performance(-x);
   int pressure = p.staff ? p.staff->pressure : 0;
   if (utils_random(pressure) == 0) p.shift_form(static_cast<int8_t>(-(x / 50)));
 }
@@ -261,7 +259,7 @@ void keeper_out_of_position(MATCH_SHOT& s) {
   if (s.situation == 0) return;
   MATCH_PLAYER& k = *s.keeper;
   if (s.mode == SHOT_OPEN_PLAY && keeper_in_goal(&k)) {
-    add_performance(k, -800);
+    k.add_performance(-800);
     int pressure = k.staff ? k.staff->pressure : 0;
     if (utils_random(20 * pressure + 10) == 0) k.change_form(static_cast<int8_t>(-utils_random(3)));
     k.update_match_values(false);

@@ -51,11 +51,9 @@ MATCH_PLAYER* random_on_pitch(KZ3_MATCH_ENGINE& e, int side) {
   return nullptr;
 }
 
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
-
 void side_performance(KZ3_MATCH_ENGINE& e, int side, int amount) {
   for (MATCH_PLAYER& p : e.players[side])
-    if (p.on_pitch()) add_performance(p, amount);
+    if (p.on_pitch()) p.add_performance(amount);
 }
 
 void write_pair(const QUICK_RUN& q, uint8_t& home, uint8_t& away) {
@@ -77,9 +75,9 @@ void passes(QUICK_RUN& q, int s, int o) {
     int limit = (q.strength(QUICK_DEFENCE, o) + 200) / 19;
     if (static_cast<float>(utils_random(limit)) < p->effective.passing + 20.0f) {
       ++q.stats(s).passes_completed;
-      add_performance(*p, 40);
+      p->add_performance(40);
     } else {
-      add_performance(*p, -30);
+      p->add_performance(-30);
     }
   }
 }
@@ -93,9 +91,9 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     MATCH_PLAYER& p = q.e.players[s][tackler];
     if (static_cast<float>(utils_random(q.strength(QUICK_ATTACK, o) / 5)) < p.effective.tackling + 15.0f) {
       ++q.stats(s).tackles_won;
-      add_performance(p, 40);
+      p.add_performance(40);
     } else {
-      add_performance(p, -10);
+      p.add_performance(-10);
     }
   }
   if (contest(q, s, o)) {
@@ -104,9 +102,9 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     if (!p) return false;
     if (static_cast<float>(utils_random((q.strength(QUICK_AERIAL_DEFENCE, o) + 100) / 7)) < p->effective.jumping + 15.0f) {
       ++q.stats(s).headers_won;
-      add_performance(*p, 20);
+      p->add_performance(20);
     } else {
-      add_performance(*p, -8);
+      p->add_performance(-8);
     }
   }
   return true;
@@ -119,7 +117,7 @@ void throw_in_and_offside(QUICK_RUN& q, int s) {
   MATCH_PLAYER& p = q.e.players[s][index];
   int chance = utils_random(static_cast<int>(p.effective.movement + 20.0f));
   if (chance < utils_random(2)) {
-    add_performance(p, -15);
+    p.add_performance(-15);
     ++q.stats(s).offsides;
   }
 }
@@ -160,7 +158,7 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
   if (a > utils_random(25000)) {
     uint8_t index = q.e.quick_pick_offender(o, 4);
     if (index != QUICK_NOBODY) {
-      add_performance(q.e.players[o][index], -250);
+      q.e.players[o][index].add_performance(-250);
       send_off(q, q.e.players[o][index], o);
     }
   } else {
@@ -169,7 +167,7 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
       uint8_t index = q.e.quick_pick_offender(o, 2);
       if (index != QUICK_NOBODY) {
         MATCH_PLAYER& p = q.e.players[o][index];
-        add_performance(p, -50);
+        p.add_performance(-50);
         ++p.cautions;
         ++q.stats(o).yellow_cards;
         if (p.cautions >= 2) send_off(q, p, o);
@@ -193,7 +191,7 @@ MATCH_PLAYER* score_goal(KZ3_MATCH_ENGINE& e, int s, bool penalty) {
   MATCH_PLAYER* scorer = index == QUICK_NOBODY ? nullptr : &e.players[s][index];
   if (scorer) {
     ++scorer->goals;
-    add_performance(*scorer, 475);
+    scorer->add_performance(475);
   }
   for (MATCH_PLAYER& p : e.players[1 - s])
     if (p.on_pitch() && quick_class(p) == QUICK_GK) ++p.goals_conceded;
@@ -220,7 +218,7 @@ void goal(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece, uint8_t assi
   }
   if (assister != QUICK_NOBODY) {
     ++e.players[s][assister].assists;
-    add_performance(e.players[s][assister], 350);
+    e.players[s][assister].add_performance(350);
   }
   ++q.stats(o).goals_conceded;
   ++q.stats(s).goals;
@@ -263,7 +261,7 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
     if (index == QUICK_NOBODY) return;
     MATCH_PLAYER& taker = e.players[s][index];
     ++taker.penalties_taken;
-    add_performance(taker, -500);
+    taker.add_performance(-500);
     e.raise_player_event(8142, &taker, nullptr);
     return;
   }

@@ -121,6 +121,11 @@ int beyond_goal_line(int side);
 void corner_for(KZ3_MATCH_ENGINE& e, int side);
 // The kick-off after a goal for the side that conceded it.
 void kick_off_after_goal(KZ3_MATCH_ENGINE& e, int scoring_side);
+// The scorer's five goal figures and his goals, by one either way (a goal counted or called back).
+void move_goal_figures(MATCH_PLAYER& p, int step);
+// The goalkeeper beaten by the scorer: his count of goals conceded and his motivation, unless his
+// determination or composure shrugs it off.
+void keeper_conceded_goal(MATCH_PLAYER& keeper, const MATCH_PLAYER& scorer);
 // The score as the side that scored sees it, `own` counting the goal just scored.
 struct GOAL_SCORE {
   int side = 0;

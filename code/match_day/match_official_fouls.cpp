@@ -165,8 +165,6 @@ void dismissal_reason(MATCH_PLAYER& p, int reason) {
   (p.cautions ? p.second_card_reason : p.first_card_reason) = static_cast<uint8_t>(reason);
 }
 
-void add_performance(MATCH_PLAYER& p, int amount) { p.performance = static_cast<int16_t>(p.performance + amount); }
-
 void count_side_foul(KZ3_MATCH_ENGINE* e, const MATCH_PLAYER& p) {
   if (e && p.side < MATCH_SIDES) ++e->team_stats[p.side].fouls;
 }
@@ -306,25 +304,25 @@ void MATCH_OFFICIAL::judge_foul(MATCH_PLAYER* offender, MATCH_PLAYER* victim, ui
     if (grave) {
       int x = utils_random(3000);
       if (x > 375) {
-        add_performance(p, -750);
+        p.add_performance(-750);
         *result = 5;
         *impact = 5.0f;
         dismissal_reason(p, REASON_GRAVE);
       } else if (x > 50 || in_own_area(p)) {
-        add_performance(p, caution_cost(engine));
+        p.add_performance(caution_cost(engine));
         caution(p, result, impact, reason);
       }
     } else if (severity > utils_random(15) + 7) {
-      add_performance(p, -1000);
+      p.add_performance(-1000);
       *result = 4;
       *impact = 5.0f;
       dismissal_reason(p, reason);
       if (mark) p.incident_flag = 1;
     } else if (severity > utils_random(6)) {
-      add_performance(p, caution_cost(engine));
+      p.add_performance(caution_cost(engine));
       caution(p, result, impact, reason);
     } else {
-      add_performance(p, -25);
+      p.add_performance(-25);
     }
   }
   ++p.fouls_committed;
@@ -342,25 +340,25 @@ void MATCH_OFFICIAL::judge_offence(MATCH_PLAYER* player, uint8_t* result, int re
   if (grave || (p.get_position_flags() & POSITION_GOALKEEPER)) {
     int x = utils_random(3000);
     if (x > 475) {
-      add_performance(p, -750);
+      p.add_performance(-750);
       *result = 6;
       *impact = 5.0f;
       dismissal_reason(p, REASON_GRAVE);
     } else if (x > 50 || in_own_area(p)) {
-      add_performance(p, -375);
+      p.add_performance(-375);
       caution(p, result, impact, reason);
     }
     return;
   }
   if (severity > utils_random(15) + 9) {
-    add_performance(p, -1000);
+    p.add_performance(-1000);
     *result = 4;
     *impact = 5.0f;
     dismissal_reason(p, reason);
   } else if (severity <= utils_random(5) + 3) {
-    add_performance(p, -25);
+    p.add_performance(-25);
   } else {
-    add_performance(p, caution_cost(engine));
+    p.add_performance(caution_cost(engine));
     caution(p, result, impact, reason);
   }
 }
