@@ -14,7 +14,7 @@
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
 #include "code/tactics/tactics.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "platform/files.h"

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "code/database/db_tables.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/utils.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "code/manager_password.h"
-#include "code/setup/take_control.h"
+#include "code/managers/password.h"
+#include "code/screens/setup/take_control.h"
 #include "platform/settings.h"
 
 int main() {

@@ -7,7 +7,7 @@
 #include "code/comp/key_nation.h"
 #include "code/comp/round_codes.h"
 #include "code/comp/tableless.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 
 namespace {
 

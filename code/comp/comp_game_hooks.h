@@ -1,5 +1,5 @@
 #pragma once
-// The answers the competitions give the menu bar and the common links (code/game_hooks.h): the
+// The answers the competitions give the menu bar and the common links (code/game/hooks.h): the
 // competition groups and their nation menus, and the running competitions with their stages.
 struct GAME_HOOKS;
 

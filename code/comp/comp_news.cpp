@@ -1,6 +1,6 @@
 #include "code/comp/comp_news.h"
 
-#include "code/cash.h"
+#include "code/club/cash.h"
 #include "code/comp/comp.h"
 #include "code/comp/comp_names.h"
 #include "code/comp/comp_stats.h"

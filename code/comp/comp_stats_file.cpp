@@ -14,7 +14,7 @@
 
 #include "code/comp/comp_stats.h"
 #include "code/comp/file_section_io.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/message_box.h"
 
 namespace {

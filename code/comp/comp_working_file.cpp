@@ -12,7 +12,7 @@
 #include "code/comp/league_stage.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

@@ -20,7 +20,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/news/news.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "framework/message_box.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "code/comp/fixture.h"
 #include "code/comp/fixture_dates.h"
 #include "code/comp/key_nation.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/date.h"
 
 FIX_MAN* fixture_calendar = nullptr;

@@ -11,7 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
-#include "code/game.h"
+#include "code/game/game.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"

@@ -15,7 +15,7 @@
 #include "code/database/named_indexes.h"
 #include "code/news/news.h"
 #include "code/comp/comp_news.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "framework/message_box.h"
 
 namespace {

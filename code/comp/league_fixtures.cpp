@@ -12,7 +12,7 @@
 #include "code/comp/league_services.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
-#include "code/game_setup.h"
+#include "code/screens/setup/start_menu.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

@@ -4,8 +4,8 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/league.h"
 #include "code/database/db_world_records.h"
-#include "code/game_steps.h"
-#include "code/season_rollover.h"
+#include "code/game/steps.h"
+#include "code/game/season_rollover.h"
 
 bool league_club_standing(const CLUB* club, CLUB_STANDING* out) {
   LEAGUE* league = club ? league_cast(comp_table_of(club->division)) : nullptr;

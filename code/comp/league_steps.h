@@ -1,5 +1,5 @@
 #pragma once
-// What the leagues answer the daily loop (code/game_steps.h): a club's standing in its league from
+// What the leagues answer the daily loop (code/game/steps.h): a club's standing in its league from
 // the statistics store, a fresh game's opening-fixtures news and the season change.
 struct GAME_DAY_STEPS;
 struct CLUB;

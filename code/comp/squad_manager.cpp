@@ -20,7 +20,7 @@
 #include "code/news/news.h"
 #include "code/news/news_services.h"
 #include "code/news/news_text.h"
-#include "code/saved_entry.h"
+#include "code/game/saved_entry.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 

@@ -17,7 +17,7 @@
 #include "code/database/game_services.h"
 #include "code/database/nationality.h"
 #include "code/news/news.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "code/comp/squad_manager.h"
 #include "code/database/db_people_records.h"
 #include "code/database/people_names.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/utils_text.h"
 
 namespace {

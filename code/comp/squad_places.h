@@ -3,7 +3,7 @@
 // picks the best player for each place's position mask.
 #include <cstdint>
 
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 
 struct CLUB;
 struct STAFF;

@@ -5,7 +5,7 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
-#include "code/fog_of_war.h"
+#include "code/managers/fog_of_war.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"

@@ -10,7 +10,7 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
-#include "code/game_loop.h"
+#include "code/game/loop.h"
 
 namespace {
 

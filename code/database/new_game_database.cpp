@@ -1,6 +1,6 @@
 #include "code/database/new_game_database.h"
 
-#include "code/comp_registration.h"
+#include "code/comp/comp_registration.h"
 #include "code/database/club_standing.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
@@ -13,8 +13,8 @@
 #include "code/database/people_initialisation.h"
 #include "code/database/size_selection.h"
 #include "code/database/sort_orders.h"
-#include "code/game.h"
-#include "code/staff_runtime.h"
+#include "code/game/game.h"
+#include "code/database/staff_runtime.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 

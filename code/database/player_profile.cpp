@@ -3,10 +3,10 @@
 #include "code/database/attributes.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "code/tactics/formation.h"
 #include "code/tactics/tactics.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/utils.h"
 
 namespace {

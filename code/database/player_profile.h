@@ -5,7 +5,7 @@
 // ("pacey goalscorer", "ball-winner", "veteran") that coaches', scouts' and press texts use.
 #include <cstdint>
 
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 
 struct CLUB;
 struct STAFF;

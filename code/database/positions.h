@@ -3,7 +3,7 @@
 // playing-position title and descriptive noun of a position set with their grammar codes.
 #include <cstdint>
 
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 
 struct PLAYER;
 struct STAFF;

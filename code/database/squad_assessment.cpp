@@ -9,7 +9,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // computer runs; a side its human manager runs is left as it stands.
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"

@@ -13,7 +13,7 @@
 #include "code/match/match_note.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"

@@ -9,7 +9,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/utils.h"
 
 namespace {

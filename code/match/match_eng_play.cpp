@@ -7,7 +7,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/game_services.h"
 #include "code/database/club_staff.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "code/comp/fixture.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "code/database/db_people_records.h"
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 
 class KZ3_MATCH_ENGINE;
 struct CLUB;

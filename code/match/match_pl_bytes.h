@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 
 inline int rated(uint8_t value) { return std::clamp(static_cast<int>(value), 1, 20); }
 

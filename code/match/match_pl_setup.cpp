@@ -17,8 +17,8 @@
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
-#include "code/staff_contract.h"
-#include "code/staff_runtime.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 

@@ -8,7 +8,7 @@
 #include "code/database/named_indexes.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

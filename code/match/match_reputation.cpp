@@ -16,7 +16,7 @@
 #include "code/match/match_pl.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_manager.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/utils.h"
 
 namespace {

@@ -98,7 +98,7 @@ void match_update_reputations(KZ3_MATCH_ENGINE* engine);
 // The handler's events into the event logs (MATCH_EVENT_HANDLER::write_event_log).
 void match_write_event_log(MATCH_EVENT_HANDLER* handler, EVENT_LOG_REF* reference);
 
-// The game's switch of the full match engine (code/game_loop.h: match_engine_enabled).
+// The game's switch of the full match engine (code/game/loop.h: match_engine_enabled).
 int32_t match_engine_enabled_switch();
 
 // The runs of a club's competition statistics that the team remarks read, in this order.

@@ -1,5 +1,5 @@
 // What the menu bar and the human managers ask of the match day being played (game_hooks).
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 

@@ -17,8 +17,8 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
-#include "code/game.h"
-#include "code/human_manager.h"
+#include "code/game/game.h"
+#include "code/managers/human_manager.h"
 #include "code/match_day/match_day.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
-#include "code/fog_of_war.h"
+#include "code/managers/fog_of_war.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/utils.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "code/match_stats/match_record.h"
 #include "code/news/news_events.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"

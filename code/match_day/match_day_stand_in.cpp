@@ -14,7 +14,7 @@
 #include "code/match_day/match_replay.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
-#include "code/officials_manager.h"
+#include "code/officials/officials_manager.h"
 #include "code/weather/weather.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"

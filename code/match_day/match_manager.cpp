@@ -8,10 +8,10 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 

@@ -9,7 +9,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_substitution.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

@@ -8,7 +8,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/match_day/match_manager.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 
 namespace {
 

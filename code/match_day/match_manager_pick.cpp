@@ -15,7 +15,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_internal.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"

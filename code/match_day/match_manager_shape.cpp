@@ -5,11 +5,11 @@
 
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_internal.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

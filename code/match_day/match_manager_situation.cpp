@@ -12,7 +12,7 @@
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_internal.h"
 #include "code/match_day/match_situation.h"
-#include "code/team_selection.h"
+#include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 
 namespace {

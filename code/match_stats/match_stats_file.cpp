@@ -4,12 +4,12 @@
 #include <new>
 #include <vector>
 
-#include "code/game_config.h"
-#include "code/game_hooks.h"
+#include "code/game/config.h"
+#include "code/game/hooks.h"
 #include "code/match_stats/match_stats.h"
 #include "code/news/news_services.h"
 #include "code/comp/fixture.h"
-#include "code/saved_entry.h"
+#include "code/game/saved_entry.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
 

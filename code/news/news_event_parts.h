@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "code/cash.h"
+#include "code/club/cash.h"
 #include "code/comp/comp_text_names.h"
 #include "code/news/news_text_parts.h"
 

@@ -3,13 +3,13 @@
 //         7 the amount (base currency)
 #include <cstdio>
 
-#include "code/background.h"
-#include "code/cash.h"
+#include "code/screens/background.h"
+#include "code/club/cash.h"
 #include "code/database/club_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
-#include "code/menubar.h"
-#include "code/nation_adjectives.h"
+#include "code/screens/menubar/menubar.h"
+#include "code/text/nation_adjectives.h"
 #include "code/news/association_meeting.h"
 #include "code/news/news.h"
 #include "code/news/news_event_parts.h"

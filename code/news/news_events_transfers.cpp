@@ -8,7 +8,7 @@
 //   4034  0-3 the player, 4 the amount (base currency), 5 the club or -1
 #include <cstdio>
 
-#include "code/cash.h"
+#include "code/club/cash.h"
 #include "code/database/club_questions.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"

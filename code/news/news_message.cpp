@@ -2,11 +2,11 @@
 // them, and it arrives in their news as an item of type 5000.
 #include <cstdint>
 
-#include "code/background.h"
+#include "code/screens/background.h"
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
-#include "code/game_hooks.h"
-#include "code/menubar.h"
+#include "code/game/hooks.h"
+#include "code/screens/menubar/menubar.h"
 #include "code/news/news.h"
 #include "code/news/news_item.h"
 #include "code/news/news_managers.h"

@@ -5,7 +5,7 @@
 
 #include "code/database/attributes.h"
 #include "code/database/db_tables.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "code/news/news_item.h"
 #include "code/news/news_rule_helpers.h"
 #include "code/news/news_rules.h"

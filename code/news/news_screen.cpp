@@ -7,13 +7,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "code/background.h"
+#include "code/screens/background.h"
 #include "code/database/club_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
-#include "code/game_config.h"
-#include "code/game_hooks.h"
-#include "code/menubar.h"
+#include "code/game/config.h"
+#include "code/game/hooks.h"
+#include "code/screens/menubar/menubar.h"
 #include "code/news/news.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_managers.h"

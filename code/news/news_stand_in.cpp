@@ -4,7 +4,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "code/news/news.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_managers.h"

@@ -5,14 +5,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "code/background.h"
+#include "code/screens/background.h"
 #include "code/database/club_names.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
-#include "code/game_hooks.h"
-#include "code/menubar.h"
+#include "code/game/hooks.h"
+#include "code/screens/menubar/menubar.h"
 #include "code/news/news_managers.h"
 #include "code/news/notes.h"
 #include "framework/comp_text.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "code/news/notes.h"
-#include "code/save_version.h"
-#include "code/saved_entry.h"
+#include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/zipdir.h"
 

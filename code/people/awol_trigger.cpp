@@ -5,7 +5,7 @@
 #include "code/database/preferences.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 

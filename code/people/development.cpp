@@ -14,7 +14,7 @@
 #include "code/people/development_internal.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

@@ -6,11 +6,11 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/preferences.h"
-#include "code/game_steps.h"
+#include "code/game/steps.h"
 #include "code/people/people.h"
 #include "code/people/people_day.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 

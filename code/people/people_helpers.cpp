@@ -4,8 +4,8 @@
 #include "code/database/game_services.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
-#include "code/staff_runtime.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/staff_runtime.h"
 
 namespace {
 constexpr int HAPPINESS_LIMIT = 100;

@@ -11,7 +11,7 @@
 #include "code/people/people.h"
 #include "code/people/people_day.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "code/game_steps.h"
+#include "code/game/steps.h"
 #include "code/people/development.h"
 #include "code/people/people.h"
-#include "code/saved_entry.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "code/people/people.h"
 #include "code/people/people_day.h"
 #include "code/people/people_services.h"
-#include "code/staff_runtime.h"
-#include "code/staff_contract.h"
+#include "code/database/staff_runtime.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 

@@ -15,7 +15,7 @@
 // zone rows 0-2, 3-5, 6-8, 9-11). A phase is 0 without the ball, 1 with it.
 #include <cstdint>
 
-#include "code/position_flags.h"
+#include "code/database/position_flags.h"
 #include "framework/packed_value.h"
 
 class MATCH_PLAYER;

@@ -6,7 +6,7 @@
 //   byte 1     0 (a field of the earlier text form never has a zero here followed by data)
 //   bytes 2-17 a fresh random salt
 //   bytes 18-49 form 1: HMAC-SHA-256 of the salt keyed by the manager's lock key, which is derived
-//              from his stored password hash (code/manager_password.h); form 2: a salted slow
+//              from his stored password hash (code/managers/password.h); form 2: a salted slow
 //              hash of a password that no manager of the game has
 // All zeros is no lock. Files of the earlier form held the password text with every byte up to its
 // terminating zero complemented (a byte 0xFF kept): a loader turns that text at once into the lock

@@ -13,7 +13,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/record_utils.h"
-#include "code/human_manager.h"
+#include "code/managers/human_manager.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 

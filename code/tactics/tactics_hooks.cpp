@@ -1,6 +1,6 @@
 #include "code/tactics/tactics_hooks.h"
 
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "code/tactics/tactics.h"
 
 // The human managers' selections live in their personal records.

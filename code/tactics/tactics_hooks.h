@@ -1,5 +1,5 @@
 #pragma once
-// What the tactics store answers the menu bar and the human managers (code/game_hooks.h): from the
+// What the tactics store answers the menu bar and the human managers (code/game/hooks.h): from the
 // game's store while one exists, else as a game without one would.
 struct GAME_HOOKS;
 

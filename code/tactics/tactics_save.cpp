@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
-#include "code/save_version.h"
-#include "code/saved_entry.h"
+#include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "code/tactics/tactics.h"
 #include "framework/message_box.h"
 

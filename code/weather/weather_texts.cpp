@@ -4,7 +4,7 @@
 #include "code/comp/comp_text_names.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
-#include "code/game.h"
+#include "code/game/game.h"
 #include "code/match_day/match_conditions.h"
 #include "code/news/news.h"
 #include "code/news/news_item.h"

@@ -1,5 +1,5 @@
 // The full-screen program.
-#include "code/game.h"
+#include "code/game/game.h"
 #include "framework/main.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The windowed program: the same game with the windowed switch.
-#include "code/game.h"
+#include "code/game/game.h"
 #include "framework/main.h"
 
 int main(int argc, char** argv) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "code/database/db_tables.h"
-#include "code/fog_of_war.h"
+#include "code/managers/fog_of_war.h"
 #include "framework/game_entry.h"
-#include "tests/code/human_manager_world.h"
+#include "tests/code/managers/human_manager_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/test_env.h"
 

@@ -16,7 +16,7 @@
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
 #include "code/database/db_tables.h"
-#include "code/game.h"
+#include "code/game/game.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
 #include "tests/code/comp/fixture_world.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "code/game_config.h"
-#include "code/game_hooks.h"
+#include "code/game/config.h"
+#include "code/game/hooks.h"
 #include "framework/game_entry.h"
 #include "framework/langlib.h"
 #include "tests/fuzz/support/fuzz_fixtures.h"

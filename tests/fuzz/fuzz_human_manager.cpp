@@ -9,9 +9,9 @@
 
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
-#include "code/human_manager.h"
-#include "code/save_version.h"
-#include "tests/code/human_manager_world.h"
+#include "code/managers/human_manager.h"
+#include "code/game/save_version.h"
+#include "tests/code/managers/human_manager_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 #include "tests/support/test_env.h"
 

@@ -13,8 +13,8 @@
 
 #include "code/database/db_tables.h"
 #include "code/match_day/match_official.h"
-#include "code/officials_manager.h"
-#include "code/save_version.h"
+#include "code/officials/officials_manager.h"
+#include "code/game/save_version.h"
 #include "framework/utils.h"
 #include "tests/fuzz/support/fuzz_officials_world.h"
 #include "tests/fuzz/support/fuzz_support.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "code/background.h"
+#include "code/screens/background.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "platform/files.h"

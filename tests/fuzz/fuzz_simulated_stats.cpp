@@ -7,7 +7,7 @@
 
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/simulated_stats.h"
+#include "code/match_day/simulated_stats.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
 #include "tests/fuzz/support/fuzz_support.h"

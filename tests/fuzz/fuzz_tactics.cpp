@@ -7,9 +7,9 @@
 #include <string>
 
 #include "code/database/db_tables.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "code/tactics/tactics.h"
-#include "tests/code/human_manager_world.h"
+#include "tests/code/managers/human_manager_world.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
 namespace {

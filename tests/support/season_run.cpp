@@ -2,8 +2,8 @@
 
 #include "code/comp/fixture.h"
 #include "code/comp/key_nation.h"
-#include "code/game_loop.h"
-#include "code/game_steps.h"
+#include "code/game/loop.h"
+#include "code/game/steps.h"
 #include "code/match_day/match_day.h"
 #include "framework/game_entry.h"
 

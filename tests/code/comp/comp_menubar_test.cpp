@@ -9,10 +9,10 @@
 #include "code/comp/key_nation.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "framework/display.h"
 #include "framework/scrman.h"
-#include "tests/code/menubar_fixture.h"
+#include "tests/code/screens/menubar/menubar_fixture.h"
 
 namespace {
 

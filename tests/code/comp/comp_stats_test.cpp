@@ -19,7 +19,7 @@
 #include "code/database/db_world_records.h"
 #include "code/match_stats/match_record.h"
 #include "code/news/news_item.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"

@@ -17,7 +17,7 @@
 #include "code/comp/tableless.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "tests/code/comp/comp_world.h"
 #include "tests/support/test_env.h"
 

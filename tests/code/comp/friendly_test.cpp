@@ -20,7 +20,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
-#include "code/game.h"
+#include "code/game/game.h"
 #include "code/news/news.h"
 #include "code/news/news_item.h"
 #include "framework/byte_list.h"

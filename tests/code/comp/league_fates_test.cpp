@@ -12,7 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "tests/code/comp/comp_world.h"
 #include "tests/code/comp/league_world.h"
 #include "tests/support/test_env.h"

@@ -11,7 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
-#include "code/game_setup.h"
+#include "code/screens/setup/start_menu.h"
 #include "framework/utils.h"
 #include "tests/code/comp/comp_world.h"
 #include "tests/code/comp/league_world.h"

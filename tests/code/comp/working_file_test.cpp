@@ -23,7 +23,7 @@
 #include "code/comp/mini_league.h"
 #include "code/comp/sub_league.h"
 #include "code/database/db_world_records.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"

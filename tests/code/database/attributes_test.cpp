@@ -8,7 +8,7 @@
 
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
-#include "code/fog_of_war.h"
+#include "code/managers/fog_of_war.h"
 #include "framework/utils.h"
 #include "tests/code/database/people_fixture.h"
 #include "tests/support/test_env.h"

@@ -17,7 +17,7 @@
 #include "code/database/new_game_database.h"
 #include "code/database/people_names.h"
 #include "code/database/size_selection.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "framework/utils.h"
 #include "tests/support/test_env.h"
 #include "tests/support/world_fixture.h"

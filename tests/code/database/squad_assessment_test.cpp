@@ -10,7 +10,7 @@
 #include "code/comp/comp_table.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "tests/code/database/small_world.h"
 #include "tests/support/test_env.h"
 

@@ -16,7 +16,7 @@
 #include "code/match/match_events.h"
 #include "code/match/match_note.h"
 #include "code/match/match_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"

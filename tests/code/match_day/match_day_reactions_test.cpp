@@ -17,10 +17,10 @@
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/utils.h"
-#include "tests/code/whole_game_fixture.h"
+#include "tests/code/game/whole_game_fixture.h"
 #include "tests/support/test_env.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "code/news/news_services.h"
 #include "framework/graphics.h"
 #include "framework/scrman.h"
-#include "tests/code/menubar_fixture.h"
+#include "tests/code/screens/menubar/menubar_fixture.h"
 
 namespace {
 

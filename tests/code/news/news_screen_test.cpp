@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
-#include "code/game_hooks.h"
+#include "code/game/hooks.h"
 #include "code/news/news.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_rules.h"
@@ -19,7 +19,7 @@
 #include "framework/lang_format.h"
 #include "framework/langlib.h"
 #include "platform/input.h"
-#include "tests/code/menubar_fixture.h"
+#include "tests/code/screens/menubar/menubar_fixture.h"
 #include "tests/support/language_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "framework/graphics.h"
 #include "framework/guio.h"
 #include "framework/scrman.h"
-#include "tests/code/menubar_fixture.h"
+#include "tests/code/screens/menubar/menubar_fixture.h"
 #include "tests/support/test_env.h"
 
 namespace {

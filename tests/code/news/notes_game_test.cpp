@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "code/game_loop.h"
-#include "code/game_save.h"
+#include "code/game/loop.h"
+#include "code/game/save.h"
 #include "code/news/news_managers.h"
 #include "code/news/notes.h"
 #include "framework/zipdir.h"
-#include "tests/code/whole_game_fixture.h"
+#include "tests/code/game/whole_game_fixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "code/database/db_tables.h"
-#include "code/game_steps.h"
+#include "code/game/steps.h"
 #include "code/news/news_item.h"
 #include "code/news/news_text.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/comp_text.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"

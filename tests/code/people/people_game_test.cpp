@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "code/game.h"
-#include "code/game_save.h"
+#include "code/game/game.h"
+#include "code/game/save.h"
 #include "code/people/development.h"
 #include "framework/zipdir.h"
-#include "tests/code/whole_game_fixture.h"
+#include "tests/code/game/whole_game_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "code/people/people.h"
 #include "code/database/game_services.h"
 #include "code/people/people_services.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/people/people_world.h"

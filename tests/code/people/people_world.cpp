@@ -3,7 +3,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/staff_runtime.h"
+#include "code/database/staff_runtime.h"
 #include "framework/game_entry.h"
 
 namespace test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "code/people/people_services.h"
-#include "code/staff_contract.h"
+#include "code/contracts/staff_contract.h"
 #include "framework/date.h"
 #include "tests/code/database/small_world.h"
 

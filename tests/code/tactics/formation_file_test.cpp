@@ -11,7 +11,7 @@
 #include "code/tactics/formation_lock.h"
 #include "framework/byte_swap.h"
 #include "framework/scrman.h"
-#include "tests/code/human_manager_world.h"
+#include "tests/code/managers/human_manager_world.h"
 #include "tests/support/test_env.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "code/comp/key_nation.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/game.h"
+#include "code/game/game.h"
 #include "code/match_day/match_conditions.h"
 #include "code/news/news.h"
 #include "code/news/news_text.h"

@@ -10,7 +10,7 @@
 #include "code/database/db_names.h"
 #include "code/database/db_stream.h"
 #include "code/database/db_tables.h"
-#include "code/game_config.h"
+#include "code/game/config.h"
 #include "code/news/news.h"
 #include "code/news/news_managers.h"
 #include "code/news/notes.h"

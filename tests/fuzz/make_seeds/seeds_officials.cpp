@@ -4,8 +4,8 @@
 
 #include "code/database/db_tables.h"
 #include "code/match_day/match_official.h"
-#include "code/officials_manager.h"
-#include "code/save_version.h"
+#include "code/officials/officials_manager.h"
+#include "code/game/save_version.h"
 #include "tests/fuzz/make_seeds/seed_makers.h"
 #include "tests/fuzz/support/fuzz_officials_world.h"
 #include "tests/support/archive_entry.h"

@@ -2,7 +2,7 @@
 // writer from the target's world (40 idle clubs).
 #include <string>
 
-#include "code/simulated_stats.h"
+#include "code/match_day/simulated_stats.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
 #include "tests/fuzz/make_seeds/seed_makers.h"

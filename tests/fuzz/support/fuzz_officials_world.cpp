@@ -4,7 +4,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/officials_manager.h"
+#include "code/officials/officials_manager.h"
 #include "framework/date.h"
 #include "framework/utils.h"
 

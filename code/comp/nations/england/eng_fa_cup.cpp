@@ -21,7 +21,7 @@
 #include "code/news/news.h"
 #include "code/news/news_item.h"
 #include "code/news/news_services.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"

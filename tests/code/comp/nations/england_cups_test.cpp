@@ -19,7 +19,7 @@
 #include "code/comp/nations/england/england_cups.h"
 #include "code/database/named_indexes.h"
 #include "code/news/news_services.h"
-#include "code/save_version.h"
+#include "code/game/save_version.h"
 #include "framework/date.h"
 #include "tests/code/comp/nations/england_world.h"
 

@@ -5,8 +5,8 @@
 
 #include "code/comp/league.h"
 #include "code/database/named_indexes.h"
-#include "code/game_modules.h"
-#include "tests/code/whole_game_fixture.h"
+#include "code/game/modules.h"
+#include "tests/code/game/whole_game_fixture.h"
 
 namespace test {
 

@@ -1,0 +1,167 @@
+#include "code/game/headless_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "code/comp/fixture.h"
+#include "code/comp/comp_util.h"
+#include "code/comp/cup.h"
+#include "code/comp/friendly.h"
+#include "code/comp/key_nation.h"
+#include "code/comp/league.h"
+#include "code/comp/tableless.h"
+#include "code/database/db_world_records.h"
+#include "code/game/loop.h"
+#include "code/game/save.h"
+#include "code/game/human_stop.h"
+#include "code/match_day/match_day.h"
+#include "code/game/start_arguments.h"
+#include "framework/game_entry.h"
+#include "framework/zipdir.h"
+
+namespace {
+constexpr int SEASON_DAY_LIMIT = 2 * 366;
+
+// The word after "-autoplay" in the command line; empty when absent.
+std::string autoplay_word() {
+  const size_t at = command_line.find("-autoplay");
+  if (at == std::string::npos) return "";
+  size_t p = at + 9;
+  while (p < command_line.size() && command_line[p] == ' ') ++p;
+  const size_t end = command_line.find(' ', p);
+  return command_line.substr(p, end == std::string::npos ? std::string::npos : end - p);
+}
+
+// The reserve matches and 'B' and Under-21 internationals played, and the friendlies (matches
+// and tournaments), counted apart from the fixtures of the competitions with tables.
+int64_t tableless_played = 0;
+int64_t friendlies_played = 0;
+
+void print_result(const FIXTURE& f) {
+  const char* home = f.home ? f.home->name : "?";
+  const char* away = f.away ? f.away->name : "?";
+  if (f.home_goals == FIXTURE_POSTPONED || f.home_goals == FIXTURE_ABANDONED) {
+    std::printf("  %s v %s %s\n", home, away, f.home_goals == FIXTURE_POSTPONED ? "postponed" : "abandoned");
+    return;
+  }
+  std::printf("  %s %d-%d %s", home, f.home_goals, f.away_goals, away);
+  if (f.home_penalties != FIXTURE_NOT_PLAYED) std::printf(" (%d-%d pens)", f.home_penalties, f.away_penalties);
+  if (comp_is_tableless(f.comp)) {
+    std::printf(" (%s)", f.comp->name);
+    ++tableless_played;
+  } else if (FRIENDLY::is_friendly_comp(f.comp)) {
+    std::printf(" (%s)", f.comp->name);
+    ++friendlies_played;
+  }
+  std::printf("\n");
+}
+
+// A weekly or news stop would wait for managers that a headless run has not: it goes on, unless
+// space is short, which ends the run.
+bool headless_stop(GAME_LOOP_STATE&) { return !human_stop_space_low(); }
+
+// The turn day of the default nation's group, or -1 when it has none.
+int season_turn_day() {
+  const int entry = key_nation_find_entry(key_nation_default_nation());
+  return entry < 0 ? -1 : key_nation_table[entry].turn_day;
+}
+
+// A cup after the turn: its season, clubs and last season's winner.
+void print_cup(const CUP& cup) {
+  char season[20];
+  key_nation_comp_season_text(0, cup.comp_record, season, sizeof season);
+  const CLUB* winner = comp_history_find(cup.comp_record, 0);
+  std::printf("%s %s: %d clubs, last season's winner %s\n", cup.comp_record->name, season, cup.team_count,
+              winner ? winner->name : "none");
+}
+
+// Each division of the default nation's group after the turn: its season, clubs and the clubs that
+// came up or went down.
+void print_divisions() {
+  const int entry = key_nation_find_entry(key_nation_default_nation());
+  if (entry < 0) return;
+  const KEY_NATION& group = key_nation_table[entry];
+  for (int32_t c = 0; group.comps && c < group.comp_count; ++c) {
+    if (const CUP* cup = cup_cast(group.comps[c]); cup && cup->comp_record) {
+      print_cup(*cup);
+      continue;
+    }
+    LEAGUE* league = league_cast(group.comps[c]);
+    if (!league || !league->comp_record) continue;
+    char season[20];
+    key_nation_comp_season_text(0, league->comp_record, season, sizeof season);
+    const CLUB* winner = comp_history_find(league->comp_record, 0);
+    std::printf("%s %s: %d clubs, last season's winner %s\n", league->comp_record->name, season, league->team_count,
+                winner ? winner->name : "none");
+    for (int i = 0; i < league->team_count; ++i) {
+      const CLUB* club = league->table[i].club;
+      if (club && club->last_division && club->last_division != league->comp_record)
+        std::printf("  new: %s (from %s)\n", club->name, club->last_division->name);
+    }
+  }
+}
+
+void print_slot(const DATE& date, int slot, int played) {
+  char text[100];
+  date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
+  std::printf("%s: %d fixture%s played\n", text, played, played == 1 ? "" : "s");
+}
+// -save <file>: the game as it stands after the days played, as a saved game.
+int save_after_play(const std::string& path) {
+  char date[100];
+  current_date.format_short_with_weekday(date, sizeof date, time_of_day);
+  if (save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME)) {
+    std::printf("Saved on %s to %s\n", date, path.c_str());
+    return 0;
+  }
+  std::printf("The game could not be saved to %s\n", path.c_str());
+  return 1;
+}
+}  // namespace
+
+bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
+
+int headless_autoplay_run() {
+  const std::string word = autoplay_word();
+  const bool season = word == "season";
+  const int days = season ? SEASON_DAY_LIMIT : std::atoi(word.c_str());
+  const int turn_day = season ? season_turn_day() : -1;
+  match_day_observer = print_result;
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  int64_t fixtures = 0;
+  tableless_played = friendlies_played = 0;
+  int slots = 0;
+  int result = 0;
+  bool turned = false;
+  while (slots < days * 3 && !turned) {
+    const DATE date = current_date;
+    const int slot = time_of_day;
+    const bool go_on = game_loop_pass(state, headless_stop);
+    print_slot(date, slot, state.fixtures_played);
+    fixtures += state.fixtures_played;
+    ++slots;
+    if (!go_on) {
+      std::printf("Stopped: free disk or memory below %d MB\n", HUMAN_STOP_LOW_MB);
+      result = 1;
+      break;
+    }
+    turned = season && slot == 2 && date.day == turn_day && slots > 3;
+  }
+  match_day_observer = nullptr;
+  if (turned) print_divisions();
+  std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
+              static_cast<long long>(fixtures - tableless_played - friendlies_played));
+  std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
+  std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
+  std::string save_path;
+  if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
+  std::fflush(stdout);
+  return result;
+}
+
+int headless_autoplay_no_game() {
+  std::fprintf(stderr, "-autoplay: no game was built or loaded (give -autosetup <file> or -load <file>)\n");
+  return 1;
+}

@@ -1,0 +1,157 @@
+#include "code/game/hooks.h"
+
+#include "code/comp/comp_game_hooks.h"
+#include "code/screens/comp/comp_screen.h"
+#include "code/screens/confirm_dialog.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/game/save.h"
+#include "code/managers/hooks.h"
+#include "code/match_day/match_day.h"
+#include "code/news/news_screen.h"
+#include "code/screens/setup/setup_hooks.h"
+#include "code/tactics/tactics_hooks.h"
+#include "framework/graphics.h"
+#include "framework/lang_format.h"
+#include "framework/scrman.h"
+
+GAME_HOOKS game_hooks;
+
+namespace {
+// The display currency while no finance module keeps it: -1 until one is chosen.
+int plain_currency = -1;
+
+// Active human managers (state 1); with flag 1 only those whose turn is done or who have no
+// screens.
+int count_active_managers(int flag) {
+  int count = 0;
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
+    STAFF* manager = human_manager_record(h);
+    if (!manager || manager->record_state != 1) continue;
+    if (flag == 1 && !screen_manager.is_manager_done(reinterpret_cast<MANAGER_KEY>(manager))) continue;
+    ++count;
+  }
+  return count;
+}
+
+bool current_manager_being_created() {
+  auto* manager = reinterpret_cast<STAFF*>(screen_manager.entry().manager);
+  return manager && manager->record_state == 5;
+}
+
+STAFF* highest_free_manager() {
+  for (int h = DB_HUMAN_MANAGERS - 1; h >= 0; --h) {
+    STAFF* manager = human_manager_record(h);
+    if (manager && manager->record_state == 0) return manager;
+  }
+  return nullptr;
+}
+
+const char* translated_title() {
+  static char title[100];
+  return lang_format(title, "Tarvello 2001/02");
+}
+
+uint16_t title_colour(int flag) { return flag ? colour_yellow : colour_navy; }
+}  // namespace
+
+void game_hooks_reset() {
+  game_hooks = GAME_HOOKS{
+      .news_unread_count = [](STAFF*, int) { return 0; },
+      .news_has_news_to_show = [](STAFF*, int) { return 0; },
+      .news_screen_open = [](STAFF*, int) {},
+      .news_screens_open_send_message = [](STAFF*) {},
+      .comp_history_find = [](CLUB_COMP*, int) -> CLUB* { return nullptr; },
+      // The competition groups and the running competitions: comp_fill_game_hooks below.
+      .save_game_data = save_game_data,
+      .count_human_managers = count_active_managers,
+      .slot_manager_being_created = current_manager_being_created,
+      .find_free_human_manager = highest_free_manager,
+      .game_title_text = translated_title,
+      .setup_text_colour = title_colour,
+      .setup_open_manager_status = [] {},
+      .setup_open_hall_of_fame = [] {},
+      .setup_open_selected_leagues = [](int16_t) {},
+      .setup_open_disk_full = [](int) {},
+      .setup_open_no_memory = [](int) {},
+      .setup_add_manager = [] {},
+      .setup_saved_game_filter = [](const char*) { return 2; },
+      .setup_quick_start_filter = [](const char*) { return 2; },
+      .setup_player_joined = [](int16_t) {},
+      .setup_player_left = [](int16_t) {},
+      .setup_game_settings_hook = [](int) {},
+      .setup_open_network_play = [] {},
+      .setup_attach_loaded_managers = [] { return false; },
+      // The human managers: human_manager_fill_game_hooks below.
+      .match_day_exists = [] { return false; },
+      .match_day_fixture_count = []() -> int32_t { return 0; },
+      .match_day_finished_count = []() -> int32_t { return 0; },
+      .match_day_first_viewed = []() -> MATCH_DAY_FIXTURE* { return nullptr; },
+      .match_day_background_running = [] { return 0; },
+      .match_fixture_club = [](MATCH_DAY_FIXTURE*, int) -> CLUB* { return nullptr; },
+      .match_fixture_status = [](MATCH_DAY_FIXTURE*) -> uint8_t { return 2; },
+      .match_fixture_minute = [](MATCH_DAY_FIXTURE*) -> int16_t { return 0; },
+      .match_fixture_record = [](MATCH_DAY_FIXTURE*) -> MATCH_RECORD* { return nullptr; },
+      .match_stats_get_fixture = [](int32_t) { return false; },
+      .match_day_mark_human_interest = [] {},
+      .match_day_showing_fixtures = [] { return false; },
+      .match_day_leave_viewing = [] {},
+      // The tactics store: tactics_fill_game_hooks below.
+      .transfer_offer_free = [](TRANSFER_OFFER*) {},
+      .shortlist_reset_club = [](CLUB*) {},
+      .cash_set_currency = [](int currency) { plain_currency = currency; },
+      .cash_current_currency = [] { return plain_currency; },
+      .ask_resign = [](CLUB*) {},
+      .scout_chosen_player = [](int) -> STAFF* { return nullptr; },
+      .club_screens_open_club = [](CLUB*, int) {},
+      .club_screens_open_club_for_manager = [](STAFF*) {},
+      .club_screens_open_history = [](CLUB*) {},
+      .club_screens_open_invitations = [](CLUB*) {},
+      .staff_screens_open_profile = [](STAFF*, int, int, int) {},
+      .staff_screens_open_compare = [](STAFF*) {},
+      .staff_screens_open_cannot_compare = [] {},
+      .comp_screens_open_competition_stage = comp_screen_open,
+      .comp_screens_open_world_rankings = [] {},
+      .comp_screens_open_coefficients = [] {},
+      .award_screens_open_award = [](void*) {},
+      .match_screens_open_latest_scores = [](STAFF*, MATCH_RECORD*) {},
+      .match_screens_open_result = [](int32_t) {},
+      .match_screens_continue_check = [](int16_t) -> int32_t { return 0; },
+      .award_set_first = [](int) -> void* { return nullptr; },
+      .nation_awards_first = [](NATION*) -> void* { return nullptr; },
+      .history_open_index = [](int) {},
+      .search_screens_open = [](intptr_t) {},
+      .file_screens_open_file = [](const char*, const char*, const char*, const char*, uint16_t,
+                                   uint16_t, int32_t, int) {},
+      .file_screens_open_message = confirm_dialog_open,
+      .find_screens_open_team_chooser = [](int, void*, NATION*) {},
+      .find_screens_open_find = [](int) {},
+      .manager_screens_open_stats = [] {},
+      .manager_screens_open_job_information = [] {},
+      .manager_screens_open_confidence = [](CLUB*) {},
+      .manager_screens_open_retire = [] {},
+      .manager_screens_open_holiday = [] {},
+      .transfer_screens_open_transfers = [] {},
+      .credits_open = [] {},
+      .credits_open_web_links = [] {},
+  };
+  // The news is built: its entries answer from the game's news store (nothing while none exists).
+  news_screens_install_hooks();
+  // The competitions: the groups by nation and the running competitions.
+  comp_fill_game_hooks(game_hooks);
+  // The human managers: their options, holidays and watched matches.
+  human_manager_fill_game_hooks(game_hooks);
+  // The tactics store: the human managers' squads and a side's formation.
+  tactics_fill_game_hooks(game_hooks);
+  // The start and manager screens.
+  setup_screens_fill_game_hooks(game_hooks);
+  // The match day of the slot being played.
+  match_day_fill_game_hooks(game_hooks);
+}
+
+namespace {
+// The table holds its defaults before anything runs.
+struct HOOKS_AT_START {
+  HOOKS_AT_START() { game_hooks_reset(); }
+} hooks_at_start;
+}  // namespace

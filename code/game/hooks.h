@@ -1,0 +1,200 @@
+#pragma once
+// What the options, the background pictures and the menu bar ask of the modules built above them:
+// the news, the competitions, the match day, the club, competition, office and file screens, the
+// finances, the awards, the history and the searches. Each module fills in its entries when it is
+// set up; until then every entry holds a default that answers as a game without that module
+// would: nothing to show, nothing opened, no competitions, no match day.
+#include <cstdint>
+
+struct CLUB;
+struct CLUB_COMP;
+struct CONTINENT;
+struct NATION;
+struct STAFF;
+struct STAFF_COMP;
+struct MATCH_DAY_FIXTURE;
+struct MATCH_RECORD;
+struct FORMATION;
+struct TRANSFER_OFFER;
+class COMP;
+
+struct GAME_HOOKS {
+  // ---- news ----
+  // Unread items of the manager (category 0 all); 0 while there is no news store.
+  int (*news_unread_count)(STAFF* manager, int category);
+  // flag 1: an unread important item or one that needs an answer.
+  int (*news_has_news_to_show)(STAFF* manager, int flag);
+  void (*news_screen_open)(STAFF* manager, int mode);
+  // The message composer to one manager, or to all when null.
+  void (*news_screens_open_send_message)(STAFF* target);
+
+  // ---- competitions ----
+  // The club in place 0-2 of the competition's history entry, or null.
+  CLUB* (*comp_history_find)(CLUB_COMP* comp, int place);
+  // The competitions fill these in (code/comp/comp_game_hooks.h).
+  // The competition groups by nation (34 while a game runs, else 0), in the sorted order.
+  int (*key_nation_count)() = nullptr;
+  const uint8_t* (*key_nation_sorted)() = nullptr;
+  NATION* (*key_nation_nation)(int entry) = nullptr;
+  CONTINENT* (*key_nation_continent)(int entry) = nullptr;
+  int (*key_nation_comp_count)(int entry) = nullptr;
+  CLUB_COMP* (*key_nation_comp)(int entry, int index) = nullptr;
+  // Paging of the nation menus: prepare, the number of pages (1 or 2), the page of a nation and
+  // the page's title.
+  void (*key_nation_menu_init)() = nullptr;
+  int (*key_nation_menu_split)() = nullptr;
+  int (*key_nation_menu_item)(NATION* nation) = nullptr;
+  void (*key_nation_menu_title)(char* buffer, int length, int page) = nullptr;
+  NATION* (*key_nation_main_nation)() = nullptr;
+  CLUB_COMP* (*key_nation_main_group)() = nullptr;
+  // The running competitions by id; null where the game runs none.
+  int (*comp_count)() = nullptr;
+  COMP* (*comp_at)(int index) = nullptr;
+  CLUB_COMP* (*comp_record)(COMP* comp) = nullptr;
+  // Stages -1 (the main object) .. count - 1.
+  int (*comp_stage_count)(COMP* comp) = nullptr;
+  bool (*comp_stage_exists)(COMP* comp, int stage) = nullptr;
+  int16_t (*comp_stage_id)(COMP* comp, int stage) = nullptr;
+  uint8_t (*comp_stage_kind)(COMP* comp, int stage) = nullptr;  // 1 = cup
+  int (*comp_stage_round_count)(COMP* comp, int stage) = nullptr;
+  int16_t (*comp_stage_round_code)(COMP* comp, int stage, int round) = nullptr;
+  int16_t (*comp_round_base)(int16_t code) = nullptr;
+  bool (*comp_is_tableless)(CLUB_COMP* comp) = nullptr;
+  bool (*friendly_is_self)(CLUB_COMP* comp) = nullptr;
+
+  // ---- game control ----
+  // 1 on success (the save state then records the save); 0 with save_disk_full or save_no_memory.
+  int (*save_game_data)(const char* path, int archive_type);
+  // Active human managers; with flag 1 only those whose entry is done or who have none.
+  int (*count_human_managers)(int flag);
+  bool (*slot_manager_being_created)();
+  STAFF* (*find_free_human_manager)();
+  const char* (*game_title_text)();
+  uint16_t (*setup_text_colour)(int flag);
+  void (*setup_open_manager_status)();
+  void (*setup_open_hall_of_fame)();
+  void (*setup_open_selected_leagues)(int16_t event);
+  void (*setup_open_disk_full)(int mode);
+  void (*setup_open_no_memory)(int mode);
+  void (*setup_add_manager)();
+  // The file screens' filters: 1 for an archive of a saved game, respectively of a quick-start
+  // game, else 2.
+  int (*setup_saved_game_filter)(const char* path);
+  int (*setup_quick_start_filter)(const char* path);
+  void (*setup_player_joined)(int16_t network_id);
+  void (*setup_player_left)(int16_t network_id);
+  // Opens the Game Settings screen (on a joined PC when `joined`).
+  void (*setup_game_settings_hook)(int joined);
+  // The start menu's Network Play screen.
+  void (*setup_open_network_play)();
+  // Gives a loaded game's active human managers their player slots; true when one is locked
+  // until he resumes control.
+  bool (*setup_attach_loaded_managers)();
+  // The human managers (null: the current player's manager); the human managers' module fills
+  // these in (code/managers/hooks.h).
+  int32_t (*human_locked_count)() = nullptr;
+  bool (*human_is_on_holiday)(STAFF* manager) = nullptr;
+  void (*human_set_on_holiday)(int on, STAFF* manager) = nullptr;
+  bool (*human_controls_reserve_team)(STAFF* manager) = nullptr;
+  void (*human_set_controls_reserve_team)(int on, STAFF* manager) = nullptr;
+  // Reports 0 and sets *too_small for a nation too small to allow it.
+  bool (*human_controls_all_national_teams)(STAFF* manager, int* too_small) = nullptr;
+  void (*human_set_controls_all_national_teams)(int on, STAFF* manager) = nullptr;
+  int32_t (*human_activity_clock)(STAFF* manager) = nullptr;
+  void (*human_set_activity_clock)(int32_t clock, STAFF* manager) = nullptr;
+  bool (*human_get_holiday_option)(int option, STAFF* manager) = nullptr;
+  // The saved team selection: 16 staff ids (negative = empty); false when there is none.
+  bool (*human_match_state)(STAFF* manager, int32_t ids[16]) = nullptr;
+  // The same with the position each was picked for (-1 any): the team sheet that team selection
+  // follows.
+  bool (*human_team_sheet)(STAFF* manager, int32_t ids[16], int32_t positions[16]) = nullptr;
+  // A FIXTURE: whether the current player's manager watches it; watch it (null: none).
+  bool (*human_is_watched_fixture)(void* fixture) = nullptr;
+  int (*human_set_watched_fixture)(void* fixture) = nullptr;
+
+  // ---- match day ----
+  bool (*match_day_exists)();
+  int32_t (*match_day_fixture_count)();
+  int32_t (*match_day_finished_count)();
+  MATCH_DAY_FIXTURE* (*match_day_first_viewed)();
+  int (*match_day_background_running)();
+  CLUB* (*match_fixture_club)(MATCH_DAY_FIXTURE* fixture, int away);
+  uint8_t (*match_fixture_status)(MATCH_DAY_FIXTURE* fixture);  // 2 over, 8 abandoned
+  int16_t (*match_fixture_minute)(MATCH_DAY_FIXTURE* fixture);
+  MATCH_RECORD* (*match_fixture_record)(MATCH_DAY_FIXTURE* fixture);
+  bool (*match_stats_get_fixture)(int32_t index);
+  // Marks again the match day's fixtures that concern human managers (control, holiday or the
+  // match watched changed); whether the match day's fixtures screen shows (the choice of the match
+  // to watch is open only then).
+  void (*match_day_mark_human_interest)();
+  bool (*match_day_showing_fixtures)();
+  // The current player PC leaves the match its manager watches (a player who leaves the game, or
+  // whose manager goes on holiday or hands over control, during a match day).
+  void (*match_day_leave_viewing)();
+  // The tactics store (filled by code/tactics/tactics_hooks.cpp): empty the club's squad, put a
+  // player in squad slot 0-19; the player in a squad slot, or null; the club's current formation,
+  // or null.
+  void (*tactics_clear_squad)(CLUB* club) = nullptr;
+  void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person) = nullptr;
+  STAFF* (*tactics_squad_player)(CLUB* club, int slot) = nullptr;
+  FORMATION* (*tactics_club_formation)(CLUB* club) = nullptr;
+
+  // ---- transfers, clubs, managers and finance ----
+  // Frees an offer a human manager's record owned (the transfer screens build them).
+  void (*transfer_offer_free)(TRANSFER_OFFER* offer);
+  void (*shortlist_reset_club)(CLUB* club);
+  void (*cash_set_currency)(int currency);
+  int (*cash_current_currency)();
+  void (*ask_resign)(CLUB* side);
+  STAFF* (*scout_chosen_player)(int which);  // 1 or 2
+
+  // ---- club, staff, competition and match screens ----
+  void (*club_screens_open_club)(CLUB* club, int page);
+  void (*club_screens_open_club_for_manager)(STAFF* manager);
+  void (*club_screens_open_history)(CLUB* club);
+  void (*club_screens_open_invitations)(CLUB* club);
+  void (*staff_screens_open_profile)(STAFF* person, int page, int view, int option);
+  void (*staff_screens_open_compare)(STAFF* manager);
+  void (*staff_screens_open_cannot_compare)();
+  void (*comp_screens_open_competition_stage)(CLUB_COMP* comp, int stage, int round);
+  void (*comp_screens_open_world_rankings)();
+  void (*comp_screens_open_coefficients)();
+  void (*award_screens_open_award)(void* award);
+  void (*match_screens_open_latest_scores)(STAFF* manager, MATCH_RECORD* record);
+  void (*match_screens_open_result)(int32_t index);
+  // Continue during a match day and the match day's dialogs: 0 when it did nothing.
+  int32_t (*match_screens_continue_check)(int16_t event);
+
+  // ---- awards, history and searches ----
+  // The first award of set 0 (world), 1 (international) or 2 (European), or of a nation's set.
+  void* (*award_set_first)(int set);
+  void* (*nation_awards_first)(NATION* nation);
+  void (*history_open_index)(int mode);
+  void (*search_screens_open)(intptr_t search);
+
+  // ---- office and file screens ----
+  // The file-name screen; on closing it leaves the purpose and a new path (or 0) in the screen
+  // manager's dialog fields. `name` is the name to edit.
+  void (*file_screens_open_file)(const char* title, const char* folder, const char* extension,
+                                 const char* name, uint16_t colour1, uint16_t colour2,
+                                 int32_t purpose, int save);
+  // A message (mode 0 "Ok") or a No/Yes question (mode 1); on closing it leaves the purpose and
+  // the answer (1 No, 2 Yes, 3 Ok) in the dialog fields.
+  void (*file_screens_open_message)(const char* title, const char* subtitle, const char* text,
+                                    int mode, uint16_t colour1, uint16_t colour2, int32_t purpose);
+  void (*find_screens_open_team_chooser)(int kind, void* record, NATION* nation);
+  void (*find_screens_open_find)(int kind);
+  void (*manager_screens_open_stats)();
+  void (*manager_screens_open_job_information)();
+  void (*manager_screens_open_confidence)(CLUB* side);
+  void (*manager_screens_open_retire)();
+  void (*manager_screens_open_holiday)();
+  void (*transfer_screens_open_transfers)();
+  void (*credits_open)();
+  void (*credits_open_web_links)();
+};
+
+// The table, filled with the defaults at start.
+extern GAME_HOOKS game_hooks;
+// Puts every default back (tests, and a module that goes away).
+void game_hooks_reset();

@@ -1,0 +1,7 @@
+#include "code/game/save_version.h"
+
+int32_t save_version = SAVE_VERSION_CURRENT;
+
+int64_t save_version_magnitude() {
+  return save_version < 0 ? -int64_t{save_version} : int64_t{save_version};
+}

@@ -1,0 +1,65 @@
+#include "code/game/steps.h"
+
+#include "code/comp/league_steps.h"
+#include "code/match_day/match_day.h"
+#include "code/news/news_events.h"
+#include "code/news/notes.h"
+#include "code/officials/officials_manager.h"
+#include "code/match_day/simulated_stats.h"
+#include "code/weather/weather.h"
+
+GAME_DAY_STEPS game_day_steps;
+
+namespace {
+void none() {}
+void none_date(const DATE&) {}
+void none_int(int) {}
+}  // namespace
+
+void game_day_steps_reset() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  s.match_day_play = match_day_play_slot;
+  s.match_day_finish = match_day_finish_slot;
+  s.staff_records_process_day = none_date;
+  s.staff_update_ages = none_date;
+  s.transfer_process_time_slot = [](const DATE&, int) {};
+  s.contract_process_time_slot = [](const DATE&, int, int) {};
+  s.club_records_announce = s.scout_process_day = none;
+  s.notes_daily_reminders = notes_daily_reminders_step;
+  s.injury_daily_update = none;
+  s.weather_daily_update = weather_daily_step;
+  s.discipline_process_body_bans = none_date;
+  s.uefa_seeding_daily_update = none_int;
+  s.award_daily_update = none_date;
+  s.people_daily_update = s.squad_morale_update = none;
+  s.host_country_daily_update = none_date;
+  s.nation_ratings_update = none;
+  s.national_teams_process_day = none_date;
+  s.shortlist_update_shortlists = none_int;
+  s.shortlist_refresh_valuations = none;
+  s.finance_process_day = none_date;
+  s.regen_process_retirements = s.regen_process_regens = none;
+  s.training_daily_update = none_date;
+  s.regen_plan_retirements = s.club_sort_order = none;
+  s.officials_clear_day_marks = officials_clear_day_marks_step;
+  s.simulated_stats_play_day = simulated_stats_play_day_step;
+  s.manager_process_day = none;
+  s.stadium_process_day = none_date;
+  s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;
+  s.squad_relationships_update = s.awol_trigger_update = none;
+  s.news_transfer_system_change = [](int in_force) { news_transfer_system_change(in_force); };
+  s.club_unsettled_players = [](CLUB*, int, int, int) { return 0; };
+  s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
+  s.media_transfer_rumours = s.media_expire_stories = none;
+  s.player_setup_apply = none_int;
+  s.shortlist_assess_squads = s.injury_preseason_fitness = none;
+  // The leagues' season change, standings and opening news.
+  league_fill_day_steps(s);
+}
+
+namespace {
+// The table holds its defaults before anything runs.
+struct STEPS_AT_START {
+  STEPS_AT_START() { game_day_steps_reset(); }
+} steps_at_start;
+}  // namespace

@@ -1,0 +1,188 @@
+#include "code/screens/match/match_screens.h"
+
+#include <cstddef>
+
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/managers/human_manager.h"
+#include "code/match/match_eng.h"
+#include "code/match_day/match_day.h"
+#include "code/match_day/match_view.h"
+#include "code/match_stats/match_record.h"
+#include "code/screens/setup/setup_screens.h"
+#include "framework/graphics.h"
+#include "framework/lang_format.h"
+#include "framework/scrman.h"
+
+MATCH_DAY_SCREENS match_day_screens{match_screens_open_fixtures, match_screens_open_live_match,
+                                    match_screens_open_latest_scores, match_screens_run_loop};
+
+namespace {
+
+SCREEN_MANAGER& sm() { return screen_manager; }
+
+// Cell 0 of each screen: the group (fixtures, latest scores) or the fixture (live match) shown.
+constexpr int CELL_SHOWN = 0;
+constexpr int LINE_HEIGHT = 24;
+constexpr int LIST_TOP = 170;
+constexpr int LIST_BOTTOM = 520;
+
+MATCH_DAY_FIXTURE* fixture_at(intptr_t index) {
+  MATCH_DAY* day = match_day_data;
+  return day && index >= 0 && index < day->fixture_count() ? &day->fixture(static_cast<int32_t>(index)) : nullptr;
+}
+
+const MATCH_DAY_GROUP* group_at(intptr_t index) {
+  MATCH_DAY* day = match_day_data;
+  return day && index >= 0 && index < static_cast<intptr_t>(day->groups().size())
+             ? &day->groups()[static_cast<size_t>(index)]
+             : nullptr;
+}
+
+// The score as it stands: the live record's while the match is watched, else the fixture's.
+bool score_of(const MATCH_DAY_FIXTURE& f, int& home, int& away) {
+  if (f.engine && f.record) {
+    home = f.record->teams[0].goals;
+    away = f.record->teams[1].goals;
+    return true;
+  }
+  const FIXTURE& c = f.copy;
+  if (static_cast<int8_t>(c.home_goals) < 0) return false;
+  const bool extra = c.home_extra_time != FIXTURE_NOT_PLAYED;
+  home = extra ? c.home_extra_time : c.home_goals;
+  away = extra ? c.away_extra_time : c.away_goals;
+  return true;
+}
+
+const char* fixture_line(const MATCH_DAY_FIXTURE& f, char* text, size_t size) {
+  const CLUB* h = f.copy.home;
+  const CLUB* a = f.copy.away;
+  int home = 0, away = 0;
+  if (score_of(f, home, away)) {
+    return lang_format(text, size, "{}<%s - home team>{} <%d - home score> - <%d - away score> {}<%s - away team>{}",
+                       h->short_name_gender, h->short_name_gender, a->short_name_gender, a->short_name_gender,
+                       h->short_name, home, away, a->short_name);
+  }
+  return lang_format(text, size, "{}<%s - home team>{} v {}<%s - away team>{}", h->short_name_gender,
+                     h->short_name_gender, a->short_name_gender, a->short_name_gender, h->short_name, a->short_name);
+}
+
+// The group's fixtures one a line, under its competition's name.
+void draw_group(const char* subtitle) {
+  char text[200];
+  const MATCH_DAY_GROUP* group = group_at(sm().get_value(CELL_SHOWN));
+  setup_frame(lang_format(text, subtitle));
+  if (!group) return;
+  int y = LIST_TOP;
+  for (int32_t i = group->first_fixture; i <= group->last_fixture && y + LINE_HEIGHT <= LIST_BOTTOM; ++i) {
+    const MATCH_DAY_FIXTURE* f = fixture_at(i);
+    if (!f || !f->copy.home || !f->copy.away) continue;
+    sm().add_text(110, y, 780, y + LINE_HEIGHT, 0, colour_black, 0xC, 1, colour_white, fixture_line(*f, text, sizeof text));
+    y += LINE_HEIGHT;
+  }
+}
+
+void add_continue() {
+  char text[40];
+  sm().add_button(640, 540, 780, 580, 0x30, colour_navy, 12, 3, colour_light_grey, lang_format(text, "Continue"),
+                  MATCH_SCREENS_CONTINUE, 0);
+}
+
+// ---- Fixtures ----
+
+void fixtures_draw() {
+  draw_group("Fixtures");
+  add_continue();
+}
+
+int32_t fixtures_events(int16_t event) {
+  if (setup_event_code(event) == MATCH_SCREENS_CONTINUE) return screen_finish;
+  return event < 0 ? 0 : setup_pass_on(event);
+}
+
+// ---- Latest scores ----
+
+void latest_scores_draw() { draw_group("Latest Scores"); }
+
+// The background matches move on while the watched ones wait; the scores follow the leading match.
+int32_t latest_scores_events(int16_t event) {
+  MATCH_DAY* day = match_day_data;
+  if (event >= 0) return setup_pass_on(event);
+  if (!day) return 0;
+  if (!day->watching()) return screen_leave_loop;
+  const int32_t finished = day->finished_count();
+  day->tick_viewed_match(nullptr);
+  return day->finished_count() != finished ? screen_redraw : 0;
+}
+
+// ---- The live match ----
+
+void live_match_draw() {
+  char title[200], text[200];
+  const MATCH_DAY_FIXTURE* f = fixture_at(sm().get_value(CELL_SHOWN));
+  if (!f || !f->copy.home || !f->copy.away) {
+    setup_frame("");
+    return;
+  }
+  const CLUB* h = f->copy.home;
+  const CLUB* a = f->copy.away;
+  setup_frame("", lang_format(title, "{}<%s - home team>{} v\n{}<%s - away team>{}", h->short_name_gender,
+                              h->short_name_gender, a->short_name_gender, a->short_name_gender, h->short_name,
+                              a->short_name));
+  sm().add_text(110, LIST_TOP, 780, LIST_TOP + 40, 0, colour_black, 0xC, 2, colour_yellow, fixture_line(*f, text, sizeof text));
+  const bool over = f->status == PLAY_OVER || f->status == PLAY_ABANDONED;
+  if (over) {
+    lang_format(text, "Full Time");
+  } else {
+    lang_format(text, "Minute <%d - minute>", f->record ? int{f->record->length_minutes} : 0);
+  }
+  sm().add_text(110, LIST_TOP + 50, 780, LIST_TOP + 80, 0, colour_black, 0xC, 1, colour_white, text);
+}
+
+// Each idle turn starts or ticks the match; the loop ends once no watched match is left.
+int32_t live_match_events(int16_t event) {
+  MATCH_DAY* day = match_day_data;
+  if (event >= 0) return setup_pass_on(event);
+  if (!day) return 0;
+  if (!day->watching()) return screen_leave_loop;
+  MATCH_DAY_FIXTURE* f = fixture_at(sm().get_value(CELL_SHOWN));
+  if (!f || !f->view) return day->tick_viewed_match(nullptr);
+  const int shown = f->engine ? day->tick_viewed_match(f) : day->start_viewed_match(f);
+  return shown ? screen_redraw : 0;
+}
+
+// The screen on every PC of the manager; the first player PC it opened on, -1 for none.
+int open_on_pcs(STAFF* manager, SCREEN_CALLBACK draw, SCREEN_HANDLER handle, intptr_t shown) {
+  if (!manager) return -1;
+  const auto key = reinterpret_cast<MANAGER_KEY>(manager);
+  const int16_t pc = sm().find_player_of_manager(key);
+  if (pc < 0) return -1;
+  const int16_t current = sm().current_player;
+  sm().add_screen_to_all(key, draw, handle, 0);
+  sm().set_value_all(key, CELL_SHOWN, shown);
+  sm().current_player = current;
+  return pc;
+}
+
+}  // namespace
+
+int match_screens_open_fixtures(int32_t group) {
+  int opened = 0;
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
+    STAFF* m = human_manager_record(h);
+    if (m && m->record_state != 0 && open_on_pcs(m, fixtures_draw, fixtures_events, group) >= 0) opened = 1;
+  }
+  return opened;
+}
+
+int match_screens_open_live_match(STAFF* manager, int32_t fixture) {
+  return open_on_pcs(manager, live_match_draw, live_match_events, fixture);
+}
+
+void match_screens_open_latest_scores(STAFF* manager, int32_t group) {
+  open_on_pcs(manager, latest_scores_draw, latest_scores_events, group);
+}
+
+void match_screens_run_loop() { sm().monitor(); }

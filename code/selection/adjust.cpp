@@ -1,0 +1,383 @@
+// The adjustments of a rating that read the player's attributes, contract, age and condition:
+// the hidden attribute, the slot's role attributes, commitment, age and language, condition and
+// the fit to the selector's style.
+#include <algorithm>
+#include <cstdlib>
+
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/database/preferences.h"
+#include "code/match/match_pl.h"
+#include "code/match/match_services.h"
+#include "code/contracts/staff_contract.h"
+#include "code/selection/internal.h"
+
+namespace team_selection_detail {
+
+const STAFF_CONTRACT* club_contract(const STAFF* person, const CLUB* club) {
+  return club ? match_services.club_contract(person, club) : nullptr;
+}
+
+bool RATING_INPUT::role_condition() const {
+  uint32_t i = instruction_bits();
+  return (i & 0x8000) || ((i & 0x2000) && (slot.team_instructions & 0x100));
+}
+
+int32_t base_condition(const RATING_INPUT& in) {
+  if (in.match_player) return trunc32(in.match_player->condition);
+  return match_services.condition(in.person);
+}
+
+}  // namespace team_selection_detail
+
+using namespace team_selection_detail;
+
+namespace {
+
+bool goalkeeper_slot(const RATING_INPUT& in) { return (in.slot.position & POSITION_GOALKEEPER) != 0; }
+
+void hidden_attribute(const RATING_INPUT& in, int32_t& r) {
+  int morale = in.player->morale;
+  r += in.at_position ? trunc32(morale * 1.5 - 15) : trunc32((morale - 10) * 0.8);
+}
+
+int32_t signed_square(int32_t x) { return x * std::abs(x); }
+
+// What the slot's instruction word, marking byte and team instructions ask of the player.
+void role_attributes(const RATING_INPUT& in, int32_t& r) {
+  const PLAYER& p = *in.player;
+  uint32_t i = in.instruction_bits();
+  uint8_t m = in.slot.marking;
+  uint16_t w = in.slot.team_instructions;
+  auto athletic = [&](double f) {
+    r += trunc32((p.pace - 10) * f) + trunc32((p.stamina - 10) * f) + trunc32((p.jumping - 10) * f);
+  };
+  if ((i & 0x4) || ((i & 0x1) && (w & 0x2))) {
+    r += p.passing / 7 + (p.technique - 10) * 2 / 3;
+  } else if ((i & 0x8) || ((i & 0x1) && (w & 0x4))) {
+    athletic(0.4);
+  } else if ((i & 0x10) || ((i & 0x1) && (w & 0x8))) {
+    athletic(2.0 / 3.0);
+  }
+  if (in.role_condition()) {
+    r += p.anticipation / 10 + trunc32(0.4 * signed_square(p.work_rate - 15)) +
+         trunc32(0.4 * signed_square(p.stamina - 15));
+  } else if (m & 0x1) {
+    r += p.off_the_ball / 12 + p.creativity / 12 + (p.flair - 10) * 2 / 3;
+  }
+  if (m & 0x2) {
+    r += p.positioning / 7;
+  } else if (m & 0x4) {
+    r += p.marking / 7;
+  }
+  if (i & 0x40) {
+    r += (p.right_foot - 20) * 2 / 7;
+  } else if (i & 0x100) {
+    r += (p.left_foot - 20) * 2 / 7;
+  }
+  if (i & 0x200000) r += p.free_role + p.creativity / 10 + p.off_the_ball / 9 - 20;
+  if (i & 0x20000) {
+    r += (p.jumping - 10) / 4;
+  } else if (i & 0x40000000) {
+    r += (10 - p.jumping) / 4;
+  }
+  if (i & 0x80000000) {
+    r += (10 - p.jumping) / 4;
+  } else if (i & 0x80000) {
+    r += (p.jumping - 10) / 4;
+  }
+  if (i & 0x800000) r += p.finishing / 15 + (p.stamina - 10) / 2 + p.creativity / 15;
+  if (i & 0x2000000) r += p.dribbling / 7;
+  if (i & 0x8000000) r += (p.strength - 10) / 2 + (p.technique - 10) / 3;
+  if (i & 0x20000000) r += p.finishing / 14 + (p.flair - 10) / 2 + p.long_shots / 14;
+}
+
+// International experience by age and caps; 0 means the rating becomes 5.
+double experience_factor(int age, int caps) {
+  if (age > 34) {
+    if (caps == 0) return 0.25;
+    if (caps < 8) return 0.5;
+    if (age > 35 && caps < 25) return 0.65;
+    if (caps < 15) return 0.75;
+    if (caps < 35) return 0.85;
+  } else if (age >= 28) {
+    if (caps == 0) return 0.5;
+    if (caps < 8) return 0.65;
+    if (caps < 15) return 0.8;
+  } else if (age >= 25) {
+    if (caps == 0) return 0.65;
+    if (caps < 8) return 0.75;
+    if (caps < 15) return 0.85;
+    if (caps > 20) return 0;
+  } else if (age >= 22) {
+    if (caps == 0) return 0.85;
+    if (caps < 6) return 0.9;
+    if (caps < 10) return 0.95;
+    if (caps > 20) return 0;
+  } else if (caps > 10) {
+    return 0;
+  }
+  return 1;
+}
+
+// How much a player who is not happy with his playing time keeps of his rating at a club of
+// about his own standing.
+double unhappy_factor(const RATING_INPUT& in, const CLUB* own, int s) {
+  int rep = in.club->reputation;
+  double h = rep == 0 ? 0.75 : std::clamp((own->reputation - 1250.0) / rep * (s + 100) * 0.008, 0.75, 1.0);
+  int age = in.person->age;
+  h *= age > 34 ? 0.75 : age > 30 ? 0.85 : age > 27 ? 0.95 : 1.0;
+  if (in.player->goalkeeper == 20) h *= age < 18 ? 0.75 : age < 20 ? 0.85 : 0.95;
+  return h;
+}
+
+void commitment(const RATING_INPUT& in, const STAFF_CONTRACT& contract, int32_t& r) {
+  const CLUB* own = in.person->club;
+  // Byte 61 of the contract: his balance of playing time.
+  int s = contract.playing_time;
+  int age = in.person->age;
+  if (!own) {
+    if (days_at_club(in.person) > 60) r = trunc32(r * 0.75);
+  } else if (in.club->reputation > own->reputation - 1250) {
+    if (s < 25) r = trunc32(r * unhappy_factor(in, own, s));
+  } else if (s < 25 && age > 30) {
+    double h = age > 37 ? 0.5 : age > 34 ? 0.75 : 0.85;
+    if (in.player->goalkeeper == 20) h *= 0.95;
+    r = trunc32(r * h);
+  }
+  if (own) {
+    const STAFF_CONTRACT* at_own = club_contract(in.person, own);
+    if (at_own && (at_own->listing & 0x01)) r = trunc32(r * 0.95);
+  }
+  double f = experience_factor(age, in.person->caps);
+  r = f == 0 ? 5 : trunc32(r * f);
+}
+
+// The language factor by skill 0..10: the first column for a nation under the work-permit rule.
+constexpr double language_factor[2][11] = {
+    {0.45, 0.54, 0.63, 0.71, 0.78, 0.84, 0.89, 0.93, 0.96, 0.98, 1},
+    {0.54, 0.63, 0.71, 0.78, 0.84, 0.89, 0.93, 0.96, 0.98, 0.99, 1}};
+constexpr uint8_t WORK_PERMIT_RULE = 14;
+
+void language(const RATING_INPUT& in, int32_t& r) {
+  const NATION* own = in.person->nation;
+  const NATION* there = in.club ? in.club->nation : nullptr;
+  if (!own || !there || own->main_language == there->main_language) return;
+  int k = game_services.language_skill
+              ? game_services.language_skill(in.person, in.club, there->main_language)
+              : 10;
+  if (in.has(SELECT_PERCEIVED_POTENTIAL)) {
+    int8_t b = static_cast<int8_t>(in.person->age - in.person->adaptability / 2 + 5);
+    k = trunc32(std::max<double>(k, 26 - 0.83 * b));
+  } else {
+    k = std::max(k, trunc32(r * 0.06 - 5));
+  }
+  int caps = in.person->caps;
+  if (caps > 0 && caps * caps + own->reputation_level > 5000 && k <= 5) k = 5;
+  int column = own->national_character == WORK_PERMIT_RULE ? 0 : 1;
+  r = trunc32(r * language_factor[column][std::clamp(k, 0, 10)]);
+}
+
+// The age terms of a match or squad rating; false with the never-pick rating for a player too
+// old or retiring too old.
+bool age_terms(const RATING_INPUT& in, POSITION_FLAGS can, int32_t& r) {
+  int age = in.person->age;
+  int retiring = match_services.retirement_state(in.person);
+  if (retiring) {
+    if (age > 40) return false;
+    r -= age > 34 ? 75 : 25;
+    if (in.player->stamina < 10) r -= 50;
+  }
+  if (age > 42) return false;
+  bool keeper = (can & POSITION_GOALKEEPER) != 0;
+  if (age > 34 && !keeper) {
+    r += (34 - age) * 10;
+  } else if (age < 23 && keeper) {
+    r += (age - 23) * 10;
+  } else if (age > 32 && (in.slot.position & POSITION_FORWARD)) {
+    r += (32 - age) * 5;
+  }
+  return true;
+}
+
+// The age term of a rating at a position: past the age a player of his kind slows down.
+void age_limit(const RATING_INPUT& in, int32_t& r) {
+  const PLAYER& p = *in.player;
+  int l = p.goalkeeper == 20 ? 36 : (p.attacker == 20 || p.attacking_midfielder == 20) ? 34 : 35;
+  int reputation = in.club ? in.club->reputation : 0;
+  int q = std::max((7000 - reputation) / 100, 10);
+  int age = in.person->age;
+  if (age > l) r = std::min(r - 5, (1 - (age - l) / q) * r);
+}
+
+int versatility(const PLAYER& p) {
+  return p.sweeper / 2 + p.defender / 2 + p.defensive_midfielder / 2 + p.midfielder / 2 +
+         p.attacking_midfielder / 2 + p.attacker / 2 + p.wing_back / 2 + p.right_side / 2 +
+         p.left_side / 2 + p.centre / 2;
+}
+
+bool age_and_language(const RATING_INPUT& in, POSITION_FLAGS can, int32_t n, int32_t& r) {
+  int recovery = 0, length = 0;
+  if (game_services.current_injury && game_services.current_injury(in.person, &recovery, &length)) {
+    r -= length;
+  }
+  if (in.at_position) {
+    age_limit(in, r);
+  } else if (!age_terms(in, can, r)) {
+    return false;
+  }
+  int age = in.person->age;
+  if (in.has(SELECT_PERCEIVED_POTENTIAL)) {
+    int limit = (can & POSITION_GOALKEEPER) ? 29 : 25;
+    double k = 3.5 - n * 0.67;
+    if (age > limit && k > 0) r -= trunc32((age - limit) * k);
+  }
+  if (!goalkeeper_slot(in)) {
+    int v = versatility(*in.player);
+    if (v > 35) r += (v - 20) * (v - 20) / 250;
+  }
+  r += (in.player->influence - 10) * 2 / 3;
+  language(in, r);
+  return true;
+}
+
+// The condition term; false when it decides the rating at once (*r then holds it).
+bool condition(const RATING_INPUT& in, int32_t k, int32_t& r, int32_t* out) {
+  int32_t c;
+  if (in.match_player) {
+    if (in.match_player->formation_slot == SLOT_INJURED) {
+      r = RATING_NEVER_PICK;
+      return false;
+    }
+    c = trunc32(in.match_player->condition + 2 * in.match_player->pending_recovery);
+    if (before_half_time(in.side)) c = std::min(c + 1500, 10000);
+  } else {
+    c = match_services.condition(in.person);
+  }
+  if (!in.has(SELECT_CONDITION_BALANCE)) {
+    int32_t fitness = match_services.fitness_level(in.person->id);
+    if (fitness > 1000) c += 500 - fitness;
+  }
+  *out = c;
+  if (in.at_position) {
+    if (c < 5000) {
+      r = clamp32(int64_t{c} + 100 * int64_t{k} - 200000);
+      return false;
+    }
+  } else if (c < 5750) {
+    r = clamp32(int64_t{c} + 100 * int64_t{k} - 25000 - (c < 3500 ? 500000 : 0));
+    return false;
+  }
+  if (!in.at_position && in.role_condition()) c = trunc32(double{static_cast<double>(c)} * c * 0.0001);
+  r += c < 9000 ? 3 * c / 100 - 280 : (c - 10000) / 100;
+  int recovery = 0, length = 0;
+  if (game_services.current_injury && game_services.current_injury(in.person, &recovery, &length)) {
+    r -= recovery <= 10 ? 2 * recovery : 20 + recovery;
+  }
+  return true;
+}
+
+void condition_balance(const RATING_INPUT& in, int32_t& r) {
+  int32_t c = base_condition(in) / 100;
+  if (c >= 99 && in.player->stamina >= 15 && in.player->injury_proneness <= 7 &&
+      match_services.fitness_level(in.person->id) < 500) {
+    r -= 200;
+  } else {
+    r += 100 - c;
+  }
+}
+
+// The selector's style against the player's game in the slot's line.
+int32_t style_fit(const RATING_INPUT& in, const NON_PLAYER& s) {
+  const PLAYER& p = *in.player;
+  int att = s.attacking, mm = s.man_marking, pr = s.closing_down;
+  int w = p.work_rate - 10;
+  POSITION_FLAGS pos = in.slot.position;
+  bool central = !(pos & (POSITION_LEFT | POSITION_RIGHT));
+  int32_t a = 0;
+  auto forward_run = [&] {
+    if (p.dribbling > 30 && p.pace > 15) a += p.acceleration * (p.dribbling / 3) * p.pace / 1500;
+  };
+  if (pos & (POSITION_SWEEPER | POSITION_DEFENDER)) {
+    a += mm * p.marking / 40 + (p.flair - 10) * att / 10 + p.dribbling * att / 500 +
+         p.finishing * att / 350 + p.creativity * att / 250 + pr * w / 8 - 10;
+    if (central) a += p.jumping - 15;
+  } else if (pos & POSITION_DEFENSIVE_MIDFIELDER) {
+    a += mm * p.marking / 40 + (p.flair - 10) * att / 8 + p.dribbling * att / 325 +
+         p.creativity * att / 150 + pr * w / 6 + p.finishing / 15 - 10;
+    if (central) a += p.work_rate + p.tackling / 15 - 15;
+  } else if (pos & POSITION_MIDFIELDER) {
+    a += mm * p.marking / 60 + (p.flair - 10) * att / 5 + p.dribbling * att / 150 +
+         p.creativity * att / 100 + pr * w / 6 + p.finishing / 10 - 10;
+    a += central ? p.work_rate + p.tackling / 15 + p.passing / 15 - 15 : p.crossing / 15;
+  } else if (pos & POSITION_ATTACKING_MIDFIELDER) {
+    a += mm * p.marking / 150 + (p.flair - 10) * att / 4 + p.dribbling * att / 150 + pr * w / 8 +
+         p.creativity * att / 75 + p.finishing / 8 - 10;
+    a += central ? p.creativity / 15 + p.free_role - 15 : p.crossing / 15;
+    if (in.at_position) forward_run();
+  } else if (pos & POSITION_FORWARD) {
+    a += mm * p.marking / 400 + (p.flair - 10) * att / 3 + p.creativity * att / 200 + pr * w / 10 +
+         att * p.dribbling / 175 + p.finishing / 5 - 10;
+    if (central) {
+      a += p.technique + p.pace + p.off_the_ball / 15 + p.finishing / 15 - 20;
+      forward_run();
+    }
+  }
+  return a;
+}
+
+void manager_fit(const RATING_INPUT& in, int32_t& r) {
+  const NON_PLAYER& s = *in.selector->non_player;
+  const STAFF& person = *in.person;
+  const PLAYER& p = *in.player;
+  if (person.age <= 23) r += (s.youngsters - 10) * 2 / 3;
+  if (staff_dislikes_club(&person, in.club)) {
+    r = trunc32(std::min(r - 10.0, r * 0.75));
+  } else if (staff_favours_club(&person, in.club)) {
+    r = trunc32(std::max(r + 10.0, r * 1.1));
+  }
+  if (in.judge && staff_dislikes_staff(in.judge, &person)) {
+    r -= 50;
+  } else if (in.judge && staff_favours_staff(in.judge, &person)) {
+    r = trunc32(std::max(r * 1.25, r + 20.0));
+  }
+  int32_t a = std::min(s.discipline * (p.work_rate - 10) / 3, 10) +
+              std::min(s.discipline * (person.professionalism - 10) / 3, 10) +
+              std::min(in.selector->loyalty * (person.loyalty - 10) / 3, 10);
+  if (!goalkeeper_slot(in)) a += style_fit(in, s);
+  if ((player_positions(p) & POSITION_FORWARD) && (in.slot.position & POSITION_FORWARD)) {
+    a += (p.pace * p.jumping - 200) * s.directness / 500;
+  }
+  if (a != 0) r += std::clamp(trunc32((1 - r * 0.00375) * a), -80, 80);
+}
+
+}  // namespace
+
+namespace team_selection_detail {
+
+bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating,
+                   int32_t* condition_value) {
+  int32_t& r = *rating;
+  POSITION_FLAGS can = player_positions(*in.player);
+  *condition_value = 10000;
+  if (in.has(SELECT_HIDDEN_ATTRIBUTE) && in.database_player()) hidden_attribute(in, r);
+  if (in.has(SELECT_ROLE_ATTRIBUTES) && !in.at_position) role_attributes(in, r);
+  const STAFF_CONTRACT* contract =
+      in.database_player() ? club_contract(in.person, in.club) : nullptr;
+  bool commits = in.has(SELECT_COMMITMENT) && contract;
+  // A rating at a position judges age and language before commitment.
+  if (commits && !in.at_position) commitment(in, *contract, r);
+  if (in.has(SELECT_AGE_AND_LANGUAGE) && !age_and_language(in, can, n, r)) {
+    r = RATING_NEVER_PICK;
+    return false;
+  }
+  if (commits && in.at_position) commitment(in, *contract, r);
+  if (!in.has(SELECT_NO_CONDITION) && !condition(in, k, r, condition_value)) return false;
+  if (in.has(SELECT_CONDITION_BALANCE)) condition_balance(in, r);
+  if (in.has(SELECT_MANAGER_FIT) && in.selector && in.selector->non_player && in.club && k >= 100) {
+    manager_fit(in, r);
+  }
+  return true;
+}
+
+}  // namespace team_selection_detail

@@ -1,0 +1,253 @@
+// The best eleven: candidates assigned to a formation's slots so that the summed rating is
+// highest, then the rest to the bench, then pairwise swaps while they improve the side.
+//
+// A rating does not change within one call (it draws nothing and writes nothing), so every
+// candidate is rated once for every starting slot and the passes read that table.
+#include <algorithm>
+#include <vector>
+
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/game/hooks.h"
+#include "code/match/match_pl.h"
+#include "code/match_day/match_manager.h"
+#include "code/selection/internal.h"
+
+using namespace team_selection_detail;
+
+namespace {
+
+constexpr int MAX_PASSES = 10000;
+constexpr int MAX_IMPROVEMENT_ROUNDS = 100;
+constexpr int MATCH_SQUAD_SIZE = 20;
+
+struct ELEVEN {
+  std::vector<STAFF*> candidates;  // those with a playing record, in list order
+  std::vector<const MATCH_PLAYER*> match_players;
+  std::vector<int32_t> ratings;  // candidate x starting slot
+  std::vector<int> holder;       // candidate index per starting slot, -1 empty
+  int slot_count = 0;
+
+  int32_t rating(int c, int j) const { return ratings[static_cast<size_t>(c) * slot_count + j]; }
+  int count() const { return static_cast<int>(candidates.size()); }
+  int slots_held(int c) const { return static_cast<int>(std::count(holder.begin(), holder.end(), c)); }
+};
+
+const MATCH_PLAYER* match_player_of(const MATCH_MANAGER* side, const STAFF* person) {
+  if (!side || !side->players) return nullptr;
+  for (int i = 0; i < MATCH_SQUAD_SIZE; ++i) {
+    if (side->players[i].staff == person) return &side->players[i];
+  }
+  return nullptr;
+}
+
+// The team sheet of the club's human manager while he plays; false when there is none.
+bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES]) {
+  STAFF* manager = club ? club_manager(club) : nullptr;
+  int h = staff_human_index(manager);
+  if (h < 0 || !game_hooks.human_team_sheet) return false;
+  if (game_services.manager_locked_out && game_services.manager_locked_out(h)) return false;
+  int32_t ids[TEAM_SHEET_ENTRIES], positions[TEAM_SHEET_ENTRIES];
+  if (!game_hooks.human_team_sheet(manager, ids, positions)) return false;
+  for (int i = 0; i < TEAM_SHEET_ENTRIES; ++i) sheet[i] = {ids[i], positions[i]};
+  return true;
+}
+
+void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots, int32_t options, const CLUB* club,
+              const MATCH_MANAGER* side, const STAFF* judge, const TEAM_SHEET_ENTRY* sheet) {
+  e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
+  for (int c = 0; c < e.count(); ++c) {
+    for (int j = 0; j < e.slot_count; ++j) {
+      STAFF* p = e.candidates[c];
+      e.ratings[static_cast<size_t>(c) * e.slot_count + j] = team_selection_rate_player(
+          p, p->player, e.match_players[c], selection_slot(slots, j), options, club, side, judge, -1, sheet);
+    }
+  }
+}
+
+// Fewer candidates than slots: each unplaced candidate takes the slot where he rates best among
+// those empty or held by someone who rates lower there. Passes stop once one moves nobody: a
+// further pass would see the same table and the same holders.
+void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
+  std::vector<int> placed(e.count(), -1);
+  int placed_count = 0;
+  for (int pass = 0; pass < MAX_PASSES && placed_count < e.count(); ++pass) {
+    bool changed = false;
+    for (int c = 0; c < e.count(); ++c) {
+      if (placed[c] >= 0) continue;
+      int best = -1;
+      for (int j = 0; j < e.slot_count; ++j) {
+        int h = e.holder[j];
+        if (h >= 0 && e.rating(h, j) >= e.rating(c, j)) continue;
+        if (best < 0 || e.rating(c, j) > e.rating(c, best)) best = j;
+      }
+      if (best < 0) continue;
+      if (e.holder[best] >= 0) {
+        placed[e.holder[best]] = -1;
+      } else {
+        ++placed_count;
+      }
+      e.holder[best] = c;
+      placed[c] = best;
+      changed = true;
+    }
+    if (!changed) break;
+  }
+  // A goalkeeper's slot needs a goalkeeper, and a natural goalkeeper stays out of the field.
+  for (int j = 0; j < e.slot_count; ++j) {
+    int h = e.holder[j];
+    if (h < 0) continue;
+    int keeping = e.candidates[h]->player->goalkeeper;
+    bool keeper_slot = slots.positions && (slots.positions[j] & POSITION_GOALKEEPER);
+    if (keeper_slot ? keeping < 10 : keeping == 20) e.holder[j] = -1;
+  }
+}
+
+// The best candidate other than `c` for slot j among those who rate lower than c there or hold
+// no slot (the earlier on a tie); -1 when none.
+int alternative(const ELEVEN& e, int c, int j) {
+  int best = -1;
+  for (int x = 0; x < e.count(); ++x) {
+    if (x == c || !(e.rating(x, j) < e.rating(c, j) || e.slots_held(x) == 0)) continue;
+    if (best < 0 || e.rating(x, j) > e.rating(best, j)) best = x;
+  }
+  return best;
+}
+
+// A candidate who holds several slots gives up the one where his replacement costs least.
+bool give_up_one_slot(ELEVEN& e, int c) {
+  int best_slot = -1, best_alternative = -1;
+  int64_t best_loss = 0;
+  for (int j = 0; j < e.slot_count; ++j) {
+    if (e.holder[j] != c) continue;
+    int x = alternative(e, c, j);
+    if (x < 0) continue;
+    int64_t loss = int64_t{e.rating(c, j)} - e.rating(x, j);
+    if (best_slot < 0 || loss < best_loss) {
+      best_slot = j;
+      best_alternative = x;
+      best_loss = loss;
+    }
+  }
+  if (best_slot < 0) return false;
+  e.holder[best_slot] = best_alternative;
+  return true;
+}
+
+// Enough candidates: every slot takes its best candidate, then conflicts are settled by least
+// loss until nobody holds two slots.
+void place_many(ELEVEN& e) {
+  for (int j = 0; j < e.slot_count; ++j) {
+    int best = 0;
+    for (int c = 1; c < e.count(); ++c) {
+      if (e.rating(c, j) > e.rating(best, j)) best = c;
+    }
+    e.holder[j] = best;
+  }
+  for (int pass = 0; pass < MAX_PASSES; ++pass) {
+    bool conflict = false, changed = false;
+    for (int c = 0; c < e.count(); ++c) {
+      if (e.slots_held(c) < 2) continue;
+      conflict = true;
+      changed |= give_up_one_slot(e, c);
+    }
+    if (!conflict || !changed) break;
+  }
+}
+
+int index_of(const ELEVEN& e, const STAFF* person) {
+  for (int c = 0; c < e.count(); ++c) {
+    if (e.candidates[c] == person) return c;
+  }
+  return -1;
+}
+
+// Swaps of two holders, or of a holder and a substitute, while a swap raises the summed rating.
+void improve(const ELEVEN& e, STAFF** result, int total) {
+  for (int round = 0; round < MAX_IMPROVEMENT_ROUNDS; ++round) {
+    bool swapped = false;
+    for (int i = 0; i < e.slot_count && !swapped; ++i) {
+      int a = index_of(e, result[i]);
+      if (a < 0) continue;
+      for (int j = i + 1; j < total && !swapped; ++j) {
+        int b = index_of(e, result[j]);
+        if (b < 0) continue;
+        bool better = j >= e.slot_count
+                          ? e.rating(b, i) > e.rating(a, i)
+                          : int64_t{e.rating(a, j)} + e.rating(b, i) > int64_t{e.rating(a, i)} + e.rating(b, j);
+        if (better) {
+          std::swap(result[i], result[j]);
+          swapped = true;
+        }
+      }
+    }
+    if (!swapped) break;
+  }
+}
+
+}  // namespace
+
+namespace team_selection_detail {
+
+SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
+  SELECTION_SLOT slot;
+  slot.position = s.positions ? s.positions[j] : 0;
+  slot.second_position = s.second_positions ? s.second_positions[j] : 0;
+  slot.instructions = s.instructions ? s.instructions[j] : 0;
+  slot.marking = s.markings ? s.markings[j] : 0;
+  slot.team_instructions = s.team_instructions;
+  return slot;
+}
+
+}  // namespace team_selection_detail
+
+uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
+                                   const SELECTION_SLOTS& slots, STAFF** result, int32_t options,
+                                   const CLUB* club, const MATCH_MANAGER* side,
+                                   const STAFF* judge) {
+  int total = slots.slot_count + slots.extra_count;
+  for (int j = 0; j < total; ++j) result[j] = nullptr;
+  ELEVEN e;
+  e.slot_count = slots.slot_count;
+  bool any = false;
+  for (int i = 0; i < std::min(candidate_count, SELECTION_MAX_CANDIDATES); ++i) {
+    STAFF* p = candidates ? candidates[i] : nullptr;
+    if (!p) continue;
+    any = true;
+    if (!p->player) continue;
+    e.candidates.push_back(p);
+    e.match_players.push_back(match_player_of(side, p));
+  }
+  if (!any) return 0;
+  TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
+  bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
+  rate_all(e, slots, options, club, side, judge, with_sheet ? sheet : nullptr);
+  e.holder.assign(e.slot_count, -1);
+  if (e.count() > 0) {
+    if (e.count() < e.slot_count) {
+      place_few(e, slots);
+    } else {
+      place_many(e);
+    }
+  }
+  for (int j = 0; j < e.slot_count; ++j) result[j] = e.holder[j] >= 0 ? e.candidates[e.holder[j]] : nullptr;
+  if (slots.extra_count > 0) {
+    std::vector<STAFF*> rest;
+    for (int c = 0; c < e.count(); ++c) {
+      if (e.slots_held(c) == 0) rest.push_back(e.candidates[c]);
+    }
+    SELECTION_SLOTS bench = slots;
+    int n = slots.slot_count;
+    bench.positions = slots.positions ? slots.positions + n : nullptr;
+    bench.second_positions = slots.second_positions ? slots.second_positions + n : nullptr;
+    bench.instructions = slots.instructions ? slots.instructions + n : nullptr;
+    bench.markings = slots.markings ? slots.markings + n : nullptr;
+    bench.slot_count = slots.extra_count;
+    bench.extra_count = 0;
+    team_selection_best_eleven(rest.data(), static_cast<int>(rest.size()), bench, result + n,
+                               options | SELECT_NO_SIDE, club, side, judge);
+  }
+  improve(e, result, total);
+  return 1;
+}

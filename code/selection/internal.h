@@ -1,0 +1,90 @@
+#pragma once
+// The pieces of a team selection rating, shared by the files that build it: what one rating knows
+// (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
+#include <cstdint>
+
+#include "code/selection/team_selection.h"
+
+struct NON_PLAYER;
+struct STAFF_CONTRACT;
+
+namespace team_selection_detail {
+
+// Everything one rating reads. `at_position` marks a rating at a bare position, which leaves
+// out the match context and differs in a few components.
+struct RATING_INPUT {
+  const STAFF* person = nullptr;
+  const PLAYER* player = nullptr;
+  const MATCH_PLAYER* match_player = nullptr;
+  SELECTION_SLOT slot;
+  int32_t options = 0;
+  const CLUB* club = nullptr;
+  const MATCH_MANAGER* side = nullptr;
+  const STAFF* judge = nullptr;
+  const STAFF* selector = nullptr;
+  int32_t threshold = -1;
+  const TEAM_SHEET_ENTRY* team_sheet = nullptr;
+  bool at_position = false;
+
+  bool has(int32_t bit) const { return (options & bit) != 0; }
+  bool database_player() const;
+  // The low 32 bits of the slot's instruction word, which the role tests read.
+  uint32_t instruction_bits() const { return static_cast<uint32_t>(slot.instructions); }
+  // The slot asks for the role whose condition counts squared.
+  bool role_condition() const;
+};
+
+// The ability estimate: component sum p, count n, the last reputation estimate r and the
+// perceived current ability a (-1 when not asked).
+struct ABILITY_SUM {
+  int32_t p = 0;
+  int32_t n = 0;
+  int32_t r = 0;
+  int32_t perceived = -1;
+};
+
+// The positions the player can play (his ratings of 10 and more).
+POSITION_FLAGS player_positions(const PLAYER& player);
+// The error of a judge of quality 0..20 for hash h: -1..0 at quality 20, -21..20 at 0.
+int32_t judging_error(int quality, int64_t h);
+// Position suitability K of the slot (with its second position).
+int32_t position_suitability(const RATING_INPUT& in);
+
+// The base rating B and the number of components n; false with RATING_MISSING when the
+// threshold cannot be reached.
+bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count);
+
+// The adjustments of the rating in their order up to the fit to the selector's style (those may
+// decide the rating at once: then false with *rating the final value). `condition` receives the
+// condition value the team sheet bonus uses (10000 when not rated).
+bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating,
+                   int32_t* condition);
+
+// The contract of the person with the club (also through its linked club), or null.
+const STAFF_CONTRACT* club_contract(const STAFF* person, const CLUB* club);
+// Days since the person joined his club, counted as 365 x year difference + day difference.
+int32_t days_at_club(const STAFF* person);
+// Whether the person joined the rating club within the last 365 days after the judge did
+// (the days go to *days).
+bool new_signing(const RATING_INPUT& in, int32_t* days);
+// The clock of the match the side plays (0 outside a match) and whether it is before half time.
+int32_t match_clock(const MATCH_MANAGER* side);
+bool before_half_time(const MATCH_MANAGER* side);
+// The person's condition 0..10000: in a match his in-match condition, else his day condition.
+int32_t base_condition(const RATING_INPUT& in);
+
+// Slot j of a set of slots (null arrays read as zero).
+SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
+
+// The club's manager; null without a club.
+const STAFF* manager_of(const CLUB* club);
+
+// Truncation of a real towards zero, kept in 32 bits.
+int32_t trunc32(double value);
+// A value kept in a signed byte, saturating at its ends.
+int32_t saturate_byte(double value);
+// A non-negative remainder of a 64-bit value.
+int32_t modulo(int64_t value, int32_t divisor);
+int32_t clamp32(int64_t value);
+
+}  // namespace team_selection_detail

@@ -1,0 +1,159 @@
+// Perceived ability and position suitability: the two parts of a rating that depend only on the
+// player's records, the judge and the slot.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "code/database/attributes.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/nationality.h"
+#include "code/screens/setup/start_menu.h"
+#include "code/tactics/formation.h"
+#include "code/selection/internal.h"
+
+namespace team_selection_detail {
+
+int32_t trunc32(double value) {
+  if (!(value > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(value);
+}
+
+// A rating component in a signed byte: the value saturates at -128..127 so that a better
+// rating never gives a smaller bonus through a wrap.
+int32_t saturate_byte(double value) {
+  return std::clamp(trunc32(value), -128, 127);
+}
+
+int32_t modulo(int64_t value, int32_t divisor) {
+  int64_t r = value % divisor;
+  return static_cast<int32_t>(r < 0 ? r + divisor : r);
+}
+
+int32_t clamp32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+const STAFF* manager_of(const CLUB* club) { return club ? club_manager(club) : nullptr; }
+
+POSITION_FLAGS player_positions(const PLAYER& player) { return formation_player_positions(&player); }
+
+namespace {
+
+// The value of a position rating 0..20.
+constexpr int32_t position_value[21] = {-150, -124, -107, -84, -60, -50, -40, -30, -20, -10, 0,
+                                        10,   20,   30,   40,  50,  60,  70,  80,  90,  100};
+
+int32_t value_of(int rating) { return position_value[std::clamp(rating, 0, 20)]; }
+
+bool wide(POSITION_FLAGS p) { return (p & (POSITION_LEFT | POSITION_RIGHT)) != 0; }
+
+// The line value of position p for a player who can play `can`. A second position rates its
+// midfield line the same on every side.
+int32_t line_value(const PLAYER& pl, POSITION_FLAGS p, POSITION_FLAGS can, bool second) {
+  if (p & POSITION_GOALKEEPER) return pl.goalkeeper * pl.goalkeeper - 300;
+  if (can & POSITION_GOALKEEPER) return -200;
+  if (p & POSITION_SWEEPER) return value_of(pl.sweeper);
+  if (p & POSITION_DEFENDER) return value_of(pl.defender);
+  if (p == POSITION_DEFENSIVE_MIDFIELDER) {
+    return value_of(std::max({pl.wing_back, pl.defender, pl.defensive_midfielder, pl.midfielder}));
+  }
+  if (p & POSITION_DEFENSIVE_MIDFIELDER) {
+    return value_of(wide(p) ? pl.wing_back : pl.defensive_midfielder);
+  }
+  if (p & POSITION_MIDFIELDER) {
+    int am = pl.attacking_midfielder, dm = pl.defensive_midfielder, m = pl.midfielder;
+    if (second) return value_of(std::max({m, am - 5, dm - 5}));
+    if (wide(p)) return value_of(std::max(am, m));
+    if (p == POSITION_MIDFIELDER) return value_of(std::max({am, dm, m}));
+    return value_of(std::max({m, am - 5, dm - 5}));
+  }
+  if (p & POSITION_ATTACKING_MIDFIELDER) {
+    int am = pl.attacking_midfielder;
+    return value_of(wide(p) ? am : std::max(am, (am + pl.free_role) / 2));
+  }
+  if (p & POSITION_FORWARD) return value_of(pl.attacker);
+  return 100;
+}
+
+// The side value: the first side bit found decides.
+int32_t side_value(const PLAYER& pl, POSITION_FLAGS p) {
+  if (p & 0x1000) return (pl.free_role - 10) * 10;
+  if (p & POSITION_LEFT) return (pl.left_side - 10) * 10;
+  if (p & POSITION_LEFT_CENTRE) return pl.left_foot + std::max(pl.left_side / 2, int{pl.centre}) * 10 - 120;
+  if (p & POSITION_CENTRE) return (pl.centre - 10) * 10;
+  if (p & POSITION_RIGHT_CENTRE) {
+    return pl.right_foot + std::max(pl.right_side / 2, int{pl.centre}) * 10 - 120;
+  }
+  if (p & POSITION_RIGHT) return (pl.right_side - 10) * 10;
+  return 100;
+}
+
+int32_t position_and_side(const RATING_INPUT& in, POSITION_FLAGS p, POSITION_FLAGS can, int32_t e,
+                          bool second) {
+  const PLAYER& pl = *in.player;
+  int32_t u = e + (in.has(SELECT_NO_POSITION) ? 100 : line_value(pl, p, can, second));
+  return u + (in.has(SELECT_NO_SIDE) ? 100 : side_value(pl, p));
+}
+
+}  // namespace
+
+int32_t position_suitability(const RATING_INPUT& in) {
+  POSITION_FLAGS can = player_positions(*in.player);
+  int32_t e = can == 0 ? -100 : 0;
+  POSITION_FLAGS p = in.slot.position;
+  int32_t u = position_and_side(in, p, can, e, false);
+  POSITION_FLAGS q = in.slot.second_position;
+  if (q == 0 || q == p) return u;
+  int32_t v = position_and_side(in, q, can, 0, true);
+  return (v + 2 * u) / 3;
+}
+
+int32_t judging_error(int quality, int64_t h) { return modulo(h, 2 * (21 - quality)) + quality - 21; }
+
+}  // namespace team_selection_detail
+
+using namespace team_selection_detail;
+
+namespace {
+
+// The judging quality 0..20 of the judge for the kind, or 1 without a judge's record.
+int judging_quality(const STAFF* judge, int kind, int64_t h) {
+  if (!judge || !judge->non_player) return 1;
+  const NON_PLAYER* np = judge->non_player;
+  int j = modulo(h, 10) == 0 ? 20
+          : kind == PERCEIVED_CURRENT ? attribute_from_intrinsic(np, np->judging_ability)
+                                      : attribute_from_intrinsic(np, np->judging_potential);
+  // The fraction is held in single precision, as the judge's eye is defined.
+  float x = static_cast<float>(modulo(h, 101) * 0.01);
+  return std::min(trunc32(x * j + 0.5), 20);
+}
+
+}  // namespace
+
+int16_t team_selection_perceived_ability(const STAFF* judge, const STAFF* person, const CLUB* club,
+                                         int kind, int32_t reputation) {
+  if (!person || !person->player) return 0;
+  const PLAYER& pl = *person->player;
+  int64_t h = int64_t{person->id} + game_seed_value + (judge ? judge->id : 0);
+  if (reputation < 0) {
+    const STAFF* viewer = judge ? judge : manager_of(club);
+    reputation = staff_reputation_seen_by(person, viewer, false);
+  }
+  int32_t c = reputation / 50;
+  if (kind == PERCEIVED_CURRENT && judge && judge->non_player && c > 50) {
+    int ability = attribute_from_intrinsic(judge->non_player, judge->non_player->judging_ability);
+    if (c + 10 * (ability - 10) > modulo(h, 200)) return pl.current_ability;
+  }
+  int g = judging_quality(judge, kind, h);
+  int32_t err = judging_error(g, h);
+  int32_t w = g / 2 + 10;
+  if (kind == PERCEIVED_CURRENT) {
+    return static_cast<int16_t>(((pl.current_ability + err) * w + c * (20 - w)) / 20);
+  }
+  int f = person->age - (pl.goalkeeper == 20 ? 26 : 23);
+  if (f > 0) c -= f * f;
+  return static_cast<int16_t>(((pl.potential_ability + err) * w + c * (20 - w)) / 20);
+}

@@ -1,0 +1,249 @@
+// The best eleven on hand-built candidates and on seeded players, and the squad rule repair.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/database/person_values.h"
+#include "code/game/hooks.h"
+#include "code/selection/team_selection.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "tests/code/selection/selection_world.h"
+
+namespace {
+
+using namespace position_short;
+using test::natural;
+using test::PLAYER_PROFILE;
+using test::SelectionWorld;
+
+constexpr int32_t OPTIONS = SELECT_CURRENT_REPUTATION;
+
+std::vector<STAFF*> pick(SelectionWorld& w, const std::vector<STAFF*>& candidates,
+                         const std::vector<POSITION_FLAGS>& positions, int extra = 0,
+                         int32_t options = OPTIONS) {
+  SELECTION_SLOTS slots;
+  slots.positions = positions.data();
+  slots.slot_count = static_cast<int>(positions.size()) - extra;
+  slots.extra_count = extra;
+  std::vector<STAFF*> result(positions.size(), reinterpret_cast<STAFF*>(1));
+  EXPECT_EQ(team_selection_best_eleven(candidates.data(), static_cast<int>(candidates.size()), slots,
+                                       result.data(), options, &w.club(), nullptr, nullptr),
+            1);
+  return result;
+}
+
+TEST(TeamSelectionEleven, TieGoesToTheEarlierCandidate) {
+  SelectionWorld w;
+  STAFF* a = &w.player(1, natural(D));
+  STAFF* b = &w.player(2, natural(D));
+  EXPECT_EQ(pick(w, {a, b}, {D | C}), std::vector<STAFF*>{a});
+  EXPECT_EQ(pick(w, {b, a}, {D | C}), std::vector<STAFF*>{b});
+}
+
+TEST(TeamSelectionEleven, NoCandidateLeavesEverySlotEmpty) {
+  SelectionWorld w;
+  std::vector<POSITION_FLAGS> positions = {GK | C, D | C};
+  SELECTION_SLOTS slots;
+  slots.positions = positions.data();
+  slots.slot_count = 2;
+  STAFF* none[2] = {nullptr, nullptr};
+  STAFF* result[2] = {none[0] + 1, none[0] + 1};
+  EXPECT_EQ(team_selection_best_eleven(none, 2, slots, result, OPTIONS, &w.club(), nullptr, nullptr), 0);
+  EXPECT_EQ(result[0], nullptr);
+  EXPECT_EQ(result[1], nullptr);
+}
+
+// A star who is best everywhere keeps the slot where his replacement would cost most.
+TEST(TeamSelectionEleven, ConflictsGoToTheLeastLoss) {
+  SelectionWorld w;
+  PLAYER_PROFILE all = natural(D | M | F);
+  STAFF* star = &w.player(1, all);
+  STAFF* defender = &w.player(2, natural(D));
+  STAFF* forward = &w.player(3, natural(F));
+  std::vector<STAFF*> result = pick(w, {star, defender, forward}, {D | C, M | C, F | C});
+  EXPECT_EQ(result, (std::vector<STAFF*>{defender, star, forward}));
+}
+
+// With fewer candidates than slots, a goalkeeper's slot stays empty rather than take a player
+// who cannot keep goal.
+TEST(TeamSelectionEleven, UnsuitableGoalkeeperLeavesTheSlotEmpty) {
+  SelectionWorld w;
+  STAFF* defender = &w.player(1, natural(D));
+  PLAYER_PROFILE poor;
+  poor.goalkeeper = 9;  // below 10: no goalkeeper, and still better in goal than anywhere else
+  STAFF* stopgap = &w.player(2, poor);
+  std::vector<STAFF*> result = pick(w, {defender, stopgap}, {GK | C, D | C, D | L});
+  EXPECT_EQ(result, (std::vector<STAFF*>{nullptr, defender, nullptr}));
+}
+
+TEST(TeamSelectionEleven, BenchTakesTheBestOfTheRest) {
+  SelectionWorld w;
+  STAFF* keeper = &w.player(1, natural(GK));
+  STAFF* first = &w.player(2, natural(D));
+  STAFF* second = &w.player(3, natural(D));
+  second->player->current_reputation = 4000;
+  STAFF* third = &w.player(4, natural(D));
+  third->player->current_reputation = 3000;
+  STAFF* worst = &w.player(5, natural(D));
+  worst->player->current_reputation = 1000;
+  std::vector<STAFF*> result =
+      pick(w, {worst, third, keeper, second, first}, {GK | C, D | C, D | C, D | C}, 2);
+  // The second best holds both bench slots at first and gives up the earlier one.
+  EXPECT_EQ(result, (std::vector<STAFF*>{keeper, first, third, second}));
+}
+
+TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
+  SelectionWorld w;
+  STAFF& human = w.world_.human_manager(0);
+  human.non_player = nullptr;
+  w.club().manager = &human;
+  static int32_t named;
+  STAFF* good = &w.player(1, natural(D));
+  STAFF* weak = &w.player(2, natural(D));
+  weak->player->current_reputation = 500;
+  named = weak->id;
+  game_hooks.human_team_sheet = [](STAFF*, int32_t ids[16], int32_t positions[16]) {
+    for (int i = 0; i < 16; ++i) ids[i] = positions[i] = -1;
+    ids[0] = named;
+    return true;
+  };
+  EXPECT_EQ(pick(w, {good, weak}, {D | C}, 0, OPTIONS | SELECT_TEAM_SHEET), std::vector<STAFF*>{weak});
+  EXPECT_EQ(pick(w, {good, weak}, {D | C}, 0, OPTIONS), std::vector<STAFF*>{good});
+  game_hooks.human_team_sheet = nullptr;
+}
+
+// After the improvement rounds no swap of two starters, or of a starter and a substitute, raises
+// the summed rating of the starting slots.
+void expect_no_better_swap(SelectionWorld& w, const std::vector<STAFF*>& result,
+                           const std::vector<POSITION_FLAGS>& shape, int starting, int32_t options) {
+  auto rating = [&](STAFF* p, int j) {
+    SELECTION_SLOT slot;
+    slot.position = shape[j];
+    return int64_t{team_selection_rate_player(p, p->player, nullptr, slot, options, &w.club(),
+                                              nullptr, nullptr, -1, nullptr)};
+  };
+  for (int i = 0; i < starting; ++i) {
+    STAFF* a = result[i];
+    for (size_t j = i + 1; a && j < result.size(); ++j) {
+      STAFF* b = result[j];
+      if (!b) continue;
+      int k = static_cast<int>(j);
+      if (k >= starting) {
+        EXPECT_LE(rating(b, i), rating(a, i)) << "substitute " << k << " for slot " << i;
+      } else {
+        EXPECT_LE(rating(a, k) + rating(b, i), rating(a, i) + rating(b, k)) << i << " and " << k;
+      }
+    }
+  }
+}
+
+// Thirty players drawn from a seed: the same seed picks the same eleven and bench, with nobody
+// named twice and no swap left that would raise the side.
+std::vector<int32_t> seeded_pick(int32_t seed) {
+  SelectionWorld w;
+  utils_seed_random(seed);
+  std::vector<STAFF*> squad;
+  for (int n = 1; n <= 30; ++n) {
+    STAFF& person = w.player(n, PLAYER_PROFILE{});
+    PLAYER& drawn = *person.player;
+    drawn.current_ability = drawn.potential_ability = 0;
+    drawn.home_reputation = drawn.current_reputation = drawn.world_reputation = 0;
+    std::fill_n(&drawn.goalkeeper, 12, uint8_t{0});
+    person.age = static_cast<int16_t>(initialise_player(person, current_date));
+    squad.push_back(&person);
+  }
+  const std::vector<POSITION_FLAGS> shape = {GK | C, D | R, D | C, D | C, D | L, M | R, M | C,
+                                             M | C,  M | L, F | C, F | C,
+                                             GK | C, D | C, M | C, F | C, M | R};
+  std::vector<STAFF*> result = pick(w, squad, shape, 5, 0xCA0CA);
+  std::set<STAFF*> named;
+  std::vector<int32_t> ids;
+  for (STAFF* p : result) {
+    if (p) {
+      EXPECT_TRUE(named.insert(p).second) << "named twice";
+    }
+    ids.push_back(p ? p->id : -1);
+  }
+  EXPECT_GE(named.size(), 11u);
+  expect_no_better_swap(w, result, shape, 11, 0xCA0CA);
+  return ids;
+}
+
+TEST(TeamSelectionEleven, SeededClubsPickTheSameEleven) {
+  // Seeds 54 and 70 draw squads whose first assignment the improvement rounds still better.
+  for (int32_t seed : {7, 54, 70, 2001}) EXPECT_EQ(seeded_pick(seed), seeded_pick(seed)) << seed;
+}
+
+// Person n made a natural player of `line`, of nation 1 (abroad) when `foreign`.
+STAFF* squad_player(SelectionWorld& w, int n, POSITION_FLAGS line, bool foreign) {
+  STAFF* p = &w.player(n, natural(line));
+  if (foreign) p->nation = &w.world_.nation(1);
+  return p;
+}
+
+// Three foreign starters where one is allowed: the two that cost least make way for the best
+// local substitute and reserve, and the foreign substitute leaves the bench.
+TEST(TeamSelectionSquadRule, BreachIsRepairedToTheNumberAllowed) {
+  SelectionWorld w;
+  auto make = [&](int n, POSITION_FLAGS line, bool foreign) { return squad_player(w, n, line, foreign); };
+  STAFF* squad[6] = {make(1, GK, false), make(2, D, true), make(3, D, true),
+                     make(4, F, true),   make(5, D, false), make(6, F, true)};
+  STAFF* reserves[3] = {make(7, F, false), make(8, D, true), nullptr};
+  std::vector<POSITION_FLAGS> positions = {GK | C, D | C, D | C, F | C, D | C, F | C};
+  MATCH_SQUAD_PICK squad_pick;
+  squad_pick.squad = squad;
+  squad_pick.reserves = reserves;
+  squad_pick.reserve_count = 3;
+  squad_pick.slots.positions = positions.data();
+  squad_pick.slots.slot_count = 4;
+  squad_pick.slots.extra_count = 2;
+  SQUAD_RULE rule{2, 0, 3, 1, 4, 1};
+  EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, rule, OPTIONS, squad_pick, nullptr), 0);
+  int foreign = 0;
+  std::set<STAFF*> named;
+  for (STAFF* p : squad) {
+    if (!p) continue;
+    foreign += team_selection_is_restricted(p, &w.club(), rule) ? 1 : 0;
+    EXPECT_TRUE(named.insert(p).second);
+  }
+  EXPECT_EQ(foreign, 1);
+  EXPECT_EQ(squad[0]->nation, &w.world_.nation(0));
+  for (STAFF* p : reserves) EXPECT_FALSE(p && team_selection_is_restricted(p, &w.club(), rule));
+  // A rule without a kind, or one that is kept, changes nothing.
+  SQUAD_RULE none{0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, none, OPTIONS, squad_pick, nullptr), 0);
+  SQUAD_RULE kept{2, 0, 1, 0, 1, 1};
+  EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, kept, OPTIONS, squad_pick, nullptr), 1);
+}
+
+// Starters within the limit: the excess goes from the bench, the substitute whose replacement
+// costs least making way for a reserve.
+TEST(TeamSelectionSquadRule, ExcessLeavesTheBench) {
+  SelectionWorld w;
+  auto make = [&](int n, POSITION_FLAGS line, bool foreign) { return squad_player(w, n, line, foreign); };
+  STAFF* local_forward = make(6, F, false);
+  STAFF* squad[5] = {make(1, GK, false), make(2, D, true), make(3, D, false), make(4, D, true),
+                     make(5, F, true)};
+  STAFF* reserves[1] = {local_forward};
+  std::vector<POSITION_FLAGS> positions = {GK | C, D | C, D | C, D | C, F | C};
+  MATCH_SQUAD_PICK squad_pick;
+  squad_pick.squad = squad;
+  squad_pick.reserves = reserves;
+  squad_pick.reserve_count = 1;
+  squad_pick.slots.positions = positions.data();
+  squad_pick.slots.slot_count = 3;
+  squad_pick.slots.extra_count = 2;
+  STAFF* kept_substitute = squad[3];
+  SQUAD_RULE rule{2, 0, 1, 2, 3, 2};
+  EXPECT_EQ(team_selection_enforce_squad_rule(&w.club(), nullptr, rule, OPTIONS, squad_pick, nullptr), 0);
+  EXPECT_EQ(squad[3], kept_substitute);
+  EXPECT_EQ(squad[4], local_forward);
+  EXPECT_EQ(reserves[0], nullptr);
+}
+
+}  // namespace

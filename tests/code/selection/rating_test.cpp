@@ -1,0 +1,360 @@
+// Ratings of one player: position suitability, the condition cut-offs, international experience,
+// the team sheet, the threshold, saturated rating terms, perceived ability and the standing.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "code/database/attributes.h"
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/screens/setup/start_menu.h"
+#include "code/match/match_eng.h"
+#include "code/match/match_pl.h"
+#include "code/match_day/match_manager.h"
+#include "code/match/match_services.h"
+#include "code/selection/team_selection.h"
+#include "code/selection/internal.h"
+#include "tests/code/selection/selection_world.h"
+
+namespace {
+
+using namespace position_short;
+using test::natural;
+using test::PLAYER_PROFILE;
+using test::SelectionWorld;
+
+int32_t rate(STAFF& person, POSITION_FLAGS position, int32_t options, const CLUB* club,
+             POSITION_FLAGS second = 0, const TEAM_SHEET_ENTRY* sheet = nullptr,
+             int32_t threshold = -1) {
+  SELECTION_SLOT slot;
+  slot.position = position;
+  slot.second_position = second;
+  return team_selection_rate_player(&person, person.player, nullptr, slot, options, club, nullptr,
+                                    nullptr, threshold, sheet);
+}
+
+PLAYER_PROFILE with(PLAYER_PROFILE s, void (*edit)(PLAYER_PROFILE&)) {
+  edit(s);
+  return s;
+}
+
+// Options exactly SELECT_NO_CONDITION give the position suitability alone.
+TEST(TeamSelectionRating, PositionSuitability) {
+  struct CASE {
+    const char* name;
+    PLAYER_PROFILE profile;
+    POSITION_FLAGS slot, second;
+    int32_t expected;
+  };
+  const CASE cases[] = {
+      {"natural goalkeeper in goal", natural(GK), GK | C, 0, 200},
+      {"natural goalkeeper outfield", natural(GK), D | C, 0, -100},
+      {"outfield player in goal", natural(D), GK | C, 0, -199},
+      {"no position at all",
+       with({}, [](PLAYER_PROFILE& s) { s.centre = 1; }), D | C, 0, -314},
+      {"bare defensive midfield takes the wing back",
+       with({}, [](PLAYER_PROFILE& s) { s.wing_back = 18; }), DM, 0, 180},
+      {"wide midfield with a central second position",
+       with(natural(M), [](PLAYER_PROFILE& s) {
+         s.attacking_midfielder = 15, s.defensive_midfielder = 10, s.right = 20, s.centre = 10;
+       }),
+       M | R, M | C, 166},
+      {"left centre uses the left foot",
+       with(natural(D), [](PLAYER_PROFILE& s) { s.left = 12, s.centre = 8; }), D | LC, 0, 70},
+  };
+  for (const CASE& c : cases) {
+    SelectionWorld w;
+    STAFF& p = w.player(1, c.profile);
+    EXPECT_EQ(rate(p, c.slot, SELECT_NO_CONDITION, &w.club(), c.second), c.expected) << c.name;
+  }
+}
+
+TEST(TeamSelectionRating, CentralAttackingMidfieldTakesTheFreeRole) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) { s.attacking_midfielder = 14; }));
+  p.player->free_role = 20;
+  // max(14, (14 + 20) / 2) = 17: value 70, centre 20: +100.
+  EXPECT_EQ(rate(p, AM | C, SELECT_NO_CONDITION, &w.club()), 170);
+}
+
+// A player short of condition is rated by condition and position alone, far below any fit one.
+TEST(TeamSelectionRating, ConditionCutOffs) {
+  struct CASE {
+    int32_t condition;
+    bool at_position;
+    int32_t expected;
+  };
+  const CASE cases[] = {
+      {5749, false, 5749 + 100 * 200 - 25000},
+      {3499, false, 3499 + 100 * 200 - 25000 - 500000},
+      {4999, true, 4999 + 100 * 200 - 200000},
+      // At a position 5749 is no cut-off: 100 from reputation, -108 from condition, own club.
+      {5749, true, 197},
+  };
+  for (const CASE& c : cases) {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    SelectionWorld::condition = c.condition;
+    int32_t r = c.at_position
+                    ? team_selection_rate_at_position(&p, D | C, SELECT_CURRENT_REPUTATION, &w.club(), -1, nullptr)
+                    : rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club());
+    EXPECT_EQ(r, c.expected) << c.condition << (c.at_position ? " at a position" : "");
+  }
+}
+
+// Commitment: well-capped players of some ages are rated 5 whatever else they are.
+TEST(TeamSelectionRating, InternationalExperienceByAgeAndCaps) {
+  struct CASE {
+    int age, caps;
+    int32_t expected;  // m x 5 when the rating becomes 5, else R 0 + m
+  };
+  const CASE cases[] = {{25, 21, 1000}, {26, 30, 1000}, {27, 100, 1000}, {27, 20, 200},
+                        {24, 21, 1000}, {28, 21, 200},  {21, 11, 1000},  {21, 10, 200}};
+  STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
+  for (const CASE& c : cases) {
+    SelectionWorld w;
+    SelectionWorld::contract = &contract;
+    STAFF& p = w.player(1, natural(D));
+    p.age = static_cast<int16_t>(c.age);
+    p.caps = static_cast<uint8_t>(c.caps);
+    p.club = nullptr;
+    EXPECT_EQ(rate(p, D | C, SELECT_COMMITMENT | SELECT_NO_CONDITION, &w.club()), c.expected)
+        << c.age << " years, " << c.caps << " caps";
+  }
+}
+
+// Players who must not be picked whatever else they offer.
+TEST(TeamSelectionRating, NeverPick) {
+  constexpr int32_t options = SELECT_CURRENT_REPUTATION | SELECT_AGE_AND_LANGUAGE;
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    p.age = 43;
+    EXPECT_EQ(rate(p, D | C, options, &w.club()), RATING_NEVER_PICK) << "older than 42";
+    p.age = 42;
+    EXPECT_GT(rate(p, D | C, options, &w.club()), RATING_MISSING);
+  }
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    p.age = 41;
+    match_services.retirement_state = [](const STAFF*) { return 1; };
+    EXPECT_EQ(rate(p, D | C, options, &w.club()), RATING_NEVER_PICK) << "retiring past 40";
+  }
+  {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    MATCH_PLAYER injured;
+    injured.formation_slot = SLOT_INJURED;
+    injured.condition = 10000;
+    EXPECT_EQ(team_selection_rate_player(&p, p.player, &injured, SELECTION_SLOT{D | C}, options,
+                                         &w.club(), nullptr, nullptr, -1, nullptr),
+              RATING_NEVER_PICK)
+        << "injured out of the match";
+  }
+}
+
+// Squad status puts key players first, and the fringe option puts them last.
+TEST(TeamSelectionRating, SquadStatusAndItsReverse) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  static STAFF_CONTRACT key, backup;
+  key = backup = STAFF_CONTRACT::empty();
+  key.language_status = 1 << 4;
+  backup.language_status = 4 << 4;
+  auto rating = [&](const STAFF_CONTRACT& c, int32_t status_option) {
+    SelectionWorld::contract = &c;
+    return rate(p, D | C, SELECT_CURRENT_REPUTATION | status_option, &w.club());
+  };
+  EXPECT_GT(rating(key, SELECT_SQUAD_STATUS), rating(backup, SELECT_SQUAD_STATUS));
+  EXPECT_LT(rating(key, SELECT_FRINGE_STATUS), rating(backup, SELECT_FRINGE_STATUS));
+  // A player with a grievance and a poor mood about his playing time drops below both.
+  key.grievances = 0x8;
+  key.satisfaction = -60;
+  EXPECT_LT(rating(key, SELECT_SQUAD_STATUS), rating(backup, SELECT_SQUAD_STATUS));
+}
+
+// A player at a club of another language keeps a share of his rating by his skill in it; under
+// the work-permit rule the share is smaller.
+TEST(TeamSelectionRating, LanguageShare) {
+  struct CASE {
+    int skill;
+    uint8_t rule;
+    int32_t expected;  // m 200 x own-club bonus on trunc(100 x share)
+  };
+  // Skill 0 is raised to trunc(100 x 0.06 - 5) = 1.
+  for (const CASE& c : {CASE{0, 0, 200 * 68}, CASE{5, 14, 200 * 89}, CASE{5, 0, 200 * 94},
+                        CASE{10, 14, 200 * 105}}) {
+    SelectionWorld w;
+    static int skill;
+    skill = c.skill;
+    game_services.language_skill = [](const STAFF*, const CLUB*, int) { return skill; };
+    w.world_.nation(0).main_language = 1;
+    w.world_.nation(1).main_language = 2;
+    w.world_.nation(1).national_character = c.rule;
+    STAFF& p = w.player(1, natural(D));
+    p.nation = &w.world_.nation(1);
+    EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION | SELECT_AGE_AND_LANGUAGE | SELECT_NO_CONDITION,
+                   &w.club()),
+              c.expected)
+        << c.skill << " rule " << int{c.rule};
+  }
+}
+
+// The in-match performance (6100 here) is judged against what a player's time on the pitch lets
+// him show: starters carry a handicap in the first half, and substitutes are rated as fresh.
+TEST(TeamSelectionRating, MatchPerformance) {
+  struct CASE {
+    const char* name;
+    int8_t squad_index, slot;
+    int16_t period_end, clock;
+    int32_t expected;  // m 200 x the own-club bonus on B
+  };
+  const CASE cases[] = {
+      // g = -2000 + (1 - 60) x 40: p = 209, B = 238.
+      {"starter in the first half", 0, 3, 495, 0, 200 * 249},
+      // g = min(60 x 150, 3000): p = 62.
+      {"substitute in the first half", 15, SLOT_BENCH, 495, 0, 200 * 67},
+      // A computer side's starter has no handicap after half time: g = (56 - 60) x 40, p = 125.
+      {"starter after half time", 0, 3, 990, 55 * 11, 200 * 131},
+  };
+  for (const CASE& c : cases) {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+    engine->period_end = c.period_end;
+    engine->clock = c.clock;
+    MATCH_MANAGER side;
+    side.engine = engine.get();
+    side.club = &w.club();
+    MATCH_PLAYER mp;
+    mp.squad_index = c.squad_index;
+    mp.formation_slot = c.slot;
+    mp.minute_on = MINUTE_NONE;
+    EXPECT_EQ(team_selection_rate_player(&p, p.player, &mp, SELECTION_SLOT{D | C},
+                                         SELECT_MATCH_PERFORMANCE | SELECT_NO_CONDITION, &w.club(),
+                                         &side, nullptr, -1, nullptr),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(TeamSelectionRating, TeamSheetEntries) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  int32_t plain = rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club());
+  TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
+  for (TEAM_SHEET_ENTRY& e : sheet) e = {-1, -1};
+  sheet[3] = {p.id, -1};
+  // In the eleven: max(200 x 200, 10000) + 40000 at full condition.
+  EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club(), 0, sheet), plain + 80000);
+  sheet[3] = {-1, -1};
+  sheet[12] = {p.id, -1};
+  EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club(), 0, sheet), plain + 40000);
+  // An outfield player named for the eleven gets nothing in goal.
+  EXPECT_EQ(rate(p, GK | C, SELECT_CURRENT_REPUTATION, &w.club(), 0, sheet),
+            rate(p, GK | C, SELECT_CURRENT_REPUTATION, &w.club()));
+}
+
+TEST(TeamSelectionRating, ThresholdEndsTheRatingEarly) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  p.player->current_reputation = 500;  // 10 on the ability scale: 10 x 200 / 1 = 2000
+  EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club(), 0, nullptr, 2001), RATING_MISSING);
+  EXPECT_NE(rate(p, D | C, SELECT_CURRENT_REPUTATION, &w.club(), 0, nullptr, 2000), RATING_MISSING);
+  EXPECT_EQ(team_selection_rate_player(nullptr, nullptr, nullptr, SELECTION_SLOT{}, 0, &w.club(),
+                                       nullptr, nullptr, -1, nullptr),
+            RATING_MISSING);
+}
+
+// Five components and a club average of 9 give (9 x 25 - 170) x 5 = 275, held at 127: a better
+// average never rates lower than a worse one.
+TEST(TeamSelectionRating, AverageRatingTermsSaturate) {
+  constexpr int32_t options = SELECT_AVERAGE_RATING | SELECT_HOME_REPUTATION | SELECT_WORLD_REPUTATION |
+                              SELECT_CURRENT_REPUTATION | SELECT_PERCEIVED_ABILITY |
+                              SELECT_PERCEIVED_POTENTIAL | SELECT_NO_CONDITION;
+  std::vector<int32_t> ratings;
+  for (float average : {7.5f, 8.0f, 9.0f, 9.9f}) {
+    SelectionWorld w;
+    static float club_average;
+    club_average = average;
+    match_services.stat_value = [](const PLAYER*, int scope, int kind, float fallback) {
+      return scope == 6 && kind == 18 ? club_average : fallback;
+    };
+    STAFF& p = w.player(1, natural(D));
+    ratings.push_back(team_selection_rate_at_position(&p, D | C, options, &w.club(), -1, nullptr));
+  }
+  for (size_t i = 1; i < ratings.size(); ++i) EXPECT_GE(ratings[i], ratings[i - 1]) << i;
+}
+
+TEST(TeamSelectionPerceived, JudgingErrorRange) {
+  struct CASE {
+    int quality, low, high;
+  };
+  for (const CASE& c : {CASE{20, -1, 0}, CASE{0, -21, 20}, CASE{1, -20, 19}}) {
+    int low = INT_MAX, high = INT_MIN;
+    for (int64_t h = -5000; h <= 5000; ++h) {
+      int e = team_selection_detail::judging_error(c.quality, h);
+      low = std::min(low, e);
+      high = std::max(high, e);
+    }
+    EXPECT_EQ(low, c.low) << c.quality;
+    EXPECT_EQ(high, c.high) << c.quality;
+  }
+}
+
+TEST(TeamSelectionPerceived, SameJudgeSameViewAndBoundedError) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  const int ability = p.player->current_ability;
+  // Without a judge the quality is 1: with the reputation estimate at the ability the view is
+  // ability + err / 2, err in -20..19, also for seeds that make the hash negative.
+  for (int32_t seed : {INT_MIN, INT_MIN + 7, -123457, -1, 0, 99, 123457, INT_MAX}) {
+    game_seed_value = seed;
+    int v = team_selection_perceived_ability(nullptr, &p, &w.club(), PERCEIVED_CURRENT, ability * 50);
+    EXPECT_GE(v, ability - 10) << seed;
+    EXPECT_LE(v, ability + 9) << seed;
+  }
+  STAFF& judge = w.manager();
+  for (int32_t seed = 0; seed < 200; ++seed) {
+    game_seed_value = seed;
+    EXPECT_EQ(team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_POTENTIAL, -1),
+              team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_POTENTIAL, -1));
+  }
+}
+
+TEST(TeamSelectionPerceived, ExpertJudgeOfAFamousPlayerKnowsTheAbility) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  STAFF& judge = w.manager();
+  judge.non_player->current_ability = 200;
+  judge.non_player->judging_ability = 127;
+  ASSERT_EQ(attribute_from_intrinsic(judge.non_player, judge.non_player->judging_ability), 20);
+  const int ability = p.player->current_ability;
+  for (int32_t seed = 0; seed < 1000; ++seed) {
+    game_seed_value = seed;
+    // c = 150: c + 100 is above every h mod 200.
+    ASSERT_EQ(team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_CURRENT, 7500), ability)
+        << seed;
+  }
+}
+
+TEST(TeamSelectionScore, StandingByAge) {
+  struct CASE {
+    int age;
+    int16_t expected;
+  };
+  // Influence 10 over 1000 days: trunc(10 x 1 - 0.5 + 1.5 + 0.5) = 11.
+  for (const CASE& c : {CASE{17, 5}, CASE{20, 8}, CASE{23, 9}, CASE{25, 11}, CASE{30, 11}}) {
+    SelectionWorld w;
+    STAFF& p = w.player(1, natural(D));
+    p.age = static_cast<int16_t>(c.age);
+    p.club->reputation = 5000;
+    EXPECT_EQ(team_selection_score(&p, nullptr, &w.club()), c.expected) << c.age;
+  }
+  EXPECT_EQ(team_selection_score(nullptr, nullptr, nullptr), RATING_MISSING);
+}
+
+}  // namespace
