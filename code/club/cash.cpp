@@ -1,3 +1,5 @@
+// Money as text: the short form with K/M/B/T suffixes and the full form with separators, written
+// in the pound until the finances bring other currencies.
 #include "code/club/cash.h"
 
 #include <cstdio>

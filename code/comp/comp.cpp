@@ -1,3 +1,5 @@
+// The base COMP's own bodies: its construction and freeing, the stage slots, and the default
+// answer of every operation that a league or cup does not override.
 #include "code/comp/comp.h"
 
 #include <cstdlib>

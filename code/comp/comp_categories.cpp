@@ -1,3 +1,5 @@
+// Which fixture calendar category a fixture, a club or a venue is filed under: friendlies and
+// reserve matches by their two clubs, every other match by its competition's group.
 #include "code/comp/comp_categories.h"
 
 #include "code/comp/fixture.h"

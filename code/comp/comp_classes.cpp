@@ -1,3 +1,5 @@
+// The table of competition classes by source name, with the stand-in of each family and the
+// plain COMP for a name whose class is not built.
 #include "code/comp/comp_classes.h"
 
 #include <cstring>

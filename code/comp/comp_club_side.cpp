@@ -1,3 +1,5 @@
+// Whether a club plays a fixture at home, away or on neutral ground, by the venue: its own
+// stadium for a club, its own nation for a national side.
 #include "code/comp/comp_club_side.h"
 
 #include "code/comp/fixture.h"

@@ -1,3 +1,5 @@
+// Fills the common links with the competitions' answers, so that the menu bar and the screens
+// reach the competition groups, their nation menus and the running stages without including them.
 #include "code/comp/comp_game_hooks.h"
 
 #include "code/comp/comp.h"

@@ -1,3 +1,5 @@
+// The full names of competitions, stages and rounds put together from their parts, each with its
+// grammar byte.
 #include "code/comp/comp_names.h"
 
 #include <cstdio>

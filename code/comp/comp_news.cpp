@@ -1,3 +1,5 @@
+// The prize money, TV money and refused promotion news of every competition, and the texts of
+// those items and of the fate news.
 #include "code/comp/comp_news.h"
 
 #include "code/club/cash.h"

@@ -1,3 +1,5 @@
+// Questions about a running competition across its stages: the clubs it holds, how far a club
+// has come, whether its matches still matter.
 #include "code/comp/comp_queries.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The names that the record lines and the record news put into their templates: clubs, people,
+// stages and rounds, scores and dates, each with its grammar byte.
 #include "code/comp/comp_record_text_parts.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Building a game around the competitions: the running competitions registered from the groups
+// and the friendlies, and a league division given exactly the clubs its competition expects.
 #include "code/comp/comp_registration.h"
 
 #include <cstdio>

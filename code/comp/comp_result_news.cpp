@@ -1,3 +1,5 @@
+// The words of a knockout tie's or a group's outcome for one club: the rating of the result and
+// the news body that tells how the club went through, won or went out.
 #include "code/comp/comp_result_news.h"
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The table of running competitions by competition id, where every lookup answers an empty slot
+// or an id outside it with no competition.
 #include "code/comp/comp_table.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// Clubs, competitions and groups as the competition texts put them into their templates: the
+// words, their grammar byte and their link.
 #include "code/comp/comp_text_names.h"
 
 #include <cstdint>

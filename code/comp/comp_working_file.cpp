@@ -1,3 +1,5 @@
+// What every competition's working file shares: the file's name, saving and loading it, and the
+// sections of the head, the match terms, the aggregates, the stages and the club entries.
 #include "code/comp/comp_working_file.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// A knockout stage inside another competition: built from the clubs that reached it, its tree of
+// ties linked in order, and its block in its owner's working file.
 #include "code/comp/cup_stage.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The fixture calendar's store: the lists of each day, time slot and category, the secondary
+// calendar of another year, and storing, finding and removing a fixture.
 #include "code/comp/fix_man.h"
 
 #include <algorithm>

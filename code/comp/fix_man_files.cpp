@@ -1,3 +1,5 @@
+// The fixture calendar's working files in the temporary folder (read with a size limit, written
+// without a flush, removed), and the category set that a clash search tests.
 #include <cstdio>
 
 #include "code/comp/fix_man_internal.h"

@@ -1,3 +1,5 @@
+// Small questions about a fixture in memory: whether two are the same match, its date, and which
+// side a club plays.
 #include "code/comp/fixture.h"
 
 #include <cstring>

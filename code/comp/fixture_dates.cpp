@@ -1,3 +1,5 @@
+// The fixture calendar's side stores and helpers: the time slot of a match day, the neighbour
+// categories, the first and last fixture years of each club, and the queue of moved cup legs.
 #include "code/comp/fixture_dates.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// A fixture to and from its 79-byte stored form, and its links rebuilt from the stored ids.
 #include "code/comp/fixture_record.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// The friendlies object: its building and freeing, its tournament slots, and finding a club's
+// current friendly, tour or tournament.
 #include "code/comp/friendly.h"
 
 #include <algorithm>

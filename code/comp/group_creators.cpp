@@ -1,3 +1,5 @@
+// The creators of the competition groups: for each group, the classes of its competitions with the
+// conditions under which they are created, and its season calendar.
 #include "code/comp/group_creators.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The table of competition groups: its preset season dates, the groups that run, creating and
+// freeing their competitions, and finding the group of a nation, club, competition or category.
 #include "code/comp/key_nation.h"
 
 #include <cstdlib>

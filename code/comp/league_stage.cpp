@@ -1,3 +1,5 @@
+// A league inside another competition: built from its owner's setup and clubs, its one-row
+// calendar, and its section in its owner's working file.
 #include "code/comp/league_stage.h"
 
 #include <cstdlib>

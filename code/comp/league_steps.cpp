@@ -1,3 +1,5 @@
+// The leagues' answers to the daily loop: a club's standing from the statistics store, and the
+// season steps the leagues fill in.
 #include "code/comp/league_steps.h"
 
 #include "code/comp/comp_stats.h"

@@ -1,3 +1,4 @@
+// Whether a competition is one of the nine major national-team tournaments.
 #include "code/comp/major_tournament.h"
 
 #include <initializer_list>

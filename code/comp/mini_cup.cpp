@@ -1,3 +1,5 @@
+// The knockout friendly tournament of four clubs: its three-round calendar from the start date,
+// its season rules and its saved start date.
 #include "code/comp/mini_cup.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The league friendly tournament of four clubs and its three-day calendar, with the venue, day
+// slots and start date that the knockout form shares.
 #include "code/comp/mini_league.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The plain cup that stands in for every national cup without a class of its own: its prize pool,
+// its midweek rounds with replays, and its first round that brings the field to a power of two.
 #include "code/comp/plain_cup.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The plain division that stands in for every national division without a class of its own: its
+// clubs, its double round robin on Saturdays and midweek evenings, and its place in the pyramid.
 #include "code/comp/plain_division.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The names of the round codes: the base rounds with their leg and replay suffixes below 1000,
+// the numbered and lettered runs from 1000 on, and the questions about a code.
 #include "code/comp/round_codes.h"
 
 #include <cstdio>

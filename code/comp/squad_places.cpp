@@ -1,3 +1,5 @@
+// Players put into numbered squad places: team selection picks the best for each place's
+// positions, the rest follow in the later places by age.
 #include "code/comp/squad_places.h"
 
 #include <algorithm>

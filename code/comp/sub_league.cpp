@@ -1,3 +1,5 @@
+// The free-standing table built from fixtures already played, for comparing clubs across groups
+// and for the club screens' tables.
 #include "code/comp/sub_league.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Whether a competition keeps no table (reserve matches, 'B' and Under-21 internationals, the
+// pool divisions).
 #include "code/comp/tableless.h"
 
 #include <initializer_list>

@@ -1,3 +1,5 @@
+// Turns a national league's fixed tables of match dates into the season's schedule rows, each
+// date moved to its weekday.
 #include "code/comp/nations/nation_calendar.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The frame of every national cup: its rounds from the fixed date table, building, waiting for
+// and shelving a season, and rolling it into the next.
 #include "code/comp/nations/nation_cup.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The frame of every national league division: its rules, clubs, TV money and season roll-over,
+// and the play-off stage that follows its season.
 #include "code/comp/nations/nation_league.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Small operation bodies that several national classes call from their overrides: a yes answer,
+// placings from a stage, a cup's rules with its prize pool, a saved extra byte.
 #include "code/comp/nations/nation_shared.h"
 
 #include <cstdlib>
