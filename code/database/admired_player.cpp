@@ -1,3 +1,5 @@
+// The team-mate a person admires: whether he looks up to anyone at all, and the scoring of the
+// eligible squad members that picks the one.
 #include "code/database/admired_player.h"
 
 #include "code/database/club_staff.h"

@@ -1,3 +1,5 @@
+// Club and national side names in their styles (B and second sides included), kit and competition
+// colours, and the colour families that tell whether two kits clash.
 #include "code/database/club_names.h"
 
 #include <cstdio>

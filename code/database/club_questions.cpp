@@ -1,3 +1,5 @@
+// One-line questions many modules ask: a player's transfer and loan listing, the nation groups the
+// contract rules treat alike, and whether a club takes part in the running game.
 #include "code/database/club_questions.h"
 
 #include <initializer_list>

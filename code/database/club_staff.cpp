@@ -1,3 +1,5 @@
+// National sides, job codes and club staff places: finding a club's holders, counting and listing
+// its squad with a linked reserve club's, and putting a person into and out of its places.
 #include "code/database/club_staff.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A club's reputation this season in the eyes of one of its players, and the staff of linked
+// reserve clubs, merged into the main club's places when a game starts.
 #include "code/database/club_standing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The working memory and the per-nation quota lists that the cuts of a new game's database share.
 #include "code/database/cut_working.h"
 
 #include <new>

@@ -1,3 +1,5 @@
+// Loading the whole database from the shipped folder or a game's archive (tables sized with room
+// for what the game adds, spare and human records set up, old staff converted), and freeing it.
 #include "code/database/database_load.h"
 
 #include <algorithm>

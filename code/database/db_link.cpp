@@ -1,3 +1,5 @@
+// Stored records to linked memory records and back, driven by one field table per record kind,
+// and the upgrade of older stored layouts to today's.
 #include "code/database/db_link.h"
 
 #include <cstring>

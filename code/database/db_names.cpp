@@ -1,3 +1,5 @@
+// The name-language files: reading one into the records' names, reloading them for another
+// language, the English names kept beside them, and the display names of records.
 #include "code/database/db_names.h"
 
 #include <algorithm>

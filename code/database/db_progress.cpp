@@ -1,3 +1,4 @@
+// The progress bar hook of the database's long operations and its translated text.
 #include "code/database/db_progress.h"
 
 #include "framework/lang_format.h"

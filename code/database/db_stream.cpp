@@ -1,3 +1,5 @@
+// Database files opened from a folder or from the entries of a game's archive, behind one stream
+// interface, so that the readers and writers serve both.
 #include "code/database/db_stream.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The global record tables of the loaded world with their counts: allocating, growing and freeing
+// them, and a plain view of any one table.
 #include "code/database/db_tables.h"
 
 #include <cstdint>

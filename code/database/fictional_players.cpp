@@ -1,3 +1,5 @@
+// A new game without the real players: identities swapped between clubs, everyone renamed after his
+// nation, abilities mixed between similar team-mates, and caps and goals handed out afresh.
 #include "code/database/fictional_players.h"
 
 #include <algorithm>

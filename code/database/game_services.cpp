@@ -1,3 +1,5 @@
+// The one set of services the database asks of the managers built above it, and the questions
+// about human control, statistics and fitness that answer through it.
 #include "code/database/game_services.h"
 
 #include "code/database/club_staff.h"

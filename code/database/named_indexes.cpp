@@ -1,3 +1,5 @@
+// The named indexes of well-known records: found by name in the loaded database, renumbered when a
+// record moves, and the missing ones reported.
 #include "code/database/named_indexes.h"
 
 #include <cstdio>

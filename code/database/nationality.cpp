@@ -1,3 +1,5 @@
+// Nationality rules and club ties: EU nationals and foreigners, the Basque clubs, the Oceania
+// groups, how well one person knows another, and the linked reserve clubs with their squad cut.
 #include "code/database/nationality.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The database steps of a new game in their order: the cut of the shipped database, the fixed
+// division sizes, and the people's set-up for the first date.
 #include "code/database/new_game_database.h"
 
 #include "code/comp/comp_registration.h"

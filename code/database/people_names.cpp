@@ -1,3 +1,5 @@
+// People's and referees' names in the name styles, built from their name ids or plain texts,
+// the served manager's nicknames, name comparisons, and ages.
 #include "code/database/people_names.h"
 
 #include <cstdio>

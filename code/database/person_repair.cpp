@@ -1,3 +1,5 @@
+// Makes every person consistent after a load: with his club, his nations, his jobs and the data
+// those jobs need.
 #include "code/database/person_repair.h"
 
 #include "code/database/club_staff.h"

@@ -1,3 +1,5 @@
+// The two flag words of a player's strengths and weaknesses, drawn from his positions, attributes
+// and season statistics, and the style phrase of a strength.
 #include "code/database/player_profile.h"
 
 #include "code/database/attributes.h"

@@ -1,3 +1,5 @@
+// Likes and dislikes between clubs and people: the tests, and adding to and removing from the
+// three-place sets (adding a record the opposite set holds only takes it out of that set).
 #include "code/database/preferences.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The result, person and dated-value references packed into news item parameters and read back,
+// their comparisons, and the phrases of a length of time.
 #include "code/database/record_utils.h"
 
 #include <source_location>

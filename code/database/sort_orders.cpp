@@ -1,3 +1,5 @@
+// The comparisons that sort clubs, people, history entries and European seeds, and the order in
+// which computer clubs act.
 #include "code/database/sort_orders.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Verdicts on a club's squad for scouting reports: strong lines, work rate, aerial and pace
+// weaknesses, midfield character and overall strength, against thresholds by reputation.
 #include "code/database/squad_assessment.h"
 
 #include <algorithm>

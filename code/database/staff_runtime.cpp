@@ -1,3 +1,5 @@
+// The run-time records kept beside the staff and club tables while a game runs, and the links
+// from one person to another that they hold.
 #include "code/database/staff_runtime.h"
 
 #include <cstddef>
