@@ -1,3 +1,5 @@
+// Reading an auto set-up file: the database size, the foreground and background nations by code or
+// region, the switches, and the game built from them and handed over (or saved as a quick start).
 #include "code/game/auto_setup.h"
 
 #include <cstdio>

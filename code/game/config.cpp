@@ -1,3 +1,5 @@
+// The program's options: their defaults, the radio groups of the option word, game.cfg read and
+// written (stored choices checked), and applying the Game Settings screen's changes.
 #include "code/game/config.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The running game's start-up, loop and shutdown, entered through the framework's table, and the
+// state of the running game that the menu bar and the options read.
 #include "code/game/game.h"
 
 #include <cctype>

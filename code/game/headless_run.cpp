@@ -1,3 +1,5 @@
+// The headless run: days played without managers or screens, each slot's results printed, the
+// default nation's cups and divisions after the season turn, and the game saved when asked.
 #include "code/game/headless_run.h"
 
 #include <cstdio>

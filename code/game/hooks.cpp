@@ -1,3 +1,5 @@
+// The common links and the defaults they hold until the modules above fill them in, so that a game
+// without a module answers as if it had none.
 #include "code/game/hooks.h"
 
 #include "code/comp/comp_game_hooks.h"

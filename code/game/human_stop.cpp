@@ -1,3 +1,5 @@
+// When the loop stops for the human managers: the weekly stop, low disk or memory, and urgent
+// news, each opening the right screen for each manager.
 #include "code/game/human_stop.h"
 
 #include "code/database/club_staff.h"

@@ -1,3 +1,5 @@
+// The time-slot loop: each slot's matches and module steps, the clock, the weekly reputation and
+// standing passes, the computer clubs' transfer plans, and the run-in of a new game.
 #include "code/game/loop.h"
 
 #include "code/match/match_services.h"

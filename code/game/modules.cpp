@@ -1,3 +1,5 @@
+// The module rows and the new game, load, save and free orders that run them, with the checks of
+// free disk and memory between the steps.
 #include "code/game/modules.h"
 
 #include <iterator>

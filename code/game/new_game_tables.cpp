@@ -1,3 +1,5 @@
+// The run-time records and club figures a new game fills in: every person's run-time record with
+// his settling value, and the clubs' starting figures.
 #include "code/game/new_game_tables.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Writing a saved or quick-start game into one archive, step by step through a temporary file with
+// space checks, and the transfer-rule entry and write-failure reports beside it.
 #include "code/game/save.h"
 
 #include <string>

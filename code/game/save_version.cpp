@@ -1,3 +1,4 @@
+// The version of the saved game being read, and its magnitude for comparing layouts.
 #include "code/game/save_version.h"
 
 int32_t save_version = SAVE_VERSION_CURRENT;

@@ -1,3 +1,5 @@
+// A saved game's entry as one block of bytes: gathered and written in one go, read whole and
+// taken apart from the front.
 #include "code/game/saved_entry.h"
 
 #include <cstring>

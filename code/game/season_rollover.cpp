@@ -1,3 +1,5 @@
+// The competition groups' season change: closing a season the day before its turn, moving its
+// dates on, new attendances by how each club did, and every finished competition's new season.
 #include "code/game/season_rollover.h"
 
 #include <algorithm>

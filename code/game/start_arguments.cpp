@@ -1,3 +1,5 @@
+// Command-line switches with a value, read as the user typed them (letter case and quoted blanks
+// kept), each value taken once.
 #include "code/game/start_arguments.h"
 
 #include <cstdio>

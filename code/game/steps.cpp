@@ -1,3 +1,5 @@
+// The table of the daily loop's module steps, filled with the modules built so far and with empty
+// steps for the rest, so that the loop runs without them.
 #include "code/game/steps.h"
 
 #include "code/comp/league_steps.h"
