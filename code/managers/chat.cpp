@@ -1,3 +1,5 @@
+// The managers' chat logs kept on the host, one per human manager: posting a line, the unread
+// marks, and the chat screen's drawing and handling.
 #include "code/managers/chat.h"
 
 #include <cstdio>

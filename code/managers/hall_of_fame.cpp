@@ -1,3 +1,5 @@
+// The hall of fame's tables of best careers: adding an entry in order, the group names, and the
+// file kept in the history folder, with its text export and the merge of another file.
 #include "code/managers/hall_of_fame.h"
 
 #include <algorithm>

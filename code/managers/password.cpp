@@ -1,3 +1,5 @@
+// A human manager's password field: setting it as a salted PBKDF2 hash, checking an attempt, the
+// key that locks his tactics, and a loaded field checked (or, if it holds plain text, hashed).
 #include "code/managers/password.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The engine's last diagnostic note about a match, kept as text for tests and error reports.
 #include "code/match/match_diagnostic.h"
 
 #include <cstdarg>

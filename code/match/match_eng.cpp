@@ -1,3 +1,5 @@
+// The match engine's block: its construction, the reset before a match, placing players into the
+// teams, their position flags, and entering and leaving the zones of the pitch.
 #include "code/match/match_eng.h"
 
 #include <algorithm>

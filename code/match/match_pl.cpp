@@ -1,3 +1,5 @@
+// A match player's construction and the small questions about him: his goals, where he stands,
+// his position flags, his tactical instructions and his marking target.
 #include "code/match/match_pl.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The one set of services the match engine asks of its neighbours, and the calls through it that
+// reach the tactics store, the competitions, the officials and the player routines.
 #include "code/match/match_services.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Results drawn by reputation for the fixtures of a time slot when the match engine does not play
+// them, with the weather's postponements and abandonments and a shoot-out where a winner is needed.
 #include "code/match_day/match_day_stand_in.h"
 
 #include <cstring>

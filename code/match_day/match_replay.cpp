@@ -1,3 +1,4 @@
+// A match not played on its date goes back into the calendar as a fresh copy on a new date.
 #include "code/match_day/match_replay.h"
 
 #include "code/comp/fix_man.h"

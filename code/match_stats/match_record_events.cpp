@@ -1,3 +1,5 @@
+// The key events of a match record: which event ids count as goals, sendings off, injuries or
+// shoot-out kicks, their order, and gathering them from the match's event list.
 #include "code/match_stats/match_record_events.h"
 
 #include <algorithm>

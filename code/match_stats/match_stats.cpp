@@ -1,3 +1,5 @@
+// The store of played matches: the index in memory, the records in fixed slots of their working
+// file, one quarter of the slots per importance written round in turn, and a match read back.
 #include "code/match_stats/match_stats.h"
 
 #include <cstdio>
