@@ -1,3 +1,5 @@
+// The news store's rings of items per human manager: posting to a club, competition, nation,
+// continent or everyone, listing, reading and marking items, and news.dat read and written.
 #include "code/news/news.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// The table of action rules by news type, registered by the modules that know the decision, and
+// the action button, its weight and the computer's follow-up that read it.
 #include "code/news/news_actions.h"
 
 #include <unordered_map>

@@ -1,3 +1,5 @@
+// The pieces the shared news events use: the person block put into an item and named from it,
+// links, templates with club names, the newspaper words, and posting to a club.
 #include "code/news/news_event_parts.h"
 
 #include "code/database/db_people_records.h"

@@ -1,3 +1,4 @@
+// Registers the texts the news writes itself: fixtures, friendlies, events and injuries.
 #include "code/news/news_inline_texts.h"
 
 void news_register_inline_texts() {

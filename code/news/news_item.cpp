@@ -1,3 +1,5 @@
+// One news item: its numbered and text parameters, its category by type, and whether it is
+// important for its reader.
 #include "code/news/news_item.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The human managers as the news finds them: by staff id or record, whether active or on
+// holiday, their player slot, and the manager of the current screen.
 #include "code/news/news_managers.h"
 
 #include "code/database/db_tables.h"

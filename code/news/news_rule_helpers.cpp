@@ -1,3 +1,5 @@
+// The helpers the news action rules share: the bytes, words and dates of an item's parameters, the
+// records they name (checked), the live offer an item refers to, and the making of a button.
 #include "code/news/news_rule_helpers.h"
 
 #include "code/database/club_staff.h"

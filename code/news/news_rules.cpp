@@ -1,3 +1,5 @@
+// Registers the action rules of every news type, each family's from its own file, and the reply
+// to a message between managers.
 #include "code/news/news_rules.h"
 
 #include "code/news/news_actions.h"

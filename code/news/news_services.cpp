@@ -1,3 +1,5 @@
+// The one set of services the news's action rules ask of the modules above them, and putting its
+// defaults back.
 #include "code/news/news_services.h"
 
 NEWS_SERVICES news_services;

@@ -1,3 +1,5 @@
+// The stand-in for an action button whose module has not filled its entry: a No/Yes question to
+// the manager, and on Yes the computer's answer as for a manager on holiday.
 #include "code/news/news_stand_in.h"
 
 #include "code/database/club_names.h"

@@ -1,3 +1,5 @@
+// The words of a news item: the table of text builders by type id that the modules register, the
+// messages between managers and the records headline, and the dispatch by type.
 #include "code/news/news_text.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The parts the news's own competition and injury texts share: the records an item names (checked,
+// since stored items are untrusted), names in templates with their grammar and links, and dates.
 #include "code/news/news_text_parts.h"
 
 #include <cstdio>
