@@ -1,3 +1,5 @@
+// The daily chance that a player goes absent without leave: a sample of the staff each Evening,
+// tempted by a restless character or by his grievances.
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"

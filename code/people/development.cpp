@@ -1,3 +1,5 @@
+// A player's development day: his reputations fading past his peak, the ability change from his
+// performances, fitness, injuries and coaching, and his assistant's report of it.
 #include "code/people/development.h"
 
 #include <algorithm>

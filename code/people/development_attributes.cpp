@@ -1,3 +1,5 @@
+// How a development day moves a player's attributes: growth before his peak, the shifts around it,
+// and the decline by age from 30 on.
 #include <algorithm>
 
 #include "code/database/db_people_records.h"

@@ -1,3 +1,5 @@
+// How a development day drifts a player's character: ambition, loyalty, pressure and
+// professionalism, each by chance.
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/preferences.h"

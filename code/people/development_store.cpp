@@ -1,3 +1,5 @@
+// The world's distribution of current abilities recorded when development first runs, and every
+// player's ability mapped back onto it by rank after a development pass.
 #include <algorithm>
 #include <cstdint>
 #include <new>

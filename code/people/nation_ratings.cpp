@@ -1,3 +1,6 @@
+// A nation's rating history: five yearly values (oldest first) and this year's, seeded from the
+// base value (the double before them) and rolled on in December, when each entry the year missed
+// (its count is the signed byte after the player count) adds a share of the int16 at 134.
 #include <cstring>
 
 #include "code/database/db_tables.h"
@@ -5,10 +8,6 @@
 #include "code/people/people.h"
 #include "framework/game_entry.h"
 
-// The rating values of a nation: the base value is the double before the six ratings (the five
-// yearly values, oldest first, then the current year's); this year's entry count is the signed
-// byte after the nation's player count, and the nation value for missing entries the int16 at
-// 134.
 namespace {
 constexpr int YEARLY_VALUES = 5;
 constexpr int CURRENT_YEAR = 5;

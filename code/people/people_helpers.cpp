@@ -1,3 +1,5 @@
+// The small operations the people steps share: unrest, confidence and happiness kept in range,
+// the development days, and the playing-time and grievance fields of a contract.
 #include <algorithm>
 
 #include "code/database/db_people_records.h"

@@ -1,3 +1,5 @@
+// The people as a game module: the daily loop's people steps filled in while a game exists, and
+// the development's recorded abilities kept in the entry "people.dat".
 #include "code/people/people_module.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The one set of services the people steps ask of their neighbours, with the defaults that answer
+// as a game without those modules.
 #include "code/people/people_services.h"
 
 #include "code/database/db_people_records.h"

@@ -1,3 +1,5 @@
+// A player's unrest: what feeds it (fitness, form, grievances, being left out when young), how
+// patiently he bears it, and the outbursts the chairman and the assistant react to.
 #include <algorithm>
 
 #include "code/database/attributes.h"

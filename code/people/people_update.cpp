@@ -1,3 +1,5 @@
+// The daily walk of the people update: each person's club, the non-playing staff's drift, each
+// player's steps and development day, and the abilities mapped back after it.
 #include <algorithm>
 
 #include "code/comp/comp_table.h"

@@ -1,3 +1,5 @@
+// A squad's mood, weighed by its players' influence and contract satisfaction, and the daily step
+// that nudges each player's rating with it.
 #include <algorithm>
 
 #include "code/database/attributes.h"

@@ -1,3 +1,5 @@
+// Likes and dislikes growing inside squads: random pairs of team-mates, and dislikes of the
+// manager, the assistant or a team-mate turning into feuds.
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
