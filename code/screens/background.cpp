@@ -1,3 +1,5 @@
+// The background pictures: pics.cfg read into its sections, picture files found in the pictures
+// folder, and a picture chosen for a record or a kind of screen with the choosers' own generator.
 #include "code/screens/background.h"
 
 #include <cstdio>

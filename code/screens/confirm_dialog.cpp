@@ -1,3 +1,5 @@
+// The must-see dialog screen for a plain message or a No/Yes question, which leaves its purpose and
+// answer in the screen manager's dialog fields.
 #include "code/screens/confirm_dialog.h"
 
 #include "framework/graphics.h"

@@ -1,3 +1,5 @@
+// The competition screen: the competition's name, its row of tabs, and the referees' panel for a
+// club division.
 #include "code/screens/comp/comp_screen.h"
 
 #include "code/comp/comp_util.h"

@@ -1,3 +1,5 @@
+// The referees' season table of a division as a panel of the competition screen: its own copy of
+// the records, the rows and headings, and the orders a heading click sorts by.
 #include "code/screens/comp/official_stats.h"
 
 #include <algorithm>

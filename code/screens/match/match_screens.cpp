@@ -1,3 +1,5 @@
+// The match day's screens: a group's fixtures and results, the latest scores while the watched
+// matches run, and the live match, each opened on every PC of the manager.
 #include "code/screens/match/match_screens.h"
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The Game Settings screen: the option rows, language, currency, font and auto-save choices drawn
+// on a working copy of the options, and that copy applied on "Ok".
 #include "code/screens/setup/game_settings_screen.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The Hall of Fame screen: one table's rows, the View menu of tables, and the File menu's text
+// export and merge through the file screen.
 #include "code/screens/setup/hall_of_fame_screen.h"
 
 #include <cstdio>

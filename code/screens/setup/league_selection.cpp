@@ -1,3 +1,5 @@
+// The league selection screen: choosing each nation's leagues within the memory the machine has,
+// the players and masking options, the nation whose season starts the game, and starting it.
 #include "code/screens/setup/league_selection.h"
 
 #include <algorithm>

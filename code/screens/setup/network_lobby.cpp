@@ -1,3 +1,5 @@
+// The network lobby screens: hosting a new, quick-start or restored network game under a name, and
+// finding and joining a game on offer as a terminal of its host.
 #include "code/screens/setup/network_lobby.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Fills the common links with the start and manager screens, so that the start menu, the bar and
+// the game loop open them without including them.
 #include "code/screens/setup/setup_hooks.h"
 
 #include "code/game/game.h"

@@ -1,3 +1,5 @@
+// The pieces the start and manager screens share: their frame, the message they open and notice
+// closing, list areas that keep their first row, drop-down menus, buttons and edit fields.
 #include "code/screens/setup/setup_screens.h"
 
 #include "code/screens/background.h"

@@ -1,3 +1,5 @@
+// Small helpers of the start menus and file screens: the kind of a game archive, the league of a
+// language, and nations ordered by adjective.
 #include "code/screens/setup/setup_utilities.h"
 
 #include "code/comp/key_nation.h"

@@ -1,3 +1,5 @@
+// What happens when a player slot gets or loses its manager: the screen it starts on, and the
+// leaving manager sent on holiday (or his half-made record freed).
 #include "code/screens/setup/slot_callbacks.h"
 
 #include "code/database/db_people_records.h"

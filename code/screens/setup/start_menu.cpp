@@ -1,3 +1,5 @@
+// The start menu and the loop that runs it: games built without the user (the -load switch, auto
+// set-up and quick-start batches), and the buttons for new, quick-start, saved and network games.
 #include "code/screens/setup/start_menu.h"
 
 #include <cstdio>

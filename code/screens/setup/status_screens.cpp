@@ -1,3 +1,4 @@
+// The Disk Full and No Memory screens, worded for the operation that could not be done.
 #include "code/screens/setup/status_screens.h"
 
 #include <cstdint>

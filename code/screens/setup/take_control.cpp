@@ -1,3 +1,5 @@
+// The Take Control, Resume Control and Enter Password screens: a new manager taking a side, and a
+// locked-out or holidaying one coming back, by his own or the master password.
 #include "code/screens/setup/take_control.h"
 
 #include <cstdio>
