@@ -1,3 +1,5 @@
+// Whether a fragment occurs in a text, compared as the language compares letters, for the
+// searches, the find screens and the news filter.
 #include "code/search/search_text.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// A formation's stored layout checked, the default spots of each position, and the formation's own
+// positions, instructions, marking and slot players, with its shape and zone grids worked out.
 #include "code/tactics/formation.h"
 
 #include <algorithm>

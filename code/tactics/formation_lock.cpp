@@ -1,3 +1,5 @@
+// A formation's lock field: set as a keyed MAC of the manager's lock key, tested against a
+// manager, sealed when no manager's password opens it, and a loaded older form converted.
 #include "code/tactics/formation_lock.h"
 
 #include <cstring>

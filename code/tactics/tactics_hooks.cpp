@@ -1,9 +1,10 @@
+// Fills the common links with the tactics store's answers for the menu bar and the human managers,
+// whose selections live in their personal records; without a store they answer as a game without.
 #include "code/tactics/tactics_hooks.h"
 
 #include "code/game/hooks.h"
 #include "code/tactics/tactics.h"
 
-// The human managers' selections live in their personal records.
 void tactics_fill_game_hooks(GAME_HOOKS& hooks) {
   hooks.tactics_clear_squad = [](CLUB* club) {
     if (tactics_data) tactics_data->clear_squad(club, true, false, false);

@@ -1,3 +1,5 @@
+// The word tables of nationality and continent adjectives in the languages where they agree with
+// their noun, and the adjective served for a record, language and noun kind.
 #include "code/text/nation_adjectives.h"
 
 #include <cstring>

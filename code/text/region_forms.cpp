@@ -1,3 +1,4 @@
+// The form index that each noun kind gives a region or nationality word in each language.
 #include "code/text/region_forms.h"
 
 #include "framework/lang_format.h"

@@ -1,3 +1,5 @@
+// The region names and adjectives, with the agreeing adjectives of the Romance languages, and the
+// regions in name order.
 #include "code/text/region_names.h"
 
 #include <algorithm>

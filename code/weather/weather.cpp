@@ -1,3 +1,5 @@
+// The weather: weather.cfg's regions and seasons read, each city's state drifting day by day, a
+// fixture's weather from its city's state, and the weather's services to the match engine.
 #include "code/weather/weather.h"
 
 #include <algorithm>
