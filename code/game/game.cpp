@@ -98,6 +98,8 @@ void game_loop() {
     }
     return;
   }
+  // The start menus have ended: from here on the game proper runs, in the window or headless.
+  game_started = 1;
   if (headless_autoplay_requested()) {
     const int result = headless_autoplay_run();
     if (result == 0) return;

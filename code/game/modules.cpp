@@ -321,6 +321,7 @@ int free_game(int close_screens) {
   last_processed_date = DATE();
   last_processed_slot = 0;
   game_running = 0;
+  game_started = 0;
   game_created = 0;
   game_has_save_name = 0;
   return 1;
