@@ -1,4 +1,4 @@
-// The pieces the shared news events use: the person block put into an item and named from it,
+// The parts the shared news events use: the person block put into an item and named from it,
 // links, templates with club names, the newspaper words, and posting to a club.
 #include "code/news/news_event_parts.h"
 

@@ -1,4 +1,4 @@
-// The pieces the start and manager screens share: their frame, the message they open and notice
+// The parts the start and manager screens share: their frame, the message they open and notice
 // closing, list areas that keep their first row, drop-down menus, buttons and edit fields.
 #include "code/screens/setup/setup_screens.h"
 
