@@ -1,3 +1,5 @@
+// Areas of a player's screen: setting one up, laying its items out in weighted cells, scrolling
+// with its bar, showing and hiding it, and placing a pop-up menu on the screen.
 #include "framework/area.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The byte list: nodes that own copies of their blocks, appending and removing, and its one
+// cursor's steps.
 #include "framework/byte_list.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The byte-order marker of a file read and written, and the byte reversal of 16-, 32- and 64-bit
+// arrays.
 #include "framework/byte_swap.h"
 
 #include <algorithm>

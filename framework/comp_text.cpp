@@ -1,3 +1,5 @@
+// Composite texts: their words and links, and drawing them word-wrapped into an area's rows with
+// a click object on every occurrence of every link.
 #include "framework/comp_text.h"
 
 #include <cstring>

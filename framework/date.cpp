@@ -1,3 +1,5 @@
+// The game's date: building it from a day of the year or of the month, leap years, weekdays, and
+// moving it by days and weeks.
 #include "framework/date.h"
 
 #include "framework/message_box.h"

@@ -1,3 +1,5 @@
+// Wildcard searches of a folder that step through its files or its folders, over the platform's
+// directory listing.
 #include "framework/directory_search.h"
 
 #include <cstring>

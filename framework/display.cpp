@@ -1,3 +1,5 @@
+// A display's own bodies: adding areas and objects, its background picture, drawing and redrawing
+// its contents, dimming, and the object cache of the joined PCs' screens.
 #include "framework/display.h"
 
 #include "framework/display_cache.h"

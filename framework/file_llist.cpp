@@ -1,3 +1,5 @@
+// Chains of fixed-size records in one working file: adding one record or a list to a chain,
+// reading a chain back (a looping chain refused), and the error box of each failing step.
 #include "framework/file_llist.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The game's entry points as the framework calls them, and the game-wide values it reads: the
+// command line, the date and the time of day.
 #include "framework/game_entry.h"
 
 GAME_ENTRY_POINTS game_entry_points;

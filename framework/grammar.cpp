@@ -1,3 +1,5 @@
+// The grammar engine: the current language's rules run on one argument, French contractions, and
+// the helpers that the rule files of the languages share.
 #include "framework/grammar.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Screen parts built alike on the current display: text panels, pop-up and choice lists, the Back
+// and Next buttons, and the page control.
 #include "framework/gui_utils.h"
 
 #include <cstdarg>

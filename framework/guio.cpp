@@ -1,3 +1,5 @@
+// GUI objects: setting one up from its attributes, drawing it with its markers and arrows,
+// pressing, retexting and moving it, and the cache of the pictures objects show.
 #include "framework/guio.h"
 
 #include <algorithm>

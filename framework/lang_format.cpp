@@ -1,3 +1,5 @@
+// The text service's formatting: each placeholder's printf conversion checked and formatted alone,
+// the translated path with its reordered arguments and grammar, and the untranslated path.
 #include "framework/lang_format.h"
 
 #include <cstdint>

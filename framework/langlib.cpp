@@ -1,3 +1,5 @@
+// The language database: reading and checking language.ldb, one language loaded into a table
+// sorted by normalised template (a translation kept only when it fits its template), and lookups.
 #include "framework/langlib.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The language database's text source: its lines parsed (UTF-8 turned into Windows-1252, argument
+// markers checked), and the database file written from it.
 #include "framework/language_source.h"
 
 #include <algorithm>

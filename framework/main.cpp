@@ -1,3 +1,5 @@
+// The process entry: the single-instance lock, the installation folder, the message pump that turns
+// window events into the input state, and restarting and leaving the program.
 #include "framework/main.h"
 
 #include <cctype>

@@ -1,3 +1,5 @@
+// The message box and the common error report: shown drawn, by the platform, or only logged when
+// the program runs headless.
 #include "framework/message_box.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The network session: discovery datagrams and the games on offer, joining with the host's
+// challenge, length-prefixed messages in and out with each PC's outbox, and dropping lost PCs.
 #include "framework/network.h"
 
 #include <cstdio>

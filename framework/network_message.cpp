@@ -1,3 +1,5 @@
+// Screen messages built and read little-endian in a fixed-capacity buffer, a value that does not
+// fit reported and left out.
 #include "framework/network_message.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The machine's memory, processor class and free disk space in the units the game checks.
 #include "framework/os.h"
 
 #include <climits>

@@ -1,3 +1,5 @@
+// The line graph's bodies: its series and points, positions and label steps along each axis, and
+// the grid, frame, captions and polylines drawn as GUI objects.
 #include "framework/plot.h"
 
 #include <algorithm>

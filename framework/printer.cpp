@@ -1,3 +1,5 @@
+// A printout: the lines split into pages, written to the printout file and sent to the default
+// printer when the system lists one.
 #include "framework/printer.h"
 
 #include "framework/utils.h"

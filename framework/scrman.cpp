@@ -1,3 +1,5 @@
+// The screen manager's own state: its construction and teardown, each entry's screen stack (adding,
+// closing and must-see screens), and the parameter cells of the current screen.
 #include "framework/scrman.h"
 
 #include <cstring>

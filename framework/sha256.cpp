@@ -1,3 +1,4 @@
+// SHA-256, and HMAC and PBKDF2 over it with the keyed pad states computed once per key.
 #include "framework/sha256.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The sound manager: WAV files loaded whole into their slots, played once or looping with a pan
+// and volume, stopped, and the first finished slot found.
 #include "framework/sound.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The socket layer's bodies: the network settings, the table of stream connections with bounded
+// waits for slow peers, the discovery datagram socket, and this PC's address table.
 #include "framework/tcpip.h"
 
 #include <cstdio>

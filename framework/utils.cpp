@@ -1,3 +1,5 @@
+// Folder keys and paths with the working folder, file copies and deletions, configuration lines,
+// case-blind text tests, the version text and the clock.
 #include "framework/utils.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The Windows-1252 character table behind accent- and case-blind comparison and case changes, and
+// ordinals, number words and caption splitting in the current language.
 #include "framework/utils_text.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The canonical WAV header decoded from and encoded into its 44 little-endian bytes.
 #include "framework/wav_file.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The archive container's bodies: its directory read and checked, entries opened, read, written
+// and sought with run-length packing, and files extracted into and packed from a folder.
 #include "framework/zipdir.h"
 
 #include <cerrno>
