@@ -1,3 +1,5 @@
+// Sound output over SDL: the buffers converted to stereo frames at their own rate, mixed with
+// their gains on the output's thread, and changed only under the device lock.
 #include "platform/audio.h"
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// File-system services over POSIX: folder listings and wildcards, tests, folders and removal,
+// atomic writes, temporary folders, and file names found without regard to letter case.
 #include "platform/files.h"
 
 #include <dirent.h>

@@ -1,3 +1,5 @@
+// The scalable-font rasteriser over FreeType: one library for the program, a face opened from
+// memory, sized, and one character rendered into a grey-level bitmap.
 #include "platform/font_scaler.h"
 
 #include <ft2build.h>

@@ -1,3 +1,5 @@
+// SDL's window and input events turned into the game's terms (virtual keys, Windows-1252
+// characters, wheel deltas), with events a test may push in front of them.
 #include "platform/input.h"
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// The keyboard layout's language, read from the locale variables and turned into a language
+// identifier (British English when none is known).
 #include "platform/keyboard.h"
 
 #include <cctype>

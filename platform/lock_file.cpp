@@ -1,3 +1,4 @@
+// The single-instance guard's exclusive file lock, and where its lock file lies by default.
 #include "platform/lock_file.h"
 
 #include <fcntl.h>

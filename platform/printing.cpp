@@ -1,3 +1,5 @@
+// Printing through the system's command-line print clients: whether a printer is listed, and a
+// text file sent with its page layout, each client run directly without a shell.
 #include "platform/printing.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The settings file's Key=Value lines: where the file lies, and a value read or written, keys
+// compared without regard to case.
 #include "platform/settings.h"
 
 #include <strings.h>

@@ -1,3 +1,5 @@
+// IPv4 sockets over POSIX: the stream options, listening, accepting and connecting without
+// blocking, datagrams, and the machine's interfaces and name.
 #include "platform/sockets.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,5 @@
+// Process, clock and machine queries over POSIX and SDL: termination signals, the clock, the
+// environment and folders, the system message box, memory, disk, processor speed and random bytes.
 #include "platform/system.h"
 
 #include <SDL.h>

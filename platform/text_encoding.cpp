@@ -1,3 +1,4 @@
+// Windows-1252 to and from Unicode code points and UTF-8.
 #include "platform/text_encoding.h"
 
 namespace platform {

@@ -1,3 +1,5 @@
+// The game window over SDL: its full-screen and windowed modes, the texture a frame is shown
+// through, the close box, and the cursors, among them the drawn busy cursor.
 #include "platform/video.h"
 
 #include <SDL.h>
