@@ -1,3 +1,5 @@
+// The byte list: empty steps, independent copies, a full list, removal by content and by node with
+// the cursor moved on, zero-length nodes, and assignment.
 #include "framework/byte_list.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Byte-order markers read from a file's end and written back, and the swap routines.
 #include "framework/byte_swap.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Dates: the default date, leap years, day and week arithmetic across years, differences,
+// calendar values and weekdays, and bad calendar values reported and replaced.
 #include "framework/date.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Dates as text: every format in English, translated formats and names, short buffers reported
+// and left untouched, and names with their grammar forms.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
+// chains refused, files cut inside a node, and failed writes leaving a chain as it was.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Bitmap fonts (widths, glyphs, layout, damaged files), scalable fonts (ink, shadows, the glyph
+// cache) and the catalogue of the fonts folder.
 #include "framework/font.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The grammar engine in every language, the French contraction, position forms in the caller's
+// buffer, and long texts cut to the result buffer.
 #include "framework/grammar.h"
 
 #include <gtest/gtest.h>

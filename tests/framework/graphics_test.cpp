@@ -1,3 +1,5 @@
+// Graphics before set-up and after: clipping, colours in both packings, lines, rectangles, bevels,
+// gradients, circles, masks, the progress panel, cursors and screenshots.
 #include "framework/graphics.h"
 
 #include <gtest/gtest.h>

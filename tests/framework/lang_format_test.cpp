@@ -1,3 +1,5 @@
+// The text service: English templates, argument text never read as directives, leading blanks,
+// buffers never overrun, and translations that reorder and bend their arguments.
 #include "framework/lang_format.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The language database: swapped files, lookups, language choice and availability, the keyboard
+// layout, progress, damaged files and failed set-ups, and translations that do not fit.
 #include "framework/langlib.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The language source: bad sources named by their line, and the shipped database loading with
+// the program's own templates.
 #include "framework/language_source.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The process entry: wheel and scroll keys, the pump's lock count, typed text and closing the
+// window, a failed start, terminating signals, and the single-instance lock.
 #include "framework/main.h"
 
 #include <gtest/gtest.h>

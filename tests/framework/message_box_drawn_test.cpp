@@ -1,3 +1,4 @@
+// The drawn message box: its width, and closing it by a click on Ok or by Return.
 #include "framework/message_box_drawn.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Pictures: pixels converted to the screen's packing, damaged files refused, grab and put, and
+// the sample pictures.
 #include "framework/picture.h"
 
 #include <gtest/gtest.h>

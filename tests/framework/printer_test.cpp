@@ -1,3 +1,5 @@
+// Printouts: pages by breaks and length, and the file and the printer through stand-in print
+// clients, without a print system, and with a refused job.
 #include "framework/printer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The game's random numbers: the fixed table, seeds and known sequences, bounds, and the runtime
+// draws sharing the seeded generator.
 #include <gtest/gtest.h>
 
 #include <vector>

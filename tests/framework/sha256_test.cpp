@@ -1,3 +1,4 @@
+// SHA-256, HMAC and PBKDF2 against known vectors.
 #include "framework/sha256.h"
 
 #include <gtest/gtest.h>

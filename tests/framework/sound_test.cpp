@@ -1,3 +1,5 @@
+// Sounds on a silent output: slots held until stopped, finished sounds found, volume and pan in
+// the mix, only whole canonical WAV files played, and nothing without an output.
 #include "framework/sound.h"
 
 #include <gtest/gtest.h>

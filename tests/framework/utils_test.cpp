@@ -1,3 +1,5 @@
+// Folder keys and paths, configuration lines, file helpers and the working folder, directory
+// searches, system queries, the error report text, and case-blind text tests.
 #include "framework/utils.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Text helpers: comparison without accents and case, character case, ordinals by language, number
+// words, and splitting at the middle blank.
 #include "framework/utils_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The archive container: run-length vectors, reads and seeks in both versions, appending, older
+// forms, name matches, packing and extracting, damaged archives, links and failed writes.
 #include "framework/zipdir.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The platform layer: the lock file against another process, settings, Windows-1252 round trips,
+// wildcards and case lookup, and folder removal that never follows a link.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

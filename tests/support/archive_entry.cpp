@@ -1,3 +1,5 @@
+// One entry of a saved-game archive read as bytes, the entry names listed, and entries copied to
+// another archive.
 #include "tests/support/archive_entry.h"
 
 #include <gtest/gtest.h>

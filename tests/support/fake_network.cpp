@@ -1,3 +1,5 @@
+// The fake network session's bodies: what was sent, the scripted incoming messages, dropped
+// players, and the local address.
 #include "tests/support/fake_network.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Headless graphics on the sample data's fonts, and pixels, counts, hashes and screenshots read
+// back from the back buffer.
 #include "tests/support/graphics_env.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// A test's language database made from its plain source and one language loaded, unloaded at the
+// end.
 #include "tests/support/language_fixture.h"
 
 #include <gtest/gtest.h>

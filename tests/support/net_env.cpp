@@ -1,3 +1,5 @@
+// The loopback settings file at a free port, the second process that plays the other PC, and
+// window events for it to press and release.
 #include "tests/support/net_env.h"
 
 #include <fcntl.h>

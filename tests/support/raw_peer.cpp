@@ -1,3 +1,5 @@
+// The raw peer: a free loopback port, frames of its own making sent whole or piecemeal, and the
+// host's frames read raw.
 #include "tests/support/raw_peer.h"
 
 #include "platform/sockets.h"

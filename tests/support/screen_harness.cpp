@@ -1,3 +1,5 @@
+// Headless screens: the fake clock, the test screens' callbacks one set per registry slot,
+// scripted mouse and key input, and the harness that turns the screen loop.
 #include "tests/support/screen_harness.h"
 
 #include <gtest/gtest.h>

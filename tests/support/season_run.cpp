@@ -1,3 +1,5 @@
+// A nation's seasons played as the headless run plays them, watched around each season change and
+// at every played fixture.
 #include "tests/support/season_run.h"
 
 #include "code/comp/fixture.h"

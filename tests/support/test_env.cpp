@@ -1,3 +1,5 @@
+// The shared test helpers: temporary folders, undone environment and folder changes, files from
+// bytes, game programs, and the message boxes taken from the headless log.
 #include "tests/support/test_env.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The small sample world generated once per test program into a private folder removed at exit.
 #include "tests/support/world_fixture.h"
 
 #include <gtest/gtest.h>

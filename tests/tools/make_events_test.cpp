@@ -1,3 +1,5 @@
+// The events file maker: Windows-1252 with CR LF line ends, and an error for a character the code
+// page lacks.
 #include <gtest/gtest.h>
 
 #include "tests/support/test_env.h"

@@ -1,3 +1,4 @@
+// The sound maker writes canonical WAV files the game plays, the crowd loop among them.
 #include <gtest/gtest.h>
 
 #include <cstdint>

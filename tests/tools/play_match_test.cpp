@@ -1,3 +1,5 @@
+// The match player tool prints the same match for the same seed in two runs, and another match
+// for another seed.
 #include <gtest/gtest.h>
 
 #include <string>

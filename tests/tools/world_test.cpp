@@ -1,3 +1,5 @@
+// The world generator: the small world loads with every named index and playable squads, seeds
+// repeat, leagues hold exact club counts, England's pyramid, geographic groups, and naming rules.
 #include "tools/world/world.h"
 
 #include <gtest/gtest.h>

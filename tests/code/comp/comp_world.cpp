@@ -1,3 +1,5 @@
+// The competition tests' small world built into the database tables, and the test competition
+// with its stages and calendars of league days and cup rounds.
 #include "tests/code/comp/comp_world.h"
 
 #include <gtest/gtest.h>

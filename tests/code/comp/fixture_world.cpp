@@ -1,3 +1,5 @@
+// The fixture calendar tests' world: its places, clubs, competitions and players built into the
+// database tables, the competition groups set up, and the date set.
 #include "tests/code/comp/fixture_world.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The friendlies at their fullest on the calendar's small world: plans, invitations, a proposal,
+// a tour and created tournaments, for the working file's tests and its fuzz seeds.
 #include "tests/code/comp/friendly_state.h"
 
 #include "code/comp/friendly.h"

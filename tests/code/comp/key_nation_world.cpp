@@ -1,3 +1,5 @@
+// The competition groups' test world: the groups' nations, continents, competitions and grounds
+// built into the database tables, and lookups of them by name.
 #include "tests/code/comp/key_nation_world.h"
 
 #include <gtest/gtest.h>

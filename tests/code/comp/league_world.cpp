@@ -1,3 +1,4 @@
+// The test league of the first clubs with a weekly calendar, and results played into its table.
 #include "tests/code/comp/league_world.h"
 
 #include <cstdlib>

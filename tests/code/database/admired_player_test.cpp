@@ -1,3 +1,5 @@
+// The admired team-mate: who admires anyone at all, and how the highest score (the earlier slot
+// on a tie) picks the one.
 #include "code/database/admired_player.h"
 
 #include <gtest/gtest.h>

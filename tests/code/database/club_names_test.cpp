@@ -1,3 +1,5 @@
+// Club and national side names in every style, kit and competition colours, and colour families
+// and clashes.
 #include "code/database/club_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// National sides in the club table, adding people to club places and removing them, national
+// managers, squad counts and flags, lent-out players, contract codes and job names.
 #include "code/database/club_staff.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A club's reputation in its players' eyes by league position and likes, and the linked reserve
+// clubs' staff lists and their merge into the main club.
 #include "code/database/club_standing.h"
 
 #include <gtest/gtest.h>

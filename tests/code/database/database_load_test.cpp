@@ -1,3 +1,5 @@
+// Loading the sample, the shipped and a saved database: added records, named indexes, translated
+// names, halved reputations, and refusals of a wrongly shaped database or a missing index.
 #include "code/database/database_load.h"
 
 #include <gtest/gtest.h>

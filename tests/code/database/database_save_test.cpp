@@ -1,3 +1,5 @@
+// Saving the database into a game's archive and loading it back: shared files, failed saves,
+// tables without an entry, dropped history and the name files.
 #include "code/database/database_save.h"
 
 #include <gtest/gtest.h>

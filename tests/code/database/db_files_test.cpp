@@ -1,3 +1,5 @@
+// The database files read, linked and written back byte for byte: saved indexes, version-one and
+// version-two tables, refused versions, missing files, and out-of-range links reported.
 #include "code/database/db_files.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The database tests' small hand-built world: every table filled and linked, written as a database
+// folder with the game's own writers, and rewritten in the version-one layouts.
 #include "tests/code/database/db_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The name languages: switching languages (English reloaded first), club name rules, English
+// display names, byte-swapped headers, failed loads that change nothing, and the shipped files.
 #include "code/database/db_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// A new game without the real players: clubs keep their strength while people move, places and
+// jobs still agree, and the shuffle runs after the initialisation.
 #include "code/database/fictional_players.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The history tables: handed-over tables released once, and growth adding free records at the end.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The lists of named indexes: each kind's full list of distinct keys, names that fit a record,
+// nameless indexes and names shared by two indexes.
 #include "code/database/named_index_list.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Named indexes found by record names (case of A-Z only, aliases, the last record scanned),
+// renumbered, reset, and the missing ones reported, a fatal one ending the program.
 #include "code/database/named_indexes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// EU nationals, foreign players, relations and reputations as seen, Basque clubs and Oceania
+// groups, and the linked reserve clubs with their shared squads and the squad cut.
 #include "code/database/nationality.h"
 
 #include <gtest/gtest.h>

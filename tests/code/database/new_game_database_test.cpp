@@ -1,3 +1,5 @@
+// A new game's database on the sample world: every size cut, initialised, saved and loaded back
+// identical; generated staff, the staff cut, trimmed history and the people's initialisation.
 #include "code/database/new_game_database.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The hand-made people tables: staff linked to their playing and non-playing records by id, freed
+// at the end, and a player's attributes filled with one value.
 #include "tests/code/database/people_fixture.h"
 
 #include <gtest/gtest.h>

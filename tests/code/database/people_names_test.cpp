@@ -1,3 +1,5 @@
+// People's names in every style, nicknames in place of common names, name matches and bad
+// arguments, referees' names, and ages in whole years.
 #include "code/database/people_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Player profiles: the random draws exactly where the tests reach them, statistics counted only
+// after enough minutes, fixed and seeded bits, the status level, and the style phrases.
 #include "code/database/player_profile.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The record operations' small test world built into the database tables, its lookups, and
+// people made into players or non-players.
 #include "tests/code/database/small_world.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The sort orders: clubs by reputation and by city, people by age, surname and reputation, the
+// competition history, European seeds, and language names.
 #include "code/database/sort_orders.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Squad verdicts against the club's thresholds, injured players and goal rates, the strength level
+// as the viewer sees it, and the ability order.
 #include "code/database/squad_assessment.h"
 
 #include <gtest/gtest.h>

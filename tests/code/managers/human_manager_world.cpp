@@ -1,3 +1,5 @@
+// The human managers' test world made: a club manager and a national manager taking part, the
+// game's human manager object built, and the screen manager's player slot set; all undone after.
 #include "tests/code/managers/human_manager_world.h"
 
 #include "code/database/db_people_records.h"

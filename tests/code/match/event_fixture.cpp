@@ -1,3 +1,5 @@
+// Small events files written to a temporary data folder and loaded as the event configuration,
+// and every event recorded, for the commentary tests.
 #include "tests/code/match/event_fixture.h"
 
 #include "code/match/match_events.h"

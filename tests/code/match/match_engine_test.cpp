@@ -1,3 +1,5 @@
+// The match engine's block: the distance and direction tables, construction and destruction, the
+// reset, formations read in place, zones, small player accessors, fixture rules and team stats.
 #include "code/match/match_eng.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The match tests' engine for a fixture of the small world's first two clubs, and match players
+// put into its sides directly.
 #include "tests/code/match/match_world.h"
 
 #include "code/database/named_indexes.h"

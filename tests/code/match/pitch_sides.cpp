@@ -1,3 +1,5 @@
+// Two full sides lined up in the default formation on a test engine, and the check that the zones'
+// lists of players agree with where each player stands.
 #include "tests/code/match/pitch_sides.h"
 
 #include <sstream>

@@ -1,3 +1,5 @@
+// The shared news events' test world built into the database tables with a news store and the
+// events' texts, and the items, counts and texts a test reads back.
 #include "tests/code/news/news_events_world.h"
 
 #include <gtest/gtest.h>

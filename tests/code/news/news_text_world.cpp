@@ -1,3 +1,5 @@
+// The test world for the news's own texts built into the database tables, and an item's text and
+// links as a test reads them.
 #include "tests/code/news/news_text_world.h"
 
 #include <gtest/gtest.h>

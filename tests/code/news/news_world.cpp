@@ -1,3 +1,5 @@
+// The news tests' world built into the database tables, the human managers' holidays, and the
+// managers seated at PCs.
 #include "tests/code/news/news_world.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The officials' test world: referees put into the database, running club divisions of nation 0,
+// the officials manager built on them, and fixtures between their clubs.
 #include "tests/code/officials/officials_world.h"
 
 #include "code/comp/comp_table.h"

@@ -1,3 +1,5 @@
+// The people tests' world set up with run-time records, preferences and a fake contract store
+// behind the people services, squad players made to order, and everything put back after.
 #include "tests/code/people/people_world.h"
 
 #include "code/database/db_people_records.h"

@@ -1,3 +1,5 @@
+// The team selection test world set up and put back, and players built from plain position and
+// side ratings.
 #include "tests/code/selection/selection_world.h"
 
 #include <cstring>

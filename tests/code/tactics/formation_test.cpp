@@ -1,3 +1,5 @@
+// Formations: the stored default 4-4-2, default spots from the tables, positions setting spots,
+// shape bits, instructions, marking, bad slots, and the zone grids with their mirrors.
 #include "code/tactics/formation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Nation and continent adjectives agreeing with their noun, refused calls, and region grammar and
+// forms.
 #include "code/text/nation_adjectives.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Region names and adjectives by language and form, Spanish regions kept in one form, and refused
+// calls.
 #include "code/text/region_names.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The seed writer (a fresh folder per corpus, seeds from bytes or from the sample data), folders
+// bundled into one seed, and the table of every target's seed maker.
 #include "tests/fuzz/make_seeds/seed_makers.h"
 
 #include "platform/files.h"

@@ -1,3 +1,5 @@
+// The fixtures a fuzz target and its seed maker share: the language probes and databases, archives
+// in short form, the host screens, and the plain event logs.
 #include "tests/fuzz/support/fuzz_fixtures.h"
 
 #include <algorithm>

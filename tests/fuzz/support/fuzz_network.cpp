@@ -1,3 +1,4 @@
+// Loopback network sessions for the fuzz targets on a free port, with counted joins.
 #include "tests/fuzz/support/fuzz_network.h"
 
 #include <memory>

@@ -1,3 +1,5 @@
+// The officials' fuzz world: referees of every nation and one without, put into the calendar
+// tests' world, the officials manager built on it, and the fixtures it plays.
 #include "tests/fuzz/support/fuzz_officials_world.h"
 
 #include "code/comp/comp.h"

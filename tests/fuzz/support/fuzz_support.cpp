@@ -1,3 +1,5 @@
+// What every fuzz target shares: the harness's start, counts and findings, guarded runs of one
+// input, scratch files and archive entries, and inputs taken apart into values, files and messages.
 #include "tests/fuzz/support/fuzz_support.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The menu bar's running test game: the recorders put in place of the modules above the bar, the
+// human managers seated at PCs, and clicks, events and answers driven through the screen manager.
 #include "tests/code/screens/menubar/menubar_fixture.h"
 
 #include <cstdio>

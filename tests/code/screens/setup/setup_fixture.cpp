@@ -1,3 +1,5 @@
+// The start and manager screens' test game: folders, options and the sample database set up, and
+// screens drawn, searched, pressed and answered through the screen manager.
 #include "tests/code/screens/setup/setup_fixture.h"
 
 #include <cstdlib>
