@@ -1,3 +1,5 @@
+// The name families' word lists, one per language area, and the given names, surnames, towns and
+// club names drawn from them.
 #include "tools/world/families.h"
 
 #include "tools/world/rng.h"

@@ -1,3 +1,5 @@
+// The sample world loaded and prepared for playing matches, its league clubs, and league fixtures
+// between them, fixed or rotating.
 #include "tools/world/match_fixture.h"
 
 #include "code/comp/friendly.h"

@@ -1,3 +1,5 @@
+// The named index lists walked by kind, a key's record name, and the named records a generated
+// world still lacks.
 #include "tools/world/named.h"
 
 #include "code/database/named_index_list.h"

@@ -1,3 +1,5 @@
+// A generated player's playing data: his role in the squad, positions, sides, feet and attributes
+// by role, his age, and his ability by age.
 #include "tools/world/players.h"
 
 #include "tools/world/rng.h"

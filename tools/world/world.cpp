@@ -1,3 +1,5 @@
+// Builds the sample world step by step and checks the result: every named record present, every
+// squad playable, nation codes distinct.
 #include "tools/world/world.h"
 
 #include "tools/world/builder.h"
