@@ -2,7 +2,8 @@
 // nation's leagues and main cup, England in the foreground, results from the match day. Prints the
 // processor time of the set-up (database load and new game), the processor time per game day and
 // per match day (a time slot with matches), the fixtures played, the processor time a day of the
-// Evening passes of people, and the peak memory of the process.
+// Evening passes of people and of the transfer market's time slots, and the peak memory of the
+// process.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -76,6 +77,16 @@ int timed_match_day(const DATE& date, int slot, int show) {
   return played;
 }
 
+// The transfer market's step of every time slot, timed.
+void (*game_transfer_slot)(const DATE&, int) = nullptr;
+double transfer_seconds = 0;
+
+void timed_transfer_slot(const DATE& date, int slot) {
+  const double start = cpu_seconds();
+  game_transfer_slot(date, slot);
+  transfer_seconds += cpu_seconds() - start;
+}
+
 // Every nation in the background, England in the foreground as the default nation.
 bool select_nations() {
   const int32_t england = named_index::ENGLAND;
@@ -92,6 +103,8 @@ int play_season(int64_t* fixtures) {
   const int turn_day = entry < 0 ? -1 : key_nation_table[entry].turn_day;
   game_match_day = game_day_steps.match_day_play;
   game_day_steps.match_day_play = timed_match_day;
+  game_transfer_slot = game_day_steps.transfer_process_time_slot;
+  game_day_steps.transfer_process_time_slot = timed_transfer_slot;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int slots = 0;
@@ -103,6 +116,7 @@ int play_season(int64_t* fixtures) {
     turned = slot == 2 && date.day == turn_day && slots > 3;
   }
   game_day_steps.match_day_play = game_match_day;
+  game_day_steps.transfer_process_time_slot = game_transfer_slot;
   return slots / 3;
 }
 
@@ -141,6 +155,7 @@ int main() {
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));

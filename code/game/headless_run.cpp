@@ -13,12 +13,16 @@
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/people_names.h"
 #include "code/game/loop.h"
 #include "code/game/save.h"
 #include "code/game/human_stop.h"
 #include "code/match_day/match_day.h"
 #include "code/game/start_arguments.h"
+#include "code/transfers/observer.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
 
@@ -104,6 +108,53 @@ void print_divisions() {
   }
 }
 
+// The market's events of the run by kind; those that concern a club of the default nation are
+// printed as they happen.
+int64_t market_events[MARKET_EVENT_KINDS] = {};
+
+const CLUB* club_at(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
+const char* club_name(int32_t id) {
+  const CLUB* club = club_at(id);
+  return club ? club->name : "no club";
+}
+bool in_foreground(int32_t club_id) {
+  const CLUB* club = club_at(club_id);
+  return club && club->nation && club->nation == key_nation_default_nation();
+}
+
+void print_market_event(const MARKET_EVENT& e) {
+  ++market_events[e.kind];
+  if (!in_foreground(e.from_club) && !in_foreground(e.to_club)) return;
+  char person[NAME_BUFFER_MINIMUM] = "?";
+  if (e.person_id >= 0 && e.person_id < db_staff_count) staff_name(&db_staff[e.person_id], person, sizeof person, 1);
+  switch (e.kind) {
+    case MARKET_OFFER_STORED:
+      std::printf("  %s: %s for %s (%s), %d\n", e.loan ? "Loan request" : "Bid", club_name(e.to_club), person,
+                  club_name(e.from_club), e.fee);
+      break;
+    case MARKET_OFFER_DECIDED:
+      std::printf("  Decided (state %d): %s for %s (%s)\n", e.state, club_name(e.to_club), person, club_name(e.from_club));
+      break;
+    case MARKET_MOVE:
+      std::printf("  %s: %s from %s to %s, %d\n", e.loan ? "Loan" : "Transfer", person, club_name(e.from_club),
+                  club_name(e.to_club), e.fee);
+      break;
+    case MARKET_RELEASE:
+      std::printf("  Released: %s by %s\n", person, club_name(e.from_club));
+      break;
+    default:
+      std::printf("  Signed: %s by %s\n", person, club_name(e.to_club));
+      break;
+  }
+}
+
+void print_market_count() {
+  std::printf("Transfer market: %lld offers made, %lld decisions, %lld moves, %lld releases, %lld signings\n",
+              static_cast<long long>(market_events[MARKET_OFFER_STORED]),
+              static_cast<long long>(market_events[MARKET_OFFER_DECIDED]), static_cast<long long>(market_events[MARKET_MOVE]),
+              static_cast<long long>(market_events[MARKET_RELEASE]), static_cast<long long>(market_events[MARKET_SIGNING]));
+}
+
 void print_slot(const DATE& date, int slot, int played) {
   char text[100];
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
@@ -130,6 +181,8 @@ int headless_autoplay_run() {
   const int days = season ? SEASON_DAY_LIMIT : std::atoi(word.c_str());
   const int turn_day = season ? season_turn_day() : -1;
   match_day_observer = print_result;
+  market_observer = print_market_event;
+  for (int64_t& count : market_events) count = 0;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;
@@ -152,11 +205,13 @@ int headless_autoplay_run() {
     turned = season && slot == 2 && date.day == turn_day && slots > 3;
   }
   match_day_observer = nullptr;
+  market_observer = nullptr;
   if (turned) print_divisions();
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));
   std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
   std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
+  print_market_count();
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);

@@ -13,6 +13,7 @@
 #include "code/news/news_screen.h"
 #include "code/screens/setup/setup_hooks.h"
 #include "code/tactics/tactics_hooks.h"
+#include "code/transfers/offer.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
 #include "framework/scrman.h"
@@ -99,7 +100,7 @@ void game_hooks_reset() {
       .match_day_showing_fixtures = [] { return false; },
       .match_day_leave_viewing = [] {},
       // The tactics store: tactics_fill_game_hooks below.
-      .transfer_offer_free = [](TRANSFER_OFFER*) {},
+      .transfer_offer_free = [](TRANSFER_OFFER* offer) { delete offer; },
       .shortlist_reset_club = [](CLUB*) {},
       .cash_set_currency = [](int currency) { plain_currency = currency; },
       .cash_current_currency = [] { return plain_currency; },

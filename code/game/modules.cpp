@@ -32,6 +32,7 @@
 #include "code/news/notes.h"
 #include "code/database/staff_runtime.h"
 #include "code/tactics/tactics.h"
+#include "code/transfers/module.h"
 #include "code/weather/weather.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -152,6 +153,10 @@ const GAME_MODULE simulated_stats_row = {"simulated statistics", simulated_stats
 
 const GAME_MODULE match_store_row = {"match store", match_stats_create, match_stats_save, match_stats_free};
 
+// The transfer market: fresh for a new game (and for a save made before it existed), read from
+// transfer.dat by a load.
+const GAME_MODULE transfers_row = {"transfers", transfers_create, transfers_save, transfers_free};
+
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
@@ -177,9 +182,10 @@ const GAME_MODULE* const new_game_rows[] = {
     &notes_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
+    &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -195,9 +201,10 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &notes_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &people_row,             &fog_of_war_row,
+                                        &reserve_comps_row,    &transfers_row,
+                                        &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -211,14 +218,16 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &tactics_row,
                                         &notes_row,
                                         &fixture_calendar_row,   &competition_groups_row,
+                                        &transfers_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
                                         &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 29, 31, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 28, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,          &simulated_stats_row,
-                                        &tactics_row,           &friendly_row,           &fixture_calendar_row,
+                                        &tactics_row,           &transfers_row,
+                                        &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,
                                         &notes_row,

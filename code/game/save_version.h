@@ -4,7 +4,7 @@
 // its magnitude with the versions at which a layout changed and read the older layout below them.
 #include <cstdint>
 
-constexpr int32_t SAVE_VERSION_CURRENT = -254022;
+constexpr int32_t SAVE_VERSION_CURRENT = -254023;
 extern int32_t save_version;
 
 // The magnitude of save_version.

@@ -8,6 +8,7 @@
 #include "code/news/notes.h"
 #include "code/officials/officials_manager.h"
 #include "code/match_day/simulated_stats.h"
+#include "code/transfers/module.h"
 #include "code/weather/weather.h"
 
 GAME_DAY_STEPS game_day_steps;
@@ -24,7 +25,7 @@ void game_day_steps_reset() {
   s.match_day_finish = match_day_finish_slot;
   s.staff_records_process_day = none_date;
   s.staff_update_ages = none_date;
-  s.transfer_process_time_slot = [](const DATE&, int) {};
+  s.transfer_process_time_slot = transfers_process_time_slot_step;
   s.contract_process_time_slot = [](const DATE&, int, int) {};
   s.club_records_announce = s.scout_process_day = none;
   s.notes_daily_reminders = notes_daily_reminders_step;

@@ -69,6 +69,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"simulated_stats", make_simulated_stats_seeds},
       {"people", make_people_seeds},
       {"event_logs", make_event_logs_seeds},
+      {"transfers", make_transfers_seeds},
   };
   return makers;
 }

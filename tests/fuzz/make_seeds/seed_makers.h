@@ -66,5 +66,6 @@ void make_officials_seeds(SEED_WRITER& writer);
 void make_simulated_stats_seeds(SEED_WRITER& writer);
 void make_people_seeds(SEED_WRITER& writer);
 void make_event_logs_seeds(SEED_WRITER& writer);
+void make_transfers_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

@@ -1,0 +1,21 @@
+// The market's lookups of people, clubs and an offer's sides.
+#include "code/transfers/lookups.h"
+
+#include "code/database/db_tables.h"
+#include "code/database/game_services.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/offer.h"
+
+namespace market {
+
+STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
+CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
+bool human(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
+STAFF* person_of(const TRANSFER_OFFER& offer) { return staff_of(offer.person_id); }
+CLUB* bidder_of(const TRANSFER_OFFER& offer) { return club_of(offer.club_id); }
+CLUB* seller_of(const TRANSFER_OFFER& offer) {
+  const STAFF* person = person_of(offer);
+  return person ? club_of(market_services.contract_club(person)) : nullptr;
+}
+
+}  // namespace market

@@ -1,0 +1,18 @@
+#pragma once
+// The market's lookups: a person or club by id (null outside the tables), whether a club is run by
+// a human manager now, and an offer's person, bidder and seller (the club of the person's
+// contract, none for a trial).
+#include <cstdint>
+
+struct CLUB;
+struct STAFF;
+struct TRANSFER_OFFER;
+
+namespace market {
+STAFF* staff_of(int32_t id);
+CLUB* club_of(int32_t id);
+bool human(const CLUB* club);
+STAFF* person_of(const TRANSFER_OFFER& offer);
+CLUB* bidder_of(const TRANSFER_OFFER& offer);
+CLUB* seller_of(const TRANSFER_OFFER& offer);
+}  // namespace market

@@ -1,0 +1,18 @@
+#pragma once
+// The transfer market's place among the game's modules: its row (built fresh for a new game, read
+// from transfer.dat by a load, saved, freed) and the daily loop's step of each time slot.
+#include <cstdint>
+
+struct DATE;
+
+// The first save version whose games carry transfer.dat; an older save starts a fresh market, a
+// later one without the entry is refused.
+constexpr int64_t TRANSFER_FIRST_SAVE_VERSION = 254023;
+
+// The module row: false (box shown) when the saved market cannot be read.
+bool transfers_create(const char* archive);
+int transfers_save(const char* archive);
+void transfers_free();
+
+// The loop's step of each time slot (nothing without a market).
+void transfers_process_time_slot_step(const DATE& date, int slot);

@@ -1,0 +1,27 @@
+#pragma once
+// What the transfer market tells an onlooker (the headless run prints it): offers stored and
+// decided now; moves, releases and signings as the deals that make them come.
+#include <cstdint>
+
+enum MARKET_EVENT_KIND : uint8_t {
+  MARKET_OFFER_STORED,
+  MARKET_OFFER_DECIDED,  // `state` is the state it was decided in
+  MARKET_MOVE,
+  MARKET_RELEASE,
+  MARKET_SIGNING,
+  MARKET_EVENT_KINDS
+};
+
+struct MARKET_EVENT {
+  MARKET_EVENT_KIND kind;
+  int32_t person_id;
+  int32_t from_club;  // -1 none
+  int32_t to_club;    // -1 none
+  int32_t fee;
+  int32_t offer_id;   // -1 when no offer is concerned
+  int8_t state;
+  uint8_t loan;
+};
+
+// Null for none.
+extern void (*market_observer)(const MARKET_EVENT& event);

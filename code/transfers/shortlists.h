@@ -1,0 +1,34 @@
+#pragma once
+// The computer clubs' transfer shortlists, kept by the market. Until the shortlists are built this
+// holds none: its block in transfer.dat is read (older layouts included) and passed over, an empty
+// block is written, and its operations do nothing (no club targets anybody, a club asked to let a
+// player go refuses).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct CLUB;
+struct ENTRY_IN;
+struct ENTRY_OUT;
+struct STAFF;
+
+// The answers of sell_decision.
+constexpr int SELL_ACCEPT = 0;
+constexpr int SELL_NEGOTIATE = 1;
+constexpr int SELL_REFUSE = 2;
+
+class SHORTLIST_MANAGER {
+ public:
+  SHORTLIST_MANAGER() = default;
+
+  // The block in transfer.dat; false when it is cut short or a count is negative.
+  bool load(ENTRY_IN& in);
+  void save(ENTRY_OUT& out) const;
+
+  // The offers of the club's shortlist entry for the person are over.
+  void clear_offers_for_person(const CLUB* club, const STAFF* person);
+  // Clubs that target the person hear of another club's public bid.
+  void mark_rival_interest(const STAFF* person, const CLUB* bidder, const std::shared_ptr<std::vector<int32_t>>& linked);
+  // Whether the seller lets the person go to the bidder for the amount (or on loan).
+  int sell_decision(const CLUB* seller, const STAFF* person, int32_t amount, const CLUB* bidder, bool loan);
+};
