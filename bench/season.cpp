@@ -2,15 +2,19 @@
 // nation's leagues and main cup, England in the foreground, results from the match day. Prints the
 // processor time of the set-up (database load and new game), the processor time per game day and
 // per match day (a time slot with matches), the fixtures played, the processor time a day of the
-// Evening passes of people and of the transfer market's time slots, and the peak memory of the
-// process.
+// Evening passes of people and of the transfer market's time slots, the processor time a day of
+// the competitions' daily steps by class, and the peak memory of the process.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
+#include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
@@ -87,6 +91,31 @@ void timed_transfer_slot(const DATE& date, int slot) {
   transfer_seconds += cpu_seconds() - start;
 }
 
+// The competitions' daily steps by class: the processor time and the competitions seen.
+struct CLASS_STEPS {
+  double seconds = 0;
+  std::set<const COMP*> comps;
+};
+std::map<std::string, CLASS_STEPS> class_steps;
+bool (*game_comp_process_day)(COMP*, const DATE&, int) = nullptr;
+
+// The class's name without the length prefix the compiler gives it.
+std::string class_name(const COMP& comp) {
+  std::string name = typeid(comp).name();
+  size_t digits = 0;
+  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+  return name.substr(digits);
+}
+
+bool timed_comp_process_day(COMP* comp, const DATE& date, int flag) {
+  const double start = cpu_seconds();
+  const bool result = game_comp_process_day(comp, date, flag);
+  CLASS_STEPS& steps = class_steps[class_name(*comp)];
+  steps.seconds += cpu_seconds() - start;
+  steps.comps.insert(comp);
+  return result;
+}
+
 // Every nation in the background, England in the foreground as the default nation.
 bool select_nations() {
   const int32_t england = named_index::ENGLAND;
@@ -105,6 +134,8 @@ int play_season(int64_t* fixtures) {
   game_day_steps.match_day_play = timed_match_day;
   game_transfer_slot = game_day_steps.transfer_process_time_slot;
   game_day_steps.transfer_process_time_slot = timed_transfer_slot;
+  game_comp_process_day = game_day_steps.comp_process_day;
+  game_day_steps.comp_process_day = timed_comp_process_day;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int slots = 0;
@@ -117,6 +148,7 @@ int play_season(int64_t* fixtures) {
   }
   game_day_steps.match_day_play = game_match_day;
   game_day_steps.transfer_process_time_slot = game_transfer_slot;
+  game_day_steps.comp_process_day = game_comp_process_day;
   return slots / 3;
 }
 
@@ -156,6 +188,12 @@ int main() {
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
+  for (const auto& [name, steps] : class_steps) {
+    const double per_day = days > 0 ? 1000.0 * steps.seconds / days : 0.0;
+    const size_t count = steps.comps.size();
+    std::printf("competition daily steps, %s: %.3f ms processor time a day (%zu competitions, %.4f ms each)\n",
+                name.c_str(), per_day, count, count > 0 ? per_day / static_cast<double>(count) : 0.0);
+  }
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));

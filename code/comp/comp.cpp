@@ -104,6 +104,7 @@ void COMP::next_stage() {}
 int COMP::deactivate() { return 0; }
 void COMP::record_final_placings() {}
 void COMP::on_stage_end(COMP*) {}
+bool COMP::working_file_fits(const COMP&) const { return true; }
 void* COMP::build_calendar(int, int16_t*, int16_t*, int8_t*) { return nullptr; }
 int COMP::announce_fate(CLUB*, uint8_t, int, FIXTURE*, MATCH_RECORD*) { return 0; }
 int COMP::record_fate(CLUB*, uint8_t, int, uint8_t*, FIXTURE*, MATCH_RECORD*) { return 0; }

@@ -86,6 +86,9 @@ class COMP {
   virtual void save_extra(std::FILE* file);
   // The bytes save_extra writes.
   virtual int extra_size() const;
+  // Whether the state a working file holds (read whole into `read`, an object of the layout's base
+  // class) suits this competition's class; false refuses the file. The base takes any.
+  virtual bool working_file_fits(const COMP& read) const;
   // 10: builds and enters the next stage.
   virtual void next_stage();
   // 11: switches the competition off for the rest of the season; non-zero keeps it out of the

@@ -128,7 +128,7 @@ int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WAL
   {
     WORKING_FILE_IO check(file, true, &comp);
     walk(scratch, check);
-    read = check.ok();
+    read = check.ok() && comp.working_file_fits(scratch);
   }
   if (read && std::fseek(file, 0, SEEK_SET) == 0) {
     WORKING_FILE_IO io(file, true, &comp);

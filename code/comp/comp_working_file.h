@@ -10,7 +10,8 @@
 //     against its limit and against the bytes left in the file before anything is made from it;
 //   - writing goes to a temporary name that is renamed over the file once every byte is out;
 //   - reading walks the file twice: first into a scratch object, and only when that read the
-//     whole file cleanly into the competition itself, so a damaged file changes nothing.
+//     whole file cleanly (and the competition's class finds the state fit for it,
+//     COMP::working_file_fits) into the competition itself, so a damaged file changes nothing.
 #include <cstdint>
 #include <string>
 

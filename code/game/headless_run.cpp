@@ -73,6 +73,18 @@ int season_turn_day() {
   return entry < 0 ? -1 : key_nation_table[entry].turn_day;
 }
 
+// The season of the default nation's group as its first competition counts it (0 without one): a
+// game that starts in the weeks before the turn day meets a turn before its first season, which
+// changes nothing, so a season is played once this has moved on.
+int16_t group_season() {
+  const int entry = key_nation_find_entry(key_nation_default_nation());
+  if (entry < 0) return 0;
+  const KEY_NATION& group = key_nation_table[entry];
+  for (int32_t c = 0; group.comps && c < group.comp_count; ++c)
+    if (group.comps[c]) return group.comps[c]->season;
+  return 0;
+}
+
 // A cup after the turn: its season, clubs and last season's winner.
 void print_cup(const CUP& cup) {
   char season[20];
@@ -180,6 +192,7 @@ int headless_autoplay_run() {
   const bool season = word == "season";
   const int days = season ? SEASON_DAY_LIMIT : std::atoi(word.c_str());
   const int turn_day = season ? season_turn_day() : -1;
+  const int16_t first_season = group_season();
   match_day_observer = print_result;
   market_observer = print_market_event;
   for (int64_t& count : market_events) count = 0;
@@ -202,7 +215,7 @@ int headless_autoplay_run() {
       result = 1;
       break;
     }
-    turned = season && slot == 2 && date.day == turn_day && slots > 3;
+    turned = season && slot == 2 && date.day == turn_day && slots > 3 && group_season() != first_season;
   }
   match_day_observer = nullptr;
   market_observer = nullptr;

@@ -57,7 +57,7 @@ GAME_DAY_STEPS& steps() { return game_day_steps; }
 
 void each_comp_process_day(const DATE& date, int flag) {
   for (int32_t id = 0; id < comp_table_count(); ++id)
-    if (COMP* comp = comp_table_get(id)) comp->process_day(date, flag);
+    if (COMP* comp = comp_table_get(id)) steps().comp_process_day(comp, date, flag);
 }
 
 bool is_last_processed(const DATE& date, int slot) {

@@ -2,6 +2,7 @@
 // steps for the rest, so that the loop runs without them.
 #include "code/game/steps.h"
 
+#include "code/comp/comp.h"
 #include "code/comp/league_steps.h"
 #include "code/match_day/match_day.h"
 #include "code/news/news_events.h"
@@ -23,6 +24,7 @@ void game_day_steps_reset() {
   GAME_DAY_STEPS& s = game_day_steps;
   s.match_day_play = match_day_play_slot;
   s.match_day_finish = match_day_finish_slot;
+  s.comp_process_day = [](COMP* comp, const DATE& date, int flag) { return comp->process_day(date, flag); };
   s.staff_records_process_day = none_date;
   s.staff_update_ages = none_date;
   s.transfer_process_time_slot = transfers_process_time_slot_step;

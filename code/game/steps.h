@@ -33,6 +33,9 @@ struct GAME_DAY_STEPS {
   // After the competitions' daily step: the results screen (with `show`) and the slot's match day
   // freed.
   void (*match_day_finish)(int show);
+  // One competition's daily step (COMP::process_day), as the loop calls it for each running
+  // competition after the slot's matches and in the Evening; the default calls the competition.
+  bool (*comp_process_day)(COMP* comp, const DATE& date, int flag);
   void (*staff_records_process_day)(const DATE& date);
 
   // ---- every processed slot ----

@@ -2,12 +2,25 @@
 // at every played fixture.
 #include "tests/support/season_run.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 #include "code/comp/fixture.h"
 #include "code/comp/key_nation.h"
+#include "code/database/db_world_records.h"
 #include "code/game/loop.h"
+#include "code/game/modules.h"
+#include "code/game/save.h"
 #include "code/game/steps.h"
 #include "code/match_day/match_day.h"
+#include "code/weather/weather.h"
 #include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "framework/zipdir.h"
+#include "tests/support/test_env.h"
 
 namespace test {
 
@@ -71,6 +84,64 @@ void play_slots(int slots, const SEASON_WATCH& watch) {
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   for (int slot = 0; slot < slots; ++slot) game_loop_pass(state, no_stop);
+}
+
+std::string describe_result(const FIXTURE& f) {
+  return std::to_string(f.year) + "/" + std::to_string(f.day) + "/" + std::to_string(f.time_slot) + " " +
+         std::to_string(f.comp_id) + ":" + std::to_string(static_cast<int8_t>(f.stage_index)) + ":" +
+         std::to_string(f.round_code) + " " + std::string(f.home ? f.home->name : "?") + " " +
+         std::to_string(f.home_goals) + "-" + std::to_string(f.away_goals) + " " +
+         std::string(f.away ? f.away->name : "?");
+}
+
+bool PLAY_ON::club_twice_a_day(const std::vector<int32_t>& comp_ids) const {
+  std::set<std::tuple<int32_t, int16_t, int16_t>> busy;
+  for (const MATCH& m : matches) {
+    if (std::find(comp_ids.begin(), comp_ids.end(), m.comp_id) == comp_ids.end()) continue;
+    for (int32_t club : {m.home_id, m.away_id})
+      if (!busy.insert({club, m.year, m.day}).second) return true;
+  }
+  return false;
+}
+
+namespace {
+// What no save keeps, started again the same way.
+void restart_unsaved_parts(int32_t seed) {
+  utils_seed_random(seed);
+  weather_free();
+  weather_create(nullptr);
+  match_day_reset_mode_table();
+}
+
+void play_on(int slots, int32_t seed, const std::function<std::string()>& state, PLAY_ON& out) {
+  out.start_state = state ? state() : std::string();
+  restart_unsaved_parts(seed);
+  SEASON_WATCH watch;
+  watch.played = [&out](const FIXTURE& f) {
+    out.results.push_back(describe_result(f));
+    out.matches.push_back({f.comp_id, f.home_id, f.away_id, f.year, f.day});
+  };
+  play_slots(slots, watch);
+  out.state = state ? state() : std::string();
+}
+}  // namespace
+
+bool play_on_after_load(int slots, int32_t seed, const std::function<std::string()>& state, PLAY_ON& unsaved,
+                        PLAY_ON& loaded) {
+  TempFolder saves;
+  const std::string path = saves.file("play_on.sav");
+  if (save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME) != 1) {
+    ADD_FAILURE() << "the game could not be saved";
+    return false;
+  }
+  play_on(slots, seed, state, unsaved);
+  free_game(1);
+  if (load_game_data(path.c_str()) != 1) {
+    ADD_FAILURE() << "the saved game could not be loaded";
+    return false;
+  }
+  play_on(slots, seed, state, loaded);
+  return true;
 }
 
 }  // namespace test

@@ -28,7 +28,7 @@ SCHEDULE_DAY* nation_schedule(LEAGUE& league, std::initializer_list<NATION_DAYS>
       const int picks = picks_kept && d.picks ? d.picks->count : 0;
       for (int k = 0; k < picks; ++k)
         league.set_schedule_slot(rows, index, k, d.picks->picks[k].weekday, d.picks->picks[k].time_slot,
-                                 NATION_PICK_TELEVISED, 0);
+                                 d.picks->kind, 0);
     }
   }
   *row_count = static_cast<int16_t>(count);

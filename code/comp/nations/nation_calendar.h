@@ -16,7 +16,8 @@ enum : uint8_t { NATION_JAN, NATION_FEB, NATION_MAR, NATION_APR, NATION_MAY, NAT
 constexpr uint8_t NATION_MORNING = 0;
 constexpr uint8_t NATION_AFTERNOON = 1;
 constexpr uint8_t NATION_EVENING = 2;
-constexpr int8_t NATION_PICK_TELEVISED = 2;  // the ordinary televised pick
+constexpr int8_t NATION_PICK_TELEVISED = 2;  // the ordinary televised pick (England's)
+constexpr int8_t NATION_PICK_PLAIN = 1;      // a pick of kind 1 (the other nations' slot entries)
 
 // One televised pick: the weekday and time slot a chosen fixture of the day moves to.
 struct NATION_PICK {
@@ -25,10 +26,11 @@ struct NATION_PICK {
 };
 
 // The picks of a match day (at most three, each in one of the day's match slots; a pattern of no
-// picks has count 0).
+// picks has count 0), all of one kind.
 struct NATION_PICKS {
   uint8_t count;
   NATION_PICK picks[3];
+  int8_t kind = NATION_PICK_TELEVISED;
 };
 
 // One match day of a fixed calendar.
@@ -42,10 +44,21 @@ struct NATION_DAY {
   int32_t venue_rule = 0;
 };
 
-// A match day of a season that starts in the summer: January to June fall in the next year.
+// The year offset of a month in a season that starts in the summer: January to June fall in the
+// next year.
+constexpr uint8_t nation_summer_year_offset(uint8_t month) { return month < NATION_JUL ? 1 : 0; }
+
+// A match day of a season that starts in the summer (nation_summer_year_offset).
 constexpr NATION_DAY nation_day(uint8_t day, uint8_t month, int8_t weekday, uint8_t time_slot,
                                 const NATION_PICKS* picks = nullptr) {
-  return {day, month, static_cast<uint8_t>(month < NATION_JUL ? 1 : 0), weekday, time_slot, picks, 0};
+  return {day, month, nation_summer_year_offset(month), weekday, time_slot, picks, 0};
+}
+
+// A match day with its year offset given (0 the season's year, 1 the next): for seasons that run
+// within one calendar year, or that start in another month than the summer.
+constexpr NATION_DAY nation_day_in(uint8_t year_offset, uint8_t day, uint8_t month, int8_t weekday,
+                                   uint8_t time_slot, const NATION_PICKS* picks = nullptr) {
+  return {day, month, year_offset, weekday, time_slot, picks, 0};
 }
 
 // A run of match days of a table.

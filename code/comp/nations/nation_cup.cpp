@@ -15,16 +15,20 @@ namespace {
 // The days from a drawn match to its replay when the calendar gives none.
 constexpr uint8_t SAME_DAY_REPLAY_GAP = 7;
 
-int year_offset_of(uint8_t month) { return month < NATION_JUL ? 1 : 0; }
+int year_offset_of(const NATION_CUP_ROUND& round, uint8_t month) {
+  return round.year_offset == NATION_YEAR_BY_MONTH ? nation_summer_year_offset(month) : round.year_offset;
+}
 
 void fill_row(CUP_ROUND* rows, int i, const NATION_CUP_ROUND& round, int season_year) {
-  CUP::set_round_date(rows, i, round.draw_day, round.draw_month, year_offset_of(round.draw_month), round.draw_weekday,
-                      season_year);
-  CUP::set_round_row(rows, i, round.match_day, round.match_month, year_offset_of(round.match_month),
+  CUP::set_round_date(rows, i, round.draw_day, round.draw_month, year_offset_of(round, round.draw_month),
+                      round.draw_weekday, season_year);
+  CUP::set_round_row(rows, i, round.match_day, round.match_month, year_offset_of(round, round.match_month),
                      round.match_weekday, round.time_slot, season_year, round.venue);
   CUP_ROUND& row = rows[i];
   row.round_code = round.code;
   row.round_number = static_cast<int16_t>(i);
+  row.draw_options = round.draw_options;
+  row.placing_code = round.placing_code;
   for (int k = 0; k < 3; ++k) row.rules[k] = round.rules[k];
   row.fixture_type = round.fixture_type;
   row.team_count = round.teams;

@@ -37,8 +37,13 @@ struct NATION_CUP_PROFILE {
   int16_t waiting_entries;  // a cup that waits for its set-up day: its empty entries; else 0
 };
 
-// One round of a fixed cup calendar. The dates are (day, month 0-11, weekday code); January to
-// June fall in the year after the season's.
+// The year offset of a round's dates taken from their months: January to June in the year after
+// the season's (a season that starts in the summer).
+constexpr int8_t NATION_YEAR_BY_MONTH = -1;
+
+// One round of a fixed cup calendar. The dates are (day, month 0-11, weekday code); their year
+// offset is the round's `year_offset` (0 the season's year, 1 the next), by default taken from the
+// months (NATION_YEAR_BY_MONTH). The fields after the prizes may be left out of a table row.
 struct NATION_CUP_ROUND {
   int16_t code;
   uint8_t draw_day, draw_month;
@@ -52,6 +57,9 @@ struct NATION_CUP_ROUND {
   int16_t teams, ties, entrants, first_entrant;
   uint8_t replays, legs, days;
   int32_t appearance, winner, loser;
+  uint16_t draw_options = 0;  // CUP_ROUND::draw_options (how the round's draw is made)
+  uint8_t placing_code = 0;   // CUP_ROUND::placing_code
+  int8_t year_offset = NATION_YEAR_BY_MONTH;
 };
 
 // The rows of a fixed calendar for the season: malloc'ed (the caller owns them), or null after the

@@ -12,6 +12,8 @@
 #include "code/comp/cup.h"
 #include "code/comp/cup_services.h"
 #include "code/comp/league_services.h"
+#include "code/comp/league_stage.h"
+#include "code/comp/nations/nation_clubs.h"
 #include "code/comp/squad_manager.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
@@ -61,7 +63,17 @@ LEAGUE* NATION_LEAGUE::division(const int32_t* index) {
 
 void NATION_LEAGUE::fail(int line) const { error_report(profile_.source, line); }
 
-void NATION_LEAGUE::construct(int16_t season_year, CLUB_COMP* record) {
+void NATION_LEAGUE::check_division_counts(std::initializer_list<const int32_t*> divisions) {
+  for (const int32_t* index : divisions) {
+    const auto* league = dynamic_cast<const NATION_LEAGUE*>(division(index));
+    if (!league) continue;
+    const CLUB_COMP* record = league->comp_record;
+    const size_t clubs = nation_clubs_where([record](const CLUB& club) { return club.division == record; }).size();
+    if (clubs != static_cast<size_t>(league->profile().team_count)) ERROR_REPORT();
+  }
+}
+
+bool NATION_LEAGUE::construct(int16_t season_year, CLUB_COMP* record) {
   season = season_year;
   comp_record = record;
   ruling_body = profile_.ruling_body;
@@ -69,33 +81,37 @@ void NATION_LEAGUE::construct(int16_t season_year, CLUB_COMP* record) {
   ground_min_seats = profile_.ground_seats;
   stage_index = COMP_MAIN_OBJECT;
   last_stage = -1;
-  stage_count = profile_.playoff_places > 0 ? 1 : 0;
+  stage_count = profile_.stage_count != NATION_STAGES_BY_PLAYOFF ? profile_.stage_count
+                                                                 : (profile_.playoff_places > 0 ? 1 : 0);
   if (stage_count) next_stages = static_cast<COMP**>(std::calloc(static_cast<size_t>(stage_count), sizeof(COMP*)));
   // The working file carries the statistics and the season, not the rules: both are set first.
   stats = new COMP_STATS(this);
   set_rules();
-  if (load_from_disk(1)) return;
-  if (setup_season_rules() != 1) return fail(profile_.lines.rules);
-  if (!pick_clubs()) return fail(profile_.lines.picker);
-  if (!build_fixtures()) return fail(profile_.lines.fixtures);
+  if (load_from_disk(1)) return false;
+  if (setup_season_rules() != 1) return fail(profile_.lines.rules), false;
+  if (!pick_clubs()) return fail(profile_.lines.picker), false;
+  if (!build_fixtures()) return fail(profile_.lines.fixtures), false;
+  if (!build_season_stages()) return false;
   sort_table();
   rank_teams();
+  return true;
 }
 
 void NATION_LEAGUE::set_rules() {
-  meetings = 2;
-  win_points = 3;
-  draw_points = 1;
-  fixture_type = 2;
+  meetings = profile_.meetings;
+  win_points = profile_.win_points;
+  draw_points = profile_.draw_points;
+  fixture_type = profile_.fixture_type;
   rule_flags = 0;
   scope = COMP_SCOPE_NATIONAL;
-  tie_breaks[0] = TIE_GOAL_DIFFERENCE;
-  tie_breaks[1] = TIE_GOALS;
-  tie_breaks[2] = TIE_WINS;
-  tie_breaks[3] = 0;
+  for (int k = 0; k < 4; ++k) tie_breaks[k] = profile_.tie_breaks[k];
+  league_flags = profile_.league_flags;
+  subs_named = profile_.subs_named;
+  subs_used = profile_.subs_used;
+  importance = profile_.importance;
   promoted_places = profile_.promoted;
   playoff_up_places = profile_.playoff_places;
-  playoff_down_places = 0;
+  playoff_down_places = profile_.relegation_playoff_places;
   relegated_places = profile_.relegated;
   comp_above = division_id(profile_.above);
   const bool below_runs =
@@ -120,21 +136,29 @@ bool NATION_LEAGUE::pick_clubs() {
     fail(profile_.lines.table);
     return false;
   }
-  int placed = 0;
-  for (int32_t i = 0; i < db_club_count && placed < team_count; ++i) {
-    CLUB* club = &db_clubs[i];
-    if (club->nation && club->division == comp_record && !club_is_national_side(club)) set_table_row(placed++, club, 0);
-  }
-  if (placed < team_count) return false;
-  prize_pool = prize_pool_for(profile_.prize_step);
-  prize_mode = PRIZE_BY_POSITION;
+  if (place_clubs() < team_count) return false;
+  prize_pool = profile_.prize_step > 0 ? prize_pool_for(profile_.prize_step) : 0;
+  prize_mode = profile_.prize_step > 0 ? PRIZE_BY_POSITION : PRIZE_NONE;
   pay_tv_money();
   return true;
 }
 
+int NATION_LEAGUE::place_clubs() {
+  int placed = 0;
+  for (int32_t i = 0; i < db_club_count && placed < team_count; ++i)
+    if (picks_club(db_clubs[i])) set_table_row(placed++, &db_clubs[i], 0);
+  return placed;
+}
+
+bool NATION_LEAGUE::picks_club(const CLUB& club) const {
+  return club.nation && club.division == comp_record && !club_is_national_side(&club) &&
+         (!profile_.regional_division_required || club.regional_division);
+}
+
 void NATION_LEAGUE::pay_tv_money() {
   const NATION_TV_MONEY& tv = profile_.tv;
-  pay_clubs(current_date.year <= tv.until_year ? tv.until_amount : tv.after_amount, nullptr);
+  const int32_t amount = current_date.year <= tv.until_year ? tv.until_amount : tv.after_amount;
+  if (amount > 0) pay_clubs(amount, nullptr);
 }
 
 void NATION_LEAGUE::delete_stages() {
@@ -165,6 +189,7 @@ bool NATION_LEAGUE::start_next_season() {
   if (setup_season_rules() != 1) return fail(lines.season_rules), false;
   if (!pick_clubs()) return fail(lines.season_picker), false;
   if (!build_fixtures()) return fail(lines.season_fixtures), false;
+  if (!build_season_stages()) return false;
   sort_table();
   rank_teams();
   return true;
@@ -174,6 +199,25 @@ void NATION_LEAGUE::new_season() {
   if (!start_next_season()) return;
   notify_managers();
   if (league_services.officials_new_season) league_services.officials_new_season(comp_record);
+}
+
+LEAGUE_STAGE_SETUP NATION_LEAGUE::stage_setup(int8_t stage, int16_t clubs, int16_t stage_meetings, int16_t days,
+                                              int16_t code, uint16_t stage_flags) const {
+  LEAGUE_STAGE_SETUP setup;
+  setup.team_count = clubs;
+  setup.meetings = stage_meetings;
+  setup.match_days = days;
+  setup.win_points = win_points;
+  setup.draw_points = draw_points;
+  setup.fixture_type = fixture_type;
+  for (int k = 0; k < 4; ++k) setup.tie_breaks[k] = tie_breaks[k];
+  setup.season = season;
+  setup.stage_index = stage;
+  setup.stage_code = code;
+  setup.importance = importance;
+  setup.scope = COMP_SCOPE_NATIONAL;
+  setup.league_flags = stage_flags;
+  return setup;
 }
 
 bool NATION_LEAGUE::process_day(const DATE& date, int flag) {

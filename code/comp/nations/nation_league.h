@@ -10,10 +10,12 @@
 // is built with the class's own operations. A loaded game reads the division back from its
 // working file and builds nothing.
 #include <cstdint>
+#include <initializer_list>
 
 #include "code/comp/league.h"
 
 struct CUP_ROUND;
+struct LEAGUE_STAGE_SETUP;
 struct NATION;
 
 // The lines the error boxes of a class name (its source file is the profile's).
@@ -34,7 +36,13 @@ struct NATION_TV_MONEY {
 };
 
 constexpr int NATION_PLAYOFF_CLUBS = 4;
+// A profile's stage count taken from its play-off places: one stage with them, none without.
+constexpr int8_t NATION_STAGES_BY_PLAYOFF = -1;
 
+// What a division is. The fields after `stage_codes_from` may be left out of a profile: they then
+// keep England's values (a double round robin, three points a win, goal difference, goals and wins
+// to split level clubs, the champions and promotion fates, no relegation play-off, five named
+// substitutes of whom three may come on, importance 20).
 struct NATION_LEAGUE_PROFILE {
   const char* source;  // the class's file as the error box names it ("eng_prm.cpp")
   NATION_LEAGUE_LINES lines;
@@ -55,6 +63,20 @@ struct NATION_LEAGUE_PROFILE {
   int8_t playoff_positions[NATION_PLAYOFF_CLUBS];
   // The table's progress codes count from here in set_club_stage (3 in most divisions).
   int8_t stage_codes_from;
+  int16_t meetings = 2;  // how often each pair of clubs meets
+  int8_t win_points = 3;
+  int8_t draw_points = 1;
+  uint8_t fixture_type = 2;
+  uint8_t tie_breaks[4] = {TIE_GOAL_DIFFERENCE, TIE_GOALS, TIE_WINS, 0};
+  uint16_t league_flags = LEAGUE_CHAMPION | LEAGUE_PROMOTION;
+  int8_t relegation_playoff_places = 0;
+  uint8_t subs_named = 5;
+  uint8_t subs_used = 3;
+  uint8_t importance = 20;
+  // The stage objects the division keeps (NATION_STAGES_BY_PLAYOFF: one for its play-off).
+  int8_t stage_count = NATION_STAGES_BY_PLAYOFF;
+  // The picker takes only clubs whose second competition link (CLUB::regional_division) is set.
+  bool regional_division_required = false;
 };
 
 // Whether the nation runs its extra leagues (selection flag 0x4).
@@ -82,11 +104,26 @@ class NATION_LEAGUE : public LEAGUE {
   void set_club_stage(CLUB* club, int stage_index, int16_t code1, int16_t code2, int16_t code3) override;
   bool process_day(const DATE& date, int flag) override;
 
-  // The first team_count clubs in club-table order whose division is this one into the table,
-  // then the prize pool and the television money. False (after the box) when too few are found.
+  // The first team_count clubs in club-table order whose division is this one (and, when the
+  // profile asks, whose second competition link is set) into the table, then the prize pool (none
+  // with a prize step of 0) and the television money. False (after the box) when too few are found.
   virtual bool pick_clubs();
-  // The season's television money (the profile's amounts by the current year).
+  // The season's television money (the profile's amounts by the current year; an amount of 0
+  // pays nothing and posts no news).
   virtual void pay_tv_money();
+  // Whether the picker takes the club (its division is this one, and the profile's link test).
+  bool picks_club(const CLUB& club) const;
+  // Fills the table's rows with the clubs the picker takes, in club-table order, up to
+  // team_count; the clubs placed.
+  virtual int place_clubs();
+  // The stages a class builds with each season once its fixtures exist (new game and season
+  // change), before the table is sorted; false after the class's own box stops the build.
+  virtual bool build_season_stages() { return true; }
+  // A table stage of this league (code/comp/league_stage.h): the league's points, fixture type,
+  // tie-breaks, season, importance and scope, with the stage's own index, meetings, calendar rows,
+  // name code and league flags; no places, no prize money.
+  LEAGUE_STAGE_SETUP stage_setup(int8_t stage, int16_t team_count, int16_t meetings, int16_t match_days,
+                                 int16_t stage_code, uint16_t league_flags) const;
 
   // The division of a named index, or -1.
   static int32_t division_id(const int32_t* index);
@@ -97,12 +134,16 @@ class NATION_LEAGUE : public LEAGUE {
 
  protected:
   // The constructor's frame: the fixed fields, the working file, else the season from the database.
-  void construct(int16_t season_year, CLUB_COMP* record);
+  // True when a new season was built whole (a new game), false for a loaded game or a failed step.
+  bool construct(int16_t season_year, CLUB_COMP* record);
   // The next season from the database: rules, clubs, fixtures, table and ranks; false after the
   // box of the failed step (the lines of new_season).
   bool start_next_season();
   // The error box of the class's file at the line.
   void fail(int line) const;
+  // After a season change's exchanges: the error box for each running division (by named index)
+  // whose clubs in the database are not its profile's number.
+  static void check_division_counts(std::initializer_list<const int32_t*> divisions);
 
  private:
   void set_rules();

@@ -9,6 +9,8 @@
 
 int comp_answer_yes() { return 1; }
 
+bool comp_answer_not_first_match(FIXTURE*, FIXTURE*) { return false; }
+
 void placings_from_stage_n(COMP& comp, int stage_index) {
   if (stage_index >= 0 && comp.has_stage(stage_index)) comp.get_stage(stage_index)->record_final_placings();
 }
@@ -30,3 +32,5 @@ int cup_rules_pool_1000000(CUP& cup) { return cup_rules_pool(cup, 1000000); }
 void cup_save_extra_byte(std::FILE* file, uint8_t value) { std::fwrite(&value, 1, 1, file); }
 
 void placings_from_stage_1(COMP& comp) { placings_from_stage_n(comp, 1); }
+
+void placings_from_stage_0(COMP& comp) { placings_from_stage_n(comp, 0); }

@@ -6,9 +6,14 @@
 
 class COMP;
 class CUP;
+struct FIXTURE;
 
 // has_promotion and has_relegation of the classes that always promote and relegate: 1.
 int comp_answer_yes();
+// is_first_match of the competitions none of whose fixtures the fixture calendar's clash test
+// treats as a first match (Argentina's second division, and continental cups that share it):
+// false for any fixture.
+bool comp_answer_not_first_match(FIXTURE* fixture, FIXTURE* other);
 // record_final_placings of a competition whose final placings are those of one of its stages
 // (the final of a play-off, the last phase of a split season): the stage's, or nothing while the
 // stage does not exist.
@@ -22,3 +27,6 @@ int cup_rules_pool_1000000(CUP& cup);
 void cup_save_extra_byte(std::FILE* file, uint8_t value);
 // record_final_placings of a competition whose final is its stage 1.
 void placings_from_stage_1(COMP& comp);
+// record_final_placings of a competition whose placings are those of its stage 0 (Argentina's
+// second division, and Brazil's national divisions).
+void placings_from_stage_0(COMP& comp);

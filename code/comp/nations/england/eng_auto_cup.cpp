@@ -118,14 +118,14 @@ void* ENG_AUTO_CUP::build_calendar(int stage, int16_t* row_count, int16_t* code,
 bool ENG_AUTO_CUP::select_clubs() {
   selection_.clear();
   const NATION* nation = comp_record ? comp_record->nation : nullptr;
-  for (CLUB* club : england_clubs_where([](const CLUB& c) {
+  for (CLUB* club : nation_clubs_where([](const CLUB& c) {
          return england_in_division(&c, ENGLISH_SECOND_DIVISION) || england_in_division(&c, ENGLISH_THIRD_DIVISION);
        }))
     selection_.push_back(club);
   const CLUB_COMP* third = NATION_LEAGUE::record_of(&ENGLISH_THIRD_DIVISION);
   const CLUB_COMP* conference = NATION_LEAGUE::record_of(&ENGLISH_CONFERENCE);
   const auto in_conference = [](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); };
-  for (CLUB* club : england_clubs_where(in_conference))
+  for (CLUB* club : nation_clubs_where(in_conference))
     if (club->last_division == third) {
       selection_.push_back(club);
       break;
@@ -138,7 +138,7 @@ bool ENG_AUTO_CUP::select_clubs() {
     // The conference clubs that stayed up, by last season's place: the top six, then one place at
     // a time.
     for (int place = FIRST_PLACE_PASS; place <= LAST_PLACE && static_cast<int>(selection_.size()) < CLUBS; ++place)
-      for (CLUB* club : england_clubs_where(in_conference))
+      for (CLUB* club : nation_clubs_where(in_conference))
         if (static_cast<int>(selection_.size()) < CLUBS && club->last_division == conference && !listed(club) &&
             (place == FIRST_PLACE_PASS ? club->last_position <= place : club->last_position == place))
           selection_.push_back(club);
@@ -146,9 +146,9 @@ bool ENG_AUTO_CUP::select_clubs() {
     // Conference clubs, then other English clubs outside the Football League, a random pick of the
     // best of them.
     std::vector<CLUB*> stand_ins;
-    for (CLUB* club : england_clubs_where(in_conference))
+    for (CLUB* club : nation_clubs_where(in_conference))
       if (!listed(club) && static_cast<int>(stand_ins.size()) < MOST_STAND_INS) stand_ins.push_back(club);
-    for (CLUB* club : england_clubs_where([nation](const CLUB& c) {
+    for (CLUB* club : nation_clubs_where([nation](const CLUB& c) {
            return c.nation == nation && !club_is_national_side(&c) &&
                   (!c.division || !england_league_or_catch_all(c.division));
          }))

@@ -123,10 +123,10 @@ int ENG_CC_CUP::enter_clubs() {
   const int32_t divisions[] = {ENGLISH_THIRD_DIVISION, ENGLISH_SECOND_DIVISION, ENGLISH_FIRST_DIVISION,
                                ENGLISH_PREMIER_DIVISION};
   for (int32_t division : divisions)
-    for (CLUB* club : england_clubs_where([division](const CLUB& c) { return england_in_division(&c, division); }))
+    for (CLUB* club : nation_clubs_where([division](const CLUB& c) { return england_in_division(&c, division); }))
       if (club->continental_comp < 0) add(club, seed_of(*club, division));
   for (int32_t division : divisions)
-    for (CLUB* club : england_clubs_where([division](const CLUB& c) { return england_in_division(&c, division); }))
+    for (CLUB* club : nation_clubs_where([division](const CLUB& c) { return england_in_division(&c, division); }))
       if (club->continental_comp >= 0 && count < ENTRIES) {
         add(club, CONTINENTAL_SEED);
         ++european;

@@ -123,7 +123,7 @@ struct ENTRY_LIST {
   }
   // Every club of the division in club-table order, except those given.
   void add_division(int32_t index, const std::vector<CLUB*>& except) {
-    for (CLUB* club : england_clubs_where([index](const CLUB& c) { return england_in_division(&c, index); }))
+    for (CLUB* club : nation_clubs_where([index](const CLUB& c) { return england_in_division(&c, index); }))
       if (!listed(except, club)) add(club);
   }
 };
@@ -195,12 +195,12 @@ int ENG_FA_CUP::enter_clubs() {
     finalists[1] = comp_history_find(trophy, 1);
   } else {
     const auto conference =
-        england_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); });
+        nation_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); });
     if (!conference.empty()) finalists[0] = conference.front();
   }
   std::vector<CLUB*> in_conference =
-      england_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); });
-  std::vector<CLUB*> non_league = england_clubs_where([england](const CLUB& c) { return england_non_league(c, england); });
+      nation_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); });
+  std::vector<CLUB*> non_league = nation_clubs_where([england](const CLUB& c) { return england_non_league(c, england); });
   if (non_league.size() > MOST_NON_LEAGUE) non_league.resize(MOST_NON_LEAGUE);
 
   // Each finalist takes a place of its own level's quota.

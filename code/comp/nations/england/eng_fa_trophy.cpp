@@ -65,13 +65,13 @@ int ENG_FA_TROPHY::enter_clubs() {
     return -1;
   }
   const NATION* nation = comp_record ? comp_record->nation : nullptr;
-  std::vector<CLUB*> below = england_clubs_where([nation](const CLUB& c) { return england_non_league(c, nation); });
+  std::vector<CLUB*> below = nation_clubs_where([nation](const CLUB& c) { return england_non_league(c, nation); });
   if (below.size() > MOST_CANDIDATES) below.resize(MOST_CANDIDATES);
   if (!below.empty()) comp_shuffle_best_clubs(below.data(), static_cast<int>(below.size()),
                             std::min(BEST_NON_LEAGUE, static_cast<int>(below.size())));
   int count = 0;
   for (size_t i = 0; i < below.size() && count < BEST_NON_LEAGUE; ++i) entries[count++] = CUP_ENTRY{below[i], 0, CUP_FATE_IN};
-  for (CLUB* club : england_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); }))
+  for (CLUB* club : nation_clubs_where([](const CLUB& c) { return england_in_division(&c, ENGLISH_CONFERENCE); }))
     if (count < ENTRIES) entries[count++] = CUP_ENTRY{club, 0, CUP_FATE_IN};
   return count == ENTRIES ? 1 : 0;
 }

@@ -115,7 +115,7 @@ void ENG_PRM::refresh_conference() {
   LEAGUE* conference = division(&ENGLISH_CONFERENCE);
   const NATION* england = comp_record ? comp_record->nation : nullptr;
   if (!conference || !conference->table) return;
-  std::vector<CLUB*> candidates = england_clubs_where(
+  std::vector<CLUB*> candidates = nation_clubs_where(
       [england](const CLUB& club) { return england_non_league(club, england); });
   if (!candidates.empty())
     comp_shuffle_best_clubs(candidates.data(), static_cast<int>(candidates.size()),
@@ -149,7 +149,7 @@ void ENG_PRM::promote_conference_club() {
   LEAGUE* third = division(&ENGLISH_THIRD_DIVISION);
   CLUB_COMP* conference = record_of(&ENGLISH_CONFERENCE);
   if (!third || !conference) return;
-  std::vector<CLUB*> clubs = england_clubs_where([conference](const CLUB& club) { return club.division == conference; });
+  std::vector<CLUB*> clubs = nation_clubs_where([conference](const CLUB& club) { return club.division == conference; });
   if (clubs.empty()) return fail(NO_CONFERENCE_CLUB);
   comp_shuffle_best_clubs(clubs.data(), static_cast<int>(clubs.size()), 1);
   CLUB* candidate = clubs[0];
@@ -163,23 +163,12 @@ void ENG_PRM::promote_conference_club() {
   }
 }
 
-void ENG_PRM::check_division_counts() const {
-  // After the exchanges every division must hold its own number of clubs again.
-  for (const int32_t* index : {static_cast<const int32_t*>(&ENGLISH_PREMIER_DIVISION), LOWER[0], LOWER[1], LOWER[2], LOWER[3]}) {
-    const auto* league = dynamic_cast<const NATION_LEAGUE*>(division(index));
-    if (!league) continue;
-    const CLUB_COMP* record = league->comp_record;
-    const size_t clubs = england_clubs_where([record](const CLUB& club) { return club.division == record; }).size();
-    if (clubs != static_cast<size_t>(league->profile().team_count)) ERROR_REPORT();
-  }
-}
-
 void ENG_PRM::new_season() {
   season_done = 0;
   promote_and_relegate(1);
   if (division(&ENGLISH_CONFERENCE)) refresh_conference();
   else promote_conference_club();
-  check_division_counts();
+  check_division_counts({&ENGLISH_PREMIER_DIVISION, LOWER[0], LOWER[1], LOWER[2], LOWER[3]});
   if (!start_next_season()) return;
   // The clubs of the Football League turn professional; the conference's at least semi-professional.
   if (LEAGUE* third = division(&ENGLISH_THIRD_DIVISION)) third->set_club_targets(1, FATE_RELEGATED, TARGET_NONE, 1);

@@ -27,9 +27,6 @@ class ENG_PRM : public NATION_LEAGUE {
   void refresh_conference();
   // Without the conference: one club of the conference division up, the third's relegated down.
   void promote_conference_club();
-
- private:
-  void check_division_counts() const;
 };
 
 class ENG_FIRST : public NATION_LEAGUE {

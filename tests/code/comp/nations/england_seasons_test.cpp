@@ -25,8 +25,6 @@
 #include "code/database/named_indexes.h"
 #include "code/game/game.h"
 #include "code/game/modules.h"
-#include "code/game/save.h"
-#include "framework/zipdir.h"
 #include "tests/code/comp/nations/england_world.h"
 #include "tests/support/season_run.h"
 
@@ -64,12 +62,6 @@ DIVISION_END end_of(LEAGUE* league) {
 }
 
 CLUB_COMP* record(int level) { return &db_club_comps[*PYRAMID[level]]; }
-
-int clubs_in(const CLUB_COMP* division) {
-  int n = 0;
-  for (int32_t i = 0; i < db_club_count; ++i) n += db_clubs[i].division == division ? 1 : 0;
-  return n;
-}
 
 bool moves_up(uint8_t fate) { return fate == FATE_PROMOTED || fate == FATE_CHAMPIONS; }
 
@@ -351,30 +343,24 @@ std::string division_state(int level) {
 }
 
 // A loaded game rebuilds nothing: every division comes back from its working file as it was
-// saved, and playing on files no league fixture a second time.
-TEST_F(EnglandSeasonsTest, AGameSavedMidSeasonIsLoadedAsItWas) {
+// saved, and plays on as the unsaved game does, match for match.
+TEST_F(EnglandSeasonsTest, AGameSavedMidSeasonPlaysOnAsItWould) {
   new_england_game(true);
   test::play_slots(3 * 80, {});  // into the season
-  std::vector<std::string> saved;
-  for (int level = 0; level < 5; ++level) saved.push_back(division_state(level));
-  ASSERT_GT(league_of(ENGLISH_PREMIER_DIVISION)->table[0].total.played, 0);  // into the season
-  test::TempFolder saves;
-  const std::string path = saves.file("mid_season.sav");
-  ASSERT_EQ(save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME), 1);
-  free_game(1);
-  ASSERT_EQ(load_game_data(path.c_str()), 1);
-  for (int level = 0; level < 5; ++level) EXPECT_EQ(division_state(level), saved[static_cast<size_t>(level)]) << level;
-  std::set<std::tuple<int32_t, int16_t, int16_t>> busy;
-  int league_matches = 0;
-  test::SEASON_WATCH watch;
-  watch.played = [&](const FIXTURE& f) {
-    if (f.comp != record(0) && f.comp != record(1)) return;
-    ++league_matches;
-    for (const CLUB* club : {f.home, f.away})
-      EXPECT_TRUE(busy.insert({club->id, f.year, f.day}).second) << club->name << " twice on " << f.day;
+  ASSERT_GT(league_of(ENGLISH_PREMIER_DIVISION)->table[0].total.played, 0);
+  const auto pyramid = [] {
+    std::string state;
+    for (int level = 0; level < 5; ++level) state += division_state(level) + "\n";
+    return state;
   };
-  test::play_slots(3 * 30, watch);
-  EXPECT_GT(league_matches, 50);
+  test::PLAY_ON unsaved, loaded;
+  ASSERT_TRUE(test::play_on_after_load(3 * 30, 77, pyramid, unsaved, loaded));
+  EXPECT_EQ(loaded.start_state, unsaved.start_state);
+  EXPECT_GT(unsaved.results.size(), 100u);
+  EXPECT_EQ(loaded.results, unsaved.results);
+  EXPECT_EQ(loaded.state, unsaved.state);
+  // No fixture was filed a second time: no league club plays twice on one day.
+  EXPECT_FALSE(loaded.club_twice_a_day({ENGLISH_PREMIER_DIVISION, ENGLISH_FIRST_DIVISION}));
   test::take_message_boxes();
 }
 
