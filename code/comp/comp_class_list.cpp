@@ -1,6 +1,7 @@
 // The competition classes built so far, each put in under its source name. A class module adds
 // its line here when it arrives; a family's stand-in is put in the same way.
 #include "code/comp/comp_classes.h"
+#include "code/comp/nations/argentina/argentina.h"
 #include "code/comp/nations/england/england.h"
 #include "code/comp/plain_cup.h"
 #include "code/comp/plain_division.h"
@@ -11,4 +12,5 @@ void comp_classes_register_built() {
   // A nation's main cup without a class of its own plays as a plain cup.
   comp_class_register_stand_in(COMP_CLASS_FAMILY::OTHER, plain_cup_or_comp_create);
   england_register_classes();
+  argentina_register_classes();
 }

@@ -89,7 +89,9 @@ std::vector<const char*> slice(const std::vector<const char*>& v, std::size_t fr
 std::vector<PYRAMID> make_pyramids() {
     std::vector<PYRAMID> p;
     p.push_back({"ARGENTINA", {
-        {"ARGENTINE_PREMIER_DIVISION", 20, nullptr, 8500, 4000, 1, 0, 0, 0, 0,
+        // Every Argentine league club has its zone: a premier club sent down must keep the link
+        // the second division picks its clubs by.
+        {"ARGENTINE_PREMIER_DIVISION", 20, "ARGENTINE_METROPOLITAN_ZONE", 8500, 4000, 1, 0, 0, 0, 0,
          {"RIVER_PLATE", "SAN_LORENZO_DE_ALMAGRO", "BOCA_JUNIORS", "TALLERES_DE_CORDOBA", "VELEZ_SARSFIELD",
           "HURACAN", "ROSARIO_CENTRAL", "COLON_DE_SANTA_FE", "GIMNASIA_Y_ESGRIMA_DE_LA_PLATA", "INDEPENDIENTE",
           "NEWELL_S_OLD_BOYS", "CHACARITA_JUNIORS", "UNION_DE_SANTA_FE", "ESTUDIANTES_DE_LA_PLATA", "LANUS",
