@@ -1,9 +1,6 @@
-// One season of the full sample world played headless, as `-autoplay season` plays it: every
-// nation's leagues and main cup, England in the foreground, results from the match day. Prints the
-// processor time of the set-up (database load and new game), the processor time per game day and
-// per match day (a time slot with matches), the fixtures played, the processor time a day of the
-// Evening passes of people and of the transfer market's time slots, the processor time a day of
-// the competitions' daily steps by class, and the peak memory of the process.
+// One season of the full sample world played headless, as `-autoplay season` plays it (England in
+// the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
+// the transfer slots and the competitions' daily steps by class, the fixtures played, peak memory.
 #include <cstdint>
 #include <cstdio>
 #include <ctime>

@@ -1,5 +1,5 @@
 // A nation's seasons played as the headless run plays them, watched around each season change and
-// at every played fixture.
+// at every played fixture; and a saved game played on beside the unsaved one.
 #include "tests/support/season_run.h"
 
 #include <gtest/gtest.h>

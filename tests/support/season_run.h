@@ -1,9 +1,7 @@
 #pragma once
-// A nation's seasons played the way the headless run plays them: the game's loop day by day with
-// no human stops and the match day's stand-in results, watched around each season change of the
-// nation's group and at every played fixture. For every nation's two-season check: build a new
-// game on the sample world with the groups wanted active, then play_seasons. For the check that a
-// saved game plays on as the unsaved one would: play to the save point, then play_on_after_load.
+// A nation's seasons played the way the headless run plays them (the game's loop with no human
+// stops), watched around each season change and at every played fixture; and the check that a
+// saved game plays on as the unsaved one would (play to the save point, then play_on_after_load).
 #include <cstdint>
 #include <functional>
 #include <string>

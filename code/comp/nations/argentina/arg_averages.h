@@ -1,10 +1,7 @@
 #pragma once
-// The average records of Argentina's divisions: one record per club of a division, kept in the
-// competition's aggregate entries (so its working file saves them), with the points and games of
-// the season before last, last season and the current season (in that order, oldest first) and
-// their average of points per game. Relegation goes by the lowest averages; a club's record is
-// made when it first appears in a table, rolled on at every season change and freed when the club
-// leaves the division. The records are packed: fields are copied out before use.
+// The average records of Argentina's divisions: per club the points and games of three seasons and
+// their average of points per game, kept in the competition's aggregate entries (and so in its
+// working file). Relegation goes by the lowest averages.
 #include <cstdint>
 #include <initializer_list>
 
@@ -23,6 +20,10 @@ struct ARG_AVERAGE_SEED {
   int8_t games2;
 };
 
+// The records of one division. A record holds the season before last, last season and the current
+// season in that order (oldest first); it is made when its club first appears in a table, rolled
+// on at every season change and freed when the club leaves the division. The records are packed:
+// fields are copied out before use.
 class ARG_AVERAGES {
  public:
   explicit ARG_AVERAGES(COMP& comp) : comp_(comp) {}

@@ -1,7 +1,6 @@
-// The premier division: 20 clubs play an opening stage (the league itself, August to December)
-// and a closing stage (stage 0, February to May), each a single round robin, beside the aggregate
-// table of both (stage 1). Nobody goes down by a table: the two clubs with the worst average over
-// three seasons do. It drives Argentina's season change.
+// Argentina's premier division: 20 clubs play an opening and a closing stage, each a single round
+// robin, beside the aggregate table of both; the two clubs with the worst average over three
+// seasons go down. It drives Argentina's season change.
 #include <cstdlib>
 #include <iterator>
 #include <vector>

@@ -1,8 +1,6 @@
-// The second division: 25 clubs play a single round robin (August to December); all but the
-// champions then play three groups of eight (February to April), whose winners and the best clubs
-// by this season's points play the Second Promotion; its runner-up and the best of its other clubs
-// then meet the premier clubs with the third- and fourth-lowest averages in the Third and Fourth
-// Promotion, which wait for the premier division's closing stage to finish.
+// Argentina's second division: 25 clubs play a single round robin, then three groups of eight, then
+// the Second Promotion and, once the premier division's closing stage is over, the Third and Fourth
+// Promotion against the premier clubs of the third- and fourth-lowest averages.
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>

@@ -1,10 +1,6 @@
 #pragma once
-// Argentina's two running leagues: the premier division, which plays an opening and a closing
-// championship each season beside the aggregate table of both and sends down the two clubs with
-// the worst average of points over three seasons, and the second division, which plays a single
-// round robin, three groups and a chain of promotion knock-outs in which premier clubs with poor
-// averages defend their places. A third division exists only in the database: clubs move in and
-// out of it at the season change, which the premier division drives for the whole pyramid.
+// Argentina's two running leagues, the premier and the second division; the third division exists
+// only in the database, and clubs move in and out of it at the season change.
 #include <cstdint>
 
 #include "code/comp/nations/nation_league.h"
@@ -12,6 +8,9 @@
 // Puts Argentina's classes into the registry of competition classes.
 void argentina_register_classes();
 
+// The premier division plays an opening and a closing championship each season beside the
+// aggregate table of both and sends down the two clubs with the worst average of points over
+// three seasons; it drives the season change of the whole pyramid.
 class ARG_PRM : public NATION_LEAGUE {
  public:
   // The closing stage (stage 0) and the aggregate table (stage 1) exist from the season's start.
@@ -56,6 +55,8 @@ class ARG_PRM : public NATION_LEAGUE {
   bool working_file_fits(const COMP& read) const override;
 };
 
+// The second division plays a single round robin, three groups and a chain of promotion
+// knock-outs in which premier clubs with poor averages defend their places.
 class ARG_SECOND : public NATION_LEAGUE {
  public:
   static constexpr int LAST_GROUP = 2;

@@ -1,8 +1,6 @@
-// Argentina's pyramid over two whole seasons of the game's loop on the small world: at each season
-// change the two lowest premier averages go down with the losers of the promotion knock-outs, the
-// second division's champions and promotion winners go up, its relegated clubs change places with
-// the third division's, both divisions keep their size, the averages roll on a season, and no club
-// plays twice on one day. A game saved during the Second Promotion plays on as it would have.
+// Argentina's pyramid over two whole seasons of the game's loop on the small world: who goes up
+// and down at each season change, the divisions' sizes, the averages rolled on, no club twice a
+// day; and a game saved during the Second Promotion plays on as it would have.
 #include <gtest/gtest.h>
 
 #include <algorithm>

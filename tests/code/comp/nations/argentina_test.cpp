@@ -1,8 +1,6 @@
-// Argentina's leagues piece by piece on the small world: the two divisions as a new game builds
-// them with their seeded averages, the history left empty when a seeded club is elsewhere, the
-// second division's count with Huracán de Tres Arroyos, relegation by average (equal averages, a
-// club promoted last season), a closing-stage result in both tables, a level Third Promotion tie,
-// the working files that are refused and the fate texts as language keys.
+// Argentina's leagues piece by piece on the small world: the divisions a new game builds with their
+// seeded averages, the picker's count, relegation by average, results in two tables, a level Third
+// Promotion tie, refused working files and the fate texts as language keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
