@@ -113,6 +113,12 @@ void TRANSFER_MANAGER::start_new_game() {
                    [](const WORK_PERMIT& a, const WORK_PERMIT& b) { return a.staff_id < b.staff_id; });
 }
 
+int32_t TRANSFER_MANAGER::take_transfer_id() {
+  const int32_t id = next_transfer_id_;
+  if (next_transfer_id_ < INT32_MAX) ++next_transfer_id_;
+  return id;
+}
+
 TRANSFER_RULES* TRANSFER_MANAGER::rules(int rules_id) const {
   return rules_id >= 0 && rules_id < TRANSFER_RULES_COUNT ? transfer_rules_[rules_id].get() : nullptr;
 }
@@ -241,7 +247,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER& offer, const STAFF_
   stored->state = OFFER_NEW;
   stored->person_answer = ANSWER_NONE;
   if (stored->public_offer == 2) stored->public_offer = 1;
-  stored->transfer_id = offer.transfer_id = next_transfer_id_++;
+  stored->transfer_id = offer.transfer_id = take_transfer_id();
   TRANSFER_OFFER& s = *stored;
   offers_[slot] = std::move(stored);
   ++offer_count_;
@@ -270,7 +276,7 @@ void TRANSFER_MANAGER::open_negotiation(TRANSFER_OFFER& offer, const TRANSFER_OF
   place = terms.copy_terms();
   place->public_offer = make_public ? 1 : place->public_offer;
   place->id = offer.id;
-  place->transfer_id = next_transfer_id_++;
+  place->transfer_id = take_transfer_id();
   if (human(club_of(offer.club_id))) {
     if (offer.loan)
       post_loan_negotiation_news(offer);

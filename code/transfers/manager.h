@@ -133,6 +133,8 @@ class TRANSFER_MANAGER {
 
  private:
   void release();
+  // The next serial, which stays at its largest value once it gets there.
+  int32_t take_transfer_id();
   bool read_ring(TRANSFER_READER& r);
   bool read_serial(TRANSFER_READER& r);
   bool read_free_transfers(TRANSFER_READER& r);

@@ -292,12 +292,12 @@ bool TRANSFER_MANAGER::read_ring(TRANSFER_READER& r) {
                  "TRANSFER_MANAGER::load_from_disk() : unable to read current tod");
 }
 
-// The next serial, above that of every offer and counter-proposal stored.
+// The next serial, above that of every offer and counter-proposal stored (or at its largest).
 bool TRANSFER_MANAGER::read_serial(TRANSFER_READER& r) {
   const char* what = "TRANSFER_MANAGER::load_from_disk() : unable to read current transfer id";
   if (!r.int32(next_transfer_id_, what)) return false;
   const auto below = [this](const std::unique_ptr<TRANSFER_OFFER>& o) {
-    return !o || (o->transfer_id >= 0 && o->transfer_id < next_transfer_id_);
+    return !o || (o->transfer_id >= 0 && (o->transfer_id < next_transfer_id_ || next_transfer_id_ == INT32_MAX));
   };
   return r.check(std::all_of(offers_.begin(), offers_.end(), below) &&
                      std::all_of(negotiations_.begin(), negotiations_.end(), below),

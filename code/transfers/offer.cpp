@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "code/database/db_people_records.h"
@@ -28,6 +29,11 @@ constexpr int SAME_TERMS_STEPS = 4;  // coarse display-currency steps
 int current_reputation(const STAFF& person) {
   if (person.player) return person.player->current_reputation;
   return person.non_player ? person.non_player->current_reputation : 0;
+}
+
+// Money beyond the int32 range stays at its end.
+int32_t money(double amount) {
+  return static_cast<int32_t>(std::clamp(amount, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 int32_t value_of(const STAFF* person) { return person ? person->value : 0; }
@@ -175,7 +181,7 @@ int32_t TRANSFER_OFFER::get_total_value(bool without_clauses, bool without_excha
       total += exchange_by_valuation ? valuation_of(player, nullptr) : value_of(player);
     }
   }
-  return static_cast<int32_t>(total);
+  return money(static_cast<double>(total));
 }
 
 int32_t TRANSFER_OFFER::get_weighted_value(bool without_clauses, bool without_exchange, bool exchange_by_valuation,
@@ -211,7 +217,7 @@ int32_t TRANSFER_OFFER::get_weighted_value(bool without_clauses, bool without_ex
       total += exchange_by_valuation ? valuation_of(player, nullptr) : value_of(player);
     }
   }
-  return static_cast<int32_t>(total * w.result);
+  return money(total * w.result);
 }
 
 uint8_t TRANSFER_OFFER::get_answer(int32_t staff_id) {
@@ -243,7 +249,7 @@ bool TRANSFER_OFFER::remove_exchange_player(int32_t staff_id) {
   if (at == exchange_players.end()) return false;
   exchange_players.erase(at);
   const STAFF* player = staff_of(staff_id);
-  fee = static_cast<int32_t>(int64_t{fee} + valuation_of(player, player ? player->club : nullptr));
+  fee = money(static_cast<double>(fee) + valuation_of(player, player ? player->club : nullptr));
   if (current_transfer_manager) current_transfer_manager->lower_exchange_count(staff_id);
   return true;
 }

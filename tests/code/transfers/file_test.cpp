@@ -62,13 +62,13 @@ TEST_F(TransferFileTest, AMarketReadsBackToTheSameBytes) {
   EXPECT_EQ(again.next_transfer_id(), market().next_transfer_id());
   EXPECT_EQ(again.current_day(), market().current_day());
   EXPECT_EQ(again.current_tod(), 2);
-  EXPECT_EQ(again.staff_info(5)->national_history, 5);
+  EXPECT_EQ(test::copy_of(again.staff_info(5)->national_history), 5);
   EXPECT_EQ(again.club_info(6)->bytes[0], 6);
   const TRANSFER_OFFER* counter = again.get_negotiation_slot(again.get_offer_slot(2)->negotiation);
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->fee, 1500000);
   ASSERT_EQ(counter->exchange_players.size(), 1u);
-  EXPECT_EQ(counter->exchange_players[0].staff_id, 20);
+  EXPECT_EQ(test::copy_of(counter->exchange_players[0].staff_id), 20);
   EXPECT_TRUE(image_of(again) == image);
 }
 

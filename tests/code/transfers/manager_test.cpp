@@ -133,9 +133,9 @@ TEST_F(ManagerTest, ANewGameGivesInternationalHistoryByCaps) {
   world_.person(1).caps = 6;
   world_.person(2).caps = 5;
   renew_market();
-  EXPECT_EQ(market().staff_info(0)->national_history, 0x3FFF);
-  EXPECT_EQ(market().staff_info(1)->national_history, 0x1FFF);
-  EXPECT_EQ(market().staff_info(2)->national_history, 0);
+  EXPECT_EQ(test::copy_of(market().staff_info(0)->national_history), 0x3FFF);
+  EXPECT_EQ(test::copy_of(market().staff_info(1)->national_history), 0x1FFF);
+  EXPECT_EQ(test::copy_of(market().staff_info(2)->national_history), 0);
 }
 
 TEST_F(ManagerTest, AHumanBidderPutsAPlayerOnHisScoutsList) {
