@@ -1,6 +1,10 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it (England in
 // the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
-// the transfer slots and the competitions' daily steps by class, the fixtures played, peak memory.
+// the injuries (with every player's daily fitness decay, which the people update asks for player
+// by player) and the bans, the transfer slots and the competitions' daily steps by class, the
+// fixtures played, peak memory.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -20,6 +24,7 @@
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
+#include "code/people/people_services.h"
 #include "code/match/match_events.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -61,6 +66,78 @@ template <int... I>
 void time_people_steps(std::integer_sequence<int, I...>) {
   ((people_steps[I].step = game_day_steps.*(people_steps[I].entry), game_day_steps.*(people_steps[I].entry) = timed<I>),
    ...);
+}
+
+// The injuries' daily pass and the fitness decay the people update asks for each player. The
+// decay is a few nanoseconds a player, less than a clock reading, and runs inside the people
+// update with its records in the cache: one call in DECAY_SAMPLE is timed with the monotonic clock,
+// less the clock's own cost, and the mean of the samples counts for every call. A sample longer
+// than a slice of the processor given to another program is left out.
+constexpr int DECAY_SAMPLE = 64;
+constexpr double PREEMPTED = 2e-6;
+void (*injury_step)() = nullptr;
+void (*fitness_decay)(int32_t) = nullptr;
+double injury_seconds = 0;
+double clock_cost = 0;  // seconds a pair of readings takes with nothing between them
+int64_t decay_calls = 0;
+int64_t decay_samples = 0;
+double decay_sample_seconds = 0;
+
+void timed_injuries() {
+  const double start = cpu_seconds();
+  injury_step();
+  injury_seconds += cpu_seconds() - start;
+}
+
+double between(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+void sampled_decay(int32_t id) {
+  if (++decay_calls % DECAY_SAMPLE != 0) return fitness_decay(id);
+  const auto start = std::chrono::steady_clock::now();
+  fitness_decay(id);
+  const double taken = between(start, std::chrono::steady_clock::now());
+  if (taken > PREEMPTED) return;
+  decay_sample_seconds += std::max(0.0, taken - clock_cost);
+  ++decay_samples;
+}
+
+// The processor time of the injuries a day: the daily pass and every decay call.
+double injury_seconds_a_day(int days) {
+  const double decay = decay_samples > 0 ? decay_sample_seconds / decay_samples * decay_calls : 0.0;
+  return days > 0 ? (injury_seconds + decay) / days : 0.0;
+}
+
+void measure_clock_cost() {
+  constexpr int PAIRS = 100000;
+  double total = 0;
+  for (int i = 0; i < PAIRS; ++i) {
+    const auto a = std::chrono::steady_clock::now();
+    total += between(a, std::chrono::steady_clock::now());
+  }
+  clock_cost = total / PAIRS;
+}
+
+// The bans' daily pass.
+void (*bans_step)(const DATE&) = nullptr;
+double bans_seconds = 0;
+
+void timed_bans(const DATE& date) {
+  const double start = cpu_seconds();
+  bans_step(date);
+  bans_seconds += cpu_seconds() - start;
+}
+
+void time_injuries_and_bans() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  injury_step = s.injury_daily_update;
+  s.injury_daily_update = timed_injuries;
+  fitness_decay = people_services.fitness_level_decay;
+  people_services.fitness_level_decay = sampled_decay;
+  measure_clock_cost();
+  bans_step = s.discipline_process_body_bans;
+  s.discipline_process_body_bans = timed_bans;
 }
 
 // The match days of the season: the slots with matches and their processor time.
@@ -176,6 +253,7 @@ int main() {
   const double setup = cpu_seconds() - setup_start;
   int64_t fixtures = 0;
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
+  time_injuries_and_bans();
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
@@ -184,6 +262,8 @@ int main() {
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
+  std::printf("bans: %.3f ms processor time a day\n", days > 0 ? 1000.0 * bans_seconds / days : 0.0);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   for (const auto& [name, steps] : class_steps) {
     const double per_day = days > 0 ? 1000.0 * steps.seconds / days : 0.0;

@@ -8,6 +8,7 @@
 #include "code/comp/comp_news.h"
 #include "code/comp/reserve_comp.h"
 #include "code/comp/squad_manager.h"
+#include "code/fitness/injury_manager.h"
 #include "code/game/config.h"
 #include "code/game/hooks.h"
 #include "code/game/loop.h"
@@ -71,6 +72,7 @@ int game_control_init(const char* command_line_text) {
   squad_manager_register_services();
   weather_register_news_texts();
   news_register_inline_texts();
+  injury_register_news_texts();
   news_events_register_texts();
   notes_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;

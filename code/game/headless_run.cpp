@@ -17,6 +17,8 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/people_names.h"
+#include "code/fitness/discipline_manager.h"
+#include "code/fitness/injury_manager.h"
 #include "code/game/loop.h"
 #include "code/game/save.h"
 #include "code/game/human_stop.h"
@@ -183,6 +185,22 @@ int save_after_play(const std::string& path) {
   std::printf("The game could not be saved to %s\n", path.c_str());
   return 1;
 }
+// The foreground nation's players out injured and banned as the run ends.
+void print_injuries_and_bans() {
+  const NATION* nation = key_nation_default_nation();
+  const char* name = nation ? nation->name : "the world";
+  if (injury_manager) {
+    int count = 0, longest = 0;
+    injury_manager->count_injuries(nation, &count, &longest);
+    std::printf("Injuries in %s: %d (longest %d days)\n", name, count, longest);
+  }
+  if (discipline_manager) {
+    int count = 0, matches = 0;
+    discipline_manager->count_bans(nation, &count, &matches);
+    std::printf("Bans in %s: %d (%d matches to serve)\n", name, count, matches);
+  }
+}
+
 }  // namespace
 
 bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
@@ -225,6 +243,7 @@ int headless_autoplay_run() {
   std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
   std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   print_market_count();
+  print_injuries_and_bans();
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);

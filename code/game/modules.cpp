@@ -17,6 +17,8 @@
 #include "code/database/db_tables.h"
 #include "code/database/name_ranges.h"
 #include "code/database/sort_orders.h"
+#include "code/fitness/discipline_manager.h"
+#include "code/fitness/injury_manager.h"
 #include "code/managers/fog_of_war.h"
 #include "code/game/game.h"
 #include "code/game/config.h"
@@ -157,6 +159,13 @@ const GAME_MODULE match_store_row = {"match store", match_stats_create, match_st
 // transfer.dat by a load.
 const GAME_MODULE transfers_row = {"transfers", transfers_create, transfers_save, transfers_free};
 
+// Bans, bookings and the ruling bodies: "discipline.dat" and the working file "ban_history.tmp".
+const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, discipline_manager_save,
+                                    discipline_manager_free};
+
+// Fitness, condition and injuries: "injury.dat" and the working file "injury_history.tmp".
+const GAME_MODULE injuries_row = {"injuries", injury_manager_create, injury_manager_save, injury_manager_free};
+
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
@@ -179,13 +188,15 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,
+    &discipline_row,
     &notes_row,
+    &injuries_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 21, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 16, 21, 22, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -198,13 +209,15 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,
+                                        &discipline_row,
                                         &notes_row,
+                                        &injuries_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &transfers_row,
                                         &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 25, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 20, 25, 26, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -216,12 +229,14 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
                                         &tactics_row,
+                                        &discipline_row,
                                         &notes_row,
+                                        &injuries_row,
                                         &fixture_calendar_row,   &competition_groups_row,
                                         &transfers_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
                                         &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 20, 24, 25, 28, 29, 31, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 13, 15, 20, 21, 24, 25, 28, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -230,6 +245,7 @@ const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_tab
                                         &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,
+                                        &injuries_row,          &discipline_row,
                                         &notes_row,
                                         &news_row};
 

@@ -4,6 +4,8 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/league_steps.h"
+#include "code/fitness/discipline_manager.h"
+#include "code/fitness/injury_manager.h"
 #include "code/match_day/match_day.h"
 #include "code/news/news_events.h"
 #include "code/news/notes.h"
@@ -31,9 +33,9 @@ void game_day_steps_reset() {
   s.contract_process_time_slot = [](const DATE&, int, int) {};
   s.club_records_announce = s.scout_process_day = none;
   s.notes_daily_reminders = notes_daily_reminders_step;
-  s.injury_daily_update = none;
+  s.injury_daily_update = injury_daily_step;
   s.weather_daily_update = weather_daily_step;
-  s.discipline_process_body_bans = none_date;
+  s.discipline_process_body_bans = discipline_daily_step;
   s.uefa_seeding_daily_update = none_int;
   s.award_daily_update = none_date;
   s.people_daily_update = s.squad_morale_update = none;
@@ -57,7 +59,8 @@ void game_day_steps_reset() {
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = none_int;
-  s.shortlist_assess_squads = s.injury_preseason_fitness = none;
+  s.shortlist_assess_squads = none;
+  s.injury_preseason_fitness = injury_preseason_step;
   // The leagues' season change, standings and opening news.
   league_fill_day_steps(s);
 }

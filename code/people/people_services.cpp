@@ -28,6 +28,7 @@ void people_services_reset() {
   s.dispute_withdrawn = [](STAFF*, CLUB*) {};
   s.on_international_duty = [](const STAFF*, const CLUB*) { return false; };
   s.lower_fitness = [](int32_t, int32_t) {};
+  s.fitness_level_decay = [](int32_t) {};
   s.is_awol = [](const STAFF*) { return false; };
   s.send_awol = s.consider_awol = [](STAFF*) {};
   s.add_absence = [](STAFF*, CLUB*) {};

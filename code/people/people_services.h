@@ -59,8 +59,10 @@ struct PEOPLE_SERVICES {
   bool (*on_international_duty)(const STAFF* person, const CLUB* club) = nullptr;
 
   // ---- fitness, absences and careers ----
-  // Lowers the fitness-level counter of the staff id by `amount`.
+  // A training knock: lowers the match condition of the staff id by `amount`.
   void (*lower_fitness)(int32_t staff_id, int32_t amount) = nullptr;
+  // The day's decay of the player's fitness level (his accumulated load), once a day.
+  void (*fitness_level_decay)(int32_t staff_id) = nullptr;
   bool (*is_awol)(const STAFF* person) = nullptr;
   void (*send_awol)(STAFF* person) = nullptr;
   void (*consider_awol)(STAFF* person) = nullptr;

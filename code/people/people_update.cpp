@@ -62,6 +62,7 @@ bool visited_in_full(const PERSON_DAY& d) {
 
 // A player's day; true when his ability changed on a development day.
 bool player_day(PERSON_DAY& d) {
+  people_services.fitness_level_decay(d.person->id);
   const bool full = visited_in_full(d);
   if (full) {
     d.admired = d.club && d.contract ? staff_pick_admired_player(d.person, d.club) : nullptr;

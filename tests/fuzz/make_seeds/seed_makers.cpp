@@ -68,6 +68,10 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"officials", make_officials_seeds},
       {"simulated_stats", make_simulated_stats_seeds},
       {"people", make_people_seeds},
+      {"injury", make_injury_seeds},
+      {"injury_history", make_injury_history_seeds},
+      {"discipline", make_discipline_seeds},
+      {"ban_history", make_ban_history_seeds},
       {"event_logs", make_event_logs_seeds},
       {"transfers", make_transfers_seeds},
   };

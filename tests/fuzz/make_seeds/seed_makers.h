@@ -65,6 +65,10 @@ void make_weather_cfg_seeds(SEED_WRITER& writer);
 void make_officials_seeds(SEED_WRITER& writer);
 void make_simulated_stats_seeds(SEED_WRITER& writer);
 void make_people_seeds(SEED_WRITER& writer);
+void make_injury_seeds(SEED_WRITER& writer);
+void make_injury_history_seeds(SEED_WRITER& writer);
+void make_discipline_seeds(SEED_WRITER& writer);
+void make_ban_history_seeds(SEED_WRITER& writer);
 void make_event_logs_seeds(SEED_WRITER& writer);
 void make_transfers_seeds(SEED_WRITER& writer);
 

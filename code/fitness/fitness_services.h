@@ -1,0 +1,48 @@
+#pragma once
+// What fitness, injuries and bans ask of modules built beside them: the national squads, the
+// absences and retirements, the ban news and the transfer shortlists. Each module fills in its
+// entries when it is created and puts the defaults back (fitness_services_reset) when it goes.
+// Every default answers "none", as a world without that module would: nobody is with a national
+// squad, nobody is absent without leave or retires through injury, nobody has a contract, no ban
+// news is written and no shortlist reacts to a long injury.
+#include <cstdint>
+
+struct BAN_RECORD;
+struct CLUB;
+struct DATE;
+struct FIXTURE;
+struct STAFF;
+
+struct FITNESS_SERVICES {
+  // ---- national squads ----
+  // The date until which the person is with the national squad of his squad level; false when he
+  // is with none.
+  bool (*squad_until)(const STAFF* person, DATE* until) = nullptr;
+  // The national squads hear that a squad player is out for `days`.
+  void (*player_injured)(STAFF* person, int days) = nullptr;
+
+  // ---- absences and careers ----
+  bool (*is_awol)(const STAFF* person) = nullptr;
+  // Sends the person absent without leave (kind 4: he did not come back from a leave); empty while
+  // there is no absences module.
+  void (*send_awol)(STAFF* person, int kind) = nullptr;
+  // The injury ends his career: he retires once he is back in light training (`days` from now).
+  void (*add_injury_retirement)(STAFF* person, int days) = nullptr;
+
+  // ---- contracts ----
+  // The type (bits 0-5) of the person's main contract; -1 without one.
+  int (*main_contract_type)(const STAFF* person) = nullptr;
+
+  // ---- ban news ----
+  void (*post_ban_news)(STAFF* person, const BAN_RECORD& ban, const FIXTURE* fixture) = nullptr;
+
+  // ---- transfer shortlists ----
+  // The club's shortlist review level is raised to the value.
+  void (*raise_shortlist_review)(CLUB* club, int level) = nullptr;
+  // The clubs interested in the person think again about him.
+  void (*review_interested_clubs)(STAFF* person, int flag) = nullptr;
+};
+extern FITNESS_SERVICES fitness_services;
+
+// Puts every default back (tests, and a module that goes away).
+void fitness_services_reset();

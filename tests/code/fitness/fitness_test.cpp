@@ -1,0 +1,197 @@
+// Fitness and condition: how a refresh divides the elapsed days of an injury, the condition's
+// bounds, the load of a match and its daily decay, and a match record turned into loads and
+// injuries.
+#include <gtest/gtest.h>
+
+#include "code/comp/fixture.h"
+#include "code/database/db_people_records.h"
+#include "code/fitness/injury_manager.h"
+#include "code/fitness/injury_types.h"
+#include "code/game/game.h"
+#include "code/match_stats/match_record.h"
+#include "framework/byte_list.h"
+#include "framework/game_entry.h"
+#include "tests/code/fitness/fitness_world.h"
+
+namespace {
+
+constexpr int BROKEN_LEG = 21;
+
+class FitnessTest : public ::testing::Test {
+ protected:
+  // Gives the player an injury of the type dated today with the lengths given.
+  INJURY_RECORD& injure(STAFF& p, int type, int days_out, int days_light) {
+    const int32_t slot = injury_manager->add_injury(type, &p, INJURY_REQUEST{});
+    EXPECT_GE(slot, 0);
+    auto& injury = const_cast<INJURY_RECORD&>(*injury_manager->slot(slot));
+    injury.date = current_date;
+    injury.days_out = injury.full_countdown = static_cast<int16_t>(days_out);
+    injury.days_light = injury.light_countdown = static_cast<int16_t>(days_light);
+    return injury;
+  }
+  FITNESS_RECORD& record(const STAFF& p) { return *injury_manager->record(p.id); }
+  static void move_days(int days) { current_date = current_date.add_days(static_cast<int16_t>(days)); }
+
+  test::FitnessWorld world_;
+};
+
+// An injury of 30 days with light training from day 20, the record last brought up to date on
+// the day of the injury (fitness 8000, match condition 5000, natural fitness 10, load 50).
+TEST_F(FitnessTest, ARefreshDividesTheDaysByThePhasesOfTheInjury) {
+  const struct {
+    int day;
+    int fitness;
+    int condition;
+    bool still_injured;
+  } cases[] = {
+      {10, 7314, 5000, true},   // 10 days out: 660 fitness lost before smoothing
+      {25, 7906, 6187, true},   // 20 out, 5 recovering
+      {35, 9536, 9750, false},  // 20 out, 10 recovering, 5 resting; the injury has ended
+  };
+  const DATE start = current_date;
+  for (const auto& c : cases) {
+    current_date = start;
+    STAFF& p = world_.player(2, -1);
+    injure(p, BROKEN_LEG, 30, 20);
+    record(p).fitness = 8000;
+    record(p).match_condition = 5000;
+    move_days(c.day);
+    injury_manager->refresh_player(&p);
+    EXPECT_EQ(record(p).fitness, c.fitness) << "day " << c.day;
+    EXPECT_EQ(record(p).match_condition, c.condition) << "day " << c.day;
+    EXPECT_EQ(record(p).current_injury >= 0, c.still_injured) << "day " << c.day;
+    // Asked again the same day, nothing changes.
+    injury_manager->refresh_player(&p);
+    EXPECT_EQ(record(p).fitness, c.fitness);
+  }
+}
+
+TEST_F(FitnessTest, TheInjuryStateGoesFromOutToLightTrainingToFitOnItsDays) {
+  STAFF& p = world_.player(2, -1);
+  const int32_t slot = injury_manager->add_injury(BROKEN_LEG, &p, INJURY_REQUEST{});
+  ASSERT_GE(slot, 0);
+  const INJURY_RECORD injury = *injury_manager->slot(slot);
+  const int light = injury.days_light, out = injury.days_out;
+  ASSERT_GT(light, 0);
+  ASSERT_LT(light, out);
+  const DATE start = current_date;
+  const struct {
+    int day;
+    int state;
+  } days[] = {{0, 2}, {light - 1, 2}, {light, 1}, {out - 1, 1}, {out, 0}};
+  for (const auto& d : days) {
+    current_date = start.add_days(static_cast<int16_t>(d.day));
+    EXPECT_EQ(injury_manager->injury_state(&p), d.state) << "day " << d.day;
+  }
+  EXPECT_EQ(injury_manager->get_current_injury(&p), nullptr);
+  BYTE_LIST* history = injury_manager->get_injury_history(&p);
+  ASSERT_NE(history, nullptr) << "the ended injury went to his history";
+  EXPECT_EQ(history->count, 1);
+  delete history;
+}
+
+TEST_F(FitnessTest, ConditionStaysBelow9000InLightTrainingAndAbove100Otherwise) {
+  STAFF& recovering = world_.player(2, -1);
+  injure(recovering, BROKEN_LEG, 30, 0);
+  EXPECT_EQ(injury_manager->get_condition(&recovering, false), 9000);
+  EXPECT_EQ(injury_manager->get_condition(&recovering, true), 90);
+  STAFF& spent = world_.player(3, -1);
+  record(spent).match_condition = 0;
+  EXPECT_EQ(injury_manager->get_condition(&spent, false), 100);
+  EXPECT_EQ(injury_manager->get_condition(nullptr, false), 0);
+}
+
+TEST_F(FitnessTest, AMatchLoadRaisesTheFitnessLevelByItsBand) {
+  STAFF& p = world_.player(2, -1);  // work rate + stamina + professionalism 30: bound 1170
+  const struct {
+    int level;
+    int load;
+    int low, high;
+  } cases[] = {{-2000, 100, -1550, -1550}, {0, 100, 100, 100}, {1200, 100, 1201, 1300}, {1300, 100, 1300, 1300}};
+  for (const auto& c : cases) {
+    record(p).fitness_level = static_cast<int16_t>(c.level);
+    injury_manager->set_match_condition(&p, 6000, c.load);
+    EXPECT_GE(record(p).fitness_level, c.low) << c.level;
+    EXPECT_LE(record(p).fitness_level, c.high) << c.level;
+    EXPECT_EQ(record(p).match_condition, 6000);
+  }
+}
+
+TEST_F(FitnessTest, TheFitnessLevelDecaysDayByDay) {
+  STAFF& p = world_.player(2, -1);
+  const struct {
+    int age;
+    int level;
+    int goalkeeper;
+    int low, high;
+  } cases[] = {
+      {18, -100, 1, 0, 0},            // a youngster's negative level snaps to 0
+      {20, -100, 1, -113, -100},      // at 20 it keeps decaying
+      {40, 0, 1, -13, -13},           // the old lose 13 a day
+      {25, -2000, 1, -2013, -2001},   // a long idle player
+      {25, 2000, 20, 1050, 1050},     // a natural goalkeeper's level is capped
+  };
+  for (const auto& c : cases) {
+    p.age = static_cast<int16_t>(c.age);
+    p.player->goalkeeper = static_cast<uint8_t>(c.goalkeeper);
+    record(p).fitness_level = static_cast<int16_t>(c.level);
+    injury_manager->daily_fitness_level_decay(p.id);
+    EXPECT_GE(record(p).fitness_level, c.low) << c.age << " " << c.level;
+    EXPECT_LE(record(p).fitness_level, c.high) << c.age << " " << c.level;
+  }
+}
+
+// A quick match: the starter played 90 minutes and ended at 7000, the substitute stayed on the
+// bench at 9000.
+MATCH_RECORD quick_record(const STAFF& starter, const STAFF& substitute) {
+  MATCH_RECORD r = test::FitnessWorld::empty_record();
+  r.mode = 1;
+  r.length_minutes = 90;
+  MATCH_RECORD_PLAYER& s = r.teams[0].players[0];
+  s.staff_id = starter.id;
+  s.player_id = starter.player->id;
+  s.condition_figure = 7000;
+  s.came_on_minute = s.substituted_minute = s.sent_off_minute = MATCH_RECORD_NO_MINUTE;
+  MATCH_RECORD_PLAYER& b = r.teams[0].players[11];
+  b.staff_id = substitute.id;
+  b.player_id = substitute.player->id;
+  b.condition_figure = 9000;
+  b.came_on_minute = b.substituted_minute = b.sent_off_minute = MATCH_RECORD_NO_MINUTE;
+  return r;
+}
+
+TEST_F(FitnessTest, AMatchLoadsItsPlayersAndNothingBeforeTheGameStarts) {
+  STAFF& starter = world_.player(2);
+  STAFF& substitute = world_.player(3);
+  const FIXTURE fixture = test::FitnessWorld::fixture(test::ENGLISH_COMP);
+  const MATCH_RECORD r = quick_record(starter, substitute);
+  injury_manager->after_match(fixture, r);
+  EXPECT_EQ(record(starter).fitness_level, 30 + 90);
+  EXPECT_EQ(record(starter).match_condition, 7000);
+  EXPECT_EQ(record(substitute).fitness_level, 10) << "a substitute left on the bench: his condition loss only";
+  game_start_date = current_date.add_days(10);
+  injury_manager->after_match(fixture, r);
+  EXPECT_EQ(record(starter).fitness_level, 120) << "the run-in adds no load";
+}
+
+TEST_F(FitnessTest, AKnockOfAPlayerWhoLeftInjuredBecomesAnInjuryOfTheMatch) {
+  STAFF& starter = world_.player(2);
+  STAFF& keeper = world_.player(3);
+  MATCH_RECORD r = quick_record(starter, keeper);
+  r.teams[0].players[0].injured = 1;
+  r.teams[0].players[11].injured = 1;
+  uint8_t area = AREA_FOOT, severity = 80;
+  injury_manager->add_knock(&starter, &area, &severity);
+  uint8_t hand = AREA_HAND, hard = 99;
+  injury_manager->add_knock(&keeper, &hand, &hard);
+  injury_manager->after_match(test::FitnessWorld::fixture(test::ENGLISH_COMP), r);
+  const INJURY_RECORD* injury = injury_manager->get_current_injury(&starter);
+  ASSERT_NE(injury, nullptr);
+  EXPECT_EQ(injury_type_row(injury->type).area, AREA_FOOT);
+  EXPECT_EQ(injury_type_row(injury->type).grade, GRADE_MODERATE);
+  EXPECT_EQ(injury->match.club_id, 0) << "the match in which it happened";
+  EXPECT_EQ(injury->match.opponent_id, 1);
+  EXPECT_EQ(injury_manager->get_current_injury(&keeper), nullptr) << "only goalkeepers hurt their hands";
+}
+
+}  // namespace
