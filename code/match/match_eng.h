@@ -495,6 +495,12 @@ class KZ3_MATCH_ENGINE {
   void update_team_stats(int kind);
   // The possession counters of one tick (side -1 nobody); with keep_window the latest 55 ticks too.
   void update_possession(int side, int keep_window);
+  // Quick play's possession: `ticks` of the ball with the side in a third of the pitch (0 its own,
+  // 1 the middle, 2 the attacking third) in the current period.
+  void count_quick_possession(int side, int third, int ticks);
+  // The possession shares of every period from the counters, once a quick match is over; the
+  // latest 55 ticks take the whole match's shares.
+  void quick_possession_shares();
 
   // ---- quick simulation (code/match/match_quick_*.cpp, match_eng_injury.cpp) ----
   // Plays the match minute by minute from the current minute and score to its end, then finishes

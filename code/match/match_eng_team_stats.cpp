@@ -1,6 +1,7 @@
 // The team statistics that the match screens show and the match record keeps: the counters summed
-// from the players, their ratings, and the possession counters of each tick with the shares of
-// possession per period, for the whole match and for the latest 55 ticks.
+// from the players, their ratings, and the possession counters of each tick (or of each contest of
+// quick play) with the shares of possession per period, for the whole match and for the latest 55
+// ticks.
 #include <algorithm>
 
 #include "code/match/match_eng.h"
@@ -90,6 +91,27 @@ void KZ3_MATCH_ENGINE::update_team_stats(int kind) {
     }
   }
   for (int period : {period_index(period_end), WHOLE_MATCH, WINDOW}) possession_shares(*this, period);
+}
+
+void KZ3_MATCH_ENGINE::count_quick_possession(int side, int third, int ticks) {
+  // The rows of `possession_ticks` count the pitch's thirds from the home goal.
+  const int pitch_third = side == 0 ? third : 2 - third;
+  const int row = POSSESSION_ROW[side][pitch_third];
+  for (int period : {period_index(period_end), WHOLE_MATCH}) {
+    possession_ticks[row][period] += ticks;
+    third_ticks[pitch_third][period] += ticks;
+    third_ticks[ALL_TICKS][period] += ticks;
+  }
+}
+
+void KZ3_MATCH_ENGINE::quick_possession_shares() {
+  for (int period = 0; period <= WHOLE_MATCH; ++period) possession_shares(*this, period);
+  for (TEAM_STATS& t : team_stats) {
+    t.possession[WINDOW] = t.possession[WHOLE_MATCH];
+    t.zone_share_attack[WINDOW] = t.zone_share_attack[WHOLE_MATCH];
+    t.zone_share_middle[WINDOW] = t.zone_share_middle[WHOLE_MATCH];
+    t.zone_share_defence[WINDOW] = t.zone_share_defence[WHOLE_MATCH];
+  }
 }
 
 void KZ3_MATCH_ENGINE::update_possession(int side, int keep_window) {

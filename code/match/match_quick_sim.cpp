@@ -16,6 +16,13 @@ namespace {
 
 constexpr uint16_t RULES_NEED_WINNER = FIXTURE_RULE_PENALTIES | FIXTURE_RULE_EXTRA_TIME | FIXTURE_RULE_LONG_SHOOT_OUT | FIXTURE_RULE_GOLDEN_GOAL;
 constexpr int MOST_DISMISSALS = 4;
+// Possession in ticks of full play: a completed pass keeps the ball in midfield for two, a won
+// tackle wins it back in the side's own third for six, a won header keeps it in midfield for three,
+// an attack that gets through holds it in the attacking third for three, and one that is repelled
+// gives the defenders two in their own third. The contests a stronger side wins more often decide
+// how far its share rises above half.
+constexpr int OWN_THIRD = 0, MIDDLE_THIRD = 1, ATTACKING_THIRD = 2;
+constexpr int PASS_TICKS = 2, TACKLE_TICKS = 6, HEADER_TICKS = 3, ATTACK_TICKS = 3, REPELLED_TICKS = 2;
 
 // One quick match in progress: the engine and the two flags local to the simulation.
 struct QUICK_RUN {
@@ -75,6 +82,7 @@ void passes(QUICK_RUN& q, int s, int o) {
     int limit = (q.strength(QUICK_DEFENCE, o) + 200) / 19;
     if (static_cast<float>(utils_random(limit)) < p->effective.passing + 20.0f) {
       ++q.stats(s).passes_completed;
+      q.e.count_quick_possession(s, MIDDLE_THIRD, PASS_TICKS);
       p->add_performance(40);
     } else {
       p->add_performance(-30);
@@ -91,6 +99,7 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     MATCH_PLAYER& p = q.e.players[s][tackler];
     if (static_cast<float>(utils_random(q.strength(QUICK_ATTACK, o) / 5)) < p.effective.tackling + 15.0f) {
       ++q.stats(s).tackles_won;
+      q.e.count_quick_possession(s, OWN_THIRD, TACKLE_TICKS);
       p.add_performance(40);
     } else {
       p.add_performance(-10);
@@ -102,6 +111,7 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     if (!p) return false;
     if (static_cast<float>(utils_random((q.strength(QUICK_AERIAL_DEFENCE, o) + 100) / 7)) < p->effective.jumping + 15.0f) {
       ++q.stats(s).headers_won;
+      q.e.count_quick_possession(s, MIDDLE_THIRD, HEADER_TICKS);
       p->add_performance(20);
     } else {
       p->add_performance(-8);
@@ -239,10 +249,12 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   auto margin = static_cast<int16_t>(mine - theirs);  // 16-bit, as stored
   QUICK_CREDIT defenders = set_piece ? QUICK_CREDIT_SET_PIECE_DEFENDERS : QUICK_CREDIT_OPEN_DEFENDERS;
   if (margin <= 0) {
+    e.count_quick_possession(o, OWN_THIRD, REPELLED_TICKS);
     e.quick_credit(s, -6, QUICK_CREDIT_ATTACKERS);
     e.quick_credit(o, 40, defenders);
     return;
   }
+  e.count_quick_possession(s, ATTACKING_THIRD, ATTACK_TICKS);
   e.quick_credit(s, 28, QUICK_CREDIT_ATTACKERS);
   e.quick_credit(o, -20, defenders);
   if (utils_random(q.goals(0) + q.goals(1)) > 3) return;
@@ -492,6 +504,7 @@ void KZ3_MATCH_ENGINE::quick_finish() {
   injuries(q);
   ratings(q);
   pass_figures(q);
+  quick_possession_shares();
 }
 
 // A side far ahead (other-leg goals counted) meets a defence scaled by its lead in this match, at

@@ -3,6 +3,7 @@
 // the defence, and a fully played match with the routines of play that are still stand-ins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_world_records.h"
+#include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/match/match_eng.h"
@@ -126,6 +128,51 @@ TEST_F(QuickMatchTest, TenThousandMatchesKeepTheirBooks) {
   // A football score, not a basketball one.
   EXPECT_GT(goals, 10000);
   EXPECT_LT(goals, 50000);
+}
+
+// The mean current ability of a club's first eleven squad places.
+int first_eleven_ability(const CLUB* club) {
+  int total = 0;
+  for (int k = 0; k < 11; ++k) {
+    const STAFF* person = club->squad[k];
+    total += person && person->player ? person->player->current_ability : 0;
+  }
+  return total / 11;
+}
+
+// Quick play shares the ball by the contests each side wins: every period's shares add up to a
+// hundred, no match is one-sided beyond 20-80, matches differ, and the stronger club holds more of
+// the ball than the weaker one on average.
+TEST_F(QuickMatchTest, PossessionIsSharedByTheContestsEachSideWins) {
+  ASSERT_GE(clubs_.size(), 2u);
+  size_t strong = 0, weak = 0;
+  for (size_t c = 0; c < clubs_.size(); ++c) {
+    if (first_eleven_ability(clubs_[c]) > first_eleven_ability(clubs_[strong])) strong = c;
+    if (first_eleven_ability(clubs_[c]) < first_eleven_ability(clubs_[weak])) weak = c;
+  }
+  ASSERT_NE(strong, weak);
+  int lowest = 100, highest = 0;
+  long strong_share = 0;
+  const int matches = 200;
+  for (int n = 0; n < matches; ++n) {
+    SCOPED_TRACE(n);
+    const bool strong_home = n % 2 == 0;
+    FIXTURE f = strong_home ? fixture(strong, weak) : fixture(weak, strong);
+    auto e = play(f, 300 + n);
+    for (int period : {0, 1, 3, 4}) {
+      EXPECT_EQ(e->team_stats[0].possession[period] + e->team_stats[1].possession[period], 100);
+      EXPECT_EQ(e->team_stats[0].zone_share_attack[period] + e->team_stats[1].zone_share_defence[period], 100);
+    }
+    const int home = e->team_stats[0].possession[3];
+    EXPECT_EQ(e->team_stats[0].possession[4], home);
+    lowest = std::min(lowest, home);
+    highest = std::max(highest, home);
+    strong_share += strong_home ? home : 100 - home;
+  }
+  EXPECT_GE(lowest, 20);
+  EXPECT_LE(highest, 80);
+  EXPECT_GE(highest - lowest, 8);
+  EXPECT_GT(strong_share, 50L * matches);
 }
 
 TEST_F(QuickMatchTest, TheSameSeedPlaysTheSameMatch) {
