@@ -2,8 +2,9 @@
 // between the clubs of each English division, quick and full, and what a user sees of them (goals,
 // results, shots, fouls, cards, corners, possession, how often the better side wins) by division
 // and overall, each beside the range real top leagues show and the range this game aims for; a
-// figure outside its aim is marked. Ends with the gap between the two modes and the count of
-// aims missed.
+// figure outside its aim is marked. Few league matches pit a side against one far weaker, so the
+// overall share of wins for the better side also counts ties between clubs two divisions apart.
+// Ends with the gap between the two modes and the count of aims missed.
 //   bench_realism [QUICK_PER_DIVISION [FULL_PER_DIVISION]]
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -32,14 +34,18 @@ using world::MATCH_TALLY;
 constexpr int QUICK_PER_DIVISION = 2000;
 constexpr int FULL_PER_DIVISION = 300;
 constexpr int SEED = 73000;
+// Ties between divisions, for each ten league matches of a division.
+constexpr int TIES_PER_TEN = 3;
 
 // A figure a user sees, the range real top leagues show and the range aimed for; a value that is
-// not a number has no matches to measure.
+// not a number has no matches to measure. `with_ties`: the overall figure counts the ties between
+// divisions too.
 struct FIGURE {
   const char* name;
   const char* real;
   double low, high;
   double (*value)(const MATCH_TALLY&);
+  bool with_ties = false;
 };
 
 const FIGURE FIGURES[] = {
@@ -56,7 +62,7 @@ const FIGURE FIGURES[] = {
     {"corners", "~10", 8, 12, [](const MATCH_TALLY& t) { return t.per_match(t.corners); }},
     {"possession 35-65 %", "mostly", 85, 100, [](const MATCH_TALLY& t) { return t.percent(t.possession_in_band); }},
     {"better side wins %", "65+", 65, 100,
-     [](const MATCH_TALLY& t) { return t.uneven > 0 ? t.percent(t.better_wins, t.uneven) : std::nan(""); }},
+     [](const MATCH_TALLY& t) { return t.uneven > 0 ? t.percent(t.better_wins, t.uneven) : std::nan(""); }, true},
 };
 constexpr int GOALS = 0, HOME = 2, DRAW = 3, AWAY = 4;
 
@@ -85,7 +91,9 @@ std::vector<DIVISION> english_divisions() {
 // One mode's table: a row a figure, a column a division, then overall, real and aim. Returns the
 // figures outside their aim.
 int print_mode(const char* mode, const std::vector<DIVISION>& divisions, MATCH_TALLY DIVISION::*tally,
-               const MATCH_TALLY& overall) {
+               const MATCH_TALLY& overall, const MATCH_TALLY& ties) {
+  MATCH_TALLY with_ties = overall;
+  with_ties.add(ties);
   std::printf("\n%s mode, %ld matches\n%-20s", mode, overall.matches, "per match");
   for (const DIVISION& d : divisions) std::printf(" %10s", d.name);
   std::printf(" %10s %10s %11s\n", "overall", "real", "aim");
@@ -103,7 +111,7 @@ int print_mode(const char* mode, const std::vector<DIVISION>& divisions, MATCH_T
       std::printf(" %9.2f%s", v, out ? "!" : " ");
     };
     for (const DIVISION& d : divisions) show(d.*tally);
-    show(overall);
+    show(f.with_ties ? with_ties : overall);
     std::printf(" %10s %5.4g-%-5.4g\n", f.real, f.low, f.high);
   }
   return missed;
@@ -123,6 +131,17 @@ int print_mode_gap(const MATCH_TALLY& quick, const MATCH_TALLY& full) {
     std::printf("%-20s %9.2f %9.2f %8.1f %%%s\n", FIGURES[f].name, q, u, gap, out ? " !" : "");
   }
   return missed;
+}
+
+// The m-th tie: a club of a division against one two divisions below, each at home in turn.
+FIXTURE division_tie(const std::vector<DIVISION>& divisions, int m) {
+  const size_t upper = static_cast<size_t>(m) % (divisions.size() - 2);
+  const std::vector<CLUB*>& high = divisions[upper].clubs;
+  const std::vector<CLUB*>& low = divisions[upper + 2].clubs;
+  const size_t round = static_cast<size_t>(m) / (divisions.size() - 2);
+  CLUB* a = high[round / 2 % high.size()];
+  CLUB* b = low[round / 2 % low.size()];
+  return round % 2 == 0 ? world::league_fixture(a, b) : world::league_fixture(b, a);
 }
 
 }  // namespace
@@ -153,10 +172,14 @@ int main(int argc, char** argv) {
     quick.add(division.quick);
     full.add(division.full);
   }
+  const auto tie_of = [&](int m) { return division_tie(divisions, m); };
+  const int tie_seed = SEED + static_cast<int>(divisions.size()) * 100000;
+  const MATCH_TALLY quick_ties = world::play_matches(tie_of, MATCH_MODE_QUICK, quick_matches * TIES_PER_TEN / 10, tie_seed);
+  const MATCH_TALLY full_ties = world::play_matches(tie_of, MATCH_MODE_FULL, full_matches * TIES_PER_TEN / 10, tie_seed);
   std::printf("league matches of the English divisions on the full sample world, seed %d (%.1f s of processor time)\n",
               SEED, cpu_seconds() - start);
-  int missed = print_mode("quick", divisions, &DIVISION::quick, quick);
-  missed += print_mode("full", divisions, &DIVISION::full, full);
+  int missed = print_mode("quick", divisions, &DIVISION::quick, quick, quick_ties);
+  missed += print_mode("full", divisions, &DIVISION::full, full, full_ties);
   missed += print_mode_gap(quick, full);
   if (missed == 0) {
     std::printf("\nevery aim met in both modes\n");

@@ -1,7 +1,7 @@
 // The full generated world looks like a real football world: names rarely repeat and follow
-// their popularity, squads hold every position on both sides, ability follows age, and grounds meet
-// their leagues' criteria. Each measure is checked against a band, so a change that breaks the
-// world's realism fails here.
+// their popularity, squads hold every position on both sides, ability follows age, squads and
+// attributes sit at a professional pyramid's levels, and grounds meet their leagues' criteria.
+// Each measure is checked against a band, so a change that breaks the world's realism fails here.
 #include "tools/world/world.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +277,59 @@ TEST(WorldRealism, AbilityRisesToAPeakAndFallsWithAge) {
         EXPECT_LT(median(ability), above) << league;
         above = median(ability);
     }
+}
+
+// Squads sit at levels a real pyramid shows on the scale the match engine reads: a
+// top-division squad is well above a semi-professional one, and a professional's stored
+// attributes lie mostly at 8-16 of 20, spread around what his position needs.
+TEST(WorldRealism, SquadLevelsAndAttributesFitAProfessionalPyramid) {
+    const WORLD& w = full_world();
+    std::vector<const W_PERSON*> players = club_players(w);
+    // Attribute bytes of W_PLAYER::attributes, counted from Acceleration.
+    constexpr int FINISHING = 12, HANDLING = 15, LEFT_FOOT = 21, MARKING = 23, RIGHT_FOOT = 32, TACKLING = 35;
+    auto in_division = [&](const W_PERSON& p, const char* league) {
+        return p.club >= 0 && w.clubs[p.club].division == comp_id(w, league);
+    };
+    auto prime_ability = [&](const char* league) {
+        std::vector<int> ability;
+        for (const W_PERSON* p : players)
+            if (in_division(*p, league) && age_of(*p) >= 25 && age_of(*p) <= 31)
+                ability.push_back(w.players[p->player].current_ability);
+        return median(ability);
+    };
+    // Stored attributes of the English league professionals, feet apart.
+    int attributes = 0, middling = 0;
+    std::vector<int> striker_finishing, defender_finishing, striker_tackling, defender_tackling, keeper_handling,
+        outfield_handling;
+    for (const W_PERSON* p : players) {
+        if (in_division(*p, "ENGLISH_CONFERENCE") || w.clubs[p->club].nation != nation_id(w, "ENGLAND") ||
+            w.clubs[p->club].division < 0)
+            continue;
+        const W_PLAYER& pl = w.players[p->player];
+        for (int a = 0; a < static_cast<int>(pl.attributes.size()); ++a) {
+            if (a == LEFT_FOOT || a == RIGHT_FOOT) continue;
+            ++attributes;
+            middling += pl.attributes[a] >= 8 && pl.attributes[a] <= 16;
+        }
+        const bool keeper = pl.positions[world::P_GK] == 20;
+        (keeper ? keeper_handling : outfield_handling).push_back(pl.attributes[HANDLING]);
+        if (pl.positions[world::P_ATT] == 20) {
+            striker_finishing.push_back(pl.attributes[FINISHING]);
+            striker_tackling.push_back(pl.attributes[TACKLING] + pl.attributes[MARKING]);
+        } else if (pl.positions[world::P_D] == 20) {
+            defender_finishing.push_back(pl.attributes[FINISHING]);
+            defender_tackling.push_back(pl.attributes[TACKLING] + pl.attributes[MARKING]);
+        }
+    }
+    expect_within({
+        {"prime ability, Premier Division", prime_ability("ENGLISH_PREMIER_DIVISION"), 135, 175},
+        {"prime ability, Second Division", prime_ability("ENGLISH_SECOND_DIVISION"), 80, 120},
+        {"prime ability, Conference", prime_ability("ENGLISH_CONFERENCE"), 60, 95},
+        {"league professionals' attributes at 8-16, %", percent(middling, attributes), 65, 100},
+        {"finishing, strikers over defenders", median(striker_finishing) - median(defender_finishing), 5, 12},
+        {"tackling and marking, defenders over strikers", median(defender_tackling) - median(striker_tackling), 8, 20},
+        {"handling, goalkeepers over outfield players", median(keeper_handling) - median(outfield_handling), 8, 18},
+    });
 }
 
 // Leagues that set ground criteria: every club's ground meets them; the conference keeps a few

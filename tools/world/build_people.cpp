@@ -218,6 +218,10 @@ struct PEOPLE {
         }
     }
 
+    // The ability level of a club's squad by its reputation (1-10000): about 170 at the top of a
+    // big nation, 120 at the foot of its top division, 70 for a semi-professional side.
+    static int squad_level(int reputation) { return 60 + reputation * 12 / 1000; }
+
     // The best ability of a player of a club of that level: the level spread a little either way,
     // and raised a little, since few players of a squad are at their peak.
     int peak_for(int level) { return (level + b.rng.range(-18, 18)) * 108 / 100; }
@@ -225,7 +229,7 @@ struct PEOPLE {
     void squad_club(int club) {
         W_CLUB& c = w.clubs[club];
         int size = std::min(c.squad_size, 50);
-        int level = 25 + c.reputation * 16 / 1000;
+        int level = squad_level(c.reputation);
         for (int k = 0; k < size; ++k) {
             ROLE role = squad_role(k, b.rng);
             int nation, second;

@@ -5,6 +5,7 @@
 
 #include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/match/match_eng.h"
 #include "framework/utils.h"
 #include "tools/world/match_fixture.h"
@@ -75,11 +76,13 @@ int eleven_ability(const KZ3_MATCH_ENGINE& engine, int side) {
   return players > 0 ? total / players : 0;
 }
 
-MATCH_TALLY play_league_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches, int seed) {
+MATCH_TALLY play_matches(const std::function<FIXTURE(int)>& fixture_of, uint8_t mode, int matches, int seed) {
   MATCH_TALLY tally;
   for (int m = 0; m < matches; ++m) {
+    FIXTURE fixture = fixture_of(m);
+    // Each match has its own referee, the officials taking their turn.
+    if (db_official_count > 0) fixture.referee = m % db_official_count;
     utils_seed_random(seed + m);
-    FIXTURE fixture = rotating_fixture(clubs, m);
     auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
     engine->setup(&fixture, mode, nullptr, 0);
     const int gap = eleven_ability(*engine, 0) - eleven_ability(*engine, 1);
@@ -88,6 +91,10 @@ MATCH_TALLY play_league_matches(const std::vector<CLUB*>& clubs, uint8_t mode, i
     tally.add_match(*engine, fixture, gap);
   }
   return tally;
+}
+
+MATCH_TALLY play_league_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches, int seed) {
+  return play_matches([&](int m) { return rotating_fixture(clubs, m); }, mode, matches, seed);
 }
 
 }  // namespace world

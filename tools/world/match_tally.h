@@ -2,6 +2,7 @@
 // What a user sees of a run of league matches on a loaded sample world, added up match by match:
 // goals, results, shots, fouls, cards, corners, possession and how often the better side wins.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct CLUB;
@@ -43,8 +44,11 @@ struct MATCH_TALLY {
 // The mean current ability of the side's players on the pitch (0 for none).
 int eleven_ability(const KZ3_MATCH_ENGINE& engine, int side);
 
-// Plays `matches` league fixtures among `clubs` in the mode (rotating_fixture's order), each in a
-// fresh engine after seeding the game's sequence with `seed` + its number, and adds them up.
+// Plays `matches` fixtures (the m-th made by `fixture_of`, refereed by the officials in turn) in
+// the mode, each in a fresh engine after seeding the game's sequence with `seed` + its number, and
+// adds them up.
+MATCH_TALLY play_matches(const std::function<FIXTURE(int)>& fixture_of, uint8_t mode, int matches, int seed);
+// The same for league fixtures among `clubs`, in rotating_fixture's order.
 MATCH_TALLY play_league_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches, int seed);
 
 }  // namespace world

@@ -67,6 +67,9 @@ const double FORM[] = {0.58, 0.63, 0.69, 0.75, 0.80, 0.85, 0.89, 0.92, 0.95, 0.9
                        1.0,  1.0,  0.985, 0.96, 0.93, 0.89, 0.85, 0.80, 0.75, 0.70, 0.65};
 
 int clamp20(int v) { return std::clamp(v, 1, 20); }
+// The level a player's attributes spread around: a professional's (ability 80-160) sits at 11-15
+// of 20, a part-timer's lower.
+int attribute_level(int ability) { return 7 + ability / 20; }
 int clamp200(int v) { return std::clamp(v, 1, 200); }
 uint8_t rating(int v) { return static_cast<uint8_t>(clamp20(v)); }
 
@@ -112,7 +115,7 @@ void set_feet(W_PLAYER& pl, ROLE role, RNG& rng) {
 
 void set_attributes(W_PLAYER& pl, ROLE role, RNG& rng) {
     const SHAPE& s = SHAPES[role];
-    int base = clamp20(pl.current_ability / 10);
+    int base = clamp20(attribute_level(pl.current_ability));
     for (uint8_t& v : pl.attributes) v = rating(base + rng.range(-4, 4));
     auto boost = [&](int a, int by) { pl.attributes[a] = rating(pl.attributes[a] + by); };
     auto no_hands = [&]() { pl.attributes[A_HANDLING] = pl.attributes[A_REFLEXES] = rating(rng.range(1, 4)); };
