@@ -17,6 +17,7 @@
 #include "code/fitness/fitness_services.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
+#include "code/match/match_services.h"
 #include "code/match_stats/match_record.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -181,6 +182,7 @@ int32_t INJURY_MANAGER::add_injury(int type, STAFF* person, const INJURY_REQUEST
     return -1;
   }
   refresh_player(person);
+  match_services.update_player_training(person);
   int carried = 0;
   if (r.current_injury >= 0) {
     // Only a treatment or a leave may replace an injury; it carries the days still to go.

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* HISTORY_FILE = "injury_history.tmp";
 constexpr int FULL = 10000;
+constexpr int TRAVEL_EVENT = 3;  // the calendar's club event of travel to a far nation
 
 FITNESS_RECORD fresh_record() {
   return FITNESS_RECORD{current_date, FULL, FULL, 0, -1, INJURY_NONE, 0, -1, -1, 0, INJURY_NONE, 50};
@@ -143,8 +144,9 @@ void install_services() {
     return injury_manager ? injury_manager->get_recurring_injury_type(person) : int{INJURY_NONE};
   };
 
+  // A club travelling to a far nation may catch food poisoning there.
   fixture_services.injury_club_event = [](const DATE& date, int kind, int32_t club_id, NATION* nation) {
-    if (injury_manager) injury_manager->add_outbreak(date, kind, club_id, nation);
+    if (injury_manager && kind == TRAVEL_EVENT) injury_manager->add_outbreak(date, INJURY_FOOD_POISONING, club_id, nation);
   };
   match_day_services.injuries = injury_after_match_step;
 }

@@ -8,6 +8,7 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/comp/fixture_services.h"
 #include "code/database/db_world_records.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
@@ -103,6 +104,20 @@ TEST_F(InjuriesTest, AnOutbreakSpreadsThroughTheSquadForFiveDays) {
   for (int n = 0; n < 20; ++n) ill += record(db_staff[n]).last_type == INJURY_FLU ? 1 : 0;
   EXPECT_GT(ill, 0);
   EXPECT_TRUE(injury_manager->outbreaks().empty()) << "dropped after five days";
+}
+
+TEST_F(InjuriesTest, ATripToAFarNationMayBringFoodPoisoningAndNothingElse) {
+  constexpr int OTHER_EVENT = 1, TRAVEL_EVENT = 3;
+  NATION* place = &db_nations[1];
+  for (int i = 0; i < 100; ++i) fixture_services.injury_club_event(current_date, OTHER_EVENT, 2, place);
+  EXPECT_TRUE(injury_manager->outbreaks().empty()) << "only travel makes anyone ill";
+  for (int i = 0; i < 100; ++i) fixture_services.injury_club_event(current_date, TRAVEL_EVENT, 2, place);
+  ASSERT_FALSE(injury_manager->outbreaks().empty());
+  for (const OUTBREAK& o : injury_manager->outbreaks()) {
+    const int type = o.type, place_id = o.place_id;  // copies of packed fields
+    EXPECT_EQ(type, INJURY_FOOD_POISONING);
+    EXPECT_EQ(place_id, place->id);
+  }
 }
 
 TEST_F(InjuriesTest, TrainingDrawsEndOnATinyWorld) {
