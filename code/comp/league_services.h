@@ -63,6 +63,8 @@ struct LEAGUE_SERVICES {
   void (*reset_simulated_stats)() = nullptr;
   // The record keepers close the season of a group (KEY_NATION index).
   void (*close_season)(int group) = nullptr;
+  // The players' statistics close the current spells of the group's players.
+  void (*player_stats_close_season)(int group) = nullptr;
   // The officials of a division start their season (aged referees replaced, figures cleared);
   // false when the division has no officials. Empty until the officials are built: none act.
   bool (*officials_new_season)(CLUB_COMP* division) = nullptr;

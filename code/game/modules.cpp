@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "code/careers/player_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
@@ -169,6 +170,9 @@ const GAME_MODULE injuries_row = {"injuries", injury_manager_create, injury_mana
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
+// The players' statistics, careers and languages: a new game imports the real players' past.
+const GAME_MODULE player_stats_row = {"player statistics", player_stats_create, player_stats_save, player_stats_free};
+
 template <int N>
 GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
   return GAME_MODULE_ORDER{rows, N};
@@ -187,7 +191,7 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 // registration, 42 simulated statistics, 43 weather, 44 training and the pundits.
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
-    &news_row,             &friendly_row,           &match_store_row,
+    &news_row,             &friendly_row,           &match_store_row,       &player_stats_row,
     &discipline_row,
     &notes_row,
     &injuries_row,
@@ -196,7 +200,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 16, 21, 22, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -208,7 +212,7 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 36 contracts, 37 transfers, 38 new players, 39 managers, 40 media, 41 fog of war, 42 officials,
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
-                                        &friendly_row,         &match_store_row,
+                                        &friendly_row,         &match_store_row,        &player_stats_row,
                                         &discipline_row,
                                         &notes_row,
                                         &injuries_row,
@@ -217,7 +221,7 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &reserve_comps_row,    &transfers_row,
                                         &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 20, 25, 26, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -228,6 +232,7 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
+                                        &player_stats_row,
                                         &tactics_row,
                                         &discipline_row,
                                         &notes_row,
@@ -236,7 +241,7 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &transfers_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
                                         &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 13, 15, 20, 21, 24, 25, 28, 29, 31, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 24, 25, 28, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -246,6 +251,7 @@ const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_tab
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,
                                         &injuries_row,          &discipline_row,
+                                        &player_stats_row,
                                         &notes_row,
                                         &news_row};
 

@@ -219,8 +219,9 @@ void season_rollover() {
       turn_group_dates(entry);
       start_new_seasons(entry, progress);
     }
-    if (entry.turn_day == tomorrow && league_services.close_season) {
-      league_services.close_season(i);
+    if (entry.turn_day == tomorrow) {
+      if (league_services.close_season) league_services.close_season(i);
+      if (league_services.player_stats_close_season) league_services.player_stats_close_season(i);
       progress.advance();
     }
   }

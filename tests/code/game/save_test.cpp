@@ -136,7 +136,7 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
     EXPECT_EQ(names, test::archive_entry_names(second));
     EXPECT_NE(std::find(names.begin(), names.end(), "comp_29.tmp"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "fifa_transfer_rules.zip"), names.end());
-    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp"})
+    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat"})
       EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
     for (const std::string& name : names) {
       // The database's directory names its tables as the last load's directory did.
@@ -196,7 +196,14 @@ TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {
     crafted += general.substr(BODY_AT, STAFF_AT - BODY_AT);
     for (int32_t i = 0; i < staff_count; ++i) crafted += general.substr(STAFF_AT + 79 * static_cast<size_t>(i), c.staff);
     if (c.clubs) crafted += general.substr(clubs_at);
-    const std::string archive = archive_with_general_data(saved, file((std::to_string(c.version) + ".sav").c_str()), crafted);
+    // Saves this old keep the players' statistics in an older layout: this one's entry is left out
+    // (the load then starts the statistics afresh).
+    std::string source = saved;
+    if (c.version <= 253972) {
+      source = file((std::to_string(c.version) + "_source.sav").c_str());
+      test::copy_archive_entries(saved, source, "player stats.dat");
+    }
+    const std::string archive = archive_with_general_data(source, file((std::to_string(c.version) + ".sav").c_str()), crafted);
     play_time_seconds = 4321;
     contract_years_limit = 9;
     ASSERT_EQ(load_game_data(archive.c_str()), 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "code/careers/player_stats.h"
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -208,6 +209,8 @@ TEST_F(MatchDayReactionsTest, ATurnOfFortuneEndsTheReactionsAndAYoungPlayerTakes
   young->loyalty = 18;
   young->ambition = 20;
   young->player->current_reputation = 2000;
+  // His first match for the club: no past seasons there.
+  if (player_stats_data) player_stats_data->remove_player(young->player);
   fixture_.comp = club->division;
   MATCH_RECORD record = empty_record();
   record.teams[0].players[3].staff_id = young->id;

@@ -1,0 +1,172 @@
+// The people's foreign-language skills: the sorted list kept in the statistics store, the skill a
+// person has at a club, learning and forgetting, the exposure a nationality gives, and the list a
+// new game seeds from nationalities and years abroad.
+#include <algorithm>
+
+#include "code/careers/player_stats.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/game/game.h"
+#include "code/people/people_services.h"
+
+namespace {
+constexpr int TOP_LEVEL = 10;
+constexpr int LANGUAGE_GROWTH = 100;
+constexpr int FIRST_LANGUAGE = 1;
+constexpr int LAST_LANGUAGE = 64;
+constexpr int NORWEGIAN = 22;
+constexpr int SWEDISH = 30;
+constexpr int DANISH = 32;
+constexpr int DUTCH = 7;
+
+bool before(const LANGUAGE_SKILL& a, const LANGUAGE_SKILL& b) {
+  return a.staff_id != b.staff_id ? a.staff_id < b.staff_id : a.language < b.language;
+}
+
+int capped(int level) { return std::min(level, TOP_LEVEL); }
+
+bool speaks_natively(const STAFF* person, int language) {
+  return (person->nation && person->nation->main_language == language) ||
+         (person->second_nation && person->second_nation->main_language == language);
+}
+
+bool is_nation(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
+
+// A Scandinavian language a Swede, Norwegian or Dane follows, and Dutch for a Belgian.
+bool neighbour_language(const NATION* nation, int language) {
+  if (is_nation(nation, named_index::SWEDEN)) return language == NORWEGIAN || language == DANISH;
+  if (is_nation(nation, named_index::NORWAY)) return language == SWEDISH || language == DANISH;
+  if (is_nation(nation, named_index::DENMARK)) return language == NORWEGIAN || language == SWEDISH;
+  return false;
+}
+
+bool belgian_dutch(const NATION* nation, int language) { return is_nation(nation, named_index::BELGIUM) && language == DUTCH; }
+
+// The exposure one nation gives to a language: its neighbours', Dutch for Belgians, its second and
+// third languages; `second` scales it for a second nationality.
+int nation_exposure(const NATION* nation, int language, bool second) {
+  if (neighbour_language(nation, language)) return second ? 300 : 500;
+  if (belgian_dutch(nation, language)) return second ? 500 : 1000;
+  if (nation->second_language && nation->second_language == language) return second ? 300 : 500;
+  if (nation->third_language && nation->third_language == language) return second ? 100 : 300;
+  return 0;
+}
+}  // namespace
+
+int16_t PLAYER_STATS::language_exposure(const STAFF* person, int language) {
+  if (!person || !person->nation) return 0;
+  const int own = nation_exposure(person->nation, language, false);
+  if (own || !person->second_nation) return static_cast<int16_t>(own);
+  return static_cast<int16_t>(nation_exposure(person->second_nation, language, true));
+}
+
+LANGUAGE_SKILL* PLAYER_STATS::find_language(int32_t staff_id, int language) {
+  const auto end = languages_.begin() + language_count_;
+  const LANGUAGE_SKILL key{staff_id, static_cast<uint8_t>(language), 0};
+  if (languages_sorted_) {
+    auto found = std::lower_bound(languages_.begin(), end, key, before);
+    return found != end && found->staff_id == staff_id && found->language == language ? &*found : nullptr;
+  }
+  auto found = std::find_if(languages_.begin(), end, [&](const LANGUAGE_SKILL& e) {
+    return e.staff_id == staff_id && e.language == language;
+  });
+  return found != end ? &*found : nullptr;
+}
+
+int PLAYER_STATS::language_level(int32_t staff_id, int language) const {
+  const LANGUAGE_SKILL* entry = const_cast<PLAYER_STATS*>(this)->find_language(staff_id, language);
+  return entry ? entry->level : 0;
+}
+
+int PLAYER_STATS::get_language_skill(const STAFF* person, const CLUB* club, int language, bool use_contract) const {
+  if (!person) return 0;
+  if (person->id >= db_staff_count) return person->nation && person->nation->main_language == language ? TOP_LEVEL : 0;
+  if (use_contract && club && person->club && club->nation && club->nation == person->club->nation &&
+      people_services.club_contract) {
+    if (const STAFF_CONTRACT* contract = people_services.club_contract(person, club))
+      return contract->language_status & 0x0F;
+  }
+  if (club && club->nation && speaks_natively(person, club->nation->main_language)) return TOP_LEVEL;
+  if (speaks_natively(person, language)) return TOP_LEVEL;
+  return language_level(person->id, language);
+}
+
+void PLAYER_STATS::grow_languages() {
+  if (language_count_ < static_cast<int32_t>(languages_.size())) return;
+  languages_.resize(languages_.size() + LANGUAGE_GROWTH, LANGUAGE_SKILL{-1, 0, 0});
+}
+
+void PLAYER_STATS::sort_languages() {
+  std::sort(languages_.begin(), languages_.begin() + language_count_, before);
+  languages_sorted_ = true;
+}
+
+void PLAYER_STATS::add_language(const STAFF* person, int language, int level, bool sort) {
+  if (!person) return;
+  grow_languages();
+  LANGUAGE_SKILL& slot = languages_[static_cast<size_t>(language_count_)];
+  slot = LANGUAGE_SKILL{person->id, static_cast<uint8_t>(language), static_cast<uint8_t>(capped(level))};
+  if (language_count_ > 0 && before(slot, languages_[static_cast<size_t>(language_count_ - 1)]))
+    languages_sorted_ = false;
+  ++language_count_;
+  if (sort) sort_languages();
+}
+
+void PLAYER_STATS::improve_language(const STAFF* person, int language, int amount, bool sort) {
+  if (!person) return;
+  if (LANGUAGE_SKILL* entry = find_language(person->id, language)) {
+    entry->level = static_cast<uint8_t>(capped(entry->level + amount));
+    return;
+  }
+  add_language(person, language, amount, sort);
+}
+
+void PLAYER_STATS::set_language_level(const STAFF* person, int language, int level, bool sort) {
+  if (!person) return;
+  if (LANGUAGE_SKILL* entry = find_language(person->id, language)) {
+    entry->level = static_cast<uint8_t>(capped(level));
+    return;
+  }
+  add_language(person, language, level, sort);
+}
+
+void PLAYER_STATS::remove_language(const STAFF* person, int language) {
+  if (!person) return;
+  LANGUAGE_SKILL* entry = find_language(person->id, language);
+  if (!entry) return;
+  const auto at = languages_.begin() + (entry - languages_.data());
+  std::move(at + 1, languages_.begin() + language_count_, at);
+  --language_count_;
+  languages_[static_cast<size_t>(language_count_)] = LANGUAGE_SKILL{-1, 0, 0};
+}
+
+void PLAYER_STATS::seed_languages() {
+  language_count_ = 0;
+  std::fill(languages_.begin(), languages_.end(), LANGUAGE_SKILL{-1, 0, 0});
+  for (int32_t id = 0; id < db_staff_count; ++id) {
+    const STAFF& person = db_staff[id];
+    const int32_t first_of_his = language_count_;
+    const int threshold = (20 - person.adaptability) * 10;
+    for (int language = FIRST_LANGUAGE; language <= LAST_LANGUAGE; ++language) {
+      const int exposure = language_exposure(&person, language);
+      if (exposure > 0 && exposure >= threshold) add_language(&person, language, (exposure - threshold) / 50, false);
+    }
+    const NATION* abroad = person.club ? person.club->nation : nullptr;
+    if (!person.non_player || person.player || !abroad || abroad == person.nation) continue;
+    const int language = abroad->main_language;
+    const auto years = static_cast<int8_t>(static_cast<uint8_t>(game_start_date.year) -
+                                           static_cast<uint8_t>(person.club_joined.year));
+    if (years <= 0 || language < FIRST_LANGUAGE || language > LAST_LANGUAGE) continue;
+    const int amount = static_cast<int>(std::min<int>(years, TOP_LEVEL) * person.adaptability * 0.05);
+    // His own entries are the ones just added, in language order.
+    LANGUAGE_SKILL* own = nullptr;
+    for (int32_t i = first_of_his; i < language_count_; ++i)
+      if (languages_[static_cast<size_t>(i)].language == language) own = &languages_[static_cast<size_t>(i)];
+    if (own) own->level = static_cast<uint8_t>(capped(own->level + amount));
+    else add_language(&person, language, amount, false);
+  }
+  sort_languages();
+}

@@ -1,0 +1,234 @@
+// The statistics store itself: building it for a new game, the rows and index records, removing a
+// player, the last five ratings and the counters, and the history chains through their cache.
+#include "code/careers/player_stats.h"
+
+#include <cstring>
+#include <new>
+
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "framework/byte_list.h"
+#include "framework/file_llist.h"
+#include "framework/message_box.h"
+#include "framework/utils.h"
+#include "platform/files.h"
+
+PLAYER_STATS* player_stats_data = nullptr;
+
+namespace {
+constexpr int32_t ROWS_AT_START = 100;
+constexpr int32_t ROW_GROWTH = 100;
+constexpr int32_t LANGUAGES_AT_START = 100;
+// The chains of this many players are kept in memory before the cache starts again.
+constexpr size_t CACHED_CHAINS = 20000;
+constexpr int NO_RATING_FORM = 27;
+constexpr float NO_LAST_RATING = 6.5f;
+
+// The rating of a place 0 (oldest) to 4 (newest) among the last five.
+int rating_at(const PLAYER_STATS_INDEX& entry, int place) {
+  switch (place) {
+    case 0: return entry.ratings[0] & 0x0F;
+    case 1: return entry.ratings[0] >> 4;
+    case 2: return entry.ratings[1] & 0x0F;
+    case 3: return entry.ratings[1] >> 4;
+    default: return entry.ratings[2] & 0x0F;
+  }
+}
+}  // namespace
+
+PLAYER_STATS::PLAYER_STATS()
+    : history_(std::make_unique<FILE_LLIST>(utils_make_path("KZ3_TEMP", PLAYER_STATS_HISTORY_FILE),
+                                            static_cast<int32_t>(sizeof(HISTORY_ROW)))) {
+  // The list has room from the start, so that every saved entry holds a capacity the reader takes.
+  languages_.assign(LANGUAGES_AT_START, LANGUAGE_SKILL{-1, 0, 0});
+}
+
+PLAYER_STATS::~PLAYER_STATS() = default;
+
+void PLAYER_STATS::reset_history_file() {
+  platform::remove_file(history_->path());
+  chain_cache_.clear();
+}
+
+void PLAYER_STATS::start_new_game(bool import_history) {
+  reset_history_file();
+  rows_.clear();
+  rows_.reserve(ROWS_AT_START);
+  row_capacity_ = ROWS_AT_START;
+  free_rows_ = 0;
+  PLAYER_STATS_INDEX empty{};
+  for (int32_t& row : empty.rows) row = -1;
+  empty.chain_first = empty.chain_last = -1;
+  index_.assign(static_cast<size_t>(db_players && db_player_count > 0 ? db_player_count : 0), empty);
+  full_sum_ = quick_sum_ = 680.0;
+  full_count_ = quick_count_ = 100.0;
+  seed_languages();
+  if (import_history) import_real_history();
+}
+
+PLAYER_STATS_INDEX* PLAYER_STATS::index_at(int32_t player_id) {
+  return player_id >= 0 && player_id < index_count() ? &index_[static_cast<size_t>(player_id)] : nullptr;
+}
+
+PLAYER_STATS_INDEX* PLAYER_STATS::index_of(const PLAYER* player) { return player ? index_at(player->id) : nullptr; }
+
+const PLAYER_STATS_INDEX* PLAYER_STATS::index_of(const PLAYER* player) const {
+  return player && player->id >= 0 && player->id < index_count() ? &index_[static_cast<size_t>(player->id)] : nullptr;
+}
+
+const STAT_ROW* PLAYER_STATS::row_of(const PLAYER_STATS_INDEX& entry, int scope) const {
+  if (scope < 1 || scope > STAT_SCOPES) return nullptr;
+  const int32_t row = entry.rows[scope - 1];
+  return row >= 0 && row < row_count() ? &rows_[static_cast<size_t>(row)] : nullptr;
+}
+
+STAT_ROW* PLAYER_STATS::row_of(const PLAYER_STATS_INDEX& entry, int scope) {
+  return const_cast<STAT_ROW*>(static_cast<const PLAYER_STATS*>(this)->row_of(entry, scope));
+}
+
+STAT_ROW* PLAYER_STATS::create_stats(const PLAYER* player, int scope) {
+  PLAYER_STATS_INDEX* entry = index_of(player);
+  if (!entry || scope < 1 || scope > STAT_SCOPES) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  if (STAT_ROW* row = row_of(*entry, scope)) return row;
+  int32_t number = -1;
+  if (free_rows_ > 0) {
+    for (int32_t r = 0; r < row_count() && number < 0; ++r)
+      if (rows_[static_cast<size_t>(r)].rating_sum == -1) number = r;
+    // A count with no free row behind it is spent: the row is appended instead.
+    free_rows_ = number < 0 ? 0 : free_rows_ - 1;
+  }
+  if (number < 0) {
+    if (row_count() >= row_capacity_) {
+      try {
+        rows_.reserve(static_cast<size_t>(row_capacity_) + ROW_GROWTH);
+      } catch (const std::bad_alloc&) {
+        debug_info_box("Memory Allocation Error",
+                       "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a "
+                       "lack of system memory, you can increase the amount of memory available by freeing up more "
+                       "diskspace (for virtual memory), closing other active programs or upgrading your hardware.",
+                       __FILE__, __LINE__, "PLAYER_STATS::create_stats() : Unable to allocate enough memory");
+        return nullptr;
+      }
+      row_capacity_ += ROW_GROWTH;
+    }
+    number = row_count();
+    rows_.push_back(STAT_ROW{});
+  }
+  rows_[static_cast<size_t>(number)] = STAT_ROW{};
+  entry->rows[scope - 1] = number;
+  return &rows_[static_cast<size_t>(number)];
+}
+
+bool PLAYER_STATS::remove_player(const PLAYER* player) {
+  PLAYER_STATS_INDEX* entry = index_of(player);
+  if (!entry) {
+    ERROR_REPORT();
+    return false;
+  }
+  for (int scope = 1; scope <= STAT_SCOPES; ++scope) {
+    if (STAT_ROW* row = row_of(*entry, scope)) {
+      row->rating_sum = -1;
+      ++free_rows_;
+    }
+    entry->rows[scope - 1] = -1;
+  }
+  entry->league_appearances = entry->league_goals = 0;
+  std::memset(entry->ratings, 0, sizeof entry->ratings);
+  int32_t first = entry->chain_first, last = entry->chain_last;
+  history_->empty_chain(&first, &last);
+  entry->chain_first = first;
+  entry->chain_last = last;
+  forget_chain(player->id);
+  return true;
+}
+
+const STAT_ROW* PLAYER_STATS::get_stat_row(const PLAYER* player, int scope) const {
+  if (scope < 1 || scope > STAT_SCOPES) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  const PLAYER_STATS_INDEX* entry = index_of(player);
+  return entry ? row_of(*entry, scope) : nullptr;
+}
+
+int PLAYER_STATS::get_form(const PLAYER* player) const {
+  if (!player) {
+    ERROR_REPORT();
+    return 0;
+  }
+  const PLAYER_STATS_INDEX* entry = index_of(player);
+  int sum = 0;
+  for (int place = 0; place < 5; ++place) {
+    const int rating = entry ? rating_at(*entry, place) : 0;
+    sum += rating ? 4 * rating : NO_RATING_FORM;
+  }
+  return sum / 4;
+}
+
+float PLAYER_STATS::get_last_rating(const PLAYER* player) const {
+  const PLAYER_STATS_INDEX* entry = index_of(player);
+  const int newest = entry ? rating_at(*entry, 4) : 0;
+  return newest ? static_cast<float>(newest) : NO_LAST_RATING;
+}
+
+int PLAYER_STATS::get_career_counter(const PLAYER* player, int which) const {
+  const PLAYER_STATS_INDEX* entry = index_of(player);
+  if (which != 1 && which != 2) {
+    ERROR_REPORT();
+    return 0;
+  }
+  if (!entry) return 0;
+  return which == 1 ? entry->league_appearances : entry->league_goals;
+}
+
+float PLAYER_STATS::mean_rating() const {
+  return static_cast<float>((full_sum_ + quick_sum_) / (full_count_ + quick_count_));
+}
+
+float PLAYER_STATS::mode_mean_rating(int quick) const {
+  return static_cast<float>(quick ? quick_sum_ / quick_count_ : full_sum_ / full_count_);
+}
+
+// ---- The history chains ----
+
+const std::vector<HISTORY_ROW>* PLAYER_STATS::chain_of(PLAYER_STATS_INDEX& entry, int32_t player_id) {
+  auto found = chain_cache_.find(player_id);
+  if (found != chain_cache_.end()) return &found->second;
+  std::vector<HISTORY_ROW> chain;
+  if (entry.chain_last != -1) {
+    BYTE_LIST* nodes = history_->get_nodes(entry.chain_first, entry.chain_last);
+    if (!nodes) return nullptr;
+    chain.reserve(static_cast<size_t>(nodes->count));
+    for (BYTE_LIST_NODE* node = nodes->head; node; node = node->next) {
+      HISTORY_ROW row;
+      std::memcpy(&row, node->data, sizeof row);
+      chain.push_back(row);
+    }
+    delete nodes;
+  }
+  if (chain_cache_.size() >= CACHED_CHAINS) chain_cache_.clear();
+  return &chain_cache_.emplace(player_id, std::move(chain)).first->second;
+}
+
+bool PLAYER_STATS::append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id,
+                                const std::vector<HISTORY_ROW>& records) {
+  if (records.empty()) return true;
+  int32_t first = entry.chain_first, last = entry.chain_last;
+  int done = 0;
+  if (records.size() == 1) {
+    done = history_->add_node(&first, &last, &records[0]);
+  } else {
+    BYTE_LIST list;
+    for (const HISTORY_ROW& row : records) list.append(&row, sizeof row);
+    done = history_->add_node(&first, &last, &list);
+  }
+  if (!done) return false;
+  entry.chain_first = first;
+  entry.chain_last = last;
+  auto found = chain_cache_.find(player_id);
+  if (found != chain_cache_.end()) found->second.insert(found->second.end(), records.begin(), records.end());
+  return true;
+}

@@ -1,0 +1,196 @@
+#pragma once
+// PLAYER_STATS: every player's match statistics by scope for his current spell at a club, his last
+// five ratings and league counters, the history chains of his closed spells with the career table
+// built from them, the game-wide rating averages and the people's foreign-language skills. One
+// store per game (player_stats_data), saved as "player stats.dat" with its chains in the working
+// file "player stats history.tmp".
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "code/careers/records.h"
+
+class FILE_LLIST;
+struct CLUB;
+struct FIXTURE;
+struct MATCH_RECORD;
+struct PLAYER;
+struct STAFF;
+
+constexpr const char* PLAYER_STATS_ENTRY = "player stats.dat";
+constexpr const char* PLAYER_STATS_HISTORY_FILE = "player stats history.tmp";
+// The last save version whose rows and history rows have the old, shorter layout.
+constexpr int64_t PLAYER_STATS_OLD_LAYOUT_VERSION = 253972;
+// A text buffer handed to the text operations must hold more than this many characters.
+constexpr int STAT_TEXT_MINIMUM = 50;
+
+// The totals of a career screen's rows, widened: the row's counts, its rating sum, its six 16-bit
+// totals and its minutes, each summed over many rows without wrapping.
+struct CAREER_TOTALS {
+  int32_t counts[STAT_ROW_COUNTS] = {};
+  int32_t rating_sum = 0;
+  int16_t totals[6] = {};  // passes attempted and completed, tackles, dribbles, shots, on target
+  int32_t minutes = 0;
+};
+
+class PLAYER_STATS {
+ public:
+  // An empty store: no index records, no rows, the averages at 6.8 over 100 notional ratings and
+  // room for 100 language entries; its history chains live in the working file.
+  PLAYER_STATS();
+  ~PLAYER_STATS();
+  PLAYER_STATS(const PLAYER_STATS&) = delete;
+  PLAYER_STATS& operator=(const PLAYER_STATS&) = delete;
+
+  // A new game: an empty chain file, 100 rows, one cleared index record per PLAYER record, the
+  // people's languages seeded from their nations and years abroad, and, with `import_history`, the
+  // real players' past seasons taken from the database's STAFF_HISTORY table (then freed).
+  void start_new_game(bool import_history);
+  // Reads "player stats.dat" from the archive: 1 when read whole and sound, 0 when the entry is
+  // missing (nothing changed), -1 when it is damaged (the load must fail; a box says why). An
+  // entry of a save of version 253972 or older has its rows widened and its chains converted.
+  int load_from_disk(const char* archive);
+  // Writes "player stats.dat"; 1 on success, 0 after an error box.
+  int save_to_disk(const char* archive) const;
+
+  // ---- recording (code/careers/record_match.cpp, code/careers/history.cpp) ----
+  // Adds a played match to every player's statistics; 1, or 0 with the error box for a missing
+  // argument.
+  int record_match(const FIXTURE* fixture, const MATCH_RECORD* record);
+  // Closes the current spell of the players of every club of the group (the day before its new
+  // season); 1, or 0 with the error box for a group outside the table.
+  int close_season(int group);
+  // The player's row for the scope, made when he has none (a free row reused first); null with the
+  // error box for a scope outside 1-6 or a missing player, null after a box when memory runs out.
+  // The pointer holds until the next row is made.
+  STAT_ROW* create_stats(const PLAYER* player, int scope);
+  // A retired or replaced player: his rows freed for reuse, his counters, ratings and chain
+  // emptied. False with the error box for a missing player.
+  bool remove_player(const PLAYER* player);
+
+  // ---- reading (code/careers/player_stats.cpp, code/careers/stat_values.cpp) ----
+  const STAT_ROW* get_stat_row(const PLAYER* player, int scope) const;
+  // One statistic (see stat_row_value); kind 19 or a scope above 6 gives the overall rating with
+  // the scope as its weighting (100, 101, 102). 0 for a player beyond the index, and with the
+  // error box for a missing one.
+  float get_stat_value(const PLAYER* player, int scope, int kind, float fallback) const;
+  // The value of a kind 1-18, 20-22 on one row; the error box and 0 for a missing row or another
+  // kind. `fallback` is the rating the weighted average (18) leans on below 20 appearances.
+  static float stat_row_value(const STAT_ROW* row, int kind, float fallback);
+  // Form from the last five ratings: each 4 x rating, a missing one 27, the sum / 4 (33-50).
+  int get_form(const PLAYER* player) const;
+  // The newest rating; 6.5 without one.
+  float get_last_rating(const PLAYER* player) const;
+  // Career counter 1 (league appearances for his club) or 2 (league goals); another: box, 0.
+  int get_career_counter(const PLAYER* player, int which) const;
+  // The rating averages: of every rated match, and of full (0) or quick (other) matches.
+  float mean_rating() const;
+  float mode_mean_rating(int quick) const;
+
+  // ---- texts (code/careers/stat_texts.cpp); buffers must hold more than 50 characters ----
+  static int scope_name(int scope, char* buffer, int length);
+  static int stat_heading(int kind, char* buffer, int length);
+  int form_text(const PLAYER* player, char* buffer, int length) const;
+  int stat_text(const PLAYER* player, int scope, int kind, char* buffer, int length, bool show_subs,
+                bool show_games, bool show_zero) const;
+  static int stat_row_text(const STAT_ROW* row, int kind, char* buffer, int length, bool show_subs,
+                           bool show_games, bool show_zero);
+  static int career_total_text(const CAREER_TOTALS& totals, int kind, char* buffer, int length,
+                               bool show_subs, bool show_games, bool show_zero);
+
+  // ---- careers (code/careers/history.cpp, code/careers/career_table.cpp) ----
+  // Closes the player's current spell into his history (the move's fee or -1, whether players
+  // were exchanged, a free or loan move, the club he joins or -1, a no-fee move out of contract).
+  // 1; 0 with the error box for a missing person.
+  int close_club_spell(STAFF* person, int32_t fee, bool exchange, bool free, int32_t new_club, bool free_move);
+  // The career table: six rows a spell (scopes 1-6), newest spell first. Empty for a virtual
+  // player; empty after the error box for a missing person, one without a PLAYER record, or an
+  // unreadable chain.
+  std::vector<HISTORY_ROW> get_history(const STAFF* person);
+  int32_t get_club_appearances(const STAFF* person, const CLUB* club);
+  int32_t get_club_goals(const STAFF* person, const CLUB* club);
+  int32_t get_career_goals(const STAFF* person);
+  // -1 for a virtual player or a club he never played for, 0 for his current club, else the years
+  // since his last season there.
+  int16_t years_since_club(const STAFF* person, const CLUB* club);
+
+  // ---- languages (code/careers/languages.cpp) ----
+  // The person's skill 0-10 in the language, at the club (see the .cpp for the order of answers).
+  int get_language_skill(const STAFF* person, const CLUB* club, int language, bool use_contract) const;
+  // His level in the list, 0 without an entry.
+  int language_level(int32_t staff_id, int language) const;
+  void improve_language(const STAFF* person, int language, int amount, bool sort);
+  void add_language(const STAFF* person, int language, int level, bool sort);
+  void remove_language(const STAFF* person, int language);
+  // His level becomes `level` (at most 10), the entry made when he has none.
+  void set_language_level(const STAFF* person, int language, int level, bool sort);
+  // The exposure a person's nationality gives him to a language (0, 100, 300, 500 or 1000).
+  static int16_t language_exposure(const STAFF* person, int language);
+  void sort_languages();
+
+  // ---- what the saved entry and the tests look at ----
+  int32_t row_count() const { return static_cast<int32_t>(rows_.size()); }
+  int32_t row_capacity() const { return row_capacity_; }
+  int32_t free_row_count() const { return free_rows_; }
+  int32_t index_count() const { return static_cast<int32_t>(index_.size()); }
+  const PLAYER_STATS_INDEX* index_of(const PLAYER* player) const;
+  int32_t language_count() const { return language_count_; }
+  const LANGUAGE_SKILL& language_at(int32_t i) const { return languages_[static_cast<size_t>(i)]; }
+  FILE_LLIST& history_file() { return *history_; }
+
+ private:
+  friend struct PLAYER_STATS_FILE;
+
+  PLAYER_STATS_INDEX* index_of(const PLAYER* player);
+  // The player's index record for a PLAYER id; null beyond the index.
+  PLAYER_STATS_INDEX* index_at(int32_t player_id);
+  const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const;
+  STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope);
+  void record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope);
+  float overall_rating(const PLAYER_STATS_INDEX* entry, int weighting) const;
+
+  // The player's chain, read through the cache.
+  const std::vector<HISTORY_ROW>* chain_of(PLAYER_STATS_INDEX& entry, int32_t player_id);
+  // Appends records to the chain and to its cached copy.
+  bool append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id, const std::vector<HISTORY_ROW>& records);
+  void forget_chain(int32_t player_id) { chain_cache_.erase(player_id); }
+  void reset_history_file();
+
+  LANGUAGE_SKILL* find_language(int32_t staff_id, int language);
+  void grow_languages();
+  // A new game's languages from nationality and years abroad (code/careers/languages.cpp), and the
+  // real players' past seasons (code/careers/history_import.cpp).
+  void seed_languages();
+  void import_real_history();
+  bool convert_old_history(std::vector<PLAYER_STATS_INDEX>& index);
+  void settle_languages(const STAFF* person, const int16_t* exposure, int threshold,
+                        std::vector<LANGUAGE_SKILL>& learned);
+
+  std::unique_ptr<FILE_LLIST> history_;
+  std::vector<STAT_ROW> rows_;
+  int32_t row_capacity_ = 0;
+  // Full-mode and quick-mode rating sums and counts.
+  double full_sum_ = 680.0, full_count_ = 100.0, quick_sum_ = 680.0, quick_count_ = 100.0;
+  std::vector<PLAYER_STATS_INDEX> index_;
+  int32_t free_rows_ = 0;
+  // Every slot of the list's capacity; the first language_count_ are in use.
+  std::vector<LANGUAGE_SKILL> languages_;
+  int32_t language_count_ = 0;
+  // Whether the entries in use are in order (staff id, then language): lookups then search.
+  bool languages_sorted_ = true;
+  // Chains read from the working file, by PLAYER id; dropped whole when it grows too large.
+  std::unordered_map<int32_t, std::vector<HISTORY_ROW>> chain_cache_;
+};
+
+// The game's store; null without a game.
+extern PLAYER_STATS* player_stats_data;
+
+// The game module: a new game's store (importing the real players' history unless
+// "norealplhist" is on the command line, the German player set-up is in force or the real players
+// are not used), or the saved game's (a missing entry starts afresh, a damaged one fails the load
+// with the "Load Game Error" box); its save; freeing it (safe to repeat). While the store exists
+// it answers the statistics, career and language entries of the game's service tables.
+bool player_stats_create(const char* archive);
+int player_stats_save(const char* archive);
+void player_stats_free();

@@ -1,0 +1,297 @@
+// The players' statistics store: the scopes a match counts in, the rows and their wrapping widths,
+// form and the derived values, free rows reused, the saved entry read back byte for byte, an old
+// save's shorter rows, and damaged entries refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "code/careers/player_stats.h"
+#include "code/comp/fixture.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/game/save_version.h"
+#include "code/match/match_eng.h"
+#include "code/match_stats/match_record.h"
+#include "framework/utils.h"
+#include "tests/code/database/small_world.h"
+#include "tests/support/archive_entry.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+class PlayerStatsTest : public ::testing::Test {
+ protected:
+  PlayerStatsTest() : temp_("KZ3_TEMP", working_.path().c_str()) {
+    utils_seed_random(17);
+    stats_ = std::make_unique<PLAYER_STATS>();
+    stats_->start_new_game(false);
+    test::take_message_boxes();
+  }
+  ~PlayerStatsTest() override {
+    save_version = SAVE_VERSION_CURRENT;
+    test::take_message_boxes();
+  }
+
+  // Person n a player of club c.
+  STAFF& player(int n, int c) {
+    STAFF& p = world_.make_player(world_.person(n));
+    p.club = &world_.club(c);
+    return p;
+  }
+
+  // A fixture between clubs 0 and 1 in the competition, both first teams.
+  FIXTURE fixture(int32_t comp_id) {
+    FIXTURE f;
+    f.comp_id = comp_id;
+    f.home = &world_.club(0);
+    f.away = &world_.club(1);
+    f.home_first_team = f.away_first_team = 1;
+    return f;
+  }
+
+  // A record of a 90-minute full match, 2-1, without players.
+  static MATCH_RECORD record() {
+    MATCH_RECORD r{};
+    r.length_minutes = 90;
+    r.player_of_the_match = -1;
+    r.teams[0].goals = 2;
+    r.teams[1].goals = 1;
+    for (auto& team : r.teams)
+      for (auto& entry : team.players) {
+        entry.staff_id = entry.player_id = -1;
+        entry.substituted_minute = entry.came_on_minute = entry.injured_minute = entry.sent_off_minute =
+            MATCH_RECORD_NO_MINUTE;
+      }
+    return r;
+  }
+
+  static MATCH_RECORD_PLAYER& enter(MATCH_RECORD& r, int side, int place, const STAFF& person, int rating) {
+    MATCH_RECORD_PLAYER& e = r.teams[side].players[place];
+    e.staff_id = person.id;
+    e.player_id = person.player->id;
+    e.rating = static_cast<uint8_t>(rating);
+    return e;
+  }
+
+  int appearances(const STAFF& person, int scope) const {
+    const STAT_ROW* row = stats_->get_stat_row(person.player, scope);
+    return row ? row->appearances : 0;
+  }
+
+  std::string saved_entry(const char* name) {
+    const std::string archive = working_.file(name);
+    EXPECT_EQ(stats_->save_to_disk(archive.c_str()), 1);
+    return test::archive_entry_bytes(archive, PLAYER_STATS_ENTRY);
+  }
+
+  // Loads the entry bytes from an archive of their own into a fresh store; its answer.
+  int load_bytes(const std::string& bytes, std::unique_ptr<PLAYER_STATS>& into) {
+    const std::string archive = working_.file("crafted" + std::to_string(crafted_++) + ".sav");
+    test::write_archive_entry(archive, PLAYER_STATS_ENTRY, bytes);
+    into = std::make_unique<PLAYER_STATS>();
+    return into->load_from_disk(archive.c_str());
+  }
+
+  test::SmallWorld world_;
+  test::TempFolder working_;
+  test::ScopedEnv temp_;
+  std::unique_ptr<PLAYER_STATS> stats_;
+  int crafted_ = 0;
+};
+
+TEST_F(PlayerStatsTest, AnIdleClubsMatchCountsBothSidesInLeagueOrNowAndThenCupAndInSeniorClub) {
+  const STAFF& home = player(1, 0);
+  const STAFF& away = player(2, 1);
+  constexpr int MATCHES = 180;
+  for (int m = 0; m < MATCHES; ++m) {
+    MATCH_RECORD r = record();
+    enter(r, 0, 0, home, 7);
+    enter(r, 1, 0, away, 6);
+    const FIXTURE f = fixture(SIMULATED_COMP);
+    ASSERT_EQ(stats_->record_match(&f, &r), 1);
+  }
+  const int cup = appearances(home, SCOPE_CUP), league = appearances(home, SCOPE_LEAGUE);
+  EXPECT_EQ(cup + league, MATCHES);
+  EXPECT_GT(cup, 5);
+  EXPECT_LT(cup, 45) << "about one match in nine";
+  EXPECT_EQ(appearances(away, SCOPE_CUP), cup) << "one draw for both sides";
+  EXPECT_EQ(appearances(home, SCOPE_SENIOR_CLUB), MATCHES);
+  const STAT_ROW* row = stats_->get_stat_row(home.player, SCOPE_SENIOR_CLUB);
+  EXPECT_EQ(row->won, MATCHES);
+  EXPECT_EQ(stats_->get_career_counter(home.player, 1), league);
+}
+
+TEST_F(PlayerStatsTest, AReserveSideCountsAsNonCompetitiveAndAnUnusedSubstituteGetsNothing) {
+  const STAFF& starter = player(1, 0);
+  const STAFF& unused = player(2, 0);
+  const STAFF& came_on = player(3, 0);
+  MATCH_RECORD r = record();
+  enter(r, 0, 0, starter, 7).substituted_minute = 60;
+  enter(r, 0, MATCH_RECORD_STARTERS, unused, 6);
+  enter(r, 0, MATCH_RECORD_STARTERS + 1, came_on, 8).came_on_minute = 60;
+  FIXTURE f = fixture(SIMULATED_COMP);
+  f.comp_id = 0;
+  f.home_first_team = f.away_first_team = 0;
+  ASSERT_EQ(stats_->record_match(&f, &r), 1);
+  EXPECT_EQ(appearances(starter, SCOPE_NON_COMPETITIVE), 1);
+  EXPECT_EQ(appearances(starter, SCOPE_SENIOR_CLUB), 0);
+  EXPECT_EQ(stats_->get_stat_row(unused.player, SCOPE_NON_COMPETITIVE), nullptr);
+  EXPECT_FLOAT_EQ(stats_->get_last_rating(unused.player), 6.5f) << "not even a rating";
+  const STAT_ROW* sub = stats_->get_stat_row(came_on.player, SCOPE_NON_COMPETITIVE);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->substitute_appearances, 1);
+  EXPECT_EQ(test::copy_of(sub->minutes), 30);
+  EXPECT_EQ(test::copy_of(stats_->get_stat_row(starter.player, SCOPE_NON_COMPETITIVE)->minutes), 60);
+}
+
+TEST_F(PlayerStatsTest, FormLastRatingAndTheFormLine) {
+  const STAFF& p = player(1, 0);
+  EXPECT_EQ(stats_->get_form(p.player), 33);
+  EXPECT_FLOAT_EQ(stats_->get_last_rating(p.player), 6.5f);
+  char text[60];
+  for (int rating : {7, 6, 8}) {
+    MATCH_RECORD r = record();
+    enter(r, 0, 0, p, rating);
+    const FIXTURE f = fixture(SIMULATED_COMP);
+    stats_->record_match(&f, &r);
+  }
+  ASSERT_EQ(stats_->form_text(p.player, text, sizeof text), 1);
+  EXPECT_STREQ(text, "7-6-8");
+  EXPECT_FLOAT_EQ(stats_->get_last_rating(p.player), 8.0f);
+  for (int m = 0; m < 5; ++m) {
+    MATCH_RECORD r = record();
+    enter(r, 0, 0, p, 10);
+    const FIXTURE f = fixture(SIMULATED_COMP);
+    stats_->record_match(&f, &r);
+  }
+  EXPECT_EQ(stats_->get_form(p.player), 50);
+  EXPECT_EQ(stats_->form_text(p.player, text, 50), 0) << "a buffer of 50 is too small";
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST_F(PlayerStatsTest, ValuesWithoutRowsFallBackAndCountsWrapAtTheirWidth) {
+  const STAFF& p = player(1, 0);
+  EXPECT_NEAR(stats_->get_stat_value(p.player, 100, KIND_OVERALL_RATING, 0), 3.9f, 1e-5);
+  EXPECT_FLOAT_EQ(stats_->get_stat_value(p.player, SCOPE_LEAGUE, KIND_WEIGHTED_RATING, 6.25f), 6.25f);
+  STAT_ROW empty{};
+  EXPECT_FLOAT_EQ(PLAYER_STATS::stat_row_value(&empty, KIND_POINTS_PER_GAME, 0), 1.5f);
+  STAT_ROW* row = stats_->create_stats(p.player, SCOPE_LEAGUE);
+  ASSERT_NE(row, nullptr);
+  row->appearances = 255;
+  row->rating_sum = 32767;
+  MATCH_RECORD r = record();
+  enter(r, 0, 0, p, 7);
+  FIXTURE f = fixture(SIMULATED_COMP);
+  // Draws until the idle match counts in the League.
+  while (appearances(p, SCOPE_SENIOR_CLUB) == 0 || row->appearances == 255) {
+    stats_->record_match(&f, &r);
+    row = const_cast<STAT_ROW*>(stats_->get_stat_row(p.player, SCOPE_LEAGUE));
+  }
+  EXPECT_EQ(row->appearances, 0);
+  EXPECT_EQ(test::copy_of(row->rating_sum), -32762);
+  EXPECT_EQ(stats_->create_stats(p.player, 7), nullptr);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST_F(PlayerStatsTest, ARemovedPlayersRowsAreReusedBeforeTheArrayGrows) {
+  const STAFF& a = player(1, 0);
+  const STAFF& b = player(2, 0);
+  for (int scope : {SCOPE_LEAGUE, SCOPE_CUP, SCOPE_SENIOR_CLUB}) ASSERT_NE(stats_->create_stats(a.player, scope), nullptr);
+  const int32_t rows = stats_->row_count();
+  ASSERT_TRUE(stats_->remove_player(a.player));
+  EXPECT_EQ(stats_->free_row_count(), 3);
+  EXPECT_EQ(stats_->get_stat_row(a.player, SCOPE_LEAGUE), nullptr);
+  for (int scope : {SCOPE_LEAGUE, SCOPE_CUP}) ASSERT_NE(stats_->create_stats(b.player, scope), nullptr);
+  EXPECT_EQ(stats_->row_count(), rows);
+  EXPECT_EQ(stats_->free_row_count(), 1);
+  EXPECT_EQ(test::copy_of(stats_->get_stat_row(b.player, SCOPE_CUP)->rating_sum), 0) << "a reused row starts empty";
+}
+
+TEST_F(PlayerStatsTest, TheSavedEntryReadsBackByteForByte) {
+  const STAFF& p = player(1, 0);
+  const STAFF& q = player(2, 1);
+  for (int m = 0; m < 3; ++m) {
+    MATCH_RECORD r = record();
+    enter(r, 0, 0, p, 7).goals = 1;
+    enter(r, 1, 0, q, 5);
+    const FIXTURE f = fixture(SIMULATED_COMP);
+    stats_->record_match(&f, &r);
+  }
+  stats_->add_language(&p, 5, 4, true);
+  stats_->remove_player(q.player);
+  const std::string first = saved_entry("first.sav");
+  std::unique_ptr<PLAYER_STATS> loaded;
+  ASSERT_EQ(load_bytes(first, loaded), 1);
+  EXPECT_EQ(loaded->get_form(p.player), stats_->get_form(p.player));
+  EXPECT_EQ(loaded->language_level(p.id, 5), 4);
+  stats_ = std::move(loaded);
+  EXPECT_TRUE(saved_entry("second.sav") == first);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+TEST_F(PlayerStatsTest, AnOldSavesShortRowsReadWithNothingBeyondTheirSixteenBytes) {
+  const STAFF& p = player(1, 0);
+  STAT_ROW* row = stats_->create_stats(p.player, SCOPE_LEAGUE);
+  row->appearances = 9;
+  row->passes_attempted = 300;
+  row->minutes = 810;
+  std::string bytes = saved_entry("new.sav");
+  // The rows cut to their first 16 bytes, as such a save kept them.
+  const size_t rows_at = 8;
+  std::string old = bytes.substr(0, rows_at);
+  for (int32_t r = 0; r < stats_->row_count(); ++r)
+    old += bytes.substr(rows_at + sizeof(STAT_ROW) * static_cast<size_t>(r), STAT_ROW_OLD_BYTES);
+  old += bytes.substr(rows_at + sizeof(STAT_ROW) * static_cast<size_t>(stats_->row_count()));
+  save_version = -static_cast<int32_t>(PLAYER_STATS_OLD_LAYOUT_VERSION);
+  std::unique_ptr<PLAYER_STATS> loaded;
+  ASSERT_EQ(load_bytes(old, loaded), 1);
+  const STAT_ROW* read = loaded->get_stat_row(p.player, SCOPE_LEAGUE);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->appearances, 9);
+  for (int16_t total : {read->passes_attempted, read->passes_completed, read->tackles, read->dribbles, read->shots})
+    EXPECT_EQ(total, 0);
+  EXPECT_EQ(test::copy_of(read->minutes), 0);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// Each damage is refused with the load's error box; nothing is taken.
+TEST_F(PlayerStatsTest, DamagedCountsAndLinksAreRefused) {
+  const STAFF& p = player(1, 0);
+  ASSERT_NE(stats_->create_stats(p.player, SCOPE_LEAGUE), nullptr);
+  stats_->add_language(&p, 5, 4, true);
+  const std::string bytes = saved_entry("good.sav");
+  const size_t rows_at = 8, index_at = rows_at + sizeof(STAT_ROW) * static_cast<size_t>(stats_->row_count()) + 4;
+  const size_t player_1 = index_at + sizeof(PLAYER_STATS_INDEX);
+  const size_t languages_at = index_at + sizeof(PLAYER_STATS_INDEX) * static_cast<size_t>(db_player_count) + 32 + 4;
+  auto with_int = [&](size_t at, int32_t value) {
+    std::string b = bytes;
+    std::memcpy(&b[at], &value, 4);
+    return b;
+  };
+  struct CASE {
+    const char* what;
+    std::string bytes;
+  };
+  const CASE cases[] = {
+      {"more rows than room", with_int(4, stats_->row_capacity() + 1)},
+      {"a player count not the database's", with_int(index_at - 4, db_player_count + 1)},
+      {"a row number beyond the rows", with_int(player_1 + 4, stats_->row_count())},
+      {"a row number below -1", with_int(player_1 + 4, -7)},
+      {"a chain beyond the working file", with_int(player_1 + 24, 43 * 4)},
+      {"more free rows than rows", with_int(languages_at - 4, stats_->row_count() + 1)},
+      {"more languages than room", with_int(languages_at + 4, stats_->language_count() + 1000)},
+      {"a short entry", bytes.substr(0, bytes.size() - 1)},
+      {"bytes left over", bytes + "x"},
+  };
+  std::unique_ptr<PLAYER_STATS> loaded;
+  ASSERT_EQ(load_bytes(bytes, loaded), 1);
+  for (const CASE& c : cases) {
+    EXPECT_EQ(load_bytes(c.bytes, loaded), -1) << c.what;
+    EXPECT_EQ(test::take_message_boxes().size(), 1u) << c.what;
+  }
+}
+
+}  // namespace
