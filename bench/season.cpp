@@ -1,8 +1,9 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it (England in
 // the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
 // the injuries (with every player's daily fitness decay, which the people update asks for player
-// by player) and the bans, the transfer slots and the competitions' daily steps by class, the
-// fixtures played, peak memory.
+// by player) and the bans, the transfer slots, the players' statistics and temporary players (a
+// match day and a day), the languages learnt and the competitions' daily steps by class, the
+// fixtures played and those left to the stand-in's result, peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -26,6 +28,7 @@
 #include "code/game/steps.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
+#include "code/match_day/match_day.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "platform/files.h"
@@ -138,6 +141,44 @@ void time_injuries_and_bans() {
   measure_clock_cost();
   bans_step = s.discipline_process_body_bans;
   s.discipline_process_body_bans = timed_bans;
+}
+
+// The statistics' after-match step, the temporary players lent and taken back, and the languages
+// learnt, each timed through its service entry.
+struct TIMED_SERVICE {
+  const char* name;
+  double seconds;
+};
+TIMED_SERVICE player_statistics{"player statistics", 0};
+TIMED_SERVICE temporary_players{"temporary players", 0};
+TIMED_SERVICE languages{"languages", 0};
+
+template <typename CALL>
+void time_into(TIMED_SERVICE& service, CALL call) {
+  const double start = cpu_seconds();
+  call();
+  service.seconds += cpu_seconds() - start;
+}
+
+MATCH_DAY_AFTER_STEP game_player_stats = nullptr;
+void (*game_lend)(FIXTURE*, int, int) = nullptr;
+void (*game_take_back)(FIXTURE*) = nullptr;
+void (*game_learn_language)(STAFF*, int, bool) = nullptr;
+
+void time_services() {
+  MATCH_DAY_SERVICES& s = match_day_services;
+  game_player_stats = s.player_stats;
+  game_lend = s.add_virtual_players;
+  game_take_back = s.remove_virtual_players;
+  game_learn_language = people_services.learn_language;
+  s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
+  s.add_virtual_players = [](FIXTURE* f, int block, int retry) {
+    time_into(temporary_players, [&] { game_lend(f, block, retry); });
+  };
+  s.remove_virtual_players = [](FIXTURE* f) { time_into(temporary_players, [&] { game_take_back(f); }); };
+  people_services.learn_language = [](STAFF* person, int language, bool start) {
+    time_into(languages, [&] { game_learn_language(person, language, start); });
+  };
 }
 
 // The match days of the season: the slots with matches and their processor time.
@@ -254,12 +295,15 @@ int main() {
   int64_t fixtures = 0;
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   time_injuries_and_bans();
+  time_services();
+  const int64_t stand_ins_before = match_day_stand_in_count;
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
   std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
-  std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played\n", days,
-              days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures));
+  std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played, %lld left to the stand-in\n", days,
+              days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures),
+              static_cast<long long>(match_day_stand_in_count - stand_ins_before));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
@@ -271,6 +315,11 @@ int main() {
     std::printf("competition daily steps, %s: %.3f ms processor time a day (%zu competitions, %.4f ms each)\n",
                 name.c_str(), per_day, count, count > 0 ? per_day / static_cast<double>(count) : 0.0);
   }
+  for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players})
+    std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
+                match_days > 0 ? 1000.0 * service->seconds / match_days : 0.0,
+                days > 0 ? 1000.0 * service->seconds / days : 0.0);
+  std::printf("%s: %.3f ms processor time a day\n", languages.name, days > 0 ? 1000.0 * languages.seconds / days : 0.0);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));

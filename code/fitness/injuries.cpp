@@ -353,7 +353,8 @@ void INJURY_MANAGER::end_injury(STAFF* person, bool with_news) {
 }
 
 void INJURY_MANAGER::add_knock(STAFF* person, uint8_t* area, uint8_t* severity) {
-  if (!person || !area || !severity) return;
+  // A temporary player (a record beyond the staff table, lent for one match) keeps no knock.
+  if (!person || !area || !severity || person->id < 0 || person->id >= db_staff_count) return;
   for (KNOCK& k : knocks_) {
     if (k.staff_id != person->id) continue;
     if (k.area == static_cast<int8_t>(*area)) {

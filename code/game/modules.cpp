@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code/careers/player_stats.h"
+#include "code/careers/virtual_staff.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
@@ -173,6 +174,9 @@ const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_fre
 // The players' statistics, careers and languages: a new game imports the real players' past.
 const GAME_MODULE player_stats_row = {"player statistics", player_stats_create, player_stats_save, player_stats_free};
 
+// The temporary players lent to short squads; nothing of them is saved.
+const GAME_MODULE virtual_staff_row = {"temporary staff", virtual_staff_create, nullptr, virtual_staff_free};
+
 template <int N>
 GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
   return GAME_MODULE_ORDER{rows, N};
@@ -195,12 +199,13 @@ const GAME_MODULE* const new_game_rows[] = {
     &discipline_row,
     &notes_row,
     &injuries_row,
+    &virtual_staff_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -216,12 +221,13 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &discipline_row,
                                         &notes_row,
                                         &injuries_row,
+                                        &virtual_staff_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &transfers_row,
                                         &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -251,7 +257,7 @@ const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_tab
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,
                                         &injuries_row,          &discipline_row,
-                                        &player_stats_row,
+                                        &virtual_staff_row,     &player_stats_row,
                                         &notes_row,
                                         &news_row};
 

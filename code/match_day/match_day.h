@@ -259,6 +259,9 @@ struct MATCH_DAY_SERVICES {
   // they exist nobody is lent, and a side short of eleven gets the stand-in's result.
   void (*add_virtual_players)(FIXTURE* fixture, int mode, int retry) = [](FIXTURE*, int, int) {};
   void (*remove_virtual_players)(FIXTURE* fixture) = [](FIXTURE*) {};
+  // Whether the fixture's sides were filled with temporary players: a filled side, reserve or not,
+  // plays the match when it has eleven players.
+  bool (*virtual_players_lent)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
 
   // ---- the press, the transfer shortlists and the managers' table (until they exist: nothing) ----
   // A complaint story of the kind about the player at the club; a praise story.
@@ -280,6 +283,9 @@ extern MATCH_DAY_SERVICES match_day_services;
 // Told of every fixture of the slot once its post-match step ran, and of every postponed one
 // (the headless run prints them); null for none.
 extern void (*match_day_observer)(const FIXTURE& fixture);
+// The fixtures given the stand-in's result (a side without eleven players for the engine) since
+// the program started; the benchmarks count them.
+extern int64_t match_day_stand_in_count;
 
 // The day loop's match step of one slot: makes the match day of the date and slot (match_day_data),
 // shows its fixtures when `show` is set and plays it; the number of matches played.

@@ -32,22 +32,24 @@
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 
+int64_t match_day_stand_in_count = 0;
+
 namespace {
 
 bool match_ended(uint8_t status) { return status == PLAY_OVER || status == PLAY_ABANDONED; }
 
-// Whether the side is a first team with eleven players of its own. Until temporary players exist
-// to fill a short squad (a reserve side, a national side before its squad is picked, a club whose
-// players the database cut left out), such a match gets the stand-in's result in place of the
-// engine's.
-bool fields_eleven(const CLUB* club, uint8_t first_team) {
+// Whether the side has eleven players for the engine: a first team of its own players, or any
+// side the temporary players filled. Anything less (a reserve or national side nobody filled, a
+// side still short after the filling) gets the stand-in's result in place of the engine's.
+bool fields_eleven(const CLUB* club, uint8_t first_team, bool filled) {
   int players = 0;
   for (const STAFF* person : club->squad) players += person && person->player;
-  return first_team && players >= FORMATION_SLOTS;
+  return (first_team || filled) && players >= FORMATION_SLOTS;
 }
 
 bool both_field_eleven(const FIXTURE& f) {
-  return fields_eleven(f.home, f.home_first_team) && fields_eleven(f.away, f.away_first_team);
+  const bool filled = match_day_services.virtual_players_lent(&f);
+  return fields_eleven(f.home, f.home_first_team, filled) && fields_eleven(f.away, f.away_first_team, filled);
 }
 
 // The side's place in its own division before the match, kept for a human manager's club above
@@ -141,6 +143,7 @@ void MATCH_DAY::play_stand_in(MATCH_DAY_FIXTURE& f) {
     return;
   }
   match_day_stand_in_result(f.copy, *f.record);
+  ++match_day_stand_in_count;
   f.status = PLAY_OVER;
   ++finished_;
   if (match_stats_data && f.copy.comp_id != named_index::RESERVE) match_stats_data->file_record(&f.copy, f.record);

@@ -27,6 +27,15 @@ struct SEASON_COUNTS {
 };
 SEASON_COUNTS counts;
 
+// An injury of today may have come after the match (a recurring injury's treatment in the day's
+// pass): only an older one should have kept him out.
+bool injured_before_today(STAFF* person) {
+  const INJURY_RECORD* injury = injury_manager->get_current_injury(person);
+  if (!injury) return false;
+  const DATE day = injury->date;
+  return day < current_date;
+}
+
 // Before the cards of a played match are judged: nobody in its squads may have been out injured or
 // suspended for its competition.
 void check_line_ups(FIXTURE* fixture, MATCH_RECORD* record) {
@@ -35,7 +44,8 @@ void check_line_ups(FIXTURE* fixture, MATCH_RECORD* record) {
     for (const MATCH_RECORD_PLAYER& entry : team.players) {
       if (entry.staff_id < 0 || entry.staff_id >= db_staff_count) continue;
       STAFF* person = &db_staff[entry.staff_id];
-      if (injury_manager->injury_state(person) == INJURY_STATE_OUT) ++counts.out_injured_in_line_up;
+      if (injury_manager->injury_state(person) == INJURY_STATE_OUT && injured_before_today(person))
+        ++counts.out_injured_in_line_up;
       if (discipline_manager->is_suspended(person, fixture->comp_id, 1, nullptr)) ++counts.suspended_in_line_up;
     }
   }

@@ -1,0 +1,204 @@
+// Filling a short side: its position groups counted, the kind of side and the limits it is filled
+// to, and the passes that make a player for each group still below its template, the same players
+// every time for the same side.
+#include <algorithm>
+#include <cstdint>
+
+#include "code/careers/careers_services.h"
+#include "code/careers/virtual_player.h"
+#include "code/careers/virtual_staff.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/fixture.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/match/match_eng.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+
+namespace {
+
+constexpr int NATURAL = 15;
+constexpr int TEMPLATE_ROWS = 3;
+// Available players a side should have in each position group: clubs and under-age national sides,
+// main national sides, and the least for a club whose division is missing or not running.
+constexpr int TEMPLATE[TEMPLATE_ROWS][VIRTUAL_GROUPS] = {
+    {4, 4, 4, 8, 4, 8, 4, 8},
+    {6, 4, 4, 12, 4, 8, 4, 8},
+    {2, 2, 2, 4, 2, 4, 2, 4},
+};
+constexpr int CLUB_ROW = 0, MAIN_SIDE_ROW = 1, LEAST_ROW = 2;
+constexpr int MOST_STEPS = VIRTUAL_BLOCK;
+constexpr int SQUAD_PLACES = CLUB_SQUAD_PLACES;
+constexpr int CLUB_FLOOR = 20;
+constexpr int MARKED_TARGET = 20;
+constexpr int SECOND_STRING_MARGIN = 20;
+constexpr int32_t BIG_NATION_PLAYERS = 500;
+constexpr int FIRST_SQUAD_NUMBER = 51;
+
+bool natural(uint8_t rating) { return rating >= NATURAL; }
+
+bool division_runs(const CLUB* club) { return club->division && comp_table_get(club->division->id) != nullptr; }
+
+// A Japanese club below the five competitions of Japan's own group.
+bool japanese_lower_club(const CLUB* club) {
+  using namespace named_index;
+  if (!club->nation || JAPAN < 0 || club->nation->id != JAPAN || !club->division) return false;
+  const int32_t id = club->division->id;
+  for (int32_t top : {JAPANESE_J_LEAGUE_1, JAPANESE_J_LEAGUE_2, JAPANESE_EMPEROR_S_CUP, JAPANESE_YAMAZAKI_NABISCO_CUP,
+                      JAPANESE_XEROX_SUPER_CUP})
+    if (top >= 0 && id == top) return false;
+  return true;
+}
+
+bool all_star_side(const CLUB* club) {
+  using namespace named_index;
+  return (MLS_ALL_STARS_EAST >= 0 && club->id == MLS_ALL_STARS_EAST) ||
+         (MLS_ALL_STARS_WEST >= 0 && club->id == MLS_ALL_STARS_WEST);
+}
+
+// Whether the player bears the side's first mark: the national part 4 at a main national side,
+// else the club part 1.
+bool bears_first_mark(const STAFF& person, bool main_side) {
+  return main_side ? (person.squad_flags & 0x0C) == SQUAD_NATIONAL : (person.squad_flags & 0x03) == SQUAD_FIRST_TEAM;
+}
+
+bool suspended(const STAFF* person, const FIXTURE* fixture) {
+  return fixture && fixture->comp_id != SIMULATED_COMP && game_services.is_suspended &&
+         game_services.is_suspended(person, fixture->comp_id);
+}
+
+// The limits a side is filled to: M players of its first mark, X of its second string, to a total
+// of E; a club no human runs has a floor of F available players; S whether it may keep a second
+// string in its own places.
+struct LIMITS {
+  bool national = false;
+  bool main_side = false;
+  bool young = false;
+  int row = CLUB_ROW;
+  int first = 0, second = 0, target = 0, floor = 0;
+  bool second_string = false;
+  bool running = true;
+};
+
+// False when the side gets no players at all.
+bool limits_of(const CLUB* side, const VIRTUAL_COUNT& count, LIMITS& l) {
+  l.national = club_is_national_side(side);
+  const bool under_age = l.national && club_is_second_national_side(side);
+  l.main_side = l.national && !under_age;
+  l.row = l.main_side ? MAIN_SIDE_ROW : CLUB_ROW;
+  l.second_string = club_passes_nation_rule(side);
+  if (!l.national) {
+    l.running = division_runs(side);
+    l.young = (side->nation->flags && l.running) || japanese_lower_club(side);
+    l.target = SQUAD_PLACES;
+    l.floor = human_controls_club(side, 0, 1) ? 0 : CLUB_FLOOR;
+    return true;
+  }
+  // A human's own national side picks its own squad.
+  if (human_controls_club(side, 0, 1)) return false;
+  l.young = under_age;
+  l.first = careers_services.squad_level_maximum(side, false);
+  l.second = careers_services.squad_level_maximum(side, true);
+  if (l.main_side && careers_services.squad_level_minimum(side, true) == 0) l.second = 0;
+  // A big nation's under-age side whose squad is not picked (or is already available) gets none.
+  const int least = careers_services.squad_level_minimum(side, false);
+  if (under_age && (least == 0 || least < count.available) && side->nation->player_count > BIG_NATION_PLAYERS)
+    l.first = l.second = 0;
+  l.target = l.first + l.second;
+  return true;
+}
+
+enum MADE : int { NOBODY, FIRST_MARK, SECOND_STRING };
+
+// Who one step of the passes makes; `stop` ends the fill at once.
+MADE decide(const LIMITS& l, const VIRTUAL_COUNT& c, int group, bool second_string, bool& stop) {
+  if (l.national) {
+    if (c.marked < l.first) return FIRST_MARK;
+    if (l.main_side && l.second > 0 && c.available - c.marked < l.second) {
+      stop = c.available - c.marked > SECOND_STRING_MARGIN;
+      return SECOND_STRING;
+    }
+    return NOBODY;
+  }
+  if (!l.running && (c.groups[group] < TEMPLATE[LEAST_ROW][group] || c.marked < MARKED_TARGET)) return FIRST_MARK;
+  if (l.floor && c.available < l.floor) return FIRST_MARK;
+  if (second_string) return SECOND_STRING;
+  return c.marked < MARKED_TARGET ? FIRST_MARK : NOBODY;
+}
+
+}  // namespace
+
+int virtual_position_group(const STAFF* person) {
+  const PLAYER* p = person ? person->player : nullptr;
+  if (!p) return -1;
+  if (natural(p->goalkeeper)) return 0;
+  if (natural(p->sweeper) || natural(p->defender)) return natural(p->left_side) ? 1 : natural(p->right_side) ? 2 : 3;
+  if (natural(p->defensive_midfielder) || natural(p->midfielder) || natural(p->attacking_midfielder))
+    return natural(p->left_side) ? 4 : natural(p->right_side) ? 6 : 5;
+  return natural(p->attacker) ? 7 : -1;
+}
+
+VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture) {
+  VIRTUAL_COUNT c;
+  const bool national = club_is_national_side(side);
+  const bool main_side = national && !club_is_second_national_side(side);
+  virtual_staff_clear_club(side);
+  for (STAFF* person : side->squad) {
+    if (!person || !person->player) continue;
+    ++c.total;
+    // A club's player away with a national squad is not there; a national side's are all its own.
+    const bool away = !national && game_services.away_with_national_squad &&
+                      game_services.away_with_national_squad(person, current_date);
+    if (away || (!national && person->club != side)) continue;
+    if (bears_first_mark(*person, main_side)) ++c.marked;
+    if (staff_injury_state(person) == 2 || suspended(person, fixture)) continue;
+    ++c.available;
+    const int group = virtual_position_group(person);
+    if (group >= 0) ++c.groups[group];
+  }
+  return c;
+}
+
+int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool) {
+  // The runtime generator is given this seed when the fill ends, so that what draws from it next
+  // does not depend on the players made.
+  const int32_t seed_after = utils_random(30000) + 1;
+  if (!side || !side->nation || all_star_side(side)) return 0;
+  VIRTUAL_COUNT c = count_available(side, fixture);
+  LIMITS l;
+  if (!limits_of(side, c, l)) return 0;
+  int made = 0;
+  if (c.total < l.target) {
+    VIRTUAL_MAKER maker{side, l.young, FIRST_SQUAD_NUMBER};
+    bool second_string = l.second_string, stop = false;
+    int steps = 0;
+    int group_steps[VIRTUAL_GROUPS] = {};
+    for (bool took = true; took && steps < MOST_STEPS && !stop;) {
+      took = false;
+      for (int g = 0; g < VIRTUAL_GROUPS && c.total < SQUAD_PLACES && steps < MOST_STEPS && !stop; ++g) {
+        if (c.groups[g] >= TEMPLATE[l.row][g]) continue;
+        took = true;
+        if (g != 0 && c.available > MARKED_TARGET && !second_string) second_string = true;
+        // The same side, group and place among the group's players always make the same player.
+        const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side->id + 1) *
+                              static_cast<uint32_t>(g + 1000);
+        utils_runtime_seed(static_cast<int32_t>(seed));
+        const MADE who = decide(l, c, g, second_string, stop);
+        if (who == FIRST_MARK) ++c.marked;
+        if (who != NOBODY && maker.make(g, staff_id + steps, player_id + steps, who == SECOND_STRING)) ++made;
+        if (stop) break;
+        ++c.groups[g];
+        ++c.available;
+        ++group_steps[g];
+        ++steps;
+      }
+    }
+  }
+  utils_runtime_seed(seed_after);
+  return made;
+}

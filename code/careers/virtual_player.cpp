@@ -1,0 +1,133 @@
+// One temporary player made from the runtime generator: his person record, his playing record
+// copied from a real player who fits the position group, and his place in the side's squad.
+#include "code/careers/virtual_player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "code/careers/virtual_staff.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/name_ranges.h"
+#include "code/database/named_indexes.h"
+#include "code/database/people_names.h"
+#include "code/match/match_services.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+
+namespace {
+
+constexpr int COPIED_FROM = 30000;  // players drawn from the first of the table
+constexpr int MOST_DRAWS = 1000;
+constexpr int YOUTH_AGE = 17;
+constexpr int OLDER_SPAN = 14;  // a player who is not young is up to 13 years older
+constexpr int DAYS = 365;
+constexpr int CONTRACT_YEARS = 6;
+constexpr int ABILITY_CUT = 30;
+constexpr int ABILITY_CUT_SPAN = 41;
+constexpr int ADAPTABILITY_SPAN = 10;
+constexpr uint8_t PLAIN_ATTRIBUTE = 10;
+
+bool above(uint8_t rating) { return rating > 14; }
+
+// Whether a real player's positions suit the position group.
+bool fits(const PLAYER& p, int group) {
+  switch (group) {
+    case 0: return p.goalkeeper == 20;
+    case 1: return above(p.defender) && above(p.left_side);
+    case 2: return above(p.defender) && above(p.right_side);
+    case 3: return above(p.defender) && above(p.centre);
+    case 4: return p.midfielder >= 15 && above(p.left_side);
+    case 5: return p.midfielder >= 15 && above(p.centre);
+    case 6: return p.midfielder >= 15 && above(p.right_side);
+    default: return above(p.attacker);
+  }
+}
+
+// A real player of the group, drawn again until one fits (the last draw after 1,000).
+const PLAYER& model_player(int group) {
+  const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
+  const PLAYER* drawn = &db_players[0];
+  for (int draw = 0; draw < MOST_DRAWS; ++draw) {
+    drawn = &db_players[utils_runtime_random(pool)];
+    if (fits(*drawn, group)) break;
+  }
+  return *drawn;
+}
+
+int reputation_ability(const CLUB& side, bool national) {
+  const int r = side.reputation;
+  if (national) return r <= 5000 ? static_cast<int>(std::trunc(r * 0.052 - 150)) : r / 100 + 40;
+  return r <= 5000 ? r / 25 - 100 : static_cast<int>(std::trunc(r * 0.016 + 20));
+}
+
+bool basque_club(const CLUB& side) {
+  using namespace named_index;
+  for (int32_t id : {ATHLETIC_CLUB_DE_BILBAO, C_D__ALAVES, REAL_SOCIEDAD_C_F_, ATHLETIC_CLUB_DE_BILBAO_B,
+                     DEPORTIVO_ALAVES_B, REAL_SOCIEDAD_C_F__B})
+    if (id >= 0 && side.id == id) return true;
+  return false;
+}
+
+DATE drawn_day_of(int year) { return DATE::from_day_of_year(static_cast<int16_t>(utils_runtime_random(DAYS)), year); }
+
+int first_empty_place(const CLUB& side) {
+  for (int i = 0; i < CLUB_SQUAD_PLACES; ++i)
+    if (!side.squad[i]) return i;
+  return -1;
+}
+
+}  // namespace
+
+bool VIRTUAL_MAKER::make(int group, int32_t staff_id, int32_t player_id, bool second_string) {
+  const int place = first_empty_place(*side);
+  if (place < 0 || staff_id < db_staff_count || staff_id >= db_staff_count + DB_RESERVE_RECORDS ||
+      player_id < db_player_count || player_id >= db_player_count + DB_RESERVE_RECORDS || db_player_count <= 0)
+    return false;
+  const bool national = club_is_national_side(side);
+  STAFF& s = db_staff[staff_id];
+  PLAYER& p = db_players[player_id];
+  s = STAFF{};
+  s.id = staff_id;
+  s.first_name = nation_random_first_name(side->nation);
+  s.second_name = nation_random_second_name(side->nation);
+  s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
+  const int y = current_date.year / 3 * 3;
+  const int birth_year = young ? y - YOUTH_AGE : y - YOUTH_AGE - utils_runtime_random(OLDER_SPAN);
+  s.birth_date = drawn_day_of(birth_year);
+  s.nation = side->nation;
+  s.second_nation = basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE] : nullptr;
+  if (national) {
+    s.national_side = side;
+    s.national_job = JOB_PLAYER;
+    s.national_joined = drawn_day_of(y - 1);
+    s.national_contract_end = drawn_day_of(y + CONTRACT_YEARS);
+  } else {
+    s.club = side;
+    s.club_job = JOB_PLAYER;
+    s.club_joined = drawn_day_of(y - 1);
+    s.club_contract_end = drawn_day_of(y + CONTRACT_YEARS);
+  }
+  s.age = staff_age(&s, current_date);
+  s.wage = side->reputation / 5;
+  s.adaptability = static_cast<uint8_t>(1 + utils_runtime_random(ADAPTABILITY_SPAN));
+  s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
+  s.record_state = RECORD_PLAYER;
+  s.player = &p;
+  staff_set_flags(&s, national ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
+                               : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));
+  p = model_player(group);
+  p.id = player_id;
+  int ability = reputation_ability(*side, national);
+  if (young) ability -= ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN);
+  if (second_string) ability -= ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN);
+  // A made player has some ability, however modest his side.
+  p.current_ability = p.potential_ability = static_cast<int16_t>(std::max(ability, 1));
+  p.home_reputation = p.current_reputation = p.world_reputation = 0;
+  p.squad_number = static_cast<int8_t>(match_services.uses_squad_numbers(side) ? next_number : 0);
+  ++next_number;
+  side->squad[place] = &s;
+  return true;
+}

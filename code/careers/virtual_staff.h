@@ -1,0 +1,104 @@
+#pragma once
+// VIRTUAL_STAFF: temporary players lent to sides too short of players for a fixture, and for the
+// squad a human is looking at. A temporary player is a whole STAFF and PLAYER record written into
+// the spare records beyond the database's tables (any staff id at or beyond the staff count), in
+// blocks of 25 kept for each watching manager, the background matches and each PC's squad view.
+// The same side always gets the same players: each is made from the portable runtime generator,
+// seeded from the side and his place among those made, never from the game's sequence. Nothing
+// is saved; a loaded game starts with no temporary players.
+#include <cstdint>
+#include <vector>
+
+struct CLUB;
+struct FIXTURE;
+struct STAFF;
+
+constexpr int VIRTUAL_BLOCK = 25;
+constexpr int VIRTUAL_VIEW_SLOTS = 17;  // a slot per human manager, and one for a PC without one
+constexpr int VIRTUAL_GROUPS = 8;
+// Blocks of a fixture played in the background: whole (-2), or a tick at a time (-3); -1 asks for
+// the watching manager's block.
+constexpr int VIRTUAL_WATCHED = -1;
+constexpr int VIRTUAL_BACKGROUND = -2;
+constexpr int VIRTUAL_BACKGROUND_TICKS = -3;
+
+// The position group of a player from his natural positions: 0 goalkeeper; 1 left, 2 right and
+// 3 central defender; 4 left, 5 central and 6 right midfielder; 7 forward; -1 none.
+int virtual_position_group(const STAFF* person);
+
+// What counting a side found: its real players (T), those who bear its first mark (K), those
+// available (A) and the available players of each position group.
+struct VIRTUAL_COUNT {
+  int total = 0;
+  int marked = 0;
+  int available = 0;
+  int groups[VIRTUAL_GROUPS] = {};
+};
+
+class VIRTUAL_STAFF {
+ public:
+  VIRTUAL_STAFF();
+  ~VIRTUAL_STAFF();
+  VIRTUAL_STAFF(const VIRTUAL_STAFF&) = delete;
+  VIRTUAL_STAFF& operator=(const VIRTUAL_STAFF&) = delete;
+
+  // Before a fixture: both sides filled from the block's records (nothing when the fixture has
+  // them already); a side still at 14 players or fewer is tried once more and then logged.
+  void add_virtual_players(FIXTURE* fixture, int block, bool retry);
+  // After the fixture: each side's temporary players go to the squad view showing the club, or
+  // are taken out of its squad.
+  void remove_virtual_players(FIXTURE* fixture);
+  // The club's squad changed (a transfer or a loan): the current PC's view is cleared and the
+  // club's temporary players taken out.
+  void remove_club_virtual_players(CLUB* club);
+  // Before the squad list shows a club: the current PC's view takes the club, filled when short.
+  void refresh_club(CLUB* club);
+  // Moves the club's temporary players into the block starting at the ids (those already in it
+  // stay), out of the tactics selections first.
+  void relocate(CLUB* club, int32_t staff_id, int32_t player_id);
+
+  // Fills a side (its temporary players made from the ids on); the number made.
+  int fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool reserve);
+  // Counts a side's squad places; temporary players found there are taken out first.
+  static VIRTUAL_COUNT count_available(CLUB* side, const FIXTURE* fixture);
+
+  // The first ids of a fixture block's side (0 home, 1 away) and of a view slot's block; false
+  // for no such block (a negative view slot also shows the error box).
+  static bool fixture_block_ids(int block, int side, int32_t* staff_id, int32_t* player_id);
+  static bool view_block_ids(int slot, int32_t* staff_id, int32_t* player_id);
+
+  bool holds(const FIXTURE* fixture) const;
+  // The sides left with 14 players or fewer after the second try.
+  int short_sides() const { return short_sides_; }
+  const CLUB* view_club(int slot) const { return slot >= 0 && slot < VIRTUAL_VIEW_SLOTS ? views_[slot] : nullptr; }
+
+ private:
+  struct LENT {
+    FIXTURE* fixture;
+    int16_t block;
+  };
+  // The block -1 of a watched fixture: the watching manager's slot, else the background block.
+  static int watched_block(const FIXTURE* fixture);
+  void take_back(CLUB* club);
+  // The current PC's view slot: its manager's human index, else 16.
+  static int current_view_slot();
+
+  CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
+  std::vector<LENT> lent_;
+  int short_sides_ = 0;
+};
+
+// Takes every temporary player out of the club's squad places and tactics selections.
+void virtual_staff_clear_club(CLUB* club);
+// Whether the person is a temporary player (staff id at or beyond the staff count).
+bool virtual_staff_is_virtual(const STAFF* person);
+
+// The game's instance; null without a game.
+extern VIRTUAL_STAFF* virtual_staff_data;
+// Told of a side left too short after the second try (the number of players it has); null none.
+extern void (*virtual_staff_short_side_observer)(const CLUB& side, int players);
+
+// The game module (not saved): an empty list and empty views; while it exists the match day and
+// the simulated matches lend its players.
+bool virtual_staff_create(const char* archive);
+void virtual_staff_free();
