@@ -1,7 +1,10 @@
 // The statistics store as a game module: built for a new game or from a saved one, saved, freed,
 // and while it exists the answer to the statistics, career and language entries of the game's
 // service tables, the match day's after-match step and the season change.
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "code/careers/careers_services.h"
 #include "code/careers/player_stats.h"
@@ -11,6 +14,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
 #include "code/people/people_services.h"
+#include "code/transfers/market_services.h"
 #include "code/screens/setup/league_selection.h"
 #include "framework/game_entry.h"
 
@@ -19,11 +23,13 @@ namespace {
 const MATCH_SERVICES match_defaults;
 const MATCH_DAY_SERVICES match_day_defaults;
 
-PEOPLE_SERVICES people_defaults() {
-  const PEOPLE_SERVICES current = people_services;
-  people_services_reset();
-  const PEOPLE_SERVICES defaults = people_services;
-  people_services = current;
+// A table's defaults, read by resetting it and putting the current entries back.
+template <typename TABLE>
+TABLE defaults_of(TABLE& table, void (*reset)()) {
+  const TABLE current = table;
+  reset();
+  const TABLE defaults = table;
+  table = current;
   return defaults;
 }
 
@@ -86,17 +92,40 @@ void fill_people_services() {
 }
 
 void empty_people_services() {
-  const PEOPLE_SERVICES defaults = people_defaults();
+  const PEOPLE_SERVICES defaults = defaults_of(people_services, people_services_reset);
   PEOPLE_SERVICES& p = people_services;
   p.last_rating = defaults.last_rating;
   p.club_appearances = defaults.club_appearances;
   p.learn_language = defaults.learn_language;
 }
 
+static_assert(CAREER_ROW_BYTES == sizeof(HISTORY_ROW), "the market reads career rows as stored");
+
+// The market reads a player's career table and closes his spell when he moves.
+void fill_market_services() {
+  MARKET_SERVICES& m = market_services;
+  m.career_rows = [](const STAFF* person, uint8_t* rows, int capacity) {
+    const std::vector<HISTORY_ROW> table = stats().get_history(person);
+    const int count = std::min(static_cast<int>(table.size()), std::max(capacity, 0));
+    if (rows && count > 0) std::memcpy(rows, table.data(), sizeof(HISTORY_ROW) * static_cast<size_t>(count));
+    return rows ? count : 0;
+  };
+  m.close_club_spell = [](STAFF* person, int32_t fee, bool exchange, bool free, int32_t new_club, bool contract_end) {
+    stats().close_club_spell(person, fee, exchange, free, new_club, contract_end);
+  };
+}
+
+void empty_market_services() {
+  const MARKET_SERVICES defaults = defaults_of(market_services, market_services_reset);
+  market_services.career_rows = defaults.career_rows;
+  market_services.close_club_spell = defaults.close_club_spell;
+}
+
 void fill_services() {
   fill_game_services();
   fill_match_services();
   fill_people_services();
+  fill_market_services();
   match_day_services.player_stats = [](FIXTURE* fixture, MATCH_RECORD* record) { stats().record_match(fixture, record); };
   league_services.player_stats_close_season = [](int group) { stats().close_season(group); };
 }
@@ -105,6 +134,7 @@ void empty_services() {
   empty_game_services();
   empty_match_services();
   empty_people_services();
+  empty_market_services();
   match_day_services.player_stats = match_day_defaults.player_stats;
   league_services.player_stats_close_season = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "code/database/db_world_records.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
+#include "code/transfers/market_services.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 
@@ -230,6 +231,10 @@ bool virtual_staff_create(const char*) {
     if (virtual_staff_data) virtual_staff_data->remove_virtual_players(fixture);
   };
   s.virtual_players_lent = [](const FIXTURE* fixture) { return virtual_staff_data && virtual_staff_data->holds(fixture); };
+  // A club whose squad a move changed loses its temporary players.
+  market_services.remove_club_virtual_players = [](CLUB* club) {
+    if (virtual_staff_data) virtual_staff_data->remove_club_virtual_players(club);
+  };
   return true;
 }
 
@@ -240,4 +245,5 @@ void virtual_staff_free() {
   s.add_virtual_players = match_day_defaults.add_virtual_players;
   s.remove_virtual_players = match_day_defaults.remove_virtual_players;
   s.virtual_players_lent = match_day_defaults.virtual_players_lent;
+  market_services.remove_club_virtual_players = [](CLUB*) {};
 }

@@ -1,0 +1,160 @@
+// Temporary players on the small world's England: a short computer-run club filled group by group,
+// a full squad left alone, the same players each time a club is viewed, none for a national side a
+// human runs, and a fixture's players lent and taken back.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "code/careers/virtual_staff.h"
+#include "code/comp/fixture.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/match_day/match_day.h"
+#include "tests/code/game/whole_game_fixture.h"
+
+namespace {
+
+class VirtualStaffTest : public test::WholeGameTest {
+ protected:
+  void SetUp() override {
+    select("England");
+    ASSERT_EQ(new_game(0), 1);
+    ASSERT_NE(virtual_staff_data, nullptr);
+  }
+
+  // An English club of the top division run by the computer, with its squad.
+  static CLUB* english_club(int skip = 0) {
+    for (int32_t c = 0; c < db_club_count - 2 * db_nation_count; ++c) {
+      CLUB& club = db_clubs[c];
+      if (club.nation != default_nation || !club.division || club.manager == nullptr) continue;
+      if (skip-- == 0) return &club;
+    }
+    return nullptr;
+  }
+
+  // Leaves the club eleven fit players, none of them marked for the first team.
+  static void leave_eleven(CLUB* club) {
+    int kept = 0;
+    for (STAFF*& person : club->squad) {
+      if (!person) continue;
+      if (!person->player || kept == 11) {
+        person = nullptr;
+        continue;
+      }
+      ++kept;
+      person->squad_flags = static_cast<uint8_t>(person->squad_flags & ~0x03);
+    }
+    ASSERT_EQ(kept, 11);
+  }
+
+  static std::vector<STAFF*> temporary_players(const CLUB* club) {
+    std::vector<STAFF*> found;
+    for (STAFF* person : club->squad)
+      if (virtual_staff_is_virtual(person)) found.push_back(person);
+    return found;
+  }
+
+  struct SEEN {
+    const NAME_ENTRY* first;
+    const NAME_ENTRY* second;
+    int16_t ability;
+    bool operator==(const SEEN&) const = default;
+  };
+  static std::vector<SEEN> seen(const CLUB* club) {
+    std::vector<SEEN> out;
+    for (const STAFF* person : temporary_players(club))
+      out.push_back(SEEN{person->first_name, person->second_name, person->player->current_ability});
+    return out;
+  }
+};
+
+TEST_F(VirtualStaffTest, ACloseToEmptyClubIsFilledGroupByGroupUpToItsStepLimit) {
+  CLUB* club = english_club();
+  ASSERT_NE(club, nullptr);
+  leave_eleven(club);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::view_block_ids(0, &staff_id, &player_id));
+  const int made = virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false);
+  EXPECT_EQ(made, VIRTUAL_BLOCK) << "the floor of 20 available players makes someone at every step";
+  const std::vector<STAFF*> lent = temporary_players(club);
+  ASSERT_EQ(lent.size(), static_cast<size_t>(made));
+  int goalkeepers = 0;
+  for (const STAFF* person : lent) {
+    EXPECT_GE(person->id, staff_id);
+    EXPECT_LT(person->id, staff_id + VIRTUAL_BLOCK);
+    EXPECT_EQ(person->club, club);
+    EXPECT_GE(test::copy_of(person->player->current_ability), 1);
+    goalkeepers += virtual_position_group(person) == 0;
+  }
+  EXPECT_GE(goalkeepers, 1) << "the passes start with the goalkeepers";
+  virtual_staff_clear_club(club);
+  EXPECT_TRUE(temporary_players(club).empty());
+}
+
+TEST_F(VirtualStaffTest, AFullSquadGetsNobody) {
+  CLUB* club = english_club();
+  ASSERT_NE(club, nullptr);
+  STAFF* any = nullptr;
+  for (STAFF* person : club->squad) any = any ? any : person;
+  ASSERT_NE(any, nullptr);
+  for (STAFF*& person : club->squad) person = person ? person : any;
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::view_block_ids(0, &staff_id, &player_id));
+  EXPECT_EQ(virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false), 0);
+}
+
+TEST_F(VirtualStaffTest, ViewingAShortClubAgainShowsTheSamePlayers) {
+  CLUB* club = english_club();
+  CLUB* other = english_club(1);
+  ASSERT_NE(other, nullptr);
+  leave_eleven(club);
+  leave_eleven(other);
+  virtual_staff_data->refresh_club(club);
+  const std::vector<SEEN> first = seen(club);
+  ASSERT_FALSE(first.empty());
+  virtual_staff_data->refresh_club(other);
+  EXPECT_TRUE(temporary_players(club).empty()) << "taken out when the view moved on";
+  EXPECT_FALSE(temporary_players(other).empty());
+  virtual_staff_data->refresh_club(club);
+  EXPECT_TRUE(seen(club) == first);
+  int32_t staff_id = 0, player_id = 0;
+  EXPECT_FALSE(VIRTUAL_STAFF::view_block_ids(-1, &staff_id, &player_id));
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+TEST_F(VirtualStaffTest, ANationalSideAHumanRunsGetsNobody) {
+  CLUB* side = nation_national_side(default_nation);
+  ASSERT_NE(side, nullptr);
+  for (STAFF*& person : side->squad) person = nullptr;
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  STAFF* before = side->manager;
+  side->manager = human_manager_record(0);
+  EXPECT_EQ(virtual_staff_data->fill_club(side, staff_id, player_id, nullptr, false), 0);
+  side->manager = before;
+  EXPECT_GT(virtual_staff_data->fill_club(side, staff_id, player_id, nullptr, false), 0) << "the computer's side is filled";
+  virtual_staff_clear_club(side);
+}
+
+TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
+  CLUB* home = english_club();
+  CLUB* away = english_club(1);
+  leave_eleven(home);
+  FIXTURE fixture;
+  fixture.home = home;
+  fixture.away = away;
+  fixture.home_first_team = fixture.away_first_team = 1;
+  fixture.comp_id = home->division->id;
+  match_day_services.add_virtual_players(&fixture, VIRTUAL_BACKGROUND, 0);
+  EXPECT_TRUE(match_day_services.virtual_players_lent(&fixture));
+  EXPECT_FALSE(temporary_players(home).empty());
+  EXPECT_EQ(virtual_staff_data->short_sides(), 0);
+  match_day_services.remove_virtual_players(&fixture);
+  EXPECT_FALSE(match_day_services.virtual_players_lent(&fixture));
+  EXPECT_TRUE(temporary_players(home).empty());
+  EXPECT_TRUE(temporary_players(away).empty());
+}
+
+}  // namespace
