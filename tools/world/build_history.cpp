@@ -62,6 +62,66 @@ std::vector<int> national_contenders(BUILD& b, int comp) {
     return list;
 }
 
+// A club other than the player's own, found from an offset: of his nation, or abroad.
+int other_club(const WORLD& w, const W_PERSON& p, size_t offset, bool abroad) {
+    const int count = w.ordinary_club_count;
+    for (int k = 0; k < count; ++k) {
+        const int c = static_cast<int>((offset + static_cast<size_t>(k)) % static_cast<size_t>(count));
+        const W_CLUB& club = w.clubs[c];
+        if (c == p.club || club.squad_size < 0 || club.nation < 0) continue;
+        if ((club.nation != w.clubs[p.club].nation) == abroad) return c;
+    }
+    return -1;
+}
+
+W_STAFF_HISTORY career_row(size_t s, int year, int club, bool on_loan, int appearances) {
+    W_STAFF_HISTORY row;
+    row.staff = static_cast<int>(s);
+    row.year = year;
+    row.club = club;
+    row.on_loan = on_loan;
+    row.appearances = appearances;
+    row.goals = appearances / 8;
+    return row;
+}
+
+// Earlier seasons for some players, made without the world's draws so that the rest of the world
+// stays as it was: a move from another club, a loan, a season split between two clubs and
+// continued at the first, a season abroad, and a club the database no longer has.
+void add_earlier_career(WORLD& w, size_t s, int first_year) {
+    const W_PERSON& p = w.staff[s];
+    std::vector<W_STAFF_HISTORY>& rows = w.staff_history;
+    const int own = p.club, before = first_year - 1;
+    const int home = other_club(w, p, s * 7 + 3, false);
+    const int away = other_club(w, p, s * 11 + 5, true);
+    switch (s % 9) {
+        case 1:  // moved from another club of his nation
+            if (home >= 0) rows.push_back(career_row(s, before, home, false, 12 + static_cast<int>(s % 20)));
+            break;
+        case 3:  // a season at his club, then one on loan at another
+            if (home >= 0) {
+                rows.push_back(career_row(s, before - 1, own, false, 6));
+                rows.push_back(career_row(s, before, home, true, 9));
+            }
+            break;
+        case 5:  // a season split between two clubs, continued at the first the next season
+            if (home >= 0) {
+                rows.push_back(career_row(s, before - 1, own, false, 14));
+                rows.push_back(career_row(s, before - 1, home, false, 11));
+                rows.push_back(career_row(s, before, own, false, 20));
+            }
+            break;
+        case 7:  // two seasons abroad
+            if (away >= 0)
+                for (int year : {before - 1, before}) rows.push_back(career_row(s, year, away, false, 25));
+            break;
+        case 8:  // a club that is no longer in the database
+            rows.push_back(career_row(s, before - 2, -1, false, 18));
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 bool build_history(BUILD& b) {
@@ -158,6 +218,7 @@ bool build_history(BUILD& b) {
             row.goals = row.appearances == 0 ? 0 : keeper ? 0 : b.rng.below(forward ? 20 : 5);
             w.staff_history.push_back(row);
         }
+        if (age >= 22) add_earlier_career(w, s, 2000 - seasons + 1);
     }
     return true;
 }

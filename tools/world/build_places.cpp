@@ -1,6 +1,8 @@
 // Colours, continents, nations, and the cities and grounds every nation needs.
 #include "tools/world/builder.h"
 
+#include <cstring>
+
 #include "tools/world/families.h"
 #include "tools/world/named.h"
 #include "tools/world/nation_table.h"
@@ -57,6 +59,23 @@ const CONTINENT_ROW CONTINENT_ROWS[] = {
     {"OCEANIA", "OCE", "Oceanian", "Oceania Football Confederation", 0.6},
     {"SOUTH_AMERICA", "SAM", "South American", "South American Football Confederation", 1.0},
 };
+
+// The nations whose people grow up with a second (and a third) language: the codes are those of
+// French 10, German 11, Italian 15 and Swedish 30.
+void set_other_languages(W_NATION& n, const char* key) {
+    struct OTHER {
+        const char* key;
+        int second, third;
+    };
+    static const OTHER others[] = {
+        {"BELGIUM", 10, 11}, {"SWITZERLAND", 10, 15}, {"CANADA", 10, 0}, {"FINLAND", 30, 0},
+    };
+    for (const OTHER& o : others) {
+        if (!key || std::strcmp(key, o.key) != 0) continue;
+        n.second_language = o.second;
+        n.third_language = o.third;
+    }
+}
 
 }  // namespace
 
@@ -173,6 +192,7 @@ bool build_places(BUILD& b) {
         n.zone = row.zone;
         n.region = row.region;
         n.language = row.language;
+        set_other_languages(n, row.key);
         n.tier = row.tier;
         n.eu = row.eu;
         n.standing = row.standing;

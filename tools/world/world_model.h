@@ -44,6 +44,7 @@ struct W_NATION {
     std::string name, short_name, code, nationality, family;
     int continent = -1;
     int zone = 0, region = 0, language = 0, tier = 3, eu = 0;
+    int second_language = 0, third_language = 0;  // 0 none
     int capital = -1, stadium = -1;
     int standing = 0, level = 1;
     int player_count = 0;

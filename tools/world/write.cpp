@@ -113,6 +113,8 @@ void fill_places(const WORLD& w) {
         r.field_117 = static_cast<uint8_t>(n.zone);
         r.national_character = static_cast<uint8_t>(n.region);
         r.main_language = static_cast<uint8_t>(n.language);
+        r.second_language = static_cast<uint8_t>(n.second_language);
+        r.third_language = static_cast<uint8_t>(n.third_language);
         r.capital = at(db_cities, n.capital);
         r.field_126 = static_cast<uint8_t>(n.tier);
         // Tour destinations: the well-off nations of some standing welcome touring clubs.
