@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "code/careers/virtual_staff.h"
 #include "code/comp/fixture.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup.h"
@@ -185,6 +186,16 @@ int save_after_play(const std::string& path) {
   std::printf("The game could not be saved to %s\n", path.c_str());
   return 1;
 }
+// A side left short of players after the temporary players' second try, as it happens.
+void print_short_side(const CLUB& side, int players) {
+  std::printf("  Short side: %s with %d players\n", side.name, players);
+}
+
+// The fixtures given the stand-in's result (a side below eleven players) during the run.
+void print_stand_ins(int64_t before) {
+  std::printf("Stand-in results: %lld\n", static_cast<long long>(match_day_stand_in_count - before));
+}
+
 // The foreground nation's players out injured and banned as the run ends.
 void print_injuries_and_bans() {
   const NATION* nation = key_nation_default_nation();
@@ -213,6 +224,8 @@ int headless_autoplay_run() {
   const int16_t first_season = group_season();
   match_day_observer = print_result;
   market_observer = print_market_event;
+  virtual_staff_short_side_observer = print_short_side;
+  const int64_t stand_ins_before = match_day_stand_in_count;
   for (int64_t& count : market_events) count = 0;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
@@ -237,12 +250,14 @@ int headless_autoplay_run() {
   }
   match_day_observer = nullptr;
   market_observer = nullptr;
+  virtual_staff_short_side_observer = nullptr;
   if (turned) print_divisions();
   std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));
   std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
   std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   print_market_count();
+  print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
