@@ -36,9 +36,19 @@ void free_print_job(PRINT_JOB*& job) {
   job = nullptr;
 }
 
+// Whether the areas added since the last reset outgrew the recording (reported once).
+bool area_recording_full = false;
+
 void record_weights(const uint8_t* weights, int count) {
   area_recording.put_byte(weights ? 1 : 0);
   if (weights) area_recording.put_bytes(weights, count);
+}
+
+// The bytes of an area's record: corners, columns and rows with their weights, flags, colour and
+// parent.
+int32_t area_record_bytes(int columns, const uint8_t* column_weights, int rows, const uint8_t* row_weights) {
+  const auto weights_bytes = [](const uint8_t* weights, int count) { return 1 + (weights ? 2 + count : 0); };
+  return 8 + 1 + weights_bytes(column_weights, columns) + 1 + weights_bytes(row_weights, rows) + 4 + 2 + 2;
 }
 }  // namespace
 
@@ -69,6 +79,7 @@ void DISPLAY::reset(int free_contents) {
   display_send_buffer.clear();
   area_recording.clear();
   area_recording.put_byte(message_areas);
+  area_recording_full = false;
   input_mode = input_normal;
   area_count = object_count = 0;
   area_draw_count = object_draw_count = 0;
@@ -83,6 +94,21 @@ void DISPLAY::reset(int free_contents) {
 int16_t DISPLAY::add_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns,
                           const uint8_t* column_weights, int rows, const uint8_t* row_weights,
                           int32_t flags, uint16_t colour, int16_t parent) {
+  if (area_count >= display_max_areas - 1) return -1;
+  record_area(x1, y1, x2, y2, columns, column_weights, rows, row_weights, flags, colour, parent);
+  return place_area(x1, y1, x2, y2, columns, column_weights, rows, row_weights, flags, colour, parent);
+}
+
+void DISPLAY::record_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns,
+                          const uint8_t* column_weights, int rows, const uint8_t* row_weights,
+                          int32_t flags, uint16_t colour, int16_t parent) {
+  if (area_recording_full) return;
+  if (area_recording.length + area_record_bytes(columns, column_weights, rows, row_weights) >
+      area_recording.capacity) {
+    area_recording_full = true;
+    report(__LINE__);
+    return;
+  }
   area_recording.put_int16(static_cast<int16_t>(x1));
   area_recording.put_int16(static_cast<int16_t>(y1));
   area_recording.put_int16(static_cast<int16_t>(x2));
@@ -94,6 +120,11 @@ int16_t DISPLAY::add_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int co
   area_recording.put_int32(flags);
   area_recording.put_int16(static_cast<int16_t>(colour));
   area_recording.put_int16(parent);
+}
+
+int16_t DISPLAY::place_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns,
+                            const uint8_t* column_weights, int rows, const uint8_t* row_weights,
+                            int32_t flags, uint16_t colour, int16_t parent) {
   if (area_count >= display_max_areas - 1) return -1;
   // A parent that names no possible object is no parent.
   if (parent < -1 || parent >= display_max_objects - 1) parent = -1;

@@ -89,7 +89,8 @@ class DISPLAY {
   // Prepares the display for the next screen; with free_contents the pictures of every area and
   // object in use are freed.
   void reset(int free_contents);
-  // The new area's index, or -1 when the table is full.
+  // The new area's index, or -1 when the table is full. The area is also recorded for the areas
+  // part of the screen a joined PC gets (what does not fit the recording is reported once).
   int16_t add_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns,
                    const uint8_t* column_weights, int rows, const uint8_t* row_weights,
                    int32_t flags, uint16_t colour, int16_t parent);
@@ -149,6 +150,11 @@ class DISPLAY {
 
  private:
   void free_contents_pictures();
+  void record_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns, const uint8_t* column_weights,
+                   int rows, const uint8_t* row_weights, int32_t flags, uint16_t colour, int16_t parent);
+  // The area in the tables only (a joined PC places what its host sent without recording it).
+  int16_t place_area(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int columns, const uint8_t* column_weights,
+                     int rows, const uint8_t* row_weights, int32_t flags, uint16_t colour, int16_t parent);
   void layout_areas();
   void draw_areas(bool popups);
   void draw_free_objects();

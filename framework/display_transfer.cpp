@@ -563,6 +563,11 @@ void DISPLAY::receive_header(int16_t sender, MESSAGE_READER& in) {
 void DISPLAY::receive_areas(int16_t sender, MESSAGE_READER& in) {
   if (ignore_screen) return;
   screen_host_id = sender;
+  // A host's areas come from its recording: a longer message is malformed.
+  if (in.size > area_recording.capacity) {
+    in.failed = true;
+    return;
+  }
   // A screen holds no more areas than its header announced, however many records come.
   for (int i = 0; i < expected_areas && area_count < expected_areas; ++i) {
     int16_t corner[4];
@@ -578,7 +583,7 @@ void DISPLAY::receive_areas(int16_t sender, MESSAGE_READER& in) {
     if (!ok) break;
     // A pop-up's parent must be one of the objects the header announced.
     if (!valid_index(parent, expected_objects)) parent = -1;
-    int16_t index = add_area(corner[0], corner[1], corner[2], corner[3], columns, column_weights, rows,
+    int16_t index = place_area(corner[0], corner[1], corner[2], corner[3], columns, column_weights, rows,
                              row_weights, flags, static_cast<uint16_t>(colour), parent);
     if (index < 0) break;
     area_convert_colour(area_table[index], sender_is_565);

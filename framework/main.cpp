@@ -189,6 +189,8 @@ void restart_program() {
 void set_fatal_exit_handler(FATAL_EXIT_HANDLER handler) { fatal_exit_handler = handler; }
 
 void fatal_exit() {
+  // A box held by the operation under way tells why the program ends.
+  message_box_show_held();
   if (fatal_exit_handler) fatal_exit_handler();
   game_shutdown();
   exit_program(-1);
@@ -196,19 +198,22 @@ void fatal_exit() {
 
 void exit_program(int code) {
   release_instance_lock();
-  utils_remove_working_folder();
+  utils_remove_leftovers();
   std::exit(code);
 }
 
 int win_main(int argc, char** argv, bool windowed) {
   // A terminating signal (a desktop shutting down, Ctrl+C) ends the program at once, whatever box
-  // is open: it is reported on standard error and the working folder goes with it.
-  platform::end_on_terminate_signals(utils_remove_working_folder);
+  // is open: it is reported on standard error and the working folder (and a save being written)
+  // goes with it.
+  platform::end_on_terminate_signals(utils_remove_leftovers);
   platform::remember_command_line(argc, argv);
   if (!instance_lock.acquire(platform::default_lock_path())) {
     gui_message_box("Already Running", "Tarvello 2001/02 is already running on this machine.");
     std::exit(-1);
   }
+  // Working folders of earlier runs that were killed go at the start of the next.
+  utils_remove_orphaned_working_folders();
   enter_installation_folder();
   std::string arguments = joined_arguments(argc, argv, windowed);
   if (!game_init(arguments.c_str())) {

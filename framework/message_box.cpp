@@ -15,7 +15,26 @@ namespace {
 DRAWN_MESSAGE_BOX drawn_message_box = nullptr;
 bool drawn_box_open = false;
 int headless_state = -1;  // -1 until first asked: then the platform's answer
+
+// The hold in force: whether there is one, the boxes it held and the first of them.
+struct HELD_BOXES {
+  bool active = false;
+  int count = 0;
+  MESSAGE_BOX_RECORD first;
+} held;
 }  // namespace
+
+MESSAGE_BOX_HOLD::MESSAGE_BOX_HOLD() { held = HELD_BOXES{true, 0, {}}; }
+
+MESSAGE_BOX_HOLD::~MESSAGE_BOX_HOLD() { held = HELD_BOXES{}; }
+
+int MESSAGE_BOX_HOLD::count() const { return held.count; }
+
+void message_box_show_held() {
+  const HELD_BOXES shown = held;
+  held = HELD_BOXES{};
+  if (shown.count) gui_message_box(shown.first.caption.c_str(), shown.first.message.c_str());
+}
 
 std::vector<MESSAGE_BOX_RECORD>& message_box_log() {
   static std::vector<MESSAGE_BOX_RECORD> log;
@@ -34,6 +53,10 @@ void message_box_set_drawn(DRAWN_MESSAGE_BOX drawn_box) { drawn_message_box = dr
 int gui_message_box(const char* caption, const char* message) {
   if (!caption) caption = "";
   if (!message) message = "";
+  if (held.active) {
+    if (held.count++ == 0) held.first = {caption, message};
+    return 1;
+  }
   if (message_box_is_headless()) {
     message_box_log().push_back({caption, message});
     std::fprintf(stderr, "[%s] %s\n", platform::cp1252_to_utf8(caption).c_str(),

@@ -33,6 +33,21 @@ struct MESSAGE_BOX_RECORD {
 };
 std::vector<MESSAGE_BOX_RECORD>& message_box_log();
 
+// While one lives, boxes are held instead of shown (each answered with its default): an operation
+// that reports its own failure in one message of its own (loading a saved game) counts them. A
+// fatal end shows the first held box before the program goes. Holds do not nest.
+class MESSAGE_BOX_HOLD {
+ public:
+  MESSAGE_BOX_HOLD();
+  ~MESSAGE_BOX_HOLD();
+  MESSAGE_BOX_HOLD(const MESSAGE_BOX_HOLD&) = delete;
+  MESSAGE_BOX_HOLD& operator=(const MESSAGE_BOX_HOLD&) = delete;
+  // The boxes held so far.
+  int count() const;
+};
+// Ends any hold and shows the first box it held (the fatal end calls it).
+void message_box_show_held();
+
 // Whether boxes are answered at once instead of waiting for a click. Starts as the platform's
 // headless flag; tests that drive the drawn box by scripted input turn it off.
 bool message_box_is_headless();

@@ -1,4 +1,5 @@
-// SHA-256, and HMAC and PBKDF2 over it with the keyed pad states computed once per key.
+// SHA-256 in pieces or at once, and HMAC and PBKDF2 over it with the keyed pad states computed
+// once per key.
 #include "framework/sha256.h"
 
 #include <cstring>
@@ -17,82 +18,75 @@ constexpr uint32_t round_constants[64] = {
 
 uint32_t rotate_right(uint32_t value, int bits) { return (value >> bits) | (value << (32 - bits)); }
 
-struct SHA256_STATE {
-  uint32_t hash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                      0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  uint8_t block[64] = {};
-  size_t block_used = 0;
-  uint64_t total_bytes = 0;
-
-  void compress() {
-    uint32_t w[64];
-    for (int i = 0; i < 16; ++i) {
-      w[i] = uint32_t(block[4 * i]) << 24 | uint32_t(block[4 * i + 1]) << 16 |
-             uint32_t(block[4 * i + 2]) << 8 | uint32_t(block[4 * i + 3]);
-    }
-    for (int i = 16; i < 64; ++i) {
-      uint32_t s0 = rotate_right(w[i - 15], 7) ^ rotate_right(w[i - 15], 18) ^ (w[i - 15] >> 3);
-      uint32_t s1 = rotate_right(w[i - 2], 17) ^ rotate_right(w[i - 2], 19) ^ (w[i - 2] >> 10);
-      w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-    }
-    uint32_t a = hash[0], b = hash[1], c = hash[2], d = hash[3];
-    uint32_t e = hash[4], f = hash[5], g = hash[6], h = hash[7];
-    for (int i = 0; i < 64; ++i) {
-      uint32_t s1 = rotate_right(e, 6) ^ rotate_right(e, 11) ^ rotate_right(e, 25);
-      uint32_t choose = (e & f) ^ (~e & g);
-      uint32_t t1 = h + s1 + choose + round_constants[i] + w[i];
-      uint32_t s0 = rotate_right(a, 2) ^ rotate_right(a, 13) ^ rotate_right(a, 22);
-      uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-      h = g;
-      g = f;
-      f = e;
-      e = d + t1;
-      d = c;
-      c = b;
-      b = a;
-      a = t1 + s0 + majority;
-    }
-    const uint32_t v[8] = {a, b, c, d, e, f, g, h};
-    for (int i = 0; i < 8; ++i) hash[i] += v[i];
-  }
-
-  void add(const uint8_t* data, size_t length) {
-    total_bytes += length;
-    while (length > 0) {
-      size_t take = 64 - block_used < length ? 64 - block_used : length;
-      std::memcpy(block + block_used, data, take);
-      block_used += take;
-      data += take;
-      length -= take;
-      if (block_used == 64) {
-        compress();
-        block_used = 0;
-      }
-    }
-  }
-
-  void finish(uint8_t out[sha256_size]) {
-    uint64_t bits = total_bytes * 8;
-    block[block_used++] = 0x80;
-    if (block_used > 56) {
-      std::memset(block + block_used, 0, 64 - block_used);
-      compress();
-      block_used = 0;
-    }
-    std::memset(block + block_used, 0, 56 - block_used);
-    for (int i = 0; i < 8; ++i) block[56 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
-    compress();
-    for (int i = 0; i < 8; ++i) {
-      for (int k = 0; k < 4; ++k) out[4 * i + k] = static_cast<uint8_t>(hash[i] >> (24 - 8 * k));
-    }
-  }
-};
-
 }  // namespace
 
+void SHA256::compress() {
+  uint32_t w[64];
+  for (int i = 0; i < 16; ++i) {
+    w[i] = uint32_t(block_[4 * i]) << 24 | uint32_t(block_[4 * i + 1]) << 16 |
+           uint32_t(block_[4 * i + 2]) << 8 | uint32_t(block_[4 * i + 3]);
+  }
+  for (int i = 16; i < 64; ++i) {
+    uint32_t s0 = rotate_right(w[i - 15], 7) ^ rotate_right(w[i - 15], 18) ^ (w[i - 15] >> 3);
+    uint32_t s1 = rotate_right(w[i - 2], 17) ^ rotate_right(w[i - 2], 19) ^ (w[i - 2] >> 10);
+    w[i] = w[i - 16] + s0 + w[i - 7] + s1;
+  }
+  uint32_t a = hash_[0], b = hash_[1], c = hash_[2], d = hash_[3];
+  uint32_t e = hash_[4], f = hash_[5], g = hash_[6], h = hash_[7];
+  for (int i = 0; i < 64; ++i) {
+    uint32_t s1 = rotate_right(e, 6) ^ rotate_right(e, 11) ^ rotate_right(e, 25);
+    uint32_t choose = (e & f) ^ (~e & g);
+    uint32_t t1 = h + s1 + choose + round_constants[i] + w[i];
+    uint32_t s0 = rotate_right(a, 2) ^ rotate_right(a, 13) ^ rotate_right(a, 22);
+    uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+    h = g;
+    g = f;
+    f = e;
+    e = d + t1;
+    d = c;
+    c = b;
+    b = a;
+    a = t1 + s0 + majority;
+  }
+  const uint32_t v[8] = {a, b, c, d, e, f, g, h};
+  for (int i = 0; i < 8; ++i) hash_[i] += v[i];
+}
+
+void SHA256::add(const void* bytes, size_t length) {
+  const auto* data = static_cast<const uint8_t*>(bytes);
+  total_bytes_ += length;
+  while (length > 0) {
+    size_t take = 64 - block_used_ < length ? 64 - block_used_ : length;
+    std::memcpy(block_ + block_used_, data, take);
+    block_used_ += take;
+    data += take;
+    length -= take;
+    if (block_used_ == 64) {
+      compress();
+      block_used_ = 0;
+    }
+  }
+}
+
+void SHA256::finish(uint8_t out[sha256_size]) {
+  uint64_t bits = total_bytes_ * 8;
+  block_[block_used_++] = 0x80;
+  if (block_used_ > 56) {
+    std::memset(block_ + block_used_, 0, 64 - block_used_);
+    compress();
+    block_used_ = 0;
+  }
+  std::memset(block_ + block_used_, 0, 56 - block_used_);
+  for (int i = 0; i < 8; ++i) block_[56 + i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
+  compress();
+  for (int i = 0; i < 8; ++i) {
+    for (int k = 0; k < 4; ++k) out[4 * i + k] = static_cast<uint8_t>(hash_[i] >> (24 - 8 * k));
+  }
+}
+
 void sha256(const void* data, size_t length, uint8_t out[sha256_size]) {
-  SHA256_STATE state;
-  state.add(static_cast<const uint8_t*>(data), length);
+  SHA256 state;
+  state.add(data, length);
   state.finish(out);
 }
 
@@ -100,8 +94,8 @@ namespace {
 // The two keyed states of HMAC with a key, each after its 64-byte pad: a message's MAC starts from
 // copies of them, so a long run of MACs under one key hashes each pad only once.
 struct HMAC_KEY {
-  SHA256_STATE inner;
-  SHA256_STATE outer;
+  SHA256 inner;
+  SHA256 outer;
 
   HMAC_KEY(const void* key, size_t key_length) {
     uint8_t key_block[64] = {};
@@ -124,9 +118,9 @@ struct HMAC_KEY {
   void mac(const void* first, size_t first_length, const void* second, size_t second_length,
            uint8_t out[sha256_size]) const {
     uint8_t inner_hash[sha256_size];
-    SHA256_STATE state = inner;
-    state.add(static_cast<const uint8_t*>(first), first_length);
-    state.add(static_cast<const uint8_t*>(second), second_length);
+    SHA256 state = inner;
+    state.add(first, first_length);
+    state.add(second, second_length);
     state.finish(inner_hash);
     state = outer;
     state.add(inner_hash, sizeof(inner_hash));

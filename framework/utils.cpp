@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,18 @@ std::string working_folder;
 // The process that made the working folder: a copy of the process (a child forked by a test)
 // makes a folder of its own and never removes its parent's.
 int working_folder_owner = 0;
+constexpr const char* working_folder_prefix = "tarvello-work-";
+
+// The unfinished file, guarded: the thread that takes a terminating signal removes it.
+std::mutex unfinished_lock;
+std::string unfinished_file;
 
 }  // namespace
 
 const char* utils_working_folder() {
   if (working_folder_owner != platform::process_id()) working_folder.clear();
   if (working_folder.empty()) {
-    working_folder = platform::make_temp_folder("tarvello-work-");
+    working_folder = platform::make_owned_temp_folder(working_folder_prefix);
     working_folder_owner = platform::process_id();
   }
   return working_folder.c_str();
@@ -49,6 +55,21 @@ void utils_remove_working_folder() {
   if (working_folder.empty()) return;
   if (working_folder_owner == platform::process_id()) platform::remove_tree(working_folder);
   working_folder.clear();
+}
+
+void utils_remove_orphaned_working_folders() { platform::remove_orphaned_temp_folders(working_folder_prefix); }
+
+void utils_set_unfinished_file(const char* path) {
+  std::lock_guard<std::mutex> guard(unfinished_lock);
+  unfinished_file = path ? path : "";
+}
+
+void utils_remove_leftovers() {
+  utils_remove_working_folder();
+  // Last, so that a save still running meanwhile cannot bring the file back before the end.
+  std::lock_guard<std::mutex> guard(unfinished_lock);
+  if (!unfinished_file.empty()) platform::remove_file(unfinished_file);
+  unfinished_file.clear();
 }
 
 const char* utils_folder_for_key(const char* key) {

@@ -48,6 +48,14 @@ uint32_t utils_clock();
 // The game's private working folder, made on first use; removed when the program ends.
 const char* utils_working_folder();
 void utils_remove_working_folder();
+// Removes the private working folders that earlier runs of this user left when they were killed.
+void utils_remove_orphaned_working_folders();
+// The file being written that must not outlive the program if it ends before the file is finished
+// (a save's temporary file); null when none.
+void utils_set_unfinished_file(const char* path);
+// What an ending program leaves: the unfinished file and the working folder go. Safe to call from
+// the thread that takes a terminating signal.
+void utils_remove_leftovers();
 
 // Seeds the random numbers; 0 takes the current time.
 void utils_seed_random(int32_t seed);

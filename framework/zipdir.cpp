@@ -27,6 +27,8 @@ constexpr int32_t directory_bytes = header_bytes + slot_count * slot_bytes;  // 
 constexpr int32_t block_bytes = 200000;
 constexpr int32_t largest_offset = INT32_MAX;
 constexpr const char* empty_slot_name = "{ Empty }";
+// The most bytes a packed entry can unpack to per stored byte (a run of 127 from two bytes).
+constexpr int64_t largest_run_ratio = 64;
 
 struct ZIP_SLOT {
   int32_t offset = 0;
@@ -105,10 +107,14 @@ bool read_directory(FILE* file, ZIP_DIRECTORY& directory) {
     if (i >= directory.count) continue;
     if (!std::memchr(slot.name, 0, name_bytes)) return false;
     if (slot.offset < data_start || slot.offset > length || slot.size < 0) return false;
-    // A plain entry's bytes are all in the file; a packed one needs at least one stored byte.
+    // A plain entry's bytes are all in the file; a packed one needs at least one stored byte, and
+    // no more than 127 bytes come from each two stored ones.
     int64_t stored_end = slot.offset + static_cast<int64_t>(
         directory.version == ZIP_VERSION_PLAIN ? slot.size : slot.size > 0 ? 1 : 0);
     if (stored_end > length) return false;
+    if (directory.version == ZIP_VERSION_PACKED && slot.size > (length - slot.offset) * largest_run_ratio) {
+      return false;
+    }
   }
   for (int32_t i = capacity; i < slot_count; ++i) directory.slots[i] = ZIP_SLOT{};
   return true;
@@ -315,6 +321,16 @@ int32_t unpack(ZIP_HANDLE* handle, uint8_t* out, int32_t total) {
   return produced;
 }
 
+// Positions a packed reading handle by decoding its entry from the start up to `target`; false
+// when the stored data ends before it (the handle then stands where decoding stopped).
+bool decode_to(ZIP_HANDLE* handle, int32_t target) {
+  handle->buffer_fill = handle->buffer_next = 0;
+  handle->run_length = handle->run_done = 0;
+  if (std::fseek(handle->file, handle->slot().offset, SEEK_SET) != 0) return false;
+  handle->position = unpack(handle, nullptr, target);
+  return handle->position == target;
+}
+
 bool flush_output(ZIP_HANDLE* handle) {
   if (handle->buffer_fill > 0) {
     size_t fill = static_cast<size_t>(handle->buffer_fill);
@@ -462,12 +478,14 @@ int zseek(ZIP_HANDLE* handle, int32_t offset, int origin) {
     handle->position = static_cast<int32_t>(target);
     return 0;
   }
-  // The packed stream can only be decoded from its start.
-  if (std::fseek(handle->file, slot.offset, SEEK_SET) != 0) return -1;
-  handle->buffer_fill = handle->buffer_next = 0;
-  handle->run_length = handle->run_done = 0;
-  handle->position = unpack(handle, nullptr, static_cast<int32_t>(target));
-  return handle->position == target ? 0 : -1;
+  // The packed stream can only be decoded from its start. A target the stored data does not reach
+  // is refused and the handle decoded again to where it was, which it reached before.
+  const int32_t before = handle->position;
+  const bool failed_before = handle->failed;
+  if (decode_to(handle, static_cast<int32_t>(target))) return 0;
+  decode_to(handle, before);
+  handle->failed = failed_before;
+  return -1;
 }
 
 int32_t ztell(ZIP_HANDLE* handle) { return handle ? handle->position : -1; }
@@ -599,6 +617,14 @@ int zipdir_pack_matching(const char* archive_path, const char* folder, const cha
     if (zclose(&handle) != 0 || !copied) return 0;
   } while (find_file_next(search) == 0);
   return 1;
+}
+
+int32_t zipdir_for_each_entry(const char* archive_path, void (*visit)(void* context, const char* name, int32_t size),
+                              void* context) {
+  std::unique_ptr<ZIP_DIRECTORY> directory = load_directory(archive_path, 849);
+  if (!directory || !visit) return -1;
+  for (int32_t i = 0; i < directory->count; ++i) visit(context, directory->slots[i].name, directory->slots[i].size);
+  return directory->count;
 }
 
 int64_t zipdir_size_matching(const char* archive_path, const char* pattern) {

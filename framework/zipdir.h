@@ -66,7 +66,8 @@ int zerror(ZIP_HANDLE* handle);
 const char* zipdir_last_refusal();
 
 // The archive's stored type, or ZIP_TYPE_NONE when the file cannot be opened, is too short, has an
-// unknown version or a damaged directory.
+// unknown version or a damaged directory (an entry reaching past the file's end, or a packed one
+// larger than its stored bytes can unpack to).
 int zipdir_archive_type(const char* archive_path);
 
 // Writes every entry whose name matches the pattern to a file of the same name in the folder.
@@ -79,6 +80,11 @@ int zipdir_extract_matching(const char* archive_path, const char* folder, const 
 // 1 when all were added, 0 when no file matched or on a failure.
 int zipdir_pack_matching(const char* archive_path, const char* folder, const char* pattern,
                          int type, int version);
+
+// Calls `visit` with the name and size (before packing) of every entry, in the order stored; the
+// number of entries, or -1 when the archive cannot be read (nothing visited).
+int32_t zipdir_for_each_entry(const char* archive_path, void (*visit)(void* context, const char* name, int32_t size),
+                              void* context);
 
 // The sum of the sizes of the matching entries; 0 when the archive cannot be read.
 int64_t zipdir_size_matching(const char* archive_path, const char* pattern);

@@ -3,11 +3,14 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -132,13 +135,67 @@ bool write_file_atomically(const std::string& path, const void* data, size_t siz
   return true;
 }
 
-std::string make_temp_folder(const char* prefix) {
+namespace {
+bool sync_opened(const char* path, int flags) {
+  const int descriptor = open(path, O_RDONLY | O_CLOEXEC | flags);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  return close(descriptor) == 0 && synced;
+}
+}  // namespace
+
+bool sync_file(const std::string& path) { return sync_opened(path.c_str(), 0); }
+
+bool sync_folder(const std::string& folder) { return sync_opened(folder.empty() ? "." : folder.c_str(), O_DIRECTORY); }
+
+namespace {
+std::string system_temp_folder() {
   const char* temp = std::getenv("TMPDIR");
-  std::string pattern = std::string(temp && *temp ? temp : "/tmp") + "/" + prefix + "XXXXXX";
+  return temp && *temp ? temp : "/tmp";
+}
+
+// The process id a folder name "<prefix><id>-..." carries; 0 when it carries none.
+int owner_in_name(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  size_t at = prefix.size();
+  long long id = 0;
+  while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) && id < (1LL << 31))
+    id = id * 10 + (name[at++] - '0');
+  const bool whole = at > prefix.size() && at < name.size() && name[at] == '-';
+  return whole && id > 0 && id < (1LL << 31) ? static_cast<int>(id) : 0;
+}
+
+// A folder of this user (not a link) whose owning process no longer exists.
+bool orphaned(const std::string& path, int owner) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) return false;
+  return owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH;
+}
+}  // namespace
+
+std::string make_temp_folder(const char* prefix) {
+  std::string pattern = system_temp_folder() + "/" + prefix + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   if (!mkdtemp(buffer.data())) return "";
   return buffer.data();
+}
+
+std::string make_owned_temp_folder(const char* prefix) {
+  return make_temp_folder((std::string(prefix) + std::to_string(getpid()) + "-").c_str());
+}
+
+int remove_orphaned_temp_folders(const char* prefix) {
+  const std::string folder = system_temp_folder();
+  std::vector<DirectoryEntry> entries;
+  if (!list_folder(folder, entries)) return 0;
+  int removed = 0;
+  for (const DirectoryEntry& entry : entries) {
+    const int owner = owner_in_name(entry.name, prefix);
+    const std::string path = folder + "/" + entry.name;
+    if (owner && orphaned(path, owner) && remove_tree(path)) ++removed;
+  }
+  return removed;
 }
 
 std::string resolve_case(const std::string& path) {

@@ -41,8 +41,19 @@ bool rename_path(const std::string& from, const std::string& to);
 // old file stays whole when the write fails. False on any failure.
 bool write_file_atomically(const std::string& path, const void* data, size_t size);
 
+// Forces the file's (or the folder's: the names in it) data out to the disk; false on failure.
+bool sync_file(const std::string& path);
+bool sync_folder(const std::string& folder);
+
 // A fresh, private folder under the system's temporary folder; "" on failure.
 std::string make_temp_folder(const char* prefix);
+// The same, named "<prefix><process id>-XXXXXX" so that a later run can tell whether its owner
+// still runs.
+std::string make_owned_temp_folder(const char* prefix);
+// Removes the folders of make_owned_temp_folder(prefix) that belong to this user and whose
+// process has ended (killed before it could remove its own); the number removed. Folders of
+// running processes, of other users, links and names without a process id are left alone.
+int remove_orphaned_temp_folders(const char* prefix);
 
 // The path of an existing entry whose last component equals the path's last component without
 // regard to ASCII case (the exact name first); the path unchanged when nothing matches.

@@ -573,6 +573,51 @@ TEST_F(ScreenTransfer, MalformedMessagesDropTheirSenderAfterAFewWithOneReport) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
+// An area record with the greatest weight lists: 255 columns and 255 rows.
+Bytes heavy_area_record() {
+  Bytes record(8, 10);
+  for (int list = 0; list < 2; ++list) {
+    record.insert(record.end(), {255, 1, 255, 0});  // the cells, then weights present: 255 of them
+    record.insert(record.end(), 255, 1);
+  }
+  record.insert(record.end(), {0, 0, 0, 0, 0, 0, 0xFF, 0xFF});  // flags, colour, no parent
+  return record;
+}
+
+// A host's areas message larger than any host records is malformed: it places nothing and costs
+// no box of its own (the host is dropped after a few, with one report). What a joined PC places
+// is never recorded as areas of its own.
+TEST_F(ScreenTransfer, AHostileHostsAreasCostAtMostOneReport) {
+  DISPLAY pc(1);
+  screen_manager.current_player = 0;
+  test::take_message_boxes();
+  pc.dispatch_message(&joined_, 1, as_message(message({0, 1, 0, 0, 1, 0xF9, 0, 0, 0, 0, 0xFF, 0xFF})));
+  Bytes areas{message_areas};
+  for (int i = 0; i < 90; ++i) {
+    const Bytes record = heavy_area_record();
+    areas.insert(areas.end(), record.begin(), record.end());
+  }
+  ASSERT_GT(areas.size(), static_cast<size_t>(area_recording.capacity));
+  pc.dispatch_message(&joined_, 1, as_message(areas));
+  EXPECT_EQ(pc.area_count, 0);
+  EXPECT_LE(test::take_message_boxes().size(), 1u);
+  // Five such areas fit a host's recording: they are placed, and nothing is recorded.
+  areas.resize(1 + 5 * heavy_area_record().size());
+  pc.dispatch_message(&joined_, 1, as_message(areas));
+  EXPECT_EQ(pc.area_count, 5);
+  EXPECT_EQ(area_recording.length, 1);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+
+  // A host whose own areas outgrow the recording is told once; its areas are all there.
+  DISPLAY host(1);
+  host.reset(0);
+  uint8_t weights[255];
+  std::memset(weights, 1, sizeof weights);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(host.add_area(0, 0, 799, 599, 255, weights, 255, weights, 0, 0, -1), i);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  EXPECT_LE(area_recording.length, area_recording.capacity);
+}
+
 TEST(LocalisePath, FileNamesFromTheHost) {
   test::ScopedEnv pictures("KZ3_PICTURES", "/game/pictures");
   test::ScopedEnv sounds("KZ3_SOUNDS", "/game/sounds");

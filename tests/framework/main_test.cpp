@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -157,6 +159,35 @@ TEST(TerminateSignal, EndsAtOnceWithAReportAndCleansUp) {
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "Ended by signal 15");
   EXPECT_FALSE(platform::path_exists(marker));
+}
+
+// A game killed outright leaves its working folder behind; the next start removes it.
+TEST(StartUp, AKilledGamesWorkingFolderGoesAtTheNextStart) {
+  test::TempFolder folder;
+  test::ScopedEnv temp("TMPDIR", folder.path().c_str());
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    const char* working = utils_working_folder();
+    (void)!write(pipe_ends[1], working, std::strlen(working));
+    close(pipe_ends[1]);
+    kill(getpid(), SIGKILL);
+  }
+  close(pipe_ends[1]);
+  char path[4096] = {};
+  ASSERT_GT(read(pipe_ends[0], path, sizeof path - 1), 0);
+  close(pipe_ends[0]);
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(platform::is_folder(path));
+  std::string errors;
+  EXPECT_EQ(test::run_program(test::game_program("kz0102"), {},
+                              {"TMPDIR=" + folder.path(), "KZ_LOCK_FILE=" + folder.file("game.lock"),
+                               "KZ_SETTINGS=" + folder.file("settings.cfg")},
+                              &errors),
+            0)
+      << errors;
+  EXPECT_FALSE(platform::path_exists(path));
 }
 
 TEST(SingleInstance, SecondInstanceIsRefused) {

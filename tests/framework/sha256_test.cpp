@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -30,6 +31,14 @@ TEST(Sha256, KnownDigests) {
     uint8_t out[sha256_size];
     sha256(c.input.data(), c.input.size(), out);
     EXPECT_EQ(hex(out), c.digest) << c.input.size();
+    // Taken in pieces of every length, across the 64-byte blocks, the digest is the same.
+    for (size_t piece : {1, 7, 63, 64, 65, 333}) {
+      SHA256 digest;
+      for (size_t at = 0; at < c.input.size(); at += piece)
+        digest.add(c.input.data() + at, std::min(piece, c.input.size() - at));
+      digest.finish(out);
+      EXPECT_EQ(hex(out), c.digest) << c.input.size() << " in pieces of " << piece;
+    }
   }
 }
 

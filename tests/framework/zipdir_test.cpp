@@ -156,6 +156,30 @@ TEST(Zipdir, ReadsSeeksAndTellsInBothVersions) {
   }
 }
 
+// A seek into the part of a packed entry that its stored data never reaches is refused and leaves
+// the handle where it was: the next read goes on from there.
+TEST(Zipdir, ARefusedSeekInACutPackedEntryKeepsThePosition) {
+  test::TempFolder folder;
+  const std::string archive = folder.file("cut.sav");
+  // Ten bytes as themselves and a run of 127: 137 bytes of the 200 the directory claims.
+  test::write_file(archive, raw_archive(4, {{"a.tmp", "0123456789\xFF" "z", 200}}));
+  ZIP_HANDLE* handle = zopen(archive.c_str(), "a.tmp", ZIP_MODE_READ, ZIP_TYPE_DATABASE, 4);
+  ASSERT_NE(handle, nullptr);
+  char buffer[8] = {};
+  ASSERT_EQ(zread(buffer, 1, 3, handle), 3);
+  for (int32_t target : {150, 138, 199}) {
+    EXPECT_EQ(zseek(handle, target, 0), -1) << target;
+    EXPECT_EQ(ztell(handle), 3) << target;
+  }
+  EXPECT_EQ(zerror(handle), 0);
+  ASSERT_EQ(zread(buffer, 1, 3, handle), 3);
+  EXPECT_EQ(std::string(buffer, 3), "345");
+  EXPECT_EQ(zseek(handle, 130, 0), 0);
+  EXPECT_EQ(zread(buffer, 1, 8, handle), 7);
+  EXPECT_EQ(zerror(handle), 1);
+  zclose(&handle);
+}
+
 TEST(Zipdir, AppendingRules) {
   test::TempFolder folder;
   std::string archive = folder.file("game.sav");
@@ -252,7 +276,7 @@ TEST(Zipdir, PackAndExtractAFolderByteForByte) {
 // target folder.
 TEST(Zipdir, DamagedArchivesAreRefused) {
   std::string good = raw_archive(3, {{"a.tmp", "aaaa", 4}, {"b.tmp", "bbbb", 4}});
-  std::string cut_packed = raw_archive(4, {{"a.tmp", "\xFF" "a" "\xFF" "a", 300}});
+  std::string cut_packed = raw_archive(4, {{"a.tmp", "\xFF" "a" "\xFF" "a" "\x82" "b", 256}});
   cut_packed.pop_back();
   std::string long_name = raw_archive(3, {{"n.tmp", "nnnn", 4}});
   std::memset(&long_name[20], 'n', 260);  // the slot's name has no terminator
@@ -265,6 +289,8 @@ TEST(Zipdir, DamagedArchivesAreRefused) {
   const Case cases[] = {
       {"cut inside plain data", good.substr(0, good.size() - 2)},
       {"cut inside packed data", cut_packed},
+      // 2 stored bytes unpack to at most 127.
+      {"packed entry larger than its bytes", raw_archive(4, {{"a.tmp", "\xFF" "a", 129}})},
       {"cut inside the directory", good.substr(0, 5000)},
       {"count above the slots", raw_archive(3, {{"a.tmp", "aaaa", 4}}, 1001)},
       {"negative count", raw_archive(3, {}, -1) .replace(8, 4, le32(-5))},
@@ -296,13 +322,15 @@ TEST(Zipdir, DamagedArchivesAreRefused) {
   }
   // A damaged directory is no archive at all; a cut entry reads short and says so.
   test::TempFolder folder;
-  test::write_file(folder.file("bad.sav"), cases[3].image);
+  test::write_file(folder.file("bad.sav"), cases[4].image);
   EXPECT_EQ(zipdir_archive_type(folder.file("bad.sav").c_str()), ZIP_TYPE_NONE);
   EXPECT_EQ(zopen(folder.file("bad.sav").c_str(), "a.tmp", ZIP_MODE_READ, 21, 4), nullptr);
   EXPECT_EQ(zopen(folder.file("bad.sav").c_str(), "c", ZIP_MODE_APPEND, 22, 4), nullptr);
-  EXPECT_EQ(test::read_file(folder.file("bad.sav")), cases[3].image);
+  EXPECT_EQ(test::read_file(folder.file("bad.sav")), cases[4].image);
   test::write_file(folder.file("cut.sav"), cut_packed);
-  EXPECT_EQ(read_entry(folder.file("cut.sav"), "a.tmp"), std::string(127, 'a') + "<damaged>");
+  EXPECT_EQ(read_entry(folder.file("cut.sav"), "a.tmp"), std::string(254, 'a') + "<damaged>");
+  test::write_file(folder.file("large.sav"), cases[2].image);
+  EXPECT_EQ(zipdir_archive_type(folder.file("large.sav").c_str()), ZIP_TYPE_NONE);
   test::write_file(folder.file("text.txt"), "just some text\n");
   EXPECT_EQ(zipdir_archive_type(folder.file("text.txt").c_str()), ZIP_TYPE_NONE);
   EXPECT_EQ(zipdir_archive_type(folder.file("missing.sav").c_str()), ZIP_TYPE_NONE);

@@ -1,7 +1,8 @@
 // Archives (saved games, quick-start games, packed databases): open an entry, read it in pieces,
 // seek, extract every entry into a scratch folder and append a new entry. Oracles: nothing is
-// written outside the extraction folder; an append that is refused leaves the archive's bytes as
-// they were; an entry that was appended reads back as written.
+// written outside the extraction folder; a refused seek leaves the position, and the reading goes
+// on from there; an append that is refused leaves the archive's bytes as they were; an entry that
+// was appended reads back as written.
 //
 // Input: four control bytes (piece sizes and seek targets, the append's storage version, whether
 // to cut the file), a 32-bit cut length, then the archive in its short form (see
@@ -19,6 +20,19 @@ namespace {
 std::string box, out, archive;
 std::vector<std::string> scratch_names, box_names;
 
+// After a refused seek the handle reads on from where it stood: the same bytes as a fresh handle
+// gives there.
+void check_reads_on(const std::string& name, ZIP_HANDLE* handle, int32_t at) {
+  ZIP_HANDLE* fresh = zopen(archive.c_str(), name.c_str(), ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, 0);
+  FUZZ_CHECK(fresh != nullptr);
+  std::vector<uint8_t> skipped(static_cast<size_t>(at) + 1), expected(16), got(16);
+  FUZZ_CHECK(at == 0 || zread(skipped.data(), 1, at, fresh) == at);
+  const int32_t wanted = zread(expected.data(), 1, 16, fresh);
+  FUZZ_CHECK(zread(got.data(), 1, 16, handle) == wanted);
+  FUZZ_CHECK(std::memcmp(got.data(), expected.data(), static_cast<size_t>(wanted)) == 0);
+  zclose(&fresh);
+}
+
 // Reads an entry in pieces, moving about with seeks, and checks the handle's answers.
 void read_entry(const std::string& name, fuzz::INPUT& control) {
   ZIP_HANDLE* handle = zopen(archive.c_str(), name.c_str(), ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, 0);
@@ -34,7 +48,10 @@ void read_entry(const std::string& name, fuzz::INPUT& control) {
     if (!zerror(handle)) FUZZ_CHECK(ztell(handle) == before + got);
     const int32_t target = static_cast<int32_t>(control.u16()) - 1000;
     const int32_t at = ztell(handle);
-    if (zseek(handle, target, c % 3) != 0) FUZZ_CHECK(ztell(handle) == at);
+    if (zseek(handle, target, c % 3) != 0) {
+      FUZZ_CHECK(ztell(handle) == at);
+      check_reads_on(name, handle, at);
+    }
   }
   zread(buffer.data(), 7, 9000, handle);
   zclose(&handle);

@@ -91,3 +91,38 @@ TEST(Files, RemovingAFolderNeverFollowsALink) {
 }
 
 }  // namespace
+
+namespace {
+
+// The id of a process that has ended: a child that exits at once, waited for.
+int ended_process() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return static_cast<int>(child);
+}
+
+// Folders of killed runs go; the folder of a running process (this one), names without a process
+// id, other prefixes and a link named like a left folder stay, and so does what the link names.
+TEST(Files, OrphanedTempFoldersAreRemovedAndNothingElse) {
+  test::TempFolder temp;
+  test::ScopedEnv tmpdir("TMPDIR", temp.path().c_str());
+  const std::string ended = std::to_string(ended_process());
+  const std::string left = temp.file(("kz-work-" + ended + "-a1b2c3").c_str());
+  ASSERT_TRUE(platform::make_folders(left + "/inner"));
+  test::write_file(left + "/inner/fixtures_2001.tmp", "x");
+  const std::string mine = platform::make_owned_temp_folder("kz-work-");
+  ASSERT_FALSE(mine.empty());
+  EXPECT_EQ(mine.rfind(temp.path() + "/kz-work-" + std::to_string(getpid()) + "-", 0), 0u) << mine;
+  const std::string kept[] = {mine, temp.file("kz-work-a1b2c3"), temp.file(("other-" + ended + "-a1b2c3").c_str()),
+                              temp.file("kz-work-x-a1b2c3"), temp.file("target")};
+  for (const std::string& folder : kept) ASSERT_TRUE(platform::make_folders(folder));
+  const std::string link = temp.file(("kz-work-" + ended + "-link").c_str());
+  ASSERT_EQ(symlink(temp.file("target").c_str(), link.c_str()), 0);
+  EXPECT_EQ(platform::remove_orphaned_temp_folders("kz-work-"), 1);
+  EXPECT_FALSE(platform::path_exists(left));
+  for (const std::string& folder : kept) EXPECT_TRUE(platform::is_folder(folder)) << folder;
+  EXPECT_TRUE(platform::is_folder(link));
+}
+
+}  // namespace
