@@ -15,6 +15,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -120,10 +121,15 @@ void comp_save_working_file(COMP& comp, int flag, WORKING_FILE_WALK walk) {
   comp_working_file_failed();
 }
 
-int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WALK walk) {
-  const std::string path = utils_make_path("KZ3_TEMP", comp_working_file_name(comp, flag).c_str());
+int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WALK walk, const char* part) {
+  const std::string name = comp_working_file_name(comp, flag);
+  const std::string path = utils_make_path("KZ3_TEMP", name.c_str());
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
+  if (!file) {
+    // A loaded game's competition has its file: without it the season would start again.
+    if (flag) saved_working_file_failed(name.c_str(), part);
+    return 0;
+  }
   bool read;
   {
     WORKING_FILE_IO check(file, true, &comp);

@@ -66,10 +66,11 @@ std::string comp_working_file_name(const COMP& comp, int flag);
 // Writes the file with the walk (flag 0 only while the competition is active). A failed write is
 // reported, leaves any earlier file as it was and counts as a failed working file.
 void comp_save_working_file(COMP& comp, int flag, WORKING_FILE_WALK walk);
-// Reads the file: 0 at once when there is none; 0 after the error box when it is damaged (the
-// competition unchanged); 1 when the competition was rebuilt from it. `scratch` is an empty object
-// of the layout's base class that the check pass fills and its destructor frees.
-int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WALK walk);
+// Reads the file: 0 at once when there is none (while a saved game is loaded, reported as its
+// `part` missing); 0 after the error box when it is damaged (the competition unchanged); 1 when the
+// competition was rebuilt from it. `scratch` is an empty object of the layout's base class that the
+// check pass fills and its destructor frees.
+int comp_load_working_file(COMP& comp, COMP& scratch, int flag, WORKING_FILE_WALK walk, const char* part);
 
 // Items every layout shares.
 // The file name, the statistics flag and section, and the class's own data.

@@ -135,5 +135,5 @@ void CUP::save_to_disk(int flag) { comp_save_working_file(*this, flag, walk_cup)
 
 int CUP::load_from_disk(int flag) {
   SCRATCH_CUP scratch;
-  return comp_load_working_file(*this, scratch, flag, walk_cup);
+  return comp_load_working_file(*this, scratch, flag, walk_cup, "cup working file");
 }

@@ -10,6 +10,7 @@
 #include "code/comp/fixture.h"
 #include "code/comp/fixture_dates.h"
 #include "code/comp/fixture_record.h"
+#include "code/game/saved_entry.h"
 
 namespace {
 
@@ -35,7 +36,9 @@ int FIX_MAN::save_year(int flag) {
           ++count;
         }
   std::memcpy(bytes.data(), &count, sizeof count);
-  if (count == 0 ? !fix_file_remove(file_name_) : !fix_file_write(file_name_, bytes)) {
+  // An empty year has no file, except the one a save packs: a loaded game then knows that a
+  // missing file was lost.
+  if (count == 0 && !flag ? !fix_file_remove(file_name_) : !fix_file_write(file_name_, bytes)) {
     ERROR_REPORT();
     return 0;
   }
@@ -50,7 +53,10 @@ int FIX_MAN::load_year() {
   if (year_ < FIRST_FILE_YEAR || !built()) return 1;
   std::vector<uint8_t> bytes;
   FIX_FILE_READ read = fix_file_read(file_name_, &bytes, LARGEST_FILE);
-  if (read == FIX_FILE_READ::MISSING) return 1;
+  if (read == FIX_FILE_READ::MISSING) {
+    if (primary_) saved_working_file_failed(file_name_, "fixture calendar");
+    return 1;
+  }
   if (read == FIX_FILE_READ::READ && parse_year_file(bytes.data(), bytes.size())) return 1;
   clear_lists();
   ERROR_REPORT();

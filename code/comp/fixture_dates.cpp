@@ -12,6 +12,7 @@
 #include "code/comp/round_codes.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
+#include "code/game/saved_entry.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
@@ -101,6 +102,7 @@ int club_dates_load() {
   std::vector<uint8_t> bytes;
   switch (fix_file_read(CLUB_DATES_FILE, &bytes, int64_t{2} * count)) {
     case FIX_FILE_READ::MISSING:
+      saved_working_file_failed(CLUB_DATES_FILE, "fixture calendar");
       return 1;
     case FIX_FILE_READ::READ:
       if (bytes.size() == size_t{2} * count) {

@@ -15,6 +15,7 @@
 #include "code/comp/mini_league.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -256,7 +257,10 @@ void FRIENDLY::save_to_disk(int) {
 int FRIENDLY::load_from_disk(int) {
   const std::string path = utils_make_path("KZ3_TEMP", FILE_NAME);
   std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return 0;
+  if (!file) {
+    saved_working_file_failed(FILE_NAME, "friendlies");
+    return 0;
+  }
   start_empty();
   FILE_SECTION_IO io(file, true);
   FRIENDLY_FILE{*this, io}.walk();

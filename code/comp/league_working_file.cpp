@@ -241,5 +241,5 @@ void LEAGUE::save_to_disk(int flag) { comp_save_working_file(*this, flag, walk_l
 
 int LEAGUE::load_from_disk(int flag) {
   SCRATCH_LEAGUE scratch;
-  return comp_load_working_file(*this, scratch, flag, walk_league);
+  return comp_load_working_file(*this, scratch, flag, walk_league, "league working file");
 }

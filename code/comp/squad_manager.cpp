@@ -63,7 +63,7 @@ bool selected(STAFF* const* list, int length, const STAFF* person) {
 }  // namespace
 
 SQUAD_MANAGER::SQUAD_MANAGER(const char* archive) {
-  if (archive) load(archive);
+  if (archive && !load(archive)) saved_entry_failed(archive, ENTRY_NAME, "squad numbers");
 }
 
 int SQUAD_MANAGER::load(const char* archive) {

@@ -364,3 +364,10 @@ bool general_data_read(const char* archive, DATE& current) {
   zclose(&entry);
   return io.ok();
 }
+
+bool general_data_stored_version(const char* archive, int32_t& version) {
+  ZIP_HANDLE* entry = zopen(archive, "general.dat", ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
+  const bool read = entry && zread(&version, 4, 1, entry) == 1;
+  zclose(&entry);
+  return read;
+}

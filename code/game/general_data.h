@@ -30,3 +30,7 @@ bool general_data_write(const char* archive, int type, int version);
 // sets it once the competition groups are set up). False after the "Load Game Error" box naming the
 // field that is short or wrong; what was read so far stays for the caller to free.
 bool general_data_read(const char* archive, DATE& current);
+
+// The version stored at the start of the archive's general.dat (negative as written), without
+// reading anything else; false when the entry is missing or too short.
+bool general_data_stored_version(const char* archive, int32_t& version);

@@ -1,7 +1,11 @@
-// Loading a saved or quick-start game: the database from the archive, the working files unpacked
-// into the temporary folder, general.dat, the competition groups, the modules in the load order
-// and the repair of managers who were being created when the game was saved.
+// Loading a saved or quick-start game: the archive checked against its digest before anything is
+// changed, then the database from the archive, the working files unpacked into the temporary
+// folder, general.dat, the competition groups, the modules in the load order and the repair of
+// managers who were being created when the game was saved. All or nothing: the first part that
+// fails or reports a fault ends the load with one message naming it.
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
@@ -11,6 +15,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/name_ranges.h"
+#include "code/game/digest.h"
 #include "code/game/game.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
@@ -21,12 +26,15 @@
 #include "code/match_day/match_day.h"
 #include "code/news/news.h"
 #include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
 #include "framework/zipdir.h"
+
+int32_t load_game_unchanged = 0;
 
 namespace {
 constexpr int32_t START_DISK_MB = 25;
@@ -43,43 +51,83 @@ bool step(int k) {
   return true;
 }
 
+// The load's one report. While it lives the readers' boxes are held and the readers report their
+// damage through saved_entry.h; the first part that fails, reports damage or raised a box names
+// what is damaged, and a failed load ends with one message saying so. A load stopped by short
+// disk or memory (a space check between parts) shows none: the caller opens the screen of its flag.
+class LOAD_REPORT {
+ public:
+  explicit LOAD_REPORT(const char* path) : name_(saved_name(path)), hold_(new MESSAGE_BOX_HOLD) {
+    saved_game_load_begin();
+  }
+  ~LOAD_REPORT() {
+    saved_game_load_end();
+    hold_.reset();
+    if (!failed_) return;
+    char title[100], text[800];
+    gui_message_box(lang_format(title, "Load Game Error"),
+                    lang_format(text, "The saved game <%s - saved game name> is damaged (<%s - what is damaged>) and "
+                                      "cannot be loaded",
+                                name_.c_str(), saved_game_damage()));
+  }
+
+  // After a part of the load: true when it went through cleanly. `part` (an English template)
+  // names it when it failed without saying what it found.
+  bool passed(bool ok, const char* part) {
+    if (ok && hold_->count() == 0 && !saved_game_damage()) return true;
+    if (!saved_game_damage()) {
+      char words[200];
+      saved_game_damaged(lang_format(words, part), false);
+    }
+    failed_ = true;
+    return false;
+  }
+
+ private:
+  // The file name without its folder and extension.
+  static std::string saved_name(const char* path) {
+    std::string name = path;
+    const size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+  }
+
+  std::string name_;
+  std::unique_ptr<MESSAGE_BOX_HOLD> hold_;
+  bool failed_ = false;
+};
+
+LOAD_REPORT* report = nullptr;
+
 // Steps 1 and 2: the working files of the archive replace those of the temporary folder; the disk
-// must hold what they need (at least 25 MB).
+// must hold what they need (at least 25 MB). An archive whose entries cannot all be written (a
+// name that is not a plain file name among them) is refused whole.
 bool unpack_working_files(const char* path) {
   if (!step(1)) return false;
   utils_delete_temp_files("*.tmp");
-  const auto needed = static_cast<int32_t>(zipdir_size_matching(path, "*.tmp") / (1024 * 1024));
-  if (game_space_low(needed > STEP_MB ? needed : STEP_MB, STEP_MB)) return false;
-  if (!step(2)) return false;
-  // An archive without working files has nothing to unpack; one whose entries cannot all be
-  // written (a name that is not a plain file name among them) is refused whole.
-  if (zipdir_size_matching(path, "*.tmp") == 0 ||
-      zipdir_extract_matching(path, utils_folder_for_key("KZ3_TEMP"), "*.tmp") == 1)
-    return true;
-  game_save_write_failed(__FILE__, __LINE__, "load_game_data(): unable to unpack the temporary files");
-  return false;
+  const int64_t bytes = zipdir_size_matching(path, "*.tmp");
+  const auto needed = static_cast<int32_t>(bytes / (1024 * 1024));
+  if (game_space_low(needed > STEP_MB ? needed : STEP_MB, STEP_MB) || !step(2)) return false;
+  const bool unpacked = bytes == 0 || zipdir_extract_matching(path, utils_folder_for_key("KZ3_TEMP"), "*.tmp") == 1;
+  return report->passed(unpacked, "working files");
 }
 
 // Steps 3 to 6: general.dat, the name ranges, the competition groups and the date read.
 bool game_wide_steps(const char* path) {
   DATE current;
-  if (!step(3) || !general_data_read(path, current)) return false;
+  if (!step(3) || !report->passed(general_data_read(path, current), "game data")) return false;
   if (!step(4)) return false;
   database_build_name_ranges();
   if (!step(5)) return false;
   group_creators_install();
-  if (!key_nation_setup()) {
-    ERROR_REPORT();
-    return false;
-  }
+  if (!report->passed(key_nation_setup() != 0, "competition groups")) return false;
   current_date = current;
-  if (!step(6)) return false;
-  if (!key_nation_number_categories()) {
-    ERROR_REPORT();
-    return false;
-  }
-  return true;
+  return step(6) && report->passed(key_nation_number_categories() != 0, "competition groups");
 }
+
+// A module of the load order, checked as a part of the load.
+bool module_passed(const GAME_MODULE& row, bool created) { return report->passed(created, row.name); }
 
 // A manager saved while his entry was being made comes back as a free record with his slot
 // released: what the modules that exist keep of him is cleared.
@@ -116,26 +164,45 @@ void apply_passed_transfer_rule_change() {
   contract_years_limit = 5;
   if (game_day_steps.news_transfer_system_change) game_day_steps.news_transfer_system_change(1);
 }
+
+// Whether the file is a saved or quick-start game that matches its digest: checked before
+// anything is changed.
+bool archive_sound(const char* path) {
+  const int type = zipdir_archive_type(path);
+  if (type != ZIP_TYPE_SAVED_GAME && type != ZIP_TYPE_QUICK_START) return report->passed(false, "archive directory");
+  return report->passed(saved_game_digest_check(path) == nullptr, "list of entries");
+}
+
+int load_checked(const char* path) {
+  if (!archive_sound(path)) return 0;
+  load_game_unchanged = 0;
+  if (database_name_language() >= 0) database_free();
+  if (!report->passed(database_load_from_archive(path), "database")) return 0;
+  if (!unpack_working_files(path) || !game_wide_steps(path)) return 0;
+  match_day_reset_mode_table();
+  if (!game_modules_create(game_modules_load_order(), path, "Loading game data", module_passed)) return 0;
+  repair_managers_being_created();
+  if (save_version_magnitude() < TRANSFER_RULES_VERSION) return 1;
+  const bool rules = load_transfer_rules_state(path);
+  if (!rules) saved_entry_failed(path, TRANSFER_RULES_ENTRY, "transfer rules");
+  return report->passed(rules, "transfer rules");
+}
 }  // namespace
 
 int load_game_data(const char* path) {
+  load_game_unchanged = 1;
   if (game_space_low(START_DISK_MB, START_MEMORY_MB)) return 0;
   if (!path) {
     ERROR_REPORT();
     return 0;
   }
-  const int type = zipdir_archive_type(path);
-  if (type != ZIP_TYPE_SAVED_GAME && type != ZIP_TYPE_QUICK_START) {
-    game_load_refused(__FILE__, __LINE__, "load_game_data(): the file is not a saved or quick-start game");
-    return 0;
+  {
+    LOAD_REPORT load(path);
+    report = &load;
+    const int loaded = load_checked(path);
+    report = nullptr;
+    if (!loaded) return 0;
   }
-  if (database_name_language() >= 0) database_free();
-  if (!database_load_from_archive(path)) return 0;
-  if (!unpack_working_files(path) || !game_wide_steps(path)) return 0;
-  match_day_reset_mode_table();
-  if (!game_modules_create(game_modules_load_order(), path, "Loading game data")) return 0;
-  repair_managers_being_created();
-  if (save_version_magnitude() >= TRANSFER_RULES_VERSION) load_transfer_rules_state(path);
   game_created = 1;
   game_running = 1;
   game_has_save_name = 1;

@@ -317,7 +317,8 @@ bool game_space_low(int32_t disk_mb, int32_t memory_mb) {
   return false;
 }
 
-bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, const char* english_progress) {
+bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, const char* english_progress,
+                         bool (*check)(const GAME_MODULE& row, bool created)) {
   char text[100];
   lang_format(text, english_progress);
   const int total = order.total ? order.total : order.count;
@@ -329,8 +330,9 @@ bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, co
         order.match_store_step && previous < order.match_store_step && step >= order.match_store_step;
     if (game_space_low(before_store ? match_store_disk_mb() : STEP_DISK_MB, STEP_MEMORY_MB)) return false;
     screen_manager.show_progress(text, step, total, -1);
-    if (!order.rows[i]->create(archive)) {
-      ERROR_REPORT();
+    const bool created = order.rows[i]->create(archive);
+    if (check ? !check(*order.rows[i], created) : !created) {
+      if (!check) ERROR_REPORT();
       return false;
     }
     previous = step;

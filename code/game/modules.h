@@ -71,8 +71,10 @@ bool game_space_low(int32_t disk_mb, int32_t memory_mb);
 // Builds the rows of the order (from the archive when given) under the progress text, each step
 // shown as its number of the order's total; between steps the space checks (25 MB each, the
 // match store's room before its step). False at the first row that fails (error box) or when
-// space runs short (a flag set).
-bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, const char* english_progress);
+// space runs short (a flag set). With `check`, each row's outcome goes to it in place of the error
+// box, and the build stops where it answers false.
+bool game_modules_create(const GAME_MODULE_ORDER& order, const char* archive, const char* english_progress,
+                         bool (*check)(const GAME_MODULE& row, bool created) = nullptr);
 
 // The game's first playable date from the competition groups: the season start of the default
 // nation's group, else of the first group played in the foreground (1 September 2001 for a
@@ -83,9 +85,13 @@ int set_game_start_date();
 // no_memory_flag set, or after an error box; the caller frees what was built.
 int new_game(int quick_start);
 // Loads a saved or quick-start game from its archive (code/game/load.cpp); 1 when the game exists.
-// 0 with disk_full_flag or no_memory_flag set (no box), or after an error box (a damaged archive
-// among them); the caller frees the half-built game.
+// 0 with disk_full_flag or no_memory_flag set (no box), or after one "Load Game Error" box that
+// names what is damaged: a file that is no saved game, an archive that does not match its digest,
+// or a part that is missing, damaged or raised a fault of its own while read. With
+// load_game_unchanged set the load stopped before anything changed (the game in memory, or the
+// start menu's state, is as it was); otherwise the caller frees the half-built game.
 int load_game_data(const char* path);
+extern int32_t load_game_unchanged;
 // Frees every module, the run-time tables and the database; the date goes back to the start
 // menus' 1 January 2001. With the flag every player's screens are closed first. Safe to repeat.
 int free_game(int close_screens);

@@ -7,6 +7,7 @@
 #include "code/comp/comp_util.h"
 #include "code/game/game.h"
 #include "code/game/config.h"
+#include "code/game/digest.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/general_data.h"
@@ -28,7 +29,6 @@ int32_t (*save_free_disk_mb)(const char* folder) = os_free_disk_mb;
 namespace {
 constexpr int32_t SAVE_DISK_MB = 25;
 constexpr int32_t SAVE_MEMORY_MB = 1;
-constexpr const char* TRANSFER_RULES_ENTRY = "fifa_transfer_rules.zip";
 
 std::string folder_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -73,7 +73,8 @@ bool pack_working_files(const char* archive, int type, int version) {
   return false;
 }
 
-// One save being written: its temporary file, the steps in their order and their checks.
+// One save being written: its temporary file, the steps in their order and their checks, the
+// digest of its entries and the file flushed to the disk before the rename.
 class GAME_SAVE {
  public:
   GAME_SAVE(const std::string& target, int type)
@@ -86,6 +87,8 @@ class GAME_SAVE {
   int run() {
     // A file left by an interrupted save goes first; one that cannot go stops the save.
     if (platform::path_exists(file_) && !platform::remove_file(file_)) return 0;
+    // A program ended by a signal while the file is written removes it.
+    utils_set_unfinished_file(file_.c_str());
     // The competition history goes out in the order (and numbering) a loaded game keeps, so that
     // a game saved, loaded and saved again writes the same table.
     comp_history_sort();
@@ -101,6 +104,12 @@ class GAME_SAVE {
       report_write_failure("save_game_data(): unable to write the transfer rules", __LINE__);
       return fail();
     }
+    // Last, the digest of everything written, read back from the file; then the file goes to the
+    // disk before it takes the old save's place.
+    if (!saved_game_digest_write(file_.c_str()) || !platform::sync_file(file_)) {
+      report_write_failure("save_game_data(): unable to write the list of entries", __LINE__);
+      return fail();
+    }
     // The rename replaces the old save in one go: it is never removed before the new one is there.
     if (!platform::rename_path(file_, target_)) {
       debug_info_box("Save Game Error",
@@ -110,6 +119,9 @@ class GAME_SAVE {
                      __FILE__, __LINE__, "problem removing old saved game");
       return fail();
     }
+    // The new name itself goes to the disk.
+    platform::sync_folder(folder_);
+    utils_set_unfinished_file(nullptr);
     return 1;
   }
 
@@ -142,6 +154,7 @@ class GAME_SAVE {
 
   int fail() {
     platform::remove_file(file_);
+    utils_set_unfinished_file(nullptr);
     return 0;
   }
 
@@ -175,17 +188,15 @@ bool save_transfer_rules_state(const char* archive) {
   return zclose(&entry) == 0 && written;
 }
 
-void load_transfer_rules_state(const char* archive) {
+bool load_transfer_rules_state(const char* archive) {
   ZIP_HANDLE* entry = zopen(archive, TRANSFER_RULES_ENTRY, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
   uint8_t bytes[2];
   const bool read = entry && zread(bytes, 1, 2, entry) == 2;
   zclose(&entry);
-  if (!read) {
-    ERROR_REPORT();
-    return;
-  }
+  if (!read) return false;
   transfer_system_change_in_force = bytes[0];
   contract_years_limit = bytes[0] == 1 ? 5 : bytes[1];
+  return true;
 }
 
 void game_save_write_failed(const char* source_file, int line, const char* what) {

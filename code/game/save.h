@@ -6,7 +6,9 @@
 //
 // A save never harms an earlier one: everything goes into "temp_save_file" with the target's
 // extension in the target's folder, which is renamed over the target only once it is complete.
-// On any failure the temporary file is removed and the target keeps what it held.
+// On any failure the temporary file is removed and the target keeps what it held; so is it when a
+// terminating signal ends the program during the save. The last entry is the digest of all the
+// others (code/game/digest.h), and the file is flushed to the disk before the rename.
 #include <cstdint>
 
 constexpr int SAVE_GAME_STEPS = 37;
@@ -21,10 +23,11 @@ extern int32_t (*save_free_disk_mb)(const char* folder);
 int save_game_data(const char* path, int archive_type);
 
 // The entry fifa_transfer_rules.zip: whether the new transfer rules are in force and the contract
-// years allowed. Writing gives false when the entry cannot be written whole; reading leaves both
-// values as they were, after the error box, when the entry is missing or short.
+// years allowed. Writing gives false when the entry cannot be written whole; reading gives false
+// and leaves both values as they were when the entry is missing or short.
+constexpr const char* TRANSFER_RULES_ENTRY = "fifa_transfer_rules.zip";
 bool save_transfer_rules_state(const char* archive);
-void load_transfer_rules_state(const char* archive);
+bool load_transfer_rules_state(const char* archive);
 
 // The "Disk Space Error" box of a save that could not write, and the "Load Game Error" box of a
 // saved game that cannot be loaded; `what` names the failed step in the debug text beside the

@@ -1,10 +1,66 @@
 // A saved game's entry as one block of bytes: gathered and written in one go, read whole and
-// taken apart from the front.
+// taken apart from the front; and the record of the damage a load finds.
 #include "code/game/saved_entry.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "code/game/save_version.h"
+#include "framework/lang_format.h"
+#include "framework/utils.h"
 #include "framework/zipdir.h"
+#include "platform/files.h"
+
+namespace {
+// The load under way and the words of its first damage ("" none).
+bool loading = false;
+std::string first_damage;
+
+// Words for the entries of a saved game, by name (the first pattern that matches).
+struct ENTRY_PART {
+  const char* pattern;
+  const char* part;
+};
+constexpr ENTRY_PART entry_parts[] = {
+    {"general.dat", "game data"},
+    {"digest.dat", "list of entries"},
+    {"index.dat", "database"},
+    {"news.dat", "news"},
+    {"notes.dat", "notes"},
+    {"human_manager.dat", "human managers"},
+    {"tactics.dat", "tactics"},
+    {"fog.dat", "fog of war"},
+    {"match_stats.dat", "match store"},
+    {"squad_manager.dat", "squad numbers"},
+    {"people.dat", "people"},
+    {"off.dat", "officials"},
+    {"simulated_stats.dat", "simulated statistics"},
+    {"fifa_transfer_rules.zip", "transfer rules"},
+    {"transfer.dat", "transfers"},
+    {"Friendly.tmp", "friendlies"},
+    {"club_dates.tmp", "fixture calendar"},
+    {"fixtures_*.tmp", "fixture calendar"},
+    {"comp_*.tmp", "competition working file"},
+    {"*events*.tmp", "match event log"},
+    // The database's tables, named by its index.
+    {"*.dat", "database"},
+};
+
+// A missing part counts in a game saved with its digest; a damaged one always.
+void failed(const char* part, bool missing) {
+  if (!loading || (missing && save_version_magnitude() < SAVE_DIGEST_VERSION)) return;
+  char words[200];
+  saved_game_damaged(lang_format(words, part), missing);
+}
+
+bool entry_exists(const char* archive, const char* name) {
+  ZIP_HANDLE* entry = zopen(archive, name, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
+  const bool exists = entry != nullptr;
+  zclose(&entry);
+  return exists;
+}
+}  // namespace
 
 void ENTRY_OUT::put(const void* data, size_t length) {
   const uint8_t* p = static_cast<const uint8_t*>(data);
@@ -39,4 +95,35 @@ bool saved_entry_read(const char* archive, const char* name, size_t largest, std
   bool whole = !zerror(entry) && bytes.size() <= largest;
   zclose(&entry);
   return whole;
+}
+
+void saved_entry_failed(const char* archive, const char* entry_name, const char* part) {
+  if (loading) failed(part, !archive || !entry_exists(archive, entry_name));
+}
+
+void saved_working_file_failed(const char* file_name, const char* part) {
+  if (loading) failed(part, !platform::path_exists(utils_make_path("KZ3_TEMP", file_name)));
+}
+
+void saved_game_load_begin() {
+  loading = true;
+  first_damage.clear();
+}
+
+void saved_game_load_end() { loading = false; }
+
+void saved_game_damaged(const char* translated_part, bool missing) {
+  if (!first_damage.empty()) return;
+  char words[300];
+  first_damage = missing ? lang_format(words, "<%s - part of a saved game> missing", translated_part)
+                         : lang_format(words, "<%s - part of a saved game> damaged", translated_part);
+}
+
+const char* saved_game_damage() { return first_damage.empty() ? nullptr : first_damage.c_str(); }
+
+const char* saved_game_entry_part(const char* entry_name, char* out, size_t out_size) {
+  for (const ENTRY_PART& entry : entry_parts)
+    if (platform::wildcard_match(entry.pattern, entry_name)) return lang_format(out, out_size, entry.part);
+  std::snprintf(out, out_size, "%s", entry_name);
+  return out;
 }

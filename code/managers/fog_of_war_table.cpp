@@ -6,6 +6,7 @@
 #include "code/database/game_services.h"
 #include "code/managers/fog_of_war.h"
 #include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/zipdir.h"
 
@@ -34,8 +35,12 @@ void see_players(FOG_OF_WAR* fog, const FOG_MATCH_ENTRY entries[FOG_MATCH_ENTRIE
 
 FOG_OF_WAR_TABLE::FOG_OF_WAR_TABLE(const char* archive) {
   if (!archive) return;
-  bool loaded = save_version_magnitude() >= FOG_FIRST_SAVE_VERSION && load_from_disk(archive);
-  if (!loaded && attribute_masking) create_for_active_managers();
+  if (save_version_magnitude() < FOG_FIRST_SAVE_VERSION) {
+    if (attribute_masking) create_for_active_managers();
+  } else if (!load_from_disk(archive)) {
+    saved_entry_failed(archive, FOG_ENTRY_NAME, "fog of war");
+    if (attribute_masking) create_for_active_managers();
+  }
 }
 
 FOG_OF_WAR_TABLE::~FOG_OF_WAR_TABLE() { clear(); }

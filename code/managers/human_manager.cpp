@@ -13,6 +13,7 @@
 #include "code/managers/password.h"
 #include "code/news/news.h"
 #include "code/tactics/tactics.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
@@ -53,6 +54,9 @@ void copy_path(char* to, const char* from) { snprintf(to, HUMAN_PATH, "%s", from
 
 HUMAN_MANAGER::HUMAN_MANAGER(const char* archive) {
   if (archive && load_from_disk(archive)) return;
+  // A game being loaded fails at once: fresh records would lose the managers and their passwords
+  // at the next save.
+  if (archive) saved_entry_failed(archive, HUMAN_MANAGER_ENTRY_NAME, "human managers");
   // A new game, or a failed load: sixteen fresh records, every byte 0 before the reset.
   records_ = new (std::nothrow) HUMAN_MANAGER_INFO[HUMAN_MANAGER_RECORDS]();
   if (!records_) {

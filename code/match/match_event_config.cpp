@@ -48,6 +48,19 @@ __attribute__((format(printf, 2, 3))) void config_error(int line, const char* fo
   fatal_exit();
 }
 
+// The events left without text are reported once: the first by its number, more with their count
+// (a cut file leaves hundreds).
+void report_events_without_text(int first, int count) {
+  if (count == 1) config_error(__LINE__, "MATCH_EVENT_HANDLER::read_config() : Event %d has no text", first);
+  if (count <= 1) return;
+  char text[400], title[100];
+  lang_format(text,
+              "<%s - error report>\n<%d - number of events> events of the match events file have no text, the "
+              "first of them event <%d - event number>.",
+              error_report_text(SOURCE, __LINE__).c_str(), count, first);
+  gui_message_box(lang_format(title, "Error"), text);
+}
+
 void reset_no_text_variant() {
   MATCH_EVENT_TEXT& v = match_event_no_text_variant;
   v.weight = 1;
@@ -285,13 +298,14 @@ void CONFIG_READER::text_line(bool game) {
 // rarities become weights: rarity 1 is the most common, rarity k k times rarer.
 void CONFIG_READER::finish() {
   if (current_ >= 0 && match_event_types[current_].variant_count > 0) check_previous_event();
+  int without_text = 0, first_without = -1;
   for (int number = 0; number < MATCH_EVENT_TYPES; ++number) {
     MATCH_EVENT_TYPE& type = match_event_types[number];
     if (type.variant_count == 0) {
       type.variants = &match_event_no_text_variant;
       type.variant_count = 1;
       type.weight_total = 1;
-      config_error(__LINE__, "MATCH_EVENT_HANDLER::read_config() : Event %d has no text", number);
+      if (without_text++ == 0) first_without = number;
       continue;
     }
     int32_t total = type.weight_total * 10;
@@ -302,6 +316,7 @@ void CONFIG_READER::finish() {
       type.weight_total += variant.weight;
     }
   }
+  report_events_without_text(first_without, without_text);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ bool simulated_stats_idle_club(const CLUB* club) {
 }
 
 SIMULATED_STATS::SIMULATED_STATS(const char* archive) {
-  if (!archive || !load_from_disk(archive)) build();
+  if (archive && load_from_disk(archive)) return;
+  if (archive) saved_entry_failed(archive, ENTRY_NAME, "simulated statistics");
+  build();
 }
 
 // Groups of 15 or 16 idle clubs of similar reputation, mixed a little with their neighbours.

@@ -16,6 +16,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "code/match_stats/match_record.h"
+#include "code/game/saved_entry.h"
 #include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
@@ -52,7 +53,10 @@ bool match_stats_capacity_valid(int32_t capacity) {
 }
 
 MATCH_STATS::MATCH_STATS(const char* archive, int32_t capacity) {
-  if (archive && load_from_disk(archive)) return;
+  if (archive) {
+    if (load_from_disk(archive)) return;
+    saved_entry_failed(archive, "match_stats.dat", "match store");
+  }
   make_empty(capacity);
 }
 

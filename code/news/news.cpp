@@ -11,6 +11,7 @@
 #include "code/database/game_services.h"
 #include "code/news/news_actions.h"
 #include "code/news/news_managers.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/zipdir.h"
 
@@ -114,7 +115,8 @@ bool news_file_valid(const NEWS_FILE& file) {
     if (ring.unread != unread_in(file.items, ring)) return false;
   }
   if (rings_placed * NEWS_RING_SIZE != capacity) return false;
-  if (file.last_id < 0 || file.last_id > NEWS_MOST_ID) return false;
+  // The last id must leave room for the next item's.
+  if (file.last_id < 0 || file.last_id >= NEWS_MOST_ID) return false;
   for (const NEWS_ITEM& item : file.items) {
     if (item.id < 0 || item.id > file.last_id) return false;
   }
@@ -123,7 +125,7 @@ bool news_file_valid(const NEWS_FILE& file) {
 }  // namespace
 
 NEWS::NEWS(const char* archive) {
-  if (archive) load(archive);
+  if (archive && !load(archive)) saved_entry_failed(archive, NEWS_ENTRY_NAME, "news");
 }
 
 NEWS_RING* NEWS::ring_of(const STAFF* manager) {

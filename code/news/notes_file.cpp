@@ -47,7 +47,8 @@ void put_list(ENTRY_OUT& out, const BYTE_LIST& list, size_t record_size) {
 }  // namespace
 
 NOTES::NOTES(const char* archive) {
-  if (archive && save_version_magnitude() > NOTES_LAST_VERSION_WITHOUT) load_from_disk(archive);
+  if (archive && save_version_magnitude() > NOTES_LAST_VERSION_WITHOUT && !load_from_disk(archive))
+    saved_entry_failed(archive, NOTES_ENTRY_NAME, "notes");
 }
 
 bool NOTES::load_from_disk(const char* archive) {

@@ -17,6 +17,7 @@
 #include "code/database/name_ranges.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_official.h"
+#include "code/game/saved_entry.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -119,6 +120,7 @@ OFFICIALS_MANAGER::OFFICIALS_MANAGER(const char* archive) {
     ready_ = true;
     return;
   }
+  if (archive) saved_entry_failed(archive, "off.dat", "officials");
   ready_ = build_ranges() && fresh_records();
 }
 

@@ -50,9 +50,12 @@ bool read_entry(const char* archive) {
 bool people_create(const char* archive) {
   development_set_recorded({});
   if (!archive) nation_ratings_seed();
-  // A save without the entry (or a damaged one) records the abilities afresh on the next
-  // development day.
-  else if (!read_entry(archive)) development_set_recorded({});
+  // A game saved before the entry existed records the abilities afresh on the next development
+  // day; a damaged entry (or a missing one of a later game) fails the load.
+  else if (!read_entry(archive)) {
+    development_set_recorded({});
+    saved_entry_failed(archive, ENTRY_NAME, "people");
+  }
   fill_steps();
   return true;
 }

@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/record_utils.h"
 #include "code/managers/human_manager.h"
+#include "code/game/saved_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
@@ -93,7 +94,10 @@ CLUB_TACTICS CLUB_TACTICS::fresh() {
 }
 
 TACTICS::TACTICS(const char* archive) {
-  if (archive && load_from_disk(archive)) return;
+  if (archive) {
+    if (load_from_disk(archive)) return;
+    saved_entry_failed(archive, TACTICS_ENTRY_NAME, "tactics");
+  }
   build_fresh();
 }
 

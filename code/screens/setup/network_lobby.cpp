@@ -102,7 +102,8 @@ int32_t network_load_failed(int32_t kind) {
   const int operation = kind == FILE_KIND_QUICK_START ? 0 : 1;
   if (disk_full_flag) open_disk_full(operation);
   else if (no_memory_flag) open_no_memory(operation);
-  else fatal_failure();
+  // A saved game refused before anything changed (its message said why): the screen stays.
+  else if (!load_game_unchanged) fatal_failure();
   return screen_redraw;
 }
 

@@ -11,6 +11,7 @@
 #include "code/screens/background.h"
 #include "code/game/game.h"
 #include "code/game/config.h"
+#include "code/game/headless_run.h"
 #include "code/game/hooks.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
@@ -88,7 +89,7 @@ int32_t after_load(int kind) {
   return screen_redraw;
 }
 
-int32_t load_failed(int kind, const std::string& path) {
+int32_t load_failed(int kind) {
   const int operation = kind == 2 ? 0 : 1;
   if (disk_full_flag) {
     game_hooks.setup_open_disk_full(operation);
@@ -98,8 +99,12 @@ int32_t load_failed(int kind, const std::string& path) {
     game_hooks.setup_open_no_memory(operation);
     return screen_redraw;
   }
-  char text[600];
-  gui_message_box("Error", lang_format(text, "Unable to load the game <%s - file name>", path.c_str()));
+  // The load said in its one message what is damaged. The start menu stays as it was (what a load
+  // had begun is freed); a headless run ends, as it has nothing to play.
+  if (!headless_autoplay_requested()) {
+    if (!load_game_unchanged) game_builders.free_game(0);
+    return screen_redraw;
+  }
   game_shutdown();
   exit_program(-1);
 }
@@ -117,7 +122,7 @@ int32_t load_game_file(int kind, const std::string& path) {
     fresh_game = 1;
   }
   if (game_builders.load_game_data(path.c_str())) return after_load(kind);
-  return load_failed(kind, path);
+  return load_failed(kind);
 }
 
 int32_t load_switch_step() {

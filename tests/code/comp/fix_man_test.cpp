@@ -145,6 +145,9 @@ TEST_F(FixManTest, EmptyYearLeavesNoFile) {
   calendar.remove_fixture(fixture);
   ASSERT_EQ(calendar.save_year(0), 1);
   EXPECT_FALSE(exists("fixtures_2001.tmp"));
+  // The year a save packs keeps its file, empty, so that a loaded game can tell a lost one.
+  ASSERT_EQ(calendar.save_year(1), 1);
+  EXPECT_EQ(test::read_file(file("fixtures_2001.tmp")), std::string(4, '\0'));
 }
 
 TEST_F(FixManTest, ThirdYearSwitchesTheSecondaryWritingTheSecondYearFirst) {

@@ -2,6 +2,8 @@
 // same, older general.dat layouts are converted, failed saves never harm the earlier save, and
 // damaged archives are refused with a clear box.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +13,13 @@
 #include "code/comp/calendar_rows.h"
 #include "code/comp/cup.h"
 #include "code/database/sort_orders.h"
+#include "code/game/digest.h"
 #include "code/game/game.h"
 #include "code/game/loop.h"
 #include "code/game/save.h"
 #include "code/game/general_data.h"
 #include "code/game/save_version.h"
+#include "framework/utils.h"
 #include "framework/zipdir.h"
 #include "platform/system.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -77,10 +81,14 @@ std::string with_int(std::string bytes, size_t at, int32_t value) {
   return bytes;
 }
 
-// An archive that is `source` with general.dat replaced.
+// An archive that is `source` with general.dat replaced, with the digest of what it holds (as if
+// the game had saved it so).
 std::string archive_with_general_data(const std::string& source, const std::string& target, const std::string& general) {
-  test::copy_archive_entries(source, target, "general.dat");
+  for (const std::string& name : test::archive_entry_names(source))
+    if (name != "general.dat" && name != SAVED_GAME_DIGEST_ENTRY)
+      test::write_archive_entry(target, name.c_str(), test::archive_entry_bytes(source, name.c_str()));
   test::write_archive_entry(target, "general.dat", general);
+  EXPECT_TRUE(saved_game_digest_write(target.c_str()));
   return target;
 }
 
@@ -139,8 +147,9 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
     for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat"})
       EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
     for (const std::string& name : names) {
-      // The database's directory names its tables as the last load's directory did.
-      if (name == "index.dat") continue;
+      // The database's directory names its tables as the last load's directory did (and so the
+      // digest of the entries differs too).
+      if (name == "index.dat" || name == SAVED_GAME_DIGEST_ENTRY) continue;
       std::string a = test::archive_entry_bytes(first, name.c_str());
       std::string b = test::archive_entry_bytes(second, name.c_str());
       if (name == "general.dat") {
@@ -175,6 +184,7 @@ TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {
   const size_t clubs_at = STAFF_AT + 79 * static_cast<size_t>(staff_count);
   int32_t saved_play_time = 0;
   std::memcpy(&saved_play_time, &general[PLAY_TIME_AT], 4);
+  const DATE saved_on = current_date;
   free_game(1);
 
   struct CASE {
@@ -206,7 +216,15 @@ TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {
     const std::string archive = archive_with_general_data(source, file((std::to_string(c.version) + ".sav").c_str()), crafted);
     play_time_seconds = 4321;
     contract_years_limit = 9;
-    ASSERT_EQ(load_game_data(archive.c_str()), 1);
+    // general.dat and the transfer rules as the load reads them (the modules' own entries are of
+    // the current layout, which an older version cannot read).
+    ASSERT_TRUE(database_load_from_archive(archive.c_str()));
+    DATE current;
+    ASSERT_TRUE(general_data_read(archive.c_str(), current));
+    EXPECT_EQ(current, saved_on);
+    if (c.rules) {
+      EXPECT_TRUE(load_transfer_rules_state(archive.c_str()));
+    }
     EXPECT_EQ(save_version_magnitude(), c.version);
     const STAFF_RUNTIME loaded = db_staff_runtime[0];
     EXPECT_EQ(loaded.level_flags, c.level_flags);
@@ -220,8 +238,6 @@ TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {
     EXPECT_EQ(contract_years_limit, c.rules ? 7 : 9);
     free_game(1);
   }
-  // The modules read their own entries by the version too (and refuse what an old one cannot
-  // hold); general.dat itself was taken every time.
   EXPECT_FALSE(shown(test::take_message_boxes(), "Load Game Error"));
 }
 
@@ -270,6 +286,33 @@ TEST_F(GameSaveTest, AFailedSaveLeavesTheEarlierSaveAsItWas) {
   EXPECT_EQ(zipdir_archive_type(target.c_str()), ZIP_TYPE_SAVED_GAME);
 }
 
+// A terminating signal in the middle of a save ends the program without leaving the save's
+// temporary file beside the saves; the earlier save stays whole.
+TEST_F(GameSaveTest, ASignalDuringASaveLeavesNoTemporaryFile) {
+  new_england_game();
+  const std::string target = file("game.sav");
+  ASSERT_EQ(save_game_data(target.c_str(), ZIP_TYPE_SAVED_GAME), 1);
+  const std::string earlier = test::read_file(target);
+  EXPECT_EXIT(
+      {
+        platform::end_on_terminate_signals(utils_remove_leftovers);
+        disk_calls = 0;
+        // The signal comes at step 20, while the temporary file is being written.
+        save_free_disk_mb = [](const char*) -> int32_t {
+          if (++disk_calls == 21) {
+            kill(getpid(), SIGTERM);
+            for (;;) platform::sleep_ms(100);
+          }
+          return 1000;
+        };
+        save_game_data(target.c_str(), ZIP_TYPE_SAVED_GAME);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(128 + SIGTERM), "Ended by signal 15");
+  EXPECT_TRUE(no_temporary_file());
+  EXPECT_TRUE(test::read_file(target) == earlier);
+}
+
 TEST_F(GameSaveTest, DamagedArchivesAreRefused) {
   new_england_game();
   const std::string saved = file("saved.sav");
@@ -302,16 +345,19 @@ TEST_F(GameSaveTest, DamagedArchivesAreRefused) {
     SCOPED_TRACE(c.what);
     const std::string archive = archive_with_general_data(saved, file(("bad" + std::to_string(n++) + ".sav").c_str()), c.bytes);
     EXPECT_EQ(load_game_data(archive.c_str()), 0);
-    EXPECT_TRUE(shown(test::take_message_boxes(), "The save game is corrupted"));
+    const std::vector<std::string> boxes = test::take_message_boxes();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(shown(boxes, "is damaged (game data damaged) and cannot be loaded"));
     free_game(1);
   }
 
   // A working file named outside the working folder: nothing is unpacked, the load stops.
   const std::string hostile = file("hostile.sav");
-  test::copy_archive_entries(saved, hostile, "");
+  test::copy_archive_entries(saved, hostile, SAVED_GAME_DIGEST_ENTRY);
   test::write_archive_entry(hostile, "../escaped.tmp", "x");
+  ASSERT_TRUE(saved_game_digest_write(hostile.c_str()));
   EXPECT_EQ(load_game_data(hostile.c_str()), 0);
-  EXPECT_TRUE(shown(test::take_message_boxes(), "unable to unpack the temporary files"));
+  EXPECT_TRUE(shown(test::take_message_boxes(), "(working files damaged)"));
   EXPECT_FALSE(platform::path_exists(working_.path() + "/../escaped.tmp"));
   free_game(1);
 
@@ -322,7 +368,7 @@ TEST_F(GameSaveTest, DamagedArchivesAreRefused) {
   ASSERT_EQ(zwrite(general.data(), 1, static_cast<int32_t>(general.size()), entry), static_cast<int32_t>(general.size()));
   ASSERT_EQ(zclose(&entry), 0);
   EXPECT_EQ(load_game_data(database.c_str()), 0);
-  EXPECT_TRUE(shown(test::take_message_boxes(), "not a saved or quick-start game"));
+  EXPECT_TRUE(shown(test::take_message_boxes(), "(archive directory damaged)"));
 }
 
 }  // namespace

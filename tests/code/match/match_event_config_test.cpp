@@ -153,6 +153,20 @@ TEST_F(EventConfigTest, AnEventTheFileNeverMentionsGetsTheNoTextVariant) {
   EXPECT_EQ(seventeen.priority, -1);
 }
 
+// A file cut short leaves every later event without text: one box tells how many and the first.
+TEST_F(EventConfigTest, AFileCutShortReportsTheEventsWithoutTextOnce) {
+  std::string text = test::events_file();
+  text.erase(text.find("=40,"));
+  ASSERT_FALSE(read(text));
+  ASSERT_EQ(boxes(), 1u);
+  const std::string box = message_box_log()[0].message;
+  const std::string count = std::to_string(MATCH_EVENT_TYPES - 40);
+  EXPECT_NE(box.find(count + " events of the match events file have no text, the first of them event 40."),
+            std::string::npos)
+      << box;
+  EXPECT_EQ(type_of(MATCH_EVENT_TYPES - 1).variants, &match_event_no_text_variant);
+}
+
 // Reading goes on after these, each with its box.
 TEST_F(EventConfigTest, BoxesThatLetReadingGoOn) {
   struct Case {

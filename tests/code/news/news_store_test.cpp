@@ -358,8 +358,8 @@ TEST(NewsStore, ADamagedNewsDatIsRefused) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
-// The last ids: the store hands out ids up to the largest one and then refuses to post, and what
-// it saves at the largest id loads back.
+// The last ids: the store hands out ids up to the largest one and then refuses to post; what it
+// saves at the largest id is refused at load, as every posting would fail.
 TEST(NewsStore, IdsRunOutWithoutOverflowing) {
   NewsWorld world;
   NEWS news;
@@ -382,8 +382,8 @@ TEST(NewsStore, IdsRunOutWithoutOverflowing) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
   ASSERT_EQ(loaded.save(again.c_str()), 1);
   NEWS reloaded;
-  EXPECT_EQ(reloaded.load(again.c_str()), 1);
-  EXPECT_EQ(reloaded.unread_count(human(1), NEWS_ALL), 2);
+  EXPECT_EQ(reloaded.load(again.c_str()), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
 // Posting past a full ring keeps the count of unread items right, so the game's own save loads.
