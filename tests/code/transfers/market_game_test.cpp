@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "code/database/db_people_records.h"
+#include "code/game/digest.h"
 #include "code/game/save.h"
 #include "code/game/save_version.h"
 #include "code/transfers/manager.h"
@@ -115,13 +116,20 @@ TEST_F(MarketGameTest, ASaveWithoutTheMarketStartsAFreshOneOnlyWhenItIsOlder) {
   const std::string general = test::archive_entry_bytes(saved, "general.dat");
   for (int32_t version : {SAVE_VERSION_CURRENT, static_cast<int32_t>(-(TRANSFER_FIRST_SAVE_VERSION - 1))}) {
     const std::string stripped = saves_.file("stripped" + std::to_string(-version) + ".sav");
+    const std::string undigested = saves_.file("undigested" + std::to_string(-version) + ".sav");
     test::copy_archive_entries(saved, stripped, "transfer.dat");
+    test::copy_archive_entries(stripped, undigested, SAVED_GAME_DIGEST_ENTRY);
     std::string old_general = general;
     std::memcpy(&old_general[0], &version, 4);
     const std::string target = saves_.file("old" + std::to_string(-version) + ".sav");
-    test::copy_archive_entries(stripped, target, "general.dat");
+    test::copy_archive_entries(undigested, target, "general.dat");
     test::write_archive_entry(target, "general.dat", old_general);
     const bool older = version != SAVE_VERSION_CURRENT;
+    // A current save carries the digest of what it holds (as if a faulty save had left the entry
+    // out); an older one has none.
+    if (!older) {
+      ASSERT_TRUE(saved_game_digest_write(target.c_str()));
+    }
     EXPECT_EQ(load_game_data(target.c_str()), older ? 1 : 0) << version;
     if (older) {
       ASSERT_NE(current_transfer_manager, nullptr);
