@@ -315,6 +315,18 @@ FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : record_size_(rec
 
 FILE_LLIST::~FILE_LLIST() { delete[] path_; }
 
+int64_t FILE_LLIST::length() const {
+  CHAIN_FILE file(path_, "rb", record_size_);
+  return file.is_open() ? file.length() : 0;
+}
+
+bool FILE_LLIST::ends_fit(int32_t first, int32_t last, int64_t length) const {
+  const int64_t node = int64_t{record_size_} + 4;
+  const auto on_node = [&](int64_t offset) { return offset >= 0 && offset % node == 0 && offset + node <= length; };
+  if (last == -1) return first == -1 || on_node(first);
+  return on_node(first) && on_node(last);
+}
+
 void FILE_LLIST::empty_chain(int32_t* first, int32_t* last) {
   (void)first;
   if (last) *last = -1;

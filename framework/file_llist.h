@@ -34,6 +34,13 @@ class FILE_LLIST {
   // Marks the chain empty; its nodes stay for reuse.
   void empty_chain(int32_t* first, int32_t* last);
 
+  // The file's length in bytes; 0 when there is none yet.
+  int64_t length() const;
+  // Whether a chain's ends fit a file `length` bytes long: an empty chain (last -1, its first -1 or
+  // a node kept for reuse) or both ends at whole nodes inside the file. Chains read back from a
+  // saved game are checked with it.
+  bool ends_fit(int32_t first, int32_t last, int64_t length) const;
+
   const char* path() const { return path_; }
   int32_t record_size() const { return record_size_; }
 

@@ -1,7 +1,7 @@
 // The discipline manager's saved entry "discipline.dat": each player's body links, the block of
 // every ruling body built, the ban table, the index of world bans and the parked links. Everything
 // is checked against the database before any of it is kept; a damaged entry is refused whole
-// (the game then starts the discipline afresh), except that a bad parked link is left out.
+// (a loaded game then fails), except that a bad parked link is left out.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
 #include "code/ruling_bodies/ruling_body.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -98,7 +99,10 @@ bool DISCIPLINE_MANAGER::load_from_disk(const char* archive) {
                          sizeof(PARKED_BODY_SLOT) * INT16_MAX;
   std::vector<uint8_t> bytes;
   if (saved_entry_read(archive, ENTRY_NAME, largest, bytes) && read_entry(bytes.data(), bytes.size())) return true;
-  ERROR_REPORT();  // the game goes on with the discipline afresh
+  // Outside a loaded game (and in one saved before the entry existed) the manager starts afresh; a
+  // damaged entry, or one missing from a game saved with its digest, fails the load.
+  if (saved_entry_exists(archive, ENTRY_NAME)) ERROR_REPORT();
+  saved_entry_failed(archive, ENTRY_NAME, "discipline");
   return false;
 }
 
@@ -106,8 +110,10 @@ bool DISCIPLINE_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   ENTRY_IN in{bytes, size};
   std::vector<PLAYER_DISCIPLINE> players(static_cast<size_t>(std::max(db_staff_count, 0)));
   if (players.empty() || !in.take(players.data(), players.size() * sizeof(PLAYER_DISCIPLINE))) return false;
+  // Every ban history chain lies in the working file the game brought.
+  const int64_t history_bytes = history_ ? history_->length() : 0;
   for (PLAYER_DISCIPLINE& p : players) {
-    if (!player_sound(p)) return false;
+    if (!player_sound(p) || !history_ || !history_->ends_fit(p.history_first, p.history_last, history_bytes)) return false;
     p.parked = 0;  // counted again from the parked list
   }
   // The bodies look their players up through the records being read; the old ones come back when

@@ -40,6 +40,8 @@ class DISCIPLINE_MANAGER {
   bool ready() const { return history_ != nullptr && !players_.empty(); }
 
   // ---- saving (code/fitness/discipline_file.cpp) ----
+  // True when "discipline.dat" was read whole and checked; otherwise nothing of it is kept, and
+  // while a saved game is loaded the entry is reported (code/game/saved_entry.h).
   bool load_from_disk(const char* archive);
   bool read_entry(const uint8_t* bytes, size_t size);
   bool save_to_disk(const char* archive) const;

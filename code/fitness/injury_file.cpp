@@ -13,6 +13,7 @@
 #include "code/fitness/injury_types.h"
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -112,7 +113,10 @@ bool INJURY_MANAGER::load_from_disk(const char* archive) {
                          sizeof(KNOCK) * INT16_MAX;
   std::vector<uint8_t> bytes;
   if (saved_entry_read(archive, ENTRY_NAME, largest, bytes) && read_entry(bytes.data(), bytes.size())) return true;
-  ERROR_REPORT();  // the game goes on with fresh records
+  // Outside a loaded game (and in one saved before the entry existed) the manager starts afresh; a
+  // damaged entry, or one missing from a game saved with its digest, fails the load.
+  if (saved_entry_exists(archive, ENTRY_NAME)) ERROR_REPORT();
+  saved_entry_failed(archive, ENTRY_NAME, "injuries");
   return false;
 }
 
@@ -126,9 +130,12 @@ bool INJURY_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   std::vector<INJURY_RECORD> injuries(static_cast<size_t>(slots));
   for (INJURY_RECORD& s : injuries)
     if (!in.take(&s, stored) || !slot_sound(s, stored)) return false;
+  // Every history chain lies in the working file the game brought.
+  const int64_t history_bytes = history_ ? history_->length() : 0;
   for (size_t id = 0; id < records.size(); ++id) {
     FITNESS_RECORD& r = records[id];
     if (!record_sound(r, slots)) return false;
+    if (!history_ || !history_->ends_fit(r.history_first, r.history_last, history_bytes)) return false;
     // Only players have recurring injuries.
     if (!db_staff[id].player) r.recurring_type = INJURY_NONE;
     if (r.current_injury >= 0 && injuries[static_cast<size_t>(r.current_injury)].type == INJURY_NONE) r.current_injury = -1;

@@ -107,7 +107,8 @@ class INJURY_MANAGER {
   bool ready() const { return history_ != nullptr && !records_.empty(); }
 
   // ---- saving (code/fitness/injury_file.cpp) ----
-  // True when "injury.dat" was read whole and every part checked; otherwise nothing of it is kept.
+  // True when "injury.dat" was read whole and every part checked; otherwise nothing of it is kept,
+  // and while a saved game is loaded the entry is reported (code/game/saved_entry.h).
   bool load_from_disk(const char* archive);
   bool read_entry(const uint8_t* bytes, size_t size);
   // True when "injury.dat" was written whole; an error box otherwise.

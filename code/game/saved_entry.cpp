@@ -38,6 +38,10 @@ constexpr ENTRY_PART entry_parts[] = {
     {"simulated_stats.dat", "simulated statistics"},
     {"fifa_transfer_rules.zip", "transfer rules"},
     {"transfer.dat", "transfers"},
+    {"injury.dat", "injuries"},
+    {"injury_history.tmp", "injury history"},
+    {"discipline.dat", "discipline"},
+    {"ban_history.tmp", "ban history"},
     {"Friendly.tmp", "friendlies"},
     {"club_dates.tmp", "fixture calendar"},
     {"fixtures_*.tmp", "fixture calendar"},
@@ -53,14 +57,14 @@ void failed(const char* part, bool missing) {
   char words[200];
   saved_game_damaged(lang_format(words, part), missing);
 }
+}  // namespace
 
-bool entry_exists(const char* archive, const char* name) {
-  ZIP_HANDLE* entry = zopen(archive, name, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
+bool saved_entry_exists(const char* archive, const char* name) {
+  ZIP_HANDLE* entry = archive ? zopen(archive, name, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED) : nullptr;
   const bool exists = entry != nullptr;
   zclose(&entry);
   return exists;
 }
-}  // namespace
 
 void ENTRY_OUT::put(const void* data, size_t length) {
   const uint8_t* p = static_cast<const uint8_t*>(data);
@@ -98,7 +102,7 @@ bool saved_entry_read(const char* archive, const char* name, size_t largest, std
 }
 
 void saved_entry_failed(const char* archive, const char* entry_name, const char* part) {
-  if (loading) failed(part, !archive || !entry_exists(archive, entry_name));
+  if (loading) failed(part, !saved_entry_exists(archive, entry_name));
 }
 
 void saved_working_file_failed(const char* file_name, const char* part) {

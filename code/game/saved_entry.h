@@ -31,6 +31,9 @@ bool saved_entry_write(const char* archive, const char* name, const std::vector<
 // `largest` bytes (no entry of that kind can be larger).
 bool saved_entry_read(const char* archive, const char* name, size_t largest, std::vector<uint8_t>& bytes);
 
+// Whether the archive holds the entry `name`.
+bool saved_entry_exists(const char* archive, const char* name);
+
 // ---- The load of a saved game ----
 // While a saved game is being loaded, a reader that cannot take its part says so here instead of
 // starting empty: the load then fails, and its one message names the first part reported. `part`

@@ -2,23 +2,15 @@
 // step in each time slot, and what the news reads of its offers while it exists.
 #include "code/transfers/module.h"
 
-#include "code/game/save.h"
 #include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "code/news/news_services.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/observer.h"
-#include "framework/zipdir.h"
 
 void (*market_observer)(const MARKET_EVENT& event) = nullptr;
 
 namespace {
-
-bool entry_exists(const char* archive) {
-  ZIP_HANDLE* entry = zopen(archive, TRANSFER_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) return false;
-  zclose(&entry);
-  return true;
-}
 
 bool news_offer(int32_t slot, NEWS_OFFER* out) {
   const TRANSFER_OFFER* offer = current_transfer_manager ? current_transfer_manager->get_offer_slot(slot) : nullptr;
@@ -59,18 +51,16 @@ void serve_news(bool on) {
 bool transfers_create(const char* archive) {
   transfers_free();
   auto* market = new TRANSFER_MANAGER();
-  bool ready = true;
-  if (archive && entry_exists(archive)) {
-    ready = market->load_from_disk(archive);
-  } else if (archive && save_version_magnitude() >= TRANSFER_FIRST_SAVE_VERSION) {
-    game_load_refused(__FILE__, __LINE__, "TRANSFER_MANAGER::load_from_disk() : unable to open save game");
-    ready = false;
+  // A game saved since the market existed brings its market: one missing or damaged fails the load.
+  const bool stored = archive && saved_entry_exists(archive, TRANSFER_ENTRY_NAME);
+  if (stored || (archive && save_version_magnitude() >= TRANSFER_FIRST_SAVE_VERSION)) {
+    if (!stored || !market->load_from_disk(archive)) {
+      saved_entry_failed(archive, TRANSFER_ENTRY_NAME, "transfers");
+      delete market;
+      return false;
+    }
   } else {
     market->start_new_game();
-  }
-  if (!ready) {
-    delete market;
-    return false;
   }
   current_transfer_manager = market;
   serve_news(true);

@@ -3,6 +3,7 @@
 // saved entry with the history chain.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
 #include "framework/byte_list.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "tests/code/fitness/fitness_world.h"
 #include "tests/support/archive_entry.h"
@@ -167,6 +169,28 @@ TEST_F(InjuriesTest, TheSavedEntryAndHistoryComeBackAsTheyWere) {
   EXPECT_EQ(reinterpret_cast<const INJURY_RECORD*>(history->head->data)->type, BROKEN_LEG);
   delete history;
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// A history chain must lie in the working file the game brought: cut the file and the entry that
+// points into it is refused.
+TEST_F(InjuriesTest, AHistoryChainBeyondItsWorkingFileIsRefused) {
+  world_.player(1);
+  injury_manager->add_injury(BROKEN_LEG, &db_staff[1], INJURY_REQUEST{});
+  injury_manager->end_injury(&db_staff[1], false);
+  const std::string saved = world_.working_.file("saved.sav");
+  ASSERT_TRUE(injury_manager->save_to_disk(saved.c_str()));
+  const std::string bytes = test::archive_entry_bytes(saved, "injury.dat");
+  const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+  INJURY_MANAGER probe(nullptr);
+  EXPECT_TRUE(probe.read_entry(data, bytes.size()));
+  const std::string history = injury_manager->history()->path();
+  const std::string whole = test::read_file(history);
+  ASSERT_FALSE(whole.empty());
+  test::write_file(history, whole.substr(0, whole.size() - 1));
+  EXPECT_FALSE(probe.read_entry(data, bytes.size()));
+  std::remove(history.c_str());
+  EXPECT_FALSE(probe.read_entry(data, bytes.size()));
+  test::take_message_boxes();
 }
 
 TEST_F(InjuriesTest, ADamagedEntryIsRefusedWhole) {

@@ -293,6 +293,13 @@ TEST_F(SavedGameLoad, APartAFaultySaveLeftOutOrDamagedIsRefusedByItsReader) {
       {"the simulated matches", without(good_entries_, "simulated_stats.dat"), "simulated statistics missing"},
       {"the human managers", without(good_entries_, "human_manager.dat"), "human managers missing"},
       {"the transfer rules", without(good_entries_, TRANSFER_RULES_ENTRY), "transfer rules missing"},
+      {"the market", without(good_entries_, "transfer.dat"), "transfers missing"},
+      {"the injuries", without(good_entries_, "injury.dat"), "injuries missing"},
+      {"cut discipline", replaced(good_entries_, "discipline.dat", [](std::string& b) { b.resize(b.size() / 2); }),
+       "discipline damaged"},
+      {"the market filled with 0xFF",
+       replaced(good_entries_, "transfer.dat", [](std::string& b) { b.assign(b.size(), '\xFF'); }),
+       "transfers damaged"},
       {"news without room for another id",
        replaced(good_entries_, NEWS_ENTRY_NAME,
                 [](std::string& b) { put_int(b, b.size() - 4, NEWS_MOST_ID); }),
@@ -324,9 +331,12 @@ TEST_F(SavedGameLoad, AGameSavedBeforeTheDigestLoadsAsBefore) {
   play_days(2);
   free_game(1);
   // Without the digest an entry added since may be missing; a damaged one is still refused.
-  std::erase_if(entries, [](const auto& entry) { return entry.first == "people.dat"; });
+  std::erase_if(entries, [](const auto& entry) {
+    return entry.first == "people.dat" || entry.first == "injury.dat" || entry.first == "discipline.dat";
+  });
   write_entries(file("older.sav"), entries);
   ASSERT_EQ(load_game_data(file("older.sav").c_str()), 1);
+  EXPECT_TRUE(test::take_message_boxes().empty());
   free_game(1);
   for (auto& [name, bytes] : entries)
     if (name == "tactics.dat") bytes.resize(bytes.size() / 2);
