@@ -2,6 +2,7 @@
 // default nation's cups and divisions after the season turn, and the game saved when asked.
 #include "code/game/headless_run.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,9 +29,20 @@
 #include "code/transfers/observer.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
+#include "platform/text_encoding.h"
 
 namespace {
 constexpr int SEASON_DAY_LIMIT = 2 * 366;
+
+// The game's texts are Windows-1252: the run prints them as UTF-8, as the message boxes do.
+[[gnu::format(printf, 1, 2)]] void print(const char* format, ...) {
+  char text[1000];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  std::fputs(platform::cp1252_to_utf8(text).c_str(), stdout);
+}
 
 // The word after "-autoplay" in the command line; empty when absent.
 std::string autoplay_word() {
@@ -51,19 +63,19 @@ void print_result(const FIXTURE& f) {
   const char* home = f.home ? f.home->name : "?";
   const char* away = f.away ? f.away->name : "?";
   if (f.home_goals == FIXTURE_POSTPONED || f.home_goals == FIXTURE_ABANDONED) {
-    std::printf("  %s v %s %s\n", home, away, f.home_goals == FIXTURE_POSTPONED ? "postponed" : "abandoned");
+    print("  %s v %s %s\n", home, away, f.home_goals == FIXTURE_POSTPONED ? "postponed" : "abandoned");
     return;
   }
-  std::printf("  %s %d-%d %s", home, f.home_goals, f.away_goals, away);
-  if (f.home_penalties != FIXTURE_NOT_PLAYED) std::printf(" (%d-%d pens)", f.home_penalties, f.away_penalties);
+  print("  %s %d-%d %s", home, f.home_goals, f.away_goals, away);
+  if (f.home_penalties != FIXTURE_NOT_PLAYED) print(" (%d-%d pens)", f.home_penalties, f.away_penalties);
   if (comp_is_tableless(f.comp)) {
-    std::printf(" (%s)", f.comp->name);
+    print(" (%s)", f.comp->name);
     ++tableless_played;
   } else if (FRIENDLY::is_friendly_comp(f.comp)) {
-    std::printf(" (%s)", f.comp->name);
+    print(" (%s)", f.comp->name);
     ++friendlies_played;
   }
-  std::printf("\n");
+  print("\n");
 }
 
 // A weekly or news stop would wait for managers that a headless run has not: it goes on, unless
@@ -93,7 +105,7 @@ void print_cup(const CUP& cup) {
   char season[20];
   key_nation_comp_season_text(0, cup.comp_record, season, sizeof season);
   const CLUB* winner = comp_history_find(cup.comp_record, 0);
-  std::printf("%s %s: %d clubs, last season's winner %s\n", cup.comp_record->name, season, cup.team_count,
+  print("%s %s: %d clubs, last season's winner %s\n", cup.comp_record->name, season, cup.team_count,
               winner ? winner->name : "none");
 }
 
@@ -113,12 +125,12 @@ void print_divisions() {
     char season[20];
     key_nation_comp_season_text(0, league->comp_record, season, sizeof season);
     const CLUB* winner = comp_history_find(league->comp_record, 0);
-    std::printf("%s %s: %d clubs, last season's winner %s\n", league->comp_record->name, season, league->team_count,
+    print("%s %s: %d clubs, last season's winner %s\n", league->comp_record->name, season, league->team_count,
                 winner ? winner->name : "none");
     for (int i = 0; i < league->team_count; ++i) {
       const CLUB* club = league->table[i].club;
       if (club && club->last_division && club->last_division != league->comp_record)
-        std::printf("  new: %s (from %s)\n", club->name, club->last_division->name);
+        print("  new: %s (from %s)\n", club->name, club->last_division->name);
     }
   }
 }
@@ -144,27 +156,27 @@ void print_market_event(const MARKET_EVENT& e) {
   if (e.person_id >= 0 && e.person_id < db_staff_count) staff_name(&db_staff[e.person_id], person, sizeof person, 1);
   switch (e.kind) {
     case MARKET_OFFER_STORED:
-      std::printf("  %s: %s for %s (%s), %d\n", e.loan ? "Loan request" : "Bid", club_name(e.to_club), person,
+      print("  %s: %s for %s (%s), %d\n", e.loan ? "Loan request" : "Bid", club_name(e.to_club), person,
                   club_name(e.from_club), e.fee);
       break;
     case MARKET_OFFER_DECIDED:
-      std::printf("  Decided (state %d): %s for %s (%s)\n", e.state, club_name(e.to_club), person, club_name(e.from_club));
+      print("  Decided (state %d): %s for %s (%s)\n", e.state, club_name(e.to_club), person, club_name(e.from_club));
       break;
     case MARKET_MOVE:
-      std::printf("  %s: %s from %s to %s, %d\n", e.loan ? "Loan" : "Transfer", person, club_name(e.from_club),
+      print("  %s: %s from %s to %s, %d\n", e.loan ? "Loan" : "Transfer", person, club_name(e.from_club),
                   club_name(e.to_club), e.fee);
       break;
     case MARKET_RELEASE:
-      std::printf("  Released: %s by %s\n", person, club_name(e.from_club));
+      print("  Released: %s by %s\n", person, club_name(e.from_club));
       break;
     default:
-      std::printf("  Signed: %s by %s\n", person, club_name(e.to_club));
+      print("  Signed: %s by %s\n", person, club_name(e.to_club));
       break;
   }
 }
 
 void print_market_count() {
-  std::printf("Transfer market: %lld offers made, %lld decisions, %lld moves, %lld releases, %lld signings\n",
+  print("Transfer market: %lld offers made, %lld decisions, %lld moves, %lld releases, %lld signings\n",
               static_cast<long long>(market_events[MARKET_OFFER_STORED]),
               static_cast<long long>(market_events[MARKET_OFFER_DECIDED]), static_cast<long long>(market_events[MARKET_MOVE]),
               static_cast<long long>(market_events[MARKET_RELEASE]), static_cast<long long>(market_events[MARKET_SIGNING]));
@@ -173,17 +185,17 @@ void print_market_count() {
 void print_slot(const DATE& date, int slot, int played) {
   char text[100];
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
-  std::printf("%s: %d fixture%s played\n", text, played, played == 1 ? "" : "s");
+  print("%s: %d fixture%s played\n", text, played, played == 1 ? "" : "s");
 }
 // -save <file>: the game as it stands after the days played, as a saved game.
 int save_after_play(const std::string& path) {
   char date[100];
   current_date.format_short_with_weekday(date, sizeof date, time_of_day);
   if (save_game_data(path.c_str(), ZIP_TYPE_SAVED_GAME)) {
-    std::printf("Saved on %s to %s\n", date, path.c_str());
+    std::printf("Saved on %s to %s\n", platform::cp1252_to_utf8(date).c_str(), path.c_str());
     return 0;
   }
-  std::printf("The game could not be saved to %s\n", path.c_str());
+  std::printf("The game could not be saved to %s\n", path.c_str());  // the path as typed
   return 1;
 }
 // A side left short of players after the temporary players' second try, as it happens.
@@ -203,12 +215,12 @@ void print_injuries_and_bans() {
   if (injury_manager) {
     int count = 0, longest = 0;
     injury_manager->count_injuries(nation, &count, &longest);
-    std::printf("Injuries in %s: %d (longest %d days)\n", name, count, longest);
+    print("Injuries in %s: %d (longest %d days)\n", name, count, longest);
   }
   if (discipline_manager) {
     int count = 0, matches = 0;
     discipline_manager->count_bans(nation, &count, &matches);
-    std::printf("Bans in %s: %d (%d matches to serve)\n", name, count, matches);
+    print("Bans in %s: %d (%d matches to serve)\n", name, count, matches);
   }
 }
 
@@ -242,7 +254,7 @@ int headless_autoplay_run() {
     fixtures += state.fixtures_played;
     ++slots;
     if (!go_on) {
-      std::printf("Stopped: free disk or memory below %d MB\n", HUMAN_STOP_LOW_MB);
+      print("Stopped: free disk or memory below %d MB\n", HUMAN_STOP_LOW_MB);
       result = 1;
       break;
     }
@@ -252,10 +264,10 @@ int headless_autoplay_run() {
   market_observer = nullptr;
   virtual_staff_short_side_observer = nullptr;
   if (turned) print_divisions();
-  std::printf("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
+  print("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));
-  std::printf("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
-  std::printf("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
+  print("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
+  print("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   print_market_count();
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();

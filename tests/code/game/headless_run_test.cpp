@@ -15,6 +15,25 @@ std::vector<std::string> headless_environment(const test::TempFolder& folder) {
           "KZ3_PREFS=" + folder.path(), "KZ3_QSTART=" + folder.file("qstart"), "KZ_HEADLESS=1"};
 }
 
+// Whether the text is well-formed UTF-8 (no stray bytes, no overlong or cut sequences).
+bool valid_utf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
+    if (length == 0 || (length == 2 && byte < 0xC2) || i + length > text.size()) return false;
+    for (int k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool has_non_ascii(const std::string& text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
 int count_lines_with(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -52,6 +71,7 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
                                "English Conference 2002/3: 22 clubs"})
     EXPECT_NE(output.find(division), std::string::npos) << division << "\n" << output.substr(output.size() - 3000);
   EXPECT_EQ(count_lines_with(output, "last season's winner none"), 0);
+  EXPECT_TRUE(valid_utf8(output));
   // Three up and down between the premier and first divisions and between the first and second,
   // four between the second and third, three non-league clubs into the conference, and the
   // conference's champions for the third's last club unless their ground is refused: 3 + 6 + 7 +
@@ -91,6 +111,20 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
   // The computer clubs arrange friendlies before the season, and play them.
   EXPECT_GT(count_lines_with(output, " (Friendly)\n"), 20);
+}
+
+// The clubs of Portugal carry accents: their names are printed in UTF-8, not as the game's bytes.
+TEST(HeadlessRun, NamesArePrintedInUtf8) {
+  test::TempFolder folder;
+  test::write_file(folder.file("portugal.cfg"), "FOREGROUND_LEAGUES=POR\n");
+  std::string errors, output;
+  ASSERT_EQ(test::run_program(test::game_program("kz0102"),
+                              {"-nosound", "-seed", "7", "-autosetup", folder.file("portugal.cfg"), "-autoplay", "7"},
+                              headless_environment(folder), &errors, &output),
+            0)
+      << errors;
+  EXPECT_TRUE(has_non_ascii(output)) << output;
+  EXPECT_TRUE(valid_utf8(output));
 }
 
 TEST(HeadlessRun, WithoutAGameTheRunFails) {
