@@ -296,6 +296,21 @@ void area_hide(AREA& a) {
   graphics_update_rect(a.x1, a.y1, a.x2, a.y2);
 }
 
+namespace {
+// A pop-up beside its parent P that would leave the screen on its side opens on the other side of
+// P when it fits there.
+int32_t beside_on_screen(const GUIO& p, int32_t w, bool right) {
+  const int32_t to_right = p.x2 + 3, to_left = p.x1 - w - 3;
+  if (right) return to_right + w > 799 && to_left >= 0 ? to_left : to_right;
+  return to_left < 0 && to_right + w <= 799 ? to_right : to_left;
+}
+
+// What still does not fit lies against the screen's edge, so that it is never moved off it.
+int32_t inside(int32_t position, int32_t size, int32_t limit) {
+  return std::max(0, std::min(position, limit - size));
+}
+}  // namespace
+
 bool area_popup_position(const AREA& a, int32_t& x, int32_t& y) {
   if (!area_is_popup(a)) {
     report(__LINE__);
@@ -308,7 +323,7 @@ bool area_popup_position(const AREA& a, int32_t& x, int32_t& y) {
     // Cascading menus open beside the item, on the side the holding menu opened to.
     y = h + p.y1 < 600 ? p.y1 : std::max(0, p.y2 - h);
     const GUIO& holder_parent = a.objects[holder->parent];
-    x = holder_parent.x2 < holder->x1 ? p.x2 + 3 : p.x1 - w - 3;
+    x = beside_on_screen(p, w, holder_parent.x2 < holder->x1);
   } else if (a.flags & area_popup_below) {
     y = p.y2 + h + 3 < 600 ? p.y2 + 3 : p.y1 - h - 3;
     x = p.x1 <= 400 ? p.x1 : p.x2 - w;
@@ -318,8 +333,10 @@ bool area_popup_position(const AREA& a, int32_t& x, int32_t& y) {
         (h + p.y1 >= 600 && !(a.flags & area_popup_align_top)))
       y = std::max(0, p.y2 - h);
     bool right = (p.x1 <= 400 || (a.flags & area_popup_right)) && !(a.flags & area_popup_left);
-    x = right ? p.x2 + 3 : p.x1 - w - 3;
+    x = beside_on_screen(p, w, right);
   }
+  x = inside(x, w, 799);
+  y = inside(y, h, 599);
   return true;
 }
 

@@ -71,6 +71,10 @@ bool display_edit_refuses(unsigned char c, int32_t flags) {
 }
 
 int16_t DISPLAY::get_input() {
+  // Whichever way the poll ends, the buttons it saw count as seen.
+  struct BUTTONS_SEEN {
+    ~BUTTONS_SEEN() { mouse_buttons_seen(); }
+  } buttons_seen;
   cursor_choice = 0;
   if (hot_key_object != -1 && hot_key != 0 && last_char == hot_key) {
     graphics_set_cursor_type(0);

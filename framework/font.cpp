@@ -323,6 +323,36 @@ void font_draw_text_in_rect(int x1, int y1, int x2, int y2, int style, int font,
   }
 }
 
+namespace {
+// Removes characters from the end until the text and "..." fit, then cuts back to after the last
+// blank (a run of blanks goes with it) when a word stays before it, and appends "...".
+std::string shortened(int font, std::string text, int width) {
+  while (!text.empty() && font_text_width(font, (text + "...").c_str()) > width) text.pop_back();
+  const size_t blank = text.find_last_of(' ');
+  const size_t word = text.find_first_not_of(' ');
+  if (blank != std::string::npos && word != std::string::npos && word < blank) text.erase(blank);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text + "...";
+}
+}  // namespace
+
+int font_fit_label(int font, const char* text, int width, char* out, int size) {
+  if (!out || size <= 0) return font;
+  std::string fitted = text ? text : "";
+  int chosen = font;
+  if (valid_font(font) && font_text_width(font, fitted.c_str()) > width) {
+    const int narrower[] = {2, 1};
+    for (int narrow : narrower) {
+      if (narrow >= chosen || font < 3 || font > 5) continue;
+      chosen = narrow;
+      if (font_text_width(narrow, fitted.c_str()) <= width) break;
+    }
+    if (font_text_width(chosen, fitted.c_str()) > width) fitted = shortened(chosen, fitted, width);
+  }
+  std::snprintf(out, static_cast<size_t>(size), "%s", fitted.c_str());
+  return chosen;
+}
+
 int font_text_lines(int font, const char* text, int width, int wrap) {
   if (!valid_font(font) || !text) return 0;
   return static_cast<int>(split_lines(font, text, width, wrap != 0).size());

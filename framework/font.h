@@ -24,6 +24,11 @@ void font_draw_text(int x, int y, int font, uint16_t colour, const char* text, i
 void font_draw_text_in_rect(int x1, int y1, int x2, int y2, int style, int font, uint16_t colour,
                             const char* text, int caret);
 
+// A one-line label that is wider than `width` in its font: the font it is drawn in instead (the
+// narrow fonts 2 and 1 for the medium fonts 3-5) and, in `out`, the text, which is shortened after
+// a whole word and ends in "..." when no font lets it fit. A label that fits keeps font and text.
+int font_fit_label(int font, const char* text, int width, char* out, int size);
+
 // The lines the text takes in a width as font_draw_text_in_rect lays it out (wrap: style 0x100).
 int font_text_lines(int font, const char* text, int width, int wrap);
 

@@ -258,6 +258,13 @@ GUIO_ATTRIBUTES guio_get_attributes(const GUIO& o) {
   return a;
 }
 
+namespace {
+// One line of text that is not edited, wrapped or masked.
+bool is_label(const GUIO& o) {
+  return !(o.flags & guio_edit) && !(o.text_format & 0x180) && !std::strchr(o.text, '\n');
+}
+}  // namespace
+
 void guio_draw(GUIO& o, bool refresh) {
   if (o.stripe) {
     o.stripe = 0;
@@ -291,6 +298,12 @@ void guio_draw(GUIO& o, bool refresh) {
     stars[n] = 0;
     font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, o.font,
                            o.text_colour, stars, o.edit_cursor);
+  } else if (is_label(o)) {
+    // A label that does not fit is drawn narrower or shortened, never cut inside a word.
+    char fitted[sizeof(o.text)];
+    const int font = font_fit_label(o.font, o.text, o.x2 - o.x1 + 1, fitted, sizeof fitted);
+    font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, font, o.text_colour,
+                           fitted, -1);
   } else {
     font_draw_text_in_rect(o.x1 + d, o.y1 + d, o.x2 + d, o.y2 + d, o.text_format, o.font,
                            o.text_colour, o.text, o.edit_cursor);

@@ -31,6 +31,10 @@ platform::LockFile instance_lock;
 FATAL_EXIT_HANDLER fatal_exit_handler = nullptr;
 // Wheel movement smaller than a notch, kept until it adds up to whole notches.
 int wheel_remainder = 0;
+// A press not yet seen by the local input, and a release that came before it was seen: a quick
+// click (press and release within one pump pass) still holds the button for one poll.
+int32_t unseen_press[2] = {0, 0};
+int32_t held_release[2] = {0, 0};
 
 // The command line as one text: the arguments after the program's name, joined by blanks.
 std::string joined_arguments(int argc, char** argv, bool windowed) {
@@ -93,9 +97,12 @@ void handle_mouse(const platform::InputEvent& event) {
     case platform::InputKind::button_down:
       mouse_buttons[event.button] = 1;
       click_latches[event.button] = 1;
+      unseen_press[event.button] = 1;
+      held_release[event.button] = 0;
       break;
     case platform::InputKind::button_up:
-      mouse_buttons[event.button] = 0;
+      if (unseen_press[event.button]) held_release[event.button] = 1;
+      else mouse_buttons[event.button] = 0;
       break;
     case platform::InputKind::wheel:
       handle_wheel(event.wheel_delta);
@@ -165,7 +172,16 @@ int32_t pump_messages() {
   return pump_time;
 }
 
+void mouse_buttons_seen() {
+  for (int b = 0; b < 2; ++b) {
+    unseen_press[b] = 0;
+    if (held_release[b]) mouse_buttons[b] = 0;
+    held_release[b] = 0;
+  }
+}
+
 void reset_input_state() {
+  unseen_press[0] = unseen_press[1] = held_release[0] = held_release[1] = 0;
   mouse_x = mouse_y = 0;
   mouse_buttons[0] = mouse_buttons[1] = 0;
   click_latches[0] = click_latches[1] = 0;

@@ -19,6 +19,9 @@ extern int32_t input_lock;
 // Milliseconds since start, taken at the end of every pump pass.
 extern int32_t pump_time;
 
+// The local input has looked at the buttons: a release that came with its press now takes effect.
+void mouse_buttons_seen();
+
 // Forgets every input the window's events left: mouse, buttons, latches, keys, the scroll lock and
 // the part of a wheel notch not yet scrolled.
 void reset_input_state();

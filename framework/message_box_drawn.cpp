@@ -77,6 +77,8 @@ int drawn_message_box(const char* caption, const char* message) {
       box.pressed = false;
       redraw = true;
     }
+    // The box has looked at the button: a release that came with its press is taken next time.
+    mouse_buttons_seen();
     if (last_key == 13) {
       last_key = 0;
       break;

@@ -220,6 +220,14 @@ void SCREEN_MANAGER::set_default_screen(SCREEN_CALLBACK draw, SCREEN_HANDLER han
   default_screen.count = count;
 }
 
+int SCREEN_MANAGER::add_default_screen() {
+  if (!default_screen.draw || !add_screen(default_screen.draw, default_screen.handle, default_screen.must_see,
+                                          default_screen.leave, default_screen.close))
+    return 0;
+  for (int i = 0; i < default_screen.count; ++i) set_value(i, default_screen.values[i], 0);
+  return 1;
+}
+
 void SCREEN_MANAGER::close_screens() {
   MANAGER_ENTRY& e = entry();
   SCREEN* s = e.first;

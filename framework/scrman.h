@@ -157,6 +157,8 @@ class SCREEN_MANAGER {
   void set_default_screen(SCREEN_CALLBACK draw, SCREEN_HANDLER handle, int must_see,
                           SCREEN_CALLBACK leave, SCREEN_CALLBACK close, const intptr_t* values,
                           int16_t count);
+  // Pushes the default screen with its cell values on the current player; 0 when there is none.
+  int add_default_screen();
   void close_screens();
   int close_player_screens();
   bool is_first_screen(int override_must_see);
@@ -309,6 +311,7 @@ class SCREEN_MANAGER {
   void start_run_entries();
   void redraw_pass();
   bool take_event(int16_t& slot, int16_t& event, bool& restart);
+  bool recover_empty_slot();
   int32_t call_handler(int16_t event);
   int32_t act_on_code(int16_t slot, int16_t event, int32_t code);
   int32_t finish(int32_t code);

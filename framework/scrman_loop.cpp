@@ -170,10 +170,9 @@ bool SCREEN_MANAGER::monitor_turn() {
   }
   if (served) {
     current_player = slot;
-    if (slot < 0 || slot >= screen_player_slots || entry_counts[slot] == 0 || !entry().current) {
-      report(__LINE__);
-      served = false;
-    }
+    // The local turn comes back to slot 0 even when it has no entries: nothing to serve there.
+    if (slot < 0 || slot >= screen_player_slots || entry_counts[slot] == 0) served = false;
+    else if (!entry().current) served = recover_empty_slot();
   }
   if (served) {
     int32_t code = call_handler(event);
@@ -183,6 +182,18 @@ bool SCREEN_MANAGER::monitor_turn() {
     if (after_turn) after_turn();
   }
   return run_all_done || run_last_code == screen_leave_loop;
+}
+
+// A slot left without a screen is reported once and given the default screen; without one it
+// counts as done, so that the run can end instead of failing the same check on every turn.
+bool SCREEN_MANAGER::recover_empty_slot() {
+  report(__LINE__);
+  if (add_default_screen()) return false;
+  MANAGER_ENTRY& e = entry();
+  e.done = 1;
+  e.inactive = 1;
+  run_all_done = all_done();
+  return false;
 }
 
 bool SCREEN_MANAGER::all_done() const {

@@ -132,13 +132,10 @@ void SCREEN_MANAGER::remove_manager(MANAGER_KEY manager, int16_t slot) {
   } else if (slot == 0) {
     set_up_entry(slots[0][0], 0);
     entry_counts[0] = 1;
-    if (default_screen.draw) {
-      int16_t held = current_player;
-      current_player = 0;
-      add_screen(default_screen.draw, default_screen.handle, default_screen.must_see,
-                 default_screen.leave, default_screen.close);
-      current_player = held;
-    }
+    int16_t held = current_player;
+    current_player = 0;
+    add_default_screen();
+    current_player = held;
   } else {
     forget_sound_requests(slot);
     // The joined PC has no manager left: its loop ends.

@@ -121,16 +121,19 @@ TEST(Areas, CellsOutsideTheGridAreNotShown) {
   area_draw(b[many], true);  // draws nothing out of bounds
 }
 
+// A pop-up opens beside its parent on the side its flags choose; one that would leave the screen
+// there opens on the other side, and what fits on neither side lies against the edge.
 TEST(Areas, PopupMenusOpenOnTheSideThatFits) {
   struct CASE {
-    int32_t parent_x1;
+    int32_t parent_x1, parent_x2;
     int32_t flags;
-    bool right;
+    int32_t x;
   };
-  for (CASE c : {CASE{100, 0, true}, CASE{500, 0, false}, CASE{500, 0x200000, true},
-                 CASE{100, 0x100000, false}}) {
+  for (CASE c : {CASE{100, 180, 0, 183}, CASE{500, 580, 0, 372}, CASE{500, 580, 0x200000, 583},
+                 CASE{300, 380, 0x100000, 172}, CASE{100, 180, 0x100000, 183}, CASE{390, 730, 0, 262},
+                 CASE{5, 790, 0, 674}}) {
     Board b;
-    int16_t parent = b.d.add_object(guio_clickable, c.parent_x1, 200, c.parent_x1 + 80, 230, 0, 0,
+    int16_t parent = b.d.add_object(guio_clickable, c.parent_x1, 200, c.parent_x2, 230, 0, 0,
                                     0x30, 0, 0, 1, 1, 0, "Open", 0, 0, 0, -1);
     int16_t menu = b.area(0, 0, 0, 0, 0, nullptr, 0, c.flags, parent);
     b.item(menu, 0);
@@ -140,9 +143,23 @@ TEST(Areas, PopupMenusOpenOnTheSideThatFits) {
     EXPECT_EQ(m.x2 - m.x1, 125);  // items are at least 125 pixels wide
     int32_t x = 0, y = 0;
     ASSERT_TRUE(area_popup_position(m, x, y));
-    EXPECT_EQ(x, c.right ? c.parent_x1 + 80 + 3 : c.parent_x1 - 125 - 3) << c.parent_x1 << c.flags;
+    EXPECT_EQ(x, c.x) << c.parent_x1 << " " << c.flags;
     EXPECT_EQ(y, 200);
   }
+}
+
+// A menu taller than the room below its parent, held to its parent's top by its flag, lies
+// against the bottom of the screen instead of being moved off it.
+TEST(Areas, APopupHeldToItsParentsTopStaysOnTheScreen) {
+  Board b;
+  int16_t parent = b.d.add_object(guio_clickable, 100, 500, 180, 530, 0, 0, 0x30, 0, 0, 1, 1, 0, "Open", 0, 0,
+                                  0, -1);
+  int16_t menu = b.area(0, 0, 0, 0, 0, nullptr, 0, 0x800000, parent);
+  for (int i = 0; i < 8; ++i) b.item(menu, 0);
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(area_popup_position(b[menu], x, y));
+  EXPECT_EQ(y, 599 - (b[menu].y2 - b[menu].y1));
+  EXPECT_EQ(x, 183);
 }
 
 TEST(Areas, ASubMenuThatWouldRunPastTheBottomAlignsWithItsItem) {

@@ -67,6 +67,49 @@ TEST(LocalInput, AClickReachesTheObjectUnderTheMouseWhileTheButtonIsHeld) {
   EXPECT_EQ(s.events.back(), buttons[2]);
 }
 
+// A press and its release that reach the program in the same pump pass (a quick tap) still click
+// once; the next poll sees the button up.
+TEST(LocalInput, AQuickClickWithinOnePumpPassIsNotLost) {
+  test::ScreenHarness h(true);
+  test::TestScreen s;
+  int16_t button = -1;
+  s.draw = [&] { button = add_button(10, 10, 100, 40, "B", 1); };
+  show(h, s);
+  h.move(50, 25);
+  h.press();
+  h.release();
+  h.turn();
+  EXPECT_EQ(h.last_event(), button);
+  h.turn();
+  EXPECT_EQ(h.last_event(), -1);
+  EXPECT_EQ(mouse_buttons[0], 0);
+}
+
+// A press that opens the next screen is no click on that screen's button at the same place, while
+// it is held and when it is let go; a press made on the next screen is.
+TEST(LocalInput, APressHeldAcrossAScreenChangeIsNoClickOnTheNextScreen) {
+  test::ScreenHarness h(true);
+  test::TestScreen first, second;
+  first.draw = [] { add_button(10, 10, 100, 40, "Go", 1); };
+  first.handle = [&h, &second](int16_t event) -> int32_t {
+    if (event == -1) return 0;
+    h.push(second);
+    return screen_redraw;
+  };
+  int16_t next = -1;
+  second.draw = [&next] { next = add_button(10, 10, 100, 40, "Next", 2); };
+  show(h, first);
+  h.move(50, 25);
+  h.press();
+  h.turn();  // the press opens the second screen
+  h.turn();
+  h.turn();  // still held
+  h.release();
+  h.turn();
+  for (int16_t event : second.events) EXPECT_EQ(event, -1);
+  EXPECT_EQ(h.click(50, 25), next);
+}
+
 // A button opening a pop-up menu of three items; the last item opens a sub-menu of two.
 struct MENU_SCREEN {
   int16_t button = -1, menu = -1, sub_menu = -1;

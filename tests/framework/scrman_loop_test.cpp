@@ -169,6 +169,32 @@ TEST(ScreenLoop, EntriesWithoutAScreenSitOutTheRun) {
   EXPECT_FALSE(h.end());
 }
 
+// A slot that takes part without a screen (a screen that was never opened) is reported once; it
+// gets the default screen with its cells, or without one it counts as done and the run ends.
+TEST(ScreenLoop, ASlotLeftWithoutAScreenGetsTheDefaultScreenOrSitsOut) {
+  for (bool with_default : {true, false}) {
+    SCOPED_TRACE(with_default);
+    test::ScreenHarness h;
+    test::TestScreen status;
+    answers(status, {screen_finish});
+    const intptr_t cells[1] = {7};
+    if (with_default)
+      screen_manager.set_default_screen(status.draw_callback(), status.handle_callback(), 0, nullptr, nullptr, cells, 1);
+    slot_entry(0).manager = 1;
+    slot_entry(0).dirty = 1;
+    test::take_message_boxes();
+    h.begin();
+    EXPECT_EQ(h.turn(), !with_default);
+    EXPECT_EQ(test::take_message_boxes().size(), 1u);
+    if (with_default) {
+      EXPECT_TRUE(h.turn());
+      EXPECT_EQ(status.draws, 1);
+      EXPECT_EQ(screen_manager.get_value(0), 7);
+    }
+    EXPECT_TRUE(test::take_message_boxes().empty());
+  }
+}
+
 TEST(ScreenLoop, ClosingDialogsPopsTheRightScreens) {
   // Lists are pushed bottom first; 'D' marks a must-see screen. The top screen answers the code.
   struct CASE {
