@@ -256,7 +256,8 @@ void draw_nation_row(int16_t area, int row, NATION* n) {
 }
 
 void draw_nation_list() {
-  static const uint8_t weights[7] = {5, 1, 3, 1, 3, 1, 5};
+  // Wide enough for "BACKGROUND" and the longest lower divisions in the screens' font.
+  static const uint8_t weights[7] = {21, 2, 13, 2, 17, 2, 23};
   int entries[KEY_NATION_COUNT];
   const int count = sorted_national_entries(0, entries);
   SCREEN_MANAGER& s = sm();
@@ -409,7 +410,7 @@ void start_season_draw() {
     season_item(items[count++], entry);
   }
   const int columns = foreground_leagues > 12 ? 3 : 2;
-  if (count) gui_popup_list(110, 145, 780, 535, columns, std::max(1, (count + columns - 1) / columns), -1, count, items, marked, 0);
+  if (count) gui_popup_list(110, 145, 780, 535, columns, std::max(1, (count + columns - 1) / columns), SETUP_FONT, count, items, marked, 0);
   gui_back_next_buttons(!sm().is_first_screen(1), 1);
 }
 

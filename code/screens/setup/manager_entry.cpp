@@ -171,7 +171,7 @@ void draw_nationality_cell(int16_t area, int column, int row, NATION* n, bool ma
   adjective(n, word + 2, sizeof word - 2);
   s.add_area_button(area, column, row, 0x10, marked ? colour_yellow : 0, 0x8, 3, marked ? colour_black : colour_light_grey,
                     word, NATIONALITY_LINK, reinterpret_cast<intptr_t>(n));
-  s.add_area_text(area, column + 1, row, 0, 0, 0x8, 3, colour_light_cyan, n->continent ? n->continent->name : "");
+  s.add_area_text(area, column + 1, row, 0x10, 0, 0x8, 3, colour_light_cyan, n->continent ? n->continent->name : "");
 }
 
 // ---- Select Team ----
@@ -202,18 +202,23 @@ int nation_clubs(const NATION* nation, CLUB** out, int capacity) {
   return count;
 }
 
+// Six cells a row hold two clubs with their nations and divisions: the narrow font lets the
+// names stand whole.
+constexpr int16_t TEAM_FONT = 2;
+
 void draw_club_cells(int16_t area, int column, int row, CLUB* c) {
   SCREEN_MANAGER& s = sm();
   char name[60] = "  ";
   std::snprintf(name + 2, sizeof name - 2, "%s", c->name);
   const bool human = human_controls_club(c, 1, 1);
-  s.add_area_button(area, column, row, 0x10, 0, 0x8, 3, human ? colour_yellow : colour_light_grey, name, CLUB_LINK,
-                    reinterpret_cast<intptr_t>(c));
+  s.add_area_button(area, column, row, 0x10, 0, 0x8, TEAM_FONT, human ? colour_yellow : colour_light_grey, name,
+                    CLUB_LINK, reinterpret_cast<intptr_t>(c));
   CLUB* national = c->nation ? nation_national_side(c->nation) : nullptr;
-  s.add_area_button(area, column + 1, row, 0x10, 0, 0x8, 3, colour_light_cyan, c->nation ? c->nation->name : "",
-                    national ? CLUB_LINK : 0, reinterpret_cast<intptr_t>(national));
-  s.add_area_button(area, column + 2, row, 0x10, 0, 0x8, 3, colour_light_cyan, c->division ? c->division->short_name : "",
-                    c->division ? COMP_LINK : 0, reinterpret_cast<intptr_t>(c->division));
+  s.add_area_button(area, column + 1, row, 0x10, 0, 0x8, TEAM_FONT, colour_light_cyan,
+                    c->nation ? c->nation->name : "", national ? CLUB_LINK : 0, reinterpret_cast<intptr_t>(national));
+  s.add_area_button(area, column + 2, row, 0x10, 0, 0x8, TEAM_FONT, colour_light_cyan,
+                    c->division ? c->division->short_name : "", c->division ? COMP_LINK : 0,
+                    reinterpret_cast<intptr_t>(c->division));
 }
 }  // namespace
 
@@ -234,6 +239,8 @@ void enter_name_draw() {
   setup_frame(lang_format(subtitle, "Enter Name"));
   if (!m) return;
   char* password = field_buffer(NAME_PASSWORD);
+  // The rows lie on a panel of their own: their labels must read on any background picture.
+  sm().add_text(140, 190, 750, 390, 0x30, colour_navy, 0xC, SETUP_FONT, colour_light_grey, "");
   draw_name_row(200, "   First Name", m->first_name ? m->first_name->text : nullptr, NAME_LIMIT, 0, FOCUS_FIRST, false);
   draw_name_row(250, "   Second Name", m->second_name ? m->second_name->text : nullptr, NAME_LIMIT, 0, FOCUS_SECOND, false);
   draw_name_row(300, "   Password (Optional)", password, MANAGER_PASSWORD_MAX_LENGTH, PASSWORD_ENTERED, FOCUS_PASSWORD, true);
@@ -278,7 +285,7 @@ void select_nationality_draw() {
     s.set_value(NAT_FIRST_ROW, std::max(0, marked_row - LIST_ROWS / 2));
     s.set_value(NAT_CENTRE, 0);
   }
-  static const uint8_t weights[4] = {3, 2, 3, 2};
+  static const uint8_t weights[4] = {5, 4, 5, 4};
   int16_t area = s.display().add_area(110, 170, 780, 535, 4, weights, LIST_ROWS, nullptr, 1, 0, -1);
   s.set_value(NAT_AREA, area);
   if (area >= 0) {
@@ -319,7 +326,7 @@ void select_team_draw() {
     draw_nation_menu(nation);
     top = 170;
   }
-  static const uint8_t weights[6] = {4, 2, 3, 4, 2, 3};
+  static const uint8_t weights[6] = {9, 4, 7, 9, 4, 7};
   int16_t area = s.display().add_area(110, top, 780, 535, 6, weights, LIST_ROWS, nullptr, 1, 0, -1);
   s.set_value(TEAM_AREA, area);
   if (area >= 0 && nation) {

@@ -239,7 +239,7 @@ void network_play_draw() {
     lang_format(items[i].text, labels[i]);
     items[i].code = START_NETWORK_GAME + i;
   }
-  gui_popup_list(110, 145, 780, 535, 2, 2, -1, 4, items, 0, 0);
+  gui_popup_list(110, 145, 780, 535, 2, 2, SETUP_FONT, 4, items, 0, 0);
   gui_back_next_buttons(!sm().is_first_screen(1), 0);
 }
 

@@ -67,7 +67,8 @@ void setup_keep_first_row(int area_cell, int row_cell) {
 
 int16_t setup_menu(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text) {
   DISPLAY& d = sm().display();
-  int16_t header = d.add_object(guio_clickable, x1, y1, x2, y2, 0, 0, 0x30, colour_grey, colour_yellow, 12, 1,
+  // Open, the button turns navy: its light text stays readable.
+  int16_t header = d.add_object(guio_clickable, x1, y1, x2, y2, 0, 0, 0x30, colour_grey, colour_navy, 12, 1,
                                 colour_light_grey, text, 0, 0, 0, -1);
   return d.add_area(0, 0, 0, 0, 1, nullptr, 0, nullptr, dropdown_style, colour_green, header);
 }
@@ -86,18 +87,20 @@ int16_t setup_submenu(int16_t menu, const char* text) { return menubar_add_subme
 int16_t setup_button(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text, int32_t code, bool enabled,
                      intptr_t data) {
   SCREEN_MANAGER& s = sm();
-  if (!enabled) return s.add_text(x1, y1, x2, y2, 0x30, colour_grey, 0x2C, 3, colour_light_grey, text);
-  return s.add_button(x1, y1, x2, y2, 0x30, colour_grey, 0xC, 3, colour_light_grey, text, code, data);
+  if (!enabled) return s.add_text(x1, y1, x2, y2, 0x30, colour_grey, 0x2C, SETUP_FONT, colour_light_grey, text);
+  return s.add_button(x1, y1, x2, y2, 0x30, colour_grey, 0xC, SETUP_FONT, colour_light_grey, text, code, data);
 }
 
 int16_t setup_text(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const char* text, uint16_t colour) {
-  return sm().add_text(x1, y1, x2, y2, 0, 0, 0x8, 3, colour ? colour : colour_light_grey, text);
+  return sm().add_text(x1, y1, x2, y2, 0, 0, 0x8, SETUP_FONT, colour ? colour : colour_light_grey, text);
 }
 
 int16_t setup_edit(int32_t x1, int32_t y1, int32_t x2, int32_t y2, char* buffer, int32_t limit, int32_t code,
                    bool focused, bool masked) {
-  int32_t flags = guio_edit | guio_edit_stays | (focused ? guio_edit_active : 0) | (masked ? guio_edit_masked : 0);
-  return sm().display().add_object(flags, x1, y1, x2, y2, 0, 0, 2, colour_black, colour_black, 0x8, 3,
+  // Tab and Return hand the editing on to the next field; the field is solid black, so that its
+  // text reads on any picture.
+  int32_t flags = guio_edit | (focused ? guio_edit_active : 0) | (masked ? guio_edit_masked : 0);
+  return sm().display().add_object(flags, x1, y1, x2, y2, 0, 0, 0x10, colour_black, colour_black, 0x8, SETUP_FONT,
                                    colour_light_cyan, buffer, limit, code, 0, -1);
 }
 

@@ -6,6 +6,8 @@
 
 // The result a message opened by these screens leaves when it closes.
 constexpr int32_t SETUP_MESSAGE_CLOSED = 59;
+// The font of these screens' buttons, labels and fields.
+constexpr int16_t SETUP_FONT = 3;
 
 // The background picture (or the given one), the bar, the game's title and the subtitle.
 void setup_frame(const char* subtitle, const char* title = nullptr);

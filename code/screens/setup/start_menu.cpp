@@ -19,6 +19,7 @@
 #include "code/screens/menubar/menubar.h"
 #include "code/game/save_version.h"
 #include "code/screens/setup/manager_screens.h"
+#include "code/screens/setup/setup_screens.h"
 #include "code/game/start_arguments.h"
 #include "framework/directory_search.h"
 #include "framework/game_entry.h"
@@ -76,6 +77,9 @@ void apply_options() {
 
 int32_t after_load(int kind) {
   apply_options();
+  // The loaded game runs once the start menus end: until then its managers are set up in the
+  // start menus' own form of the screens (Finish in place of Next).
+  game_running = 0;
   if (kind == 2) game_has_save_name = 0;
   if (game_hooks.count_human_managers(0) > 0) {
     if (!game_hooks.setup_attach_loaded_managers()) return screen_finish;
@@ -224,7 +228,7 @@ void start_menu_draw() {
       items[i].text_colour = colour_grey;
     }
   }
-  gui_popup_list(110, 145, 780, 535, 2, 5, -1, static_cast<int32_t>(std::size(start_buttons)), items, 0, 0);
+  gui_popup_list(110, 145, 780, 535, 2, 5, SETUP_FONT, static_cast<int32_t>(std::size(start_buttons)), items, 0, 0);
   if (!s.is_first_screen(1)) gui_back_next_buttons(1, 0);
 }
 
@@ -309,7 +313,7 @@ int32_t start_menu_handle(int16_t event) {
     if (int32_t code = start_menu_automatic_step()) return code;
   }
   if (int32_t code = file_choice_step()) return code;
-  if (event == -1) return 0;
+  // Calls without a click go on to the bar too: its Exit and Restart questions answer through them.
   const int32_t code = s.object_command(event);
   if (code == screen_forward) return 0;
   if (int32_t result = start_button(code)) return result;
@@ -393,7 +397,7 @@ int setup_main() {
       const int32_t code = start_menu_automatic_step();
       if (code != screen_finish) {
         s.monitor_begin();
-        s.monitor_turn();
+        if (s.current_screen()) s.monitor_turn();
         s.running = 0;
         return 0;
       }

@@ -16,6 +16,7 @@
 #include "framework/guio.h"
 #include "framework/scrman.h"
 #include "framework/utils_text.h"
+#include "platform/input.h"
 #include "tests/code/screens/setup/setup_fixture.h"
 
 namespace {
@@ -158,6 +159,21 @@ TEST_F(ManagerEntry, NamesPasswordAndReType) {
   EXPECT_EQ(std::string(password, 50), std::string(50, '\0'));
   draw();
   EXPECT_TRUE(shows("Select Nationality"));
+}
+
+// Typed names go to the focused field; Tab and Return hand the typing on to the next field.
+TEST_F(ManagerEntry, TabAndReturnMoveToTheNextField) {
+  add_human_manager();
+  STAFF* m = reinterpret_cast<STAFF*>(sm().entry().manager);
+  draw();
+  harness_.type("Jo");
+  harness_.press_key(platform::vk_tab);
+  harness_.type("Kent");
+  harness_.press_key(platform::vk_return);
+  harness_.type("pw");
+  EXPECT_STREQ(m->first_name->text, "Jo");
+  EXPECT_STREQ(m->second_name->text, "Kent");
+  EXPECT_STREQ(reinterpret_cast<char*>(sm().get_value(1)), "pw");  // the password's own buffer
 }
 
 TEST_F(ManagerEntry, SeventeenthManagerIsRefused) {
