@@ -185,8 +185,10 @@ void manager_slot(uint8_t* slot, const STAFF* manager) {
   char* name = reinterpret_cast<char*>(slot);
   char* club = name + NAME_BYTES;
   if (!manager || manager->record_state != 1) return;
-  staff_name(manager, name, NAME_BYTES, 1);
-  name[NAME_BYTES - 1] = 0;
+  // The name is made in a buffer of the size names ask for and kept as far as the slot holds.
+  char full[NAME_BUFFER_MINIMUM];
+  staff_name(manager, full, sizeof full, 1);
+  std::snprintf(name, NAME_BYTES, "%.*s", NAME_BYTES - 1, full);
   if (manager->club && manager->national_side)
     lang_format(club, NAME_BYTES, "<%s - Club Name(e.g.Everton)> / <%s - Club Name(e.g.England)>",
                 manager->club->short_name, manager->national_side->short_name);

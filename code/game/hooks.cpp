@@ -5,6 +5,7 @@
 #include "code/comp/comp_game_hooks.h"
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/confirm_dialog.h"
+#include "code/screens/file_name_dialog.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/game/save.h"
@@ -124,8 +125,7 @@ void game_hooks_reset() {
       .nation_awards_first = [](NATION*) -> void* { return nullptr; },
       .history_open_index = [](int) {},
       .search_screens_open = [](intptr_t) {},
-      .file_screens_open_file = [](const char*, const char*, const char*, const char*, uint16_t,
-                                   uint16_t, int32_t, int) {},
+      .file_screens_open_file = file_name_dialog_open,
       .file_screens_open_message = confirm_dialog_open,
       .find_screens_open_team_chooser = [](int, void*, NATION*) {},
       .find_screens_open_find = [](int) {},

@@ -145,9 +145,10 @@ uint8_t MATCH_MANAGER::setup_human_side(int* named) {
                               : human_manager_table->controls_reserve_team(boss);
   }
   uint8_t placed = 0;
-  if (own_sheet) {
-    placed = place_squad_from_tactics();
-  } else {
+  if (own_sheet) placed = place_squad_from_tactics();
+  // A sheet short of a team (a manager who has picked nobody yet, or whose players are out) is
+  // completed by his assistant: the side never takes the field short.
+  if (!own_sheet || placed < FORMATION_SLOTS) {
     use_assistant();
     placed = pick_squad(opposition, PICK_KEEP_SQUAD);
   }

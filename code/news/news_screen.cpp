@@ -280,7 +280,9 @@ void add_action(const NEWS_PAGE& page, int32_t y) {
 void add_controls(const NEWS_PAGE& page, STAFF* manager, int32_t y) {
   add_action(page, y);
   char text[100];
-  sm().add_text(405, y, 470, y + 20, 1, 0, left_text, text_font, colour_light_grey, lang_format(text, "Filter :"));
+  // On a dark box of its own, like its field: the label must read on any background picture.
+  sm().add_text(405, y, 470, y + 20, 0x10, colour_black, left_text, text_font, colour_light_grey,
+                lang_format(text, "Filter :"));
   if (char* filter = filter_text()) {
     sm().display().add_object(guio_edit | guio_edit_stays, 470, y, 655, y + 20, 0, 0, 0x30, colour_black,
                               colour_black, left_text, text_font, colour_light_cyan, filter, FILTER_LENGTH,

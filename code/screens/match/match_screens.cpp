@@ -86,6 +86,10 @@ void draw_group(const char* subtitle) {
   }
 }
 
+// Clicks go to the bar, and so does the return from a dialog the bar opened (Exit Game's
+// question): its answer is taken there.
+bool for_the_bar(int16_t event) { return event >= 0 || sm().returning; }
+
 void add_continue() {
   char text[40];
   sm().add_button(640, 540, 780, 580, 0x30, colour_navy, 12, 3, colour_light_grey, lang_format(text, "Continue"),
@@ -101,7 +105,7 @@ void fixtures_draw() {
 
 int32_t fixtures_events(int16_t event) {
   if (setup_event_code(event) == MATCH_SCREENS_CONTINUE) return screen_finish;
-  return event < 0 ? 0 : setup_pass_on(event);
+  return for_the_bar(event) ? setup_pass_on(event) : 0;
 }
 
 // ---- Latest scores ----
@@ -111,7 +115,7 @@ void latest_scores_draw() { draw_group("Latest Scores"); }
 // The background matches move on while the watched ones wait; the scores follow the leading match.
 int32_t latest_scores_events(int16_t event) {
   MATCH_DAY* day = match_day_data;
-  if (event >= 0) return setup_pass_on(event);
+  if (for_the_bar(event)) return setup_pass_on(event);
   if (!day) return 0;
   if (!day->watching()) return screen_leave_loop;
   const int32_t finished = day->finished_count();
@@ -146,7 +150,7 @@ void live_match_draw() {
 // Each idle turn starts or ticks the match; the loop ends once no watched match is left.
 int32_t live_match_events(int16_t event) {
   MATCH_DAY* day = match_day_data;
-  if (event >= 0) return setup_pass_on(event);
+  if (for_the_bar(event)) return setup_pass_on(event);
   if (!day) return 0;
   if (!day->watching()) return screen_leave_loop;
   MATCH_DAY_FIXTURE* f = fixture_at(sm().get_value(CELL_SHOWN));

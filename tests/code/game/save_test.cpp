@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/cup.h"
+#include "code/database/club_staff.h"
 #include "code/database/sort_orders.h"
 #include "code/game/digest.h"
 #include "code/game/game.h"
@@ -163,6 +165,25 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
   }
   platform::set_clock_source(nullptr);
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// The summary names each active human manager with his club, however the names are made.
+TEST_F(GameSaveTest, TheSummaryNamesTheHumanManagersWithTheirClubs) {
+  new_england_game();
+  STAFF* manager = human_manager_record(DB_HUMAN_MANAGERS - 1);
+  ASSERT_TRUE(manager && manager->first_name && manager->second_name);
+  manager->record_state = 1;
+  std::snprintf(manager->first_name->text, sizeof manager->first_name->text, "Dana");
+  std::snprintf(manager->second_name->text, sizeof manager->second_name->text, "Fox");
+  manager->club = &db_clubs[0];
+  test::take_message_boxes();
+  uint8_t summary[SAVE_SUMMARY_BYTES] = {};
+  save_summary_fill(summary);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_STREQ(reinterpret_cast<const char*>(summary + 2020), "Dana Fox");
+  EXPECT_STREQ(reinterpret_cast<const char*>(summary + 2080), db_clubs[0].short_name);
+  manager->club = nullptr;
+  manager->record_state = 0;
 }
 
 TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {

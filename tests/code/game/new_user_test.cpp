@@ -1,0 +1,156 @@
+// A new user at the window, on the small world: the whole game in a process of its own, driven by
+// scripted clicks and keys. He starts a new game (or loads one) through the start screens, takes a
+// club, leaves the game's first stop, plays on to a later day and quits with Exit Game; with no
+// manager the game runs in demo mode. Each screen is saved as a PNG in $KZ_SCREENSHOT_DIR.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code/game/game.h"
+#include "framework/date.h"
+#include "framework/game_entry.h"
+#include "platform/input.h"
+#include "tests/support/graphics_env.h"
+#include "tests/support/scripted_user.h"
+#include "tests/support/test_env.h"
+#include "tests/support/world_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t CLUB_LINK = 2005;
+
+// A data folder of links: the small world's tables, and the build's fonts, texts and tactics.
+std::string make_data_folder(const test::TempFolder& folder) {
+  const fs::path data = folder.file("data");
+  fs::create_directory(data);
+  const fs::path world = test::small_world_folder();
+  for (const auto& entry : fs::directory_iterator(world)) fs::create_symlink(entry.path(), data / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(test::sample_data_folder()))
+    if (!fs::exists(data / entry.path().filename())) fs::create_symlink(entry.path(), data / entry.path().filename());
+  return data.string();
+}
+
+// The game's folders: the data folder above, the build's pictures, and private folders for the
+// rest; the current folder (where games are saved) is the private one too.
+class NewUser : public ::testing::Test {
+ protected:
+  NewUser()
+      : data_(make_data_folder(folder_)),
+        data_key_("KZ3_DATA", data_.c_str()),
+        fonts_("VQ_DATA", data_.c_str()),
+        tactics_("KZ3_TACTICS", data_.c_str()),
+        pictures_("KZ3_PICTURES", (std::string(KZ_GAME_DIR) + "/pictures").c_str()),
+        prefs_("KZ3_PREFS", folder_.path().c_str()),
+        history_("KZ3_HISTORY", folder_.path().c_str()),
+        quick_start_("KZ3_QSTART", folder_.file("qstart").c_str()),
+        settings_("KZ_SETTINGS", folder_.file("settings.cfg").c_str()),
+        keyboard_("LC_ALL", "en_GB"),
+        here_(folder_.path()) {}
+
+  // A saved game of the small world without human managers, as a headless run leaves it.
+  std::string headless_save() {
+    const std::string setup = folder_.file("england.cfg"), save = folder_.file("headless.sav");
+    test::write_file(setup, "FOREGROUND_LEAGUES=ENG\n");
+    const std::vector<std::string> environment = {
+        "KZ3_DATA=" + data_,   "VQ_DATA=" + data_, "KZ3_TACTICS=" + data_, "KZ3_PREFS=" + folder_.path(),
+        "KZ3_QSTART=" + folder_.file("qstart"), "KZ_SETTINGS=" + folder_.file("settings.cfg"),
+        "KZ_LOCK_FILE=" + folder_.file("headless.lock"), "KZ_HEADLESS=1"};
+    std::string errors;
+    EXPECT_EQ(test::run_program(test::game_program("kz0102"),
+                                {"-nosound", "-seed", "7", "-autosetup", setup, "-autoplay", "1", "-save", save},
+                                environment, &errors),
+              0)
+        << errors;
+    return save;
+  }
+
+  test::TempFolder folder_;
+  std::string data_;
+  test::ScopedEnv data_key_, fonts_, tactics_, pictures_, prefs_, history_, quick_start_, settings_, keyboard_;
+  test::ScopedFolder here_;
+};
+
+// The game's date at its first stop, and whether the game has moved a day past it.
+struct FIRST_STOP {
+  std::shared_ptr<DATE> date = std::make_shared<DATE>();
+  std::function<bool()> reached() const {
+    auto kept = date;
+    return [kept] {
+      if (!game_started || !test::screen_shows("Continue\nGame")) return false;
+      *kept = current_date;
+      return true;
+    };
+  }
+  std::function<bool()> passed() const {
+    auto kept = date;
+    return [kept] { return kept->add_days(1) < current_date || kept->add_days(1) == current_date; };
+  }
+};
+
+// From the Manager Status of a new manager (Enter Name on top): a name, the nationality, the first
+// club of the list, Take Control, Finish; the first stop is left and the game plays on a day, then
+// Exit Game saves it under a name and ends the program.
+void take_a_club_play_on_and_exit(test::ScriptedUser& user) {
+  FIRST_STOP stop;
+  user.type("Dana")
+      .key(platform::vk_tab, "Tab")
+      .type("Fox")
+      .click("Next")
+      .click("Next")  // the nationality of the language
+      .click_code(CLUB_LINK, "the first club")
+      .click("Yes")
+      .click("Finish")
+      .wait("the first stop", stop.reached())
+      .play_on("a day later", [passed = stop.passed()] { return passed() && test::screen_shows("Continue\nGame"); },
+               {"Continue\nGame", "Continue"})
+      .click("Game\nOptions")
+      .click("Exit Game")
+      .click("Yes")
+      .type("dana")  // the name the game is saved under before it ends
+      .click("Ok");
+}
+
+TEST_F(NewUser, StartsAGameTakesAClubPlaysOnAndExits) {
+  test::ScriptedUser user("new_game");
+  user.click("Ok")  // the settings, shown at the first start
+      .click("Start New Game")
+      .click("Next");  // the language's nation alone: the game is made
+  take_a_club_play_on_and_exit(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(fs::exists(folder_.file("dana.sav")));
+}
+
+TEST_F(NewUser, LoadsAGameWithoutManagersAndTakesAClub) {
+  const std::string save = headless_save();
+  // The headless run wrote the options: the start menu loads the game named by -load at once.
+  test::ScriptedUser user("load");
+  take_a_club_play_on_and_exit(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7 -load \"" + save + "\""), ::testing::ExitedWithCode(0), "");
+}
+
+// Without a manager the game runs by itself: its weekly stops show who plays and go on alone.
+TEST_F(NewUser, WithoutManagersTheGameRunsInDemoMode) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("demo");
+  user.click("Ok")
+      .click("Start New Game")
+      .click("Next")
+      .click("Cancel")  // no manager
+      .click("Finish")
+      .wait("the first stop", [&stop] {
+        if (!game_started || !test::screen_shows("Manager Status")) return false;
+        *stop.date = current_date;
+        return true;
+      })
+      .wait("a later stop", [passed = stop.passed()] { return passed() && test::screen_shows("Manager Status"); })
+      .click("Exit\nGame")
+      .click("Yes");
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// A user at the game's window, for tests that run the whole game in a process of their own (a
+// death test's child): every time the screen loop has nothing left to do, the user takes the next
+// step of a script as soon as the screen shows what the step waits for — clicks an object found by
+// its text or command code, types, presses keys. The clock is the test's and moves on with every
+// wait, so the timed parts of the game (the Continue countdown, a PC left alone) pass at once.
+// Each step first saves the screen as <name>_<step>.png in $KZ_SCREENSHOT_DIR.
+//
+// A step that never comes, an error box, or the game returning ends the process with a code other
+// than 0 and a note on standard error of what the screen showed; the script's last step must end
+// the game (Exit Game), which ends the process with 0.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class ScriptedUser {
+ public:
+  explicit ScriptedUser(std::string name);
+
+  // Waits for an object showing the text (blanks around it ignored; pop-up items too) and clicks it.
+  ScriptedUser& click(const std::string& text);
+  // Waits for an object with the command code and clicks the first one.
+  ScriptedUser& click_code(int32_t code, const std::string& what);
+  // Types the characters, or presses a key (platform virtual-key code), into the screen.
+  ScriptedUser& type(const std::string& characters);
+  ScriptedUser& key(int virtual_key, const std::string& what);
+  // Waits until the condition holds.
+  ScriptedUser& wait(const std::string& what, std::function<bool()> condition);
+  // Until the condition holds, clicks the first of the texts the screen shows (the way on at each
+  // stop of the running game), one click a wait.
+  ScriptedUser& play_on(const std::string& what, std::function<bool()> condition,
+                        std::vector<std::string> ways_on);
+
+  // Starts the game with the command line and runs it with this user at the window; never returns.
+  [[noreturn]] void play(const std::string& command_line);
+
+  struct STEP {
+    std::string what;
+    std::function<bool()> ready;  // the step may be taken
+    std::function<bool()> act;    // takes it; false: the step goes on at the next wait
+  };
+
+ private:
+  std::string name_;
+  std::vector<STEP> steps_;
+};
+
+// Whether an object of the local display shows the text (blanks around it ignored).
+bool screen_shows(const std::string& text);
+
+}  // namespace test
