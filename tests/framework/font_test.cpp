@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "framework/graphics.h"
@@ -233,6 +234,34 @@ TEST_F(ScalableFonts, GlyphCacheKeepsTheMostRecentlyUsed) {
   for (int i = 0; i < font.cache_count; ++i)
     EXPECT_FALSE(font.cache[i]->character == 1 && font.cache[i]->size == 9);
   EXPECT_EQ(font.cache[255]->character, 2);
+}
+
+// A label too wide for its box: the medium fonts fall back to the narrow ones, and what fits in
+// none is shortened after a whole word with "..."; a label that fits is left alone.
+TEST_F(ScalableFonts, LabelsTooWideAreNarrowedOrShortenedAfterAWord) {
+  const char* label = "English Premier Division";
+  char out[100];
+  EXPECT_EQ(font_fit_label(3, label, 500, out, sizeof out), 3);
+  EXPECT_STREQ(out, label);
+  const int medium = font_text_width(3, label), narrow = font_text_width(2, label);
+  ASSERT_LT(narrow, medium);
+  EXPECT_EQ(font_fit_label(3, label, narrow, out, sizeof out), 2);
+  EXPECT_STREQ(out, label);
+  struct CASE {
+    int font, width, chosen;
+  };
+  for (const CASE& c : {CASE{3, font_text_width(1, "English Premier..."), 1}, CASE{6, font_text_width(6, "English Premier..."), 6},
+                        CASE{2, font_text_width(2, "English...") + 5, 2}}) {
+    SCOPED_TRACE(c.font);
+    EXPECT_EQ(font_fit_label(c.font, label, c.width, out, sizeof out), c.chosen);
+    const std::string shown = out;
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    const std::string kept = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(std::string(label).compare(0, kept.size(), kept), 0);
+    EXPECT_EQ(label[kept.size()], ' ');  // cut at a blank, never inside a word
+    EXPECT_LE(font_text_width(c.chosen, out), c.width);
+  }
 }
 
 TEST(FontSets, CatalogueOfTheFontsFolderAndSelection) {

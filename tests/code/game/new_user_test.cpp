@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "code/game/game.h"
+#include "framework/area.h"
 #include "framework/date.h"
+#include "framework/display.h"
 #include "framework/game_entry.h"
+#include "framework/guio.h"
+#include "framework/scrman.h"
 #include "platform/input.h"
 #include "tests/support/graphics_env.h"
 #include "tests/support/scripted_user.h"
@@ -115,9 +119,32 @@ void take_a_club_play_on_and_exit(test::ScriptedUser& user) {
       .click("Ok");
 }
 
+// Whether every open pop-up lies inside the screen, beside its button and not over it.
+bool popups_beside_their_buttons() {
+  const DISPLAY& d = *screen_manager.local_display;
+  int open = 0;
+  for (int16_t i = 0; i < d.area_count; ++i) {
+    const AREA& a = d.area_table[i];
+    if (!a.shown || !area_is_popup(a)) continue;
+    const GUIO& button = d.object_table[a.parent];
+    if (a.x1 < 0 || a.x2 > 799 || a.y1 < 0 || a.y2 > 599) return false;
+    if (a.x2 >= button.x1 && a.x1 <= button.x2) return false;
+    ++open;
+  }
+  return open > 0;
+}
+
 TEST_F(NewUser, StartsAGameTakesAClubPlaysOnAndExits) {
   test::ScriptedUser user("new_game");
-  user.click("Ok")  // the settings, shown at the first start
+  // The settings, shown at the first start: the auto save drop-down at the right opens to the
+  // left of its button, and a choice is made in it twice.
+  user.click("Never")
+      .wait("the drop-down beside its button", popups_beside_their_buttons)
+      .click("Every Year")
+      .click("Every Year")
+      .wait("the drop-down open again", popups_beside_their_buttons)
+      .click("Never")
+      .click("Ok")
       .click("Start New Game")
       .click("Next");  // the language's nation alone: the game is made
   take_a_club_play_on_and_exit(user);
