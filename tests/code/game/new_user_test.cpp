@@ -160,6 +160,13 @@ TEST_F(NewUser, LoadsAGameWithoutManagersAndTakesAClub) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7 -load \"" + save + "\""), ::testing::ExitedWithCode(0), "");
 }
 
+// Exit Game on the start menu's bar ends the program on Yes.
+TEST_F(NewUser, ExitGameOnTheStartMenuEndsTheProgram) {
+  test::ScriptedUser user("start_menu_exit");
+  user.click("Ok").click("Exit\nGame").click("Yes");
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
 // Without a manager the game runs by itself: its weekly stops show who plays and go on alone.
 TEST_F(NewUser, WithoutManagersTheGameRunsInDemoMode) {
   FIRST_STOP stop;
