@@ -234,4 +234,39 @@ TEST_F(DisciplineTest, TheSavedEntryAndHistoryComeBackAsTheyWere) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+TEST_F(DisciplineTest, ADamagedEntryIsRefusedWholeAndTheBansInForceStay) {
+  STAFF& p = world_.player(2);
+  BAN_RECORD running = match_ban(2, test::ENGLISH_BODY);
+  ASSERT_TRUE(discipline_manager->add_ban(p.id, running));
+  const std::string saved = world_.working_.file("saved.sav");
+  ASSERT_TRUE(discipline_manager->save_to_disk(saved.c_str()));
+  const std::string bytes = test::archive_entry_bytes(saved, "discipline.dat");
+  // The end of the entry: the one ban, then no world bans and no parked links.
+  const size_t ban_at = bytes.size() - 2 - 2 - sizeof(BAN_RECORD);
+  struct Damage {
+    size_t at;
+    char value;
+    const char* what;
+  } const damages[] = {
+      {static_cast<size_t>(p.id) * sizeof(PLAYER_DISCIPLINE), 42, "a link to a body beyond the 42"},
+      {ban_at + 12, 60, "a ban held under a body beyond the 42"},
+      {ban_at - 2, 0, "a ban table too short for the bans the bodies hold"},
+  };
+  auto read = [](const std::string& b) {
+    return discipline_manager->read_entry(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+  };
+  for (const Damage& d : damages) {
+    std::string bad = bytes;
+    bad[d.at] = d.value;
+    if (d.value == 0) bad[d.at + 1] = 0;
+    EXPECT_FALSE(read(bad)) << d.what;
+    EXPECT_EQ(discipline_manager->ban_count(), 1) << d.what;
+    EXPECT_TRUE(discipline_manager->is_suspended(&p, test::ENGLISH_COMP, 1, nullptr)) << d.what;
+  }
+  EXPECT_FALSE(read(bytes.substr(0, bytes.size() - 5))) << "cut short";
+  EXPECT_TRUE(read(bytes));
+  EXPECT_TRUE(discipline_manager->is_suspended(&p, test::ENGLISH_COMP, 1, nullptr));
+  test::take_message_boxes();
+}
+
 }  // namespace
