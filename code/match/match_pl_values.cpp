@@ -128,6 +128,9 @@ int attitude(const MATCH_PLAYER& p, bool in_goal) {
   return in_goal ? std::clamp(b, -5, 15) : std::clamp(b, -10, 10);
 }
 
+// How much the crowd weighs on a player: enough that away sides win about three matches in ten.
+constexpr float CROWD_WEIGHT = 0.7f;
+
 // Step 5: the crowd's weight on him; `k` is his captain's cohesion term.
 float crowd_pressure(const MATCH_PLAYER& p, const SITUATION& s, float k) {
   const KZ3_MATCH_ENGINE& engine = *p.engine;
@@ -146,7 +149,7 @@ float crowd_pressure(const MATCH_PLAYER& p, const SITUATION& s, float k) {
                   : (reputation - 10) * 0.041666668f + 1.35f;
     a = ((y + 10) * 1.3f + 2.5f - composure - temperament - k * 0.5f) / q;
   }
-  float e = (y / 2 + 2.5f + a) * 2.0f;
+  float e = (y / 2 + 2.5f + a) * CROWD_WEIGHT;
   if (s.in_goal) e *= 0.5263158f;
   return std::max(e, 1.0f);
 }

@@ -376,14 +376,14 @@ void aggregate(QUICK_RUN& q) {
   q.f.away_aggregate = static_cast<uint8_t>(q.f.away_aggregate + (extra_time ? q.f.away_extra_time : q.f.away_goals));
 }
 
-// A level league match between clubs far apart in reputation may be won late. The goal counts as
+// A level league match between clubs far apart in reputation may, one time in twelve, be won late. The goal counts as
 // a shot on target and a goal conceded as any other.
 void late_goal(QUICK_RUN& q) {
   const CLUB* home = q.f.home;
   const CLUB* away = q.f.away;
   if (!home || !away || !q.f.comp || q.f.comp != home->division) return;
   if (q.f.home_goals != q.f.away_goals || q.f.home_goals + q.f.away_goals >= 5) return;
-  if (utils_random(4) != 0) return;
+  if (utils_random(12) != 0) return;
   int side;
   if (home->reputation > away->reputation) {
     side = 0;

@@ -14,6 +14,13 @@
 
 namespace {
 
+// A referee of middling harshness gives about one tackle in two as a foul, and waves away all but
+// about one in a hundred inside the offender's own penalty area, so a match sees 20-odd fouls and
+// a penalty in three or four matches. A foul's severity beats a draw of this to be cautioned.
+constexpr float TACKLE_SEEN = 2.0f;
+constexpr float TACKLE_IN_AREA_WAVED = 100.0f;
+constexpr int CAUTION_SEVERITY = 12;
+
 constexpr uint8_t FOUL = 1;
 constexpr uint8_t FOUL_INDIRECT = 7;
 constexpr int CONTEXT_PASS = 108;
@@ -122,9 +129,9 @@ bool foul_test(const KIND_RULE& r, float g, const MATCH_PLAYER& offender, const 
     case 19:
     case 33:
     case 34: {
-      bool seen = utils_random(trunc_int(75.0f / g)) == 0 ||
+      bool seen = utils_random(trunc_int(TACKLE_SEEN / g)) == 0 ||
                   (context == CONTEXT_PASS && utils_random(made_most ? 2 : 6) == 0);
-      return seen && !(in_own_area(offender) && utils_random(trunc_int(18.0f / g)) != 0);
+      return seen && !(in_own_area(offender) && utils_random(trunc_int(TACKLE_IN_AREA_WAVED / g)) != 0);
     }
     case 21:
     case 56:
@@ -318,7 +325,7 @@ void MATCH_OFFICIAL::judge_foul(MATCH_PLAYER* offender, MATCH_PLAYER* victim, ui
       *impact = 5.0f;
       dismissal_reason(p, reason);
       if (mark) p.incident_flag = 1;
-    } else if (severity > utils_random(6)) {
+    } else if (severity > utils_random(CAUTION_SEVERITY)) {
       p.add_performance(caution_cost(engine));
       caution(p, result, impact, reason);
     } else {

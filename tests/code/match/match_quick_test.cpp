@@ -211,7 +211,7 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
     base.home->reputation = static_cast<int16_t>(c.home_reputation);
     base.away->reputation = static_cast<int16_t>(c.away_reputation);
     int late = 0;
-    for (int seed = 0; seed < 200; ++seed) {
+    for (int seed = 0; seed < 400; ++seed) {
       FIXTURE f = base;
       auto e = set_up(f, seed);
       f.home_goals = f.away_goals = 0;
@@ -230,8 +230,8 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
       EXPECT_EQ(assists, 0);
     }
     if (c.winner >= 0) {
-      EXPECT_GT(late, 25);  // about one in four
-      EXPECT_LT(late, 75);
+      EXPECT_GT(late, 15);  // about one in twelve
+      EXPECT_LT(late, 55);
     }
   }
   base.home->reputation = saved[0];

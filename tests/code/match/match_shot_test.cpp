@@ -235,11 +235,11 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
   };
   const Case cases[] = {
       {5, {8127, 8129, 8130}, false, RESTART_GOAL_KICK},
-      {150, {8131, 8132, 8133}, false, RESTART_GOAL_KICK},
-      {200, {8134, 8135}, false, RESTART_GOAL_KICK},
-      {220, {8136, 8137}, false, RESTART_GOAL_KICK},
-      {240, {8138, 8139}, false, -1},
-      {241, {8191}, true, RESTART_KICK_OFF},
+      {60, {8131, 8132, 8133}, false, RESTART_GOAL_KICK},
+      {110, {8134, 8135}, false, RESTART_GOAL_KICK},
+      {130, {8136, 8137}, false, RESTART_GOAL_KICK},
+      {150, {8138, 8139}, false, -1},
+      {151, {8191}, true, RESTART_KICK_OFF},
   };
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 6; ++seed) {
@@ -254,7 +254,7 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
       for (int id : c.any_of) described = described || was_raised(id);
       EXPECT_TRUE(described);
       EXPECT_EQ(p.shots, 1);
-      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 241
+      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 151
       EXPECT_EQ(p.shots_on_target, c.on_target ? 1 : 0);
       if (c.restart >= 0) {
         EXPECT_EQ(engine_->restart, c.restart);
@@ -446,9 +446,9 @@ TEST_F(MatchSaveTest, TheShareDecidesHeldTurnedParriedOrGoal) {
     RESULT result;
   };
   const Case cases[] = {
-      {51, 49, 0, HELD},      {52, 48, 0, TURNED},    {61, 39, 0, TURNED},  {62, 38, 0, PARRIED},
-      {71, 29, 0, PARRIED},   {7101, 2899, 0, GOAL},  {50, 0, 0, GOAL},     {50, 50, 2, TURNED},
-      {60, 40, 8, PARRIED},   {70, 30, 2, PARRIED},   {5, -5, 0, HELD},
+      {49, 51, 0, HELD},      {50, 50, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
+      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {48, 52, 2, TURNED},
+      {56, 44, 8, PARRIED},   {64, 36, 2, GOAL},      {5, -5, 0, HELD},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.score << " against " << c.save << " pitch " << int{c.pitch});

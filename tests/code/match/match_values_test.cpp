@@ -208,12 +208,12 @@ TEST_F(MatchValuesTest, TheCrowdWeighsOnTheAbility) {
     int expected;
   };
   const Case cases[] = {
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 106},   // e 47.26: divisor 1.77
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_QUICK, 0, 101},  // e 57.22: divisor 1.35
-      {HOME, MIDFIELD_SLOT, 100, 12, MATCH_MODE_FULL, 0, 101},   // a small competition: 1.35
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 8, 93},    // fixture type 8: no divisor
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 121},   // e 16.54: divisor 1.77
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_QUICK, 0, 119},  // e 20.03: divisor 1.35
+      {HOME, MIDFIELD_SLOT, 100, 12, MATCH_MODE_FULL, 0, 119},   // a small competition: 1.35
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 8, 117},   // fixture type 8: no divisor
       {AWAY, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 130},  // the home factor is 0
-      {HOME, GOAL_SLOT, 120, 20, MATCH_MODE_FULL, 0, 127},  // in goal e x 0.5263158: 24.88
+      {HOME, GOAL_SLOT, 120, 20, MATCH_MODE_FULL, 0, 135},  // in goal e x 0.5263158: 8.71
   };
   engine_->crowd_factor = 10;
   engine_->home_factor = 0;
