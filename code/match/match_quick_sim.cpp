@@ -173,7 +173,7 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
     }
   } else {
     a = utils_random(aggression);
-    if (a > utils_random(1700)) {
+    if (a > utils_random(1300)) {
       uint8_t index = q.e.quick_pick_offender(o, 2);
       if (index != QUICK_NOBODY) {
         MATCH_PLAYER& p = q.e.players[o][index];
@@ -263,7 +263,7 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   uint8_t assister = e.quick_pick_assister(s, set_piece);
   int power = set_piece ? utils_random(q.strength(QUICK_AERIAL_ATTACK, s))
                         : utils_random(q.strength(QUICK_FINISHING, s) * (penalty ? 2 : 1));
-  if (power + 165 <= utils_random(370) + 360 - margin) return;
+  if (power + 130 <= utils_random(370) + 360 - margin) return;
   ++q.stats(s).shots_on_target;
   e.quick_credit(s, power, set_piece ? QUICK_CREDIT_SET_PIECE_SHOOTERS : QUICK_CREDIT_OPEN_SHOOTERS);
   if (power + 45 <= utils_random(q.strength(QUICK_KEEPING, o) * (penalty ? 4 : 7))) {

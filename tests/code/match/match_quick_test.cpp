@@ -1,6 +1,7 @@
 // Matches played on the generated small world: thousands of seeded quick matches that must keep
 // their books, the same seed giving the same match, the steps after the last minute, the ease of
-// the defence, and a fully played match with the routines of play that are still stand-ins.
+// the defence, a fully played match with the routines of play that are still stand-ins, and
+// league football in both modes as real leagues play it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "tests/code/match/pitch_sides.h"
 #include "tests/support/world_fixture.h"
 #include "tools/world/match_fixture.h"
+#include "tools/world/match_tally.h"
 
 namespace {
 
@@ -473,6 +475,33 @@ TEST_F(QuickMatchTest, TwoHundredFullMatchesEndWithBelievableScores) {
   RecordProperty("average_goals", std::to_string(average));
   EXPECT_GE(average, 1.0);
   EXPECT_LE(average, 5.0);
+  EXPECT_TRUE(message_box_log().empty());
+}
+
+// League matches of the small world play real football in both modes: goals, goalless matches and
+// home wins, draws and away wins lie in wide bands around real leagues' figures, so a change that
+// breaks the football fails here.
+TEST_F(QuickMatchTest, LeagueMatchesPlayRealFootballInBothModes) {
+  ASSERT_GE(clubs_.size(), 2u);
+  struct MODE {
+    uint8_t mode;
+    int matches;
+  };
+  for (const MODE& m : {MODE{MATCH_MODE_QUICK, 400}, MODE{MATCH_MODE_FULL, 60}}) {
+    SCOPED_TRACE(int{m.mode});
+    const world::MATCH_TALLY t = world::play_league_matches(clubs_, m.mode, m.matches, 7300);
+    ASSERT_EQ(t.matches, m.matches);
+    RecordProperty(m.mode == MATCH_MODE_QUICK ? "quick_goals" : "full_goals", std::to_string(t.per_match(t.goals)));
+    EXPECT_GE(t.per_match(t.goals), 1.9);
+    EXPECT_LE(t.per_match(t.goals), 3.5);
+    EXPECT_LE(t.percent(t.goalless), 16.0);
+    EXPECT_GE(t.percent(t.home_wins), 33.0);
+    EXPECT_LE(t.percent(t.home_wins), 60.0);
+    EXPECT_GE(t.percent(t.draws), 12.0);
+    EXPECT_LE(t.percent(t.draws), 38.0);
+    EXPECT_GE(t.percent(t.away_wins), 15.0);
+    EXPECT_LE(t.percent(t.away_wins), 42.0);
+  }
   EXPECT_TRUE(message_box_log().empty());
 }
 

@@ -446,8 +446,8 @@ TEST_F(MatchSaveTest, TheShareDecidesHeldTurnedParriedOrGoal) {
     RESULT result;
   };
   const Case cases[] = {
-      {49, 51, 0, HELD},      {50, 50, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
-      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {48, 52, 2, TURNED},
+      {42, 58, 0, HELD},      {43, 57, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
+      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {41, 59, 2, TURNED},
       {56, 44, 8, PARRIED},   {64, 36, 2, GOAL},      {5, -5, 0, HELD},
   };
   for (const Case& c : cases) {
