@@ -11,6 +11,7 @@
 #include "code/comp/comp_text_names.h"
 #include "code/comp/cup.h"
 #include "code/comp/cup_services.h"
+#include "code/comp/fixture.h"
 #include "code/comp/league_services.h"
 #include "code/comp/league_stage.h"
 #include "code/comp/nations/nation_clubs.h"
@@ -218,6 +219,17 @@ LEAGUE_STAGE_SETUP NATION_LEAGUE::stage_setup(int8_t stage, int16_t clubs, int16
   setup.scope = COMP_SCOPE_NATIONAL;
   setup.league_flags = stage_flags;
   return setup;
+}
+
+void NATION_LEAGUE::pass_to_stage(FIXTURE* fixture, MATCH_RECORD* match, int stage) {
+  if (!fixture || !has_stage(stage) || stage < 0) return;
+  const uint8_t own = fixture->stage_index;
+  COMP_STATS* kept = stats;
+  stats = nullptr;
+  fixture->stage_index = static_cast<uint8_t>(stage);
+  LEAGUE::process_fixture(fixture, match);
+  fixture->stage_index = own;
+  stats = kept;
 }
 
 bool NATION_LEAGUE::process_day(const DATE& date, int flag) {

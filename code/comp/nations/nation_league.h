@@ -125,6 +125,11 @@ class NATION_LEAGUE : public LEAGUE {
   LEAGUE_STAGE_SETUP stage_setup(int8_t stage, int16_t team_count, int16_t meetings, int16_t match_days,
                                  int16_t stage_code, uint16_t league_flags) const;
 
+  // The fixture's result into stage `stage`'s table as well (a table fed by the league's own
+  // fixtures), with the statistics detached so that the match counts once; the fixture's stage
+  // index and the statistics are given back whatever the table did.
+  void pass_to_stage(FIXTURE* fixture, MATCH_RECORD* match, int stage);
+
   // The division of a named index, or -1.
   static int32_t division_id(const int32_t* index);
   // The database record of a named index, or null.

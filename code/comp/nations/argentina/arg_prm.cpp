@@ -15,6 +15,7 @@
 #include "code/comp/nations/argentina/arg_averages.h"
 #include "code/comp/nations/argentina/argentina.h"
 #include "code/comp/nations/argentina/argentina_texts.h"
+#include "code/comp/nations/nation_texts.h"
 #include "code/comp/nations/nation_calendar.h"
 #include "code/comp/nations/nation_clubs.h"
 #include "code/comp/nations/nation_shared.h"
@@ -163,15 +164,8 @@ bool ARG_PRM::build_season_stages() {
 int ARG_PRM::process_fixture(FIXTURE* fixture, MATCH_RECORD* match) {
   const int result = LEAGUE::process_fixture(fixture, match);
   if (!fixture || !has_stage(AGGREGATE_STAGE)) return result;
-  // The aggregate table takes the result too, with the statistics detached so the match counts
-  // once; the fixture and the statistics are given back whatever the table did.
-  const uint8_t stage = fixture->stage_index;
-  COMP_STATS* kept = stats;
-  stats = nullptr;
-  fixture->stage_index = AGGREGATE_STAGE;
-  LEAGUE::process_fixture(fixture, match);
-  fixture->stage_index = stage;
-  stats = kept;
+  // The aggregate table takes the result too.
+  pass_to_stage(fixture, match, AGGREGATE_STAGE);
   return 1;
 }
 
@@ -227,7 +221,7 @@ int ARG_PRM::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
   const bool average_relegation = item.type_id == NEWS_COMP_FATE && long_form &&
                                   item.get_parameter(2) == COMP_MAIN_OBJECT && item.get_parameter(3) == FATE_RELEGATED;
   if (!average_relegation) return LEAGUE::fate_text(item, long_form, out);
-  return argentina_fate_text(item, ARG_TEXT_AVERAGE_RELEGATION, true, comp_record, out);
+  return nation_fate_text(item, ARG_TEXT_AVERAGE_RELEGATION, true, comp_record, out);
 }
 
 void ARG_PRM::set_club_stage(CLUB* club, int stage, int16_t code1, int16_t code2, int16_t code3) {

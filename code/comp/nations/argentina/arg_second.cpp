@@ -19,6 +19,7 @@
 #include "code/comp/nations/argentina/arg_averages.h"
 #include "code/comp/nations/argentina/argentina.h"
 #include "code/comp/nations/argentina/argentina_texts.h"
+#include "code/comp/nations/nation_texts.h"
 #include "code/comp/nations/nation_calendar.h"
 #include "code/comp/nations/nation_clubs.h"
 #include "code/comp/nations/nation_cup.h"
@@ -431,27 +432,27 @@ int ARG_SECOND::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) 
   const bool full = long_form != 0;
   if (stage >= 0 && stage <= LAST_GROUP && item.type_id == NEWS_COMP_FATE) {
     if (fate == FATE_QUALIFIED_B)
-      return argentina_fate_text(item, full ? ARG_TEXT_QUALIFIED : ARG_TEXT_QUALIFIED_HEADLINE, full, comp_record, out);
+      return nation_fate_text(item, full ? ARG_TEXT_QUALIFIED : ARG_TEXT_QUALIFIED_HEADLINE, full, comp_record, out);
     if (fate == FATE_RELEGATED) {
       const char* text = !full ? ARG_TEXT_RELEGATED_HEADLINE
                                : fate_context(item) == 1 ? ARG_TEXT_AVERAGE_RELEGATION : ARG_TEXT_RELEGATED;
-      return argentina_fate_text(item, text, full, comp_record, out);
+      return nation_fate_text(item, text, full, comp_record, out);
     }
   } else if (stage == SECOND_PROMOTION && item.type_id == NEWS_TIE_FATE) {
     if (fate == CUP_FATE_WINNER) {
       ARG_PRM* premier = premier_division();
-      return argentina_fate_text(item, full ? ARG_TEXT_PROMOTED : ARG_TEXT_PROMOTED_HEADLINE, full,
+      return nation_fate_text(item, full ? ARG_TEXT_PROMOTED : ARG_TEXT_PROMOTED_HEADLINE, full,
                                  premier ? premier->comp_record : comp_record, out);
     }
     if (fate == CUP_FATE_RUNNER_UP)
-      return argentina_fate_text(item, full ? ARG_TEXT_FINAL_LOST : ARG_TEXT_FINAL_LOST_HEADLINE, full, comp_record, out);
+      return nation_fate_text(item, full ? ARG_TEXT_FINAL_LOST : ARG_TEXT_FINAL_LOST_HEADLINE, full, comp_record, out);
   } else if ((stage == THIRD_PROMOTION || stage == FOURTH_PROMOTION) && item.type_id == NEWS_TIE_FATE && !full) {
     const ARG_PRM* premier = premier_division();
     const bool premier_club = premier && fate_context(item) == premier->comp_id();
     const bool won = fate == CUP_FATE_WINNER;
     const char* text = premier_club ? (won ? ARG_TEXT_STAYED_UP_HEADLINE : ARG_TEXT_WENT_DOWN_HEADLINE)
                                     : (won ? ARG_TEXT_PROMOTED_HEADLINE : ARG_TEXT_MISSED_HEADLINE);
-    return argentina_fate_text(item, text, false, nullptr, out);
+    return nation_fate_text(item, text, false, nullptr, out);
   }
   return LEAGUE::fate_text(item, long_form, out);
 }

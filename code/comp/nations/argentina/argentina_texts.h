@@ -1,10 +1,5 @@
 #pragma once
-// The fate texts of Argentina's divisions (each a language key) and the one way they are written.
-#include <cstdint>
-
-class COMP_TEXT;
-struct CLUB_COMP;
-struct NEWS_ITEM;
+// The fate texts of Argentina's divisions (each a language key).
 
 inline constexpr const char* ARG_TEXT_AVERAGE_RELEGATION =
     "{}<%s - Club Name(e.g.Boca Juniors)>{} have been relegated from the {}<%s - Competition Name(e.g.Argentine "
@@ -39,9 +34,3 @@ inline constexpr const char* ARGENTINA_FATE_TEMPLATES[] = {
     ARG_TEXT_PROMOTED_HEADLINE,  ARG_TEXT_FINAL_LOST,         ARG_TEXT_FINAL_LOST_HEADLINE,
     ARG_TEXT_STAYED_UP_HEADLINE, ARG_TEXT_WENT_DOWN_HEADLINE, ARG_TEXT_MISSED_HEADLINE,
 };
-
-// The template written with the item's club (its long name in the long form, its short name in
-// the headline) and, when given, the competition, both as links. 1, or 0 (error box) when the
-// item names no club.
-int argentina_fate_text(const NEWS_ITEM& item, const char* text, bool long_form, CLUB_COMP* competition,
-                        COMP_TEXT* out);

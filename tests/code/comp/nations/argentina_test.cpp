@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,12 +21,17 @@
 #include "code/comp/nations/nation_calendar.h"
 #include "code/match_stats/match_record.h"
 #include "framework/byte_list.h"
+#include "tests/code/comp/nations/language_keys.h"
+#include "tests/code/comp/nations/nation_results.h"
 #include "tests/code/comp/nations/nation_world.h"
 #include "tests/support/test_env.h"
 
 namespace {
 
 using namespace named_index;
+using test::empty_record;
+using test::fixtures_of;
+using test::played;
 
 class ArgentinaTest : public test::NationWorldTest {
  protected:
@@ -251,38 +255,6 @@ TEST_F(ArgentinaAveragesTest, TheLowestAveragesGoDownAndEqualOnesByClubId) {
 
 // ---- Results ----
 
-MATCH_RECORD empty_record() {
-  MATCH_RECORD m{};
-  m.player_of_the_match = -1;
-  m.length_minutes = 90;
-  for (MATCH_RECORD_TEAM& team : m.teams)
-    for (MATCH_RECORD_PLAYER& p : team.players) {
-      p.staff_id = p.player_id = -1;
-      p.substituted_minute = p.sent_off_minute = p.came_on_minute = MATCH_RECORD_NO_MINUTE;
-    }
-  return m;
-}
-
-// The fixtures of a competition's stage between two dates, earliest first.
-std::vector<FIXTURE> fixtures_of(const COMP& comp, int stage_index, const DATE& from, const DATE& to) {
-  BYTE_LIST list;
-  fixture_calendar->collect_fixtures(from, to, -1, &list, comp.comp_id(), stage_index, -1);
-  std::vector<FIXTURE> fixtures;
-  for (BYTE_LIST_NODE* node = list.head; node; node = node->next) {
-    FIXTURE f;
-    std::memcpy(&f, node->data, sizeof f);
-    fixtures.push_back(f);
-  }
-  return fixtures;
-}
-
-FIXTURE played(FIXTURE f, int home_goals, int away_goals) {
-  f.home_goals = static_cast<uint8_t>(home_goals);
-  f.away_goals = static_cast<uint8_t>(away_goals);
-  f.home_half_time = f.away_half_time = 0;
-  return f;
-}
-
 // A closing-stage result enters the closing table and the aggregate table; the statistics count
 // the match once, and the fixture and the statistics are as they were afterwards.
 TEST_F(ArgentinaTest, AClosingStageResultEntersBothTablesOnce) {
@@ -417,11 +389,8 @@ TEST_F(ArgentinaTest, AWorkingFileWithBadAveragesIsRefused) {
 // ---- Texts ----
 
 TEST(ArgentinaTexts, EveryFateTemplateIsALanguageKey) {
-  std::ifstream source(std::string(KZ_SOURCE_DIR) + "/tools/language/language.txt");
-  ASSERT_TRUE(source.good());
-  std::set<std::string> keys;
-  for (std::string line; std::getline(source, line);)
-    if (line.rfind("key ", 0) == 0) keys.insert(line.substr(4));
+  const std::set<std::string> keys = test::language_keys();
+  ASSERT_FALSE(keys.empty());
   for (const char* text : ARGENTINA_FATE_TEMPLATES) EXPECT_EQ(keys.count(text), 1u) << text;
 }
 

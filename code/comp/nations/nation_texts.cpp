@@ -1,0 +1,27 @@
+// Fate texts of the national classes: a template filled with the item's club and competition.
+#include "code/comp/nations/nation_texts.h"
+
+#include "code/comp/comp_text_names.h"
+#include "code/news/news_item.h"
+#include "framework/comp_text.h"
+#include "framework/lang_format.h"
+#include "framework/message_box.h"
+
+int nation_fate_text(const NEWS_ITEM& item, const char* text, bool long_name, CLUB_COMP* competition, COMP_TEXT* out) {
+  CLUB* club = comp_text_club(item.get_parameter(0));
+  if (!club || !out) {
+    ERROR_REPORT();
+    return 0;
+  }
+  TEXT_NAME team = club_text_name(club, long_name);
+  char words[2000];
+  if (!competition) {
+    lang_format(words, text, team.grammar, team.grammar, team.text);
+    comp_text_set(out, words, &team);
+    return 1;
+  }
+  TEXT_NAME comp = comp_text_name(competition, long_name);
+  lang_format(words, text, team.grammar, team.grammar, comp.grammar, comp.grammar, team.text, comp.text);
+  comp_text_set(out, words, &team, &comp);
+  return 1;
+}
