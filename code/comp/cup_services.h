@@ -19,6 +19,10 @@ struct CUP_SERVICES {
   // Reached a round, or knocked out in one (progress 1-100).
   void (*add_qualified)(CLUB* club, CLUB_COMP* comp, int16_t stage_code, int16_t round_code, int progress) = nullptr;
   void (*add_knocked_out)(CLUB* club, CLUB_COMP* comp, int16_t stage_code, int16_t round_code, int progress) = nullptr;
+  // Failed to qualify from a group stage (progress 1-100).
+  void (*add_failed_to_qualify)(CLUB* club, CLUB_COMP* comp, int16_t stage_code, int progress) = nullptr;
+  // The South American seeding keeps the winner of Brazil's champions cup.
+  void (*set_champions_cup_winner)(CLUB* club) = nullptr;
   // The European seeding stores a nation's main cup's two losing semi-finalists (-1 none).
   void (*record_cup_semi_finalists)(int32_t comp_id, int32_t club_id, int32_t other_club_id) = nullptr;
 };

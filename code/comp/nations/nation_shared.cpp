@@ -33,4 +33,6 @@ void cup_save_extra_byte(std::FILE* file, uint8_t value) { std::fwrite(&value, 1
 
 void placings_from_stage_1(COMP& comp) { placings_from_stage_n(comp, 1); }
 
+void placings_from_stage_2(COMP& comp) { placings_from_stage_n(comp, 2); }
+
 void placings_from_stage_0(COMP& comp) { placings_from_stage_n(comp, 0); }

@@ -27,6 +27,9 @@ int cup_rules_pool_1000000(CUP& cup);
 void cup_save_extra_byte(std::FILE* file, uint8_t value);
 // record_final_placings of a competition whose final is its stage 1.
 void placings_from_stage_1(COMP& comp);
+// record_final_placings of a competition whose final placings are those of its stage 2 (a
+// knock-out after a group stage).
+void placings_from_stage_2(COMP& comp);
 // record_final_placings of a competition whose placings are those of its stage 0 (Argentina's
 // second division, and Brazil's national divisions).
 void placings_from_stage_0(COMP& comp);

@@ -92,8 +92,9 @@ constexpr NATION_LEAGUE_PROFILE profile(const char* source, int16_t clubs, int16
 
 constexpr BRA_STATE state(const char* name, const char* source, const int32_t& key, int16_t clubs, int16_t meetings,
                           int8_t knock_out, int8_t relegated, BRA_FORMAT format, NATION_DAYS calendar,
-                          int32_t winner, int32_t loser) {
-  return {name, &key, profile(source, clubs, meetings, knock_out, relegated, format), format, calendar, winner, loser};
+                          int32_t winner, int32_t loser, int16_t late_from, int8_t quota, int8_t champions_entry) {
+  return {name,   &key,  profile(source, clubs, meetings, knock_out, relegated, format), format, calendar, winner,
+          loser, late_from, quota, champions_entry};
 }
 
 constexpr BRA_FORMAT KO = BRA_FORMAT::KNOCK_OUT, PERIODS = BRA_FORMAT::PERIODS;
@@ -101,27 +102,27 @@ constexpr BRA_FORMAT KO = BRA_FORMAT::KNOCK_OUT, PERIODS = BRA_FORMAT::PERIODS;
 
 const BRA_STATE BRA_STATES[BRA_STATE_COUNT] = {
     state("bra_reg_bahia", "bra_reg_bahia.cpp", BRAZILIAN_BAHIA_STATE_CHAMPIONSHIP, 10, 2, 4, 1, KO,
-          nation_days(CALENDAR_A), 150000, 100000),
+          nation_days(CALENDAR_A), 150000, 100000, 61, 5, 8),
     state("bra_reg_central", "bra_reg_central.cpp", BRAZILIAN_CENTRAL_STATE_CHAMPIONSHIP, 15, 1, 8, 3, KO,
-          nation_days(CALENDAR_E), 250000, 100000),
+          nation_days(CALENDAR_E), 250000, 100000, 54, 7, 0),
     state("bra_reg_gaucho", "bra_reg_gaucho.cpp", BRAZILIAN_GAUCHO_STATE_CHAMPIONSHIP, 17, 1, 4, 2, KO,
-          nation_days(CALENDAR_D), 250000, 100000),
+          nation_days(CALENDAR_D), 250000, 100000, 66, 5, 6),
     state("bra_reg_goias", "bra_reg_goias.cpp", BRAZILIAN_GOIAS_STATE_CHAMPIONSHIP, 14, 1, 8, 4, KO,
-          nation_days(CALENDAR_F), 250000, 100000),
+          nation_days(CALENDAR_F), 250000, 100000, 61, 5, 1),
     state("bra_reg_minas_gerais", "bra_reg_minas_gerais.cpp", BRAZILIAN_MINAS_GERAIS_STATE_CHAMPIONSHIP, 12, 2, 0, 2,
-          PERIODS, nation_days(CALENDAR_B), 350000, 100000),
+          PERIODS, nation_days(CALENDAR_B), 350000, 100000, 66, 5, 5),
     state("bra_reg_north", "bra_reg_north.cpp", BRAZILIAN_NORTH_STATE_CHAMPIONSHIP, 10, 2, 4, 2, KO,
-          nation_days(CALENDAR_A), 350000, 100000),
+          nation_days(CALENDAR_A), 350000, 100000, 54, 7, 0),
     state("bra_reg_northeast", "bra_reg_northeast.cpp", BRAZILIAN_NORTHEAST_STATE_CHAMPIONSHIP, 16, 1, 4, 2, KO,
-          nation_days(CALENDAR_C), 150000, 100000),
+          nation_days(CALENDAR_C), 150000, 100000, 61, 7, 0),
     state("bra_reg_parana", "bra_reg_parana.cpp", BRAZILIAN_PARANA_STATE_CHAMPIONSHIP, 12, 2, 0, 4, PERIODS,
-          nation_days(CALENDAR_B), 175000, 100000),
+          nation_days(CALENDAR_B), 175000, 100000, 66, 5, 7),
     state("bra_reg_pern", "bra_reg_pern.cpp", BRAZILIAN_PERNAMBUCO_STATE_CHAMPIONSHIP, 10, 2, 4, 2, KO,
-          nation_days(CALENDAR_A), 175000, 100000),
+          nation_days(CALENDAR_A), 175000, 100000, 61, 5, 2),
     state("bra_reg_rio", "bra_reg_rio.cpp", BRAZILIAN_RIO_DE_JANEIRO_STATE_CHAMPIONSHIP, 12, 2, 0, 2, PERIODS,
-          nation_days(CALENDAR_B), 675000, 250000),
+          nation_days(CALENDAR_B), 675000, 250000, 66, 5, 3),
     state("bra_reg_santa", "bra_reg_santa.cpp", BRAZILIAN_SANTA_CATARINA_STATE_CHAMPIONSHIP, 10, 2, 4, 1, KO,
-          nation_days(CALENDAR_A), 125000, 50000),
+          nation_days(CALENDAR_A), 125000, 50000, 61, 5, 1),
     state("bra_reg_sp", "bra_reg_sp.cpp", BRAZILIAN_SAO_PAULO_STATE_CHAMPIONSHIP, 16, 1, 4, 2, KO,
-          nation_days(CALENDAR_C), 675000, 175000),
+          nation_days(CALENDAR_C), 675000, 175000, 66, 5, 4),
 };

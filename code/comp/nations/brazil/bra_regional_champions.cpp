@@ -1,9 +1,10 @@
 // The champions of the twelve state championships into the champions cup's nine entries, once
-// all twelve have finished: the great states' champions by name, the smaller states' by their
-// points per game.
+// all twelve have finished, and the cup started: the great states' champions by name, the
+// smaller states' by their points per game.
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/nations/brazil/brazil.h"
+#include "code/comp/nations/brazil/brazil_cups.h"
 #include "code/database/named_indexes.h"
 
 namespace {
@@ -74,11 +75,12 @@ void enter_regional_champions() {
     states[s] = *KEYS[s] >= 0 ? league_of(*KEYS[s]) : nullptr;
     if (!states[s] || !states[s]->table || states[s]->team_count < 1 || !states[s]->is_finished(1, 0)) return;
   }
-  LEAGUE* cup = BRAZILIAN_CHAMPIONS_CUP >= 0 ? league_of(BRAZILIAN_CHAMPIONS_CUP) : nullptr;
+  auto* cup = BRAZILIAN_CHAMPIONS_CUP >= 0 ? dynamic_cast<BRA_CHAMP_CUP*>(league_of(BRAZILIAN_CHAMPIONS_CUP)) : nullptr;
   if (!cup || cup->active || !cup->club_entries || cup->club_entry_count < ENTRIES) return;
   CHAMPION champions[STATES];
   for (int s = 0; s < STATES; ++s) champions[s] = champion_of(*states[s]);
   CLUB* entries[ENTRIES] = {};
   bra_champions_cup_entries(champions, entries);
   for (int e = 0; e < ENTRIES; ++e) cup->club_entries[e].club = entries[e];
+  cup->start();
 }

@@ -1,9 +1,11 @@
-// Brazil's classes in the registry: the twelve state championships by their table rows.
+// Brazil's classes in the registry: the twelve state championships by their table rows, and the
+// two cups.
 #include "code/comp/nations/brazil/brazil.h"
 
 #include <utility>
 
 #include "code/comp/comp_classes.h"
+#include "code/comp/nations/brazil/brazil_cups.h"
 
 namespace {
 template <int STATE>
@@ -13,10 +15,17 @@ COMP* create_state(int16_t year, CLUB_COMP* record) {
   return new BRA_REG(state, year, record);
 }
 
+COMP* create_cup(int16_t year, CLUB_COMP* record) { return new BRA_CUP(year, record); }
+COMP* create_champions_cup(int16_t year, CLUB_COMP* record) { return new BRA_CHAMP_CUP(year, record); }
+
 template <int... STATES>
 void register_states(std::integer_sequence<int, STATES...>) {
   (comp_class_register(BRA_STATES[STATES].class_name, create_state<STATES>), ...);
 }
 }  // namespace
 
-void brazil_register_classes() { register_states(std::make_integer_sequence<int, BRA_STATE_COUNT>{}); }
+void brazil_register_classes() {
+  register_states(std::make_integer_sequence<int, BRA_STATE_COUNT>{});
+  comp_class_register("bra_cup", create_cup);
+  comp_class_register("bra_champ_cup", create_champions_cup);
+}

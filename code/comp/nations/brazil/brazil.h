@@ -27,6 +27,12 @@ struct BRA_STATE {
   NATION_DAYS calendar;
   int32_t final_winner;
   int32_t final_loser;
+  // In the Brazilian cup: where the state's best club enters (its group's first entry, 54, 61 or
+  // 66) and how many clubs the state gives in all.
+  int16_t cup_late_from;
+  int8_t cup_quota;
+  // The champions cup's entry a new game gives the state's best club when no named club has it.
+  int8_t champions_entry;
 };
 
 // The twelve in the order they are created (Bahia ... Sao Paulo).

@@ -44,7 +44,7 @@ TEST_F(BrazilSeasonsTest, TheTwelveStatesPlayToTheirChampions) {
   watch.stop = [] { return all_states_finished(); };
   test::play_seasons(default_nation, 2, 200, watch);
   ASSERT_TRUE(all_states_finished());
-  // Matches that clash with the national divisions' move on, but the states end by August.
+  // The finals' second legs are in June; a match moved by a clash may take the states into July.
   EXPECT_LT(current_date.month(), NATION_AUG);
   for (int s = 0; s < BRA_STATE_COUNT; ++s) {
     BRA_REG* league = state(s);
