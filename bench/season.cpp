@@ -1,9 +1,9 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it (England in
 // the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
 // the injuries (with every player's daily fitness decay, which the people update asks for player
-// by player) and the bans, the transfer slots, the players' statistics and temporary players (a
-// match day and a day), the languages learnt and the competitions' daily steps by class, the
-// fixtures played and those left to the stand-in's result, peak memory.
+// by player) and the bans, the transfer slots, the contract pass, the players' statistics and
+// temporary players (a match day and a day), the languages learnt and the competitions' daily steps
+// by class, the fixtures played and those left to the stand-in's result, peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -200,6 +200,14 @@ int timed_match_day(const DATE& date, int slot, int show) {
 void (*game_transfer_slot)(const DATE&, int) = nullptr;
 double transfer_seconds = 0;
 
+void (*game_contract_slot)(const DATE&, int, int) = nullptr;
+double contract_seconds = 0;
+void timed_contract_slot(const DATE& date, int slot, int flag) {
+  const double start = cpu_seconds();
+  game_contract_slot(date, slot, flag);
+  contract_seconds += cpu_seconds() - start;
+}
+
 void timed_transfer_slot(const DATE& date, int slot) {
   const double start = cpu_seconds();
   game_transfer_slot(date, slot);
@@ -249,6 +257,8 @@ int play_season(int64_t* fixtures) {
   game_day_steps.match_day_play = timed_match_day;
   game_transfer_slot = game_day_steps.transfer_process_time_slot;
   game_day_steps.transfer_process_time_slot = timed_transfer_slot;
+  game_contract_slot = game_day_steps.contract_process_time_slot;
+  game_day_steps.contract_process_time_slot = timed_contract_slot;
   game_comp_process_day = game_day_steps.comp_process_day;
   game_day_steps.comp_process_day = timed_comp_process_day;
   GAME_LOOP_STATE state;
@@ -263,6 +273,7 @@ int play_season(int64_t* fixtures) {
   }
   game_day_steps.match_day_play = game_match_day;
   game_day_steps.transfer_process_time_slot = game_transfer_slot;
+  game_day_steps.contract_process_time_slot = game_contract_slot;
   game_day_steps.comp_process_day = game_comp_process_day;
   return slots / 3;
 }
@@ -309,6 +320,7 @@ int main() {
   std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
   std::printf("bans: %.3f ms processor time a day\n", days > 0 ? 1000.0 * bans_seconds / days : 0.0);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
+  std::printf("contract pass: %.3f ms processor time a day\n", days > 0 ? 1000.0 * contract_seconds / days : 0.0);
   for (const auto& [name, steps] : class_steps) {
     const double per_day = days > 0 ? 1000.0 * steps.seconds / days : 0.0;
     const size_t count = steps.comps.size();

@@ -17,7 +17,8 @@ SQUAD_SERVICES squad_services;
 
 namespace {
 
-// Until the contracts keep squad numbers, each person's number of his contract with his club.
+// Each person's number of his contract with his club while no contracts exist (a new game numbers
+// the squads before it makes the contracts, which then take the numbers over).
 std::vector<int8_t> contract_numbers;
 
 bool club_or_linked(const CLUB* contract_club, const CLUB* club) {
@@ -43,6 +44,17 @@ bool squad_comp_uses_numbers(const CLUB_COMP* record) {
 }
 
 void squad_numbers_forget() { std::vector<int8_t>().swap(contract_numbers); }
+
+void squad_numbers_hand_over() {
+  if (squad_services.contract_squad_number) {
+    for (size_t i = 0; i < contract_numbers.size() && i < static_cast<size_t>(db_staff_count); ++i) {
+      if (!contract_numbers[i]) continue;
+      STAFF* person = &db_staff[i];
+      if (int8_t* slot = squad_services.contract_squad_number(person, person->club)) *slot = contract_numbers[i];
+    }
+  }
+  squad_numbers_forget();
+}
 
 int squad_player_number(const STAFF* player, const CLUB* club) {
   if (!player) return 0;

@@ -16,3 +16,6 @@ extern SQUAD_SERVICES squad_services;
 
 // Drops the stand-in table of numbers (the game is gone).
 void squad_numbers_forget();
+// The contracts have come: every number of the table goes into the person's contract with his
+// club, and the table is dropped.
+void squad_numbers_hand_over();

@@ -1,11 +1,59 @@
 #pragma once
 // The contract of one employed person with one club or national side, as the contract store keeps
-// it in contract.dat (80 bytes, byte-packed, little-endian). Only the record is defined here; the
-// contract store and its operations belong to the contracts module.
+// it in contract.dat (80 bytes, byte-packed, little-endian), with its operations: texts, bonuses
+// and clauses, the unhappiness test, grievances, the renewal state and the protected period.
 #include <cstddef>
 #include <cstdint>
 
 #include "framework/date.h"
+
+struct CLUB;
+struct STAFF;
+
+// Contract types (bits 0-5 of `type`).
+enum CONTRACT_TYPE : uint8_t {
+  CONTRACT_NOT_SET = 0,
+  CONTRACT_ROLLING = 1,
+  CONTRACT_FIXED = 2,
+  CONTRACT_EXPIRED = 3,
+  CONTRACT_FREE = 4,
+  CONTRACT_TRIAL = 5,
+  CONTRACT_LOAN = 6,
+  CONTRACT_LOAN_ENDING = 7,
+};
+constexpr uint8_t CONTRACT_TYPE_BITS = 0x3F;
+constexpr uint8_t CONTRACT_LINKED_SQUAD = 0x40;
+constexpr uint8_t CONTRACT_PART_TIME = 0x80;
+
+// Release-clause kinds (index into `release_clause`) and their states.
+enum CLAUSE_KIND : int {
+  CLAUSE_NON_PROMOTION = 0,
+  CLAUSE_MINIMUM_FEE = 1,
+  CLAUSE_NON_PLAYING = 2,
+  CLAUSE_RELEGATION = 3,
+  CLAUSE_MANAGER_JOB = 4,
+  CLAUSE_KINDS = 5,
+};
+constexpr uint8_t CLAUSE_AGREED = 1;
+constexpr uint8_t CLAUSE_ACTIVATED = 2;
+
+// Bonus kinds.
+enum BONUS_KIND : int { BONUS_GOAL = 0, BONUS_ASSIST = 1, BONUS_CLEAN_SHEET = 2 };
+
+// Listing bits.
+constexpr uint8_t LISTED_BY_CLUB = 0x01;
+constexpr uint8_t LISTED_FOR_LOAN = 0x02;
+constexpr uint8_t LISTING_VALUE_REVIEW = 0x04;
+constexpr uint8_t LISTED_AT_REQUEST = 0x08;
+
+// Flag bits read by the contract pass.
+constexpr int32_t CONTRACT_FLAG_WANTS_TO_LEAVE = 0x08;
+
+// The wage unit of the texts: per week, per month, else per annum (the options' bits).
+constexpr int WAGE_PER_WEEK = 0x200000;
+constexpr int WAGE_PER_MONTH = 0x400000;
+constexpr int WAGE_PER_ANNUM = 0x800000;
+extern int contract_wage_unit;
 
 #pragma pack(push, 1)
 struct STAFF_CONTRACT {
@@ -47,6 +95,82 @@ struct STAFF_CONTRACT {
     contract.end_date = DATE();
     return contract;
   }
+
+  // ---- Construction ----
+  // Dates default, no club, nobody he is leaving for, no fee, flags, grievances or listing.
+  void construct();
+  // A trial of `weeks` weeks at the club from today.
+  void make_trial(const STAFF* person, const CLUB* club, uint8_t weeks);
+  // The loan beside the person's main contract: the main wage scaled by the percentage, the two
+  // loan options in the first two clause bytes. False (error box, nothing changed) without a main
+  // contract.
+  bool make_loan(const STAFF* person, const CLUB* club, const DATE& end, int8_t wage_percent, uint8_t option1,
+                 uint8_t option2);
+  // Fresh standing at a (new) club.
+  void reset_for_club(const STAFF* person, const CLUB* club);
+
+  // ---- Texts (through the language) ----
+  // Mode 0 the bare amount, 2 the short unit ("p/w"), any other the long one ("per week").
+  void format_wage(char* out, int out_size, int mode, int extra_flags) const;
+  void format_expiry(char* out, int out_size) const;
+  void format_expiry_month(char* out, int out_size, bool short_form) const;
+  void format_bonus(int kind, char* out, int out_size, bool name_only) const;
+  static void bonus_name(int kind, char* out, int out_size);
+  static void clause_name(int kind, char* out, int out_size);
+  // 1, or 0 (error box, nothing written) for a buffer under 20 bytes.
+  int format_squad_status(char* out, int out_size) const;
+  // The state byte of the clause shown (0 none); 0 and nothing written for a buffer under 20.
+  int format_release_clauses(char* out, int out_size);
+
+  // ---- Bonuses and clauses ----
+  void set_bonus(int kind, int32_t amount);
+  void clear_bonus(int kind) { set_bonus(kind, -1); }
+  int32_t bonus(int kind) const;
+  // Minimum Fee stands alone: setting it clears the others, setting another clears it.
+  void set_clause(int kind);
+  void clear_clause(int kind);
+  void clear_extras();
+  // The person can be bought for `release_fee` now.
+  bool release_fee_applies() const;
+  // The next higher or lower displayed wage.
+  void raise_wage_step();
+  void lower_wage_step();
+
+  // ---- State ----
+  int contract_type() const { return type & CONTRACT_TYPE_BITS; }
+  void set_type(int kind) { type = static_cast<uint8_t>((type & ~CONTRACT_TYPE_BITS) | (kind & CONTRACT_TYPE_BITS)); }
+  bool is_expired() const { return contract_type() == CONTRACT_EXPIRED; }
+  bool is_rolling() const { return contract_type() == CONTRACT_ROLLING; }
+  int32_t time_left() const;
+  // 0-14: odd when the end date is exactly on a mark (182, 152, 121, 91, 60, 30 or 7 days ahead),
+  // 14 rolling or ended, 0 not fixed term or further off.
+  int get_renewal_state() const;
+  // 1 while the contract is in its protected period; the anniversary (protection ends today) and
+  // the protected years go to the outputs when given.
+  int is_protected(int* out_anniversary = nullptr, int* out_years = nullptr) const;
+
+  // ---- Flags and grievances ----
+  int32_t get_flags() const { return flags; }
+  void clear_flags(int32_t bits) { flags &= ~bits; }
+  void set_flags(int32_t bits);
+  bool is_unhappy() const;
+  void add_grievance(uint32_t bits, const STAFF* other_person = nullptr);
+  void remove_grievance(uint32_t bits);
+  void clear_grievances(bool review);
+  void review_transfer_request(uint32_t old_grievances);
+  void set_squad_status(int status) {
+    language_status = static_cast<uint8_t>((language_status & 0x0F) | ((status & 0x0F) << 4));
+  }
+  void set_language_skill(int skill) {
+    language_status = static_cast<uint8_t>((language_status & 0xF0) | (skill > 10 ? 10 : skill < 0 ? 0 : skill));
+  }
+
+  // ---- First contracts and wages (first_contracts.cpp, default_wage.cpp) ----
+  // Fills a contract whose staff_id is set; a value below 0 is computed here (and then the
+  // database wage is not used).
+  void initialise(STAFF* person, int32_t value);
+  static double default_staff_contract_at(const STAFF* person, const CLUB* club, int finance_check, int status,
+                                          int offered_job, int kind);
 
   // Squad status: 0 undefined, 1 key, 2 first team, 3 rotation, 4 backup, 5 prospect,
   // 6 youngster, 7 and above not needed.

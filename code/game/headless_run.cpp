@@ -150,6 +150,11 @@ bool in_foreground(int32_t club_id) {
 }
 
 void print_market_event(const MARKET_EVENT& e) {
+  // Contracts are counted for the foreground nation's clubs alone, and not printed one by one.
+  if (e.kind >= MARKET_CONTRACT_MADE) {
+    if (in_foreground(e.from_club)) ++market_events[e.kind];
+    return;
+  }
   ++market_events[e.kind];
   if (!in_foreground(e.from_club) && !in_foreground(e.to_club)) return;
   char person[NAME_BUFFER_MINIMUM] = "?";
@@ -180,6 +185,10 @@ void print_market_count() {
               static_cast<long long>(market_events[MARKET_OFFER_STORED]),
               static_cast<long long>(market_events[MARKET_OFFER_DECIDED]), static_cast<long long>(market_events[MARKET_MOVE]),
               static_cast<long long>(market_events[MARKET_RELEASE]), static_cast<long long>(market_events[MARKET_SIGNING]));
+  std::printf("Contracts: %lld made, %lld turned rolling, %lld ended\n",
+              static_cast<long long>(market_events[MARKET_CONTRACT_MADE]),
+              static_cast<long long>(market_events[MARKET_CONTRACT_ROLLING]),
+              static_cast<long long>(market_events[MARKET_CONTRACT_ENDED]));
 }
 
 void print_slot(const DATE& date, int slot, int played) {

@@ -15,6 +15,7 @@
 #include "code/comp/reserve_comp.h"
 #include "code/comp/squad_manager.h"
 #include "code/comp/comp_registration.h"
+#include "code/contracts/module.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
 #include "code/database/name_ranges.h"
@@ -161,6 +162,10 @@ const GAME_MODULE match_store_row = {"match store", match_stats_create, match_st
 // transfer.dat by a load.
 const GAME_MODULE transfers_row = {"transfers", transfers_create, transfers_save, transfers_free};
 
+// Every person's contracts: the first contracts for a new game (and for a save made before they
+// were kept), read from contract.dat by a load.
+const GAME_MODULE contracts_row = {"contracts", contracts_create, contracts_save, contracts_free};
+
 // Bans, bookings and the ruling bodies: "discipline.dat" and the working file "ban_history.tmp".
 const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, discipline_manager_save,
                                     discipline_manager_free};
@@ -202,10 +207,11 @@ const GAME_MODULE* const new_game_rows[] = {
     &virtual_staff_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
+    &contracts_row,
     &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 26, 27, 28, 29, 30, 34, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 26, 27, 28, 29, 30, 32, 34, 35, 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -224,10 +230,10 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &virtual_staff_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &transfers_row,
+                                        &reserve_comps_row,    &contracts_row,          &transfers_row,
                                         &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 30, 31, 32, 33, 34, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 30, 31, 32, 33, 34, 36, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -244,15 +250,16 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &notes_row,
                                         &injuries_row,
                                         &fixture_calendar_row,   &competition_groups_row,
+                                        &contracts_row,
                                         &transfers_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
                                         &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 24, 25, 28, 29, 31, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 24, 25, 26, 28, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,          &simulated_stats_row,
-                                        &tactics_row,           &transfers_row,
+                                        &tactics_row,           &transfers_row,          &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &people_row,

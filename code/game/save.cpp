@@ -112,11 +112,7 @@ class GAME_SAVE {
     }
     // The rename replaces the old save in one go: it is never removed before the new one is there.
     if (!platform::rename_path(file_, target_)) {
-      debug_info_box("Save Game Error",
-                     "Unable to Save Game.\nDebug Info: <%s - File debug info>\nPlease ensure that you have adequate "
-                     "harddisk space and no data files in the Tarvello directory are in use by another application "
-                     "(such as a save game editor).",
-                     __FILE__, __LINE__, "problem removing old saved game");
+      game_save_refused(__FILE__, __LINE__, "problem removing old saved game");
       return fail();
     }
     // The new name itself goes to the disk.
@@ -204,6 +200,14 @@ void game_save_write_failed(const char* source_file, int line, const char* what)
                  "Unable to write data to disk.\nDebug Info: <%s - File debug info>\nTarvello has been unable to "
                  "write data to disk, reasons for this could be (1) lack of disk-space, (2) file locked by system, (3) "
                  "bad sectors on disk being written to.",
+                 source_file, line, what);
+}
+
+void game_save_refused(const char* source_file, int line, const char* what) {
+  debug_info_box("Save Game Error",
+                 "Unable to Save Game.\nDebug Info: <%s - File debug info>\nPlease ensure that you have adequate "
+                 "harddisk space and no data files in the Tarvello directory are in use by another application "
+                 "(such as a save game editor).",
                  source_file, line, what);
 }
 

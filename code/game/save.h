@@ -29,8 +29,9 @@ constexpr const char* TRANSFER_RULES_ENTRY = "fifa_transfer_rules.zip";
 bool save_transfer_rules_state(const char* archive);
 bool load_transfer_rules_state(const char* archive);
 
-// The "Disk Space Error" box of a save that could not write, and the "Load Game Error" box of a
-// saved game that cannot be loaded; `what` names the failed step in the debug text beside the
-// source file and line.
+// The "Disk Space Error" box of a save that could not write, the "Save Game Error" box of a save
+// that failed, and the "Load Game Error" box of a saved game that cannot be loaded; `what` names
+// the failed step in the debug text beside the source file and line.
 void game_save_write_failed(const char* source_file, int line, const char* what);
+void game_save_refused(const char* source_file, int line, const char* what);
 void game_load_refused(const char* source_file, int line, const char* what);

@@ -4,6 +4,7 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/league_steps.h"
+#include "code/contracts/module.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/injury_manager.h"
 #include "code/match_day/match_day.h"
@@ -30,7 +31,7 @@ void game_day_steps_reset() {
   s.staff_records_process_day = none_date;
   s.staff_update_ages = none_date;
   s.transfer_process_time_slot = transfers_process_time_slot_step;
-  s.contract_process_time_slot = [](const DATE&, int, int) {};
+  s.contract_process_time_slot = contracts_process_time_slot_step;
   s.club_records_announce = s.scout_process_day = none;
   s.notes_daily_reminders = notes_daily_reminders_step;
   s.injury_daily_update = injury_daily_step;
@@ -55,7 +56,7 @@ void game_day_steps_reset() {
   s.awol_daily_update = s.dispute_process_day = s.fine_process_day = none;
   s.squad_relationships_update = s.awol_trigger_update = none;
   s.news_transfer_system_change = [](int in_force) { news_transfer_system_change(in_force); };
-  s.club_unsettled_players = [](CLUB*, int, int, int) { return 0; };
+  s.club_unsettled_players = contracts_club_unsettled_players;
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = none_int;

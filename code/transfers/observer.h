@@ -9,6 +9,9 @@ enum MARKET_EVENT_KIND : uint8_t {
   MARKET_MOVE,
   MARKET_RELEASE,
   MARKET_SIGNING,
+  MARKET_CONTRACT_MADE,     // a contract put in force (a new game's first contracts are not told)
+  MARKET_CONTRACT_ROLLING,  // a fixed-term contract ran past its end and turned rolling
+  MARKET_CONTRACT_ENDED,    // a trial or a loan reached its end, or a contract was released
   MARKET_EVENT_KINDS
 };
 

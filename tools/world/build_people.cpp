@@ -303,6 +303,47 @@ void name_known_people(BUILD& b) {
 
 }  // namespace
 
+namespace {
+
+// Nations whose season follows the calendar year: their contracts end in December, the others'
+// in June (the month after the season).
+bool calendar_season(const BUILD& b, int nation) {
+    for (const char* key : {"SWEDEN", "NORWAY", "FINLAND", "JAPAN", "UNITED_STATES", "BRAZIL", "REPUBLIC_OF_IRELAND"})
+        if (b.nation(key) == nation) return true;
+    return false;
+}
+
+// The weekly wage and contract end of everyone at a club, drawn from a sequence of their own so the
+// rest of the world stays as it was: ends over the month after the nation's season, one to four
+// years on, a few with no date (day 31 of 1900); wages by reputation for most, none for some, and
+// a few above fifteen times the reputation (which a new game does not take).
+void set_contract_terms(BUILD& b) {
+    WORLD& w = b.world;
+    RNG rng(b.options.seed ^ 0xC0A7C7ull);
+    for (W_PERSON& p : w.staff) {
+        if (p.club < 0) continue;
+        const int nation = w.clubs[p.club].nation;
+        if (rng.chance(12)) {
+            p.club_contract_end = {31, 1900};
+        } else {
+            const int first_day = calendar_season(b, nation) ? 334 : 151;
+            p.club_contract_end = {first_day + rng.below(30), 2001 + rng.range(1, 4)};
+        }
+        const int reputation = 50 * (p.player >= 0 ? w.players[p.player].current_reputation
+                                     : p.non_player >= 0 ? w.non_players[p.non_player].current_reputation : 1);
+        if (rng.chance(10)) {
+            p.wage = 0;
+        } else if (rng.chance(40)) {
+            p.wage = 15 * reputation + rng.range(100, 2000);
+        } else {
+            const int base = p.player >= 0 ? reputation * reputation / 1000 : reputation * reputation / 4000;
+            p.wage = std::max(50, base * rng.range(80, 120) / 100);
+        }
+    }
+}
+
+}  // namespace
+
 bool build_people(BUILD& b) {
     WORLD& w = b.world;
     PEOPLE people(b);
@@ -399,6 +440,7 @@ bool build_people(BUILD& b) {
     }
     for (W_PERSON& p : w.staff)
         if (p.player >= 0) ++w.nations[p.nation].player_count;
+    set_contract_terms(b);
     name_known_people(b);
     add_officials(b, people);
     return true;

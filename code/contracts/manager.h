@@ -1,0 +1,103 @@
+#pragma once
+// The contract manager: every contract of the game in one array (a slot whose staff_id is -1 is
+// free), the squad-status promises, the dated contract decisions, the contract offers and the date
+// marks the renewal states compare with; the lookups, signings, loans and release clauses.
+#include <cstdint>
+#include <vector>
+
+#include "code/contracts/records.h"
+#include "code/contracts/staff_contract.h"
+#include "framework/date.h"
+
+struct CLUB;
+struct CLUB_COMP;
+struct STAFF;
+
+constexpr const char* CONTRACT_ENTRY_NAME = "contract.dat";
+constexpr int32_t CONTRACT_GROWTH = 200;
+
+// The date marks: today plus these days (the first group refreshed each Morning, the second in the
+// Evening ahead of the transfer-system change).
+constexpr int16_t CONTRACT_MARK_DAYS[16] = {7, 30, 60, 91, 121, 152, 182, 365, 550, 1095, 7, 30, 42, 60, 70, 91};
+enum CONTRACT_MARK : int {
+  MARK_7, MARK_30, MARK_60, MARK_91, MARK_121, MARK_152, MARK_182, MARK_365, MARK_550, MARK_1095,
+  CHANGE_MARK_FIRST,
+  CONTRACT_MARKS = 16
+};
+
+class CONTRACT_MANAGER {
+ public:
+  std::vector<STAFF_CONTRACT> contracts;  // size is the count in use, free slots included
+  int32_t contracts_capacity = 0;
+  std::vector<DECISION_DATE> decision_dates;
+  int32_t current_decision = 0;
+  int32_t decision_dates_unsorted = 0;
+  std::vector<SQUAD_STATUS_OFFER> squad_status_offers;
+  std::vector<CONTRACT_OFFER_RECORD> contract_offers;
+  std::vector<CONTRACT_OFFER_RECORD> kept_offers;
+  DATE marks[CONTRACT_MARKS];
+
+  // The marks from current_date; with an archive, contract.dat is read (see loaded()).
+  explicit CONTRACT_MANAGER(const char* archive = nullptr);
+  bool loaded() const { return load_ok_; }
+
+  void set_first_marks(const DATE& today);
+  void set_change_marks(const DATE& today);
+
+  // ---- Slots ----
+  // A slot for a new contract (the first free one unless `append`), or -1 (error box) when no
+  // memory is left.
+  int32_t get_free_staff_contract_space(bool append);
+  // Gives the person a new main contract built by STAFF_CONTRACT::initialise; the slot or -1.
+  int32_t add_staff_contract(STAFF* person, int32_t value);
+  // The first contracts of a new game (for a saved game without contracts the marks of refused
+  // renewals stay as saved).
+  void initialise_all_staff_contracts(bool new_game = true);
+
+  // ---- Lookups (none for a missing person, an id beyond the table or an index of -1) ----
+  STAFF_CONTRACT* get_contract(const STAFF* person);
+  STAFF_CONTRACT* get_loan_contract(const STAFF* person);
+  STAFF_CONTRACT* get_club_contract(const STAFF* person, const CLUB* club);
+  int32_t get_wage(const STAFF* person);
+
+  // ---- Changes ----
+  bool sign_contract(const STAFF_CONTRACT& terms, int job);
+  void end_loan(STAFF* person);
+  void release_contract(STAFF* person);
+  void release_loan_contract(STAFF* person);
+  void activate_release_clauses(CLUB* club, CLUB_COMP* competition);
+  void check_release_clauses(CLUB* club, CLUB_COMP* competition);
+  void reset_release_clauses(CLUB* club, bool adjust_squad);
+
+  // ---- Value ----
+  int32_t get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged_ability, int ignored);
+
+  // ---- The daily pass ----
+  void process_time_slot(const DATE& today, int slot, int process_people);
+
+  // ---- contract.dat ----
+  bool load_from_disk(const char* archive);
+  bool load_from_bytes(const uint8_t* data, size_t size);
+  bool save_to_disk(const char* archive);
+  std::vector<uint8_t> save_bytes();
+
+ private:
+  bool load_ok_ = true;
+  int32_t slot_of(const STAFF_CONTRACT* contract) const;
+  void free_slot(int32_t index);
+  void evening_person(STAFF* person, const DATE& today);
+  void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
+  void set_clause_state(CLUB* club, int kind, bool need_45_days);
+  void repair_after_load();
+  void sort_decisions();
+  void compact_decisions();
+};
+
+extern CONTRACT_MANAGER* current_contract_manager;
+
+// Sort orders of the decision dates (date, then slot) and the promises (person, club, manager).
+bool decision_date_before(const DECISION_DATE& a, const DECISION_DATE& b);
+bool squad_status_offer_before(const SQUAD_STATUS_OFFER& a, const SQUAD_STATUS_OFFER& b);
+
+// The contract's date marks when a manager exists; else computed from current_date.
+const DATE& contract_mark(int mark);

@@ -1,0 +1,175 @@
+// The contracts' module row and the entries they fill in the services of the modules built before
+// them (the database, people, match, news, leagues, squad numbers and the market), cleared again
+// when the contracts go.
+#include "code/contracts/module.h"
+
+#include "code/comp/league_services.h"
+#include "code/comp/squad_services.h"
+#include "code/contracts/manager.h"
+#include "code/contracts/wage_random.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/match/match_services.h"
+#include "code/news/news_services.h"
+#include "code/people/people_services.h"
+#include "code/screens/setup/start_menu.h"
+#include "code/transfers/market_services.h"
+#include "framework/zipdir.h"
+
+namespace {
+
+CONTRACT_MANAGER* manager() { return current_contract_manager; }
+
+STAFF_CONTRACT* main_of(const STAFF* person) { return manager() ? manager()->get_contract(person) : nullptr; }
+STAFF_CONTRACT* club_of(const STAFF* person, const CLUB* club) {
+  return manager() ? manager()->get_club_contract(person, club) : nullptr;
+}
+
+void serve_database(bool on) {
+  GAME_SERVICES& g = game_services;
+  g.main_contract_club = on ? +[](const STAFF* p) -> int32_t {
+    const STAFF_CONTRACT* c = main_of(p);
+    return c ? c->club_id : -1;
+  } : nullptr;
+  g.main_contract_start = on ? +[](const STAFF* p, DATE* start) {
+    const STAFF_CONTRACT* c = main_of(p);
+    if (c && start) *start = c->start_date;
+    return c != nullptr;
+  } : nullptr;
+  g.has_loan_contract = on ? +[](const STAFF* p) { return manager() && manager()->get_loan_contract(p) != nullptr; } : nullptr;
+  g.club_contract_last_byte = on ? +[](const STAFF* p, const CLUB* club) {
+    const STAFF_CONTRACT* c = club_of(p, club);
+    return c ? static_cast<int>(c->language_status) : -1;
+  } : nullptr;
+  g.club_contract_flags = on ? +[](const STAFF* p, const CLUB* club) {
+    const STAFF_CONTRACT* c = club_of(p, club);
+    return c ? static_cast<int>(c->listing) : -1;
+  } : nullptr;
+  g.club_contract_grievance = on ? +[](const STAFF* p, const CLUB* club) {
+    const STAFF_CONTRACT* c = club_of(p, club);
+    return c ? static_cast<uint32_t>(c->grievances) : 0u;
+  } : nullptr;
+}
+
+void serve_people(bool on) {
+  people_services.main_contract = on ? main_of : nullptr;
+  people_services.club_contract = on ? club_of : nullptr;
+  people_services.contract_unhappy = on ? +[](const STAFF_CONTRACT* c) { return c && c->is_unhappy(); } : nullptr;
+}
+
+CLUB* contract_club(const STAFF_CONTRACT* c) {
+  return c && c->club_id >= 0 && c->club_id < db_club_count ? &db_clubs[c->club_id] : nullptr;
+}
+
+void serve_news(bool on) {
+  NEWS_SERVICES& n = news_services;
+  n.person_contract = on ? +[](STAFF* p) { return main_of(p); } : nullptr;
+  n.contract_club = on ? contract_club : nullptr;
+  n.contract_satisfaction = on ? +[](const STAFF_CONTRACT* c) { return c ? static_cast<int>(c->satisfaction) : 0; } : nullptr;
+  n.set_contract_satisfaction = on ? +[](STAFF_CONTRACT* c, int v) {
+    if (c) c->satisfaction = static_cast<int8_t>(v < -100 ? -100 : v > 100 ? 100 : v);
+  } : nullptr;
+  n.contract_flags = on ? +[](const STAFF_CONTRACT* c) { return c ? c->listing : uint8_t{0}; } : nullptr;
+  n.set_contract_flags = on ? +[](STAFF_CONTRACT* c, uint8_t f) {
+    if (c) c->listing = f;
+  } : nullptr;
+  n.set_contract_status = on ? +[](STAFF_CONTRACT* c, int status) {
+    if (c) c->set_squad_status(status);
+  } : nullptr;
+  n.add_grievance = on ? +[](STAFF_CONTRACT* c, uint32_t bits) {
+    if (c) c->add_grievance(bits);
+  } : nullptr;
+  n.player_value = on ? +[](STAFF* p, CLUB* club) { return manager() ? manager()->get_player_value(p, club, 1, -1, 0) : 0; }
+                      : nullptr;
+}
+
+void serve_leagues(bool on) {
+  league_services.check_release_clauses = on ? +[](CLUB* club, CLUB_COMP* division) {
+    if (manager()) manager()->check_release_clauses(club, division);
+  } : nullptr;
+  league_services.activate_release_clauses = on ? +[](CLUB* club, CLUB_COMP* division) {
+    if (manager()) manager()->activate_release_clauses(club, division);
+  } : nullptr;
+  squad_services.contract_squad_number = on ? +[](const STAFF* p, const CLUB* club) -> int8_t* {
+    STAFF_CONTRACT* c = club_of(p, club);
+    return c ? &c->squad_number : nullptr;
+  } : nullptr;
+}
+
+// The match and market entries have answers of their own without the contracts: kept to be put
+// back.
+struct KEPT {
+  decltype(match_services.club_contract) match_club_contract = nullptr;
+  decltype(market_services.contract_club) market_contract_club = nullptr;
+  decltype(market_services.player_valuation) market_valuation = nullptr;
+  bool held = false;
+} kept;
+
+void serve_market(bool on) {
+  if (on && !kept.held) {
+    kept = {match_services.club_contract, market_services.contract_club, market_services.player_valuation, true};
+    match_services.club_contract = [](const STAFF* p, const CLUB* club) -> const STAFF_CONTRACT* { return club_of(p, club); };
+    market_services.contract_club = [](const STAFF* p) -> int32_t {
+      const STAFF_CONTRACT* c = main_of(p);
+      return c && c->contract_type() != CONTRACT_TRIAL ? c->club_id : -1;
+    };
+    market_services.player_valuation = [](const STAFF* p, const CLUB* buyer) -> int32_t {
+      return manager() ? manager()->get_player_value(p, buyer, 1, -1, 0) : 0;
+    };
+  } else if (!on && kept.held) {
+    match_services.club_contract = kept.match_club_contract;
+    market_services.contract_club = kept.market_contract_club;
+    market_services.player_valuation = kept.market_valuation;
+    kept.held = false;
+  }
+}
+
+void serve(bool on) {
+  serve_database(on);
+  serve_people(on);
+  serve_news(on);
+  serve_leagues(on);
+  serve_market(on);
+}
+
+bool entry_exists(const char* archive) {
+  ZIP_HANDLE* entry = zopen(archive, CONTRACT_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
+  if (!entry) return false;
+  zclose(&entry);
+  return true;
+}
+
+}  // namespace
+
+bool contracts_create(const char* archive) {
+  contracts_free();
+  contract_wage_seed(game_seed_value);
+  const bool from_file = archive && entry_exists(archive);
+  auto* contracts = new CONTRACT_MANAGER(from_file ? archive : nullptr);
+  if (!contracts->loaded()) {
+    delete contracts;
+    return false;
+  }
+  current_contract_manager = contracts;
+  serve(true);
+  // A new game (or a save made before the contracts were kept) starts from the database's terms.
+  if (!from_file) contracts->initialise_all_staff_contracts(archive == nullptr);
+  squad_numbers_hand_over();
+  return true;
+}
+
+int contracts_save(const char* archive) {
+  return !current_contract_manager || current_contract_manager->save_to_disk(archive) ? 1 : 0;
+}
+
+void contracts_free() {
+  serve(false);
+  delete current_contract_manager;
+  current_contract_manager = nullptr;
+}
+
+void contracts_process_time_slot_step(const DATE& date, int slot, int flag) {
+  if (current_contract_manager) current_contract_manager->process_time_slot(date, slot, flag);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The contracts as a game module: built with the first contracts or read from contract.dat, saved
+// and freed, their step in each time slot and the weekly squad walk, and what the other modules
+// ask of them while they exist.
+#include <cstdint>
+
+#include "code/transfers/observer.h"
+
+struct CLUB;
+struct DATE;
+struct STAFF_CONTRACT;
+
+bool contracts_create(const char* archive);
+int contracts_save(const char* archive);
+void contracts_free();
+
+// The default of game_day_steps.contract_process_time_slot: nothing while no contracts exist.
+void contracts_process_time_slot_step(const DATE& date, int slot, int flag);
+// The default of game_day_steps.club_unsettled_players: 0 while no contracts exist.
+int contracts_club_unsettled_players(CLUB* club, int performance, int winning_run, int losing_run);
+
+// Tells the market's onlooker of a contract made, turned rolling or ended.
+void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& contract);

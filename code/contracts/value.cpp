@@ -1,0 +1,152 @@
+// A player's value as a club sees him: a base by his best position, an age curve, a few
+// attributes, his standing as the club's manager sees it, the club's and league's strength and, in
+// the market mode, the time left on his contract. A non-player is worth the compensation his club
+// would ask.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "code/comp/comp.h"
+#include "code/comp/comp_table.h"
+#include "code/contracts/manager.h"
+#include "code/database/club_questions.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/selection/team_selection.h"
+#include "code/transfers/market_services.h"
+#include "framework/game_entry.h"
+
+namespace {
+
+constexpr int AGE_TABLE[20] = {10, 15, 20, 35, 50, 70, 80, 90, 95, 100, 100, 98, 96, 92, 88, 84, 79, 75, 70, 65};
+
+struct BASE {
+  double amount;
+  int peak;
+};
+
+BASE base_of(const PLAYER& p) {
+  if (p.attacker >= 15) return {13000000.0, 28};
+  if (p.attacking_midfielder >= 15) return {11000000.0, 29};
+  if (p.midfielder >= 15) return {10000000.0, 29};
+  if (p.defensive_midfielder >= 15) return {9000000.0, 29};
+  if (p.goalkeeper == 20) return {6000000.0, 33};
+  return {8000000.0, 29};
+}
+
+bool is_nation(const NATION* nation, int32_t index) { return nation && index >= 0 && nation == &db_nations[index]; }
+
+// The quality factor from the age factor and a few attributes, held at the home-reputation cap.
+double quality_factor(const PLAYER& p, double m) {
+  const auto a = [&p](int offset) { return static_cast<int>(reinterpret_cast<const int8_t*>(&p)[offset]); };
+  const double age_factor = 1.0 + m * std::abs(std::trunc(m)) * 0.33333334 * 0.083333333;
+  double q = age_factor;
+  if (p.goalkeeper < 15) {
+    q = age_factor * (1 + (a(40) - 15) * 0.013333333) * (1 + a(39) * 0.005) * (1 + a(67) * 0.0033333333) *
+        (1 + (a(54) - 15) * 0.013333333) * (1 + (a(47) - 15) * 0.013333333);
+  }
+  const auto quality = static_cast<float>(q * (1.33 - a(45) * a(45) * 0.05 * 0.034));
+  const double h = std::max(p.home_reputation * 0.00033333333 + 0.17, 1.1);
+  return quality < 0.01f ? 0.01 : std::min(static_cast<double>(quality), h);
+}
+
+double standing_score(const STAFF* person, const CLUB* club, int judged, double r, int age, int peak) {
+  const PLAYER& p = *person->player;
+  double e;
+  if (club) {
+    const STAFF* manager = club->manager;
+    const int w = staff_reputation_seen_by(person, manager, false);
+    if (judged == -1) judged = team_selection_perceived_ability(manager, person, club, 1, w);
+    const int a = std::max(0, 50 * static_cast<int16_t>(judged));
+    e = std::trunc((w + a + std::min(w, 5000) * r) * 0.33333334);
+    e = std::clamp(e, 1.0, 12000.0);
+  } else {
+    e = p.current_reputation;
+  }
+  const int world = p.world_reputation;
+  if (world > 5000 && age < peak + 4) e = std::max(e, std::floor(e / 2) + world - 2500);
+  if (world > 8000 && age <= peak) e = std::trunc(std::max(e, std::floor(e / 2) + 2.25 * world - 12500));
+  return e;
+}
+
+// The club and league strength; without a club a draw of 1-3 (see the caller).
+double club_strength(const CLUB* club, int no_club_h) {
+  if (!club) return no_club_h;
+  const NATION* nation = club->nation;
+  if (!nation) return 1;
+  int d = nation->field_126;
+  if (d < 1 || d > 3) d = 3;
+  const double level = club->professional_status == 2 ? 2.0 : club->professional_status == 3 ? 7.5 : 1.0;
+  if (club->division) {
+    const double f = (d + 1) * 0.5 * level;
+    const double rep = club->division->reputation;
+    return (rep * rep * 25 + club->reputation) / (f * 1000);
+  }
+  const double standing = nation->standing;
+  return (standing * standing * 25 + club->reputation) / (d * level * 1000);
+}
+
+double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
+
+int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
+
+}  // namespace
+
+int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, int) {
+  if (!person) return 0;
+  if (!person->player) {
+    // The compensation a club asks for its staff comes with the staff valuations.
+    return 0;
+  }
+  const PLAYER& p = *person->player;
+  const BASE base = base_of(p);
+  const int age = person->age;
+  double m = base.peak - age;
+  if (m > 5) m = 8 - 0.5 * m;
+  const double r = quality_factor(p, m);
+  const double e = standing_score(person, club, judged, r, age, base.peak);
+  double v = e * e * base.amount * 1e-8;
+
+  int effective_age = age;
+  if (person->caps && person->nation) {
+    const auto c = static_cast<int16_t>(person->caps * person->nation->reputation_level / 18);
+    const int room = base.peak - age;
+    effective_age += room < 0 ? 0 : std::clamp<int>(c, 0, room);
+  }
+  v = v * AGE_TABLE[std::clamp(base.peak - effective_age + 10, 0, 19)] * 0.01;
+
+  // Without a judging club the strength is 2: a draw here would move the game's sequence from a
+  // screen's query.
+  const double h = club_strength(club, 2);
+  const double g = std::clamp(1 - (20 - h) * (20 - h) * 0.2 * 0.02, 0.1, 1.1);
+  v *= g;
+  if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
+  v = std::max(v, 5000 * h);
+
+  const NATION* club_nation = club ? club->nation : nullptr;
+  if (asking_mode) {
+    if (is_nation(club_nation, named_index::PORTUGAL)) v = portugal_rule(v);
+    const STAFF_CONTRACT* own = get_club_contract(person, person->club);
+    if (own && own->release_fee_applies()) v = std::min<double>(v, own->release_fee);
+    return to_amount(v);
+  }
+  const STAFF_CONTRACT* k = get_club_contract(person, person->club);
+  if (!k) return 0;
+  if (person->club && nation_work_permit_free(person->club->nation)) {
+    const DATE end = k->end_date;
+    double days = (end.year - current_date.year) * 365 + end.day - current_date.day;
+    if (days < 1) return 0;
+    if (club == person->club && k->satisfaction > 0) {
+      if (k->contract_type() == CONTRACT_FIXED) days += 7 * k->satisfaction + 200;
+      else v /= 2;
+    }
+    v = days >= 350 ? v / std::clamp(2.5 - days / 700, 1.0, 2.0) : v * days * 0.0014285714;
+  }
+  if (v != 0 && is_nation(club_nation, named_index::PORTUGAL)) v = portugal_rule(v);
+  else if (is_nation(club_nation, named_index::FRANCE)) v *= 0.8;
+  if (k->release_fee_applies()) v = std::min<double>(v, k->release_fee);
+  return to_amount(v);
+}

@@ -1,0 +1,62 @@
+// A season of the small world's England: every contract runs to its date, then turns rolling on
+// it (or, a trial or loan, ends), and none stays fixed past its end; the Evenings keep values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "code/contracts/manager.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/transfers/observer.h"
+#include "framework/game_entry.h"
+#include "tests/code/comp/nations/england_world.h"
+#include "tests/support/season_run.h"
+
+namespace {
+
+class ContractSeasonTest : public test::EnglandWorldTest {
+ protected:
+  ~ContractSeasonTest() override { market_observer = nullptr; }
+  static std::vector<MARKET_EVENT> told_;
+};
+std::vector<MARKET_EVENT> ContractSeasonTest::told_;
+
+TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
+  new_england_game(false);
+  ASSERT_NE(current_contract_manager, nullptr);
+  told_.clear();
+  market_observer = [](const MARKET_EVENT& e) { told_.push_back(e); };
+  int fixed_past_end = 0, evenings = 0;
+  bool rolled_on_its_day = true;
+  test::SEASON_WATCH watch;
+  watch.stop = [&] {
+    // After the Evening the date has moved on: the day just played is the one before.
+    if (time_of_day != 0) return false;
+    ++evenings;
+    const DATE played = current_date.subtract_days(1);
+    for (const STAFF_CONTRACT& c : current_contract_manager->contracts) {
+      if (c.staff_id < 0 || c.contract_type() != CONTRACT_FIXED) continue;
+      const DATE end = c.end_date;
+      if (!(played < end)) ++fixed_past_end;
+    }
+    for (const MARKET_EVENT& e : told_) {
+      if (e.kind != MARKET_CONTRACT_ROLLING) continue;
+      const STAFF_CONTRACT* c = current_contract_manager->get_contract(&db_staff[e.person_id]);
+      if (!c || c->end_date != played) rolled_on_its_day = false;
+    }
+    told_.erase(std::remove_if(told_.begin(), told_.end(),
+                               [](const MARKET_EVENT& e) { return e.kind == MARKET_CONTRACT_ROLLING; }),
+                told_.end());
+    return false;
+  };
+  ASSERT_EQ(test::play_seasons(default_nation, 1, 400, watch), 1);
+  EXPECT_GT(evenings, 300);
+  EXPECT_EQ(fixed_past_end, 0);
+  EXPECT_TRUE(rolled_on_its_day);
+  int rolling = 0;
+  for (const STAFF_CONTRACT& c : current_contract_manager->contracts) rolling += c.staff_id >= 0 && c.is_rolling();
+  EXPECT_GT(rolling, 0) << "some contracts of the world end within the season";
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// One contract's operations: the renewal state against the date marks, clauses standing alone or
+// together, the loan wage share, the unhappiness test and the release-clause text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/game/modules.h"
+#include "code/database/db_world_records.h"
+#include "framework/game_entry.h"
+#include "tests/code/contracts/contract_world.h"
+
+namespace {
+
+using test::ContractTest;
+
+TEST_F(ContractTest, RenewalStateMarksTheDaysTheContractPassActsOn) {
+  const DATE today = current_date;
+  struct CASE {
+    int days_left;
+    int state;
+  } cases[] = {{400, 0}, {183, 0}, {182, 1}, {170, 2}, {152, 3}, {91, 7}, {60, 9}, {45, 10},
+               {30, 11}, {20, 12}, {7, 13}, {1, 12}, {0, 14}, {-3, 14}};
+  for (const CASE& c : cases) {
+    STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
+    contract.set_type(CONTRACT_FIXED);
+    contract.end_date = today.add_days(static_cast<int16_t>(c.days_left));
+    EXPECT_EQ(contract.get_renewal_state(), c.state) << c.days_left << " days left";
+  }
+  STAFF_CONTRACT rolling = STAFF_CONTRACT::empty();
+  rolling.set_type(CONTRACT_ROLLING);
+  rolling.end_date = today.add_days(300);
+  EXPECT_EQ(rolling.get_renewal_state(), 14);
+  STAFF_CONTRACT trial = STAFF_CONTRACT::empty();
+  trial.set_type(CONTRACT_TRIAL);
+  trial.end_date = today.add_days(30);
+  EXPECT_EQ(trial.get_renewal_state(), 0);
+}
+
+TEST_F(ContractTest, MinimumFeeStandsAloneAndAnActivatedOneIsShownAsAgreed) {
+  STAFF_CONTRACT c = STAFF_CONTRACT::empty();
+  c.set_clause(CLAUSE_NON_PROMOTION);
+  c.set_clause(CLAUSE_RELEGATION);
+  c.set_clause(CLAUSE_MINIMUM_FEE);
+  EXPECT_EQ(c.release_clause[CLAUSE_NON_PROMOTION] + c.release_clause[CLAUSE_RELEGATION], 0);
+  EXPECT_EQ(c.release_clause[CLAUSE_MINIMUM_FEE], CLAUSE_AGREED);
+  EXPECT_TRUE(c.release_fee_applies());
+  c.set_clause(CLAUSE_RELEGATION);
+  EXPECT_EQ(c.release_clause[CLAUSE_MINIMUM_FEE], 0);
+  EXPECT_FALSE(c.release_fee_applies());
+
+  char text[40];
+  EXPECT_EQ(c.format_release_clauses(text, 10), 0) << "too small a buffer";
+  EXPECT_EQ(c.format_release_clauses(text, sizeof text), 1);
+  EXPECT_STREQ(text, "Rlg.");
+  c.set_clause(CLAUSE_NON_PROMOTION);
+  c.release_clause[CLAUSE_RELEGATION] = CLAUSE_ACTIVATED;
+  EXPECT_EQ(c.format_release_clauses(text, sizeof text), 2);
+  EXPECT_STREQ(text, "Rlg.");
+  c.release_clause[CLAUSE_MINIMUM_FEE] = CLAUSE_ACTIVATED;
+  EXPECT_EQ(c.format_release_clauses(text, sizeof text), 1);
+  EXPECT_STREQ(text, "Min.Fee");
+  EXPECT_EQ(c.release_clause[CLAUSE_MINIMUM_FEE], CLAUSE_AGREED);
+}
+
+TEST_F(ContractTest, ALoanTakesItsShareOfTheMainWageAndNeedsAMainContract) {
+  STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
+  loan.wage = 77;
+  EXPECT_FALSE(loan.make_loan(&world_.person(3), &world_.club(1), current_date.add_days(90), 50, 1, 2));
+  EXPECT_EQ(loan.wage, 77) << "unchanged without a main contract";
+  give(3, 0, current_date, current_date.add_days(400)).wage = 999;
+  ASSERT_TRUE(loan.make_loan(&world_.person(3), &world_.club(1), current_date.add_days(90), 50, 1, 2));
+  EXPECT_EQ(loan.wage, 499);
+  EXPECT_EQ(loan.contract_type(), CONTRACT_LOAN);
+  EXPECT_EQ(loan.release_clause[0], 1);
+  EXPECT_EQ(loan.release_clause[1], 2);
+  EXPECT_EQ(loan.listing, LISTING_VALUE_REVIEW);
+}
+
+TEST_F(ContractTest, UnhappinessNeedsAGrievanceAndSparesTheClubsLeaders) {
+  STAFF& player = world_.person(4);
+  STAFF_CONTRACT& c = give(4, 0, current_date, current_date.add_days(400));
+  player.loyalty = player.pressure = player.professionalism = player.temperament = player.ambition = 10;
+  EXPECT_FALSE(c.is_unhappy());
+  c.grievances = 0x01;
+  EXPECT_TRUE(c.is_unhappy()) << "wants a bigger club";
+  c.grievances = 0x200;
+  c.satisfaction = 80;
+  EXPECT_FALSE(c.is_unhappy()) << "a contented player shrugs off unfair treatment";
+  c.satisfaction = -90;
+  EXPECT_TRUE(c.is_unhappy()) << "below -70 - loyalty";
+  world_.club(0).assistant_manager = &player;
+  EXPECT_FALSE(c.is_unhappy());
+  world_.club(0).assistant_manager = nullptr;
+}
+
+TEST_F(ContractTest, AGrievanceOfAPlayerManagerChangesNothing) {
+  STAFF_CONTRACT& c = give(5, 0, current_date, current_date.add_days(400), 12);
+  c.add_grievance(0x01);
+  EXPECT_EQ(c.grievances, 0);
+}
+
+TEST_F(ContractTest, NonPromotionClauseNeeds45DaysRelegationNone) {
+  const DATE today = current_date;
+  give(6, 2, today.subtract_days(44), today.add_days(400)).set_clause(CLAUSE_NON_PROMOTION);
+  give(7, 2, today.subtract_days(45), today.add_days(400)).set_clause(CLAUSE_NON_PROMOTION);
+  give(8, 2, today.subtract_days(1), today.add_days(400)).set_clause(CLAUSE_RELEGATION);
+  contracts().activate_release_clauses(&world_.club(2), nullptr);
+  contracts().check_release_clauses(&world_.club(2), nullptr);
+  EXPECT_EQ(contracts().get_contract(&world_.person(6))->release_clause[CLAUSE_NON_PROMOTION], CLAUSE_AGREED);
+  EXPECT_EQ(contracts().get_contract(&world_.person(7))->release_clause[CLAUSE_NON_PROMOTION], CLAUSE_ACTIVATED);
+  EXPECT_EQ(contracts().get_contract(&world_.person(8))->release_clause[CLAUSE_RELEGATION], CLAUSE_ACTIVATED);
+  contracts().reset_release_clauses(&world_.club(2), false);
+  EXPECT_EQ(contracts().get_contract(&world_.person(6))->release_clause[CLAUSE_NON_PROMOTION], 0);
+  EXPECT_EQ(contracts().get_contract(&world_.person(7))->release_clause[CLAUSE_NON_PROMOTION], CLAUSE_ACTIVATED);
+}
+
+TEST_F(ContractTest, TheArrayGrowsBy200) {
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(contracts().get_free_staff_contract_space(true), i);
+  EXPECT_EQ(contracts().contracts_capacity, 200);
+  EXPECT_EQ(contracts().get_free_staff_contract_space(true), 200);
+  EXPECT_EQ(contracts().contracts_capacity, 400);
+  contracts().contracts[5].staff_id = -1;
+  EXPECT_EQ(contracts().get_free_staff_contract_space(false), 0) << "first free slot when not appending";
+}
+
+TEST_F(ContractTest, LookupsAnswerNoneOutsideTheTables) {
+  EXPECT_EQ(contracts().get_contract(nullptr), nullptr);
+  STAFF outsider{};
+  outsider.id = 100000;
+  EXPECT_EQ(contracts().get_contract(&outsider), nullptr);
+  give(9, 1, current_date, current_date.add_days(100));
+  EXPECT_NE(contracts().get_club_contract(&world_.person(9), &world_.club(1)), nullptr);
+  EXPECT_EQ(contracts().get_club_contract(&world_.person(9), &world_.club(2)), nullptr);
+  EXPECT_EQ(contracts().get_wage(&world_.person(9)), 1000);
+}
+
+TEST_F(ContractTest, TheEveningEndsTrialsAndTurnsEndedContractsRolling) {
+  const DATE today = current_date;
+  STAFF_CONTRACT& trial = give(10, 3, today.subtract_days(14), today);
+  trial.set_type(CONTRACT_TRIAL);
+  give(11, 3, today.subtract_days(400), today);
+  evening(today);
+  EXPECT_EQ(contracts().get_contract(&world_.person(10)), nullptr) << "the trial's slot is freed";
+  EXPECT_EQ(contracts().contracts[0].staff_id, -1);
+  EXPECT_EQ(world_.person(10).club, nullptr) << "and he leaves the club";
+  ASSERT_NE(contracts().get_contract(&world_.person(11)), nullptr);
+  EXPECT_EQ(contracts().get_contract(&world_.person(11))->contract_type(), CONTRACT_ROLLING);
+  ASSERT_EQ(told_.size(), 2u);
+  EXPECT_EQ(told_[0].kind, MARKET_CONTRACT_ENDED);
+  EXPECT_EQ(told_[1].kind, MARKET_CONTRACT_ROLLING);
+}
+
+TEST_F(ContractTest, BeforeTheGameRunsOnlyEndedContractsTurnRolling) {
+  const DATE today = current_date;
+  give(12, 3, today.subtract_days(400), today);
+  give(13, 3, today.subtract_days(400), today.add_days(1));
+  world_.person(12).value = 1234;
+  game_running = 0;
+  contracts().process_time_slot(today, 2, 1);
+  EXPECT_EQ(contracts().get_contract(&world_.person(12))->contract_type(), CONTRACT_ROLLING);
+  EXPECT_EQ(contracts().get_contract(&world_.person(13))->contract_type(), CONTRACT_FIXED);
+  EXPECT_EQ(world_.person(12).value, 1234) << "no values in the run-in";
+}
+
+}  // namespace
+
+namespace {
+
+using test::ContractTest;
+
+TEST_F(ContractTest, SigningChecksTheMoveBeforeAnythingChanges) {
+  STAFF& player = world_.person(14);
+  give(14, 0, current_date.subtract_days(300), current_date.add_days(60)).satisfaction = 40;
+  player.wage = 1000;
+  STAFF& manager = world_.make_non_player(world_.person(15));
+  club_add_staff(&world_.club(1), &manager, JOB_MANAGER, &current_date, true, false);
+  STAFF_CONTRACT terms = *contracts().get_contract(&player);
+  terms.club_id = world_.club(1).id;
+  terms.wage = 5000;
+  terms.end_date = current_date.add_days(700);
+  EXPECT_FALSE(contracts().sign_contract(terms, JOB_MANAGER)) << "the club has a manager";
+  EXPECT_EQ(contracts().get_contract(&player)->wage, 1000);
+  EXPECT_EQ(player.wage, 1000);
+  EXPECT_EQ(player.club, &world_.club(0));
+
+  terms.club_id = world_.club(0).id;
+  terms.satisfaction = 0;
+  ASSERT_TRUE(contracts().sign_contract(terms, JOB_PLAYER)) << "a new contract at his own club";
+  const STAFF_CONTRACT* signed_contract = contracts().get_contract(&player);
+  EXPECT_EQ(signed_contract->wage, 5000);
+  EXPECT_EQ(signed_contract->satisfaction, 40) << "his standing at the club is kept";
+  EXPECT_EQ(player.wage, 5000);
+  EXPECT_EQ(player.club_contract_end, terms.end_date);
+  ASSERT_FALSE(told_.empty());
+  EXPECT_EQ(told_.back().kind, MARKET_CONTRACT_MADE);
+}
+
+}  // namespace
