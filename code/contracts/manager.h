@@ -15,6 +15,8 @@ struct STAFF;
 
 constexpr const char* CONTRACT_ENTRY_NAME = "contract.dat";
 constexpr int32_t CONTRACT_GROWTH = 200;
+// Saves from this version on carry contract.dat; older ones start from the database's terms.
+constexpr int64_t CONTRACT_FIRST_SAVE_VERSION = 254025;
 
 // The date marks: today plus these days (the first group refreshed each Morning, the second in the
 // Evening ahead of the transfer-system change).
@@ -62,12 +64,26 @@ class CONTRACT_MANAGER {
 
   // ---- Changes ----
   bool sign_contract(const STAFF_CONTRACT& terms, int job);
+  // The person goes on loan to the terms' club beside his main contract; false (error box) without
+  // a main contract and a club.
+  bool start_loan(const STAFF_CONTRACT& terms);
+  // The loan ends tomorrow (type 7).
+  void recall_loan(STAFF* person, CLUB* club);
   void end_loan(STAFF* person);
   void release_contract(STAFF* person);
   void release_loan_contract(STAFF* person);
   void activate_release_clauses(CLUB* club, CLUB_COMP* competition);
   void check_release_clauses(CLUB* club, CLUB_COMP* competition);
   void reset_release_clauses(CLUB* club, bool adjust_squad);
+
+  // The squad (1 or 2) the person belongs to at the club.
+  int get_squad_of(const STAFF* person, const CLUB* club);
+  static bool qualifies_for_role(int job, const STAFF* person);
+  static bool is_offerable_job(int job);
+  static bool may_be_approached(const STAFF* person);
+  // A club's offer of a new contract to the person at `factor` times his terms; 1 when made. Offers
+  // come with the contract offers: none is made yet.
+  int offer_contract(STAFF* person, CLUB* club, const STAFF_CONTRACT* terms, int job, float factor, int mode);
 
   // ---- Value ----
   int32_t get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged_ability, int ignored);
@@ -86,6 +102,11 @@ class CONTRACT_MANAGER {
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   void free_slot(int32_t index);
   void evening_person(STAFF* person, const DATE& today);
+  void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);
+  void renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
+  void protected_period_ends(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
+  bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
+  bool running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
   void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
   void set_clause_state(CLUB* club, int kind, bool need_45_days);
   void repair_after_load();

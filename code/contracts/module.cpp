@@ -11,12 +11,13 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "code/match/match_services.h"
 #include "code/news/news_services.h"
 #include "code/people/people_services.h"
 #include "code/screens/setup/start_menu.h"
 #include "code/transfers/market_services.h"
-#include "framework/zipdir.h"
 
 namespace {
 
@@ -134,28 +135,24 @@ void serve(bool on) {
   serve_market(on);
 }
 
-bool entry_exists(const char* archive) {
-  ZIP_HANDLE* entry = zopen(archive, CONTRACT_ENTRY_NAME, ZIP_MODE_READ, ZIP_TYPE_SAVED_GAME, ZIP_VERSION_PACKED);
-  if (!entry) return false;
-  zclose(&entry);
-  return true;
-}
-
 }  // namespace
 
 bool contracts_create(const char* archive) {
   contracts_free();
   contract_wage_seed(game_seed_value);
-  const bool from_file = archive && entry_exists(archive);
-  auto* contracts = new CONTRACT_MANAGER(from_file ? archive : nullptr);
-  if (!contracts->loaded()) {
+  // A game saved since the contracts were kept brings them: one missing or damaged fails the load.
+  const bool stored = archive && saved_entry_exists(archive, CONTRACT_ENTRY_NAME);
+  const bool needed = stored || (archive && save_version_magnitude() >= CONTRACT_FIRST_SAVE_VERSION);
+  auto* contracts = new CONTRACT_MANAGER(stored ? archive : nullptr);
+  if (needed && (!stored || !contracts->loaded())) {
+    saved_entry_failed(archive, CONTRACT_ENTRY_NAME, "contracts");
     delete contracts;
     return false;
   }
   current_contract_manager = contracts;
   serve(true);
   // A new game (or a save made before the contracts were kept) starts from the database's terms.
-  if (!from_file) contracts->initialise_all_staff_contracts(archive == nullptr);
+  if (!stored) contracts->initialise_all_staff_contracts(archive == nullptr);
   squad_numbers_hand_over();
   return true;
 }

@@ -12,6 +12,12 @@
 #include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/modules.h"
+#include "framework/game_entry.h"
+#include "code/database/club_questions.h"
+#include "code/database/database_load.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/offer.h"
 #include "code/transfers/observer.h"
 
 namespace {
@@ -30,7 +36,151 @@ bool promise_lapsed(const SQUAD_STATUS_OFFER& p, const DATE& today) {
   return date.add_days(static_cast<int16_t>(days)) < today;
 }
 
+
+// Whether a computer club keeps a player of this squad status by offering him a new contract.
+bool status_rule(const STAFF& person, const STAFF_CONTRACT& c) {
+  const PLAYER* p = person.player;
+  switch (c.squad_status()) {
+    case 1: return true;
+    case 2:
+    case 3: return p && (p->current_reputation > 6750 || (person.age < 24 && p->potential_ability > 100));
+    case 5: return p && p->potential_ability > 100;
+    default: return false;
+  }
+}
+
+bool human_club(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
+
+bool dislikes(const STAFF* who, const STAFF* person) {
+  if (!who || !who->preferences) return false;
+  for (const STAFF* s : who->preferences->disliked_staff)
+    if (s == person) return true;
+  return false;
+}
+bool club_dislikes(const CLUB* club, const STAFF* person) {
+  for (const STAFF* s : club->disliked_staff)
+    if (s == person) return true;
+  return false;
+}
+
+void leave_squad(CLUB* club, STAFF* person) {
+  for (STAFF*& place : club->squad)
+    if (place == person) place = nullptr;
+}
+
+
+bool retiring(const STAFF* person) {
+  return market_services.on_retirement_list && market_services.on_retirement_list(person);
+}
+
+// Whether a transfer offer for the person (or one carrying him in exchange) is open.
+bool open_offer_for(const STAFF* person) {
+  const TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!market) return false;
+  for (int32_t slot = 0; slot < market->offers_size(); ++slot) {
+    const TRANSFER_OFFER* offer = market->get_offer_slot(slot);
+    if (offer && (offer->person_id == person->id || offer->find_exchange_entry(person->id))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// The person's market value: every Evening for the players of human-run clubs while their
+// contract asks for it, on odd days for everyone else's players, every Evening for staff.
+void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today) {
+  CLUB* k = c ? club_by_id(c->club_id) : nullptr;
+  const bool playing = job_is_playing(person->club_job);
+  if (k && c && playing && human_controls_club(k, 1, 1)) {
+    if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
+      person->value = capped_value(get_player_value(person, k, 0, -1, 1), *c);
+  } else if (playing) {
+    if (today.day % 2 == 1 && c) {
+      c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
+      person->value = capped_value(get_player_value(person, k, 0, -1, 0), *c);
+    }
+  } else if (c) {
+    c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
+    person->value = get_player_value(person, k, 0, -1, 0);
+  }
+  if (!k || !c) person->value = 0;
+}
+
+// Computer clubs renew their wanted players' contracts ahead of the new transfer system.
+void CONTRACT_MANAGER::renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club) {
+  const DATE start = c.start_date;
+  if (!(start.add_days(180) < current_date) || !(c.end_date < marks[MARK_1095]) || !club) return;
+  bool on_mark = false;
+  for (int i = CHANGE_MARK_FIRST; i < CONTRACT_MARKS; ++i) on_mark = on_mark || marks[i] == transfer_system_change;
+  if (!on_mark || club_dislikes(club, person) || dislikes(club->manager, person) || human_club(club) || person->age >= 32)
+    return;
+  if (status_rule(*person, c)) offer_contract(person, nullptr, nullptr, -1, 1.0f, 2);
+}
+
+// A long fixed-term contract: on the day its protected period ends a computer club renews a
+// wanted player, and a human manager hears of it.
+void CONTRACT_MANAGER::protected_period_ends(STAFF* person, const STAFF_CONTRACT& c, CLUB* club) {
+  int anniversary = 0;
+  if (c.is_protected(&anniversary) || !anniversary || retiring(person) || person->club_job != JOB_PLAYER) return;
+  if (!human_club(club) && person->age < 32 && status_rule(*person, c)) offer_contract(person, nullptr, nullptr, -1, 1.0f, 2);
+  // The expiring-contract news comes with the contract news.
+}
+
+// Out of contract for more than a month, an unhappy player (or one who decided to leave) goes:
+// a playing manager, assistant or coach keeps his post alone, anyone else to the free list.
+bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today) {
+  const DATE end = c.end_date;
+  if (!(end.add_days(31) < today) || !(c.is_unhappy() || c.leaving) || open_offer_for(person)) return false;
+  const bool computer = !human_club(club);
+  const int job = person->club_job;
+  int staff_job = 0;
+  if (job == JOB_PLAYER_MANAGER) staff_job = JOB_MANAGER;
+  else if (job == JOB_PLAYER_ASSISTANT_MANAGER && computer) staff_job = JOB_ASSISTANT_MANAGER;
+  else if (job == JOB_PLAYER_COACH && computer) staff_job = JOB_COACH;
+  if (staff_job && person->club) {
+    leave_squad(person->club, person);
+    person->club_job = static_cast<int8_t>(staff_job);
+  }
+  // Anyone else goes onto the free-transfer list with the free transfers.
+  return true;
+}
+
+// A contract running down: a player may decide to leave at its end; the renewals and news of the
+// marks come with the contract offers and the contract news. True ends the person's Evening.
+bool CONTRACT_MANAGER::running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today) {
+  const bool eligible = person->player && person->club_job == JOB_PLAYER && !retiring(person);
+  if (c.leaving) return false;
+  const DATE start = c.start_date;
+  if (c.contract_type() != CONTRACT_FIXED || !(start.add_days(93) < today)) return false;
+  const int state = c.get_renewal_state();
+  if (state != 0 && state != 14 && eligible) {
+    if (!club || !club->nation) return true;
+    const PLAYER& p = *person->player;
+    const bool moves_freely = nation_work_permit_free(club->nation);
+    const bool small_club = !person->club || person->club->reputation <= 4750 || person->age >= 23;
+    if (p.current_reputation > 3750 && p.world_reputation > 1750 && person->loyalty < 15 && person->age > 18 &&
+        person->age < 31 && moves_freely && small_club && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {
+      c.leaving = 1;
+      c.clear_flags(CONTRACT_FLAG_WANTS_TO_LEAVE);
+      // The clubs' interest and the news that he is leaving come with the shortlists and the news.
+      return true;
+    }
+  }
+  const DATE end = c.end_date;
+  if (!(today < end)) {
+    c.set_type(CONTRACT_ROLLING);
+    report_contract_event(MARKET_CONTRACT_ROLLING, c);
+    if (person->player && person->club_job == JOB_PLAYER && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {
+      c.leaving = 1;
+      c.clear_flags(CONTRACT_FLAG_WANTS_TO_LEAVE);
+    }
+    // Renewals of computer clubs and free releases come with the offers and the free list.
+  }
+  return false;
+}
+
+// Offering a contract comes with the contract offers: no offer is made yet.
+int CONTRACT_MANAGER::offer_contract(STAFF*, CLUB*, const STAFF_CONTRACT*, int, float, int) { return 0; }
 
 void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& c) {
   if (!market_observer) return;
@@ -55,6 +205,7 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
                    promises.end());
     std::sort(promises.begin(), promises.end(), squad_status_offer_before);
     if (process_people == 1) {
+      if (today < transfer_system_change) set_change_marks(today);
       for (int32_t i = 0; i < db_staff_count; ++i) evening_person(&db_staff[i], today);
     }
     if (today.day == 36 || today.day == 200) compact_decisions();
@@ -73,40 +224,36 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
     }
     return;
   }
-  CLUB* k = c ? club_by_id(c->club_id) : nullptr;
-  const bool playing = job_is_playing(person->club_job);
-  if (k && c && playing && human_controls_club(k, 1, 1)) {
-    if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
-      person->value = capped_value(get_player_value(person, k, 0, -1, 1), *c);
-  } else if (playing) {
-    if (today.day % 2 == 1 && c) {
-      c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
-      person->value = capped_value(get_player_value(person, k, 0, -1, 0), *c);
-    }
-  } else if (c) {
-    c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
-    person->value = get_player_value(person, k, 0, -1, 0);
-  }
-  if (!k || !c) person->value = 0;
-
+  refresh_value(person, c, today);
   if (STAFF_CONTRACT* loan = get_loan_contract(person); loan && loan->end_date == today) {
     if (!person->club) {
       db_staff_runtime[person->id].loan_contract = -1;
     } else {
+      // The news that the loan has finished comes with the contract news.
       report_contract_event(MARKET_CONTRACT_ENDED, *loan);
       end_loan(person);
     }
   }
   c = get_contract(person);
   if (!c) return;
-  // Offers of new contracts as a contract runs down, the news of it and the decisions to leave
-  // come with the contract offers; here the contract runs on to its end.
-  const int kind = c->contract_type();
-  if (kind != CONTRACT_ROLLING && kind != CONTRACT_TRIAL && c->end_date < today && kind == CONTRACT_FIXED) {
-    c->set_type(CONTRACT_ROLLING);
-    report_contract_event(MARKET_CONTRACT_ROLLING, *c);
+  CLUB* club = club_by_id(c->club_id);
+  if (person->player && today < transfer_system_change) renew_before_change(person, *c, club);
+  switch (c->contract_type()) {
+    case CONTRACT_FIXED:
+      if (marks[MARK_182] < c->end_date && !get_loan_contract(person)) {
+        protected_period_ends(person, *c, club);
+        return;
+      }
+      break;
+    case CONTRACT_ROLLING:
+      if (!get_loan_contract(person) && long_out_of_contract(person, *c, club, today)) return;
+      break;
+    default:
+      break;
   }
-  if (c->end_date == today) end_of_contract(person, c, today);
+  if (c->contract_type() != CONTRACT_ROLLING && running_down(person, *c, club, today)) return;
+  c = get_contract(person);
+  if (c && c->end_date == today) end_of_contract(person, c, today);
 }
 
 void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const DATE&) {

@@ -4,7 +4,7 @@
 // its magnitude with the versions at which a layout changed and read the older layout below them.
 #include <cstdint>
 
-constexpr int32_t SAVE_VERSION_CURRENT = -254024;
+constexpr int32_t SAVE_VERSION_CURRENT = -254025;
 // Games from this version on carry the digest of their entries (code/game/digest.h), so each entry
 // they need is there; older ones may lack entries added since.
 constexpr int64_t SAVE_DIGEST_VERSION = 254024;

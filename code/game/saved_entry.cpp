@@ -38,6 +38,7 @@ constexpr ENTRY_PART entry_parts[] = {
     {"simulated_stats.dat", "simulated statistics"},
     {"fifa_transfer_rules.zip", "transfer rules"},
     {"transfer.dat", "transfers"},
+    {"contract.dat", "contracts"},
     {"injury.dat", "injuries"},
     {"injury_history.tmp", "injury history"},
     {"discipline.dat", "discipline"},
