@@ -209,12 +209,12 @@ int save_after_play(const std::string& path) {
 }
 // A side left short of players after the temporary players' second try, as it happens.
 void print_short_side(const CLUB& side, int players) {
-  std::printf("  Short side: %s with %d players\n", side.name, players);
+  print("  Short side: %s with %d players\n", side.name, players);
 }
 
 // The fixtures given the stand-in's result (a side below eleven players) during the run.
 void print_stand_ins(int64_t before) {
-  std::printf("Stand-in results: %lld\n", static_cast<long long>(match_day_stand_in_count - before));
+  print("Stand-in results: %lld\n", static_cast<long long>(match_day_stand_in_count - before));
 }
 
 // The foreground nation's players out injured and banned as the run ends.
