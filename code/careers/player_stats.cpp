@@ -57,7 +57,7 @@ void PLAYER_STATS::start_new_game(bool import_history) {
   row_capacity_ = ROWS_AT_START;
   free_rows_ = 0;
   PLAYER_STATS_INDEX empty{};
-  for (int32_t& row : empty.rows) row = -1;
+  for (int scope = 0; scope < STAT_SCOPES; ++scope) empty.rows[scope] = -1;
   empty.chain_first = empty.chain_last = -1;
   index_.assign(static_cast<size_t>(db_players && db_player_count > 0 ? db_player_count : 0), empty);
   full_sum_ = quick_sum_ = 680.0;

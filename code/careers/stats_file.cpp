@@ -109,7 +109,8 @@ bool PLAYER_STATS_FILE::check_index(int64_t chain_file_bytes, int32_t node_bytes
   std::vector<uint8_t> taken(rows.size(), 0);
   for (const PLAYER_STATS_INDEX& entry : index) {
     what = "PLAYER_STATS::load_from_disk() : bad row number";
-    for (int32_t row : entry.rows) {
+    for (int scope = 0; scope < STAT_SCOPES; ++scope) {
+      const int32_t row = entry.rows[scope];
       if (row == -1) continue;
       if (row < 0 || row >= static_cast<int32_t>(rows.size()) || taken[static_cast<size_t>(row)]) return false;
       if (rows[static_cast<size_t>(row)].rating_sum == -1) return false;

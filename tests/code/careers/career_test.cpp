@@ -60,9 +60,9 @@ TEST_F(CareerTest, GapSeasonsBetweenSpellsAreDroppedAgain) {
   set_year(2001);
   const std::vector<HISTORY_ROW> heads = spells(p);
   ASSERT_EQ(heads.size(), 3u);
-  EXPECT_EQ(heads[0].season, 2001);
-  EXPECT_EQ(heads[1].season, 1999);
-  EXPECT_EQ(heads[2].season, 1996);
+  EXPECT_EQ(test::copy_of(heads[0].season), 2001);
+  EXPECT_EQ(test::copy_of(heads[1].season), 1999);
+  EXPECT_EQ(test::copy_of(heads[2].season), 1996);
   EXPECT_EQ(stats_->get_club_appearances(&p, &world_.club(0)), 2);
   EXPECT_EQ(stats_->years_since_club(&p, &world_.club(0)), 0);
   p.club = &world_.club(1);

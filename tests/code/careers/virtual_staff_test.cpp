@@ -82,8 +82,8 @@ TEST_F(VirtualStaffTest, ACloseToEmptyClubIsFilledGroupByGroupUpToItsStepLimit) 
   ASSERT_EQ(lent.size(), static_cast<size_t>(made));
   int goalkeepers = 0;
   for (const STAFF* person : lent) {
-    EXPECT_GE(person->id, staff_id);
-    EXPECT_LT(person->id, staff_id + VIRTUAL_BLOCK);
+    EXPECT_GE(test::copy_of(person->id), staff_id);
+    EXPECT_LT(test::copy_of(person->id), staff_id + VIRTUAL_BLOCK);
     EXPECT_EQ(person->club, club);
     EXPECT_GE(test::copy_of(person->player->current_ability), 1);
     goalkeepers += virtual_position_group(person) == 0;
