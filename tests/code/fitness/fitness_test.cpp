@@ -57,12 +57,12 @@ TEST_F(FitnessTest, ARefreshDividesTheDaysByThePhasesOfTheInjury) {
     record(p).match_condition = 5000;
     move_days(c.day);
     injury_manager->refresh_player(&p);
-    EXPECT_EQ(record(p).fitness, c.fitness) << "day " << c.day;
-    EXPECT_EQ(record(p).match_condition, c.condition) << "day " << c.day;
-    EXPECT_EQ(record(p).current_injury >= 0, c.still_injured) << "day " << c.day;
+    EXPECT_EQ(+record(p).fitness, c.fitness) << "day " << c.day;
+    EXPECT_EQ(+record(p).match_condition, c.condition) << "day " << c.day;
+    EXPECT_EQ(+record(p).current_injury >= 0, c.still_injured) << "day " << c.day;
     // Asked again the same day, nothing changes.
     injury_manager->refresh_player(&p);
-    EXPECT_EQ(record(p).fitness, c.fitness);
+    EXPECT_EQ(+record(p).fitness, c.fitness);
   }
 }
 
@@ -111,9 +111,9 @@ TEST_F(FitnessTest, AMatchLoadRaisesTheFitnessLevelByItsBand) {
   for (const auto& c : cases) {
     record(p).fitness_level = static_cast<int16_t>(c.level);
     injury_manager->set_match_condition(&p, 6000, c.load);
-    EXPECT_GE(record(p).fitness_level, c.low) << c.level;
-    EXPECT_LE(record(p).fitness_level, c.high) << c.level;
-    EXPECT_EQ(record(p).match_condition, 6000);
+    EXPECT_GE(+record(p).fitness_level, c.low) << c.level;
+    EXPECT_LE(+record(p).fitness_level, c.high) << c.level;
+    EXPECT_EQ(+record(p).match_condition, 6000);
   }
 }
 
@@ -136,8 +136,8 @@ TEST_F(FitnessTest, TheFitnessLevelDecaysDayByDay) {
     p.player->goalkeeper = static_cast<uint8_t>(c.goalkeeper);
     record(p).fitness_level = static_cast<int16_t>(c.level);
     injury_manager->daily_fitness_level_decay(p.id);
-    EXPECT_GE(record(p).fitness_level, c.low) << c.age << " " << c.level;
-    EXPECT_LE(record(p).fitness_level, c.high) << c.age << " " << c.level;
+    EXPECT_GE(+record(p).fitness_level, c.low) << c.age << " " << c.level;
+    EXPECT_LE(+record(p).fitness_level, c.high) << c.age << " " << c.level;
   }
 }
 
@@ -166,12 +166,12 @@ TEST_F(FitnessTest, AMatchLoadsItsPlayersAndNothingBeforeTheGameStarts) {
   const FIXTURE fixture = test::FitnessWorld::fixture(test::ENGLISH_COMP);
   const MATCH_RECORD r = quick_record(starter, substitute);
   injury_manager->after_match(fixture, r);
-  EXPECT_EQ(record(starter).fitness_level, 30 + 90);
-  EXPECT_EQ(record(starter).match_condition, 7000);
-  EXPECT_EQ(record(substitute).fitness_level, 10) << "a substitute left on the bench: his condition loss only";
+  EXPECT_EQ(+record(starter).fitness_level, 30 + 90);
+  EXPECT_EQ(+record(starter).match_condition, 7000);
+  EXPECT_EQ(+record(substitute).fitness_level, 10) << "a substitute left on the bench: his condition loss only";
   game_start_date = current_date.add_days(10);
   injury_manager->after_match(fixture, r);
-  EXPECT_EQ(record(starter).fitness_level, 120) << "the run-in adds no load";
+  EXPECT_EQ(+record(starter).fitness_level, 120) << "the run-in adds no load";
 }
 
 TEST_F(FitnessTest, AKnockOfAPlayerWhoLeftInjuredBecomesAnInjuryOfTheMatch) {
@@ -189,8 +189,8 @@ TEST_F(FitnessTest, AKnockOfAPlayerWhoLeftInjuredBecomesAnInjuryOfTheMatch) {
   ASSERT_NE(injury, nullptr);
   EXPECT_EQ(injury_type_row(injury->type).area, AREA_FOOT);
   EXPECT_EQ(injury_type_row(injury->type).grade, GRADE_MODERATE);
-  EXPECT_EQ(injury->match.club_id, 0) << "the match in which it happened";
-  EXPECT_EQ(injury->match.opponent_id, 1);
+  EXPECT_EQ(+injury->match.club_id, 0) << "the match in which it happened";
+  EXPECT_EQ(+injury->match.opponent_id, 1);
   EXPECT_EQ(injury_manager->get_current_injury(&keeper), nullptr) << "only goalkeepers hurt their hands";
 }
 

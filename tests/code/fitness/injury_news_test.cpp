@@ -127,8 +127,8 @@ TEST_F(InjuryNewsTest, ALightTrainingNoticeComesOnceAndOnlyAfterMoreThanFiveDays
     const std::vector<NEWS_ITEM> items = items_of(0, NEWS_RETURN);
     ASSERT_EQ(items.size() - before, c.notices) << c.type;
     if (c.notices) {
-      EXPECT_EQ(items[0].parameters[0], 0) << "light training";
-      EXPECT_EQ(items[0].parameters[8], injury.days_out - injury.days_light);
+      EXPECT_EQ(+items[0].parameters[0], 0) << "light training";
+      EXPECT_EQ(+items[0].parameters[8], injury.days_out - injury.days_light);
     }
     current_date = start;
     injury_manager->reset_player(p.id);

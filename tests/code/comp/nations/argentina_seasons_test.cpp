@@ -44,7 +44,7 @@ class ArgentinaSeasonsTest : public test::NationWorldTest {
     ARG_AVERAGES records(*league);
     for (int i = 0; i < records.count(); ++i) {
       const COMP_AGGREGATE_ENTRY& e = league->aggregate_entries[i];
-      end.games[e.club_id] = e.seasons[2].games;
+      end.games[+e.club_id] = e.seasons[2].games;
     }
     end.lowest_averages = {records.club_at(records.count() - 2), records.club_at(records.count() - 1)};
     end.records_season = records.count() > 0 ? league->aggregate_entries[0].season : 0;
@@ -127,12 +127,12 @@ class ArgentinaSeasonsTest : public test::NationWorldTest {
       for (int i = 0; i < league->aggregate_count; ++i) {
         const COMP_AGGREGATE_ENTRY& e = league->aggregate_entries[i];
         const int32_t id = e.club_id;
-        EXPECT_EQ(e.season, before.records_season + 1);
+        EXPECT_EQ(+e.season, before.records_season + 1);
         if (id < 0) continue;
         const CLUB* club = &db_clubs[id];
         EXPECT_EQ(club->division, league->comp_record) << club->name;
-        EXPECT_EQ(e.seasons[1].games, before.games.at(id)) << club->name;
-        EXPECT_EQ(e.seasons[2].games, 0) << club->name;
+        EXPECT_EQ(+e.seasons[1].games, before.games.at(id)) << club->name;
+        EXPECT_EQ(+e.seasons[2].games, 0) << club->name;
       }
     }
     defenders_.clear();

@@ -133,7 +133,7 @@ TEST_F(ArgentinaTest, ANewGameBuildsBothDivisionsWithTheirHistory) {
       EXPECT_EQ(r.points[k], c.expected.points[k]) << c.index << " " << k;
       EXPECT_EQ(r.games[k], c.expected.games[k]) << c.index << " " << k;
     }
-    EXPECT_EQ(c.comp->aggregate_entries[c.index].season, prm->season);
+    EXPECT_EQ(+c.comp->aggregate_entries[c.index].season, +prm->season);
   }
 }
 

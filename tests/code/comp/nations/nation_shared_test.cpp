@@ -73,11 +73,11 @@ TEST(NationShared, CupRoundsTakeTheirYearOffset) {
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(DATE::from_day_of_year(rows[i].draw_day, 2001 + rows[i].draw_year_offset), expected[i][0]) << i;
     EXPECT_EQ(DATE::from_day_of_year(rows[i].match_day, 2001 + rows[i].match_year_offset), expected[i][1]) << i;
-    EXPECT_EQ(rows[i].round_code, table[i].code);
+    EXPECT_EQ(+rows[i].round_code, table[i].code);
   }
-  EXPECT_EQ(rows[0].draw_options, 0);
-  EXPECT_EQ(rows[1].draw_options, CUP_DRAW_NATIONS_APART);
-  EXPECT_EQ(rows[1].placing_code, 7);
+  EXPECT_EQ(+rows[0].draw_options, 0);
+  EXPECT_EQ(+rows[1].draw_options, CUP_DRAW_NATIONS_APART);
+  EXPECT_EQ(+rows[1].placing_code, 7);
   std::free(rows);
 }
 
@@ -101,11 +101,11 @@ TEST(NationShared, LeagueDaysTakeTheirYearOffsetAndPickKind) {
   EXPECT_EQ(league.schedule_date(0), DATE::from_day_month_year(9, NATION_AUG, 2001));
   EXPECT_EQ(league.schedule_date(1), DATE::from_day_month_year(31, NATION_JAN, 2002));
   EXPECT_EQ(league.schedule_date(2), DATE::from_day_month_year(15, NATION_MAR, 2001));
-  EXPECT_EQ(rows[0].slots[0].kind, NATION_PICK_PLAIN);
-  EXPECT_EQ(rows[0].slots[1].kind, NATION_PICK_PLAIN);
-  EXPECT_EQ(rows[0].slots[1].weekday, NATION_MONDAY);
-  EXPECT_EQ(rows[0].slots[2].kind, MATCH_SLOT_UNUSED);
-  EXPECT_EQ(rows[1].slots[0].kind, NATION_PICK_TELEVISED);
+  EXPECT_EQ(+rows[0].slots[0].kind, NATION_PICK_PLAIN);
+  EXPECT_EQ(+rows[0].slots[1].kind, NATION_PICK_PLAIN);
+  EXPECT_EQ(+rows[0].slots[1].weekday, NATION_MONDAY);
+  EXPECT_EQ(+rows[0].slots[2].kind, MATCH_SLOT_UNUSED);
+  EXPECT_EQ(+rows[1].slots[0].kind, NATION_PICK_TELEVISED);
   EXPECT_EQ(rows[2].slots[0].kind, MATCH_SLOT_UNUSED);
   EXPECT_EQ(rows[2].time_slot, NATION_EVENING);
   league.schedule = nullptr;
