@@ -1,9 +1,10 @@
 // One season of the full sample world played headless, as `-autoplay season` plays it (England in
 // the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
 // the injuries (with every player's daily fitness decay, which the people update asks for player
-// by player) and the bans, the transfer slots, the contract pass, the players' statistics and
-// temporary players (a match day and a day), the languages learnt and the competitions' daily steps
-// by class, the fixtures played and those left to the stand-in's result, peak memory.
+// by player) and the bans, the clubs' money and the grounds, the transfer slots, the contract
+// pass, the players' statistics and temporary players (a match day and a day), the languages learnt
+// and the competitions' daily steps by class, the fixtures played and those left to the stand-in's
+// result, peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -181,6 +182,31 @@ void time_services() {
   };
 }
 
+// The Evening passes of the clubs' money and of the grounds, each timed the same way.
+struct TIMED_DATE_STEP {
+  const char* name;
+  void (*GAME_DAY_STEPS::*entry)(const DATE&);
+  void (*step)(const DATE&);
+  double seconds;
+};
+TIMED_DATE_STEP date_steps[] = {
+    {"finance", &GAME_DAY_STEPS::finance_process_day, nullptr, 0},
+    {"stadium", &GAME_DAY_STEPS::stadium_process_day, nullptr, 0},
+};
+
+template <int I>
+void timed_date(const DATE& date) {
+  const double start = cpu_seconds();
+  date_steps[I].step(date);
+  date_steps[I].seconds += cpu_seconds() - start;
+}
+
+template <int... I>
+void time_date_steps(std::integer_sequence<int, I...>) {
+  ((date_steps[I].step = game_day_steps.*(date_steps[I].entry), game_day_steps.*(date_steps[I].entry) = timed_date<I>),
+   ...);
+}
+
 // The match days of the season: the slots with matches and their processor time.
 int (*game_match_day)(const DATE&, int, int) = nullptr;
 double match_day_seconds = 0;
@@ -308,6 +334,7 @@ int main() {
   time_injuries_and_bans();
   time_services();
   const int64_t stand_ins_before = match_day_stand_in_count;
+  time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
@@ -319,6 +346,8 @@ int main() {
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
   std::printf("bans: %.3f ms processor time a day\n", days > 0 ? 1000.0 * bans_seconds / days : 0.0);
+  for (const TIMED_DATE_STEP& step : date_steps)
+    std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   std::printf("contract pass: %.3f ms processor time a day\n", days > 0 ? 1000.0 * contract_seconds / days : 0.0);
   for (const auto& [name, steps] : class_steps) {

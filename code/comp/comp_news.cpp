@@ -37,8 +37,9 @@ bool club_won(const FIXTURE* fixture, const CLUB* club) {
 }
 
 struct MONEY {
+  static constexpr int FLAGS = CASH_FULL_FORM | CASH_COARSE_STEPS;
   char text[CASH_SIZE];
-  explicit MONEY(int32_t amount) { cash_format(text, CASH_SIZE, amount, CASH_FULL_FORM | CASH_COARSE_STEPS); }
+  explicit MONEY(int32_t amount) { cash_format(text, CASH_SIZE, cash_convert(amount, FLAGS), FLAGS); }
 };
 
 // ---- Texts ----

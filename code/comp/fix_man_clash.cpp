@@ -156,11 +156,14 @@ class DAY_TEST {
     other_slot_level(m);
   }
 
+  // Two friendlies at one ground in different slots of the day do not meet (a friendly
+  // tournament plays its semi-finals at its venue in the Afternoon and the Evening).
   void ground_busy(const FIXTURE& m) {
     if (!fixture_unplayed(m)) {
       *level_ = CLASH_FIXED;
       return;
     }
+    if (m.time_slot != f_.time_slot && m.type == FIXTURE_TYPE_FRIENDLY && f_.type == FIXTURE_TYPE_FRIENDLY) return;
     list(m);
     if (m.time_slot != f_.time_slot) return other_slot_level(m);
     if (m.type == FIXTURE_TYPE_FRIENDLY) raise(CLASH_MINOR);

@@ -65,6 +65,8 @@ struct LEAGUE_SERVICES {
   void (*close_season)(int group) = nullptr;
   // The players' statistics close the current spells of the group's players.
   void (*player_stats_close_season)(int group) = nullptr;
+  // The finances roll the season's money of a group over (the same day as the record keepers).
+  void (*finance_end_season)(int group) = nullptr;
   // The officials of a division start their season (aged referees replaced, figures cleared);
   // false when the division has no officials. Empty until the officials are built: none act.
   bool (*officials_new_season)(CLUB_COMP* division) = nullptr;

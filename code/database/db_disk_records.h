@@ -114,7 +114,7 @@ struct CLUB_DISK {
   uint8_t last_position;
   int32_t regional_division;
   uint8_t professional_status;
-  int32_t field_101;
+  int32_t balance;
   int32_t stadium;
   uint8_t owns_stadium;
   int32_t second_stadium;
@@ -124,7 +124,7 @@ struct CLUB_DISK {
   int32_t maximum_attendance;
   uint8_t training_facilities;
   int16_t reputation;
-  uint8_t ground_flag;
+  uint8_t public_company;
   int32_t kit1_fore;
   int32_t kit1_back;
   int32_t kit2_fore;
@@ -391,7 +391,7 @@ struct CLUB_V1_DISK {
   uint8_t last_position;
   int32_t regional_division;
   uint8_t professional_status;
-  int32_t field_101;
+  int32_t balance;
   int32_t stadium;
   uint8_t owns_stadium;
   int32_t second_stadium;
@@ -401,7 +401,7 @@ struct CLUB_V1_DISK {
   int32_t maximum_attendance;
   uint8_t training_facilities;
   uint8_t reputation;
-  uint8_t ground_flag;
+  uint8_t public_company;
   int32_t kits[6];
   int32_t favoured_staff[3];
   int32_t disliked_staff[3];

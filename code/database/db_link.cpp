@@ -100,7 +100,7 @@ constexpr FIELD fields[] = {
     PLAIN_FIELD(last_position),
     LINK_FIELD(regional_division, DB_COMPS),
     PLAIN_FIELD(professional_status),
-    PLAIN_FIELD(field_101),
+    PLAIN_FIELD(balance),
     LINK_FIELD(stadium, DB_STADIUMS),
     PLAIN_FIELD(owns_stadium),
     LINK_FIELD(second_stadium, DB_STADIUMS),
@@ -110,7 +110,7 @@ constexpr FIELD fields[] = {
     PLAIN_FIELD(maximum_attendance),
     PLAIN_FIELD(training_facilities),
     PLAIN_FIELD(reputation),
-    PLAIN_FIELD(ground_flag),
+    PLAIN_FIELD(public_company),
     LINK_FIELD(kit1_fore, DB_COLOURS),
     LINK_FIELD(kit1_back, DB_COLOURS),
     LINK_FIELD(kit2_fore, DB_COLOURS),
@@ -564,7 +564,7 @@ void db_upgrade(const CLUB_V1_DISK& o, CLUB_DISK& s) {
   s.last_position = o.last_position;
   s.regional_division = o.regional_division;
   s.professional_status = o.professional_status;
-  s.field_101 = o.field_101;
+  s.balance = o.balance;
   s.stadium = o.stadium;
   s.owns_stadium = o.owns_stadium;
   s.second_stadium = o.second_stadium;
@@ -577,7 +577,7 @@ void db_upgrade(const CLUB_V1_DISK& o, CLUB_DISK& s) {
   // larger byte would overflow the 16-bit field, so it is held at the top.
   int steps = o.reputation == 0 ? 1 : (o.reputation > 20 ? 20 : o.reputation);
   s.reputation = static_cast<int16_t>(steps * 500);
-  s.ground_flag = o.ground_flag;
+  s.public_company = o.public_company;
   copy_run(s, offsetof(CLUB_DISK, kit1_fore), o.kits, sizeof(o.kits));  // six kit links
   std::memcpy(s.favoured_staff, o.favoured_staff, sizeof(o.favoured_staff));
   std::memcpy(s.disliked_staff, o.disliked_staff, sizeof(o.disliked_staff));

@@ -122,7 +122,7 @@ struct CLUB {
   uint8_t last_position;     // its final position in `last_division`
   CLUB_COMP* regional_division;  // a regional or state league the club also belongs to
   uint8_t professional_status;   // 1 professional, 2 semi-professional, 3 amateur
-  int32_t field_101;
+  int32_t balance;  // the club's money in the database (the finances start from it)
   STADIUM* stadium;
   uint8_t owns_stadium;  // non-zero: the club owns `stadium`
   STADIUM* second_stadium;
@@ -132,7 +132,7 @@ struct CLUB {
   int32_t maximum_attendance;
   uint8_t training_facilities;  // 1-20; above 15 with a youth academy
   int16_t reputation;           // 1-10,000
-  uint8_t ground_flag;  // read by the attendance of matches; a new game sets it (0 for two clubs, else 1)
+  uint8_t public_company;  // non-zero: a public limited company
   COLOUR* kit1_fore;  // home kit
   COLOUR* kit1_back;
   COLOUR* kit2_fore;  // away kit

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "code/careers/virtual_staff.h"
+#include "code/club/finance_report.h"
 #include "code/comp/fixture.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup.h"
@@ -272,7 +273,10 @@ int headless_autoplay_run() {
   match_day_observer = nullptr;
   market_observer = nullptr;
   virtual_staff_short_side_observer = nullptr;
-  if (turned) print_divisions();
+  if (turned) {
+    print_divisions();
+    finance_print_top_divisions();
+  }
   print("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));
   print("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));

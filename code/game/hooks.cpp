@@ -2,6 +2,7 @@
 // without a module answers as if it had none.
 #include "code/game/hooks.h"
 
+#include "code/club/cash.h"
 #include "code/comp/comp_game_hooks.h"
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/confirm_dialog.h"
@@ -22,9 +23,6 @@
 GAME_HOOKS game_hooks;
 
 namespace {
-// The display currency while no finance module keeps it: -1 until one is chosen.
-int plain_currency = -1;
-
 // Active human managers (state 1); with flag 1 only those whose turn is done or who have no
 // screens.
 int count_active_managers(int flag) {
@@ -103,8 +101,8 @@ void game_hooks_reset() {
       // The tactics store: tactics_fill_game_hooks below.
       .transfer_offer_free = [](TRANSFER_OFFER* offer) { delete offer; },
       .shortlist_reset_club = [](CLUB*) {},
-      .cash_set_currency = [](int currency) { plain_currency = currency; },
-      .cash_current_currency = [] { return plain_currency; },
+      .cash_set_currency = [](int currency) { cash_set_currency(currency); },
+      .cash_current_currency = [] { return cash_currency_index(); },
       .ask_resign = [](CLUB*) {},
       .scout_chosen_player = [](int) -> STAFF* { return nullptr; },
       .club_screens_open_club = [](CLUB*, int) {},

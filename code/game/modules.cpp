@@ -7,6 +7,8 @@
 
 #include "code/careers/player_stats.h"
 #include "code/careers/virtual_staff.h"
+#include "code/club/finance_module.h"
+#include "code/club/stadium_module.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
@@ -173,6 +175,14 @@ const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, dis
 // Fitness, condition and injuries: "injury.dat" and the working file "injury_history.tmp".
 const GAME_MODULE injuries_row = {"injuries", injury_manager_create, injury_manager_save, injury_manager_free};
 
+// The venues and crowds: a new game builds the host list, a load reads Stadium.tmp.
+const GAME_MODULE stadium_row = {"stadiums", stadium_create, stadium_save, stadium_free};
+
+// The clubs' money: a new game gives every club its starting finances (and, once the contracts are
+// made, its wage bill); a load reads finance.dat.
+const GAME_MODULE finance_row = {"finances", finance_create, finance_save, finance_free};
+const GAME_MODULE club_wages_row = {"club finances", finance_new_game_wages, nullptr, nullptr};
+
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
@@ -204,14 +214,14 @@ const GAME_MODULE* const new_game_rows[] = {
     &discipline_row,
     &notes_row,
     &injuries_row,
-    &virtual_staff_row,
+    &virtual_staff_row,    &stadium_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
-    &contracts_row,
-    &transfers_row,
+    &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
     &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
     &simulated_stats_row,  &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 26, 27, 28, 29, 30, 32, 34, 35, 36, 39, 40, 42, 43};
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+                                 36, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -227,13 +237,14 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &discipline_row,
                                         &notes_row,
                                         &injuries_row,
-                                        &virtual_staff_row,
+                                        &virtual_staff_row,    &stadium_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
-                                        &reserve_comps_row,    &contracts_row,          &transfers_row,
+                                        &reserve_comps_row,    &finance_row,            &contracts_row,
+                                        &transfers_row,
                                         &people_row,           &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 30, 31, 32, 33, 34, 36, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 41, 42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -248,13 +259,13 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &tactics_row,
                                         &discipline_row,
                                         &notes_row,
-                                        &injuries_row,
+                                        &injuries_row,         &stadium_row,
                                         &fixture_calendar_row,   &competition_groups_row,
-                                        &contracts_row,
+                                        &contracts_row,        &finance_row,
                                         &transfers_row,
                                         &people_row,           &fog_of_war_row,         &officials_row,
                                         &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 24, 25, 26, 28, 29, 31, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -262,7 +273,8 @@ const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_tab
                                         &tactics_row,           &transfers_row,          &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
-                                        &squad_manager_row,     &people_row,
+                                        &squad_manager_row,     &people_row,             &finance_row,
+                                        &stadium_row,
                                         &injuries_row,          &discipline_row,
                                         &virtual_staff_row,     &player_stats_row,
                                         &notes_row,

@@ -53,7 +53,7 @@ bool name_begins_like(const char* name, const char* model) { return std::strncmp
 int32_t at_least(int32_t value, int32_t floor) { return std::max(value, floor); }
 
 void club_figures(CLUB& club) {
-  club.ground_flag = name_begins_like(club.name, "Brighton") || name_begins_like(club.name, "Wimbledon") ? 0 : 1;
+  club.owns_stadium = name_begins_like(club.name, "Brighton") || name_begins_like(club.name, "Wimbledon") ? 0 : 1;
   if (club.reputation <= 0) club.reputation = static_cast<int16_t>(1 + utils_random(4000));
   const bool national = club_is_national_side(&club);
   const int32_t r2 = static_cast<int32_t>(club.reputation) * club.reputation;

@@ -9,7 +9,7 @@ void new_game_fill_staff_runtime();
 // Every club: no continental competition entered (-1), and each person in its squad places
 // without a club joins it.
 void new_game_prepare_clubs();
-// Every club record, national sides included: the ground flag (0 for the clubs whose names begin
+// Every club record, national sides included: owning its ground (not for the clubs whose names begin
 // like "Brighton" or "Wimbledon"), a reputation for none, the crowds of none from the reputation,
 // and a 1-20 training facilities value for one outside that range.
 void new_game_club_figures();

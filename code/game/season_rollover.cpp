@@ -224,5 +224,6 @@ void season_rollover() {
       if (league_services.player_stats_close_season) league_services.player_stats_close_season(i);
       progress.advance();
     }
+    if (entry.turn_day == tomorrow && league_services.finance_end_season) league_services.finance_end_season(i);
   }
 }

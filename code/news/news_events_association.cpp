@@ -51,7 +51,7 @@ int fine_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   char nationality[NATIONALITY_SIZE] = "";
   nation_adjective(nation, nationality, sizeof nationality, NATIONALITY_FORM);
   char amount[CASH_TEXT_MINIMUM + 25];
-  cash_format(amount, sizeof amount, item.parameters[7], CASH_FLAGS);
+  cash_format(amount, sizeof amount, cash_convert(item.parameters[7], CASH_FLAGS), CASH_FLAGS);
   const int c = club.grammar, s = club_short.grammar;
   if (item.parameters[6] == 0) {
     lang_format(text,

@@ -214,7 +214,7 @@ int insurance_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out
   }
   PERSON_TEXT player = person_text(item, 0, FULL_STYLE);
   char amount[CASH_TEXT_MINIMUM + 25];
-  cash_format(amount, sizeof amount, item.parameters[4], CASH_FLAGS);
+  cash_format(amount, sizeof amount, cash_convert(item.parameters[4], CASH_FLAGS), CASH_FLAGS);
   lang_format(text,
               "{}<%s - Club Name Short (eg. Liverpool)>{} have received an insurance payout of <%s - Cash Amount "
               "(eg. \xA3" "20,000,000)> due to the premature retirement of <%s - Player Name Short>{} due to injury.",

@@ -63,6 +63,7 @@ void meet_ground_rules(BUILD& b);  // grounds of the leagues with ground criteri
 bool build_names(BUILD& b);    // the three name tables, one run per nation
 bool build_people(BUILD& b);   // squads, staff, free agents, national staff, officials
 bool build_history(BUILD& b);  // past seasons of competitions and careers
+bool build_money(BUILD& b);    // the clubs' balances and companies, the grounds named for the finances
 bool check_world(BUILD& b);    // the rules the game relies on
 
 }  // namespace world

@@ -80,6 +80,8 @@ struct W_CLUB {
     int attendance = 0, minimum_attendance = 0, maximum_attendance = 0;
     int training = 10;
     int reputation = 1;
+    int balance = 0;              // the club's money in the database
+    bool public_company = false;  // a public limited company
     std::array<int, 6> kits{-1, -1, -1, -1, -1, -1};
     std::array<int, 3> rivals{-1, -1, -1};
     int chairman = -1, manager = -1, assistant = -1;

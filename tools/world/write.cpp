@@ -197,6 +197,8 @@ void fill_clubs(const WORLD& w) {
         r.maximum_attendance = c.maximum_attendance;
         r.training_facilities = static_cast<uint8_t>(c.training);
         r.reputation = static_cast<int16_t>(c.reputation);
+        r.balance = c.balance;
+        r.public_company = c.public_company ? 1 : 0;
         COLOUR** kits[] = {&r.kit1_fore, &r.kit1_back, &r.kit2_fore, &r.kit2_back, &r.kit3_fore, &r.kit3_back};
         for (int k = 0; k < 6; ++k) *kits[k] = at(db_colours, c.kits[k]);
         for (int k = 0; k < 3; ++k) r.rival_clubs[k] = at(db_clubs, c.rivals[k]);

@@ -156,9 +156,10 @@ TEST_F(CompNewsTest, TelevisionMoney) {
   NEWS_ITEM item = items_of(0)[0];
   EXPECT_EQ(item.type_id, NEWS_TV_MONEY);
   EXPECT_EQ(item.get_parameter(3), 2001);
+  // Amounts are shown rounded to the currency's coarse steps (100,000 up to 5,000,000).
   EXPECT_EQ(text_of(item, 1),
-            "Club 0 have received \xA3" "1,234,567 for Ardanian League TV rights for the 2001 season.");
-  EXPECT_EQ(text_of(item, 0), "Club 0 given \xA3" "1,234,567");
+            "Club 0 have received \xA3" "1,200,000 for Ardanian League TV rights for the 2001 season.");
+  EXPECT_EQ(text_of(item, 0), "Club 0 given \xA3" "1,200,000");
 }
 
 TEST_F(CompNewsTest, RefusedPromotionsGoToBothCompetitionsManagers) {

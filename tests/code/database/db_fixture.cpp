@@ -243,7 +243,7 @@ CLUB_V1_DISK old_club(const CLUB& club) {
   std::memcpy(to + offsetof(CLUB_V1_DISK, nation), from + offsetof(CLUB_DISK, nation),
               offsetof(CLUB_DISK, reputation) - offsetof(CLUB_DISK, nation));
   o.reputation = static_cast<uint8_t>(s.reputation / 500);
-  o.ground_flag = s.ground_flag;
+  o.public_company = s.public_company;
   std::memcpy(to + offsetof(CLUB_V1_DISK, kits), from + offsetof(CLUB_DISK, kit1_fore),
               sizeof(CLUB_V1_DISK) - offsetof(CLUB_V1_DISK, kits));
   return o;

@@ -32,6 +32,8 @@ SmallWorld::SmallWorld(const Sizes& sizes) {
   s.colours = sizes.colours;
   s.clubs = sizes.clubs;
   if (sizes.comps > 0) s.club_comps = sizes.comps;
+  if (sizes.cities > 0) s.cities = sizes.cities;
+  if (sizes.stadiums > 0) s.stadiums = sizes.stadiums;
   s.national_sides = 2 * sizes.nations;
   s.staff = sizes.staff;
   s.players = sizes.staff;
@@ -46,6 +48,8 @@ SmallWorld::SmallWorld(const Sizes& sizes) {
   number(db_colours, db_colour_count);
   number(db_clubs, db_club_count);
   number(db_club_comps, db_comp_count);
+  number(db_cities, db_city_count);
+  number(db_stadiums, db_stadium_count);
   number(db_staff, db_staff_count);
   number(db_players, db_player_count);
   number(db_non_players, db_non_player_count);

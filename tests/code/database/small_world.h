@@ -22,6 +22,8 @@ class SmallWorld {
     int names = 40;  // records of each name table
     int colours = 4;
     int comps = 0;  // club competition records
+    int cities = 0;
+    int stadiums = 0;
   };
   SmallWorld() : SmallWorld(Sizes{}) {}
   explicit SmallWorld(const Sizes& sizes);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code/club/cash.h"
 #include "code/game/hooks.h"
 #include "framework/game_entry.h"
 #include "framework/graphics.h"
@@ -39,7 +40,10 @@ class OptionsEnv {
     game_hooks_reset();
     test::take_message_boxes();
   }
-  ~OptionsEnv() { command_line.clear(); }
+  ~OptionsEnv() {
+    command_line.clear();
+    cash_set_currency(0);  // the display currency is the program's: later tests show pounds
+  }
   std::string cfg() const { return folder_.file("game.cfg"); }
   const std::string& path() const { return folder_.path(); }
 

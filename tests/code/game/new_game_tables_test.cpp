@@ -142,7 +142,7 @@ TEST_F(NewGameTablesTest, ClubFigures) {
     EXPECT_GE(club.maximum_attendance, k.want_maximum_floor) << k.name;
     EXPECT_LT(club.maximum_attendance, k.want_maximum_floor + (k.maximum ? 1 : 7500)) << k.name;
     EXPECT_EQ(club.training_facilities, k.want_rating) << k.name;
-    EXPECT_EQ(club.ground_flag, k.want_ground) << k.name;
+    EXPECT_EQ(club.owns_stadium, k.want_ground) << k.name;
   }
   EXPECT_GE(db_clubs[6].reputation, 1);
   EXPECT_LE(db_clubs[6].reputation, 4000);

@@ -75,9 +75,9 @@ TEST_F(WholeGameTest, EnglandInTheForegroundFromDatabaseToNothing) {
   }
   ASSERT_NE(club_named("Brightwell"), nullptr);
   ASSERT_NE(club_named("Wimbleford"), nullptr);
-  EXPECT_EQ(club_named("Brightwell")->ground_flag, 0);
-  EXPECT_EQ(club_named("Wimbleford")->ground_flag, 0);
-  EXPECT_EQ(db_clubs[0].ground_flag, std::strncmp(db_clubs[0].name, "Bright", 6) ? 1 : 0);
+  EXPECT_EQ(club_named("Brightwell")->owns_stadium, 0);
+  EXPECT_EQ(club_named("Wimbleford")->owns_stadium, 0);
+  EXPECT_EQ(db_clubs[0].owns_stadium, std::strncmp(db_clubs[0].name, "Bright", 6) ? 1 : 0);
 
   // England's group and the international groups run; every object stands at its id.
   const KEY_NATION& england = key_nation_table[14];

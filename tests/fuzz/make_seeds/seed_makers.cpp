@@ -67,6 +67,8 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"weather_cfg", make_weather_cfg_seeds},
       {"officials", make_officials_seeds},
       {"simulated_stats", make_simulated_stats_seeds},
+      {"finance", make_finance_seeds},
+      {"stadium", make_stadium_seeds},
       {"people", make_people_seeds},
       {"injury", make_injury_seeds},
       {"injury_history", make_injury_history_seeds},

@@ -72,5 +72,7 @@ void make_ban_history_seeds(SEED_WRITER& writer);
 void make_event_logs_seeds(SEED_WRITER& writer);
 void make_transfers_seeds(SEED_WRITER& writer);
 void make_contracts_seeds(SEED_WRITER& writer);
+void make_finance_seeds(SEED_WRITER& writer);
+void make_stadium_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

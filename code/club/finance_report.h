@@ -1,0 +1,6 @@
+#pragma once
+// The money of the foreground's top divisions as a headless run prints it at the end of a season.
+
+// For each foreground nation's top division: each club's balance and last season's income and
+// spending, in the display currency. Nothing without the finances.
+void finance_print_top_divisions();
