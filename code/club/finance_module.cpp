@@ -4,7 +4,9 @@
 
 #include <new>
 
+#include "code/club/cash.h"
 #include "code/club/finance_manager.h"
+#include "code/club/finance_util.h"
 #include "code/club/finance_news.h"
 #include "code/comp/comp_services.h"
 #include "code/comp/league_services.h"
@@ -13,6 +15,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
 #include "code/people/people_services.h"
+#include "code/transfers/market_services.h"
 #include "code/weather/weather_services.h"
 #include "framework/date.h"
 
@@ -31,10 +34,50 @@ struct SAVED_SERVICES {
   int64_t (*strength_money)(const CLUB*);
   int32_t (*highest_wage)(const CLUB*);
   bool (*club_finances)(const CLUB*, int*, int*);
+  MARKET_SERVICES market;
 } saved;
 
 CLUB_FINANCE* money_of(const CLUB* club) {
   return current_finance_manager && club ? current_finance_manager->get_club_finance(club) : nullptr;
+}
+
+// A booking on the club's record (none without one).
+template <auto BOOK>
+void book_on(CLUB* club, int32_t amount) {
+  if (CLUB_FINANCE* money = money_of(club)) (money->*BOOK)(amount);
+}
+
+// The transfer market's money: budgets, states, wages and the bookings of its deals.
+void install_market_services() {
+  MARKET_SERVICES& m = market_services;
+  m.transfer_budget = [](const CLUB* club, const STAFF* person) -> int32_t {
+    const CLUB_FINANCE* money = money_of(club);
+    return money ? finance::clamp32(money->get_transfer_budget(person, false, nullptr, true, true)) : 0;
+  };
+  m.financial_state = [](const CLUB* club) {
+    const CLUB_FINANCE* money = money_of(club);
+    return money ? int{money->get_financial_state()} : 0;
+  };
+  m.max_wage = [](const CLUB* club, const STAFF* person, int squad_status) -> int32_t {
+    const CLUB_FINANCE* money = money_of(club);
+    return money ? money->get_max_wage(person, static_cast<uint8_t>(squad_status)) : 0;
+  };
+  m.standard_job_amount = [](const CLUB* club, int job) -> int32_t {
+    const CLUB_FINANCE* money = money_of(club);
+    return money ? money->get_staff_wage(static_cast<uint8_t>(job)) : 0;
+  };
+  m.update_wage_bill = [](CLUB* club) {
+    if (CLUB_FINANCE* money = money_of(club)) money->update_wage_bill();
+  };
+  m.pay_bonus = book_on<&CLUB_FINANCE::pay_bonus>;
+  m.add_transfer_income = book_on<&CLUB_FINANCE::add_transfer_income>;
+  m.add_transfer_expense = book_on<&CLUB_FINANCE::add_transfer_expense>;
+  m.add_contract_payment = book_on<&CLUB_FINANCE::add_contract_payment>;
+  // Paying off a released person's contract is a wage payment.
+  m.add_release_payment = book_on<&CLUB_FINANCE::pay_wages>;
+  m.cash_convert = [](int32_t amount, int flags) { return finance::clamp32(cash_convert(amount, flags)); };
+  m.cash_convert_up = [](int32_t* amount, int flags) { cash_step_up(amount, flags); };
+  m.cash_convert_down = [](int32_t* amount, int flags) { cash_step_down(amount, flags); };
 }
 
 void install_services() {
@@ -49,7 +92,8 @@ void install_services() {
              league_services.finance_end_season,
              comp_services.club_strength_money,
              people_services.highest_wage,
-             weather_services.club_finances};
+             weather_services.club_finances,
+             market_services};
   }
   game_day_steps.finance_process_day = finance_process_day_step;
   match_day_services.finance = [](FIXTURE* fixture, MATCH_RECORD* record) {
@@ -59,12 +103,8 @@ void install_services() {
     return current_finance_manager ? current_finance_manager->gate_receipts(fixture, attendance) : 0;
   };
   league_services.finance_exists = [] { return current_finance_manager != nullptr; };
-  league_services.add_competition_income = [](CLUB* club, int32_t amount) {
-    if (CLUB_FINANCE* money = money_of(club)) money->add_competition_income(amount);
-  };
-  league_services.add_tv_income = [](CLUB* club, int32_t amount) {
-    if (CLUB_FINANCE* money = money_of(club)) money->add_tv_income(amount);
-  };
+  league_services.add_competition_income = book_on<&CLUB_FINANCE::add_competition_income>;
+  league_services.add_tv_income = book_on<&CLUB_FINANCE::add_tv_income>;
   league_services.finance_end_season = [](int group) {
     if (current_finance_manager) current_finance_manager->end_season(group);
   };
@@ -76,6 +116,7 @@ void install_services() {
     const CLUB_FINANCE* money = money_of(club);
     return money ? money->highest_wage : 0;
   };
+  install_market_services();
   weather_services.club_finances = [](const CLUB* club, int* state, int* last_byte) {
     const CLUB_FINANCE* money = money_of(club);
     if (!money) return false;
@@ -83,6 +124,12 @@ void install_services() {
     *last_byte = money->neglect_points;
     return true;
   };
+}
+
+// Puts the market's entries the finances filled back as they were.
+template <auto... FIELDS>
+void restore_fields(MARKET_SERVICES& to, const MARKET_SERVICES& from) {
+  ((to.*FIELDS = from.*FIELDS), ...);
 }
 
 void remove_services() {
@@ -97,6 +144,12 @@ void remove_services() {
   comp_services.club_strength_money = saved.strength_money;
   people_services.highest_wage = saved.highest_wage;
   weather_services.club_finances = saved.club_finances;
+  restore_fields<&MARKET_SERVICES::transfer_budget, &MARKET_SERVICES::financial_state, &MARKET_SERVICES::max_wage,
+                 &MARKET_SERVICES::standard_job_amount, &MARKET_SERVICES::update_wage_bill, &MARKET_SERVICES::pay_bonus,
+                 &MARKET_SERVICES::add_transfer_income, &MARKET_SERVICES::add_transfer_expense,
+                 &MARKET_SERVICES::add_contract_payment, &MARKET_SERVICES::add_release_payment,
+                 &MARKET_SERVICES::cash_convert, &MARKET_SERVICES::cash_convert_up,
+                 &MARKET_SERVICES::cash_convert_down>(market_services, saved.market);
   saved.saved = false;
 }
 

@@ -10,6 +10,7 @@
 #include "code/club/stadium_manager.h"
 #include "code/game/game.h"
 #include "code/game/save.h"
+#include "code/transfers/market_services.h"
 #include "framework/zipdir.h"
 #include "tests/code/game/whole_game_fixture.h"
 #include "tests/support/archive_entry.h"
@@ -100,7 +101,13 @@ TEST_F(WholeGameTest, FinanceAndGroundsComeBackFromASavedGame) {
   ASSERT_EQ(save_game_data(first.c_str(), ZIP_TYPE_SAVED_GAME), 1);
   EXPECT_EQ(test::archive_entry_bytes(first, FINANCE_ENTRY_NAME),
             std::string(finance_bytes.begin(), finance_bytes.end()));
+  // The transfer market books and asks through the finances while they exist.
+  CLUB* club = &db_clubs[0];
+  CLUB_FINANCE* money = current_finance_manager->get_club_finance(club);
+  EXPECT_EQ(market_services.max_wage(club, nullptr, SQUAD_STATUS_FROM_CONTRACT), test::copy_of(money->wage_ceiling));
+  EXPECT_EQ(market_services.financial_state(club), money->get_financial_state());
   free_game(1);
+  EXPECT_EQ(market_services.max_wage(nullptr, nullptr, SQUAD_STATUS_FROM_CONTRACT), 0);
   ASSERT_EQ(load_game_data(first.c_str()), 1);
   ASSERT_NE(current_finance_manager, nullptr);
   EXPECT_EQ(current_finance_manager->save_bytes(), finance_bytes);
