@@ -143,11 +143,13 @@ int FINANCE_MANAGER::save(const char* archive) const {
 bool FINANCE_MANAGER::load(const char* archive) {
   std::vector<uint8_t> bytes;
   const size_t largest = records_.size() * sizeof(CLUB_FINANCE);
-  if (!saved_entry_read(archive, FINANCE_ENTRY_NAME, largest, bytes) || !load_bytes(bytes.data(), bytes.size())) {
-    ERROR_REPORT();
-    return false;
-  }
-  return true;
+  if (saved_entry_read(archive, FINANCE_ENTRY_NAME, largest, bytes) && load_bytes(bytes.data(), bytes.size()))
+    return true;
+  // A game saved before the finances existed starts them fresh without a box; a damaged entry, or
+  // one missing from a game saved with its digest, fails the load.
+  if (saved_entry_exists(archive, FINANCE_ENTRY_NAME)) ERROR_REPORT();
+  saved_entry_failed(archive, FINANCE_ENTRY_NAME, "finances");
+  return false;
 }
 
 void FINANCE_MANAGER::daily_club(CLUB* club, const DATE& date) {

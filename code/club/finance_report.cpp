@@ -36,23 +36,23 @@ LEAGUE* top_division(const KEY_NATION& group) {
   return top;
 }
 
-void print_league(const LEAGUE& league) {
-  std::printf("Money of the %s:\n", league.comp_record->name);
+void print_league(const LEAGUE& league, FINANCE_PRINT print) {
+  print("Money of the %s:\n", league.comp_record->name);
   for (int i = 0; i < league.team_count; ++i) {
     const CLUB* club = league.table[i].club;
     const CLUB_FINANCE* money = club ? current_finance_manager->get_club_finance(club) : nullptr;
     if (!money) continue;
-    std::printf("  %s: balance %s, income %s, spending %s\n", club->name, MONEY_TEXT_OF(money->balance).text,
-                MONEY_TEXT_OF(money->last_season.income()).text, MONEY_TEXT_OF(money->last_season.expenditure()).text);
+    print("  %s: balance %s, income %s, spending %s\n", club->name, MONEY_TEXT_OF(money->balance).text,
+          MONEY_TEXT_OF(money->last_season.income()).text, MONEY_TEXT_OF(money->last_season.expenditure()).text);
   }
 }
 
 }  // namespace
 
-void finance_print_top_divisions() {
+void finance_print_top_divisions(FINANCE_PRINT print) {
   if (!current_finance_manager) return;
   for (const KEY_NATION& group : key_nation_table) {
     if (!group.nation || (group.nation->flags & 3) != 2) continue;
-    if (const LEAGUE* league = top_division(group)) print_league(*league);
+    if (const LEAGUE* league = top_division(group)) print_league(*league, print);
   }
 }

@@ -13,6 +13,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/game/save_version.h"
+#include "code/game/saved_entry.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -82,6 +83,7 @@ void put(std::vector<uint8_t>& bytes, const T& value) {
 STADIUM_MANAGER::STADIUM_MANAGER() {
   closed_english_stadium = -1;
   if (load()) return;
+  saved_working_file_failed(STADIUM_FILE_NAME, "stadiums");
   for (int32_t c = 0; c < db_club_count; ++c)
     if (club_is_second_national_side(&db_clubs[c])) db_clubs[c].stadium = nullptr;
   build_host_list();

@@ -275,7 +275,7 @@ int headless_autoplay_run() {
   virtual_staff_short_side_observer = nullptr;
   if (turned) {
     print_divisions();
-    finance_print_top_divisions();
+    finance_print_top_divisions(print);
   }
   print("Played %d days, %d time slots, %lld fixtures\n", slots / 3, slots,
               static_cast<long long>(fixtures - tableless_played - friendlies_played));

@@ -43,6 +43,8 @@ constexpr ENTRY_PART entry_parts[] = {
     {"injury_history.tmp", "injury history"},
     {"discipline.dat", "discipline"},
     {"ban_history.tmp", "ban history"},
+    {"finance.dat", "finances"},
+    {"Stadium.tmp", "stadiums"},
     {"Friendly.tmp", "friendlies"},
     {"club_dates.tmp", "fixture calendar"},
     {"fixtures_*.tmp", "fixture calendar"},

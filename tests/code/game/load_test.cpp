@@ -295,6 +295,10 @@ TEST_F(SavedGameLoad, APartAFaultySaveLeftOutOrDamagedIsRefusedByItsReader) {
       {"the transfer rules", without(good_entries_, TRANSFER_RULES_ENTRY), "transfer rules missing"},
       {"the market", without(good_entries_, "transfer.dat"), "transfers missing"},
       {"the injuries", without(good_entries_, "injury.dat"), "injuries missing"},
+      {"the finances", without(good_entries_, "finance.dat"), "finances missing"},
+      {"the grounds", without(good_entries_, "Stadium.tmp"), "stadiums missing"},
+      {"cut finances", replaced(good_entries_, "finance.dat", [](std::string& b) { b.resize(b.size() - 1); }),
+       "finances damaged"},
       {"cut discipline", replaced(good_entries_, "discipline.dat", [](std::string& b) { b.resize(b.size() / 2); }),
        "discipline damaged"},
       {"the market filled with 0xFF",
@@ -332,7 +336,8 @@ TEST_F(SavedGameLoad, AGameSavedBeforeTheDigestLoadsAsBefore) {
   free_game(1);
   // Without the digest an entry added since may be missing; a damaged one is still refused.
   std::erase_if(entries, [](const auto& entry) {
-    return entry.first == "people.dat" || entry.first == "injury.dat" || entry.first == "discipline.dat";
+    return entry.first == "people.dat" || entry.first == "injury.dat" || entry.first == "discipline.dat" ||
+           entry.first == "finance.dat";
   });
   write_entries(file("older.sav"), entries);
   ASSERT_EQ(load_game_data(file("older.sav").c_str()), 1);
