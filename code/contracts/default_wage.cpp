@@ -169,7 +169,7 @@ double player_wage(const WAGE_INPUT& in) {
   if (d <= 9) m = std::min(m, 2500.0 * d);
   else if (d <= 14) m = std::min(m, 2750.0 * d);
   else if (c && nation_in(c->nation, {named_index::ENGLAND, named_index::ITALY, named_index::SPAIN}))
-    m = soft_cap(m, (c->ground_flag ? 5250.0 : 7500.0) * d, 0.1);
+    m = soft_cap(m, (c->public_company ? 5250.0 : 7500.0) * d, 0.1);
   else m = soft_cap(m, 3250.0 * d, 0.1);
   double cap = pl.attacker == 20 ? 150000
                : (pl.attacking_midfielder == 20 || pl.midfielder == 20 || pl.defensive_midfielder == 20) ? 125000
