@@ -1,10 +1,10 @@
-#pragma once
 // What the players' records and the temporary players ask of modules built after them: the club
 // records, the national teams' squad sizes and the player set-up file. Each module fills in its
 // entries when it is created and puts the defaults back (careers_services_reset) when it goes;
 // every default answers as a world without that module: no club record is kept, every national
 // side's own squad holds 22 players and no 'B' squad is picked, and the German player set-up is
 // not in force.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

@@ -1,8 +1,8 @@
-#pragma once
 // A whole history chain file made in memory and written at once: each chain's records one after
 // another, every node the record and the offset of the next (-1 after the last), as the chain file
 // lays out a chain written in one piece. A new game's imported histories and the conversion of an
 // old file are written this way, the finished file taking the old one's place.
+#pragma once
 #include <cstdint>
 #include <vector>
 

@@ -1,9 +1,9 @@
-#pragma once
 // PLAYER_STATS: every player's match statistics by scope for his current spell at a club, his last
 // five ratings and league counters, the history chains of his closed spells with the career table
 // built from them, the game-wide rating averages and the people's foreign-language skills. One
 // store per game (player_stats_data), saved as "player stats.dat" with its chains in the working
 // file "player stats history.tmp".
+#pragma once
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -1,7 +1,7 @@
-#pragma once
 // The stored records of the players' statistics: one statistics row, a player's index record, one
 // row of his career history and one language skill, all byte-packed and little-endian as they lie
 // in "player stats.dat" and "player stats history.tmp". Fields are read and written by value.
+#pragma once
 #include <cstddef>
 #include <cstdint>
 

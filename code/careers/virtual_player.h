@@ -1,8 +1,8 @@
-#pragma once
 // Making one temporary player into the spare STAFF and PLAYER records: a name of the side's
 // nation, an age, his job at the side, a playing record copied from a real player of the position
 // group, an ability from the side's reputation, and the first empty squad place. Every draw comes
 // from the runtime generator, which the fill has seeded.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

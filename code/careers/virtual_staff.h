@@ -1,4 +1,3 @@
-#pragma once
 // VIRTUAL_STAFF: temporary players lent to sides too short of players for a fixture, and for the
 // squad a human is looking at. A temporary player is a whole STAFF and PLAYER record written into
 // the spare records beyond the database's tables (any staff id at or beyond the staff count), in
@@ -6,6 +5,7 @@
 // The same side always gets the same players: each is made from the portable runtime generator,
 // seeded from the side and his place among those made, never from the game's sequence. Nothing
 // is saved; a loaded game starts with no temporary players.
+#pragma once
 #include <cstdint>
 #include <vector>
 

@@ -1,8 +1,8 @@
-#pragma once
 // The owner of every club's money record: the starting finances of a new game, finance.dat, the
 // Evening's daily, weekly and monthly money of every club, the money of every played match, the
 // season roll-over of a competition group, the scripted ground moves, and the monthly decisions of
 // boards and banks (code/club/finance_events.cpp) with the finance news.
+#pragma once
 #include <cstdint>
 #include <vector>
 

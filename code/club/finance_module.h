@@ -1,7 +1,7 @@
-#pragma once
 // The finances as a module of the game: built with a new game (or from finance.dat), saved, freed,
 // and while they exist the answers they give the daily loop, the match day, the match engine's
 // gate, the leagues, the competition strengths, the people, the weather and the news.
+#pragma once
 #include <cstdint>
 
 struct DATE;

@@ -1,8 +1,8 @@
-#pragma once
 // The finance news: board money, closed stands, financial crises, dividends, stadium plans,
 // relocations and ground expansions, receivers appeased and cancelled plans. Each type has its
 // posting operation, which fills the item's parameters from the live records, and a text builder
 // registered with the news, which writes the headline or the full text from the parameters alone.
+#pragma once
 #include <cstdint>
 
 struct CITY;

@@ -1,8 +1,8 @@
-#pragma once
 // The money record of one club: its balance, wage figures, season-ticket and crisis counters and
 // the running totals of every income and expenditure category for this and last month and season.
 // Every payment to or from a club is booked through it. The record is also the 359-byte layout of
 // each club in finance.dat, so it is packed; read its fields by value, never bind a reference.
+#pragma once
 #include <cstddef>
 #include <cstdint>
 
