@@ -248,12 +248,19 @@ struct CLASS_STEPS {
 std::map<std::string, CLASS_STEPS> class_steps;
 bool (*game_comp_process_day)(COMP*, const DATE&, int) = nullptr;
 
-// The class's name without the length prefix the compiler gives it.
+// The class's own name from the compiler's mangled one: "<length><name>", or for a class in a
+// namespace (an unnamed one too) "N<length><name>...E", whose last part is the class.
 std::string class_name(const COMP& comp) {
-  std::string name = typeid(comp).name();
-  size_t digits = 0;
-  while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-  return name.substr(digits);
+  const std::string mangled = typeid(comp).name();
+  size_t at = mangled.size() > 0 && mangled[0] == 'N' ? 1 : 0;
+  std::string last = mangled;
+  while (at < mangled.size() && mangled[at] >= '0' && mangled[at] <= '9') {
+    size_t length = 0;
+    while (at < mangled.size() && mangled[at] >= '0' && mangled[at] <= '9') length = length * 10 + size_t(mangled[at++] - '0');
+    last = mangled.substr(at, length);
+    at += length;
+  }
+  return last;
 }
 
 bool timed_comp_process_day(COMP* comp, const DATE& date, int flag) {
