@@ -1,5 +1,6 @@
-// The headless run: days played without managers or screens, each slot's results printed, the
-// default nation's cups and divisions after the season turn, and the game saved when asked.
+// The headless run: days played without managers or screens, each slot's results printed (those played
+// in full mode marked), the default nation's cups and divisions after the season turn, and the game
+// saved when asked.
 #include "code/game/headless_run.h"
 
 #include <cstdarg>
@@ -26,6 +27,7 @@
 #include "code/game/save.h"
 #include "code/game/human_stop.h"
 #include "code/match_day/match_day.h"
+#include "code/match_stats/match_record.h"
 #include "code/game/start_arguments.h"
 #include "code/transfers/observer.h"
 #include "framework/game_entry.h"
@@ -60,7 +62,9 @@ std::string autoplay_word() {
 int64_t tableless_played = 0;
 int64_t friendlies_played = 0;
 
-void print_result(const FIXTURE& f) {
+// A result line; a match played in full mode (every move played out, as a watched match is) is
+// marked "[full]", the others were played quick.
+void print_result(const FIXTURE& f, const MATCH_RECORD* record) {
   const char* home = f.home ? f.home->name : "?";
   const char* away = f.away ? f.away->name : "?";
   if (f.home_goals == FIXTURE_POSTPONED || f.home_goals == FIXTURE_ABANDONED) {
@@ -69,6 +73,7 @@ void print_result(const FIXTURE& f) {
   }
   print("  %s %d-%d %s", home, f.home_goals, f.away_goals, away);
   if (f.home_penalties != FIXTURE_NOT_PLAYED) print(" (%d-%d pens)", f.home_penalties, f.away_penalties);
+  if (record && record->mode == 0) print(" [full]");
   if (comp_is_tableless(f.comp)) {
     print(" (%s)", f.comp->name);
     ++tableless_played;

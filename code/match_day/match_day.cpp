@@ -22,7 +22,7 @@
 #include "framework/utils_text.h"
 
 MATCH_DAY* match_day_data = nullptr;
-void (*match_day_observer)(const FIXTURE& fixture) = nullptr;
+void (*match_day_observer)(const FIXTURE& fixture, const MATCH_RECORD* record) = nullptr;
 
 namespace {
 

@@ -280,9 +280,10 @@ struct MATCH_DAY_SERVICES {
 };
 extern MATCH_DAY_SERVICES match_day_services;
 
-// Told of every fixture of the slot once its post-match step ran, and of every postponed one
-// (the headless run prints them); null for none.
-extern void (*match_day_observer)(const FIXTURE& fixture);
+// Told of every fixture of the slot once its post-match step ran, with its match record (its mode
+// says whether it was played in full), and of every postponed one, without a record (the headless
+// run prints them); null for none.
+extern void (*match_day_observer)(const FIXTURE& fixture, const MATCH_RECORD* record);
 // The fixtures given the stand-in's result (a side without eleven players for the engine) since
 // the program started; the benchmarks count them.
 extern int64_t match_day_stand_in_count;

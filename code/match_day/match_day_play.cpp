@@ -259,7 +259,7 @@ bool MATCH_DAY::background_pass() {
 void MATCH_DAY::post_match_pass() {
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
     if (f.copy.home_goals == FIXTURE_POSTPONED) {
-      if (match_day_observer) match_day_observer(f.copy);
+      if (match_day_observer) match_day_observer(f.copy, nullptr);
       continue;
     }
     if (!f.record) {
@@ -334,7 +334,7 @@ int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
     }
   }
   match_since_save = 1;  // the game has changed since it was last saved
-  if (match_day_observer) match_day_observer(*fixture);
+  if (match_day_observer) match_day_observer(*fixture, record);
   match_day_update_players(fixture, record);
   MATCH_DAY_SERVICES& s = match_day_services;
   s.process_player_notes(fixture);

@@ -39,7 +39,7 @@ void watched_rollover() {
   if (current_watch->after_turn) current_watch->after_turn();
 }
 
-void observe(const FIXTURE& fixture) {
+void observe(const FIXTURE& fixture, const MATCH_RECORD*) {
   if (current_watch && current_watch->played) current_watch->played(fixture);
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,25 @@ int count_lines_with(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
+}
+
+// The printed results by what follows the score: the competition named in brackets (empty for the
+// league and cup matches, which are printed without one) and whether the line is marked as played in
+// full mode.
+struct PRINTED_MODES {
+  int full = 0, quick = 0;
+};
+std::map<std::string, PRINTED_MODES> printed_modes(const std::string& output) {
+  static const std::regex result(R"(  .+ \d+-\d+ .+?(?: \(\d+-\d+ pens\))?( \[full\])?(?: \((.+)\))?)");
+  std::map<std::string, PRINTED_MODES> out;
+  std::istringstream lines(output);
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("  new: ", 0) == 0 || !std::regex_match(line, m, result)) continue;
+    PRINTED_MODES& modes = out[m[2].str()];
+    ++(m[1].matched ? modes.full : modes.quick);
+  }
+  return out;
 }
 
 TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
@@ -111,6 +133,13 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_GT(count_lines_with(output, " (Reserve)\n"), 1000);
   // The computer clubs arrange friendlies before the season, and play them.
   EXPECT_GT(count_lines_with(output, " (Friendly)\n"), 20);
+  // Once the game has started, every league and cup match of the foreground nation is played in
+  // full mode and marked so; reserve matches nobody scouts are played quick.
+  std::map<std::string, PRINTED_MODES> modes = printed_modes(output);
+  EXPECT_GE(modes[""].full, fewest);
+  EXPECT_EQ(modes[""].quick, 0);
+  EXPECT_GT(modes["Reserve"].quick, 1000);
+  EXPECT_EQ(modes["Reserve"].full, 0);
 }
 
 // The clubs of Portugal carry accents: their names are printed in UTF-8, not as the game's bytes.

@@ -77,7 +77,7 @@ std::vector<FIXTURE> before;
 DATE slot_date;
 int slot_number = 0;
 
-void observe(const FIXTURE& f) { ++seen->handed_on[key_of(f)]; }
+void observe(const FIXTURE& f, const MATCH_RECORD*) { ++seen->handed_on[key_of(f)]; }
 
 // Temporary players are lent once before a match and taken back after it.
 void lend(FIXTURE* f, int mode, int) {
