@@ -136,6 +136,12 @@ int continental_group(const CONTINENT* continent) {
   return -1;
 }
 
+// The continental club group of a club's nation; 3 when none.
+int continental_group_of(const CLUB* club) {
+  const int entry = club->nation && club->nation->continent ? continental_group(club->nation->continent) : -1;
+  return entry >= 0 ? entry : KEY_NATION_EUROPE;
+}
+
 }  // namespace
 
 // ---- The table ----
@@ -274,8 +280,12 @@ int key_nation_of_club(const CLUB* club) {
     return 0;
   }
   if (national_side) return KEY_NATION_INTERNATIONAL;
-  int entry = club->nation && club->nation->continent ? continental_group(club->nation->continent) : -1;
-  return entry >= 0 ? entry : KEY_NATION_EUROPE;
+  return continental_group_of(club);
+}
+
+int key_nation_season_group(const CLUB* club) {
+  if (!club || club_is_national_side(club)) return -1;
+  return key_nation_find_entry(club->nation) >= 0 ? key_nation_of_club(club) : continental_group_of(club);
 }
 
 int key_nation_of_comp(const CLUB_COMP* comp) {

@@ -110,6 +110,10 @@ int key_nation_category_of_nation(const NATION* nation);
 // group, 3 when none) and of a competition (its nation's, 4 when none; 0, 1 and 2 for the
 // national-team and world club competitions; else its continent's club group, 3 when none).
 int key_nation_of_club(const CLUB* club);
+// The group whose season a club plays by: -1 for no club or a national side; else as
+// key_nation_of_club, but a club of a nation without a group of its own (selected or not) plays by
+// its continent's club group, with no error box.
+int key_nation_season_group(const CLUB* club);
 int key_nation_of_comp(const CLUB_COMP* comp);
 NATION* key_nation_default_nation();
 CONTINENT* key_nation_default_continent();

@@ -12,8 +12,8 @@ namespace {
 
 // The group of a club for its season, or null for no club or a national side.
 const KEY_NATION* club_group(const CLUB* club) {
-  if (!club || club_is_national_side(club)) return nullptr;
-  return &key_nation_table[key_nation_of_club(club)];
+  const int entry = key_nation_season_group(club);
+  return entry >= 0 ? &key_nation_table[entry] : nullptr;
 }
 
 // The group of a competition for its season: null for the national-team groups, for no

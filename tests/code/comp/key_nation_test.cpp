@@ -198,6 +198,11 @@ TEST_F(KeyNationTest, SeasonYearsAndTexts) {
   KeyNationWorld::set_date(1, 5, 2002);
   EXPECT_EQ(key_nation_season_year(english), 2001);
   EXPECT_EQ(season_text(english), "2001/2");
+  // A selected nation without a group of its own plays by its continent's season, quietly.
+  KeyNationWorld::select({"Austria"});
+  EXPECT_EQ(key_nation_season_year(KeyNationWorld::club_of("Austria")), 2001);
+  EXPECT_EQ(season_text(KeyNationWorld::club_of("Austria")), "2001/2");
+  EXPECT_TRUE(test::take_message_boxes().empty());
   KeyNationWorld::set_date(20, 5, 2002);
   EXPECT_EQ(key_nation_season_year(english), 2002);
   EXPECT_EQ(season_text(english), "2002/3");
