@@ -13,7 +13,6 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
-#include "code/database/named_indexes.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -25,13 +24,6 @@ constexpr uint8_t AFTERNOON = 1;
 constexpr uint8_t EVENING = 2;
 constexpr int LAST_WEEK_KEPT_FREE = 7;
 constexpr int32_t PRIZE_STEP_PER_REPUTATION = 1000;
-
-// Brazil's divisions leave the first half of the year to the state championships: their days
-// start in August.
-constexpr int AUGUST = 7;
-bool after_state_championships(const CLUB_COMP* record) {
-  return record && record->nation && named_index::BRAZIL >= 0 && record->nation->id == named_index::BRAZIL;
-}
 
 DATE group_date(const KEY_NATION_DATE_RULE& rule, int year) {
   return DATE::from_day_month_year(rule.day, rule.month, year, rule.weekday);
@@ -132,7 +124,6 @@ void* PLAIN_DIVISION::build_calendar(int, int16_t* row_count, int16_t* code, int
   const int days = meetings * (n - 1);
   if (!group_ || days <= 0) return nullptr;
   DATE first = group_date(group_->start_rule, season);
-  if (after_state_championships(comp_record)) first = std::max(first, DATE::from_day_month_year(1, AUGUST, season), earlier);
   DATE last = group_date(group_->end_rule, season);
   if (last < first) last = group_date(group_->end_rule, season + 1);
   last = last.subtract_days(LAST_WEEK_KEPT_FREE);

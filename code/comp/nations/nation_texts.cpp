@@ -1,7 +1,10 @@
 // Fate texts of the national classes: a template filled with the item's club and competition.
 #include "code/comp/nations/nation_texts.h"
 
+#include "code/comp/comp_news.h"
 #include "code/comp/comp_text_names.h"
+#include "code/comp/comp_util.h"
+#include "code/comp/fixture.h"
 #include "code/news/news_item.h"
 #include "framework/comp_text.h"
 #include "framework/lang_format.h"
@@ -24,4 +27,12 @@ int nation_fate_text(const NEWS_ITEM& item, const char* text, bool long_name, CL
   lang_format(words, text, team.grammar, team.grammar, comp.grammar, comp.grammar, team.text, comp.text);
   comp_text_set(out, words, &team, &comp);
   return 1;
+}
+
+int nation_fate_stage(const NEWS_ITEM& item) {
+  if (item.type_id != NEWS_TIE_FATE) return item.get_parameter(2);
+  FIXTURE fixture;
+  uint8_t index = 5;
+  comp_unpack_fixture_ref(&item, &fixture, &index);
+  return static_cast<int8_t>(fixture.stage_index);
 }

@@ -9,3 +9,6 @@ struct NEWS_ITEM;
 // name) and, when given, the competition (the grammar bytes of the club twice, of the competition
 // twice, then the two names). 1, or 0 (error box) when the item names no club.
 int nation_fate_text(const NEWS_ITEM& item, const char* text, bool long_name, CLUB_COMP* competition, COMP_TEXT* out);
+
+// The stage index of a fate item: a league fate names it, a tie fate's fixture carries it.
+int nation_fate_stage(const NEWS_ITEM& item);

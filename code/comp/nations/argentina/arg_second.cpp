@@ -177,14 +177,6 @@ std::vector<LEAGUE*> premier_tables(ARG_PRM& premier) {
   return tables;
 }
 
-// The stage index of a fate item: a league fate names it, a tie fate's fixture carries it.
-int fate_stage(const NEWS_ITEM& item) {
-  if (item.type_id != NEWS_TIE_FATE) return item.get_parameter(2);
-  FIXTURE fixture;
-  uint8_t index = 5;
-  comp_unpack_fixture_ref(&item, &fixture, &index);
-  return static_cast<int8_t>(fixture.stage_index);
-}
 int fate_code(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 2 : 3); }
 int fate_context(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 4 : 5); }
 }  // namespace
@@ -427,7 +419,7 @@ int ARG_SECOND::record_fate(CLUB* club, uint8_t fate, int stage, uint8_t* scope_
 }
 
 int ARG_SECOND::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
-  const int stage = fate_stage(item);
+  const int stage = nation_fate_stage(item);
   const int fate = fate_code(item);
   const bool full = long_form != 0;
   if (stage >= 0 && stage <= LAST_GROUP && item.type_id == NEWS_COMP_FATE) {

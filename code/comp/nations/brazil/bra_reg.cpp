@@ -9,7 +9,6 @@
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup_services.h"
-#include "code/comp/cup_stage.h"
 #include "code/comp/fixture.h"
 #include "code/comp/league_services.h"
 #include "code/comp/nations/brazil/brazil.h"
@@ -97,26 +96,9 @@ void* BRA_REG::build_calendar(int stage, int16_t* row_count, int16_t* code, int8
 }
 
 bool BRA_REG::build_knock_out(CLUB* const* clubs, const int8_t* seeds, int count) {
-  const int stage = knock_out_stage();
-  int16_t rows_count = 0, code = 0;
-  auto* rows = static_cast<CUP_ROUND*>(build_calendar(stage, &rows_count, &code, nullptr));
-  if (!rows) return false;
-  CUP_STAGE_SETUP setup;
-  setup.team_count = static_cast<int16_t>(count);
-  setup.round_count = rows_count;
-  setup.season = season;
-  setup.stage_index = static_cast<int8_t>(stage);
-  setup.stage_code = code;
-  setup.importance = 20;
-  setup.seeded_tree = true;
-  auto* knock_out = new CUP_STAGE(this, setup, clubs, rows, seeds);
-  std::free(rows);
-  if (!knock_out->ties) delete knock_out;
-  else if (set_stage(stage, knock_out)) knock_out = nullptr;
-  if (!has_stage(stage)) return fail(profile().lines.stage), false;
-  knock_out = static_cast<CUP_STAGE*>(get_stage(stage));
-  knock_out->arrange_round(0);
-  return true;
+  if (bra_knock_out_stage(*this, knock_out_stage(), clubs, seeds, count)) return true;
+  fail(profile().lines.stage);
+  return false;
 }
 
 void BRA_REG::next_stage() {

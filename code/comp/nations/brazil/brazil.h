@@ -7,8 +7,21 @@
 #include "code/comp/nations/nation_cup.h"
 #include "code/comp/nations/nation_league.h"
 
+struct LEAGUE_STAGE_SETUP;
+
 // Puts Brazil's classes into the registry of competition classes.
 void brazil_register_classes();
+
+// ---- The stages Brazil's classes build (bra_stages.cpp) ----
+
+// The owner's knock-out stage at index `stage`: the clubs in bracket order (tie t pairs entries 2t
+// and 2t + 1) with their seeds (null: by entry order), over the rounds of the owner's calendar for
+// the stage, its first round arranged at once. False when it could not be had (the caller names
+// the line).
+bool bra_knock_out_stage(LEAGUE& owner, int stage, CLUB* const* clubs, const int8_t* seeds, int count);
+// The owner's group stage of the setup (its index, size and rules) over the days of the owner's
+// calendar for the stage, with its group-draw news. False when it could not be had.
+bool bra_group_stage(LEAGUE& owner, LEAGUE_STAGE_SETUP setup, CLUB* const* clubs);
 
 // ---- The state championships ----
 
