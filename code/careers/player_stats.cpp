@@ -19,8 +19,10 @@ namespace {
 constexpr int32_t ROWS_AT_START = 100;
 constexpr int32_t ROW_GROWTH = 100;
 constexpr int32_t LANGUAGES_AT_START = 100;
-// The chains of this many players are kept in memory before the cache starts again.
-constexpr size_t CACHED_CHAINS = 20000;
+// The chains of this many players are kept in memory before the cache starts again: enough for
+// every player of a full world, whose careers the daily people update keeps asking for (each chain
+// read from the file costs an open and a seek per row).
+constexpr size_t CACHED_CHAINS = 80000;
 constexpr int NO_RATING_FORM = 27;
 constexpr float NO_LAST_RATING = 6.5f;
 

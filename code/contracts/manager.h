@@ -27,6 +27,17 @@ enum CONTRACT_MARK : int {
   CONTRACT_MARKS = 16
 };
 
+// What a judging club brings to a player's value: its strength, the factor that gives, and its
+// nation's rules (for the player's own club, whether players move freely there).
+struct CLUB_VALUE_TERMS {
+  double strength = 0;
+  double factor = 0;
+  bool portugal = false;
+  bool france = false;
+  bool permit_free = false;
+  bool known = false;
+};
+
 class CONTRACT_MANAGER {
  public:
   std::vector<STAFF_CONTRACT> contracts;  // size is the count in use, free slots included
@@ -99,6 +110,17 @@ class CONTRACT_MANAGER {
 
  private:
   bool load_ok_ = true;
+  // For one Evening pass: whether the transfer-system change is a change mark away, and whether a
+  // human manager runs each club (unknown until asked).
+  static constexpr int8_t HUMAN_RUN_UNKNOWN = -1;
+  bool change_on_mark_ = false;
+  std::vector<int8_t> human_run_;
+  std::vector<CLUB_VALUE_TERMS> club_terms_;  // by club id, only during a pass
+  CLUB_VALUE_TERMS loose_terms_;
+  const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
+  void evening_walk(const DATE& today);
+  bool human_run_in_pass(const CLUB* club);
+  void forget_human_run();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   void free_slot(int32_t index);
   void evening_person(STAFF* person, const DATE& today);

@@ -91,7 +91,7 @@ bool open_offer_for(const STAFF* person) {
 void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today) {
   CLUB* k = c ? club_by_id(c->club_id) : nullptr;
   const bool playing = job_is_playing(person->club_job);
-  if (k && c && playing && human_controls_club(k, 1, 1)) {
+  if (k && c && playing && human_run_in_pass(k)) {
     if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
       person->value = capped_value(get_player_value(person, k, 0, -1, 1), *c);
   } else if (playing) {
@@ -107,12 +107,13 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
 }
 
 // Computer clubs renew their wanted players' contracts ahead of the new transfer system.
+// Only on the Evenings when the change is exactly one of the change marks away; that is known
+// once for the whole pass, ahead of each person's dates.
 void CONTRACT_MANAGER::renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club) {
+  if (!change_on_mark_ || !club) return;
   const DATE start = c.start_date;
-  if (!(start.add_days(180) < current_date) || !(c.end_date < marks[MARK_1095]) || !club) return;
-  bool on_mark = false;
-  for (int i = CHANGE_MARK_FIRST; i < CONTRACT_MARKS; ++i) on_mark = on_mark || marks[i] == transfer_system_change;
-  if (!on_mark || club_dislikes(club, person) || dislikes(club->manager, person) || human_club(club) || person->age >= 32)
+  if (!(start.add_days(180) < current_date) || !(c.end_date < marks[MARK_1095])) return;
+  if (club_dislikes(club, person) || dislikes(club->manager, person) || human_club(club) || person->age >= 32)
     return;
   if (status_rule(*person, c)) offer_contract(person, nullptr, nullptr, -1, 1.0f, 2);
 }
@@ -140,6 +141,7 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   if (staff_job && person->club) {
     leave_squad(person->club, person);
     person->club_job = static_cast<int8_t>(staff_job);
+    forget_human_run();
   }
   // Anyone else goes onto the free-transfer list with the free transfers.
   return true;
@@ -206,13 +208,46 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
     std::sort(promises.begin(), promises.end(), squad_status_offer_before);
     if (process_people == 1) {
       if (today < transfer_system_change) set_change_marks(today);
-      for (int32_t i = 0; i < db_staff_count; ++i) evening_person(&db_staff[i], today);
+      change_on_mark_ = false;
+      for (int i = CHANGE_MARK_FIRST; i < CONTRACT_MARKS; ++i) change_on_mark_ = change_on_mark_ || marks[i] == transfer_system_change;
+      human_run_.assign(static_cast<size_t>(std::max(db_club_count, 0)), HUMAN_RUN_UNKNOWN);
+      club_terms_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_VALUE_TERMS{});
+      evening_walk(today);
+      club_terms_.clear();
     }
     if (today.day == 36 || today.day == 200) compact_decisions();
   }
   sort_decisions();
   // The due decisions are taken by the contract offers' answers, which come with the offers.
 }
+
+// Every person in staff order. The records of the people a few places ahead are fetched while
+// this one is processed: the walk touches every staff record, its run-time record and contract.
+void CONTRACT_MANAGER::evening_walk(const DATE& today) {
+  constexpr int32_t AHEAD = 8;
+  const int32_t count = db_staff_count;
+  const int32_t runtimes = db_staff_runtime ? db_staff_runtime_count : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + AHEAD < count) __builtin_prefetch(&db_staff[i + AHEAD]);
+    if (i + AHEAD < runtimes) __builtin_prefetch(&db_staff_runtime[i + AHEAD]);
+    if (i + AHEAD / 2 < runtimes) {
+      const int32_t index = db_staff_runtime[i + AHEAD / 2].main_contract;
+      if (index >= 0 && index < static_cast<int32_t>(contracts.size())) __builtin_prefetch(&contracts[static_cast<size_t>(index)]);
+    }
+    evening_person(&db_staff[i], today);
+  }
+}
+
+// Whether a human manager runs the club, asked once a club in each Evening pass: a pass changes
+// no club's manager (a change of clubs during it asks again).
+bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
+  const auto at = static_cast<size_t>(club->id);
+  if (club->id < 0 || at >= human_run_.size()) return human_controls_club(club, 1, 1);
+  if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = human_controls_club(club, 1, 1) ? 1 : 0;
+  return human_run_[at] == 1;
+}
+
+void CONTRACT_MANAGER::forget_human_run() { std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN); }
 
 void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   STAFF_CONTRACT* c = get_contract(person);
@@ -232,6 +267,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
       // The news that the loan has finished comes with the contract news.
       report_contract_event(MARKET_CONTRACT_ENDED, *loan);
       end_loan(person);
+      forget_human_run();
     }
   }
   c = get_contract(person);
@@ -262,6 +298,7 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
     report_contract_event(MARKET_CONTRACT_ENDED, *c);
     release_contract(person);
     if (club) club_remove_staff(club, person, nullptr, true, false);
+    forget_human_run();
     return;
   }
   if (c->contract_type() != CONTRACT_ROLLING) {

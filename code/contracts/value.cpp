@@ -89,6 +89,20 @@ double club_strength(const CLUB* club, int no_club_h) {
   return (standing * standing * 25 + club->reputation) / (d * level * 1000);
 }
 
+// The judging club's share of a value: its strength h and the factor g it gives, and its nation's
+// rules.
+CLUB_VALUE_TERMS terms_of(const CLUB* club) {
+  CLUB_VALUE_TERMS t;
+  t.strength = club_strength(club, 2);
+  t.factor = std::clamp(1 - (20 - t.strength) * (20 - t.strength) * 0.2 * 0.02, 0.1, 1.1);
+  const NATION* nation = club ? club->nation : nullptr;
+  t.portugal = is_nation(nation, named_index::PORTUGAL);
+  t.france = is_nation(nation, named_index::FRANCE);
+  t.permit_free = club && nation_work_permit_free(nation);
+  t.known = true;
+  return t;
+}
+
 double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
 
 int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
@@ -120,22 +134,21 @@ int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club
 
   // Without a judging club the strength is 2: a draw here would move the game's sequence from a
   // screen's query.
-  const double h = club_strength(club, 2);
-  const double g = std::clamp(1 - (20 - h) * (20 - h) * 0.2 * 0.02, 0.1, 1.1);
-  v *= g;
+  const CLUB_VALUE_TERMS terms = value_terms(club);
+  const double h = terms.strength;
+  v *= terms.factor;
   if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
   v = std::max(v, 5000 * h);
 
-  const NATION* club_nation = club ? club->nation : nullptr;
   if (asking_mode) {
-    if (is_nation(club_nation, named_index::PORTUGAL)) v = portugal_rule(v);
+    if (terms.portugal) v = portugal_rule(v);
     const STAFF_CONTRACT* own = get_club_contract(person, person->club);
     if (own && own->release_fee_applies()) v = std::min<double>(v, own->release_fee);
     return to_amount(v);
   }
   const STAFF_CONTRACT* k = get_club_contract(person, person->club);
   if (!k) return 0;
-  if (person->club && nation_work_permit_free(person->club->nation)) {
+  if (person->club && value_terms(person->club).permit_free) {
     const DATE end = k->end_date;
     double days = (end.year - current_date.year) * 365 + end.day - current_date.day;
     if (days < 1) return 0;
@@ -145,8 +158,20 @@ int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club
     }
     v = days >= 350 ? v / std::clamp(2.5 - days / 700, 1.0, 2.0) : v * days * 0.0014285714;
   }
-  if (v != 0 && is_nation(club_nation, named_index::PORTUGAL)) v = portugal_rule(v);
-  else if (is_nation(club_nation, named_index::FRANCE)) v *= 0.8;
+  if (v != 0 && terms.portugal) v = portugal_rule(v);
+  else if (terms.france) v *= 0.8;
   if (k->release_fee_applies()) v = std::min<double>(v, k->release_fee);
   return to_amount(v);
+}
+
+// Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a
+// club's strength or nation); elsewhere every time.
+const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
+  if (club && club->id >= 0 && static_cast<size_t>(club->id) < club_terms_.size()) {
+    CLUB_VALUE_TERMS& kept = club_terms_[static_cast<size_t>(club->id)];
+    if (!kept.known) kept = terms_of(club);
+    return kept;
+  }
+  loose_terms_ = terms_of(club);
+  return loose_terms_;
 }

@@ -36,13 +36,14 @@ bool has_contract(const STAFF& candidate, const CLUB& club) {
 bool eligible(const STAFF& person, const CLUB& club, const STAFF* candidate, bool for_pick) {
   if (!candidate || !candidate->player || candidate->id < 0 || candidate->id >= db_staff_count) return false;
   if (candidate == &person || (person.id + candidate->id) % 3 == 0) return false;
-  if (staff_dislikes_staff(candidate, &person) || !has_contract(*candidate, club)) return false;
+  // The record's own figures first: most team-mates fail them before the contract is looked up.
   const PLAYER& player = *candidate->player;
   if (player.current_reputation <= LEAST_REPUTATION ||
-      player.current_reputation <= club.reputation - CLUB_REPUTATION_MARGIN) {
+      player.current_reputation <= club.reputation - CLUB_REPUTATION_MARGIN || player.current_ability <= LEAST_ABILITY) {
     return false;
   }
-  if (staff_has_agreed_future_transfer(candidate) || player.current_ability <= LEAST_ABILITY) return false;
+  if (staff_dislikes_staff(candidate, &person) || !has_contract(*candidate, club)) return false;
+  if (staff_has_agreed_future_transfer(candidate)) return false;
   return !for_pick || candidate->pressure >= 11 || player_position_code(candidate) != player_position_code(&person);
 }
 

@@ -41,7 +41,8 @@ void form_praise(PERSON_DAY& d) {
   const float league = player_stats_average_rating();
   const float form = (game_services.player_form ? game_services.player_form(p.player) : 0) * 0.2f;
   const CLUB_RUNTIME* runtime = club_runtime_of(d.club->id);
-  if (people_services.club_appearances(&p, d.club) < 100 && people_services.last_rating(p.player) >= 7.0f &&
+  // The last rating is asked before the career's appearances, which read the history file.
+  if (people_services.last_rating(p.player) >= 7.0f && people_services.club_appearances(&p, d.club) < 100 &&
       stat(p, 1, 0.0f) > rnd(5) + 3 && form > league + 0.7f && stat(p, 17, SEASON_UNRATED) > league + rnd(6) / 10.0f &&
       (!runtime || runtime->performance >= -1))
     people_services.praise_story(&p, d.club, 43);
