@@ -349,7 +349,8 @@ void style_values(DECISION& x) {
       x.S -= trunc_int(300.0f * x.D - 75.0f * static_cast<float>(t.flair));
     }
   } else {
-    int d = utils_random(trunc_int(200.0f * cube(x.D) * static_cast<float>(x.route + 1) * (x.D + 1.0f)));
+    // Distance puts a midfielder off a shot only a little: long shots are common.
+    int d = utils_random(trunc_int(2.0f * cube(x.D) * static_cast<float>(x.route + 1) * (x.D + 1.0f)));
     x.S += (forward ? 500 : 325) * t.flair - d;
   }
   const bool blind = t.decisions == 0 && t.vision == 0;

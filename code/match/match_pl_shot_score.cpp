@@ -228,7 +228,9 @@ void distance_penalty(const MATCH_PLAYER& p, int kind, float dist, int goal_row,
     v = pen / 15;
     f = 1.0f - p.effective.set_pieces * 0.05f;
   } else {
-    v = kind == SHOT_LOB ? pen / 20 : pen / 2;
+    // A drive from distance loses little of its aim, so a good share of shots come from outside
+    // the area, as in real leagues.
+    v = kind == SHOT_LOB ? pen / 20 : pen / 200;
     f = 1.0f - (static_cast<float>(p.tick_rolls.flair) + p.effective.long_shots) * 0.025f;
   }
   f = std::max(f, 0.2f);

@@ -129,7 +129,7 @@ int attitude(const MATCH_PLAYER& p, bool in_goal) {
 }
 
 // How much the crowd weighs on a player: enough that away sides win about three matches in ten.
-constexpr float CROWD_WEIGHT = 0.6f;
+constexpr float CROWD_WEIGHT = 0.4f;
 
 // Step 5: the crowd's weight on him; `k` is his captain's cohesion term.
 float crowd_pressure(const MATCH_PLAYER& p, const SITUATION& s, float k) {

@@ -165,7 +165,7 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
   }
   ++q.stats(o).fouls;
   a = utils_random(aggression);
-  if (a > utils_random(25000)) {
+  if (a > utils_random(30000)) {
     uint8_t index = q.e.quick_pick_offender(o, 4);
     if (index != QUICK_NOBODY) {
       q.e.players[o][index].add_performance(-250);
@@ -244,8 +244,8 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   KZ3_MATCH_ENGINE& e = q.e;
   float f = e.quick_ease_factor(s);
   int mine = utils_random(q.strength(QUICK_ATTACK, s));
-  int theirs = set_piece ? utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_AERIAL_DEFENCE, o)) * 6.1f))
-                         : utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_DEFENCE, o)) * 4.8f));
+  int theirs = set_piece ? utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_AERIAL_DEFENCE, o)) * 4.7f))
+                         : utils_random(static_cast<int>(f * static_cast<float>(q.strength(QUICK_DEFENCE, o)) * 3.7f));
   auto margin = static_cast<int16_t>(mine - theirs);  // 16-bit, as stored
   QUICK_CREDIT defenders = set_piece ? QUICK_CREDIT_SET_PIECE_DEFENDERS : QUICK_CREDIT_OPEN_DEFENDERS;
   if (margin <= 0) {
@@ -263,10 +263,10 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   uint8_t assister = e.quick_pick_assister(s, set_piece);
   int power = set_piece ? utils_random(q.strength(QUICK_AERIAL_ATTACK, s))
                         : utils_random(q.strength(QUICK_FINISHING, s) * (penalty ? 2 : 1));
-  if (power + 130 <= utils_random(370) + 360 - margin) return;
+  if (power + 30 <= utils_random(370) + 360 - margin) return;
   ++q.stats(s).shots_on_target;
   e.quick_credit(s, power, set_piece ? QUICK_CREDIT_SET_PIECE_SHOOTERS : QUICK_CREDIT_OPEN_SHOOTERS);
-  if (power + 45 <= utils_random(q.strength(QUICK_KEEPING, o) * (penalty ? 4 : 7))) {
+  if (power + 45 <= utils_random(static_cast<int>(static_cast<float>(q.strength(QUICK_KEEPING, o)) * (penalty ? 4.0f : 5.8f)))) {
     e.quick_credit(o, 225, QUICK_CREDIT_SAVERS);
     if (!penalty) return;
     uint8_t index = e.quick_pick_scorer(s, true);
@@ -376,14 +376,14 @@ void aggregate(QUICK_RUN& q) {
   q.f.away_aggregate = static_cast<uint8_t>(q.f.away_aggregate + (extra_time ? q.f.away_extra_time : q.f.away_goals));
 }
 
-// A level league match between clubs far apart in reputation may, one time in twelve, be won late. The goal counts as
+// A level league match between clubs far apart in reputation may, one time in forty, be won late. The goal counts as
 // a shot on target and a goal conceded as any other.
 void late_goal(QUICK_RUN& q) {
   const CLUB* home = q.f.home;
   const CLUB* away = q.f.away;
   if (!home || !away || !q.f.comp || q.f.comp != home->division) return;
   if (q.f.home_goals != q.f.away_goals || q.f.home_goals + q.f.away_goals >= 5) return;
-  if (utils_random(12) != 0) return;
+  if (utils_random(40) != 0) return;
   int side;
   if (home->reputation > away->reputation) {
     side = 0;
@@ -508,8 +508,7 @@ void KZ3_MATCH_ENGINE::quick_finish() {
 }
 
 // A side far ahead (other-leg goals counted) meets a defence scaled by its lead in this match, at
-// least the whole defence; before the first goal the defence holds back a little, and more after
-// the hour.
+// least the whole defence; before the first goal the defence holds back a little after the hour.
 float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
   const int other = 1 - side;
   const int margin = team_stats[side].goals - team_stats[other].goals;
@@ -520,5 +519,5 @@ float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
   }
   if (lead > 3) return static_cast<float>(std::max(margin, 1));
   if (team_stats[0].goals || team_stats[1].goals) return 1.0f;
-  return clock <= 60 ? 0.75f : 0.65f;
+  return clock <= 60 ? 1.0f : 0.9f;
 }

@@ -166,7 +166,7 @@ float domestic_attack(int32_t nation_id) {
 
 // The side's attack, finishing and defence scaled for the fixture: a domestic league, a friendly,
 // a small home club, the reputations of the two clubs and the score so far. The home side's attack
-// rises by about a tenth, so that home sides win as often as in real leagues.
+// rises by about a sixth, so that home sides win as often as in real leagues.
 void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16_t& finishing, int16_t& defence) {
   const FIXTURE* fixture = e.fixture;
   const CLUB* home = fixture ? fixture->home : nullptr;
@@ -185,14 +185,14 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
   const bool no_goal = e.team_stats[side].goals == 0;
   if (side == 0) {
     if (d > 1000) {
-      scale(attack, 1.12f);
+      scale(attack, 1.18f);
       scale(finishing, 1.02f);
       scale(defence, 1.02f);
     } else if (d <= -250) {
       scale(defence, 1.02f);
-      scale(attack, 1.07f);
-    } else {
       scale(attack, 1.12f);
+    } else {
+      scale(attack, 1.18f);
       scale(finishing, 1.01f);
       scale(defence, 1.01f);
     }

@@ -213,7 +213,7 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
     base.home->reputation = static_cast<int16_t>(c.home_reputation);
     base.away->reputation = static_cast<int16_t>(c.away_reputation);
     int late = 0;
-    for (int seed = 0; seed < 400; ++seed) {
+    for (int seed = 0; seed < 1200; ++seed) {
       FIXTURE f = base;
       auto e = set_up(f, seed);
       f.home_goals = f.away_goals = 0;
@@ -232,8 +232,8 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
       EXPECT_EQ(assists, 0);
     }
     if (c.winner >= 0) {
-      EXPECT_GT(late, 15);  // about one in twelve
-      EXPECT_LT(late, 55);
+      EXPECT_GT(late, 15);  // about one in forty
+      EXPECT_LT(late, 50);
     }
   }
   base.home->reputation = saved[0];
@@ -280,7 +280,7 @@ TEST_F(QuickMatchTest, TheDefenceGivesWayByTheLeadInThisMatchAndNeverVanishes) {
     float factor;
   };
   const Case cases[] = {
-      {{0, 0}, {255, 255}, 60, 0.75f}, {{0, 0}, {255, 255}, 61, 0.65f}, {{1, 0}, {255, 255}, 80, 1.0f},
+      {{0, 0}, {255, 255}, 60, 1.0f},  {{0, 0}, {255, 255}, 61, 0.9f},  {{1, 0}, {255, 255}, 80, 1.0f},
       {{5, 1}, {255, 255}, 80, 4.0f},  {{4, 0}, {255, 255}, 10, 4.0f},  {{1, 1}, {4, 0}, 10, 1.0f},
       {{0, 1}, {5, 0}, 10, 1.0f},      {{3, 0}, {255, 255}, 10, 1.0f},
   };
@@ -492,15 +492,15 @@ TEST_F(QuickMatchTest, LeagueMatchesPlayRealFootballInBothModes) {
     const world::MATCH_TALLY t = world::play_league_matches(clubs_, m.mode, m.matches, 7300);
     ASSERT_EQ(t.matches, m.matches);
     RecordProperty(m.mode == MATCH_MODE_QUICK ? "quick_goals" : "full_goals", std::to_string(t.per_match(t.goals)));
-    EXPECT_GE(t.per_match(t.goals), 1.9);
-    EXPECT_LE(t.per_match(t.goals), 3.5);
-    EXPECT_LE(t.percent(t.goalless), 16.0);
+    EXPECT_GE(t.per_match(t.goals), 2.1);
+    EXPECT_LE(t.per_match(t.goals), 3.4);
+    EXPECT_LE(t.percent(t.goalless), 14.0);
     EXPECT_GE(t.percent(t.home_wins), 33.0);
     EXPECT_LE(t.percent(t.home_wins), 60.0);
-    EXPECT_GE(t.percent(t.draws), 12.0);
-    EXPECT_LE(t.percent(t.draws), 38.0);
-    EXPECT_GE(t.percent(t.away_wins), 15.0);
-    EXPECT_LE(t.percent(t.away_wins), 42.0);
+    EXPECT_GE(t.percent(t.draws), 14.0);
+    EXPECT_LE(t.percent(t.draws), 36.0);
+    EXPECT_GE(t.percent(t.away_wins), 18.0);
+    EXPECT_LE(t.percent(t.away_wins), 40.0);
   }
   EXPECT_TRUE(message_box_log().empty());
 }

@@ -159,7 +159,7 @@ TEST_F(MatchShotTest, AFirstTimeFinishAndAKeeperOffHisLineChooseTheirKind) {
 // The strength the save is measured against moves by fixed amounts with the place, with one seed
 // drawing the same numbers: a header loses (1 + 2)^8 / 3 / 2 from the zone in front of goal and
 // gains 200 on the goal line; a placed shot at a tight angle from column 2 loses 200 / 2 and from
-// distance 2 loses 2.7^7 / 2 / 2, where column 3 gains 100.
+// distance 2 loses 2.7^7 / 200 / 2, where column 3 gains 100.
 TEST_F(MatchShotTest, DistanceAndAngleMoveTheStrengthByTheirAmounts) {
   for (int seed : {1, 2, 3}) {
     ATTEMPT in_front = attempt(4, 10, BALL_HIGH, -1, seed);
@@ -167,7 +167,7 @@ TEST_F(MatchShotTest, DistanceAndAngleMoveTheStrengthByTheirAmounts) {
     EXPECT_EQ(on_line.strength - in_front.strength, 200 + 2187 / 2);
     ATTEMPT wide = attempt(2, 11, 3, SHOT_PLACED, seed);
     ATTEMPT near = attempt(3, 11, 3, SHOT_PLACED, seed);
-    EXPECT_EQ(near.strength - wide.strength, 100 + 200 / 2 + 1046 / 2 / 2);
+    EXPECT_EQ(near.strength - wide.strength, 100 + 200 / 2 + 1046 / 200 / 2);
     // Columns 2 and 6 are mirror images; the centre columns take no angle penalty at all.
     ATTEMPT mirrored = attempt(6, 11, 3, SHOT_PLACED, seed);
     EXPECT_EQ(mirrored.strength, wide.strength);
@@ -235,11 +235,11 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
   };
   const Case cases[] = {
       {5, {8127, 8129, 8130}, false, RESTART_GOAL_KICK},
-      {60, {8131, 8132, 8133}, false, RESTART_GOAL_KICK},
-      {110, {8134, 8135}, false, RESTART_GOAL_KICK},
-      {130, {8136, 8137}, false, RESTART_GOAL_KICK},
-      {150, {8138, 8139}, false, -1},
-      {151, {8191}, true, RESTART_KICK_OFF},
+      {120, {8131, 8132, 8133}, false, RESTART_GOAL_KICK},
+      {170, {8134, 8135}, false, RESTART_GOAL_KICK},
+      {190, {8136, 8137}, false, RESTART_GOAL_KICK},
+      {210, {8138, 8139}, false, -1},
+      {211, {8191}, true, RESTART_KICK_OFF},
   };
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 6; ++seed) {
@@ -254,7 +254,7 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
       for (int id : c.any_of) described = described || was_raised(id);
       EXPECT_TRUE(described);
       EXPECT_EQ(p.shots, 1);
-      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 151
+      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 211
       EXPECT_EQ(p.shots_on_target, c.on_target ? 1 : 0);
       if (c.restart >= 0) {
         EXPECT_EQ(engine_->restart, c.restart);
@@ -446,8 +446,8 @@ TEST_F(MatchSaveTest, TheShareDecidesHeldTurnedParriedOrGoal) {
     RESULT result;
   };
   const Case cases[] = {
-      {42, 58, 0, HELD},      {43, 57, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
-      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {41, 59, 2, TURNED},
+      {20, 80, 0, HELD},      {21, 79, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
+      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {19, 81, 2, TURNED},
       {56, 44, 8, PARRIED},   {64, 36, 2, GOAL},      {5, -5, 0, HELD},
   };
   for (const Case& c : cases) {
@@ -491,9 +491,9 @@ TEST_F(MatchSaveTest, APenaltySaveCreditsTheKeeperByModeAndManner) {
       {65, 35, SHOT_OPEN_PLAY, 1000},  // parried
       {65, 35, SHOT_SHOOT_OUT, 1000},
       {65, 35, SHOT_ADVANTAGE, 0},
-      {40, 60, SHOT_OPEN_PLAY, 1300},  // held
-      {40, 60, SHOT_ADVANTAGE, 1300},
-      {40, 60, SHOT_SHOOT_OUT, 1300},
+      {15, 85, SHOT_OPEN_PLAY, 1300},  // held
+      {15, 85, SHOT_ADVANTAGE, 1300},
+      {15, 85, SHOT_SHOOT_OUT, 1300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.score << " mode " << c.mode);

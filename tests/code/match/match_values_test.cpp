@@ -208,12 +208,12 @@ TEST_F(MatchValuesTest, TheCrowdWeighsOnTheAbility) {
     int expected;
   };
   const Case cases[] = {
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 122},   // e 14.18: divisor 1.77
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_QUICK, 0, 121},  // e 17.17: divisor 1.35
-      {HOME, MIDFIELD_SLOT, 100, 12, MATCH_MODE_FULL, 0, 121},   // a small competition: 1.35
-      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 8, 118},   // fixture type 8: no divisor
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 125},   // e 9.45: divisor 1.77
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_QUICK, 0, 124},  // e 11.45: divisor 1.35
+      {HOME, MIDFIELD_SLOT, 100, 12, MATCH_MODE_FULL, 0, 124},   // a small competition: 1.35
+      {HOME, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 8, 122},   // fixture type 8: no divisor
       {AWAY, MIDFIELD_SLOT, 100, 20, MATCH_MODE_FULL, 0, 130},  // the home factor is 0
-      {HOME, GOAL_SLOT, 120, 20, MATCH_MODE_FULL, 0, 136},  // in goal e x 0.5263158: 7.46
+      {HOME, GOAL_SLOT, 120, 20, MATCH_MODE_FULL, 0, 137},  // in goal e x 0.5263158: 4.97
   };
   engine_->crowd_factor = 10;
   engine_->home_factor = 0;
