@@ -118,8 +118,9 @@ void graphics_circle(int x1, int y1, int x2, int y2, int style, uint16_t colour)
 // Darkens the rectangle to 60 per cent.
 void graphics_darken_rect(int x1, int y1, int x2, int y2);
 // Fades the rectangle in from black (steps > 0) or out to black (steps < 0) in |steps| + 1 frames,
-// each copied to the window.
-void graphics_fade_rect(int x1, int y1, int x2, int y2, int steps);
+// each copied to the window; `between_frames`, when given, runs after each frame (it paces a fade
+// the user is meant to see).
+void graphics_fade_rect(int x1, int y1, int x2, int y2, int steps, void (*between_frames)() = nullptr);
 // A one-colour mask: byte 0 width, byte 1 height, then a byte a pixel (non-zero draws).
 void graphics_draw_mask(int x, int y, uint16_t colour, const uint8_t* mask);
 // The progress panel at the bottom of the screen, copied to the window; 0 when not set up or the

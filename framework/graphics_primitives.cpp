@@ -244,7 +244,7 @@ void graphics_darken_rect(int x1, int y1, int x2, int y2) {
     for (uint16_t* p = pixel_at(r[0], y); p <= pixel_at(r[2], y); ++p) *p = darken_table[*p];
 }
 
-void graphics_fade_rect(int x1, int y1, int x2, int y2, int steps) {
+void graphics_fade_rect(int x1, int y1, int x2, int y2, int steps, void (*between_frames)()) {
   int r[4];
   if (!graphics_ready() || steps == 0 || !graphics_clip_rect(x1, y1, x2, y2, r)) return;
   PICTURE* grabbed = picture_grab(r[0], r[1], r[2], r[3]);
@@ -269,6 +269,7 @@ void graphics_fade_rect(int x1, int y1, int x2, int y2, int steps) {
       for (uint16_t* p = pixel_at(r[0], y); p <= pixel_at(r[2], y); ++p, ++source)
         *p = ramps[static_cast<size_t>(ramp_of[*source]) + static_cast<size_t>(k)];
     graphics_update_rect(r[0], r[1], r[2], r[3]);
+    if (between_frames) between_frames();
   }
   picture_free(grabbed);
 }

@@ -222,6 +222,9 @@ class SCREEN_MANAGER {
   void monitor_begin();
   bool monitor_turn();
   bool monitor_end();
+  // The loop's wait when it has nothing to do (idle_wait, or a brief wait for a window event); the
+  // intro waits the same way between its frames and holds.
+  void wait_idle();
   // The last turn's result code and event (for the idle wait and tests).
   int32_t last_code() const { return run_last_code; }
   int16_t last_event() const { return run_event; }

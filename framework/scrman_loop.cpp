@@ -37,10 +37,12 @@ bool SCREEN_MANAGER::monitor() {
     bool idle = run_event == -1 && joined_slot == -1 && !run_message_read;
     for (int s = 0; s < screen_player_slots && idle; ++s)
       if (entry_counts[s] > 0 && slots[s][0].dirty) idle = false;
-    if (idle) (idle_wait ? idle_wait : default_idle_wait)();
+    if (idle) wait_idle();
   }
   return monitor_end();
 }
+
+void SCREEN_MANAGER::wait_idle() { (idle_wait ? idle_wait : default_idle_wait)(); }
 
 void SCREEN_MANAGER::monitor_begin() {
   running = 1;

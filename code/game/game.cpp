@@ -11,6 +11,7 @@
 #include "code/fitness/injury_manager.h"
 #include "code/game/config.h"
 #include "code/game/hooks.h"
+#include "code/game/intro.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/screens/setup/start_menu.h"
@@ -89,7 +90,10 @@ int game_control_run() {
 void game_loop() {
   screen_manager.current_player = 0;
   // The intro needs a display and someone to watch it.
-  if (!message_box_is_headless()) screen_manager.local_display->fade_in = 1;
+  if (!message_box_is_headless()) {
+    intro_show();
+    screen_manager.local_display->fade_in = 1;
+  }
   if (!setup_main()) {
     free_game(1);
     // A headless run that was asked to play but got no game has failed.

@@ -1,7 +1,10 @@
 // A new game from the league selection: the database cut to its size, the start date, the
 // run-time tables, the people, the 44 creation steps and the run-in up to the start date.
+#include "code/careers/careers_services.h"
 #include "code/comp/group_creators.h"
 #include "code/comp/key_nation.h"
+#include "code/database/database_load.h"
+#include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -11,6 +14,7 @@
 #include "code/game/config.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
+#include "code/game/new_game_checks.h"
 #include "code/match_day/match_day.h"
 #include "code/game/new_game_tables.h"
 #include "code/game/save_version.h"
@@ -54,7 +58,8 @@ bool runtime_tables() {
   play_time_mark = static_cast<int32_t>(utils_clock() / 1000);
   play_time_seconds = 0;
   new_game_prepare_clubs();
-  database_new_game_people(current_date, use_real_players != 0);
+  // A German player set-up in force generates the players as "Use Real Players" set to No does.
+  database_new_game_people(current_date, use_real_players != 0 && !careers_services.german_player_setup());
   return true;
 }
 }  // namespace
@@ -76,6 +81,15 @@ int set_game_start_date() {
 int new_game(int) {
   if (game_space_low(START_DISK_MB, START_MEMORY_MB)) return 0;
   database_size = database_size_option();
+  if (database_name_language() < 0) {
+    if (!database_load_from_folder(utils_folder_for_key("KZ3_DATA"))) {
+      ERROR_REPORT();
+      return 0;
+    }
+    // The first database of the run: the options are applied to it and game.cfg written.
+    if (current_game_config) current_game_config->apply_changes();
+  }
+  new_game_run_checks();
   if (!database_new_game_cut(utils_folder_for_key("KZ3_DATA"), database_size)) {
     ERROR_REPORT();
     return 0;

@@ -141,6 +141,11 @@ class MATCH_DAY {
   // The background pass; false when a fixture a human manager now controls makes play start again.
   bool background_pass();
   bool to_be_watched(MATCH_DAY_FIXTURE& f) const;
+  // The background pass in a running game: the cursor kept, the busy cursor and the window's events
+  // between matches, and a left click that hands the playing managers their screens.
+  void begin_interruptions();
+  void offer_interruption();
+  void end_interruptions();
   // The views of the watched fixtures whose screens opened; their number.
   int make_views();
   bool make_view(MATCH_DAY_FIXTURE& f);
@@ -166,6 +171,7 @@ class MATCH_DAY {
   uint8_t background_pass_ = 1;
   int background_calls_ = 0;
   bool background_flag_ = false;
+  int cursor_before_ = -1;  // the cursor before the background pass
   bool showing_fixtures_ = false;
   int32_t progress_lines_ = 0;
   MATCH_DAY_FIXTURE* leading_ = nullptr;

@@ -239,16 +239,20 @@ bool MATCH_DAY::to_be_watched(MATCH_DAY_FIXTURE& f) const {
 // watched after all (play starts again, once for each such fixture).
 bool MATCH_DAY::background_pass() {
   background_flag_ = true;
+  begin_interruptions();
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
+    offer_interruption();
     if (f.copy.home_goals != FIXTURE_NOT_PLAYED || f.engine || f.status != MATCH_DAY_NOT_STARTED) continue;
     if (to_be_watched(f)) {
       f.offered = true;
+      end_interruptions();
       advance_background_match(1);
       background_flag_ = false;
       return false;
     }
     play_in_background(f);
   }
+  end_interruptions();
   advance_background_match(1);
   background_flag_ = false;
   return true;

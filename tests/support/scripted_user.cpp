@@ -26,7 +26,6 @@ constexpr uint32_t WAIT_MS = 100;
 constexpr int STEP_WAITS = 3000;
 
 uint32_t test_clock = 100000;
-uint32_t read_test_clock() { return test_clock; }
 
 struct RUN {
   std::string name;
@@ -35,8 +34,28 @@ struct RUN {
   int waits = 0;
   int shots = 0;
   bool release_due = false;
+  std::function<bool()> busy_click = nullptr;  // a click to make as soon as this holds
 };
 RUN* run = nullptr;
+
+void push(platform::InputEvent event) { platform::push_input(event); }
+
+void push_button(platform::InputKind kind) {
+  platform::InputEvent e;
+  e.kind = kind;
+  push(e);
+}
+
+// The game reads the clock at every pass of its message pump, busy or waiting: a click armed for
+// a busy moment is made there, press and release together.
+uint32_t read_test_clock() {
+  if (run && run->busy_click && run->busy_click()) {
+    run->busy_click = nullptr;
+    push_button(platform::InputKind::button_down);
+    push_button(platform::InputKind::button_up);
+  }
+  return test_clock;
+}
 
 std::string trimmed(const std::string& text) {
   const size_t first = text.find_first_not_of(' ');
@@ -63,20 +82,23 @@ int16_t find_text(const std::string& text) {
   return find_clickable([&text](const GUIO& o) { return trimmed(guio_get_attributes(o).text) == text; });
 }
 
-void push(platform::InputEvent event) { platform::push_input(event); }
+void click_point(int x, int y) {
+  platform::InputEvent move;
+  move.kind = platform::InputKind::mouse_move;
+  move.x = x;
+  move.y = y;
+  push(move);
+  push_button(platform::InputKind::button_down);
+  run->release_due = true;
+}
 
 void click_object(int16_t index) {
   const GUIO& o = local().object_table[index];
-  platform::InputEvent move;
-  move.kind = platform::InputKind::mouse_move;
-  move.x = (o.x1 + o.x2) / 2;
-  move.y = (o.y1 + o.y2) / 2;
-  push(move);
-  platform::InputEvent down;
-  down.kind = platform::InputKind::button_down;
-  push(down);
-  run->release_due = true;
+  click_point((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
 }
+
+// Keys and typing reach a screen only while the screen loop runs (not during the intro).
+bool screens_show() { return screen_manager.running != 0; }
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "%s: %s\nThe screen shows:", run ? run->name.c_str() : "?", why.c_str());
@@ -106,9 +128,7 @@ void shot(const std::string& what) {
 void on_wait() {
   test_clock += WAIT_MS;
   if (run->release_due) {
-    platform::InputEvent up;
-    up.kind = platform::InputKind::button_up;
-    push(up);
+    push_button(platform::InputKind::button_up);
     run->release_due = false;
     return;
   }
@@ -151,10 +171,27 @@ ScriptedUser& ScriptedUser::click_code(int32_t code, const std::string& what) {
   return *this;
 }
 
+ScriptedUser& ScriptedUser::click_at(int x, int y, const std::string& what) {
+  steps_.push_back({"click " + what, [] { return true; }, [x, y, what] {
+                      shot(what);
+                      click_point(x, y);
+                      return true;
+                    }});
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::click_while_busy(const std::string& what, std::function<bool()> condition) {
+  steps_.push_back({"click while " + what, [] { return true; }, [condition] {
+                      run->busy_click = condition;
+                      return true;
+                    }});
+  return *this;
+}
+
 ScriptedUser& ScriptedUser::type(const std::string& characters) {
   // One character a wait, as a person types: each reaches the screen before the next.
   auto typed = std::make_shared<size_t>(0);
-  steps_.push_back({"type " + characters, [] { return true; }, [characters, typed] {
+  steps_.push_back({"type " + characters, screens_show, [characters, typed] {
                       if (characters.empty()) return true;
                       platform::InputEvent e;
                       e.kind = platform::InputKind::text;
@@ -166,7 +203,7 @@ ScriptedUser& ScriptedUser::type(const std::string& characters) {
 }
 
 ScriptedUser& ScriptedUser::key(int virtual_key, const std::string& what) {
-  steps_.push_back({"press " + what, [] { return true; }, [virtual_key] {
+  steps_.push_back({"press " + what, screens_show, [virtual_key] {
                       platform::InputEvent e;
                       e.kind = platform::InputKind::key_down;
                       e.virtual_key = virtual_key;

@@ -24,7 +24,14 @@ class ScriptedUser {
   ScriptedUser& click(const std::string& text);
   // Waits for an object with the command code and clicks the first one.
   ScriptedUser& click_code(int32_t code, const std::string& what);
-  // Types the characters, or presses a key (platform virtual-key code), into the screen.
+  // Clicks the point of the window (a picture, the intro: no object needed).
+  ScriptedUser& click_at(int x, int y, const std::string& what);
+  // Clicks the left button once while the game is busy and no screen loop waits (a match day in
+  // the background): the click is made the first time the game reads the clock while the
+  // condition holds; the script goes on with its next step meanwhile.
+  ScriptedUser& click_while_busy(const std::string& what, std::function<bool()> condition);
+  // Types the characters, or presses a key (platform virtual-key code), into the screen; each
+  // waits until a screen shows (the screen loop runs).
   ScriptedUser& type(const std::string& characters);
   ScriptedUser& key(int virtual_key, const std::string& what);
   // Waits until the condition holds.

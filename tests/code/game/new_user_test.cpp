@@ -4,12 +4,16 @@
 // manager the game runs in demo mode. Each screen is saved as a PNG in $KZ_SCREENSHOT_DIR.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "code/game/game.h"
+#include "code/game/hooks.h"
+#include "code/game/intro.h"
 #include "framework/area.h"
 #include "framework/date.h"
 #include "framework/display.h"
@@ -158,6 +162,69 @@ TEST_F(NewUser, LoadsAGameWithoutManagersAndTakesAClub) {
   test::ScriptedUser user("load");
   take_a_club_play_on_and_exit(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7 -load \"" + save + "\""), ::testing::ExitedWithCode(0), "");
+}
+
+bool intro_shows(const char* picture) {
+  const char* shown = intro_picture_shown();
+  return shown && std::string(shown) == picture;
+}
+
+// The program opens with the intro; a click on the logo passes over the presenter's card, and the
+// last picture leads to the start menu.
+TEST_F(NewUser, TheIntroOpensTheProgramAndAClickOnTheLogoSkipsToItsLastPicture) {
+  test::ScriptedUser user("intro");
+  user.wait("the logo", [] { return intro_shows("logo.rgn"); })
+      .click_at(400, 300, "the logo")
+      .wait("the last picture", [] {
+        if (intro_shows("ardwell.rgn") || intro_shows("zadizuve.rgn")) {
+          std::fprintf(stderr, "the presenter's card showed after the click on the logo\n");
+          std::exit(4);
+        }
+        return intro_shows("ziv.rgn");
+      })
+      .click("Ok")  // the settings of the first start
+      .click("Exit\nGame")
+      .click("Yes");
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// While a match day plays in the background the user clicks: his manager's screen (the news
+// screen until the club screens exist) comes up in the middle of the day, and Continue lets the
+// day go on.
+TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
+  auto busy = [] {
+    return game_hooks.match_day_background_running() &&
+           game_hooks.match_day_finished_count() + 2 < game_hooks.match_day_fixture_count();
+  };
+  auto interrupted = [] { return game_hooks.match_day_background_running() && test::screen_shows("Continue\nGame"); };
+  auto after = std::make_shared<DATE>();
+  test::ScriptedUser user("match_day_click");
+  user.click("Ok")
+      .click("Start New Game")
+      .click("Next")
+      .type("Dana")
+      .key(platform::vk_tab, "Tab")
+      .type("Fox")
+      .click("Next")
+      .click("Next")
+      .click_code(CLUB_LINK, "the first club")
+      .click("Yes")
+      .click("Finish")
+      .click_while_busy("a match day plays in the background", busy)
+      .play_on("the manager's screen in the middle of a match day", interrupted, {"Continue\nGame", "Continue"})
+      .wait("the date of the day", [after] {
+        *after = current_date;
+        return true;
+      })
+      .click("Continue\nGame")
+      .play_on("the day after", [after] { return after->add_days(1) < current_date && test::screen_shows("Continue\nGame"); },
+               {"Continue\nGame", "Continue"})
+      .click("Game\nOptions")
+      .click("Exit Game")
+      .click("Yes")
+      .type("dana")
+      .click("Ok");
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
 // Exit Game on the start menu's bar ends the program on Yes.
