@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "code/club/finance_manager.h"
 #include "code/comp/comp.h"
 #include "code/contracts/manager.h"
 #include "code/contracts/wage_random.h"
@@ -253,6 +254,29 @@ double nation_rules(const WAGE_INPUT& in, double m) {
   return soft_cap(m * 0.3, 15000, 0.25);
 }
 
+// The most the club will pay the person a week at the squad status (its finance record's limit);
+// false when the club has no finance record.
+bool wage_limit(const CLUB* club, const STAFF* person, int status, double* limit) {
+  const CLUB_FINANCE* money =
+      current_finance_manager && club && club->id >= 0 && club->id < current_finance_manager->count()
+          ? current_finance_manager->get_club_finance(club)
+          : nullptr;
+  if (!money) return false;
+  *limit = money->get_max_wage(person, static_cast<uint8_t>(status));
+  return true;
+}
+
+// A star who knows his worth: an attacking midfielder asks more whatever the club can pay, a
+// midfielder or striker only while the club's limit leaves room.
+double star_demand(const STAFF& p, const PLAYER& pl, double m, bool has_limit, double limit) {
+  const bool most_loyal = p.loyalty == 1;
+  if (pl.attacking_midfielder == 20) return m * (most_loyal ? 1.15 : 1.1);
+  if (!has_limit || !(1.25 * m < limit)) return m;
+  if (pl.midfielder == 20) return m * (most_loyal ? 1.1 : 1.05);
+  if (pl.attacker == 20) return m * (most_loyal ? 1.2 : 1.15);
+  return m;
+}
+
 int job_of(const STAFF& p, const CLUB* his_club) {
   if (his_club && p.club_job) return p.club_job;
   if (p.national_side && p.national_job) return p.national_job;
@@ -262,6 +286,14 @@ int job_of(const STAFF& p, const CLUB* his_club) {
 }
 
 }  // namespace
+
+int32_t STAFF_CONTRACT::standard_wage(const STAFF* person) {
+  if (!person) return 0;
+  const STAFF_CONTRACT* main = current_contract_manager ? current_contract_manager->get_contract(person) : nullptr;
+  const CLUB* club = main && main->club_id >= 0 && main->club_id < db_club_count ? &db_clubs[main->club_id] : person->club;
+  const double m = std::trunc(default_staff_contract_at(person, club, 1, -1, JOB_PLAYER, 0));
+  return std::max(static_cast<int32_t>(std::clamp(m, 0.0, 2147483647.0)), int32_t{55});
+}
 
 double STAFF_CONTRACT::default_staff_contract_at(const STAFF* person, const CLUB* club, int finance_check, int status,
                                                  int offered_job, int kind) {
@@ -298,11 +330,14 @@ double STAFF_CONTRACT::default_staff_contract_at(const STAFF* person, const CLUB
   if (home_rule) m = nation_rules(in, m);
   if (!person->player) return m;
   if (his_club && his_club != club && contract && contract->squad_status() >= 7) m = std::min<double>(m, contract->wage);
-  // The club's wage limit and the star demands that compare with it come with the club finances.
   const PLAYER& pl = *person->player;
+  double limit = 0;
+  const bool has_limit = wage_limit(club, person, in.status, &limit);
+  if (has_limit && (finance_check || (!his_club && pl.current_reputation < 2250))) m = std::min(m, limit);
+  const bool star_position = pl.attacker == 20 || pl.attacking_midfielder == 20 || pl.midfielder == 20;
   if (!finance_check && his_club && person->ambition > 10 && person->loyalty < 6 && pl.current_reputation > 6750 &&
-      in.age > 20 && pl.attacking_midfielder == 20)
-    m *= person->loyalty == 1 ? 1.15 : 1.1;
+      in.age > 20 && star_position)
+    m = star_demand(*person, pl, m, has_limit, limit);
   if (club->professional_status == 1) m = std::max(m, in.age >= 20 || m >= 75 ? 100.0 : 75.0);
   else m = std::max(m, club->reputation > 2250 ? 75.0 : 50.0);
   return m;

@@ -19,5 +19,9 @@ void contracts_process_time_slot_step(const DATE& date, int slot, int flag);
 // The default of game_day_steps.club_unsettled_players: 0 while no contracts exist.
 int contracts_club_unsettled_players(CLUB* club, int performance, int winning_run, int losing_run);
 
+// The finances' contract questions answered from the contract manager (on), or their earlier
+// answers put back (off); creating and freeing the contracts does both.
+void contracts_serve_finances(bool on);
+
 // Tells the market's onlooker of a contract made, turned rolling or ended.
 void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& contract);

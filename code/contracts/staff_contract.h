@@ -171,6 +171,9 @@ struct STAFF_CONTRACT {
   void initialise(STAFF* person, int32_t value);
   static double default_staff_contract_at(const STAFF* person, const CLUB* club, int finance_check, int status,
                                           int offered_job, int kind);
+  // The weekly wage a contract whose wage is not yet fixed stands for: his default wage at the
+  // club of his main contract within its limit, at least 55.
+  static int32_t standard_wage(const STAFF* person);
 
   // Squad status: 0 undefined, 1 key, 2 first team, 3 rotation, 4 backup, 5 prospect,
   // 6 youngster, 7 and above not needed.
