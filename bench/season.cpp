@@ -145,20 +145,41 @@ void time_injuries_and_bans() {
 }
 
 // The statistics' after-match step, the temporary players lent and taken back, and the languages
-// learnt, each timed through its service entry.
+// learnt, each timed through its service entry. They are called for every fixture, often enough
+// that the two clock readings around each call would weigh in their line: what a pair of readings
+// costs, measured in the same run, is taken off for every call.
 struct TIMED_SERVICE {
   const char* name;
   double seconds;
+  int64_t calls;
 };
-TIMED_SERVICE player_statistics{"player statistics", 0};
-TIMED_SERVICE temporary_players{"temporary players", 0};
-TIMED_SERVICE languages{"languages", 0};
+TIMED_SERVICE player_statistics{"player statistics", 0, 0};
+TIMED_SERVICE temporary_players{"temporary players", 0, 0};
+TIMED_SERVICE languages{"languages", 0, 0};
+double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings takes
 
 template <typename CALL>
 void time_into(TIMED_SERVICE& service, CALL call) {
   const double start = cpu_seconds();
   call();
   service.seconds += cpu_seconds() - start;
+  ++service.calls;
+}
+
+void measure_cpu_clock_cost() {
+  constexpr int PAIRS = 20000;
+  volatile double sink = 0;
+  const double start = cpu_seconds();
+  for (int i = 0; i < PAIRS; ++i) {
+    const double a = cpu_seconds();
+    sink = sink + (cpu_seconds() - a);
+  }
+  cpu_clock_cost = (cpu_seconds() - start) / PAIRS;
+}
+
+// A service's processor seconds less the clock readings around its calls.
+double service_seconds(const TIMED_SERVICE& service) {
+  return std::max(0.0, service.seconds - cpu_clock_cost * static_cast<double>(service.calls));
 }
 
 MATCH_DAY_AFTER_STEP game_player_stats = nullptr;
@@ -172,6 +193,7 @@ void time_services() {
   game_lend = s.add_virtual_players;
   game_take_back = s.remove_virtual_players;
   game_learn_language = people_services.learn_language;
+  measure_cpu_clock_cost();
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
   s.add_virtual_players = [](FIXTURE* f, int block, int retry) {
     time_into(temporary_players, [&] { game_lend(f, block, retry); });
@@ -365,9 +387,11 @@ int main() {
   }
   for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players})
     std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
-                match_days > 0 ? 1000.0 * service->seconds / match_days : 0.0,
-                days > 0 ? 1000.0 * service->seconds / days : 0.0);
-  std::printf("%s: %.3f ms processor time a day\n", languages.name, days > 0 ? 1000.0 * languages.seconds / days : 0.0);
+                match_days > 0 ? 1000.0 * service_seconds(*service) / match_days : 0.0,
+                days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0);
+  std::printf("%s: %.3f ms processor time a day\n", languages.name,
+              days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
+  std::printf("clock readings taken off those three lines: %.2f us a pair\n", 1e6 * cpu_clock_cost);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));

@@ -223,7 +223,7 @@ void PLAYER_STATS::import_real_history() {
     ERROR_REPORT();
     for (PLAYER_STATS_INDEX& entry : index_) entry.chain_first = entry.chain_last = -1;
   }
-  chain_cache_.clear();
+  forget_chains();
   for (const LANGUAGE_SKILL& entry : learned) {
     grow_languages();
     languages_[static_cast<size_t>(language_count_++)] = entry;

@@ -107,11 +107,18 @@ void PLAYER_STATS::sort_languages() {
 void PLAYER_STATS::add_language(const STAFF* person, int language, int level, bool sort) {
   if (!person) return;
   grow_languages();
-  LANGUAGE_SKILL& slot = languages_[static_cast<size_t>(language_count_)];
-  slot = LANGUAGE_SKILL{person->id, static_cast<uint8_t>(language), static_cast<uint8_t>(capped(level))};
-  if (language_count_ > 0 && before(slot, languages_[static_cast<size_t>(language_count_ - 1)]))
-    languages_sorted_ = false;
+  const LANGUAGE_SKILL added{person->id, static_cast<uint8_t>(language), static_cast<uint8_t>(capped(level))};
+  const auto end = languages_.begin() + language_count_;
   ++language_count_;
+  if (sort && languages_sorted_) {
+    // Put in its place, the ones after it moved up: the list stays in order without a sort.
+    const auto at = std::upper_bound(languages_.begin(), end, added, before);
+    std::move_backward(at, end, end + 1);
+    *at = added;
+    return;
+  }
+  *end = added;
+  if (end != languages_.begin() && before(added, *(end - 1))) languages_sorted_ = false;
   if (sort) sort_languages();
 }
 

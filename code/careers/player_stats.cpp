@@ -2,6 +2,7 @@
 // player, the last five ratings and the counters, and the history chains through their cache.
 #include "code/careers/player_stats.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -19,10 +20,10 @@ namespace {
 constexpr int32_t ROWS_AT_START = 100;
 constexpr int32_t ROW_GROWTH = 100;
 constexpr int32_t LANGUAGES_AT_START = 100;
-// The chains of this many players are kept in memory before the cache starts again: enough for
-// every player of a full world, whose careers the daily people update keeps asking for (each chain
-// read from the file costs an open and a seek per row).
-constexpr size_t CACHED_CHAINS = 80000;
+// The chains are kept in memory, each read from the working file once (an open and a seek per
+// row), until they hold this many rows (43 MB); the cache then starts again. Every player of a full
+// world fits, whose careers the daily people update keeps asking for.
+constexpr size_t CACHED_ROWS = 1000000;
 constexpr int NO_RATING_FORM = 27;
 constexpr float NO_LAST_RATING = 6.5f;
 
@@ -49,7 +50,7 @@ PLAYER_STATS::~PLAYER_STATS() = default;
 
 void PLAYER_STATS::reset_history_file() {
   platform::remove_file(history_->path());
-  chain_cache_.clear();
+  forget_chains();
 }
 
 void PLAYER_STATS::start_new_game(bool import_history) {
@@ -58,6 +59,7 @@ void PLAYER_STATS::start_new_game(bool import_history) {
   rows_.reserve(ROWS_AT_START);
   row_capacity_ = ROWS_AT_START;
   free_rows_ = 0;
+  first_maybe_free_ = 0;
   PLAYER_STATS_INDEX empty{};
   for (int scope = 0; scope < STAT_SCOPES; ++scope) empty.rows[scope] = -1;
   empty.chain_first = empty.chain_last = -1;
@@ -97,15 +99,20 @@ STAT_ROW* PLAYER_STATS::create_stats(const PLAYER* player, int scope) {
   if (STAT_ROW* row = row_of(*entry, scope)) return row;
   int32_t number = -1;
   if (free_rows_ > 0) {
-    for (int32_t r = 0; r < row_count() && number < 0; ++r)
+    // The lowest free row; none lies below the first one not known to be in use.
+    for (int32_t r = first_maybe_free_; r < row_count() && number < 0; ++r)
       if (rows_[static_cast<size_t>(r)].rating_sum == -1) number = r;
     // A count with no free row behind it is spent: the row is appended instead.
     free_rows_ = number < 0 ? 0 : free_rows_ - 1;
+    first_maybe_free_ = number < 0 ? row_count() : number + 1;
   }
   if (number < 0) {
     if (row_count() >= row_capacity_) {
       try {
-        rows_.reserve(static_cast<size_t>(row_capacity_) + ROW_GROWTH);
+        // The capacity the entry records grows by 100 rows; the memory behind it grows by half
+        // again, so that adding rows one by one does not copy the whole table every 100.
+        const size_t wanted = static_cast<size_t>(row_capacity_) + ROW_GROWTH;
+        if (rows_.capacity() < wanted) rows_.reserve(std::max(wanted, rows_.capacity() + rows_.capacity() / 2));
       } catch (const std::bad_alloc&) {
         debug_info_box("Memory Allocation Error",
                        "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a "
@@ -134,6 +141,8 @@ bool PLAYER_STATS::remove_player(const PLAYER* player) {
     if (STAT_ROW* row = row_of(*entry, scope)) {
       row->rating_sum = -1;
       ++free_rows_;
+      const int32_t freed = entry->rows[scope - 1];
+      first_maybe_free_ = std::min(first_maybe_free_, freed);
     }
     entry->rows[scope - 1] = -1;
   }
@@ -211,8 +220,21 @@ const std::vector<HISTORY_ROW>* PLAYER_STATS::chain_of(PLAYER_STATS_INDEX& entry
     }
     delete nodes;
   }
-  if (chain_cache_.size() >= CACHED_CHAINS) chain_cache_.clear();
+  if (cached_rows_ + chain.size() > CACHED_ROWS) forget_chains();
+  cached_rows_ += chain.size();
   return &chain_cache_.emplace(player_id, std::move(chain)).first->second;
+}
+
+void PLAYER_STATS::forget_chain(int32_t player_id) {
+  const auto found = chain_cache_.find(player_id);
+  if (found == chain_cache_.end()) return;
+  cached_rows_ -= found->second.size();
+  chain_cache_.erase(found);
+}
+
+void PLAYER_STATS::forget_chains() {
+  chain_cache_.clear();
+  cached_rows_ = 0;
 }
 
 bool PLAYER_STATS::append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id,
@@ -231,6 +253,9 @@ bool PLAYER_STATS::append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id,
   entry.chain_first = first;
   entry.chain_last = last;
   auto found = chain_cache_.find(player_id);
-  if (found != chain_cache_.end()) found->second.insert(found->second.end(), records.begin(), records.end());
+  if (found != chain_cache_.end()) {
+    found->second.insert(found->second.end(), records.begin(), records.end());
+    cached_rows_ += records.size();
+  }
   return true;
 }

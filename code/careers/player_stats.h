@@ -154,7 +154,8 @@ class PLAYER_STATS {
   const std::vector<HISTORY_ROW>* chain_of(PLAYER_STATS_INDEX& entry, int32_t player_id);
   // Appends records to the chain and to its cached copy.
   bool append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id, const std::vector<HISTORY_ROW>& records);
-  void forget_chain(int32_t player_id) { chain_cache_.erase(player_id); }
+  void forget_chain(int32_t player_id);
+  void forget_chains();
   void reset_history_file();
 
   LANGUAGE_SKILL* find_language(int32_t staff_id, int language);
@@ -174,13 +175,17 @@ class PLAYER_STATS {
   double full_sum_ = 680.0, full_count_ = 100.0, quick_sum_ = 680.0, quick_count_ = 100.0;
   std::vector<PLAYER_STATS_INDEX> index_;
   int32_t free_rows_ = 0;
+  // Every row below this one is in use: the search for a free row starts here.
+  int32_t first_maybe_free_ = 0;
   // Every slot of the list's capacity; the first language_count_ are in use.
   std::vector<LANGUAGE_SKILL> languages_;
   int32_t language_count_ = 0;
   // Whether the entries in use are in order (staff id, then language): lookups then search.
   bool languages_sorted_ = true;
-  // Chains read from the working file, by PLAYER id; dropped whole when it grows too large.
+  // Chains read from the working file, by PLAYER id, and the rows they hold; dropped whole when
+  // they grow too large.
   std::unordered_map<int32_t, std::vector<HISTORY_ROW>> chain_cache_;
+  size_t cached_rows_ = 0;
 };
 
 // The game's store; null without a game.

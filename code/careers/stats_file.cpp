@@ -189,10 +189,11 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
   quick_sum_ = file.averages[2];
   quick_count_ = file.averages[3];
   free_rows_ = file.free_rows;
+  first_maybe_free_ = 0;
   languages_ = std::move(file.languages);
   language_count_ = file.language_count;
   languages_sorted_ = file.languages_sorted;
-  chain_cache_.clear();
+  forget_chains();
   return 1;
 }
 

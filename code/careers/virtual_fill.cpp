@@ -164,6 +164,18 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   return c;
 }
 
+int VIRTUAL_STAFF::draws_for(std::vector<KEPT_DRAWS>& kept, const CLUB& side, int group, int place, bool young,
+                            bool second_string, uint32_t seed) {
+  // The seed is made from the side, the group and the place; young and second-string players
+  // draw more.
+  const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
+  for (size_t i = 0; i < kept.size(); ++i)
+    if (kept[i].key == key) return static_cast<int>(i);
+  utils_runtime_seed(static_cast<int32_t>(seed));
+  kept.push_back(KEPT_DRAWS{key, virtual_player_draws(side, group, young, second_string)});
+  return static_cast<int>(kept.size()) - 1;
+}
+
 int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool) {
   // The runtime generator is given this seed when the fill ends, so that what draws from it next
   // does not depend on the players made.
@@ -172,9 +184,17 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   VIRTUAL_COUNT c = count_available(side, fixture);
   LIMITS l;
   if (!limits_of(side, c, l)) return 0;
-  int made = 0;
+  // The passes decide who is made at each step, then the players are made in that order: the
+  // real players they copy are fetched from memory together.
+  struct PLANNED {
+    int draws;
+    int step;
+    bool second_string;
+  };
+  PLANNED planned[MOST_STEPS];
+  int count = 0;
+  std::vector<KEPT_DRAWS>& kept = draws_[side->id];
   if (c.total < l.target) {
-    VIRTUAL_MAKER maker{side, l.young, FIRST_SQUAD_NUMBER};
     bool second_string = l.second_string, stop = false;
     int steps = 0;
     int group_steps[VIRTUAL_GROUPS] = {};
@@ -184,13 +204,16 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
         if (c.groups[g] >= TEMPLATE[l.row][g]) continue;
         took = true;
         if (g != 0 && c.available > MARKED_TARGET && !second_string) second_string = true;
-        // The same side, group and place among the group's players always make the same player.
-        const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side->id + 1) *
-                              static_cast<uint32_t>(g + 1000);
-        utils_runtime_seed(static_cast<int32_t>(seed));
         const MADE who = decide(l, c, g, second_string, stop);
         if (who == FIRST_MARK) ++c.marked;
-        if (who != NOBODY && maker.make(g, staff_id + steps, player_id + steps, who == SECOND_STRING)) ++made;
+        if (who != NOBODY) {
+          // The same side, group and place among the group's players always make the same player.
+          const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side->id + 1) *
+                                static_cast<uint32_t>(g + 1000);
+          const int d = draws_for(kept, *side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
+          planned[count++] = PLANNED{d, steps, who == SECOND_STRING};
+          virtual_player_prefetch(kept[static_cast<size_t>(d)].draws);
+        }
         if (stop) break;
         ++c.groups[g];
         ++c.available;
@@ -198,6 +221,13 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
         ++steps;
       }
     }
+  }
+  int made = 0;
+  VIRTUAL_MAKER maker{side, l.young, FIRST_SQUAD_NUMBER};
+  for (int i = 0; i < count; ++i) {
+    const PLANNED& p = planned[i];
+    if (maker.make(kept[static_cast<size_t>(p.draws)].draws, staff_id + p.step, player_id + p.step, p.second_string))
+      ++made;
   }
   utils_runtime_seed(seed_after);
   return made;

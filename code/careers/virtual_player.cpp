@@ -46,15 +46,16 @@ bool fits(const PLAYER& p, int group) {
   }
 }
 
-// A real player of the group, drawn again until one fits (the last draw after 1,000).
-const PLAYER& model_player(int group) {
+// The index of a real player of the group, drawn again until one fits (the last draw after 1,000).
+int32_t model_player(int group) {
   const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
-  const PLAYER* drawn = &db_players[0];
+  int32_t drawn = 0;
+  if (pool <= 0) return drawn;
   for (int draw = 0; draw < MOST_DRAWS; ++draw) {
-    drawn = &db_players[utils_runtime_random(pool)];
-    if (fits(*drawn, group)) break;
+    drawn = utils_runtime_random(pool);
+    if (fits(db_players[drawn], group)) break;
   }
-  return *drawn;
+  return drawn;
 }
 
 int reputation_ability(const CLUB& side, bool national) {
@@ -71,63 +72,87 @@ bool basque_club(const CLUB& side) {
   return false;
 }
 
-DATE drawn_day_of(int year) { return DATE::from_day_of_year(static_cast<int16_t>(utils_runtime_random(DAYS)), year); }
+int16_t drawn_day() { return static_cast<int16_t>(utils_runtime_random(DAYS)); }
 
-int first_empty_place(const CLUB& side) {
-  for (int i = 0; i < CLUB_SQUAD_PLACES; ++i)
+// The first empty squad place at or after `from`; -1 when none.
+int first_empty_place(const CLUB& side, int from) {
+  for (int i = from; i < CLUB_SQUAD_PLACES; ++i)
     if (!side.squad[i]) return i;
   return -1;
 }
 
 }  // namespace
 
-bool VIRTUAL_MAKER::make(int group, int32_t staff_id, int32_t player_id, bool second_string) {
-  const int place = first_empty_place(*side);
+VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool second_string) {
+  VIRTUAL_DRAWS d;
+  d.first_name = nation_random_first_name(side.nation);
+  d.second_name = nation_random_second_name(side.nation);
+  d.older = static_cast<uint8_t>(young ? 0 : utils_runtime_random(OLDER_SPAN));
+  d.birth_day = drawn_day();
+  d.joined_day = drawn_day();
+  d.end_day = drawn_day();
+  d.adaptability = static_cast<uint8_t>(1 + utils_runtime_random(ADAPTABILITY_SPAN));
+  d.model = model_player(group);
+  if (young) d.young_cut = static_cast<uint8_t>(ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN));
+  if (second_string) d.second_cut = static_cast<uint8_t>(ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN));
+  return d;
+}
+
+void virtual_player_prefetch(const VIRTUAL_DRAWS& d) {
+  if (d.model < 0 || d.model >= db_player_count) return;
+  const char* record = reinterpret_cast<const char*>(&db_players[d.model]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(PLAYER) - 1);
+}
+
+bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t player_id, bool second_string) {
+  const int place = first_empty_place(*side, next_place);
   if (place < 0 || staff_id < db_staff_count || staff_id >= db_staff_count + DB_RESERVE_RECORDS ||
-      player_id < db_player_count || player_id >= db_player_count + DB_RESERVE_RECORDS || db_player_count <= 0)
+      player_id < db_player_count || player_id >= db_player_count + DB_RESERVE_RECORDS || db_player_count <= 0 ||
+      d.model < 0 || d.model >= db_player_count)
     return false;
   const bool national = club_is_national_side(side);
   STAFF& s = db_staff[staff_id];
   PLAYER& p = db_players[player_id];
   s = STAFF{};
   s.id = staff_id;
-  s.first_name = nation_random_first_name(side->nation);
-  s.second_name = nation_random_second_name(side->nation);
+  s.first_name = d.first_name;
+  s.second_name = d.second_name;
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   const int y = current_date.year / 3 * 3;
-  const int birth_year = young ? y - YOUTH_AGE : y - YOUTH_AGE - utils_runtime_random(OLDER_SPAN);
-  s.birth_date = drawn_day_of(birth_year);
+  s.birth_date = DATE::from_day_of_year(d.birth_day, y - YOUTH_AGE - d.older);
   s.nation = side->nation;
   s.second_nation = basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE] : nullptr;
+  const DATE joined = DATE::from_day_of_year(d.joined_day, y - 1);
+  const DATE contract_end = DATE::from_day_of_year(d.end_day, y + CONTRACT_YEARS);
   if (national) {
     s.national_side = side;
     s.national_job = JOB_PLAYER;
-    s.national_joined = drawn_day_of(y - 1);
-    s.national_contract_end = drawn_day_of(y + CONTRACT_YEARS);
+    s.national_joined = joined;
+    s.national_contract_end = contract_end;
   } else {
     s.club = side;
     s.club_job = JOB_PLAYER;
-    s.club_joined = drawn_day_of(y - 1);
-    s.club_contract_end = drawn_day_of(y + CONTRACT_YEARS);
+    s.club_joined = joined;
+    s.club_contract_end = contract_end;
   }
   s.age = staff_age(&s, current_date);
   s.wage = side->reputation / 5;
-  s.adaptability = static_cast<uint8_t>(1 + utils_runtime_random(ADAPTABILITY_SPAN));
+  s.adaptability = d.adaptability;
   s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
   s.record_state = RECORD_PLAYER;
   s.player = &p;
   staff_set_flags(&s, national ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
                                : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));
-  p = model_player(group);
+  p = db_players[d.model];
   p.id = player_id;
-  int ability = reputation_ability(*side, national);
-  if (young) ability -= ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN);
-  if (second_string) ability -= ABILITY_CUT + utils_runtime_random(ABILITY_CUT_SPAN);
   // A made player has some ability, however modest his side.
+  const int ability = reputation_ability(*side, national) - d.young_cut - d.second_cut;
   p.current_ability = p.potential_ability = static_cast<int16_t>(std::max(ability, 1));
   p.home_reputation = p.current_reputation = p.world_reputation = 0;
   p.squad_number = static_cast<int8_t>(match_services.uses_squad_numbers(side) ? next_number : 0);
   ++next_number;
   side->squad[place] = &s;
+  next_place = place + 1;
   return true;
 }

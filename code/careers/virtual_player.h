@@ -1,19 +1,40 @@
 // Making one temporary player into the spare STAFF and PLAYER records: a name of the side's
 // nation, an age, his job at the side, a playing record copied from a real player of the position
 // group, an ability from the side's reputation, and the first empty squad place. Every draw comes
-// from the runtime generator, which the fill has seeded.
+// from the runtime generator, which the fill has seeded; the draws can be kept and given again.
 #pragma once
 #include <cstdint>
 
 struct CLUB;
+struct NAME_ENTRY;
+
+// What the runtime generator gives one temporary player, in the order it is drawn: his names,
+// his birth, the days he joined and his contract ends, his adaptability, the real player whose
+// playing record he copies, and the ability taken off a young and a second-string player.
+struct VIRTUAL_DRAWS {
+  NAME_ENTRY* first_name = nullptr;
+  NAME_ENTRY* second_name = nullptr;
+  int32_t model = 0;
+  int16_t birth_day = 0, joined_day = 0, end_day = 0;
+  uint8_t older = 0;  // years older than a young player
+  uint8_t adaptability = 0;
+  uint8_t young_cut = 0, second_cut = 0;
+};
+
+// The draws of a player of the position group for the side, taken from the runtime generator.
+VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool second_string);
+
+// Asks for the real player the draws copy to be fetched into the cache ahead of the making.
+void virtual_player_prefetch(const VIRTUAL_DRAWS& draws);
 
 struct VIRTUAL_MAKER {
   CLUB* side;
   bool young;
-  int next_number;  // squad numbers run from 51 in the order the players are made
+  int next_number;     // squad numbers run from 51 in the order the players are made
+  int next_place = 0;  // the places before this one are filled
 
-  // Makes a player of the position group (a second-string player with `second_string`) in the
-  // records of the ids and puts him in the side's first empty squad place; false (the records
-  // untouched) when the side has no empty place or the ids lie beyond the spare records.
-  bool make(int group, int32_t staff_id, int32_t player_id, bool second_string);
+  // Makes a player from the draws (a second-string player with `second_string`) in the records
+  // of the ids and puts him in the side's first empty squad place; false (the records untouched)
+  // when the side has no empty place or the ids lie beyond the spare records.
+  bool make(const VIRTUAL_DRAWS& draws, int32_t staff_id, int32_t player_id, bool second_string);
 };

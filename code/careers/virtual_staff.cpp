@@ -45,13 +45,34 @@ bool holds_own_players(const CLUB* club) {
   return any;
 }
 
+// Whether the side's record of the flag names a temporary player in a squad slot, as captain,
+// playmaker or set-piece taker; a record that cannot be read is taken to name one.
+bool names_temporary(const CLUB* club, bool second) {
+  const int32_t index = tactics_data->club_record_index(club, second);
+  const CLUB_TACTICS* r = index >= 0 ? tactics_data->record_at(index) : nullptr;
+  if (!r) return true;
+  auto temporary = [](int32_t id) { return id >= db_staff_count; };
+  if (temporary(r->captain)) return true;
+  for (const auto& entry : r->squad)
+    if (temporary(entry)) return true;
+  for (const auto& entry : r->playmakers)
+    if (temporary(entry)) return true;
+  for (const auto& entry : r->set_piece_takers)
+    if (temporary(entry)) return true;
+  return false;
+}
+
 // Out of both squad selections and their roles; a temporary captain is forgotten too, so that no
-// saved game keeps a captain beyond the staff table.
-void out_of_selections(const CLUB* club, const STAFF* person) {
-  if (!tactics_data) return;
+// saved game keeps a captain beyond the staff table. A record that names none of them is only
+// read once (the reads that drop its stale takers and its squad backups).
+void out_of_selections(const CLUB* club, STAFF* const* people, int count) {
+  if (!tactics_data || count == 0) return;
   for (bool second : {false, true}) {
-    tactics_data->remove_from_squad(club, person, second, true);
-    if (tactics_data->get_captain(club, second) == person->id) tactics_data->set_captain_player(club, nullptr, second);
+    const int asked = names_temporary(club, second) ? count : 1;
+    for (int i = 0; i < asked; ++i) {
+      tactics_data->remove_from_squad(club, people[i], second, true);
+      if (tactics_data->get_captain(club, second) == people[i]->id) tactics_data->set_captain_player(club, nullptr, second);
+    }
   }
 }
 
@@ -65,11 +86,14 @@ bool virtual_staff_is_virtual(const STAFF* person) { return person && person->id
 
 void virtual_staff_clear_club(CLUB* club) {
   if (!club) return;
+  STAFF* lent[CLUB_SQUAD_PLACES];
+  int count = 0;
   for (STAFF*& person : club->squad) {
     if (!virtual_staff_is_virtual(person)) continue;
-    out_of_selections(club, person);
+    lent[count++] = person;
     person = nullptr;
   }
+  out_of_selections(club, lent, count);
 }
 
 VIRTUAL_STAFF::VIRTUAL_STAFF() = default;
@@ -165,7 +189,7 @@ void VIRTUAL_STAFF::relocate(CLUB* club, int32_t staff_id, int32_t player_id) {
   auto in_block = [&](const STAFF* person) { return person->id >= staff_id && person->id < staff_id + VIRTUAL_BLOCK; };
   for (STAFF*& person : club->squad) {
     if (!virtual_staff_is_virtual(person) || in_block(person)) continue;
-    out_of_selections(club, person);
+    out_of_selections(club, &person, 1);
     // The next record of the block that none of the club's places holds.
     int32_t k = 0;
     while (k < VIRTUAL_BLOCK && std::find(std::begin(club->squad), std::end(club->squad), &db_staff[staff_id + k]) !=

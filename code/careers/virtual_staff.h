@@ -3,11 +3,15 @@
 // the spare records beyond the database's tables (any staff id at or beyond the staff count), in
 // blocks of 25 kept for each watching manager, the background matches and each PC's squad view.
 // The same side always gets the same players: each is made from the portable runtime generator,
-// seeded from the side and his place among those made, never from the game's sequence. Nothing
-// is saved; a loaded game starts with no temporary players.
+// seeded from the side and his place among those made, never from the game's sequence; what the
+// generator gave for a seed is kept, so a side filled again is not drawn again. Nothing is saved;
+// a loaded game starts with no temporary players.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include "code/careers/virtual_player.h"
 
 struct CLUB;
 struct FIXTURE;
@@ -82,10 +86,22 @@ class VIRTUAL_STAFF {
   void take_back(CLUB* club);
   // The current PC's view slot: its manager's human index, else 16.
   static int current_view_slot();
+  // The draws of a side's player, by his position group, his place among the group's players made
+  // and whether he is young and second-string.
+  struct KEPT_DRAWS {
+    uint16_t key;
+    VIRTUAL_DRAWS draws;
+  };
+  // The index among the side's kept draws of its player of a position group and place: kept from
+  // the first time, else drawn from the generator given his seed, and kept.
+  static int draws_for(std::vector<KEPT_DRAWS>& kept, const CLUB& side, int group, int place, bool young,
+                       bool second_string, uint32_t seed);
 
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;
   int short_sides_ = 0;
+  // Every side's kept draws, by club id.
+  std::unordered_map<int32_t, std::vector<KEPT_DRAWS>> draws_;
 };
 
 // Takes every temporary player out of the club's squad places and tactics selections.

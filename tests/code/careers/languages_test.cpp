@@ -73,6 +73,11 @@ TEST_F(LanguagesTest, LearningAddsUpToTenAndForgettingAMissingEntryChangesNothin
   for (int n = 59; n >= 0; --n) stats_->add_language(&world_.person(n), 1 + n % 60, 3, false);
   stats_->sort_languages();
   EXPECT_EQ(stats_->language_level(world_.person(42).id, 43), 3);
+  // Entries learnt one at a time go into their places: every one of them is found.
+  for (int n = 59; n >= 0; n -= 3) stats_->improve_language(&world_.person(n), 61 + n % 3, 2 + n % 5, true);
+  for (int n = 59; n >= 0; n -= 3)
+    EXPECT_EQ(stats_->language_level(world_.person(n).id, 61 + n % 3), 2 + n % 5) << n;
+  EXPECT_EQ(stats_->language_level(world_.person(42).id, 43), 3);
 }
 
 }  // namespace

@@ -119,6 +119,15 @@ TEST_F(PlayerStatsTest, ARemovedPlayersRowsAreReusedBeforeTheArrayGrows) {
   EXPECT_EQ(stats_->row_count(), rows);
   EXPECT_EQ(stats_->free_row_count(), 1);
   EXPECT_EQ(test::copy_of(stats_->get_stat_row(b.player, SCOPE_CUP)->rating_sum), 0) << "a reused row starts empty";
+  // A row freed below the ones reused is the next one taken; then the table grows.
+  const STAT_ROW* lowest = stats_->get_stat_row(b.player, SCOPE_LEAGUE);
+  ASSERT_TRUE(stats_->remove_player(b.player));
+  EXPECT_EQ(stats_->create_stats(a.player, SCOPE_NON_COMPETITIVE), lowest);
+  for (int n = 3; stats_->row_count() <= 100; ++n) {
+    const STAFF& p = player(n, 0);
+    for (int scope = 1; scope <= STAT_SCOPES; ++scope) ASSERT_NE(stats_->create_stats(p.player, scope), nullptr);
+  }
+  EXPECT_EQ(stats_->row_capacity(), 200) << "the capacity the entry records grows by a hundred rows";
 }
 
 TEST_F(PlayerStatsTest, TheSavedEntryReadsBackByteForByte) {

@@ -1,8 +1,11 @@
 // Temporary players on the small world's England: a short computer-run club filled group by group,
-// a full squad left alone, the same players each time a club is viewed, none for a national side a
-// human runs, and a fixture's players lent and taken back.
+// a full squad left alone, the same players each time a club is viewed or filled again, none for a
+// national side a human runs, a fixture's players lent and taken back, and out of the side's
+// selections when they go.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "code/careers/virtual_staff.h"
@@ -12,6 +15,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/match_day/match_day.h"
+#include "code/tactics/tactics.h"
 #include "tests/code/game/whole_game_fixture.h"
 
 namespace {
@@ -122,6 +126,60 @@ TEST_F(VirtualStaffTest, ViewingAShortClubAgainShowsTheSamePlayers) {
   int32_t staff_id = 0, player_id = 0;
   EXPECT_FALSE(VIRTUAL_STAFF::view_block_ids(-1, &staff_id, &player_id));
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// The bytes of the club's temporary players' person and playing records.
+std::string records_of(const CLUB* club) {
+  std::string bytes;
+  for (const STAFF* person : club->squad) {
+    if (!virtual_staff_is_virtual(person)) continue;
+    bytes.append(reinterpret_cast<const char*>(person), sizeof(STAFF));
+    bytes.append(reinterpret_cast<const char*>(person->player), sizeof(PLAYER));
+  }
+  return bytes;
+}
+
+TEST_F(VirtualStaffTest, ASideFilledAgainGetsTheRecordsAFreshDrawGives) {
+  CLUB* club = english_club();
+  CLUB* other = english_club(1);
+  leave_eleven(club);
+  leave_eleven(other);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  auto filled = [&](VIRTUAL_STAFF& lender, CLUB* side) {
+    EXPECT_GT(lender.fill_club(side, staff_id, player_id, nullptr, false), 0);
+    std::string bytes = records_of(side);
+    virtual_staff_clear_club(side);
+    return bytes;
+  };
+  const std::string first = filled(*virtual_staff_data, club);
+  ASSERT_FALSE(first.empty());
+  filled(*virtual_staff_data, other);
+  EXPECT_TRUE(filled(*virtual_staff_data, club) == first) << "from the draws kept";
+  VIRTUAL_STAFF fresh;
+  EXPECT_TRUE(filled(fresh, club) == first) << "drawn afresh";
+}
+
+TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
+  CLUB* club = english_club();
+  leave_eleven(club);
+  STAFF* real = nullptr;
+  for (STAFF* person : club->squad) real = real ? real : person;
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  ASSERT_GT(virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false), 1);
+  const std::vector<STAFF*> lent = temporary_players(club);
+  ASSERT_TRUE(tactics_data->set_squad_player(club, 0, real, false));
+  ASSERT_TRUE(tactics_data->set_squad_player(club, 1, lent[0], false));
+  ASSERT_TRUE(tactics_data->set_captain(club, 1, false));
+  ASSERT_TRUE(tactics_data->set_set_piece_taker(club, 0, 0, lent[1], false));
+  ASSERT_TRUE(tactics_data->set_squad_player(club, 2, lent[1], true));
+  virtual_staff_clear_club(club);
+  EXPECT_EQ(tactics_data->get_squad_player(club, 0, false), real) << "a real player stays";
+  EXPECT_EQ(tactics_data->get_squad_player(club, 1, false), nullptr);
+  EXPECT_NE(tactics_data->get_captain(club, false), lent[0]->id);
+  EXPECT_EQ(tactics_data->get_set_piece_taker(club, 0, 0, false), nullptr);
+  EXPECT_EQ(tactics_data->get_squad_player(club, 2, true), nullptr);
 }
 
 TEST_F(VirtualStaffTest, ANationalSideAHumanRunsGetsNobody) {
