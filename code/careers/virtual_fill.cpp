@@ -164,15 +164,22 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   return c;
 }
 
-int VIRTUAL_STAFF::draws_for(std::vector<KEPT_DRAWS>& kept, const CLUB& side, int group, int place, bool young,
-                            bool second_string, uint32_t seed) {
-  // The seed is made from the side, the group and the place; young and second-string players
-  // draw more.
+int VIRTUAL_STAFF::draws_for(std::vector<KEPT_DRAWS>& kept, size_t& next, const CLUB& side, int group, int place,
+                            bool young, bool second_string, uint32_t seed) {
+  // The seed follows from the side, the group and the place; young and second-string players draw
+  // more, so they are kept apart.
   const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
-  for (size_t i = 0; i < kept.size(); ++i)
-    if (kept[i].key == key) return static_cast<int>(i);
+  // A side is mostly filled the same way again: the search starts after the draws it took last.
+  const size_t n = kept.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = (next + k) % n;
+    if (kept[i].key != key) continue;
+    next = i + 1;
+    return static_cast<int>(i);
+  }
   utils_runtime_seed(static_cast<int32_t>(seed));
   kept.push_back(KEPT_DRAWS{key, virtual_player_draws(side, group, young, second_string)});
+  next = kept.size();
   return static_cast<int>(kept.size()) - 1;
 }
 
@@ -193,8 +200,10 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   };
   PLANNED planned[MOST_STEPS];
   int count = 0;
-  std::vector<KEPT_DRAWS>& kept = draws_[side->id];
+  std::vector<KEPT_DRAWS>* kept = nullptr;
+  size_t next = 0;
   if (c.total < l.target) {
+    kept = &draws_[side->id];
     bool second_string = l.second_string, stop = false;
     int steps = 0;
     int group_steps[VIRTUAL_GROUPS] = {};
@@ -210,9 +219,9 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
           // The same side, group and place among the group's players always make the same player.
           const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side->id + 1) *
                                 static_cast<uint32_t>(g + 1000);
-          const int d = draws_for(kept, *side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
+          const int d = draws_for(*kept, next, *side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
           planned[count++] = PLANNED{d, steps, who == SECOND_STRING};
-          virtual_player_prefetch(kept[static_cast<size_t>(d)].draws);
+          virtual_player_prefetch((*kept)[static_cast<size_t>(d)].draws);
         }
         if (stop) break;
         ++c.groups[g];
@@ -223,11 +232,13 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
     }
   }
   int made = 0;
-  VIRTUAL_MAKER maker{side, l.young, FIRST_SQUAD_NUMBER};
-  for (int i = 0; i < count; ++i) {
-    const PLANNED& p = planned[i];
-    if (maker.make(kept[static_cast<size_t>(p.draws)].draws, staff_id + p.step, player_id + p.step, p.second_string))
-      ++made;
+  if (count > 0) {
+    VIRTUAL_MAKER maker(side, l.young, FIRST_SQUAD_NUMBER);
+    for (int i = 0; i < count; ++i) {
+      const PLANNED& p = planned[i];
+      if (maker.make((*kept)[static_cast<size_t>(p.draws)].draws, staff_id + p.step, player_id + p.step, p.second_string))
+        ++made;
+    }
   }
   utils_runtime_seed(seed_after);
   return made;

@@ -105,13 +105,22 @@ void virtual_player_prefetch(const VIRTUAL_DRAWS& d) {
   __builtin_prefetch(record + sizeof(PLAYER) - 1);
 }
 
+VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
+    : side_(side),
+      young_(young),
+      next_number_(first_number),
+      national_(club_is_national_side(side)),
+      second_nation_(basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE]
+                                                                          : nullptr),
+      ability_(reputation_ability(*side, national_)),
+      numbered_(match_services.uses_squad_numbers(side)) {}
+
 bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t player_id, bool second_string) {
-  const int place = first_empty_place(*side, next_place);
+  const int place = first_empty_place(*side_, next_place_);
   if (place < 0 || staff_id < db_staff_count || staff_id >= db_staff_count + DB_RESERVE_RECORDS ||
       player_id < db_player_count || player_id >= db_player_count + DB_RESERVE_RECORDS || db_player_count <= 0 ||
       d.model < 0 || d.model >= db_player_count)
     return false;
-  const bool national = club_is_national_side(side);
   STAFF& s = db_staff[staff_id];
   PLAYER& p = db_players[player_id];
   s = STAFF{};
@@ -121,38 +130,38 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   const int y = current_date.year / 3 * 3;
   s.birth_date = DATE::from_day_of_year(d.birth_day, y - YOUTH_AGE - d.older);
-  s.nation = side->nation;
-  s.second_nation = basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE] : nullptr;
+  s.nation = side_->nation;
+  s.second_nation = second_nation_;
   const DATE joined = DATE::from_day_of_year(d.joined_day, y - 1);
   const DATE contract_end = DATE::from_day_of_year(d.end_day, y + CONTRACT_YEARS);
-  if (national) {
-    s.national_side = side;
+  if (national_) {
+    s.national_side = side_;
     s.national_job = JOB_PLAYER;
     s.national_joined = joined;
     s.national_contract_end = contract_end;
   } else {
-    s.club = side;
+    s.club = side_;
     s.club_job = JOB_PLAYER;
     s.club_joined = joined;
     s.club_contract_end = contract_end;
   }
   s.age = staff_age(&s, current_date);
-  s.wage = side->reputation / 5;
+  s.wage = side_->reputation / 5;
   s.adaptability = d.adaptability;
   s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
   s.record_state = RECORD_PLAYER;
   s.player = &p;
-  staff_set_flags(&s, national ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
-                               : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));
+  staff_set_flags(&s, national_ ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
+                                : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));
   p = db_players[d.model];
   p.id = player_id;
   // A made player has some ability, however modest his side.
-  const int ability = reputation_ability(*side, national) - d.young_cut - d.second_cut;
+  const int ability = ability_ - (young_ ? d.young_cut : 0) - (second_string ? d.second_cut : 0);
   p.current_ability = p.potential_ability = static_cast<int16_t>(std::max(ability, 1));
   p.home_reputation = p.current_reputation = p.world_reputation = 0;
-  p.squad_number = static_cast<int8_t>(match_services.uses_squad_numbers(side) ? next_number : 0);
-  ++next_number;
-  side->squad[place] = &s;
-  next_place = place + 1;
+  p.squad_number = static_cast<int8_t>(numbered_ ? next_number_ : 0);
+  ++next_number_;
+  side_->squad[place] = &s;
+  next_place_ = place + 1;
   return true;
 }

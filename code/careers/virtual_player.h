@@ -7,6 +7,7 @@
 
 struct CLUB;
 struct NAME_ENTRY;
+struct NATION;
 
 // What the runtime generator gives one temporary player, in the order it is drawn: his names,
 // his birth, the days he joined and his contract ends, his adaptability, the real player whose
@@ -27,14 +28,25 @@ VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool
 // Asks for the real player the draws copy to be fetched into the cache ahead of the making.
 void virtual_player_prefetch(const VIRTUAL_DRAWS& draws);
 
-struct VIRTUAL_MAKER {
-  CLUB* side;
-  bool young;
-  int next_number;     // squad numbers run from 51 in the order the players are made
-  int next_place = 0;  // the places before this one are filled
+class VIRTUAL_MAKER {
+ public:
+  // A maker for the side; squad numbers run from the first in the order the players are made.
+  VIRTUAL_MAKER(CLUB* side, bool young, int first_number);
 
   // Makes a player from the draws (a second-string player with `second_string`) in the records
   // of the ids and puts him in the side's first empty squad place; false (the records untouched)
   // when the side has no empty place or the ids lie beyond the spare records.
   bool make(const VIRTUAL_DRAWS& draws, int32_t staff_id, int32_t player_id, bool second_string);
+
+ private:
+  CLUB* side_;
+  bool young_;
+  int next_number_;
+  int next_place_ = 0;  // the places before this one are filled
+  // What every player of the side shares: his job, second nation, ability before the cuts, wage
+  // and whether the side's division numbers its squads.
+  bool national_;
+  NATION* second_nation_;
+  int ability_;
+  bool numbered_;
 };

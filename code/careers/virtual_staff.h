@@ -7,6 +7,7 @@
 // generator gave for a seed is kept, so a side filled again is not drawn again. Nothing is saved;
 // a loaded game starts with no temporary players.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -93,8 +94,9 @@ class VIRTUAL_STAFF {
     VIRTUAL_DRAWS draws;
   };
   // The index among the side's kept draws of its player of a position group and place: kept from
-  // the first time, else drawn from the generator given his seed, and kept.
-  static int draws_for(std::vector<KEPT_DRAWS>& kept, const CLUB& side, int group, int place, bool young,
+  // the first time, else drawn from the generator given his seed, and kept. The search starts at
+  // `next`, which is left after the draws found.
+  static int draws_for(std::vector<KEPT_DRAWS>& kept, size_t& next, const CLUB& side, int group, int place, bool young,
                        bool second_string, uint32_t seed);
 
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};

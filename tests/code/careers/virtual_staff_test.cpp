@@ -177,7 +177,7 @@ TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   virtual_staff_clear_club(club);
   EXPECT_EQ(tactics_data->get_squad_player(club, 0, false), real) << "a real player stays";
   EXPECT_EQ(tactics_data->get_squad_player(club, 1, false), nullptr);
-  EXPECT_NE(tactics_data->get_captain(club, false), lent[0]->id);
+  EXPECT_NE(tactics_data->get_captain(club, false), test::copy_of(lent[0]->id));
   EXPECT_EQ(tactics_data->get_set_piece_taker(club, 0, 0, false), nullptr);
   EXPECT_EQ(tactics_data->get_squad_player(club, 2, true), nullptr);
 }
