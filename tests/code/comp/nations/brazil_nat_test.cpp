@@ -271,14 +271,15 @@ TEST_F(BrazilNatTest, TheCupListLeavesOutTheExcludedClubsAndFillsEveryPosition) 
 // With 15 Brazilian clubs of no division nobody moves and the third keeps its 56; with 16 they
 // take the relegated clubs' places, and the relegated leave the league system.
 TEST_F(BrazilNatTest, TheThirdDivisionKeepsFiftySixWhateverTheCandidates) {
-  CLUB_COMP* third_record = record_of(BRAZILIAN_NATIONAL_THIRD_DIVISION);
-  CLUB_COMP* elsewhere = record_of(BRAZILIAN_CUP);
   for (const size_t candidates : {size_t{15}, size_t{16}}) {
     SCOPED_TRACE(candidates);
     if (candidates > 15) {
       free_game(1);
       new_nation_game("Brazil", false);
     }
+    // Taken after each load: a new game loads the database again, into new tables.
+    CLUB_COMP* third_record = record_of(BRAZILIAN_NATIONAL_THIRD_DIVISION);
+    CLUB_COMP* elsewhere = record_of(BRAZILIAN_CUP);
     std::vector<CLUB*> free_clubs;
     for (int32_t i = 0; i < db_club_count; ++i)
       if (brazilian_no_division(db_clubs[i])) free_clubs.push_back(&db_clubs[i]);
