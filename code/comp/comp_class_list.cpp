@@ -2,6 +2,7 @@
 // its line here when it arrives; a family's stand-in is put in the same way.
 #include "code/comp/comp_classes.h"
 #include "code/comp/nations/argentina/argentina.h"
+#include "code/comp/nations/australia/australia.h"
 #include "code/comp/nations/brazil/brazil.h"
 #include "code/comp/nations/england/england.h"
 #include "code/comp/plain_cup.h"
@@ -14,5 +15,6 @@ void comp_classes_register_built() {
   comp_class_register_stand_in(COMP_CLASS_FAMILY::OTHER, plain_cup_or_comp_create);
   england_register_classes();
   argentina_register_classes();
+  australia_register_classes();
   brazil_register_classes();
 }

@@ -11,6 +11,7 @@
 #include "code/comp/comp_text_names.h"
 #include "code/comp/cup.h"
 #include "code/comp/cup_services.h"
+#include "code/comp/cup_stage.h"
 #include "code/comp/fixture.h"
 #include "code/comp/league_services.h"
 #include "code/comp/league_stage.h"
@@ -219,6 +220,33 @@ LEAGUE_STAGE_SETUP NATION_LEAGUE::stage_setup(int8_t stage, int16_t clubs, int16
   setup.scope = COMP_SCOPE_NATIONAL;
   setup.league_flags = stage_flags;
   return setup;
+}
+
+COMP* NATION_LEAGUE::build_knock_out_stage(const KNOCK_OUT& k) {
+  for (int i = 0; i < k.count; ++i)
+    if (!k.clubs[i]) return fail(k.line), nullptr;
+  int16_t round_count = 0, code = 0;
+  auto* rows = static_cast<CUP_ROUND*>(build_calendar(k.stage, &round_count, &code, nullptr));
+  if (!rows) return nullptr;
+  CUP_STAGE_SETUP setup;
+  setup.team_count = static_cast<int16_t>(k.count);
+  setup.round_count = round_count;
+  setup.season = season;
+  setup.stage_index = static_cast<int8_t>(k.stage);
+  setup.scope = COMP_SCOPE_NATIONAL;
+  setup.stage_code = code;
+  setup.importance = k.importance;
+  setup.seeded_tree = k.fixed_tree;
+  setup.seeds_by_order = k.seeds_by_order;
+  auto* cup = new CUP_STAGE(this, setup, k.clubs, rows, k.seeds);
+  std::free(rows);
+  if (!cup->entries || !cup->rounds || !cup->ties) {
+    delete cup;
+    return fail(k.line), nullptr;
+  }
+  if (!set_stage(k.stage, cup)) return fail(k.line), nullptr;
+  cup->arrange_round(0);
+  return cup;
 }
 
 void NATION_LEAGUE::pass_to_stage(FIXTURE* fixture, MATCH_RECORD* match, int stage) {

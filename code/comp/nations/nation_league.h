@@ -125,6 +125,22 @@ class NATION_LEAGUE : public LEAGUE {
   LEAGUE_STAGE_SETUP stage_setup(int8_t stage, int16_t team_count, int16_t meetings, int16_t match_days,
                                  int16_t stage_code, uint16_t league_flags) const;
 
+  // A knock-out stage of this league: the clubs in entry order with their seeds (none: by order
+  // when `seeds_by_order`, else 0) over the rows and name code of build_calendar (stage), paired in
+  // order (`fixed_tree`) or by the cup's own tree and draws, its first round arranged at once.
+  // Null after the box of the line (or of the calendar) when it cannot be had.
+  struct KNOCK_OUT {
+    int stage;
+    CLUB* const* clubs;
+    const int8_t* seeds;
+    int count;
+    bool fixed_tree;
+    bool seeds_by_order;
+    uint8_t importance;
+    int line;
+  };
+  COMP* build_knock_out_stage(const KNOCK_OUT& knock_out);
+
   // The fixture's result into stage `stage`'s table as well (a table fed by the league's own
   // fixtures), with the statistics detached so that the match counts once; the fixture's stage
   // index and the statistics are given back whatever the table did.

@@ -3,11 +3,14 @@
 #include "code/comp/nations/nation_shared.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/cup.h"
 
 int comp_answer_yes() { return 1; }
+
+uint8_t comp_answer_three() { return 3; }
 
 bool comp_answer_not_first_match(FIXTURE*, FIXTURE*) { return false; }
 
@@ -36,3 +39,12 @@ void placings_from_stage_1(COMP& comp) { placings_from_stage_n(comp, 1); }
 void placings_from_stage_2(COMP& comp) { placings_from_stage_n(comp, 2); }
 
 void placings_from_stage_0(COMP& comp) { placings_from_stage_n(comp, 0); }
+
+void placings_from_stage_7(COMP& comp) { placings_from_stage_n(comp, 7); }
+
+void set_club_stage_by_thirds(COMP& comp, CLUB* club, int stage, int16_t code1, int16_t code2, int16_t code3) {
+  constexpr int FIRST_PLAIN_STAGE = 2;
+  if (stage < FIRST_PLAIN_STAGE)
+    for (int16_t* code : {&code1, &code2, &code3}) *code = static_cast<int16_t>(*code * 3 - 2);
+  comp.COMP::set_club_stage(club, stage, code1, code2, code3);
+}

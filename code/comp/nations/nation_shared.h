@@ -6,10 +6,13 @@
 
 class COMP;
 class CUP;
+struct CLUB;
 struct FIXTURE;
 
 // has_promotion and has_relegation of the classes that always promote and relegate: 1.
 int comp_answer_yes();
+// placings_count of the competitions whose season's end shows three honours: 3.
+uint8_t comp_answer_three();
 // is_first_match of the competitions none of whose fixtures the fixture calendar's clash test
 // treats as a first match (Argentina's second division, and continental cups that share it):
 // false for any fixture.
@@ -33,3 +36,10 @@ void placings_from_stage_2(COMP& comp);
 // record_final_placings of a competition whose placings are those of its stage 0 (Argentina's
 // second division, and Brazil's national divisions).
 void placings_from_stage_0(COMP& comp);
+// record_final_placings of a competition whose title is decided in its stage 7 (a decider between
+// the winners of two groups).
+void placings_from_stage_7(COMP& comp);
+// set_club_stage of a division played in groups whose places count in thirds: for a stage below
+// 2 each code c is stored as 3c - 2 (the places of two groups and their periods interleaved),
+// any other stage as given.
+void set_club_stage_by_thirds(COMP& comp, CLUB* club, int stage_index, int16_t code1, int16_t code2, int16_t code3);

@@ -36,3 +36,7 @@ int nation_fate_stage(const NEWS_ITEM& item) {
   comp_unpack_fixture_ref(&item, &fixture, &index);
   return static_cast<int8_t>(fixture.stage_index);
 }
+
+int nation_fate_code(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 2 : 3); }
+
+int nation_fate_context(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 4 : 5); }

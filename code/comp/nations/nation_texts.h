@@ -10,5 +10,8 @@ struct NEWS_ITEM;
 // twice, then the two names). 1, or 0 (error box) when the item names no club.
 int nation_fate_text(const NEWS_ITEM& item, const char* text, bool long_name, CLUB_COMP* competition, COMP_TEXT* out);
 
-// The stage index of a fate item: a league fate names it, a tie fate's fixture carries it.
+// What a fate item (a league's or a tie's) tells: the stage index (a league fate names it, a tie
+// fate's fixture carries it), the fate code and the value the class's record_fate returned.
 int nation_fate_stage(const NEWS_ITEM& item);
+int nation_fate_code(const NEWS_ITEM& item);
+int nation_fate_context(const NEWS_ITEM& item);

@@ -12,7 +12,6 @@
 #include "code/comp/comp_text_names.h"
 #include "code/comp/comp_util.h"
 #include "code/comp/cup_services.h"
-#include "code/comp/cup_stage.h"
 #include "code/comp/fixture.h"
 #include "code/comp/league_services.h"
 #include "code/comp/league_stage.h"
@@ -177,8 +176,6 @@ std::vector<LEAGUE*> premier_tables(ARG_PRM& premier) {
   return tables;
 }
 
-int fate_code(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 2 : 3); }
-int fate_context(const NEWS_ITEM& item) { return item.get_parameter(item.type_id == NEWS_TIE_FATE ? 4 : 5); }
 }  // namespace
 
 ARG_SECOND::ARG_SECOND(int16_t season_year, CLUB_COMP* record) : NATION_LEAGUE(SECOND) {
@@ -293,30 +290,7 @@ void ARG_SECOND::relegate_by_average() {
 }
 
 bool ARG_SECOND::build_promotion_stage(int stage, CLUB* const* clubs, int count, int line) {
-  for (int k = 0; k < count; ++k)
-    if (!clubs[k]) return fail(line), false;
-  int16_t round_count = 0, code = 0;
-  auto* rows = static_cast<CUP_ROUND*>(build_calendar(stage, &round_count, &code, nullptr));
-  if (!rows) return false;
-  CUP_STAGE_SETUP setup;
-  setup.team_count = static_cast<int16_t>(count);
-  setup.round_count = round_count;
-  setup.season = season;
-  setup.stage_index = static_cast<int8_t>(stage);
-  setup.scope = COMP_SCOPE_NATIONAL;
-  setup.stage_code = code;
-  setup.importance = PROMOTION_IMPORTANCE;
-  setup.seeded_tree = true;
-  setup.seeds_by_order = true;
-  auto* cup = new CUP_STAGE(this, setup, clubs, rows, nullptr);
-  std::free(rows);
-  if (!cup->entries || !cup->rounds || !cup->ties) {
-    delete cup;
-    return fail(line), false;
-  }
-  if (!set_stage(stage, cup)) return fail(line), false;
-  cup->arrange_round(0);
-  return true;
+  return build_knock_out_stage({stage, clubs, nullptr, count, true, true, PROMOTION_IMPORTANCE, line}) != nullptr;
 }
 
 void ARG_SECOND::build_second_promotion() {
@@ -420,14 +394,14 @@ int ARG_SECOND::record_fate(CLUB* club, uint8_t fate, int stage, uint8_t* scope_
 
 int ARG_SECOND::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
   const int stage = nation_fate_stage(item);
-  const int fate = fate_code(item);
+  const int fate = nation_fate_code(item);
   const bool full = long_form != 0;
   if (stage >= 0 && stage <= LAST_GROUP && item.type_id == NEWS_COMP_FATE) {
     if (fate == FATE_QUALIFIED_B)
       return nation_fate_text(item, full ? ARG_TEXT_QUALIFIED : ARG_TEXT_QUALIFIED_HEADLINE, full, comp_record, out);
     if (fate == FATE_RELEGATED) {
       const char* text = !full ? ARG_TEXT_RELEGATED_HEADLINE
-                               : fate_context(item) == 1 ? ARG_TEXT_AVERAGE_RELEGATION : ARG_TEXT_RELEGATED;
+                               : nation_fate_context(item) == 1 ? ARG_TEXT_AVERAGE_RELEGATION : ARG_TEXT_RELEGATED;
       return nation_fate_text(item, text, full, comp_record, out);
     }
   } else if (stage == SECOND_PROMOTION && item.type_id == NEWS_TIE_FATE) {
@@ -440,7 +414,7 @@ int ARG_SECOND::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) 
       return nation_fate_text(item, full ? ARG_TEXT_FINAL_LOST : ARG_TEXT_FINAL_LOST_HEADLINE, full, comp_record, out);
   } else if ((stage == THIRD_PROMOTION || stage == FOURTH_PROMOTION) && item.type_id == NEWS_TIE_FATE && !full) {
     const ARG_PRM* premier = premier_division();
-    const bool premier_club = premier && fate_context(item) == premier->comp_id();
+    const bool premier_club = premier && nation_fate_context(item) == premier->comp_id();
     const bool won = fate == CUP_FATE_WINNER;
     const char* text = premier_club ? (won ? ARG_TEXT_STAYED_UP_HEADLINE : ARG_TEXT_WENT_DOWN_HEADLINE)
                                     : (won ? ARG_TEXT_PROMOTED_HEADLINE : ARG_TEXT_MISSED_HEADLINE);
