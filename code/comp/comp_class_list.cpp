@@ -3,6 +3,7 @@
 #include "code/comp/comp_classes.h"
 #include "code/comp/nations/argentina/argentina.h"
 #include "code/comp/nations/australia/australia.h"
+#include "code/comp/nations/belgium/belgium.h"
 #include "code/comp/nations/brazil/brazil.h"
 #include "code/comp/nations/england/england.h"
 #include "code/comp/plain_cup.h"
@@ -16,5 +17,6 @@ void comp_classes_register_built() {
   england_register_classes();
   argentina_register_classes();
   australia_register_classes();
+  belgium_register_classes();
   brazil_register_classes();
 }

@@ -127,7 +127,7 @@ constexpr GROUP_COMP argentine[] = {{"arg_prm", &ARGENTINE_PREMIER_DIVISION, DIV
 constexpr GROUP_COMP australian[] = {{"aus_nsl", &AUSTRALIAN_NATIONAL_SOCCER_LEAGUE, DIVISION}};
 constexpr GROUP_COMP belgian[] = {{"bel_first", &BELGIAN_FIRST_DIVISION, DIVISION},
                                   {"bel_second", &BELGIAN_SECOND_DIVISION, DIVISION},
-                                  {"bel_third", &BELGIAN_THIRD_DIVISION_A, DIVISION},
+                                  {"bel_third", &BELGIAN_THIRD_DIVISION, DIVISION},
                                   {"bel_fa_cup", &BELGIAN_CUP, 0},
                                   {"bel_super", &BELGIAN_SUPER_CUP, 0}};
 constexpr GROUP_COMP brazilian[] = {{"bra_nat_first", &BRAZILIAN_NATIONAL_FIRST_DIVISION, DIVISION},

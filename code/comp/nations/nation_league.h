@@ -176,6 +176,19 @@ class NATION_LEAGUE : public LEAGUE {
   const NATION_LEAGUE_PROFILE& profile_;
 };
 
+// The fixture's result into stage `stage`'s table (a table fed by the league's own fixtures), the
+// tables before it made first, in order, by `build` (stage index); nothing is passed when one
+// cannot be made.
+template <typename BUILD>
+void nation_pass_to_stage_made(NATION_LEAGUE& league, FIXTURE* fixture, MATCH_RECORD* match, int stage, BUILD build) {
+  while (league.last_stage < stage) {
+    const int32_t before = league.last_stage;
+    build(static_cast<int>(league.last_stage + 1));
+    if (league.last_stage == before) return;
+  }
+  league.pass_to_stage(fixture, match, stage);
+}
+
 // The play-off stage of a league: a knock-out of the clubs (in the pairing order of the first
 // round) over the rows, stage 0 of the owner. The rows and the clubs are copied. Null when it
 // cannot be had.

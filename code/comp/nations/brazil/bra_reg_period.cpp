@@ -27,12 +27,7 @@ int BRA_REG_PERIOD::process_fixture(FIXTURE* fixture, MATCH_RECORD* match) {
   // A fixture of a stage (the final) has been handed to it.
   if (!fixture || fixture->stage_index != MAIN_TABLE_STAGE) return result;
   const int period = fixture->round_index >= PERIOD_ROUNDS ? SECOND_PERIOD : FIRST_PERIOD;
-  while (last_stage < period) {
-    const int32_t before = last_stage;
-    build_period(last_stage + 1);
-    if (last_stage == before) return 1;
-  }
-  pass_to_stage(fixture, match, period);
+  nation_pass_to_stage_made(*this, fixture, match, period, [this](int k) { build_period(k); });
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "code/comp/fixture.h"
 #include "code/comp/nations/australia/australia.h"
 #include "tests/code/comp/nations/nation_world.h"
+#include "tests/code/comp/nations/stages_state.h"
 #include "tests/support/season_run.h"
 #include "tests/support/test_env.h"
 
@@ -87,20 +88,7 @@ TEST_F(AustraliaSeasonsTest, TwoSeasonsEndInAGrandFinal) {
   test::take_message_boxes();
 }
 
-std::string league_state() {
-  AUS_NSL* league = dynamic_cast<AUS_NSL*>(league_of(AUSTRALIAN_NATIONAL_SOCCER_LEAGUE));
-  if (!league) return "none";
-  std::string state = std::to_string(league->season) + " stage " + std::to_string(league->last_stage) + "\n";
-  for (int s = -1; s <= league->last_stage; ++s) {
-    COMP* part = league->has_stage(s) ? league->get_stage(s) : nullptr;
-    for (int16_t i = 0; part && i < part->participant_count(); ++i) {
-      const CLUB* club = part->participant(i);
-      state += std::string(club ? club->name : "-") + ":" + std::to_string(part->participant_state(i)) + " ";
-    }
-    state += "\n";
-  }
-  return state;
-}
+std::string league_state() { return test::stages_state(AUSTRALIAN_NATIONAL_SOCCER_LEAGUE); }
 
 // Saved as the finals begin, the game keeps its finals: the loaded game finds the stages, entries
 // and ties as they were and plays them on to a grand final whose winner is the season's.
