@@ -4,6 +4,7 @@
 // during the finals plays on as it would have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -43,8 +44,9 @@ class AustraliaSeasonsTest : public test::NationWorldTest {
     EXPECT_EQ(comp_history_find(league->comp_record, 0), winner);
     EXPECT_EQ(comp_history_find(league->comp_record, 1), runner_up);
     EXPECT_EQ(comp_history_find(league->comp_record, 2), league->table[0].club);
-    // The six finalists played 2 x 2 + 1 + 2 + 1 + 1 = 9 finals matches.
-    EXPECT_EQ(finals_matches_.size(), 9u);
+    // The six finalists played six ties: two elimination finals, the minor and major semi-finals,
+    // the preliminary and the grand final.
+    EXPECT_EQ(finals_matches_.size(), 6u);
     EXPECT_EQ(league_matches_.size(), 14u * 13u);
     finals_matches_.clear();
     league_matches_.clear();
@@ -77,7 +79,13 @@ TEST_F(AustraliaSeasonsTest, TwoSeasonsEndInAGrandFinal) {
   watch.played = [&](const FIXTURE& f) {
     if (f.comp != record_of(AUSTRALIAN_NATIONAL_SOCCER_LEAGUE)) return;
     const int stage = static_cast<int8_t>(f.stage_index);
-    (stage < 0 ? league_matches_ : finals_matches_).insert({stage, f.round_code, f.home_id, f.away_id});
+    // A finals tie counts once, whatever matches it took (two legs, or a third after a level tie).
+    if (stage < 0) {
+      league_matches_.insert({stage, f.round_code, f.home_id, f.away_id});
+    } else {
+      finals_matches_.insert(
+          {stage, f.round_code / 10, std::min(f.home_id, f.away_id), std::max(f.home_id, f.away_id)});
+    }
     // Finals name five substitutes, league matches four; three may come on in both.
     EXPECT_EQ(f.match_word & 0xFF, stage < 0 ? 0x34 : 0x35);
     for (const CLUB* club : {f.home, f.away})
