@@ -22,19 +22,6 @@ RESERVE_POOL_SOURCES reserve_pool_sources;
 
 namespace {
 
-// The plain object of the 'B' or the Under-21 internationals: their fixtures are never moved.
-class ACCOMPANYING_COMP : public COMP {
- public:
-  explicit ACCOMPANYING_COMP(CLUB_COMP* record) { comp_record = record; }
-  bool is_finished(int, int) override { return false; }
-  bool process_day(const DATE&, int) override { return false; }
-  int load_from_disk(int) override { return 1; }
-  void save_to_disk(int) override {}
-  int allow_fixture_move(FIXTURE*) override { return 0; }
-  bool has_team(CLUB*) override { return false; }
-  int expected_position(CLUB*) override { return 0; }
-};
-
 CLUB_COMP* record_of(int32_t id) {
   return db_club_comps && id >= 0 && id < db_comp_count ? &db_club_comps[id] : nullptr;
 }
@@ -42,7 +29,7 @@ CLUB_COMP* record_of(int32_t id) {
 COMP* accompanying_object(int32_t id) {
   CLUB_COMP* record = record_of(id);
   if (!record) return nullptr;
-  COMP* comp = new (std::nothrow) ACCOMPANYING_COMP(record);
+  COMP* comp = new (std::nothrow) TABLELESS_COMP(record);
   if (comp) comp_table_enter(comp);
   return comp;
 }

@@ -35,6 +35,21 @@ class RESERVE_COMP : public COMP {
   COMP* under_21 = nullptr;         // owned
 };
 
+// The plain object of a competition without a table whose fixtures are never moved: it keeps no
+// state and no working file, never finishes, has no clubs of its own and takes every result as it
+// comes ('B' and Under-21 internationals, the pool divisions of the national classes).
+class TABLELESS_COMP : public COMP {
+ public:
+  explicit TABLELESS_COMP(CLUB_COMP* record) { comp_record = record; }
+  bool is_finished(int, int) override { return false; }
+  bool process_day(const DATE&, int) override { return false; }
+  int load_from_disk(int) override { return 1; }
+  void save_to_disk(int) override {}
+  int allow_fixture_move(FIXTURE*) override { return 0; }
+  bool has_team(CLUB*) override { return false; }
+  int expected_position(CLUB*) override { return 0; }
+};
+
 // The game's reserve competition, null while no game exists.
 extern RESERVE_COMP* reserve_comp;
 

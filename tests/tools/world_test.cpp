@@ -200,6 +200,39 @@ TEST(World, EnglandHasNonLeagueDivisionsAndHistories) {
 
 // Groups the game re-splits by latitude start out split the same way: every club of the
 // southern group lies south of every club of the northern one.
+// France's pyramid as its classes read it: 18, 20 and 20 clubs in the three leagues, 40 in the CFA
+// and 30 in the lower division (the pools' groups), at least 94 French clubs of no division (the
+// cup fills exactly 184 places below the second division in 2001), and a history of the first
+// division and the cup for the super cup. The lower division is competition 0: no reader may take
+// id 0 for none.
+TEST(World, FranceHasItsPyramidPoolsAndClubsOfNoDivision) {
+    const WORLD& w = small_world();
+    int france = -1;
+    for (size_t n = 0; n < w.nations.size(); ++n)
+        if (w.nations[n].name == "France") france = static_cast<int>(n);
+    ASSERT_GE(france, 0);
+    const struct {
+        const char* division;
+        int count;
+    } cases[] = {{"FRENCH_FIRST_DIVISION", 18}, {"FRENCH_SECOND_DIVISION", 20}, {"FRENCH_NATIONAL", 20},
+                 {"FRENCH_CFA", 40},            {"FRENCH_LOWER_DIVISION", 30}};
+    for (const auto& c : cases) {
+        const int division = comp_id(w, c.division);
+        int n = 0;
+        for (const world::W_CLUB& club : w.clubs) n += club.division == division && club.nation == france;
+        EXPECT_EQ(n, c.count) << c.division;
+    }
+    int without = 0;
+    for (int c = 0; c < w.ordinary_club_count; ++c) without += w.clubs[c].nation == france && w.clubs[c].division < 0;
+    EXPECT_GE(without, 94);
+    EXPECT_EQ(comp_id(w, "FRENCH_LOWER_DIVISION"), 0);
+    for (const char* name : {"FRENCH_FIRST_DIVISION", "FRENCH_CUP"}) {
+        bool history = false;
+        for (const world::W_HISTORY& h : w.club_history) history |= h.comp == comp_id(w, name) && h.placed[1] >= 0;
+        EXPECT_TRUE(history) << name;
+    }
+}
+
 TEST(World, GeographicGroupsMatchTheGamesSplits) {
     const WORLD& w = small_world();
     const std::pair<const char*, const char*> south_north[] = {

@@ -6,7 +6,9 @@
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/comp_stats.h"
+#include "code/comp/comp_util.h"
 #include "code/comp/nations/nation_calendar.h"
+#include "code/comp/nations/nation_league.h"
 #include "code/comp/nations/nation_shared.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
@@ -97,6 +99,30 @@ bool NATION_CUP::empty_entries(int line) {
   team_count = 0;
   fail(line);
   return false;
+}
+
+int NATION_CUP::enter_champions_and_cup_winners(const int32_t* league, const int32_t* cup,
+                                                const NATION_SUPER_CUP_LINES& lines) {
+  free_season();
+  team_count = 2;
+  entries = static_cast<CUP_ENTRY*>(std::calloc(2, sizeof(CUP_ENTRY)));
+  if (!entries) {
+    team_count = 0;
+    fail(lines.allocation);
+    return -1;
+  }
+  const CLUB_COMP* champions_of = NATION_LEAGUE::record_of(league);
+  CLUB* champions = comp_history_find(champions_of, 0);
+  if (!champions) return fail(lines.champions), 0;
+  CLUB* cup_winners = comp_history_find(NATION_LEAGUE::record_of(cup), 0);
+  if (!cup_winners) return fail(lines.cup_winners), 0;
+  if (cup_winners == champions) {
+    cup_winners = comp_history_find(champions_of, 1);
+    if (!cup_winners) return fail(lines.runners_up), 0;
+  }
+  entries[0] = CUP_ENTRY{champions, 0, CUP_FATE_IN};
+  entries[1] = CUP_ENTRY{cup_winners, 0, CUP_FATE_IN};
+  return 1;
 }
 
 void NATION_CUP::shelve() {

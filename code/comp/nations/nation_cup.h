@@ -23,6 +23,11 @@ struct NATION_CUP_LINES {
 
 struct NATION_CUP_ROUND;
 
+// The lines a super cup's entry step names: no memory, and each club the history lacks.
+struct NATION_SUPER_CUP_LINES {
+  int16_t allocation, champions, cup_winners, runners_up;
+};
+
 struct NATION_CUP_PROFILE {
   const char* source;  // the class's file as the error box names it ("eng_fa_cup.cpp")
   NATION_CUP_LINES lines;
@@ -111,6 +116,10 @@ class NATION_CUP : public CUP {
   void fail(int line) const;
   // `waiting_entries` empty entries; false after the box of the line.
   bool empty_entries(int line);
+  // A super cup's two entries from the competition history: the league's latest champions and the
+  // cup's latest winners, or the league's runners-up when one club won both. 1; 0 after the box
+  // of the club the history lacks; -1 when the entries cannot be had.
+  int enter_champions_and_cup_winners(const int32_t* league, const int32_t* cup, const NATION_SUPER_CUP_LINES& lines);
 
  private:
   // Entries, rules and tree; false after the box of the failed step (the season is then shelved).

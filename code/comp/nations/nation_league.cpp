@@ -132,7 +132,7 @@ int NATION_LEAGUE::setup_season_rules() {
 }
 
 bool NATION_LEAGUE::pick_clubs() {
-  team_count = profile_.team_count;
+  team_count = season_team_count();
   table = allocate_table(team_count);
   if (!table) {
     fail(profile_.lines.table);
@@ -161,6 +161,10 @@ void NATION_LEAGUE::pay_tv_money() {
   const NATION_TV_MONEY& tv = profile_.tv;
   const int32_t amount = current_date.year <= tv.until_year ? tv.until_amount : tv.after_amount;
   if (amount > 0) pay_clubs(amount, nullptr);
+}
+
+void NATION_LEAGUE::pay_by_last_division(int32_t amount, const int32_t* index) {
+  if (const CLUB_COMP* last = record_of(index)) pay_clubs(amount, last);
 }
 
 void NATION_LEAGUE::delete_stages() {

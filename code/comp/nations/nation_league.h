@@ -111,6 +111,8 @@ class NATION_LEAGUE : public LEAGUE {
   // The season's television money (the profile's amounts by the current year; an amount of 0
   // pays nothing and posts no news).
   virtual void pay_tv_money();
+  // The clubs the season's table holds (the profile's count unless a class's season differs).
+  virtual int16_t season_team_count() const { return profile_.team_count; }
   // Whether the picker takes the club (its division is this one, and the profile's link test).
   bool picks_club(const CLUB& club) const;
   // Fills the table's rows with the clubs the picker takes, in club-table order, up to
@@ -162,6 +164,9 @@ class NATION_LEAGUE : public LEAGUE {
   bool start_next_season();
   // The error box of the class's file at the line.
   void fail(int line) const;
+  // Television money to the table's clubs whose last division is the named index's (a division
+  // the database lacks pays nobody: pay_clubs would take a missing one for all).
+  void pay_by_last_division(int32_t amount, const int32_t* index);
   // After a season change's exchanges: the error box for each running division (by named index)
   // whose clubs in the database are not its profile's number.
   static void check_division_counts(std::initializer_list<const int32_t*> divisions);

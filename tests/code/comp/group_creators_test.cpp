@@ -14,6 +14,7 @@
 #include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
 #include "code/comp/nations/england/england.h"
+#include "code/comp/plain_division.h"
 #include "code/comp/comp_registration.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -49,11 +50,13 @@ class GroupCreatorsTest : public ::testing::Test {
     group_creators_install();
     saved_start_ = game_start_date;
     game_start_date = DATE::from_day_month_year(4, 7, 2001);
+    saved_cup_ = comp_class_find(SCRATCH_CUP);
   }
   ~GroupCreatorsTest() override {
     comp_table_free();
-    comp_class_register("fra_cup", nullptr);
-    comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, nullptr);
+    // What the registry held before the test comes back.
+    comp_class_register(SCRATCH_CUP, saved_cup_);
+    comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, plain_division_create);
     game_start_date = saved_start_;
     test::take_message_boxes();
   }  // the world takes the creators out again
@@ -72,8 +75,12 @@ class GroupCreatorsTest : public ::testing::Test {
     return names;
   }
 
+  // A class-less nation's cup that the registry test puts a scratch class under: Italy's.
+  static constexpr const char* SCRATCH_CUP = "ita_cup";
+
   KeyNationWorld world;
   DATE saved_start_;
+  COMP_CLASS_CONSTRUCTOR saved_cup_ = nullptr;
 };
 
 TEST_F(GroupCreatorsTest, EveryGroupsCalendarOf2001) {
@@ -201,28 +208,28 @@ TEST_F(GroupCreatorsTest, SuperCupsThatAreNotWrittenAndANullEntry) {
 }
 
 TEST_F(GroupCreatorsTest, ClassesByName) {
-  comp_class_register("fra_cup", make_test_class);
+  comp_class_register(SCRATCH_CUP, make_test_class);
   comp_class_register_stand_in(COMP_CLASS_FAMILY::DIVISION, make_test_division);
   EXPECT_EQ(comp_class_family("eng_prm"), COMP_CLASS_FAMILY::DIVISION);
   EXPECT_EQ(comp_class_family("bra_reg_rio"), COMP_CLASS_FAMILY::OTHER);
   EXPECT_EQ(comp_class_family("eng_charity"), COMP_CLASS_FAMILY::OTHER);
   EXPECT_FALSE(comp_class_register("", make_test_class));
-  KeyNationWorld::select({"England", "France"});
+  KeyNationWorld::select({"England", "Italy"});
   ASSERT_TRUE(create());
   COMP** english = key_nation_table[14].comps;
-  COMP** french = key_nation_table[16].comps;
-  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(french[0]), nullptr);  // the division stand-in
+  COMP** italian = key_nation_table[21].comps;  // without Serie C2: A, B, C1 A, C1 B, cup, C cup, two super cups
+  EXPECT_NE(dynamic_cast<TEST_DIVISION*>(italian[0]), nullptr);  // the division stand-in
   EXPECT_NE(dynamic_cast<ENG_PRM*>(english[0]), nullptr);  // a nation's own class before the stand-in
-  EXPECT_NE(dynamic_cast<TEST_CLASS*>(french[3]), nullptr);  // the registered class
-  EXPECT_EQ(french[3]->season, 2001);
-  COMP* super_cup = french[5];  // neither: the plain competition with its record and season
+  EXPECT_NE(dynamic_cast<TEST_CLASS*>(italian[4]), nullptr);  // the registered class
+  EXPECT_EQ(italian[4]->season, 2001);
+  COMP* super_cup = italian[6];  // neither: the plain competition with its record and season
   EXPECT_EQ(dynamic_cast<TEST_CLASS*>(super_cup), nullptr);
   EXPECT_EQ(dynamic_cast<TEST_DIVISION*>(super_cup), nullptr);
-  EXPECT_STREQ(super_cup->comp_record->name, "FRENCH_CHAMPIONS_TROPHY");
+  EXPECT_STREQ(super_cup->comp_record->name, "ITALIAN_SUPER_CUP");
   EXPECT_EQ(super_cup->season, 2001);
 
-  comp_class_register("fra_cup", nullptr);
-  EXPECT_EQ(comp_class_find("fra_cup"), nullptr);
+  comp_class_register(SCRATCH_CUP, nullptr);
+  EXPECT_EQ(comp_class_find(SCRATCH_CUP), nullptr);
 }
 
 TEST_F(GroupCreatorsTest, RegistrationPutsEveryObjectAtItsId) {

@@ -1,12 +1,8 @@
 // The charity shield: one match before the season between the premier division's champions and
 // the FA cup's winners, or its runners-up when one club won both; level after ninety minutes it
 // goes to penalties. Without champions or cup winners it is not played that season.
-#include <cstdlib>
-
-#include "code/comp/comp_util.h"
 #include "code/comp/nations/england/england_cups.h"
 #include "code/comp/nations/nation_calendar.h"
-#include "code/comp/nations/nation_league.h"
 #include "code/database/named_indexes.h"
 
 namespace {
@@ -34,8 +30,7 @@ const NATION_CUP_PROFILE CHARITY = {
     .waiting_entries = 0,
 };
 
-constexpr int ENTRIES = 2;
-constexpr int ALLOCATION_LINE = 197, NO_CHAMPIONS_LINE = 206, NO_CUP_WINNERS_LINE = 215, NO_RUNNERS_UP_LINE = 227;
+constexpr NATION_SUPER_CUP_LINES ENTRY_LINES = {197, 206, 215, 227};
 }  // namespace
 
 ENG_CHARITY::ENG_CHARITY(int16_t season_year, CLUB_COMP* record) : NATION_CUP(CHARITY) {
@@ -43,23 +38,5 @@ ENG_CHARITY::ENG_CHARITY(int16_t season_year, CLUB_COMP* record) : NATION_CUP(CH
 }
 
 int ENG_CHARITY::enter_clubs() {
-  free_season();
-  team_count = ENTRIES;
-  entries = static_cast<CUP_ENTRY*>(std::calloc(ENTRIES, sizeof(CUP_ENTRY)));
-  if (!entries) {
-    fail(ALLOCATION_LINE);
-    return -1;
-  }
-  const CLUB_COMP* premier = NATION_LEAGUE::record_of(&ENGLISH_PREMIER_DIVISION);
-  CLUB* champions = comp_history_find(premier, 0);
-  if (!champions) return fail(NO_CHAMPIONS_LINE), 0;
-  CLUB* cup_winners = comp_history_find(NATION_LEAGUE::record_of(&ENGLISH_FA_CUP), 0);
-  if (!cup_winners) return fail(NO_CUP_WINNERS_LINE), 0;
-  if (cup_winners == champions) {
-    cup_winners = comp_history_find(premier, 1);
-    if (!cup_winners) return fail(NO_RUNNERS_UP_LINE), 0;
-  }
-  entries[0] = CUP_ENTRY{champions, 0, CUP_FATE_IN};
-  entries[1] = CUP_ENTRY{cup_winners, 0, CUP_FATE_IN};
-  return 1;
+  return enter_champions_and_cup_winners(&ENGLISH_PREMIER_DIVISION, &ENGLISH_FA_CUP, ENTRY_LINES);
 }

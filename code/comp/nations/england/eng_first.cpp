@@ -45,11 +45,7 @@ void* ENG_FIRST::build_calendar(int mode, int16_t* row_count, int16_t* stage_cod
 
 void ENG_FIRST::pay_tv_money() {
   if (current_date.year <= profile().tv.until_year) return NATION_LEAGUE::pay_tv_money();
-  // A division the database lacks pays nobody (pay_clubs would take a missing one for all).
-  const auto pay_last_division = [this](int32_t amount, const int32_t* index) {
-    if (const CLUB_COMP* last = record_of(index)) pay_clubs(amount, last);
-  };
-  pay_last_division(FROM_PREMIER, &ENGLISH_PREMIER_DIVISION);
-  pay_last_division(FROM_FOOTBALL_LEAGUE, &ENGLISH_FIRST_DIVISION);
-  pay_last_division(FROM_FOOTBALL_LEAGUE, &ENGLISH_SECOND_DIVISION);
+  pay_by_last_division(FROM_PREMIER, &ENGLISH_PREMIER_DIVISION);
+  pay_by_last_division(FROM_FOOTBALL_LEAGUE, &ENGLISH_FIRST_DIVISION);
+  pay_by_last_division(FROM_FOOTBALL_LEAGUE, &ENGLISH_SECOND_DIVISION);
 }
