@@ -281,7 +281,8 @@ TEST_F(FranceTest, TheCupsEnterTheirClubsLevelByLevel) {
   expect_entries(*fa, 90, 184, france_club_without_division, "no division");
   expect_entries(*fa, 184, 204, in(FRENCH_SECOND_DIVISION), "second");
   expect_entries(*fa, 204, 222, in(FRENCH_FIRST_DIVISION), "first");
-  EXPECT_EQ(fa->rounds[3].first_entering, 204);
+  const int16_t ninth_round_from = fa->rounds[3].first_entering;  // copied: the rows are packed
+  EXPECT_EQ(ninth_round_from, 204);
   FRA_LGE_CUP* lc = league_cup();
   ASSERT_NE(lc, nullptr);
   ASSERT_EQ(lc->team_count, FRA_LGE_CUP::ENTRIES);
@@ -343,8 +344,10 @@ TEST_F(FranceTest, ALowerLevelClubGetsTheHomeGround) {
   for (const CASE& c : cases)
     EXPECT_EQ(cup()->higher_seeded(c.home, c.away), c.swapped ? c.away : nullptr) << c.home->name << " v " << c.away->name;
   // The seventh round to the semi-finals draw under the rule; the sixth round and the final not.
-  for (int r = 0; r < cup()->meetings; ++r)
-    EXPECT_EQ(cup()->rounds[r].draw_options, r >= 1 && r <= 7 ? CUP_DRAW_HOME_BY_DIVISION : 0) << r;
+  for (int r = 0; r < cup()->meetings; ++r) {
+    const uint16_t options = cup()->rounds[r].draw_options;  // copied: the rows are packed
+    EXPECT_EQ(options, r >= 1 && r <= 7 ? CUP_DRAW_HOME_BY_DIVISION : 0) << r;
+  }
 }
 
 TEST_F(FranceTest, FinalsNameFiveSubstitutes) {
@@ -378,7 +381,8 @@ TEST_F(FranceTest, TheSuperCupsEntriesAndVenue) {
   int16_t rows = 0;
   auto* row = static_cast<CUP_ROUND*>(sc->build_calendar(COMP_MAIN_OBJECT, &rows, nullptr, nullptr));
   ASSERT_EQ(rows, 1);
-  EXPECT_EQ(row->venue_rule, 1024);
+  const int32_t first_venue = row->venue_rule;  // copied: the rows are packed
+  EXPECT_EQ(first_venue, 1024);
   std::free(row);
 
   // The champions win the cup of 2001 too: the runners-up play.
@@ -391,7 +395,8 @@ TEST_F(FranceTest, TheSuperCupsEntriesAndVenue) {
   std::set<int32_t> venues;
   for (int k = 0; k < 40; ++k) {
     row = static_cast<CUP_ROUND*>(sc->build_calendar(COMP_MAIN_OBJECT, &rows, nullptr, nullptr));
-    venues.insert(row->venue_rule);
+    const int32_t venue = row->venue_rule;
+    venues.insert(venue);
     std::free(row);
   }
   EXPECT_EQ(venues, (std::set<int32_t>{512, 1024, 2048, 4096, 8192, 16384}));
@@ -437,8 +442,9 @@ TEST_F(FranceTest, TheCupsRoundNamesAreLanguageKeys) {
   for (CUP* c : {static_cast<CUP*>(cup()), static_cast<CUP*>(league_cup())})
     for (int r = 0; r < c->meetings; ++r) {
       char buffer[64];
-      const char* name = comp_round_name_template(c->rounds[r].round_code, ROUND_NAME_LONG, buffer, sizeof buffer);
-      ASSERT_NE(name, nullptr) << c->rounds[r].round_code;
+      const int16_t code = c->rounds[r].round_code;
+      const char* name = comp_round_name_template(code, ROUND_NAME_LONG, buffer, sizeof buffer);
+      ASSERT_NE(name, nullptr) << code;
       EXPECT_EQ(keys.count(name), 1u) << name;
     }
 }
