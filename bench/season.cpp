@@ -27,6 +27,7 @@
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
+#include "code/jobs/job_market.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
 #include "code/match_day/match_day.h"
@@ -229,6 +230,36 @@ void time_date_steps(std::integer_sequence<int, I...>) {
    ...);
 }
 
+// The managers' daily pass (reviews, departures and appointments with the vacancies they open).
+void (*game_manager_day)() = nullptr;
+double manager_seconds = 0;
+void timed_manager_day() {
+  const double start = cpu_seconds();
+  game_manager_day();
+  manager_seconds += cpu_seconds() - start;
+}
+
+// The vacancies of the season, and the processor time of opening one (the staff scan and the
+// rumour's draws), measured after the season on the first active clubs of England.
+void print_vacancies() {
+  MANAGER_MANAGER* market = current_manager_manager;
+  if (!market) return;
+  const int64_t season = market->vacancies_opened;
+  const size_t moves = market->pending_moves.size();
+  int opened = 0;
+  const double start = cpu_seconds();
+  for (int32_t i = 0; i < db_club_count && opened < 20; ++i) {
+    CLUB* club = &db_clubs[i];
+    if (club->nation != default_nation || !club->division || club->reputation < 4000) continue;
+    market->add_job_vacancy(club, nullptr);
+    ++opened;
+  }
+  const double each = opened > 0 ? 1000.0 * (cpu_seconds() - start) / opened : 0.0;
+  market->pending_moves.resize(moves);
+  std::printf("vacancies: %lld opened in the season, %.3f ms processor time each\n", static_cast<long long>(season),
+              each);
+}
+
 // The match days of the season: the slots with matches and their processor time.
 int (*game_match_day)(const DATE&, int, int) = nullptr;
 double match_day_seconds = 0;
@@ -314,6 +345,8 @@ int play_season(int64_t* fixtures) {
   game_day_steps.transfer_process_time_slot = timed_transfer_slot;
   game_contract_slot = game_day_steps.contract_process_time_slot;
   game_day_steps.contract_process_time_slot = timed_contract_slot;
+  game_manager_day = game_day_steps.manager_process_day;
+  game_day_steps.manager_process_day = timed_manager_day;
   game_comp_process_day = game_day_steps.comp_process_day;
   game_day_steps.comp_process_day = timed_comp_process_day;
   GAME_LOOP_STATE state;
@@ -329,6 +362,7 @@ int play_season(int64_t* fixtures) {
   game_day_steps.match_day_play = game_match_day;
   game_day_steps.transfer_process_time_slot = game_transfer_slot;
   game_day_steps.contract_process_time_slot = game_contract_slot;
+  game_day_steps.manager_process_day = game_manager_day;
   game_day_steps.comp_process_day = game_comp_process_day;
   return slots / 3;
 }
@@ -379,6 +413,8 @@ int main() {
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   std::printf("contract pass: %.3f ms processor time a day\n", days > 0 ? 1000.0 * contract_seconds / days : 0.0);
+  std::printf("managers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * manager_seconds / days : 0.0);
+  print_vacancies();
   for (const auto& [name, steps] : class_steps) {
     const double per_day = days > 0 ? 1000.0 * steps.seconds / days : 0.0;
     const size_t count = steps.comps.size();

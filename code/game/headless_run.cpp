@@ -26,6 +26,7 @@
 #include "code/game/loop.h"
 #include "code/game/save.h"
 #include "code/game/human_stop.h"
+#include "code/jobs/job_market.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/game/start_arguments.h"
@@ -197,6 +198,23 @@ void print_market_count() {
               static_cast<long long>(market_events[MARKET_CONTRACT_ENDED]));
 }
 
+// The foreground nation's managers sacked, resigned and appointed, printed as they happen.
+int64_t job_moves[JOB_EVENT_KINDS] = {};
+
+void print_job_event(const JOB_EVENT& e) {
+  if (!in_foreground(e.club)) return;
+  ++job_moves[e.kind];
+  char person[NAME_BUFFER_MINIMUM] = "?";
+  if (e.person >= 0 && e.person < db_staff_count) staff_name(&db_staff[e.person], person, sizeof person, 1);
+  static constexpr const char* WORDS[] = {"Sacked", "Resigned", "Left", "Appointed"};
+  print("  %s: %s, manager of %s\n", WORDS[e.kind], person, club_name(e.club));
+}
+
+void print_job_count() {
+  print("Managers: %lld sacked, %lld resigned, %lld appointed\n", static_cast<long long>(job_moves[JOB_SACKED]),
+        static_cast<long long>(job_moves[JOB_RESIGNED]), static_cast<long long>(job_moves[JOB_APPOINTED]));
+}
+
 void print_slot(const DATE& date, int slot, int played) {
   char text[100];
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
@@ -252,6 +270,8 @@ int headless_autoplay_run() {
   match_day_observer = print_result;
   market_observer = print_market_event;
   virtual_staff_short_side_observer = print_short_side;
+  job_market_observer = print_job_event;
+  for (int64_t& count : job_moves) count = 0;
   const int64_t stand_ins_before = match_day_stand_in_count;
   for (int64_t& count : market_events) count = 0;
   GAME_LOOP_STATE state;
@@ -278,6 +298,7 @@ int headless_autoplay_run() {
   match_day_observer = nullptr;
   market_observer = nullptr;
   virtual_staff_short_side_observer = nullptr;
+  job_market_observer = nullptr;
   if (turned) {
     print_divisions();
     finance_print_top_divisions(print);
@@ -287,6 +308,7 @@ int headless_autoplay_run() {
   print("Reserve and accompanying matches: %lld\n", static_cast<long long>(tableless_played));
   print("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   print_market_count();
+  print_job_count();
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
   std::string save_path;

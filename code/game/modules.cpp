@@ -24,6 +24,7 @@
 #include "code/database/sort_orders.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/injury_manager.h"
+#include "code/jobs/module.h"
 #include "code/managers/fog_of_war.h"
 #include "code/game/game.h"
 #include "code/game/config.h"
@@ -183,6 +184,10 @@ const GAME_MODULE stadium_row = {"stadiums", stadium_create, stadium_save, stadi
 const GAME_MODULE finance_row = {"finances", finance_create, finance_save, finance_free};
 const GAME_MODULE club_wages_row = {"club finances", finance_new_game_wages, nullptr, nullptr};
 
+// The managers' job market: a new game opens the vacancies of managerless clubs; a load reads
+// man_conf.dat (a game saved without it starts the market fresh).
+const GAME_MODULE jobs_row = {"managers", jobs_create, jobs_save, jobs_free};
+
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
@@ -218,10 +223,10 @@ const GAME_MODULE* const new_game_rows[] = {
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
-    &club_figures_row,     &people_row,             &fog_of_war_row,        &officials_row,
-    &simulated_stats_row,  &weather_row};
+    &club_figures_row,     &people_row,             &jobs_row,              &fog_of_war_row,
+    &officials_row,        &simulated_stats_row,    &weather_row};
 const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                                 36, 39, 40, 42, 43};
+                                 36, 37, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -242,9 +247,10 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &finance_row,            &contracts_row,
                                         &transfers_row,
-                                        &people_row,           &fog_of_war_row,
+                                        &people_row,           &jobs_row,               &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 41, 42, 43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43,
+                             44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -263,12 +269,12 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &fixture_calendar_row,   &competition_groups_row,
                                         &contracts_row,        &finance_row,
                                         &transfers_row,
-                                        &people_row,           &fog_of_war_row,         &officials_row,
-                                        &simulated_stats_row,  &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 33, 34, 36};
+                                        &people_row,           &fog_of_war_row,         &jobs_row,
+                                        &officials_row,        &simulated_stats_row,    &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
-const GAME_MODULE* const free_rows[] = {&reserve_comps_row,     &competition_table_row, &competition_groups_row,
+const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,          &simulated_stats_row,
                                         &tactics_row,           &transfers_row,          &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,

@@ -69,6 +69,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"simulated_stats", make_simulated_stats_seeds},
       {"finance", make_finance_seeds},
       {"stadium", make_stadium_seeds},
+      {"jobs", make_jobs_seeds},
       {"people", make_people_seeds},
       {"injury", make_injury_seeds},
       {"injury_history", make_injury_history_seeds},

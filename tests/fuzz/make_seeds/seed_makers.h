@@ -74,5 +74,6 @@ void make_transfers_seeds(SEED_WRITER& writer);
 void make_contracts_seeds(SEED_WRITER& writer);
 void make_finance_seeds(SEED_WRITER& writer);
 void make_stadium_seeds(SEED_WRITER& writer);
+void make_jobs_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

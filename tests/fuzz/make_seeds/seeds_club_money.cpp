@@ -1,10 +1,11 @@
-// Seeds of the clubs' money (finance.dat) and of the grounds' working file (Stadium.tmp), written
-// by the game's own writers from the targets' worlds.
+// Seeds of the clubs' money (finance.dat), the grounds' working file (Stadium.tmp) and the job
+// market (man_conf.dat), written by the game's own writers from the targets' worlds.
 #include <string>
 #include <vector>
 
 #include "code/club/finance_manager.h"
 #include "code/club/stadium_manager.h"
+#include "code/jobs/job_market.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "framework/game_entry.h"
@@ -50,6 +51,20 @@ void make_stadium_seeds(SEED_WRITER& writer) {
   closed_english_stadium = 3;
   writer.add("bookings", bytes_of(manager.save_bytes()));
   closed_english_stadium = -1;
+}
+
+// The job market of 12 clubs: as a new game makes it, and with an item in each list.
+void make_jobs_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world(test::SmallWorld::Sizes{.clubs = 12});
+  utils_seed_random(5);
+  MANAGER_MANAGER market(nullptr);
+  writer.add("new-game", bytes_of(market.save_bytes()));
+  market.departures.push_back({DEPARTURE_SACKED, 2, 3});
+  market.pending_moves.push_back({1, 0, 4, 5, -1, 6, 100, current_date, current_date});
+  market.legacy_items.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}});
+  market.ultimatum_clubs.push_back(7);
+  market.appeals.push_back({});
+  writer.add("lists", bytes_of(market.save_bytes()));
 }
 
 }  // namespace fuzz

@@ -1,0 +1,121 @@
+// The managers' job market: every club's board record, the queued departures and appointments,
+// the weekly board reviews, sackings and resignations, vacancies, candidates and appointments.
+// One object per game (`current_manager_manager`), saved as man_conf.dat.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "code/jobs/records.h"
+
+struct CLUB;
+struct STAFF;
+
+// Removal kinds of remove_manager.
+constexpr int REMOVAL_SACKED = 1;
+constexpr int REMOVAL_RESIGNED = 2;
+constexpr int REMOVAL_SILENT = 3;
+constexpr int REMOVAL_RETIRED = 3;  // the news kind of a retirement
+
+// The job moves the headless run prints, as they happen.
+enum JOB_EVENT_KIND { JOB_SACKED, JOB_RESIGNED, JOB_LEFT, JOB_APPOINTED, JOB_EVENT_KINDS };
+struct JOB_EVENT {
+  JOB_EVENT_KIND kind;
+  int32_t club;
+  int32_t person;
+  int reason;
+};
+extern void (*job_market_observer)(const JOB_EVENT& event);
+
+class MANAGER_MANAGER {
+ public:
+  // Without an archive: a new game's job market. With one: man_conf.dat, or a new game's market
+  // when the entry is missing; a damaged entry leaves `load_failed` set (the load then fails).
+  explicit MANAGER_MANAGER(const char* archive);
+  MANAGER_MANAGER(const MANAGER_MANAGER&) = delete;
+  MANAGER_MANAGER& operator=(const MANAGER_MANAGER&) = delete;
+
+  bool load_failed = false;
+  int32_t count() const { return static_cast<int32_t>(records.size()); }
+  // The club's record; null for no club or one outside the table.
+  MANAGER_CLUB_RECORD* record(const CLUB* club);
+
+  // ---- records (code/jobs/job_market.cpp) ----
+  void initialise_state();
+  void reset_club_record(CLUB* club);
+  void start_manager_record(CLUB* club);
+  int confidence_band(const CLUB* club);
+  int trend_band(const CLUB* club);
+  void set_confidence(CLUB* club, int value);
+  bool board_losing_patience(const CLUB* club);
+
+  // ---- man_conf.dat (code/jobs/file.cpp) ----
+  // The entry's bytes; the reader takes the layout of the save version's magnitude and checks
+  // every count and id (false: nothing kept).
+  std::vector<uint8_t> save_bytes() const;
+  bool load_bytes(const uint8_t* data, size_t size, int64_t version);
+  // 1 when written; 0 after the error box.
+  int save_to_disk(const char* archive) const;
+  // 1 read, 0 missing, -1 damaged (error box).
+  int load_from_disk(const char* archive);
+
+  // ---- season expectations (code/jobs/expectations.cpp) ----
+  void set_expectations(CLUB* club, bool announce);
+
+  // ---- the daily processing (code/jobs/review.cpp, code/jobs/position.cpp) ----
+  void process_day();
+  void weekly_review();
+  void review_club(CLUB* club);
+  void consider_position(CLUB* club, bool lost);
+  int departure_reason(const CLUB* club);
+  void process_departures();
+  void queue_departure(CLUB* club, uint8_t kind, int reason);
+
+  // ---- vacancies and appointments (code/jobs/vacancy.cpp, code/jobs/appoint.cpp) ----
+  void add_job_vacancy(CLUB* club, STAFF* previous);
+  void process_pending_moves();
+  void apply_for_job(CLUB* club, STAFF* human);
+  void appoint_manager(CLUB* club, STAFF* person);
+  int remove_manager(CLUB* club, int kind, int reason, bool keep_confidence);
+  void end_playing_role(STAFF* person, CLUB* side);
+  void end_staff_role(STAFF* person, CLUB* side);
+  void fix_missing_jobs();
+  bool has_pending_move(const STAFF* person) const;
+
+  // ---- candidates (code/jobs/rating.cpp) ----
+  int rate_candidate(const STAFF* person, const CLUB* club, const STAFF* chairman, int job);
+  bool would_take_job(const STAFF* person, const CLUB* club, double threshold);
+  int best_alternative_score(const CLUB* club, const STAFF* manager);
+  // Whether the board's main search of a vacancy at the club looks at the person (v left out).
+  bool is_candidate(const STAFF* person, const CLUB* club, const STAFF* excluded, bool for_vacancy);
+
+  // One slot per club; a slot is aligned so that the confidence fields can be handed out by address.
+  struct alignas(8) BOARD_SLOT {
+    MANAGER_CLUB_RECORD record;
+  };
+  std::vector<BOARD_SLOT> records;
+  std::vector<PENDING_DEPARTURE> departures;
+  std::vector<PENDING_MOVE> pending_moves;
+  std::vector<LEGACY_ITEM> legacy_items;
+  std::vector<int32_t> ultimatum_clubs;
+  std::vector<BAN_APPEAL> appeals;
+
+  // Counted for the headless run and the benchmark.
+  int64_t vacancies_opened = 0;
+
+ private:
+  void start_confidence(CLUB* club, MANAGER_CLUB_RECORD& r);
+  void carry_out_move(size_t index, PENDING_MOVE move);
+  bool choose_fallback(CLUB* club, PENDING_MOVE& move);
+  void find_rumour(CLUB* club, const STAFF* previous, PENDING_MOVE& move);
+  void set_move_dates(CLUB* club, const STAFF* previous, PENDING_MOVE& move);
+  void holiday_applications(CLUB* club);
+  void leave_old_post(STAFF* p, CLUB* old, CLUB* club, bool daily_walk);
+  void take_post(STAFF* p, CLUB* club, bool daily_walk);
+};
+
+extern MANAGER_MANAGER* current_manager_manager;
+
+constexpr const char* JOBS_ENTRY_NAME = "man_conf.dat";
+
+// The month seen by the last daily run; the first run after a start or a load only records it.
+void jobs_reset_month();

@@ -1,0 +1,154 @@
+// The job market's module row and the services it answers while it exists (each entry's earlier
+// value comes back when it goes).
+#include "code/jobs/module.h"
+
+#include <algorithm>
+#include <new>
+
+#include "code/club/finance_services.h"
+#include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
+#include "code/comp/tableless.h"
+#include "code/comp/league_services.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/game/steps.h"
+#include "code/jobs/job_market.h"
+#include "code/jobs/news.h"
+#include "code/match/match_services.h"
+#include "code/match_day/match_day.h"
+#include "code/news/news_services.h"
+#include "code/people/people_services.h"
+
+namespace {
+
+struct SAVED_SERVICES {
+  bool saved = false;
+  void (*process_day)();
+  void (*remove_manager)(CLUB*, int, int, int);
+  void (*add_job_vacancy)(CLUB*);
+  void (*set_expectations)(CLUB*, int);
+  int16_t* (*manager_confidence)(const CLUB*);
+  void (*lower_manager_confidence)(CLUB*, int, int);
+  bool (*manager_under_pressure)(const CLUB*);
+  void (*appoint_manager)(CLUB*, STAFF*);
+  int32_t (*board_target)(const CLUB*);
+  int64_t (*extra_transfer_funds)(const CLUB*);
+  MATCH_DAY_AFTER_STEP after_match;
+} saved;
+
+MANAGER_MANAGER* market() { return current_manager_manager; }
+
+// The side that lost the played fixture (after extra time, then on penalties); null for a draw.
+CLUB* loser_of(const FIXTURE& f) {
+  int home = f.home_goals, away = f.away_goals;
+  if (static_cast<int8_t>(f.home_extra_time) >= 0 && static_cast<int8_t>(f.away_extra_time) >= 0)
+    home = f.home_extra_time, away = f.away_extra_time;
+  if (home == away && f.home_penalties != FIXTURE_NOT_PLAYED && f.away_penalties != FIXTURE_NOT_PLAYED)
+    home = f.home_penalties, away = f.away_penalties;
+  return home < away ? f.home : away < home ? f.away : nullptr;
+}
+
+// Until the boards weigh every match, a competitive defeat makes the losing side's board consider
+// its manager's position.
+void after_match(FIXTURE* fixture, MATCH_RECORD*) {
+  if (!market() || !fixture || !fixture->home || !fixture->away || fixture->home_goals >= FIXTURE_ABANDONED) return;
+  if (FRIENDLY::is_friendly_comp(fixture->comp) || comp_is_tableless(fixture->comp)) return;
+  if (CLUB* loser = loser_of(*fixture)) market()->consider_position(loser, true);
+}
+
+void install_services() {
+  if (!saved.saved)
+    saved = {true,
+             game_day_steps.manager_process_day,
+             league_services.remove_manager,
+             league_services.add_job_vacancy,
+             league_services.set_expectations,
+             people_services.manager_confidence,
+             match_day_services.lower_manager_confidence,
+             match_services.manager_under_pressure,
+             news_services.appoint_manager,
+             finance_services.board_target,
+             finance_services.extra_transfer_funds,
+             match_day_services.managers};
+  match_day_services.managers = after_match;
+  game_day_steps.manager_process_day = [] {
+    if (market()) market()->process_day();
+  };
+  league_services.remove_manager = [](CLUB* club, int kind, int reason, int keep) {
+    if (market()) market()->remove_manager(club, kind, reason, keep != 0);
+  };
+  league_services.add_job_vacancy = [](CLUB* club) {
+    if (market()) market()->add_job_vacancy(club, nullptr);
+  };
+  league_services.set_expectations = [](CLUB* club, int announce) {
+    if (market()) market()->set_expectations(club, announce != 0);
+  };
+  people_services.manager_confidence = [](const CLUB* club) -> int16_t* {
+    MANAGER_CLUB_RECORD* r = market() ? market()->record(club) : nullptr;
+    // The slots are aligned: the field's address is a sound int16 address.
+    return r ? reinterpret_cast<int16_t*>(reinterpret_cast<uint8_t*>(r) + offsetof(MANAGER_CLUB_RECORD, board_confidence))
+             : nullptr;
+  };
+  match_day_services.lower_manager_confidence = [](CLUB* club, int first, int second) {
+    if (MANAGER_CLUB_RECORD* r = market() ? market()->record(club) : nullptr) {
+      r->board_confidence = static_cast<int16_t>(std::clamp(r->board_confidence - first, 1, 10000));
+      r->board_target = static_cast<int16_t>(std::clamp(r->board_target - second, 0, 10000));
+    }
+  };
+  match_services.manager_under_pressure = [](const CLUB* club) {
+    return market() && market()->board_losing_patience(club);
+  };
+  news_services.appoint_manager = [](CLUB* club, STAFF* manager) {
+    if (market()) market()->appoint_manager(club, manager);
+  };
+  finance_services.board_target = [](const CLUB* club) -> int32_t {
+    const MANAGER_CLUB_RECORD* r = market() ? market()->record(club) : nullptr;
+    return r ? r->board_target : 5000;
+  };
+  finance_services.extra_transfer_funds = [](const CLUB* club) -> int64_t {
+    const MANAGER_CLUB_RECORD* r = market() ? market()->record(club) : nullptr;
+    return r ? r->extra_transfer_funds : 0;
+  };
+}
+
+void remove_services() {
+  if (!saved.saved) return;
+  game_day_steps.manager_process_day = saved.process_day;
+  league_services.remove_manager = saved.remove_manager;
+  league_services.add_job_vacancy = saved.add_job_vacancy;
+  league_services.set_expectations = saved.set_expectations;
+  people_services.manager_confidence = saved.manager_confidence;
+  match_day_services.lower_manager_confidence = saved.lower_manager_confidence;
+  match_services.manager_under_pressure = saved.manager_under_pressure;
+  news_services.appoint_manager = saved.appoint_manager;
+  finance_services.board_target = saved.board_target;
+  finance_services.extra_transfer_funds = saved.extra_transfer_funds;
+  match_day_services.managers = saved.after_match;
+  saved.saved = false;
+}
+
+}  // namespace
+
+bool jobs_create(const char* archive) {
+  jobs_free();
+  jobs_news_register_texts();
+  // The services answer while the market is built: its first vacancies and expectations read them.
+  current_manager_manager = new (std::nothrow) MANAGER_MANAGER(archive);
+  if (!current_manager_manager || current_manager_manager->load_failed ||
+      current_manager_manager->count() != db_club_count) {
+    jobs_free();
+    return false;
+  }
+  jobs_reset_month();
+  install_services();
+  return true;
+}
+
+int jobs_save(const char* archive) { return current_manager_manager ? current_manager_manager->save_to_disk(archive) : 1; }
+
+void jobs_free() {
+  delete current_manager_manager;
+  current_manager_manager = nullptr;
+  remove_services();
+}

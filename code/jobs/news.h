@@ -1,0 +1,33 @@
+// The job market's news: posting each type from the live records and writing its headline and
+// full text from the item's parameters alone when it is shown.
+#pragma once
+#include <cstdint>
+
+struct CLUB;
+struct STAFF;
+
+// 6000: a manager leaves (kind 1 sacked, 2 resigns, 3 retires; role 1 stays as a player, 2
+// player-manager, 3 manager).
+void jobs_post_manager_leaves(STAFF* manager, int kind, int reason, CLUB* club, int role);
+// 6023: a club appoints a manager (kind 1 a veteran player, 2 a member of staff, 3 a manager from
+// another club); `previous_job` his job at the old club (255 without one).
+void jobs_post_appointment(STAFF* manager, CLUB* previous, CLUB* club, int kind, int previous_job);
+// 6001 and 6014: the season's expectations of a board and of an association.
+void jobs_post_board_expectations(CLUB* club, uint16_t bits);
+void jobs_post_fa_expectations(CLUB* side, int level, int32_t competition);
+// 6002: the month's confidence news to a human manager's club.
+void jobs_post_confidence_update(CLUB* club);
+// 6005: a club offers a person at a human-run club its manager's job.
+void jobs_post_job_offer(STAFF* person, CLUB* club);
+// 6006: the person is linked with the club's job.
+void jobs_post_linked_with_job(STAFF* person, CLUB* club);
+// 6007: the board considers the manager's position (considered) or backs him.
+void jobs_post_position_considered(CLUB* club, bool considered);
+// 6003 and 5008: a human's application answered, and his own board's memo about it.
+void jobs_post_application_answer(STAFF* human, CLUB* club, int answer);
+void jobs_post_board_memo(STAFF* human, CLUB* club);
+// 6004: a club without a manager offers a human manager the job.
+void jobs_offer_job_to_human(CLUB* club, STAFF* human);
+
+// Registers the text builders of every job-market type.
+void jobs_news_register_texts();

@@ -1,0 +1,318 @@
+// Candidates for a job: a person's score for a staff job at a club, whether he would take a
+// club's or a national side's manager's job at all, and the best score a board could get instead
+// of its manager. They read the database and change nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "code/contracts/manager.h"
+#include "code/database/attributes.h"
+#include "code/database/club_questions.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/nationality.h"
+#include "code/database/preferences.h"
+#include "code/jobs/job_market.h"
+#include "code/jobs/util.h"
+#include "framework/game_entry.h"
+
+static_assert(offsetof(NON_PLAYER, attacking) == 14 && offsetof(NON_PLAYER, youngsters) == 34,
+              "the attribute bytes 14-34 lie at their offsets");
+
+namespace {
+
+constexpr int UNSUITABLE = -10000;
+
+bool manager_job(int job) { return job == JOB_MANAGER || job == JOB_PLAYER_MANAGER; }
+bool playing_job(int job) {
+  return job == JOB_PLAYER || job == JOB_PLAYER_MANAGER || job == JOB_PLAYER_ASSISTANT_MANAGER ||
+         job == JOB_PLAYER_COACH;
+}
+
+// Attribute byte k (14-34) of the record as a 1-20 rating.
+int attribute(const NON_PLAYER* np, int k) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(np);
+  switch (k) {
+    case 16: case 17: case 23: case 24: case 25: case 27: case 30: case 33:
+      return attribute_from_intrinsic(np, static_cast<int8_t>(bytes[k]));
+    default:
+      return bytes[k];
+  }
+}
+
+// One row of the attribute table: the chairman match's divisors and the candidate's boosts.
+struct BOOST {
+  int k;
+  double w;
+};
+struct JOB_ROW {
+  double d[9];  // for the bytes 14, 18, 19, 20, 21, 26, 28, 31, 34; 0: no match
+  BOOST boosts[7];
+  int boost_count;
+  double staff_weight;  // STAFF bytes 89 and 88
+  double m;
+};
+constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+
+JOB_ROW row_for(int t, int club_rep) {
+  if (manager_job(t)) {
+    const double b33 = club_rep < 5751 ? 0.002 : club_rep < 7251 ? 0.004 : 0.008;
+    return {{100, 250, 100, 150, 150, 300, 300, 200, 150},
+            {{17, 1 / 1200.0}, {16, 1 / 1200.0}, {23, 0.002}, {24, 0.002}, {25, 0.002}, {27, 0.002}, {33, b33}},
+            7, 0.005, 0.005};
+  }
+  if (t == JOB_COACH || t == JOB_PLAYER_COACH)
+    return {{150, 100, 100, 225, 150, 100, 100, 150, 250},
+            {{17, 0.005}, {16, 0.005}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 750.0}, {27, 1 / 1200.0}, {33, 0.004}},
+            7, 0.02, 0.02};
+  if (t == JOB_SCOUT)
+    return {{500, 500, 500, 500, 500, 500, 500, 500, 500}, {{23, 0.005}, {24, 0.005}}, 2, 0.002, 0.002};
+  if (t == JOB_PHYSIO) return {{0}, {{30, 0.01}}, 1, 0.02, 0.02};
+  return {{150, 150, 100, 225, 150, 100, 100, 150, 250},
+          {{17, 0.002}, {16, 0.002}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 1500.0}, {27, 1 / 750.0}, {33, 0.002}},
+          7, 0.005, 0.005};
+}
+
+// e multiplied and truncated.
+void times(double& e, double f) { e = std::trunc(e * f); }
+
+// The manager job's weights by the person's present job and his age.
+bool manager_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman) {
+  const int cr = c->reputation;
+  const bool at_c = p->club == c || p->national_side == c;
+  switch (r) {
+    case JOB_MANAGER: break;
+    case JOB_ASSISTANT_MANAGER: case JOB_PLAYER_ASSISTANT_MANAGER:
+      if (at_c) times(e, 0.75); else if (times(e, 0.6), cr > 5750) return false;
+      break;
+    case JOB_RESERVE_MANAGER: if (at_c) times(e, 0.5); else if (times(e, 0.3), cr >= 5251) return false; break;
+    case JOB_COACH: if (at_c) times(e, 0.6); else if (times(e, 0.475), cr >= 5251) return false; break;
+    case JOB_SCOUT: if (times(e, 0.2), cr >= 3251) return false; break;
+    case JOB_PLAYER: if (at_c) times(e, 0.95); else if (times(e, 0.75), cr >= 5251) return false; break;
+    case JOB_PLAYER_MANAGER: times(e, 0.95); break;
+    case JOB_PLAYER_COACH: if (at_c) times(e, 0.6); else if (times(e, 0.4), cr > 5750) return false; break;
+    case JOB_RETIRED: if (times(e, 0.75), !at_c && cr >= 5751) return false; break;
+    default: if (times(e, 0.001), cr > 5750) return false; break;
+  }
+  const int a = p->age;
+  const int world = p->non_player->world_reputation;
+  if (a >= 60)
+    times(e, club_is_national_side(c) && cr > 7000 ? 0.875 : cr < 7251 ? 0.95 : 0.9);
+  else if (a <= 37 && world <= 4249)
+    times(e, 0.05 * a - 0.95);
+  if (a < 45 && cr < 7000) {
+    const int gap = std::min(p->non_player->potential_ability - p->non_player->current_ability, 50);
+    const int patience = chairman ? jobs::patience(c) : 10;
+    e = std::trunc(e + 0.1 * gap * gap * patience);
+  }
+  return true;
+}
+
+void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, int club_rep) {
+  const JOB_ROW row = row_for(t, club_rep);
+  const NON_PLAYER* np = p->non_player;
+  if (chairman && row.d[0] > 0) {
+    const NON_PLAYER* cn = chairman->non_player;
+    const double v = manager_job(t) ? 1.25 - 0.025 * cn->interference : 1.0;
+    double u = std::trunc(1.5 * e);
+    for (int i = 0; i < 9; ++i)
+      times(u, 1 - std::abs(attribute(cn, MATCH_BYTES[i]) - attribute(np, MATCH_BYTES[i])) / (v * row.d[i]));
+    e = u;
+  }
+  for (int i = 0; i < row.boost_count; ++i) times(e, 1 + attribute(np, row.boosts[i].k) * row.boosts[i].w);
+  times(e, 1 + (p->loyalty - 10) * row.staff_weight);
+  times(e, 1 + (p->determination - 10) * row.staff_weight);
+  times(e, 1 + (p->pressure - 10) * row.m);
+  times(e, 1 + (p->professionalism - 10) * row.m);
+}
+
+bool foreign_to(const STAFF* p, const NATION* nation) { return nation && staff_is_foreign(p, nation, true); }
+
+// Step 8 for a national side.
+void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman) {
+  const bool foreign = foreign_to(p, c->nation);
+  const double W = p->non_player->world_reputation;
+  if (p->nation == c->nation)
+    e = std::trunc(std::max(1.2 * e, e + 2000));
+  else if (foreign)
+    times(e, 0.35);
+  else
+    times(e, 0.75 - 0.000025 * c->reputation);
+  if (c->reputation > 6250) {
+    if (manager_job(r))
+      times(e, foreign ? 0.00005 * W + 0.5 : 0.000025 * W + 0.75);
+    else
+      times(e, 0.000025 * W + 0.5);
+  }
+  if (jobs::is_human(p)) {
+    const int seen = staff_reputation_seen_by(p, chairman, true);
+    if (seen < 4250) e = 0;
+    else if (seen < 6750) times(e, 0.75);
+    if (seen <= 7249 && current_date < DATE::from_day_month_year(23, 6, 2003)) times(e, 0.75);
+  }
+}
+
+// Step 8 for a club; false when the person is unsuitable.
+bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t) {
+  const bool foreign = foreign_to(p, c->nation);
+  const double W = p->non_player->world_reputation;
+  const bool big = c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10;
+  if (big) {
+    e = std::trunc(e + 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
+    if (c->reputation > 8250 && W < 4250 &&
+        (foreign || !p->club || jobs::division_reputation(p->club) < jobs::division_reputation(c)))
+      return false;
+    if (t != JOB_SCOUT) {
+      if (manager_job(r) && !foreign) times(e, 0.000025 * W + 0.75);
+      else if (foreign) times(e, 0.00005 * W + 0.5);
+      else times(e, 0.000025 * W + 0.5);
+    }
+  } else if (foreign && t != JOB_SCOUT) {
+    times(e, 0.00005 * W + 0.5);
+  }
+  return true;
+}
+
+}  // namespace
+
+int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t) {
+  if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
+  const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);
+  const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
+  double e = staff_reputation_seen_by(p, chairman, true);
+  const NON_PLAYER* np = p->non_player;
+  if (manager_job(r) && c->reputation > 4250) {
+    e += 25.0 * np->current_ability;
+    if (np->world_reputation > 3250) e += 5.0 * np->potential_ability;
+  }
+  if (p->club == c) e += jobs::is_human(p) ? 100 : p->loyalty * p->loyalty;
+  if (club_is_favoured_staff(c, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
+  else if (club_is_disliked_staff(c, p)) times(e, 0.25);
+  if (chairman && staff_favours_staff(p, chairman)) e = std::trunc(std::max(1.1 * e, e + 2000));
+  else if (chairman && staff_dislikes_staff(p, chairman)) times(e, 0.25);
+  if (!(manager_job(t) && jobs::is_human(p))) {
+    if (manager_job(t) && !manager_weights(e, p, c, r, chairman)) return UNSUITABLE;
+    attribute_weights(e, p, chairman, t, c->reputation);
+  }
+  const bool in_c_nation = (p->club && p->club->nation == c->nation) || (p->national_side && p->national_side->nation == c->nation);
+  const NATION* n = in_c_nation ? c->nation : p->nation;
+  if (c->reputation > 4750 && c->nation && p->nation && foreign_to(p, c->nation) &&
+      !(p->club && (p->club->nation == c->nation || p->club->reputation > 6749))) {
+    const int s = std::max<int>(p->nation->standing, p->club && p->club->nation ? p->club->nation->standing : -128);
+    const int b = c->nation->standing;
+    if (s < b) {
+      if (!manager_job(r)) return UNSUITABLE;
+      times(e, std::max(0.75, 1 + 0.025 * (s - b)));
+    }
+  }
+  if (club_is_national_side(c)) {
+    national_side_weights(e, p, c, r, chairman);
+  } else if (!club_weights(e, p, c, r, t)) {
+    return UNSUITABLE;
+  }
+  if (c->nation) {
+    const int language = game_services.language_skill ? game_services.language_skill(p, c, c->nation->main_language) : 10;
+    times(e, 0.05 * language + 0.5);
+  }
+  const int kc = c->nation ? c->nation->field_126 : 0;
+  if (!n) times(e, 0.25);
+  else if (n->field_126 == 2 && kc == 1) times(e, 0.75);
+  else if (n->field_126 == 3 && (kc == 1 || kc == 2)) times(e, 0.25);
+  else if (n->field_126 != 1 && n->field_126 != 2 && n->field_126 != 3) times(e, 0.05);
+  return static_cast<int>(std::clamp(e, -2.0e9, 2.0e9));
+}
+
+namespace {
+
+// Rule 4: a well-known player at a smaller club stays where he is playing.
+bool player_stays(const STAFF* p, const CLUB* c) {
+  STAFF_CONTRACT* k = current_contract_manager ? current_contract_manager->get_contract(p) : nullptr;
+  if (!k) return false;
+  if (k->language_status >= 16 && k->language_status <= 63) return true;
+  return current_date.days_since(k->start_date) < 180 || k->run_in_team > 1 || k->run_out_of_team == 0 ||
+         (p->age < 35 && k->playing_time > 0) || (p->nation != c->nation && c->reputation < 7250 && p->club != c);
+}
+
+// Rule 10: the pull of a big club against his own.
+double club_pull(const CLUB* club) {
+  if (!club) return 0;
+  const double r = club->reputation;
+  double f = club->nation ? 0.05 * club->nation->standing * r : 0.65 * r;
+  if (f > 8250) f = 8250 + 1.1 * (f - 8250);
+  return f;
+}
+
+}  // namespace
+
+bool MANAGER_MANAGER::would_take_job(const STAFF* p, const CLUB* c, double /*threshold*/) {
+  if (!p || !c || !p->non_player) return false;
+  const NON_PLAYER* np = p->non_player;
+  const bool same_nation = p->nation == c->nation;
+  const bool national = club_is_national_side(c);
+  if (np->world_reputation > 4250 && !same_nation && c->nation && c->nation->standing < 10) return false;
+  if (np->home_reputation >= 6251 && !same_nation && p->club_job == JOB_MANAGER && c->reputation <= 5749) return false;
+  if (national && staff_dislikes_club(p, c)) return false;
+  if (p->club_job == JOB_PLAYER && p->player && p->player->current_reputation > 4750 && c->reputation < 6750 &&
+      player_stays(p, c))
+    return false;
+  const CLUB* own = p->club;
+  if (p->club_job == JOB_MANAGER && own && own->division && c->division) {
+    const int cd = jobs::division_reputation(c), od = jobs::division_reputation(own);
+    if (cd < od || (c->division == own->division && c->reputation - 1250 < own->reputation) ||
+        c->reputation < own->reputation)
+      return false;
+    if (jobs::days_in_post(p, own) < 10 * p->loyalty + 210 && own->reputation > 5250) return false;
+  }
+  if (p->national_side && p->national_job == JOB_MANAGER) return false;
+  if (np->current_reputation >= 4751 && c->reputation <= 2249) return false;
+  if (p->caps >= 76 && c->reputation <= 3249) return false;
+  if (!p->player && jobs::retiring(p)) return false;
+  if (c->reputation <= 2499 && same_nation && np->home_reputation <= 1499 && !own && !p->national_side) return true;
+  if (national && same_nation) {
+    if (np->current_reputation < 6750 || !own) return true;
+    if (jobs::days_in_post(p, own) > 10 * p->loyalty + 210 && own->reputation < 7750 &&
+        own->reputation + 750 < c->reputation)
+      return true;
+  }
+  if (c->reputation > 7750) return 25.0 * p->loyalty + club_pull(own) + 250 < club_pull(c);
+  // The shortlists' valuation of him as the club's manager decides the rest; until the
+  // shortlists value anyone, nobody else would take the job.
+  return false;
+}
+
+bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* excluded, bool for_vacancy) {
+  if (!p->non_player || p == excluded) return false;
+  const bool human = jobs::is_human(p);
+  if (human && !jobs::available_human(p)) return false;
+  const bool national = club_is_national_side(c);
+  if (for_vacancy) {
+    if (national && p->club_job != JOB_MANAGER) return false;
+    if (human && national && p->nation != c->nation && p->non_player->world_reputation < 4000) return false;
+    if (human && !club_is_active(c)) return false;
+  }
+  if (!c->nation || !p->nation) return false;
+  if (p->nation != c->nation && p->non_player->current_reputation < 3750) return false;
+  if (p->nation->field_117 != c->nation->field_117 &&
+      (p->non_player->world_reputation < 4250 || c->reputation < 4750))
+    return false;
+  if (jobs::retiring(p) || jobs::on_loan(p) || has_pending_move(p)) return false;
+  if (!would_take_job(p, c, 3.5)) return false;
+  if (p->player && p->club && playing_job(p->club_job) && current_contract_manager) {
+    const STAFF_CONTRACT* k = for_vacancy ? current_contract_manager->get_contract(p)
+                                          : current_contract_manager->get_club_contract(p, c);
+    if (k && (k->leaving || (for_vacancy && k->release_clause[4] == 0))) return false;
+  }
+  return true;
+}
+
+int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager) {
+  int best = UNSUITABLE;
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    const STAFF* p = &db_staff[i];
+    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER));
+  }
+  return best;
+}

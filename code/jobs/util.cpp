@@ -1,0 +1,82 @@
+// The job market's shared readings of clubs, boards, divisions and people.
+#include "code/jobs/util.h"
+
+#include <algorithm>
+
+#include "code/club/finance_manager.h"
+#include "code/comp/comp_stats.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/league.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/game/game.h"
+#include "code/people/people.h"
+#include "code/screens/setup/manager_screens.h"
+#include "framework/date.h"
+#include "framework/game_entry.h"
+
+namespace jobs {
+
+STAFF* chairman(const CLUB* club) {
+  return club && club->chairman && club->chairman->non_player ? club->chairman : nullptr;
+}
+
+int patience(const CLUB* club) {
+  STAFF* c = chairman(club);
+  if (!c) return 10;
+  if (c->non_player->patience < 1 || c->non_player->patience > 20) c->non_player->patience = 10;
+  return c->non_player->patience;
+}
+
+LEAGUE* division_league(const CLUB* club) {
+  if (!club || !club->division) return nullptr;
+  COMP* comp = comp_table_of(club->division);
+  return comp ? league_cast(comp) : nullptr;
+}
+
+COMP_CLUB_STATS* division_stats(const CLUB* club) {
+  LEAGUE* league = division_league(club);
+  COMP_STATS* stats = league ? comp_stats_of(league) : nullptr;
+  return stats ? stats->find_club_id(club->id) : nullptr;
+}
+
+int division_reputation(const CLUB* club) { return club && club->division ? club->division->reputation : 0; }
+
+int32_t days_in_post(const STAFF* person, const CLUB* side) {
+  if (!person) return 0;
+  const bool national = side && person->national_side == side && person->club != side;
+  return current_date.days_since(national ? person->national_joined : person->club_joined);
+}
+
+bool is_human(const STAFF* person) { return person && staff_is_human_manager(person); }
+bool available_human(const STAFF* person) { return is_human(person) && person->record_state == HUMAN_STATE_ACTIVE; }
+bool retiring(const STAFF* person) { return person && staff_retirement_state(person) != 0; }
+bool on_loan(const STAFF* person) {
+  return person && game_services.has_loan_contract && game_services.has_loan_contract(person);
+}
+bool before_start() { return current_date < game_start_date; }
+
+int financial_state(const CLUB* club) {
+  if (!club || !current_finance_manager || club_is_national_side(club)) return 0;
+  const CLUB_FINANCE* money = current_finance_manager->get_club_finance(club);
+  return money ? money->get_financial_state() : 0;
+}
+
+bool nation_runs_division(const CLUB* club) {
+  return club && club->nation && (club->nation->flags & 0x3) && division_league(club);
+}
+
+bool in_continental(const CLUB* club, bool without_intertoto) {
+  if (!club || club->continental_comp < 0) return false;
+  return !without_intertoto || club->continental_comp != named_index::INTER_TOTO_CUP;
+}
+
+int16_t clamp16(double value) {
+  return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+int clamp_int(int value, int low, int high) { return std::clamp(value, low, high); }
+
+}  // namespace jobs

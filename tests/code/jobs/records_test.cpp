@@ -1,0 +1,275 @@
+// The job market's records on a small world: the confidence and trend bands, man_conf.dat (its
+// round trip, the older layouts and the damage it refuses), which clubs may open a vacancy, the
+// dates a vacancy late in the year gets, candidate ratings and a human applicant's displacement of
+// the board's choice.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/jobs/job_market.h"
+#include "code/screens/setup/manager_screens.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "tests/code/database/small_world.h"
+
+namespace {
+
+class JobRecordsTest : public ::testing::Test {
+ protected:
+  JobRecordsTest() {
+    current_date = DATE::from_day_month_year(10, 7, 2002);
+    utils_seed_random(3);
+    for (int p = 0; p < 20; ++p) world.make_non_player(world.person(p));
+    // Nations of the first class: their candidates are rated in full.
+    for (int n = 0; n < 4; ++n) world.nation(n).field_126 = 1;
+  }
+  // The new game's market of a world without divisions: no vacancies, no lists.
+  MANAGER_MANAGER& market() { return market_; }
+  test::SmallWorld world{test::SmallWorld::Sizes{.clubs = 6, .staff = 40}};
+  MANAGER_MANAGER market_{nullptr};
+};
+
+TEST_F(JobRecordsTest, ConfidenceAndTrendBandsChangeAtTheirEdges) {
+  CLUB* club = &world.club(0);
+  MANAGER_CLUB_RECORD* r = market().record(club);
+  ASSERT_NE(r, nullptr);
+  struct CASE {
+    int value, band;
+  };
+  for (const CASE c : {CASE{0, 0}, {2999, 0}, {3000, 1}, {3499, 1}, {3500, 2}, {4274, 2}, {4275, 3}, {6499, 3},
+                       {6500, 4}, {8499, 4}, {8500, 5}, {9499, 5}, {9500, 6}, {10000, 6}}) {
+    r->board_confidence = static_cast<int16_t>(c.value);
+    EXPECT_EQ(market().confidence_band(club), c.band) << c.value;
+  }
+  for (const CASE c : {CASE{-2001, 0}, {-2000, 1}, {-1001, 1}, {-501, 2}, {-500, 3}, {499, 3}, {500, 4}, {1999, 5},
+                       {2000, 6}}) {
+    r->results_mood = static_cast<int16_t>(c.value);
+    EXPECT_EQ(market().trend_band(club), c.band) << c.value;
+  }
+  EXPECT_EQ(market().record(nullptr), nullptr);
+}
+
+// ---- man_conf.dat ----
+
+std::vector<uint8_t> int_bytes(int32_t v) {
+  std::vector<uint8_t> b(4);
+  std::memcpy(b.data(), &v, 4);
+  return b;
+}
+void append(std::vector<uint8_t>& to, const std::vector<uint8_t>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// An entry of an older layout: records of `record_bytes`, the three first lists and, when asked,
+// the two later ones with appeals of `appeal_bytes`.
+std::vector<uint8_t> old_entry(int32_t clubs, size_t record_bytes, bool late_lists, size_t appeal_bytes) {
+  std::vector<uint8_t> e = int_bytes(clubs);
+  for (int32_t i = 0; i < clubs; ++i) {
+    std::vector<uint8_t> record(record_bytes, 0);
+    record[6] = 0x88, record[7] = 0x13;  // confidence 5000
+    record[64] = 0xFF;                   // appeal counter bits with bits 0-2 set
+    append(e, record);
+  }
+  append(e, int_bytes(0));  // pending moves
+  append(e, int_bytes(1));  // departures: {sacked, reason 6, club 1}
+  append(e, {1, 6, 1, 0, 0, 0});
+  append(e, int_bytes(1));  // one legacy item
+  append(e, std::vector<uint8_t>(14, 7));
+  if (late_lists) {
+    append(e, int_bytes(0));
+    append(e, int_bytes(1));
+    append(e, std::vector<uint8_t>(appeal_bytes, 9));
+  }
+  return e;
+}
+
+TEST_F(JobRecordsTest, TheEntryComesBackByteForByteWithItsLists) {
+  market().records[2].record.board_confidence = 4321;
+  market().departures.push_back({DEPARTURE_RESIGNS, 3, 2});
+  market().pending_moves.push_back({1, 0, 5, 7, -1, 3, 100, current_date, current_date});
+  market().legacy_items.push_back({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}});
+  market().ultimatum_clubs.push_back(4);
+  const std::vector<uint8_t> bytes = market().save_bytes();
+  EXPECT_EQ(bytes.size(), 4 + 73u * db_club_count + (4 + 38) + (4 + 6) + (4 + 14) + (4 + 4) + 4);
+  MANAGER_MANAGER copy(nullptr);
+  ASSERT_TRUE(copy.load_bytes(bytes.data(), bytes.size(), 254025));
+  EXPECT_EQ(copy.save_bytes(), bytes);
+  EXPECT_EQ(copy.records[2].record.board_confidence, 4321);
+  EXPECT_TRUE(copy.has_pending_move(&world.person(7)));
+}
+
+TEST_F(JobRecordsTest, OlderLayoutsAreWidened) {
+  struct CASE {
+    int64_t version;
+    size_t record_bytes;
+    bool late_lists;
+    size_t appeal_bytes;
+  };
+  for (const CASE c : {CASE{254003, 65, false, 0}, {254004, 65, true, 21}, {254016, 65, true, 25}}) {
+    const std::vector<uint8_t> bytes = old_entry(db_club_count, c.record_bytes, c.late_lists, c.appeal_bytes);
+    MANAGER_MANAGER m(nullptr);
+    ASSERT_TRUE(m.load_bytes(bytes.data(), bytes.size(), c.version)) << c.version;
+    const MANAGER_CLUB_RECORD r = m.records[0].record;
+    EXPECT_EQ(r.board_confidence, 5000);
+    EXPECT_EQ(r.appeal_count, 0x07) << "only bits 0-2 are kept";
+    EXPECT_EQ(r.last_ultimatum, jobs_no_ultimatum_date());
+    ASSERT_EQ(m.departures.size(), 1u);
+    EXPECT_EQ(m.departures[0].club, 1);
+    ASSERT_EQ(m.legacy_items.size(), 1u);
+    EXPECT_EQ(m.legacy_items[0].bytes[13], 7);
+    EXPECT_TRUE(m.ultimatum_clubs.empty());
+    ASSERT_EQ(m.appeals.size(), c.late_lists ? 1u : 0u);
+    if (c.appeal_bytes == 21) {
+      EXPECT_EQ(m.appeals[0].bytes[20], 9);
+      EXPECT_EQ(m.appeals[0].bytes[21], 255);
+      EXPECT_EQ(m.appeals[0].bytes[24], 255);
+    }
+  }
+}
+
+TEST_F(JobRecordsTest, DamagedEntriesAreRefusedWhole) {
+  market().departures.push_back({DEPARTURE_SACKED, 2, 1});
+  market().pending_moves.push_back({0, 0, -1, 7, -1, 3, 100, current_date, current_date});
+  const std::vector<uint8_t> good = market().save_bytes();
+  const size_t records_end = 4 + 73u * db_club_count;
+  const size_t move_at = records_end + 4;
+  const size_t departure_at = move_at + 38 + 4;
+  auto with_int = [&](size_t at, int32_t v) {
+    std::vector<uint8_t> b = good;
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  struct CASE {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<uint8_t> trailing = good;
+  trailing.push_back(0);
+  const std::vector<CASE> cases = {
+      {"club count below the database's", with_int(0, db_club_count - 1)},
+      {"club count above it", with_int(0, db_club_count + 1)},
+      {"club count 0", with_int(0, 0)},
+      {"a list count beyond 16 bits", with_int(records_end, 0x10000)},
+      {"a negative list count", with_int(records_end, -1)},
+      {"a move's club out of range", with_int(move_at + 14, db_club_count)},
+      {"a move's person out of range", with_int(move_at + 6, db_staff_count)},
+      {"a departure's club out of range", with_int(departure_at + 2, -5)},
+      {"a departure of kind 7", [&] {
+         std::vector<uint8_t> b = good;
+         b[departure_at] = 7;
+         return b;
+       }()},
+      {"cut inside the records", std::vector<uint8_t>(good.begin(), good.begin() + 100)},
+      {"cut inside a list", std::vector<uint8_t>(good.begin(), good.end() - 3)},
+      {"trailing bytes", trailing},
+  };
+  for (const CASE& c : cases) {
+    MANAGER_MANAGER m(nullptr);
+    m.records[0].record.board_confidence = 1234;
+    EXPECT_FALSE(m.load_bytes(c.bytes.data(), c.bytes.size(), 254025)) << c.what;
+    EXPECT_EQ(m.records[0].record.board_confidence, 1234) << c.what << ": nothing kept";
+    EXPECT_TRUE(m.departures.empty()) << c.what;
+  }
+}
+
+// ---- vacancies ----
+
+TEST_F(JobRecordsTest, AClubWithoutADivisionNeedsAReputationOf5000ForAVacancy) {
+  CLUB* club = &world.club(1);
+  for (const int reputation : {4999, 5000}) {
+    club->reputation = static_cast<int16_t>(reputation);
+    const int64_t before = market().vacancies_opened;
+    market().add_job_vacancy(club, nullptr);
+    EXPECT_EQ(market().vacancies_opened - before, reputation >= 5000 ? 1 : 0) << reputation;
+  }
+}
+
+TEST_F(JobRecordsTest, AVacancyLateInTheYearTakesItsDatesIntoTheNext) {
+  CLUB* club = &world.club(1);
+  club->reputation = 5000;
+  club->assistant_manager = &world.person(3);
+  current_date = DATE::from_day_of_year(362, 2002);
+  bool next_year = false;
+  for (int seed = 1; seed <= 40; ++seed) {
+    utils_seed_random(seed);
+    market().pending_moves.clear();
+    market().add_job_vacancy(club, nullptr);
+    ASSERT_EQ(market().pending_moves.size(), 1u);
+    const PENDING_MOVE m = market().pending_moves[0];
+    EXPECT_EQ(m.staff, 3) << "the assistant is the board's fall-back";
+    const DATE rumour = m.rumour_date, due = m.due;
+    if (rumour.year == 2003) {
+      next_year = true;
+      EXPECT_LE(rumour.day, 4);
+    } else {
+      EXPECT_GE(rumour.day, 363);
+    }
+    EXPECT_LE(due.day, 364);
+    EXPECT_TRUE(rumour < due) << seed;
+  }
+  EXPECT_TRUE(next_year);
+}
+
+// ---- candidates ----
+
+TEST_F(JobRecordsTest, RatingsOfCandidates) {
+  STAFF* p = &world.person(5);
+  CLUB* club = &world.club(2);
+  p->non_player->current_reputation = 3000;
+  p->non_player->world_reputation = 3000;
+  p->age = 45;
+  p->nation = club->nation;
+  p->loyalty = p->determination = p->pressure = p->professionalism = 10;  // personal weights of 1
+  EXPECT_EQ(market().rate_candidate(p, club, nullptr, JOB_PLAYER), -10000) << "nobody is rated as a player";
+  EXPECT_EQ(market().rate_candidate(p, club, nullptr, 4), -10000) << "jobs below 5 are not rated";
+  EXPECT_EQ(market().rate_candidate(&world.person(30), club, nullptr, JOB_MANAGER), -10000) << "no staff record";
+  // A scout is never a manager candidate for a club of 3251 or more.
+  p->club_job = JOB_SCOUT;
+  club->reputation = 3251;
+  EXPECT_EQ(market().rate_candidate(p, club, nullptr, JOB_MANAGER), -10000);
+  club->reputation = 3250;
+  EXPECT_NE(market().rate_candidate(p, club, nullptr, JOB_MANAGER), -10000);
+  // The club's favour adds at least 2000.
+  p->club_job = JOB_MANAGER;
+  const int plain = market().rate_candidate(p, club, nullptr, JOB_MANAGER);
+  club->favoured_staff[0] = p;
+  EXPECT_GE(market().rate_candidate(p, club, nullptr, JOB_MANAGER), plain + 2000);
+  club->favoured_staff[0] = nullptr;
+  // A young manager of small fame is scaled by his age: 0.85 at 36, 0.9 at 37, not at 38.
+  struct AGE {
+    int age;
+    double factor;
+  };
+  p->non_player->potential_ability = p->non_player->current_ability;  // no potential bonus
+  p->age = 38;
+  const double full = market().rate_candidate(p, club, nullptr, JOB_MANAGER);
+  ASSERT_GT(full, 100);
+  for (const AGE a : {AGE{36, 0.85}, AGE{37, 0.9}}) {
+    p->age = static_cast<int16_t>(a.age);
+    EXPECT_NEAR(market().rate_candidate(p, club, nullptr, JOB_MANAGER) / full, a.factor, 0.02) << a.age;
+  }
+}
+
+TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
+  CLUB* club = &world.club(1);
+  club->reputation = 5000;
+  STAFF* human = &world.human_manager(0);
+  world.make_non_player(*human);
+  human->record_state = HUMAN_STATE_ACTIVE;
+  human->non_player->current_reputation = 6000;
+  market().pending_moves.push_back({0, 0, -1, 3, -1, club->id, -5000, current_date, current_date});
+  market().pending_moves.push_back({0, 0, -1, 4, -1, world.club(2).id, 100, current_date, current_date});
+  market().apply_for_job(club, human);
+  ASSERT_EQ(market().pending_moves.size(), 2u);
+  EXPECT_EQ(market().pending_moves[0].club, world.club(2).id) << "the displaced item goes to the end";
+  EXPECT_EQ(market().pending_moves[1].staff, human->id);
+  EXPECT_GT(market().pending_moves[1].score, -5000);
+  // An applicant rated below the choice leaves it as it is.
+  market().pending_moves[1] = {0, 0, -1, 3, -1, club->id, 1000000, current_date, current_date};
+  market().apply_for_job(club, human);
+  EXPECT_EQ(market().pending_moves[1].staff, 3);
+}
+
+}  // namespace
