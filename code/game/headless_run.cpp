@@ -27,6 +27,9 @@
 #include "code/game/save.h"
 #include "code/game/human_stop.h"
 #include "code/jobs/job_market.h"
+#include "code/news/news.h"
+#include "code/news/news_text.h"
+#include "framework/comp_text.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/game/start_arguments.h"
@@ -215,6 +218,12 @@ void print_job_count() {
         static_cast<long long>(job_moves[JOB_RESIGNED]), static_cast<long long>(job_moves[JOB_APPOINTED]));
 }
 
+// The headline of every news item a human manager (on holiday) receives.
+void print_headline(const NEWS_ITEM& item, STAFF* manager) {
+  COMP_TEXT text;
+  if (news_text(&item, manager, &text, 0, 1) && text.text()) print("  News: %s\n", text.text());
+}
+
 void print_slot(const DATE& date, int slot, int played) {
   char text[100];
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
@@ -271,6 +280,7 @@ int headless_autoplay_run() {
   market_observer = print_market_event;
   virtual_staff_short_side_observer = print_short_side;
   job_market_observer = print_job_event;
+  news_added_observer = print_headline;
   for (int64_t& count : job_moves) count = 0;
   const int64_t stand_ins_before = match_day_stand_in_count;
   for (int64_t& count : market_events) count = 0;
@@ -299,6 +309,7 @@ int headless_autoplay_run() {
   market_observer = nullptr;
   virtual_staff_short_side_observer = nullptr;
   job_market_observer = nullptr;
+  news_added_observer = nullptr;
   if (turned) {
     print_divisions();
     finance_print_top_divisions(print);

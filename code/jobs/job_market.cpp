@@ -272,6 +272,17 @@ bool MANAGER_MANAGER::board_losing_patience(const CLUB* club) {
   return money && money->balance < 0;
 }
 
+void MANAGER_MANAGER::mark_pending() {
+  pending_marks_.assign(db_staff_count > 0 ? static_cast<size_t>(db_staff_count) : 0, 0);
+  for (const PENDING_MOVE& m : pending_moves)
+    if (m.staff >= 0 && static_cast<size_t>(m.staff) < pending_marks_.size()) pending_marks_[static_cast<size_t>(m.staff)] = 1;
+}
+
+bool MANAGER_MANAGER::pending(const STAFF* person) const {
+  return person->id >= 0 && static_cast<size_t>(person->id) < pending_marks_.size() &&
+         pending_marks_[static_cast<size_t>(person->id)];
+}
+
 bool MANAGER_MANAGER::has_pending_move(const STAFF* person) const {
   if (!person) return false;
   return std::any_of(pending_moves.begin(), pending_moves.end(),

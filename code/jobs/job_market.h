@@ -82,7 +82,10 @@ class MANAGER_MANAGER {
   bool has_pending_move(const STAFF* person) const;
 
   // ---- candidates (code/jobs/rating.cpp) ----
-  int rate_candidate(const STAFF* person, const CLUB* club, const STAFF* chairman, int job);
+  // A search that keeps only scores above `beaten` may pass it: a candidate whose score cannot
+  // rise above it is then answered early with a score not above it.
+  int rate_candidate(const STAFF* person, const CLUB* club, const STAFF* chairman, int job,
+                     int beaten = -2000000000);
   bool would_take_job(const STAFF* person, const CLUB* club, double threshold);
   int best_alternative_score(const CLUB* club, const STAFF* manager);
   // Whether the board's main search of a vacancy at the club looks at the person (v left out).
@@ -99,6 +102,10 @@ class MANAGER_MANAGER {
   std::vector<int32_t> ultimatum_clubs;
   std::vector<BAN_APPEAL> appeals;
 
+  // The people of the pending moves marked by staff id, for the scans of every person.
+  void mark_pending();
+  bool pending(const STAFF* person) const;
+
   // Counted for the headless run and the benchmark.
   int64_t vacancies_opened = 0;
 
@@ -111,6 +118,7 @@ class MANAGER_MANAGER {
   void holiday_applications(CLUB* club);
   void leave_old_post(STAFF* p, CLUB* old, CLUB* club, bool daily_walk);
   void take_post(STAFF* p, CLUB* club, bool daily_walk);
+  std::vector<uint8_t> pending_marks_;
 };
 
 extern MANAGER_MANAGER* current_manager_manager;

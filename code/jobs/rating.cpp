@@ -178,7 +178,7 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t) {
 
 }  // namespace
 
-int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t) {
+int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
   if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
   const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);
   const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
@@ -213,6 +213,8 @@ int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* 
   } else if (!club_weights(e, p, c, r, t)) {
     return UNSUITABLE;
   }
+  // The language and the class only scale a score down: one already beaten stays beaten.
+  if (e >= 0 && e <= beaten) return static_cast<int>(e);
   if (c->nation) {
     const int language = game_services.language_skill ? game_services.language_skill(p, c, c->nation->main_language) : 10;
     times(e, 0.05 * language + 0.5);
@@ -264,7 +266,7 @@ bool MANAGER_MANAGER::would_take_job(const STAFF* p, const CLUB* c, double /*thr
     if (cd < od || (c->division == own->division && c->reputation - 1250 < own->reputation) ||
         c->reputation < own->reputation)
       return false;
-    if (jobs::days_in_post(p, own) < 10 * p->loyalty + 210 && own->reputation > 5250) return false;
+    if (own->reputation > 5250 && !jobs::in_post_at_least(p, own, 10 * p->loyalty + 210)) return false;
   }
   if (p->national_side && p->national_job == JOB_MANAGER) return false;
   if (np->current_reputation >= 4751 && c->reputation <= 2249) return false;
@@ -273,8 +275,8 @@ bool MANAGER_MANAGER::would_take_job(const STAFF* p, const CLUB* c, double /*thr
   if (c->reputation <= 2499 && same_nation && np->home_reputation <= 1499 && !own && !p->national_side) return true;
   if (national && same_nation) {
     if (np->current_reputation < 6750 || !own) return true;
-    if (jobs::days_in_post(p, own) > 10 * p->loyalty + 210 && own->reputation < 7750 &&
-        own->reputation + 750 < c->reputation)
+    if (own->reputation < 7750 && own->reputation + 750 < c->reputation &&
+        jobs::in_post_at_least(p, own, 10 * p->loyalty + 211))
       return true;
   }
   if (c->reputation > 7750) return 25.0 * p->loyalty + club_pull(own) + 250 < club_pull(c);
@@ -298,8 +300,7 @@ bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* e
   if (p->nation->field_117 != c->nation->field_117 &&
       (p->non_player->world_reputation < 4250 || c->reputation < 4750))
     return false;
-  if (jobs::retiring(p) || jobs::on_loan(p) || has_pending_move(p)) return false;
-  if (!would_take_job(p, c, 3.5)) return false;
+  if (!would_take_job(p, c, 3.5) || pending(p) || jobs::retiring(p) || jobs::on_loan(p)) return false;
   if (p->player && p->club && playing_job(p->club_job) && current_contract_manager) {
     const STAFF_CONTRACT* k = for_vacancy ? current_contract_manager->get_contract(p)
                                           : current_contract_manager->get_club_contract(p, c);
@@ -309,10 +310,11 @@ bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* e
 }
 
 int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager) {
+  mark_pending();
   int best = UNSUITABLE;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* p = &db_staff[i];
-    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER));
+    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER, best));
   }
   return best;
 }

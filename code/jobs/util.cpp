@@ -51,6 +51,15 @@ int32_t days_in_post(const STAFF* person, const CLUB* side) {
   return current_date.days_since(national ? person->national_joined : person->club_joined);
 }
 
+bool in_post_at_least(const STAFF* person, const CLUB* side, int32_t days) {
+  if (!person) return false;
+  const bool national = side && person->national_side == side && person->club != side;
+  const DATE& joined = national ? person->national_joined : person->club_joined;
+  // Three calendar years apart are more than 1000 days: no need to count them.
+  if (current_date.year - joined.year > 3) return true;
+  return current_date.days_since(joined) >= days;
+}
+
 bool is_human(const STAFF* person) { return person && staff_is_human_manager(person); }
 bool available_human(const STAFF* person) { return is_human(person) && person->record_state == HUMAN_STATE_ACTIVE; }
 bool retiring(const STAFF* person) { return person && staff_retirement_state(person) != 0; }

@@ -22,8 +22,10 @@ LEAGUE* division_league(const CLUB* club);
 COMP_CLUB_STATS* division_stats(const CLUB* club);
 // The division's reputation (0 without one).
 int division_reputation(const CLUB* club);
-// Days the person has held his post at the side (club or national side) up to today.
+// Days the person has held his post at the side (club or national side) up to today; and the
+// quicker test that he has held it for at least `days` (at most 1000).
 int32_t days_in_post(const STAFF* person, const CLUB* side);
+bool in_post_at_least(const STAFF* person, const CLUB* side, int32_t days);
 // Whether the person is one of the 16 human managers, and one whose slot is in use.
 bool is_human(const STAFF* person);
 bool available_human(const STAFF* person);

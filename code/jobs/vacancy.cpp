@@ -64,7 +64,7 @@ bool fallback_fits(const STAFF& p, const CLUB* club, const STAFF* previous, cons
   if (!club_is_national_side(club) && p.club_job == JOB_MANAGER && p.club &&
       ((p.club->nation && p.club->nation->flags && jobs::division_league(p.club)) || p.club->reputation > 6500))
     return false;
-  return !jobs_market.has_pending_move(&p);
+  return !jobs_market.pending(&p);
 }
 
 void clear_application(MANAGER_CLUB_RECORD* r) {
@@ -104,12 +104,11 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
   int best = NO_SCORE;
   for (int32_t n = 0; n < db_staff_count; ++n) {
     const STAFF* q = &db_staff[utils_random(db_staff_count)];
-    if (!q->non_player || q == previous || jobs::retiring(q)) continue;
-    if (jobs::is_human(q) && !jobs::available_human(q)) continue;
-    if (jobs::days_in_post(q, q->club ? q->club : q->national_side) < 150 || !would_take_job(q, club, 3.15) ||
-        has_pending_move(q))
+    if (!q->non_player || q == previous || (jobs::is_human(q) && !jobs::available_human(q))) continue;
+    if (!would_take_job(q, club, 3.15) || pending(q) || jobs::retiring(q) ||
+        !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150))
       continue;
-    const int score = rate_candidate(q, club, nullptr, JOB_MANAGER);
+    const int score = rate_candidate(q, club, nullptr, JOB_MANAGER, best);
     if (score > best) {
       best = score;
       move.has_rumour = 1;
@@ -141,11 +140,12 @@ void MANAGER_MANAGER::add_job_vacancy(CLUB* club, STAFF* previous) {
   move.previous_manager = previous ? previous->id : -1;
   move.club = club->id;
   move.staff = -1;
+  mark_pending();
   int best = NO_SCORE;
   for (int32_t i = 0; i < db_staff_count; ++i) {
     const STAFF* p = &db_staff[i];
     if (!is_candidate(p, club, previous, true)) continue;
-    const int score = rate_candidate(p, club, nullptr, JOB_MANAGER);
+    const int score = rate_candidate(p, club, nullptr, JOB_MANAGER, best);
     if (score > best) {
       best = score;
       move.staff = p->id;

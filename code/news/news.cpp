@@ -178,6 +178,8 @@ void NEWS::follow_up_slot(int32_t slot, STAFF* manager, CLUB* side) {
   news_follow_up(&copy, manager, side);
 }
 
+void (*news_added_observer)(const NEWS_ITEM& item, STAFF* manager) = nullptr;
+
 int NEWS::add(NEWS_ITEM* item, STAFF* manager) {
   int h = news_manager_index(manager);
   if (reported(!item || h < 0)) return 0;
@@ -196,6 +198,7 @@ int NEWS::add(NEWS_ITEM* item, STAFF* manager) {
   ring.next = ring_step(ring, slot);
   // Counted before the follow-ups, which may post to the same ring or mark the item read.
   ++ring.unread;
+  if (news_added_observer) news_added_observer(*item, manager);
   if (news_manager_on_holiday(manager)) {
     follow_up_slot(slot, manager, manager->club);
     if (manager->national_side) follow_up_slot(slot, manager, manager->national_side);

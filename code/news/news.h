@@ -116,3 +116,5 @@ class NEWS {
 
 // The game's news store; null while no game exists.
 extern NEWS* news_store;
+// Told of every item stored in a human manager's news (the headless run prints their headlines).
+extern void (*news_added_observer)(const NEWS_ITEM& item, STAFF* manager);

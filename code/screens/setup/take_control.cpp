@@ -15,6 +15,8 @@
 #include "code/database/nationality.h"
 #include "code/database/people_names.h"
 #include "code/database/db_tables.h"
+#include "code/game/modules.h"
+#include "code/jobs/job_market.h"
 #include "code/managers/fog_of_war.h"
 #include "code/screens/setup/start_menu.h"
 #include "code/game/hooks.h"
@@ -199,22 +201,37 @@ void open_take_control(CLUB* club) {
   s.set_value(CELL_SUBJECT, reinterpret_cast<intptr_t>(club));
 }
 
+// The side's manager leaves without news: through the job market while it exists.
+void clear_side(CLUB* side) {
+  if (current_manager_manager)
+    current_manager_manager->remove_manager(side, REMOVAL_SILENT, 0, false);
+  else
+    remove_side_manager(side, side->manager);
+}
+
 int appoint_human_manager(STAFF* manager, CLUB* side) {
   if (!manager || !side) return 0;
   if (side->manager) {
-    remove_side_manager(side, side->manager);
+    clear_side(side);
   } else if (CLUB* linked = club_linked_club(side, nullptr, true); linked && linked->manager) {
-    remove_side_manager(linked, linked->manager);
+    clear_side(linked);
   }
   if (club_is_national_side(side) && !club_is_second_national_side(side) && side->nation) {
     CLUB* second = nation_second_side(side->nation);
-    if (second && second->manager && !human_controls_club(second, 1, 1)) remove_side_manager(second, second->manager);
+    if (second && second->manager && !human_controls_club(second, 1, 1)) clear_side(second);
   }
   set_reputations(manager, side);
   manager->loyalty = 20;  // the personal attribute after determination
-  club_add_staff(side, manager, JOB_MANAGER, &current_date, true, false);
   // The computer's arrangements for the side are no longer offered in its name.
   if (friendly_comps) friendly_comps->club_taken_over(side);
+  if (!current_manager_manager) {
+    club_add_staff(side, manager, JOB_MANAGER, &current_date, true, false);
+    return 1;
+  }
+  current_manager_manager->appoint_manager(side, manager);
+  // Taken over before the game runs, the side has no new manager's period.
+  if (MANAGER_CLUB_RECORD* record = current_manager_manager->record(side); record && !game_running)
+    record->flags = static_cast<uint8_t>(record->flags & ~BOARD_NEW_MANAGER);
   return 1;
 }
 
