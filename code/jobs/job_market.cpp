@@ -272,7 +272,18 @@ bool MANAGER_MANAGER::board_losing_patience(const CLUB* club) {
   return money && money->balance < 0;
 }
 
+void MANAGER_MANAGER::list_non_players() {
+  non_player_ids_.clear();
+  non_player_marks_.assign(db_staff_count > 0 ? static_cast<size_t>(db_staff_count) : 0, 0);
+  for (int32_t i = 0; i < db_staff_count; ++i) {
+    if (!db_staff[i].non_player) continue;
+    non_player_ids_.push_back(i);
+    non_player_marks_[static_cast<size_t>(i)] = 1;
+  }
+}
+
 void MANAGER_MANAGER::mark_pending() {
+  if (non_player_marks_.size() != static_cast<size_t>(db_staff_count > 0 ? db_staff_count : 0)) list_non_players();
   pending_marks_.assign(db_staff_count > 0 ? static_cast<size_t>(db_staff_count) : 0, 0);
   for (const PENDING_MOVE& m : pending_moves)
     if (m.staff >= 0 && static_cast<size_t>(m.staff) < pending_marks_.size()) pending_marks_[static_cast<size_t>(m.staff)] = 1;

@@ -105,6 +105,9 @@ class MANAGER_MANAGER {
   // The people of the pending moves marked by staff id, for the scans of every person.
   void mark_pending();
   bool pending(const STAFF* person) const;
+  // The ids of the people with a non-playing record, in table order, and their marks by id: the
+  // scans of every person look only at them. Made on first use and again each month.
+  void list_non_players();
 
   // Counted for the headless run and the benchmark.
   int64_t vacancies_opened = 0;
@@ -119,6 +122,8 @@ class MANAGER_MANAGER {
   void leave_old_post(STAFF* p, CLUB* old, CLUB* club, bool daily_walk);
   void take_post(STAFF* p, CLUB* club, bool daily_walk);
   std::vector<uint8_t> pending_marks_;
+  std::vector<int32_t> non_player_ids_;
+  std::vector<uint8_t> non_player_marks_;
 };
 
 extern MANAGER_MANAGER* current_manager_manager;

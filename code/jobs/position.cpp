@@ -104,6 +104,7 @@ void MANAGER_MANAGER::process_day() {
       if (club_is_national_side(club) && (!club->nation || !club->nation->continent)) continue;
       jobs_post_confidence_update(club);
     }
+    list_non_players();
     fix_missing_jobs();
   }
   for (int h = 0; h < 16; ++h) {

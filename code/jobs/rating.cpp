@@ -312,7 +312,7 @@ bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* e
 int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager) {
   mark_pending();
   int best = UNSUITABLE;
-  for (int32_t i = 0; i < db_staff_count; ++i) {
+  for (const int32_t i : non_player_ids_) {
     const STAFF* p = &db_staff[i];
     if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER, best));
   }

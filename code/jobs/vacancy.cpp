@@ -103,7 +103,9 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
   if (!club_is_national_side(club) && !(club->reputation > 4500 && club->reputation > 4500 + utils_random(2000))) return;
   int best = NO_SCORE;
   for (int32_t n = 0; n < db_staff_count; ++n) {
-    const STAFF* q = &db_staff[utils_random(db_staff_count)];
+    const int32_t drawn = utils_random(db_staff_count);
+    if (!non_player_marks_[static_cast<size_t>(drawn)]) continue;
+    const STAFF* q = &db_staff[drawn];
     if (!q->non_player || q == previous || (jobs::is_human(q) && !jobs::available_human(q))) continue;
     if (!would_take_job(q, club, 3.15) || pending(q) || jobs::retiring(q) ||
         !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150))
@@ -142,7 +144,7 @@ void MANAGER_MANAGER::add_job_vacancy(CLUB* club, STAFF* previous) {
   move.staff = -1;
   mark_pending();
   int best = NO_SCORE;
-  for (int32_t i = 0; i < db_staff_count; ++i) {
+  for (const int32_t i : non_player_ids_) {
     const STAFF* p = &db_staff[i];
     if (!is_candidate(p, club, previous, true)) continue;
     const int score = rate_candidate(p, club, nullptr, JOB_MANAGER, best);
