@@ -177,7 +177,7 @@ TEST_F(BelgiumSeasonsTest, AGameSavedDuringThePlayOffsPlaysOnAsItWould) {
   ASSERT_EQ(third()->last_stage, BEL_THIRD::FOURTH_PLAYOFF);
   EXPECT_EQ(second()->last_stage, BEL_SECOND::PLAYOFF_GROUP);
   test::PLAY_ON unsaved, loaded;
-  ASSERT_TRUE(test::play_on_after_load(3 * 28, 23, pyramid_state, unsaved, loaded));
+  ASSERT_TRUE(test::play_on_after_load(3 * 42, 23, pyramid_state, unsaved, loaded));
   EXPECT_EQ(loaded.start_state, unsaved.start_state);
   EXPECT_EQ(belgian_matches_of_first_day(loaded), belgian_matches_of_first_day(unsaved));
   EXPECT_FALSE(belgian_matches_of_first_day(loaded).empty());
