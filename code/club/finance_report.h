@@ -1,5 +1,5 @@
-#pragma once
 // The money of the foreground's top divisions as a headless run prints it at the end of a season.
+#pragma once
 
 // For each foreground nation's top division: each club's balance and last season's income and
 // spending, in the display currency, each line through `print` (printf's way). Nothing without the

@@ -1,10 +1,10 @@
-#pragma once
 // What the club finances ask of modules built after them: the contracts, the transfer market, the
 // managers' board records, the press and the season's stadium works. Each module fills in its
 // entries when it is set up; while an entry holds its default the finances answer as a game
 // without that module: nobody is under contract (each club's wage bill counts its estimated
 // players), no deal is pending and nobody is valued, the boards are neutral (confidence 5,000, no
 // extra funds), the press writes no crisis story and the season brings no stadium works.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

@@ -1,7 +1,7 @@
-#pragma once
 // Small questions the money rules ask again and again: truncation, bounded random draws, a club's
 // nation among the named ones, its nation's class and wealth, its status and its chairman's and
 // manager's records.
+#pragma once
 #include <cstdint>
 #include <initializer_list>
 

@@ -1,9 +1,9 @@
-#pragma once
 // Where every fixture is played and how many watch it: the bookings of grounds used as neutral
 // venues (one neutral match a ground a day), the candidate host grounds sorted for quick search by
 // nation, continent or size, the scripted closure and reopening of England's national stadium, the
 // venue rules of the competitions and the crowd of a match. Its state travels as the working file
 // Stadium.tmp.
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#pragma once
 // The contract manager: every contract of the game in one array (a slot whose staff_id is -1 is
 // free), the squad-status promises, the dated contract decisions, the contract offers and the date
 // marks the renewal states compare with; the lookups, signings, loans and release clauses.
+#pragma once
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
-#pragma once
 // The contracts as a game module: built with the first contracts or read from contract.dat, saved
 // and freed, their step in each time slot and the weekly squad walk, and what the other modules
 // ask of them while they exist.
+#pragma once
 #include <cstdint>
 
 #include "code/transfers/observer.h"

@@ -1,6 +1,6 @@
-#pragma once
 // The contract manager's stored records beside the contracts: squad-status promises, dated
 // contract decisions and contract offers, byte-packed as contract.dat holds them.
+#pragma once
 #include <cstdint>
 
 #include "code/contracts/staff_contract.h"

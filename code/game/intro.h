@@ -1,7 +1,7 @@
-#pragma once
 // The intro shown before the start menus: the logo, a presenter's card and the makers' card, each
 // centred, faded in and out, with two jingles when sound is on. A left click skips a part of it; a
 // picture that cannot be loaded skips it all. Runs without a display show none of it.
+#pragma once
 #include <cstdint>
 
 struct PICTURE;

@@ -1,6 +1,6 @@
-#pragma once
 // The one way the national classes write a fate text of their own: a template with the item's
 // club and, when given, the competition, both as links.
+#pragma once
 class COMP_TEXT;
 struct CLUB_COMP;
 struct NEWS_ITEM;

@@ -1,7 +1,7 @@
-#pragma once
 // A small world for the money rules: nation 0 plays as England with a running league (competition
 // 0) and a league that does not run (competition 1), the named indexes and the services put back
 // at the end.
+#pragma once
 #include <gtest/gtest.h>
 
 #include "code/club/finance_manager.h"

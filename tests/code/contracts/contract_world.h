@@ -1,7 +1,7 @@
-#pragma once
 // The contracts' tests on the small world: run-time records for every person, a contract manager
 // of the test's own reached through current_contract_manager, and the date at 1 July 2001. Each
 // test gives the people it needs a contract with `give`. Everything goes back at the end.
+#pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>

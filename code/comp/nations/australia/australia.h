@@ -1,6 +1,6 @@
-#pragma once
 // Australia's one running competition: the national soccer league of fourteen clubs, whose top six
 // play a finals series of three knock-out stages after the double round robin.
+#pragma once
 #include <cstdint>
 
 #include "code/comp/nations/nation_league.h"

@@ -1,5 +1,5 @@
-#pragma once
 // The fate texts of Australia's league (each a language key).
+#pragma once
 
 inline constexpr const char* AUS_TEXT_FINALS = "{}<%s - Team Name>{} have qualified for the later stages of the {}<%s - Competition>{}.";
 inline constexpr const char* AUS_TEXT_FINALS_HEADLINE = "{}<%s - Team Name>{} qualify for playoffs";

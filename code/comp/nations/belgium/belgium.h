@@ -1,7 +1,7 @@
-#pragma once
 // Belgium's three running divisions: the first division drives the season change of the whole
 // pyramid; the second and third divisions split their seasons into three periods whose winners go
 // on to play-offs. Below them lie four fourth divisions of the database without competitions.
+#pragma once
 #include <cstdint>
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#pragma once
 // Belgium's knock-out competitions, created after the leagues: the cup of 112 clubs from the
 // fourth divisions up, and the super cup between the champions and the cup's winners.
+#pragma once
 #include <cstdint>
 
 #include "code/comp/nations/nation_cup.h"

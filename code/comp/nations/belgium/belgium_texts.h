@@ -1,5 +1,5 @@
-#pragma once
 // The fate texts of Belgium's divisions (each a language key).
+#pragma once
 
 inline constexpr const char* BEL_TEXT_PROMOTED_HEADLINE = "{}<%s - Team Name(e.g.Brighton)>{} win promotion";
 inline constexpr const char* BEL_TEXT_MISSED_HEADLINE = "{}<%s - Team Name(e.g.Brighton)>{} miss out on promotion";

@@ -1,6 +1,6 @@
-#pragma once
 // Brazil's competitions of the first half year: the twelve state championships, whose champions
 // fill the champions cup, and the Brazilian cup of 71 clubs. Brazil's season is the calendar year.
+#pragma once
 #include <cstdint>
 
 #include "code/comp/nations/nation_calendar.h"

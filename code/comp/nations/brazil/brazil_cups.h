@@ -1,7 +1,7 @@
-#pragma once
 // Brazil's two national cups: the Brazilian cup of 71 clubs from January to July, and the
 // champions cup of the nine state champions in June and July. Both keep their entrants in the
 // competition's extra list (COMP::club_entries, marked 255), which the season refills.
+#pragma once
 #include <cstdint>
 #include <vector>
 

@@ -1,8 +1,8 @@
-#pragma once
 // Brazil's three national divisions, played from August to December: the first and second of 28
 // clubs (a single round robin, then a two-legged play-off of the top four for the title) and the
 // third of 56 clubs in eight groups, a knock-out round, two groups and a final. The first division
 // drives the season change of the whole Brazilian pyramid.
+#pragma once
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,6 @@
-#pragma once
 // What Brazil's first and second divisions are, beside their profile: the play-off final's prize
 // and the lines of their calendars' error boxes.
+#pragma once
 #include <cstdint>
 
 #include "code/comp/nations/nation_league.h"

@@ -1,5 +1,5 @@
-#pragma once
 // The fate texts of Brazil's competitions (each a language key).
+#pragma once
 
 inline constexpr const char* BRA_TEXT_SEMI_FINALS =
     "{}<%s - Team Name(e.g.Falkirk)>{} have qualified for the {}<%s - Competition Name(e.g.First Division)>{} semi "

@@ -1,8 +1,8 @@
-#pragma once
 // France's league pyramid: the first and second divisions and the National with their tables, and
 // below them two pools without tables whose clubs still play fixtures, the CFA and the lower
 // division. The first division owns the pools' objects and drives the season change of the whole
 // pyramid; short-lived group leagues file the pool fixtures and are deleted at once.
+#pragma once
 #include <cstdint>
 #include <vector>
 

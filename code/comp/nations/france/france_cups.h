@@ -1,7 +1,7 @@
-#pragma once
 // France's knock-out competitions, created after the leagues: the cup open to every level (222
 // clubs, the lower levels from its sixth round, the first division from its ninth), the league
 // cup of the three leagues (54 clubs) and the super cup between the champions and the cup winners.
+#pragma once
 #include <cstdint>
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
-#pragma once
 // The keys of the language source, for the tests that check a nation's texts are among them.
+#pragma once
 #include <fstream>
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
-#pragma once
 // Results made by hand for the nations' tests: the fixtures a competition has filed, played with
 // a given score, and an empty match record to hand with them.
+#pragma once
 #include <cstring>
 #include <vector>
 

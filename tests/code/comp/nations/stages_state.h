@@ -1,6 +1,6 @@
-#pragma once
 // What a saved game must find again of a competition: its season, its last stage and each stage's
 // participants with their states (the tests of a game saved in its play-offs compare it).
+#pragma once
 #include <string>
 
 #include "code/comp/league.h"
