@@ -2,13 +2,10 @@
 // cup's winners, or the league's runners-up when one club won both; level after ninety minutes it
 // goes to penalties. In 2001 the cup's winners are the first entry. A season whose clubs cannot
 // all be found is not played.
-#include <cstdlib>
 #include <utility>
 
-#include "code/comp/comp_util.h"
 #include "code/comp/nations/belgium/belgium_cups.h"
 #include "code/comp/nations/nation_calendar.h"
-#include "code/comp/nations/nation_league.h"
 #include "code/database/named_indexes.h"
 
 namespace {
@@ -36,8 +33,7 @@ const NATION_CUP_PROFILE SUPER = {
     .waiting_entries = 0,
 };
 
-constexpr int ENTRIES = 2;
-constexpr int ALLOCATION_LINE = 198, NO_CHAMPIONS_LINE = 207, NO_CUP_WINNERS_LINE = 216, NO_RUNNERS_UP_LINE = 228;
+constexpr NATION_SUPER_CUP_LINES ENTRY_LINES = {198, 207, 216, 228};
 constexpr int16_t SWAPPED_SEASON = 2001;
 constexpr int8_t CHAMPIONS_SEED = 2, CUP_WINNERS_SEED = 1;
 }  // namespace
@@ -45,21 +41,10 @@ constexpr int8_t CHAMPIONS_SEED = 2, CUP_WINNERS_SEED = 1;
 BEL_SUPER::BEL_SUPER(int16_t season_year, CLUB_COMP* record) : NATION_CUP(SUPER) { construct(season_year, record); }
 
 int BEL_SUPER::enter_clubs() {
-  free_season();
-  entries = static_cast<CUP_ENTRY*>(std::calloc(ENTRIES, sizeof(CUP_ENTRY)));
-  if (!entries) return fail(ALLOCATION_LINE), -1;
-  team_count = ENTRIES;
-  const CLUB_COMP* league = NATION_LEAGUE::record_of(&BELGIAN_FIRST_DIVISION);
-  CLUB* champions = comp_history_find(league, 0);
-  if (!champions) return fail(NO_CHAMPIONS_LINE), 0;
-  CLUB* cup_winners = comp_history_find(NATION_LEAGUE::record_of(&BELGIAN_CUP), 0);
-  if (!cup_winners) return fail(NO_CUP_WINNERS_LINE), 0;
-  if (cup_winners == champions) {
-    cup_winners = comp_history_find(league, 1);
-    if (!cup_winners) return fail(NO_RUNNERS_UP_LINE), 0;
-  }
-  entries[0] = CUP_ENTRY{champions, CHAMPIONS_SEED, CUP_FATE_IN};
-  entries[1] = CUP_ENTRY{cup_winners, CUP_WINNERS_SEED, CUP_FATE_IN};
+  const int entered = enter_champions_and_cup_winners(&BELGIAN_FIRST_DIVISION, &BELGIAN_CUP, ENTRY_LINES);
+  if (entered != 1) return entered;
+  entries[0].seed = CHAMPIONS_SEED;
+  entries[1].seed = CUP_WINNERS_SEED;
   if (season == SWAPPED_SEASON) std::swap(entries[0], entries[1]);
   return 1;
 }
