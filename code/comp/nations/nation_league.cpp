@@ -3,6 +3,7 @@
 #include "code/comp/nations/nation_league.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/comp_news.h"
@@ -262,6 +263,25 @@ void NATION_LEAGUE::pass_to_stage(FIXTURE* fixture, MATCH_RECORD* match, int sta
   LEAGUE::process_fixture(fixture, match);
   fixture->stage_index = own;
   stats = kept;
+}
+
+LEAGUE_STAGE* NATION_LEAGUE::build_period_table(LEAGUE& group, int stage, int16_t code, int16_t rounds,
+                                                uint16_t flags, int winner_zone, int line) {
+  std::vector<CLUB*> clubs;
+  for (int i = 0; group.table && i < group.team_count; ++i) clubs.push_back(group.table[i].club);
+  if (clubs.empty()) return fail(line), nullptr;
+  LEAGUE_STAGE_SETUP setup = stage_setup(static_cast<int8_t>(stage), group.team_count, 1, 0, code, flags);
+  setup.zones[winner_zone] = 1;
+  setup.importance = 0;
+  setup.rounds = rounds;
+  setup.prize_mode = PRIZE_NONE;
+  auto* period = new LEAGUE_STAGE(this, setup, clubs.data(), nullptr);
+  if (!period->table) {
+    delete period;
+    return fail(line), nullptr;
+  }
+  if (!set_stage(stage, period)) return fail(line), nullptr;
+  return period;
 }
 
 bool NATION_LEAGUE::process_day(const DATE& date, int flag) {

@@ -15,6 +15,7 @@
 #include "code/comp/league.h"
 
 struct CUP_ROUND;
+class LEAGUE_STAGE;
 struct LEAGUE_STAGE_SETUP;
 struct NATION;
 
@@ -147,6 +148,12 @@ class NATION_LEAGUE : public LEAGUE {
   // fixtures), with the statistics detached so that the match counts once; the fixture's stage
   // index and the statistics are given back whatever the table did.
   void pass_to_stage(FIXTURE* fixture, MATCH_RECORD* match, int stage);
+  // A period table as stage `stage`: the group's clubs in the group's present order, no calendar
+  // (its results come from the league's own fixtures), one meeting of each pair over `rounds`
+  // rounds, no importance and no prizes; the winner alone in zone `winner_zone` of the flags'
+  // places (LEAGUE_STAGE_SETUP::zones). Null after the box of the line.
+  LEAGUE_STAGE* build_period_table(LEAGUE& group, int stage, int16_t code, int16_t rounds, uint16_t league_flags,
+                                   int winner_zone, int line);
 
   // The division of a named index, or -1.
   static int32_t division_id(const int32_t* index);

@@ -1,9 +1,7 @@
 // The periods of Belgium's second and third divisions: period tables fed by the league's fixtures,
 // their winners marked in the league's table and told by news, and the play-off places made up
 // from the table.
-#include <vector>
 
-#include "code/comp/league_stage.h"
 #include "code/comp/nations/belgium/belgium.h"
 #include "code/database/db_world_records.h"
 #include "code/news/news.h"
@@ -19,26 +17,6 @@ int BEL_PERIOD_DIVISION::setup_season_rules() {
   for (auto& group : period_flags)
     for (uint8_t& flag : group) flag = 0;
   return NATION_LEAGUE::setup_season_rules();
-}
-
-LEAGUE_STAGE* BEL_PERIOD_DIVISION::build_period_table(LEAGUE& group, int stage, int16_t code, int16_t rounds,
-                                                       int line) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; group.table && i < group.team_count; ++i) clubs.push_back(group.table[i].club);
-  if (clubs.empty()) return fail(line), nullptr;
-  // One meeting of each pair, the winner's play-off place and nothing else.
-  LEAGUE_STAGE_SETUP setup = stage_setup(static_cast<int8_t>(stage), group.team_count, 1, 0, code, LEAGUE_PROMOTION);
-  setup.zones[1] = 1;
-  setup.importance = 0;
-  setup.rounds = rounds;
-  setup.prize_mode = PRIZE_NONE;
-  auto* period = new LEAGUE_STAGE(this, setup, clubs.data(), nullptr);
-  if (!period->table) {
-    delete period;
-    return fail(line), nullptr;
-  }
-  if (!set_stage(stage, period)) return fail(line), nullptr;
-  return period;
 }
 
 bool BEL_PERIOD_DIVISION::mark_period_winner(LEAGUE& group, LEAGUE* period, int g, int p) {

@@ -109,7 +109,7 @@ int BEL_SECOND::process_fixture(FIXTURE* fixture, MATCH_RECORD* match) {
 
 void BEL_SECOND::build_period(int period) {
   build_period_table(*this, period, static_cast<int16_t>(FIRST_PERIOD_CODE + period), PERIOD_ROUNDS[period],
-                     PERIOD_LINE);
+                     PERIOD_FLAGS, PERIOD_WINNER_ZONE, PERIOD_LINE);
 }
 
 void BEL_SECOND::qualify_by_table() {

@@ -209,7 +209,7 @@ LEAGUE* BEL_THIRD::find_period(int g, int period, bool build) {
   LEAGUE* source = group(g);
   if (!build || !source || last_stage >= LAST_PERIOD_STAGE) return nullptr;
   const int slot = last_stage + 1;
-  LEAGUE_STAGE* table = build_period_table(*source, slot, code, PERIOD_ROUNDS, PERIOD_LINE);
+  LEAGUE_STAGE* table = build_period_table(*source, slot, code, PERIOD_ROUNDS, PERIOD_FLAGS, PERIOD_WINNER_ZONE, PERIOD_LINE);
   if (!table) return nullptr;
   // The periods stay in the order A1, A2, A3, B1, B2, B3, each at its position.
   std::sort(next_stages + FIRST_PERIOD_STAGE, next_stages + last_stage + 1, [](const COMP* a, const COMP* b) {

@@ -7,8 +7,6 @@
 
 #include "code/comp/nations/nation_league.h"
 
-class LEAGUE_STAGE;
-
 // Puts Belgium's classes into the registry of competition classes.
 void belgium_register_classes();
 
@@ -38,6 +36,9 @@ class BEL_PERIOD_DIVISION : public NATION_LEAGUE {
  public:
   static constexpr int PERIODS = 3;
   static constexpr int16_t FIRST_PERIOD_CODE = 1081;
+  // A period table's winner takes the play-off place (build_period_table's flags and zone).
+  static constexpr uint16_t PERIOD_FLAGS = LEAGUE_PROMOTION;
+  static constexpr int PERIOD_WINNER_ZONE = 1;
 
   explicit BEL_PERIOD_DIVISION(const NATION_LEAGUE_PROFILE& profile) : NATION_LEAGUE(profile) {}
 
@@ -51,9 +52,6 @@ class BEL_PERIOD_DIVISION : public NATION_LEAGUE {
   uint8_t period_flags[2][PERIODS] = {};
 
  protected:
-  // A period table of the group's clubs in the group's present order (no calendar, one meeting,
-  // the winner's play-off place), as stage `stage`; null after the box of the line.
-  LEAGUE_STAGE* build_period_table(LEAGUE& group, int stage, int16_t code, int16_t rounds, int line);
   // The period's winner into the group's table once the period table has given it its place: a row
   // with no fate gets the play-off fate, the news is posted and the codes stored. The period is
   // then marked. False while the period has no winner yet.

@@ -2,7 +2,6 @@
 // double round robin are period tables fed by the league's fixtures; the period winners meet in
 // a final, and a club that wins both periods is champion without one.
 #include <cstdlib>
-#include <vector>
 
 #include "code/comp/comp_news.h"
 #include "code/comp/fixture.h"
@@ -14,6 +13,7 @@
 namespace {
 constexpr int16_t FIRST_PERIOD_CODE = 1081, SECOND_PERIOD_CODE = 1082;
 constexpr int PERIOD_LINE = 300, FINAL_CLUBS_LINE = 330;
+constexpr int WINNER_ZONE = 0;  // a period's winner qualifies for the final
 constexpr int STAGES = 3;
 constexpr int MAIN_TABLE_STAGE = 255;
 }  // namespace
@@ -32,21 +32,8 @@ int BRA_REG_PERIOD::process_fixture(FIXTURE* fixture, MATCH_RECORD* match) {
 }
 
 void BRA_REG_PERIOD::build_period(int k) {
-  std::vector<CLUB*> clubs;
-  for (int i = 0; table && i < team_count; ++i) clubs.push_back(table[i].club);
-  if (clubs.empty()) return fail(PERIOD_LINE);
-  LEAGUE_STAGE_SETUP setup = stage_setup(static_cast<int8_t>(k), team_count, 1, 0,
-                                         k == FIRST_PERIOD ? FIRST_PERIOD_CODE : SECOND_PERIOD_CODE, LEAGUE_QUALIFY_B);
-  setup.zones[0] = 1;
-  setup.importance = 0;
-  setup.rounds = PERIOD_ROUNDS;
-  setup.prize_mode = PRIZE_NONE;
-  auto* period = new LEAGUE_STAGE(this, setup, clubs.data(), nullptr);
-  if (!period->table) {
-    delete period;
-    return fail(PERIOD_LINE);
-  }
-  if (!set_stage(k, period)) fail(PERIOD_LINE);
+  build_period_table(*this, k, k == FIRST_PERIOD ? FIRST_PERIOD_CODE : SECOND_PERIOD_CODE, PERIOD_ROUNDS,
+                     LEAGUE_QUALIFY_B, WINNER_ZONE, PERIOD_LINE);
 }
 
 void BRA_REG_PERIOD::next_stage() {
