@@ -7,6 +7,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/nationality.h"
 #include "framework/utils.h"
 
 namespace finance {
@@ -15,12 +16,9 @@ int32_t clamp32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>
 
 int64_t random(int64_t n) { return utils_random(static_cast<int32_t>(std::clamp<int64_t>(n, -INT32_MAX, INT32_MAX))); }
 
-bool nation_is(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
-bool club_in(const CLUB* club, int32_t nation_index) { return club && nation_is(club->nation, nation_index); }
+bool club_in(const CLUB* club, int32_t nation_index) { return club && ::nation_is(club->nation, {nation_index}); }
 bool club_in_any(const CLUB* club, std::initializer_list<int32_t> nation_indexes) {
-  for (int32_t n : nation_indexes)
-    if (club_in(club, n)) return true;
-  return false;
+  return club && ::nation_is(club->nation, nation_indexes);
 }
 
 bool club_is(const CLUB* club, int32_t club_index) { return club && club_index >= 0 && club->id == club_index; }

@@ -24,8 +24,7 @@ int32_t clamp32(int64_t value);
 // the 32-bit range is held to it.
 int64_t random(int64_t n);
 
-// Whether the club (or nation) is the named nation index's (false for a missing index).
-bool nation_is(const NATION* nation, int32_t index);
+// Whether the club is the named nation index's (false for a missing index).
 bool club_in(const CLUB* club, int32_t nation_index);
 // Whether the club is of any of the named nations.
 bool club_in_any(const CLUB* club, std::initializer_list<int32_t> nation_indexes);

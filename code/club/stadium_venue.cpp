@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "code/club/finance_util.h"
 #include "code/club/stadium_manager.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
@@ -13,6 +14,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -27,9 +29,8 @@ constexpr int ENGLISH_STADIUM_OPENS = 2004;
 constexpr int64_t BASE_SCORE = 100000;
 constexpr double DISTANCE_UNITS = 400.0 / 9.0;
 
-bool is(const CLUB* club, int32_t index) { return club && index >= 0 && club->id == index; }
-bool nation_is(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
-bool club_of(const CLUB* club, int32_t nation) { return club && nation_is(club->nation, nation); }
+using finance::club_in;
+using finance::club_is;
 
 NATION* nation_at(int32_t id) { return id >= 0 && id < db_nation_count ? &db_nations[id] : nullptr; }
 STADIUM* stadium_at(int32_t id) { return id >= 0 && id < db_stadium_count ? &db_stadiums[id] : nullptr; }
@@ -244,7 +245,7 @@ STADIUM* STADIUM_MANAGER::set_fixture_venue(int32_t mode, FIXTURE* fixture, int3
   place(fixture, nullptr, false);
   if (mode == VENUE_MONACO) {
     const int32_t monaco = named_index::AS_MONACO;
-    if (!is(h, monaco) && !is(a, monaco) && monaco >= 0 && monaco < db_club_count) {
+    if (!club_is(h, monaco) && !club_is(a, monaco) && monaco >= 0 && monaco < db_club_count) {
       place(fixture, db_clubs[monaco].stadium, false);
       return fixture->stadium;
     }
@@ -252,7 +253,7 @@ STADIUM* STADIUM_MANAGER::set_fixture_venue(int32_t mode, FIXTURE* fixture, int3
   }
   if (mode == VENUE_NATIONAL) {
     const NATION* nation = comp_nation(fixture);
-    if (nation_is(nation, named_index::ENGLAND) && !club_is_national_side(h) && english_stadium_closed()) {
+    if (nation_is(nation, {named_index::ENGLAND}) && !club_is_national_side(h) && english_stadium_closed()) {
       NATION* wales = nation_at(named_index::WALES);
       place(fixture, wales ? wales->national_stadium : nullptr, true);
       return fixture->stadium;
@@ -261,10 +262,10 @@ STADIUM* STADIUM_MANAGER::set_fixture_venue(int32_t mode, FIXTURE* fixture, int3
   }
   if (mode != VENUE_HOME) return neutral_venue(mode, fixture, stadium_id);
   if (!h) return nullptr;
-  if (club_is_national_side(h) && club_of(h, named_index::ENGLAND) && current_date.year < 2003)
+  if (club_is_national_side(h) && club_in(h, named_index::ENGLAND) && current_date.year < 2003)
     return neutral_venue(VENUE_CROWD, fixture, stadium_id);
   const NATION* finland = nation_at(named_index::FINLAND);
-  if (h->stadium && club_of(h, named_index::FINLAND) && fixture->comp_id == named_index::EUROPEAN_CHAMPIONS_CUP &&
+  if (h->stadium && club_in(h, named_index::FINLAND) && fixture->comp_id == named_index::EUROPEAN_CHAMPIONS_CUP &&
       fixture->stage_index != 255 && finland && finland->national_stadium) {
     const DATE date = fixture_date(*fixture);
     if (is_free(finland->national_stadium, date) && h->stadium->capacity < 40000) {
@@ -277,7 +278,7 @@ STADIUM* STADIUM_MANAGER::set_fixture_venue(int32_t mode, FIXTURE* fixture, int3
   }
   if (h->stadium) {
     const bool friendly = fixture->comp && FRIENDLY::is_friendly_comp(fixture->comp);
-    if (friendly && (club_of(h, named_index::ITALY) || club_of(h, named_index::FRANCE)))
+    if (friendly && (club_in(h, named_index::ITALY) || club_in(h, named_index::FRANCE)))
       return neutral_venue(VENUE_CROWD, fixture, stadium_id);
     place(fixture, h->stadium, false);
     return fixture->stadium;

@@ -13,6 +13,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
 #include "code/game/loop.h"
 #include "framework/game_entry.h"
 
@@ -22,10 +23,6 @@ constexpr double PROHIBITIVE = 150000;
 
 double soft_cap(double v, double x, double share) { return v > x ? x + (v - x) * share : v; }
 
-bool nation_is(const NATION* n, int32_t index) { return n && index >= 0 && n == &db_nations[index]; }
-bool nation_in(const NATION* n, std::initializer_list<int32_t> list) {
-  return std::any_of(list.begin(), list.end(), [n](int32_t i) { return nation_is(n, i); });
-}
 
 struct WAGE_INPUT {
   const STAFF* person;
@@ -169,7 +166,7 @@ double player_wage(const WAGE_INPUT& in) {
   const int d = in.d;
   if (d <= 9) m = std::min(m, 2500.0 * d);
   else if (d <= 14) m = std::min(m, 2750.0 * d);
-  else if (c && nation_in(c->nation, {named_index::ENGLAND, named_index::ITALY, named_index::SPAIN}))
+  else if (c && nation_is(c->nation, {named_index::ENGLAND, named_index::ITALY, named_index::SPAIN}))
     m = soft_cap(m, (c->public_company ? 5250.0 : 7500.0) * d, 0.1);
   else m = soft_cap(m, 3250.0 * d, 0.1);
   double cap = pl.attacker == 20 ? 150000
@@ -225,9 +222,9 @@ double nation_rules(const WAGE_INPUT& in, double m) {
   const double s = std::max<int>(n->standing, 1);
   const auto f = [&](double base) { return k > 10 * n->standing ? std::min(k / s * 0.1 * base, 1.0) : base; };
   using namespace named_index;
-  if (nation_is(n, JAPAN)) return soft_cap(std::max(m, 10.0 * in.d * in.d), 7500, 0.25);
-  if (nation_in(n, {ENGLAND, ITALY, SPAIN})) return m;
-  if (nation_is(n, UNITED_STATES)) {
+  if (nation_is(n, {JAPAN})) return soft_cap(std::max(m, 10.0 * in.d * in.d), 7500, 0.25);
+  if (nation_is(n, {ENGLAND, ITALY, SPAIN})) return m;
+  if (nation_is(n, {UNITED_STATES})) {
     m *= 0.75;
     const int w = in.person->player ? in.person->player->world_reputation : 0;
     if (AMERICAN_A_LEAGUE >= 0 && c.division == &db_club_comps[AMERICAN_A_LEAGUE]) return soft_cap(m, 250, 0.15);
@@ -235,7 +232,7 @@ double nation_rules(const WAGE_INPUT& in, double m) {
       return in.age > 31 || (in.age < 24 && w < 3750) ? soft_cap(m, 1250, 0.2) : soft_cap(m, 2750, 0.2);
     return soft_cap(m, 3250, 0.25);
   }
-  if (nation_is(n, SCOTLAND)) {
+  if (nation_is(n, {SCOTLAND})) {
     m *= f(0.25);
     if (k > 10 * n->standing) return soft_cap(m, 10000, 0.25);
     if (!in.person->player) return soft_cap(m, 7250, 0.25);
@@ -243,14 +240,14 @@ double nation_rules(const WAGE_INPUT& in, double m) {
     if (w <= 1249) return soft_cap(m, 1250, 0.25);
     return soft_cap(m, (in.age > 19 && in.age < 33) || w > 2749 ? 7250 : 3250, 0.25);
   }
-  if (nation_in(n, {GERMANY, FRANCE, HOLLAND})) return soft_cap(m * f(0.75), 20000, 0.25);
-  if (nation_is(n, SWEDEN)) return soft_cap(m * f(0.25), pro ? 500 : 150, 0.2);
-  if (nation_in(n, {WALES, FINLAND, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, AUSTRALIA}))
+  if (nation_is(n, {GERMANY, FRANCE, HOLLAND})) return soft_cap(m * f(0.75), 20000, 0.25);
+  if (nation_is(n, {SWEDEN})) return soft_cap(m * f(0.25), pro ? 500 : 150, 0.2);
+  if (nation_is(n, {WALES, FINLAND, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, AUSTRALIA}))
     return soft_cap(m, pro ? 200 : 100, 0.15);
-  if (nation_in(n, {DENMARK, NORWAY})) return soft_cap(m * f(0.5), pro ? 350 : 250, 0.1);
-  if (nation_is(n, BELGIUM)) return soft_cap(m * f(0.45), pro ? 500 : 250, 0.2);
-  if (nation_in(n, {PORTUGAL, CROATIA, POLAND})) return soft_cap(m * f(0.5), pro ? 500 : 250, 0.2);
-  if (nation_in(n, {BRAZIL, ARGENTINA})) return soft_cap(m * f(0.45), 25000, 0.25);
+  if (nation_is(n, {DENMARK, NORWAY})) return soft_cap(m * f(0.5), pro ? 350 : 250, 0.1);
+  if (nation_is(n, {BELGIUM})) return soft_cap(m * f(0.45), pro ? 500 : 250, 0.2);
+  if (nation_is(n, {PORTUGAL, CROATIA, POLAND})) return soft_cap(m * f(0.5), pro ? 500 : 250, 0.2);
+  if (nation_is(n, {BRAZIL, ARGENTINA})) return soft_cap(m * f(0.45), 25000, 0.25);
   return soft_cap(m * 0.3, 15000, 0.25);
 }
 
