@@ -136,8 +136,9 @@ int64_t floor_of(const WAGE_CLUB& w, double v) {
 int64_t table_ceiling(const WAGE_CLUB& w, int i, double v) {
   const int64_t x = trunc(static_cast<double>(int64_t{i} * i * i) * v / std::max(1, (200 - i) / 10));
   const int64_t k = w.record.wage_bill - (trunc(1.3 * static_cast<double>(w.record.balance)) + x) / 52;
-  const double p = static_cast<double>(w.table[i / 10] - k) * v;
-  const double q = static_cast<double>((w.t3 ? F3 : F)[i / 10]) * v;
+  const int row = i / 10;
+  const double p = static_cast<double>(w.table[row] - k) * v;
+  const double q = static_cast<double>((w.t3 ? F3 : F)[row]) * v;
   double t = std::max(p, q);
   if (w.national) return trunc(t);
   if (w.fs == 1) t *= 1.05;
