@@ -12,19 +12,9 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
-namespace {
-
-CLUB* club_by_id(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
-
-void update_wage_bill(CLUB* club) {
-  if (club && market_services.update_wage_bill) market_services.update_wage_bill(club);
-}
-
-}  // namespace
-
 bool CONTRACT_MANAGER::start_loan(const STAFF_CONTRACT& terms) {
   STAFF* person = terms.staff_id >= 0 && terms.staff_id < db_staff_count ? &db_staff[terms.staff_id] : nullptr;
-  CLUB* loan_club = club_by_id(terms.club_id);
+  CLUB* loan_club = contracts_club_by_id(terms.club_id);
   STAFF_CONTRACT* main = get_contract(person);
   if (!person || !loan_club || !main || !person->club || !db_staff_runtime) {
     ERROR_REPORT();
@@ -49,8 +39,8 @@ bool CONTRACT_MANAGER::start_loan(const STAFF_CONTRACT& terms) {
   if (slot < 0) return false;
   contracts[static_cast<size_t>(slot)] = terms;
   db_staff_runtime[person->id].loan_contract = slot;
-  update_wage_bill(home);
-  update_wage_bill(loan_club);
+  contracts_update_wage_bill(home);
+  contracts_update_wage_bill(loan_club);
   report_contract_event(MARKET_CONTRACT_MADE, terms);
   return true;
 }

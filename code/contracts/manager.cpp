@@ -35,13 +35,13 @@ STAFF_RUNTIME* runtime_of(const STAFF* person) {
   return &db_staff_runtime[person->id];
 }
 
-void update_wage_bill(CLUB* club) {
+}  // namespace
+
+CLUB* contracts_club_by_id(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
+
+void contracts_update_wage_bill(CLUB* club) {
   if (club && market_services.update_wage_bill) market_services.update_wage_bill(club);
 }
-
-CLUB* club_by_id(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
-
-}  // namespace
 
 bool decision_date_before(const DECISION_DATE& a, const DECISION_DATE& b) {
   if (a.date != b.date) return a.date < b.date;
@@ -155,7 +155,7 @@ int32_t CONTRACT_MANAGER::get_wage(const STAFF* person) {
 bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   STAFF_CONTRACT terms = offered;
   STAFF* person = terms.staff_id >= 0 && terms.staff_id < db_staff_count ? &db_staff[terms.staff_id] : nullptr;
-  CLUB* club = club_by_id(terms.club_id);
+  CLUB* club = contracts_club_by_id(terms.club_id);
   STAFF_RUNTIME* runtime = runtime_of(person);
   if (!runtime || !club) {
     ERROR_REPORT();
@@ -207,7 +207,7 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   contracts[static_cast<size_t>(slot)] = terms;
   runtime->main_contract = slot;
   person->wage = terms.wage;
-  update_wage_bill(club);
+  contracts_update_wage_bill(club);
   // The press drops its stories about a person who has signed.
   if (market_services.remove_press_items) market_services.remove_press_items(person);
   report_contract_event(MARKET_CONTRACT_MADE, terms);
@@ -237,10 +237,10 @@ void CONTRACT_MANAGER::end_loan(STAFF* person) {
   free_slot(runtime->loan_contract);
   runtime->loan_contract = -1;
   club_remove_staff(loan_club, person, nullptr, true, false);
-  update_wage_bill(loan_club);
+  contracts_update_wage_bill(loan_club);
   const STAFF_CONTRACT* main = get_contract(person);
-  CLUB* home = main ? club_by_id(main->club_id) : nullptr;
-  update_wage_bill(home);
+  CLUB* home = main ? contracts_club_by_id(main->club_id) : nullptr;
+  contracts_update_wage_bill(home);
   if (home) {
     person->club = home;
     staff_set_flags(person, (main->type & CONTRACT_LINKED_SQUAD) ? 2 : 1);
@@ -251,10 +251,10 @@ void CONTRACT_MANAGER::release_contract(STAFF* person) {
   STAFF_RUNTIME* runtime = runtime_of(person);
   const STAFF_CONTRACT* main = get_contract(person);
   if (!runtime || !main) return;
-  CLUB* club = club_by_id(main->club_id);
+  CLUB* club = contracts_club_by_id(main->club_id);
   free_slot(runtime->main_contract);
   runtime->main_contract = -1;
-  update_wage_bill(club);
+  contracts_update_wage_bill(club);
 }
 
 void CONTRACT_MANAGER::release_loan_contract(STAFF* person) {

@@ -23,5 +23,10 @@ int contracts_club_unsettled_players(CLUB* club, int performance, int winning_ru
 // answers put back (off); creating and freeing the contracts does both.
 void contracts_serve_finances(bool on);
 
+// The club of the id, or null for an id outside the club table.
+CLUB* contracts_club_by_id(int32_t id);
+// Has the finances count the club's wage bill again after its contracts changed (nothing for null).
+void contracts_update_wage_bill(CLUB* club);
+
 // Tells the market's onlooker of a contract made, turned rolling or ended.
 void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& contract);

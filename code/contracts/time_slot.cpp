@@ -22,8 +22,6 @@
 
 namespace {
 
-CLUB* club_by_id(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
-
 // A value kept at the minimum release fee while a release clause is in force.
 int32_t capped_value(int32_t value, const STAFF_CONTRACT& c) {
   return c.release_fee_applies() && value > c.release_fee ? c.release_fee : value;
@@ -89,7 +87,7 @@ bool open_offer_for(const STAFF* person) {
 // The person's market value: every Evening for the players of human-run clubs while their
 // contract asks for it, on odd days for everyone else's players, every Evening for staff.
 void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today) {
-  CLUB* k = c ? club_by_id(c->club_id) : nullptr;
+  CLUB* k = c ? contracts_club_by_id(c->club_id) : nullptr;
   const bool playing = job_is_playing(person->club_job);
   if (k && c && playing && human_run_in_pass(k)) {
     if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
@@ -272,7 +270,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   }
   c = get_contract(person);
   if (!c) return;
-  CLUB* club = club_by_id(c->club_id);
+  CLUB* club = contracts_club_by_id(c->club_id);
   if (person->player && today < transfer_system_change) renew_before_change(person, *c, club);
   switch (c->contract_type()) {
     case CONTRACT_FIXED:
@@ -294,7 +292,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
 
 void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const DATE&) {
   if (c->contract_type() == CONTRACT_TRIAL) {
-    CLUB* club = club_by_id(c->club_id);
+    CLUB* club = contracts_club_by_id(c->club_id);
     report_contract_event(MARKET_CONTRACT_ENDED, *c);
     release_contract(person);
     if (club) club_remove_staff(club, person, nullptr, true, false);
