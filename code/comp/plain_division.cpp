@@ -123,7 +123,7 @@ void* PLAIN_DIVISION::build_calendar(int, int16_t* row_count, int16_t* code, int
   const int n = team_count + (team_count & 1);
   const int days = meetings * (n - 1);
   if (!group_ || days <= 0) return nullptr;
-  DATE first = group_date(group_->start_rule, season);
+  const DATE first = group_date(group_->start_rule, season);
   DATE last = group_date(group_->end_rule, season);
   if (last < first) last = group_date(group_->end_rule, season + 1);
   last = last.subtract_days(LAST_WEEK_KEPT_FREE);
