@@ -12,6 +12,7 @@
 #include "code/comp/nations/france/france.h"
 #include "code/comp/nations/nation_calendar.h"
 #include "code/comp/nations/nation_clubs.h"
+#include "code/comp/reserve_comp.h"
 #include "code/database/club_staff.h"
 #include "code/database/named_indexes.h"
 
@@ -100,11 +101,12 @@ void make_pool_clubs() {
   }
 }
 
-COMP* new_pool(const int32_t* index, bool cfa) {
+// A pool's object: results of its fixtures are taken and ignored (who goes up from the CFA is
+// decided by reputation, not results); it keeps and saves nothing.
+COMP* new_pool(const int32_t* index) {
   CLUB_COMP* record = NATION_LEAGUE::record_of(index);
   if (!record) return nullptr;
-  COMP* pool = cfa ? static_cast<COMP*>(new (std::nothrow) FRA_CFA_POOL(record))
-                   : static_cast<COMP*>(new (std::nothrow) FRA_LOWER_POOL(record));
+  COMP* pool = new (std::nothrow) TABLELESS_COMP(record);
   if (pool) pool->scope = COMP_SCOPE_NATIONAL;
   return pool;
 }
@@ -150,8 +152,8 @@ void* france_first_division_days(NATION_LEAGUE& league, bool first_season, bool 
 }
 
 FRA_FIRST::FRA_FIRST(int16_t season_year, CLUB_COMP* record) : FRA_LEAGUE(FIRST, FIRST_2001) {
-  cfa_pool = new_pool(&FRENCH_CFA, true);
-  lower_pool = new_pool(&FRENCH_LOWER_DIVISION, false);
+  cfa_pool = new_pool(&FRENCH_CFA);
+  lower_pool = new_pool(&FRENCH_LOWER_DIVISION);
   make_pool_clubs();
   if (construct(season_year, record)) build_pool_fixtures();
 }

@@ -4,6 +4,7 @@
 
 #include "code/comp/comp_classes.h"
 #include "code/comp/nations/france/france_cups.h"
+#include "code/comp/reserve_comp.h"
 
 namespace {
 COMP* create_first(int16_t year, CLUB_COMP* record) { return new FRA_FIRST(year, record); }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "code/comp/nations/nation_league.h"
-#include "code/comp/reserve_comp.h"
 
 struct NATION_DAYS;
 
@@ -35,17 +34,6 @@ class FRA_LEAGUE : public NATION_LEAGUE {
 
  private:
   FRANCE_FIRST_SEASON first_season_;
-};
-
-// The pools' objects: results of their fixtures are taken and ignored (who goes up from the CFA
-// is decided by reputation, not results); they keep and save nothing.
-class FRA_CFA_POOL : public TABLELESS_COMP {
- public:
-  using TABLELESS_COMP::TABLELESS_COMP;
-};
-class FRA_LOWER_POOL : public TABLELESS_COMP {
- public:
-  using TABLELESS_COMP::TABLELESS_COMP;
 };
 
 class FRA_FIRST : public FRA_LEAGUE {
