@@ -69,7 +69,6 @@ constexpr NATION_DAY LEAGUE_DAYS[] = {
     nation_day(20, MAY, SUN, E),
 };
 
-BEL_SECOND* second_division() { return dynamic_cast<BEL_SECOND*>(NATION_LEAGUE::division(&BELGIAN_SECOND_DIVISION)); }
 BEL_THIRD* third_division() { return dynamic_cast<BEL_THIRD*>(NATION_LEAGUE::division(&BELGIAN_THIRD_DIVISION)); }
 
 // The latitude of a club's ground (clubs without a known ground count as northernmost).
@@ -92,7 +91,7 @@ void* BEL_FIRST::build_calendar(int mode, int16_t* row_count, int16_t* code, int
 // ---- The pyramid's season change ----
 
 void BEL_FIRST::promote_and_relegate(int mode) {
-  BEL_SECOND* second = second_division();
+  BEL_SECOND* second = BEL_SECOND::running();
   BEL_THIRD* third = third_division();
   LEAGUE* group_b = third ? third->group(1) : nullptr;
   store_final_positions();
@@ -159,7 +158,7 @@ void BEL_FIRST::new_season() {
   promote_and_relegate(1);
   exchange_lower_divisions();
   split_third_division();
-  BEL_SECOND* second = second_division();
+  BEL_SECOND* second = BEL_SECOND::running();
   set_club_targets(1, FATE_RELEGATED, TARGET_NONE, 1);
   if (second) second->set_club_targets(2, TARGET_NONE, FATE_RELEGATED, 0);
   check_division_counts({&BELGIAN_FIRST_DIVISION, &BELGIAN_SECOND_DIVISION});

@@ -86,6 +86,10 @@ BEL_SECOND::BEL_SECOND(int16_t season_year, CLUB_COMP* record) : BEL_PERIOD_DIVI
   construct(season_year, record);
 }
 
+BEL_SECOND* BEL_SECOND::running() {
+  return dynamic_cast<BEL_SECOND*>(NATION_LEAGUE::division(&BELGIAN_SECOND_DIVISION));
+}
+
 void* BEL_SECOND::build_calendar(int mode, int16_t* row_count, int16_t* code, int8_t* is_league) {
   *row_count = 0;
   if (code) *code = 0;

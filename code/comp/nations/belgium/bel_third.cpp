@@ -69,7 +69,6 @@ CLUB_COMP* group_record(int g) {
 CLUB_COMP* fourth_record(int g) {
   return NATION_LEAGUE::record_of(g == 0 ? &BELGIAN_FOURTH_DIVISION_A : &BELGIAN_FOURTH_DIVISION_B);
 }
-BEL_SECOND* second_division() { return dynamic_cast<BEL_SECOND*>(NATION_LEAGUE::division(&BELGIAN_SECOND_DIVISION)); }
 bool out_of_a_tie(uint8_t fate) { return fate == CUP_FATE_RUNNER_UP || fate == CUP_FATE_OUT; }
 }  // namespace
 
@@ -275,7 +274,7 @@ int BEL_THIRD::record_fate(CLUB* club, uint8_t fate, int stage, uint8_t*, FIXTUR
       }
       return club->division ? club->division->id : -1;
     }
-    BEL_SECOND* second = second_division();
+    BEL_SECOND* second = BEL_SECOND::running();
     LEAGUE_TABLE_ROW* upper = second ? second->find_row(club) : nullptr;
     if (!upper) return -1;
     if (fate == CUP_FATE_WINNER) {
@@ -304,7 +303,7 @@ int BEL_THIRD::fate_text(const NEWS_ITEM& item, int long_form, COMP_TEXT* out) {
   const bool won = fate == CUP_FATE_WINNER, lost = out_of_a_tie(static_cast<uint8_t>(fate));
   if (stage == TITLE_DECIDER && won) return nation_fate_text(item, BEL_TEXT_TITLE_HEADLINE, false, comp_record, out);
   if (stage == PROMOTION_PLAYOFF && (won || lost)) {
-    const BEL_SECOND* second = second_division();
+    const BEL_SECOND* second = BEL_SECOND::running();
     const bool defender = second && nation_fate_context(item) == second->comp_id();
     const char* text = won ? (defender ? BEL_TEXT_STAYED_UP_HEADLINE : BEL_TEXT_PROMOTED_HEADLINE)
                            : (defender ? BEL_TEXT_PLAYOFF_RELEGATED_HEADLINE : BEL_TEXT_MISSED_HEADLINE);

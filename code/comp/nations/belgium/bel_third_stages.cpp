@@ -70,8 +70,6 @@ struct STAGE_CALENDAR {
 constexpr STAGE_CALENDAR STAGE_CALENDARS[] = {
     {DECIDER_ROUNDS, 1, 0}, {PROMOTION_ROUNDS, 3, PROMOTION_CODE}, {FOURTH_ROUNDS, 3, RELEGATION_CODE}};
 
-BEL_SECOND* second_division() { return dynamic_cast<BEL_SECOND*>(NATION_LEAGUE::division(&BELGIAN_SECOND_DIVISION)); }
-
 bool fourth_division(const CLUB_COMP* division) {
   for (const int32_t* index : {&BELGIAN_FOURTH_DIVISION_A, &BELGIAN_FOURTH_DIVISION_B, &BELGIAN_FOURTH_DIVISION_C,
                                &BELGIAN_FOURTH_DIVISION_D})
@@ -107,7 +105,7 @@ void* BEL_THIRD::build_calendar(int mode, int16_t* row_count, int16_t* code, int
 void BEL_THIRD::next_stage() {
   if (last_stage >= stage_count - 1) return fail(profile().lines.no_stage);
   // The promotion play-off needs the second division's final table.
-  const BEL_SECOND* second = second_division();
+  const BEL_SECOND* second = BEL_SECOND::running();
   if (second && !second->season_done) return;
   // A period that ended with the groups has its winner marked before the play-offs are made.
   for (int g = 0; g < 2; ++g)
@@ -132,7 +130,7 @@ void BEL_THIRD::build_promotion_playoff() {
       return fail(profile().lines.stage_clubs);
   // Group A's three take entries 0, 2 and 4, group B's 5, 3 and 1; the second division's
   // sixteenth enters in the semi-finals.
-  const BEL_SECOND* second = second_division();
+  const BEL_SECOND* second = BEL_SECOND::running();
   CLUB* sixteenth = second && second->table && second->team_count >= 16 ? second->table[15].club : nullptr;
   CLUB* entries[PROMOTION_ENTRIES] = {from[0][0], from[1][2], from[0][1], from[1][1], from[0][2], from[1][0], sixteenth};
   build_knock_out_stage({PROMOTION_PLAYOFF, entries, nullptr, PROMOTION_ENTRIES, true, false, PLAYOFF_IMPORTANCE,

@@ -71,6 +71,8 @@ class BEL_SECOND : public BEL_PERIOD_DIVISION {
   static constexpr int PLAYOFF_CLUBS = 4;
 
   BEL_SECOND(int16_t season_year, CLUB_COMP* record);
+  // The running second division, or null.
+  static BEL_SECOND* running();
 
   // The result into the table, then into its period's table.
   int process_fixture(FIXTURE* fixture, MATCH_RECORD* match) override;
