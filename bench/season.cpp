@@ -58,6 +58,8 @@ TIMED_STEP people_steps[] = {
     {"squad relationships", &GAME_DAY_STEPS::squad_relationships_update, nullptr, 0},
     {"absence trigger", &GAME_DAY_STEPS::awol_trigger_update, nullptr, 0},
     {"nation ratings", &GAME_DAY_STEPS::nation_ratings_update, nullptr, 0},
+    {"absences", &GAME_DAY_STEPS::awol_daily_update, nullptr, 0},
+    {"disputes", &GAME_DAY_STEPS::dispute_process_day, nullptr, 0},
 };
 
 template <int I>

@@ -34,6 +34,7 @@
 #include "code/match_stats/match_record.h"
 #include "code/game/start_arguments.h"
 #include "code/transfers/observer.h"
+#include "code/absences/conduct.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
 #include "platform/text_encoding.h"
@@ -266,6 +267,35 @@ void print_injuries_and_bans() {
   }
 }
 
+// The foreground nation's careers: each event counted, the people in the game before and after.
+int64_t career_events[CAREER_EVENT_KINDS] = {};
+
+void count_career_event(CAREER_EVENT_KIND kind, const STAFF* person, const CLUB* club) {
+  const NATION* nation = key_nation_default_nation();
+  if (club ? club->nation == nation : person && person->nation == nation) ++career_events[kind];
+}
+
+// Everyone in the game: the people with a playing or a non-playing record (the human managers and
+// the free spare records apart).
+int32_t people_in_game() {
+  int32_t count = 0;
+  for (int32_t i = 0; i < db_staff_count - 16; ++i)
+    if (db_staff[i].player || db_staff[i].non_player) ++count;
+  return count;
+}
+
+void print_careers(int32_t people_before) {
+  const NATION* nation = key_nation_default_nation();
+  const char* name = nation ? nation->name : "the world";
+  const auto n = [](CAREER_EVENT_KIND kind) { return static_cast<long long>(career_events[kind]); };
+  print("Absences in %s: %lld absent without leave, %lld missed training\n", name, n(CAREER_AWOL),
+        n(CAREER_MISSED_TRAINING));
+  print("Disputes in %s: %lld filed, %lld upheld\n", name, n(CAREER_DISPUTE), n(CAREER_DISPUTE_UPHELD));
+  print("Careers in %s: %lld retirements announced, %lld retired, %lld new players, %lld youth promotions\n", name,
+        n(CAREER_RETIREMENT_ANNOUNCED), n(CAREER_RETIRED), n(CAREER_NEW_PLAYER), n(CAREER_PROMOTED));
+  print("People: %d before, %d after\n", people_before, people_in_game());
+}
+
 }  // namespace
 
 bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
@@ -284,6 +314,9 @@ int headless_autoplay_run() {
   for (int64_t& count : job_moves) count = 0;
   const int64_t stand_ins_before = match_day_stand_in_count;
   for (int64_t& count : market_events) count = 0;
+  for (int64_t& count : career_events) count = 0;
+  career_event_observer = count_career_event;
+  const int32_t people_before = people_in_game();
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;
@@ -310,6 +343,7 @@ int headless_autoplay_run() {
   virtual_staff_short_side_observer = nullptr;
   job_market_observer = nullptr;
   news_added_observer = nullptr;
+  career_event_observer = nullptr;
   if (turned) {
     print_divisions();
     finance_print_top_divisions(print);
@@ -322,6 +356,7 @@ int headless_autoplay_run() {
   print_job_count();
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
+  print_careers(people_before);
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "code/absences/awol_manager.h"
 #include "code/careers/player_stats.h"
 #include "code/careers/virtual_staff.h"
 #include "code/club/finance_module.h"
@@ -22,6 +23,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/name_ranges.h"
 #include "code/database/sort_orders.h"
+#include "code/disputes/dispute_manager.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/injury_manager.h"
 #include "code/jobs/module.h"
@@ -173,6 +175,12 @@ const GAME_MODULE contracts_row = {"contracts", contracts_create, contracts_save
 const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, discipline_manager_save,
                                     discipline_manager_free};
 
+// The players absent without leave, their missed training and fitness worries: "awol.dat".
+const GAME_MODULE absences_row = {"absences", awol_create, awol_save, awol_free};
+
+// The players' complaints to the Player Status Committee: "dispute.dat".
+const GAME_MODULE disputes_row = {"disputes", dispute_create, dispute_save, dispute_free};
+
 // Fitness, condition and injuries: "injury.dat" and the working file "injury_history.tmp".
 const GAME_MODULE injuries_row = {"injuries", injury_manager_create, injury_manager_save, injury_manager_free};
 
@@ -216,7 +224,7 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,       &player_stats_row,
-    &discipline_row,
+    &discipline_row,       &absences_row,           &disputes_row,
     &notes_row,
     &injuries_row,
     &virtual_staff_row,    &stadium_row,
@@ -225,7 +233,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
     &club_figures_row,     &people_row,             &jobs_row,              &fog_of_war_row,
     &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                                  36, 37, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
@@ -239,7 +247,7 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,        &player_stats_row,
-                                        &discipline_row,
+                                        &discipline_row,       &absences_row,           &disputes_row,
                                         &notes_row,
                                         &injuries_row,
                                         &virtual_staff_row,    &stadium_row,
@@ -249,7 +257,7 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &transfers_row,
                                         &people_row,           &jobs_row,               &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43,
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43,
                              44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
@@ -263,7 +271,7 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
                                         &player_stats_row,
                                         &tactics_row,
-                                        &discipline_row,
+                                        &discipline_row,       &absences_row,           &disputes_row,
                                         &notes_row,
                                         &injuries_row,         &stadium_row,
                                         &fixture_calendar_row,   &competition_groups_row,
@@ -271,7 +279,7 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &transfers_row,
                                         &people_row,           &fog_of_war_row,         &jobs_row,
                                         &officials_row,        &simulated_stats_row,    &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -282,6 +290,7 @@ const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_r
                                         &squad_manager_row,     &people_row,             &finance_row,
                                         &stadium_row,
                                         &injuries_row,          &discipline_row,
+                                        &disputes_row,          &absences_row,
                                         &virtual_staff_row,     &player_stats_row,
                                         &notes_row,
                                         &news_row};

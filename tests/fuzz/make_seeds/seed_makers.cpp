@@ -70,6 +70,8 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"finance", make_finance_seeds},
       {"stadium", make_stadium_seeds},
       {"jobs", make_jobs_seeds},
+      {"awol", make_awol_seeds},
+      {"dispute", make_dispute_seeds},
       {"people", make_people_seeds},
       {"injury", make_injury_seeds},
       {"injury_history", make_injury_history_seeds},

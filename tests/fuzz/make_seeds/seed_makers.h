@@ -75,5 +75,7 @@ void make_contracts_seeds(SEED_WRITER& writer);
 void make_finance_seeds(SEED_WRITER& writer);
 void make_stadium_seeds(SEED_WRITER& writer);
 void make_jobs_seeds(SEED_WRITER& writer);
+void make_awol_seeds(SEED_WRITER& writer);
+void make_dispute_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz
