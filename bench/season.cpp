@@ -159,6 +159,7 @@ struct TIMED_SERVICE {
 TIMED_SERVICE player_statistics{"player statistics", 0, 0};
 TIMED_SERVICE temporary_players{"temporary players", 0, 0};
 TIMED_SERVICE languages{"languages", 0, 0};
+TIMED_SERVICE match_bonuses{"match bonuses", 0, 0};
 double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings takes
 
 template <typename CALL>
@@ -186,6 +187,7 @@ double service_seconds(const TIMED_SERVICE& service) {
 }
 
 MATCH_DAY_AFTER_STEP game_player_stats = nullptr;
+MATCH_DAY_AFTER_STEP game_match_bonuses = nullptr;
 void (*game_lend)(FIXTURE*, int, int) = nullptr;
 void (*game_take_back)(FIXTURE*) = nullptr;
 void (*game_learn_language)(STAFF*, int, bool) = nullptr;
@@ -193,11 +195,13 @@ void (*game_learn_language)(STAFF*, int, bool) = nullptr;
 void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
   game_player_stats = s.player_stats;
+  game_match_bonuses = s.pay_match_bonuses;
   game_lend = s.add_virtual_players;
   game_take_back = s.remove_virtual_players;
   game_learn_language = people_services.learn_language;
   measure_cpu_clock_cost();
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
+  s.pay_match_bonuses = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_bonuses, [&] { game_match_bonuses(f, r); }); };
   s.add_virtual_players = [](FIXTURE* f, int block, int retry) {
     time_into(temporary_players, [&] { game_lend(f, block, retry); });
   };
@@ -423,13 +427,13 @@ int main() {
     std::printf("competition daily steps, %s: %.3f ms processor time a day (%zu competitions, %.4f ms each)\n",
                 name.c_str(), per_day, count, count > 0 ? per_day / static_cast<double>(count) : 0.0);
   }
-  for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players})
+  for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players, &match_bonuses})
     std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
                 match_days > 0 ? 1000.0 * service_seconds(*service) / match_days : 0.0,
                 days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0);
   std::printf("%s: %.3f ms processor time a day\n", languages.name,
               days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
-  std::printf("clock readings taken off those three lines: %.2f us a pair\n", 1e6 * cpu_clock_cost);
+  std::printf("clock readings taken off those four lines: %.2f us a pair\n", 1e6 * cpu_clock_cost);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "code/club/finance_manager.h"
 #include "code/comp/comp.h"
+#include "code/contracts/club_money.h"
 #include "code/contracts/manager.h"
 #include "code/contracts/wage_random.h"
 #include "code/database/club_questions.h"
@@ -251,18 +251,6 @@ double nation_rules(const WAGE_INPUT& in, double m) {
   return soft_cap(m * 0.3, 15000, 0.25);
 }
 
-// The most the club will pay the person a week at the squad status (its finance record's limit);
-// false when the club has no finance record.
-bool wage_limit(const CLUB* club, const STAFF* person, int status, double* limit) {
-  const CLUB_FINANCE* money =
-      current_finance_manager && club && club->id >= 0 && club->id < current_finance_manager->count()
-          ? current_finance_manager->get_club_finance(club)
-          : nullptr;
-  if (!money) return false;
-  *limit = money->get_max_wage(person, static_cast<uint8_t>(status));
-  return true;
-}
-
 // A star who knows his worth: an attacking midfielder asks more whatever the club can pay, a
 // midfielder or striker only while the club's limit leaves room.
 double star_demand(const STAFF& p, const PLAYER& pl, double m, bool has_limit, double limit) {
@@ -329,7 +317,7 @@ double STAFF_CONTRACT::default_staff_contract_at(const STAFF* person, const CLUB
   if (his_club && his_club != club && contract && contract->squad_status() >= 7) m = std::min<double>(m, contract->wage);
   const PLAYER& pl = *person->player;
   double limit = 0;
-  const bool has_limit = wage_limit(club, person, in.status, &limit);
+  const bool has_limit = contract_club_max_wage(club, person, in.status, &limit);
   if (has_limit && (finance_check || (!his_club && pl.current_reputation < 2250))) m = std::min(m, limit);
   const bool star_position = pl.attacker == 20 || pl.attacking_midfielder == 20 || pl.midfielder == 20;
   if (!finance_check && his_club && person->ambition > 10 && person->loyalty < 6 && pl.current_reputation > 6750 &&

@@ -11,7 +11,10 @@
 
 struct CLUB;
 struct CLUB_COMP;
+struct FIXTURE;
+struct MATCH_RECORD;
 struct STAFF;
+struct TRANSFER_OFFER;
 
 constexpr const char* CONTRACT_ENTRY_NAME = "contract.dat";
 constexpr int32_t CONTRACT_GROWTH = 200;
@@ -92,9 +95,68 @@ class CONTRACT_MANAGER {
   static bool qualifies_for_role(int job, const STAFF* person);
   static bool is_offerable_job(int job);
   static bool may_be_approached(const STAFF* person);
-  // A club's offer of a new contract to the person at `factor` times his terms; 1 when made. Offers
-  // come with the contract offers: none is made yet.
-  int offer_contract(STAFF* person, CLUB* club, const STAFF_CONTRACT* terms, int job, float factor, int mode);
+
+  // ---- Offering contracts (offer_contract.cpp) ----
+  // A computer club's offer (no club: his own) at `factor` times the terms he wants; 1 when terms
+  // were made. With `out_terms` they are only copied there; else mode 2 stores the offer, mode 1
+  // only while his contract with the club runs past a year and 150 days.
+  int offer_contract(STAFF* person, CLUB* club, STAFF_CONTRACT* out_terms, int32_t offer_id, double factor, int mode);
+  int32_t get_wage_floor(const STAFF* person, const CLUB* club);
+  static int suggest_role(const STAFF* person);
+  // The month (0-11) the club's season starts in.
+  static int get_nation_season(const CLUB* club);
+  int will_discuss_new_contract(const STAFF_CONTRACT& terms);
+  void restore_negotiated_terms(STAFF_CONTRACT& terms);
+
+  // ---- Squad status and morale (squad_status.cpp) ----
+  // The status (1-7, 8 a trial) his standing and age justify.
+  static int rate_squad_status(const STAFF* person, const STAFF_CONTRACT* contract);
+  SQUAD_STATUS_OFFER* add_squad_status_offer(const STAFF* person, const STAFF* manager, const CLUB* club, int value);
+  SQUAD_STATUS_OFFER* find_squad_status_offer(const STAFF* person, const STAFF* manager, const CLUB* club);
+  void remove_squad_status_offers(const STAFF* person, const STAFF* manager, const CLUB* club);
+  static int get_morale(const STAFF* person);
+  static void format_morale(const STAFF* person, char* out, int out_size);
+  // The words for the difference; the difference as an unsigned byte.
+  static int compare_morale(const STAFF* person, const STAFF* other, char* out, int out_size);
+
+  // ---- Contract offers (offers.cpp, answer.cpp) ----
+  // Stores (or replaces) the terms' club's offer to the terms' person; the record or null.
+  CONTRACT_OFFER_RECORD* set_contract_offer(const STAFF_CONTRACT& terms, int32_t offer_id, int32_t transfer_id, int job,
+                                            int schedule, int accepted);
+  static void copy_terms(STAFF_CONTRACT& to, const STAFF_CONTRACT& from);
+  bool note_transfer_terms(const TRANSFER_OFFER& offer);
+  CONTRACT_OFFER_RECORD* find_contract_offer(int32_t person, int32_t club);
+  CONTRACT_OFFER_RECORD* find_accepted_offer(int32_t person);
+  bool has_contract_offer(const STAFF* person);
+  void remove_contract_offer(const STAFF* person, const CLUB* club);
+  void remove_transfer_contract_offer(const STAFF* person, int32_t offer_id);
+  void remove_person_offers(const STAFF* person);
+  // Copies of the club's offers that are neither trials nor loans.
+  std::vector<CONTRACT_OFFER_RECORD> get_current_contract_offers(const CLUB* club) const;
+  int restore_held_offers(const STAFF* person);
+  void drop_held_offers(const STAFF* person);
+  void decide_contract_offers(STAFF* person);
+  void post_offer_answer_news(const CONTRACT_OFFER_RECORD& record, bool flag);
+  // The answers given in this game's run (for the headless run's count).
+  int64_t offers_signed = 0;
+  int64_t offers_refused = 0;
+
+  // ---- Decision dates (decisions.cpp) ----
+  bool add_decision_date(const STAFF* person, const DATE& date, int slot, int kind);
+  void schedule_offer_decision(const STAFF* person, int32_t offer_id);
+  void run_due_decisions(const DATE& today, int slot);
+
+  // ---- Match bonuses (bonuses.cpp) ----
+  void pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* match);
+  void after_match_played(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+  void after_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+
+  // ---- Asking price (asking_price.cpp) ----
+  // The fee the seller asks of the buyer (none: any buyer) for the player; reason bits are OR-ed
+  // into the high byte of `reasons` when given.
+  int32_t get_asking_price(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons,
+                           bool use_squad_importance, bool use_youth_premium);
+  int32_t estimate_asking_price(const CLUB* seller, const CLUB* buyer, const STAFF* person);
 
   // ---- Value ----
   int32_t get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged_ability, int ignored);
@@ -107,6 +169,9 @@ class CONTRACT_MANAGER {
   bool load_from_bytes(const uint8_t* data, size_t size);
   bool save_to_disk(const char* archive);
   std::vector<uint8_t> save_bytes();
+  // Once the market is loaded: every offer made for a deal names one of its offers (else the load
+  // is refused, box shown).
+  bool offers_name_market_offers() const;
 
  private:
   bool load_ok_ = true;
@@ -132,6 +197,16 @@ class CONTRACT_MANAGER {
   void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
   void set_clause_state(CLUB* club, int kind, bool need_45_days);
   void repair_after_load();
+  // Each person's count of offers, by staff id (rebuilt on load).
+  std::vector<uint8_t> offer_counts_;
+  uint8_t& offer_count_of(int32_t person);
+  void count_offers();
+  void remove_offer_at(size_t index);
+  void report_offer_answer(const CONTRACT_OFFER_RECORD& record, bool accepted);
+  // The renewals of a contract running down (renewals.cpp).
+  void renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, int state);
+  void renew_ended(STAFF* person, STAFF_CONTRACT& c, CLUB* club);
+  void offer_or_record_refusal(STAFF* person, const STAFF_CONTRACT& c, CLUB* club, double factor, bool set_refused_bit);
   void sort_decisions();
   void compact_decisions();
 };

@@ -16,6 +16,7 @@
 #include "code/game/save.h"
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
+#include "code/transfers/manager.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool decision_ok(const DECISION_DATE& d) {
 }
 bool offer_ok(const CONTRACT_OFFER_RECORD& o) {
   return staff_ok(o.terms.staff_id) && club_ok(o.terms.club_id) && contract_ok(o.terms) && date_ok(o.offered) &&
-         o.answer <= 3;
+         o.answer <= 3 && o.offer_id >= -1 && o.transfer_id >= -1 && o.active <= 1;
 }
 
 void report_load(const char* what, int line) { game_load_refused(__FILE__, line, what); }
@@ -166,6 +167,22 @@ bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
   contract_offers = std::move(offers);
   kept_offers = std::move(kept);
   repair_after_load();
+  count_offers();
+  return true;
+}
+
+// An offer made for a deal names a deal the market holds, with its serial; one made directly
+// names none. (A held offer may outlive its deal: it is dropped when held offers come back.)
+bool CONTRACT_MANAGER::offers_name_market_offers() const {
+  const TRANSFER_MANAGER* market = current_transfer_manager;
+  for (const CONTRACT_OFFER_RECORD& o : contract_offers) {
+    if (o.offer_id == -1) continue;
+    const TRANSFER_OFFER* offer = market ? market->get_offer_slot(o.offer_id) : nullptr;
+    if (!offer || offer->person_id != o.terms.staff_id) {
+      report_load("CONTRACT_MANAGER::load_from_disk() : cannot read offer", __LINE__);
+      return false;
+    }
+  }
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
 #include "code/match/match_services.h"
+#include "code/match_day/match_day.h"
 #include "code/news/news_services.h"
 #include "code/people/people_services.h"
 #include "code/screens/setup/start_menu.h"
@@ -65,6 +66,41 @@ void serve_people(bool on) {
   people_services.contract_unhappy = on ? +[](const STAFF_CONTRACT* c) { return c && c->is_unhappy(); } : nullptr;
 }
 
+// The people's questions about offers, kept to be put back when the contracts go.
+struct PEOPLE_OFFERS {
+  decltype(people_services.has_contract_offer) has_offer = nullptr;
+  decltype(people_services.compare_to_desired) compare = nullptr;
+  decltype(people_services.offer_contract) offer = nullptr;
+  decltype(people_services.rate_squad_status) rate = nullptr;
+  decltype(match_day_services.pay_match_bonuses) bonuses = nullptr;
+  bool held = false;
+} people_offers;
+
+void serve_offers(bool on) {
+  PEOPLE_SERVICES& p = people_services;
+  if (on && !people_offers.held) {
+    people_offers = {p.has_contract_offer, p.compare_to_desired, p.offer_contract, p.rate_squad_status,
+                     match_day_services.pay_match_bonuses, true};
+    p.has_contract_offer = [](const STAFF* person) { return manager() && manager()->has_contract_offer(person); };
+    p.compare_to_desired = [](const STAFF_CONTRACT* c, const STAFF* person) { return c ? c->compare_to_desired(person) : 1; };
+    // A human manager answers his player's wish through the contract screens.
+    p.offer_contract = [](STAFF* person, CLUB* club, bool to_human) {
+      return !to_human && manager() && manager()->offer_contract(person, club, nullptr, -1, 1.0, 2) == 1;
+    };
+    p.rate_squad_status = [](const STAFF* person, const STAFF_CONTRACT* c) { return CONTRACT_MANAGER::rate_squad_status(person, c); };
+    match_day_services.pay_match_bonuses = [](FIXTURE* fixture, MATCH_RECORD* record) {
+      if (manager()) manager()->pay_match_bonuses(fixture, record);
+    };
+  } else if (!on && people_offers.held) {
+    p.has_contract_offer = people_offers.has_offer;
+    p.compare_to_desired = people_offers.compare;
+    p.offer_contract = people_offers.offer;
+    p.rate_squad_status = people_offers.rate;
+    match_day_services.pay_match_bonuses = people_offers.bonuses;
+    people_offers.held = false;
+  }
+}
+
 CLUB* contract_club(const STAFF_CONTRACT* c) {
   return c && c->club_id >= 0 && c->club_id < db_club_count ? &db_clubs[c->club_id] : nullptr;
 }
@@ -89,6 +125,17 @@ void serve_news(bool on) {
   } : nullptr;
   n.player_value = on ? +[](STAFF* p, CLUB* club) { return manager() ? manager()->get_player_value(p, club, 1, -1, 0) : 0; }
                       : nullptr;
+  n.contract_offer_status = on ? +[](STAFF* p, CLUB* club) {
+    const CONTRACT_OFFER_RECORD* r = manager() && p && club ? manager()->find_contract_offer(p->id, club->id) : nullptr;
+    return r ? static_cast<int>(r->answer) : -1;
+  } : nullptr;
+  n.renew_contract_offer = on ? +[](STAFF* p, CLUB* club, float factor, int mode) {
+    if (manager()) manager()->offer_contract(p, club, nullptr, -1, factor, mode);
+  } : nullptr;
+  n.rate_squad_status = on ? +[](STAFF* p) { return CONTRACT_MANAGER::rate_squad_status(p, main_of(p)); } : nullptr;
+  n.player_interest = on ? +[](CLUB* club, STAFF* p) {
+    return manager() ? manager()->get_asking_price(club, nullptr, p, nullptr, true, true) : 0;
+  } : nullptr;
 }
 
 void serve_leagues(bool on) {
@@ -160,12 +207,23 @@ struct KEPT {
   decltype(match_services.club_contract) match_club_contract = nullptr;
   decltype(market_services.contract_club) market_contract_club = nullptr;
   decltype(market_services.player_valuation) market_valuation = nullptr;
+  decltype(market_services.remove_contract_offer) remove_offer = nullptr;
+  decltype(market_services.note_transfer_terms) note_terms = nullptr;
   bool held = false;
 } kept;
 
 void serve_market(bool on) {
   if (on && !kept.held) {
-    kept = {match_services.club_contract, market_services.contract_club, market_services.player_valuation, true};
+    kept = {match_services.club_contract, market_services.contract_club, market_services.player_valuation,
+            market_services.remove_contract_offer, market_services.note_transfer_terms, true};
+    market_services.remove_contract_offer = [](const STAFF* p, const CLUB* club, int32_t offer_id, int32_t) {
+      if (!manager()) return;
+      if (offer_id != -1) manager()->remove_transfer_contract_offer(p, offer_id);
+      else manager()->remove_contract_offer(p, club);
+    };
+    market_services.note_transfer_terms = [](TRANSFER_OFFER* offer) {
+      return manager() && offer && manager()->note_transfer_terms(*offer);
+    };
     match_services.club_contract = [](const STAFF* p, const CLUB* club) -> const STAFF_CONTRACT* { return club_of(p, club); };
     market_services.contract_club = [](const STAFF* p) -> int32_t {
       const STAFF_CONTRACT* c = main_of(p);
@@ -178,6 +236,8 @@ void serve_market(bool on) {
     match_services.club_contract = kept.match_club_contract;
     market_services.contract_club = kept.market_contract_club;
     market_services.player_valuation = kept.market_valuation;
+    market_services.remove_contract_offer = kept.remove_offer;
+    market_services.note_transfer_terms = kept.note_terms;
     kept.held = false;
   }
 }
@@ -188,6 +248,7 @@ void serve(bool on) {
   serve_news(on);
   serve_leagues(on);
   serve_market(on);
+  serve_offers(on);
   contracts_serve_finances(on);
 }
 
@@ -211,6 +272,10 @@ bool contracts_create(const char* archive) {
   if (!stored) contracts->initialise_all_staff_contracts(archive == nullptr);
   squad_numbers_hand_over();
   return true;
+}
+
+bool contracts_check_market_offers(const char* archive) {
+  return !archive || !current_contract_manager || current_contract_manager->offers_name_market_offers();
 }
 
 int contracts_save(const char* archive) {

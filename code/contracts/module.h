@@ -12,6 +12,9 @@ struct STAFF_CONTRACT;
 
 bool contracts_create(const char* archive);
 int contracts_save(const char* archive);
+// A loaded game's check after the market: the contract offers made for deals name the market's
+// offers; false (box shown) refuses the load.
+bool contracts_check_market_offers(const char* archive);
 void contracts_free();
 
 // The default of game_day_steps.contract_process_time_slot: nothing while no contracts exist.

@@ -175,6 +175,17 @@ struct STAFF_CONTRACT {
   // club of his main contract within its limit, at least 55.
   static int32_t standard_wage(const STAFF* person);
 
+  // ---- Desired terms and their score (desired.cpp, score.cpp) ----
+  // Fills this record with the contract the person wants from the club (none: his own, or its
+  // linked first club) for the squad status (-1: worked out) and job; its weekly worth to him. A
+  // wage of 250,000 says he does not want it. `reasons` and `rating` receive the club's rating.
+  double set_to_desired_contract(const STAFF* person, const CLUB* club, int32_t offer_id, int status, int job,
+                                 int32_t* reasons, float* rating);
+  // The person's score of this contract against the desired one (none: worked out here).
+  int32_t score(const STAFF* person, const STAFF_CONTRACT* desired) const;
+  // 1 he is dissatisfied with his terms, 3 they are acceptable, 2 he is happy.
+  int compare_to_desired(const STAFF* person) const;
+
   // Squad status: 0 undefined, 1 key, 2 first team, 3 rotation, 4 backup, 5 prospect,
   // 6 youngster, 7 and above not needed.
   int squad_status() const { return language_status >> 4; }

@@ -145,13 +145,14 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   return true;
 }
 
-// A contract running down: a player may decide to leave at its end; the renewals and news of the
-// marks come with the contract offers and the contract news. True ends the person's Evening.
+// A contract running down: a player may decide to leave at its end, and a computer club renews
+// on the date marks (renewals.cpp). True ends the person's Evening.
 bool CONTRACT_MANAGER::running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today) {
   const bool eligible = person->player && person->club_job == JOB_PLAYER && !retiring(person);
   if (c.leaving) return false;
   const DATE start = c.start_date;
-  if (c.contract_type() != CONTRACT_FIXED || !(start.add_days(93) < today)) return false;
+  if (staff_has_agreed_future_transfer(person) || c.contract_type() != CONTRACT_FIXED || !(start.add_days(93) < today))
+    return false;
   const int state = c.get_renewal_state();
   if (state != 0 && state != 14 && eligible) {
     if (!club || !club->nation) return true;
@@ -166,21 +167,9 @@ bool CONTRACT_MANAGER::running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club
       return true;
     }
   }
-  const DATE end = c.end_date;
-  if (!(today < end)) {
-    c.set_type(CONTRACT_ROLLING);
-    report_contract_event(MARKET_CONTRACT_ROLLING, c);
-    if (person->player && person->club_job == JOB_PLAYER && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {
-      c.leaving = 1;
-      c.clear_flags(CONTRACT_FLAG_WANTS_TO_LEAVE);
-    }
-    // Renewals of computer clubs and free releases come with the offers and the free list.
-  }
+  renew_running_down(person, c, club, state);
   return false;
 }
-
-// Offering a contract comes with the contract offers: no offer is made yet.
-int CONTRACT_MANAGER::offer_contract(STAFF*, CLUB*, const STAFF_CONTRACT*, int, float, int) { return 0; }
 
 void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& c) {
   if (!market_observer) return;
@@ -192,6 +181,9 @@ void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& c) {
   e.fee = c.wage;
   e.offer_id = -1;
   e.state = static_cast<int8_t>(c.contract_type());
+  const DATE end = c.end_date;
+  e.end_day = end.day;
+  e.end_year = end.year;
   market_observer(e);
 }
 
@@ -216,7 +208,7 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
     if (today.day == 36 || today.day == 200) compact_decisions();
   }
   sort_decisions();
-  // The due decisions are taken by the contract offers' answers, which come with the offers.
+  run_due_decisions(today, slot);
 }
 
 // Every person in staff order. The records of the people a few places ahead are fetched while

@@ -160,10 +160,22 @@ bool in_foreground(int32_t club_id) {
   return club && club->nation && club->nation == key_nation_default_nation();
 }
 
+// A contract the person accepted: "Contract: <player> signs with <club> until <date>, <wage> a week".
+void print_contract_signing(const MARKET_EVENT& e) {
+  char person[NAME_BUFFER_MINIMUM] = "?";
+  if (e.person_id >= 0 && e.person_id < db_staff_count) staff_name(&db_staff[e.person_id], person, sizeof person, 1);
+  char until[64] = "";
+  DATE::from_day_of_year(e.end_day, e.end_year).format_short(until, sizeof until, 255);
+  print("  Contract: %s signs with %s until %s, %d a week\n", person, club_name(e.to_club), until, e.fee);
+}
+
 void print_market_event(const MARKET_EVENT& e) {
-  // Contracts are counted for the foreground nation's clubs alone, and not printed one by one.
+  // Contracts are counted for the foreground nation's clubs alone; only the signings of contract
+  // offers are printed one by one.
   if (e.kind >= MARKET_CONTRACT_MADE) {
-    if (in_foreground(e.from_club)) ++market_events[e.kind];
+    if (!in_foreground(e.from_club)) return;
+    ++market_events[e.kind];
+    if (e.kind == MARKET_CONTRACT_SIGNED) print_contract_signing(e);
     return;
   }
   ++market_events[e.kind];
@@ -200,6 +212,8 @@ void print_market_count() {
               static_cast<long long>(market_events[MARKET_CONTRACT_MADE]),
               static_cast<long long>(market_events[MARKET_CONTRACT_ROLLING]),
               static_cast<long long>(market_events[MARKET_CONTRACT_ENDED]));
+  std::printf("Contract offers: %lld signed, %lld refused\n", static_cast<long long>(market_events[MARKET_CONTRACT_SIGNED]),
+              static_cast<long long>(market_events[MARKET_CONTRACT_REFUSED]));
 }
 
 // The foreground nation's managers sacked, resigned and appointed, printed as they happen.

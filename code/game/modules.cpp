@@ -170,6 +170,8 @@ const GAME_MODULE transfers_row = {"transfers", transfers_create, transfers_save
 // Every person's contracts: the first contracts for a new game (and for a save made before they
 // were kept), read from contract.dat by a load.
 const GAME_MODULE contracts_row = {"contracts", contracts_create, contracts_save, contracts_free};
+// A load's check, once the market is read, that the contract offers name its offers.
+const GAME_MODULE contract_offers_row = {"contract offers", contracts_check_market_offers, nullptr, nullptr};
 
 // Bans, bookings and the ruling bodies: "discipline.dat" and the working file "ban_history.tmp".
 const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, discipline_manager_save,
@@ -254,10 +256,10 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &finance_row,            &contracts_row,
-                                        &transfers_row,
+                                        &transfers_row,        &contract_offers_row,
                                         &people_row,           &jobs_row,               &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43,
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 39, 41, 42, 43,
                              44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 

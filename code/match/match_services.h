@@ -150,6 +150,10 @@ struct MATCH_SERVICES {
   // His appearances for the club (caps do not count).
   int32_t (*club_appearances)(const STAFF* person, const CLUB* club) =
       [](const STAFF*, const CLUB*) -> int32_t { return 0; };
+  // Records a rating for a squad member who did not play (the contracts' match bonuses call it
+  // for the players left out); nothing is recorded until the player statistics keep such ratings.
+  void (*rate_non_playing)(STAFF* person, CLUB* club, CLUB* opponent, FIXTURE* fixture, float rating) =
+      [](STAFF*, CLUB*, CLUB*, FIXTURE*, float) {};
   // The game-wide average match rating (6.8 when no ratings exist).
   float (*average_rating)() = [] { return 6.8f; };
   // The average rating of full-mode (quick 0) or quick-mode matches (6.8 when none are kept);

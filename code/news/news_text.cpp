@@ -91,6 +91,10 @@ bool news_set_text_builder(int32_t type_id, NEWS_TEXT_BUILDER builder) {
   return true;
 }
 
+bool news_text_builder_set(int32_t type_id) {
+  return type_id >= 0 && type_id <= LAST_TYPE && builders[type_id] != nullptr;
+}
+
 void news_clear_text_builders() { std::fill(std::begin(builders), std::end(builders), nullptr); }
 
 int news_text(const NEWS_ITEM* item, const STAFF* reader, COMP_TEXT* out, int full, int no_quote) {

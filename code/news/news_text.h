@@ -23,6 +23,9 @@ bool news_set_text_builder(int32_t type_id, NEWS_TEXT_BUILDER builder);
 void news_clear_text_builders();
 // Whether the type id has an entry in the routing table.
 bool news_type_has_text(int32_t type_id);
+// Whether a builder is registered for the type id (a poster whose words are not built yet holds
+// back its items).
+bool news_text_builder_set(int32_t type_id);
 
 // Clears `out` and writes the item's headline (full 0) or full text into it. With no_quote set a
 // message does not quote the item it answers. 1 when a text was made (also when a builder made

@@ -12,6 +12,8 @@ enum MARKET_EVENT_KIND : uint8_t {
   MARKET_CONTRACT_MADE,     // a contract put in force (a new game's first contracts are not told)
   MARKET_CONTRACT_ROLLING,  // a fixed-term contract ran past its end and turned rolling
   MARKET_CONTRACT_ENDED,    // a trial or a loan reached its end, or a contract was released
+  MARKET_CONTRACT_SIGNED,   // a person accepted a contract offer (`fee` the weekly wage)
+  MARKET_CONTRACT_REFUSED,  // a person turned a contract offer down
   MARKET_EVENT_KINDS
 };
 
@@ -24,6 +26,8 @@ struct MARKET_EVENT {
   int32_t offer_id;   // -1 when no offer is concerned
   int8_t state;
   uint8_t loan;
+  int16_t end_day = 0;   // a contract's end: day of the year and year
+  int16_t end_year = 0;
 };
 
 // Null for none.

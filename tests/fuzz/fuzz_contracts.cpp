@@ -1,8 +1,9 @@
 // contract.dat of a saved game: the contracts, squad-status promises, decision dates and contract
 // offers. Oracles: a refused entry leaves the manager empty; an accepted one holds only sound
 // records (ids inside their tables, the current decision inside the list) and writes an entry
-// that reads back to the same bytes; the manager then plays two weeks of Evenings with it and its
-// next entry loads again.
+// that reads back to the same bytes, and offers made for deals are refused once no market holds
+// them; the manager then plays two weeks of slots with it (offers answered on their dates) and
+// its next entry loads again.
 //
 // Input: one control byte (bit 0: a save of 254,002 with 76-byte contracts and no version byte;
 // bit 1: one of 253,952 without the promise block as well; the rest seeds the game's random
@@ -41,7 +42,16 @@ void check_sound(const CONTRACT_MANAGER& m) {
     FUZZ_CHECK(c.club_id >= -1 && c.club_id < db_club_count);
   }
   FUZZ_CHECK(m.current_decision >= 0 && m.current_decision <= static_cast<int32_t>(m.decision_dates.size()));
-  for (const CONTRACT_OFFER_RECORD& o : m.contract_offers) FUZZ_CHECK(o.terms.staff_id >= 0 && o.terms.staff_id < db_staff_count);
+  bool names_deal = false;
+  for (const CONTRACT_OFFER_RECORD& o : m.contract_offers) {
+    FUZZ_CHECK(o.terms.staff_id >= 0 && o.terms.staff_id < db_staff_count);
+    FUZZ_CHECK(o.terms.club_id >= 0 && o.terms.club_id < db_club_count);
+    FUZZ_CHECK(o.offer_id >= -1 && o.answer <= 3);
+    names_deal = names_deal || o.offer_id != -1;
+  }
+  for (const DECISION_DATE& d : m.decision_dates) FUZZ_CHECK(d.person >= -1 && d.person < db_staff_count && d.slot <= 2);
+  // Without a market an offer made for a deal names nothing: the load's later check refuses it.
+  FUZZ_CHECK(m.offers_name_market_offers() == !names_deal);
 }
 
 }  // namespace

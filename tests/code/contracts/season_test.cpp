@@ -8,6 +8,7 @@
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/staff_runtime.h"
 #include "code/transfers/observer.h"
 #include "framework/game_entry.h"
 #include "tests/code/comp/nations/england_world.h"
@@ -57,6 +58,43 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
   int rolling = 0;
   for (const STAFF_CONTRACT& c : current_contract_manager->contracts) rolling += c.staff_id >= 0 && c.is_rolling();
   EXPECT_GT(rolling, 0) << "some contracts of the world end within the season";
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<MARKET_EVENT> signed_;
+
+// A season's first months: computer clubs renew running contracts on their marks and players
+// sign them on their decision dates; nobody ever holds two contracts of one kind.
+TEST_F(ContractSeasonTest, RenewalsAreSignedAndNobodyHoldsTwoMainContracts) {
+  new_england_game(false);
+  ASSERT_NE(current_contract_manager, nullptr);
+  signed_.clear();
+  market_observer = [](const MARKET_EVENT& e) {
+    if (e.kind == MARKET_CONTRACT_SIGNED) signed_.push_back(e);
+  };
+  test::SEASON_WATCH watch;
+  int slots = 0;
+  watch.stop = [&slots] { return ++slots >= 3 * 60; };
+  test::play_seasons(default_nation, 1, 61, watch);
+  EXPECT_GT(signed_.size(), 0u);
+  CONTRACT_MANAGER& m = *current_contract_manager;
+  for (const MARKET_EVENT& e : signed_) {
+    const STAFF_CONTRACT* c = m.get_contract(&db_staff[e.person_id]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->club_id, e.to_club);
+  }
+  std::vector<int> held(static_cast<size_t>(db_staff_count), 0);
+  for (size_t slot = 0; slot < m.contracts.size(); ++slot) {
+    const STAFF_CONTRACT& c = m.contracts[slot];
+    if (c.staff_id < 0 || c.contract_type() == CONTRACT_LOAN || c.contract_type() == CONTRACT_LOAN_ENDING) continue;
+    ++held[static_cast<size_t>(c.staff_id)];
+    EXPECT_EQ(db_staff_runtime[c.staff_id].main_contract, static_cast<int32_t>(slot)) << c.staff_id;
+  }
+  EXPECT_EQ(*std::max_element(held.begin(), held.end()), 1);
+  EXPECT_TRUE(m.contract_offers.size() < 2000u) << "answered offers leave the list";
 }
 
 }  // namespace

@@ -55,6 +55,28 @@ void make_contracts_seeds(SEED_WRITER& writer) {
   }
   old.append(bytes.begin() + 29 + 80 * static_cast<std::ptrdiff_t>(m.contracts.size()), bytes.end() - 1);
   writer.add("old-save", std::string(1, '\x01') + old);
+  // Open offers answered inside the two weeks: a renewal of the person's own club, another club's
+  // direct offer (dropped unanswered) and one made for a deal of the market.
+  m.decision_dates.push_back({3, current_date.add_days(2), 1, 3});
+  m.decision_dates.push_back({4, current_date.add_days(5), 0, 3});
+  CONTRACT_OFFER_RECORD renewal = offer;
+  renewal.terms = m.contracts[3];
+  renewal.terms.end_date = current_date.add_days(800);
+  renewal.terms.wage = 2000;
+  m.contract_offers.push_back(renewal);
+  CONTRACT_OFFER_RECORD elsewhere = offer;
+  elsewhere.terms = m.contracts[4];
+  elsewhere.terms.club_id = 1;
+  m.contract_offers.push_back(elsewhere);
+  const std::vector<uint8_t> answers = m.save_bytes();
+  writer.add("answers", std::string(1, '\x0c') + std::string(answers.begin(), answers.end()));
+  CONTRACT_OFFER_RECORD deal = offer;
+  deal.terms = m.contracts[1];
+  deal.offer_id = 0;
+  deal.transfer_id = 5;
+  m.contract_offers.push_back(deal);
+  const std::vector<uint8_t> deals = m.save_bytes();
+  writer.add("deal-offer", std::string(1, '\x10') + std::string(deals.begin(), deals.end()));
   current_date = DATE::from_day_month_year(1, 0, 2001);
 }
 

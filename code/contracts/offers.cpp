@@ -1,0 +1,171 @@
+// The contract offers awaiting a person's answer and the offers held while a move he accepted
+// elsewhere is pending: storing, finding, removing and listing them, and putting held ones back.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "code/contracts/manager.h"
+#include "code/contracts/module.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/transfers/manager.h"
+#include "framework/game_entry.h"
+#include "framework/message_box.h"
+
+namespace {
+
+bool same(const CONTRACT_OFFER_RECORD& r, int32_t person, int32_t club) {
+  return r.terms.staff_id == person && r.terms.club_id == club;
+}
+
+}  // namespace
+
+// Every field, the type byte with its linked-club bit included, comes from `from`.
+void CONTRACT_MANAGER::copy_terms(STAFF_CONTRACT& to, const STAFF_CONTRACT& from) { to = from; }
+
+uint8_t& CONTRACT_MANAGER::offer_count_of(int32_t person) {
+  static uint8_t none = 0;
+  if (person < 0 || person >= db_staff_count) return none = 0;
+  if (offer_counts_.size() < static_cast<size_t>(db_staff_count)) offer_counts_.resize(static_cast<size_t>(db_staff_count), 0);
+  return offer_counts_[static_cast<size_t>(person)];
+}
+
+bool CONTRACT_MANAGER::has_contract_offer(const STAFF* person) {
+  return person && person->id >= 0 && static_cast<size_t>(person->id) < offer_counts_.size() &&
+         offer_counts_[static_cast<size_t>(person->id)] > 0;
+}
+
+void CONTRACT_MANAGER::count_offers() {
+  offer_counts_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), 0);
+  for (const CONTRACT_OFFER_RECORD& r : contract_offers) {
+    uint8_t& n = offer_count_of(r.terms.staff_id);
+    if (n < 255) ++n;
+  }
+}
+
+CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::set_contract_offer(const STAFF_CONTRACT& terms, int32_t offer_id, int32_t transfer_id,
+                                                            int job, int schedule, int accepted) {
+  const int32_t person = terms.staff_id;
+  if (person < 0 || person >= db_staff_count) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  CONTRACT_OFFER_RECORD* record = has_contract_offer(&db_staff[person]) ? find_contract_offer(person, terms.club_id) : nullptr;
+  const bool fresh = record == nullptr;
+  if (fresh) {
+    try {
+      contract_offers.emplace_back();
+    } catch (const std::bad_alloc&) {
+      ERROR_REPORT();
+      return nullptr;
+    }
+    record = &contract_offers.back();
+    uint8_t& n = offer_count_of(person);
+    if (n < 255) ++n;
+  }
+  copy_terms(record->terms, terms);
+  record->answer = fresh || !accepted ? 0 : 2;
+  record->offered = current_date;
+  record->offer_id = offer_id;
+  record->transfer_id = transfer_id;
+  record->job = static_cast<uint8_t>(job);
+  record->active = terms.contract_type() == CONTRACT_LOAN ? 0 : 1;
+  record->spare_record = -1;
+  if (fresh) record->spare_value1 = record->spare_value2 = 0;
+  // The market hears of contracts offered for its deals once the personal terms of a deal exist.
+  const int32_t index = static_cast<int32_t>(record - contract_offers.data());
+  if (schedule) schedule_offer_decision(&db_staff[person], offer_id);
+  return &contract_offers[static_cast<size_t>(index)];
+}
+
+CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::find_contract_offer(int32_t person, int32_t club) {
+  for (CONTRACT_OFFER_RECORD& r : contract_offers)
+    if (same(r, person, club)) return &r;
+  return nullptr;
+}
+
+CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::find_accepted_offer(int32_t person) {
+  for (CONTRACT_OFFER_RECORD& r : contract_offers)
+    if (r.terms.staff_id == person && r.answer == 2) return &r;
+  return nullptr;
+}
+
+void CONTRACT_MANAGER::remove_offer_at(size_t index) {
+  if (index >= contract_offers.size()) return;
+  const int32_t person = contract_offers[index].terms.staff_id;
+  // A spare non-player record would go back to the new players' pool, which keeps none yet.
+  contract_offers.erase(contract_offers.begin() + static_cast<std::ptrdiff_t>(index));
+  uint8_t& n = offer_count_of(person);
+  if (n > 0) --n;
+}
+
+void CONTRACT_MANAGER::remove_contract_offer(const STAFF* person, const CLUB* club) {
+  if (!person || !club) return;
+  for (size_t i = 0; i < contract_offers.size(); ++i)
+    if (same(contract_offers[i], person->id, club->id)) return remove_offer_at(i);
+}
+
+void CONTRACT_MANAGER::remove_transfer_contract_offer(const STAFF* person, int32_t offer_id) {
+  if (!person) return;
+  for (size_t i = 0; i < contract_offers.size(); ++i) {
+    const CONTRACT_OFFER_RECORD& r = contract_offers[i];
+    if (r.terms.staff_id == person->id && r.offer_id == offer_id) return remove_offer_at(i);
+  }
+}
+
+void CONTRACT_MANAGER::remove_person_offers(const STAFF* person) {
+  if (!person || !has_contract_offer(person)) return;
+  for (size_t i = contract_offers.size(); i-- > 0;)
+    if (contract_offers[i].terms.staff_id == person->id) remove_offer_at(i);
+}
+
+std::vector<CONTRACT_OFFER_RECORD> CONTRACT_MANAGER::get_current_contract_offers(const CLUB* club) const {
+  std::vector<CONTRACT_OFFER_RECORD> out;
+  if (!club) return out;
+  for (const CONTRACT_OFFER_RECORD& r : contract_offers) {
+    const int type = r.terms.contract_type();
+    if (r.terms.club_id == club->id && type != CONTRACT_TRIAL && type != CONTRACT_LOAN) out.push_back(r);
+  }
+  return out;
+}
+
+int CONTRACT_MANAGER::restore_held_offers(const STAFF* person) {
+  if (!person) return 0;
+  int moved = 0;
+  for (size_t i = 0; i < kept_offers.size();) {
+    if (kept_offers[i].terms.staff_id != person->id) {
+      ++i;
+      continue;
+    }
+    const CONTRACT_OFFER_RECORD held = kept_offers[i];
+    kept_offers.erase(kept_offers.begin() + static_cast<std::ptrdiff_t>(i));
+    if (held.offer_id != -1) {
+      TRANSFER_OFFER* offer = current_transfer_manager ? current_transfer_manager->get_offer_slot(held.offer_id) : nullptr;
+      if (!offer || offer->transfer_id != held.transfer_id) continue;
+      if (offer->state == OFFER_FELL_THROUGH) offer->state = OFFER_ALL_CONTRACTS;
+    }
+    set_contract_offer(held.terms, held.offer_id, held.transfer_id, held.job, 1, 0);
+    ++moved;
+  }
+  return moved;
+}
+
+void CONTRACT_MANAGER::drop_held_offers(const STAFF* person) {
+  if (!person) return;
+  kept_offers.erase(std::remove_if(kept_offers.begin(), kept_offers.end(),
+                                   [person](const CONTRACT_OFFER_RECORD& r) { return r.terms.staff_id == person->id; }),
+                    kept_offers.end());
+}
+
+bool CONTRACT_MANAGER::note_transfer_terms(const TRANSFER_OFFER& offer) {
+  for (CONTRACT_OFFER_RECORD& r : contract_offers) {
+    if (r.terms.staff_id != offer.person_id || r.terms.club_id != offer.club_id || r.active) continue;
+    r.active = 1;
+    if (offer.person_id >= 0 && offer.person_id < db_staff_count) schedule_offer_decision(&db_staff[offer.person_id], offer.id);
+    break;
+  }
+  const CLUB* club = contracts_club_by_id(offer.club_id);
+  const STAFF* person = offer.person_id >= 0 && offer.person_id < db_staff_count ? &db_staff[offer.person_id] : nullptr;
+  return club && person && person->player && club->reputation < person->player->current_reputation / 500;
+}

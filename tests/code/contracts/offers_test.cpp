@@ -1,0 +1,275 @@
+// Contract offers and answers: the renewal factors of a computer club on the marks of a running
+// contract, the decision dates and their reminders, the person's choice, the wage demands a
+// player makes prohibitive, the score of a contract and the match bonuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "code/club/finance_manager.h"
+#include "code/comp/fixture.h"
+#include "code/contracts/module.h"
+#include "code/contracts/shortlist_view.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/database/staff_runtime.h"
+#include "code/match_stats/match_record.h"
+#include "code/transfers/market_services.h"
+#include "framework/game_entry.h"
+#include "framework/utils.h"
+#include "tests/code/contracts/contract_world.h"
+
+namespace {
+
+class ContractOfferTest : public test::ContractTest {
+ protected:
+  ContractOfferTest() {
+    money_ = std::make_unique<FINANCE_MANAGER>(nullptr);
+    current_finance_manager = money_.get();
+  }
+  ~ContractOfferTest() override {
+    current_finance_manager = nullptr;
+    shortlist_view_reset();
+    market_services_reset();
+  }
+  // A young key player of club 0 (reputation 3,000) whose contract ends `days` from today.
+  STAFF& key_player(int p, int days) {
+    STAFF& person = world_.make_player(world_.person(p), 100, 3000);
+    person.age = 24;
+    person.birth_date = current_date.subtract_days(24 * 365 + 100);
+    person.player->world_reputation = 2000;
+    person.player->attacker = 20;
+    STAFF_CONTRACT& c = give(p, 0, current_date.subtract_days(400), current_date.add_days(static_cast<int16_t>(days)));
+    c.set_squad_status(1);
+    c.wage = 100;
+    world_.club(0).reputation = 4000;
+    // The club pays well enough that its limit never cuts these offers.
+    CLUB_FINANCE* record = money_->get_club_finance(&world_.club(0));
+    record->highest_wage = record->wage_ceiling = 50000;
+    return person;
+  }
+  std::unique_ptr<FINANCE_MANAGER> money_;
+};
+
+TEST_F(ContractOfferTest, AComputerClubRenewsItsKeyPlayerOnTheMarksWithRisingFactors) {
+  shortlist_view.has_renewal_entry = [](const CLUB*, const STAFF*) { return true; };
+  struct CASE {
+    int days;
+    double factor;
+  } cases[] = {{182, 1.1}, {152, 1.2}, {121, 1.2}, {91, 1.3}, {60, 1.4}, {30, 1.4}};
+  const DATE today = current_date;
+  for (const CASE& c : cases) {
+    current_date = today;
+    STAFF& player = key_player(30, c.days);
+    STAFF_CONTRACT plain = STAFF_CONTRACT::empty();
+    ASSERT_EQ(contracts().offer_contract(&player, nullptr, &plain, -1, 1.0, 2), 1) << c.days;
+    evening(today);
+    const CONTRACT_OFFER_RECORD* offer = contracts().find_contract_offer(player.id, 0);
+    ASSERT_NE(offer, nullptr) << c.days;
+    EXPECT_EQ(offer->terms.wage, static_cast<int32_t>(plain.wage * c.factor)) << c.days;
+    contracts().remove_person_offers(&player);
+  }
+  // Off the marks nothing is offered.
+  current_date = today;
+  STAFF& player = key_player(31, 100);
+  evening(today);
+  EXPECT_EQ(contracts().find_contract_offer(player.id, 0), nullptr);
+}
+
+TEST_F(ContractOfferTest, AHumanRunClubsPlayerIsNeverRenewedHere) {
+  STAFF& player = key_player(32, 60);
+  world_.club(0).manager = &world_.human_manager(0);
+  EXPECT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.4, 2), 0);
+  evening(current_date);
+  EXPECT_EQ(contracts().find_contract_offer(player.id, 0), nullptr);
+  world_.club(0).manager = nullptr;
+}
+
+TEST_F(ContractOfferTest, WithoutAFinanceRecordTheClubOffersNothing) {
+  STAFF& player = key_player(33, 60);
+  current_finance_manager = nullptr;
+  EXPECT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.0, 2), 0);
+}
+
+TEST_F(ContractOfferTest, AnEveningOfferIsAnsweredInTheMorningAtTheEarliest) {
+  STAFF& player = key_player(34, 100);
+  time_of_day = 2;
+  // An answer already due this morning, appended since the list was sorted behind a later entry,
+  // moves on to the slot after the offer.
+  ASSERT_TRUE(contracts().add_decision_date(&world_.person(3), current_date.add_days(30), 0, 3));
+  ASSERT_TRUE(contracts().add_decision_date(&player, current_date, 0, 3));
+  contracts().decision_dates_unsorted = 1;
+  contracts().schedule_offer_decision(&player, -1);
+  const DECISION_DATE& d = contracts().decision_dates.back();
+  EXPECT_EQ(DATE(d.date), current_date.add_days(1));
+  EXPECT_EQ(d.slot, 0);
+  EXPECT_EQ(std::count_if(contracts().decision_dates.begin(), contracts().decision_dates.end(),
+                          [&](const DECISION_DATE& e) { return e.person == player.id && e.kind == 3; }),
+            1);
+}
+
+TEST_F(ContractOfferTest, ASatisfiedPlayerGetsRemindersAheadOfHisContractsEnd) {
+  struct CASE {
+    int satisfaction;
+    std::vector<int> reminders;  // days ahead of the date
+  } cases[] = {{60, {72, 40}}, {-30, {}}, {0, {25}}};
+  const DATE date = current_date.add_days(200);
+  for (const CASE& c : cases) {
+    STAFF& player = key_player(35, 300);
+    contracts().get_contract(&player)->satisfaction = static_cast<int8_t>(c.satisfaction);
+    contracts().decision_dates.clear();
+    ASSERT_TRUE(contracts().add_decision_date(&player, date, 1, 1));
+    std::vector<int> found;
+    for (const DECISION_DATE& d : contracts().decision_dates) {
+      if (d.kind == 2) {
+        found.push_back(date.days_since(d.date));
+        EXPECT_EQ(d.slot, 1) << "a reminder takes the slot of its decision";
+      }
+    }
+    EXPECT_EQ(found, c.reminders) << c.satisfaction;
+  }
+}
+
+TEST_F(ContractOfferTest, APlayerAcceptsHisClubsRenewalAndKeepsOneMainContract) {
+  STAFF& player = key_player(36, 150);
+  ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
+  ASSERT_TRUE(contracts().has_contract_offer(&player));
+  const CONTRACT_OFFER_RECORD offer = *contracts().find_contract_offer(player.id, 0);
+  const int32_t before = db_staff_runtime[player.id].main_contract;
+  contracts().decide_contract_offers(&player);
+  EXPECT_FALSE(contracts().has_contract_offer(&player));
+  const STAFF_CONTRACT* now = contracts().get_contract(&player);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(db_staff_runtime[player.id].main_contract, before) << "the renewal takes the old slot";
+  EXPECT_EQ(now->wage, offer.terms.wage);
+  EXPECT_EQ(now->end_date, offer.terms.end_date);
+  EXPECT_TRUE(std::any_of(told_.begin(), told_.end(), [](const MARKET_EVENT& e) { return e.kind == MARKET_CONTRACT_SIGNED; }));
+}
+
+TEST_F(ContractOfferTest, AnotherClubsDirectOfferIsDroppedUnanswered) {
+  STAFF& player = key_player(37, 150);
+  STAFF_CONTRACT terms = *contracts().get_contract(&player);
+  terms.club_id = 1;
+  contracts().set_contract_offer(terms, -1, -1, JOB_PLAYER, 0, 0);
+  contracts().decide_contract_offers(&player);
+  EXPECT_FALSE(contracts().has_contract_offer(&player));
+  EXPECT_EQ(contracts().get_contract(&player)->club_id, 0);
+  EXPECT_TRUE(std::none_of(told_.begin(), told_.end(), [](const MARKET_EVENT& e) {
+    return e.kind == MARKET_CONTRACT_SIGNED || e.kind == MARKET_CONTRACT_REFUSED;
+  }));
+}
+
+TEST_F(ContractOfferTest, OldPlayersAndGoalkeepersAskTooMuch) {
+  struct CASE {
+    int age;
+    bool keeper;
+    int32_t wage;  // the demand before the prohibitive rules
+    bool prohibitive;
+  } cases[] = {{36, false, 35001, true}, {36, false, 35000, false}, {32, false, 75001, true},
+               {32, false, 75000, false}, {28, true, 105001, true},  {28, true, 105000, false}};
+  world_.club(0).reputation = 9000;
+  for (const CASE& c : cases) {
+    STAFF& player = world_.make_player(world_.person(38), 150, 9000);
+    player.age = static_cast<int16_t>(c.age);
+    player.player->world_reputation = 9000;
+    player.player->goalkeeper = c.keeper ? 20 : 1;
+    player.player->attacker = c.keeper ? 1 : 20;
+    STAFF_CONTRACT& contract = give(38, 0, current_date.subtract_days(400), current_date.add_days(20));
+    contract.set_squad_status(1);
+    // A present wage above the demand holds it there (his own club pays him as much again).
+    contract.wage = c.wage;
+    STAFF_CONTRACT wanted = contract;
+    wanted.set_to_desired_contract(&player, &world_.club(0), -1, 1, JOB_PLAYER, nullptr, nullptr);
+    if (c.prohibitive) EXPECT_EQ(wanted.wage, 250000) << c.age << (c.keeper ? " keeper" : "");
+    else EXPECT_LT(wanted.wage, 250000) << c.age << (c.keeper ? " keeper" : "");
+  }
+}
+
+TEST_F(ContractOfferTest, TheScoreOfAContract) {
+  STAFF& keeper = world_.make_player(world_.person(39), 100, 1000);
+  keeper.age = 33;  // the keepers' preferred age: the length counts for nothing
+  keeper.player->goalkeeper = 20;
+  keeper.player->attacker = keeper.player->midfielder = keeper.player->defender = 1;
+  STAFF_CONTRACT c = STAFF_CONTRACT::empty();
+  c.staff_id = keeper.id;
+  c.club_id = 0;
+  c.wage = 2000;
+  c.clean_sheet_bonus = 1000;
+  c.goal_bonus = c.assist_bonus = -1;
+  c.start_date = current_date;
+  c.end_date = current_date.add_days(400);
+  STAFF_CONTRACT desired = c;
+  EXPECT_EQ(c.score(&keeper, &desired), 2800);
+  c.end_date = current_date.add_days(6);
+  EXPECT_EQ(c.score(&keeper, &desired), 0) << "a contract ending within six days";
+}
+
+// A played league match of club 0 at home to club 1 with the keeper in goal.
+struct PLAYED {
+  FIXTURE fixture;
+  MATCH_RECORD record{};
+};
+
+PLAYED played_match(test::SmallWorld& world, int keeper, int32_t comp_id) {
+  PLAYED m;
+  m.fixture.home = &world.club(0);
+  m.fixture.away = &world.club(1);
+  m.fixture.home_id = 0;
+  m.fixture.away_id = 1;
+  m.fixture.comp_id = comp_id;
+  m.fixture.home_goals = 1;
+  m.fixture.away_goals = 0;
+  for (auto& team : m.record.teams)
+    for (MATCH_RECORD_PLAYER& e : team.players) e.staff_id = e.player_id = -1;
+  MATCH_RECORD_PLAYER& e = m.record.teams[0].players[0];
+  e.staff_id = keeper;
+  e.player_id = keeper;
+  e.formation_slot = 0;
+  e.substituted_minute = MATCH_RECORD_NO_MINUTE;
+  e.came_on_minute = MATCH_RECORD_NO_MINUTE;
+  e.goals_conceded = 0;
+  e.assists = 0;
+  m.record.teams[0].positions[0] = 0x01;
+  return m;
+}
+
+TEST_F(ContractOfferTest, AKeepersCleanSheetIsPaidOnceAndAFriendlyPaysNothing) {
+  STAFF& keeper = key_player(40, 300);
+  keeper.player->goalkeeper = 20;
+  STAFF_CONTRACT* c = contracts().get_contract(&keeper);
+  c->clean_sheet_bonus = 500;
+  c->goal_bonus = c->assist_bonus = -1;
+  static int64_t paid;
+  static int payments;
+  paid = 0;
+  payments = 0;
+  market_services.pay_bonus = [](CLUB*, int32_t amount) {
+    paid += amount;
+    ++payments;
+  };
+  PLAYED m = played_match(world_, keeper.id, -1);
+  contracts().pay_match_bonuses(&m.fixture, &m.record);
+  EXPECT_EQ(paid, 500);
+  EXPECT_EQ(payments, 1);
+  EXPECT_GT(contracts().get_contract(&keeper)->run_in_team, 0);
+  // A friendly pays nothing, but he still played.
+  paid = 0;
+  const int runs = contracts().get_contract(&keeper)->run_in_team;
+  const int standing = contracts().get_contract(&keeper)->playing_time;
+  const int32_t friendly_index = named_index::FRIENDLY;
+  CLUB_COMP friendly_comp{};
+  friendly_comp.id = 77;
+  named_index::FRIENDLY = 77;
+  PLAYED friendly = played_match(world_, keeper.id, -1);
+  friendly.fixture.comp = &friendly_comp;
+  contracts().pay_match_bonuses(&friendly.fixture, &friendly.record);
+  named_index::FRIENDLY = friendly_index;
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(contracts().get_contract(&keeper)->run_in_team, runs) << "a friendly leaves the runs alone";
+  EXPECT_EQ(contracts().get_contract(&keeper)->playing_time, std::min(standing + 10, 50)) << "but not the standing";
+}
+
+}  // namespace
