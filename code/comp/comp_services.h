@@ -37,5 +37,10 @@ struct COMP_SERVICES {
   int64_t (*club_strength_money)(const CLUB* club) = nullptr;
   // A league's promoted and play-off places; false when it promotes nobody.
   bool (*league_promotion_places)(COMP* league, int16_t* promoted, int16_t* play_off) = nullptr;
+
+  // ---- What the fixture lists ask of the US competitions ----
+  // The conference of a club of the US major league: 1043 Eastern, 1044 Western, 1147 Central.
+  // Null until the US competitions exist (the lists then show no conference).
+  int16_t (*usa_mls_conference_of_club)(const CLUB* club) = nullptr;
 };
 extern COMP_SERVICES comp_services;

@@ -75,6 +75,12 @@ struct GAME_SERVICES {
   // Whether the person may not play in the fixture (registration, cup-tied); false (eligible)
   // without the transfers.
   bool (*ineligible_for_fixture)(const STAFF* person, const FIXTURE* fixture) = nullptr;
+  // Why the person may not play in the fixture: 1 cup-tied, 2 ineligible, 3 a trialist, 4 a second
+  // club in the competition, 5-7 signed after the deadline of 31st August, 30th September or 31st
+  // January, 8 not registered for European competitions, 9 absent without leave, 10 and 11 a loan
+  // clause for the competition or the match; 0 when he may play. Null until the transfer rules
+  // exist (the team-selection check then takes ineligible_for_fixture's answer as 2).
+  int (*eligibility_code)(const STAFF* person, const FIXTURE* fixture) = nullptr;
 
   // Whether the match squad (starters then substitutes, `size` entries) breaks the nationality
   // or age rule of the fixture's competition; the rule and its counts through `rule`. False

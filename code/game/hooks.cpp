@@ -7,6 +7,7 @@
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/confirm_dialog.h"
 #include "code/screens/file_name_dialog.h"
+#include "code/screens/match/match_screens.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/game/save.h"
@@ -107,6 +108,8 @@ void game_hooks_reset() {
       .scout_chosen_player = [](int) -> STAFF* { return nullptr; },
       .club_screens_open_club = [](CLUB*, int) {},
       .club_screens_open_club_for_manager = [](STAFF*) {},
+      .club_screens_check_squad_numbers = [](STAFF*) { return 0; },
+      .squad_screens_select_for_match = match_screens_assistant_selection,
       .club_screens_open_history = [](CLUB*) {},
       .club_screens_open_invitations = [](CLUB*) {},
       .staff_screens_open_profile = [](STAFF*, int, int, int) {},
@@ -118,7 +121,7 @@ void game_hooks_reset() {
       .award_screens_open_award = [](void*) {},
       .match_screens_open_latest_scores = [](STAFF*, MATCH_RECORD*) {},
       .match_screens_open_result = [](int32_t) {},
-      .match_screens_continue_check = [](int16_t) -> int32_t { return 0; },
+      .match_screens_continue_check = match_screens_continue,
       .award_set_first = [](int) -> void* { return nullptr; },
       .nation_awards_first = [](NATION*) -> void* { return nullptr; },
       .history_open_index = [](int) {},

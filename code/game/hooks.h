@@ -15,6 +15,7 @@ struct STAFF_COMP;
 struct MATCH_DAY_FIXTURE;
 struct MATCH_RECORD;
 struct FORMATION;
+struct FIXTURE;
 struct TRANSFER_OFFER;
 class COMP;
 
@@ -151,6 +152,14 @@ struct GAME_HOOKS {
   // ---- club, staff, competition and match screens ----
   void (*club_screens_open_club)(CLUB* club, int page);
   void (*club_screens_open_club_for_manager)(STAFF* manager);
+  // Before the manager's watched match: when his side's squad wears numbers and a player of its
+  // match squad has none, the squad-numbers dialog opens (its close asks for the team-selection
+  // check) and 1 is returned; else 0.
+  int (*club_screens_check_squad_numbers)(STAFF* manager);
+  // When the manager presses Continue Game before his watched match, his side's match squad as
+  // the squad page leaves it (second_team: its reserve or second side). Until the squad page
+  // exists his assistant picks it (code/screens/match/match_screens.h).
+  void (*squad_screens_select_for_match)(CLUB* side, int second_team, const FIXTURE* fixture);
   void (*club_screens_open_history)(CLUB* club);
   void (*club_screens_open_invitations)(CLUB* club);
   void (*staff_screens_open_profile)(STAFF* person, int page, int view, int option);

@@ -129,6 +129,16 @@ void MATCH_DAY::make_groups(MATCH_DAY_CATEGORY& category) {
   }
 }
 
+bool MATCH_DAY::group_seen(int32_t group, int pc) const {
+  const bool known = group >= 0 && group < static_cast<int32_t>(groups_.size()) && pc >= 0 && pc < 16;
+  return known && groups_[static_cast<size_t>(group)].player_flags[pc] != 0;
+}
+
+void MATCH_DAY::set_group_seen(int32_t group, int pc) {
+  if (group >= 0 && group < static_cast<int32_t>(groups_.size()) && pc >= 0 && pc < 16)
+    groups_[static_cast<size_t>(group)].player_flags[pc] = 1;
+}
+
 int MATCH_DAY::club_plays_today(const CLUB* club, int watched_only) const {
   if (!club) {
     ERROR_REPORT();

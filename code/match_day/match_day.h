@@ -11,9 +11,11 @@
 //
 // The matches of the human managers' sides, and those a human manager chose to watch, are watched
 // on the live match screen of each viewer's PC (one MATCH_VIEW per match, shared by its viewers),
-// while the other fixtures move on in the background between the screen's ticks. A match is
-// watched only when its screen opened on some PC: a headless run, or a game whose managers have no
-// PC, plays everything in the background and never enters the screen loop.
+// while the other fixtures move on in the background between the screen's ticks. Before it a
+// manager whose side plays gets his club screen and a manager who only watches the waiting screen;
+// the match screens lead each on to the live match. A match is watched only when such a screen
+// opened on some PC: a headless run, or a game whose managers have no PC, plays everything in the
+// background and never enters the screen loop.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -112,6 +114,10 @@ class MATCH_DAY {
   MATCH_DAY_FIXTURE& fixture(int32_t i) { return fixtures_[static_cast<size_t>(i)]; }
   const std::vector<MATCH_DAY_CATEGORY>& categories() const { return categories_; }
   const std::vector<MATCH_DAY_GROUP>& groups() const { return groups_; }
+  // Whether the group's fixtures page was shown on the player PC, and marking it so (the match
+  // screens page through the groups a PC has not seen).
+  bool group_seen(int32_t group, int pc) const;
+  void set_group_seen(int32_t group, int pc);
   int32_t finished_count() const { return finished_; }
   int32_t interest() const { return interest_; }
   int watched_categories() const { return watched_categories_; }
@@ -190,6 +196,11 @@ extern uint32_t (*match_day_clock)();
 struct MATCH_DAY_SCREENS {
   // The fixtures screen on the PCs of every playing human manager, on the group; 1 when one opened.
   int (*open_fixtures)(int32_t group);
+  // Before a watched match: the screen of a manager whose side plays it (his club screen, from
+  // which he goes through the team-selection check to the live match), and the waiting screen of a
+  // manager who only watches it; the player PC each opened on (-1 none).
+  int (*open_team_screen)(STAFF* manager, int32_t fixture);
+  int (*open_waiting)(STAFF* manager, int32_t fixture);
   // The live match screen of the day's fixture on the manager's PCs; the player PC it opened on
   // (-1 none).
   int (*open_live_match)(STAFF* manager, int32_t fixture);

@@ -70,8 +70,8 @@ int MATCH_DAY::make_views() {
 }
 
 // The managers of its sides, and those who chose to watch it, become its viewers on the PCs where
-// its screen opened; all of them take the slowest commentary speed of the managers (of the
-// watchers when no manager's side plays).
+// their screen before the match opened; all of them take the slowest commentary speed of the
+// managers (of the watchers when no manager's side plays).
 bool MATCH_DAY::make_view(MATCH_DAY_FIXTURE& f) {
   lend_players(f, -1);
   f.view = new (std::nothrow) MATCH_VIEW;
@@ -93,10 +93,15 @@ bool MATCH_DAY::make_view(MATCH_DAY_FIXTURE& f) {
     }
     const bool watches = !managed && human_manager_table && human_manager_table->is_watched_fixture(f.copy, m);
     if (!managed && !watches) continue;
-    const int pc = match_day_screens.open_live_match(m, static_cast<int32_t>(&f - fixtures_.data()));
-    if (pc < 0 || pc >= VIEW_PCS) continue;
-    if (watches && human_manager_table->is_on_holiday(m)) human_manager_table->set_on_holiday(0, m);
+    // He views the match from now on: his screen and the checks before the match read it.
     set_viewed(m, &f, managed);
+    const auto index = static_cast<int32_t>(&f - fixtures_.data());
+    const int pc = managed ? match_day_screens.open_team_screen(m, index) : match_day_screens.open_waiting(m, index);
+    if (pc < 0 || pc >= VIEW_PCS) {
+      set_viewed(m, nullptr, nullptr);
+      continue;
+    }
+    if (watches && human_manager_table->is_on_holiday(m)) human_manager_table->set_on_holiday(0, m);
     const int16_t speed = human_manager_table ? human_manager_table->get_match_view_setting(m) : 0;
     int16_t& slowest = managed ? managers_speed : watchers_speed;
     slowest = std::max(slowest, speed);

@@ -1,5 +1,6 @@
-// The match day's screens: a group's fixtures and results, the latest scores while the watched
-// matches run, and the live match, each opened on every PC of the manager.
+// The match day's screens as far as they live here: the latest scores while the watched matches
+// run and the live match, each opened on every PC of the manager; the openers the match day calls
+// and what the other match screens' files share.
 #include "code/screens/match/match_screens.h"
 
 #include <cstddef>
@@ -8,17 +9,20 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/game/hooks.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
+#include "code/screens/match/parts.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
 #include "framework/scrman.h"
 
-MATCH_DAY_SCREENS match_day_screens{match_screens_open_fixtures, match_screens_open_live_match,
+MATCH_DAY_SCREENS match_day_screens{match_screens_open_fixtures,     match_screens_open_team_screen,
+                                    match_screens_open_waiting,      match_screens_open_live_match,
                                     match_screens_open_latest_scores, match_screens_run_loop};
 
 namespace {
@@ -30,18 +34,6 @@ constexpr int CELL_SHOWN = 0;
 constexpr int LINE_HEIGHT = 24;
 constexpr int LIST_TOP = 170;
 constexpr int LIST_BOTTOM = 520;
-
-MATCH_DAY_FIXTURE* fixture_at(intptr_t index) {
-  MATCH_DAY* day = match_day_data;
-  return day && index >= 0 && index < day->fixture_count() ? &day->fixture(static_cast<int32_t>(index)) : nullptr;
-}
-
-const MATCH_DAY_GROUP* group_at(intptr_t index) {
-  MATCH_DAY* day = match_day_data;
-  return day && index >= 0 && index < static_cast<intptr_t>(day->groups().size())
-             ? &day->groups()[static_cast<size_t>(index)]
-             : nullptr;
-}
 
 // The score as it stands: the live record's while the match is watched, else the fixture's.
 bool score_of(const MATCH_DAY_FIXTURE& f, int& home, int& away) {
@@ -74,12 +66,12 @@ const char* fixture_line(const MATCH_DAY_FIXTURE& f, char* text, size_t size) {
 // The group's fixtures one a line, under its competition's name.
 void draw_group(const char* subtitle) {
   char text[200];
-  const MATCH_DAY_GROUP* group = group_at(sm().get_value(CELL_SHOWN));
+  const MATCH_DAY_GROUP* group = match_screens_group(sm().get_value(CELL_SHOWN));
   setup_frame(lang_format(text, subtitle));
   if (!group) return;
   int y = LIST_TOP;
   for (int32_t i = group->first_fixture; i <= group->last_fixture && y + LINE_HEIGHT <= LIST_BOTTOM; ++i) {
-    const MATCH_DAY_FIXTURE* f = fixture_at(i);
+    const MATCH_DAY_FIXTURE* f = match_screens_fixture(i);
     if (!f || !f->copy.home || !f->copy.away) continue;
     sm().add_text(110, y, 780, y + LINE_HEIGHT, 0, colour_black, 0xC, 1, colour_white, fixture_line(*f, text, sizeof text));
     y += LINE_HEIGHT;
@@ -89,24 +81,6 @@ void draw_group(const char* subtitle) {
 // Clicks go to the bar, and so does the return from a dialog the bar opened (Exit Game's
 // question): its answer is taken there.
 bool for_the_bar(int16_t event) { return event >= 0 || sm().returning; }
-
-void add_continue() {
-  char text[40];
-  sm().add_button(640, 540, 780, 580, 0x30, colour_navy, 12, 3, colour_light_grey, lang_format(text, "Continue"),
-                  MATCH_SCREENS_CONTINUE, 0);
-}
-
-// ---- Fixtures ----
-
-void fixtures_draw() {
-  draw_group("Fixtures");
-  add_continue();
-}
-
-int32_t fixtures_events(int16_t event) {
-  if (setup_event_code(event) == MATCH_SCREENS_CONTINUE) return screen_finish;
-  return for_the_bar(event) ? setup_pass_on(event) : 0;
-}
 
 // ---- Latest scores ----
 
@@ -127,7 +101,7 @@ int32_t latest_scores_events(int16_t event) {
 
 void live_match_draw() {
   char title[200], text[200];
-  const MATCH_DAY_FIXTURE* f = fixture_at(sm().get_value(CELL_SHOWN));
+  const MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(CELL_SHOWN));
   if (!f || !f->copy.home || !f->copy.away) {
     setup_frame("");
     return;
@@ -153,7 +127,7 @@ int32_t live_match_events(int16_t event) {
   if (for_the_bar(event)) return setup_pass_on(event);
   if (!day) return 0;
   if (!day->watching()) return screen_leave_loop;
-  MATCH_DAY_FIXTURE* f = fixture_at(sm().get_value(CELL_SHOWN));
+  MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(CELL_SHOWN));
   if (!f || !f->view) return day->tick_viewed_match(nullptr);
   const int shown = f->engine ? day->tick_viewed_match(f) : day->start_viewed_match(f);
   return shown ? screen_redraw : 0;
@@ -174,13 +148,50 @@ int open_on_pcs(STAFF* manager, SCREEN_CALLBACK draw, SCREEN_HANDLER handle, int
 
 }  // namespace
 
+MATCH_DAY_FIXTURE* match_screens_fixture(intptr_t index) {
+  MATCH_DAY* day = match_day_data;
+  return day && index >= 0 && index < day->fixture_count() ? &day->fixture(static_cast<int32_t>(index)) : nullptr;
+}
+
+const MATCH_DAY_GROUP* match_screens_group(intptr_t index) {
+  MATCH_DAY* day = match_day_data;
+  return day && index >= 0 && index < static_cast<intptr_t>(day->groups().size())
+             ? &day->groups()[static_cast<size_t>(index)]
+             : nullptr;
+}
+
+int32_t match_screens_fixture_index(const MATCH_DAY_FIXTURE* fixture) {
+  MATCH_DAY* day = match_day_data;
+  if (!day || !fixture || day->fixture_count() == 0) return -1;
+  const MATCH_DAY_FIXTURE* first = &day->fixture(0);
+  const ptrdiff_t index = fixture - first;
+  return index >= 0 && index < day->fixture_count() ? static_cast<int32_t>(index) : -1;
+}
+
+STAFF* match_screens_manager() { return reinterpret_cast<STAFF*>(sm().entry().manager); }
+
+// The page of the group on the PCs of every playing human manager.
 int match_screens_open_fixtures(int32_t group) {
   int opened = 0;
   for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
     STAFF* m = human_manager_record(h);
-    if (m && m->record_state != 0 && open_on_pcs(m, fixtures_draw, fixtures_events, group) >= 0) opened = 1;
+    if (m && m->record_state != 0 && match_screens_open_day_fixtures(m, group)) opened = 1;
   }
   return opened;
+}
+
+// Before his watched match a manager with a side sees his club screen, from which Continue Game
+// leads through the team-selection check to the match.
+int match_screens_open_team_screen(STAFF* manager, int32_t) {
+  if (!manager) return -1;
+  SCREEN_MANAGER& s = sm();
+  const int16_t pc = s.find_player_of_manager(reinterpret_cast<MANAGER_KEY>(manager));
+  if (pc < 0) return -1;
+  const int16_t current = s.current_player;
+  s.current_player = pc;
+  game_hooks.club_screens_open_club_for_manager(manager);
+  s.current_player = current;
+  return pc;
 }
 
 int match_screens_open_live_match(STAFF* manager, int32_t fixture) {

@@ -1,18 +1,80 @@
 #pragma once
-// The match day's screens, as far as they are built yet: the fixtures of a competition group before
-// the slot is played and its results after, the live match of a watched fixture (its score and
-// minute, paced by the match day) and the latest scores of a group while the watched matches run.
-// Each reaches the match being played through match_day_data and shows nothing once it is gone.
-// They fill match_day_screens.
+// The match day's screens: the fixtures of the slot's competition groups before the matches and
+// their results after, paged by Continue Game; the team-selection check before a watched match;
+// the waiting screen of a manager who watches a match without a side in it; the live match of a
+// watched fixture (its score and minute, paced by the match day) and the latest scores of a group
+// while the watched matches run. Each reaches the match being played through match_day_data and
+// shows nothing once it is gone. They fill match_day_screens and
+// game_hooks.match_screens_continue_check.
+#include <cstddef>
 #include <cstdint>
 
+struct CLUB;
 struct STAFF;
+struct FIXTURE;
+struct MATCH_VIEW;
+class COMP_TEXT;
 
-// Command codes of their buttons.
-constexpr int32_t MATCH_SCREENS_CONTINUE = 5200;
+// Command codes of the fixtures page's chooser and league-position labels.
+constexpr int32_t MATCH_SCREENS_CHOOSE_GROUP = 1;
+constexpr int32_t MATCH_SCREENS_PROGRESS = 2;
+// Command codes of the team-selection check's buttons, and the answers it leaves.
+constexpr int32_t TEAM_CHECK_OK = 1;
+constexpr int32_t TEAM_CHECK_NO = 2;
+constexpr int32_t TEAM_CHECK_YES = 3;
+// The purpose under which the team-selection check answers (no other dialog leaves it), and the
+// request of the club screens' squad-numbers dialog for the check.
+constexpr int32_t TEAM_CHECK_PURPOSE = 107;
+constexpr int32_t TEAM_CHECK_REQUEST = 67;
 
-// The openers of match_day_screens (see code/match_day/match_day.h).
+// ---- The slot's fixtures and results ----
+// The page of one competition group of the match day on every PC of the manager (of every PC
+// without one); 1 when it opened on some PC, 0 (error box for a missing group) when not.
+int match_screens_open_day_fixtures(STAFF* manager, int32_t group);
+// The cells of a fixtures page just pushed on this PC alone.
+void match_screens_set_day_fixtures_cells(int32_t group);
+void match_screens_draw_day_fixtures();
+int32_t match_screens_handle_day_fixtures(int16_t event);
+
+// ---- Continue Game during a match day ----
+// The match day's part of the menu bar's handling: the next fixtures page, the team-selection
+// check before a watched match and its answer. A loop code, 0 when the event is not its business.
+int32_t match_screens_continue(int16_t event);
+
+// ---- The team-selection check ----
+// The dialog over the current player's screens, for his manager's side in the viewed match.
+void match_screens_open_team_check();
+void match_screens_draw_team_check();
+int32_t match_screens_team_check_events(int16_t event);
+// Whether one of the check's refusals would name the player (international duty, loaned out,
+// ineligible, banned, injured, no work permit); true for a missing argument.
+bool match_screens_player_refused(STAFF* person, const CLUB* club, const FIXTURE* fixture);
+// The stand-in of the squad page's match squad (game_hooks.squad_screens_select_for_match): the
+// manager's assistant keeps the selected players who may play and fills the empty places of the
+// match squad from the side's own players in squad order.
+void match_screens_assistant_selection(CLUB* club, int second_team, const FIXTURE* fixture);
+// The starting slot 0-10 of the best player by team-selection score (ties keep the lower slot),
+// -1 when no starter is selected (and, with the error box, without a club).
+int8_t match_screens_choose_captain(const CLUB* club, int second_team);
+// The check's text as the dialog shows it, with its name links, and the subtitle: 1 for a
+// refusal, 2 for the confirmation; 0 after the error box without a club, fixture or output.
+int match_screens_team_check_text(const CLUB* club, const FIXTURE* fixture, int second_team, COMP_TEXT* text,
+                                  char* subtitle, size_t subtitle_size);
+
+// ---- The waiting screen and the live match's state button ----
+// The waiting screen on every PC of the manager (error box without one); the PC, -1 none.
+int match_screens_open_waiting(STAFF* manager, int32_t fixture);
+void match_screens_draw_waiting();
+int32_t match_screens_waiting_events(int16_t event);
+// The state button's text (kind 1 waiting, 2 kick off, 3 re-start, 4 pause, 5 continue) and
+// attribute word; 0 after the error box for a missing view or buffer, a size below 100 or another
+// kind.
+int match_screens_state_button_text(uint8_t kind, const MATCH_VIEW* view, char* text, size_t size,
+                                    int32_t* attribute);
+
+// ---- The openers of match_day_screens (see code/match_day/match_day.h) ----
 int match_screens_open_fixtures(int32_t group);
+int match_screens_open_team_screen(STAFF* manager, int32_t fixture);
 int match_screens_open_live_match(STAFF* manager, int32_t fixture);
 void match_screens_open_latest_scores(STAFF* manager, int32_t group);
 void match_screens_run_loop();

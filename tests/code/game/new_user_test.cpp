@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
 #include "code/game/intro.h"
@@ -19,6 +23,8 @@
 #include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/guio.h"
+#include "code/match_day/match_day.h"
+#include "code/screens/menubar/menubar.h"
 #include "framework/scrman.h"
 #include "platform/input.h"
 #include "tests/support/graphics_env.h"
@@ -101,26 +107,40 @@ struct FIRST_STOP {
 };
 
 // From the Manager Status of a new manager (Enter Name on top): a name, the nationality, the first
-// club of the list, Take Control, Finish; the first stop is left and the game plays on a day, then
-// Exit Game saves it under a name and ends the program.
-void take_a_club_play_on_and_exit(test::ScriptedUser& user) {
-  FIRST_STOP stop;
-  user.type("Dana")
+// club of the list, Take Control, Finish.
+test::ScriptedUser& take_the_first_club(test::ScriptedUser& user) {
+  return user.type("Dana")
       .key(platform::vk_tab, "Tab")
       .type("Fox")
       .click("Next")
       .click("Next")  // the nationality of the language
       .click_code(CLUB_LINK, "the first club")
       .click("Yes")
-      .click("Finish")
-      .wait("the first stop", stop.reached())
-      .play_on("a day later", [passed = stop.passed()] { return passed() && test::screen_shows("Continue\nGame"); },
-               {"Continue\nGame", "Continue"})
-      .click("Game\nOptions")
+      .click("Finish");
+}
+
+// From the settings of the first start: a new game of the language's nation, and the first club.
+test::ScriptedUser& start_at_the_first_club(test::ScriptedUser& user) {
+  return take_the_first_club(user.click("Ok").click("Start New Game").click("Next"));
+}
+
+// Exit Game saves the game under a name and ends the program.
+void exit_saving(test::ScriptedUser& user) {
+  user.click("Game\nOptions")
       .click("Exit Game")
       .click("Yes")
       .type("dana")  // the name the game is saved under before it ends
       .click("Ok");
+}
+
+// A club taken, the first stop is left and the game plays on a day, then Exit Game.
+void take_a_club_play_on_and_exit(test::ScriptedUser& user) {
+  FIRST_STOP stop;
+  take_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .play_on("a day later", [passed = stop.passed()] { return passed() && test::screen_shows("Continue\nGame"); },
+               {"Continue\nGame", "Continue"});
+  exit_saving(user);
 }
 
 // Whether every open pop-up lies inside the screen, beside its button and not over it.
@@ -199,17 +219,7 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
   auto interrupted = [] { return game_hooks.match_day_background_running() && test::screen_shows("Continue\nGame"); };
   auto after = std::make_shared<DATE>();
   test::ScriptedUser user("match_day_click");
-  user.click("Ok")
-      .click("Start New Game")
-      .click("Next")
-      .type("Dana")
-      .key(platform::vk_tab, "Tab")
-      .type("Fox")
-      .click("Next")
-      .click("Next")
-      .click_code(CLUB_LINK, "the first club")
-      .click("Yes")
-      .click("Finish")
+  start_at_the_first_club(user)
       .click_while_busy("a match day plays in the background", busy)
       .play_on("the manager's screen in the middle of a match day", interrupted, {"Continue\nGame", "Continue"})
       .wait("the date of the day", [after] {
@@ -218,12 +228,90 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
       })
       .click("Continue\nGame")
       .play_on("the day after", [after] { return after->add_days(1) < current_date && test::screen_shows("Continue\nGame"); },
-               {"Continue\nGame", "Continue"})
-      .click("Game\nOptions")
-      .click("Exit Game")
+               {"Continue\nGame", "Continue"});
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The manager the user made, and his club (null before he took one).
+STAFF* the_manager() {
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h)
+    if (STAFF* m = human_manager_record(h); m && m->record_state == 1) return m;
+  return nullptr;
+}
+CLUB* his_club() { return the_manager() ? the_manager()->club : nullptr; }
+
+bool his_match_day() {
+  const CLUB* club = his_club();
+  return club && match_day_data && match_day_data->club_plays_today(club, 1);
+}
+
+// The fixtures page of a group of the day: "Afternoon Fixtures", "Evening Results" and the like.
+bool page_of(const char* word) {
+  if (!match_day_data || !match_day_data->showing_fixtures() || !screen_manager.current_screen()) return false;
+  for (const char* slot : {"Morning", "Afternoon", "Evening"})
+    for (const char* plural : {"s", ""})
+      if (test::screen_shows(std::string(slot) + " " + word + plural)) return true;
+  return false;
+}
+
+// Whether the club's name is among the rows the fixture list shows (not scrolled away).
+bool club_row_in_view(const CLUB* club) {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t a = 0; a < d.area_count; ++a) {
+    const AREA& area = d.area_table[a];
+    if (!area.shown || area.columns != 9) continue;
+    for (int i = 0; i < area.item_count; ++i)
+      if (std::string(d.object_table[area.items[i]].text) == club->short_name && area_item_is_shown(area, i)) return true;
+  }
+  return false;
+}
+
+// The day's chooser of competition groups: the small button left of the title.
+bool chooser_shown() {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (d.object_table[i].x1 == 105 && d.object_table[i].y1 == 15 && d.object_table[i].area == -1) return true;
+  return false;
+}
+
+// His own fixtures page: his row in view, the chooser only with two groups or more; anything else
+// ends the run.
+bool his_fixtures_page() {
+  if (!his_match_day() || !page_of("Fixture")) return false;
+  if (!club_row_in_view(his_club())) return false;  // the first drawing may still be on its way
+  if (chooser_shown() != (match_day_data->groups().size() >= 2)) {
+    std::fprintf(stderr, "the chooser showed with %zu groups\n", match_day_data->groups().size());
+    std::exit(5);
+  }
+  return true;
+}
+
+bool his_match_started() {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  return state && state->watched_fixture && state->watched_fixture->engine;
+}
+
+// A match day of his club: he pages the slot's fixtures (his own page first, his row in view),
+// Continue Game brings the team-selection check, Yes his live match; the match over, the results
+// are paged the same way and the game goes on to the next day.
+TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
+  auto after = std::make_shared<DATE>();
+  test::ScriptedUser user("match_day_pages");
+  start_at_the_first_club(user)
+      .play_on("his match day's fixtures", his_fixtures_page, {"Continue\nGame", "Respond", "Yes", "Ok"})
+      .wait("the date of his match", [after] {
+        *after = current_date;
+        return true;
+      })
+      .play_on("the team-selection check", [] { return test::screen_shows("Please Confirm") && test::screen_shows("Yes"); },
+               {"Continue\nGame"})
       .click("Yes")
-      .type("dana")
-      .click("Ok");
+      .wait("his match under way", his_match_started)
+      .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
+      .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
+               {"Continue\nGame", "Yes"});
+  exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 

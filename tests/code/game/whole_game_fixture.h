@@ -10,6 +10,7 @@
 #include "code/comp/fix_man.h"
 #include "code/comp/friendly.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/league.h"
 #include "code/database/database_load.h"
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
@@ -22,6 +23,7 @@
 #include "code/news/notes.h"
 #include "code/database/staff_runtime.h"
 #include "code/tactics/tactics.h"
+#include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "platform/files.h"
@@ -66,6 +68,23 @@ class WholeGameTest : public ::testing::Test {
         default_nation = &db_nations[n];
       }
     ASSERT_NE(default_nation, nullptr);
+  }
+
+  // The first unplayed league fixture of the calendar from `first_day` days after today to the
+  // day before `last_day` (none: an empty fixture).
+  static FIXTURE next_league_fixture(int first_day = 0, int last_day = 60) {
+    for (int d = first_day; d < last_day; ++d) {
+      const DATE date = current_date.add_days(static_cast<int16_t>(d));
+      for (int slot = 0; slot < 3; ++slot) {
+        BYTE_LIST copies;
+        fixture_calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+        for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+          const FIXTURE& f = *reinterpret_cast<FIXTURE*>(node->data);
+          if (league_cast(comp_table_get(f.comp_id)) && f.home_goals == FIXTURE_NOT_PLAYED) return f;
+        }
+      }
+    }
+    return FIXTURE{};
   }
 
   // A working file of an earlier game, and one beside the working folder that is not the game's.

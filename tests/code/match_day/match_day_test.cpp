@@ -226,18 +226,6 @@ void record_steps() {
   };
 }
 
-// The first unplayed league fixture of the calendar after today.
-FIXTURE next_league_fixture() {
-  for (int d = 1; d < 60; ++d) {
-    const DATE date = current_date.add_days(static_cast<int16_t>(d));
-    for (int slot = 0; slot < 3; ++slot)
-      for (const FIXTURE& f : slot_fixtures(date, slot))
-        if (league_cast(comp_table_get(f.comp_id)) && f.home_goals == FIXTURE_NOT_PLAYED) return f;
-  }
-  ADD_FAILURE() << "no league fixture ahead";
-  return FIXTURE{};
-}
-
 TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchStopsAfterTheInjuries) {
   start();
   std::vector<std::string> run;
@@ -259,7 +247,7 @@ TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchSt
     SCOPED_TRACE(int{c.home_goals});
     run.clear();
     MATCH_DAY_FIXTURE f;
-    f.gathered = next_league_fixture();
+    f.gathered = next_league_fixture(1);
     f.copy = f.gathered;
     f.copy.home_goals = c.home_goals;
     f.copy.away_goals = 1;
@@ -284,7 +272,7 @@ TEST_F(MatchDayGameTest, TheStepsAfterAMatchRunInTheirOrderAndAnAbandonedMatchSt
 
 TEST_F(MatchDayGameTest, AMatchLeftWithoutARecordIsPlayedAgainOnALaterDate) {
   start();
-  const FIXTURE league = next_league_fixture();
+  const FIXTURE league = next_league_fixture(1);
   const DATE date = fixture_date(league);
   MATCH_DAY day(date, league.time_slot);
   int32_t index = -1;
@@ -327,7 +315,7 @@ CLUB* club_outside(const CLUB_COMP* division, const NATION* nation) {
 
 TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
   start();
-  const FIXTURE league = next_league_fixture();  // England's leagues run in the foreground
+  const FIXTURE league = next_league_fixture(1);  // England's leagues run in the foreground
   FIXTURE friendly = league;
   friendly.comp_id = named_index::FRIENDLY;
   friendly.comp = &db_club_comps[named_index::FRIENDLY];
@@ -385,7 +373,7 @@ TEST_F(MatchDayGameTest, BackgroundMatchesRunInFullOnlyWhereTheGameIsWatched) {
 
 TEST_F(MatchDayGameTest, TheMatchesOfAHumanManagersSideOrThatHeChoseAreWatchedAndTheirGroupsOfInterest) {
   start();
-  const FIXTURE league = next_league_fixture();
+  const FIXTURE league = next_league_fixture(1);
   MATCH_DAY day(fixture_date(league), league.time_slot);
   int32_t index = -1;
   for (int32_t i = 0; i < day.fixture_count(); ++i)
@@ -451,7 +439,7 @@ TEST_F(MatchDayGameTest, TheMatchesOfAHumanManagersSideOrThatHeChoseAreWatchedAn
 
 TEST_F(MatchDayGameTest, AMatchOutsideTheHumanManagersSidesInterestsHimByItsCompetition) {
   start();
-  const FIXTURE league = next_league_fixture();
+  const FIXTURE league = next_league_fixture(1);
   human_at(league.home);
   CLUB& national = db_clubs[db_main_national_side_id(league.home->nation->id)];
   struct Case {

@@ -126,7 +126,8 @@ class MatchDayViewTest : public test::WholeGameTest {
     game_started = 1;
     saved_screens_ = match_day_screens;
     match_day_screens.open_fixtures = [](int32_t) { return 0; };
-    match_day_screens.open_live_match = [](STAFF* m, int32_t) { return m == managers[0] ? 0 : m == managers[1] ? 1 : -1; };
+    match_day_screens.open_team_screen = [](STAFF* m, int32_t) { return m == managers[0] ? 0 : m == managers[1] ? 1 : -1; };
+    match_day_screens.open_waiting = [](STAFF*, int32_t) { return -1; };
     match_day_screens.open_latest_scores = [](STAFF*, int32_t) {};
     match_day_screens.run_loop = script;
     match_day_clock = fake_clock;
@@ -143,7 +144,7 @@ class MatchDayViewTest : public test::WholeGameTest {
   // The next league fixture, its home side run by the manager of PC 0 and its away side by PC 1's.
   void take_next_fixture() {
     give_back();
-    fixture_ = next_league_fixture();
+    fixture_ = next_league_fixture(1);
     ASSERT_NE(fixture_.home, nullptr);
     for (int pc = 0; pc < 2; ++pc) {
       CLUB* club = pc == 0 ? fixture_.home : fixture_.away;
@@ -167,21 +168,6 @@ class MatchDayViewTest : public test::WholeGameTest {
       kept_[pc] = nullptr;
       screen_manager.slots[pc][0].manager = 0;
     }
-  }
-
-  static FIXTURE next_league_fixture() {
-    for (int d = 1; d < 60; ++d) {
-      const DATE date = current_date.add_days(static_cast<int16_t>(d));
-      for (int slot = 0; slot < 3; ++slot) {
-        BYTE_LIST copies;
-        fixture_calendar->list_fixtures(date.year, date.day, slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
-        for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
-          const FIXTURE& f = *reinterpret_cast<FIXTURE*>(node->data);
-          if (league_cast(comp_table_get(f.comp_id)) && f.home_goals == FIXTURE_NOT_PLAYED) return f;
-        }
-      }
-    }
-    return FIXTURE{};
   }
 
   // Plays the fixture's slot through the match day; the calendar's fixture afterwards.
@@ -270,7 +256,8 @@ TEST_F(MatchDayViewTest, TheLiveMatchScreensOfTwoPcsPlayTheMatchThroughTheScreen
   static int opened_on[2];
   real = match_day_screens;
   opened_on[0] = opened_on[1] = 0;
-  match_day_screens.open_live_match = [](STAFF* m, int32_t f) {
+  // Each manager is taken to the live match at once (the checks before it have tests of their own).
+  match_day_screens.open_team_screen = [](STAFF* m, int32_t f) {
     const int pc = real.open_live_match(m, f);
     if (pc == 0 || pc == 1) ++opened_on[pc];
     return pc;
