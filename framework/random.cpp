@@ -8,10 +8,15 @@
 #include "framework/utils.h"
 #include "platform/system.h"
 
-namespace {
-uint32_t runtime_state = 1;
-int32_t cursor = -1;  // -1 before the first seeding: the first draw then wraps
+namespace random_detail {
+int32_t cursor = -1;
 int32_t mixer = 0;
+}  // namespace random_detail
+
+namespace {
+using random_detail::cursor;
+using random_detail::mixer;
+uint32_t runtime_state = 1;
 
 void runtime_seed(uint32_t seed) { runtime_state = seed; }
 
@@ -45,7 +50,7 @@ int32_t utils_runtime_random(int32_t n) {
   return static_cast<int32_t>(static_cast<int64_t>(runtime_draw()) * n / 32768);
 }
 
-int32_t utils_random(int32_t n) {
+int32_t utils_random_out_of_line(int32_t n) {
   if (n == 0) return 0;
   int32_t s = advance();
   if (n >= -65535 && n <= 65535) {
@@ -54,11 +59,11 @@ int32_t utils_random(int32_t n) {
   }
   if (n < 0) {
     // Wider negative bounds mirror the positive rule.
-    return -utils_random(n == INT32_MIN ? INT32_MAX : -n);
+    return -utils_random_out_of_line(n == INT32_MIN ? INT32_MAX : -n);
   }
   int32_t t = s % 65535;
   int32_t a = static_cast<int32_t>(t * (n * (1.0 / 65535.0)));
-  int32_t b = utils_random(static_cast<int32_t>(static_cast<int64_t>(n) * 10 / 65535));
+  int32_t b = utils_random_out_of_line(static_cast<int32_t>(static_cast<int64_t>(n) * 10 / 65535));
   int32_t result = a + (b + 5) / 10;
   return result > n - 1 ? n - 1 : result;
 }

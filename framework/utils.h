@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/random_draw.h"
+
 // The folder of a folder key: the environment variable of that name (unless "-ignoreenv" is on the
 // command line), else the built-in default; "" for the current folder; nullptr for an unknown key
 // without a variable. KZ3_TEMP defaults to the game's private working folder.
@@ -59,8 +61,6 @@ void utils_remove_leftovers();
 
 // Seeds the random numbers; 0 takes the current time.
 void utils_seed_random(int32_t seed);
-// 0 for n = 0; 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
-int32_t utils_random(int32_t n);
 // One draw (0..32767) of the runtime generator that the seeding and the table wraps use; code that
 // draws from it directly shifts what later seedings and wraps produce, since they share it.
 int32_t utils_runtime_draw();
