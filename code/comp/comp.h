@@ -222,6 +222,9 @@ class COMP {
   uint8_t ruling_body = 255;
   uint8_t importance = 20;
   uint8_t flags = 0;  // COMP_USES_SQUAD_NUMBERS
+  // The club entries hold the competition's qualifiers (each entry's first byte non-zero when the
+  // place is filled, its second the reason: 1 host nation, 2 previous winner), not its seeds.
+  uint8_t entrants_qualify = 0;
   char file_name[80] = "";
 };
 

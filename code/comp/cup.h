@@ -57,7 +57,8 @@ constexpr uint8_t CUP_OUTCOME_HIGHER_SEED = 8;
 constexpr int16_t CUP_SIDE_OPEN = -1;  // no team yet: a feeder tie decides it
 constexpr int16_t CUP_SIDE_FREE = -2;  // only while a draw runs
 
-// Schedule states of a tie.
+// Schedule states of a tie. A user watching the round's draw sees a drawn tie hidden, one being
+// arranged with its home team shown, and one with its fixtures made complete.
 constexpr uint8_t CUP_TIE_UNDRAWN = 0;
 constexpr uint8_t CUP_TIE_DRAWN = 1;
 constexpr uint8_t CUP_TIE_ARRANGING = 2;
@@ -225,6 +226,12 @@ class CUP : public COMP {
   // The entry index of one side of a tie, or while it is open every entry that can still reach it,
   // into out (room for `capacity`); the count, 0 (reported) on a bad round or tie.
   int tie_candidates(int round, int tie, int home_side, int16_t* out, int capacity);
+  // Reveals the next team of the round's prepared draw, as a user watching it would see it: the
+  // first tie not yet complete shows its home team (state 1 becomes 2), or, when that is shown,
+  // its away team too (state 2 becomes 3), and then its fixtures are made. 1 for a step, 0 when
+  // every tie of the round is complete (or the round has not been drawn). Arranging the round
+  // reveals whatever is still hidden.
+  int draw_next_team(int round);
   // Gives the tie's two fixtures of the round their first- and second-leg codes in date order.
   void renumber_legs(int16_t round, int32_t home_id, int32_t away_id);
 

@@ -154,6 +154,14 @@ int CUP::schedule_tie(int r, int t, int mark_only) {
   return 1;
 }
 
+int CUP::draw_next_team(int round) {
+  if (!ties || !rounds || round < 0 || round >= meetings) {
+    ERROR_REPORT();
+    return 0;
+  }
+  return schedule_tie(round, -1, 0);
+}
+
 FIXTURE CUP::tie_fixture(int r, int t) {
   const CUP_ROUND& row = rounds[r];
   const CUP_TIE& tie = ties[r][t];

@@ -115,7 +115,9 @@ void game_hooks_reset() {
       .staff_screens_open_profile = [](STAFF*, int, int, int) {},
       .staff_screens_open_compare = [](STAFF*) {},
       .staff_screens_open_cannot_compare = [] {},
-      .comp_screens_open_competition_stage = comp_screen_open,
+      .comp_screens_open_competition_stage =
+          [](CLUB_COMP* comp, int stage, int round) { comp_screens_open_competition_stage(comp, stage, round); },
+      .comp_screens_open_history = [](CLUB_COMP*) {},
       .comp_screens_open_world_rankings = [] {},
       .comp_screens_open_coefficients = [] {},
       .award_screens_open_award = [](void*) {},
@@ -124,6 +126,9 @@ void game_hooks_reset() {
       .match_screens_continue_check = match_screens_continue,
       .award_set_first = [](int) -> void* { return nullptr; },
       .nation_awards_first = [](NATION*) -> void* { return nullptr; },
+      .award_find_comp_award = [](CLUB_COMP*) -> void* { return nullptr; },
+      .history_exists = [](const char*) { return false; },
+      .history_open_screen = [](const char*) {},
       .history_open_index = [](int) {},
       .search_screens_open = [](intptr_t) {},
       .file_screens_open_file = file_name_dialog_open,
@@ -136,6 +141,7 @@ void game_hooks_reset() {
       .manager_screens_open_retire = [] {},
       .manager_screens_open_holiday = [] {},
       .transfer_screens_open_transfers = [] {},
+      .printouts_print_competition = [](CLUB_COMP*, int, const char*, int) { return 0; },
       .credits_open = [] {},
       .credits_open_web_links = [] {},
   };

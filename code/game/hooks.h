@@ -166,6 +166,8 @@ struct GAME_HOOKS {
   void (*staff_screens_open_compare)(STAFF* manager);
   void (*staff_screens_open_cannot_compare)();
   void (*comp_screens_open_competition_stage)(CLUB_COMP* comp, int stage, int round);
+  // A competition's history screen (past winners and records).
+  void (*comp_screens_open_history)(CLUB_COMP* comp);
   void (*comp_screens_open_world_rankings)();
   void (*comp_screens_open_coefficients)();
   void (*award_screens_open_award)(void* award);
@@ -178,6 +180,11 @@ struct GAME_HOOKS {
   // The first award of set 0 (world), 1 (international) or 2 (European), or of a nation's set.
   void* (*award_set_first)(int set);
   void* (*nation_awards_first)(NATION* nation);
+  // The award attached to a competition, or null.
+  void* (*award_find_comp_award)(CLUB_COMP* comp);
+  // Whether a written history exists for the key (a competition's display name), and its screen.
+  bool (*history_exists)(const char* key);
+  void (*history_open_screen)(const char* key);
   void (*history_open_index)(int mode);
   void (*search_screens_open)(intptr_t search);
 
@@ -199,6 +206,10 @@ struct GAME_HOOKS {
   void (*manager_screens_open_retire)();
   void (*manager_screens_open_holiday)();
   void (*transfer_screens_open_transfers)();
+  // The competition printout: the sections of the selection (bits: 1 tables, 2 goals, 4 assists,
+  // 8 average ratings, 16 man of the match) written to the file (null: a file of its own in the
+  // private working folder) and, with `print`, sent to the printer. 0 when it could not be written.
+  int (*printouts_print_competition)(CLUB_COMP* comp, int selection, const char* file, int print);
   void (*credits_open)();
   void (*credits_open_web_links)();
 };

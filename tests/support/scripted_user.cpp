@@ -82,12 +82,16 @@ int16_t find_text(const std::string& text) {
   return find_clickable([&text](const GUIO& o) { return trimmed(guio_get_attributes(o).text) == text; });
 }
 
-void click_point(int x, int y) {
+void move_to(int x, int y) {
   platform::InputEvent move;
   move.kind = platform::InputKind::mouse_move;
   move.x = x;
   move.y = y;
   push(move);
+}
+
+void click_point(int x, int y) {
+  move_to(x, y);
   push_button(platform::InputKind::button_down);
   run->release_due = true;
 }
@@ -156,6 +160,15 @@ ScriptedUser& ScriptedUser::click(const std::string& text) {
   steps_.push_back({"click " + text, [text] { return find_text(text) >= 0; }, [text] {
                       shot(text);
                       click_object(find_text(text));
+                      return true;
+                    }});
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::point_at(const std::string& text) {
+  steps_.push_back({"point at " + text, [text] { return find_text(text) >= 0; }, [text] {
+                      const GUIO& o = local().object_table[find_text(text)];
+                      move_to((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
                       return true;
                     }});
   return *this;

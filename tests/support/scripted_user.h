@@ -22,6 +22,9 @@ class ScriptedUser {
 
   // Waits for an object showing the text (blanks around it ignored; pop-up items too) and clicks it.
   ScriptedUser& click(const std::string& text);
+  // Waits for an object showing the text and moves the pointer onto it without clicking (a
+  // sub-menu item opens its sub-menu after the menu's delay).
+  ScriptedUser& point_at(const std::string& text);
   // Waits for an object with the command code and clicks the first one.
   ScriptedUser& click_code(int32_t code, const std::string& what);
   // Clicks the point of the window (a picture, the intro: no object needed).

@@ -315,6 +315,33 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
+// At the first stop the manager follows his nation's top division from the menu bar's Competitions
+// menu: its table, then its results, fixtures and schedule in the view bar, and on to the league
+// cup through the screen's competition chooser.
+TEST_F(NewUser, FollowsACompetitionFromTheMenuBar) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("competitions");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Competitions")
+      .point_at("England")
+      .click("English Premier Division")
+      .wait("the division's table", [] { return test::screen_shows("English Premier Division") && test::screen_shows("Pts"); })
+      .click("Results")
+      .wait("no results yet", [] { return test::screen_shows("No matches have been played."); })
+      .click("Fixtures")
+      .wait("the first fixtures", [] { return test::screen_shows("Date >>"); })
+      .click("Schedule")
+      .wait("the match days", [] { return test::screen_shows("Game 1"); })
+      .click_at(112, 25, "the competition chooser")
+      .click("English League Cup")
+      .wait("the league cup's draw", [] { return test::screen_shows("English League Cup") && test::screen_shows("Draw"); })
+      .click("Back")
+      .wait("the division again", [] { return test::screen_shows("English Premier Division"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
 // Exit Game on the start menu's bar ends the program on Yes.
 TEST_F(NewUser, ExitGameOnTheStartMenuEndsTheProgram) {
   test::ScriptedUser user("start_menu_exit");

@@ -67,8 +67,8 @@ class OfficialStatsTest : public test::OfficialsTest {
         m.add_match_rating(REFEREE_MARKS{i, static_cast<uint8_t>(g % 2), static_cast<uint8_t>(2 * (g % 2)),
                                          static_cast<uint8_t>(r.marks)});
     }
-    comp_screen_open(CompWorld::comp(1), -2, -2);
-    EXPECT_EQ(press(COMP_SCREEN_REFEREE_STATS), screen_redraw_again);
+    comp_screens_open_competition_stage(CompWorld::comp(1), -2, -2);
+    EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_REFEREE_STATS), screen_redraw);
   }
 
   static const ROW* find_row(const std::vector<ROW>& rows, const std::string& second) {
@@ -174,8 +174,8 @@ TEST_F(OfficialStatsTest, HeadingsSortAndASecondClickReverses) {
   // descending.
   EXPECT_EQ(press(OFFICIAL_STATS_GAMES, 1), screen_redraw_again);
   EXPECT_EQ(column(1), (V{"  J.Carr", "  Anton Berg", "  Adler", "  Bo Dunn"}));
-  // The screen's own events still reach it.
-  EXPECT_EQ(press(COMP_SCREEN_REFEREE_STATS), 0);
+  // The screen's own events still reach it: the view shown again changes nothing.
+  EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_REFEREE_STATS), 0);
 }
 
 TEST_F(OfficialStatsTest, AtMostAHundredRows) {
@@ -185,8 +185,8 @@ TEST_F(OfficialStatsTest, AtMostAHundredRows) {
   add_officials(officials, 61, 0);
   set_officials(officials);
   ASSERT_EQ(test::copy_of(build().nation(0)->divisions[0].count), 110);
-  comp_screen_open(CompWorld::comp(1), -2, -2);
-  EXPECT_EQ(press(COMP_SCREEN_REFEREE_STATS), screen_redraw_again);
+  comp_screens_open_competition_stage(CompWorld::comp(1), -2, -2);
+  EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_REFEREE_STATS), screen_redraw);
   const std::vector<std::string> places = column(0);
   ASSERT_EQ(places.size(), 100u);
   EXPECT_EQ(places.back(), "100th");

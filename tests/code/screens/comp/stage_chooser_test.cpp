@@ -1,0 +1,173 @@
+// The competition screen's stage and round chooser on competitions built for the test (a plain
+// league, cups of several rounds with and without a third-place play-off, group stages with and
+// without knock-out stages), and its Qualifiers view on a competition whose entrant list holds
+// them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "code/comp/calendar_rows.h"
+#include "code/comp/comp_table.h"
+#include "code/comp/cup.h"
+#include "code/comp/league.h"
+#include "code/comp/round_codes.h"
+#include "code/database/db_world_records.h"
+#include "code/screens/comp/comp_pages.h"
+#include "code/screens/comp/comp_screen.h"
+#include "framework/display.h"
+#include "framework/guio.h"
+#include "framework/scrman.h"
+#include "tests/code/comp/comp_world.h"
+#include "tests/support/screen_harness.h"
+
+namespace {
+
+using MENUS = std::map<std::string, std::vector<std::string>>;
+
+// A cup of the round codes with `drawn` rounds drawn.
+struct TEST_CUP : CUP {
+  TEST_CUP(const std::vector<int16_t>& codes, int drawn) {
+    meetings = static_cast<int16_t>(codes.size());
+    rounds = static_cast<CUP_ROUND*>(std::calloc(codes.size(), sizeof(CUP_ROUND)));
+    for (size_t r = 0; r < codes.size(); ++r) rounds[r].round_code = codes[r];
+    round_to_draw = static_cast<int8_t>(drawn);
+  }
+  ~TEST_CUP() override { free_season(); }
+};
+
+LEAGUE* league(int16_t code) {
+  auto* l = new LEAGUE();
+  l->stage_code = code;
+  return l;
+}
+
+class StageChooserTest : public ::testing::Test {
+ protected:
+  StageChooserTest() {
+    base_.draw = [this] {
+      if (comp_) made_ = comp_screens_add_stage_chooser(comp_, selected_, 125);
+    };
+    harness_.push(base_);
+    harness_.begin();
+  }
+  ~StageChooserTest() override { harness_.end(); }
+
+  // The menus drawn for the competition: each button's label and its items.
+  MENUS menus(COMP* comp, int selected) {
+    comp_ = comp;
+    selected_ = selected;
+    screen_manager.entry().dirty = 1;
+    harness_.turn();
+    MENUS found;
+    DISPLAY& d = screen_manager.display();
+    for (int16_t a = 0; a < d.area_count; ++a) {
+      const AREA& area = d.area_table[a];
+      if (!area_is_popup(area)) continue;
+      std::vector<std::string>& items = found[d.object_table[area.parent].text];
+      for (int16_t i = 0; i < d.object_count; ++i)
+        if (d.object(i) && d.object(i)->area == a) items.push_back(std::string(d.object(i)->text).substr(guio_popup_prefix));
+    }
+    return found;
+  }
+
+  test::CompWorld world_;
+  test::ScreenHarness harness_;
+  test::TestScreen base_;
+  COMP* comp_ = nullptr;
+  int selected_ = -1;
+  int made_ = -1;
+};
+
+TEST_F(StageChooserTest, APlainLeagueAndAOneRoundCupHaveNone) {
+  LEAGUE plain;
+  EXPECT_TRUE(menus(&plain, -1).empty());
+  EXPECT_EQ(made_, 0);
+  TEST_CUP one_round({10, 20, 150}, 1);
+  EXPECT_TRUE(menus(&one_round, -1).empty());
+}
+
+std::string round_name(int16_t code) {
+  char name[200];
+  comp_round_name(name, sizeof name, code, ROUND_NAME_LONG);
+  return name;
+}
+
+TEST_F(StageChooserTest, ACupListsItsDrawnRoundsAndThePlayOffBeforeTheFinal) {
+  TEST_CUP cup({110, 120, 130, 150}, 2);
+  EXPECT_EQ(menus(&cup, -1), (MENUS{{"Round", {round_name(110), round_name(120)}}}));
+  EXPECT_EQ(made_, 1);
+  TEST_CUP with_play_off({120, 130, 150, 140}, 2);
+  EXPECT_EQ(menus(&with_play_off, -1), (MENUS{{"Round", {round_name(120), round_name(130)}}}));
+  with_play_off.round_to_draw = 3;  // the final drawn
+  EXPECT_EQ(menus(&with_play_off, -1),
+            (MENUS{{"Round", {round_name(120), round_name(130), round_name(140), round_name(150)}}}));
+  EXPECT_EQ(round_name(140), "Third Place Playoff");
+}
+
+TEST_F(StageChooserTest, GroupStagesShowAGroupMenu) {
+  // Every stage a group of one group stage: one menu of groups.
+  LEAGUE groups;
+  groups.stage_code = 1000;
+  groups.stage_count = 3;
+  for (int g = 0; g < 3; ++g) groups.set_stage(g, league(static_cast<int16_t>(1001 + g)));
+  const MENUS all_groups = menus(&groups, 0);
+  ASSERT_EQ(all_groups.size(), 1u);
+  ASSERT_EQ(all_groups.count("Group"), 1u);
+  EXPECT_EQ(all_groups.at("Group").size(), 4u);
+  // A league round before a group stage of four: the group stage is one stage, its groups shown
+  // only while one of them is chosen.
+  LEAGUE mixed;
+  mixed.stage_count = 4;
+  for (int g = 0; g < 4; ++g) mixed.set_stage(g, league(static_cast<int16_t>(1000 + g)));
+  const MENUS first = menus(&mixed, -1);
+  ASSERT_EQ(first.count("Stage"), 1u);
+  EXPECT_EQ(first.at("Stage").size(), 2u);
+  EXPECT_EQ(first.count("Group"), 0u);
+  const MENUS in_a_group = menus(&mixed, 2);
+  ASSERT_EQ(in_a_group.count("Group"), 1u);
+  EXPECT_EQ(in_a_group.at("Group").size(), 4u);
+}
+
+// The Qualifiers view of a competition whose entrant list holds its qualifiers.
+TEST_F(StageChooserTest, QualifiersListTheFilledEntriesWithTheirReasons) {
+  CLUB_COMP* record = test::CompWorld::comp(2);
+  LEAGUE* cup = league(0);
+  cup->comp_record = record;
+  cup->club_entries = static_cast<COMP_CLUB_ENTRY*>(std::calloc(3, sizeof(COMP_CLUB_ENTRY)));
+  cup->club_entry_count = cup->club_entry_capacity = 3;
+  cup->club_entries[0] = {test::CompWorld::club(0), {1, 1}};
+  cup->club_entries[1] = {test::CompWorld::club(1), {0, 0}};  // a place not filled yet
+  cup->club_entries[2] = {test::CompWorld::club(2), {1, 2}};
+  ASSERT_TRUE(comp_table_set(record->id, cup));
+  comp_ = nullptr;
+  comp_screens_open_competition_stage(record, -2, -2);
+  auto shows = [](const std::string& text) {
+    DISPLAY& d = screen_manager.display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && text == d.object(i)->text) return true;
+    return false;
+  };
+  screen_manager.entry().dirty = 1;
+  harness_.turn();
+  EXPECT_FALSE(shows("Qualifiers"));  // seeds, not qualifiers
+  cup->entrants_qualify = 1;
+  screen_manager.entry().dirty = 1;
+  harness_.turn();
+  ASSERT_TRUE(shows("Qualifiers"));
+  screen_manager.set_value(COMP_CELL_VIEW, COMP_VIEW_QUALIFIERS);
+  screen_manager.entry().dirty = 1;
+  harness_.turn();
+  EXPECT_TRUE(shows("  " + std::string(test::CompWorld::club(0)->short_name)));
+  EXPECT_TRUE(shows("Host nation"));
+  EXPECT_TRUE(shows("  " + std::string(test::CompWorld::club(2)->short_name)));
+  EXPECT_TRUE(shows("Previous winner"));
+  EXPECT_FALSE(shows("  " + std::string(test::CompWorld::club(1)->short_name)));
+  screen_manager.reset_all();
+  comp_table_set(record->id, nullptr);
+  delete cup;
+}
+
+}  // namespace
