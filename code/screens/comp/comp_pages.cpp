@@ -49,10 +49,6 @@ constexpr size_t block_header() { return (sizeof(FIXTURE_BLOCK) + alignof(FIXTUR
 uint16_t text_colour() { return colour_light_grey; }
 uint16_t highlight_colour() { return colour_yellow; }
 
-void add_text(int16_t area, int32_t column, int32_t row, int32_t format, uint16_t colour, const char* text) {
-  sm().add_area_text(area, column, row, 0, 0, format, COMP_PAGE_FONT, colour, text);
-}
-
 void add_link(int16_t area, int32_t column, int32_t row, int32_t format, uint16_t colour, const char* text,
               int32_t code, intptr_t data) {
   sm().add_area_button(area, column, row, 0, 0, format, COMP_PAGE_FONT, colour, text, code, data);

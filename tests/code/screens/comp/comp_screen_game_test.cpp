@@ -254,16 +254,18 @@ TEST_F(CompScreenGame, FixturesAndScheduleOfADivisionAndAFinishedCup) {
   ASSERT_GT(count, 2);
   EXPECT_EQ(press(COMP_CODE_SCHEDULE_DATE, reinterpret_cast<intptr_t>(&dates[0])), screen_redraw);
   EXPECT_EQ(cell(COMP_CELL_VIEW), COMP_VIEW_RESULTS);
-  EXPECT_EQ(cell(COMP_CELL_RESULTS_DAY), dates[0].day);
+  const int16_t first_day = dates[0].day;
+  EXPECT_EQ(cell(COMP_CELL_RESULTS_DAY), first_day);
   EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_SCHEDULE), screen_redraw);
   const COMP_MATCH_DATE& last = dates[count - 1];
   EXPECT_EQ(press(COMP_CODE_SCHEDULE_DATE, reinterpret_cast<intptr_t>(&last)), screen_redraw);
   EXPECT_EQ(cell(COMP_CELL_VIEW), COMP_VIEW_FIXTURES);
-  EXPECT_EQ(cell(COMP_CELL_FIXTURES_DAY), last.day);
+  const int16_t last_day = last.day;
+  EXPECT_EQ(cell(COMP_CELL_FIXTURES_DAY), last_day);
   // A date on which nothing is played changes nothing.
   EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_SCHEDULE), screen_redraw);
   COMP_MATCH_DATE idle_day = last;
-  idle_day.day = static_cast<int16_t>(last.day + 1);
+  idle_day.day = static_cast<int16_t>(last_day + 1);
   DISPLAY& d = display();
   const int16_t date_object = find(COMP_CODE_SCHEDULE_DATE);
   ASSERT_GE(date_object, 0);

@@ -87,6 +87,13 @@ class CupDrawViewTest : public ::testing::Test {
       if (d.object(i) && d.object(i)->code == code && d.object_data(i) == data) return i;
     return -1;
   }
+  // The "<n> teams to draw" figure (-1 when not shown).
+  int teams_to_draw() {
+    DISPLAY& d = screen_manager.display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && std::strstr(d.object(i)->text, "teams to draw")) return std::atoi(d.object(i)->text);
+    return -1;
+  }
   bool names(int e) { return find(2005, reinterpret_cast<intptr_t>(test::CompWorld::club(e))) >= 0; }
   static std::string name(int e) { return test::CompWorld::club(e)->short_name; }
 
@@ -102,7 +109,7 @@ TEST_F(CupDrawViewTest, TiesShowAsFarAsTheDrawHasBeenRevealed) {
   EXPECT_TRUE(names(1));
   EXPECT_TRUE(names(2));   // the home team of the half-shown tie
   EXPECT_FALSE(names(3));  // its away team is still to come
-  EXPECT_TRUE(shows(" 1 teams to draw"));
+  EXPECT_EQ(teams_to_draw(), 1);
   EXPECT_TRUE(shows("v"));
   EXPECT_TRUE(find(COMP_CODE_DRAW_NEXT, 0) >= 0);
   EXPECT_EQ(screen_manager.get_value(COMP_CELL_DRAW_TIE), 1);
@@ -112,7 +119,7 @@ TEST_F(CupDrawViewTest, TiesShowAsFarAsTheDrawHasBeenRevealed) {
 
 TEST_F(CupDrawViewTest, TheNextRoundWaitsForTheDrawBeforeIt) {
   show_round(1);
-  EXPECT_TRUE(shows(" 4 teams to draw"));
+  EXPECT_EQ(teams_to_draw(), 4);
   EXPECT_TRUE(shows("Draw Next Team"));
   EXPECT_EQ(find(COMP_CODE_DRAW_NEXT, 0), -1);  // greyed
   for (int e = 4; e < 7; ++e) EXPECT_FALSE(names(e)) << e;
@@ -124,7 +131,7 @@ TEST_F(CupDrawViewTest, TheNextRoundWaitsForTheDrawBeforeIt) {
   show_round(0);
   EXPECT_FALSE(shows("Teams given bye"));
   EXPECT_EQ(find(COMP_CODE_DRAW_NEXT, 0), -1);  // nothing left to draw: the buttons are greyed
-  EXPECT_TRUE(shows(" 0 teams to draw"));
+  EXPECT_EQ(teams_to_draw(), 0);
 }
 
 TEST_F(CupDrawViewTest, AnUndecidedSideListsItsCandidatesAndAByeIsShown) {
@@ -137,7 +144,7 @@ TEST_F(CupDrawViewTest, AnUndecidedSideListsItsCandidatesAndAByeIsShown) {
   EXPECT_TRUE(names(1));
   EXPECT_TRUE(shows(name(1)));
   EXPECT_TRUE(names(4));
-  EXPECT_TRUE(shows(" 0 teams to draw"));
+  EXPECT_EQ(teams_to_draw(), 0);
   EXPECT_TRUE(shows("Teams given bye"));
   EXPECT_TRUE(names(6));
 }
