@@ -413,13 +413,15 @@ int match_screens_team_check_text(const CLUB* club, const FIXTURE* fixture, int 
 
 void match_screens_open_team_check() {
   SCREEN_MANAGER& s = sm();
-  if (!s.add_screen(match_screens_draw_team_check, match_screens_team_check_events, 1)) return;
+  // Without a side in a viewed match there is nothing to check, and a dialog without its buttons
+  // could never be left: nothing is pushed.
   const MENUBAR_STATE* state = s.entry().manager ? menubar_state(nullptr) : nullptr;
   const MATCH_DAY_FIXTURE* viewed = state ? state->watched_fixture : nullptr;
   if (!viewed || !state->watched_club) {
     ERROR_REPORT();
     return;
   }
+  if (!s.add_screen(match_screens_draw_team_check, match_screens_team_check_events, 1)) return;
   const CLUB* club = state->watched_club;
   const FIXTURE& f = viewed->copy;
   const uint8_t first_team = club == f.home ? f.home_first_team : f.away_first_team;

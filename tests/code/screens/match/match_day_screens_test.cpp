@@ -25,7 +25,9 @@
 #include "code/screens/menubar/menubar.h"
 #include "code/tactics/tactics.h"
 #include "framework/comp_text.h"
+#include "framework/date.h"
 #include "framework/display.h"
+#include "framework/guio.h"
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -136,7 +138,7 @@ class MatchDayScreensTest : public test::WholeGameTest {
     return result;
   }
 
-  test::ScreenHarness harness_;
+  test::ScreenHarness harness_{true};
   STAFF* managers_[2] = {};
   struct KEPT {
     CLUB* club = nullptr;
@@ -145,6 +147,13 @@ class MatchDayScreensTest : public test::WholeGameTest {
   MATCH_DAY_SCREENS saved_screens_{};
   GAME_SERVICES saved_services_;
 };
+
+bool shows(const std::string& text) {
+  const DISPLAY& d = sm().display();
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (text == d.object_table[i].text) return true;
+  return false;
+}
 
 // The group of the fixtures page on top of PC 0, after its drawing marked it seen.
 int32_t page_shown() {
@@ -322,7 +331,7 @@ TEST_F(MatchDayScreensTest, TheCheckRefusesForTheFirstProblemAndConfirmsWithItsW
     STUBS stubs;
     int kind;  // 1 refused, 2 confirmation
     std::string text;
-    uint8_t comp_is_friendly = 0;
+    int32_t comp_id = -1;  // another competition than the fixture's
   };
   const std::string proceed = "Proceed to the match ?";
   const CASE cases[] = {
@@ -342,7 +351,8 @@ TEST_F(MatchDayScreensTest, TheCheckRefusesForTheFirstProblemAndConfirmsWithItsW
        p1 + ", " + p2 + ", and " + p3 + " are injured, and are unavailable for this match."},
       {"no permit", 11, 5, 0, 5, 0, {{}, {}, {}, {squad[2]}, {}}, 1,
        p2 + " does not have a work permit, and is unavailable for this match."},
-      {"no permit needed in a friendly", 11, 5, 0, 5, 0, {{}, {}, {}, {squad[2]}, {}}, 2, proceed, 1},
+      {"no permit needed in a friendly", 11, 5, 0, 5, 0, {{}, {}, {}, {squad[2]}, {}}, 2, proceed, named_index::FRIENDLY},
+      {"nor in a reserve match", 11, 5, 0, 5, 0, {{}, {}, {}, {squad[2]}, {}}, 2, proceed, named_index::RESERVE},
       {"three of five substitutes and the captain on the bench", 11, 3, 0, 5, 12, {}, 2, ""},
   };
   for (const CASE& c : cases) {
@@ -359,9 +369,9 @@ TEST_F(MatchDayScreensTest, TheCheckRefusesForTheFirstProblemAndConfirmsWithItsW
     tactics_data->set_captain(club, c.captain, false);
     FIXTURE fixture = f;
     fixture.match_word = static_cast<uint16_t>((fixture.match_word & ~0xF) | c.named);
-    if (c.comp_is_friendly) {
-      fixture.comp_id = named_index::FRIENDLY;
-      fixture.comp = &db_club_comps[named_index::FRIENDLY];
+    if (c.comp_id >= 0) {
+      fixture.comp_id = c.comp_id;
+      fixture.comp = &db_club_comps[c.comp_id];
     }
     COMP_TEXT text;
     char subtitle[100];
@@ -382,6 +392,91 @@ TEST_F(MatchDayScreensTest, TheCheckRefusesForTheFirstProblemAndConfirmsWithItsW
     for (const COMP_TEXT_LINK& link : text.links()) linked = linked || (link.text == proposed && link.number == 2007);
     EXPECT_TRUE(linked);
   }
+}
+
+TEST_F(MatchDayScreensTest, ASetPieceTakerOnTheBenchIsNamedOnceBeforeTheQuestion) {
+  make_day(1);
+  const FIXTURE& f = match_day_data->fixture(0).copy;
+  CLUB* club = f.home;
+  install_stubs();
+  stubs = {};
+  const std::vector<STAFF*> squad = players_of(club);
+  tactics_data->clear_squad(club, false, false, false);
+  for (int s = 0; s < 16; ++s) tactics_data->set_squad_player(club, s, squad[static_cast<size_t>(s)], false);
+  tactics_data->set_captain(club, 0, false);
+  for (int kind = 0; kind < 5; ++kind)
+    for (int choice = 0; choice < 2; ++choice) tactics_data->set_set_piece_taker(club, kind, choice, squad[1], false);
+  tactics_data->set_set_piece_taker(club, 2, 0, squad[12], false);
+  tactics_data->set_set_piece_taker(club, 4, 1, squad[12], false);
+  FIXTURE fixture = f;
+  fixture.match_word = static_cast<uint16_t>((fixture.match_word & ~0xF) | 5);
+  COMP_TEXT text;
+  char subtitle[100];
+  ASSERT_EQ(match_screens_team_check_text(club, &fixture, 0, &text, subtitle, sizeof subtitle), 2);
+  EXPECT_EQ(std::string(text.text()), name_of(squad[12]) +
+                                          " has been specified as a set piece taker, but is not in the first eleven."
+                                          "\n\nProceed to the match ?");
+}
+
+// The fixtures page of the manager's group: the competition's name over "<slot> Fixtures", the
+// chooser with two groups or more, the page marked seen, the list's position its own after the
+// first drawing; once the fixtures carry scores "Results"; a group that would pass the display's
+// objects ends with a line counting the fixtures left out.
+TEST_F(MatchDayScreensTest, TheFixturesPageShowsItsGroupAndKeepsTheUsersPosition) {
+  make_day(4);
+  MATCH_DAY& day = *match_day_data;
+  int32_t largest = 0;
+  for (int32_t g = 1; g < static_cast<int32_t>(day.groups().size()); ++g)
+    if (day.groups()[g].last_fixture - day.groups()[g].first_fixture >
+        day.groups()[largest].last_fixture - day.groups()[largest].first_fixture)
+      largest = g;
+  const MATCH_DAY_GROUP& group = day.groups()[largest];
+  STAFF* m = take_club(0, day.fixture(group.last_fixture).copy.home);
+  seat({m});
+  day.mark_human_interest();
+  ASSERT_EQ(match_screens_open_day_fixtures(m, largest), 1);
+  DISPLAY& d = sm().display();
+  auto draw = [&d] {
+    d.reset(1);
+    sm().current_screen()->draw();
+    d.redraw();
+  };
+  draw();
+  test::save_screenshot("day_fixtures");
+  const std::string slot = date_time_of_day_text(static_cast<uint8_t>(day.slot()), 1);
+  const bool several = group.last_fixture > group.first_fixture;
+  EXPECT_TRUE(shows(day.fixture(group.first_fixture).copy.comp->name));
+  EXPECT_TRUE(shows(slot + (several ? " Fixtures" : " Fixture")));
+  EXPECT_TRUE(day.group_seen(largest, 0));
+  EXPECT_FALSE(day.group_seen(largest == 0 ? 1 : 0, 0));
+  int choosers = 0;
+  for (int16_t i = 0; i < d.object_count; ++i) choosers += d.object_table[i].x1 == 105 && d.object_table[i].y1 == 15;
+  EXPECT_EQ(choosers, 1);  // four groups: the chooser is there
+  EXPECT_EQ(sm().get_value(4), 0);
+  sm().set_value(2, 1);  // the user scrolled
+  draw();
+  EXPECT_EQ(sm().get_value(2), 1);
+
+  for (int32_t i = group.first_fixture; i <= group.last_fixture; ++i) {
+    day.fixture(i).copy.home_goals = 2;
+    day.fixture(i).copy.away_goals = 1;
+  }
+  draw();
+  EXPECT_TRUE(shows(slot + (several ? " Results" : " Result")));
+
+  // A display with room for about one fixture row: those that do not fit are counted.
+  ASSERT_TRUE(several);
+  draw();
+  const auto list = static_cast<int16_t>(sm().get_value(3));
+  const int others = d.object_count - d.area_table[list].item_count;
+  d.reset(1);
+  while (d.object_count < display_max_objects - 1 - others - 30)
+    d.add_object(guio_plain_text, 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1, 0, "", 0, 0, 0, -1);
+  sm().current_screen()->draw();
+  bool counted = false;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    counted = counted || std::string(d.object_table[i].text).find("more fixtures not shown") != std::string::npos;
+  EXPECT_TRUE(counted);
 }
 
 TEST_F(MatchDayScreensTest, YesMakesTheBestStarterCaptainWhenTheCaptainSitsOnTheBench) {
