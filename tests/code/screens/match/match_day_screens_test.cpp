@@ -26,10 +26,12 @@
 #include "code/tactics/tactics.h"
 #include "framework/comp_text.h"
 #include "framework/date.h"
+#include "framework/byte_list.h"
 #include "framework/display.h"
 #include "framework/guio.h"
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
+#include "framework/utils.h"
 #include "tests/code/game/whole_game_fixture.h"
 #include "tests/support/graphics_env.h"
 #include "tests/support/screen_harness.h"
@@ -266,6 +268,99 @@ TEST_F(MatchDayScreensTest, AManagerWhoOnlyWatchesWaitsAndIsTakenToTheMatchOrHan
   EXPECT_EQ(sm().current_screen()->handle(-1), screen_finish_for_good);
   EXPECT_EQ(match_screens_open_waiting(nullptr, 0), -1);
   EXPECT_FALSE(test::take_message_boxes().empty());
+}
+
+// The whole way through the screen loop on two PCs: the manager whose side plays presses Continue
+// Game on his club screen and Yes in the check; the manager who only watches goes from his waiting
+// screen to the live match at once and waits there: the match starts only once the first has
+// passed his check, and is played through.
+struct TWO_PCS {
+  bool check_passed = false;
+  bool started_before_the_check = false;
+  bool continue_pressed = false;
+  int turns = 0;
+};
+TWO_PCS two_pcs;
+test::TestScreen* club_screen = nullptr;
+MATCH_DAY_SCREENS real_screens;
+
+void on_idle() {
+  ++two_pcs.turns;
+  const MENUBAR_STATE* state = menubar_state(reinterpret_cast<STAFF*>(sm().slots[0][0].manager));
+  const MATCH_DAY_FIXTURE* viewed = state ? state->watched_fixture : nullptr;
+  if (viewed && viewed->engine && !two_pcs.check_passed) two_pcs.started_before_the_check = true;
+  const SCREEN* top = sm().slots[0][0].current;
+  // Yes in the check, once it shows on PC 0.
+  sm().pending_command = top && top->handle == match_screens_team_check_events ? TEAM_CHECK_YES : 0;
+  if (sm().pending_command) two_pcs.check_passed = true;
+}
+
+TEST_F(MatchDayScreensTest, TheManagerPassesHisCheckAndReachesHisMatchWhileTheWatcherWaits) {
+  const FIXTURE f = next_league_fixture(1);
+  ASSERT_NE(f.home, nullptr);
+  STAFF* player = take_club(0, f.home);
+  STAFF* watcher = take_club(1, f.away);
+  kept_[1].club->manager = kept_[1].manager;  // the away side stays the computer's
+  kept_[1] = {};
+  watcher->club = nullptr;
+  ASSERT_EQ(human_manager_table->set_watched_fixture(&f, watcher), 1);
+  for (int pc = 0; pc < 2; ++pc) {
+    sm().entry_counts[pc] = 1;
+    sm().slots[pc][0].manager = reinterpret_cast<MANAGER_KEY>(pc == 0 ? player : watcher);
+    sm().slots[pc][0].display = sm().local_display.get();
+    human_manager_table->set_match_view_setting(20, pc == 0 ? player : watcher);
+  }
+  two_pcs = TWO_PCS{};
+  real_screens = saved_screens_;
+  match_day_screens = saved_screens_;
+  static test::TestScreen club;
+  club_screen = &club;
+  // His club screen: Continue Game at its first turn, then what Continue Game's handling does.
+  club.handle = [](int16_t event) {
+    if (!two_pcs.continue_pressed && !sm().returning) {
+      two_pcs.continue_pressed = true;
+      sm().pending_command = menubar_continue;
+    }
+    const int32_t result = match_screens_continue(event);
+    sm().pending_command = 0;
+    return result;
+  };
+  match_day_screens.open_team_screen = [](STAFF* m, int32_t) {
+    const int16_t pc = sm().find_player_of_manager(reinterpret_cast<MANAGER_KEY>(m));
+    if (pc < 0) return -1;
+    const int16_t current = sm().current_player;
+    sm().current_player = pc;
+    sm().add_screen(club_screen->draw_callback(), club_screen->handle_callback(), 0);
+    sm().current_player = current;
+    return static_cast<int>(pc);
+  };
+  match_day_screens.open_live_match = [](STAFF* m, int32_t i) {
+    live_opened.push_back(m);
+    return real_screens.open_live_match(m, i);
+  };
+  static uint32_t now = 0;
+  match_day_clock = [] { return now += 10; };
+  sm().idle_wait = on_idle;
+  const DATE date = fixture_date(f);
+  match_day_play_slot(date, f.time_slot, 0);
+  match_day_finish_slot(0);
+  sm().idle_wait = nullptr;
+  match_day_clock = utils_clock;
+  EXPECT_TRUE(two_pcs.continue_pressed);
+  EXPECT_TRUE(two_pcs.check_passed);
+  EXPECT_FALSE(two_pcs.started_before_the_check);
+  ASSERT_EQ(live_opened.size(), 2u);
+  EXPECT_EQ(live_opened[0], watcher);  // the watcher went on at once, and waited there
+  EXPECT_EQ(live_opened[1], player);
+  // The match was played and handed on.
+  BYTE_LIST copies;
+  fixture_calendar->list_fixtures(date.year, date.day, f.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+  bool played = false;
+  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+    const FIXTURE& c = *reinterpret_cast<FIXTURE*>(node->data);
+    if (c.home_id == f.home_id && c.away_id == f.away_id) played = static_cast<int8_t>(c.home_goals) >= 0 || c.home_goals == FIXTURE_ABANDONED;
+  }
+  EXPECT_TRUE(played);
 }
 
 // ---- The team-selection check ----
