@@ -166,6 +166,13 @@ STAFF* squad_player(const CLUB* club, int slot, bool second) {
   return tactics_data ? tactics_data->get_squad_player(club, slot, second) : nullptr;
 }
 
+// Whether the person is one of the side's squad (a club's players, a national side's squad).
+bool in_side(const CLUB* club, const STAFF* person) {
+  for (const STAFF* p : club->squad)
+    if (p == person) return true;
+  return false;
+}
+
 SCAN scan_squad(const CLUB* club, const FIXTURE& f, bool second) {
   SCAN scan;
   scan.named = f.match_word & 0xF;
@@ -362,12 +369,12 @@ void match_screens_assistant_selection(CLUB* club, int second_team, const FIXTUR
   const int size = std::min(STARTERS + (fixture->match_word & 0xF), SQUAD_SLOTS);
   for (int s = 0; s < size; ++s) {
     STAFF* p = squad_player(club, s, second);
-    if (p && (p->club != club || match_screens_player_refused(p, club, fixture))) tactics_data->clear_squad_slot(club, s, second);
+    if (p && (!in_side(club, p) || match_screens_player_refused(p, club, fixture))) tactics_data->clear_squad_slot(club, s, second);
   }
   for (int s = 0; s < size; ++s) {
     if (squad_player(club, s, second)) continue;
     for (STAFF* p : club->squad) {
-      if (!p || !p->player || p->club != club || tactics_data->find_squad_slot(club, p, second) != 255) continue;
+      if (!p || !p->player || tactics_data->find_squad_slot(club, p, second) != 255) continue;
       if (match_screens_player_refused(p, club, fixture)) continue;
       tactics_data->set_squad_player(club, s, p, second);
       break;
