@@ -7,10 +7,12 @@
 #include <cstdlib>
 
 #include "code/comp/comp_util.h"
+#include "code/contracts/asking_premiums.h"
 #include "code/contracts/club_money.h"
 #include "code/contracts/manager.h"
 #include "code/contracts/module.h"
 #include "code/contracts/people_terms.h"
+#include "code/contracts/shortlist_view.h"
 #include "code/database/club_questions.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
@@ -252,27 +254,11 @@ int32_t CONTRACT_MANAGER::get_asking_price(const CLUB* seller, const CLUB* buyer
     const double l2 = 1.375 - 0.375 * k2;
     kk = std::trunc(nn * (1 - l2) + l2 * a2);
   }
-  // The leading clubs' premiums need the shortlists' entries; until then the price is blended
-  // towards his value.
-  if (t < kk) {
-    if (g > 59) {
-      const double b3 = 1.27 - 0.01 * g;
-      kk = std::trunc(kk * (1 - b3) + t * b3);
-    } else {
-      kk = std::trunc(0.67 * t + 0.33 * kk);
-    }
-  }
-  if (use_youth_premium && pl && age < 24 && o > 110 && seller->nation && status < 7) {
-    // The youth premium of a promising player: a price from his judged ability.
-    double yn = std::min(o + 8.0, std::clamp(100 + 0.0167 * rep, 150.0, 220.0));
-    if (yn > 120) {
-      const double p1 = std::trunc(10 * (25 * yn * yn - 360000) * 0.61538462);
-      if (kk < p1) {
-        kk = p1;
-        bits |= 0x2000;
-      }
-    }
-  }
+  ASKING_PRICE premiums{seller, buyer, person, k0, t, kk, o, g, status, shortlist_view.has_renewal_entry(seller, person), bits};
+  leading_club_premium(premiums);
+  if (use_youth_premium) youth_premium(premiums);
+  kk = premiums.k;
+  bits = premiums.bits;
   const int capped_age = natural_goalkeeper(pl) ? age - 3 : age;
   kk = age_cap(capped_age, t, kk);
   if (named_index::PORTUGAL >= 0 && seller->nation && seller->nation->id == named_index::PORTUGAL && t < kk)

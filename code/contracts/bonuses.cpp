@@ -156,10 +156,11 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
     if (side_skipped(f, club, sides[1 - s]) || club_is_national_side(club)) continue;
     for (STAFF* person : squads[s]) {
       if (!person || !person->player) continue;
+      if (get_loan_contract(person)) continue;
       STAFF_CONTRACT* c = get_club_contract(person, club);
-      if (!c || get_loan_contract(person)) continue;
-      if (f.comp_id != -2 && game_services.is_suspended && game_services.is_suspended(person, f.comp_id)) continue;
+      if (!c) continue;
       if (game_services.injury_state && game_services.injury_state(person) != 0) continue;
+      if (f.comp_id != -2 && game_services.is_suspended && game_services.is_suspended(person, f.comp_id)) continue;
       if (people_services.on_international_duty && people_services.on_international_duty(person, club)) continue;
       match_services.rate_non_playing(person, club, sides[1 - s], fixture, left_out_rating);
       c->run_in_team = 0;

@@ -57,6 +57,11 @@ void CONTRACT_MANAGER::offer_or_record_refusal(STAFF* person, const STAFF_CONTRA
 
 // The blocks of the marks ahead of the end (state: the renewal state of the contract).
 void CONTRACT_MANAGER::renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, int state) {
+  const DATE end = c.end_date;
+  // Most Evenings a contract stands on none of the marks: nothing more is asked then.
+  const bool on_mark = (state & 1) || end == marks[MARK_550] || end == marks[MARK_365] ||
+                       (current_date == game_start_date && end < marks[MARK_365]) || !(current_date < end);
+  if (!on_mark) return;
   const bool playing = job_is_playing(person->club_job);
   const bool player = person->player && person->club_job == JOB_PLAYER;
   const bool computer = computer_run(club);
@@ -77,7 +82,6 @@ void CONTRACT_MANAGER::renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB
     if (!(current_date < c.end_date)) renew_ended(person, c, club);
     return;
   }
-  const DATE end = c.end_date;
   if (playing && end == marks[MARK_550]) {
     if (computer && status >= 1 && status <= 3 && entry) offer_contract(person, nullptr, nullptr, -1, 1.0, 2);
   } else if (playing && (end == marks[MARK_365] || (current_date == game_start_date && end < marks[MARK_365]))) {

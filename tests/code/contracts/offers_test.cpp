@@ -21,6 +21,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/contracts/contract_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -270,6 +271,28 @@ TEST_F(ContractOfferTest, AKeepersCleanSheetIsPaidOnceAndAFriendlyPaysNothing) {
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(contracts().get_contract(&keeper)->run_in_team, runs) << "a friendly leaves the runs alone";
   EXPECT_EQ(contracts().get_contract(&keeper)->playing_time, std::min(standing + 10, 50)) << "but not the standing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContractOfferTest, AnOfferMadeForADealTheMarketDoesNotHoldRefusesTheLoad) {
+  STAFF& player = key_player(45, 300);
+  STAFF_CONTRACT terms = *contracts().get_contract(&player);
+  contracts().set_contract_offer(terms, -1, -1, JOB_PLAYER, 0, 0);
+  EXPECT_TRUE(contracts().offers_name_market_offers());
+  terms.club_id = 2;
+  contracts().set_contract_offer(terms, 7, 12, JOB_PLAYER, 0, 0);
+  test::take_message_boxes();
+  EXPECT_FALSE(contracts().offers_name_market_offers()) << "no market holds offer 7";
+  EXPECT_FALSE(test::take_message_boxes().empty());
+  // The saved entry reads back whole, and the counts of each person's offers with it.
+  const std::vector<uint8_t> bytes = contracts().save_bytes();
+  CONTRACT_MANAGER loaded;
+  ASSERT_TRUE(loaded.load_from_bytes(bytes.data(), bytes.size()));
+  EXPECT_TRUE(loaded.has_contract_offer(&player));
+  EXPECT_EQ(loaded.contract_offers.size(), 2u);
 }
 
 }  // namespace
