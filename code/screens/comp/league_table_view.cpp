@@ -17,6 +17,7 @@
 #include "code/game/hooks.h"
 #include "code/screens/comp/comp_pages.h"
 #include "code/screens/comp/comp_screen.h"
+#include "code/screens/comp/progress_graph.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/byte_list.h"
 #include "framework/display.h"
@@ -214,6 +215,20 @@ void draw_variant_menu(int variant, int32_t top) {
     setup_menu_item(menu, lang_format(text, VARIANT_TEXTS[v]), COMP_CODE_TABLE_VARIANT, v, v == variant, false);
 }
 
+// The league progress graph of the stage shown with the club plotted.
+bool open_progress_graph(CLUB* club) {
+  COMP* comp = comp_screen_comp();
+  const auto index = static_cast<int>(comp_cell(COMP_CELL_STAGE));
+  COMP* stage = comp && comp->has_stage(index) ? comp->get_stage(index) : nullptr;
+  LEAGUE* league = stage && stage->kind == COMP_KIND_LEAGUE ? league_cast(stage) : nullptr;
+  if (!club || !league || !league->find_row(club)) return false;
+  SCREEN_MANAGER& s = sm();
+  if (!s.add_screen(comp_screens_draw_progress_graph, comp_screens_handle_progress_graph, 0)) return false;
+  s.set_value(PROGRESS_CELL_STAGE, reinterpret_cast<intptr_t>(league));
+  s.set_value(PROGRESS_CELL_FIRST, reinterpret_cast<intptr_t>(club));
+  return true;
+}
+
 }  // namespace
 
 void comp_draw_league_table(COMP* comp, LEAGUE& stage, int32_t top, int32_t bottom) {
@@ -269,8 +284,7 @@ bool comp_handle_league_table(int32_t code, intptr_t data, int32_t* result) {
       *result = screen_redraw;
       return true;
     case COMP_CODE_TABLE_ROW:
-      // The league progress graph opens from here once it exists.
-      *result = 0;
+      *result = open_progress_graph(reinterpret_cast<CLUB*>(data)) ? screen_redraw : 0;
       return true;
     case COMP_CODE_TABLE_FIXTURE: {
       if (!data) return false;

@@ -189,6 +189,15 @@ TEST_F(CompScreenGame, ADivisionShowsItsTableWithTheZoneLinesSortedInACopy) {
   EXPECT_EQ(places.back(), utils_ordinal_text(static_cast<uint32_t>(n), 255));
   EXPECT_TRUE(shows("Pld"));
   EXPECT_TRUE(shows("Pts"));
+  // A table's position opens the club's progress graph.
+  const intptr_t leader = reinterpret_cast<intptr_t>(league->table_row(0)->club);
+  const int depth = sm().entry().screen_count;
+  EXPECT_EQ(press(COMP_CODE_TABLE_ROW, leader), screen_redraw);
+  EXPECT_EQ(sm().entry().screen_count, depth + 1);
+  EXPECT_EQ(sm().get_value(1), leader);  // the graph's first club
+  harness_.click_object(find(-2));  // Back
+  harness_.turn();
+  EXPECT_EQ(sm().current_screen()->draw, comp_screens_draw_competition);
   // The home record: its heading; the league's own rows and variant stay.
   EXPECT_EQ(press(COMP_CODE_TABLE_VARIANT, 1), screen_redraw);
   EXPECT_TRUE(shows("League Table (Home Record)"));
