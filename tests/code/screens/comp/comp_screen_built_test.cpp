@@ -1,6 +1,7 @@
-// The competition screen's stage and round chooser on competitions built for the test (a plain
+// The competition screen on competitions built for the test: its stage and round chooser (a plain
 // league, cups of several rounds with and without a third-place play-off, group stages with and
-// without knock-out stages), and its Qualifiers view on a competition whose entrant list holds
+// without knock-out stages), the first entry of its view bar by the stages, the views it offers,
+// the chooser keeping the view, and its Qualifiers view on a competition whose entrant list holds
 // them.
 #include <gtest/gtest.h>
 
@@ -129,6 +130,103 @@ TEST_F(StageChooserTest, GroupStagesShowAGroupMenu) {
   const MENUS in_a_group = menus(&mixed, 2);
   ASSERT_EQ(in_a_group.count("Group"), 1u);
   EXPECT_EQ(in_a_group.at("Group").size(), 4u);
+}
+
+// The screen on a competition entered in the table of running competitions for the record.
+class CompScreenFrameTest : public StageChooserTest {
+ protected:
+  ~CompScreenFrameTest() override {
+    screen_manager.reset_all();
+    for (int c = 0; c < 6; ++c) comp_table_set(c, nullptr);
+  }
+  void run(int record, COMP* comp) {
+    comp->comp_record = test::CompWorld::comp(record);
+    ASSERT_TRUE(comp_table_set(record, comp));
+  }
+  void open(int record) {
+    comp_screens_open_competition_stage(test::CompWorld::comp(record), -2, -2);
+    draw();
+  }
+  void draw() {
+    screen_manager.entry().dirty = 1;
+    harness_.turn();
+  }
+  std::string first_entry() {
+    DISPLAY& d = screen_manager.display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && d.object(i)->code == COMP_CODE_VIEW && d.object_data(i) == COMP_VIEW_TABLE) return d.object(i)->text;
+    return "";
+  }
+  bool shows(const std::string& text) {
+    DISPLAY& d = screen_manager.display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && text == d.object(i)->text) return true;
+    return false;
+  }
+};
+
+TEST_F(CompScreenFrameTest, TheFirstEntryNamesTheTablesOrRoundsOfTheStages) {
+  LEAGUE one;
+  run(0, &one);
+  open(0);
+  EXPECT_EQ(first_entry(), "Table");
+  auto* two = new LEAGUE();
+  two->stage_count = 1;
+  two->set_stage(0, league(0));
+  run(1, two);
+  open(1);
+  EXPECT_EQ(first_entry(), "Tables");
+  // A league with a cup stage (its play-offs).
+  two->set_stage(0, new TEST_CUP({110, 150}, 0));
+  draw();
+  EXPECT_EQ(first_entry(), "Stages");
+  TEST_CUP cup({110, 120, 150}, 2);
+  cup.round_to_arrange = 1;
+  run(2, &cup);
+  open(2);
+  EXPECT_EQ(first_entry(), "Draw");
+  cup.round_to_arrange = 2;
+  draw();
+  EXPECT_EQ(first_entry(), "Rounds");
+  screen_manager.reset_all();
+  comp_table_set(1, nullptr);
+  delete two;
+}
+
+TEST_F(CompScreenFrameTest, ViewsAreOfferedByTheCompetitionAndTheChooserKeepsTheView) {
+  LEAGUE division, other;
+  run(0, &division);
+  run(1, &other);
+  open(0);
+  for (const char* entry : {"Results", "Fixtures", "Schedule", "History"}) EXPECT_TRUE(shows(entry)) << entry;
+  EXPECT_FALSE(shows("Qualifiers"));
+  // A view the competition does not offer falls back to the table.
+  screen_manager.set_value(COMP_CELL_VIEW, COMP_VIEW_SEEDINGS);
+  draw();
+  EXPECT_EQ(screen_manager.get_value(COMP_CELL_VIEW), COMP_VIEW_TABLE);
+  // The friendly competition has no history; a continental cup no referees.
+  LEAGUE friendly;
+  run(5, &friendly);
+  open(5);
+  EXPECT_FALSE(shows("History"));
+  LEAGUE continental;
+  run(2, &continental);
+  open(2);
+  EXPECT_FALSE(shows("Referee Stats"));
+  // The chooser opens the group's other competition on the same view and statistics.
+  open(0);
+  screen_manager.set_value(COMP_CELL_VIEW, COMP_VIEW_RESULTS);
+  screen_manager.set_value(COMP_CELL_PLAYER_STAT, 5);
+  const int depth = screen_manager.entry().screen_count;
+  comp_screens_open_competition_stage(test::CompWorld::comp(1), -2, -2, true);
+  EXPECT_EQ(screen_manager.entry().screen_count, depth + 1);
+  EXPECT_EQ(screen_manager.get_value(COMP_CELL_RECORD), reinterpret_cast<intptr_t>(test::CompWorld::comp(1)));
+  EXPECT_EQ(screen_manager.get_value(COMP_CELL_VIEW), COMP_VIEW_RESULTS);
+  EXPECT_EQ(screen_manager.get_value(COMP_CELL_PLAYER_STAT), 5);
+  EXPECT_EQ(screen_manager.get_value(COMP_CELL_TEAM_STAT), 3);
+  // A competition that is not running opens nothing.
+  comp_screens_open_competition_stage(test::CompWorld::comp(3), -2, -2);
+  EXPECT_EQ(screen_manager.entry().screen_count, depth + 1);
 }
 
 // The Qualifiers view of a competition whose entrant list holds its qualifiers.
