@@ -50,7 +50,8 @@ void clamp_background(const CLUB* club, CLUB_FINANCE& record) {
   if (club->professional_status == finance::SEMI_PROFESSIONAL) limit = r <= 2500 ? 25000 : 250000;
   if (club->professional_status == finance::AMATEUR) limit = 10000;
   if (limit) {
-    record.balance = std::clamp<int64_t>(record.balance, -limit, limit);
+    const int64_t balance = record.balance;  // a packed field: clamped through a copy
+    record.balance = std::clamp<int64_t>(balance, -limit, limit);
     return;
   }
   constexpr int64_t LIMIT = 2250000;

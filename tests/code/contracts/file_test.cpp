@@ -57,7 +57,7 @@ TEST_F(ContractFileTest, ARoundTripKeepsEveryByte) {
   EXPECT_EQ(contracts().save_bytes(), bytes);
   EXPECT_EQ(contracts().current_decision, 1);
   EXPECT_EQ(contracts().contracts.size(), 4u);
-  EXPECT_EQ(contracts().contracts[2].grievances, 0x10);
+  EXPECT_EQ(test::copy_of(contracts().contracts[2].grievances), 0x10);
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(ContractFileTest, OlderContractsOf76BytesAreConvertedAndOfferDatesMended)
   std::memcpy(&old[end_year], &year, 2);
   save_version = -254002;
   ASSERT_TRUE(load(old));
-  EXPECT_EQ(contracts().contracts[2].grievances, 0) << "the old grievance word is not carried over";
+  EXPECT_EQ(test::copy_of(contracts().contracts[2].grievances), 0) << "the old grievance word is not carried over";
   EXPECT_EQ(contracts().contracts[2].flags, 0);
   EXPECT_EQ(contracts().contracts[2].release_clause[CLAUSE_RELEGATION], CLAUSE_AGREED);
   EXPECT_EQ(contracts().contracts[3].listing, LISTING_VALUE_REVIEW);

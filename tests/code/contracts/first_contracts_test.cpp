@@ -11,6 +11,7 @@
 #include "framework/game_entry.h"
 #include "tests/code/contracts/contract_world.h"
 #include "tests/code/game/whole_game_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(FirstContractsTest, AnEarlyEndMovesOnIn52WeekStepsAndAmateursHaveNoClause
   for (int kind = 0; kind < CLAUSE_KINDS; ++kind) EXPECT_EQ(c->release_clause[kind], 0) << kind;
   EXPECT_EQ(c->goal_bonus, -1);
   EXPECT_EQ(c->clean_sheet_bonus, -1);
-  EXPECT_EQ(c->release_fee, 0);
+  EXPECT_EQ(test::copy_of(c->release_fee), 0);
 }
 
 TEST_F(FirstContractsTest, AWageAbove15TimesTheReputationIsNotTaken) {

@@ -10,6 +10,7 @@
 #include "code/database/db_world_records.h"
 #include "framework/game_entry.h"
 #include "tests/code/contracts/contract_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ContractTest, UnhappinessNeedsAGrievanceAndSparesTheClubsLeaders) {
 TEST_F(ContractTest, AGrievanceOfAPlayerManagerChangesNothing) {
   STAFF_CONTRACT& c = give(5, 0, current_date, current_date.add_days(400), 12);
   c.add_grievance(0x01);
-  EXPECT_EQ(c.grievances, 0);
+  EXPECT_EQ(test::copy_of(c.grievances), 0);
 }
 
 TEST_F(ContractTest, NonPromotionClauseNeeds45DaysRelegationNone) {

@@ -15,6 +15,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(JobRecordsTest, OlderLayoutsAreWidened) {
     EXPECT_EQ(r.appeal_count, 0x07) << "only bits 0-2 are kept";
     EXPECT_EQ(r.last_ultimatum, jobs_no_ultimatum_date());
     ASSERT_EQ(m.departures.size(), 1u);
-    EXPECT_EQ(m.departures[0].club, 1);
+    EXPECT_EQ(test::copy_of(m.departures[0].club), 1);
     ASSERT_EQ(m.legacy_items.size(), 1u);
     EXPECT_EQ(m.legacy_items[0].bytes[13], 7);
     EXPECT_TRUE(m.ultimatum_clubs.empty());
@@ -198,7 +199,7 @@ TEST_F(JobRecordsTest, AVacancyLateInTheYearTakesItsDatesIntoTheNext) {
     market().add_job_vacancy(club, nullptr);
     ASSERT_EQ(market().pending_moves.size(), 1u);
     const PENDING_MOVE m = market().pending_moves[0];
-    EXPECT_EQ(m.staff, 3) << "the assistant is the board's fall-back";
+    EXPECT_EQ(test::copy_of(m.staff), 3) << "the assistant is the board's fall-back";
     const DATE rumour = m.rumour_date, due = m.due;
     if (rumour.year == 2003) {
       next_year = true;
@@ -264,7 +265,7 @@ TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
   market().apply_for_job(club, human);
   ASSERT_EQ(market().pending_moves.size(), 2u);
   EXPECT_EQ(market().pending_moves[0].club, world.club(2).id) << "the displaced item goes to the end";
-  EXPECT_EQ(market().pending_moves[1].staff, human->id);
+  EXPECT_EQ(test::copy_of(market().pending_moves[1].staff), human->id);
   EXPECT_GT(market().pending_moves[1].score, -5000);
   // An applicant rated below the choice leaves it as it is.
   market().pending_moves[1] = {0, 0, -1, 3, -1, club->id, 1000000, current_date, current_date};

@@ -103,7 +103,7 @@ TEST_F(BrazilNatTest, ThePlayOffPairsFirstWithFourthAndSecondWithThird) {
     const int places[4] = {1, 4, 2, 3};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(playoff->entries[k].club, division->table[places[k] - 1].club);
     EXPECT_FALSE(playoff->has_team(division->table[4].club));
-    EXPECT_EQ(playoff->rounds[0].round_code, 130);
+    EXPECT_EQ(test::copy_of(playoff->rounds[0].round_code), 130);
     EXPECT_EQ(playoff->rounds[0].leg_gap, 4);
     EXPECT_EQ(playoff->rounds[1].winner_prize, division == first() ? 1000000 : 500000);
     const std::vector<FIXTURE> legs =

@@ -82,7 +82,7 @@ TEST_F(BrazilTest, ALevelSemiFinalSendsTheBetterPlacedClubOn) {
     EXPECT_EQ(knock_out->entries[k].club, bahia->table[places[k] - 1].club);
     EXPECT_EQ(knock_out->entries[k].seed, places[k] - 1);
   }
-  EXPECT_EQ(knock_out->rounds[0].round_code, 130);
+  EXPECT_EQ(test::copy_of(knock_out->rounds[0].round_code), 130);
   EXPECT_EQ(knock_out->rounds[1].round_code, 150);
   EXPECT_EQ(knock_out->rounds[1].winner_prize, 150000);
   EXPECT_EQ(knock_out->rounds[0].rules[1], CUP_RULE_HIGHER_SEED | FIXTURE_RULE_NO_AWAY_GOALS);
