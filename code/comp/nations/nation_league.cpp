@@ -2,6 +2,7 @@
 // and the play-off stage that follows its season.
 #include "code/comp/nations/nation_league.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/comp_text_names.h"
+#include "code/comp/comp_util.h"
 #include "code/comp/cup.h"
 #include "code/comp/cup_services.h"
 #include "code/comp/cup_stage.h"
@@ -284,10 +286,67 @@ LEAGUE_STAGE* NATION_LEAGUE::build_period_table(LEAGUE& group, int stage, int16_
   return period;
 }
 
+void NATION_LEAGUE::balance_two_groups(CLUB_COMP* const (&links)[2], int size, CLUB_COMP* const (&overflow)[2],
+                                       int line) {
+  if (!links[0] || !links[1]) return;
+  std::vector<CLUB*> members[2];
+  for (CLUB* club : nation_clubs_where([this](const CLUB& c) { return c.division == comp_record; })) {
+    const int g = club->regional_division == links[1] ? 1 : club->regional_division == links[0] ? 0
+                  : members[0].size() <= members[1].size() ? 0 : 1;
+    club->regional_division = links[g];
+    members[g].push_back(club);
+  }
+  for (int g = 0; g < 2; ++g) {
+    std::vector<CLUB*>& from = members[g];
+    std::vector<CLUB*>& other = members[1 - g];
+    while (from.size() > static_cast<size_t>(size)) {
+      CLUB* club = from.back();
+      from.pop_back();
+      fail(line);
+      if (other.size() < static_cast<size_t>(size)) {
+        club->regional_division = links[1 - g];
+        other.push_back(club);
+      } else if (overflow[g]) {
+        move_club_out(club, overflow[g]);
+      }
+    }
+  }
+}
+
+bool NATION_LEAGUE::build_twin_table(int stage, CLUB* const* clubs, int count, int line) {
+  int16_t days = 0, code = 0;
+  auto* rows = static_cast<SCHEDULE_DAY*>(build_calendar(stage, &days, &code, nullptr));
+  if (!rows) return false;
+  LEAGUE_STAGE_SETUP setup = stage_setup(static_cast<int8_t>(stage), static_cast<int16_t>(count), meetings, days, code, league_flags);
+  setup.zones[0] = promoted_places;
+  setup.zones[1] = playoff_up_places;
+  setup.zones[2] = playoff_down_places;
+  setup.zones[3] = relegated_places;
+  auto* twin = new LEAGUE_STAGE(this, setup, clubs, rows);
+  std::free(rows);
+  if (!twin->table) {
+    delete twin;
+    return fail(line), false;
+  }
+  if (!set_stage(stage, twin)) return fail(line), false;
+  return true;
+}
+
 bool NATION_LEAGUE::process_day(const DATE& date, int flag) {
   // The fates are settled after every time slot, before the season's end is checked.
   if (active && !inactive && !season_done) qualify_by_table();
   return LEAGUE::process_day(date, flag);
+}
+
+int nation_exchange_with_pool(CLUB** pool, int pool_count, int wanted, CLUB* const* relegated, int relegated_count,
+                              CLUB_COMP* division, CLUB_COMP* pool_division) {
+  if (!pool || pool_count <= 0 || !division || !pool_division) return 0;
+  const int coming = std::min(wanted, pool_count);
+  comp_shuffle_best_clubs(pool, pool_count, coming);
+  const int moves = std::min(coming, relegated_count);
+  for (int k = 0; k < moves; ++k) LEAGUE::move_club_in(pool[k], division, 1);
+  for (int k = 0; k < moves; ++k) LEAGUE::move_club_out(relegated[k], pool_division);
+  return moves;
 }
 
 // ---- The play-off stage ----

@@ -155,6 +155,15 @@ class NATION_LEAGUE : public LEAGUE {
   LEAGUE_STAGE* build_period_table(LEAGUE& group, int stage, int16_t code, int16_t rounds, uint16_t league_flags,
                                    int winner_zone, int line);
 
+  // The division's clubs into two groups by their second competition link (CLUB::regional_division;
+  // a club with neither group's link joins the smaller group): a group's clubs beyond `size` (the
+  // last in club order) join the other group while it is short, else go down to the group's
+  // overflow division, after the box of the line; no club is left without a division.
+  void balance_two_groups(CLUB_COMP* const (&links)[2], int size, CLUB_COMP* const (&overflow)[2], int line);
+  // A table stage of the league's own rules and places (its other group or section) with the
+  // clubs, over the calendar of build_calendar (stage); false after the box of the line.
+  bool build_twin_table(int stage, CLUB* const* clubs, int count, int line);
+
   // The division of a named index, or -1.
   static int32_t division_id(const int32_t* index);
   // The database record of a named index, or null.
@@ -200,6 +209,13 @@ void nation_pass_to_stage_made(NATION_LEAGUE& league, FIXTURE* fixture, MATCH_RE
   }
   league.pass_to_stage(fixture, match, stage);
 }
+
+// The exchange of a division with the pool of clubs below it that no competition runs: up to
+// `wanted` of the pool's `pool_count` clubs (chosen among the most reputed, comp_shuffle_best_clubs;
+// the array is reordered) move into `division`, and as many of the `relegated` clubs (in the order
+// given) into `pool_division`, so that the division keeps its count. The clubs moved each way.
+int nation_exchange_with_pool(CLUB** pool, int pool_count, int wanted, CLUB* const* relegated, int relegated_count,
+                              CLUB_COMP* division, CLUB_COMP* pool_division);
 
 // The play-off stage of a league: a knock-out of the clubs (in the pairing order of the first
 // round) over the rows, stage 0 of the owner. The rows and the clubs are copied. Null when it

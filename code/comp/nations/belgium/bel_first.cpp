@@ -72,10 +72,7 @@ constexpr NATION_DAY LEAGUE_DAYS[] = {
 BEL_THIRD* third_division() { return dynamic_cast<BEL_THIRD*>(NATION_LEAGUE::division(&BELGIAN_THIRD_DIVISION)); }
 
 // The latitude of a club's ground (clubs without a known ground count as northernmost).
-double latitude(const CLUB* club) {
-  const STADIUM* ground = club->stadium;
-  return ground && ground->city ? ground->city->coord1 : std::numeric_limits<double>::max();
-}
+double latitude(const CLUB* club) { return nation_ground_latitude(club, std::numeric_limits<double>::max()); }
 }  // namespace
 
 BEL_FIRST::BEL_FIRST(int16_t season_year, CLUB_COMP* record) : NATION_LEAGUE(FIRST) { construct(season_year, record); }

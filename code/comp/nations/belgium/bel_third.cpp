@@ -99,30 +99,7 @@ void BEL_THIRD::balance_groups() {
       club->regional_division = club->division;
       club->division = comp_record;
     }
-  std::vector<CLUB*> members[GROUPS];
-  for (CLUB* club : nation_clubs_where([this](const CLUB& c) { return c.division == comp_record; })) {
-    const int g = club->regional_division == links[1] ? 1 : club->regional_division == links[0] ? 0
-                  : members[0].size() <= members[1].size() ? 0 : 1;
-    club->regional_division = links[g];
-    members[g].push_back(club);
-  }
-  // A group's clubs beyond sixteen (the last in club order) join the other group while it is
-  // short, else go down to their side's fourth division: none is left without a division.
-  for (int g = 0; g < GROUPS; ++g) {
-    std::vector<CLUB*>& from = members[g];
-    std::vector<CLUB*>& other = members[1 - g];
-    while (from.size() > static_cast<size_t>(GROUP_CLUBS)) {
-      CLUB* club = from.back();
-      from.pop_back();
-      fail(OVERFLOW_LINE);
-      if (other.size() < static_cast<size_t>(GROUP_CLUBS)) {
-        club->regional_division = links[1 - g];
-        other.push_back(club);
-      } else if (CLUB_COMP* fourth = fourth_record(g)) {
-        move_club_out(club, fourth);
-      }
-    }
-  }
+  balance_two_groups(links, GROUP_CLUBS, {fourth_record(0), fourth_record(1)}, OVERFLOW_LINE);
 }
 
 int BEL_THIRD::place_clubs() {
@@ -145,22 +122,7 @@ bool BEL_THIRD::build_group_b() {
       nation_clubs_where([this, link](const CLUB& c) { return c.division == comp_record && c.regional_division == link; });
   if (clubs.size() < static_cast<size_t>(GROUP_CLUBS)) return fail(GROUP_B_SHORT_LINE), false;
   clubs.resize(GROUP_CLUBS);
-  int16_t days = 0, code = 0;
-  auto* rows = static_cast<SCHEDULE_DAY*>(build_calendar(GROUP_B, &days, &code, nullptr));
-  if (!rows) return false;
-  LEAGUE_STAGE_SETUP setup = stage_setup(GROUP_B, GROUP_CLUBS, meetings, days, code, league_flags);
-  setup.zones[0] = promoted_places;
-  setup.zones[1] = playoff_up_places;
-  setup.zones[2] = playoff_down_places;
-  setup.zones[3] = relegated_places;
-  auto* group_b = new LEAGUE_STAGE(this, setup, clubs.data(), rows);
-  std::free(rows);
-  if (!group_b->table) {
-    delete group_b;
-    return fail(GROUP_B_LINE), false;
-  }
-  if (!set_stage(GROUP_B, group_b)) return fail(GROUP_B_LINE), false;
-  return true;
+  return build_twin_table(GROUP_B, clubs.data(), GROUP_CLUBS, GROUP_B_LINE);
 }
 
 void BEL_THIRD::get_clubs(CLUB*** out, int16_t* count) {
