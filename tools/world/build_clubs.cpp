@@ -264,6 +264,9 @@ bool build_clubs(BUILD& b) {
         }
         for (size_t c = first; c < w.clubs.size(); ++c) w.clubs[c].last_position = static_cast<int>(c - first + 1);
     }
+    for (const PYRAMID& p : pyramid_additions())
+        for (const DIV& d : p.divisions)
+            if (!cb.build_div(b.nation(p.nation), d)) return false;
     cb.rivals_and_neighbours(0);
     // A shared ground: the second club of a city with two clubs in one top league plays at the
     // first club's stadium without owning it.

@@ -424,6 +424,15 @@ const std::vector<PYRAMID>& league_pyramids() {
     return pyramids;
 }
 
+const std::vector<PYRAMID>& pyramid_additions() {
+    static const std::vector<PYRAMID> additions = {
+        // The qualification league's clubs, who join the pool below the second division in the
+        // game.
+        {"DENMARK", {{"DANISH_KVALIFIKATIONSRAKKEN", 4, nullptr, 750, 550, 3}}},
+    };
+    return additions;
+}
+
 const std::vector<NAMED_ABROAD>& named_clubs_abroad() {
     static const std::vector<NAMED_ABROAD> clubs = {
         {"CHILE", "COLO_COLO"},         {"CHILE", "UNIV_DE_CHILE"},     {"CHILE", "UNIV_CATOLICA"},

@@ -31,6 +31,9 @@ struct PYRAMID {
 };
 
 const std::vector<PYRAMID>& league_pyramids();
+// Groups of clubs made after every other club of the leagues (so that the clubs before them stay
+// as they were): each nation's groups, built as its pyramid's are.
+const std::vector<PYRAMID>& pyramid_additions();
 
 // Named clubs of nations without a pyramid: nation key, club key (listed first in their nation).
 struct NAMED_ABROAD {
