@@ -5,6 +5,7 @@
 #include "code/comp/nations/australia/australia.h"
 #include "code/comp/nations/belgium/belgium.h"
 #include "code/comp/nations/brazil/brazil.h"
+#include "code/comp/nations/croatia/croatia.h"
 #include "code/comp/nations/denmark/denmark.h"
 #include "code/comp/nations/england/england.h"
 #include "code/comp/nations/france/france.h"
@@ -21,6 +22,7 @@ void comp_classes_register_built() {
   australia_register_classes();
   belgium_register_classes();
   brazil_register_classes();
+  croatia_register_classes();
   denmark_register_classes();
   france_register_classes();
 }

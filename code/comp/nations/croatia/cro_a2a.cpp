@@ -1,0 +1,13 @@
+// Croatia's second division A: sixteen clubs, the southern half of the second level; its champion
+// goes up and its last two go down to the lower divisions.
+#include "code/comp/nations/croatia/croatia.h"
+#include "code/database/named_indexes.h"
+
+namespace {
+using namespace named_index;
+const NATION_LEAGUE_PROFILE A2A =
+    cro_league_profile("cro_a2a.cpp", {80, 87, 94, 103, 110, 439, 446, 452, 459, 325, 489, 570, 570}, 10000, 20000,
+                       &CROATIAN_FIRST_DIVISION, &CROATIAN_A2_B_DIVISION);
+}  // namespace
+
+CRO_A2A::CRO_A2A(int16_t season_year, CLUB_COMP* record) : CRO_DIVISION(A2A) { construct(season_year, record); }
