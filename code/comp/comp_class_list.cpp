@@ -8,6 +8,7 @@
 #include "code/comp/nations/croatia/croatia.h"
 #include "code/comp/nations/denmark/denmark.h"
 #include "code/comp/nations/england/england.h"
+#include "code/comp/nations/finland/finland.h"
 #include "code/comp/nations/france/france.h"
 #include "code/comp/plain_cup.h"
 #include "code/comp/plain_division.h"
@@ -24,5 +25,6 @@ void comp_classes_register_built() {
   brazil_register_classes();
   croatia_register_classes();
   denmark_register_classes();
+  finland_register_classes();
   france_register_classes();
 }

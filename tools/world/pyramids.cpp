@@ -429,6 +429,8 @@ const std::vector<PYRAMID>& pyramid_additions() {
         // The qualification league's clubs, who join the pool below the second division in the
         // game.
         {"DENMARK", {{"DANISH_KVALIFIKATIONSRAKKEN", 4, nullptr, 750, 550, 3}}},
+        // More clubs below the first division than the cup's 44, so that its pick is a pick.
+        {"FINLAND", {{"FINNISH_LOWER_DIVISION", 4, nullptr, 350, 200, 3}}},
     };
     return additions;
 }
