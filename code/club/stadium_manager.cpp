@@ -51,6 +51,15 @@ bool host_before(int8_t order, const HOST_STADIUM& a, const HOST_STADIUM& b) {
   return capacity_of(a) > capacity_of(b);
 }
 
+// What the lookups of an order rely on: the nation or continent groups in order. Within a group the
+// capacities may have changed since the list was sorted (grounds grow and shrink), so a saved list
+// is not held to them.
+bool group_before(int8_t order, const HOST_STADIUM& a, const HOST_STADIUM& b) {
+  if (order == HOSTS_BY_NATION) return a.nation_id < b.nation_id;
+  if (order == HOSTS_BY_CONTINENT) return a.continent_id < b.continent_id;
+  return false;
+}
+
 bool in_table(int32_t id, int32_t count) { return id >= 0 && id < count; }
 bool id_or_none(int32_t id, int32_t count) { return id == -1 || in_table(id, count); }
 
@@ -208,7 +217,7 @@ bool STADIUM_MANAGER::load_bytes(const uint8_t* data, size_t size) {
     h.stadium = stadium_id >= 0 ? &db_stadiums[stadium_id] : nullptr;
   }
   if (!std::is_sorted(hosts.begin(), hosts.end(),
-                      [order](const HOST_STADIUM& a, const HOST_STADIUM& b) { return host_before(order, a, b); }))
+                      [order](const HOST_STADIUM& a, const HOST_STADIUM& b) { return group_before(order, a, b); }))
     return false;
   int32_t closed = -1;
   const bool has_closed = save_version_magnitude() >= STADIUM_CLOSED_ID_VERSION;

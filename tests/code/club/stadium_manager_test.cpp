@@ -98,6 +98,21 @@ TEST_F(StadiumWorld, StadiumTmpReadsBackByteForByte) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+// A ground that grows after the list was sorted stands out of capacity order within its nation:
+// the saved list still reads back as it was.
+TEST_F(StadiumWorld, AGroundThatGrewAfterTheSortStillLoads) {
+  STADIUM_MANAGER manager;
+  int32_t i = 0;
+  while (i + 1 < manager.host_count() && manager.host(i).nation_id != manager.host(i + 1).nation_id) ++i;
+  ASSERT_LT(i + 1, manager.host_count());
+  STADIUM* grown = manager.host(i + 1).stadium;
+  grown->capacity = manager.host(i).stadium->capacity + 1000;
+  const std::vector<uint8_t> bytes = manager.save_bytes();
+  STADIUM_MANAGER loaded;
+  ASSERT_TRUE(loaded.load_bytes(bytes.data(), bytes.size()));
+  EXPECT_EQ(loaded.save_bytes(), bytes);
+}
+
 TEST_F(StadiumWorld, DamagedStadiumTmpIsRefused) {
   STADIUM_MANAGER manager;
   manager.book(&db_stadiums[5], current_date);
