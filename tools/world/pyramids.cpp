@@ -430,7 +430,7 @@ const std::vector<PYRAMID>& pyramid_additions() {
         // game.
         {"DENMARK", {{"DANISH_KVALIFIKATIONSRAKKEN", 4, nullptr, 750, 550, 3}}},
         // More clubs below the first division than the cup's 44, so that its pick is a pick.
-        {"FINLAND", {{"FINNISH_LOWER_DIVISION", 4, nullptr, 350, 200, 3}}},
+        {"FINLAND", {{"FINNISH_LOWER_DIVISION", 5, nullptr, 350, 200, 3}}},
     };
     return additions;
 }

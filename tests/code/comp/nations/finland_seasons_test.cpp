@@ -152,7 +152,7 @@ TEST_F(FinlandSeasonsTest, AGameSavedDuringThePlayOffsPlaysOnAsItWould) {
   test::play_seasons(default_nation, 2, 400, watch);
   ASSERT_EQ(first()->last_stage, FIN_FIRST::RELEGATION_PLAYOFF);
   test::PLAY_ON unsaved, loaded;
-  ASSERT_TRUE(test::play_on_after_load(3 * 50, 31, first_division_state, unsaved, loaded));
+  ASSERT_TRUE(test::play_on_after_load(3 * 70, 31, first_division_state, unsaved, loaded));
   EXPECT_EQ(loaded.start_state, unsaved.start_state);
   // The same first play-off matches on the same day (the later pairings follow the results).
   const auto matches = finnish_matches(loaded), before = finnish_matches(unsaved);
