@@ -576,10 +576,15 @@ TEST_F(MatchDayScreensTest, TheFixturesPageShowsItsGroupAndKeepsTheUsersPosition
 
 TEST_F(MatchDayScreensTest, YesMakesTheBestStarterCaptainWhenTheCaptainSitsOnTheBench) {
   make_day(1);
-  CLUB* club = match_day_data->fixture(0).copy.home;
+  // The first fixture whose home side has the sixteen players the squad below needs.
+  int fixture = 0;
+  while (fixture < match_day_data->fixture_count() && players_of(match_day_data->fixture(fixture).copy.home).size() < 16)
+    ++fixture;
+  ASSERT_LT(fixture, match_day_data->fixture_count());
+  CLUB* club = match_day_data->fixture(fixture).copy.home;
   STAFF* m = take_club(0, club);
   seat({m});
-  view(m, 0);
+  view(m, fixture);
   install_stubs();
   stubs = {};
   const std::vector<STAFF*> squad = players_of(club);
