@@ -372,6 +372,14 @@ std::vector<STAFF*> players_of(const CLUB* club) {
   return out;
 }
 
+// The first fixture of the day whose home side has at least `players` players (the squads the
+// tests set up need them), or the fixture count when there is none.
+int32_t fixture_with_home_players(size_t players) {
+  int32_t i = 0;
+  while (i < match_day_data->fixture_count() && players_of(match_day_data->fixture(i).copy.home).size() < players) ++i;
+  return i;
+}
+
 std::string name_of(const STAFF* p) {
   char text[200];
   staff_name(p, text, sizeof text, 1);
@@ -491,7 +499,9 @@ TEST_F(MatchDayScreensTest, TheCheckRefusesForTheFirstProblemAndConfirmsWithItsW
 
 TEST_F(MatchDayScreensTest, ASetPieceTakerOnTheBenchIsNamedOnceBeforeTheQuestion) {
   make_day(1);
-  const FIXTURE& f = match_day_data->fixture(0).copy;
+  const int32_t with_squad = fixture_with_home_players(16);
+  ASSERT_LT(with_squad, match_day_data->fixture_count());
+  const FIXTURE& f = match_day_data->fixture(with_squad).copy;
   CLUB* club = f.home;
   install_stubs();
   stubs = {};
@@ -576,10 +586,7 @@ TEST_F(MatchDayScreensTest, TheFixturesPageShowsItsGroupAndKeepsTheUsersPosition
 
 TEST_F(MatchDayScreensTest, YesMakesTheBestStarterCaptainWhenTheCaptainSitsOnTheBench) {
   make_day(1);
-  // The first fixture whose home side has the sixteen players the squad below needs.
-  int fixture = 0;
-  while (fixture < match_day_data->fixture_count() && players_of(match_day_data->fixture(fixture).copy.home).size() < 16)
-    ++fixture;
+  const int32_t fixture = fixture_with_home_players(16);
   ASSERT_LT(fixture, match_day_data->fixture_count());
   CLUB* club = match_day_data->fixture(fixture).copy.home;
   STAFF* m = take_club(0, club);
