@@ -229,6 +229,45 @@ TEST_F(CompScreenFrameTest, ViewsAreOfferedByTheCompetitionAndTheChooserKeepsThe
   EXPECT_EQ(screen_manager.entry().screen_count, depth + 1);
 }
 
+// A league of `teams` clubs with two meetings a pair, its table and a calendar of one match day.
+LEAGUE* small_league(int teams) {
+  LEAGUE* l = league(0);
+  l->team_count = static_cast<int16_t>(teams);
+  l->meetings = 2;
+  l->promoted_places = 1;
+  l->league_flags = 0;
+  l->table = l->allocate_table(teams);
+  for (int i = 0; i < teams; ++i) l->set_table_row(i, test::CompWorld::club(i), 0);
+  l->match_days = 1;
+  l->schedule = static_cast<SCHEDULE_DAY*>(std::calloc(1, sizeof(SCHEDULE_DAY)));
+  return l;
+}
+
+TEST_F(CompScreenFrameTest, ASmallTableIsCompactWithTheStagesFixturesBelowIt) {
+  LEAGUE* group = small_league(4);
+  run(0, group);
+  open(0);
+  // The table itself is not the scrolled area: the fixture list below it is.
+  const auto fixtures = static_cast<int16_t>(screen_manager.get_value(COMP_CELL_TABLE_AREA));
+  ASSERT_GT(fixtures, 0);
+  EXPECT_EQ(screen_manager.display().area_table[fixtures].columns, 6);
+  EXPECT_TRUE(shows("Pts"));
+  LEAGUE* nine = small_league(9);
+  run(1, nine);
+  open(1);
+  EXPECT_EQ(screen_manager.display().area_table[static_cast<int16_t>(screen_manager.get_value(COMP_CELL_TABLE_AREA))].columns,
+            11);
+  screen_manager.reset_all();
+  comp_table_set(0, nullptr);
+  comp_table_set(1, nullptr);
+  for (LEAGUE* l : {group, nine}) {
+    l->free_table();
+    std::free(l->schedule);
+    l->schedule = nullptr;
+    delete l;
+  }
+}
+
 // The Qualifiers view of a competition whose entrant list holds its qualifiers.
 TEST_F(StageChooserTest, QualifiersListTheFilledEntriesWithTheirReasons) {
   CLUB_COMP* record = test::CompWorld::comp(2);
