@@ -1,20 +1,24 @@
 // The contract manager: construction and date marks, contract slots, the lookups of a person's
-// contracts, signing, loans ending, releases and the release clauses that a season's end sets off.
+// contracts, signing, releases and the release clauses that a season's end sets off.
 #include "code/contracts/manager.h"
 #include "code/contracts/module.h"
 
 #include <algorithm>
 #include <new>
 
+#include "code/database/attributes.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/staff_runtime.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/utils.h"
 
 CONTRACT_MANAGER* current_contract_manager = nullptr;
 
@@ -33,6 +37,23 @@ STAFF_RUNTIME* runtime_of(const STAFF* person) {
       person->id >= db_staff_runtime_count)
     return nullptr;
   return &db_staff_runtime[person->id];
+}
+
+// A human-run club whose staff is about to change brings its manager's scouts and its coaching
+// up to date.
+void human_club_staff_changes(CLUB* club) {
+  if (!club || !human_controls_club(club, 1, 1)) return;
+  if (STAFF* manager = club_manager(club); manager && market_services.update_scouts) market_services.update_scouts(manager);
+  if (market_services.update_club_coaches) market_services.update_club_coaches(club);
+}
+
+// A player from outside the EU who renews at a Portuguese club after nearly two years there may
+// take Portuguese nationality: a Brazilian always does, anyone else one time in three.
+void portuguese_by_residence(STAFF* person, const CLUB* club) {
+  constexpr int RESIDENCE_DAYS = 100 * 7;
+  if (!nation_is(club->nation, {named_index::PORTUGAL}) || staff_is_eu_national(person, club->nation)) return;
+  if (current_date.days_since(person->club_joined) <= RESIDENCE_DAYS) return;
+  if (nation_is(person->nation, {named_index::BRAZIL}) || utils_random(3) == 0) person->second_nation = club->nation;
 }
 
 }  // namespace
@@ -167,8 +188,10 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   // leaves the contract and the wage bill as they were.
   const bool changes_job = job != person->club_job && !trial;
   if (changes_job && !club_job_slot_free(club, job, person)) return false;
+  human_club_staff_changes(person->club);
   if (trial) {
     if (club_count_squad(club, 0, false) >= 50) return false;
+    if (market_services.remove_club_virtual_players) market_services.remove_club_virtual_players(club);
     if (!club_add_staff(club, person, JOB_PLAYER, &current_date, true, false)) return false;
     const int32_t length = terms.end_date.days_since(terms.start_date);
     terms.start_date = current_date;
@@ -190,6 +213,7 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   } else {
     slot = slot_of(old);
     if (old->club_id == terms.club_id) {
+      terms.playing_time = old->playing_time;
       terms.satisfaction = old->satisfaction;
       terms.run_in_team = old->run_in_team;
       terms.run_out_of_team = old->run_out_of_team;
@@ -200,6 +224,7 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
       terms.appearances = old->appearances;
       terms.leaving = 0;
       terms.leaving_to_club = -1;
+      portuguese_by_residence(person, club);
     } else {
       terms.reset_for_club(person, club);
     }
@@ -207,6 +232,7 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   contracts[static_cast<size_t>(slot)] = terms;
   runtime->main_contract = slot;
   person->wage = terms.wage;
+  if (person->player && terms.contract_type() == CONTRACT_FIXED) player_nudge_rating(person, 20, 0);
   contracts_update_wage_bill(club);
   // The press drops its stories about a person who has signed.
   if (market_services.remove_press_items) market_services.remove_press_items(person);
@@ -224,27 +250,6 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
     }
   }
   return true;
-}
-
-void CONTRACT_MANAGER::end_loan(STAFF* person) {
-  STAFF_RUNTIME* runtime = runtime_of(person);
-  STAFF_CONTRACT* loan = get_loan_contract(person);
-  if (!runtime || !loan || !person->club) {
-    ERROR_REPORT();
-    return;
-  }
-  CLUB* loan_club = person->club;
-  free_slot(runtime->loan_contract);
-  runtime->loan_contract = -1;
-  club_remove_staff(loan_club, person, nullptr, true, false);
-  contracts_update_wage_bill(loan_club);
-  const STAFF_CONTRACT* main = get_contract(person);
-  CLUB* home = main ? contracts_club_by_id(main->club_id) : nullptr;
-  contracts_update_wage_bill(home);
-  if (home) {
-    person->club = home;
-    staff_set_flags(person, (main->type & CONTRACT_LINKED_SQUAD) ? 2 : 1);
-  }
 }
 
 void CONTRACT_MANAGER::release_contract(STAFF* person) {

@@ -92,6 +92,17 @@ class CONTRACT_MANAGER {
 
   // The squad (1 or 2) the person belongs to at the club.
   int get_squad_of(const STAFF* person, const CLUB* club);
+  // ---- The two squads of a club (linked_moves.cpp) ----
+  // 0 when the person cannot move between the club's squads; 1 in the reserves and 2 in the first
+  // team of an ordinary club; 3 in the second and 4 in the first side of a main club and its linked
+  // side (for a lent-out player, the squad his main contract keeps him in).
+  int linked_squad_position(const STAFF* person, const CLUB* club);
+  // Moves him to the other squad; false when there is no place for him there. The club he would
+  // join goes to `out_club` (when given) either way.
+  bool move_to_linked_club(STAFF* person, CLUB* club, CLUB** out_club);
+  // The move, only upwards (positions 1 and 3) or only downwards (2 and 4).
+  bool promote_from_linked_squad(STAFF* person, CLUB* club);
+  bool demote_to_linked_squad(STAFF* person, CLUB* club);
   static bool qualifies_for_role(int job, const STAFF* person);
   static bool is_offerable_job(int job);
   static bool may_be_approached(const STAFF* person);

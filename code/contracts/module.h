@@ -8,6 +8,7 @@
 
 struct CLUB;
 struct DATE;
+struct STAFF;
 struct STAFF_CONTRACT;
 
 bool contracts_create(const char* archive);
@@ -30,6 +31,8 @@ void contracts_serve_finances(bool on);
 CLUB* contracts_club_by_id(int32_t id);
 // Has the finances count the club's wage bill again after its contracts changed (nothing for null).
 void contracts_update_wage_bill(CLUB* club);
+// Takes the person out of the club's two match squads and their roles (nothing for null).
+void contracts_leave_match_squads(const CLUB* club, const STAFF* person);
 
 // Tells the market's onlooker of a contract made, turned rolling or ended.
 void report_contract_event(MARKET_EVENT_KIND kind, const STAFF_CONTRACT& contract);

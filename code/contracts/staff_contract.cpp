@@ -14,6 +14,7 @@
 #include "code/database/people_names.h"
 #include "code/database/preferences.h"
 #include "code/database/staff_runtime.h"
+#include "code/game/config.h"
 #include "code/game/loop.h"
 #include "code/database/database_load.h"
 #include "code/transfers/market_services.h"
@@ -25,6 +26,15 @@
 int contract_wage_unit = WAGE_PER_WEEK;
 
 namespace {
+
+static_assert(WAGE_PER_WEEK == option_wages_weekly && WAGE_PER_MONTH == option_wages_monthly &&
+              WAGE_PER_ANNUM == option_wages_yearly);
+
+// The unit the options show wages in; contract_wage_unit while there are no options.
+int wage_unit() {
+  constexpr uint32_t UNITS = option_wages_weekly | option_wages_monthly | option_wages_yearly;
+  return current_game_config ? static_cast<int>(current_game_config->flags & UNITS) : contract_wage_unit;
+}
 
 constexpr int TEXT_MINIMUM = 20;
 
@@ -121,7 +131,7 @@ void STAFF_CONTRACT::reset_for_club(const STAFF* person, const CLUB* club) { fre
 
 void STAFF_CONTRACT::format_wage(char* out, int out_size, int mode, int extra_flags) const {
   if (!out || out_size <= 0) return;
-  const int unit = contract_wage_unit;
+  const int unit = wage_unit();
   const bool weekly = unit & WAGE_PER_WEEK, monthly = !weekly && (unit & WAGE_PER_MONTH);
   const int64_t amount = weekly ? int64_t{wage} : monthly ? int64_t{wage} * 4 : int64_t{wage} * 52;
   const int round = (weekly || monthly) ? 8 : 4;
@@ -279,7 +289,7 @@ bool STAFF_CONTRACT::release_fee_applies() const {
 
 namespace {
 void wage_step(int32_t& wage, void (*move)(int32_t*, int)) {
-  const int unit = contract_wage_unit;
+  const int unit = wage_unit();
   const int factor = (unit & WAGE_PER_WEEK) ? 1 : (unit & WAGE_PER_MONTH) ? 4 : 52;
   const int64_t shown = int64_t{wage} * factor;
   auto amount = static_cast<int32_t>(shown > INT32_MAX ? INT32_MAX : shown);

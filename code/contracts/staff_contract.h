@@ -49,7 +49,8 @@ constexpr uint8_t LISTED_AT_REQUEST = 0x08;
 // Flag bits read by the contract pass.
 constexpr int32_t CONTRACT_FLAG_WANTS_TO_LEAVE = 0x08;
 
-// The wage unit of the texts: per week, per month, else per annum (the options' bits).
+// The wage unit of the texts: per week, per month, else per annum (the options' bits; while there
+// are no options, contract_wage_unit).
 constexpr int WAGE_PER_WEEK = 0x200000;
 constexpr int WAGE_PER_MONTH = 0x400000;
 constexpr int WAGE_PER_ANNUM = 0x800000;
