@@ -59,6 +59,8 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   fill(strength_flag, uint8_t{0});
   fill(foremost_player, static_cast<MATCH_PLAYER*>(nullptr));
   std::memset(event_raised, 0, sizeof(event_raised));
+  for (auto& side : quick_kept)
+    for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
   last_shot_minute = -1;
   last_shot_side = 0;
   last_shot_value = -1;
@@ -139,30 +141,6 @@ uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* st
   }
   players[side][squad_no].setup(this, staff, side, squad_no, slot);
   return 1;
-}
-
-namespace {
-
-int16_t slot_flags(const PACKED<POSITION_FLAGS>* positions, int slot) {
-  if (!positions || slot < 0 || slot >= FORMATION_SLOTS) return 0;
-  return static_cast<int16_t>(positions[slot]);
-}
-
-}  // namespace
-
-int16_t KZ3_MATCH_ENGINE::general_flags_of(const MATCH_PLAYER& player) const {
-  if (player.side >= MATCH_SIDES) return 0;
-  return slot_flags(general_positions[player.side], player.formation_slot);
-}
-
-int16_t KZ3_MATCH_ENGINE::actual_flags_of(const MATCH_PLAYER& player) const {
-  if (player.side >= MATCH_SIDES) return 0;
-  return slot_flags(actual_positions[player.side], player.formation_slot);
-}
-
-int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& player) const {
-  if (player.side >= MATCH_SIDES) return 0;
-  return slot_flags(general_positions[player.side], player.previous_slot);
 }
 
 bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {

@@ -89,6 +89,24 @@ enum QUICK_STRENGTH : int {
   QUICK_AERIAL_DEFENCE,
 };
 
+// What a player's quick-play strengths take from his match values and his record, worked out
+// once and kept while its key (his match attributes, record, position class and foul tendency)
+// stays as it was; only his condition and the draws then change from minute to minute.
+struct QUICK_VALUES_KEPT {
+  MATCH_ATTRIBUTES attributes;
+  const PLAYER* player;
+  int8_t position_class;
+  uint8_t foul;
+  uint8_t kept;  // 0: nothing kept yet
+  // Each of the seven values before his condition counts (the order of QUICK_STRENGTH).
+  float before_condition[7];
+  // Defence, attack and finishing from his record: what is added, then each factor in turn.
+  float added[3][2];
+  float factors[3][10];
+  uint8_t added_count[3];
+  uint8_t factor_count[3];
+};
+
 // The performance credit tables of the quick simulation.
 enum QUICK_CREDIT : int {
   QUICK_CREDIT_ATTACKERS,
@@ -627,6 +645,7 @@ class KZ3_MATCH_ENGINE {
   int16_t last_instruction_tick[MATCH_SIDES]{};
   int16_t club_reputation[MATCH_SIDES]{};
   int16_t quick_strengths[7][MATCH_SIDES]{};
+  QUICK_VALUES_KEPT quick_kept[MATCH_SIDES][MATCH_SQUAD]{};
   // Ticks with the ball in rows 0..3, 4..7, 8..11, and all ticks; each per period 0..2, the whole
   // match and the latest 55 ticks.
   int16_t third_ticks[4][5]{};
@@ -740,6 +759,28 @@ class KZ3_MATCH_ENGINE {
   // A shot found no goalkeeper to beat (reported once a match).
   uint8_t no_keeper_reported{};
 };
+
+// The position flags of a formation slot; 0 for a slot outside 0..10. Inline: the engine asks for
+// them at every step of play.
+inline int16_t match_slot_flags(const PACKED<POSITION_FLAGS>* positions, int slot) {
+  if (!positions || slot < 0 || slot >= FORMATION_SLOTS) return 0;
+  return static_cast<int16_t>(positions[slot]);
+}
+
+inline int16_t KZ3_MATCH_ENGINE::general_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return match_slot_flags(general_positions[player.side], player.formation_slot);
+}
+
+inline int16_t KZ3_MATCH_ENGINE::actual_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return match_slot_flags(actual_positions[player.side], player.formation_slot);
+}
+
+inline int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& player) const {
+  if (player.side >= MATCH_SIDES) return 0;
+  return match_slot_flags(general_positions[player.side], player.previous_slot);
+}
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
 float zone_distance_table(int row_difference, int column_difference);

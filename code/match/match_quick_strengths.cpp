@@ -1,6 +1,7 @@
 // The quick simulation's seven team strengths, built every minute from the players on the pitch,
 // and the performance credits that its outcomes give the players by position class.
 #include <algorithm>
+#include <cstring>
 
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
@@ -59,64 +60,118 @@ float band(int value, const BAND (&bands)[N]) {
 
 constexpr int LOWEST = -100000;
 
-PLAYER_VALUES base_values(const MATCH_PLAYER& p) {
-  const MATCH_ATTRIBUTES& a = p.effective;
-  const float cond = p.condition / 100.0f;
+// The seven values of a player before his condition counts: each value is this plus his
+// condition, with its constant added where the value's sum has it.
+void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float (&x)[7]) {
   // The foul tendency is stored in a byte before it counts.
-  const auto foul = static_cast<float>(static_cast<uint8_t>(p.foul_tendency(nullptr)));
+  const auto foul = static_cast<float>(foul_byte);
+  x[QUICK_DEFENCE] = (a.tackling + a.positioning + a.pace + a.anticipation + 50.0f) * 0.5f + 48.0f;
+  x[QUICK_ATTACK] = (2.0f * a.vision + 2.0f * a.passing + a.flair + a.heading + 1.5f * a.crossing + 50.0f) * 0.5f;
+  x[QUICK_FINISHING] = (a.dribbling + a.acceleration + 1.5f * a.movement + 2.0f * a.finishing +
+                        1.5f * a.anticipation + a.heading + a.pace + 50.0f) * 0.5f;
+  x[QUICK_KEEPING] = (a.reflexes + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f;
+  x[QUICK_AGGRESSION] = (foul + a.aggression + 50.0f) * 0.5f + 50.0f;
+  x[QUICK_AERIAL_DEFENCE] = (a.jumping + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f;
+  x[QUICK_AERIAL_ATTACK] = (a.jumping + a.positioning + a.heading + 50.0f) * 0.5f + 50.0f;
+}
+
+PLAYER_VALUES with_condition(const float (&x)[7], float cond) {
   PLAYER_VALUES out{};
-  out.v[QUICK_DEFENCE] = (a.tackling + a.positioning + a.pace + a.anticipation + 50.0f) * 0.5f + 48.0f + cond - 100.0f;
-  out.v[QUICK_ATTACK] = (2.0f * a.vision + 2.0f * a.passing + a.flair + a.heading + 1.5f * a.crossing + 50.0f) * 0.5f +
-                        cond + 57.0f - 100.0f;
-  out.v[QUICK_FINISHING] = (a.dribbling + a.acceleration + 1.5f * a.movement + 2.0f * a.finishing +
-                            1.5f * a.anticipation + a.heading + a.pace + 50.0f) * 0.5f + cond + 76.0f - 100.0f;
-  out.v[QUICK_KEEPING] = (a.reflexes + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
-  out.v[QUICK_AGGRESSION] = (foul + a.aggression + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
-  out.v[QUICK_AERIAL_DEFENCE] = (a.jumping + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
-  out.v[QUICK_AERIAL_ATTACK] = (a.jumping + a.positioning + a.heading + 50.0f) * 0.5f + 50.0f + cond - 100.0f;
+  out.v[QUICK_DEFENCE] = x[QUICK_DEFENCE] + cond - 100.0f;
+  out.v[QUICK_ATTACK] = x[QUICK_ATTACK] + cond + 57.0f - 100.0f;
+  out.v[QUICK_FINISHING] = x[QUICK_FINISHING] + cond + 76.0f - 100.0f;
+  out.v[QUICK_KEEPING] = x[QUICK_KEEPING] + cond - 100.0f;
+  out.v[QUICK_AGGRESSION] = x[QUICK_AGGRESSION] + cond - 100.0f;
+  out.v[QUICK_AERIAL_DEFENCE] = x[QUICK_AERIAL_DEFENCE] + cond - 100.0f;
+  out.v[QUICK_AERIAL_ATTACK] = x[QUICK_AERIAL_ATTACK] + cond - 100.0f;
   return out;
 }
 
-void adjust_defence(float& dv, const PLAYER& r, QUICK_CLASS c) {
+// How one value (defence, attack or finishing) is adjusted by the player's record: what is added,
+// then each factor in turn, in the order they are applied.
+class ADJUSTMENT {
+ public:
+  ADJUSTMENT(QUICK_VALUES_KEPT& kept, int value) : kept_(kept), value_(value) {
+    kept_.added_count[value_] = kept_.factor_count[value_] = 0;
+  }
+  void add(float amount) { kept_.added[value_][kept_.added_count[value_]++] = amount; }
+  void times(float factor) { kept_.factors[value_][kept_.factor_count[value_]++] = factor; }
+
+ private:
+  QUICK_VALUES_KEPT& kept_;
+  int value_;
+};
+
+float adjusted(float v, const QUICK_VALUES_KEPT& kept, int value) {
+  for (int i = 0; i < kept.added_count[value]; ++i) v = v + kept.added[value][i];
+  for (int i = 0; i < kept.factor_count[value]; ++i) v *= kept.factors[value][i];
+  return v;
+}
+
+void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
   const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.1f, 0.1f, 0.028f, 0.01f, 0.01f, 0.01f, 0.01f};
-  dv = dv + static_cast<float>(r.influence / 4) + static_cast<float>(r.current_ability) * ca_factor[c];
-  dv *= triple(r.marking, 1.05f, 0.95f, 0.98f);
-  dv *= triple(r.stamina, 1.05f, 0.9f, 0.95f);
-  dv *= triple(r.work_rate, 1.02f, 0.95f, 0.98f);
-  dv *= triple(r.tackling, 1.05f, 0.95f, 0.98f);
-  dv *= triple(r.anticipation, 1.05f, 0.95f, 0.98f);
-  dv *= triple(r.jumping, 1.02f, 0.95f, 0.98f);
-  dv *= triple(r.heading, 1.02f, 0.95f, 0.98f);
-  dv *= band(r.pace + r.acceleration, {{36, 1.02f}, {20, 1.0f}, {10, 0.98f}, {LOWEST, 0.9f}});
+  dv.add(static_cast<float>(r.influence / 4));
+  dv.add(static_cast<float>(r.current_ability) * ca_factor[c]);
+  dv.times(triple(r.marking, 1.05f, 0.95f, 0.98f));
+  dv.times(triple(r.stamina, 1.05f, 0.9f, 0.95f));
+  dv.times(triple(r.work_rate, 1.02f, 0.95f, 0.98f));
+  dv.times(triple(r.tackling, 1.05f, 0.95f, 0.98f));
+  dv.times(triple(r.anticipation, 1.05f, 0.95f, 0.98f));
+  dv.times(triple(r.jumping, 1.02f, 0.95f, 0.98f));
+  dv.times(triple(r.heading, 1.02f, 0.95f, 0.98f));
+  dv.times(band(r.pace + r.acceleration, {{36, 1.02f}, {20, 1.0f}, {10, 0.98f}, {LOWEST, 0.9f}}));
 }
 
-void adjust_attack(float& av, const PLAYER& r, QUICK_CLASS c) {
+void adjust_attack(ADJUSTMENT av, const PLAYER& r, QUICK_CLASS c) {
   const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.01f, 0.01f, 0.0125f, 0.21f, 0.26f, 0.1f, 0.01f};
-  av = av + static_cast<float>(r.current_ability) * ca_factor[c];
-  av *= band(r.work_rate, {{16, 1.05f}, {6, 1.0f}, {LOWEST, 0.92f}});
-  av *= band(r.stamina, {{16, 1.02f}, {6, 1.0f}, {LOWEST, 0.95f}});
-  av *= band(r.field_53, {{16, 1.1f}, {6, 1.0f}, {LOWEST, 0.9f}});
-  av *= triple(r.passing, 1.15f, 0.8f, 0.92f);
-  av *= triple(r.creativity, 1.15f, 0.8f, 0.92f);
-  av *= band(r.technique + r.pace + r.dribbling + r.acceleration,
-             {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {36, 1.0f}, {26, 0.98f}, {LOWEST, 0.92f}});
-  av *= band(r.anticipation, {{16, 1.1f}, {10, 1.0f}, {LOWEST, 0.95f}});
-  av *= triple(r.off_the_ball, 1.05f, 0.95f, 0.98f);
-  av *= band(r.teamwork, {{16, 1.02f}, {10, 1.0f}, {LOWEST, 0.95f}});
+  av.add(static_cast<float>(r.current_ability) * ca_factor[c]);
+  av.times(band(r.work_rate, {{16, 1.05f}, {6, 1.0f}, {LOWEST, 0.92f}}));
+  av.times(band(r.stamina, {{16, 1.02f}, {6, 1.0f}, {LOWEST, 0.95f}}));
+  av.times(band(r.field_53, {{16, 1.1f}, {6, 1.0f}, {LOWEST, 0.9f}}));
+  av.times(triple(r.passing, 1.15f, 0.8f, 0.92f));
+  av.times(triple(r.creativity, 1.15f, 0.8f, 0.92f));
+  av.times(band(r.technique + r.pace + r.dribbling + r.acceleration,
+                {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {36, 1.0f}, {26, 0.98f}, {LOWEST, 0.92f}}));
+  av.times(band(r.anticipation, {{16, 1.1f}, {10, 1.0f}, {LOWEST, 0.95f}}));
+  av.times(triple(r.off_the_ball, 1.05f, 0.95f, 0.98f));
+  av.times(band(r.teamwork, {{16, 1.02f}, {10, 1.0f}, {LOWEST, 0.95f}}));
 }
 
-void adjust_finishing(float& fv, const PLAYER& r, QUICK_CLASS c) {
+void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   const float ca_factor[QUICK_CLASSES + 1] = {0.01f, 0.01f, 0.01f, 0.015f, 0.06f, 0.11f, 0.2f, 0.01f};
-  fv = fv + static_cast<float>(r.current_ability) * ca_factor[c];
-  fv *= triple(r.work_rate, 1.02f, 0.95f, 0.98f);
-  fv *= triple(r.stamina, 1.02f, 0.95f, 0.98f);
-  fv *= band(r.field_53, {{16, 1.05f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}});
-  fv *= band(r.long_shots, {{16, 1.04f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.98f}});
-  fv *= band(r.pace + r.dribbling + r.acceleration + r.technique,
-             {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {25, 0.95f}, {10, 0.85f}, {LOWEST, 0.65f}});
-  fv *= triple(r.anticipation, 1.08f, 0.9f, 0.97f);
-  fv *= band(r.off_the_ball, {{16, 1.08f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}});
-  fv *= band(r.technique, {{16, 1.05f}});
+  fv.add(static_cast<float>(r.current_ability) * ca_factor[c]);
+  fv.times(triple(r.work_rate, 1.02f, 0.95f, 0.98f));
+  fv.times(triple(r.stamina, 1.02f, 0.95f, 0.98f));
+  fv.times(band(r.field_53, {{16, 1.05f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}}));
+  fv.times(band(r.long_shots, {{16, 1.04f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.98f}}));
+  fv.times(band(r.pace + r.dribbling + r.acceleration + r.technique,
+                {{76, 1.08f}, {66, 1.05f}, {51, 1.02f}, {25, 0.95f}, {10, 0.85f}, {LOWEST, 0.65f}}));
+  fv.times(triple(r.anticipation, 1.08f, 0.9f, 0.97f));
+  fv.times(band(r.off_the_ball, {{16, 1.08f}, {11, 1.02f}, {6, 1.0f}, {LOWEST, 0.92f}}));
+  fv.times(band(r.technique, {{16, 1.05f}}));
+}
+
+// The player's kept values, worked out again when anything they come from has changed.
+const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p) {
+  const auto c = static_cast<int8_t>(quick_class(p));
+  const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
+  const PLAYER* record = p.staff->player ? p.player : nullptr;
+  if (kept.kept && kept.position_class == c && kept.foul == foul && kept.player == record &&
+      std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0)
+    return kept;
+  kept.attributes = p.effective;
+  kept.player = record;
+  kept.position_class = c;
+  kept.foul = foul;
+  kept.kept = 1;
+  values_before_condition(p.effective, foul, kept.before_condition);
+  if (record) {
+    const auto klass = static_cast<QUICK_CLASS>(c);
+    adjust_defence(ADJUSTMENT(kept, QUICK_DEFENCE), *record, klass);
+    adjust_attack(ADJUSTMENT(kept, QUICK_ATTACK), *record, klass);
+    adjust_finishing(ADJUSTMENT(kept, QUICK_FINISHING), *record, klass);
+  }
+  return kept;
 }
 
 // An inconsistent player's value may fall by a quarter.
@@ -221,7 +276,8 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     quick_strengths[k][side] = 0;
     s[k] = &quick_strengths[k][side];
   }
-  for (MATCH_PLAYER& p : players[side]) {
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
     if (!p.staff) {
       // A player without a person is skipped (once reported): the rest of the side still counts.
@@ -230,14 +286,13 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
       continue;
     }
     p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
-    PLAYER_VALUES values = base_values(p);
-    QUICK_CLASS c = quick_class(p);
-    if (p.staff->player) {
-      adjust_defence(values.v[QUICK_DEFENCE], *p.player, c);
-      adjust_attack(values.v[QUICK_ATTACK], *p.player, c);
-      adjust_finishing(values.v[QUICK_FINISHING], *p.player, c);
-      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) consistency_draw(values.v[k], *p.player);
+    const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p);
+    PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
+    if (kept.player) {
+      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) values.v[k] = adjusted(values.v[k], kept, k);
+      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) consistency_draw(values.v[k], *kept.player);
     }
+    const auto c = static_cast<QUICK_CLASS>(kept.position_class);
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(p, row);
