@@ -191,20 +191,31 @@ uint32_t formation_shape_bit(POSITION_FLAGS position) {
 }
 
 FORMATION::FORMATION() {
-  std::memset(static_cast<void*>(this), 0, sizeof(*this));
-  std::strcpy(name, "Uninitialised");
-  for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
-    set_position(slot, DEFAULT_POSITIONS[slot], false);
-    player_instructions[slot][0] = PLAYER_INSTRUCTIONS_DEFAULT_LOW;
-    player_instructions[slot][1] = PLAYER_INSTRUCTIONS_DEFAULT_HIGH;
-    marking[slot] = MARKING_DEFAULT;
-    slot_players[slot] = -1;
-  }
-  team_instructions = TEAM_INSTRUCTIONS_DEFAULT;
-  build_zone_grids();
-  saved_flag = 1;
-  password_flag = 0;
-  file_flag = 0;
+  // The default formation is the same every time (a match engine alone makes four): the first is
+  // built, its bytes kept, and every later one is a copy of them.
+  struct IMAGE {
+    unsigned char bytes[sizeof(FORMATION)];
+  };
+  static const IMAGE image = [this] {
+    std::memset(static_cast<void*>(this), 0, sizeof(*this));
+    std::strcpy(name, "Uninitialised");
+    for (int slot = 0; slot < FORMATION_SLOTS; ++slot) {
+      set_position(slot, DEFAULT_POSITIONS[slot], false);
+      player_instructions[slot][0] = PLAYER_INSTRUCTIONS_DEFAULT_LOW;
+      player_instructions[slot][1] = PLAYER_INSTRUCTIONS_DEFAULT_HIGH;
+      marking[slot] = MARKING_DEFAULT;
+      slot_players[slot] = -1;
+    }
+    team_instructions = TEAM_INSTRUCTIONS_DEFAULT;
+    build_zone_grids();
+    saved_flag = 1;
+    password_flag = 0;
+    file_flag = 0;
+    IMAGE built;
+    std::memcpy(built.bytes, static_cast<const void*>(this), sizeof built.bytes);
+    return built;
+  }();
+  std::memcpy(static_cast<void*>(this), image.bytes, sizeof image.bytes);
 }
 
 POSITION_FLAGS FORMATION::get_position(int slot, bool extra) const {
