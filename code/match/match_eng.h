@@ -100,11 +100,10 @@ struct QUICK_VALUES_KEPT {
   uint8_t kept;  // 0: nothing kept yet
   // Each of the seven values before his condition counts (the order of QUICK_STRENGTH).
   float before_condition[7];
-  // Defence, attack and finishing from his record: what is added, then each factor in turn.
-  float added[3][2];
-  float factors[3][10];
-  uint8_t added_count[3];
-  uint8_t factor_count[3];
+  // Defence, attack and finishing (lanes 0-2; lane 3 unused) from his record: what is added, then
+  // each factor in turn; the rest are 0 and 1, which change nothing.
+  float added[2][4];
+  float factors[10][4];
 };
 
 // The performance credit tables of the quick simulation.

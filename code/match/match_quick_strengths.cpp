@@ -2,6 +2,7 @@
 // and the performance credits that its outcomes give the players by position class.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
@@ -91,21 +92,33 @@ PLAYER_VALUES with_condition(const float (&x)[7], float cond) {
 // then each factor in turn, in the order they are applied.
 class ADJUSTMENT {
  public:
-  ADJUSTMENT(QUICK_VALUES_KEPT& kept, int value) : kept_(kept), value_(value) {
-    kept_.added_count[value_] = kept_.factor_count[value_] = 0;
-  }
-  void add(float amount) { kept_.added[value_][kept_.added_count[value_]++] = amount; }
-  void times(float factor) { kept_.factors[value_][kept_.factor_count[value_]++] = factor; }
+  ADJUSTMENT(QUICK_VALUES_KEPT& kept, int value) : kept_(kept), value_(value) {}
+  void add(float amount) { kept_.added[added_++][value_] = amount; }
+  void times(float factor) { kept_.factors[factors_++][value_] = factor; }
 
  private:
   QUICK_VALUES_KEPT& kept_;
   int value_;
+  int added_ = 0;
+  int factors_ = 0;
 };
 
-float adjusted(float v, const QUICK_VALUES_KEPT& kept, int value) {
-  for (int i = 0; i < kept.added_count[value]; ++i) v = v + kept.added[value][i];
-  for (int i = 0; i < kept.factor_count[value]; ++i) v *= kept.factors[value][i];
-  return v;
+void clear_adjustments(QUICK_VALUES_KEPT& kept) {
+  for (auto& lanes : kept.added) std::fill(std::begin(lanes), std::end(lanes), 0.0f);
+  for (auto& lanes : kept.factors) std::fill(std::begin(lanes), std::end(lanes), 1.0f);
+}
+
+// The three adjusted values side by side: each lane adds and multiplies in its own order (adding
+// 0 and multiplying by 1 change nothing), and the lanes' chains run together.
+void adjust(PLAYER_VALUES& values, const QUICK_VALUES_KEPT& kept) {
+  float v[4] = {values.v[QUICK_DEFENCE], values.v[QUICK_ATTACK], values.v[QUICK_FINISHING], 0.0f};
+  for (const auto& lanes : kept.added)
+    for (int k = 0; k < 4; ++k) v[k] = v[k] + lanes[k];
+  for (const auto& lanes : kept.factors)
+    for (int k = 0; k < 4; ++k) v[k] *= lanes[k];
+  values.v[QUICK_DEFENCE] = v[0];
+  values.v[QUICK_ATTACK] = v[1];
+  values.v[QUICK_FINISHING] = v[2];
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
@@ -166,6 +179,7 @@ const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER
   kept.kept = 1;
   values_before_condition(p.effective, foul, kept.before_condition);
   if (record) {
+    clear_adjustments(kept);
     const auto klass = static_cast<QUICK_CLASS>(c);
     adjust_defence(ADJUSTMENT(kept, QUICK_DEFENCE), *record, klass);
     adjust_attack(ADJUSTMENT(kept, QUICK_ATTACK), *record, klass);
@@ -289,7 +303,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p);
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
-      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) values.v[k] = adjusted(values.v[k], kept, k);
+      adjust(values, kept);
       for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) consistency_draw(values.v[k], *kept.player);
     }
     const auto c = static_cast<QUICK_CLASS>(kept.position_class);
