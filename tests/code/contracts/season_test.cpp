@@ -13,6 +13,7 @@
 #include "framework/game_entry.h"
 #include "tests/code/comp/nations/england_world.h"
 #include "tests/support/season_run.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(ContractSeasonTest, RenewalsAreSignedAndNobodyHoldsTwoMainContracts) {
     const STAFF_CONTRACT& c = m.contracts[slot];
     if (c.staff_id < 0 || c.contract_type() == CONTRACT_LOAN || c.contract_type() == CONTRACT_LOAN_ENDING) continue;
     ++held[static_cast<size_t>(c.staff_id)];
-    EXPECT_EQ(db_staff_runtime[c.staff_id].main_contract, static_cast<int32_t>(slot)) << c.staff_id;
+    EXPECT_EQ(test::copy_of(db_staff_runtime[c.staff_id].main_contract), static_cast<int32_t>(slot)) << c.staff_id;
   }
   EXPECT_EQ(*std::max_element(held.begin(), held.end()), 1);
   EXPECT_TRUE(m.contract_offers.size() < 2000u) << "answered offers leave the list";

@@ -264,7 +264,7 @@ TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
   market().pending_moves.push_back({0, 0, -1, 4, -1, world.club(2).id, 100, current_date, current_date});
   market().apply_for_job(club, human);
   ASSERT_EQ(market().pending_moves.size(), 2u);
-  EXPECT_EQ(market().pending_moves[0].club, world.club(2).id) << "the displaced item goes to the end";
+  EXPECT_EQ(test::copy_of(market().pending_moves[0].club), world.club(2).id) << "the displaced item goes to the end";
   EXPECT_EQ(test::copy_of(market().pending_moves[1].staff), human->id);
   EXPECT_GT(market().pending_moves[1].score, -5000);
   // An applicant rated below the choice leaves it as it is.
