@@ -3,6 +3,8 @@
 // twin, the Fixtures view (code/screens/comp/fixtures_view.cpp).
 #include "code/screens/comp/dated_view.h"
 
+#include <cstdio>
+
 #include "code/comp/comp.h"
 #include "code/comp/comp_names.h"
 #include "code/comp/comp_util.h"
@@ -85,7 +87,8 @@ void draw_date_buttons(const COMP_DATED_VIEW& v, int32_t top) {
     int32_t code;
   } buttons[2] = {{EARLIER_DAY, "<< %s", v.earlier_code}, {LATER_DAY, "%s >>", v.later_code}};
   for (int i = 0; i < 2; ++i) {
-    lang_format(text, buttons[i].format, date_word);
+    // A layout that only joins the translated word: formatted without translation.
+    std::snprintf(text, sizeof text, buttons[i].format, date_word);
     if (cell(v, buttons[i].offset + 1) >= 2)
       sm().add_area_button(area, i, 0, 0x30, colour_grey, 0xC, COMP_PAGE_FONT, colour_light_grey, text, buttons[i].code, 0);
     else

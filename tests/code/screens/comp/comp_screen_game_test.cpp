@@ -239,6 +239,7 @@ TEST_F(CompScreenGame, ResultsStartEmptyThenStepBetweenTheDatesWithResults) {
   // The earliest date: no earlier one, a later one.
   EXPECT_GT(steps, 0);
   EXPECT_EQ(find(COMP_CODE_RESULTS_EARLIER), -1);
+  EXPECT_TRUE(shows("<< Date"));
   EXPECT_GE(find(COMP_CODE_RESULTS_LATER), 0);
   EXPECT_EQ(press(COMP_CODE_RESULTS_LATER), screen_redraw);
   EXPECT_GE(find(COMP_CODE_RESULTS_EARLIER), 0);
