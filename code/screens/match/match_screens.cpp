@@ -129,6 +129,9 @@ int32_t live_match_events(int16_t event) {
   if (!day->watching()) return screen_leave_loop;
   MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(CELL_SHOWN));
   if (!f || !f->view) return day->tick_viewed_match(nullptr);
+  // His match is over while another is still watched: he has finished, and a manager of this PC
+  // whose match is still to come takes his turn.
+  if (f->status == PLAY_OVER || f->status == PLAY_ABANDONED || f->view->played_unwatched) return screen_finish_for_good;
   const int shown = f->engine ? day->tick_viewed_match(f) : day->start_viewed_match(f);
   return shown ? screen_redraw : 0;
 }

@@ -5,6 +5,7 @@
 // warnings; the fixtures page's title, subtitle and scrolling; the state button's texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,7 @@ class MatchDayScreensTest : public test::WholeGameTest {
     return result;
   }
 
-  test::ScreenHarness harness_{true};
+  test::ScreenHarness harness_;
   STAFF* managers_[2] = {};
   struct KEPT {
     CLUB* club = nullptr;
@@ -278,14 +279,24 @@ struct TWO_PCS {
   bool check_passed = false;
   bool started_before_the_check = false;
   bool continue_pressed = false;
+  std::vector<MANAGER_KEY> pressed;  // the managers who pressed Continue Game on their club screen
   int turns = 0;
 };
 TWO_PCS two_pcs;
 test::TestScreen* club_screen = nullptr;
 MATCH_DAY_SCREENS real_screens;
+constexpr int MOST_TURNS = 200000;
+test::TestScreen loop_club_screen;
 
 void on_idle() {
-  ++two_pcs.turns;
+  if (++two_pcs.turns == MOST_TURNS) {
+    const SCREEN* top = sm().slots[0][0].current;
+    ADD_FAILURE() << "the screen loop did not end; PC 0's manager "
+                  << (sm().slots[0][0].manager == reinterpret_cast<MANAGER_KEY>(human_manager_record(15)) ? "A" : "B")
+                  << " on the " << (top && top->handle == match_screens_team_check_events ? "check" : top && top->handle == loop_club_screen.handle_callback() ? "club screen" : "live or other screen")
+                  << ", last code " << sm().last_code();
+    for (int pc = 0; pc < 2; ++pc) sm().slots[pc][0].done = 1;
+  }
   const MENUBAR_STATE* state = menubar_state(reinterpret_cast<STAFF*>(sm().slots[0][0].manager));
   const MATCH_DAY_FIXTURE* viewed = state ? state->watched_fixture : nullptr;
   if (viewed && viewed->engine && !two_pcs.check_passed) two_pcs.started_before_the_check = true;
@@ -293,6 +304,64 @@ void on_idle() {
   // Yes in the check, once it shows on PC 0.
   sm().pending_command = top && top->handle == match_screens_team_check_events ? TEAM_CHECK_YES : 0;
   if (sm().pending_command) two_pcs.check_passed = true;
+}
+
+// The real screens, a club screen on which each manager presses Continue Game at his first turn,
+// and the live matches recorded as they open.
+void use_loop_screens(const MATCH_DAY_SCREENS& real) {
+  two_pcs = TWO_PCS{};
+  real_screens = real;
+  match_day_screens = real;
+  club_screen = &loop_club_screen;
+  loop_club_screen.handle = [](int16_t event) {
+    const MANAGER_KEY me = sm().entry().manager;
+    if (std::find(two_pcs.pressed.begin(), two_pcs.pressed.end(), me) == two_pcs.pressed.end() && !sm().returning) {
+      two_pcs.pressed.push_back(me);
+      two_pcs.continue_pressed = true;
+      sm().pending_command = menubar_continue;
+    }
+    const int32_t result = match_screens_continue(event);
+    sm().pending_command = 0;
+    return result;
+  };
+  match_day_screens.open_team_screen = [](STAFF* m, int32_t) {
+    const int16_t pc = sm().find_player_of_manager(reinterpret_cast<MANAGER_KEY>(m));
+    if (pc < 0) return -1;
+    sm().add_screen_to_all(reinterpret_cast<MANAGER_KEY>(m), club_screen->draw_callback(), club_screen->handle_callback(), 0);
+    return static_cast<int>(pc);
+  };
+  match_day_screens.open_live_match = [](STAFF* m, int32_t i) {
+    live_opened.push_back(m);
+    return real_screens.open_live_match(m, i);
+  };
+}
+
+// Plays the fixture's slot through the screen loop; whether the calendar then holds each
+// fixture's result.
+std::vector<bool> play_through_the_loop(const std::vector<FIXTURE>& fixtures) {
+  static uint32_t now = 0;
+  match_day_clock = [] { return now += 10; };
+  sm().idle_wait = [] {};
+  sm().after_turn = on_idle;
+  const DATE date = fixture_date(fixtures[0]);
+  match_day_play_slot(date, fixtures[0].time_slot, 0);
+  match_day_finish_slot(0);
+  sm().idle_wait = nullptr;
+  sm().after_turn = nullptr;
+  match_day_clock = utils_clock;
+  std::vector<bool> played;
+  for (const FIXTURE& f : fixtures) {
+    BYTE_LIST copies;
+    fixture_calendar->list_fixtures(date.year, date.day, f.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+    bool done = false;
+    for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+      const FIXTURE& c = *reinterpret_cast<FIXTURE*>(node->data);
+      if (c.home_id == f.home_id && c.away_id == f.away_id)
+        done = static_cast<int8_t>(c.home_goals) >= 0 || c.home_goals == FIXTURE_ABANDONED;
+    }
+    played.push_back(done);
+  }
+  return played;
 }
 
 TEST_F(MatchDayScreensTest, TheManagerPassesHisCheckAndReachesHisMatchWhileTheWatcherWaits) {
@@ -310,57 +379,43 @@ TEST_F(MatchDayScreensTest, TheManagerPassesHisCheckAndReachesHisMatchWhileTheWa
     sm().slots[pc][0].display = sm().local_display.get();
     human_manager_table->set_match_view_setting(20, pc == 0 ? player : watcher);
   }
-  two_pcs = TWO_PCS{};
-  real_screens = saved_screens_;
-  match_day_screens = saved_screens_;
-  static test::TestScreen club;
-  club_screen = &club;
-  // His club screen: Continue Game at its first turn, then what Continue Game's handling does.
-  club.handle = [](int16_t event) {
-    if (!two_pcs.continue_pressed && !sm().returning) {
-      two_pcs.continue_pressed = true;
-      sm().pending_command = menubar_continue;
-    }
-    const int32_t result = match_screens_continue(event);
-    sm().pending_command = 0;
-    return result;
-  };
-  match_day_screens.open_team_screen = [](STAFF* m, int32_t) {
-    const int16_t pc = sm().find_player_of_manager(reinterpret_cast<MANAGER_KEY>(m));
-    if (pc < 0) return -1;
-    const int16_t current = sm().current_player;
-    sm().current_player = pc;
-    sm().add_screen(club_screen->draw_callback(), club_screen->handle_callback(), 0);
-    sm().current_player = current;
-    return static_cast<int>(pc);
-  };
-  match_day_screens.open_live_match = [](STAFF* m, int32_t i) {
-    live_opened.push_back(m);
-    return real_screens.open_live_match(m, i);
-  };
-  static uint32_t now = 0;
-  match_day_clock = [] { return now += 10; };
-  sm().idle_wait = on_idle;
-  const DATE date = fixture_date(f);
-  match_day_play_slot(date, f.time_slot, 0);
-  match_day_finish_slot(0);
-  sm().idle_wait = nullptr;
-  match_day_clock = utils_clock;
+  use_loop_screens(saved_screens_);
+  EXPECT_EQ(play_through_the_loop({f}), std::vector<bool>{true});
   EXPECT_TRUE(two_pcs.continue_pressed);
   EXPECT_TRUE(two_pcs.check_passed);
   EXPECT_FALSE(two_pcs.started_before_the_check);
   ASSERT_EQ(live_opened.size(), 2u);
   EXPECT_EQ(live_opened[0], watcher);  // the watcher went on at once, and waited there
   EXPECT_EQ(live_opened[1], player);
-  // The match was played and handed on.
-  BYTE_LIST copies;
-  fixture_calendar->list_fixtures(date.year, date.day, f.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
-  bool played = false;
-  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
-    const FIXTURE& c = *reinterpret_cast<FIXTURE*>(node->data);
-    if (c.home_id == f.home_id && c.away_id == f.away_id) played = static_cast<int8_t>(c.home_goals) >= 0 || c.home_goals == FIXTURE_ABANDONED;
+}
+
+// Two managers of one PC whose sides play different matches of the slot: the first goes to his
+// match; once it is over he has finished and the second passes his check and plays his.
+TEST_F(MatchDayScreensTest, TwoManagersOfOnePcInDifferentMatchesPlayThemInTurn) {
+  const FIXTURE first = next_league_fixture(1);
+  ASSERT_NE(first.home, nullptr);
+  FIXTURE second{};
+  {
+    BYTE_LIST copies;
+    const DATE date = fixture_date(first);
+    fixture_calendar->list_fixtures(date.year, date.day, first.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+    for (BYTE_LIST_NODE* node = copies.head; node && !second.home; node = node->next) {
+      const FIXTURE& c = *reinterpret_cast<FIXTURE*>(node->data);
+      if (c.comp_id == first.comp_id && c.home != first.home && c.home != first.away && c.away != first.home &&
+          c.away != first.away)
+        second = c;
+    }
   }
-  EXPECT_TRUE(played);
+  ASSERT_NE(second.home, nullptr);
+  STAFF* a = take_club(0, first.home);
+  STAFF* b = take_club(1, second.home);
+  seat({a, b});
+  for (STAFF* m : {a, b}) human_manager_table->set_match_view_setting(20, m);
+  use_loop_screens(saved_screens_);
+  EXPECT_EQ(play_through_the_loop({first, second}), (std::vector<bool>{true, true}));
+  EXPECT_EQ(two_pcs.pressed.size(), 2u);
+  EXPECT_EQ(live_opened.size(), 2u);
+  EXPECT_LT(two_pcs.turns, MOST_TURNS);
 }
 
 // ---- The team-selection check ----
@@ -540,6 +595,8 @@ TEST_F(MatchDayScreensTest, TheFixturesPageShowsItsGroupAndKeepsTheUsersPosition
   seat({m});
   day.mark_human_interest();
   ASSERT_EQ(match_screens_open_day_fixtures(m, largest), 1);
+  test::ScopedGraphics graphics;  // texts of their real widths, and the picture
+  ASSERT_TRUE(graphics.ok());
   DISPLAY& d = sm().display();
   auto draw = [&d] {
     d.reset(1);
