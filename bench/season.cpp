@@ -27,6 +27,7 @@
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
+#include "code/retirements/player_regen.h"
 #include "code/jobs/job_market.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
@@ -73,6 +74,42 @@ template <int... I>
 void time_people_steps(std::integer_sequence<int, I...>) {
   ((people_steps[I].step = game_day_steps.*(people_steps[I].entry), game_day_steps.*(people_steps[I].entry) = timed<I>),
    ...);
+}
+
+// The careers' Evening steps (retirements, new players and the planning days) as one line; the
+// hand-out of spare non-player records to new coaches, whose candidate search scans the staff, on
+// a line of its own.
+double careers_seconds = 0, coach_seconds = 0, retire_seconds = 0, planning_seconds = 0;
+void (*game_retirements)() = nullptr;
+void (*game_planning)() = nullptr;
+
+void timed_careers(void (*step)()) {
+  const double start = cpu_seconds();
+  step();
+  careers_seconds += cpu_seconds() - start;
+}
+
+void time_careers() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  game_retirements = s.regen_process_retirements;
+  game_planning = s.regen_plan_retirements;
+  s.regen_process_retirements = [] {
+    const double before = careers_seconds;
+    timed_careers(game_retirements);
+    retire_seconds += careers_seconds - before;
+  };
+  s.regen_plan_retirements = [] {
+    const double before = careers_seconds;
+    timed_careers(game_planning);
+    planning_seconds += careers_seconds - before;
+  };
+  s.regen_process_regens = [] {
+    if (!player_regen_data) return;
+    timed_careers([] { player_regen_data->process_new_players(); });
+    const double start = cpu_seconds();
+    player_regen_data->hand_out_coach_records();
+    coach_seconds += cpu_seconds() - start;
+  };
 }
 
 // The injuries' daily pass and the fitness decay the people update asks for each player. The
@@ -401,6 +438,7 @@ int main() {
   int64_t fixtures = 0;
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   time_injuries_and_bans();
+  time_careers();
   time_services();
   const int64_t stand_ins_before = match_day_stand_in_count;
   time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
@@ -413,6 +451,12 @@ int main() {
               static_cast<long long>(match_day_stand_in_count - stand_ins_before));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);
+  std::printf("careers, coach hand-out (staff scans): %.3f ms processor time a day\n",
+              days > 0 ? 1000.0 * coach_seconds / days : 0.0);
+  std::printf("careers: retirement days %.3f, planning %.3f, new players %.3f ms processor time a day\n",
+              days > 0 ? 1000.0 * retire_seconds / days : 0.0, days > 0 ? 1000.0 * planning_seconds / days : 0.0,
+              days > 0 ? 1000.0 * (careers_seconds - retire_seconds - planning_seconds) / days : 0.0);
   std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
   std::printf("bans: %.3f ms processor time a day\n", days > 0 ? 1000.0 * bans_seconds / days : 0.0);
   for (const TIMED_DATE_STEP& step : date_steps)

@@ -32,7 +32,7 @@ constexpr int CONTRACT_FLAG_SQUAD_UNREST = 2;
 constexpr int UNFITNESS_MOST = 100;
 constexpr int16_t STAR_REPUTATION = 5250;
 
-STAFF_CONTRACT* main_contract(const STAFF* p) { return people_services.main_contract(p); }
+STAFF_CONTRACT* main_contract(const STAFF* p) { return conduct_main_contract(p); }
 
 STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
 
@@ -184,7 +184,7 @@ void AWOL_MANAGER::return_from_awol(const AWOL_ENTRY& entry) {
 
 void AWOL_MANAGER::team_mates_react(STAFF& absent, CLUB& club) {
   for (STAFF* mate : club.squad) {
-    STAFF_CONTRACT* contract = people_services.club_contract(&absent, &club);
+    STAFF_CONTRACT* contract = conduct_club_contract(&absent, &club);
     if (!contract) break;
     if (!mate || mate == &absent || !mate->player) continue;
     const int status = contract->squad_status();

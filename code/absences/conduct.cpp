@@ -5,6 +5,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/preferences.h"
+#include "code/people/people_services.h"
 #include "framework/utils.h"
 
 namespace {
@@ -20,6 +21,14 @@ void conduct_cut_reputations(STAFF* player, int most_percent) {
   p.current_reputation = cut(p.current_reputation, most_percent);
   p.home_reputation = cut(p.home_reputation, most_percent);
   p.world_reputation = cut(p.world_reputation, most_percent);
+}
+
+STAFF_CONTRACT* conduct_main_contract(const STAFF* person) {
+  return people_services.main_contract ? people_services.main_contract(person) : nullptr;
+}
+
+STAFF_CONTRACT* conduct_club_contract(const STAFF* person, const CLUB* club) {
+  return people_services.club_contract ? people_services.club_contract(person, club) : nullptr;
 }
 
 bool conduct_human_club(const CLUB* club) { return club && human_controls_club(club, 1, 1); }

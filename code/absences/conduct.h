@@ -5,6 +5,7 @@
 
 struct CLUB;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 // Each of the player's current, home and world reputations, in that order, falls by 0 to
 // `most_percent` per cent with a draw of its own (truncated).
@@ -13,6 +14,10 @@ void conduct_cut_reputations(STAFF* player, int most_percent);
 // human) comes to dislike him; each team-mate of the 50 places for whom `turns(team_mate)` holds
 // (null: none) comes to dislike him; and the chairman does.
 void conduct_club_turns_against(STAFF* player, CLUB* club, bool (*turns)(const STAFF& team_mate));
+// The person's main contract, and his contract with the club; null without one (also while no
+// contract store answers).
+STAFF_CONTRACT* conduct_main_contract(const STAFF* person);
+STAFF_CONTRACT* conduct_club_contract(const STAFF* person, const CLUB* club);
 // Whether a human manager runs the club, holidays and locks counting as running it.
 bool conduct_human_club(const CLUB* club);
 

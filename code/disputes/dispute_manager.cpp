@@ -54,7 +54,7 @@ void DISPUTE_MANAGER::raise_dispute(STAFF* player, CLUB* club, int reason, int f
 int DISPUTE_MANAGER::get_dispute(STAFF* person, bool test_only) {
   uint8_t* state = state_of(person);
   if (!state || !*state) return 0;
-  if (!transfer_system_change_in_force || (!test_only && !people_services.main_contract(person))) {
+  if (!transfer_system_change_in_force || (!test_only && !conduct_main_contract(person))) {
     *state = 0;
     return 0;
   }

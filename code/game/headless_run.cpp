@@ -35,6 +35,7 @@
 #include "code/game/start_arguments.h"
 #include "code/transfers/observer.h"
 #include "code/absences/conduct.h"
+#include "code/retirements/player_regen.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
 #include "platform/text_encoding.h"
@@ -284,17 +285,33 @@ void print_injuries_and_bans() {
 // The foreground nation's careers: each event counted, the people in the game before and after.
 int64_t career_events[CAREER_EVENT_KINDS] = {};
 
+// The foreground nation's retirements and new players are printed as they happen.
 void count_career_event(CAREER_EVENT_KIND kind, const STAFF* person, const CLUB* club) {
   const NATION* nation = key_nation_default_nation();
-  if (club ? club->nation == nation : person && person->nation == nation) ++career_events[kind];
+  if (!(club ? club->nation == nation : person && person->nation == nation)) return;
+  ++career_events[kind];
+  char name[NAME_BUFFER_MINIMUM] = "?";
+  if (person) staff_name(person, name, sizeof name, 1);
+  if (kind == CAREER_RETIREMENT_ANNOUNCED) {
+    print("  Announces retirement: %s\n", name);
+  } else if (kind == CAREER_RETIRED) {
+    const bool announced = PLAYER_REGEN::get_retirement_state(person) == RETIREMENT_ANNOUNCED;
+    print("  Retires: %s, %s\n", name, announced ? "announced" : "at once");
+  } else if (kind == CAREER_NEW_PLAYER && person) {
+    print("  New player: %s, %d\n", name, person->age);
+  } else if (kind == CAREER_PROMOTED && club) {
+    print("  Promoted: %s to %s\n", name, club->name);
+  }
 }
 
-// Everyone in the game: the people with a playing or a non-playing record (the human managers and
-// the free spare records apart).
+// Everyone in the game: the people with a playing or a non-playing record and the retirees
+// waiting to come back as new players (the human managers and the free spare records apart).
 int32_t people_in_game() {
   int32_t count = 0;
-  for (int32_t i = 0; i < db_staff_count - 16; ++i)
-    if (db_staff[i].player || db_staff[i].non_player) ++count;
+  for (int32_t i = 0; i < db_staff_count - 16; ++i) {
+    const STAFF& s = db_staff[i];
+    if (s.player || s.non_player || PLAYER_REGEN::get_retirement_state(&s) == RETIREMENT_WAITING) ++count;
+  }
   return count;
 }
 

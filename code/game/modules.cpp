@@ -37,6 +37,7 @@
 #include "code/game/new_game_tables.h"
 #include "code/officials/officials_manager.h"
 #include "code/people/people_module.h"
+#include "code/retirements/player_regen.h"
 #include "code/match_day/simulated_stats.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
@@ -177,6 +178,9 @@ const GAME_MODULE contract_offers_row = {"contract offers", contracts_check_mark
 const GAME_MODULE discipline_row = {"discipline", discipline_manager_create, discipline_manager_save,
                                     discipline_manager_free};
 
+// Retirements and new players: the new game plans its first retirements; "retire.dat".
+const GAME_MODULE new_players_row = {"new players", player_regen_create, player_regen_save, player_regen_free};
+
 // The players absent without leave, their missed training and fitness worries: "awol.dat".
 const GAME_MODULE absences_row = {"absences", awol_create, awol_save, awol_free};
 
@@ -233,10 +237,11 @@ const GAME_MODULE* const new_game_rows[] = {
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
     &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
-    &club_figures_row,     &people_row,             &jobs_row,              &fog_of_war_row,
+    &club_figures_row,     &people_row,             &new_players_row,       &jobs_row,
+    &fog_of_war_row,
     &officials_row,        &simulated_stats_row,    &weather_row};
 const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                                 36, 37, 39, 40, 42, 43};
+                                 36, 36, 37, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -257,10 +262,11 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
                                         &reserve_comps_row,    &finance_row,            &contracts_row,
                                         &transfers_row,        &contract_offers_row,
-                                        &people_row,           &jobs_row,               &fog_of_war_row,
+                                        &people_row,           &new_players_row,        &jobs_row,
+                                        &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 39, 41, 42, 43,
-                             44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 41, 42,
+                             43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -279,9 +285,10 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &fixture_calendar_row,   &competition_groups_row,
                                         &contracts_row,        &finance_row,
                                         &transfers_row,
-                                        &people_row,           &fog_of_war_row,         &jobs_row,
+                                        &people_row,           &new_players_row,        &fog_of_war_row,
+                                        &jobs_row,
                                         &officials_row,        &simulated_stats_row,    &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 29, 31, 32, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -289,7 +296,8 @@ const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_r
                                         &tactics_row,           &transfers_row,          &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
-                                        &squad_manager_row,     &people_row,             &finance_row,
+                                        &squad_manager_row,     &new_players_row,        &people_row,
+                                        &finance_row,
                                         &stadium_row,
                                         &injuries_row,          &discipline_row,
                                         &disputes_row,          &absences_row,

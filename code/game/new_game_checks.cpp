@@ -2,12 +2,14 @@
 // database, or says in a box that the check is not available while its module does not exist.
 #include "code/game/new_game_checks.h"
 
+#include "code/player_setup/player_setup.h"
 #include "code/screens/background.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 
-NEW_GAME_CHECKS new_game_checks;
+// The player set-up file is read by its own module, which has no state of a game to wait for.
+NEW_GAME_CHECKS new_game_checks{nullptr, player_setup_verify, nullptr};
 
 namespace {
 void not_available(const char* switch_word) {

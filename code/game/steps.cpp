@@ -11,6 +11,7 @@
 #include "code/news/news_events.h"
 #include "code/news/notes.h"
 #include "code/officials/officials_manager.h"
+#include "code/player_setup/player_setup.h"
 #include "code/match_day/simulated_stats.h"
 #include "code/transfers/module.h"
 #include "code/weather/weather.h"
@@ -59,7 +60,7 @@ void game_day_steps_reset() {
   s.club_unsettled_players = contracts_club_unsettled_players;
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;
-  s.player_setup_apply = none_int;
+  s.player_setup_apply = [](int mask) { read_player_setup_config(mask, false); };
   s.shortlist_assess_squads = none;
   s.injury_preseason_fitness = injury_preseason_step;
   // The leagues' season change, standings and opening news.

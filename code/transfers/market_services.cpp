@@ -74,6 +74,9 @@ void market_services_reset() {
   s.send_awol = no_person_club;
   s.update_club_coaches = s.remove_club_virtual_players = no_club;
   s.on_retirement_list = s.retirement_announced = never;
+  s.has_spare_non_player = [] { return false; };
+  s.take_spare_non_player = [](int32_t*) { return false; };
+  s.return_spare_non_player = [](int32_t, int32_t, int32_t) {};
 }
 
 namespace {

@@ -108,6 +108,12 @@ struct MARKET_SERVICES {
   // Whether the person is on the retirement list, and whether his retirement is announced.
   bool (*on_retirement_list)(const STAFF* person);
   bool (*retirement_announced)(const STAFF* person);
+  // The spare non-playing records a contract offer to a new member of staff takes and gives back:
+  // whether one is free, taking the first (its record id, nation and second value into `values`;
+  // false when none is), and giving one back.
+  bool (*has_spare_non_player)();
+  bool (*take_spare_non_player)(int32_t values[3]);
+  void (*return_spare_non_player)(int32_t record, int32_t value, int32_t second);
 };
 extern MARKET_SERVICES market_services;
 

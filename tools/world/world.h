@@ -33,6 +33,9 @@ bool world_write_tactics(const std::string& folder, std::string& error);
 
 // Writes the weather regions ("weather.cfg") into folder. False with a message on failure.
 bool world_write_weather(const std::string& folder, std::string& error);
+// Writes the player set-up file ("player_setup.cfg") of a built world into folder: a sound line of
+// every kind. False with a message on failure.
+bool world_write_player_setup(const WORLD& world, const std::string& folder, std::string& error);
 // The weather region (its index in "weather.cfg") of a city at the latitude.
 int weather_region_of(double latitude);
 

@@ -389,7 +389,8 @@ bool world_write(const WORLD& w, const std::string& folder, std::string& error) 
 bool world_generate(const WORLD_OPTIONS& options, const std::string& folder, std::string& error) {
     WORLD w;
     return world_build(options, w, error) && world_write(w, folder, error) &&
-           world_write_tactics(folder, error) && world_write_weather(folder, error);
+           world_write_tactics(folder, error) && world_write_weather(folder, error) &&
+           world_write_player_setup(w, folder, error);
 }
 
 }  // namespace world

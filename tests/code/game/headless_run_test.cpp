@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,37 @@ std::map<std::string, PRINTED_MODES> printed_modes(const std::string& output) {
     ++(m[1].matched ? modes.full : modes.quick);
   }
   return out;
+}
+
+// Over a season English players retire, each announced retirement after its announcement, and
+// come back as new players of 15 to 26 (their nation's leagues are played), while the number of
+// people in the game stays.
+void expect_careers_kept_the_population(const std::string& output) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(output, m, std::regex(R"(People: (\d+) before, (\d+) after)")));
+  EXPECT_EQ(m[1].str(), m[2].str());
+  std::istringstream lines(output);
+  std::set<std::string> announced;
+  int retired = 0, new_players = 0;
+  static const std::regex announce(R"(  Announces retirement: (.+))"), retires(R"(  Retires: (.+), (announced|at once))"),
+      fresh(R"(  New player: (.+), (\d+))");
+  for (std::string line; std::getline(lines, line);) {
+    if (std::regex_match(line, m, announce)) announced.insert(m[1].str());
+    if (std::regex_match(line, m, retires)) {
+      ++retired;
+      if (m[2].str() == "announced") {
+        EXPECT_TRUE(announced.count(m[1].str())) << line;
+      }
+    }
+    if (std::regex_match(line, m, fresh)) {
+      ++new_players;
+      const int age = std::stoi(m[2].str());
+      EXPECT_GE(age, 15) << line;
+      EXPECT_LE(age, 26) << line;
+    }
+  }
+  EXPECT_GT(retired, 0);
+  EXPECT_GT(new_players, 0);
 }
 
 TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
@@ -140,6 +172,7 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
   EXPECT_EQ(modes[""].quick, 0);
   EXPECT_GT(modes["Reserve"].quick, 1000);
   EXPECT_EQ(modes["Reserve"].full, 0);
+  expect_careers_kept_the_population(output);
 }
 
 // The clubs of Portugal carry accents: their names are printed in UTF-8, not as the game's bytes.

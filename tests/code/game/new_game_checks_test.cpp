@@ -71,10 +71,10 @@ TEST_F(NewGameOptions, TheCommandLineChecksRunOrSayTheyAreNotAvailable) {
   command_line = "-nosound -verifypics -verifyhist -verifyplcfg -verifyeurocfg";
   ASSERT_EQ(new_game(0), 1);
   const std::string missing = " is not available in this version.";
+  // The player set-up check finds every line of the sample world's file sound.
   EXPECT_EQ(test::take_message_boxes(),
             (LIST{"Error: verify_background_config() : clubs \"No Such Club\" not found",
                   "Verify: The check asked for by -verifyhist" + missing,
-                  "Verify: The check asked for by -verifyplcfg" + missing,
                   "Verify: The check asked for by -verifyeurocfg" + missing}));
   // A module's own check runs in place of the words.
   static int history_checks = 0;

@@ -72,6 +72,8 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"jobs", make_jobs_seeds},
       {"awol", make_awol_seeds},
       {"dispute", make_dispute_seeds},
+      {"retire", make_retire_seeds},
+      {"player_setup", make_player_setup_seeds},
       {"people", make_people_seeds},
       {"injury", make_injury_seeds},
       {"injury_history", make_injury_history_seeds},

@@ -77,5 +77,7 @@ void make_stadium_seeds(SEED_WRITER& writer);
 void make_jobs_seeds(SEED_WRITER& writer);
 void make_awol_seeds(SEED_WRITER& writer);
 void make_dispute_seeds(SEED_WRITER& writer);
+void make_retire_seeds(SEED_WRITER& writer);
+void make_player_setup_seeds(SEED_WRITER& writer);
 
 }  // namespace fuzz

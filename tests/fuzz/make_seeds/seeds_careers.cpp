@@ -6,6 +6,7 @@
 #include "code/absences/awol_manager.h"
 #include "code/database/db_tables.h"
 #include "code/disputes/dispute_manager.h"
+#include "code/retirements/player_regen.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
@@ -57,6 +58,32 @@ void make_dispute_seeds(SEED_WRITER& writer) {
   std::vector<uint8_t> lists;
   put(lists, std::vector<DISPUTE_RECORD>{{1, 0, current_date.add_days(5), 0}});
   add_filled(writer, manager, lists);
+}
+
+// retire.dat with nothing planned, and with an entry in every list.
+void make_retire_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world;
+  PLAYER_REGEN regen(nullptr);
+  writer.add("new-game", bytes_of(regen.save_bytes()));
+  std::vector<uint8_t> lists;
+  put(lists, std::vector<RETIREMENT_ENTRY>{{1, 0, current_date, current_date.add_days(60), RETIRE_CAREER_OVER, 1}});
+  put(lists, std::vector<REGEN_ENTRY>{{2, current_date}});
+  put(lists, std::vector<SPARE_RECORD_ENTRY>{{0, -1, -1, -1}});
+  put(lists, std::vector<SPARE_RECORD_ENTRY>{{1, 0, -1, 2}});
+  writer.add("lists", bytes_of(lists));
+}
+
+// The sample world's set-up file, and lines of every kind with good and bad values.
+void make_player_setup_seeds(SEED_WRITER& writer) {
+  const std::string sample = writer.game_file("data/player_setup.cfg");
+  if (!sample.empty()) writer.add("sample", sample);
+  writer.add("kinds",
+             "INJURY \"A\" \"\" \"B\" \"\" \"PERMANENT_COLD\" 3\r\n"
+             "MANAGER_CONF \"A\" \"\" \"B\" \"C\" 5000\r\n"
+             "FUTURE_TRANSFER \"A\" \"\" \"B\" \"\" \"C\" 1 2 3 -1 -1 0\n"
+             "LOAN \"A\" \"\" \"B\" \"\" \"C\" 1 2 3 4 5 6\n"
+             "RETIREMENT \"\" \"\" \"B\" \"\" 1 6 2002\n"
+             "NANDROLONE \"A\" \"\" \"\" \"\" 1 6 2002\nARSE\nAWOL \"A\"\nPRESET_TACTICS\n# comment\n");
 }
 
 }  // namespace fuzz
