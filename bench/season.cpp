@@ -19,6 +19,7 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
+#include "code/comp/league_services.h"
 #include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_tables.h"
@@ -83,14 +84,39 @@ double careers_seconds = 0, coach_seconds = 0, retire_seconds = 0, planning_seco
 void (*game_retirements)() = nullptr;
 void (*game_planning)() = nullptr;
 
+// The posts a retiring manager leaves go to the job market, whose work on them (the candidates
+// rated for the vacancy) is counted apart.
+double job_market_seconds = 0;
+bool in_careers = false;
+void (*game_remove_manager)(CLUB*, int, int, int) = nullptr;
+void (*game_add_job_vacancy)(CLUB*) = nullptr;
+
 void timed_careers(void (*step)()) {
-  const double start = cpu_seconds();
+  const double start = cpu_seconds(), market_before = job_market_seconds;
+  in_careers = true;
   step();
-  careers_seconds += cpu_seconds() - start;
+  in_careers = false;
+  careers_seconds += cpu_seconds() - start - (job_market_seconds - market_before);
+}
+
+template <typename CALL>
+void job_market_call(CALL call) {
+  if (!in_careers) return call();
+  const double start = cpu_seconds();
+  call();
+  job_market_seconds += cpu_seconds() - start;
 }
 
 void time_careers() {
   GAME_DAY_STEPS& s = game_day_steps;
+  game_remove_manager = league_services.remove_manager;
+  game_add_job_vacancy = league_services.add_job_vacancy;
+  if (game_remove_manager)
+    league_services.remove_manager = [](CLUB* club, int kind, int reason, int flags) {
+      job_market_call([&] { game_remove_manager(club, kind, reason, flags); });
+    };
+  if (game_add_job_vacancy)
+    league_services.add_job_vacancy = [](CLUB* club) { job_market_call([&] { game_add_job_vacancy(club); }); };
   game_retirements = s.regen_process_retirements;
   game_planning = s.regen_plan_retirements;
   s.regen_process_retirements = [] {
@@ -454,6 +480,8 @@ int main() {
   std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);
   std::printf("careers, coach hand-out (staff scans): %.3f ms processor time a day\n",
               days > 0 ? 1000.0 * coach_seconds / days : 0.0);
+  std::printf("careers, managers' posts handed to the job market: %.3f ms processor time a day\n",
+              days > 0 ? 1000.0 * job_market_seconds / days : 0.0);
   std::printf("careers: retirement days %.3f, planning %.3f, new players %.3f ms processor time a day\n",
               days > 0 ? 1000.0 * retire_seconds / days : 0.0, days > 0 ? 1000.0 * planning_seconds / days : 0.0,
               days > 0 ? 1000.0 * (careers_seconds - retire_seconds - planning_seconds) / days : 0.0);

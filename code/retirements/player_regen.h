@@ -134,7 +134,7 @@ class PLAYER_REGEN {
 
  private:
   void retire(STAFF* s, const RETIREMENT_ENTRY& entry);
-  void after_retirement(STAFF* s, const RETIREMENT_ENTRY& entry);
+  void after_retirement(STAFF* s);
   void become_coach(STAFF* s, const SPARE_RECORD_ENTRY& record);
   void sort_regens();
   // The retirement at the place leaves the list.

@@ -21,6 +21,7 @@
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/fitness_services.h"
 #include "code/fitness/injury_manager.h"
+#include "code/comp/league_services.h"
 #include "code/jobs/job_market.h"
 #include "code/people/people_services.h"
 #include "code/retirements/player_regen.h"
@@ -94,10 +95,9 @@ void leave_side_job(STAFF* s, CLUB* side, int8_t job) {
     case JOB_PLAYER_MANAGER:
       if (side->manager != s) break;
       if (human_slot(s) && job == JOB_MANAGER) regen_services.remove_club_offers(side);
-      if (current_manager_manager) {
-        current_manager_manager->remove_manager(side, REMOVAL_RETIRED, 0, false);
-        if (club_is_active(side)) current_manager_manager->add_job_vacancy(side, s);
-      }
+      // The job market takes the post over (nothing without one).
+      if (league_services.remove_manager) league_services.remove_manager(side, REMOVAL_RETIRED, 0, 0);
+      if (club_is_active(side) && league_services.add_job_vacancy) league_services.add_job_vacancy(side);
       if (side->manager == s) side->manager = nullptr;
       break;
     case JOB_ASSISTANT_MANAGER:
@@ -171,10 +171,10 @@ void PLAYER_REGEN::retire(STAFF* s, const RETIREMENT_ENTRY& e) {
       retirement_reputations_from_career(s, false);
     }
   }
-  after_retirement(s, e);
+  after_retirement(s);
 }
 
-void PLAYER_REGEN::after_retirement(STAFF* s, const RETIREMENT_ENTRY& e) {
+void PLAYER_REGEN::after_retirement(STAFF* s) {
   if (s->player && s->non_player) {
     // He carries on as non-playing staff; his playing record is free for a new player.
     if (player_stats_data) player_stats_data->remove_player(s->player);
@@ -191,7 +191,6 @@ void PLAYER_REGEN::after_retirement(STAFF* s, const RETIREMENT_ENTRY& e) {
     s->record_state = RECORD_NON_PLAYER;
     STAFF_CONTRACT* main = conduct_main_contract(s);
     if (s->club && main) main->initialise(s, s->value);
-    remove_retirement(e);
     return;
   }
   DATE date = current_date;
@@ -201,7 +200,6 @@ void PLAYER_REGEN::after_retirement(STAFF* s, const RETIREMENT_ENTRY& e) {
                      : DATE::from_day_of_year(static_cast<int16_t>(day), current_date.year);
   }
   set_retirement_state(s, RETIREMENT_WAITING);
-  remove_retirement(e);
   if (!s->non_player) {
     add_regen({s->id, date});
     return;
@@ -259,6 +257,8 @@ void PLAYER_REGEN::process_retirements() {
       erase_retirement(at);
       continue;
     }
+    // The entry leaves the list before what becomes of him is settled.
+    erase_retirement(at);
     retire(s, e);
   }
   sort_regens();
