@@ -1,5 +1,5 @@
 // The sample world's player set-up file ("player_setup.cfg", Windows line ends): one line of every
-// kind for people of the first club and its neighbour, each of them sound, so that a new game
+// kind for people of one club and its neighbour, each of them sound, so that a new game
 // applies them and the "-verifyplcfg" check finds nothing to report. The four global switches are
 // written as comments: they would change every game made on the sample world.
 #include <cstdio>
@@ -28,10 +28,11 @@ std::string names(const WORLD& w, int person, int club) {
 
 bool world_write_player_setup(const WORLD& w, const std::string& folder, std::string& error) {
   const std::string path = folder + "/player_setup.cfg";
-  // The players of the first club with a squad of a dozen, and its manager.
+  // The players of the last club with a squad of a dozen, and its manager: a club of the world's
+  // far end, away from the leagues the sample games are played in.
   int club = -1;
   std::vector<int> players;
-  for (int c = 0; c < w.ordinary_club_count && club < 0; ++c) {
+  for (int c = w.ordinary_club_count - 2; c >= 0 && club < 0; --c) {
     players.clear();
     for (int person : w.clubs[static_cast<size_t>(c)].squad)
       if (person >= 0 && w.staff[static_cast<size_t>(person)].player >= 0) players.push_back(person);

@@ -221,14 +221,16 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
   test::ScriptedUser user("match_day_click");
   start_at_the_first_club(user)
       .click_while_busy("a match day plays in the background", busy)
-      .play_on("the manager's screen in the middle of a match day", interrupted, {"Continue\nGame", "Continue"})
+      // A captain who announced his retirement is left out of the side: the match day asks
+      // whether to go on with another (Yes).
+      .play_on("the manager's screen in the middle of a match day", interrupted, {"Continue\nGame", "Continue", "Yes"})
       .wait("the date of the day", [after] {
         *after = current_date;
         return true;
       })
       .click("Continue\nGame")
       .play_on("the day after", [after] { return after->add_days(1) < current_date && test::screen_shows("Continue\nGame"); },
-               {"Continue\nGame", "Continue"});
+               {"Continue\nGame", "Continue", "Yes"});
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
