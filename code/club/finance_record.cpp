@@ -124,15 +124,18 @@ int32_t CLUB_FINANCE::update_wage_bill() {
     sum += wage;
     return true;
   };
-  for (const STAFF* person : c->squad)
-    if (person && count(finance_services.club_contract_wage(person, c))) ++players;
-  auto count_staff = [&](STAFF* const* places, int n) {
-    for (int i = 0; i < n; ++i)
-      if (places[i]) count(finance_services.main_contract_wage(places[i], c));
-  };
-  count_staff(c->coaches, CLUB_COACH_PLACES);
-  count_staff(c->scouts, CLUB_SCOUT_PLACES);
-  count_staff(c->physios, CLUB_PHYSIO_PLACES);
+  {
+    const FINANCE_WAGE_BILL_TERMS terms(*this);
+    for (const STAFF* person : c->squad)
+      if (person && count(finance_services.club_contract_wage(person, c))) ++players;
+    auto count_staff = [&](STAFF* const* places, int n) {
+      for (int i = 0; i < n; ++i)
+        if (places[i]) count(finance_services.main_contract_wage(places[i], c));
+    };
+    count_staff(c->coaches, CLUB_COACH_PLACES);
+    count_staff(c->scouts, CLUB_SCOUT_PLACES);
+    count_staff(c->physios, CLUB_PHYSIO_PLACES);
+  }
   if (players < COUNTED_PLAYERS) sum += int64_t{COUNTED_PLAYERS - players} * finance_estimated_player_wage(c);
   wage_bill = finance::clamp32(finance::trunc(static_cast<double>(sum) + finance_estimated_staff_wages(c)));
   highest_wage = highest;

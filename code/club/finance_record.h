@@ -119,3 +119,13 @@ int8_t finance_state_of(int64_t balance, int reputation);
 int32_t finance_estimated_player_wage(const CLUB* club);
 // The club's other staff estimated from its reputation.
 double finance_estimated_staff_wages(const CLUB* club);
+
+// While it stands, the record's get_max_wage works out the club's part of its heuristic once and
+// keeps it: for the course of one wage bill, in which neither the club nor the record changes.
+class FINANCE_WAGE_BILL_TERMS {
+ public:
+  explicit FINANCE_WAGE_BILL_TERMS(const CLUB_FINANCE& record);
+  ~FINANCE_WAGE_BILL_TERMS();
+  FINANCE_WAGE_BILL_TERMS(const FINANCE_WAGE_BILL_TERMS&) = delete;
+  FINANCE_WAGE_BILL_TERMS& operator=(const FINANCE_WAGE_BILL_TERMS&) = delete;
+};

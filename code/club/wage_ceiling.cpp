@@ -3,6 +3,7 @@
 // of a non-playing job. A fixed heuristic: every constant is part of the behaviour.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "code/club/finance_record.h"
 #include "code/club/finance_services.h"
@@ -50,6 +51,8 @@ struct WAGE_CLUB {
   bool computer;
   const int64_t* table;
   bool t3;
+  // The club's part of a person's market factor: 0 outside the leading nations.
+  double market;
 
   WAGE_CLUB(const CLUB_FINANCE& rec, const CLUB* c)
       : record(rec),
@@ -60,7 +63,17 @@ struct WAGE_CLUB {
         plc(c->public_company != 0),
         computer(!human_controls_club(c, 0, 1)),
         table(choose_table()),
-        t3(table == T3) {}
+        t3(table == T3),
+        market(club_market()) {}
+
+  double club_market() const {
+    using namespace named_index;
+    if (!club_in_any(club, {ITALY, ENGLAND, GERMANY, FRANCE, SPAIN})) return 0;
+    double f = club_is_basque(club) ? 1.05 : 1;
+    if (const int32_t rating = finance_services.club_target_rating(club); rating > 0)
+      f *= std::clamp(static_cast<double>(rating) / std::max(r, 1000), 1.0, 1.2);
+    return f;
+  }
 
   const int64_t* choose_table() const {
     using namespace named_index;
@@ -236,11 +249,8 @@ int64_t person_ceiling(const WAGE_CLUB& w, const WAGE_PERSON& p, int64_t t, int6
 
 // Step 9.3: the leading nations' market.
 double market_factor(const WAGE_CLUB& w, const WAGE_PERSON& p) {
-  using namespace named_index;
-  if (!club_in_any(w.club, {ITALY, ENGLAND, GERMANY, FRANCE, SPAIN})) return 1;
-  double f = club_is_basque(w.club) ? 1.05 : 1;
-  if (const int32_t rating = finance_services.club_target_rating(w.club); rating > 0)
-    f *= std::clamp(static_cast<double>(rating) / std::max(w.r, 1000), 1.0, 1.2);
+  if (w.market == 0) return 1;
+  const double f = w.market;
   const bool recent = p.contract_days >= 0 && p.contract_days < 200;
   const bool regular = p.status == 1 || p.status == 2 || (p.status == 3 && p.cr > 5250);
   if (w.r > 6250) {
@@ -329,12 +339,29 @@ WAGE_PERSON person_of(const WAGE_CLUB& w, const STAFF* person, uint8_t squad_sta
   return p;
 }
 
+// While a wage bill is worked out neither the club nor its record changes, so the club's part of
+// the heuristic is worked out once for the bill rather than again for every person in it.
+const CLUB_FINANCE* bill_record = nullptr;
+std::optional<WAGE_CLUB> bill_club;
+
 }  // namespace
+
+FINANCE_WAGE_BILL_TERMS::FINANCE_WAGE_BILL_TERMS(const CLUB_FINANCE& record) {
+  bill_record = &record;
+  bill_club.reset();
+}
+
+FINANCE_WAGE_BILL_TERMS::~FINANCE_WAGE_BILL_TERMS() {
+  bill_record = nullptr;
+  bill_club.reset();
+}
 
 int32_t CLUB_FINANCE::get_max_wage(const STAFF* person, uint8_t squad_status) const {
   const CLUB* c = club();
   if (!c || c->professional_status == finance::AMATEUR) return 0;
-  const WAGE_CLUB w(*this, c);
+  std::optional<WAGE_CLUB> own;
+  if (bill_record == this && !bill_club) bill_club.emplace(*this, c);
+  const WAGE_CLUB& w = bill_record == this ? *bill_club : own.emplace(*this, c);
   int i = w.standing();
   const int64_t j = std::min<int64_t>(MOST_J, trunc(i * 47.6));
   i = std::clamp(i, 0, MOST_STANDING);

@@ -3,6 +3,7 @@
 // standing. The starting point of desired contracts and the wage of a contract not yet fixed.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "code/comp/comp.h"
 #include "code/contracts/club_money.h"
@@ -185,11 +186,25 @@ double player_wage(const WAGE_INPUT& in) {
   return m;
 }
 
+// The share of the club's standing a player's ability wage starts from, by its reputation and
+// status. A wage bill asks it for every unfixed wage of one club in turn: the last answer is kept.
+double club_standing_share(int reputation, int professional_status) {
+  static int last_reputation = -1;
+  static int last_status = -1;
+  static double last_share = 0;
+  if (reputation != last_reputation || professional_status != last_status) {
+    const double a = reputation * (professional_status == 1 ? 0.00017 : reputation <= 2250 ? 0.0001 : 0.00012);
+    last_share = std::min(std::pow(a, 6), 1.0);
+    last_reputation = reputation;
+    last_status = professional_status;
+  }
+  return last_share;
+}
+
 // Step 5: the club's view of the player's standing.
 double ability_wage(const WAGE_INPUT& in, double m) {
   const CLUB& c = *in.club;
-  const double a = c.reputation * (c.professional_status == 1 ? 0.00017 : c.reputation <= 2250 ? 0.0001 : 0.00012);
-  const double v = std::min(std::pow(a, 6), 1.0);
+  const double v = club_standing_share(c.reputation, c.professional_status);
   double u = 3 * c.reputation * v;
   const bool young = in.age < 24, major = club_in_major_nation(&c), adult = in.age > 19;
   const double by_kind = young ? 0 : major ? 1 : 0;
@@ -222,9 +237,17 @@ double nation_rules(const WAGE_INPUT& in, double m) {
   const double s = std::max<int>(n->standing, 1);
   const auto f = [&](double base) { return k > 10 * n->standing ? std::min(k / s * 0.1 * base, 1.0) : base; };
   using namespace named_index;
-  if (nation_is(n, {JAPAN})) return soft_cap(std::max(m, 10.0 * in.d * in.d), 7500, 0.25);
-  if (nation_is(n, {ENGLAND, ITALY, SPAIN})) return m;
-  if (nation_is(n, {UNITED_STATES})) {
+  // The nation is asked about many times over: its id against the lists, inline.
+  const int32_t id = n->id;
+  const auto one_of = [id](std::initializer_list<int32_t> indexes) {
+    if (id < 0) return false;
+    for (const int32_t index : indexes)
+      if (index == id) return true;
+    return false;
+  };
+  if (one_of({JAPAN})) return soft_cap(std::max(m, 10.0 * in.d * in.d), 7500, 0.25);
+  if (one_of({ENGLAND, ITALY, SPAIN})) return m;
+  if (one_of({UNITED_STATES})) {
     m *= 0.75;
     const int w = in.person->player ? in.person->player->world_reputation : 0;
     if (AMERICAN_A_LEAGUE >= 0 && c.division == &db_club_comps[AMERICAN_A_LEAGUE]) return soft_cap(m, 250, 0.15);
@@ -232,7 +255,7 @@ double nation_rules(const WAGE_INPUT& in, double m) {
       return in.age > 31 || (in.age < 24 && w < 3750) ? soft_cap(m, 1250, 0.2) : soft_cap(m, 2750, 0.2);
     return soft_cap(m, 3250, 0.25);
   }
-  if (nation_is(n, {SCOTLAND})) {
+  if (one_of({SCOTLAND})) {
     m *= f(0.25);
     if (k > 10 * n->standing) return soft_cap(m, 10000, 0.25);
     if (!in.person->player) return soft_cap(m, 7250, 0.25);
@@ -240,14 +263,14 @@ double nation_rules(const WAGE_INPUT& in, double m) {
     if (w <= 1249) return soft_cap(m, 1250, 0.25);
     return soft_cap(m, (in.age > 19 && in.age < 33) || w > 2749 ? 7250 : 3250, 0.25);
   }
-  if (nation_is(n, {GERMANY, FRANCE, HOLLAND})) return soft_cap(m * f(0.75), 20000, 0.25);
-  if (nation_is(n, {SWEDEN})) return soft_cap(m * f(0.25), pro ? 500 : 150, 0.2);
-  if (nation_is(n, {WALES, FINLAND, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, AUSTRALIA}))
+  if (one_of({GERMANY, FRANCE, HOLLAND})) return soft_cap(m * f(0.75), 20000, 0.25);
+  if (one_of({SWEDEN})) return soft_cap(m * f(0.25), pro ? 500 : 150, 0.2);
+  if (one_of({WALES, FINLAND, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND, AUSTRALIA}))
     return soft_cap(m, pro ? 200 : 100, 0.15);
-  if (nation_is(n, {DENMARK, NORWAY})) return soft_cap(m * f(0.5), pro ? 350 : 250, 0.1);
-  if (nation_is(n, {BELGIUM})) return soft_cap(m * f(0.45), pro ? 500 : 250, 0.2);
-  if (nation_is(n, {PORTUGAL, CROATIA, POLAND})) return soft_cap(m * f(0.5), pro ? 500 : 250, 0.2);
-  if (nation_is(n, {BRAZIL, ARGENTINA})) return soft_cap(m * f(0.45), 25000, 0.25);
+  if (one_of({DENMARK, NORWAY})) return soft_cap(m * f(0.5), pro ? 350 : 250, 0.1);
+  if (one_of({BELGIUM})) return soft_cap(m * f(0.45), pro ? 500 : 250, 0.2);
+  if (one_of({PORTUGAL, CROATIA, POLAND})) return soft_cap(m * f(0.5), pro ? 500 : 250, 0.2);
+  if (one_of({BRAZIL, ARGENTINA})) return soft_cap(m * f(0.45), 25000, 0.25);
   return soft_cap(m * 0.3, 15000, 0.25);
 }
 

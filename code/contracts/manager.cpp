@@ -139,31 +139,46 @@ void CONTRACT_MANAGER::free_slot(int32_t index) {
 
 // ---- Lookups ----
 
+STAFF_CONTRACT* CONTRACT_MANAGER::contract_at(int32_t index) {
+  return index >= 0 && index < static_cast<int32_t>(contracts.size()) ? &contracts[static_cast<size_t>(index)] : nullptr;
+}
+
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract(const STAFF* person) {
   const STAFF_RUNTIME* runtime = runtime_of(person);
-  const int32_t index = runtime ? runtime->main_contract : -1;
-  return index >= 0 && index < static_cast<int32_t>(contracts.size()) ? &contracts[static_cast<size_t>(index)] : nullptr;
+  return runtime ? contract_at(runtime->main_contract) : nullptr;
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
   const STAFF_RUNTIME* runtime = runtime_of(person);
-  const int32_t index = runtime ? runtime->loan_contract : -1;
-  return index >= 0 && index < static_cast<int32_t>(contracts.size()) ? &contracts[static_cast<size_t>(index)] : nullptr;
+  return runtime ? contract_at(runtime->loan_contract) : nullptr;
 }
 
-STAFF_CONTRACT* CONTRACT_MANAGER::get_club_contract(const STAFF* person, const CLUB* club) {
-  STAFF_CONTRACT* main = get_contract(person);
-  if (!main || !club) return nullptr;
-  STAFF_CONTRACT* loan = get_loan_contract(person);
+CLUB_CONTRACTS CONTRACT_MANAGER::club_contracts(const STAFF* person, const CLUB* club) {
+  CLUB_CONTRACTS k;
+  const STAFF_RUNTIME* runtime = runtime_of(person);
+  if (!runtime) return k;
+  k.main = contract_at(runtime->main_contract);
+  k.loan = contract_at(runtime->loan_contract);
+  if (!k.main) return k;
   for (int pass = 0; pass < 2 && club; ++pass) {
-    if (main->club_id == club->id) return main;
-    if (loan && loan->club_id == club->id) return loan;
+    if (k.main->club_id == club->id) {
+      k.at_club = k.main;
+      break;
+    }
+    if (k.loan && k.loan->club_id == club->id) {
+      k.at_club = k.loan;
+      break;
+    }
     // The second club of a linked pair answers for its first club.
     int main_out = 1;
     const CLUB* first = club_linked_club(club, &main_out, true);
     club = first && main_out == 0 ? first : nullptr;
   }
-  return nullptr;
+  return k;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::get_club_contract(const STAFF* person, const CLUB* club) {
+  return club_contracts(person, club).at_club;
 }
 
 int32_t CONTRACT_MANAGER::get_wage(const STAFF* person) {

@@ -41,6 +41,13 @@ struct CLUB_VALUE_TERMS {
   bool known = false;
 };
 
+// A person's main and loan contracts, and the one of them that is with a club (none: null).
+struct CLUB_CONTRACTS {
+  STAFF_CONTRACT* main = nullptr;
+  STAFF_CONTRACT* loan = nullptr;
+  STAFF_CONTRACT* at_club = nullptr;
+};
+
 class CONTRACT_MANAGER {
  public:
   std::vector<STAFF_CONTRACT> contracts;  // size is the count in use, free slots included
@@ -74,6 +81,8 @@ class CONTRACT_MANAGER {
   STAFF_CONTRACT* get_contract(const STAFF* person);
   STAFF_CONTRACT* get_loan_contract(const STAFF* person);
   STAFF_CONTRACT* get_club_contract(const STAFF* person, const CLUB* club);
+  // Both contracts and get_club_contract's answer from one reading of his run-time record.
+  CLUB_CONTRACTS club_contracts(const STAFF* person, const CLUB* club);
   int32_t get_wage(const STAFF* person);
 
   // ---- Changes ----
@@ -198,6 +207,8 @@ class CONTRACT_MANAGER {
   bool human_run_in_pass(const CLUB* club);
   void forget_human_run();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
+  // The contract in a slot; null for an index outside the array.
+  STAFF_CONTRACT* contract_at(int32_t index);
   void free_slot(int32_t index);
   void evening_person(STAFF* person, const DATE& today);
   void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);

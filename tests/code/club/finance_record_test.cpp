@@ -179,4 +179,33 @@ TEST_F(FinanceWorld, WageCeilingsAndStaffWages) {
   EXPECT_EQ(r.get_staff_wage(JOB_MANAGER), 0);
 }
 
+// A wage bill works out the club's part of the wage ceilings once: inside it every record answers
+// as it would alone, and nothing of it is kept after the bill.
+TEST_F(FinanceWorld, AWageBillsClubTermsAnswerAsTheClubsOwn) {
+  CLUB& club = english_club(0, 6000);
+  CLUB& other = english_club(1, 3000);
+  CLUB_FINANCE r = record_of(club);
+  CLUB_FINANCE o = record_of(other);
+  r.update_wage_bill();
+  o.update_wage_bill();
+  STAFF& star = world_.make_player(world_.person(21), 150, 8000);
+  star.player->world_reputation = 7000;
+  star.age = 26;
+  star.club = &club;
+  star.wage = 0;
+  r.wage_ceiling = 1000000;  // the club's own level decides
+  const int32_t alone = r.get_max_wage(&star, 2);
+  const int32_t elsewhere = o.get_max_wage(&star, 2);
+  {
+    const FINANCE_WAGE_BILL_TERMS terms(r);
+    EXPECT_EQ(r.get_max_wage(&star, 2), alone);
+    EXPECT_EQ(r.get_max_wage(&star, 2), alone) << "asked again from the kept terms";
+    EXPECT_EQ(o.get_max_wage(&star, 2), elsewhere) << "another club answers for itself";
+  }
+  club.reputation = 9000;  // a bigger club now
+  CLUB_FINANCE fresh = r;
+  EXPECT_EQ(r.get_max_wage(&star, 2), fresh.get_max_wage(&star, 2));
+  EXPECT_NE(r.get_max_wage(&star, 2), alone) << "the terms went with the bill";
+}
+
 }  // namespace
