@@ -36,6 +36,7 @@ struct WAGE_INPUT {
   int offered_job;
   int kind;
   int age;
+  bool older;  // the older variant's bases, caps and rules
 };
 
 int club_level(const CLUB* c) { return c->reputation / 500 + 1; }
@@ -103,7 +104,22 @@ int derived_status(const WAGE_INPUT& in, const PLAYER& pl) {
   return 50 * pl.potential_ability > 0.75 * c ? 5 : 6;
 }
 
+// The older variant's bases: no raised kinds, lower figures, no age limits.
+double older_player_base(const WAGE_INPUT& in, const PLAYER& pl) {
+  const int r = pl.current_reputation, p89 = in.person->loyalty;
+  if ((in.job == JOB_PLAYER_ASSISTANT_MANAGER || in.job == JOB_PLAYER_COACH) && in.age > 35) return 10000;
+  if ((in.status == 5 || in.status == 6) && r < 2500) return 8500;
+  if ((in.status == 5 || in.status == 6) && r < 6250) return 10000;
+  if (pl.attacker >= 15) return r > 6750 ? (p89 < 15 ? 65000 : 55000) : 50000;
+  if (pl.defensive_midfielder < 15 && pl.midfielder < 15 && pl.attacking_midfielder < 15) {
+    if (pl.goalkeeper == 20) return pl.world_reputation > 7750 && p89 < 3 ? 25000 : 20000;
+    return (pl.sweeper >= 15 || pl.defender != 0) && r > 7500 && p89 < 6 ? 30000 : 25000;
+  }
+  return r > 7250 ? (p89 < 14 ? 52500 : 45000) : 40000;
+}
+
 double player_base(const WAGE_INPUT& in, const PLAYER& pl) {
+  if (in.older) return older_player_base(in, pl);
   const STAFF& p = *in.person;
   const int r = pl.current_reputation, age = in.age, p89 = p.loyalty;
   switch (in.kind) {
@@ -123,6 +139,19 @@ double player_base(const WAGE_INPUT& in, const PLAYER& pl) {
   return r > 7250 && age < 31 ? (p89 < 14 ? 67750 : 60000) : 44000;
 }
 
+// The most a player's position lets him ask, before the soft cap.
+double position_cap(const PLAYER& pl, bool older) {
+  if (older) {
+    return pl.attacker == 20 ? 85000
+           : (pl.attacking_midfielder == 20 || pl.midfielder == 20) ? 75000
+           : pl.defensive_midfielder == 20 ? 65000
+           : pl.defender == 20 ? 50000 : 40000;
+  }
+  return pl.attacker == 20 ? 150000
+         : (pl.attacking_midfielder == 20 || pl.midfielder == 20 || pl.defensive_midfielder == 20) ? 125000
+         : pl.defender == 20 ? 100000 : 80000;
+}
+
 double player_wage(const WAGE_INPUT& in) {
   const STAFF& p = *in.person;
   if (!p.player) return 550.0 * (4 * contract_wage_draw() / 32768);
@@ -130,9 +159,9 @@ double player_wage(const WAGE_INPUT& in) {
   const int age = in.age, r = pl.current_reputation, w = pl.world_reputation, h = pl.home_reputation;
   const CLUB* c = in.club;
   double t = player_base(in, pl);
-  // Wanted abroad.
-  const bool b = !c || !c->nation || (c->reputation > 5749 && c->nation->standing > 11) ||
-                 (c != in.his_club && (!in.his_club || in.his_club->nation != c->nation));
+  // Wanted abroad (not in the older variant).
+  const bool b = !in.older && (!c || !c->nation || (c->reputation > 5749 && c->nation->standing > 11) ||
+                 (c != in.his_club && (!in.his_club || in.his_club->nation != c->nation)));
   if (b && age > 18 && age < 32 && w > 25 * p.loyalty - 10 * p.ambition + 5750) {
     if (pl.goalkeeper == 20) t = std::max(t, 75000.0);
     else if (t == 92500) t = 105000;
@@ -145,9 +174,11 @@ double player_wage(const WAGE_INPUT& in) {
     else if (r > 4250) t *= 1.025;
   }
   double q = std::max({r, h, w});
-  if (w < 1750 && q > 3250) q = 3250 + std::trunc((q - 3250) * 0.2);
-  if (in.kind == 1 || t == 75000 || t == 92500 || t == 105000) q = std::max(q, 7250.0);
-  if (in.kind == 2) q = std::max(q, 6750.0);
+  if (!in.older) {
+    if (w < 1750 && q > 3250) q = 3250 + std::trunc((q - 3250) * 0.2);
+    if (in.kind == 1 || t == 75000 || t == 92500 || t == 105000) q = std::max(q, 7250.0);
+    if (in.kind == 2) q = std::max(q, 6750.0);
+  }
   const double qid = static_cast<double>(p.id) / std::max(db_staff_count, 1);
   double a = (r + h + 4 * q + 50 * (pl.potential_ability + pl.current_ability) + w) / 9 + std::trunc(8 * qid - 4);
   if (c && c->nation && p.nation && p.nation->national_character != c->nation->national_character &&
@@ -157,7 +188,7 @@ double player_wage(const WAGE_INPUT& in) {
   double m = std::max(t * a * a * 1e-8, 175.0);
   const NATION* band_nation = in.his_club ? in.his_club->nation : p.nation;
   int band = band_nation ? band_nation->field_126 : 3;
-  if (!in.his_club && w >= 4251) band = 1;
+  if (!in.his_club && w >= 4251 && !in.older) band = 1;
   if (band == 2) m *= 0.75;
   else if (band >= 3) m *= 0.5;
   if (c && c->reputation) {
@@ -168,19 +199,19 @@ double player_wage(const WAGE_INPUT& in) {
   if (d <= 9) m = std::min(m, 2500.0 * d);
   else if (d <= 14) m = std::min(m, 2750.0 * d);
   else if (c && nation_is(c->nation, {named_index::ENGLAND, named_index::ITALY, named_index::SPAIN}))
-    m = soft_cap(m, (c->public_company ? 5250.0 : 7500.0) * d, 0.1);
+    m = soft_cap(m, (in.older ? (c->public_company ? 3250.0 : 5000.0) : (c->public_company ? 5250.0 : 7500.0)) * d, 0.1);
+  else if (in.older) m = std::min(m, 3250.0 * d);
   else m = soft_cap(m, 3250.0 * d, 0.1);
-  double cap = pl.attacker == 20 ? 150000
-               : (pl.attacking_midfielder == 20 || pl.midfielder == 20 || pl.defensive_midfielder == 20) ? 125000
-               : pl.defender == 20 ? 100000 : 80000;
+  double cap = position_cap(pl, in.older);
   if (transfer_system_change_in_force && major && r > 7250) cap *= 1.1;
   m = soft_cap(m, cap, 0.2);
   if (!in.his_club && !(age > 32 && p.caps > 0 && pl.work_rate + p.determination <= 30 && p.id % 15 != 0 && c &&
                         c->reputation < 4501)) {
     const DATE joined = p.club_joined;
-    double n = std::min(std::max(current_date.days_since(joined), 0), 250);
+    const int days = std::max(current_date.days_since(joined), 0);
+    double n = in.older ? days : std::min(days, 250);
     if (c && club_key_nation(c) >= 0) n += 60;
-    const double n2 = n <= 30 ? n : 30 + (n - 30) * 0.2;
+    const double n2 = in.older || n <= 30 ? n : 30 + (n - 30) * 0.2;
     m *= std::max(1.375 - n2 * 0.0125, 0.2);
   }
   return m;
@@ -256,6 +287,7 @@ double nation_rules(const WAGE_INPUT& in, double m) {
     return soft_cap(m, 3250, 0.25);
   }
   if (one_of({SCOTLAND})) {
+    if (in.older) return soft_cap(m * f(0.35), 10000, 0.25);
     m *= f(0.25);
     if (k > 10 * n->standing) return soft_cap(m, 10000, 0.25);
     if (!in.person->player) return soft_cap(m, 7250, 0.25);
@@ -275,8 +307,15 @@ double nation_rules(const WAGE_INPUT& in, double m) {
 }
 
 // A star who knows his worth: an attacking midfielder asks more whatever the club can pay, a
-// midfielder or striker only while the club's limit leaves room.
-double star_demand(const STAFF& p, const PLAYER& pl, double m, bool has_limit, double limit) {
+// midfielder or striker only while the club's limit leaves room. In the older variant each asks
+// only while the limit leaves room, and the most loyal no more than the others.
+double star_demand(const STAFF& p, const PLAYER& pl, double m, bool has_limit, double limit, bool older) {
+  if (older) {
+    if (!has_limit || !(1.25 * m < limit)) return m;
+    if (pl.attacking_midfielder == 20) return m * 1.1;
+    if (pl.midfielder == 20) return m * 1.05;
+    return pl.attacker == 20 ? m * 1.15 : m;
+  }
   const bool most_loyal = p.loyalty == 1;
   if (pl.attacking_midfielder == 20) return m * (most_loyal ? 1.15 : 1.1);
   if (!has_limit || !(1.25 * m < limit)) return m;
@@ -293,6 +332,10 @@ int job_of(const STAFF& p, const CLUB* his_club) {
   return p.national_job ? static_cast<int>(p.national_job) : static_cast<int>(JOB_SCOUT);
 }
 
+// Both variants of the default wage.
+double default_wage(const STAFF* person, const CLUB* club, int finance_check, int status, int offered_job, int kind,
+                    bool older);
+
 }  // namespace
 
 int32_t STAFF_CONTRACT::standard_wage(const STAFF* person) {
@@ -305,13 +348,25 @@ int32_t STAFF_CONTRACT::standard_wage(const STAFF* person) {
 
 double STAFF_CONTRACT::default_staff_contract_at(const STAFF* person, const CLUB* club, int finance_check, int status,
                                                  int offered_job, int kind) {
+  return default_wage(person, club, finance_check, status, offered_job, kind, false);
+}
+
+double STAFF_CONTRACT::default_staff_contract(const STAFF* person, const CLUB* club, int finance_check, int status,
+                                              int offered_job, int /*kind*/) {
+  return default_wage(person, club, finance_check, status, offered_job, 0, true);
+}
+
+namespace {
+
+double default_wage(const STAFF* person, const CLUB* club, int finance_check, int status, int offered_job, int kind,
+                    bool older) {
   if (!person) return 0;
   const STAFF_CONTRACT* contract = current_contract_manager ? current_contract_manager->get_contract(person) : nullptr;
   const CLUB* his_club = contract && contract->contract_type() != CONTRACT_TRIAL && contract->club_id >= 0 &&
                                  contract->club_id < db_club_count
                              ? &db_clubs[contract->club_id]
                              : nullptr;
-  WAGE_INPUT in{person, club, his_club, contract, 1, 0, status, offered_job, kind, person->age};
+  WAGE_INPUT in{person, club, his_club, contract, 1, 0, status, offered_job, kind, person->age, older};
   if (club) {
     in.d = club_level(club);
     if (his_club && club->professional_status == 2) in.d = std::clamp(club->reputation / 500, 1, 4);
@@ -345,8 +400,10 @@ double STAFF_CONTRACT::default_staff_contract_at(const STAFF* person, const CLUB
   const bool star_position = pl.attacker == 20 || pl.attacking_midfielder == 20 || pl.midfielder == 20;
   if (!finance_check && his_club && person->ambition > 10 && person->loyalty < 6 && pl.current_reputation > 6750 &&
       in.age > 20 && star_position)
-    m = star_demand(*person, pl, m, has_limit, limit);
+    m = star_demand(*person, pl, m, has_limit, limit, older);
   if (club->professional_status == 1) m = std::max(m, in.age >= 20 || m >= 75 ? 100.0 : 75.0);
   else m = std::max(m, club->reputation > 2250 ? 75.0 : 50.0);
   return m;
 }
+
+}  // namespace

@@ -172,6 +172,11 @@ struct STAFF_CONTRACT {
   void initialise(STAFF* person, int32_t value);
   static double default_staff_contract_at(const STAFF* person, const CLUB* club, int finance_check, int status,
                                           int offered_job, int kind);
+  // The older variant: lower bases without the raised kinds (`kind` is not read), lower position
+  // and level caps, no premium for a player wanted abroad, and its own days-without-a-club factor,
+  // Scottish rule and star demand.
+  static double default_staff_contract(const STAFF* person, const CLUB* club, int finance_check, int status,
+                                       int offered_job, int kind);
   // The weekly wage a contract whose wage is not yet fixed stands for: his default wage at the
   // club of his main contract within its limit, at least 55.
   static int32_t standard_wage(const STAFF* person);
