@@ -82,7 +82,7 @@ void CONTRACT_MANAGER::schedule_offer_decision(const STAFF* person, int32_t offe
   }
   const size_t unsorted_from = list.size() - std::min<size_t>(static_cast<size_t>(decision_dates_unsorted), list.size());
   DECISION_DATE* entry = nullptr;
-  for (size_t i = std::max(stop, unsorted_from); i < list.size(); ++i)
+  for (size_t i = std::max(stop, unsorted_from); i < list.size() && !entry; ++i)
     if (list[i].kind == 3 && list[i].person == person->id) entry = &list[i];
   if (!entry) {
     if (!add_decision_date(person, today.add_days(static_cast<int16_t>(1 + utils_random(5))), 2, 3)) return;

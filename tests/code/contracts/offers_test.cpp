@@ -70,7 +70,7 @@ TEST_F(ContractOfferTest, AComputerClubRenewsItsKeyPlayerOnTheMarksWithRisingFac
     evening(today);
     const CONTRACT_OFFER_RECORD* offer = contracts().find_contract_offer(player.id, 0);
     ASSERT_NE(offer, nullptr) << c.days;
-    EXPECT_EQ(offer->terms.wage, static_cast<int32_t>(plain.wage * c.factor)) << c.days;
+    EXPECT_EQ(int32_t{offer->terms.wage}, static_cast<int32_t>(plain.wage * c.factor)) << c.days;
     contracts().remove_person_offers(&player);
   }
   // Off the marks nothing is offered.
@@ -144,8 +144,8 @@ TEST_F(ContractOfferTest, APlayerAcceptsHisClubsRenewalAndKeepsOneMainContract) 
   EXPECT_FALSE(contracts().has_contract_offer(&player));
   const STAFF_CONTRACT* now = contracts().get_contract(&player);
   ASSERT_NE(now, nullptr);
-  EXPECT_EQ(db_staff_runtime[player.id].main_contract, before) << "the renewal takes the old slot";
-  EXPECT_EQ(now->wage, offer.terms.wage);
+  EXPECT_EQ(int32_t{db_staff_runtime[player.id].main_contract}, before) << "the renewal takes the old slot";
+  EXPECT_EQ(int32_t{now->wage}, int32_t{offer.terms.wage});
   EXPECT_EQ(now->end_date, offer.terms.end_date);
   EXPECT_TRUE(std::any_of(told_.begin(), told_.end(), [](const MARKET_EVENT& e) { return e.kind == MARKET_CONTRACT_SIGNED; }));
 }
@@ -184,8 +184,8 @@ TEST_F(ContractOfferTest, OldPlayersAndGoalkeepersAskTooMuch) {
     contract.wage = c.wage;
     STAFF_CONTRACT wanted = contract;
     wanted.set_to_desired_contract(&player, &world_.club(0), -1, 1, JOB_PLAYER, nullptr, nullptr);
-    if (c.prohibitive) EXPECT_EQ(wanted.wage, 250000) << c.age << (c.keeper ? " keeper" : "");
-    else EXPECT_LT(wanted.wage, 250000) << c.age << (c.keeper ? " keeper" : "");
+    if (c.prohibitive) EXPECT_EQ(int32_t{wanted.wage}, 250000) << c.age << (c.keeper ? " keeper" : "");
+    else EXPECT_LT(int32_t{wanted.wage}, 250000) << c.age << (c.keeper ? " keeper" : "");
   }
 }
 
@@ -270,7 +270,7 @@ TEST_F(ContractOfferTest, AKeepersCleanSheetIsPaidOnceAndAFriendlyPaysNothing) {
   named_index::FRIENDLY = friendly_index;
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(contracts().get_contract(&keeper)->run_in_team, runs) << "a friendly leaves the runs alone";
-  EXPECT_EQ(contracts().get_contract(&keeper)->playing_time, std::min(standing + 10, 50)) << "but not the standing";
+  EXPECT_EQ(int{contracts().get_contract(&keeper)->playing_time}, std::min(standing + 10, 50)) << "but not the standing";
 }
 
 }  // namespace
