@@ -247,8 +247,9 @@ int hand_over_game() {
     std::snprintf(current_game_config->save_name, sizeof current_game_config->save_name, "%s", "auto setup game");
   game_has_save_name = 1;
   last_save_date = current_date;
-  // A headless run plays without human managers.
-  if (headless_autoplay_requested()) return 1;
+  // A headless run plays without human managers, unless the new manager starts on holiday: the
+  // run then plays on without him at the screens and prints the news he receives.
+  if (headless_autoplay_requested() && !new_manager_on_holiday) return 1;
   SCREEN_MANAGER& s = screen_manager;
   if (s.entry().manager) return 0;
   STAFF* manager = game_hooks.find_free_human_manager();

@@ -17,6 +17,7 @@
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -240,6 +241,17 @@ void print_headline(const NEWS_ITEM& item, STAFF* manager) {
   if (news_text(&item, manager, &text, 0, 1) && text.text()) print("  News: %s\n", text.text());
 }
 
+// The human managers who play on holiday (an auto set-up's ON_HOLIDAY=YES), as the run starts.
+void print_holiday_managers() {
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
+    STAFF* manager = human_manager_record(h);
+    if (!manager || manager->record_state == 0) continue;
+    char name[NAME_BUFFER_MINIMUM] = "?";
+    staff_name(manager, name, sizeof name, 1);
+    print("On holiday: %s, manager of %s\n", name, manager->club ? manager->club->name : "no club");
+  }
+}
+
 void print_slot(const DATE& date, int slot, int played) {
   char text[100];
   date.format_short_with_weekday(text, sizeof text, static_cast<uint8_t>(slot));
@@ -348,6 +360,7 @@ int headless_autoplay_run() {
   for (int64_t& count : career_events) count = 0;
   career_event_observer = count_career_event;
   const int32_t people_before = people_in_game();
+  print_holiday_managers();
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int64_t fixtures = 0;

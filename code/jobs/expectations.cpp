@@ -180,3 +180,64 @@ void MANAGER_MANAGER::set_expectations(CLUB* club, bool announce) {
   pull_reputation(club);
   season_counters(r);
 }
+
+void MANAGER_MANAGER::assess_national_manager(CLUB* side, int32_t competition, int grade) {
+  MANAGER_CLUB_RECORD* r = record(side);
+  STAFF* manager = side ? club_manager(side) : nullptr;
+  if (!r || !manager) return;
+  const int32_t y = jobs::days_in_post(manager, side);
+  const int c = side->reputation;
+  int b = r->board_confidence;
+  if (y < 365) b = std::max(b, 6500);
+  // The verdict's news, then the board's decision on the manager (kind 1, reason 6 or 0).
+  auto verdict = [&](int value) {
+    r->board_confidence = static_cast<int16_t>(value);
+    jobs_post_fa_assessment(side, competition, grade);
+  };
+  switch (grade) {
+    case 3:
+      verdict(std::max(std::min(b + 1250, 10000), 8500));
+      return;
+    case 2:
+      verdict(std::max(std::min(b + 750, 10000), 6500));
+      if (!jobs::is_human(manager) && y > 3650 && c > 3750 + utils_random(15000))
+        queue_departure(side, DEPARTURE_SACKED, 6);
+      return;
+    case 1:
+      r->board_confidence = static_cast<int16_t>(b);
+      return;
+    case 0:
+      r->board_confidence = static_cast<int16_t>(b - 250);
+      if (static_cast<int16_t>(r->expectations) != -3) return;
+      verdict(3500);
+      if (y > 3650)
+        queue_departure(side, DEPARTURE_SACKED, 6);
+      else if (c > 6750 && y > 1460 && utils_random(15000) < c)
+        queue_departure(side, DEPARTURE_SACKED, 6);
+      else if (c > 6750 && y > 1460)
+        consider_position(side, false);
+      return;
+    case -1:
+      verdict(std::clamp(b - 750, 1, 3500));
+      if (y > 1460)
+        queue_departure(side, DEPARTURE_SACKED, 6);
+      else if (y > 730 && utils_random(20000) < c)
+        queue_departure(side, DEPARTURE_SACKED, 0);
+      else if (y > 730)
+        consider_position(side, false);
+      return;
+    case -2:
+      verdict(std::clamp(b - 1250, 1, 3000));
+      if (y > 730 || 1250 + utils_random(15000) < c)
+        queue_departure(side, DEPARTURE_SACKED, 0);
+      else
+        consider_position(side, false);
+      return;
+    case -3:
+      verdict(std::clamp(b - 1750, 1, 3000));
+      queue_departure(side, DEPARTURE_SACKED, 0);
+      return;
+    default:  // not a grade: the association says nothing
+      return;
+  }
+}

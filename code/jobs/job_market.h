@@ -47,6 +47,15 @@ class MANAGER_MANAGER {
   int trend_band(const CLUB* club);
   void set_confidence(CLUB* club, int value);
   bool board_losing_patience(const CLUB* club);
+  // The club's discipline level: a signed counter in bits 0-2 of the appeal byte, 0 until the club
+  // is first fined and cleared with the season's other counters. -1 for no club.
+  int discipline_level(const CLUB* club);
+  // A discipline fine of the level before its rise: the association's news, the level raised by
+  // one (at most 3), the fine booked on the club's money record.
+  void fine_club(CLUB* club, int level, int32_t fine);
+  // The association's verdict on a national side's manager as the side leaves a competition,
+  // by the competition's grade of its progress (-3 far below what was expected, 3 far above).
+  void assess_national_manager(CLUB* side, int32_t competition, int grade);
 
   // ---- man_conf.dat (code/jobs/file.cpp) ----
   // The entry's bytes; the reader takes the layout of the save version's magnitude and checks

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <new>
 
+#include "code/club/finance_manager.h"
 #include "code/club/finance_services.h"
+#include "code/comp/comp_services.h"
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
 #include "code/comp/tableless.h"
 #include "code/comp/league_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/game/hooks.h"
 #include "code/game/steps.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
@@ -19,6 +22,7 @@
 #include "code/match_day/match_day.h"
 #include "code/news/news_services.h"
 #include "code/people/people_services.h"
+#include "code/screens/office/job_dialogs.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ struct SAVED_SERVICES {
   int32_t (*board_target)(const CLUB*);
   int64_t (*extra_transfer_funds)(const CLUB*);
   MATCH_DAY_AFTER_STEP after_match;
+  int (*club_discipline_level)(const CLUB*);
+  void (*fine_club)(CLUB*, int, int32_t);
+  NEWS_ACTION_ROUTINE job_offer_action;
+  void (*ask_resign)(CLUB*);
 } saved;
 
 MANAGER_MANAGER* market() { return current_manager_manager; }
@@ -70,8 +78,21 @@ void install_services() {
              news_services.appoint_manager,
              finance_services.board_target,
              finance_services.extra_transfer_funds,
-             match_day_services.managers};
+             match_day_services.managers,
+             comp_services.club_discipline_level,
+             comp_services.fine_club,
+             news_services.job_offer_action,
+             game_hooks.ask_resign};
   match_day_services.managers = after_match;
+  news_services.job_offer_action = job_dialog_respond_offer;
+  game_hooks.ask_resign = job_dialog_open_resign;
+  // Nobody is fined while the clubs have no money records.
+  comp_services.club_discipline_level = [](const CLUB* club) {
+    return market() && current_finance_manager ? market()->discipline_level(club) : -1;
+  };
+  comp_services.fine_club = [](CLUB* club, int level, int32_t fine) {
+    if (market()) market()->fine_club(club, level, fine);
+  };
   game_day_steps.manager_process_day = [] {
     if (market()) market()->process_day();
   };
@@ -125,6 +146,10 @@ void remove_services() {
   finance_services.board_target = saved.board_target;
   finance_services.extra_transfer_funds = saved.extra_transfer_funds;
   match_day_services.managers = saved.after_match;
+  comp_services.club_discipline_level = saved.club_discipline_level;
+  comp_services.fine_club = saved.fine_club;
+  news_services.job_offer_action = saved.job_offer_action;
+  game_hooks.ask_resign = saved.ask_resign;
   saved.saved = false;
 }
 

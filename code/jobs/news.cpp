@@ -823,6 +823,88 @@ int offer_to_human_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
   return finish(out, text, {&name}, {}, 0);
 }
 
+// ---- 6008, 6017, 6018: the board on a release, the association's verdict, a protest ----
+
+int departure_reaction_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
+  CLUB* club = club_param(item, 4);
+  if (!club) return 0;
+  const PERSON_TEXT player = person_at(item, 0, full ? 1 : 5);
+  const TEXT_NAME name = club_text_name(club, true);
+  const int32_t flags = item.parameters[5];
+  char text[TEXT_SIZE];
+  if (!full) {
+    const char* key = (flags & 0x800)   ? "Board block <%s - Staff Name>{} departure"
+                      : (flags & 0x400) ? "Board shocked by release of <%s - Staff Name>{}"
+                      : (flags & 0x001) ? "Board upset by release of <%s - Staff Name>{}"
+                                        : "Board surprised at <%s - Staff Name>{} departure";
+    fill(text, key, {arg(player, 1)});
+    return finish(out, text, {}, {&player}, LINK_PROFILE_PAGE_3);
+  }
+  if (flags & 0x800) {
+    fill(text,
+         (flags & 0x200) ? "The {}<%s - Club Name(e.g.Man City)>{} Board have blocked the Free Transfer of <%s - Staff "
+                           "Name>{}.\n\nThe squad is too small to allow anyone to be released from contract."
+                         : "The {}<%s - Club Name(e.g.Man City)>{} Board have blocked the Free Transfer of <%s - Staff "
+                           "Name>{}.\n\nHe is considered to be too valuable a player to release.",
+         {arg(name), arg(player, 1)});
+  } else {
+    const char* key =
+        (flags & 0x400) ? "The {}<%s - Club Name(e.g.Man City)>{} Board were extremely disappointed by your ludicrous "
+                          "decision to release <%s - Staff Name> from his contract.\n\nOur already small squad will "
+                          "be further stretched by his departure."
+        : (flags & 0x001) ? "The {}<%s - Club Name(e.g.Man City)>{} Board were very disappointed by your decision to "
+                            "release <%s - Staff Name> from his contract."
+        : (flags & 0x200) ? "The {}<%s - Club Name(e.g.Man City)>{} Board were amazed by your decision to release <%s "
+                            "- Staff Name> from his contract.\n\nOur already small squad will be further stretched "
+                            "by his departure."
+                          : "The {}<%s - Club Name(e.g.Man City)>{} Board were surprised by your decision to release "
+                            "<%s - Staff Name> from his contract.";
+    fill(text, key, {arg(name), arg(player)});
+  }
+  return finish(out, text, {&name}, {&player}, LINK_PROFILE_PAGE_3);
+}
+
+int fa_assessment_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
+  CLUB* side = club_param(item, 0);
+  if (!side) return 0;
+  const TEXT_NAME adjective = nationality(side);
+  char text[TEXT_SIZE];
+  if (!full) {
+    fill(text, "{}<%s - Nationality (eg. English)>{} FA performance assessment", {arg(adjective)});
+    return finish(out, text, {&adjective}, {}, 0);
+  }
+  CLUB_COMP* comp = comp_text_comp(item.parameters[1]);
+  TEXT_NAME competition = comp ? comp_text_name(comp, true) : TEXT_NAME{};
+  const int grade = item.parameters[2];
+  const char* key =
+      grade == 3    ? "The {}<%s - Nationality (eg. English)>{} Football Association are delighted with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}."
+      : grade == 2  ? "The {}<%s - Nationality (eg. English)>{} Football Association are very pleased with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}."
+      : grade == 0  ? "The {}<%s - Nationality (eg. English)>{} Football Association are satisfied with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}."
+      : grade == -1 ? "The {}<%s - Nationality (eg. English)>{} Football Association are less than satisfied with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}."
+      : grade == -2 ? "The {}<%s - Nationality (eg. English)>{} Football Association are disappointed with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}."
+                    : "The {}<%s - Nationality (eg. English)>{} Football Association are very disappointed with your performance as manager within the {}<%s - Competition Name (eg. World Cup)>{}.";
+  fill(text, key, {arg(adjective), arg(competition)});
+  return finish(out, text, {&adjective, &competition}, {}, 0);
+}
+
+int supporter_protest_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
+  CLUB* club = club_param(item, 0);
+  if (!club) return 0;
+  char text[TEXT_SIZE];
+  if (!full) {
+    lang_format(text, "Supporter Protest");
+    out.set_text(text);
+    return 1;
+  }
+  const TEXT_NAME name = club_text_name(club, true);
+  const PERSON_TEXT manager = person_at(item, 1, 1);
+  fill(text,
+       "{}<%s - Club Name (eg. Brighton)>{} supporters gathered outside the training ground today to protest against "
+       "<%s - Manager Name>{s} poor handling of club affairs.",
+       {arg(name), arg(manager, 1)});
+  return finish(out, text, {&name}, {&manager}, LINK_PROFILE_PAGE_5);
+}
+
 }  // namespace
 
 // ---- Posting ----
@@ -981,6 +1063,33 @@ void jobs_offer_job_to_human(CLUB* club, STAFF* human) {
   news_store->add(&item, human);
 }
 
+void jobs_post_board_departure_reaction(STAFF* player, CLUB* club, int32_t flags) {
+  if (!player || !club || gated() || !NEWS::club_gets_news(club)) return;
+  NEWS_ITEM item(6008);
+  news_event::put_person(item, 0, player);
+  item.parameters[4] = club->id;
+  item.parameters[5] = flags;
+  news_store->post_to_club(&item, club);
+}
+
+void jobs_post_fa_assessment(CLUB* side, int32_t competition, int grade) {
+  if (!side || gated()) return;
+  NEWS_ITEM item(6017);
+  item.parameters[0] = side->id;
+  item.parameters[1] = competition;
+  item.parameters[2] = grade;
+  news_store->post_to_club(&item, side);
+}
+
+void jobs_post_supporter_protest(CLUB* club) {
+  STAFF* manager = club ? club->manager : nullptr;
+  if (!manager || gated()) return;
+  NEWS_ITEM item(6018);
+  item.parameters[0] = club->id;
+  news_event::put_person(item, 1, manager);
+  news_store->post_to_club(&item, club);
+}
+
 void jobs_news_register_texts() {
   news_set_text_builder(6000, manager_leaves_text);
   news_set_text_builder(6001, board_expectations_text);
@@ -990,6 +1099,9 @@ void jobs_news_register_texts() {
   news_set_text_builder(6005, job_offer_text);
   news_set_text_builder(6006, linked_text);
   news_set_text_builder(6007, position_text);
+  news_set_text_builder(6008, departure_reaction_text);
+  news_set_text_builder(6017, fa_assessment_text);
+  news_set_text_builder(6018, supporter_protest_text);
   news_set_text_builder(6014, fa_expectations_text);
   news_set_text_builder(6023, appointment_text);
   news_set_text_builder(5008, board_memo_text);

@@ -29,5 +29,13 @@ void jobs_post_board_memo(STAFF* human, CLUB* club);
 // 6004: a club without a manager offers a human manager the job.
 void jobs_offer_job_to_human(CLUB* club, STAFF* human);
 
+// 6008: the board blocks or regrets the release of one of its players (flag word: 0x800 blocked,
+// 0x200 the squad is too small, 0x400 a ludicrous release, 0x001 a regretted one).
+void jobs_post_board_departure_reaction(STAFF* player, CLUB* club, int32_t flags);
+// 6017: the association's verdict (grade -3 to 3) on the side's manager after a competition.
+void jobs_post_fa_assessment(CLUB* side, int32_t competition, int grade);
+// 6018: the supporters protest against the club's manager.
+void jobs_post_supporter_protest(CLUB* club);
+
 // Registers the text builders of every job-market type.
 void jobs_news_register_texts();

@@ -50,7 +50,7 @@ struct MANAGER_CLUB_RECORD {
   int32_t expected_position;  // the league place expected (1 top); a national side's competition id
   double spending_allowance;
   double net_spending;
-  uint8_t appeal_count;  // bits 3-7 a counter raised by 8 for each appeal
+  uint8_t appeal_count;  // bits 3-7 a counter raised by 8 for each appeal; bits 0-2 the discipline level
   DATE last_ultimatum;
 };
 static_assert(sizeof(MANAGER_CLUB_RECORD) == 73, "MANAGER_CLUB_RECORD is stored as 73 bytes");

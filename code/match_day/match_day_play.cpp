@@ -9,7 +9,9 @@
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -297,8 +299,23 @@ int MATCH_DAY::play() {
   return 1;
 }
 
+namespace {
+// Whether the game has managers and every one of them is on holiday: then nobody looks at the
+// match day's screens and the day plays on without them.
+bool every_manager_away() {
+  bool anyone = false;
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h) {
+    const STAFF* m = human_manager_record(h);
+    if (!m || m->record_state == 0) continue;
+    if (!human_manager_table || !human_manager_table->is_on_holiday(m)) return false;
+    anyone = true;
+  }
+  return anyone;
+}
+}  // namespace
+
 int MATCH_DAY::show_fixtures() {
-  if (!interest_) return 0;
+  if (!interest_ || every_manager_away()) return 0;
   for (MATCH_DAY_GROUP& g : groups_) std::fill(std::begin(g.player_flags), std::end(g.player_flags), 0);
   int32_t first = -1;
   for (int32_t g = 0; g < static_cast<int32_t>(groups_.size()) && first < 0; ++g)

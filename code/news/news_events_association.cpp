@@ -3,11 +3,11 @@
 //         7 the amount (base currency)
 #include <cstdio>
 
-#include "code/screens/background.h"
 #include "code/club/cash.h"
 #include "code/database/club_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/people_names.h"
+#include "code/screens/manager_title.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/text/nation_adjectives.h"
 #include "code/news/association_meeting.h"
@@ -83,19 +83,6 @@ SCREEN_MANAGER& sm() { return screen_manager; }
 CLUB* meeting_club() {
   const intptr_t id = sm().get_value(cell_club);
   return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr;
-}
-
-void draw_title(CLUB* club, STAFF* manager) {
-  background_for_club(club, 0, 0);
-  background_picture();
-  menubar_build(4, 0);
-  uint16_t fore = colour_white, back = colour_navy;
-  club_kit_colours(club, 1, &fore, &back);
-  char name[500] = "";
-  staff_name(manager, name, sizeof name, 1);
-  sm().add_title(back, fore, name);
-  char text[200];
-  sm().add_subtitle(lang_format(text, "Meet with the Football Association"));
 }
 
 void draw_requests() {
@@ -181,7 +168,7 @@ void association_meeting_draw() {
   CLUB* club = meeting_club();
   STAFF* manager = club ? club->manager : nullptr;
   if (!manager) return;
-  draw_title(club, manager);
+  manager_dialog_title(club, manager, "Meet with the Football Association");
   draw_requests();
   draw_buttons();
 }

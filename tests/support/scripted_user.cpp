@@ -174,6 +174,15 @@ ScriptedUser& ScriptedUser::point_at(const std::string& text) {
   return *this;
 }
 
+ScriptedUser& ScriptedUser::click_text(std::function<std::string()> text, const std::string& what) {
+  steps_.push_back({"click " + what, [text] { return find_text(text()) >= 0; }, [text, what] {
+                      shot(what);
+                      click_object(find_text(text()));
+                      return true;
+                    }});
+  return *this;
+}
+
 ScriptedUser& ScriptedUser::click_code(int32_t code, const std::string& what) {
   auto find = [code] { return find_clickable([code](const GUIO& o) { return o.code == code; }); };
   steps_.push_back({"click " + what, [find] { return find() >= 0; }, [find, what] {

@@ -25,6 +25,8 @@ class ScriptedUser {
   // Waits for an object showing the text and moves the pointer onto it without clicking (a
   // sub-menu item opens its sub-menu after the menu's delay).
   ScriptedUser& point_at(const std::string& text);
+  // The same for a text known only while the game runs (the function gives it at each wait).
+  ScriptedUser& click_text(std::function<std::string()> text, const std::string& what);
   // Waits for an object with the command code and clicks the first one.
   ScriptedUser& click_code(int32_t code, const std::string& what);
   // Clicks the point of the window (a picture, the intro: no object needed).

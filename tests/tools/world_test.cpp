@@ -75,6 +75,7 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
     EXPECT_EQ(db_clubs[named_index::MANCHESTER_UNITED].division, &db_club_comps[named_index::ENGLISH_PREMIER_DIVISION]);
 
     int ordinary = db_club_count - db_nation_club_count;
+    int managerless = 0;
     for (int c = 0; c < ordinary; ++c) {
         const CLUB& club = db_clubs[c];
         ASSERT_NE(club.nation, nullptr) << club.name;
@@ -92,12 +93,17 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
         }
         EXPECT_GE(players, 11) << club.name;
         EXPECT_GE(keepers, 1) << club.name;
-        ASSERT_NE(club.manager, nullptr) << club.name;
-        EXPECT_NE(club.manager->non_player, nullptr) << club.name;
+        // A few league clubs start without a manager (a new game opens their vacancies).
+        if (!club.manager) {
+            ++managerless;
+        } else {
+            EXPECT_NE(club.manager->non_player, nullptr) << club.name;
+        }
         // The chairman is quoted in transfer talk by his non-playing record.
         ASSERT_NE(club.chairman, nullptr) << club.name;
         EXPECT_NE(club.chairman->non_player, nullptr) << club.name;
     }
+    EXPECT_EQ(managerless, 3);
     for (int s = 0; s < db_staff_count; ++s) {
         const STAFF& p = db_staff[s];
         ASSERT_NE(p.nation, nullptr);

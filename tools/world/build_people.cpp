@@ -301,6 +301,35 @@ void name_known_people(BUILD& b) {
     }
 }
 
+// A few league clubs start without a manager, so a new game opens their vacancies at once: in
+// each of three nations the last club of the top division (its best-known club's). Their managers
+// are out of work (no club, no job, no contract); nothing is drawn, so the rest stays as it was.
+void leave_clubs_without_managers(BUILD& b) {
+    WORLD& w = b.world;
+    for (const char* key : {"ENGLAND", "FRANCE", "BELGIUM"}) {
+        const int nation = b.nation(key);
+        int top = -1, best = -1;
+        for (int c = 0; nation >= 0 && c < w.ordinary_club_count; ++c) {
+            const W_CLUB& club = w.clubs[c];
+            if (club.nation == nation && club.squad_size > 0 && club.division >= 0 && club.reputation > best) {
+                best = club.reputation;
+                top = club.division;
+            }
+        }
+        for (int c = w.ordinary_club_count - 1; top >= 0 && c >= 0; --c) {
+            W_CLUB& club = w.clubs[c];
+            if (club.nation != nation || club.division != top || club.squad_size <= 0 || club.manager < 0) continue;
+            W_PERSON& m = w.staff[club.manager];
+            m.club = -1;
+            m.club_job = 0;
+            m.club_contract_end = W_DATE{};
+            m.wage = 0;
+            club.manager = -1;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -442,6 +471,7 @@ bool build_people(BUILD& b) {
         if (p.player >= 0) ++w.nations[p.nation].player_count;
     set_contract_terms(b);
     name_known_people(b);
+    leave_clubs_without_managers(b);
     add_officials(b, people);
     return true;
 }

@@ -41,7 +41,7 @@ bool check_world(BUILD& b) {
                 ++players;
                 keepers += w.players[w.staff[s].player].positions[0] == 20;
             }
-        if (players < 11 || keepers < 1 || club.manager < 0) {
+        if (players < 11 || keepers < 1) {
             b.error = "club " + club.name + " has no playable squad";
             return false;
         }

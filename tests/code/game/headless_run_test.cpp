@@ -189,6 +189,24 @@ TEST(HeadlessRun, NamesArePrintedInUtf8) {
   EXPECT_TRUE(valid_utf8(output));
 }
 
+// With ON_HOLIDAY=YES the play-now manager takes a club and stays away: the days play on without
+// his screens, and each headline he receives is printed.
+TEST(HeadlessRun, AManagerOnHolidayIsToldTheNewsAsTheDaysPlayOn) {
+  test::TempFolder folder;
+  test::write_file(folder.file("holiday.cfg"), "DATABASE=NORMAL\nFOREGROUND_LEAGUES=ENG\nON_HOLIDAY=YES\n");
+  std::string errors, output;
+  ASSERT_EQ(test::run_program(test::game_program("kz0102"),
+                              {"-nosound", "-seed", "7", "-autosetup", folder.file("holiday.cfg"), "-autoplay", "10"},
+                              headless_environment(folder), &errors, &output),
+            0)
+      << errors;
+  EXPECT_EQ(count_lines_with(output, "On holiday: "), 1) << output;
+  EXPECT_EQ(output.find("On holiday: ?"), std::string::npos);
+  EXPECT_EQ(output.find(", manager of no club"), std::string::npos);
+  EXPECT_GT(count_lines_with(output, "\n  News: "), 0) << output;
+  EXPECT_NE(output.find("Played 10 days"), std::string::npos) << output;
+}
+
 TEST(HeadlessRun, WithoutAGameTheRunFails) {
   test::TempFolder folder;
   test::write_file(folder.file("nothing.cfg"), "DATABASE=NORMAL\n");

@@ -18,6 +18,12 @@
 #include "code/game/game.h"
 #include "code/game/hooks.h"
 #include "code/game/intro.h"
+#include "code/jobs/job_market.h"
+#include "code/jobs/news.h"
+#include "code/database/club_questions.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "framework/area.h"
 #include "framework/date.h"
 #include "framework/display.h"
@@ -340,6 +346,66 @@ TEST_F(NewUser, FollowsACompetitionFromTheMenuBar) {
       .wait("the league cup's draw", [] { return test::screen_shows("English League Cup") && test::screen_shows("Draw"); })
       .click("Back")
       .wait("the division again", [] { return test::screen_shows("English Premier Division"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// A club without a manager offers him its job: the offer stops the game on his news, its Respond
+// button asks "Accept the position as manager of ... ?" and Yes makes him the club's manager. Then
+// "Resign from Club" on the menu of his name asks "Resign as manager of ... ?" and Yes leaves him
+// without a club.
+struct OFFER_SEEN {
+  CLUB* club = nullptr;
+  std::string headline, question;
+};
+
+// The first other active club of his nation loses its manager quietly and offers him the job, as a
+// vacancy does when its choice falls on him.
+bool post_offer(OFFER_SEEN& seen) {
+  STAFF* manager = the_manager();
+  if (!manager || !manager->club || !current_manager_manager) return false;
+  for (int32_t i = 0; i < db_club_count && !seen.club; ++i) {
+    CLUB* c = &db_clubs[i];
+    if (c != manager->club && c->nation == manager->club->nation && c->division && c->manager &&
+        club_is_active(c) && !club_is_national_side(c))
+      seen.club = c;
+  }
+  if (!seen.club) return false;
+  current_manager_manager->remove_manager(seen.club, REMOVAL_SILENT, 0, false);
+  jobs_offer_job_to_human(seen.club, manager);
+  seen.headline = std::string(seen.club->short_name) + " offer you the position of manager";
+  // The panel keeps the question mark with the club's name (a hard space, shown as '|').
+  seen.question = std::string("Accept the position as manager of ") + seen.club->name + "|?";
+  return true;
+}
+
+TEST_F(NewUser, AnswersAJobOfferFromHisNewsAndResignsFromTheMenu) {
+  FIRST_STOP stop;
+  auto seen = std::make_shared<OFFER_SEEN>();
+  test::ScriptedUser user("job_offer");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .wait("the offer posted", [seen] { return post_offer(*seen); })
+      .play_on("the offer on his news", [seen] { return test::screen_shows(seen->headline); },
+               {"Continue\nGame", "Continue"})
+      .click_text([seen] { return seen->headline; }, "the offer's row")
+      .click("Respond")
+      .wait("the question", [seen] { return test::screen_shows(seen->question); })
+      .click("Yes")
+      .wait("he manages the club", [seen] {
+        STAFF* manager = the_manager();
+        return manager && manager->club == seen->club && seen->club->manager == manager;
+      })
+      .click("Dana\nFox")
+      .click("Resign from Club")
+      .wait("the resignation question", [seen] {
+        return test::screen_shows(std::string("Resign as manager of ") + seen->club->name + "|?");
+      })
+      .click("Yes")
+      .wait("he has no club", [seen] {
+        STAFF* manager = the_manager();
+        return manager && !manager->club && seen->club->manager != manager;
+      });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }

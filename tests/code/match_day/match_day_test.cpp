@@ -422,8 +422,8 @@ TEST_F(MatchDayGameTest, TheMatchesOfAHumanManagersSideOrThatHeChoseAreWatchedAn
       EXPECT_EQ(day.watched_groups(), c.watched);
       EXPECT_EQ(day.watched_categories(), c.watched);
     }
-    // Without interest no fixtures screen opens.
-    if (c.day_interest == 0) {
+    // Without interest no fixtures screen opens, nor while the only manager is on holiday.
+    if (c.day_interest == 0 || c.holiday) {
       EXPECT_EQ(day.show_fixtures(), 0);
     }
     if (c.club && c.club->nation == league.comp->nation) {

@@ -1,0 +1,9 @@
+#pragma once
+// The head of a manager's own dialog: the club's background picture, the menu bar, the manager's
+// name in the club's home colours as the title and the dialog's subtitle.
+
+struct CLUB;
+struct STAFF;
+
+// `subtitle` is the English template of the subtitle.
+void manager_dialog_title(CLUB* club, STAFF* manager, const char* subtitle);
