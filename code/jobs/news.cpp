@@ -480,6 +480,20 @@ int appointment_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& o
 
 // ---- 6001, 6014, 6002: expectations and confidence ----
 
+// The board's expectations for the bits in one sentence.
+void expectations_sentence(char* text, const TEXT_NAME& name, uint16_t bits) {
+  const char* key =
+      (bits & EXPECT_GLORY)    ? "The {}<%s - Club Name>{} board expect great success in Europe this season."
+      : (bits & EXPECT_TITLE)  ? "The {}<%s - Club Name>{} board expect a challenge for the title this season."
+      : (bits & EXPECT_CONTINENTAL) ? "The {}<%s - Club Name>{} board expect the club to qualify for Europe this season."
+      : (bits & EXPECT_PROMOTION) ? "The {}<%s - Club Name>{} board expect promotion this season."
+      : (bits & EXPECT_PLAY_OFFS) ? "The {}<%s - Club Name>{} board expect the club to reach the play-offs this season."
+      : (bits & EXPECT_RESPECTABLE) ? "The {}<%s - Club Name>{} board expect a respectable league position this season."
+      : (bits & EXPECT_RELEGATION_BATTLE) ? "The {}<%s - Club Name>{} board expect a battle against relegation this season."
+      : "The {}<%s - Club Name>{} board expect the club to stay clear of relegation this season.";
+  fill(text, key, {arg(name)});
+}
+
 int board_expectations_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   CLUB* club = club_param(item, 0);
   if (!club) return 0;
@@ -498,16 +512,7 @@ int board_expectations_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_
     return 1;
   }
   const TEXT_NAME name = club_text_name(club, true);
-  const char* key =
-      (bits & EXPECT_GLORY)    ? "The {}<%s - Club Name>{} board expect great success in Europe this season."
-      : (bits & EXPECT_TITLE)  ? "The {}<%s - Club Name>{} board expect a challenge for the title this season."
-      : (bits & EXPECT_CONTINENTAL) ? "The {}<%s - Club Name>{} board expect the club to qualify for Europe this season."
-      : (bits & EXPECT_PROMOTION) ? "The {}<%s - Club Name>{} board expect promotion this season."
-      : (bits & EXPECT_PLAY_OFFS) ? "The {}<%s - Club Name>{} board expect the club to reach the play-offs this season."
-      : (bits & EXPECT_RESPECTABLE) ? "The {}<%s - Club Name>{} board expect a respectable league position this season."
-      : (bits & EXPECT_RELEGATION_BATTLE) ? "The {}<%s - Club Name>{} board expect a battle against relegation this season."
-      : "The {}<%s - Club Name>{} board expect the club to stay clear of relegation this season.";
-  fill(text, key, {arg(name)});
+  expectations_sentence(text, name, bits);
   return finish(out, text, {&name}, {}, 0);
 }
 
@@ -784,7 +789,15 @@ int offer_to_human_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
   }
   const int answer = item.parameters[1];
   char first[TEXT_SIZE], rest[TEXT_SIZE] = "";
-  if (club_is_national_side(club)) {
+  if (club_is_second_national_side(club)) {
+    char offer[TEXT_SIZE], waiting[200];
+    fill(offer,
+         "The {}<%s - Nationality (e.g.English)>{} Football Association offer you the position of manager of the "
+         "{}<%s - Club Name (eg.England)>{} Under 21 team.",
+         {arg(nationality(club)), arg(name)});
+    lang_format(waiting, "\n\nThey await your acceptance of this job offer.");
+    join(first, {offer, waiting});
+  } else if (club_is_national_side(club)) {
     const TEXT_NAME adjective = nationality(club);
     fill(first,
          "The {}<%s - Nationality (e.g.English)>{} Football Association offer you the position of manager.\n\nThey "
@@ -793,6 +806,8 @@ int offer_to_human_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
   } else {
     fill(first, "{}<%s - Club Name(e.g.Man City)>{} offer you the position of manager.", {arg(name)});
     if (answer == 0) {
+      char expected[TEXT_SIZE];
+      expectations_sentence(expected, club_text_name(club, true), static_cast<uint16_t>(item.parameters[3]));
       const int32_t funds = item.parameters[2];
       const double b = static_cast<double>(club->reputation) * club->reputation * 0.05 + 500000;
       char money[CASH_TEXT_MINIMUM + 25] = "";
@@ -811,7 +826,7 @@ int offer_to_human_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
         lang_format(funds_text, "\n\nThere is a small amount of money available in transfer funds to help you achieve these goals.");
       char waiting[200];
       lang_format(waiting, "\n\nThey await your acceptance of this job offer.");
-      join(rest, {funds_text, waiting});
+      join(rest, {"\n\n", expected, funds_text, waiting});
     }
   }
   if (answer == 1 || answer == 2) {

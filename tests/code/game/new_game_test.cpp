@@ -59,7 +59,12 @@ TEST_F(WholeGameTest, EnglandInTheForegroundFromDatabaseToNothing) {
 
   EXPECT_EQ(db_staff_runtime_count, db_staff_count);
   EXPECT_EQ(db_club_runtime_count, db_club_count);
-  const STAFF_RUNTIME& first = db_staff_runtime[0];
+  // The runtime record of the first person without a club or national side: no contract, no
+  // entries, no links.
+  int32_t unattached = 0;
+  while (unattached + 1 < db_staff_count && (db_staff[unattached].club || db_staff[unattached].national_side))
+    ++unattached;
+  const STAFF_RUNTIME& first = db_staff_runtime[unattached];
   EXPECT_EQ(test::copy_of(first.main_contract), -1);
   EXPECT_EQ(test::copy_of(first.entries[4].id), -1);
   EXPECT_EQ(test::copy_of(first.links[1][4]), -1);

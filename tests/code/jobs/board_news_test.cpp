@@ -188,4 +188,35 @@ TEST_F(BoardNewsTest, TheBoardsAndSupportersNewsReadTheirParameters) {
   EXPECT_NE(text_of(verdict, 0).find("FA performance assessment"), std::string::npos);
 }
 
+
+TEST_F(BoardNewsTest, AJobOfferSpeaksOfMoneyOnlyAboveTheClubsMeasure) {
+  start();
+  CLUB* club = managed_club();
+  ASSERT_NE(club, nullptr);
+  NEWS_ITEM offer(6004);
+  offer.parameters[0] = club->id;
+  offer.parameters[3] = EXPECT_PROMOTION;
+  const double measure = static_cast<double>(club->reputation) * club->reputation * 0.05 + 500000;
+  struct CASE {
+    int32_t funds, variant;
+    const char* words;  // null: no sentence about money
+  };
+  for (const CASE c : {CASE{40000, 0, nullptr}, {static_cast<int32_t>(measure), 0, "small amount of money"},
+                       {static_cast<int32_t>(measure) + 1, 0, "willing to make"},
+                       {static_cast<int32_t>(measure) + 1, 1, "There is a transfer fund of"}}) {
+    SCOPED_TRACE(c.funds);
+    offer.parameters[2] = c.funds;
+    offer.parameters[4] = c.variant;
+    const std::string body = text_of(offer, 1);
+    EXPECT_NE(body.find("board expect promotion this season."), std::string::npos) << body;
+    EXPECT_NE(body.find("They await your acceptance of this job offer."), std::string::npos) << body;
+    for (const char* words : {"small amount of money", "willing to make", "There is a transfer fund of"})
+      EXPECT_EQ(body.find(words) != std::string::npos, c.words && std::string(c.words) == words) << body;
+  }
+  // Answered, the offer says so and waits no more.
+  offer.parameters[1] = 2;
+  const std::string declined = text_of(offer, 1);
+  EXPECT_NE(declined.find("You have declined this job offer."), std::string::npos) << declined;
+  EXPECT_EQ(declined.find("They await"), std::string::npos) << declined;
+}
 }  // namespace
