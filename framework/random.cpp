@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "framework/random_discard.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
 #include "platform/system.h"
@@ -48,6 +49,21 @@ void utils_runtime_seed(int32_t seed) { runtime_seed(static_cast<uint32_t>(seed)
 
 int32_t utils_runtime_random(int32_t n) {
   return static_cast<int32_t>(static_cast<int64_t>(runtime_draw()) * n / 32768);
+}
+
+namespace {
+// The table steps one utils_random(n) takes: one, and one more for each wider level of its rule.
+int64_t steps_of(int64_t n) {
+  if (n == 0) return 0;
+  if (n >= -65535 && n <= 65535) return 1;
+  if (n < 0) return 1 + steps_of(n == INT32_MIN ? INT32_MAX : -n);
+  return 1 + steps_of(n * 10 / 65535);
+}
+}  // namespace
+
+void utils_random_discard(int32_t n, int32_t count) {
+  const int64_t steps = count > 0 ? steps_of(n) * count : 0;
+  for (int64_t k = 0; k < steps; ++k) advance();
 }
 
 int32_t utils_random_out_of_line(int32_t n) {

@@ -96,6 +96,10 @@ class MANAGER_MANAGER {
   int rate_candidate(const STAFF* person, const CLUB* club, const STAFF* chairman, int job,
                      int beaten = -2000000000);
   bool would_take_job(const STAFF* person, const CLUB* club, double threshold);
+  // Whether would_take_job can answer yes for anybody at the club: a national side, a small
+  // club (2499 or less) or a big one (above 7750). Between the two only the shortlists' valuation
+  // could, and it answers no until the shortlists value anyone: the searches then look at nobody.
+  static bool job_open_to_anyone(const CLUB* club);
   int best_alternative_score(const CLUB* club, const STAFF* manager);
   // Whether the board's main search of a vacancy at the club looks at the person (v left out).
   bool is_candidate(const STAFF* person, const CLUB* club, const STAFF* excluded, bool for_vacancy);

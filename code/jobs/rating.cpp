@@ -281,8 +281,12 @@ bool MANAGER_MANAGER::would_take_job(const STAFF* p, const CLUB* c, double /*thr
   }
   if (c->reputation > 7750) return 25.0 * p->loyalty + club_pull(own) + 250 < club_pull(c);
   // The shortlists' valuation of him as the club's manager decides the rest; until the
-  // shortlists value anyone, nobody else would take the job.
+  // shortlists value anyone, nobody else would take the job (job_open_to_anyone relies on it).
   return false;
+}
+
+bool MANAGER_MANAGER::job_open_to_anyone(const CLUB* c) {
+  return c && (club_is_national_side(c) || c->reputation <= 2499 || c->reputation > 7750);
 }
 
 bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* excluded, bool for_vacancy) {
@@ -310,8 +314,9 @@ bool MANAGER_MANAGER::is_candidate(const STAFF* p, const CLUB* c, const STAFF* e
 }
 
 int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager) {
-  mark_pending();
   int best = UNSUITABLE;
+  if (!job_open_to_anyone(c)) return best;
+  mark_pending();
   for (const int32_t i : non_player_ids_) {
     const STAFF* p = &db_staff[i];
     if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER, best));

@@ -19,6 +19,7 @@
 #include "code/managers/human_manager.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_discard.h"
 #include "framework/utils.h"
 
 
@@ -101,14 +102,19 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
   move.has_rumour = 0;
   move.rumour_staff = -1;
   if (!club_is_national_side(club) && !(club->reputation > 4500 && club->reputation > 4500 + utils_random(2000))) return;
+  // Nobody would take the job: the draws are made all the same.
+  if (!job_open_to_anyone(club)) {
+    utils_random_discard(db_staff_count, db_staff_count);
+    return;
+  }
   int best = NO_SCORE;
   for (int32_t n = 0; n < db_staff_count; ++n) {
     const int32_t drawn = utils_random(db_staff_count);
     if (!non_player_marks_[static_cast<size_t>(drawn)]) continue;
     const STAFF* q = &db_staff[drawn];
     if (!q->non_player || q == previous || (jobs::is_human(q) && !jobs::available_human(q))) continue;
-    if (!would_take_job(q, club, 3.15) || pending(q) || jobs::retiring(q) ||
-        !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150))
+    if (pending(q) || jobs::retiring(q) || !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150) ||
+        !would_take_job(q, club, 3.15))
       continue;
     const int score = rate_candidate(q, club, nullptr, JOB_MANAGER, best);
     if (score > best) {
@@ -144,8 +150,9 @@ void MANAGER_MANAGER::add_job_vacancy(CLUB* club, STAFF* previous) {
   move.staff = -1;
   mark_pending();
   int best = NO_SCORE;
-  for (const int32_t i : non_player_ids_) {
-    const STAFF* p = &db_staff[i];
+  const size_t looked_at = job_open_to_anyone(club) ? non_player_ids_.size() : 0;
+  for (size_t n = 0; n < looked_at; ++n) {
+    const STAFF* p = &db_staff[non_player_ids_[n]];
     if (!is_candidate(p, club, previous, true)) continue;
     const int score = rate_candidate(p, club, nullptr, JOB_MANAGER, best);
     if (score > best) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/random_table.h"
+#include "framework/random_discard.h"
 #include "framework/utils.h"
 
 namespace {
@@ -76,6 +77,27 @@ TEST(Random, RuntimeDrawsShareTheSeededGenerator) {
   // A direct draw shifts the mixer of the next wrap by one value of the generator.
   for (int i = 0; i < RANDOM_TABLE_SIZE - 42; ++i) utils_random(2);
   EXPECT_EQ(utils_random(65535), (15724 + random_table[0]) % 65535);
+}
+
+// Discarding draws leaves the sequence where the draws would have: for bounds within 16 bits, wide
+// ones (two table steps, or more), negative and zero ones, past the table's wrap.
+TEST(Random, DiscardedDrawsMoveTheSequenceAsTheDrawsWould) {
+  for (const int32_t n : {0, 7, 65535, 65536, 150000, -70000, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(n);
+    utils_seed_random(9);
+    for (int i = 0; i < 30000; ++i) utils_random(n);
+    const int32_t drawn = utils_random(1000), runtime = utils_runtime_draw();
+    utils_seed_random(9);
+    utils_random_discard(n, 30000);
+    EXPECT_EQ(utils_random(1000), drawn);
+    EXPECT_EQ(utils_runtime_draw(), runtime);
+  }
+  utils_seed_random(9);
+  const int32_t first = utils_random(1000);
+  utils_seed_random(9);
+  utils_random_discard(150000, 0);
+  utils_random_discard(150000, -3);
+  EXPECT_EQ(utils_random(1000), first);
 }
 
 TEST(Random, WrapDrawsANewMixer) {
