@@ -137,6 +137,7 @@ class MANAGER_MANAGER {
   std::vector<uint8_t> pending_marks_;
   std::vector<int32_t> non_player_ids_;
   std::vector<uint8_t> non_player_marks_;
+  std::vector<uint8_t> rumour_drawn_;  // the people a rumour's draws have met
 };
 
 extern MANAGER_MANAGER* current_manager_manager;

@@ -107,10 +107,15 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
     utils_random_discard(db_staff_count, db_staff_count);
     return;
   }
+  // A person drawn again cannot beat the score he had when first drawn (the best only rises): only
+  // his first draw is weighed.
+  rumour_drawn_.assign(non_player_marks_.size(), 0);
   int best = NO_SCORE;
   for (int32_t n = 0; n < db_staff_count; ++n) {
     const int32_t drawn = utils_random(db_staff_count);
-    if (!non_player_marks_[static_cast<size_t>(drawn)]) continue;
+    const auto at = static_cast<size_t>(drawn);
+    if (!non_player_marks_[at] || rumour_drawn_[at]) continue;
+    rumour_drawn_[at] = 1;
     const STAFF* q = &db_staff[drawn];
     if (!q->non_player || q == previous || (jobs::is_human(q) && !jobs::available_human(q))) continue;
     if (pending(q) || jobs::retiring(q) || !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150) ||
