@@ -137,7 +137,7 @@ class MANAGER_MANAGER {
   std::vector<uint8_t> pending_marks_;
   std::vector<int32_t> non_player_ids_;
   std::vector<uint8_t> non_player_marks_;
-  std::vector<uint8_t> rumour_drawn_;  // the people a rumour's draws have met
+  std::vector<int32_t> rumour_first_draw_;  // each person's first draw in a rumour's draws, -1 none
 };
 
 extern MANAGER_MANAGER* current_manager_manager;

@@ -107,23 +107,30 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
     utils_random_discard(db_staff_count, db_staff_count);
     return;
   }
-  // A person drawn again cannot beat the score he had when first drawn (the best only rises): only
-  // his first draw is weighed.
-  rumour_drawn_.assign(non_player_marks_.size(), 0);
-  int best = NO_SCORE;
+  // The draws first, each person kept at his first draw (a later one cannot beat the score he
+  // had); then the people drawn are weighed in table order, one record after the other, the
+  // earliest draw winning a tie, which is whom weighing them in draw order would choose.
+  rumour_first_draw_.assign(non_player_marks_.size(), -1);
   for (int32_t n = 0; n < db_staff_count; ++n) {
-    const int32_t drawn = utils_random(db_staff_count);
-    const auto at = static_cast<size_t>(drawn);
-    if (!non_player_marks_[at] || rumour_drawn_[at]) continue;
-    rumour_drawn_[at] = 1;
-    const STAFF* q = &db_staff[drawn];
+    const auto at = static_cast<size_t>(utils_random(db_staff_count));
+    if (non_player_marks_[at] && rumour_first_draw_[at] < 0) rumour_first_draw_[at] = n;
+  }
+  int best = NO_SCORE;
+  int32_t best_draw = -1;
+  for (const int32_t i : non_player_ids_) {
+    const int32_t draw = rumour_first_draw_[static_cast<size_t>(i)];
+    if (draw < 0) continue;
+    const STAFF* q = &db_staff[i];
     if (!q->non_player || q == previous || (jobs::is_human(q) && !jobs::available_human(q))) continue;
     if (pending(q) || jobs::retiring(q) || !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150) ||
         !would_take_job(q, club, 3.15))
       continue;
-    const int score = rate_candidate(q, club, nullptr, JOB_MANAGER, best);
-    if (score > best) {
+    // A score below the best cannot win (it may be answered early); an equal one needs an earlier
+    // draw.
+    const int score = rate_candidate(q, club, nullptr, JOB_MANAGER, best - 1);
+    if (score > best || (score == best && draw < best_draw)) {
       best = score;
+      best_draw = draw;
       move.has_rumour = 1;
       move.rumour_staff = q->id;
     }

@@ -235,6 +235,7 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
         return true;
       })
       .click("Continue\nGame")
+      // A match of his club on the way passes its team-selection check with Yes.
       .play_on("the day after", [after] { return after->add_days(1) < current_date && test::screen_shows("Continue\nGame"); },
                {"Continue\nGame", "Continue", "Yes"});
   exit_saving(user);

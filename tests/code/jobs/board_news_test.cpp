@@ -13,9 +13,11 @@
 #include "code/game/game.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
+#include "code/jobs/util.h"
 #include "code/news/news_item.h"
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
+#include "framework/utils.h"
 #include "tests/code/game/whole_game_fixture.h"
 #include "tests/support/season_run.h"
 #include "tests/support/test_env.h"
@@ -218,5 +220,43 @@ TEST_F(BoardNewsTest, AJobOfferSpeaksOfMoneyOnlyAboveTheClubsMeasure) {
   const std::string declined = text_of(offer, 1);
   EXPECT_NE(declined.find("You have declined this job offer."), std::string::npos) << declined;
   EXPECT_EQ(declined.find("They await"), std::string::npos) << declined;
+}
+
+// The bigger name linked with a big club's job is the best-rated person of the draws, the first
+// drawn of equal scores: a plain walk of the draws in their order finds the same one.
+TEST_F(BoardNewsTest, TheRumourIsTheBestNameInTheOrderOfTheDraws) {
+  start();
+  CLUB* club = managed_club();
+  ASSERT_NE(club, nullptr);
+  club->reputation = 9000;
+  int linked = 0;
+  for (const int32_t seed : {77, 78, 79}) {
+    SCOPED_TRACE(seed);
+    utils_seed_random(seed);
+    market().add_job_vacancy(club, nullptr);
+    ASSERT_FALSE(market().pending_moves.empty());
+    const PENDING_MOVE move = market().pending_moves.back();
+    market().pending_moves.pop_back();  // the walk below sees the list as the vacancy did
+    utils_seed_random(seed);
+    ASSERT_LT(utils_random(2000), 4500);  // the gate of a club above 6500 always passes
+    int best = -1000000;
+    int32_t chosen = -1;
+    for (int32_t n = 0; n < db_staff_count; ++n) {
+      const STAFF* q = &db_staff[utils_random(db_staff_count)];
+      if (!q->non_player || (jobs::is_human(q) && !jobs::available_human(q))) continue;
+      if (!market().would_take_job(q, club, 3.15) || market().has_pending_move(q) || jobs::retiring(q) ||
+          !jobs::in_post_at_least(q, q->club ? q->club : q->national_side, 150))
+        continue;
+      const int score = market().rate_candidate(q, club, nullptr, JOB_MANAGER);
+      if (score > best) {
+        best = score;
+        chosen = q->id;
+      }
+    }
+    EXPECT_EQ(test::copy_of(move.rumour_staff), chosen);
+    EXPECT_EQ(move.has_rumour, chosen >= 0 ? 1 : 0);
+    linked += chosen >= 0;
+  }
+  EXPECT_EQ(linked, 3);
 }
 }  // namespace
