@@ -56,10 +56,28 @@ void serve_database(bool on) {
   } : nullptr;
 }
 
+// The people's contract questions, kept to be put back when the contracts go: the people steps
+// call them without asking whether they are there.
+struct PEOPLE_CONTRACTS {
+  decltype(people_services.main_contract) main = nullptr;
+  decltype(people_services.club_contract) club = nullptr;
+  decltype(people_services.contract_unhappy) unhappy = nullptr;
+  bool held = false;
+} people_contracts;
+
 void serve_people(bool on) {
-  people_services.main_contract = on ? main_of : nullptr;
-  people_services.club_contract = on ? club_of : nullptr;
-  people_services.contract_unhappy = on ? +[](const STAFF_CONTRACT* c) { return c && c->is_unhappy(); } : nullptr;
+  PEOPLE_SERVICES& p = people_services;
+  if (on && !people_contracts.held) {
+    people_contracts = {p.main_contract, p.club_contract, p.contract_unhappy, true};
+    p.main_contract = main_of;
+    p.club_contract = club_of;
+    p.contract_unhappy = [](const STAFF_CONTRACT* c) { return c && c->is_unhappy(); };
+  } else if (!on && people_contracts.held) {
+    p.main_contract = people_contracts.main;
+    p.club_contract = people_contracts.club;
+    p.contract_unhappy = people_contracts.unhappy;
+    people_contracts.held = false;
+  }
 }
 
 // The people's questions about offers, kept to be put back when the contracts go.

@@ -9,6 +9,8 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/staff_runtime.h"
+#include "code/game/modules.h"
+#include "code/people/people_services.h"
 #include "code/transfers/observer.h"
 #include "framework/game_entry.h"
 #include "tests/code/comp/nations/england_world.h"
@@ -96,6 +98,24 @@ TEST_F(ContractSeasonTest, RenewalsAreSignedAndNobodyHoldsTwoMainContracts) {
   }
   EXPECT_EQ(*std::max_element(held.begin(), held.end()), 1);
   EXPECT_TRUE(m.contract_offers.size() < 2000u) << "answered offers leave the list";
+}
+
+}  // namespace
+
+namespace {
+
+// Freed contracts leave the people's contract questions answering as a game without contracts:
+// the people steps call them without asking whether they are there.
+TEST_F(ContractSeasonTest, FreedContractsLeaveThePeoplesQuestionsAnswering) {
+  new_england_game(false);
+  ASSERT_NE(current_contract_manager, nullptr);
+  free_game(1);
+  ASSERT_NE(people_services.main_contract, nullptr);
+  ASSERT_NE(people_services.club_contract, nullptr);
+  ASSERT_NE(people_services.contract_unhappy, nullptr);
+  EXPECT_EQ(people_services.main_contract(nullptr), nullptr);
+  EXPECT_EQ(people_services.club_contract(nullptr, nullptr), nullptr);
+  EXPECT_FALSE(people_services.contract_unhappy(nullptr));
 }
 
 }  // namespace
