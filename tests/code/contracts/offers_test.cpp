@@ -9,6 +9,7 @@
 #include "code/club/finance_manager.h"
 #include "code/comp/fixture.h"
 #include "code/contracts/module.h"
+#include "code/game/loop.h"
 #include "code/contracts/shortlist_view.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -293,6 +294,36 @@ TEST_F(ContractOfferTest, AnOfferMadeForADealTheMarketDoesNotHoldRefusesTheLoad)
   ASSERT_TRUE(loaded.load_from_bytes(bytes.data(), bytes.size()));
   EXPECT_TRUE(loaded.has_contract_offer(&player));
   EXPECT_EQ(loaded.contract_offers.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// An older player is offered a year at most; under the new transfer system nobody more than five.
+TEST_F(ContractOfferTest, TheLengthOfAnOfferFollowsAgeAndTheTransferSystem) {
+  struct CASE {
+    int age;
+    bool new_system;
+    int most_years;  // the offer's end year at most this many years on
+  } cases[] = {{35, false, 1}, {33, false, 2}, {24, true, 5}};
+  int offered = 0;
+  for (const CASE& c : cases) {
+    STAFF& player = key_player(46, 150);
+    player.age = static_cast<int16_t>(c.age);
+    player.birth_date = current_date.subtract_days(static_cast<int16_t>(c.age * 365 + 30));
+    player.professionalism = 15;
+    player.player->stamina = player.player->natural_fitness = 15;
+    transfer_system_change_in_force = c.new_system ? 1 : 0;
+    STAFF_CONTRACT terms = STAFF_CONTRACT::empty();
+    const int made = contracts().offer_contract(&player, nullptr, &terms, -1, 1.0, 2);
+    transfer_system_change_in_force = 0;
+    if (!made) continue;  // an offer the club cannot make says nothing of its length
+    ++offered;
+    EXPECT_LE(terms.end_date.year, current_date.year + c.most_years) << c.age;
+    EXPECT_FALSE(contracts().has_contract_offer(&player)) << "terms asked for are not stored";
+  }
+  EXPECT_EQ(offered, 3);
 }
 
 }  // namespace
