@@ -154,6 +154,7 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
   for (int s = 0; s < 2; ++s) {
     CLUB* club = sides[s];
     if (side_skipped(f, club, sides[1 - s]) || club_is_national_side(club)) continue;
+    const bool computer_club = !human_controls_club(club, 0, 1);
     for (STAFF* person : squads[s]) {
       if (!person || !person->player) continue;
       if (get_loan_contract(person)) continue;
@@ -165,8 +166,15 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
       match_services.rate_non_playing(person, club, sides[1 - s], fixture, left_out_rating);
       c->run_in_team = 0;
       c->run_out_of_team = static_cast<uint8_t>(std::min(c->run_out_of_team + 1, 100));
-      // A player long out of the team of a computer club may move to its linked club's squad
-      // once those moves exist.
+      // Long out of a computer club's first team, he goes down to its other squad.
+      if (computer_club && !club_linked_club(club, nullptr, true) && c->run_out_of_team >= 8) {
+        const int position = linked_squad_position(person, club);
+        if (position == 2 || position == 4) {
+          move_to_linked_club(person, club, nullptr);
+          c = get_club_contract(person, club);
+          if (!c) continue;
+        }
+      }
       drop_standing(*c, 8);
       after_match_missed(person, club, c);
     }
@@ -227,7 +235,7 @@ void CONTRACT_MANAGER::after_match_missed(const STAFF* person, const CLUB* club,
     drop(0x4);
     drop(0x10);
   } else if (m > 5 && c->satisfaction - m < -p89 - 30) {
-    int position = get_squad_of(person, club);
+    const int position = linked_squad_position(person, club);
     if (age > 21) {
       if (club->reputation < p.current_reputation && p.current_reputation > 2250 && in_window(club)) {
         afresh(0x4);

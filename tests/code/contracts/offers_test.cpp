@@ -327,3 +327,24 @@ TEST_F(ContractOfferTest, TheLengthOfAnOfferFollowsAgeAndTheTransferSystem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A first-team player of a computer club left out of eight matches in a row goes to the reserves.
+TEST_F(ContractOfferTest, EightMatchesLeftOutSendAPlayerToTheReserves) {
+  STAFF& keeper = key_player(28, 300);
+  keeper.player->goalkeeper = 20;
+  STAFF& bench = key_player(29, 300);
+  staff_set_flags(&bench, SQUAD_FIRST_TEAM);
+  ASSERT_EQ(contracts().linked_squad_position(&bench, &world_.club(0)), 2);
+  contracts().get_contract(&bench)->run_out_of_team = 6;
+  PLAYED m = played_match(world_, keeper.id, -1);
+  contracts().pay_match_bonuses(&m.fixture, &m.record);
+  EXPECT_EQ(contracts().get_contract(&bench)->run_out_of_team, 7);
+  EXPECT_EQ(contracts().linked_squad_position(&bench, &world_.club(0)), 2) << "seven matches out";
+  contracts().pay_match_bonuses(&m.fixture, &m.record);
+  EXPECT_EQ(contracts().get_contract(&bench)->run_out_of_team, 8);
+  EXPECT_EQ(contracts().linked_squad_position(&bench, &world_.club(0)), 1) << "the eighth sends him down";
+}
+
+}  // namespace
