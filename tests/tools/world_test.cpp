@@ -11,6 +11,7 @@
 #include <string>
 
 #include "code/database/named_indexes.h"
+#include "code/database/database_load.h"
 #include "code/database/db_files.h"
 #include "code/database/db_names.h"
 #include "code/database/db_stream.h"
@@ -112,7 +113,7 @@ TEST(World, SmallWorldLoadsWithEveryNamedIndexAndPlayableSquads) {
         EXPECT_EQ(p.player != nullptr, (p.record_state & RECORD_PLAYER) != 0);
         EXPECT_EQ(p.non_player != nullptr, (p.record_state & RECORD_NON_PLAYER) != 0);
     }
-    db_tables_free();
+    database_free();
 }
 
 TEST(World, SameSeedGivesTheSameBytesAndAnotherSeedAnotherWorld) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "code/database/database_load.h"
 #include "code/database/db_files.h"
 #include "code/database/db_stream.h"
 #include "framework/message_box.h"
@@ -24,7 +25,7 @@ class DatabaseSaveTest : public ::testing::Test {
     test::take_message_boxes();
     platform::remove_file(archive_);
   }
-  void TearDown() override { db_tables_free(); }
+  void TearDown() override { database_free(); }
 
   // Writes the small world with the directory to the data folder and loads it as stored.
   void load_world(DB_INDEX index) {

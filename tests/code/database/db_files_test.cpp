@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code/database/database_load.h"
 #include "code/database/db_link.h"
 #include "code/database/db_stream.h"
 #include "framework/message_box.h"
@@ -22,7 +23,7 @@ namespace {
 class DbFilesTest : public ::testing::Test {
  protected:
   void SetUp() override { test::take_message_boxes(); }
-  void TearDown() override { db_tables_free(); }
+  void TearDown() override { database_free(); }
 
   bool load(DB_INDEX* index = nullptr) {
     db_tables_free();

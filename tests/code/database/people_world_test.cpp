@@ -8,6 +8,7 @@
 
 #include "code/database/attribute_lists.h"
 #include "code/database/attributes.h"
+#include "code/database/database_load.h"
 #include "code/database/db_files.h"
 #include "code/database/db_stream.h"
 #include "code/database/db_tables.h"
@@ -33,7 +34,7 @@ class SampleWorld : public ::testing::Test {
   void TearDown() override {
     database_free_name_ranges();
     named_indexes_reset();
-    db_tables_free();
+    database_free();
   }
 };
 
