@@ -4,7 +4,7 @@
 // by player) and the bans, the clubs' money and the grounds, the transfer slots, the contract
 // pass, the players' statistics and temporary players (a match day and a day), the languages learnt
 // and the competitions' daily steps by class, the fixtures played and those left to the stand-in's
-// result, peak memory.
+// result, the quick and full matches the engine played, peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -467,6 +467,7 @@ int main() {
   time_careers();
   time_services();
   const int64_t stand_ins_before = match_day_stand_in_count;
+  const int64_t quick_before = match_day_quick_match_count, full_before = match_day_full_match_count;
   time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
@@ -475,6 +476,8 @@ int main() {
   std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played, %lld left to the stand-in\n", days,
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures),
               static_cast<long long>(match_day_stand_in_count - stand_ins_before));
+  std::printf("matches: %lld quick, %lld full\n", static_cast<long long>(match_day_quick_match_count - quick_before),
+              static_cast<long long>(match_day_full_match_count - full_before));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
   std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);

@@ -304,6 +304,11 @@ extern void (*match_day_observer)(const FIXTURE& fixture, const MATCH_RECORD* re
 // The fixtures given the stand-in's result (a side without eleven players for the engine) since
 // the program started; the benchmarks count them.
 extern int64_t match_day_stand_in_count;
+// The matches the engine played since the program started, quick and full (the match days' and
+// the simulated statistics' matches alike); the benchmarks count them.
+extern int64_t match_day_quick_match_count;
+extern int64_t match_day_full_match_count;
+void match_day_count_match(int mode);
 
 // The day loop's match step of one slot: makes the match day of the date and slot (match_day_data),
 // shows its fixtures when `show` is set and plays it; the number of matches played.

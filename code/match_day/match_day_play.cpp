@@ -35,6 +35,10 @@
 #include "framework/scrman.h"
 
 int64_t match_day_stand_in_count = 0;
+int64_t match_day_quick_match_count = 0;
+int64_t match_day_full_match_count = 0;
+
+void match_day_count_match(int mode) { ++(mode == MATCH_MODE_FULL ? match_day_full_match_count : match_day_quick_match_count); }
 
 namespace {
 
@@ -100,6 +104,7 @@ bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f) {
   }
   f.engine->setup(&f.copy, match_day_choose_mode(&f.copy), nullptr, 0);
   f.mode = f.engine->mode;
+  match_day_count_match(f.mode);
   return true;
 }
 

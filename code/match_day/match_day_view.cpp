@@ -165,6 +165,7 @@ int MATCH_DAY::start_viewed_match(MATCH_DAY_FIXTURE* f) {
   }
   f->engine->setup(&f->copy, MATCH_MODE_FULL, nullptr, 1);
   f->mode = f->engine->mode;
+  match_day_count_match(f->mode);
   MATCH_EVENT_HANDLER* handler = f->engine->get_event_handler();
   if (f->mode == MATCH_MODE_FULL && handler) {
     f->record = new (std::nothrow) MATCH_RECORD;
@@ -306,6 +307,7 @@ int MATCH_DAY::leave_viewing() {
     }
     f->engine->setup(&f->copy, MATCH_MODE_FULL, nullptr, 0);
     f->mode = f->engine->mode;
+    match_day_count_match(f->mode);
   }
   if (f->engine) finish_match(*f);
   return 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
@@ -30,36 +31,43 @@ POSITION_FLAGS table_position(int line, int side) {
   return static_cast<POSITION_FLAGS>((1 << line) | (POSITION_LEFT << side));
 }
 
-int32_t best_two(const MATCH_MANAGER& m, STAFF* const* candidates, int count, POSITION_FLAGS position,
-                 int32_t options) {
-  SELECTION_SLOT slot;
-  slot.position = position;
-  int32_t first = NOBODY;
-  int32_t second = NOBODY;
+constexpr int TABLE_POSITIONS = 1 + (LINES - 1) * SIDES;  // the goalkeeper's, then line by line
+
+// Each entry is the sum of the two best ratings there; every candidate is rated for all the
+// positions at once.
+void fill_table(const MATCH_MANAGER& m, STAFF* const* candidates, int count, int32_t options,
+                POSITION_TABLE& t) {
+  POSITION_FLAGS positions[TABLE_POSITIONS];
+  positions[0] = POSITION_GOALKEEPER;
+  for (int line = 1; line < LINES; ++line)
+    for (int side = 0; side < SIDES; ++side) positions[1 + (line - 1) * SIDES + side] = table_position(line, side);
+  SELECTION_SLOTS slots;
+  slots.positions = positions;
+  slots.slot_count = TABLE_POSITIONS;
+  int32_t first[TABLE_POSITIONS], second[TABLE_POSITIONS], ratings[TABLE_POSITIONS];
+  std::fill(std::begin(first), std::end(first), NOBODY);
+  std::fill(std::begin(second), std::end(second), NOBODY);
   bool any = false;
   for (int i = 0; i < count; ++i) {
     const STAFF* person = candidates[i];
     if (!person) continue;
     any = true;
-    int32_t v = std::max(team_selection_rate_player(person, person->player, nullptr, slot, options,
-                                                    m.club, &m, m.manager, -1, nullptr),
-                         NOBODY);
-    if (v > first) {
-      second = first;
-      first = v;
-    } else if (v > second) {
-      second = v;
+    team_selection_rate_player_for_slots(person, person->player, nullptr, slots, options, m.club, &m, m.manager, -1,
+                                         nullptr, ratings);
+    for (int q = 0; q < TABLE_POSITIONS; ++q) {
+      const int32_t v = std::max(ratings[q], NOBODY);
+      if (v > first[q]) {
+        second[q] = first[q];
+        first[q] = v;
+      } else if (v > second[q]) {
+        second[q] = v;
+      }
     }
   }
-  return any ? first + second : 2 * NOBODY;
-}
-
-void fill_table(const MATCH_MANAGER& m, STAFF* const* candidates, int count, int32_t options,
-                POSITION_TABLE& t) {
-  t.entry[GOALKEEPER_LINE][CENTRE] = best_two(m, candidates, count, POSITION_GOALKEEPER, options);
+  const auto best_two = [&](int q) { return any ? first[q] + second[q] : 2 * NOBODY; };
+  t.entry[GOALKEEPER_LINE][CENTRE] = best_two(0);
   for (int line = 1; line < LINES; ++line)
-    for (int side = 0; side < SIDES; ++side)
-      t.entry[line][side] = best_two(m, candidates, count, table_position(line, side), options);
+    for (int side = 0; side < SIDES; ++side) t.entry[line][side] = best_two(1 + (line - 1) * SIDES + side);
   if (count >= FORMATION_SLOTS) return;
   // A short squad: forwards count half, and the wide defensive places only as much as the weaker.
   for (int32_t& e : t.entry[FORWARD_LINE]) e /= 2;

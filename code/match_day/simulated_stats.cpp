@@ -193,6 +193,7 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
     return;
   }
   engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
+  match_day_count_match(engine->mode);
   uint8_t status = PLAY_GOES_ON;
   while (status != PLAY_OVER && status != PLAY_ABANDONED) status = engine->play(-1);
   MATCH_RECORD& record = shared_record();

@@ -2,7 +2,8 @@
 // highest, then the rest to the bench, then pairwise swaps while they improve the side.
 //
 // A rating does not change within one call (it draws nothing and writes nothing), so every
-// candidate is rated once for every starting slot and the passes read that table.
+// candidate is rated once for every starting slot (his ability estimate once for them all) and the
+// passes read that table.
 #include <algorithm>
 #include <vector>
 
@@ -58,11 +59,9 @@ void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots, int32_t options, const CL
               const MATCH_MANAGER* side, const STAFF* judge, const TEAM_SHEET_ENTRY* sheet) {
   e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
   for (int c = 0; c < e.count(); ++c) {
-    for (int j = 0; j < e.slot_count; ++j) {
-      STAFF* p = e.candidates[c];
-      e.ratings[static_cast<size_t>(c) * e.slot_count + j] = team_selection_rate_player(
-          p, p->player, e.match_players[c], selection_slot(slots, j), options, club, side, judge, -1, sheet);
-    }
+    STAFF* p = e.candidates[c];
+    team_selection_rate_player_for_slots(p, p->player, e.match_players[c], slots, options, club, side, judge, -1,
+                                         sheet, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
   }
 }
 

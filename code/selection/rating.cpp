@@ -213,14 +213,38 @@ int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condi
   return clamp32(rating);
 }
 
-int32_t rate(const RATING_INPUT& in) {
-  if (!in.person || !in.player) return RATING_MISSING;
+// The rating from the ability estimate B over n components (worked out by the caller, which may
+// keep it for several slots: the estimate does not read the slot).
+int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n) {
   int32_t k = position_suitability(in);
-  int32_t r = 0, n = 0, condition = 10000;
-  if (!ability_estimate(in, &r, &n)) return RATING_MISSING;
+  int32_t condition = 10000;
   if (!adjust_rating(in, k, n, &r, &condition)) return r;
   int32_t m = late_terms(in, k, r);
   return final_rating(in, m, r, condition);
+}
+
+int32_t rate(const RATING_INPUT& in) {
+  if (!in.person || !in.player) return RATING_MISSING;
+  int32_t r = 0, n = 0;
+  if (!ability_estimate(in, &r, &n)) return RATING_MISSING;
+  return rate_from_estimate(in, r, n);
+}
+
+RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
+                          int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
+                          int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet) {
+  RATING_INPUT in;
+  in.person = person;
+  in.player = player;
+  in.match_player = match_player;
+  in.options = options;
+  in.club = club;
+  in.side = side;
+  in.judge = judge;
+  in.selector = side && side->manager ? side->manager : judge ? judge : manager_of(club);
+  in.threshold = threshold;
+  in.team_sheet = team_sheet;
+  return in;
 }
 
 }  // namespace
@@ -230,19 +254,23 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
                                    int32_t options, const CLUB* club, const MATCH_MANAGER* side,
                                    const STAFF* judge, int32_t threshold,
                                    const TEAM_SHEET_ENTRY* team_sheet) {
-  RATING_INPUT in;
-  in.person = person;
-  in.player = player;
-  in.match_player = match_player;
+  RATING_INPUT in = player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet);
   in.slot = slot;
-  in.options = options;
-  in.club = club;
-  in.side = side;
-  in.judge = judge;
-  in.selector = side && side->manager ? side->manager : judge ? judge : manager_of(club);
-  in.threshold = threshold;
-  in.team_sheet = team_sheet;
   return rate(in);
+}
+
+void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* player,
+                                         const MATCH_PLAYER* match_player, const SELECTION_SLOTS& slots,
+                                         int32_t options, const CLUB* club, const MATCH_MANAGER* side,
+                                         const STAFF* judge, int32_t threshold,
+                                         const TEAM_SHEET_ENTRY* team_sheet, int32_t* ratings) {
+  RATING_INPUT in = player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet);
+  int32_t r = 0, n = 0;
+  const bool estimated = person && player && ability_estimate(in, &r, &n);
+  for (int j = 0; j < slots.slot_count; ++j) {
+    in.slot = selection_slot(slots, j);
+    ratings[j] = estimated ? rate_from_estimate(in, r, n) : RATING_MISSING;
+  }
 }
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,

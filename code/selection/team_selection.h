@@ -105,6 +105,14 @@ struct SELECTION_SLOTS {
   int slot_count = 0;
   int extra_count = 0;
 };
+// The ratings of one player for the starting slots 0..slot_count-1 of `slots`, each what
+// team_selection_rate_player gives for that slot: his ability estimate reads nothing of the slot,
+// so it is worked out once for them all.
+void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* player,
+                                         const MATCH_PLAYER* match_player, const SELECTION_SLOTS& slots,
+                                         int32_t options, const CLUB* club, const MATCH_MANAGER* side,
+                                         const STAFF* judge, int32_t threshold,
+                                         const TEAM_SHEET_ENTRY* team_sheet, int32_t* ratings);
 constexpr int SELECTION_MAX_CANDIDATES = 50;
 // Assigns the candidates (null entries skipped, at most 50 looked at) to the slots so that the
 // summed rating is highest; `result` gets slot_count + extra_count entries, null for a slot left
