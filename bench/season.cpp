@@ -30,6 +30,7 @@
 #include "code/game/steps.h"
 #include "code/retirements/player_regen.h"
 #include "code/jobs/job_market.h"
+#include "code/national/national_teams.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
 #include "code/match_day/match_day.h"
@@ -284,7 +285,9 @@ struct TIMED_DATE_STEP {
 TIMED_DATE_STEP date_steps[] = {
     {"finance", &GAME_DAY_STEPS::finance_process_day, nullptr, 0},
     {"stadium", &GAME_DAY_STEPS::stadium_process_day, nullptr, 0},
+    {"national teams", &GAME_DAY_STEPS::national_teams_process_day, nullptr, 0},
 };
+constexpr size_t NATIONAL_TEAMS_STEP = 2;
 
 template <int I>
 void timed_date(const DATE& date) {
@@ -297,6 +300,16 @@ template <int... I>
 void time_date_steps(std::integer_sequence<int, I...>) {
   ((date_steps[I].step = game_day_steps.*(date_steps[I].entry), game_day_steps.*(date_steps[I].entry) = timed_date<I>),
    ...);
+}
+
+// The national teams' pool rebuilds (a scan of the staff, three times a year): one measured
+// after the season, and taken off the daily step's line, which then shows the days' own work.
+double pool_rebuild_seconds() {
+  NATIONAL_TEAMS* teams = current_national_teams;
+  if (!teams) return 0;
+  const double start = cpu_seconds();
+  teams->build_player_pools();
+  return cpu_seconds() - start;
 }
 
 // The managers' daily pass (reviews, departures and appointments with the vacancies they open).
@@ -469,6 +482,7 @@ int main() {
   const int64_t stand_ins_before = match_day_stand_in_count;
   const int64_t quick_before = match_day_quick_match_count, full_before = match_day_full_match_count;
   time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
+  const int64_t rebuilds_before = current_national_teams ? current_national_teams->pool_rebuilds : 0;
   const double season_start = cpu_seconds();
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
@@ -490,8 +504,13 @@ int main() {
               days > 0 ? 1000.0 * (careers_seconds - retire_seconds - planning_seconds) / days : 0.0);
   std::printf("injuries: %.3f ms processor time a day\n", 1000.0 * injury_seconds_a_day(days));
   std::printf("bans: %.3f ms processor time a day\n", days > 0 ? 1000.0 * bans_seconds / days : 0.0);
+  const int64_t rebuilds = current_national_teams ? current_national_teams->pool_rebuilds - rebuilds_before : 0;
+  const double rebuild = pool_rebuild_seconds();
+  date_steps[NATIONAL_TEAMS_STEP].seconds -= static_cast<double>(rebuilds) * rebuild;
   for (const TIMED_DATE_STEP& step : date_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  std::printf("national teams' pool rebuilds: %lld in the season, %.2f ms processor time each\n",
+              static_cast<long long>(rebuilds), 1000.0 * rebuild);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   std::printf("contract pass: %.3f ms processor time a day\n", days > 0 ? 1000.0 * contract_seconds / days : 0.0);
   std::printf("managers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * manager_seconds / days : 0.0);

@@ -153,7 +153,7 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
     ++c.total;
     // A club's player away with a national squad is not there; a national side's are all its own.
     const bool away = !national && game_services.away_with_national_squad &&
-                      game_services.away_with_national_squad(person, current_date);
+                      game_services.away_with_national_squad(person, current_date, side);
     if (away || (!national && person->club != side)) continue;
     if (bears_first_mark(*person, main_side)) ++c.marked;
     if (staff_injury_state(person) == 2 || suspended(person, fixture)) continue;

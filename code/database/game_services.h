@@ -69,9 +69,10 @@ struct GAME_SERVICES {
 
   // Whether the person is suspended for the competition (comp id); false without the discipline.
   bool (*is_suspended)(const STAFF* person, int32_t comp_id) = nullptr;
-  // Whether the person is away with a national squad on the date; false without the national
-  // teams.
-  bool (*away_with_national_squad)(const STAFF* person, const DATE& date) = nullptr;
+  // Whether the person is away with a national squad on the date, as the club that asks for him
+  // sees it (none: any club; a national side's own players are never away from it); false
+  // without the national teams.
+  bool (*away_with_national_squad)(const STAFF* person, const DATE& date, const CLUB* asking) = nullptr;
   // Whether the person may not play in the fixture (registration, cup-tied); false (eligible)
   // without the transfers.
   bool (*ineligible_for_fixture)(const STAFF* person, const FIXTURE* fixture) = nullptr;

@@ -17,6 +17,7 @@
 #include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
+#include "code/database/club_names.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -33,6 +34,7 @@
 #include "framework/comp_text.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
+#include "code/national/national_teams.h"
 #include "code/game/start_arguments.h"
 #include "code/transfers/observer.h"
 #include "code/absences/conduct.h"
@@ -339,6 +341,48 @@ void print_careers(int32_t people_before) {
   print("People: %d before, %d after\n", people_before, people_in_game());
 }
 
+// The foreground nation's squads as they are picked, its clubs' fixtures moved for international
+// duty, and at the end the caps won and the squads in force.
+bool foreground_side(const CLUB* side) { return side && side->nation && side->nation == key_nation_default_nation(); }
+
+void print_squad_picked(const CLUB* side, int level, const FIXTURE* fixture) {
+  if (!foreground_side(side)) return;
+  static constexpr const char* LEVELS[] = {"squad", "'B' squad", "Under 21 squad"};
+  char date[100] = "";
+  if (fixture) fixture_date(*fixture).format_short(date, sizeof date, 255);
+  print("  National %s picked: %s, %d players%s%s\n", LEVELS[level], side->name,
+        club_count_squad(side, NATIONAL_TEAMS::level_bit(level), false), fixture ? " for " : "", date);
+}
+
+void print_fixtures_moved(const CLUB* club, const DATE& date) {
+  if (!in_foreground(club->id)) return;
+  char text[100];
+  date.format_short(text, sizeof text, 255);
+  print("  Fixtures moved for international duty: %s around %s\n", club->name, text);
+}
+
+void print_national_teams(int64_t caps_before, int64_t moved_before, int64_t picked_before) {
+  const NATIONAL_TEAMS* t = current_national_teams;
+  if (!t) return;
+  print("National teams: %lld squads picked, %lld caps won, %lld club fixture dates moved\n",
+        static_cast<long long>(t->squads_picked - picked_before), static_cast<long long>(t->caps_won - caps_before),
+        static_cast<long long>(t->fixtures_moved - moved_before));
+  const NATION* nation = key_nation_default_nation();
+  for (const CLUB* side : {nation ? nation_national_side(nation) : nullptr, nation ? nation_second_side(nation) : nullptr}) {
+    if (!side) continue;
+    char squad[CLUB_NAME_BUFFER_MINIMUM] = "";
+    club_name(side, false, squad, sizeof squad, 3, true);
+    print("%s squad:\n", squad);
+    for (const STAFF* p : side->squad) {
+      if (!p) continue;
+      char name[NAME_BUFFER_MINIMUM] = "?";
+      staff_name(p, name, sizeof name, 1);
+      print("  %s (%s)%s, %d caps, %d goals\n", name, p->club ? p->club->name : "no club",
+            (p->squad_flags & 0x08) ? " 'B'" : "", p->caps, p->international_goals);
+    }
+  }
+}
+
 }  // namespace
 
 bool headless_autoplay_requested() { return command_line.find("-autoplay") != std::string::npos; }
@@ -354,6 +398,11 @@ int headless_autoplay_run() {
   virtual_staff_short_side_observer = print_short_side;
   job_market_observer = print_job_event;
   news_added_observer = print_headline;
+  national_squad_observer = print_squad_picked;
+  national_moved_observer = print_fixtures_moved;
+  const NATIONAL_TEAMS* nt = current_national_teams;
+  const int64_t caps_before = nt ? nt->caps_won : 0, moved_before = nt ? nt->fixtures_moved : 0,
+                picked_before = nt ? nt->squads_picked : 0;
   for (int64_t& count : job_moves) count = 0;
   const int64_t stand_ins_before = match_day_stand_in_count;
   for (int64_t& count : market_events) count = 0;
@@ -388,6 +437,8 @@ int headless_autoplay_run() {
   job_market_observer = nullptr;
   news_added_observer = nullptr;
   career_event_observer = nullptr;
+  national_squad_observer = nullptr;
+  national_moved_observer = nullptr;
   if (turned) {
     print_divisions();
     finance_print_top_divisions(print);
@@ -401,6 +452,7 @@ int headless_autoplay_run() {
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
   print_careers(people_before);
+  print_national_teams(caps_before, moved_before, picked_before);
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);
   std::fflush(stdout);

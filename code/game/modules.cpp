@@ -27,6 +27,7 @@
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/injury_manager.h"
 #include "code/jobs/module.h"
+#include "code/national/module.h"
 #include "code/managers/fog_of_war.h"
 #include "code/game/game.h"
 #include "code/game/config.h"
@@ -190,6 +191,11 @@ const GAME_MODULE disputes_row = {"disputes", dispute_create, dispute_save, disp
 // Fitness, condition and injuries: "injury.dat" and the working file "injury_history.tmp".
 const GAME_MODULE injuries_row = {"injuries", injury_manager_create, injury_manager_save, injury_manager_free};
 
+// The national teams: a new game counts the nationals, builds the pools and picks the first
+// squads; a load reads national_teams.dat (a game saved without it starts them afresh).
+const GAME_MODULE national_teams_row = {"national teams", national_teams_create, national_teams_save,
+                                        national_teams_free};
+
 // The venues and crowds: a new game builds the host list, a load reads Stadium.tmp.
 const GAME_MODULE stadium_row = {"stadiums", stadium_create, stadium_save, stadium_free};
 
@@ -233,6 +239,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &discipline_row,       &absences_row,           &disputes_row,
     &notes_row,
     &injuries_row,
+    &national_teams_row,
     &virtual_staff_row,    &stadium_row,
     &fixture_calendar_row,
     &competition_groups_row, &competition_table_row, &squad_manager_row,    &reserve_comps_row,
@@ -240,7 +247,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &club_figures_row,     &people_row,             &new_players_row,       &jobs_row,
     &fog_of_war_row,
     &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                                  36, 36, 37, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
@@ -257,6 +264,7 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &discipline_row,       &absences_row,           &disputes_row,
                                         &notes_row,
                                         &injuries_row,
+                                        &national_teams_row,
                                         &virtual_staff_row,    &stadium_row,
                                         &fixture_calendar_row,
                                         &competition_groups_row, &competition_table_row, &squad_manager_row,
@@ -265,8 +273,8 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &people_row,           &new_players_row,        &jobs_row,
                                         &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 41, 42,
-                             43, 44};
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 41,
+                             42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -281,14 +289,14 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &tactics_row,
                                         &discipline_row,       &absences_row,           &disputes_row,
                                         &notes_row,
-                                        &injuries_row,         &stadium_row,
+                                        &injuries_row,         &national_teams_row,     &stadium_row,
                                         &fixture_calendar_row,   &competition_groups_row,
                                         &contracts_row,        &finance_row,
                                         &transfers_row,
                                         &people_row,           &new_players_row,        &fog_of_war_row,
                                         &jobs_row,
                                         &officials_row,        &simulated_stats_row,    &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29, 29, 31, 32, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 31, 32, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -299,6 +307,7 @@ const GAME_MODULE* const free_rows[] = {&jobs_row,              &reserve_comps_r
                                         &squad_manager_row,     &new_players_row,        &people_row,
                                         &finance_row,
                                         &stadium_row,
+                                        &national_teams_row,
                                         &injuries_row,          &discipline_row,
                                         &disputes_row,          &absences_row,
                                         &virtual_staff_row,     &player_stats_row,

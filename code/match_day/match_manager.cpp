@@ -167,7 +167,7 @@ uint8_t MATCH_MANAGER::place_squad_from_tactics() {
         game_services.is_suspended(person, fixture->comp_id))
       continue;
     if (game_services.away_with_national_squad &&
-        game_services.away_with_national_squad(person, current_date))
+        game_services.away_with_national_squad(person, current_date, club))
       continue;
     placed += engine->place_player_in_team(side, n, person, n);
   }

@@ -51,7 +51,7 @@ bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FI
   if (competition && game_services.is_suspended &&
       game_services.is_suspended(person, fixture->comp_id))
     return false;
-  if (game_services.away_with_national_squad && game_services.away_with_national_squad(person, date))
+  if (game_services.away_with_national_squad && game_services.away_with_national_squad(person, date, m.club))
     return false;
   if (competition && game_services.ineligible_for_fixture &&
       game_services.ineligible_for_fixture(person, fixture))

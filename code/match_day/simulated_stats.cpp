@@ -60,7 +60,7 @@ void sort_by_swaps(std::vector<T>& list, KEY key) {
 }
 
 bool away_with_national_side(const STAFF* person) {
-  return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date);
+  return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date, person->club);
 }
 
 // How many players the club can field (-1: it has a match near today, or no nation).

@@ -204,13 +204,13 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
 uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
                                    const SELECTION_SLOTS& slots, STAFF** result, int32_t options,
                                    const CLUB* club, const MATCH_MANAGER* side,
-                                   const STAFF* judge) {
+                                   const STAFF* judge, int most) {
   int total = slots.slot_count + slots.extra_count;
   for (int j = 0; j < total; ++j) result[j] = nullptr;
   ELEVEN e;
   e.slot_count = slots.slot_count;
   bool any = false;
-  for (int i = 0; i < std::min(candidate_count, SELECTION_MAX_CANDIDATES); ++i) {
+  for (int i = 0; i < std::min(candidate_count, most); ++i) {
     STAFF* p = candidates ? candidates[i] : nullptr;
     if (!p) continue;
     any = true;
@@ -245,7 +245,7 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
     bench.slot_count = slots.extra_count;
     bench.extra_count = 0;
     team_selection_best_eleven(rest.data(), static_cast<int>(rest.size()), bench, result + n,
-                               options | SELECT_NO_SIDE, club, side, judge);
+                               options | SELECT_NO_SIDE, club, side, judge, most);
   }
   improve(e, result, total);
   return 1;

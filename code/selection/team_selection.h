@@ -114,13 +114,14 @@ void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* pla
                                          const STAFF* judge, int32_t threshold,
                                          const TEAM_SHEET_ENTRY* team_sheet, int32_t* ratings);
 constexpr int SELECTION_MAX_CANDIDATES = 50;
-// Assigns the candidates (null entries skipped, at most 50 looked at) to the slots so that the
-// summed rating is highest; `result` gets slot_count + extra_count entries, null for a slot left
-// empty. 1 when it ran, 0 when there was no candidate (all slots empty).
+// Assigns the candidates (null entries skipped, at most `most` looked at: 50 for a club's squad,
+// a national squad's pools are larger) to the slots so that the summed rating is highest;
+// `result` gets slot_count + extra_count entries, null for a slot left empty. 1 when it ran, 0
+// when there was no candidate (all slots empty).
 uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
                                    const SELECTION_SLOTS& slots, STAFF** result, int32_t options,
                                    const CLUB* club, const MATCH_MANAGER* side,
-                                   const STAFF* judge);
+                                   const STAFF* judge, int most = SELECTION_MAX_CANDIDATES);
 
 // A competition's limit on the players of a match squad: kind 1 non-EU players, 2 foreign
 // players, 3 players over `age_limit`; the counts of restricted players among the starters, the

@@ -220,6 +220,8 @@ struct PEOPLE {
 
     // The ability level of a club's squad by its reputation (1-10000): about 170 at the top of a
     // big nation, 120 at the foot of its top division, 70 for a semi-professional side.
+    static constexpr int SECOND_NATIONALITY_EVERY = 5;
+
     static int squad_level(int reputation) { return 60 + reputation * 12 / 1000; }
 
     // The best ability of a player of a club of that level: the level spread a little either way,
@@ -237,6 +239,9 @@ struct PEOPLE {
             int age = player_age(b.rng);
             int id = add_player(nation, age, role, peak_for(level), k >= SQUAD_CORE);
             W_PERSON& p = w.staff[id];
+            // Some players abroad have taken the nationality of the nation they play in (no draw,
+            // so the rest of the world stays as it was).
+            if (second < 0 && nation != c.nation && id % SECOND_NATIONALITY_EVERY == 0) second = c.nation;
             p.second_nation = second;
             join_club(id, club, 11);
             p.squad_flags = k < 22 ? 1 : 2;

@@ -194,7 +194,7 @@ TEST_F(SimulatedDayTest, IdleClubsOfTheDaysGroupsPlayButNotNearTheirOwnFixturesN
   EXPECT_EQ(taken_back, lent);
 
   // A week on, the same groups' turn: with every player away with a national squad nobody plays.
-  game_services.away_with_national_squad = [](const STAFF*, const DATE&) { return true; };
+  game_services.away_with_national_squad = [](const STAFF*, const DATE&, const CLUB*) { return true; };
   pairs_.clear();
   current_date = current_date.add_days(7);
   simulated_stats_data->play_day();

@@ -74,6 +74,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"dispute", make_dispute_seeds},
       {"retire", make_retire_seeds},
       {"player_setup", make_player_setup_seeds},
+      {"national_teams", make_national_teams_seeds},
       {"people", make_people_seeds},
       {"injury", make_injury_seeds},
       {"injury_history", make_injury_history_seeds},

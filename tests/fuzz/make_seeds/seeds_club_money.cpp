@@ -1,11 +1,12 @@
 // Seeds of the clubs' money (finance.dat), the grounds' working file (Stadium.tmp) and the job
-// market (man_conf.dat), written by the game's own writers from the targets' worlds.
+// market (man_conf.dat) and the national teams (national_teams.dat), written by the game's own writers from the targets' worlds.
 #include <string>
 #include <vector>
 
 #include "code/club/finance_manager.h"
 #include "code/club/stadium_manager.h"
 #include "code/jobs/job_market.h"
+#include "code/national/national_teams.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "framework/game_entry.h"
@@ -65,6 +66,19 @@ void make_jobs_seeds(SEED_WRITER& writer) {
   market.ultimatum_clubs.push_back(7);
   market.appeals.push_back({});
   writer.add("lists", bytes_of(market.save_bytes()));
+}
+
+void make_national_teams_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world(test::SmallWorld::Sizes{.clubs = 12, .comps = 2});
+  utils_seed_random(5);
+  NATIONAL_TEAMS teams(nullptr);
+  writer.add("new-game", bytes_of(teams.save_bytes()));
+  teams.tournament.push_back(TOURNAMENT_SQUAD_ENTRY{world.national_side(1).id, 0, current_date, TOURNAMENT_NO_EXPIRY});
+  teams.call_ups[2].entries.push_back(CLUB_CALL_UP{current_date, 3});
+  teams.call_ups[2].capacity = 3;
+  teams.queued[1] = 0;
+  teams.olympic[2] = 1;
+  writer.add("lists", bytes_of(teams.save_bytes()));
 }
 
 }  // namespace fuzz

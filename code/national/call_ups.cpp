@@ -1,0 +1,200 @@
+// The clubs' players away on international duty: counted per club and date when a squad is picked
+// for a fixture, the clubs' own fixtures around that date moved when more than two are away, the
+// calendar's date check, and the "Int" and "A-S" marks of a player on duty.
+#include <algorithm>
+
+#include "code/comp/comp_categories.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
+#include "code/comp/key_nation.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/national/internal.h"
+#include "code/national/national_teams.h"
+#include "framework/byte_list.h"
+#include "framework/game_entry.h"
+#include "framework/lang_format.h"
+#include "framework/message_box.h"
+
+using namespace national_detail;
+
+namespace {
+
+constexpr int MOST_AWAY = 2;  // more than this many away moves a club's fixtures
+constexpr int FIRST_CLUB_CATEGORY = 2;
+constexpr uint8_t CALL_UP_STEP = 3;
+constexpr int MOST_ENTRIES = 255;
+
+bool competitions_run(const NATION* nation) { return nation && (nation->flags & 0x03); }
+
+// An ordinary club whose nation's competitions run and that is not Brazilian: its call-ups count.
+bool counted_club(const CLUB* club) {
+  return club && club->id >= 0 && club->id < national_ordinary_club_count() && competitions_run(club->nation) &&
+         !nation_is(club->nation, named_index::BRAZIL);
+}
+
+}  // namespace
+
+CLUB_CALL_UPS* NATIONAL_TEAMS::call_ups_of(int32_t club_id) {
+  return club_id >= 0 && static_cast<size_t>(club_id) < call_ups.size() ? &call_ups[static_cast<size_t>(club_id)]
+                                                                         : nullptr;
+}
+
+const CLUB_CALL_UPS* NATIONAL_TEAMS::call_ups_of(int32_t club_id) const {
+  return const_cast<NATIONAL_TEAMS*>(this)->call_ups_of(club_id);
+}
+
+int NATIONAL_TEAMS::players_away(int32_t club_id, const DATE& first, const DATE& last) const {
+  const CLUB_CALL_UPS* list = call_ups_of(club_id);
+  int sum = 0;
+  if (list)
+    for (const CLUB_CALL_UP& e : list->entries)
+      if (!(e.date < first) && !(last < e.date)) sum += e.count;
+  return sum;
+}
+
+void NATIONAL_TEAMS::count_call_ups(const CLUB* side, bool second_squad, const FIXTURE& fixture) {
+  if (!side) return;
+  national_sort_squad(const_cast<CLUB*>(side));
+  DATE date = fixture_date(fixture);
+  const bool second_side = club_is_second_national_side(side);
+  if (second_side || second_squad) date = date.subtract_days(1);
+  const uint8_t other = second_squad ? SQUAD_NATIONAL : SQUAD_SECOND_NATIONAL;
+  auto add_run = [&](const CLUB* club, int length) {
+    CLUB_CALL_UPS* list = counted_club(club) ? call_ups_of(club->id) : nullptr;
+    if (!list || length <= 0) return true;
+    for (CLUB_CALL_UP& e : list->entries)
+      if (e.date == date) {
+        e.count = static_cast<uint8_t>(std::min(e.count + length, 255));
+        return true;
+      }
+    if (list->entries.size() >= MOST_ENTRIES) {
+      ERROR_REPORT();
+      return false;
+    }
+    if (list->entries.size() >= list->capacity)
+      list->capacity = static_cast<uint8_t>(std::min<int>(list->capacity + CALL_UP_STEP, MOST_ENTRIES));
+    list->entries.push_back(CLUB_CALL_UP{date, static_cast<uint8_t>(std::min(length, 255))});
+    std::stable_sort(list->entries.begin(), list->entries.end(),
+                     [](const CLUB_CALL_UP& a, const CLUB_CALL_UP& b) { return a.date < b.date; });
+    return true;
+  };
+  const CLUB* run_club = nullptr;
+  int run = 0;
+  for (const STAFF* p : side->squad) {
+    if (!p || p->id < 0 || p->id >= db_staff_count) continue;
+    if (!second_side && (p->squad_flags & other)) continue;
+    if (second_side && (p->squad_flags & SQUAD_SECOND_NATIONAL)) continue;
+    if (p->club != run_club) {
+      if (!add_run(run_club, run)) return;
+      run_club = p->club;
+      run = 0;
+    }
+    ++run;
+  }
+  add_run(run_club, run);
+}
+
+void NATIONAL_TEAMS::mark_club_fixtures(const DATE& date) {
+  if (!fixture_calendar) return;
+  if (marks.empty()) marks.assign(static_cast<size_t>(national_ordinary_club_count()) + 1, 0);
+  const int categories = key_nation_category_count;
+  for (int category = FIRST_CLUB_CATEGORY; category < categories; ++category) {
+    const int entry = key_nation_find_category(category);
+    const NATION* nation = entry >= 0 ? key_nation_table[entry].nation : nullptr;
+    for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot) {
+      BYTE_LIST* list = fixture_calendar->day_list(date, slot, category);
+      for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
+        const FIXTURE& f = *reinterpret_cast<const FIXTURE*>(node->data);
+        if (FRIENDLY::is_friendly_comp(f.comp)) continue;
+        for (const CLUB* club : {f.home, f.away}) {
+          if (!club || club->id < 0 || club->id >= national_ordinary_club_count()) continue;
+          uint8_t& mark = marks[static_cast<size_t>(club->id)];
+          if (!nation) {
+            if (competitions_run(club->nation)) mark = MARK_CONTINENTAL;
+          } else if (mark == 0) {
+            mark = MARK_DOMESTIC;
+          }
+        }
+      }
+    }
+  }
+}
+
+void NATIONAL_TEAMS::move_club_fixtures(const DATE& target) {
+  if (!fixture_calendar) return;
+  if (marks.empty()) {
+    mark_club_fixtures(target);
+    mark_club_fixtures(target.subtract_days(1));
+    mark_club_fixtures(target.add_days(1));
+  }
+  const int32_t clubs = std::min<int32_t>(national_ordinary_club_count(), static_cast<int32_t>(marks.size()));
+  for (int32_t id = 0; id < clubs; ++id) {
+    if (marks[static_cast<size_t>(id)] != MARK_DOMESTIC) continue;
+    if (players_away(id, target.subtract_days(1), target.add_days(1)) <= MOST_AWAY) continue;
+    fixture_calendar->move_club_fixtures(&db_clubs[id], target);
+    ++fixtures_moved;
+    if (national_moved_observer) national_moved_observer(&db_clubs[id], target);
+  }
+}
+
+bool NATIONAL_TEAMS::fixture_date_allowed(const FIXTURE& fixture) const {
+  if (FRIENDLY::is_friendly_comp(fixture.comp)) return true;
+  const DATE date = fixture_date(fixture);
+  for (const CLUB* club : {fixture.home, fixture.away}) {
+    if (!club || club->id < 0 || club->id >= national_ordinary_club_count()) continue;
+    if (players_away(club->id, date.subtract_days(1), date.add_days(1)) > MOST_AWAY) return false;
+  }
+  return true;
+}
+
+void NATIONAL_TEAMS::drop_past_call_ups() {
+  for (CLUB_CALL_UPS& list : call_ups) {
+    std::erase_if(list.entries, [](const CLUB_CALL_UP& e) { return e.date < current_date; });
+    if (list.entries.empty()) {
+      list.capacity = 0;
+      list.entries.shrink_to_fit();
+    }
+  }
+}
+
+CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DATE& date, const CLUB* context,
+                                                  char* text, int size, const CLUB_COMP* filter) const {
+  using namespace named_index;
+  if (!person) return nullptr;
+  if (context && is_national_or_all_star(context)) return nullptr;
+  const DATE first = date.subtract_days(1), last = date.add_days(1);
+  auto answer = [&](CLUB* side, const char* words) {
+    if (text && size > 0) lang_format(text, static_cast<size_t>(size), words, "");
+    return side;
+  };
+  CLUB* side = person->national_side;
+  if (side && fixture_calendar) {
+    BYTE_LIST found;
+    const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;
+    if (fixture_calendar->collect_fixtures(first, last, side->id, &found, FIX_ANY, FIX_ANY_STAGE, squad) > 0) {
+      if (!filter) return answer(side, "Int<%s - COMMENT - on international duty>");
+      for (BYTE_LIST_NODE* node = found.head; node; node = node->next)
+        if (reinterpret_cast<const FIXTURE*>(node->data)->comp == filter)
+          return answer(side, "Int<%s - COMMENT - on international duty>");
+    }
+  }
+  if (side && (person->squad_flags & SQUAD_NATIONAL))
+    for (const TOURNAMENT_SQUAD_ENTRY& e : tournament)
+      if (e.side_id == side->id && (!filter || e.comp_id == filter->id) && e.from < date)
+        return answer(side, "Int<%s - COMMENT - on international team>");
+  if (AMERICAN_MLS_ALL_STARS >= 0 && person->club && comp_is(person->club->division, AMERICAN_MAJOR_LEAGUE) &&
+      fixture_calendar &&
+      fixture_calendar->collect_fixtures(first, last, -1, nullptr, AMERICAN_MLS_ALL_STARS, FIX_ANY_STAGE, FIX_ANY) > 0) {
+    for (int32_t id : {MLS_ALL_STARS_WEST, MLS_ALL_STARS_EAST}) {
+      CLUB* star = club_at(id);
+      if (star && std::find(std::begin(star->squad), std::end(star->squad), person) != std::end(star->squad))
+        return answer(star, "A-S<%s - COMMENT - all star squad>");
+    }
+  }
+  return nullptr;
+}
