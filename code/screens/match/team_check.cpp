@@ -107,8 +107,8 @@ std::string words(int number) {
 
 // ---- The tests of one player ----
 
-bool on_international_duty(const STAFF* p) {
-  return game_services.away_with_national_squad && game_services.away_with_national_squad(p, current_date);
+bool on_international_duty(const STAFF* p, const CLUB* club) {
+  return game_services.away_with_national_squad && game_services.away_with_national_squad(p, current_date, club);
 }
 
 // The club he plays for on loan when this club loaned him out, else null.
@@ -150,7 +150,7 @@ void test_injury(STAFF* p, SCAN& scan) {
 }
 
 void test_player(STAFF* p, const CLUB* club, const FIXTURE& f, SCAN& scan) {
-  if (on_international_duty(p)) scan.international.push_back(p);
+  if (on_international_duty(p, club)) scan.international.push_back(p);
   if (loaned_to(p, club)) scan.loaned.push_back(p);
   const int code = eligibility(p, f);
   if (code != 0 && (scan.ineligible.empty() || code == scan.eligibility_code)) {

@@ -147,6 +147,71 @@ TEST_F(NationalTeamsTest, AMajorTournamentQueuesOtherCompetitions) {
   named_index::FIFA_WORLD_CUP = -1;
 }
 
+// ---- the fortnight before an international ----
+
+TEST_F(NationalTeamsTest, SquadsArePickedAFortnightAheadAndExtendedWhileInForce) {
+  NATIONAL_TEAMS t(nullptr);
+  FIXTURE f;
+  f.home = &world.national_side(BIG);
+  f.away = &world.national_side(OTHER);
+  f.home_id = f.home->id;
+  f.away_id = f.away->id;
+  f.home_first_team = f.away_first_team = 1;
+  SQUAD_LEVEL_BLOCK& main = t.records[BIG].levels[SQUAD_LEVEL_MAIN];
+  const int64_t picked = t.squads_picked;
+  fixture_set_date(&f, current_date.add_days(15));
+  t.select_for_fixture(f);
+  EXPECT_EQ(t.squads_picked, picked) << "15 days ahead nothing is picked";
+  fixture_set_date(&f, current_date.add_days(14));
+  t.select_for_fixture(f);
+  EXPECT_EQ(t.squads_picked, picked + 2) << "both sides at 14 days";
+  const int in_squad = squad_count(world.national_side(BIG), SQUAD_NATIONAL);
+  EXPECT_GE(in_squad, 22);
+  EXPECT_LE(in_squad, 26);
+  EXPECT_EQ(main.until, fixture_date(f));
+  EXPECT_EQ(main.max_size, 26);
+  EXPECT_EQ(main.min_size, 22);
+  // A squad whose period ended ten days ago is extended to the next fixture, not picked again.
+  main.until = current_date.subtract_days(10);
+  fixture_set_date(&f, current_date.add_days(12));
+  t.select_for_fixture(f);
+  EXPECT_EQ(t.squads_picked, picked + 2);
+  EXPECT_EQ(main.until, fixture_date(f));
+  EXPECT_EQ(main.selected_on, current_date);
+  // Fifteen days ago it is picked afresh.
+  main.until = current_date.subtract_days(15);
+  t.select_for_fixture(f);
+  EXPECT_EQ(t.squads_picked, picked + 3);
+}
+
+TEST_F(NationalTeamsTest, AustraliaPicksWithinItsBandAndATournamentSquadHas23) {
+  using namespace named_index;
+  AUSTRALIA = BIG;
+  OCEANIA_NATIONS_CUP = 1;
+  NATIONAL_TEAMS t(nullptr);
+  FIXTURE f;
+  f.home = &world.national_side(BIG);
+  f.away = &world.national_side(OTHER);
+  f.comp = &db_club_comps[1];
+  f.comp_id = 1;
+  fixture_set_date(&f, current_date.add_days(14));
+  t.select_for_fixture(f);
+  const CLUB& side = world.national_side(BIG);
+  int count = 0;
+  for (const STAFF* p : side.squad) {
+    if (!p || !(p->squad_flags & SQUAD_NATIONAL)) continue;
+    ++count;
+    EXPECT_LE(p->player->home_reputation, 8500);
+    EXPECT_GT(p->player->home_reputation, 2250);
+  }
+  EXPECT_GT(count, 11);
+  EXPECT_LE(count, 23) << "the major tournament's 23 places";
+  EXPECT_EQ(t.records[BIG].levels[0].max_size, 23);
+  EXPECT_EQ(t.records[BIG].levels[0].min_size, 23);
+  EXPECT_EQ(t.tournament.size(), 2u) << "one tournament entry a side";
+  AUSTRALIA = OCEANIA_NATIONS_CUP = -1;
+}
+
 // ---- national_teams.dat ----
 
 TEST_F(NationalTeamsTest, TheEntryRoundTripsAndRefusesDamage) {
