@@ -227,8 +227,8 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
   test::ScriptedUser user("match_day_click");
   start_at_the_first_club(user)
       .click_while_busy("a match day plays in the background", busy)
-      // A captain who announced his retirement is left out of the side: the match day asks
-      // whether to go on with another (Yes).
+      // The team check before his match is answered Yes: a captain who announced his retirement,
+      // or one away on international duty, is left out of the side.
       .play_on("the manager's screen in the middle of a match day", interrupted, {"Continue\nGame", "Continue", "Yes"})
       .wait("the date of the day", [after] {
         *after = current_date;
