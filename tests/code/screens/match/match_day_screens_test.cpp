@@ -455,7 +455,7 @@ bool listed(const std::vector<const STAFF*>& list, const STAFF* p) {
 }
 
 void install_stubs() {
-  game_services.away_with_national_squad = [](const STAFF* p, const DATE&) { return listed(stubs.international, p); };
+  game_services.away_with_national_squad = [](const STAFF* p, const DATE&, const CLUB*) { return listed(stubs.international, p); };
   game_services.is_suspended = [](const STAFF* p, int32_t) { return listed(stubs.banned, p); };
   game_services.injury_state = [](const STAFF* p) { return listed(stubs.injured, p) ? 2 : 0; };
   game_services.needs_work_permit = [](const STAFF* p, const CLUB*, bool) { return listed(stubs.no_permit, p); };
