@@ -97,13 +97,17 @@ void NATIONAL_TEAMS::fixture_added(const FIXTURE& fixture) {
       keep_or_select(side->nation, SQUAD_LEVEL_SECOND, current_date, fixture, false);
     return;
   }
+  // The clubs with fixtures around its date, as the daily step marks them for a fixture of its
+  // own: they release no players for a friendly, and their fixtures move when too many are away.
+  const DATE date = fixture_date(fixture);
+  marks.clear();
+  mark_club_fixtures(date);
+  mark_club_fixtures(date.subtract_days(1));
+  mark_club_fixtures(date.add_days(1));
   select_for_fixture(fixture);
   count_fixture_call_ups(fixture);
-  // The clubs' fixtures around it are checked now; the day's own marks are built again tomorrow.
-  const std::vector<uint8_t> day_marks = marks;
+  move_club_fixtures(date);
   marks.clear();
-  move_club_fixtures(fixture_date(fixture));
-  marks = day_marks;
 }
 
 void NATIONAL_TEAMS::count_fixture_call_ups(const FIXTURE& fixture) {
@@ -143,6 +147,9 @@ void NATIONAL_TEAMS::process_day(const DATE& today) {
     }
   }
   if (!marks.empty()) move_club_fixtures(target);
+  // The marks served the day's check alone: nothing later reads them, so a saved game, which does
+  // not keep them, plays on as the game would have.
+  marks.clear();
   tournament.erase(std::remove_if(tournament.begin(), tournament.end(),
                                   [&](const TOURNAMENT_SQUAD_ENTRY& e) { return e.expiry == today.day; }),
                    tournament.end());
