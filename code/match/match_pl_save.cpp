@@ -43,8 +43,8 @@ constexpr int EVENT_KEEPER_BEATEN = 8406;
 // The share of the contest at which the shot beats the goalkeeper, parries and turns behind: about
 // a third of the shots on target are goals, as in real leagues.
 constexpr float SHARE_GOAL = 65.0f;
-constexpr float SHARE_PARRIED = 57.0f;
-constexpr float SHARE_TURNED = 20.0f;
+constexpr float SHARE_PARRIED = 64.0f;
+constexpr float SHARE_TURNED = 10.0f;
 
 void commentary(const MATCH_SHOT& s, SHOT_COMMENTARY rule) { match_services.shot_commentary(s, rule); }
 

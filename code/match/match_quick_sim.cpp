@@ -165,7 +165,7 @@ void foul(QUICK_RUN& q, int s, int o, bool& penalty, bool& set_piece) {
   }
   ++q.stats(o).fouls;
   a = utils_random(aggression);
-  if (a > utils_random(30000)) {
+  if (a > utils_random(40000)) {
     uint8_t index = q.e.quick_pick_offender(o, 4);
     if (index != QUICK_NOBODY) {
       q.e.players[o][index].add_performance(-250);

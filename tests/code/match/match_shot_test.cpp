@@ -446,9 +446,9 @@ TEST_F(MatchSaveTest, TheShareDecidesHeldTurnedParriedOrGoal) {
     RESULT result;
   };
   const Case cases[] = {
-      {20, 80, 0, HELD},      {21, 79, 0, TURNED},    {57, 43, 0, TURNED},  {58, 42, 0, PARRIED},
-      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {19, 81, 2, TURNED},
-      {56, 44, 8, PARRIED},   {64, 36, 2, GOAL},      {5, -5, 0, HELD},
+      {10, 90, 0, HELD},      {11, 89, 0, TURNED},    {64, 36, 0, TURNED},  {6450, 3550, 0, PARRIED},
+      {65, 35, 0, PARRIED},   {6501, 3499, 0, GOAL},  {50, 0, 0, GOAL},     {9, 91, 2, TURNED},
+      {63, 37, 8, PARRIED},   {64, 36, 2, GOAL},      {5, -5, 0, HELD},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.score << " against " << c.save << " pitch " << int{c.pitch});
@@ -491,9 +491,9 @@ TEST_F(MatchSaveTest, APenaltySaveCreditsTheKeeperByModeAndManner) {
       {65, 35, SHOT_OPEN_PLAY, 1000},  // parried
       {65, 35, SHOT_SHOOT_OUT, 1000},
       {65, 35, SHOT_ADVANTAGE, 0},
-      {15, 85, SHOT_OPEN_PLAY, 1300},  // held
-      {15, 85, SHOT_ADVANTAGE, 1300},
-      {15, 85, SHOT_SHOOT_OUT, 1300},
+      {5, 95, SHOT_OPEN_PLAY, 1300},  // held
+      {5, 95, SHOT_ADVANTAGE, 1300},
+      {5, 95, SHOT_SHOOT_OUT, 1300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.score << " mode " << c.mode);
