@@ -173,13 +173,25 @@ struct KEPT {
   decltype(market_services.player_valuation) market_valuation = nullptr;
   decltype(market_services.remove_contract_offer) remove_offer = nullptr;
   decltype(market_services.note_transfer_terms) note_terms = nullptr;
+  decltype(market_services.main_contract) main_contract = nullptr;
+  decltype(market_services.accepted_offer_club) accepted_club = nullptr;
+  decltype(market_services.asking_price) asking_price = nullptr;
   bool held = false;
 } kept;
 
 void serve_market(bool on) {
   if (on && !kept.held) {
     kept = {match_services.club_contract, market_services.contract_club, market_services.player_valuation,
-            market_services.remove_contract_offer, market_services.note_transfer_terms, true};
+            market_services.remove_contract_offer, market_services.note_transfer_terms,
+            market_services.main_contract, market_services.accepted_offer_club, market_services.asking_price, true};
+    market_services.main_contract = [](const STAFF* p) -> const STAFF_CONTRACT* { return main_of(p); };
+    market_services.accepted_offer_club = [](const STAFF* p) -> int32_t {
+      const CONTRACT_OFFER_RECORD* o = manager() && p ? manager()->find_accepted_offer(p->id) : nullptr;
+      return o ? o->terms.club_id : -1;
+    };
+    market_services.asking_price = [](const CLUB* seller, const CLUB* buyer, const STAFF* p, uint16_t* reasons) {
+      return manager() ? manager()->get_asking_price(seller, buyer, p, reasons, true, true) : 0;
+    };
     market_services.remove_contract_offer = [](const STAFF* p, const CLUB* club, int32_t offer_id, int32_t) {
       if (!manager()) return;
       if (offer_id != -1) manager()->remove_transfer_contract_offer(p, offer_id);
@@ -202,6 +214,9 @@ void serve_market(bool on) {
     market_services.player_valuation = kept.market_valuation;
     market_services.remove_contract_offer = kept.remove_offer;
     market_services.note_transfer_terms = kept.note_terms;
+    market_services.main_contract = kept.main_contract;
+    market_services.accepted_offer_club = kept.accepted_club;
+    market_services.asking_price = kept.asking_price;
     kept.held = false;
   }
 }

@@ -104,17 +104,7 @@ void TRANSFER_MANAGER::answer_loan_request(TRANSFER_OFFER& offer) {
     decline_offer(offer, false, 0);
     return;
   }
-  const bool turned_down = market_services.note_transfer_terms(&offer);
-  offer.state = OFFER_ALL_CONTRACTS;
-  post_offer_accepted_news(offer);
-  if (!turned_down) return;
-  post_player_rejects_move_news(offer, 0);
-  offer.state = OFFER_FELL_THROUGH;
-  offer.talk_round = TALKS_OVER;
-  touch_shortlists(offer);
-  schedule_decision(offer, WAIT_DAYS, 0);
-  if (all_linked_closed(offer))
-    if (TRANSFER_STAFF_INFO* info = staff_info(offer.person_id)) info->flags &= ~TRANSFER_INFO_IN_TALKS;
+  accept_offer(offer, false);
 }
 
 // The seller's counter-proposal: a human bidder lets it lapse in 10 days; a computer bidder answers.

@@ -23,6 +23,8 @@
 
 struct CLUB;
 struct ENTRY_IN;
+struct FIXTURE;
+struct SQUAD_RULE;
 struct ENTRY_OUT;
 struct NATION;
 struct STAFF;
@@ -98,20 +100,102 @@ class TRANSFER_MANAGER {
   // The window edges of every object, sorted by month and day.
   const std::vector<const WINDOW_DATE*>& deadline_dates() const { return deadline_dates_; }
 
+  // ---- the rules' checks (rule_checks.cpp) ----
+  // Whether the rules of the club's nation let the person (null: anybody) move to it on the date;
+  // with `retry` a human club refused for a foreign or loan limit is asked again with the person
+  // counted as a national. The reason through `reason` when given.
+  int check_transfer_rules(const CLUB* club, const DATE& date, STAFF* person, const CLUB* seller, bool retry,
+                           int16_t* reason);
+  // The current or next fixed international window: its start (today inside one) and last day.
+  void transfer_window_dates(DATE* start, DATE* end) const;
+  // The earliest date the offer's move can happen, and the first day within a year the rules of
+  // both clubs let it through; each a reason code (0 none).
+  int earliest_move_date(const TRANSFER_OFFER& offer, DATE* date);
+  int first_allowed_move_date(const TRANSFER_OFFER& offer, DATE* date);
+  // The first date from today on which the club's nation has a window open (today without rules).
+  void next_open_window_date(const CLUB* club, DATE* date) const;
+  // Which rules govern the fixture: kind 1 nation, 2 continent, 4 national sides, 255 none.
+  void fixture_rules_scope(const FIXTURE* fixture, int* kind, int32_t* nation, int32_t* continent) const;
+  // 0 when the person may play in the fixture, 9 absent without leave, else the rules' refusal.
+  uint8_t check_player_eligibility(const STAFF* person, const FIXTURE* fixture);
+  // The fee the person's club is owed when he leaves it under contract for the buyer.
+  int32_t get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system) const;
+
+  // ---- the squad nationality check (squad_rule.cpp) ----
+  // The fixture's squad limits (every byte 255 without a limit), reduced to one rule when asked.
+  void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits, bool reduce);
+  void get_squad_rule(const FIXTURE* fixture, SQUAD_RULE* rule);
+  // Whether the named players (`players`, `count` of them; null: the club's selection) break the
+  // fixture's rule; the message (lang_format) into `message` when given, the counts into `rule`.
+  bool check_squad_nationality_rules(const CLUB* club, const FIXTURE* fixture, char* message, int message_size,
+                                     STAFF* const* players, int count, SQUAD_RULE* rule);
+
+  // ---- the move and offer checks (move_checks.cpp) ----
+  int check_move_allowed(STAFF* person, const CLUB* club, int16_t* reason, bool skip_exchange_check);
+  // Whether the person's club may not refuse, negotiate or delay the offer (reason 27 or 28).
+  int must_accept_offer(const TRANSFER_OFFER& offer, const TRANSFER_OFFER* best_other, int16_t* reason);
+  // Room at the club for the people the deal brings it; at the final check (`early_stage` false) a
+  // computer buyer may release a player to make room.
+  int check_club_capacity(CLUB* club, const TRANSFER_OFFER& offer, bool early_stage, int16_t* reason);
+  // 1 when the board of the club tested refuses the deal (reason 36, 23 or 24).
+  int check_board_approval(TRANSFER_OFFER& offer, const CLUB* buyer, const CLUB* seller, STAFF* person,
+                           const CLUB* tested, int16_t* reason);
+  // 0 the deal may go ahead (or its move date is still to come), 1 refused for now, 2 cancel.
+  int validate_offer(TRANSFER_OFFER& offer, CLUB* club, int16_t* reason, bool early_stage);
+
+  // ---- offer queries (queries.cpp) ----
+  // The person's offers (closed ones too when asked), their ids appended to `ids` when given.
+  int get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const;
+  // The open offers of the person's own club that carry him in exchange.
+  int get_offers_from_club(const STAFF* person, std::vector<int32_t>* ids) const;
+  // The counter-proposals of the person's club, to open offers, that carry him in exchange.
+  int get_negotiations_carrying(const STAFF* person, std::vector<int32_t>* ids) const;
+  // An open offer of the market (new, countered, awaiting a human, talks, delayed) for the person.
+  bool has_early_offer(int32_t person_id) const;
+  // The human managers' clubs that hear of news about the person, or about an offer, as the flags
+  // ask (0x01 the bidder, 0x02 the person's club, 0x10 by standing or the bid's importance, 0x20
+  // only a public offer's, 0x40 his division, 0x200 the higher marks); each club once, at most
+  // `capacity` into `out`; their number.
+  int get_news_clubs(const STAFF* person, int flags, CLUB** out, int capacity) const;
+  int get_offer_news_clubs(const TRANSFER_OFFER& offer, int flags, CLUB** out, int capacity) const;
+  // The refusal reason that goes with the person's squad status at his club (0 none), whether a
+  // reason may be given for the offer, its text (a buffer of 50 bytes at least).
+  int squad_status_refusal(const TRANSFER_OFFER& offer) const;
+  bool refusal_reason_applies(int reason, const TRANSFER_OFFER& offer) const;
+  void refusal_reason_text(int reason, char* buffer, int length) const;
+
+  // ---- the offer steps (responses.cpp) ----
+  // A club asks for more time (reason 8: its squad is full now).
+  void request_delay(TRANSFER_OFFER& offer, const CLUB* club, int reason);
+  // The player learns that his club stood in the way.
+  void react_to_blocked_move(TRANSFER_OFFER& offer);
+  // The offer of a slot checked against the array (error box when outside or empty).
+  TRANSFER_OFFER* checked_offer(int32_t slot) const;
+
   // ---- the market's bytes ----
   TRANSFER_STAFF_INFO* staff_info(int32_t staff_id);
   TRANSFER_CLUB_INFO* club_info(int32_t club_id);
   void lower_exchange_count(int32_t staff_id);
 
-  // ---- the steps still to be built (stand_ins.cpp) ----
   void open_contract_talks(TRANSFER_OFFER& offer, bool human);
   void decline_offer(TRANSFER_OFFER& offer, bool human, int reason);
   void reject_offer(TRANSFER_OFFER& offer, bool human, int reason);
   void withdraw_offer(TRANSFER_OFFER& offer, bool human, int reason);
+  // The seller lets a loan go ahead (the person may still turn it down), or talks begin.
+  void accept_offer(TRANSFER_OFFER& offer, bool human);
+  // ---- the selling club's answer (seller_answer.cpp) ----
+  // The computer seller accepts, rejects or counter-proposes (a re-check weighs a changed bid
+  // again without opening talks or storing a counter).
+  void consider_bid(TRANSFER_OFFER& offer, bool recheck);
+  // How long the club takes before it answers a new bid.
+  void decision_delay(const TRANSFER_OFFER& offer, int* days, int* slots);
+  // ---- the steps still to be built (stand_ins.cpp) ----
   void answer_loan_terms(TRANSFER_OFFER& offer);
   void submit_negotiated_offer(TRANSFER_OFFER& offer, bool recheck);
-  void consider_bid(TRANSFER_OFFER& offer, bool recheck);
-  void decision_delay(const TRANSFER_OFFER& offer, int* days, int* slots);
+  // The answer to a bid or a withdrawal (news 4001) with its reason.
+  void post_bid_answer_news(const TRANSFER_OFFER& offer, int reason);
+  // A delay asked for (news 4011) with its reason.
+  void post_delay_news(const TRANSFER_OFFER& offer, int reason);
   void offer_contract_for_deal(CLUB* club, STAFF* person, TRANSFER_OFFER& offer);
   void seek_club_confirmations(TRANSFER_OFFER& offer);
   void finalise_deal(TRANSFER_OFFER& offer, bool deadline);
@@ -158,6 +242,13 @@ class TRANSFER_MANAGER {
   bool all_linked_closed(const TRANSFER_OFFER& offer) const;
   // The shortlist entries of the bidder for the person, and of the seller for each exchange player.
   void touch_shortlists(const TRANSFER_OFFER& offer);
+  // The rules object that governs the fixture, null none.
+  TRANSFER_RULES* fixture_rules(const FIXTURE* fixture) const;
+  // The offer's steps share these endings.
+  void release_talks_flag(const TRANSFER_OFFER& offer);
+  void refuse_offer(TRANSFER_OFFER& offer, bool human, int reason, int days);
+  void drop_contract_offers(TRANSFER_OFFER& offer);
+  bool on_free_transfer_list(int32_t staff_id) const;
   bool window_refuses(const TRANSFER_OFFER& offer, const CLUB* club, TRANSFER_RULES* rules) const;
   void hold_for_next_window(TRANSFER_OFFER& offer, const NATION* nation, bool bidder_side);
 

@@ -16,6 +16,18 @@ void no_person_manager(STAFF*, STAFF*) {}
 void no_offer(const TRANSFER_OFFER*) {}
 void same_step(int32_t*, int) {}
 bool never(const STAFF*) { return false; }
+
+constexpr int SMALLEST_SQUAD = 14;
+constexpr int VERDICT_SQUAD_REASONS = 0x02 << 8;
+
+// The board of a selling club objects to a sale that would leave it 14 players or fewer.
+int squad_size_verdict(const STAFF* person, const CLUB* club, int32_t, bool buying) {
+  if (buying || !club || !person || person->club != club) return 0;
+  int players = 0;
+  for (const STAFF* s : club->squad)
+    if (s) ++players;
+  return players - 1 <= SMALLEST_SQUAD ? VERDICT_SQUAD_REASONS : 0;
+}
 }  // namespace
 
 void market_services_reset() {
@@ -26,6 +38,11 @@ void market_services_reset() {
   s.player_valuation = [](const STAFF* person, const CLUB*) -> int32_t { return person ? person->value : 0; };
   s.remove_contract_offer = [](const STAFF*, const CLUB*, int32_t, int32_t) {};
   s.note_transfer_terms = [](TRANSFER_OFFER*) { return false; };
+  s.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return nullptr; };
+  s.accepted_offer_club = [](const STAFF*) -> int32_t { return -1; };
+  s.asking_price = [](const CLUB*, const CLUB*, const STAFF* person, uint16_t*) -> int32_t {
+    return person ? person->value : 0;
+  };
 
   s.transfer_budget = [](const CLUB*, const STAFF*) -> int32_t { return 0; };
   s.financial_state = [](const CLUB*) { return 0; };
@@ -43,7 +60,7 @@ void market_services_reset() {
   s.has_pending_move = never;
   s.release_objection = [](const STAFF*, const CLUB*) { return 0; };
   s.post_release_objection = [](STAFF*, CLUB*, int) {};
-  s.board_transfer_verdict = [](const STAFF*, const CLUB*, int32_t, bool) { return 0; };
+  s.board_transfer_verdict = squad_size_verdict;
   s.note_release = no_person_club;
   s.note_transfer_deal = no_offer;
   s.board_values = [](const CLUB*, int16_t*) { return false; };

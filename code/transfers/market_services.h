@@ -6,7 +6,8 @@
 // puts the defaults back (market_services_reset) when it goes; every default answers as a world
 // without that module: a person's contract club is the club of his record and his valuation his
 // value; no club has a finance record (budget and highest wage 0, an ordinary financial state, no
-// bookings) and money shows as stored; no board objects and no manager moves; no scouts' short
+// bookings) and money shows as stored; a board objects only to a sale that leaves 14 players or
+// fewer; no manager moves; no scouts' short
 // lists; no national duty; no records, press stories or career rows; nobody is absent, retiring or
 // has bookings to carry.
 #include <cstdint>
@@ -15,6 +16,7 @@ struct CLUB;
 struct DATE;
 struct NATION;
 struct STAFF;
+struct STAFF_CONTRACT;
 struct TRANSFER_OFFER;
 
 // One row of a player's career table (six rows a spell, newest spell first).
@@ -32,6 +34,13 @@ struct MARKET_SERVICES {
   // loan down).
   void (*remove_contract_offer)(const STAFF* person, const CLUB* club, int32_t offer_id, int32_t transfer_id);
   bool (*note_transfer_terms)(TRANSFER_OFFER* offer);
+  // The person's main contract (null without one).
+  const STAFF_CONTRACT* (*main_contract)(const STAFF* person);
+  // The club id of a contract offer the person has accepted, -1 none.
+  int32_t (*accepted_offer_club)(const STAFF* person);
+  // The fee the seller asks of the buyer (null: any) for the person; the refusal bits (512-8192)
+  // OR-ed into `reasons` when given. His value without the contracts.
+  int32_t (*asking_price)(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons);
 
   // ---- club money ----
   int32_t (*transfer_budget)(const CLUB* club, const STAFF* person);

@@ -4,7 +4,10 @@
 
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
+#include "code/database/game_services.h"
 #include "code/news/news_services.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/reasons.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/observer.h"
 
@@ -40,10 +43,62 @@ int news_exchange_flag(int32_t slot, int32_t person) {
   return entry ? entry->answer : -1;
 }
 
+TRANSFER_MANAGER* market() { return current_transfer_manager; }
+
+// The stored offer of a slot named by a news item; error box for a slot outside the array or empty.
+TRANSFER_OFFER* news_slot(int32_t slot) { return market() ? market()->checked_offer(slot) : nullptr; }
+
+constexpr int SELLER_REASON_BITS = 0x3E00;
+
 void serve_news(bool on) {
-  news_services.transfer_offer = on ? news_offer : nullptr;
-  news_services.negotiation_check = on ? news_negotiation_check : nullptr;
-  news_services.offer_exchange_flag = on ? news_exchange_flag : nullptr;
+  NEWS_SERVICES& n = news_services;
+  n.transfer_offer = on ? news_offer : nullptr;
+  n.negotiation_check = on ? news_negotiation_check : nullptr;
+  n.offer_exchange_flag = on ? news_exchange_flag : nullptr;
+  n.news_clubs = on ? +[](STAFF* person, int flags, CLUB** out, int capacity) {
+    return market() ? market()->get_news_clubs(person, flags, out, capacity) : 0;
+  } : nullptr;
+  n.refusal_reason = on ? +[](CLUB* club, STAFF* person, CLUB* bidder) {
+    uint16_t reasons = 0;
+    market_services.asking_price(club, bidder, person, &reasons);
+    const int bits = reasons & SELLER_REASON_BITS;
+    return bits & -bits;
+  } : nullptr;
+  n.accept_offer = on ? +[](int32_t slot) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->accept_offer(*o, true);
+  } : nullptr;
+  n.decline_offer = on ? +[](int32_t slot) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->decline_offer(*o, true, REASON_NONE);
+  } : nullptr;
+  n.reject_offer = on ? +[](int32_t slot, int reason) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->reject_offer(*o, true, reason);
+  } : nullptr;
+  n.withdraw_offer = on ? +[](int32_t slot, int reason) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->withdraw_offer(*o, true, reason);
+  } : nullptr;
+  n.answer_bid = on ? +[](int32_t slot) {
+    TRANSFER_OFFER* o = news_slot(slot);
+    if (o && (!o->closed() || o->state == OFFER_AWAITING_HUMAN)) market()->consider_bid(*o, false);
+  } : nullptr;
+  n.validate_offer = on ? +[](int32_t slot, CLUB* club, DATE* date) {
+    TRANSFER_OFFER* o = news_slot(slot);
+    if (!o) return VALIDATE_CANCEL;
+    if (date) market()->earliest_move_date(*o, date);
+    return market()->validate_offer(*o, club, nullptr, true);
+  } : nullptr;
+  n.request_delay = on ? +[](int32_t slot, CLUB* club, const DATE&) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->request_delay(*o, club, REASON_NONE);
+  } : nullptr;
+}
+
+void serve_game(bool on) {
+  game_services.ineligible_for_fixture = on ? +[](const STAFF* person, const FIXTURE* fixture) {
+    return market() && market()->check_player_eligibility(person, fixture) != 0;
+  } : nullptr;
+  game_services.squad_rule_breach = on ? +[](const CLUB* club, const FIXTURE* fixture, STAFF* const* squad, int size,
+                                             SQUAD_RULE* rule) {
+    return market() && market()->check_squad_nationality_rules(club, fixture, nullptr, 0, squad, size, rule);
+  } : nullptr;
 }
 
 }  // namespace
@@ -64,6 +119,7 @@ bool transfers_create(const char* archive) {
   }
   current_transfer_manager = market;
   serve_news(true);
+  serve_game(true);
   return true;
 }
 
@@ -73,6 +129,7 @@ int transfers_save(const char* archive) {
 
 void transfers_free() {
   serve_news(false);
+  serve_game(false);
   delete current_transfer_manager;
   current_transfer_manager = nullptr;
 }

@@ -14,6 +14,7 @@ enum MARKET_EVENT_KIND : uint8_t {
   MARKET_CONTRACT_ENDED,    // a trial or a loan reached its end, or a contract was released
   MARKET_CONTRACT_SIGNED,   // a person accepted a contract offer (`fee` the weekly wage)
   MARKET_CONTRACT_REFUSED,  // a person turned a contract offer down
+  MARKET_OFFER_ANSWERED,    // a bid rejected, declined or withdrawn: `state` the new one, with `reason`
   MARKET_EVENT_KINDS
 };
 
@@ -28,6 +29,7 @@ struct MARKET_EVENT {
   uint8_t loan;
   int16_t end_day = 0;   // a contract's end: day of the year and year
   int16_t end_year = 0;
+  int16_t reason = 0;  // the reason code of an answer
 };
 
 // Null for none.

@@ -49,6 +49,8 @@ static_assert(sizeof(SQUAD_LIMITS) == 42);
 constexpr uint8_t RULES_KIND_NATION = 1;
 constexpr uint8_t RULES_KIND_CONTINENT = 2;
 constexpr uint8_t RULES_KIND_NEITHER = 4;
+// A fixture no rules govern (a friendly).
+constexpr int RULES_SCOPE_NONE = 255;
 
 constexpr int TRANSFER_RULES_COUNT = 27;
 

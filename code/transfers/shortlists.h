@@ -31,4 +31,10 @@ class SHORTLIST_MANAGER {
   void mark_rival_interest(const STAFF* person, const CLUB* bidder, const std::shared_ptr<std::vector<int32_t>>& linked);
   // Whether the seller lets the person go to the bidder for the amount (or on loan).
   int sell_decision(const CLUB* seller, const STAFF* person, int32_t amount, const CLUB* bidder, bool loan);
+  // The fee the club would pay for the person; whether it wants him offered in exchange for `fee`
+  // (with `commit` he becomes the target of its matching need); how much it wants him (0 a hard
+  // refusal, 2.75 another club's player as a start).
+  int32_t estimate_fee(const CLUB* club, const STAFF* person);
+  bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t fee, bool commit);
+  double rate_player(const CLUB* club, const STAFF* person);
 };

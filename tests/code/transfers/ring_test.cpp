@@ -61,6 +61,7 @@ TEST_F(RingTest, TheRingWrapsAfterFiftyDays) {
 
 TEST_F(RingTest, AnOfferQueuedTwiceIsDecidedOnceAtItsLastTime) {
   TRANSFER_OFFER* offer = market().get_offer_slot(bid(1, 2));  // first queued for tomorrow Morning
+  offer->state = OFFER_AWAITING_CONFIRMATIONS;                 // deciding leaves it as it is
   market().schedule_decision(*offer, 2, 1);
   market().schedule_decision(*offer, 2, 1);  // twice in the same list
   run_until(current_date.add_days(4), 2);
@@ -89,6 +90,8 @@ TEST_F(RingTest, ASlotIsProcessedOnce) {
 // sweep (9 July is day 189, a multiple of 7) queues it again for the next day.
 TEST_F(RingTest, TheWeeklySweepQueuesOverdueOffersAgain) {
   const int32_t id = bid(1, 2);
+  market().get_offer_slot(id)->state = OFFER_AWAITING_CONFIRMATIONS;  // deciding leaves it as it is
+  market().schedule_decision(*market().get_offer_slot(id), 1, 0);
   run_until(on(8, 6), 2);
   EXPECT_EQ(events(MARKET_OFFER_DECIDED).size(), 1u);
   run_until(on(9, 6), 0);
@@ -128,12 +131,13 @@ TEST_F(RingTest, AHumanSellerIsGivenFourteenDaysAndALoanRequestIsDeclinedOrAccep
   market().decide_offer(offer->id);
   EXPECT_EQ(offer->state, OFFER_AWAITING_HUMAN);
   EXPECT_EQ(offer->decision_date, current_date.add_days(14));
-  // A computer seller refuses loans until the shortlists decide; the stand-in decline keeps it.
+  // A computer seller refuses loans until the shortlists decide: declined, deleted in 10 days.
   TRANSFER_OFFER loan;
   ASSERT_TRUE(loan.init_loan_offer(&world_.person(2), &world_.club(5)));
   const int32_t id = market().add_transfer_offer(loan, nullptr);
   market().decide_offer(id);
-  EXPECT_EQ(market().get_offer_slot(id)->state, OFFER_NEW);
+  EXPECT_EQ(market().get_offer_slot(id)->state, OFFER_REJECTED);
+  EXPECT_EQ(market().get_offer_slot(id)->decision_date, current_date.add_days(10));
 }
 
 // A window from 1 July to 31 August for the clubs of nation 0, in rules slot 7.

@@ -1,0 +1,290 @@
+// What the market answers about offers and people: a person's offers, the offers and
+// counter-proposals that carry a player in exchange, whether he has an early offer, which human
+// managers' clubs hear of a person's or an offer's news, and the selling club's refusal reasons.
+#include <algorithm>
+
+#include "code/contracts/staff_contract.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/news/news.h"
+#include "code/transfers/lookups.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/reasons.h"
+#include "framework/lang_format.h"
+#include "framework/message_box.h"
+
+using market::bidder_of;
+using market::club_of;
+using market::person_of;
+using market::seller_of;
+
+namespace {
+
+constexpr int HUMAN_SLOTS = 16;
+constexpr int NEWS_OWN_CLUB = 0x02;
+constexpr int NEWS_BIDDER = 0x01;
+constexpr int NEWS_STANDING = 0x10;
+constexpr int NEWS_DIVISION = 0x40;
+constexpr int NEWS_SECOND_TABLE = 0x200;
+constexpr int REASON_TEXT_BYTES = 50;
+constexpr int YOUNG_PROSPECT_AGE = 24;
+
+struct REPUTATIONS {
+  int home = 0, current = 0, world = 0;
+};
+
+REPUTATIONS reputations_of(const STAFF* p) {
+  if (p && p->player) return {p->player->home_reputation, p->player->current_reputation, p->player->world_reputation};
+  if (p && p->non_player)
+    return {p->non_player->home_reputation, p->non_player->current_reputation, p->non_player->world_reputation};
+  return {};
+}
+
+// The clubs picked, each once, at most `capacity` of them.
+struct CLUB_LIST {
+  CLUB** out;
+  int capacity;
+  int count = 0;
+  void add(CLUB* club) {
+    if (!club || std::find(out, out + count, club) != out + count) return;
+    if (count >= capacity) {
+      ERROR_REPORT();
+      return;
+    }
+    out[count++] = club;
+  }
+};
+
+const CONTINENT* continent_of(const NATION* nation) { return nation ? nation->continent : nullptr; }
+
+bool england_scotland(const NATION* a, const NATION* b) {
+  using namespace named_index;
+  auto is = [](const NATION* n, int32_t id) { return n && id >= 0 && n->id == id; };
+  return (is(a, ENGLAND) && is(b, SCOTLAND)) || (is(a, SCOTLAND) && is(b, ENGLAND));
+}
+
+// The human managers' clubs, last slot first, that `pick` chooses.
+template <typename PICK>
+void add_managers(CLUB_LIST& list, PICK pick) {
+  for (int h = HUMAN_SLOTS - 1; h >= 0; --h) {
+    STAFF* m = human_manager_record(h);
+    if (!m || m->record_state == 0 || !m->club) continue;
+    if (pick(*m)) list.add(m->club);
+  }
+}
+
+bool on_continents(const STAFF& m, std::initializer_list<const CONTINENT*> continents) {
+  for (const CONTINENT* c : continents)
+    if (c && (continent_of(m.nation) == c || (m.club && continent_of(m.club->nation) == c))) return true;
+  return false;
+}
+
+bool of_nations(const STAFF& m, std::initializer_list<const NATION*> nations) {
+  for (const NATION* n : nations) {
+    if (!n) continue;
+    const NATION* club_nation = m.club ? m.club->nation : nullptr;
+    if (m.nation == n || club_nation == n || england_scotland(m.nation, n) || england_scotland(club_nation, n))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int TRANSFER_MANAGER::get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const {
+  if (person_id < 0 || static_cast<size_t>(person_id) >= staff_info_.size()) return 0;
+  const TRANSFER_OFFER* first = nullptr;
+  for (const auto& o : offers_)
+    if (o && o->person_id == person_id) {
+      first = o.get();
+      break;
+    }
+  if (!first) return 0;
+  int count = 0;
+  auto take = [&](const TRANSFER_OFFER* o) {
+    if (!o || o->person_id != person_id || (!include_closed && o->closed())) return;
+    ++count;
+    if (ids) ids->push_back(o->id);
+  };
+  if (first->linked_offers)
+    for (int32_t id : *first->linked_offers) take(get_offer_slot(id));
+  else
+    take(first);
+  return count;
+}
+
+int TRANSFER_MANAGER::get_offers_from_club(const STAFF* person, std::vector<int32_t>* ids) const {
+  const TRANSFER_STAFF_INFO* info =
+      person && static_cast<size_t>(person->id) < staff_info_.size() ? &staff_info_[person->id] : nullptr;
+  const int32_t club = person ? market_services.contract_club(person) : -1;
+  if (!info || info->exchange_count == 0 || club < 0) return 0;
+  int count = 0;
+  for (const auto& o : offers_) {
+    if (count >= info->exchange_count) break;
+    if (!o || o->club_id != club || o->closed() || !o->find_exchange_entry(person->id)) continue;
+    ++count;
+    if (ids) ids->push_back(o->id);
+  }
+  return count;
+}
+
+int TRANSFER_MANAGER::get_negotiations_carrying(const STAFF* person, std::vector<int32_t>* ids) const {
+  const int32_t club = person ? market_services.contract_club(person) : -1;
+  if (club < 0) return 0;
+  int count = 0;
+  for (const auto& n : negotiations_) {
+    if (!n || n->club_id != club || !n->find_exchange_entry(person->id)) continue;
+    const TRANSFER_OFFER* offer = get_offer_slot(n->id);
+    if (!offer || offer->closed()) continue;
+    ++count;
+    if (ids) ids->push_back(n->id);
+  }
+  return count;
+}
+
+bool TRANSFER_MANAGER::has_early_offer(int32_t person_id) const {
+  if (person_id < 0 || static_cast<size_t>(person_id) >= staff_info_.size() ||
+      !(staff_info_[person_id].flags & TRANSFER_INFO_IN_TALKS))
+    return false;
+  std::vector<int32_t> ids;
+  get_person_offers(person_id, &ids, true);
+  return std::any_of(ids.begin(), ids.end(), [this](int32_t id) {
+    const TRANSFER_OFFER* o = get_offer_slot(id);
+    return o && (o->state == OFFER_NEW || o->state == OFFER_COUNTERED || o->state == OFFER_TALKS_PERMITTED ||
+                 o->state == OFFER_EXCHANGE_CONTRACTS);
+  });
+}
+
+int TRANSFER_MANAGER::get_news_clubs(const STAFF* person, int flags, CLUB** out, int capacity) const {
+  CLUB_LIST list{out, capacity};
+  if (!person) return 0;
+  if ((flags & NEWS_OWN_CLUB) && person->club && NEWS::club_gets_news(person->club)) list.add(person->club);
+  if (flags & NEWS_STANDING) {
+    const REPUTATIONS r = reputations_of(person);
+    const bool second = flags & NEWS_SECOND_TABLE;
+    const NATION* club_nation = person->club ? person->club->nation : nullptr;
+    const int nation_mark = second ? 8300 : 7200;
+    if (r.world >= (second ? 9501 : 9201)) {
+      add_managers(list, [](const STAFF&) { return true; });
+    } else if (r.world >= (second ? 9001 : 8301)) {
+      add_managers(list, [&](const STAFF& m) { return on_continents(m, {continent_of(person->nation), continent_of(club_nation)}); });
+    } else if (r.home > nation_mark || r.current > nation_mark) {
+      const NATION* n1 = r.home > nation_mark ? person->nation : nullptr;
+      const NATION* n2 = r.current > nation_mark ? club_nation : nullptr;
+      add_managers(list, [&](const STAFF& m) { return of_nations(m, {n1, n2}); });
+    } else if ((flags & NEWS_DIVISION) && person->club && person->club->division) {
+      const CLUB_COMP* division = person->club->division;
+      const bool known = second ? r.current > (division->reputation <= 6 ? 5000 : division->reputation * 750)
+                                : division->reputation * 350 < r.current && r.current > 2500;
+      if (known) add_managers(list, [&](const STAFF& m) { return m.club->division == division; });
+    }
+  }
+  return list.count;
+}
+
+int TRANSFER_MANAGER::get_offer_news_clubs(const TRANSFER_OFFER& offer, int flags, CLUB** out, int capacity) const {
+  CLUB_LIST list{out, capacity};
+  const STAFF* person = person_of(offer);
+  CLUB* bidder = bidder_of(offer);
+  CLUB* seller = seller_of(offer);
+  if ((flags & NEWS_OWN_CLUB) && seller && NEWS::club_gets_news(seller)) list.add(seller);
+  if ((flags & NEWS_BIDDER) && bidder && NEWS::club_gets_news(bidder)) list.add(bidder);
+  if ((flags & NEWS_STANDING) && person && (!(flags & 0x20) || offer.public_offer == 1)) {
+    REPUTATIONS r = reputations_of(person);
+    if (!person->player && offer.job >= JOB_COACH && offer.job <= JOB_PHYSIO) {
+      r.home = static_cast<int>(r.home * 0.25);
+      r.current = static_cast<int>(r.current * 0.25);
+      r.world = static_cast<int>(r.world * 0.25);
+    }
+    const int u = offer.free_move ? 500 : static_cast<int>(3000 - 0.0006 * offer.get_weighted_value(false, false, false, false, true));
+    const int t1 = u < 550 ? u + 9200 : 9750, t2 = u < 1450 ? u + 8300 : 9750, t3 = u < 2550 ? u + 7200 : 9750;
+    const NATION* club_nation = person->club ? person->club->nation : nullptr;
+    const NATION* bidder_nation = bidder ? bidder->nation : nullptr;
+    auto allowed = [&](const STAFF& m) {
+      return !((m.club == bidder && !(flags & NEWS_BIDDER)) || (m.club == seller && !(flags & NEWS_OWN_CLUB)));
+    };
+    if (r.world > t1) {
+      add_managers(list, allowed);
+    } else if (r.world > t2) {
+      add_managers(list, [&](const STAFF& m) {
+        return allowed(m) && on_continents(m, {continent_of(person->nation), continent_of(club_nation), continent_of(bidder_nation)});
+      });
+    } else if (r.home > t3 || r.current > t3) {
+      const NATION* n1 = r.home > t3 ? person->nation : nullptr;
+      const NATION* n2 = r.current > t3 ? club_nation : nullptr;
+      const NATION* n3 = bidder_nation != n1 && bidder_nation != n2 && r.world > t3 ? bidder_nation : nullptr;
+      add_managers(list, [&](const STAFF& m) { return allowed(m) && of_nations(m, {n1, n2, n3}); });
+    }
+  }
+  return list.count;
+}
+
+int TRANSFER_MANAGER::squad_status_refusal(const TRANSFER_OFFER& offer) const {
+  const STAFF* person = person_of(offer);
+  const STAFF_CONTRACT* contract = person ? market_services.main_contract(person) : nullptr;
+  if (!contract || !person->club || contract->club_id != person->club->id) return REASON_NONE;
+  switch (contract->squad_status()) {
+    case 1:
+      return REASON_INDISPENSABLE;
+    case 2:
+    case 3:
+      return REASON_FIRST_TEAM_PLAYER;
+    case 5:
+      return REASON_HOT_PROSPECT;
+    default:
+      return REASON_NONE;
+  }
+}
+
+bool TRANSFER_MANAGER::refusal_reason_applies(int reason, const TRANSFER_OFFER& offer) const {
+  const CLUB* seller = seller_of(offer);
+  const CLUB* bidder = bidder_of(offer);
+  const STAFF* person = person_of(offer);
+  switch (reason) {
+    case REASON_NONE:
+    case REASON_UNACCEPTABLE:
+    case REASON_INDISPENSABLE:
+    case REASON_FIRST_TEAM_PLAYER:
+      return true;
+    case REASON_RIVAL_CLUB: {
+      if (!seller || !bidder || (market::human(seller) && market::human(bidder))) return true;
+      if (seller->division && seller->division == bidder->division) return true;
+      for (const CLUB* rival : seller->rival_clubs)
+        if (rival == bidder) return true;
+      for (const CLUB* rival : bidder->rival_clubs)
+        if (rival == seller) return true;
+      return false;
+    }
+    case REASON_SAME_DIVISION:
+      return !seller || (bidder && seller->division == bidder->division);
+    case REASON_HOT_PROSPECT:
+      return person && person->age < YOUNG_PROSPECT_AGE;
+    default:
+      return false;
+  }
+}
+
+void TRANSFER_MANAGER::refusal_reason_text(int reason, char* buffer, int length) const {
+  if (!buffer || length < REASON_TEXT_BYTES) {
+    ERROR_REPORT();
+    return;
+  }
+  const char* text = nullptr;
+  switch (reason) {
+    case REASON_NONE: text = "None<%s - COMMENT - no reason for rejecting transfer bid>"; break;
+    case REASON_UNACCEPTABLE: text = "The offer is totally unacceptable"; break;
+    case REASON_INDISPENSABLE: text = "This player is indispensable to the club"; break;
+    case REASON_FIRST_TEAM_PLAYER: text = "This player is an important first team player"; break;
+    case REASON_RIVAL_CLUB: text = "Do not want to sell to a rival club"; break;
+    case REASON_SAME_DIVISION: text = "Do not want to sell to a club in the same division"; break;
+    case REASON_HOT_PROSPECT: text = "This player is a hot prospect for the future"; break;
+    default: return;
+  }
+  if (reason == REASON_NONE)
+    lang_format(buffer, static_cast<size_t>(length), text, "");
+  else
+    lang_format(buffer, static_cast<size_t>(length), text);
+}
