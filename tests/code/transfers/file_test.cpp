@@ -144,10 +144,18 @@ class DamagedFileTest : public TransferFileTest {
 TEST_F(DamagedFileTest, DamagedEntriesAreRefusedWhole) {
   TRANSFER_MANAGER check;
   ASSERT_TRUE(read_into(check, image_)) << "the entry as written";
-  const size_t first_ring_entry = RING + 2 * 3 + 2;  // ring day 1, Morning: the three new bids
-  int16_t listed = 0;
-  std::memcpy(&listed, &image_[RING + 2 * 3], 2);
-  ASSERT_EQ(listed, 3);
+  // The ring's lists are a count and its ids each; the new bids wait in the first lists in use.
+  size_t first_ring_entry = 0;
+  int listed = 0;
+  for (size_t at = RING, list = 0; list < DECISION_LISTS; ++list) {
+    int16_t count = 0;
+    std::memcpy(&count, &image_[at], 2);
+    if (count > 0 && first_ring_entry == 0) first_ring_entry = at + 2;
+    listed += count;
+    at += 2 + 4 * static_cast<size_t>(count);
+  }
+  ASSERT_NE(first_ring_entry, 0u);
+  ASSERT_EQ(listed, 4) << "the three bids and the counter-proposal's";
   struct CASE {
     const char* what;
     std::function<void(std::string&)> damage;

@@ -37,10 +37,12 @@ TEST_F(ManagerTest, AnOfferIsStoredAsACopyWithItsIdsAndFirstDecision) {
   EXPECT_EQ(market().next_transfer_id(), 1);
   EXPECT_EQ(market().staff_info(1)->offer_count, 1);
   EXPECT_EQ(market().staff_info(1)->flags & TRANSFER_INFO_IN_TALKS, TRANSFER_INFO_IN_TALKS);
-  // A computer seller's answer comes the next day in the same slot.
-  EXPECT_EQ(stored->decision_date, current_date.add_days(1));
-  EXPECT_EQ(stored->decision_slot, 0);
-  EXPECT_EQ(market().decision_list(1, 0), std::vector<int32_t>{0});
+  // A computer seller without a window deadline near, for a player without playing time, answers
+  // within the next three time slots: later today or tomorrow Morning.
+  const bool today = stored->decision_date == current_date && stored->decision_slot > 0;
+  const bool tomorrow = stored->decision_date == current_date.add_days(1) && stored->decision_slot == 0;
+  EXPECT_TRUE(today || tomorrow);
+  EXPECT_EQ(market().decision_list(today ? 0 : 1, stored->decision_slot), std::vector<int32_t>{0});
   ASSERT_EQ(events(MARKET_OFFER_STORED).size(), 1u);
   EXPECT_EQ(events(MARKET_OFFER_STORED)[0].from_club, 1);
 }
