@@ -117,21 +117,19 @@ uint8_t end_of_normal_time(KZ3_MATCH_ENGINE& e) {
   const int w = s.away;
   const int x = s.other_leg_home;
   const bool level = h + x == s.other_leg_away + w;
+  // Away goals decide a level second leg at full time unless they never count or count only after
+  // extra time (then, without extra time, the shoot-out decides).
+  const bool away_goals_decide =
+      level && s.has_leg && !(f.rules & (FIXTURE_RULE_NO_AWAY_GOALS | FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME)) && w != x;
   if (!(f.rules & FIXTURE_RULE_EXTRA_TIME)) {
-    if (s.has_leg && !(f.rules & FIXTURE_RULE_NO_AWAY_GOALS) && w != x && level) {
+    if (away_goals_decide) {
       closing_events(e);
     } else {
       shoot_out_or_close(e, level);
     }
     return final_whistle(e, ENDED_AFTER_NORMAL_TIME, 0);
   }
-  bool decided;
-  if (s.has_leg) {
-    decided = !level || (!(f.rules & (FIXTURE_RULE_NO_AWAY_GOALS | FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME)) && w != x);
-  } else {
-    decided = h != w;
-  }
-  if (!decided) return extra_time(e);
+  if (level && !away_goals_decide) return extra_time(e);
   closing_events(e);
   return final_whistle(e, ENDED_AFTER_NORMAL_TIME, 0);
 }

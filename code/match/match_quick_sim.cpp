@@ -320,14 +320,17 @@ bool end_of_normal_time(QUICK_RUN& q) {
   int h = q.goals(0);
   int w = q.goals(1);
   if (q.second_leg() ? h + q.other_leg(0) != w + q.other_leg(1) : h != w) return true;
-  if (q.rule(FIXTURE_RULE_GOLDEN_GOAL)) {
-    q.golden = true;
+  // A level second leg is decided on away goals now unless they never count or count only after
+  // extra time.
+  if (q.second_leg() && !q.rule(FIXTURE_RULE_NO_AWAY_GOALS | FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME) &&
+      w != q.other_leg(0))
+    return true;
+  // Extra time, to the first goal under the golden goal; without extra time the shoot-out decides.
+  if (q.rule(FIXTURE_RULE_EXTRA_TIME)) {
+    q.golden = q.rule(FIXTURE_RULE_GOLDEN_GOAL);
     return false;
   }
-  if (q.rule(FIXTURE_RULE_EXTRA_TIME)) return false;
-  if (!q.second_leg() ||
-      q.rule(FIXTURE_RULE_NO_AWAY_GOALS | FIXTURE_RULE_AWAY_GOALS_AFTER_EXTRA_TIME) || w == q.other_leg(0))
-    shoot_out_if_allowed(q);
+  shoot_out_if_allowed(q);
   return true;
 }
 

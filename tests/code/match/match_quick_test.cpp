@@ -1,7 +1,7 @@
 // Matches played on the generated small world: thousands of seeded quick matches that must keep
 // their books, the same seed giving the same match, the steps after the last minute, the ease of
-// the defence, a fully played match with the routines of play that are still stand-ins, and
-// league football in both modes as real leagues play it.
+// the defence, a fully played match with the routines of play that are still stand-ins, league
+// football in both modes as real leagues play it, and second legs whose end the cup agrees with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "code/comp/cup.h"
 #include "code/comp/fixture.h"
 #include "code/database/database_load.h"
 #include "code/database/db_world_records.h"
@@ -61,6 +62,23 @@ class QuickMatchTest : public ::testing::Test {
     return engine;
   }
   FIXTURE fixture(size_t home, size_t away) { return world::league_fixture(clubs_[home], clubs_[away]); }
+  // A second leg of clubs 0 and 1 at 0-0 with a minute of normal time left, the other leg `x`-`y`
+  // (this fixture's home side's goals first), played to its end in the mode.
+  FIXTURE play_second_leg(uint16_t rules, uint8_t x, uint8_t y, uint8_t mode, int seed) {
+    FIXTURE f = fixture(0, 1);
+    f.comp = nullptr;  // a cup tie, not a league match
+    f.rules = rules;
+    f.home_aggregate = x;
+    f.away_aggregate = y;
+    auto e = set_up(f, seed, mode);
+    e->clock = SECOND_HALF_END - TICKS_PER_MINUTE;
+    e->period_end = SECOND_HALF_END;
+    f.home_half_time = f.away_half_time = 0;
+    uint8_t result = PLAY_GOES_ON;
+    for (int calls = 0; result != PLAY_OVER && calls < 2000; ++calls) result = e->play(-1);
+    EXPECT_EQ(result, PLAY_OVER);
+    return f;
+  }
   static bool raised(const KZ3_MATCH_ENGINE& e, int id) {
     for (int i = 0; i < e.handler->list_count; ++i)
       if (e.handler->list[i].id == id) return true;
@@ -671,6 +689,97 @@ TEST_F(QuickMatchTest, QuickPlayTakesOverFromTheMinuteAndScoreReached) {
   EXPECT_EQ(f.away_half_time, away_half_time);
   EXPECT_GE(f.home_goals, home_reached);
   EXPECT_GE(f.away_goals, away_reached);
+}
+
+constexpr uint8_t AWAY_GOALS = CUP_OUTCOME_AWAY_GOALS;
+constexpr uint8_t PENALTIES = FIXTURE_OUTCOME_PENALTIES;
+constexpr uint8_t SHOOT_OUT = FIXTURE_OUTCOME_SHOOT_OUT;
+constexpr uint8_t DECIDER = 0;  // no winner: a third match
+
+// The cup's decision of the second leg `f` after a first leg `x`-`y` (the first leg's away side
+// scored x); the winner's outcome code goes into `code` (DECIDER when none).
+int decide(CUP& cup, FIXTURE f, uint8_t x, uint8_t y, uint8_t& code) {
+  CUP_TIE tie{};
+  std::memset(tie.scores, FIXTURE_NOT_PLAYED, sizeof tie.scores);
+  tie.scores[0][0] = y;
+  tie.scores[0][1] = x;
+  tie.first_leg_done = 1;
+  cup_scores_of(f, tie.scores[1]);
+  f.home_outcome = f.away_outcome = 0;
+  const int result = cup.decide_tie(&tie, &f);
+  code = result == CUP_HOME_WINS ? f.home_outcome : result == CUP_AWAY_WINS ? f.away_outcome : DECIDER;
+  return result;
+}
+
+// Each rule combination on a tie level on aggregate at 0-0 with the away goals apart (the home
+// side scored one away in the first leg, 1-1) or even (0-0). When the last minute stays goalless
+// the tie goes to extra time, or ends at full time with the outcome named.
+TEST_F(QuickMatchTest, TheEngineAndTheCupAgreeWhenATieIsDecided) {
+  struct Case {
+    const char* name;
+    uint16_t rules;
+    uint8_t x, y;
+    bool extra_time;
+    uint8_t at_full_time;  // the winner's code when there is no extra time
+  };
+  const Case cases[] = {
+      {"penalties, away goals apart", 0x1, 1, 1, false, AWAY_GOALS},
+      {"penalties, away goals even", 0x1, 0, 0, false, PENALTIES},
+      {"35-yard shoot-out, away goals even", 0x20, 0, 0, false, SHOOT_OUT},
+      {"nothing, away goals apart", 0x0, 1, 1, false, AWAY_GOALS},
+      {"nothing, away goals even", 0x0, 0, 0, false, DECIDER},
+      {"no away goals, penalties", 0x5, 1, 1, false, PENALTIES},
+      {"away goals after extra time without it", 0x4001, 1, 1, false, PENALTIES},
+      {"extra time, away goals apart", 0x3, 1, 1, false, AWAY_GOALS},
+      {"extra time, away goals even", 0x3, 0, 0, true, 0},
+      {"extra time, 35 yards", 0x22, 0, 0, true, 0},
+      {"extra time, no away goals", 0x7, 1, 1, true, 0},
+      {"extra time, away goals after it", 0x4003, 1, 1, true, 0},
+      {"extra time, away goals after it, even", 0x4003, 0, 0, true, 0},
+      {"golden goal, away goals apart", 0x83, 1, 1, false, AWAY_GOALS},
+      {"golden goal, away goals even", 0x83, 0, 0, true, 0},
+      {"extra time without a shoot-out", 0x2, 0, 0, true, 0},
+      {"golden goal without extra time", 0x81, 0, 0, false, PENALTIES},
+  };
+  CUP cup;
+  int reached[2] = {0, 0};  // goalless last minutes seen per mode
+  for (const Case& c : cases) {
+    for (uint8_t mode : {MATCH_MODE_FULL, MATCH_MODE_QUICK}) {
+      for (int seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(std::string(c.name) + (mode == MATCH_MODE_FULL ? ", full" : ", quick") + ", seed " +
+                     std::to_string(seed));
+        const FIXTURE f = play_second_leg(c.rules, c.x, c.y, mode, 100 + seed);
+        uint8_t code = 0;
+        const int result = decide(cup, f, c.x, c.y, code);
+        EXPECT_TRUE(message_box_log().empty());
+        message_box_log().clear();
+        const bool extra_time = f.home_extra_time != FIXTURE_NOT_PLAYED;
+        const bool shoot_out = f.home_penalties != FIXTURE_NOT_PLAYED;
+        // A shoot-out is held exactly when the cup is decided by it.
+        EXPECT_EQ(shoot_out, code == PENALTIES || code == SHOOT_OUT);
+        if (c.rules & FIXTURE_RULES_SHOOT_OUT) {
+          EXPECT_NE(result, CUP_NEEDS_DECIDER);
+        }
+        // Extra time is played exactly when the full-time scores leave the cup undecided.
+        FIXTURE at_full_time = f;
+        at_full_time.home_extra_time = at_full_time.away_extra_time = FIXTURE_NOT_PLAYED;
+        at_full_time.home_penalties = at_full_time.away_penalties = FIXTURE_NOT_PLAYED;
+        at_full_time.rules = static_cast<uint16_t>(c.rules & ~FIXTURE_RULES_SHOOT_OUT);
+        uint8_t unused = 0;
+        const bool open_at_full_time = decide(cup, at_full_time, c.x, c.y, unused) == CUP_NEEDS_DECIDER;
+        EXPECT_EQ(extra_time, (c.rules & FIXTURE_RULE_EXTRA_TIME) && open_at_full_time);
+        if (f.home_goals != 0 || f.away_goals != 0) continue;
+        ++reached[mode == MATCH_MODE_FULL ? 0 : 1];
+        EXPECT_EQ(extra_time, c.extra_time);
+        if (!c.extra_time) {
+          EXPECT_EQ(code, c.at_full_time);
+        }
+      }
+    }
+  }
+  const int per_mode = static_cast<int>(std::size(cases)) * 12;
+  EXPECT_GT(reached[0], per_mode * 3 / 4);
+  EXPECT_GT(reached[1], per_mode * 3 / 4);
 }
 
 }  // namespace
