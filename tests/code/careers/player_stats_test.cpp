@@ -1,12 +1,14 @@
 // The players' statistics store: the scopes a match counts in, the rows and their wrapping widths,
 // form and the derived values, free rows reused, the saved entry read back byte for byte, an old
-// save's shorter rows, and damaged entries refused.
+// save's shorter rows and history chains, and damaged entries refused.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "framework/file_llist.h"
+#include "platform/files.h"
 #include "tests/code/careers/stats_world.h"
 
 namespace {
@@ -174,6 +176,53 @@ TEST_F(PlayerStatsTest, AnOldSavesShortRowsReadWithNothingBeyondTheirSixteenByte
   for (int16_t total : {read->passes_attempted, read->passes_completed, read->tackles, read->dribbles, read->shots})
     EXPECT_EQ(total, 0);
   EXPECT_EQ(test::copy_of(read->minutes), 0);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// An old save's chain of 27-byte records becomes today's chain: the spell's counts kept, the
+// figures the old rows lacked zero, the file holding 43-byte records in its place.
+TEST_F(PlayerStatsTest, AnOldSavesHistoryChainIsConvertedInPlace) {
+  const STAFF& p = player(1, 0);
+  const std::string bytes = saved_entry("new.sav");
+  const std::string chain_path = stats_->history_file().path();
+  int32_t first = -1, last = -1;
+  {
+    FILE_LLIST old_chain(chain_path.c_str(), HISTORY_ROW_OLD_BYTES);
+    for (int scope : {SCOPE_LEAGUE, SCOPE_SENIOR_CLUB}) {
+      uint8_t old[HISTORY_ROW_OLD_BYTES] = {};
+      const int16_t season = 2000;
+      const int32_t club = world_.club(1).id, fee = 150000;
+      std::memcpy(old, &season, 2);
+      std::memcpy(old + 2, &club, 4);
+      old[6] = 12;  // appearances
+      old[8] = 3;   // goals
+      std::memcpy(old + 22, &fee, 4);
+      old[26] = history_flags(MOVE_PLAIN, scope);
+      ASSERT_EQ(old_chain.add_node(&first, &last, old), 1);
+    }
+  }
+  // The entry as the old save kept it: no rows, the player's index record naming the old chain.
+  std::string old = bytes;
+  const size_t player_1 = 8 + sizeof(STAT_ROW) * static_cast<size_t>(stats_->row_count()) + 4 +
+                          sizeof(PLAYER_STATS_INDEX) * static_cast<size_t>(p.player->id);
+  std::memcpy(&old[player_1 + 24], &first, 4);
+  std::memcpy(&old[player_1 + 28], &last, 4);
+  save_version = -static_cast<int32_t>(PLAYER_STATS_OLD_LAYOUT_VERSION);
+  std::unique_ptr<PLAYER_STATS> loaded;
+  ASSERT_EQ(load_bytes(old, loaded), 1);
+  save_version = SAVE_VERSION_CURRENT;
+  EXPECT_EQ(platform::file_size(chain_path), 2 * (static_cast<int64_t>(sizeof(HISTORY_ROW)) + 4));
+  const std::vector<HISTORY_ROW> table = loaded->get_history(&p);
+  ASSERT_EQ(table.size(), 2u * STAT_SCOPES) << "the current spell and the last one";
+  const HISTORY_ROW senior = table[STAT_SCOPES + SCOPE_SENIOR_CLUB - 1];
+  EXPECT_EQ(test::copy_of(senior.season), 2000);
+  EXPECT_EQ(test::copy_of(senior.club_id), world_.club(1).id);
+  EXPECT_EQ(test::copy_of(senior.stats.appearances), 12);
+  EXPECT_EQ(test::copy_of(senior.stats.goals), 3);
+  EXPECT_EQ(test::copy_of(senior.stats.passes_attempted), 0);
+  EXPECT_EQ(test::copy_of(senior.stats.minutes), 0);
+  EXPECT_EQ(test::copy_of(table[SCOPE_SENIOR_CLUB - 1].fee), 150000) << "the current spell shows the fee of the move that began it";
+  EXPECT_EQ(loaded->get_club_goals(&p, &world_.club(1)), 3);
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 

@@ -73,6 +73,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"awol", make_awol_seeds},
       {"dispute", make_dispute_seeds},
       {"retire", make_retire_seeds},
+      {"player_stats", make_player_stats_seeds},
       {"player_setup", make_player_setup_seeds},
       {"national_teams", make_national_teams_seeds},
       {"people", make_people_seeds},

@@ -78,6 +78,7 @@ void make_jobs_seeds(SEED_WRITER& writer);
 void make_awol_seeds(SEED_WRITER& writer);
 void make_dispute_seeds(SEED_WRITER& writer);
 void make_retire_seeds(SEED_WRITER& writer);
+void make_player_stats_seeds(SEED_WRITER& writer);
 void make_player_setup_seeds(SEED_WRITER& writer);
 void make_national_teams_seeds(SEED_WRITER& writer);
 

@@ -1,11 +1,14 @@
 // The fixtures a fuzz target and its seed maker share: the language probes and databases, archives
-// in short form, the host screens, and the plain event logs.
+// in short form, the host screens, the plain event logs and the players of the statistics.
 #include "tests/fuzz/support/fuzz_fixtures.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "code/careers/player_stats.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/match/match_events.h"
 #include "framework/display.h"
 #include "framework/guio.h"
@@ -181,6 +184,19 @@ const char* event_log_name(uint8_t which) {
   static const char* const names[4] = {"computer events1.tmp", "computer events2.tmp", "human events1.tmp",
                                        "human events2.tmp"};
   return names[which & 3];
+}
+
+void make_statistics_players() {
+  for (int32_t s = 0; s < 40 && s < db_staff_count && s < db_player_count; ++s) {
+    STAFF& person = db_staff[s];
+    person.player = s % 5 == 4 ? nullptr : &db_players[s];
+    person.club = s % 5 == 3 || s % 5 == 4 ? nullptr : &db_clubs[s % 8];
+  }
+}
+
+std::string player_stats_input(uint8_t control, const std::string& entry, const std::string& chains) {
+  return std::string(1, static_cast<char>(control)) +
+         bundle_join({{PLAYER_STATS_ENTRY, entry}, {PLAYER_STATS_HISTORY_FILE, chains}});
 }
 
 }  // namespace fuzz

@@ -49,4 +49,12 @@ std::string event_log_input(const void* reference, uint8_t which, const std::str
 // The log file's name for that byte.
 const char* event_log_name(uint8_t which);
 
+// ---- the players' statistics ----
+// On the database tests' small world: people 0-39 players (every fifth one left without a playing
+// record), most at clubs, every fifth player without one.
+void make_statistics_players();
+// The statistics target's input: the control byte (bit 0 an old save's layout), then the entry
+// and the history chain file as a bundle.
+std::string player_stats_input(uint8_t control, const std::string& entry, const std::string& chains);
+
 }  // namespace fuzz
