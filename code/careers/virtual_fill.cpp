@@ -16,6 +16,7 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
+#include "code/game/hooks.h"
 #include "code/match/match_eng.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -72,6 +73,17 @@ bool suspended(const STAFF* person, const FIXTURE* fixture) {
          game_services.is_suspended(person, fixture->comp_id);
 }
 
+// Whether an under-age national side may be filled: always while the computer runs the nation's
+// main side; under a human, only when his nation has too few players for him to run all its sides.
+bool under_age_side_open(const CLUB* side) {
+  const CLUB* main = nation_national_side(side->nation);
+  if (!main || !human_controls_club(main, 0, 1)) return true;
+  STAFF* manager = club_manager(main);
+  if (staff_human_index(manager) < 0 || !game_hooks.human_controls_all_national_teams) return false;
+  int too_small = 0;
+  return !game_hooks.human_controls_all_national_teams(manager, &too_small) && too_small != 0;
+}
+
 // The limits a side is filled to: M players of its first mark, X of its second string, to a total
 // of E; a club no human runs has a floor of F available players; S whether it may keep a second
 // string in its own places.
@@ -99,8 +111,10 @@ bool limits_of(const CLUB* side, const VIRTUAL_COUNT& count, LIMITS& l) {
     l.floor = human_controls_club(side, 0, 1) ? 0 : CLUB_FLOOR;
     return true;
   }
-  // A human's own national side picks its own squad.
+  // A human's own national side picks its own squad, and so does the under-age side of his nation
+  // unless the nation is too small for him to run every national side.
   if (human_controls_club(side, 0, 1)) return false;
+  if (under_age && !under_age_side_open(side)) return false;
   l.young = under_age;
   l.first = careers_services.squad_level_maximum(side, false);
   l.second = careers_services.squad_level_maximum(side, true);
@@ -147,7 +161,15 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   VIRTUAL_COUNT c;
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
+  // The squad's records are asked for together before they are read one by one.
+  for (const STAFF* person : side->squad) {
+    if (!person) continue;
+    __builtin_prefetch(person);
+    __builtin_prefetch(&person->player);
+  }
   virtual_staff_clear_club(side);
+  for (const STAFF* person : side->squad)
+    if (person && person->player) __builtin_prefetch(&person->player->goalkeeper);
   for (STAFF* person : side->squad) {
     if (!person || !person->player) continue;
     ++c.total;
@@ -164,23 +186,33 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   return c;
 }
 
-int VIRTUAL_STAFF::draws_for(std::vector<KEPT_DRAWS>& kept, size_t& next, const CLUB& side, int group, int place,
-                            bool young, bool second_string, uint32_t seed) {
+VIRTUAL_STAFF::SIDE_DRAWS* VIRTUAL_STAFF::side_draws(const CLUB& side) {
+  if (side.id < 0) return nullptr;
+  const auto at = static_cast<size_t>(side.id);
+  if (at >= draws_.size()) draws_.resize(at + 1);
+  return &draws_[at];
+}
+
+int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
+                            bool second_string, uint32_t seed) {
   // The seed follows from the side, the group and the place; young and second-string players draw
   // more, so they are kept apart.
   const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
   // A side is mostly filled the same way again: the search starts after the draws it took last.
-  const size_t n = kept.size();
+  const size_t n = kept.keys.size();
+  size_t i = next < n ? next : 0;
   for (size_t k = 0; k < n; ++k) {
-    const size_t i = (next + k) % n;
-    if (kept[i].key != key) continue;
-    next = i + 1;
-    return static_cast<int>(i);
+    if (kept.keys[i] == key) {
+      next = i + 1;
+      return static_cast<int>(i);
+    }
+    if (++i == n) i = 0;
   }
   utils_runtime_seed(static_cast<int32_t>(seed));
-  kept.push_back(KEPT_DRAWS{key, virtual_player_draws(side, group, young, second_string)});
-  next = kept.size();
-  return static_cast<int>(kept.size()) - 1;
+  kept.keys.push_back(key);
+  kept.draws.push_back(virtual_player_draws(side, group, young, second_string));
+  next = n + 1;
+  return static_cast<int>(n);
 }
 
 int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool) {
@@ -200,10 +232,9 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   };
   PLANNED planned[MOST_STEPS];
   int count = 0;
-  std::vector<KEPT_DRAWS>* kept = nullptr;
+  SIDE_DRAWS* kept = nullptr;
   size_t next = 0;
-  if (c.total < l.target) {
-    kept = &draws_[side->id];
+  if (c.total < l.target && (kept = side_draws(*side)) != nullptr) {
     bool second_string = l.second_string, stop = false;
     int steps = 0;
     int group_steps[VIRTUAL_GROUPS] = {};
@@ -221,7 +252,7 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
                                 static_cast<uint32_t>(g + 1000);
           const int d = draws_for(*kept, next, *side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
           planned[count++] = PLANNED{d, steps, who == SECOND_STRING};
-          virtual_player_prefetch((*kept)[static_cast<size_t>(d)].draws);
+          virtual_player_prefetch(kept->draws[static_cast<size_t>(d)]);
         }
         if (stop) break;
         ++c.groups[g];
@@ -236,7 +267,7 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
     VIRTUAL_MAKER maker(side, l.young, FIRST_SQUAD_NUMBER);
     for (int i = 0; i < count; ++i) {
       const PLANNED& p = planned[i];
-      if (maker.make((*kept)[static_cast<size_t>(p.draws)].draws, staff_id + p.step, player_id + p.step, p.second_string))
+      if (maker.make(kept->draws[static_cast<size_t>(p.draws)], staff_id + p.step, player_id + p.step, p.second_string))
         ++made;
     }
   }

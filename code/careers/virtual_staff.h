@@ -9,7 +9,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "code/careers/virtual_player.h"
@@ -87,23 +86,26 @@ class VIRTUAL_STAFF {
   void take_back(CLUB* club);
   // The current PC's view slot: its manager's human index, else 16.
   static int current_view_slot();
-  // The draws of a side's player, by his position group, his place among the group's players made
-  // and whether he is young and second-string.
-  struct KEPT_DRAWS {
-    uint16_t key;
-    VIRTUAL_DRAWS draws;
+  // The draws kept for one side, in the order they were first made, each under its key: his
+  // position group, his place among the group's players made and whether he is young and
+  // second-string. The keys lie apart from the draws so that a search reads one short array.
+  struct SIDE_DRAWS {
+    std::vector<uint16_t> keys;
+    std::vector<VIRTUAL_DRAWS> draws;
   };
+  // The side's kept draws (made empty the first time); null for a club without an id.
+  SIDE_DRAWS* side_draws(const CLUB& side);
   // The index among the side's kept draws of its player of a position group and place: kept from
   // the first time, else drawn from the generator given his seed, and kept. The search starts at
   // `next`, which is left after the draws found.
-  static int draws_for(std::vector<KEPT_DRAWS>& kept, size_t& next, const CLUB& side, int group, int place, bool young,
+  static int draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
                        bool second_string, uint32_t seed);
 
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;
   int short_sides_ = 0;
   // Every side's kept draws, by club id.
-  std::unordered_map<int32_t, std::vector<KEPT_DRAWS>> draws_;
+  std::vector<SIDE_DRAWS> draws_;
 };
 
 // Takes every temporary player out of the club's squad places and tactics selections.

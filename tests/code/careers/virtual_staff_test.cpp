@@ -1,7 +1,7 @@
 // Temporary players on the small world's England: a short computer-run club filled group by group,
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
-// national side a human runs, a fixture's players lent and taken back, and out of the side's
-// selections when they go.
+// national side a human runs (nor its under-age side but in a small nation), a fixture's players
+// lent and taken back, and out of the side's selections when they go.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -182,18 +182,44 @@ TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   EXPECT_EQ(tactics_data->get_squad_player(club, 2, true), nullptr);
 }
 
+// A human's national side gets nobody, and neither does its under-age side unless the nation is
+// too small (fewer than 400 players) for him to run every national side; the computer's are filled.
 TEST_F(VirtualStaffTest, ANationalSideAHumanRunsGetsNobody) {
   CLUB* side = nation_national_side(default_nation);
+  CLUB* under_age = nation_second_side(default_nation);
   ASSERT_NE(side, nullptr);
-  for (STAFF*& person : side->squad) person = nullptr;
+  ASSERT_NE(under_age, nullptr);
+  STAFF* human = human_manager_record(0);
+  STAFF* const before = side->manager;
+  CLUB* const human_side = human->national_side;
+  const int32_t players = default_nation->player_count;
   int32_t staff_id = 0, player_id = 0;
   ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
-  STAFF* before = side->manager;
-  side->manager = human_manager_record(0);
-  EXPECT_EQ(virtual_staff_data->fill_club(side, staff_id, player_id, nullptr, false), 0);
+  const struct {
+    const char* what;
+    CLUB* filled;
+    bool human_runs_main_side;
+    int32_t nation_players;
+    bool gets_players;
+  } cases[] = {
+      {"the human's side", side, true, players, false},
+      {"the computer's side", side, false, players, true},
+      {"the under-age side of the human's nation", under_age, true, 450, false},
+      {"the under-age side of a nation too small to run whole", under_age, true, 399, true},
+      {"the under-age side of the computer's nation", under_age, false, 450, true},
+  };
+  for (const auto& c : cases) {
+    for (CLUB* emptied : {side, under_age})
+      for (STAFF*& person : emptied->squad) person = nullptr;
+    side->manager = c.human_runs_main_side ? human : before;
+    human->national_side = c.human_runs_main_side ? side : human_side;
+    default_nation->player_count = c.nation_players;
+    EXPECT_EQ(virtual_staff_data->fill_club(c.filled, staff_id, player_id, nullptr, false) > 0, c.gets_players) << c.what;
+    virtual_staff_clear_club(c.filled);
+  }
   side->manager = before;
-  EXPECT_GT(virtual_staff_data->fill_club(side, staff_id, player_id, nullptr, false), 0) << "the computer's side is filled";
-  virtual_staff_clear_club(side);
+  human->national_side = human_side;
+  default_nation->player_count = players;
 }
 
 TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
