@@ -25,7 +25,52 @@ bool RATING_INPUT::role_condition() const {
 
 int32_t base_condition(const RATING_INPUT& in) {
   if (in.match_player) return trunc32(in.match_player->condition);
-  return match_services.condition(in.person);
+  return in.day_condition();
+}
+
+const STAFF_CONTRACT* RATING_INPUT::contract() const {
+  if (first_use(CONTRACT)) contract_ = database_player() ? club_contract(person, club) : nullptr;
+  return contract_;
+}
+
+const STAFF_CONTRACT* RATING_INPUT::own_club_contract() const {
+  if (first_use(OWN_CONTRACT)) own_contract_ = club_contract(person, person->club);
+  return own_contract_;
+}
+
+POSITION_FLAGS RATING_INPUT::positions() const {
+  if (first_use(POSITIONS)) positions_ = player_positions(*player);
+  return positions_;
+}
+
+bool RATING_INPUT::injury(int* recovery, int* length) const {
+  if (first_use(INJURY))
+    injured_ = game_services.current_injury && game_services.current_injury(person, &recovery_, &length_);
+  *recovery = recovery_;
+  *length = length_;
+  return injured_;
+}
+
+int32_t RATING_INPUT::fitness_level() const {
+  if (first_use(FITNESS)) fitness_level_ = match_services.fitness_level(person->id);
+  return fitness_level_;
+}
+
+int32_t RATING_INPUT::day_condition() const {
+  if (first_use(CONDITION)) day_condition_ = match_services.condition(person);
+  return day_condition_;
+}
+
+int RATING_INPUT::retirement_state() const {
+  if (first_use(RETIREMENT)) retirement_state_ = match_services.retirement_state(person);
+  return retirement_state_;
+}
+
+// The language is always the rating club's nation's.
+int RATING_INPUT::language_skill(int language) const {
+  if (first_use(LANGUAGE))
+    language_skill_ = game_services.language_skill ? game_services.language_skill(person, club, language) : 10;
+  return language_skill_;
 }
 
 }  // namespace team_selection_detail
@@ -146,7 +191,7 @@ void commitment(const RATING_INPUT& in, const STAFF_CONTRACT& contract, int32_t&
     r = trunc32(r * h);
   }
   if (own) {
-    const STAFF_CONTRACT* at_own = club_contract(in.person, own);
+    const STAFF_CONTRACT* at_own = in.own_club_contract();
     if (at_own && (at_own->listing & 0x01)) r = trunc32(r * 0.95);
   }
   double f = experience_factor(age, in.person->caps);
@@ -163,9 +208,7 @@ void language(const RATING_INPUT& in, int32_t& r) {
   const NATION* own = in.person->nation;
   const NATION* there = in.club ? in.club->nation : nullptr;
   if (!own || !there || own->main_language == there->main_language) return;
-  int k = game_services.language_skill
-              ? game_services.language_skill(in.person, in.club, there->main_language)
-              : 10;
+  int k = in.language_skill(there->main_language);
   if (in.has(SELECT_PERCEIVED_POTENTIAL)) {
     int8_t b = static_cast<int8_t>(in.person->age - in.person->adaptability / 2 + 5);
     k = trunc32(std::max<double>(k, 26 - 0.83 * b));
@@ -182,7 +225,7 @@ void language(const RATING_INPUT& in, int32_t& r) {
 // old or retiring too old.
 bool age_terms(const RATING_INPUT& in, POSITION_FLAGS can, int32_t& r) {
   int age = in.person->age;
-  int retiring = match_services.retirement_state(in.person);
+  int retiring = in.retirement_state();
   if (retiring) {
     if (age > 40) return false;
     r -= age > 34 ? 75 : 25;
@@ -218,7 +261,7 @@ int versatility(const PLAYER& p) {
 
 bool age_and_language(const RATING_INPUT& in, POSITION_FLAGS can, int32_t n, int32_t& r) {
   int recovery = 0, length = 0;
-  if (game_services.current_injury && game_services.current_injury(in.person, &recovery, &length)) {
+  if (in.injury(&recovery, &length)) {
     r -= length;
   }
   if (in.at_position) {
@@ -252,10 +295,10 @@ bool condition(const RATING_INPUT& in, int32_t k, int32_t& r, int32_t* out) {
     c = trunc32(in.match_player->condition + 2 * in.match_player->pending_recovery);
     if (before_half_time(in.side)) c = std::min(c + 1500, 10000);
   } else {
-    c = match_services.condition(in.person);
+    c = in.day_condition();
   }
   if (!in.has(SELECT_CONDITION_BALANCE)) {
-    int32_t fitness = match_services.fitness_level(in.person->id);
+    int32_t fitness = in.fitness_level();
     if (fitness > 1000) c += 500 - fitness;
   }
   *out = c;
@@ -271,7 +314,7 @@ bool condition(const RATING_INPUT& in, int32_t k, int32_t& r, int32_t* out) {
   if (!in.at_position && in.role_condition()) c = trunc32(double{static_cast<double>(c)} * c * 0.0001);
   r += c < 9000 ? 3 * c / 100 - 280 : (c - 10000) / 100;
   int recovery = 0, length = 0;
-  if (game_services.current_injury && game_services.current_injury(in.person, &recovery, &length)) {
+  if (in.injury(&recovery, &length)) {
     r -= recovery <= 10 ? 2 * recovery : 20 + recovery;
   }
   return true;
@@ -280,7 +323,7 @@ bool condition(const RATING_INPUT& in, int32_t k, int32_t& r, int32_t* out) {
 void condition_balance(const RATING_INPUT& in, int32_t& r) {
   int32_t c = base_condition(in) / 100;
   if (c >= 99 && in.player->stamina >= 15 && in.player->injury_proneness <= 7 &&
-      match_services.fitness_level(in.person->id) < 500) {
+      in.fitness_level() < 500) {
     r -= 200;
   } else {
     r += 100 - c;
@@ -345,7 +388,7 @@ void manager_fit(const RATING_INPUT& in, int32_t& r) {
               std::min(s.discipline * (person.professionalism - 10) / 3, 10) +
               std::min(in.selector->loyalty * (person.loyalty - 10) / 3, 10);
   if (!goalkeeper_slot(in)) a += style_fit(in, s);
-  if ((player_positions(p) & POSITION_FORWARD) && (in.slot.position & POSITION_FORWARD)) {
+  if ((in.positions() & POSITION_FORWARD) && (in.slot.position & POSITION_FORWARD)) {
     a += (p.pace * p.jumping - 200) * s.directness / 500;
   }
   if (a != 0) r += std::clamp(trunc32((1 - r * 0.00375) * a), -80, 80);
@@ -358,12 +401,11 @@ namespace team_selection_detail {
 bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating,
                    int32_t* condition_value) {
   int32_t& r = *rating;
-  POSITION_FLAGS can = player_positions(*in.player);
+  POSITION_FLAGS can = in.positions();
   *condition_value = 10000;
   if (in.has(SELECT_HIDDEN_ATTRIBUTE) && in.database_player()) hidden_attribute(in, r);
   if (in.has(SELECT_ROLE_ATTRIBUTES) && !in.at_position) role_attributes(in, r);
-  const STAFF_CONTRACT* contract =
-      in.database_player() ? club_contract(in.person, in.club) : nullptr;
+  const STAFF_CONTRACT* contract = in.contract();
   bool commits = in.has(SELECT_COMMITMENT) && contract;
   // A rating at a position judges age and language before commitment.
   if (commits && !in.at_position) commitment(in, *contract, r);

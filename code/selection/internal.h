@@ -32,6 +32,37 @@ struct RATING_INPUT {
   uint32_t instruction_bits() const { return static_cast<uint32_t>(slot.instructions); }
   // The slot asks for the role whose condition counts squared.
   bool role_condition() const;
+
+  // What the rating looks up about the person, each looked up at its first use and kept for the
+  // rest of the input's life: the ratings of one player for several slots read the same records
+  // (a rating writes nothing), so they look them up once.
+  const STAFF_CONTRACT* contract() const;  // with the rating club; null for a temporary player
+  const STAFF_CONTRACT* own_club_contract() const;  // with the club he is at
+  POSITION_FLAGS positions() const;
+  bool injury(int* recovery, int* length) const;
+  int32_t fitness_level() const;
+  int32_t day_condition() const;
+  int retirement_state() const;
+  int language_skill(int language) const;
+
+ private:
+  enum LOOKUP : uint16_t {
+    CONTRACT = 1, OWN_CONTRACT = 2, POSITIONS = 4, INJURY = 8, FITNESS = 16, CONDITION = 32, RETIREMENT = 64,
+    LANGUAGE = 128
+  };
+  bool first_use(LOOKUP what) const {
+    const bool first = !(looked_up_ & what);
+    looked_up_ = static_cast<uint16_t>(looked_up_ | what);
+    return first;
+  }
+  mutable uint16_t looked_up_ = 0;
+  mutable const STAFF_CONTRACT* contract_ = nullptr;
+  mutable const STAFF_CONTRACT* own_contract_ = nullptr;
+  mutable POSITION_FLAGS positions_ = 0;
+  mutable bool injured_ = false;
+  mutable int recovery_ = 0, length_ = 0;
+  mutable int32_t fitness_level_ = 0, day_condition_ = 0;
+  mutable int retirement_state_ = 0, language_skill_ = 0;
 };
 
 // The ability estimate: component sum p, count n, the last reputation estimate r and the

@@ -101,7 +101,7 @@ int32_t position_and_side(const RATING_INPUT& in, POSITION_FLAGS p, POSITION_FLA
 }  // namespace
 
 int32_t position_suitability(const RATING_INPUT& in) {
-  POSITION_FLAGS can = player_positions(*in.player);
+  POSITION_FLAGS can = in.positions();
   int32_t e = can == 0 ? -100 : 0;
   POSITION_FLAGS p = in.slot.position;
   int32_t u = position_and_side(in, p, can, e, false);

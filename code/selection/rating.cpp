@@ -104,7 +104,7 @@ int32_t fringe_status_term(const RATING_INPUT& in, const STAFF_CONTRACT& contrac
 }
 
 void fitness_term(const RATING_INPUT& in, int32_t& r) {
-  int32_t f = match_services.fitness_level(in.person->id);
+  int32_t f = in.fitness_level();
   if (f < -1000) {
     r -= trunc32(f * 0.0125 + 12.5);
   } else if (f > 500) {
@@ -117,8 +117,7 @@ bool foreign_to_club(const STAFF& person, const CLUB& club) {
 }
 
 void contract_terms(const RATING_INPUT& in, int32_t& r) {
-  const STAFF_CONTRACT* contract =
-      in.database_player() ? club_contract(in.person, in.club) : nullptr;
+  const STAFF_CONTRACT* contract = in.contract();
   if (!contract) return;
   if (in.has(SELECT_SQUAD_STATUS)) {
     r += squad_status_term(in, *contract);
@@ -208,7 +207,7 @@ int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condi
                    : r < 1 ? int64_t{r} + m
                            : int64_t{m} * r;
   bool keeper_slot = (in.slot.position & POSITION_GOALKEEPER) != 0;
-  bool keeper = (player_positions(*in.player) & POSITION_GOALKEEPER) != 0;
+  bool keeper = (in.positions() & POSITION_GOALKEEPER) != 0;
   if (in.team_sheet && !(keeper_slot && !keeper)) rating += team_sheet_bonus(in, m, condition, rating);
   return clamp32(rating);
 }

@@ -106,8 +106,9 @@ struct SELECTION_SLOTS {
   int extra_count = 0;
 };
 // The ratings of one player for the starting slots 0..slot_count-1 of `slots`, each what
-// team_selection_rate_player gives for that slot: his ability estimate reads nothing of the slot,
-// so it is worked out once for them all.
+// team_selection_rate_player gives for that slot: his ability estimate and the records looked up
+// about him (contract, injury, condition, fitness) read nothing of the slot, so they are worked out
+// once for them all.
 void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* player,
                                          const MATCH_PLAYER* match_player, const SELECTION_SLOTS& slots,
                                          int32_t options, const CLUB* club, const MATCH_MANAGER* side,

@@ -270,6 +270,42 @@ TEST(TeamSelectionRating, ThresholdEndsTheRatingEarly) {
 }
 
 // Five components and a club average of 9 give (9 x 25 - 170) x 5 = 275, held at 127: a better
+// Rated for several slots in one call, each player gets what one rating per slot gives: what is
+// looked up about him once serves every slot, and the next player's lookups are his own.
+TEST(TeamSelectionRating, SeveralSlotsRateAsOneAtATime) {
+  SelectionWorld w;
+  static STAFF_CONTRACT key;
+  key = STAFF_CONTRACT::empty();
+  key.language_status = 1 << 4;
+  key.playing_time = 10;
+  SelectionWorld::contract = &key;
+  game_services.language_skill = [](const STAFF* person, const CLUB*, int) { return person->id == 1 ? 2 : 9; };
+  w.world_.nation(0).main_language = 1;
+  w.world_.nation(1).main_language = 2;
+  STAFF& defender = w.player(1, natural(D));
+  STAFF& forward = w.player(2, with(natural(F), [](PLAYER_PROFILE& s) { s.age = 36; }));
+  defender.nation = forward.nation = &w.world_.nation(1);
+  const POSITION_FLAGS positions[] = {GK | C, D | C, D | C, M | L, F | C};
+  const uint64_t instructions[] = {0, 0x4, 0x8000, 0x40, 0x800000};
+  const uint8_t markings[] = {0, 2, 4, 1, 0};
+  SELECTION_SLOTS slots;
+  slots.positions = positions;
+  slots.instructions = instructions;
+  slots.markings = markings;
+  slots.slot_count = 5;
+  const int32_t options = 0xCA0CA | SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE | SELECT_COMMITMENT |
+                          SELECT_MANAGER_FIT | SELECT_CONDITION_BALANCE;
+  for (STAFF* p : {&defender, &forward}) {
+    int32_t together[5];
+    team_selection_rate_player_for_slots(p, p->player, nullptr, slots, options, &w.club(), nullptr, &w.manager(), -1,
+                                         nullptr, together);
+    for (int j = 0; j < slots.slot_count; ++j)
+      EXPECT_EQ(together[j], team_selection_rate_player(p, p->player, nullptr, team_selection_detail::selection_slot(slots, j),
+                                                        options, &w.club(), nullptr, &w.manager(), -1, nullptr))
+          << "person " << p->id << " slot " << j << " " << together[j];
+  }
+}
+
 // average never rates lower than a worse one.
 TEST(TeamSelectionRating, AverageRatingTermsSaturate) {
   constexpr int32_t options = SELECT_AVERAGE_RATING | SELECT_HOME_REPUTATION | SELECT_WORLD_REPUTATION |
