@@ -176,6 +176,9 @@ struct KEPT {
   decltype(market_services.main_contract) main_contract = nullptr;
   decltype(market_services.accepted_offer_club) accepted_club = nullptr;
   decltype(market_services.asking_price) asking_price = nullptr;
+  decltype(market_services.contract_offer_answer) offer_answer = nullptr;
+  decltype(market_services.set_contract_offer_answer) set_offer_answer = nullptr;
+  decltype(market_services.pending_offer_club) pending_club = nullptr;
   bool held = false;
 } kept;
 
@@ -183,7 +186,23 @@ void serve_market(bool on) {
   if (on && !kept.held) {
     kept = {match_services.club_contract, market_services.contract_club, market_services.player_valuation,
             market_services.remove_contract_offer, market_services.note_transfer_terms,
-            market_services.main_contract, market_services.accepted_offer_club, market_services.asking_price, true};
+            market_services.main_contract, market_services.accepted_offer_club, market_services.asking_price,
+            market_services.contract_offer_answer, market_services.set_contract_offer_answer,
+            market_services.pending_offer_club, true};
+    market_services.contract_offer_answer = [](const STAFF* p, const CLUB* club) -> int {
+      const CONTRACT_OFFER_RECORD* o = manager() && p && club ? manager()->find_contract_offer(p->id, club->id) : nullptr;
+      return o ? o->answer : -1;
+    };
+    market_services.set_contract_offer_answer = [](const STAFF* p, const CLUB* club, int answer) {
+      CONTRACT_OFFER_RECORD* o = manager() && p && club ? manager()->find_contract_offer(p->id, club->id) : nullptr;
+      if (o) o->answer = static_cast<uint8_t>(answer);
+    };
+    market_services.pending_offer_club = [](const STAFF* p) -> int32_t {
+      if (!manager() || !p) return -1;
+      for (const CONTRACT_OFFER_RECORD& o : manager()->contract_offers)
+        if (o.terms.staff_id == p->id) return o.terms.club_id;
+      return -1;
+    };
     market_services.main_contract = [](const STAFF* p) -> const STAFF_CONTRACT* { return main_of(p); };
     market_services.accepted_offer_club = [](const STAFF* p) -> int32_t {
       const CONTRACT_OFFER_RECORD* o = manager() && p ? manager()->find_accepted_offer(p->id) : nullptr;
@@ -217,6 +236,9 @@ void serve_market(bool on) {
     market_services.main_contract = kept.main_contract;
     market_services.accepted_offer_club = kept.accepted_club;
     market_services.asking_price = kept.asking_price;
+    market_services.contract_offer_answer = kept.offer_answer;
+    market_services.set_contract_offer_answer = kept.set_offer_answer;
+    market_services.pending_offer_club = kept.pending_club;
     kept.held = false;
   }
 }

@@ -246,6 +246,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER& offer, const STAFF_
   stored->negotiation = -1;
   stored->state = OFFER_NEW;
   stored->person_answer = ANSWER_NONE;
+  stored->fee_kind_word &= ~OFFER_MEDICAL_FAILED;
   if (stored->public_offer == 2) stored->public_offer = 1;
   stored->transfer_id = offer.transfer_id = take_transfer_id();
   TRANSFER_OFFER& s = *stored;

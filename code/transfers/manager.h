@@ -121,6 +121,19 @@ class TRANSFER_MANAGER {
   // The fee the person's club is owed when he leaves it under contract for the buyer.
   int32_t get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system) const;
 
+  // ---- loans, the month of a move and work permits (loan_checks.cpp) ----
+  // Whether the person may be loaned to the club now; else 0 with the refusal text in `message`
+  // (at least 400 bytes) when there is one.
+  int check_loan_move(const CLUB* club, STAFF* person, char* message);
+  // The month and year from which the person's move to the club can happen, and the last month
+  // and year of that period (brought back to the end of a fixed-term contract).
+  void get_transfer_window_date(const CLUB* club, const CLUB* person_club, const STAFF* person, int* month, int* year,
+                                int* month2, int* year2);
+  // Whether a loan between two clubs of one nation may run to the date (nonzero yes).
+  int check_domestic_loan_date(const CLUB* club, const STAFF* person, char* message, const DATE& date, int flag);
+  // Whether the nation of the person's club asks for no work permits.
+  bool is_work_permit_free(const STAFF* person) const;
+
   // ---- the squad nationality check (squad_rule.cpp) ----
   // The fixture's squad limits (every byte 255 without a limit), reduced to one rule when asked.
   void get_squad_limits(const FIXTURE* fixture, SQUAD_LIMITS* limits, bool reduce);
@@ -163,6 +176,41 @@ class TRANSFER_MANAGER {
   int squad_status_refusal(const TRANSFER_OFFER& offer) const;
   bool refusal_reason_applies(int reason, const TRANSFER_OFFER& offer) const;
   void refusal_reason_text(int reason, char* buffer, int length) const;
+
+  // ---- a person's talks, offers, history and clauses (person_queries.cpp) ----
+  // Flag 0x01; with `as_seen` what the current human manager may know of it.
+  bool is_in_transfer_talks(int32_t person_id, bool as_seen) const;
+  bool has_offer_from_club(int32_t person_id, const CLUB* club) const;
+  // The first of his offers from the club: with `skip_closed` open ones only (talks flag not
+  // needed), else every state while he is in talks.
+  TRANSFER_OFFER* find_offer_from_club(int32_t person_id, const CLUB* club, bool skip_closed) const;
+  bool offer_is_closed(const TRANSFER_OFFER& offer) const { return offer.closed(); }
+  // He played for his national side, whose match count is now `match_count`.
+  void mark_international_match(int32_t person_id, int16_t match_count);
+  // His clause records; none (and the flag cleared when the record has gone) without one.
+  NEXT_SALE_CLAUSE* find_sell_on_clause(const STAFF* person);
+  APPEARANCE_CLAUSE* find_first_team_clause(const STAFF* person);
+  APPEARANCE_CLAUSE* find_international_clause(const STAFF* person);
+
+  // ---- clearing the market around a deal (cleanup.cpp) ----
+  // Takes the player out of this offer (`from_this_offer`, the seller weighing it again) or out of
+  // every other offer of his club that carries him; the fee rises by his value.
+  void drop_exchange_player(STAFF* player, TRANSFER_OFFER& offer, bool from_this_offer, int reason);
+  // A deal being completed: its person and exchange players leave every other deal.
+  void release_deal_players(TRANSFER_OFFER& offer);
+  void close_person_offers(const STAFF* person);
+  // The deal collapses (news with the club and reason); `remove_future` drops its future move.
+  void cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future);
+  // The club changes hands: its bids and the bids for its people collapse.
+  void remove_club_offers(const CLUB* club);
+  void withdraw_deal_contract_offers(const TRANSFER_OFFER& offer);
+  void set_pending_contract(int32_t person_id);
+  void clear_pending_contract(int32_t person_id);
+  // The club of his pending contract offer; false without the flag or the offer (flag cleared).
+  bool get_pending_contract_club(const STAFF* person, CLUB** club);
+  // The squad status that goes with a refusal reason (his own for other reasons; 0 without a
+  // contract at his club).
+  int refusal_squad_status(const STAFF* person, int reason) const;
 
   // ---- the offer steps (responses.cpp) ----
   // A club asks for more time (reason 8: its squad is full now).
@@ -214,6 +262,9 @@ class TRANSFER_MANAGER {
   void post_offer_accepted_news(const TRANSFER_OFFER& offer);
   void post_player_rejects_move_news(const TRANSFER_OFFER& offer, int reason_bits);
   void post_transfer_on_hold_news(const TRANSFER_OFFER& offer, const CLUB* club, const NATION* nation);
+  // A player taken out of a deal (the offer's new fee), and a deal that collapsed.
+  void post_exchange_removed_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee, int reason);
+  void post_deal_collapsed_news(const TRANSFER_OFFER& offer, const CLUB* club, int reason);
 
  private:
   void release();
@@ -249,6 +300,14 @@ class TRANSFER_MANAGER {
   void refuse_offer(TRANSFER_OFFER& offer, bool human, int reason, int days);
   void drop_contract_offers(TRANSFER_OFFER& offer);
   bool on_free_transfer_list(int32_t staff_id) const;
+  bool may_be_released(const STAFF& person) const;
+  bool release_to_make_room(CLUB& club);
+  void remove_future_transfer(const TRANSFER_OFFER& offer);
+  // Whether a bid's news reaches the bidding club's nation, and its division.
+  bool bidding_nation_hears(const TRANSFER_OFFER& offer, const STAFF* person, int world, int mark) const;
+  bool bidding_division_hears(const TRANSFER_OFFER& offer, const STAFF* person, int current, bool division_rule) const;
+  template <typename CLAUSE, typename MATCH>
+  CLAUSE* find_clause(const STAFF* person, uint8_t flag, std::vector<CLAUSE>& clauses, MATCH match);
   bool window_refuses(const TRANSFER_OFFER& offer, const CLUB* club, TRANSFER_RULES* rules) const;
   void hold_for_next_window(TRANSFER_OFFER& offer, const NATION* nation, bool bidder_side);
 

@@ -40,6 +40,9 @@ void market_services_reset() {
   s.note_transfer_terms = [](TRANSFER_OFFER*) { return false; };
   s.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return nullptr; };
   s.accepted_offer_club = [](const STAFF*) -> int32_t { return -1; };
+  s.contract_offer_answer = [](const STAFF*, const CLUB*) { return -1; };
+  s.set_contract_offer_answer = [](const STAFF*, const CLUB*, int) {};
+  s.pending_offer_club = [](const STAFF*) -> int32_t { return -1; };
   s.asking_price = [](const CLUB*, const CLUB*, const STAFF* person, uint16_t*) -> int32_t {
     return person ? person->value : 0;
   };

@@ -38,6 +38,11 @@ struct MARKET_SERVICES {
   const STAFF_CONTRACT* (*main_contract)(const STAFF* person);
   // The club id of a contract offer the person has accepted, -1 none.
   int32_t (*accepted_offer_club)(const STAFF* person);
+  // The answer byte of the club's contract offer to the person (4 dead, 5 kept open while the
+  // clubs talk), -1 without one; setting it; the club of any contract offer to him, -1 none.
+  int (*contract_offer_answer)(const STAFF* person, const CLUB* club);
+  void (*set_contract_offer_answer)(const STAFF* person, const CLUB* club, int answer);
+  int32_t (*pending_offer_club)(const STAFF* person);
   // The fee the seller asks of the buyer (null: any) for the person; the refusal bits (512-8192)
   // OR-ed into `reasons` when given. His value without the contracts.
   int32_t (*asking_price)(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons);

@@ -4,8 +4,10 @@
 
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
+#include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 #include "code/news/news_services.h"
+#include "code/retirements/regen_services.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
 #include "code/transfers/manager.h"
@@ -101,6 +103,35 @@ void serve_game(bool on) {
   } : nullptr;
 }
 
+// What the retirements and new players ask of the market; the defaults come back when it goes.
+struct REGEN_KEPT {
+  decltype(regen_services.in_transfer_talks) in_talks = nullptr;
+  decltype(regen_services.move_allowed) move_allowed = nullptr;
+  decltype(regen_services.remove_club_offers) remove_club_offers = nullptr;
+  bool held = false;
+} regen_kept;
+
+void serve_regen(bool on) {
+  REGEN_SERVICES& r = regen_services;
+  if (on && !regen_kept.held) {
+    regen_kept = {r.in_transfer_talks, r.move_allowed, r.remove_club_offers, true};
+    r.in_transfer_talks = [](const STAFF* person) {
+      return market() && person && market()->is_in_transfer_talks(person->id, false);
+    };
+    r.move_allowed = [](const STAFF* person, const CLUB* club) {
+      return !market() || market()->check_move_allowed(const_cast<STAFF*>(person), club, nullptr, false) != 0;
+    };
+    r.remove_club_offers = [](CLUB* club) {
+      if (market()) market()->remove_club_offers(club);
+    };
+  } else if (!on && regen_kept.held) {
+    r.in_transfer_talks = regen_kept.in_talks;
+    r.move_allowed = regen_kept.move_allowed;
+    r.remove_club_offers = regen_kept.remove_club_offers;
+    regen_kept.held = false;
+  }
+}
+
 }  // namespace
 
 bool transfers_create(const char* archive) {
@@ -120,6 +151,7 @@ bool transfers_create(const char* archive) {
   current_transfer_manager = market;
   serve_news(true);
   serve_game(true);
+  serve_regen(true);
   return true;
 }
 
@@ -130,6 +162,7 @@ int transfers_save(const char* archive) {
 void transfers_free() {
   serve_news(false);
   serve_game(false);
+  serve_regen(false);
   delete current_transfer_manager;
   current_transfer_manager = nullptr;
 }

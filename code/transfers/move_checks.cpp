@@ -39,6 +39,8 @@ constexpr int VERDICT_SQUAD = 0x02;
 constexpr double MEDICAL_CUT = 0.9;
 constexpr int POOR_FINANCES = 1;
 constexpr int CASH_STEP_FLAGS = 4;
+constexpr int64_t RELEASE_WORTH_LIMIT = 1000000;
+constexpr int RELEASE_TIME_BASE = 100;
 
 void set_reason(int16_t* reason, int code) {
   if (reason) *reason = static_cast<int16_t>(code);
@@ -172,7 +174,10 @@ int TRANSFER_MANAGER::check_club_capacity(CLUB* club, const TRANSFER_OFFER& offe
         if (s && s->club && (s->club == club || s->club == linked)) --total;
       }
     }
-    if (total > SQUAD_PLACES) {
+    // Only at the final check may a computer buyer let a player go to make room: a check on the
+    // way to a deal changes nothing.
+    const bool may_release = buying && !early_stage && !human(club) && offer.exchange_players.empty();
+    if (total > SQUAD_PLACES && !(may_release && release_to_make_room(*club))) {
       set_reason(reason, buying ? REASON_BUYER_SQUAD_FULL : REASON_SELLER_SQUAD_FULL);
       return 0;
     }
@@ -192,6 +197,36 @@ int TRANSFER_MANAGER::check_club_capacity(CLUB* club, const TRANSFER_OFFER& offe
   return 1;
 }
 
+bool TRANSFER_MANAGER::may_be_released(const STAFF& s) const {
+  const TRANSFER_STAFF_INFO& info = staff_info_[static_cast<size_t>(s.id)];
+  const STAFF_CONTRACT* contract = market_services.main_contract(&s);
+  const bool on_loan = game_services.has_loan_contract && game_services.has_loan_contract(&s);
+  return contract && contract->contract_type() != CONTRACT_TRIAL && !on_loan && contract->playing_time <= 0 &&
+         info.offer_count == 0 && info.exchange_count == 0 && !(info.flags & TRANSFER_INFO_FUTURE_TRANSFER) &&
+         !on_free_transfer_list(s.id) &&
+         (s.club_job == JOB_PLAYER || s.club_job == JOB_PLAYER_ASSISTANT_MANAGER || s.club_job == JOB_PLAYER_COACH);
+}
+
+// The club lets go its least used, least valuable player it may, with no compensation; false when
+// none may go.
+bool TRANSFER_MANAGER::release_to_make_room(CLUB& club) {
+  STAFF* chosen = nullptr;
+  int64_t lowest = RELEASE_WORTH_LIMIT;
+  for (STAFF* s : club.squad) {
+    if (!s || s->id < 0 || static_cast<size_t>(s->id) >= staff_info_.size() || !may_be_released(*s)) continue;
+    const int64_t worth =
+        static_cast<int64_t>(market_services.main_contract(s)->playing_time + RELEASE_TIME_BASE) * s->value;
+    if (worth < lowest) {
+      lowest = worth;
+      chosen = s;
+    }
+  }
+  if (!chosen) return false;
+  market_services.add_release_entry(chosen);
+  free_transfer_list_.push_back(FREE_TRANSFER_ENTRY{chosen->id, 0, 0});
+  return true;
+}
+
 int TRANSFER_MANAGER::check_board_approval(TRANSFER_OFFER& offer, const CLUB* buyer, const CLUB*, STAFF* person,
                                            const CLUB* tested, int16_t* reason) {
   if (!offer.exchange_players.empty()) return 0;
@@ -199,7 +234,9 @@ int TRANSFER_MANAGER::check_board_approval(TRANSFER_OFFER& offer, const CLUB* bu
   const int flags = market_services.board_transfer_verdict(person, tested, worth, tested && tested == buyer) >> 8;
   if (flags & VERDICT_FAILED_MEDICAL) {
     set_reason(reason, REASON_FAILED_MEDICAL);
-    if (person && person->player) {
+    // The news of a failed medical costs the player standing once, however often the deal is checked.
+    if (person && person->player && !(offer.fee_kind_word & OFFER_MEDICAL_FAILED)) {
+      offer.fee_kind_word |= OFFER_MEDICAL_FAILED;
       PLAYER& p = *person->player;
       p.home_reputation = static_cast<int16_t>(p.home_reputation * MEDICAL_CUT);
       p.current_reputation = static_cast<int16_t>(p.current_reputation * MEDICAL_CUT);

@@ -69,6 +69,8 @@ constexpr uint8_t ANSWER_AGREED = 2;
 constexpr uint8_t ANSWER_REFUSED = 4;
 
 constexpr int8_t OFFER_DEFAULT_COUNT = 10;
+// A bit of the fee kind word above the kind: the player's failed medical has been made known.
+constexpr uint32_t OFFER_MEDICAL_FAILED = 0x10;
 constexpr int8_t JOB_CODE_PLAYER = 11;
 
 struct TRANSFER_OFFER {

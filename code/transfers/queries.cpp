@@ -7,12 +7,15 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/nationality.h"
 #include "code/database/named_indexes.h"
 #include "code/news/news.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
+#include "code/transfers/shortlists.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 
@@ -29,6 +32,19 @@ constexpr int NEWS_BIDDER = 0x01;
 constexpr int NEWS_STANDING = 0x10;
 constexpr int NEWS_DIVISION = 0x40;
 constexpr int NEWS_SECOND_TABLE = 0x200;
+constexpr int NEWS_LOAN_CLUBS = 0x04;
+constexpr int NEWS_SHORTLISTS = 0x08;
+constexpr int NEWS_PUBLIC_ONLY = 0x20;
+constexpr int NEWS_RATING = 0x80;
+// A player's average rating, and the marks of the rating rules.
+constexpr int RATING_SCOPE = 2;
+constexpr int RATING_KIND = 18;
+constexpr float RATING_DEFAULT = 6.5f;
+constexpr int RATED_PLAYER_REPUTATION = 3000;
+constexpr double RATED_PLAYER_MARK = 9.25;
+constexpr double DIVISION_RATING_MARK = 9.0;
+constexpr int INTERNATIONAL_CAPS = 20;
+constexpr int INTERNATIONAL_SIDE_REPUTATION = 5500;
 constexpr int REASON_TEXT_BYTES = 50;
 constexpr int YOUNG_PROSPECT_AGE = 24;
 
@@ -158,31 +174,97 @@ bool TRANSFER_MANAGER::has_early_offer(int32_t person_id) const {
   });
 }
 
+namespace {
+
+// The standing rules shared by a person's news and a bid's: everyone, the continents, the
+// nations, a player's rating, and the division.
+struct STANDING {
+  REPUTATIONS r;
+  double rating_factor;
+  bool rating_rule;  // flag 0x80
+  const NATION* club_nation;
+};
+
+bool rated_above(const STAFF* person, double mark) {
+  return person && person->player &&
+         staff_stat_value(person->player, RATING_SCOPE, RATING_KIND, RATING_DEFAULT) > mark;
+}
+
+// Step 4 of both rules: a well-rated player is news in his club's nation.
+bool rating_rule_applies(const STAFF* person, const STANDING& s) {
+  return s.rating_rule && s.r.current > RATED_PLAYER_REPUTATION &&
+         rated_above(person, RATED_PLAYER_MARK - s.r.current * s.rating_factor);
+}
+
+bool known_in_division(const STAFF* person, const CLUB_COMP* division, const STANDING& s, bool second) {
+  if (!division) return false;
+  const bool known = second ? s.r.current > (division->reputation <= 6 ? 5000 : division->reputation * 750)
+                            : division->reputation * 350 < s.r.current && s.r.current > 2500;
+  return known || rated_above(person, DIVISION_RATING_MARK - s.r.current * s.rating_factor);
+}
+
+}  // namespace
+
 int TRANSFER_MANAGER::get_news_clubs(const STAFF* person, int flags, CLUB** out, int capacity) const {
   CLUB_LIST list{out, capacity};
   if (!person) return 0;
   if ((flags & NEWS_OWN_CLUB) && person->club && NEWS::club_gets_news(person->club)) list.add(person->club);
+  if (flags & NEWS_SHORTLISTS) {
+    CLUB* interested[HUMAN_SLOTS] = {};
+    const int n = shortlists_->get_interested_clubs(person, true, true, false, interested, HUMAN_SLOTS);
+    for (int i = 0; i < n; ++i) list.add(interested[i]);
+  }
   if (flags & NEWS_STANDING) {
-    const REPUTATIONS r = reputations_of(person);
     const bool second = flags & NEWS_SECOND_TABLE;
-    const NATION* club_nation = person->club ? person->club->nation : nullptr;
+    const STANDING s{reputations_of(person), second ? 0.00015 : 0.00025, (flags & NEWS_RATING) != 0,
+                     person->club ? person->club->nation : nullptr};
     const int nation_mark = second ? 8300 : 7200;
-    if (r.world >= (second ? 9501 : 9201)) {
+    if (s.r.world >= (second ? 9501 : 9201)) {
       add_managers(list, [](const STAFF&) { return true; });
-    } else if (r.world >= (second ? 9001 : 8301)) {
-      add_managers(list, [&](const STAFF& m) { return on_continents(m, {continent_of(person->nation), continent_of(club_nation)}); });
-    } else if (r.home > nation_mark || r.current > nation_mark) {
-      const NATION* n1 = r.home > nation_mark ? person->nation : nullptr;
-      const NATION* n2 = r.current > nation_mark ? club_nation : nullptr;
+    } else if (s.r.world >= (second ? 9001 : 8301)) {
+      add_managers(list, [&](const STAFF& m) {
+        return on_continents(m, {continent_of(person->nation), continent_of(s.club_nation)});
+      });
+    } else if (s.r.home > nation_mark || s.r.current > nation_mark) {
+      const NATION* n1 = s.r.home > nation_mark ? person->nation : nullptr;
+      const NATION* n2 = s.r.current > nation_mark ? s.club_nation : nullptr;
       add_managers(list, [&](const STAFF& m) { return of_nations(m, {n1, n2}); });
-    } else if ((flags & NEWS_DIVISION) && person->club && person->club->division) {
+    } else if (rating_rule_applies(person, s)) {
+      add_managers(list, [&](const STAFF& m) { return of_nations(m, {s.club_nation}); });
+    } else if ((flags & NEWS_DIVISION) && person->club) {
       const CLUB_COMP* division = person->club->division;
-      const bool known = second ? r.current > (division->reputation <= 6 ? 5000 : division->reputation * 750)
-                                : division->reputation * 350 < r.current && r.current > 2500;
-      if (known) add_managers(list, [&](const STAFF& m) { return m.club->division == division; });
+      if (known_in_division(person, division, s, second))
+        add_managers(list, [&](const STAFF& m) { return m.club->division == division; });
     }
   }
   return list.count;
+}
+
+// Whether the bid makes the bidding club's nation hear of it too.
+bool TRANSFER_MANAGER::bidding_nation_hears(const TRANSFER_OFFER& offer, const STAFF* person, int world,
+                                            int mark) const {
+  const CLUB* bidder = bidder_of(offer);
+  if (world > mark) return true;
+  const int level = bidder && bidder->nation ? bidder->nation->reputation_level & 0xFF : 0;
+  if (offer.get_weighted_value(false, false, false, false, true) >= level * 500000.0 - 5000000.0) return true;
+  const CLUB* side = nation_national_side(person->nation);
+  return person->caps > INTERNATIONAL_CAPS && side && side->reputation > INTERNATIONAL_SIDE_REPUTATION;
+}
+
+// The bidding club's division hears of a bid for a player it wants much, or of a player known
+// there.
+bool TRANSFER_MANAGER::bidding_division_hears(const TRANSFER_OFFER& offer, const STAFF* person, int current,
+                                              bool division_rule) const {
+  const CLUB* bidder = bidder_of(offer);
+  if (!bidder || !bidder->division) return false;
+  const int entry = shortlists_->entry_flags(bidder, person, !job_is_playing(offer.job));
+  if (job_is_playing(offer.job) && entry >= 0 && (entry & 0x1E) < 6 && offer.fee >= 1000000) return true;
+  if (!division_rule) return false;
+  STAFF viewer{};
+  viewer.club = const_cast<CLUB*>(bidder);
+  viewer.nation = bidder->nation;
+  return bidder->division->reputation * 350 < staff_reputation_seen_by(person, &viewer, !person->player) &&
+         current > 1500;
 }
 
 int TRANSFER_MANAGER::get_offer_news_clubs(const TRANSFER_OFFER& offer, int flags, CLUB** out, int capacity) const {
@@ -190,33 +272,69 @@ int TRANSFER_MANAGER::get_offer_news_clubs(const TRANSFER_OFFER& offer, int flag
   const STAFF* person = person_of(offer);
   CLUB* bidder = bidder_of(offer);
   CLUB* seller = seller_of(offer);
+  if (!person) return 0;
   if ((flags & NEWS_OWN_CLUB) && seller && NEWS::club_gets_news(seller)) list.add(seller);
   if ((flags & NEWS_BIDDER) && bidder && NEWS::club_gets_news(bidder)) list.add(bidder);
-  if ((flags & NEWS_STANDING) && person && (!(flags & 0x20) || offer.public_offer == 1)) {
-    REPUTATIONS r = reputations_of(person);
+  CLUB* loan_club = person->club;
+  const bool on_loan = loan_club && loan_club != bidder && game_services.has_loan_contract &&
+                       game_services.has_loan_contract(person);
+  auto add_human = [&](CLUB* club) {
+    if (club && NEWS::club_gets_news(club)) list.add(club);
+  };
+  if ((flags & NEWS_LOAN_CLUBS) && on_loan) {
+    int main_flag = 0;
+    CLUB* linked = club_linked_club(loan_club, &main_flag, false);
+    add_human(linked && !main_flag ? linked : loan_club);
+    if (offer.linked_offers)
+      for (int32_t id : *offer.linked_offers) {
+        const TRANSFER_OFFER* other = get_offer_slot(id);
+        if (other && other != &offer && !other->closed()) add_human(club_of(other->club_id));
+      }
+  }
+  if (flags & NEWS_SHORTLISTS) {
+    if (on_loan) add_human(loan_club);
+    CLUB* interested[HUMAN_SLOTS] = {};
+    const int n = shortlists_->get_interested_clubs(person, true, true, true, interested, HUMAN_SLOTS);
+    for (int i = 0; i < n; ++i)
+      if (interested[i] != bidder) list.add(interested[i]);
+  }
+  if ((flags & NEWS_STANDING) && (!(flags & NEWS_PUBLIC_ONLY) || offer.public_offer == 1)) {
+    STANDING s{reputations_of(person), 0.00025, (flags & NEWS_RATING) != 0, person->club ? person->club->nation : nullptr};
     if (!person->player && offer.job >= JOB_COACH && offer.job <= JOB_PHYSIO) {
-      r.home = static_cast<int>(r.home * 0.25);
-      r.current = static_cast<int>(r.current * 0.25);
-      r.world = static_cast<int>(r.world * 0.25);
+      s.r.home = static_cast<int>(s.r.home * 0.25);
+      s.r.current = static_cast<int>(s.r.current * 0.25);
+      s.r.world = static_cast<int>(s.r.world * 0.25);
     }
     const int u = offer.free_move ? 500 : static_cast<int>(3000 - 0.0006 * offer.get_weighted_value(false, false, false, false, true));
     const int t1 = u < 550 ? u + 9200 : 9750, t2 = u < 1450 ? u + 8300 : 9750, t3 = u < 2550 ? u + 7200 : 9750;
-    const NATION* club_nation = person->club ? person->club->nation : nullptr;
     const NATION* bidder_nation = bidder ? bidder->nation : nullptr;
     auto allowed = [&](const STAFF& m) {
       return !((m.club == bidder && !(flags & NEWS_BIDDER)) || (m.club == seller && !(flags & NEWS_OWN_CLUB)));
     };
-    if (r.world > t1) {
+    if (s.r.world > t1) {
       add_managers(list, allowed);
-    } else if (r.world > t2) {
+    } else if (s.r.world > t2) {
       add_managers(list, [&](const STAFF& m) {
-        return allowed(m) && on_continents(m, {continent_of(person->nation), continent_of(club_nation), continent_of(bidder_nation)});
+        return allowed(m) && on_continents(m, {continent_of(person->nation), continent_of(s.club_nation), continent_of(bidder_nation)});
       });
-    } else if (r.home > t3 || r.current > t3) {
-      const NATION* n1 = r.home > t3 ? person->nation : nullptr;
-      const NATION* n2 = r.current > t3 ? club_nation : nullptr;
-      const NATION* n3 = bidder_nation != n1 && bidder_nation != n2 && r.world > t3 ? bidder_nation : nullptr;
+    } else if (s.r.home > t3 || s.r.current > t3) {
+      const NATION* n1 = s.r.home > t3 ? person->nation : nullptr;
+      const NATION* n2 = s.r.current > t3 ? s.club_nation : nullptr;
+      const NATION* n3 = bidder_nation != n1 && bidder_nation != n2 && bidding_nation_hears(offer, person, s.r.world, t3)
+                             ? bidder_nation : nullptr;
       add_managers(list, [&](const STAFF& m) { return allowed(m) && of_nations(m, {n1, n2, n3}); });
+    } else if (rating_rule_applies(person, s)) {
+      add_managers(list, [&](const STAFF& m) { return allowed(m) && of_nations(m, {s.club_nation}); });
+    } else {
+      const CLUB_COMP* own_division = person->club ? person->club->division : nullptr;
+      const bool division_rule = flags & NEWS_DIVISION;
+      const bool own_heard = division_rule && known_in_division(person, own_division, s, false);
+      const bool bidding_heard = bidding_division_hears(offer, person, s.r.current, division_rule);
+      const CLUB_COMP* bidding_division = bidder ? bidder->division : nullptr;
+      add_managers(list, [&](const STAFF& m) {
+        return allowed(m) && ((own_heard && m.club->division == own_division) ||
+                              (bidding_heard && m.club->division == bidding_division));
+      });
     }
   }
   return list.count;

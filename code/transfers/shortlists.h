@@ -37,4 +37,9 @@ class SHORTLIST_MANAGER {
   int32_t estimate_fee(const CLUB* club, const STAFF* person);
   bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t fee, bool commit);
   double rate_player(const CLUB* club, const STAFF* person);
+  // The clubs (human-run only when asked) with the person on their shortlist, at most `capacity`
+  // into `out`; their number.
+  int get_interested_clubs(const STAFF* person, bool human_only, bool players, bool staff, CLUB** out, int capacity);
+  // The flag byte of the club's entry for the person (as a player or as staff), -1 without one.
+  int entry_flags(const CLUB* club, const STAFF* person, bool non_player);
 };

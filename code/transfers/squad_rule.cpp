@@ -8,6 +8,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/nationality.h"
 #include "code/selection/team_selection.h"
+#include "code/tactics/tactics.h"
 #include "code/transfers/manager.h"
 #include "framework/lang_format.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr uint8_t NO_LIMIT = 255;
 constexpr int STARTERS = 11;
+constexpr int NAMED_SUBSTITUTES_MASK = 0xF;
 constexpr int SECOND_FOREIGN = 0, FOREIGN = 2, SECOND_NON_EU = 3, NON_EU = 5, AGE = 22, OVER_AGE = 23;
 
 enum RULE_KIND : uint8_t { RULE_NONE = 0, RULE_NON_EU = 1, RULE_FOREIGN = 2, RULE_AGE = 3 };
@@ -130,6 +132,16 @@ bool TRANSFER_MANAGER::check_squad_nationality_rules(const CLUB* club, const FIX
   if (rule.kind == RULE_NONE) {
     if (rule_out) *rule_out = rule;
     return false;
+  }
+  // Without a list the club's own selection is read: the starters and the substitutes the
+  // competition lets it name.
+  STAFF* selection[STARTERS + NAMED_SUBSTITUTES_MASK + 1] = {};
+  if (!players && tactics_data && fixture) {
+    const bool home = club == fixture->home;
+    const bool own_record = home ? fixture->home_first_team == 0 : club == fixture->away && fixture->away_first_team == 0;
+    count = STARTERS + (fixture->match_word & NAMED_SUBSTITUTES_MASK);
+    for (int i = 0; i < count; ++i) selection[i] = tactics_data->get_squad_player(club, i, own_record);
+    players = selection;
   }
   for (int i = 0; players && i < count; ++i) {
     const STAFF* p = players[i];

@@ -38,6 +38,8 @@ void TRANSFER_MANAGER::post_player_rejects_move_news(const TRANSFER_OFFER&, int)
 void TRANSFER_MANAGER::post_bid_answer_news(const TRANSFER_OFFER&, int) {}
 void TRANSFER_MANAGER::post_delay_news(const TRANSFER_OFFER&, int) {}
 void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER&, const CLUB*, const NATION*) {}
+void TRANSFER_MANAGER::post_exchange_removed_news(const TRANSFER_OFFER&, const STAFF*, int32_t, int) {}
+void TRANSFER_MANAGER::post_deal_collapsed_news(const TRANSFER_OFFER&, const CLUB*, int) {}
 
 // ---- the computer clubs' shortlists: no club targets anybody, and none lets a player go ----
 void SHORTLIST_MANAGER::clear_offers_for_person(const CLUB*, const STAFF*) {}
@@ -48,3 +50,5 @@ int SHORTLIST_MANAGER::sell_decision(const CLUB*, const STAFF*, int32_t, const C
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB*, const STAFF* person) { return person ? person->value : 0; }
 bool SHORTLIST_MANAGER::consider_offered_player(const CLUB*, const STAFF*, int32_t, bool) { return false; }
 double SHORTLIST_MANAGER::rate_player(const CLUB*, const STAFF*) { return 2.75; }
+int SHORTLIST_MANAGER::get_interested_clubs(const STAFF*, bool, bool, bool, CLUB**, int) { return 0; }
+int SHORTLIST_MANAGER::entry_flags(const CLUB*, const STAFF*, bool) { return -1; }

@@ -5,6 +5,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/transfers/manager.h"
+#include "framework/game_entry.h"
 #include "tests/code/database/small_world.h"
 
 namespace test {
@@ -27,6 +28,16 @@ void place_market_players(SmallWorld& world) {
     person.club = &world.club(p % MARKET_CLUBS);
     person.club_job = JOB_PLAYER;
     person.value = 100000 * (p + 1);
+  }
+}
+
+void give_market_contracts(STAFF_CONTRACT (&contracts)[MARKET_PLAYERS]) {
+  for (int p = 0; p < MARKET_PLAYERS; ++p) {
+    contracts[p] = STAFF_CONTRACT{};
+    contracts[p].staff_id = p;
+    contracts[p].club_id = p % MARKET_CLUBS;
+    contracts[p].set_type(CONTRACT_FIXED);
+    contracts[p].end_date = current_date.add_days(700);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 class TRANSFER_MANAGER;
+struct STAFF_CONTRACT;
 
 namespace test {
 
@@ -16,6 +17,8 @@ constexpr int MARKET_CLUBS = 8;
 constexpr int MARKET_PLAYERS = 40;
 // People 0-39 become players of club p % 8, worth 100,000 x (p + 1).
 void place_market_players(SmallWorld& world);
+// Fixed-term contracts for the market players, each with his club, ending in 700 days.
+void give_market_contracts(STAFF_CONTRACT (&contracts)[MARKET_PLAYERS]);
 // Three offers: clubs 2 and 3 bid for person 1 (linked; the second with an exchange player and
 // appearance money), club 4 for person 3, with a counter-proposal.
 void make_busy_market(TRANSFER_MANAGER& market, SmallWorld& world);

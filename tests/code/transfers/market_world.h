@@ -15,6 +15,19 @@
 
 namespace test {
 
+// A named index set for one test and put back after it.
+class ScopedNamedIndex {
+ public:
+  ScopedNamedIndex(int32_t& index, int32_t value) : index_(index), kept_(index) { index = value; }
+  ~ScopedNamedIndex() { index_ = kept_; }
+  ScopedNamedIndex(const ScopedNamedIndex&) = delete;
+  ScopedNamedIndex& operator=(const ScopedNamedIndex&) = delete;
+
+ private:
+  int32_t& index_;
+  int32_t kept_;
+};
+
 class MarketTest : public ::testing::Test {
  protected:
   static constexpr int CLUBS = 8;  // as place_market_players has them

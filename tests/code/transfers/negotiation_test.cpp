@@ -30,13 +30,7 @@ uint16_t asking_reasons = 0;
 class NegotiationTest : public test::MarketTest {
  protected:
   NegotiationTest() {
-    for (int p = 0; p < PLAYERS; ++p) {
-      contracts[p] = STAFF_CONTRACT{};
-      contracts[p].staff_id = p;
-      contracts[p].club_id = p % CLUBS;
-      contracts[p].set_type(CONTRACT_FIXED);
-      contracts[p].end_date = current_date.add_days(700);
-    }
+    test::give_market_contracts(contracts);
     asking_reasons = 0;
     market_services.main_contract = [](const STAFF* p) -> const STAFF_CONTRACT* {
       return p && p->id < PEOPLE ? &contracts[p->id] : nullptr;

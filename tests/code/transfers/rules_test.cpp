@@ -1,0 +1,247 @@
+// The market's side of the transfer rules: a club without rules may buy anybody, a human club
+// refused for a foreign limit is asked again with the player counted as a national, the fixed
+// international windows, move dates, the compensation a club is owed, and the squad nationality
+// check with its message.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "code/comp/fixture.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/selection/team_selection.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/reasons.h"
+#include "framework/game_entry.h"
+#include "tests/code/transfers/market_world.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using test::ScopedNamedIndex;
+
+DATE on(int day, int month, int year = 2001) { return DATE::from_day_month_year(day, month, year); }
+
+// The rules of nation 0 (rules slot 7): a player foreign to the buyer is refused with `refusal`;
+// the squads of its competitions carry `limits`.
+class NationRules : public TRANSFER_RULES {
+ public:
+  NationRules(int id, int32_t, int32_t) : TRANSFER_RULES(id, 0, -1) {}
+  int check_transfer(const CLUB* buyer, const STAFF* person, const CLUB*, const DATE&, int16_t* reason) override {
+    if (!person || refusal == 0 || person->nation == buyer->nation) return 1;
+    if (reason) *reason = static_cast<int16_t>(refusal);
+    return 0;
+  }
+  void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* out) override { std::memcpy(out->limits, limits, sizeof limits); }
+  static int refusal;
+  static int8_t limits[38];
+};
+int NationRules::refusal = 0;
+int8_t NationRules::limits[38];
+
+TRANSFER_RULES* make_nation_rules(int id, int32_t nation, int32_t continent) {
+  return new NationRules(id, nation, continent);
+}
+
+class RulesTest : public test::MarketTest {
+ protected:
+  RulesTest() {
+    NationRules::refusal = 0;
+    std::memset(NationRules::limits, -1, sizeof NationRules::limits);
+    transfer_rules_set_creator(7, make_nation_rules);
+    renew_market();
+  }
+};
+
+TEST_F(RulesTest, AClubWithoutRulesMayBuyAnybodyAtOnce) {
+  int16_t reason = -1;
+  EXPECT_EQ(market().check_transfer_rules(&world_.club(1), current_date, &world_.person(2), nullptr, true, &reason), 1);
+  EXPECT_EQ(reason, REASON_NONE);
+  DATE open;
+  market().next_open_window_date(&world_.club(1), &open);
+  EXPECT_EQ(open, current_date);
+}
+
+TEST_F(RulesTest, AHumanClubIsAskedAgainForANationalityLimitOnly) {
+  STAFF& foreigner = world_.person(1);  // at club 1, of nation 1 once moved there
+  foreigner.nation = &world_.nation(1);
+  STAFF& manager = world_.human_manager(0);
+  manager.record_state = 1;
+  struct CASE {
+    int refusal;
+    bool human, retry;
+    int allowed, reason;
+  };
+  const CASE cases[] = {
+      {REASON_FOREIGN_LIMIT, true, true, 1, REASON_NONE},
+      {REASON_NON_EU_LIMIT, true, true, 1, REASON_NONE},
+      {REASON_FOREIGN_LIMIT, false, true, 0, REASON_FOREIGN_LIMIT},
+      {REASON_FOREIGN_LIMIT, true, false, 0, REASON_FOREIGN_LIMIT},
+      {REASON_OUTSIDE_WINDOW, true, true, 0, REASON_OUTSIDE_WINDOW},
+  };
+  for (const CASE& c : cases) {
+    NationRules::refusal = c.refusal;
+    world_.club(0).manager = c.human ? &manager : nullptr;
+    int16_t reason = -1;
+    EXPECT_EQ(market().check_transfer_rules(&world_.club(0), current_date, &foreigner, nullptr, c.retry, &reason),
+              c.allowed)
+        << c.refusal << c.human << c.retry;
+    EXPECT_EQ(reason, c.reason) << c.refusal << c.human << c.retry;
+    EXPECT_EQ(foreigner.nation, &world_.nation(1)) << "his nation is his own again";
+  }
+}
+
+TEST_F(RulesTest, TheInternationalWindowIsTheCurrentOrTheNext) {
+  struct CASE {
+    DATE today, start, end;
+  };
+  const CASE cases[] = {
+      {on(1, 6), on(1, 6), on(31, 6)},       {on(31, 6), on(31, 6), on(31, 6)},
+      {on(15, 0), on(15, 0), on(15, 0)},     {on(16, 0), on(1, 6), on(31, 6)},
+      {on(15, 11), on(15, 11), on(15, 0, 2002)}, {on(1, 7), on(15, 11), on(15, 0, 2002)},
+  };
+  for (const CASE& c : cases) {
+    current_date = c.today;
+    DATE start, end;
+    market().transfer_window_dates(&start, &end);
+    EXPECT_EQ(start, c.start) << c.today.day << "/" << c.today.year;
+    EXPECT_EQ(end, c.end) << c.today.day << "/" << c.today.year;
+  }
+}
+
+TEST_F(RulesTest, MoveDatesWaitForTheContractOrTheRules) {
+  static STAFF_CONTRACT contract;
+  contract = STAFF_CONTRACT{};
+  contract.set_type(CONTRACT_FIXED);
+  contract.end_date = current_date.add_days(-30);  // ended last month
+  market_services.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return &contract; };
+  TRANSFER_OFFER terms;
+  ASSERT_TRUE(terms.init_plain_offer(&world_.person(9), &world_.club(0), 100000));
+  terms.set_move_kind(MOVE_AT_CONTRACT_END);
+  DATE date = on(1, 0, 1990);
+  EXPECT_EQ(market().earliest_move_date(terms, &date), REASON_NONE);
+  EXPECT_EQ(date, current_date);
+  // The bidder's rules refuse the foreigner every day of the coming year with a closed window.
+  world_.person(9).nation = &world_.nation(1);
+  NationRules::refusal = REASON_OUTSIDE_WINDOW;
+  terms.set_move_kind(MOVE_WAITS);
+  date = on(1, 0, 1990);
+  EXPECT_EQ(market().first_allowed_move_date(terms, &date), REASON_NONE);
+  EXPECT_EQ(date, on(1, 0, 1990)) << "no date within a year";
+  NationRules::refusal = REASON_ONE_SIGNING;
+  EXPECT_EQ(market().first_allowed_move_date(terms, &date), REASON_ONE_SIGNING);
+}
+
+TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
+  // Nation 0 is England, 1 Wales, 2 France; club c is of nation c % 4.
+  ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2);
+  static STAFF_CONTRACT contract;
+  contract = STAFF_CONTRACT{};
+  contract.set_type(CONTRACT_FIXED);
+  contract.wage = 2000;
+  contract.end_date = current_date.add_days(2);
+  market_services.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return &contract; };
+  STAFF& coach = world_.make_non_player(world_.person(41));
+  coach.club = &world_.club(4);
+  EXPECT_EQ(market().get_compensation_fee(&coach, &world_.club(1), false), 1000) << "571 raised to 1,000";
+
+  STAFF& player = world_.person(8);  // club 0, England, worth 900,000
+  struct CASE {
+    int age, buyer;
+    int32_t fee;
+  };
+  for (const CASE& c : {CASE{23, 1, 450000}, CASE{24, 1, 0}, CASE{23, 2, 0}}) {
+    const DATE end = contract.end_date;
+    player.birth_date = end.add_days(static_cast<int16_t>(-365 * c.age - 30));
+    EXPECT_EQ(market().get_compensation_fee(&player, &world_.club(c.buyer), false), c.fee) << c.age << " " << c.buyer;
+  }
+  EXPECT_EQ(market().get_compensation_fee(nullptr, &world_.club(1), false), 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+class SquadRuleTest : public RulesTest {
+ protected:
+  SquadRuleTest() {
+    comp_.id = 5;
+    fixture_.comp = &comp_;
+    fixture_.comp_id = 5;
+    fixture_.home = &world_.club(0);  // nation 0
+    fixture_.away = &world_.club(1);
+    world_.nation(1).eu_status = 0;  // outside the EU
+    world_.nation(2).eu_status = 2;
+  }
+  bool check(SQUAD_RULE* rule, std::string* message) {
+    char text[300] = "";
+    const bool broken = market().check_squad_nationality_rules(&world_.club(0), &fixture_, text, sizeof text, squad_,
+                                                               16, rule);
+    *message = text;
+    return broken;
+  }
+
+  ScopedNamedIndex reserve_{named_index::RESERVE, 5};
+  CLUB_COMP comp_{};
+  FIXTURE fixture_;
+  STAFF* squad_[16] = {};
+};
+
+TEST_F(SquadRuleTest, OnlyTheNonEuLimitIsCheckedWhenThereAreTwo) {
+  NationRules::limits[5] = 3;  // non-EU players allowed
+  NationRules::limits[2] = 1;  // foreign players allowed
+  STAFF* named[4] = {&world_.person(40), &world_.person(41), &world_.person(42), &world_.person(43)};
+  for (STAFF* p : named) p->nation = &world_.nation(1);
+  squad_[3] = named[0];
+  squad_[7] = named[1];
+  squad_[11] = named[2];  // substitutes from here
+  squad_[14] = named[3];
+  squad_[0] = &world_.person(8);
+  world_.person(8).nation = &world_.nation(2);  // foreign but from the EU: not counted
+  SQUAD_RULE rule{};
+  std::string message;
+  EXPECT_TRUE(check(&rule, &message));
+  EXPECT_EQ(rule.kind, 1);
+  EXPECT_EQ(rule.restricted_starters, 2);
+  EXPECT_EQ(rule.restricted_substitutes, 2);
+  EXPECT_EQ(rule.restricted_total, 4);
+  EXPECT_EQ(rule.allowed, 3);
+  EXPECT_EQ(message, "You have selected 4 non-EU players in the squad. Only 3 non-EU players are allowed.");
+  squad_[14] = nullptr;
+  EXPECT_FALSE(check(&rule, &message)) << "three are allowed";
+}
+
+TEST_F(SquadRuleTest, AnAgeLimitCountsOnlyThoseAboveIt) {
+  NationRules::limits[22] = 23;
+  NationRules::limits[23] = 1;
+  world_.person(40).age = 23;
+  world_.person(41).age = 24;
+  world_.person(42).age = 30;
+  squad_[0] = &world_.person(40);
+  squad_[1] = &world_.person(41);
+  SQUAD_RULE rule{};
+  std::string message;
+  EXPECT_FALSE(check(&rule, &message)) << "23 is not above the limit";
+  EXPECT_EQ(rule.restricted_total, 1);
+  squad_[12] = &world_.person(42);
+  EXPECT_TRUE(check(&rule, &message));
+  EXPECT_EQ(message, "You have selected 2 players who are over 23 years old. Only 1 player is allowed. ");
+}
+
+TEST_F(SquadRuleTest, AFriendlyHasNoRule) {
+  NationRules::limits[2] = 0;
+  ScopedNamedIndex friendly(named_index::FRIENDLY, 6);
+  comp_.id = 6;
+  for (STAFF*& p : squad_) p = &world_.person(40);
+  world_.person(40).nation = &world_.nation(1);
+  SQUAD_RULE rule{};
+  std::string message;
+  EXPECT_FALSE(check(&rule, &message));
+  EXPECT_EQ(rule.kind, 0);
+  comp_.id = 5;
+  EXPECT_TRUE(check(&rule, &message)) << "the same squad in the reserve competition";
+  EXPECT_EQ(message, "You have selected 16 foreign players in the squad. No foreign players are allowed.");
+}
+
+}  // namespace
