@@ -23,6 +23,13 @@ constexpr int MOST_DISMISSALS = 4;
 // how far its share rises above half.
 constexpr int OWN_THIRD = 0, MIDDLE_THIRD = 1, ATTACKING_THIRD = 2;
 constexpr int PASS_TICKS = 2, TACKLE_TICKS = 6, HEADER_TICKS = 3, ATTACK_TICKS = 3, REPELLED_TICKS = 2;
+// A shot is on target when its power beats a draw of ON_TARGET_SPREAD above ON_TARGET_FLOOR (less
+// the attack's margin), and beats the goalkeeper when its power beats a draw of his keeping times
+// KEEPER_REACH. The floor sits low enough that the on-target share depends on a side's finishing
+// without leaving the lower divisions' forwards far below the top one's; the goalkeeper's reach
+// then keeps about three goals in ten shots on target.
+constexpr int ON_TARGET_SPREAD = 370, ON_TARGET_FLOOR = 320;
+constexpr float KEEPER_REACH = 6.75f;
 
 // One quick match in progress: the engine and the two flags local to the simulation.
 struct QUICK_RUN {
@@ -263,10 +270,10 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   uint8_t assister = e.quick_pick_assister(s, set_piece);
   int power = set_piece ? utils_random(q.strength(QUICK_AERIAL_ATTACK, s))
                         : utils_random(q.strength(QUICK_FINISHING, s) * (penalty ? 2 : 1));
-  if (power + 30 <= utils_random(370) + 360 - margin) return;
+  if (power + 30 <= utils_random(ON_TARGET_SPREAD) + ON_TARGET_FLOOR - margin) return;
   ++q.stats(s).shots_on_target;
   e.quick_credit(s, power, set_piece ? QUICK_CREDIT_SET_PIECE_SHOOTERS : QUICK_CREDIT_OPEN_SHOOTERS);
-  if (power + 45 <= utils_random(static_cast<int>(static_cast<float>(q.strength(QUICK_KEEPING, o)) * (penalty ? 4.0f : 5.8f)))) {
+  if (power + 45 <= utils_random(static_cast<int>(static_cast<float>(q.strength(QUICK_KEEPING, o)) * (penalty ? 4.0f : KEEPER_REACH)))) {
     e.quick_credit(o, 225, QUICK_CREDIT_SAVERS);
     if (!penalty) return;
     uint8_t index = e.quick_pick_scorer(s, true);

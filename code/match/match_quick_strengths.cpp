@@ -233,6 +233,10 @@ float domestic_attack(int32_t nation_id) {
   return 1.0f;
 }
 
+// A home club below this reputation is a small one, whose attack and finishing rise at home: every
+// club outside a top division, so that the divisions below it score about as often as it does.
+constexpr int SMALL_CLUB_REPUTATION = 5000;
+
 // The side's attack, finishing and defence scaled for the fixture: a domestic league, a friendly,
 // a small home club, the reputations of the two clubs and the score so far. The home side's attack
 // rises by about a sixth, so that home sides win as often as in real leagues.
@@ -246,7 +250,7 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
   scale(finishing, 1.02f);
   if (!comp || FRIENDLY::is_friendly_comp(comp)) scale(attack, 1.1f);
   if (!home || !away) return;
-  if (home->reputation < 2500) {
+  if (home->reputation < SMALL_CLUB_REPUTATION) {
     scale(attack, 1.04f);
     scale(finishing, 1.15f);
   }
