@@ -58,7 +58,7 @@ void NATIONAL_TEAMS::place_pool_player(STAFF* person, NATION_TEAM_RECORD& record
   const int16_t score = score_of(person);
   if (group.count < group.capacity) {
     entries[group.count++] = person;
-    group.lowest = std::min(group.lowest, score);
+    if (score < group.lowest) group.lowest = score;  // a packed field: no reference to it
   } else if (score > group.lowest) {
     // The group is sorted, highest first: the newcomer goes in front of the equal scores.
     int at = group.capacity - 1;

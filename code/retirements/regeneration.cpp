@@ -409,8 +409,9 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
   }
   if (!s->club && age < 20) {
     PLAYER& p = *s->player;
-    p.current_reputation = std::min<int16_t>(p.current_reputation, 1250);
-    p.home_reputation = std::min<int16_t>(p.home_reputation, 1250);
+    // The record is packed: the fields are read by value, never bound to references.
+    p.current_reputation = static_cast<int16_t>(std::min<int>(p.current_reputation, 1250));
+    p.home_reputation = static_cast<int16_t>(std::min<int>(p.home_reputation, 1250));
     p.world_reputation = 1;
   }
   player_fit_attributes_to_ability(s);
