@@ -320,7 +320,7 @@ TEST_F(ContractOfferTest, TheLengthOfAnOfferFollowsAgeAndTheTransferSystem) {
     transfer_system_change_in_force = 0;
     if (!made) continue;  // an offer the club cannot make says nothing of its length
     ++offered;
-    EXPECT_LE(terms.end_date.year, current_date.year + c.most_years) << c.age;
+    EXPECT_LE(test::copy_of(terms.end_date.year), current_date.year + c.most_years) << c.age;
     EXPECT_FALSE(contracts().has_contract_offer(&player)) << "terms asked for are not stored";
   }
   EXPECT_EQ(offered, 3);

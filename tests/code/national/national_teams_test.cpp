@@ -83,7 +83,8 @@ TEST_F(NationalTeamsTest, PoolsTakeTheirSizesAndGroupsFromTheNationals) {
   const int start = big.main_start;
   EXPECT_EQ(big.main_groups[0].count, 10);
   for (int k = 1; k < 10; ++k)
-    EXPECT_GE(t.main_pool[start + k - 1]->player->home_reputation, t.main_pool[start + k]->player->home_reputation);
+    EXPECT_GE(test::copy_of(t.main_pool[start + k - 1]->player->home_reputation),
+              test::copy_of(t.main_pool[start + k]->player->home_reputation));
   // Youngsters only in the youth pool.
   for (int k = 0; k < 50; ++k) {
     if (STAFF* p = t.youth_pool[big.youth_start + k]) {
@@ -201,8 +202,8 @@ TEST_F(NationalTeamsTest, AustraliaPicksWithinItsBandAndATournamentSquadHas23) {
   for (const STAFF* p : side.squad) {
     if (!p || !(p->squad_flags & SQUAD_NATIONAL)) continue;
     ++count;
-    EXPECT_LE(p->player->home_reputation, 8500);
-    EXPECT_GT(p->player->home_reputation, 2250);
+    EXPECT_LE(test::copy_of(p->player->home_reputation), 8500);
+    EXPECT_GT(test::copy_of(p->player->home_reputation), 2250);
   }
   EXPECT_GT(count, 11);
   EXPECT_LE(count, 23) << "the major tournament's 23 places";

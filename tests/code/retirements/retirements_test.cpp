@@ -17,6 +17,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/fitness/fitness_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(Retirements, NewPlayersOfAPlayedNationAreFifteenToTwentySix) {
     const int age = new_player_age_and_ability(&p);
     ASSERT_GE(age, 15);
     ASSERT_LE(age, 26);
-    EXPECT_LE(p.player->current_ability, 150);
+    EXPECT_LE(test::copy_of(p.player->current_ability), 150);
     new_player_attributes(&p, age);
     for (uint8_t value : {p.player->acceleration, p.player->pace, p.player->agility, p.player->jumping,
                           p.player->natural_fitness, p.player->work_rate, p.player->stamina, p.player->strength}) {

@@ -85,7 +85,7 @@ TEST_F(BrazilTest, ALevelSemiFinalSendsTheBetterPlacedClubOn) {
   EXPECT_EQ(test::copy_of(knock_out->rounds[0].round_code), 130);
   EXPECT_EQ(test::copy_of(knock_out->rounds[1].round_code), 150);
   EXPECT_EQ(knock_out->rounds[1].winner_prize, 150000);
-  EXPECT_EQ(knock_out->rounds[0].rules[1], CUP_RULE_HIGHER_SEED | FIXTURE_RULE_NO_AWAY_GOALS);
+  EXPECT_EQ(test::copy_of(knock_out->rounds[0].rules[1]), CUP_RULE_HIGHER_SEED | FIXTURE_RULE_NO_AWAY_GOALS);
   // Both legs of the semi-final of the 1st and the 4th end 1-1.
   CLUB* first = bahia->table[0].club;
   const DATE from = DATE::from_day_month_year(20, NATION_MAY, bahia->season);

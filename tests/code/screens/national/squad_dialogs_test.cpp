@@ -25,6 +25,7 @@
 #include "code/screens/national/squad_dialogs.h"
 #include "framework/game_entry.h"
 #include "tests/code/screens/menubar/menubar_fixture.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(SquadDialogs, ARequestedSquadIsPickedThroughTheDialogsAndLocked) {
   EXPECT_TRUE(teams_->is_squad_locked(&world_.nation(NATION_ID), SQUAD_LEVEL_MAIN));
   NEWS_ITEM stored;
   ASSERT_EQ(news_.find_item(manager_, items[0].id, &stored), 1);
-  EXPECT_EQ(stored.parameters[2], 1) << "answered";
+  EXPECT_EQ(test::copy_of(stored.parameters[2]), 1) << "answered";
   rebuild();
   turn();
   EXPECT_LT(find("Respond"), 0);
@@ -180,7 +181,7 @@ TEST_F(SquadDialogs, AReplacementIsConfirmedAfterAWithdrawal) {
   EXPECT_EQ(teams_->get_free_additions(&world_.nation(NATION_ID), SQUAD_LEVEL_MAIN), 0);
   NEWS_ITEM stored;
   ASSERT_EQ(news_.find_item(manager_, items[0].id, &stored), 1);
-  EXPECT_EQ(stored.parameters[7], 1);
+  EXPECT_EQ(test::copy_of(stored.parameters[7]), 1);
 }
 
 }  // namespace
