@@ -14,7 +14,9 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
+#include "code/game/steps.h"
 #include "code/national/internal.h"
+#include "code/player_setup/player_setup.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -53,6 +55,9 @@ int national_pool_size(int nationals, bool youth) {
 }
 
 NATIONAL_TEAMS::NATIONAL_TEAMS(const char* archive) {
+  // A new game first applies the set-up file's retirements from international football, so that
+  // its first squads already leave those players out; a saved game keeps them in the people.
+  if (!archive && game_day_steps.player_setup_apply) game_day_steps.player_setup_apply(SETUP_INT_RETIREMENT);
   call_ups.assign(static_cast<size_t>(national_ordinary_club_count()), CLUB_CALL_UPS{});
   const int loaded = archive ? load_from_disk(archive) : 0;
   if (loaded < 0) {

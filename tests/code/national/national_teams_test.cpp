@@ -4,6 +4,7 @@
 // injury and the clubs' players away.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -125,6 +126,29 @@ TEST_F(NationalTeamsTest, ANewGamePicksMainAndUnder21SquadsToBePickedAgain) {
   EXPECT_EQ(national_team_player_level(main.squad[0]), 0);
   // Nation 0 picks no squad.
   EXPECT_EQ(squad_count(world.national_side(0), SQUAD_NATIONAL), 0);
+}
+
+// The set-up file's retirements from international football come before a new game's first
+// squads: the nation's best goalkeeper, picked without the line, is left out with it.
+TEST_F(NationalTeamsTest, ANewGameAppliesTheSetUpFilesInternationalRetirementsFirst) {
+  STAFF& keeper = player(0);
+  world.set_names(keeper, "Carlo", "Bianchi", "");
+  STAFF_PREFERENCES likes{};
+  keeper.preferences = &likes;
+  test::TempFolder data;
+  test::ScopedEnv folder("KZ3_DATA", data.path().c_str());
+  {
+    NATIONAL_TEAMS without(nullptr);
+    EXPECT_EQ(keeper.national_side, &world.national_side(BIG));
+  }
+  std::FILE* file = std::fopen(data.file("player_setup.cfg").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("INT_RETIREMENT \"Carlo\" \"\" \"Bianchi\" \"\"\n", file);
+  std::fclose(file);
+  NATIONAL_TEAMS t(nullptr);
+  EXPECT_TRUE(NATIONAL_TEAMS::has_retired_from_internationals(&keeper));
+  EXPECT_EQ(keeper.national_side, nullptr);
+  EXPECT_GE(squad_count(world.national_side(BIG), SQUAD_NATIONAL), 22);
 }
 
 TEST_F(NationalTeamsTest, AMajorTournamentQueuesOtherCompetitions) {
