@@ -23,6 +23,11 @@ constexpr uint64_t TACKLE_HARD = 0x1000;
 
 bool fair_code(int code) { return code == 12 || code == 19 || code == 21 || code == 33 || code == 34; }
 
+// Beyond this goal factor (about four rows out from the defended goal) a defender seldom goes in:
+// nearer, challenges reach the edge of midfield as well as the last third, so fouls come from
+// all over a side's own half and not only around its area.
+constexpr float FAR_FROM_GOAL = 7.0f;
+
 // How near the ball is to the defended goal: small near it, 5 and more far from it.
 float goal_factor(const KZ3_MATCH_ENGINE& e, int defending) {
   int rows = defending == 1 ? std::abs(e.ball_row - (PITCH_ROWS - 1)) : std::abs(e.ball_row);
@@ -62,7 +67,7 @@ float challenge_weight(const ATTACK& a, const MATCH_PLAYER& d) {
       w = (word & TACKLE_EASY) ? 0.5f : (word & TACKLE_HARD) ? 4.0f : 2.0f;
     }
   }
-  if (a.g > 5.0f) w *= 0.05f;
+  if (a.g > FAR_FROM_GOAL) w *= 0.05f;
   if (MATCH_PLAYER* att = a.attacker) {
     if (att == d.provoker) w *= 2.25f;
     if (att == d.marking_target) w *= 2.0f;

@@ -19,7 +19,12 @@ namespace {
 // a penalty in three or four matches. A foul's severity beats a draw of this to be cautioned.
 constexpr float TACKLE_SEEN = 2.0f;
 constexpr float TACKLE_IN_AREA_WAVED = 100.0f;
-constexpr int CAUTION_SEVERITY = 12;
+constexpr int CAUTION_SEVERITY = 15;
+// A player already cautioned has his foul's severity cut by a draw below this less the referee's
+// strictness, divided by the step: referees think twice before a second card, so that few
+// players are sent off for two cautions.
+constexpr int CAUTIONED_LENIENCY = 41;
+constexpr int CAUTIONED_LENIENCY_STEP = 1;
 
 constexpr uint8_t FOUL = 1;
 constexpr uint8_t FOUL_INDIRECT = 7;
@@ -205,7 +210,7 @@ float MATCH_OFFICIAL::harshness(const MATCH_PLAYER& offender, int* severity, boo
     int t = official_attribute(official, 4);
     float base = s > 10 ? static_cast<float>(s) * 0.1f : static_cast<float>(s - 10) * 0.05f + 1.0f;
     g = base + static_cast<float>(crowd_of_side(*engine, offender.side)) / (static_cast<float>(t) * 0.5f + 3.0f);
-    if (offender.cautions) *severity -= utils_random(21 - s) / 5;
+    if (offender.cautions) *severity -= utils_random(CAUTIONED_LENIENCY - s) / CAUTIONED_LENIENCY_STEP;
     if (made_most) g *= 1.5f - static_cast<float>(utils_random(official_attribute(official, 5))) * 0.05f;
     k = card_bias(s);
     if (offender.side < MATCH_SIDES && engine->team_stats[offender.side].fouls > t + 5) {
