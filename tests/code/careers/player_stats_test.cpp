@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/file_llist.h"
 #include "platform/files.h"
@@ -177,6 +178,88 @@ TEST_F(PlayerStatsTest, AnOldSavesShortRowsReadWithNothingBeyondTheirSixteenByte
     EXPECT_EQ(total, 0);
   EXPECT_EQ(test::copy_of(read->minutes), 0);
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// One row's values and texts as the squad and career screens show them: per-game figures,
+// percentages only with a divisor, substitute and penalty brackets, and the career totals' own
+// thresholds (passes from 20 attempted, per-90 figures from 150 minutes, shots on target by shots).
+TEST_F(PlayerStatsTest, ARowsValuesAndTexts) {
+  STAT_ROW row{};
+  row.appearances = 10;
+  row.substitute_appearances = 2;
+  row.goals = 4;
+  row.penalties = 2;
+  row.second_penalties = 1;
+  row.won = 5;
+  row.lost = 3;
+  row.rating_sum = 71;
+  row.passes_attempted = 200;
+  row.passes_completed = 151;
+  row.tackles = 25;
+  row.shots = 20;
+  row.shots_on_target = 7;
+  row.minutes = 810;
+  const struct {
+    int kind;
+    float value;
+  } values[] = {
+      {KIND_PASS_PERCENT, 75.5f}, {KIND_TACKLES, 2.5f}, {KIND_SHOTS_ON_TARGET, 35.0f}, {KIND_AVERAGE_RATING, 7.1f},
+      {KIND_WEIGHTED_RATING, (71 + 10 * 6.0f) * 0.05f}, {KIND_POINTS_PER_GAME, (10 + 10 - 3 + 10 * 1.5f) * 0.05f},
+      {KIND_SHOTS, 2.0f}, {KIND_MINUTES, 810.0f},
+  };
+  for (const auto& v : values) EXPECT_NEAR(PLAYER_STATS::stat_row_value(&row, v.kind, 6.0f), v.value, 1e-4) << v.kind;
+  const struct {
+    int kind;
+    bool subs, games;
+    const char* text;
+  } texts[] = {
+      {KIND_APPEARANCES, true, false, "8 (2)"}, {KIND_APPEARANCES, false, false, "10"},
+      {KIND_PENALTIES, true, true, "2 (1) / 10"}, {KIND_PENALTIES, false, false, "2"},
+      {KIND_GOALS, false, true, "4 / 10"}, {KIND_PASS_PERCENT, false, false, "75%"},
+      {KIND_TACKLES, false, true, "2.5 / 10"}, {KIND_SHOTS_ON_TARGET, false, false, "35%"},
+      {KIND_AVERAGE_RATING, false, false, "7.10"},
+  };
+  char text[64];
+  for (const auto& t : texts) {
+    ASSERT_EQ(PLAYER_STATS::stat_row_text(&row, t.kind, text, sizeof text, t.subs, t.games, false), 1);
+    EXPECT_STREQ(text, t.text) << t.kind;
+  }
+  const STAT_ROW empty{};
+  for (const auto& [kind, dash] : {std::pair{KIND_GOALS, "-"}, {KIND_PASS_PERCENT, "-"}, {KIND_AVERAGE_RATING, "----"}}) {
+    PLAYER_STATS::stat_row_text(&empty, kind, text, sizeof text, true, true, false);
+    EXPECT_STREQ(text, dash) << kind;
+  }
+  PLAYER_STATS::stat_row_text(&empty, KIND_GOALS, text, sizeof text, false, false, true);
+  EXPECT_STREQ(text, "0") << "shown as zero when asked";
+
+  CAREER_TOTALS totals;
+  totals.counts[0] = 12;
+  totals.totals[0] = 19;  // passes attempted
+  totals.totals[1] = 15;
+  totals.totals[2] = 30;  // tackles
+  totals.totals[4] = 4;  // shots
+  totals.totals[5] = 2;
+  totals.minutes = 149;
+  for (int kind : {KIND_PASS_PERCENT, KIND_TACKLES, KIND_SHOTS_ON_TARGET}) {
+    PLAYER_STATS::career_total_text(totals, kind, text, sizeof text, false, false, false);
+    EXPECT_STREQ(text, "-") << kind << " not yet shown";
+  }
+  // Twelve shots in 600 minutes: one every 50, yet more than ten past 540 minutes.
+  totals.totals[0] = 20;
+  totals.totals[4] = 12;
+  totals.totals[5] = 6;
+  totals.minutes = 600;
+  const struct {
+    int kind;
+    const char* text;
+  } shown[] = {{KIND_PASS_PERCENT, "75%"}, {KIND_TACKLES, "4.5"}, {KIND_SHOTS_ON_TARGET, "50%"}};
+  for (const auto& t : shown) {
+    PLAYER_STATS::career_total_text(totals, t.kind, text, sizeof text, false, false, false);
+    EXPECT_STREQ(text, t.text) << t.kind;
+  }
+  EXPECT_EQ(PLAYER_STATS::stat_row_text(&row, 18, text, sizeof text, false, false, false), 0) << "no text for kind 18";
+  EXPECT_EQ(PLAYER_STATS::stat_row_text(&row, KIND_GOALS, text, 50, false, false, false), 0) << "a buffer of 50";
+  EXPECT_EQ(test::take_message_boxes().size(), 2u);
 }
 
 // An old save's chain of 27-byte records becomes today's chain: the spell's counts kept, the
