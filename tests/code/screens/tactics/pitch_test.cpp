@@ -8,9 +8,9 @@
 #include "framework/display.h"
 #include "framework/graphics.h"
 #include "framework/guio.h"
-#include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "tests/support/screen_harness.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -138,10 +138,11 @@ TEST(PositionPoint, FlagsWithoutAPositionOrASideAreRefusedWithTheErrorBox) {
     int y;  // -1 not written
   };
   for (const Case& c : {Case{0x0200, -1}, Case{0x0010, 345}}) {
-    const size_t boxes = message_box_log().size();
+    test::take_message_boxes();
     int x = -1, y = -1;
     EXPECT_EQ(tactics_screens_position_point(c.flags, 458, 153, 772, 537, &x, &y, 0), 0);
-    EXPECT_EQ(message_box_log().size(), boxes + 1);
+    // Taken, so that no later test of the process finds the boxes.
+    EXPECT_EQ(test::take_message_boxes().size(), 1u);
     EXPECT_EQ(x, -1);
     EXPECT_EQ(y, c.y);
   }
