@@ -14,22 +14,6 @@
 #include "framework/message_box.h"
 #include "framework/utils.h"
 
-QUICK_CLASS quick_class_of(int16_t flags) {
-  for (int c = QUICK_GK; c < QUICK_CLASSES; ++c)
-    if (flags & (1 << c)) return static_cast<QUICK_CLASS>(c);
-  return QUICK_NO_CLASS;
-}
-
-QUICK_CLASS quick_class(const MATCH_PLAYER& player) { return quick_class_of(player.get_position_flags()); }
-
-bool quick_central_forward(const MATCH_PLAYER& player) {
-  return player.get_position_flags() & POSITION_CENTRE_KINDS;
-}
-
-bool quick_wide_midfielder(const MATCH_PLAYER& player) {
-  return player.get_position_flags() & (POSITION_LEFT | POSITION_RIGHT);
-}
-
 namespace {
 
 // The seven values of one player: defence, attack, finishing, keeping, aggression, aerial attack,
