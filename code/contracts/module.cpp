@@ -179,6 +179,9 @@ struct KEPT {
   decltype(market_services.contract_offer_answer) offer_answer = nullptr;
   decltype(market_services.set_contract_offer_answer) set_offer_answer = nullptr;
   decltype(market_services.pending_offer_club) pending_club = nullptr;
+  decltype(market_services.store_contract_offer) store_offer = nullptr;
+  decltype(market_services.desired_wage) desired_wage = nullptr;
+  decltype(market_services.restore_held_offers) restore_held = nullptr;
   bool held = false;
 } kept;
 
@@ -188,7 +191,21 @@ void serve_market(bool on) {
             market_services.remove_contract_offer, market_services.note_transfer_terms,
             market_services.main_contract, market_services.accepted_offer_club, market_services.asking_price,
             market_services.contract_offer_answer, market_services.set_contract_offer_answer,
-            market_services.pending_offer_club, true};
+            market_services.pending_offer_club, market_services.store_contract_offer, market_services.desired_wage,
+            market_services.restore_held_offers, true};
+    market_services.desired_wage = [](const STAFF* p, const CLUB* club) -> int32_t {
+      if (!manager() || !p) return 0;
+      STAFF_CONTRACT wanted{};
+      wanted.set_to_desired_contract(p, club, -1, -1, p->club_job, nullptr, nullptr);
+      return wanted.wage;
+    };
+    market_services.restore_held_offers = [](const STAFF* p) {
+      if (manager() && p) manager()->restore_held_offers(p);
+    };
+    market_services.store_contract_offer = [](const STAFF_CONTRACT& terms, int32_t offer_id, int32_t transfer_id,
+                                              int job) {
+      if (manager()) manager()->set_contract_offer(terms, offer_id, transfer_id, job, 0, 0);
+    };
     market_services.contract_offer_answer = [](const STAFF* p, const CLUB* club) -> int {
       const CONTRACT_OFFER_RECORD* o = manager() && p && club ? manager()->find_contract_offer(p->id, club->id) : nullptr;
       return o ? o->answer : -1;
@@ -239,6 +256,9 @@ void serve_market(bool on) {
     market_services.contract_offer_answer = kept.offer_answer;
     market_services.set_contract_offer_answer = kept.set_offer_answer;
     market_services.pending_offer_club = kept.pending_club;
+    market_services.store_contract_offer = kept.store_offer;
+    market_services.desired_wage = kept.desired_wage;
+    market_services.restore_held_offers = kept.restore_held;
     kept.held = false;
   }
 }

@@ -102,6 +102,7 @@ void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int
   post_deal_collapsed_news(offer, club, reason);
   schedule_decision(offer, COLLAPSED_DAYS, 0);
   release_talks_flag(offer);
+  clear_bidder_target(offer);
   drop_contract_offers(offer);
 }
 

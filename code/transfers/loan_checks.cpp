@@ -25,12 +25,17 @@ using market::club_of;
 
 namespace {
 
-constexpr int NAME_BYTES = 100;
 constexpr int NAME_STYLE = 1;
 constexpr int LOAN_TEXT_BYTES = 400;
 constexpr int YEARS_AHEAD = 5;
 
 const NATION* nation_at(int32_t id) { return id >= 0 && id < db_nation_count ? &db_nations[id] : nullptr; }
+
+// The person's name as the transfer texts give it.
+struct NAME {
+  char text[NAME_BUFFER_MINIMUM] = "";
+  explicit NAME(const STAFF* person) { staff_name(person, text, NAME_BUFFER_MINIMUM, NAME_STYLE); }
+};
 
 // The club of the person's contract (none for a trial).
 CLUB* contract_club_of(const STAFF* person) { return club_of(market_services.contract_club(person)); }
@@ -39,8 +44,8 @@ bool on_loan(const STAFF* person) { return game_services.has_loan_contract && ga
 
 // The text that goes with a refusal of the move check; false for a reason without one.
 bool move_refusal_text(int reason, const STAFF* person, const CLUB* club, char* out) {
-  char name[NAME_BYTES] = "";
-  staff_name(person, name, NAME_BYTES, NAME_STYLE);
+  const NAME named(person);
+  const char* name = named.text;
   const int8_t grammar = club->short_name_gender;
   auto not_allowed = [&](const char* text, const NATION* nation) {
     lang_format(out, LOAN_TEXT_BYTES, text, grammar, grammar, 0, 0, club->short_name, nation ? nation->nationality : "");
@@ -86,9 +91,7 @@ int TRANSFER_MANAGER::check_loan_move(const CLUB* club, STAFF* person, char* mes
     return 0;
   };
   if (person->club_job != JOB_PLAYER) {
-    char name[NAME_BYTES] = "";
-    staff_name(person, name, NAME_BYTES, NAME_STYLE);
-    lang_format(text, "<%s - Player Name> cannot be loaned as he has a non playing role.", name);
+    lang_format(text, "<%s - Player Name> cannot be loaned as he has a non playing role.", NAME(person).text);
     return refuse(true);
   }
   int16_t reason = REASON_NONE;
@@ -99,11 +102,9 @@ int TRANSFER_MANAGER::check_loan_move(const CLUB* club, STAFF* person, char* mes
         clear_pending_contract(person->id);
         offering = own;
       }
-      char name[NAME_BYTES] = "";
-      staff_name(person, name, NAME_BYTES, NAME_STYLE);
       const int8_t grammar = offering->short_name_gender;
       lang_format(text, "<%s - Player Name> has already accepted a contract offer from {}<%s - Club Name>{}.", grammar,
-                  grammar, name, offering->short_name);
+                  grammar, NAME(person).text, offering->short_name);
       return refuse(true);
     }
     return refuse(move_refusal_text(reason, person, club, text));

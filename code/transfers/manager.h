@@ -237,9 +237,23 @@ class TRANSFER_MANAGER {
   void consider_bid(TRANSFER_OFFER& offer, bool recheck);
   // How long the club takes before it answers a new bid.
   void decision_delay(const TRANSFER_OFFER& offer, int* days, int* slots);
-  // ---- the steps still to be built (stand_ins.cpp) ----
+  // The earlier rejected bid for the person the club may take up again: its own or a public one,
+  // the most valuable; none.
+  TRANSFER_OFFER* best_rejected_offer(const STAFF* person, const CLUB* club);
+  // ---- the bidder's answers (bidder_answer.cpp) ----
+  // A computer bidder answers the loan terms a human seller proposed with a loan offer of its own.
   void answer_loan_terms(TRANSFER_OFFER& offer);
+  // The bidder bids again on the seller's counter-proposal (or, re-checking, its own terms)
+  // without the exchange players it cannot spare, or pulls out (reason 2).
   void submit_negotiated_offer(TRANSFER_OFFER& offer, bool recheck);
+  // The loan terms a human seller proposed for the person to the club, none; proposing them.
+  STAFF_CONTRACT* find_loan_terms(int32_t person_id, int32_t club_id);
+  void set_loan_terms(const STAFF_CONTRACT& terms);
+  // The share (0-100, a multiple of 10) of the person's main wage the bidder pays under the loan
+  // terms: at most the asked share and what it may pay him.
+  static int loan_wage_share(const STAFF_CONTRACT& terms, const STAFF_CONTRACT& main, const CLUB* bidder,
+                             const STAFF* person);
+  // ---- the steps still to be built (stand_ins.cpp) ----
   // The answer to a bid or a withdrawal (news 4001) with its reason.
   void post_bid_answer_news(const TRANSFER_OFFER& offer, int reason);
   // A delay asked for (news 4011) with its reason.
@@ -265,6 +279,10 @@ class TRANSFER_MANAGER {
   // A player taken out of a deal (the offer's new fee), and a deal that collapsed.
   void post_exchange_removed_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee, int reason);
   void post_deal_collapsed_news(const TRANSFER_OFFER& offer, const CLUB* club, int reason);
+  // An exchange player the seller cannot pay leaves the deal (the new fee); talks over the
+  // exchange players begin.
+  void post_exchange_unaffordable_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee);
+  void post_exchange_talks_news(const TRANSFER_OFFER& offer);
 
  private:
   void release();
@@ -299,6 +317,8 @@ class TRANSFER_MANAGER {
   void release_talks_flag(const TRANSFER_OFFER& offer);
   void refuse_offer(TRANSFER_OFFER& offer, bool human, int reason, int days);
   void drop_contract_offers(TRANSFER_OFFER& offer);
+  void clear_bidder_target(const TRANSFER_OFFER& offer);
+  void weigh_exchange_wages(TRANSFER_OFFER& offer);
   bool on_free_transfer_list(int32_t staff_id) const;
   bool may_be_released(const STAFF& person) const;
   bool release_to_make_room(CLUB& club);

@@ -43,6 +43,9 @@ void market_services_reset() {
   s.contract_offer_answer = [](const STAFF*, const CLUB*) { return -1; };
   s.set_contract_offer_answer = [](const STAFF*, const CLUB*, int) {};
   s.pending_offer_club = [](const STAFF*) -> int32_t { return -1; };
+  s.store_contract_offer = [](const STAFF_CONTRACT&, int32_t, int32_t, int) {};
+  s.desired_wage = [](const STAFF*, const CLUB*) -> int32_t { return 0; };
+  s.restore_held_offers = [](const STAFF*) {};
   s.asking_price = [](const CLUB*, const CLUB*, const STAFF* person, uint16_t*) -> int32_t {
     return person ? person->value : 0;
   };

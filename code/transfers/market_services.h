@@ -43,6 +43,12 @@ struct MARKET_SERVICES {
   int (*contract_offer_answer)(const STAFF* person, const CLUB* club);
   void (*set_contract_offer_answer)(const STAFF* person, const CLUB* club, int answer);
   int32_t (*pending_offer_club)(const STAFF* person);
+  // Stores the contract terms as the person's contract offer for the offer (its id and transfer id).
+  void (*store_contract_offer)(const STAFF_CONTRACT& terms, int32_t offer_id, int32_t transfer_id, int job);
+  // The weekly wage the person wants from the club (0 without the contracts); the contract offers
+  // he put aside for a deal come back.
+  int32_t (*desired_wage)(const STAFF* person, const CLUB* club);
+  void (*restore_held_offers)(const STAFF* person);
   // The fee the seller asks of the buyer (null: any) for the person; the refusal bits (512-8192)
   // OR-ed into `reasons` when given. His value without the contracts.
   int32_t (*asking_price)(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons);

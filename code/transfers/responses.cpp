@@ -1,6 +1,8 @@
 // The offer steps of the two clubs: the seller rejects or declines a bid or lets talks begin, the
 // bidder withdraws, either side asks for a delay, and the player hears that his club stood in
 // his way. Each step ends with the offer's next decision queued.
+#include <vector>
+
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/transfers/lookups.h"
@@ -28,6 +30,9 @@ constexpr double LOWEST_RATING = 0.75;
 constexpr int PUBLIC_DRAW = 5750;
 constexpr int PUBLIC_BASE = 4250;
 constexpr double BLOCKED_RATING = 5.5;
+constexpr uint8_t FIRST_TEAM_STATUS = 2;
+constexpr double UNAFFORDABLE_SHARE = 1.5;
+constexpr int ENTRY_DONE = 1;
 
 bool lost_patience(int round) { return utils_random(2 * round) != 0; }
 
@@ -73,13 +78,19 @@ void TRANSFER_MANAGER::refuse_offer(TRANSFER_OFFER& offer, bool human_side, int 
   tell_answered(offer, reason);
   schedule_decision(offer, days, 0);
   release_talks_flag(offer);
+  clear_bidder_target(offer);
   drop_contract_offers(offer);
 }
 
 void TRANSFER_MANAGER::reject_offer(TRANSFER_OFFER& offer, bool human_side, int reason) {
   if (human_side) offer.public_offer = 1;
   react_to_blocked_move(offer);
+  if (offer.state == OFFER_FUTURE) remove_future_transfer(offer);
   refuse_offer(offer, human_side, reason, REJECTED_DAYS);
+}
+
+void TRANSFER_MANAGER::clear_bidder_target(const TRANSFER_OFFER& offer) {
+  shortlists_->update_entry(bidder_of(offer), person_of(offer), offer.job != JOB_CODE_PLAYER, ENTRY_DONE);
 }
 
 void TRANSFER_MANAGER::decline_offer(TRANSFER_OFFER& offer, bool human_side, int reason) {
@@ -88,12 +99,16 @@ void TRANSFER_MANAGER::decline_offer(TRANSFER_OFFER& offer, bool human_side, int
 
 void TRANSFER_MANAGER::withdraw_offer(TRANSFER_OFFER& offer, bool human_side, int reason) {
   if (human_side) offer.public_offer = 1;
+  if (offer.state == OFFER_FUTURE) remove_future_transfer(offer);
+  // The contract offers he put aside for this deal come back.
+  if (offer.state > OFFER_TERMS_AGREED) market_services.restore_held_offers(person_of(offer));
   offer.state = OFFER_WITHDRAWN;
   touch_shortlists(offer);
   offer.person_answer = ANSWER_REFUSED;
   schedule_decision(offer, WAIT_DAYS, 0);
   release_talks_flag(offer);
   if (reason == REASON_BIDDER_GAVE_UP) react_to_blocked_move(offer);
+  clear_bidder_target(offer);
   post_bid_answer_news(offer, reason);
   tell_answered(offer, reason);
   drop_contract_offers(offer);
@@ -111,9 +126,39 @@ void TRANSFER_MANAGER::open_contract_talks(TRANSFER_OFFER& offer, bool human_sid
     touch_shortlists(offer);
     schedule_decision(offer, WAIT_DAYS, 0);
     release_talks_flag(offer);
+    clear_bidder_target(offer);
     return;
   }
+  weigh_exchange_wages(offer);
+}
+
+// Each player offered in exchange must be one the seller can pay: one whose wish is above one and
+// a half times the most it would pay him leaves the deal, his value joining the fee, and a
+// computer seller weighs the larger cash bid again.
+void TRANSFER_MANAGER::weigh_exchange_wages(TRANSFER_OFFER& offer) {
+  CLUB* seller = seller_of(offer);
+  const bool human_seller = human(seller);
+  const bool human_talks = human_seller || human(bidder_of(offer));
+  const bool had_players = !offer.exchange_players.empty();
+  const std::vector<EXCHANGE_ENTRY> players = offer.exchange_players;
+  for (const EXCHANGE_ENTRY& e : players) {
+    EXCHANGE_ENTRY* entry = offer.find_exchange_entry(e.staff_id);
+    STAFF* player = staff_of(e.staff_id);
+    if (!entry || !player) continue;
+    if (human_seller) entry->squad_status = FIRST_TEAM_STATUS;
+    const int32_t wanted = market_services.desired_wage(player, seller);
+    const int32_t most = market_services.max_wage(seller, player, entry->squad_status);
+    if (UNAFFORDABLE_SHARE * most >= wanted || !offer.remove_exchange_player(player->id)) continue;
+    post_exchange_unaffordable_news(offer, player, offer.fee);
+    if (seller && !human_seller) {
+      consider_bid(offer, true);
+      if (offer.closed()) return;
+    }
+  }
+  if (had_players && human_talks) post_exchange_talks_news(offer);
   schedule_decision(offer, 0, 1);
+  if (human_seller) return;
+  for (const EXCHANGE_ENTRY& e : offer.exchange_players) shortlists_->link_offer(seller, staff_of(e.staff_id), offer.id);
 }
 
 void TRANSFER_MANAGER::request_delay(TRANSFER_OFFER& offer, const CLUB* club, int reason) {

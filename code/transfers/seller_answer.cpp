@@ -204,3 +204,31 @@ void TRANSFER_MANAGER::decision_delay(const TRANSFER_OFFER& offer, int* days, in
   *days = wait / 3;
   *slots = wait % 3;
 }
+
+TRANSFER_OFFER* TRANSFER_MANAGER::best_rejected_offer(const STAFF* person, const CLUB* club) {
+  const TRANSFER_STAFF_INFO* info = person ? staff_info(person->id) : nullptr;
+  if (!info || info->offer_count == 0 || !club) return nullptr;
+  TRANSFER_OFFER* first = nullptr;
+  for (const auto& o : offers_)
+    if (o && o->person_id == person->id) {
+      first = o.get();
+      break;
+    }
+  auto may_take_up = [club](const TRANSFER_OFFER& o) {
+    return o.state == OFFER_REJECTED && (o.club_id == club->id || o.public_offer == 1);
+  };
+  if (!first) return nullptr;
+  if (!first->linked_offers) return may_take_up(*first) ? first : nullptr;
+  TRANSFER_OFFER* best = nullptr;
+  int32_t best_worth = 0;
+  for (int32_t id : *first->linked_offers) {
+    TRANSFER_OFFER* o = get_offer_slot(id);
+    if (!o || !may_take_up(*o)) continue;
+    const int32_t worth = o->get_total_value(false, false, false, true);
+    if (!best || worth > best_worth) {
+      best = o;
+      best_worth = worth;
+    }
+  }
+  return best;
+}

@@ -42,4 +42,8 @@ class SHORTLIST_MANAGER {
   int get_interested_clubs(const STAFF* person, bool human_only, bool players, bool staff, CLUB** out, int capacity);
   // The flag byte of the club's entry for the person (as a player or as staff), -1 without one.
   int entry_flags(const CLUB* club, const STAFF* person, bool non_player);
+  // The club's entry for the person is brought up to date after a deal (action 1: the deal is over).
+  void update_entry(const CLUB* club, const STAFF* person, bool non_player, int action);
+  // The club's entry for the person is tied to the offer that carries him.
+  void link_offer(const CLUB* club, const STAFF* person, int32_t offer_id);
 };

@@ -1,15 +1,10 @@
 // The market's steps that are still to be built, each standing in as a market without it: nothing
 // happens, so a queued offer stays as it is (the weekly sweep queues it again). Each step leaves
-// this file when its own file brings it: the bidder's answers to counter terms, the personal terms and confirmations, work
-// permits, free transfers, instalments, past and future transfers, the transfer news and the
+// this file when its own file brings it: the personal terms and confirmations, work permits, free transfers, instalments, past and future transfers, the transfer news and the
 // computer clubs' shortlists.
 #include "code/database/db_people_records.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
-
-// ---- the bidder's answers to counter terms ----
-void TRANSFER_MANAGER::answer_loan_terms(TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::submit_negotiated_offer(TRANSFER_OFFER&, bool) {}
 
 // ---- personal terms, confirmations and the deal carried out ----
 void TRANSFER_MANAGER::offer_contract_for_deal(CLUB*, STAFF*, TRANSFER_OFFER&) {}
@@ -40,6 +35,8 @@ void TRANSFER_MANAGER::post_delay_news(const TRANSFER_OFFER&, int) {}
 void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER&, const CLUB*, const NATION*) {}
 void TRANSFER_MANAGER::post_exchange_removed_news(const TRANSFER_OFFER&, const STAFF*, int32_t, int) {}
 void TRANSFER_MANAGER::post_deal_collapsed_news(const TRANSFER_OFFER&, const CLUB*, int) {}
+void TRANSFER_MANAGER::post_exchange_unaffordable_news(const TRANSFER_OFFER&, const STAFF*, int32_t) {}
+void TRANSFER_MANAGER::post_exchange_talks_news(const TRANSFER_OFFER&) {}
 
 // ---- the computer clubs' shortlists: no club targets anybody, and none lets a player go ----
 void SHORTLIST_MANAGER::clear_offers_for_person(const CLUB*, const STAFF*) {}
@@ -52,3 +49,5 @@ bool SHORTLIST_MANAGER::consider_offered_player(const CLUB*, const STAFF*, int32
 double SHORTLIST_MANAGER::rate_player(const CLUB*, const STAFF*) { return 2.75; }
 int SHORTLIST_MANAGER::get_interested_clubs(const STAFF*, bool, bool, bool, CLUB**, int) { return 0; }
 int SHORTLIST_MANAGER::entry_flags(const CLUB*, const STAFF*, bool) { return -1; }
+void SHORTLIST_MANAGER::update_entry(const CLUB*, const STAFF*, bool, int) {}
+void SHORTLIST_MANAGER::link_offer(const CLUB*, const STAFF*, int32_t) {}

@@ -64,13 +64,16 @@ TEST_F(NegotiationTest, TheSellerAcceptsCountersAndRefusesThroughTheTimeSlots) {
   const int32_t accepted = bid(PLAYER_A, BIDDER, 1000000);
   const int32_t countered = bid(PLAYER_B, BIDDER, 1500000);  // 83 % of 1,800,000
   const int32_t derisory = bid(PLAYER_C, BIDDER, 50000);
-  run_until(current_date.add_days(14), 2);
+  // The seller answers within eleven slots; the bidder answers a counter two days later, and
+  // without a shortlist target for the player it pulls out.
+  run_until(current_date.add_days(6), 2);
   EXPECT_EQ(offer(accepted).state, OFFER_TALKS_PERMITTED);
-  ASSERT_EQ(offer(countered).state, OFFER_COUNTERED);
   const TRANSFER_OFFER* counter = market().get_negotiation_slot(offer(countered).negotiation);
-  ASSERT_NE(counter, nullptr);
+  ASSERT_NE(counter, nullptr) << "the seller countered";
   EXPECT_EQ(counter->fee, 1800000) << "the counter asks the asking price";
   EXPECT_EQ(counter->club_id, offer(countered).club_id);
+  EXPECT_EQ(offer(countered).state, OFFER_WITHDRAWN);
+  EXPECT_EQ(answer_reason(countered), REASON_BIDDER_GAVE_UP);
   const TRANSFER_OFFER* refused = market().get_offer_slot(derisory);
   ASSERT_NE(refused, nullptr);
   EXPECT_EQ(refused->state, OFFER_REJECTED);
