@@ -1,7 +1,8 @@
 // Draws the sample pictures with the game's own drawing code and writes them as .rgn files into a
 // data folder that already holds the fonts (make_fonts):
 // DEFAULT_PIC.RGN (the background shown when a screen's picture is missing), game.mbr (the menu
-// bar's strip) and the intro pictures logo.rgn, ardwell.rgn, zadizuve.rgn and ziv.rgn.
+// bar's strip), match.mbr (the live match's column) and the intro pictures logo.rgn, ardwell.rgn,
+// zadizuve.rgn and ziv.rgn.
 // With a pictures folder it also draws the screens' background pictures there and writes the
 // pics.cfg that lists them.
 // Usage: make_pictures <data folder> [<pictures folder>]
@@ -49,10 +50,10 @@ void draw_pitch() {
 
 // A slate strip, light enough for the bar's engraved (greyed) labels to stand out from it and dark
 // enough for its light grey, yellow and cyan labels.
-void draw_menu_strip() {
-  uint16_t slate = graphics_rgb(60, 72, 110);
-  graphics_fill_rect(0, 0, 89, 599, 0, slate);
-  graphics_draw_box(0, 0, 89, 599, 0x20, slate, 0);
+// The strip down the left edge behind the menu bar, and behind the live match's own column.
+void draw_menu_strip(uint16_t colour) {
+  graphics_fill_rect(0, 0, 89, 599, 0, colour);
+  graphics_draw_box(0, 0, 89, 599, 0x20, colour, 0);
 }
 
 // A card of the given size centred on the screen with a title and a line under it.
@@ -193,8 +194,10 @@ int main(int argc, char** argv) {
   bool ok = true;
   draw_pitch();
   ok = ok && save("DEFAULT_PIC.RGN", 0, 0, 799, 599);
-  draw_menu_strip();
+  draw_menu_strip(graphics_rgb(60, 72, 110));
   ok = ok && save("game.mbr", 0, 0, 89, 599);
+  draw_menu_strip(graphics_rgb(28, 84, 52));
+  ok = ok && save("match.mbr", 0, 0, 89, 599);
   draw_card(560, 240, colour_navy, "Tarvello 2001/02", "Football management");
   ok = ok && save("logo.rgn", 120, 180, 679, 419);
   draw_card(480, 240, colour_dark_red, "Ardwell", "presents");

@@ -18,6 +18,7 @@ struct FORMATION;
 struct FIXTURE;
 struct TRANSFER_OFFER;
 class COMP;
+class KZ3_MATCH_ENGINE;
 
 struct GAME_HOOKS {
   // ---- news ----
@@ -139,6 +140,11 @@ struct GAME_HOOKS {
   void (*tactics_set_squad_player)(CLUB* club, int slot, STAFF* person) = nullptr;
   STAFF* (*tactics_squad_player)(CLUB* club, int slot) = nullptr;
   FORMATION* (*tactics_club_formation)(CLUB* club) = nullptr;
+  // The tactics screen of the club's side (second_team 1 its reserve side) during a running match:
+  // changes passed to the engine when allowed, the penalty takers alone in a shoot-out. Until the
+  // tactics screens exist a request opens nothing (null): 1 when a screen was opened.
+  int (*tactics_screens_open)(CLUB* club, int second_team, KZ3_MATCH_ENGINE* engine, int changes_allowed,
+                              int stored_match, int shoot_out) = nullptr;
 
   // ---- transfers, clubs, managers and finance ----
   // Frees an offer a human manager's record owned (the transfer screens build them).

@@ -1,6 +1,6 @@
 // The match day's screens as far as they live here: the latest scores while the watched matches
-// run and the live match, each opened on every PC of the manager; the openers the match day calls
-// and what the other match screens' files share.
+// run, opened on every PC of the manager; the openers the match day calls and what the other
+// match screens' files share.
 #include "code/screens/match/match_screens.h"
 
 #include <cstddef>
@@ -97,45 +97,6 @@ int32_t latest_scores_events(int16_t event) {
   return day->finished_count() != finished ? screen_redraw : 0;
 }
 
-// ---- The live match ----
-
-void live_match_draw() {
-  char title[200], text[200];
-  const MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(CELL_SHOWN));
-  if (!f || !f->copy.home || !f->copy.away) {
-    setup_frame("");
-    return;
-  }
-  const CLUB* h = f->copy.home;
-  const CLUB* a = f->copy.away;
-  setup_frame("", lang_format(title, "{}<%s - home team>{} v\n{}<%s - away team>{}", h->short_name_gender,
-                              h->short_name_gender, a->short_name_gender, a->short_name_gender, h->short_name,
-                              a->short_name));
-  sm().add_text(110, LIST_TOP, 780, LIST_TOP + 40, 0, colour_black, 0xC, 2, colour_yellow, fixture_line(*f, text, sizeof text));
-  const bool over = f->status == PLAY_OVER || f->status == PLAY_ABANDONED;
-  if (over) {
-    lang_format(text, "Full Time");
-  } else {
-    lang_format(text, "Minute <%d - minute>", f->record ? int{f->record->length_minutes} : 0);
-  }
-  sm().add_text(110, LIST_TOP + 50, 780, LIST_TOP + 80, 0, colour_black, 0xC, 1, colour_white, text);
-}
-
-// Each idle turn starts or ticks the match; the loop ends once no watched match is left.
-int32_t live_match_events(int16_t event) {
-  MATCH_DAY* day = match_day_data;
-  if (for_the_bar(event)) return setup_pass_on(event);
-  if (!day) return 0;
-  if (!day->watching()) return screen_leave_loop;
-  MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(CELL_SHOWN));
-  if (!f || !f->view) return day->tick_viewed_match(nullptr);
-  // His match is over while another is still watched: he has finished, and a manager of this PC
-  // whose match is still to come takes his turn.
-  if (f->status == PLAY_OVER || f->status == PLAY_ABANDONED || f->view->played_unwatched) return screen_finish_for_good;
-  const int shown = f->engine ? day->tick_viewed_match(f) : day->start_viewed_match(f);
-  return shown ? screen_redraw : 0;
-}
-
 // The screen on every PC of the manager; the first player PC it opened on, -1 for none.
 int open_on_pcs(STAFF* manager, SCREEN_CALLBACK draw, SCREEN_HANDLER handle, intptr_t shown) {
   if (!manager) return -1;
@@ -195,10 +156,6 @@ int match_screens_open_team_screen(STAFF* manager, int32_t) {
   game_hooks.club_screens_open_club_for_manager(manager);
   s.current_player = current;
   return pc;
-}
-
-int match_screens_open_live_match(STAFF* manager, int32_t fixture) {
-  return open_on_pcs(manager, live_match_draw, live_match_events, fixture);
 }
 
 void match_screens_open_latest_scores(STAFF* manager, int32_t group) {

@@ -13,6 +13,9 @@ struct CLUB;
 struct STAFF;
 struct FIXTURE;
 struct MATCH_VIEW;
+struct MATCH_RECORD;
+struct MATCH_RECORD_TEAM;
+struct MATCH_RECORD_PLAYER;
 class COMP_TEXT;
 
 // Command codes of the fixtures page's chooser and league-position labels.
@@ -72,9 +75,58 @@ int32_t match_screens_waiting_events(int16_t event);
 int match_screens_state_button_text(uint8_t kind, const MATCH_VIEW* view, char* text, size_t size,
                                     int32_t* attribute);
 
+// ---- The live match ----
+// Opens the live match of the match day's fixture on every PC of the manager, each viewer paused
+// until he kicks off; starts the match once every viewer is there. The first PC it opened on, -1
+// (error box for a missing manager or fixture) for none.
+int match_screens_open_live_match(STAFF* manager, int32_t fixture);
+void match_screens_draw_live_match();
+int32_t match_screens_handle_live_match(int16_t event);
+// Frees what the screen's cells own (the record as last shown).
+void match_screens_close_live_match();
+// The commentary speeds of the live match's choice list, Very Fast first.
+constexpr int16_t LIVE_MATCH_SPEEDS[5] = {20, 55, 90, 125, 150};
+// Command codes of the live match's objects.
+constexpr int32_t LIVE_MATCH_TACTICS = 1;
+constexpr int32_t LIVE_MATCH_STATE_BUTTON = 2;
+constexpr int32_t LIVE_MATCH_TAB = 3;
+constexpr int32_t LIVE_MATCH_SPEED = 12;
+
+// ---- The match overview panel ----
+// The panel between the two heights: period, Last 5 Mins bar, commentary box, date and
+// competition with the period scores, scorers, shoot-out, referee, attendance and weather.
+void match_screens_add_overview_panel(int32_t top, int32_t bottom);
+// The Last 5 Mins bar from the live record, which then becomes the record as last shown.
+void match_screens_update_overview_panel();
+// Copies of a team block and of a player entry; each returns the destination.
+MATCH_RECORD_TEAM* match_screens_copy_record_team(MATCH_RECORD_TEAM* to, const MATCH_RECORD_TEAM* from);
+MATCH_RECORD_PLAYER* match_screens_copy_record_player(MATCH_RECORD_PLAYER* to, const MATCH_RECORD_PLAYER* from);
+
+// One row of the scorers table in a side's column: the player named (none on a row that only
+// continues his minutes), what he did and his minutes ("6, 24, 89", "pen 12").
+struct OVERVIEW_ROW {
+  int8_t side = -1;    // the side the player plays for, -1 no name on this row
+  int8_t player = -1;  // his entry in that side's team block
+  uint8_t kind = 0;    // the key event's kind
+  char minutes[48] = {};
+};
+constexpr int OVERVIEW_ROWS_MAX = 100;
+struct OVERVIEW_ROWS {
+  OVERVIEW_ROW rows[2][OVERVIEW_ROWS_MAX];  // home column, away column
+  int count[2] = {0, 0};
+};
+// The table's rows from the record's key events (shoot-out kicks aside): a player's later events
+// of the same kind (goals and penalty goals alike) merge into his row while the minutes stay
+// under 11 characters; an own goal goes to the other side's column.
+void match_screens_overview_rows(const MATCH_RECORD& record, OVERVIEW_ROWS* rows);
+// The first line of the live panel for the state and the record's period end; null (error box)
+// for a period end of no period.
+const char* match_screens_period_text(int32_t state, int16_t period_end, char* text, size_t size);
+// Whether the overview shows the attendance (from the second half on).
+bool match_screens_attendance_shown(const MATCH_RECORD& record);
+
 // ---- The openers of match_day_screens (see code/match_day/match_day.h) ----
 int match_screens_open_fixtures(int32_t group);
 int match_screens_open_team_screen(STAFF* manager, int32_t fixture);
-int match_screens_open_live_match(STAFF* manager, int32_t fixture);
 void match_screens_open_latest_scores(STAFF* manager, int32_t group);
 void match_screens_run_loop();

@@ -51,35 +51,12 @@ int16_t add_button_or_greyed(int16_t bar, int32_t row, const char* text, int32_t
   return enabled ? add_button(bar, row, text, code) : add_greyed(bar, row, text);
 }
 
-// The frame, the picture of the strip and the bar area of 13 rows; returns the bar area.
-int16_t add_frame() {
-  DISPLAY& d = sm().display();
-  int16_t frame = d.add_area(0, 0, 89, 599, 1, nullptr, 1, nullptr, area_no_margins, 0, -1);
-  d.add_object(guio_picture, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, utils_make_path("KZ3_DATA", "game.mbr"),
-               0, 0, 0, frame);
-  return d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, 0, 0, -1);
-}
-
-// The back and forward arrows: a two-column area over the bar, in the row.
-void add_arrows(int32_t row) {
-  int16_t arrows = sm().display().add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, 0, 0, -1);
-  bool bitmaps = fonts_use_bitmaps();
-  char back[10], forward[10];
-  std::snprintf(back, sizeof(back), bitmaps ? "<<<" : "%c", 40);
-  std::snprintf(forward, sizeof(forward), bitmaps ? ">>>" : "%c", 41);
-  uint16_t colour = bitmaps ? colour_light_grey : colour_yellow;
-  int16_t font = bitmaps ? 1 : 0;
-  sm().add_area_button(arrows, 0, row, bar_button_box, 0, centred, font, colour, back, screen_back, 0);
-  sm().add_area_button(arrows, 1, row, bar_button_box, 0, centred, font, colour, forward,
-                       screen_forward, 0);
-}
-
 bool on_this_pc() { return sm().entry().network_id == 0; }
 
 void build_start_bar(int16_t bar) {
   char text[200];
   add_text_row(bar, 0, lang_format(text, "Version\n<%s - version>", utils_version_text()));
-  add_arrows(1);
+  menubar_add_arrows(1);
   int32_t row = 2;
   bool can_add = game_created && game_hooks.find_free_human_manager() &&
                  !game_hooks.slot_manager_being_created() && game_hooks.human_locked_count() == 0;
@@ -142,7 +119,7 @@ void add_continue_button(int16_t bar, MENUBAR_STATE& state, int32_t hold) {
 void build_game_bar(int16_t bar, MENUBAR_STATE& state, int32_t hold) {
   menubar_status_text(state, state.status_text, sizeof(state.status_text));
   state.status_object = add_text_row(bar, 0, state.status_text);
-  add_arrows(1);
+  menubar_add_arrows(1);
   add_continue_button(bar, state, hold);
   menubar_add_manager_menu(bar, 3, state);
   menubar_add_competitions_menu(bar, 4);
@@ -166,7 +143,7 @@ void build_match_bar(int16_t bar, MENUBAR_STATE& state) {
   MATCH_DAY_FIXTURE* fixture = state.watched_fixture;
   if (fixture) std::snprintf(text, sizeof(text), "%d", game_hooks.match_fixture_minute(fixture));
   add_text_row(bar, 0, text, colour_yellow, 5);
-  add_arrows(1);
+  menubar_add_arrows(1);
   add_text_row(bar, 2, lang_format(text, "Paused"), colour_light_grey);
   add_tactics_row(bar, 3, fixture ? game_hooks.match_fixture_club(fixture, 0) : nullptr);
   add_tactics_row(bar, 4, fixture ? game_hooks.match_fixture_club(fixture, 1) : nullptr);
@@ -186,6 +163,26 @@ void add_notice(MENUBAR_STATE& state, uint8_t mode) {
 
 bool both_first_and_last() { return sm().is_first_screen(1) && sm().is_last_screen(); }
 }  // namespace
+
+int16_t menubar_add_column(const char* picture) {
+  DISPLAY& d = sm().display();
+  int16_t frame = d.add_area(0, 0, 89, 599, 1, nullptr, 1, nullptr, area_no_margins, 0, -1);
+  d.add_object(guio_picture, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, utils_make_path("KZ3_DATA", picture), 0, 0, 0,
+               frame);
+  return d.add_area(5, 10, 85, 590, 1, nullptr, 13, nullptr, 0, 0, -1);
+}
+
+void menubar_add_arrows(int32_t row) {
+  int16_t arrows = sm().display().add_area(5, 10, 85, 590, 2, nullptr, 13, nullptr, 0, 0, -1);
+  bool bitmaps = fonts_use_bitmaps();
+  char back[10], forward[10];
+  std::snprintf(back, sizeof(back), bitmaps ? "<<<" : "%c", 40);
+  std::snprintf(forward, sizeof(forward), bitmaps ? ">>>" : "%c", 41);
+  uint16_t colour = bitmaps ? colour_light_grey : colour_yellow;
+  int16_t font = bitmaps ? 1 : 0;
+  sm().add_area_button(arrows, 0, row, bar_button_box, 0, centred, font, colour, back, screen_back, 0);
+  sm().add_area_button(arrows, 1, row, bar_button_box, 0, centred, font, colour, forward, screen_forward, 0);
+}
 
 int32_t menubar_seconds() { return static_cast<int32_t>(utils_clock() / 1000); }
 int32_t menubar_clock() { return static_cast<int32_t>(utils_clock()); }
@@ -298,7 +295,7 @@ void menubar_build(uint8_t mode, int32_t hold) {
     if (mode == 4) mode = state->mode != 0 && !both_first_and_last() ? state->mode : 2;
     if (mode < 1 || mode > 3) mode = 2;
   }
-  int16_t bar = add_frame();
+  int16_t bar = menubar_add_column("game.mbr");
   if (mode == 1)
     build_start_bar(bar);
   else if (mode == 2)

@@ -104,6 +104,10 @@ enum MENUBAR_PURPOSE : int32_t {
 // Builds the bar on the current player's display. Mode 4 keeps the form of the bar last built
 // in the chain of screens; hold non-zero keeps Continue Game greyed.
 void menubar_build(uint8_t mode, int32_t hold);
+// The column down the left edge with the picture (a file of the data folder) behind it; returns
+// its area of 13 rows. The back and forward arrows in a row of that column.
+int16_t menubar_add_column(const char* picture);
+void menubar_add_arrows(int32_t row);
 // The manager's record (null: the current player's manager); null when there is none.
 MENUBAR_STATE* menubar_state(STAFF* manager);
 

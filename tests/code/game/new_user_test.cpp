@@ -29,7 +29,9 @@
 #include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/guio.h"
+#include "code/managers/human_manager.h"
 #include "code/match_day/match_day.h"
+#include "code/match_stats/match_record.h"
 #include "code/screens/menubar/menubar.h"
 #include "framework/scrman.h"
 #include "platform/input.h"
@@ -301,9 +303,39 @@ bool his_match_started() {
   return state && state->watched_fixture && state->watched_fixture->engine;
 }
 
+// His live match: its record, and the object drawn with its top left at the point (null none).
+const MATCH_RECORD* his_record() {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  return state && state->watched_fixture ? state->watched_fixture->record : nullptr;
+}
+const GUIO* object_at(int x1, int y1) {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = d.object_count - 1; i >= 0; --i)
+    if (d.object_table[i].x1 == x1 && d.object_table[i].y1 == y1 && d.object_table[i].text[0]) return &d.object_table[i];
+  return nullptr;
+}
+// The two score objects read the record's goals.
+bool score_shown() {
+  const MATCH_RECORD* r = his_record();
+  const GUIO* home = object_at(399, 15);
+  const GUIO* away = object_at(745, 15);
+  return r && home && away && std::to_string(int{r->teams[0].goals}) == home->text &&
+         std::to_string(int{r->teams[1].goals}) == away->text;
+}
+// The overview's commentary box shows an event's text.
+bool commentary_shown() {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (d.object_table[i].x1 == 140 && d.object_table[i].x2 == 750 && d.object_table[i].text[0] &&
+        std::string(d.object_table[i].text) != "Match Abandoned")
+      return true;
+  return false;
+}
+
 // A match day of his club: he pages the slot's fixtures (his own page first, his row in view),
-// Continue Game brings the team-selection check, Yes his live match; the match over, the results
-// are paged the same way and the game goes on to the next day.
+// Continue Game brings the team-selection check, Yes his live match: he kicks off, follows the
+// commentary, chooses Very Fast, pauses and resumes, restarts after half time and at full time continues; the
+// results are paged the same way and the game goes on to the next day.
 TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
   auto after = std::make_shared<DATE>();
   test::ScriptedUser user("match_day_pages");
@@ -317,6 +349,17 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
                {"Continue\nGame"})
       .click("Yes")
       .wait("his match under way", his_match_started)
+      .click("Kick Off\nMatch")
+      .wait("the commentary", commentary_shown)
+      .click("Very Fast")
+      .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
+      .click("Pause\nMatch")
+      .click("Resume\nMatch")
+      .wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
+      .click("Re-start\nMatch")
+      .wait("the last quarter of an hour", [] { return his_record() && his_record()->length_minutes >= 75; })
+      .wait("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); })
+      .click("Continue\nGame")
       .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
       .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
                {"Continue\nGame", "Yes"});

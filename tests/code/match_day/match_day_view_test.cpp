@@ -4,6 +4,10 @@
 // the last one leaves the match is played to its end at once and handed on like any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "code/comp/comp_table.h"
@@ -22,7 +26,10 @@
 #include "code/match_stats/match_stats.h"
 #include "code/tactics/formation.h"
 #include "code/tactics/tactics.h"
+#include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
+#include "framework/display.h"
+#include "framework/guio.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
@@ -235,7 +242,9 @@ TEST_F(MatchDayViewTest, TwoPcsWatchOneMatchAndTheLastToLeaveEndsIt) {
 }
 
 // The live match screens themselves, on two PCs in the screen loop: each PC's idle turns start and
-// tick the match, the loop ends by itself once it is over, and the match is handed on.
+// tick the match, and as both managers are on holiday their screens kick off, restart after the
+// break and leave at the end without a click; the loop ends once both have left, and the match is
+// handed on.
 TEST_F(MatchDayViewTest, TheLiveMatchScreensOfTwoPcsPlayTheMatchThroughTheScreenLoop) {
   test::ScreenHarness harness;
   match_day_screens = saved_screens_;  // the real screens
@@ -260,10 +269,16 @@ TEST_F(MatchDayViewTest, TheLiveMatchScreensOfTwoPcsPlayTheMatchThroughTheScreen
   match_day_screens.open_team_screen = [](STAFF* m, int32_t f) {
     const int pc = real.open_live_match(m, f);
     if (pc == 0 || pc == 1) ++opened_on[pc];
+    human_manager_table->set_on_holiday(1, m);
     return pc;
   };
-  // The clock moves on by itself while the screens ask it.
-  match_day_clock = [] { return fake_now += 10; };
+  // The clock moves on by itself while the screens ask it, and so does the commentary's.
+  static test::ScreenHarness* clock = nullptr;
+  clock = &harness;
+  match_day_clock = [] {
+    clock->advance(10);
+    return fake_now += 10;
+  };
   const FIXTURE after = play_slot();
   screen_manager.idle_wait = nullptr;
   EXPECT_GT(idle_turns, 0);  // the screen loop ran
@@ -278,6 +293,193 @@ TEST_F(MatchDayViewTest, TheLiveMatchScreensOfTwoPcsPlayTheMatchThroughTheScreen
     const uint8_t mode = record.mode;
     EXPECT_EQ(mode, 0);  // watched: played in full
   }
+}
+
+// ---- Two viewers at the live match screen, each PC with a display of its own ----
+
+// The first object with the command code on the PC's display, null for none.
+GUIO* object_with(int pc, int32_t code) {
+  DISPLAY& d = *screen_manager.slots[pc][0].display;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (d.object_table[i].code == code) return &d.object_table[i];
+  return nullptr;
+}
+// The object drawn at the rectangle's top left on the PC's display.
+GUIO* object_at(int pc, int32_t x1, int32_t y1) {
+  DISPLAY& d = *screen_manager.slots[pc][0].display;
+  for (int16_t i = d.object_count - 1; i >= 0; --i)
+    if (d.object_table[i].x1 == x1 && d.object_table[i].y1 == y1 && d.object_table[i].text[0]) return &d.object_table[i];
+  return nullptr;
+}
+bool shows_on(int pc, const std::string& text) {
+  DISPLAY& d = *screen_manager.slots[pc][0].display;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (text == d.object_table[i].text) return true;
+  return false;
+}
+intptr_t cell_of(int pc, int cell) {
+  const SCREEN* s = screen_manager.slots[pc][0].current;
+  return s ? s->cells[cell].value : -1;
+}
+
+// A click on the PC's object with the code, as the loop hands it to the screen's handler.
+int32_t press_on(int pc, int32_t code) {
+  const int16_t saved = screen_manager.current_player;
+  screen_manager.current_player = static_cast<int16_t>(pc);
+  DISPLAY& d = screen_manager.display();
+  int32_t result = 0;
+  for (int16_t i = 0; i < d.object_count; ++i) {
+    if (d.object_table[i].code != code) continue;
+    result = screen_manager.current_screen()->handle(i);
+    break;
+  }
+  if (result == screen_redraw || result == screen_redraw_again) screen_manager.entry().dirty = 1;
+  screen_manager.current_player = saved;
+  return result;
+}
+
+struct VIEWERS {
+  bool both_at_kick_off = false;
+  int16_t clock_before_kick_off = -1, clock_after_one_kicked_off = -1;
+  bool moved_after_both = false;
+  std::string others_button, own_button;
+  bool others_button_rewritten = false;
+  int32_t others_style = 0;
+  bool held_while_paused = false;
+  bool back_after_resume = false;
+  int breaks = 0;
+  int score_checks = 0, score_mismatches = 0, goals_seen = 0;
+  std::vector<std::string> commentary;
+  bool full_time = false, continue_shown = false;
+  int32_t continue_result = 0;
+};
+VIEWERS* viewers = nullptr;
+
+void live_turns(int count, const std::function<bool()>& until = [] { return false; }) {
+  for (int i = 0; i < count && !until(); ++i) screen_manager.monitor_turn();
+}
+
+// What PC 0 shows once it has seen the latest update: the record's score, and each commentary text.
+void look_at_pc0(const MATCH_DAY_FIXTURE& f) {
+  if (screen_manager.slots[0][0].dirty || !f.view->seen[0] || !f.record) return;
+  const GUIO* home = object_at(0, 399, 15);
+  const GUIO* away = object_at(0, 745, 15);
+  if (!home || !away) return;
+  const int goals = f.record->teams[0].goals + f.record->teams[1].goals;
+  ++viewers->score_checks;
+  if (std::to_string(int{f.record->teams[0].goals}) != home->text ||
+      std::to_string(int{f.record->teams[1].goals}) != away->text)
+    ++viewers->score_mismatches;
+  viewers->goals_seen = std::max(viewers->goals_seen, goals);
+  const auto line = static_cast<int16_t>(cell_of(0, 8));
+  const GUIO* text = line >= 0 ? screen_manager.slots[0][0].display->object(line) : nullptr;
+  if (cell_of(0, 7) && text && text->text[0] &&
+      (viewers->commentary.empty() || viewers->commentary.back() != text->text))
+    viewers->commentary.push_back(text->text);
+}
+
+void live_script() {
+  MATCH_DAY& day = *match_day_data;
+  MATCH_DAY_FIXTURE* f = day.leading_viewed();
+  ASSERT_NE(f, nullptr);
+  VIEWERS& seen = *viewers;
+  screen_manager.monitor_begin();
+  auto state = [](int pc) { return cell_of(pc, 1); };
+  live_turns(2000, [&] { return state(0) == 2 && state(1) == 2; });
+  seen.both_at_kick_off = state(0) == 2 && state(1) == 2 && f->engine;
+  if (!f->engine) return;
+  live_turns(300);
+  seen.clock_before_kick_off = f->engine->clock;
+  press_on(0, LIVE_MATCH_STATE_BUTTON);
+  live_turns(300);
+  seen.clock_after_one_kicked_off = f->engine->clock;
+  press_on(1, LIVE_MATCH_STATE_BUTTON);
+  live_turns(20000, [&] { return f->engine->clock > 5 * TICKS_PER_MINUTE; });
+  seen.moved_after_both = f->engine->clock > 5 * TICKS_PER_MINUTE;
+  // PC 0 pauses: PC 1's button reads "Paused", pressed in, and the match waits.
+  press_on(0, LIVE_MATCH_STATE_BUTTON);
+  live_turns(50);
+  const int16_t paused_at = f->engine->clock;
+  live_turns(500);
+  seen.held_while_paused = f->engine->clock == paused_at;
+  // Both PCs' displays are this PC's here, so an object update meant for PC 1 lands on PC 0's:
+  // both are drawn again before they are read.
+  seen.others_button_rewritten = cell_of(1, 36) == 1;
+  for (int pc = 0; pc < 2; ++pc) screen_manager.slots[pc][0].dirty = 1;
+  live_turns(1);
+  if (const GUIO* b = object_with(1, LIVE_MATCH_STATE_BUTTON)) {
+    seen.others_button = b->text;
+    seen.others_style = b->box_style;
+  }
+  if (const GUIO* b = object_with(0, LIVE_MATCH_STATE_BUTTON)) seen.own_button = b->text;
+  press_on(0, LIVE_MATCH_STATE_BUTTON);
+  live_turns(20000, [&] { return f->engine->clock > paused_at; });
+  seen.back_after_resume = f->engine->clock > paused_at;
+  // On to the end: both restart after each break.
+  for (int i = 0; i < 2000000 && !(state(0) == 5 && state(1) == 5); ++i) {
+    screen_manager.monitor_turn();
+    look_at_pc0(*f);
+    for (int pc = 0; pc < 2; ++pc) {
+      if (state(pc) != 3 || screen_manager.slots[pc][0].dirty) continue;
+      if (pc == 0) ++seen.breaks;
+      press_on(pc, LIVE_MATCH_STATE_BUTTON);
+    }
+  }
+  live_turns(5);
+  seen.full_time = shows_on(0, "Full Time") && shows_on(1, "Full Time");
+  seen.continue_shown = shows_on(0, "Continue\nGame") && shows_on(1, "Continue\nGame");
+  seen.continue_result = press_on(0, LIVE_MATCH_STATE_BUTTON);
+  screen_manager.monitor_end();
+}
+
+// Two human managers watch their match on two PCs: it waits until both have kicked off, one
+// viewer's pause holds it and shows "Paused" on the other, each break waits for both, the score
+// follows the record after every goal, the commentary runs, and at the end both read "Full Time"
+// and "Continue\nGame", which leaves the screen.
+TEST_F(MatchDayViewTest, TwoViewersKickOffPauseRestartAndContinueOnTheLiveMatchScreen) {
+  test::ScreenHarness harness;
+  match_day_screens = saved_screens_;
+  take_next_fixture();
+  static std::unique_ptr<DISPLAY> second;
+  second = std::make_unique<DISPLAY>(0);
+  for (int pc = 0; pc < 2; ++pc) {
+    screen_manager.entry_counts[pc] = 1;
+    screen_manager.slots[pc][0].manager = reinterpret_cast<MANAGER_KEY>(managers[pc]);
+    screen_manager.slots[pc][0].display = pc == 0 ? screen_manager.local_display.get() : second.get();
+    human_manager_table->set_match_view_setting(20, managers[pc]);
+  }
+  static MATCH_DAY_SCREENS real;
+  real = match_day_screens;
+  match_day_screens.open_team_screen = [](STAFF* m, int32_t f) { return real.open_live_match(m, f); };
+  match_day_screens.run_loop = live_script;
+  static test::ScreenHarness* clock = nullptr;
+  clock = &harness;
+  match_day_clock = [] {
+    clock->advance(10);
+    return fake_now += 10;
+  };
+  VIEWERS seen;
+  viewers = &seen;
+  play_slot();
+  screen_manager.slots[1][0].display = nullptr;
+  EXPECT_TRUE(seen.both_at_kick_off);
+  EXPECT_EQ(seen.clock_before_kick_off, 0);
+  EXPECT_EQ(seen.clock_after_one_kicked_off, 0);
+  EXPECT_TRUE(seen.moved_after_both);
+  EXPECT_TRUE(seen.held_while_paused);
+  EXPECT_TRUE(seen.others_button_rewritten);
+  EXPECT_EQ(seen.others_button, "Paused");
+  EXPECT_EQ(seen.others_style, 0x1061);
+  EXPECT_EQ(seen.own_button, "Resume\nMatch");
+  EXPECT_TRUE(seen.back_after_resume);
+  EXPECT_GE(seen.breaks, 1);
+  EXPECT_GT(seen.score_checks, 100);
+  EXPECT_EQ(seen.score_mismatches, 0);
+  EXPECT_GT(seen.commentary.size(), 20u);
+  EXPECT_TRUE(seen.full_time);
+  EXPECT_TRUE(seen.continue_shown);
+  EXPECT_EQ(seen.continue_result, screen_close_dialog);
+  viewers = nullptr;
 }
 
 TEST(MatchViewPace, ANewMinuteWaitsLessForEachPassAndNotAtAllFromElevenOn) {

@@ -304,6 +304,16 @@ void on_idle() {
   // Yes in the check, once it shows on PC 0.
   sm().pending_command = top && top->handle == match_screens_team_check_events ? TEAM_CHECK_YES : 0;
   if (sm().pending_command) two_pcs.check_passed = true;
+  // On the live match each viewer kicks off, restarts after the break and continues at the end, on
+  // the PC the loop serves next.
+  int16_t next = 0;
+  for (int16_t s = static_cast<int16_t>(sm().current_player + 1); s < screen_player_slots && next == 0; ++s)
+    if (sm().entry_counts[s] > 0 && !sm().slots[s][0].inactive) next = s;
+  const MANAGER_ENTRY& entry = sm().slots[next][0];
+  const SCREEN* live = entry.current;
+  if (sm().pending_command || !live || live->handle != match_screens_handle_live_match) return;
+  const intptr_t live_state = live->cells[1].value;
+  if (live_state == 2 || live_state == 3 || (live_state == 5 && !entry.done)) sm().pending_command = LIVE_MATCH_STATE_BUTTON;
 }
 
 // The real screens, a club screen on which each manager presses Continue Game at his first turn,
@@ -337,10 +347,15 @@ void use_loop_screens(const MATCH_DAY_SCREENS& real) {
 }
 
 // Plays the fixture's slot through the screen loop; whether the calendar then holds each
-// fixture's result.
-std::vector<bool> play_through_the_loop(const std::vector<FIXTURE>& fixtures) {
+// fixture's result. The harness's clock (which times the commentary) keeps up with the match day's.
+test::ScreenHarness* loop_harness = nullptr;
+std::vector<bool> play_through_the_loop(test::ScreenHarness& harness, const std::vector<FIXTURE>& fixtures) {
   static uint32_t now = 0;
-  match_day_clock = [] { return now += 10; };
+  loop_harness = &harness;
+  match_day_clock = [] {
+    loop_harness->advance(10);
+    return now += 10;
+  };
   sm().idle_wait = [] {};
   sm().after_turn = on_idle;
   const DATE date = fixture_date(fixtures[0]);
@@ -380,7 +395,7 @@ TEST_F(MatchDayScreensTest, TheManagerPassesHisCheckAndReachesHisMatchWhileTheWa
     human_manager_table->set_match_view_setting(20, pc == 0 ? player : watcher);
   }
   use_loop_screens(saved_screens_);
-  EXPECT_EQ(play_through_the_loop({f}), std::vector<bool>{true});
+  EXPECT_EQ(play_through_the_loop(harness_, {f}), std::vector<bool>{true});
   EXPECT_TRUE(two_pcs.continue_pressed);
   EXPECT_TRUE(two_pcs.check_passed);
   EXPECT_FALSE(two_pcs.started_before_the_check);
@@ -412,7 +427,7 @@ TEST_F(MatchDayScreensTest, TwoManagersOfOnePcInDifferentMatchesPlayThemInTurn) 
   seat({a, b});
   for (STAFF* m : {a, b}) human_manager_table->set_match_view_setting(20, m);
   use_loop_screens(saved_screens_);
-  EXPECT_EQ(play_through_the_loop({first, second}), (std::vector<bool>{true, true}));
+  EXPECT_EQ(play_through_the_loop(harness_, {first, second}), (std::vector<bool>{true, true}));
   EXPECT_EQ(two_pcs.pressed.size(), 2u);
   EXPECT_EQ(live_opened.size(), 2u);
   EXPECT_LT(two_pcs.turns, MOST_TURNS);
