@@ -322,6 +322,9 @@ bool score_shown() {
   return r && home && away && std::to_string(int{r->teams[0].goals}) == home->text &&
          std::to_string(int{r->teams[1].goals}) == away->text;
 }
+std::function<bool()> minute_reached(int minute) {
+  return [minute] { return his_record() && his_record()->length_minutes >= minute; };
+}
 // The overview's commentary box shows an event's text.
 bool commentary_shown() {
   const DISPLAY& d = *screen_manager.local_display;
@@ -354,11 +357,14 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .click("Very Fast")
       .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
       .click("Pause\nMatch")
-      .click("Resume\nMatch")
-      .wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
-      .click("Re-start\nMatch")
-      .wait("the last quarter of an hour", [] { return his_record() && his_record()->length_minutes >= 75; })
-      .wait("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); })
+      .click("Resume\nMatch");
+  // Even at Very Fast each event takes its time: the script follows the match a quarter of an
+  // hour at a time.
+  for (int minute : {15, 30}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
+  user.wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
+      .click("Re-start\nMatch");
+  for (int minute : {60, 75}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
+  user.wait("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); })
       .click("Continue\nGame")
       .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
       .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
