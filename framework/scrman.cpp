@@ -253,8 +253,7 @@ int SCREEN_MANAGER::close_player_screens() {
     }
   }
   if (e.current) {
-    for (SCREEN* s = e.first; s; s = s->later)
-      if (s->close) s->close();
+    run_closes(e);
     run_leave(e);
     e.display->reset(1);
     e.current = nullptr;
@@ -262,6 +261,17 @@ int SCREEN_MANAGER::close_player_screens() {
   e.dirty = 0;
   close_screens();
   return 1;
+}
+
+void SCREEN_MANAGER::run_closes(MANAGER_ENTRY& e) {
+  SCREEN* current = e.current;
+  for (SCREEN* s = e.first; s; s = s->later) {
+    if (!s->close) continue;
+    // Each callback reads and frees its own screen's cells.
+    e.current = s;
+    s->close();
+  }
+  e.current = current;
 }
 
 bool SCREEN_MANAGER::is_first_screen(int override_must_see) {

@@ -301,6 +301,8 @@ class SCREEN_MANAGER {
   void free_after(MANAGER_ENTRY& entry, SCREEN* screen);
   void drop_oldest(MANAGER_ENTRY& entry);
   void run_leave(MANAGER_ENTRY& entry);
+  // The close callback of every screen of the entry's list, each screen current while its own runs.
+  void run_closes(MANAGER_ENTRY& entry);
   // Frees every list of every entry (each brought to the front first) without calling its screens.
   void free_all_lists();
   void close_entry_for_end(MANAGER_ENTRY& entry);

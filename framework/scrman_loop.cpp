@@ -368,8 +368,7 @@ bool SCREEN_MANAGER::monitor_end() {
 
 void SCREEN_MANAGER::close_entry_for_end(MANAGER_ENTRY& e) {
   if (e.current) {
-    for (SCREEN* s = e.first; s; s = s->later)
-      if (s->close) s->close();
+    run_closes(e);
     run_leave(e);
     e.display->reset(1);
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <vector>
 
 #include "framework/scrman.h"
 #include "tests/support/screen_harness.h"
@@ -250,6 +251,31 @@ TEST(ScreenLoop, LeavingTheLoopClosesEveryScreen) {
   EXPECT_EQ(screen_manager.entry().screen_count, 0);
   EXPECT_EQ(screen_manager.running, 0);
   EXPECT_EQ(screen_manager.local_display->dimmed, 1);
+}
+
+// At the end of a run and when a PC's screens are cleared, each screen's close callback runs with
+// that screen current, so that it reads (and frees) its own cells, not the top screen's.
+TEST(ScreenLoop, EachCloseCallbackReadsItsOwnScreensCells) {
+  for (bool at_loop_end : {true, false}) {
+    SCOPED_TRACE(at_loop_end ? "end of the run" : "the PC's screens cleared");
+    test::ScreenHarness h;
+    test::TestScreen first, second;
+    std::vector<intptr_t> read;
+    for (test::TestScreen* screen : {&first, &second}) {
+      screen->close = [&read] { read.push_back(screen_manager.get_value(0)); };
+      h.push(*screen, false, true);
+      screen_manager.set_value(0, screen == &first ? 11 : 22);
+    }
+    if (at_loop_end) {
+      answers(second, {screen_leave_loop});
+      h.begin();
+      EXPECT_TRUE(h.run(4));
+      h.end();
+    } else {
+      EXPECT_EQ(screen_manager.close_player_screens(), 1);
+    }
+    EXPECT_EQ(read, (std::vector<intptr_t>{11, 22}));
+  }
 }
 
 // The join callback of the next test pushes this screen.
