@@ -2,6 +2,7 @@
 // free), the squad-status promises, the dated contract decisions, the contract offers and the date
 // marks the renewal states compare with; the lookups, signings, loans and release clauses.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -202,9 +203,12 @@ class CONTRACT_MANAGER {
   std::vector<int8_t> human_run_;
   std::vector<CLUB_VALUE_TERMS> club_terms_;  // by club id, only during a pass
   CLUB_VALUE_TERMS loose_terms_;
+  int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
   bool human_run_in_pass(const CLUB* club);
+  static size_t pass_club_place(const CLUB* club);
+  int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
   void forget_human_run();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.

@@ -91,17 +91,24 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
   const bool playing = job_is_playing(person->club_job);
   if (k && c && playing && human_run_in_pass(k)) {
     if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
-      person->value = capped_value(get_player_value(person, k, 0, -1, 1), *c);
+      person->value = capped_value(pass_player_value(person, k, *c), *c);
   } else if (playing) {
     if (today.day % 2 == 1 && c) {
       c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
-      person->value = capped_value(get_player_value(person, k, 0, -1, 0), *c);
+      person->value = capped_value(pass_player_value(person, k, *c), *c);
     }
   } else if (c) {
     c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
-    person->value = get_player_value(person, k, 0, -1, 0);
+    person->value = pass_player_value(person, k, *c);
   }
   if (!k || !c) person->value = 0;
+}
+
+// The market value the pass stores, judged by the club of the main contract `c`: while he plays
+// for that club, `c` is his contract with his current club, no need to look it up again.
+int32_t CONTRACT_MANAGER::pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c) {
+  const bool at_his_club = person->club && c.club_id == person->club->id;
+  return player_value(person, club, 0, -1, at_his_club ? &c : nullptr);
 }
 
 // Computer clubs renew their wanted players' contracts ahead of the new transfer system.
@@ -231,10 +238,17 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
 // Whether a human manager runs the club, asked once a club in each Evening pass: a pass changes
 // no club's manager (a change of clubs during it asks again).
 bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
-  const auto at = static_cast<size_t>(club->id);
-  if (club->id < 0 || at >= human_run_.size()) return human_controls_club(club, 1, 1);
+  const size_t at = pass_club_place(club);
+  if (at >= human_run_.size()) return human_controls_club(club, 1, 1);
   if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = human_controls_club(club, 1, 1) ? 1 : 0;
   return human_run_[at] == 1;
+}
+
+// A club's place in the club table, by which the pass keeps its answers: found from the pointer,
+// without reading the club's record. Outside the table: past every kept answer.
+size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
+  if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
+  return static_cast<size_t>(club - db_clubs);
 }
 
 void CONTRACT_MANAGER::forget_human_run() { std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN); }

@@ -110,6 +110,12 @@ int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(
 }  // namespace
 
 int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, int) {
+  return player_value(person, club, asking_mode, judged, nullptr);
+}
+
+// `own`, when given, is the person's contract with his current club, already looked up.
+int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged,
+                                       const STAFF_CONTRACT* own) {
   if (!person) return 0;
   if (!person->player) {
     // The compensation a club asks for its staff comes with the staff valuations.
@@ -146,9 +152,9 @@ int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club
     if (own && own->release_fee_applies()) v = std::min<double>(v, own->release_fee);
     return to_amount(v);
   }
-  const STAFF_CONTRACT* k = get_club_contract(person, person->club);
+  const STAFF_CONTRACT* k = own ? own : get_club_contract(person, person->club);
   if (!k) return 0;
-  if (person->club && value_terms(person->club).permit_free) {
+  if (person->club && (person->club == club ? terms.permit_free : value_terms(person->club).permit_free)) {
     const DATE end = k->end_date;
     double days = (end.year - current_date.year) * 365 + end.day - current_date.day;
     if (days < 1) return 0;
@@ -167,8 +173,8 @@ int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club
 // Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a
 // club's strength or nation); elsewhere every time.
 const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
-  if (club && club->id >= 0 && static_cast<size_t>(club->id) < club_terms_.size()) {
-    CLUB_VALUE_TERMS& kept = club_terms_[static_cast<size_t>(club->id)];
+  if (const size_t at = pass_club_place(club); at < club_terms_.size()) {
+    CLUB_VALUE_TERMS& kept = club_terms_[at];
     if (!kept.known) kept = terms_of(club);
     return kept;
   }

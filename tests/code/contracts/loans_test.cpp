@@ -33,6 +33,27 @@ TEST_F(ContractTest, ALoanIsMadeRecalledAndEndedByTheEvening) {
   EXPECT_EQ(told_.back().kind, MARKET_CONTRACT_ENDED);
 }
 
+// The Evening values a player by his contract with the club he plays for: a lent-out player's is
+// the loan, whose end is much nearer than his own club's contract (players move freely).
+TEST_F(ContractTest, TheEveningValuesALentOutPlayerByHisLoan) {
+  transfer_system_change_in_force = 1;
+  STAFF& lent = world_.person(20);
+  STAFF& stays = world_.person(21);
+  give(20, 0, current_date.subtract_days(300), current_date.add_days(900));
+  give(21, 0, current_date.subtract_days(300), current_date.add_days(900));
+  STAFF_CONTRACT terms = STAFF_CONTRACT::empty();
+  ASSERT_TRUE(terms.make_loan(&lent, &world_.club(1), current_date.add_days(60), 50, 0, 0));
+  ASSERT_TRUE(contracts().start_loan(terms));
+  const DATE odd = current_date.day % 2 ? current_date : current_date.add_days(1);
+  evening(odd);
+  const int32_t by_loan = contracts().get_player_value(&lent, &world_.club(0), 0, -1, 0);
+  EXPECT_GT(by_loan, 0);
+  EXPECT_EQ(lent.value, by_loan);
+  EXPECT_LT(lent.value, stays.value / 2) << "60 days left, not 900";
+  EXPECT_EQ(stays.value, contracts().get_player_value(&stays, &world_.club(0), 0, -1, 0));
+  transfer_system_change_in_force = 0;
+}
+
 TEST_F(ContractTest, WhoMayFillWhichPost) {
   STAFF& young = world_.make_player(world_.person(21), 100, 2000);
   young.age = 22;
