@@ -496,9 +496,9 @@ TEST_F(QuickMatchTest, TwoHundredFullMatchesEndWithBelievableScores) {
   EXPECT_TRUE(message_box_log().empty());
 }
 
-// League matches of the small world play real football in both modes: goals, goalless matches and
-// home wins, draws and away wins lie in wide bands around real leagues' figures, so a change that
-// breaks the football fails here.
+// League matches of the small world play real football in both modes: goals, goalless matches,
+// home wins, draws and away wins, fouls and cards lie in wide bands around real leagues' figures,
+// so a change that breaks the football (or the referee) fails here.
 TEST_F(QuickMatchTest, LeagueMatchesPlayRealFootballInBothModes) {
   ASSERT_GE(clubs_.size(), 2u);
   struct MODE {
@@ -519,6 +519,12 @@ TEST_F(QuickMatchTest, LeagueMatchesPlayRealFootballInBothModes) {
     EXPECT_LE(t.percent(t.draws), 36.0);
     EXPECT_GE(t.percent(t.away_wins), 18.0);
     EXPECT_LE(t.percent(t.away_wins), 40.0);
+    EXPECT_GE(t.per_match(t.fouls), 12.0);
+    EXPECT_LE(t.per_match(t.fouls), 34.0);
+    EXPECT_GE(t.per_match(t.yellows), 1.5);
+    EXPECT_LE(t.per_match(t.yellows), 6.0);
+    EXPECT_GE(t.per_match(t.reds), 0.05);
+    EXPECT_LE(t.per_match(t.reds), 0.7);
   }
   EXPECT_TRUE(message_box_log().empty());
 }
