@@ -17,6 +17,9 @@ constexpr uint8_t REASON_TEMPER = 5;
 constexpr uint8_t REASON_DISSENT = 8;
 constexpr uint8_t REASON_CONDUCT = 1;
 constexpr uint8_t REASON_VIOLENCE = 12;
+// Misconduct sends a player off when its weight beats a draw of 15 above this: a lost temper is
+// more often cautioned than punished with a red card.
+constexpr int MISCONDUCT_DISMISSAL = 10;
 
 // The misconduct's weight and its reason code; false for an unknown kind.
 bool misconduct_kind(int kind, int* weight, uint8_t* reason) {
@@ -74,7 +77,7 @@ void MATCH_OFFICIAL::judge_misconduct(MATCH_PLAYER* player, uint8_t* result, int
     *result = 9;
     return;
   }
-  if (kind >= 2 && d > utils_random(15) + 7) {
+  if (kind >= 2 && d > utils_random(15) + MISCONDUCT_DISMISSAL) {
     if (carded) {
       p.performance = static_cast<int16_t>(p.performance - 1000);
       *result = 4;

@@ -19,7 +19,7 @@ namespace {
 // a penalty in three or four matches. A foul's severity beats a draw of this to be cautioned.
 constexpr float TACKLE_SEEN = 2.0f;
 constexpr float TACKLE_IN_AREA_WAVED = 100.0f;
-constexpr int CAUTION_SEVERITY = 15;
+constexpr int CAUTION_SEVERITY = 16;
 // A player already cautioned has his foul's severity cut by a draw below this less the referee's
 // strictness, divided by the step: referees think twice before a second card, so that few
 // players are sent off for two cautions.
