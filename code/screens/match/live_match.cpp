@@ -28,6 +28,7 @@
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
+#include "framework/sound.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ constexpr int32_t BUTTON = 0x1021, PRESSED = 0x1061;
 constexpr int16_t COLUMN_FONT = 1, LINE_FONT = 3, TITLE_FONT = 6, SCORE_FONT = 7;
 constexpr int32_t LEFT_WHILE_AWAY = -911;  // the paused mark of a viewer who followed a link
 constexpr int32_t PANEL_TOP = 80, PANEL_BOTTOM = 545;
+constexpr uint8_t SOUND_REQUESTED = 254;  // a channel asked of a joined PC, not answered yet
 
 enum LIVE_MATCH_STATE : int32_t { WAITING = 1, BEFORE_KICK_OFF = 2, AT_BREAK = 3, PLAYING = 4, FINISHED = 5 };
 enum LIVE_TAB_NUMBER : int32_t { TAB_OVERVIEW = 1, TAB_HOME_STATS = 6, TAB_AWAY_STATS = 9, TAB_TABLE = 10 };
@@ -378,6 +380,18 @@ int32_t serve_tactics(MATCH_DAY_FIXTURE& f, CLUB* club, STEP& step) {
   return screen_redraw;
 }
 
+// Leaving the match: this PC's commentary sound and crowd loop stop.
+void stop_sounds(const MATCH_DAY_FIXTURE& f) {
+  MATCH_EVENT_HANDLER* handler = handler_of(f);
+  const int p = pc();
+  if (!handler || !pc_in_view(p)) return;
+  for (uint8_t* channel : {&handler->event_channel[p], &handler->crowd_channel[p]}) {
+    if (*channel == SOUND_NO_SLOT || *channel == SOUND_REQUESTED) continue;
+    sm().stop_sound(*channel);
+    *channel = SOUND_NO_SLOT;
+  }
+}
+
 // The state button: kick off, restart, pause and resume, continue.
 int32_t press_state_button(MATCH_DAY_FIXTURE& f, STEP& step) {
   switch (state()) {
@@ -392,6 +406,7 @@ int32_t press_state_button(MATCH_DAY_FIXTURE& f, STEP& step) {
       return 1;
     }
     case FINISHED:
+      stop_sounds(f);
       return screen_close_dialog;
     default:
       return 1;
@@ -511,7 +526,11 @@ int32_t match_screens_handle_live_match(int16_t event) {
     if (manager && human_manager_table && human_manager_table->is_on_holiday(manager)) {
       if (state() == BEFORE_KICK_OFF || state() == AT_BREAK) play_on(*f, step);
       // Once he has finished he waits for the others like anyone who pressed Continue.
-      if (state() == FINISHED) return sm().entry().done ? 0 : screen_close_dialog;
+      if (state() == FINISHED) {
+        if (sm().entry().done) return 0;
+        stop_sounds(*f);
+        return screen_close_dialog;
+      }
     }
     if (state() == PLAYING) tick(*day, *f, step);
     follow_other_pauses(*f, step);

@@ -322,14 +322,15 @@ intptr_t cell_of(int pc, int cell) {
   return s ? s->cells[cell].value : -1;
 }
 
-// A click on the PC's object with the code, as the loop hands it to the screen's handler.
-int32_t press_on(int pc, int32_t code) {
+// A click on the PC's object with the code (and the data word, unless -1), as the loop hands it
+// to the screen's handler.
+int32_t press_on(int pc, int32_t code, intptr_t data = -1) {
   const int16_t saved = screen_manager.current_player;
   screen_manager.current_player = static_cast<int16_t>(pc);
   DISPLAY& d = screen_manager.display();
   int32_t result = 0;
   for (int16_t i = 0; i < d.object_count; ++i) {
-    if (d.object_table[i].code != code) continue;
+    if (d.object_table[i].code != code || (data != -1 && d.object_table[i].data != data)) continue;
     result = screen_manager.current_screen()->handle(i);
     break;
   }
@@ -347,6 +348,8 @@ struct VIEWERS {
   int32_t others_style = 0;
   bool held_while_paused = false;
   bool back_after_resume = false;
+  std::vector<int> speeds;
+  int32_t link_result = 0, paused_while_away = 0, paused_when_back = -1;
   int breaks = 0;
   int score_checks = 0, score_mismatches = 0, goals_seen = 0;
   std::vector<std::string> commentary;
@@ -415,6 +418,23 @@ void live_script() {
   press_on(0, LIVE_MATCH_STATE_BUTTON);
   live_turns(20000, [&] { return f->engine->clock > paused_at; });
   seen.back_after_resume = f->engine->clock > paused_at;
+  // PC 0's manager chooses Fast: his setting and the match's speed change, PC 1's manager's not.
+  press_on(0, LIVE_MATCH_SPEED, 55);
+  seen.speeds = {human_manager_table->get_match_view_setting(managers[0]),
+                 human_manager_table->get_match_view_setting(managers[1]),
+                 f->engine->get_event_handler()->delay_percent};
+  press_on(0, LIVE_MATCH_SPEED, 20);
+  live_turns(5);
+  // Following the competition's link pauses PC 0 until it is back at the match.
+  seen.link_result = press_on(0, 2021);
+  seen.paused_while_away = f->view->paused[0];
+  MANAGER_ENTRY& first = screen_manager.slots[0][0];
+  if (first.current && first.current->earlier) {
+    first.current = first.current->earlier;
+    first.dirty = 1;
+  }
+  live_turns(5);
+  seen.paused_when_back = f->view->paused[0];
   // On to the end: both restart after each break.
   for (int i = 0; i < 2000000 && !(state(0) == 5 && state(1) == 5); ++i) {
     screen_manager.monitor_turn();
@@ -433,7 +453,8 @@ void live_script() {
 }
 
 // Two human managers watch their match on two PCs: it waits until both have kicked off, one
-// viewer's pause holds it and shows "Paused" on the other, each break waits for both, the score
+// viewer's pause holds it and shows "Paused" on the other, a speed chosen is the chooser's alone,
+// a link followed pauses the viewer until he is back, each break waits for both, the score
 // follows the record after every goal, the commentary runs, and at the end both read "Full Time"
 // and "Continue\nGame", which leaves the screen.
 TEST_F(MatchDayViewTest, TwoViewersKickOffPauseRestartAndContinueOnTheLiveMatchScreen) {
@@ -472,6 +493,10 @@ TEST_F(MatchDayViewTest, TwoViewersKickOffPauseRestartAndContinueOnTheLiveMatchS
   EXPECT_EQ(seen.others_style, 0x1061);
   EXPECT_EQ(seen.own_button, "Resume\nMatch");
   EXPECT_TRUE(seen.back_after_resume);
+  EXPECT_EQ(seen.speeds, (std::vector<int>{55, 20, 55}));
+  EXPECT_EQ(seen.link_result, screen_redraw);
+  EXPECT_EQ(seen.paused_while_away, -911);
+  EXPECT_EQ(seen.paused_when_back, 0);
   EXPECT_GE(seen.breaks, 1);
   EXPECT_GT(seen.score_checks, 100);
   EXPECT_EQ(seen.score_mismatches, 0);
