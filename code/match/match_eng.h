@@ -101,9 +101,11 @@ struct QUICK_VALUES_KEPT {
   // Each of the seven values before his condition counts (the order of QUICK_STRENGTH).
   float before_condition[7];
   // Defence, attack and finishing (lanes 0-2; lane 3 unused) from his record: what is added, then
-  // each factor in turn; the rest are 0 and 1, which change nothing.
+  // each factor other than 1 in turn, the first factor_count rows; the rest are 0 and 1, which
+  // change nothing.
   float added[2][4];
   float factors[10][4];
+  uint8_t factor_count;
 };
 
 // The performance credit tables of the quick simulation.

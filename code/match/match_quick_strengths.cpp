@@ -78,7 +78,12 @@ class ADJUSTMENT {
  public:
   ADJUSTMENT(QUICK_VALUES_KEPT& kept, int value) : kept_(kept), value_(value) {}
   void add(float amount) { kept_.added[added_++][value_] = amount; }
-  void times(float factor) { kept_.factors[factors_++][value_] = factor; }
+  // A factor of 1 changes nothing and is left out: the lane's other factors keep their order.
+  void times(float factor) {
+    if (factor == 1.0f) return;
+    kept_.factors[factors_++][value_] = factor;
+    kept_.factor_count = std::max(kept_.factor_count, static_cast<uint8_t>(factors_));
+  }
 
  private:
   QUICK_VALUES_KEPT& kept_;
@@ -90,6 +95,7 @@ class ADJUSTMENT {
 void clear_adjustments(QUICK_VALUES_KEPT& kept) {
   for (auto& lanes : kept.added) std::fill(std::begin(lanes), std::end(lanes), 0.0f);
   for (auto& lanes : kept.factors) std::fill(std::begin(lanes), std::end(lanes), 1.0f);
+  kept.factor_count = 0;
 }
 
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
@@ -98,8 +104,8 @@ void adjust(PLAYER_VALUES& values, const QUICK_VALUES_KEPT& kept) {
   float v[4] = {values.v[QUICK_DEFENCE], values.v[QUICK_ATTACK], values.v[QUICK_FINISHING], 0.0f};
   for (const auto& lanes : kept.added)
     for (int k = 0; k < 4; ++k) v[k] = v[k] + lanes[k];
-  for (const auto& lanes : kept.factors)
-    for (int k = 0; k < 4; ++k) v[k] *= lanes[k];
+  for (int f = 0; f < kept.factor_count; ++f)
+    for (int k = 0; k < 4; ++k) v[k] *= kept.factors[f][k];
   values.v[QUICK_DEFENCE] = v[0];
   values.v[QUICK_ATTACK] = v[1];
   values.v[QUICK_FINISHING] = v[2];
@@ -273,11 +279,8 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
-  int16_t* s[7];
-  for (int k = 0; k < 7; ++k) {
-    quick_strengths[k][side] = 0;
-    s[k] = &quick_strengths[k][side];
-  }
+  // The sums run in registers; each is stored as the 16 bits the strength keeps.
+  int sums[7] = {};
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
@@ -298,9 +301,11 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(p, row);
-    for (int k = 0; k < 7; ++k) *s[k] = static_cast<int16_t>(*s[k] + static_cast<int>(values.v[k] * row.share[k]));
+    for (int k = 0; k < 7; ++k) sums[k] += static_cast<int>(values.v[k] * row.share[k]);
   }
-  fixture_factors(*this, side, *s[QUICK_ATTACK], *s[QUICK_FINISHING], *s[QUICK_DEFENCE]);
+  for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
+  fixture_factors(*this, side, quick_strengths[QUICK_ATTACK][side], quick_strengths[QUICK_FINISHING][side],
+                  quick_strengths[QUICK_DEFENCE][side]);
 }
 
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
