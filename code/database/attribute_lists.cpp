@@ -2,6 +2,7 @@
 #include "code/database/attribute_lists.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstddef>
 #include <cstdlib>
 
@@ -307,6 +308,30 @@ void player_fit_attributes_to_ability(STAFF* person) {
   });
 }
 
+namespace {
+
+// A non-player's intrinsic block (its eight bytes) and whether he is a physio: all that his
+// rebalance reads.
+struct SETTLED_BLOCK {
+  uint64_t block = 0;
+  bool physio = false;
+  bool settled = false;  // the rebalance of this block left it as it was
+};
+
+uint64_t intrinsic_block(const ATTRIBUTE_LIST_ENTRY* list) {
+  uint64_t block = 0;
+  for (int e = NON_PLAYER_INTRINSIC; e < NON_PLAYER_ENTRIES; ++e)
+    block = block << 8 | static_cast<uint8_t>(list[e].value);
+  return block;
+}
+
+// By staff id, the last block rebalanced. A rebalance is a function of the block alone, so a block
+// that came out unchanged comes out unchanged again: the daily drift of the staff's abilities
+// leaves most blocks alone, and those skip the passes.
+std::vector<SETTLED_BLOCK> settled_blocks;
+
+}  // namespace
+
 void non_player_rebalance_attributes(STAFF* person) {
   if (!person || !person->non_player) return;
   bool is_physio = person->club_job == JOB_PHYSIO || person->national_job == JOB_PHYSIO;
@@ -316,6 +341,14 @@ void non_player_rebalance_attributes(STAFF* person) {
   ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
   int intrinsic_start;
   non_player_attribute_list(person->non_player, person, list, &intrinsic_start);
+  const uint64_t before = intrinsic_block(list);
+  SETTLED_BLOCK* known = nullptr;
+  if (person->id >= 0) {
+    if (static_cast<size_t>(person->id) >= settled_blocks.size()) settled_blocks.resize(static_cast<size_t>(person->id) + 1);
+    known = &settled_blocks[static_cast<size_t>(person->id)];
+    if (known->settled && known->block == before && known->physio == is_physio) return;
+  }
   rebalance_block(list, rules);
   non_player_attribute_list_store(person->non_player, person, list);
+  if (known) *known = {before, is_physio, intrinsic_block(list) == before};
 }

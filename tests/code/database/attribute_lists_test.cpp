@@ -316,6 +316,39 @@ TEST_F(Rebalance, NonPlayers) {
   }
 }
 
+// A block that a rebalance leaves as it is stays so; a block changed since, or a new physio, is
+// rebalanced again as any other.
+TEST_F(Rebalance, SettledNonPlayersAreRebalancedAgainOnceChanged) {
+  NON_PLAYER& np = db_non_players[0];
+  auto block = [&] {
+    std::vector<int> values;
+    for (auto field : NON_PLAYER_INTRINSIC) values.push_back(np.*field);
+    return values;
+  };
+  for (auto field : NON_PLAYER_INTRINSIC) np.*field = 0;
+  np.motivating = 100;
+  std::vector<int> before;
+  for (int i = 0; i < 20 && block() != before; ++i) {
+    before = block();
+    non_player_rebalance_attributes(&person());
+  }
+  ASSERT_EQ(block(), before) << "the block settles";
+  non_player_rebalance_attributes(&person());
+  EXPECT_EQ(block(), before);
+  // Changed: rebalanced from its new values, as in NonPlayers.
+  for (auto field : NON_PLAYER_INTRINSIC) np.*field = 0;
+  np.motivating = 100;
+  non_player_rebalance_attributes(&person());
+  EXPECT_EQ(np.motivating, 23);
+  EXPECT_EQ(np.coaching_outfield, -10);
+  // Settled again, then made a physio: his other values go down.
+  for (int i = 0; i < 20; ++i) non_player_rebalance_attributes(&person());
+  person().club_job = JOB_PHYSIO;
+  non_player_rebalance_attributes(&person());
+  person().club_job = JOB_NONE;
+  EXPECT_LE(np.motivating, -80);
+}
+
 TEST_F(Rebalance, NothingWithoutTheRecords) {
   STAFF bare{};
   player_rebalance_attributes(&bare);
