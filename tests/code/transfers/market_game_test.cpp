@@ -1,18 +1,24 @@
 // The market in a whole game on the small world: saved with offers stored and loaded again it
 // holds the same offers, ring and ids; a save made before the market existed starts a fresh one,
-// and a newer save that lacks the entry is refused.
+// and a newer save that lacks the entry is refused; a selling club answers bids in the game's
+// time slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/game/digest.h"
 #include "code/game/save.h"
 #include "code/game/save_version.h"
 #include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
 #include "code/transfers/module.h"
+#include "code/transfers/observer.h"
+#include "code/transfers/reasons.h"
 #include "framework/zipdir.h"
 #include "tests/code/game/whole_game_fixture.h"
 #include "tests/support/archive_entry.h"
@@ -141,6 +147,72 @@ TEST_F(MarketGameTest, ASaveWithoutTheMarketStartsAFreshOneOnlyWhenItIsOlder) {
     }
     free_game(1);
   }
+}
+
+// Two clubs of a running game, the seller's answers through the game's own time slots and the
+// asking price of its contracts: a bid at the asking price opens talks, one a little short gets
+// the seller's counter-proposal, a derisory one is refused as totally unacceptable.
+TEST_F(MarketGameTest, TheSellerAcceptsCountersAndRefusesInARunningGame) {
+  select("England");
+  ASSERT_EQ(new_game(0), 1);
+  static std::vector<MARKET_EVENT> answers;
+  answers.clear();
+  market_observer = [](const MARKET_EVENT& e) {
+    if (e.kind == MARKET_OFFER_ANSWERED) answers.push_back(e);
+  };
+  // Three players of one club worth a bid, and a club of no higher standing to bid for them (a
+  // much bigger club would have the seller ask for part of the fee later).
+  CLUB* seller = nullptr;
+  std::vector<STAFF*> players;
+  for (int32_t c = 0; c < db_club_count && players.size() < 3; ++c) {
+    seller = &db_clubs[c];
+    players.clear();
+    if (!seller->division || human_controls_club(seller, 1, 1)) continue;
+    for (STAFF* p : seller->squad)
+      if (p && p->player && p->value >= 500000 && players.size() < 3) players.push_back(p);
+  }
+  ASSERT_EQ(players.size(), 3u);
+  CLUB* bidder = nullptr;
+  for (int32_t c = 0; c < db_club_count && !bidder; ++c)
+    if (&db_clubs[c] != seller && db_clubs[c].division && db_clubs[c].reputation <= seller->reputation &&
+        !human_controls_club(&db_clubs[c], 1, 1))
+      bidder = &db_clubs[c];
+  ASSERT_NE(bidder, nullptr);
+  TRANSFER_MANAGER& market = *current_transfer_manager;
+  int32_t ids[3];
+  const double shares[3] = {1.0, 0.84, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    const int32_t price = market_services.asking_price(seller, bidder, players[i], nullptr);
+    ASSERT_GT(price, 0);
+    const int32_t fee = i < 2 ? static_cast<int32_t>(shares[i] * price) : players[i]->value / 20;
+    TRANSFER_OFFER offer;
+    ASSERT_TRUE(offer.init_plain_offer(players[i], bidder, fee));
+    ids[i] = market.add_transfer_offer(offer, nullptr);
+    ASSERT_GE(ids[i], 0);
+    ASSERT_EQ(market.must_accept_offer(*market.get_offer_slot(ids[i]), nullptr, nullptr), 0);
+  }
+  // Each offer's state once the seller has answered it.
+  int8_t answered[3] = {OFFER_NEW, OFFER_NEW, OFFER_NEW};
+  int32_t counter_fee = 0;
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  for (int slot = 0; slot < 3 * 12; ++slot) {
+    game_loop_pass(state, [](GAME_LOOP_STATE&) { return true; });
+    for (int i = 0; i < 3; ++i) {
+      const TRANSFER_OFFER* o = market.get_offer_slot(ids[i]);
+      if (!o || answered[i] != OFFER_NEW || o->state == OFFER_NEW) continue;
+      answered[i] = o->state;
+      if (const TRANSFER_OFFER* counter = market.get_negotiation_slot(o->negotiation)) counter_fee = counter->fee;
+    }
+  }
+  market_observer = nullptr;
+  EXPECT_EQ(answered[0], OFFER_TALKS_PERMITTED);
+  EXPECT_EQ(answered[1], OFFER_COUNTERED);
+  EXPECT_GT(counter_fee, market.get_offer_slot(ids[1])->fee) << "the counter asks more";
+  EXPECT_EQ(answered[2], OFFER_REJECTED);
+  const auto refusal = std::find_if(answers.begin(), answers.end(), [&](const MARKET_EVENT& e) { return e.offer_id == ids[2]; });
+  ASSERT_NE(refusal, answers.end());
+  EXPECT_EQ(refusal->reason, REASON_UNACCEPTABLE);
 }
 
 }  // namespace

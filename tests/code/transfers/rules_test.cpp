@@ -244,4 +244,11 @@ TEST_F(SquadRuleTest, AFriendlyHasNoRule) {
   EXPECT_EQ(message, "You have selected 16 foreign players in the squad. No foreign players are allowed.");
 }
 
+TEST_F(SquadRuleTest, APlayerAbsentWithoutLeaveMayNotPlayForAClub) {
+  market_services.is_awol = [](const STAFF*) { return true; };
+  EXPECT_EQ(market().check_player_eligibility(&world_.person(8), &fixture_), 9);
+  fixture_.home = &world_.national_side(0);
+  EXPECT_EQ(market().check_player_eligibility(&world_.person(8), &fixture_), 0) << "a national side may still pick him";
+}
+
 }  // namespace
