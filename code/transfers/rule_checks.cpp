@@ -52,7 +52,8 @@ bool home_nation(const NATION* nation) {
 
 // Remaining weekly wages from today to the contract's end.
 int32_t remaining_wages(const STAFF_CONTRACT& contract) {
-  const int32_t days = std::max(contract.end_date.days_since(current_date), 0);
+  const DATE end = contract.end_date;  // a copy: the contract record is packed
+  const int32_t days = std::max(end.days_since(current_date), 0);
   return static_cast<int32_t>(static_cast<int64_t>(days) * std::max(contract.wage, 0) / 7);
 }
 
@@ -118,7 +119,8 @@ int TRANSFER_MANAGER::earliest_move_date(const TRANSFER_OFFER& offer, DATE* date
     }
     case MOVE_AT_CONTRACT_END: {
       const STAFF_CONTRACT* contract = person ? market_services.main_contract(person) : nullptr;
-      *date = contract && current_date < contract->end_date ? contract->end_date.add_days(1) : current_date;
+      const DATE end = contract ? contract->end_date : current_date;
+      *date = current_date < end ? end.add_days(1) : current_date;
       return REASON_NONE;
     }
     case MOVE_NEXT_WINDOW:
@@ -137,7 +139,8 @@ int TRANSFER_MANAGER::first_allowed_move_date(const TRANSFER_OFFER& offer, DATE*
   const DATE limit = current_date.add_days(YEAR_DAYS);
   if (offer.move_kind() == MOVE_AT_CONTRACT_END_WAITS) {
     const STAFF_CONTRACT* contract = person ? market_services.main_contract(person) : nullptr;
-    if (contract && current_date < contract->end_date) day = contract->end_date;
+    const DATE end = contract ? contract->end_date : current_date;
+    if (current_date < end) day = end;
   }
   TRANSFER_RULES* a = bidder ? rules_for_nation(bidder->nation) : nullptr;
   if (offer.move_kind() == MOVE_NEXT_WINDOW) {
@@ -238,7 +241,8 @@ int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* 
   if (!contract || contract->contract_type() == CONTRACT_TRIAL || !buyer || !buyer->nation || !club->nation) return 0;
   const int32_t sweden = named_index::SWEDEN;
   if (sweden >= 0 && buyer->nation->id == sweden && club->nation->id == sweden) return value / 2;
-  const int age = age_at(person->birth_date, fixed ? contract->end_date : current_date);
+  const DATE end = fixed ? contract->end_date : current_date;
+  const int age = age_at(person->birth_date, end);
   if (age < HOME_NATIONS_AGE && home_nation(buyer->nation) && home_nation(club->nation)) return value / 2;
   return 0;
 }
