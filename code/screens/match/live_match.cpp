@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "code/comp/comp.h"
+#include "code/comp/comp_services.h"
 #include "code/comp/comp_table.h"
+#include "code/database/named_indexes.h"
 #include "code/database/club_names.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -181,10 +183,24 @@ void add_column(MATCH_DAY_FIXTURE& f) {
   if (may_choose_speed(c)) add_speed_choice(column, f);
 }
 
+// The stage whose table the League Table tab shows: the fixture's own, or in the US major league
+// (only in its first two stages) the conference of the club this PC's manager runs, else of the
+// home club. -2 for none.
+int table_stage(const FIXTURE& c) {
+  const int stage = c.stage_index == 255 ? -1 : static_cast<int8_t>(c.stage_index);
+  if (named_index::AMERICAN_MAJOR_LEAGUE < 0 || c.comp_id != named_index::AMERICAN_MAJOR_LEAGUE) return stage;
+  if (stage != 0 && stage != 1) return -2;
+  const CLUB* club = club_manager(c.away) == match_screens_manager() ? c.away : c.home;
+  const int16_t conference = comp_services.usa_mls_conference_of_club ? comp_services.usa_mls_conference_of_club(club) : 0;
+  return conference == 1044 ? 1 : conference == 1147 ? 0 : -1;
+}
+
 // The League Table tab: a league stage with an ordinary table.
 bool league_table_offered(const FIXTURE& c) {
   COMP* comp = comp_table_get(c.comp_id);
-  if (comp && c.stage_index != 255) comp = comp->get_stage(static_cast<int8_t>(c.stage_index));
+  const int stage = table_stage(c);
+  if (stage == -2) return false;
+  if (comp && stage >= 0) comp = comp->get_stage(stage);
   return comp && comp->kind == COMP_KIND_LEAGUE && comp->comp_record && game_hooks.comp_is_tableless &&
          !game_hooks.comp_is_tableless(comp->comp_record);
 }

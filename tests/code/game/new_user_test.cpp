@@ -353,7 +353,9 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .click("Yes")
       .wait("his match under way", his_match_started)
       .click("Kick Off\nMatch")
-      .wait("the commentary", commentary_shown)
+      .wait("the commentary, and the League Table tab of a league match", [] {
+        return commentary_shown() && test::screen_shows("League Table");
+      })
       .click("Very Fast")
       .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
       .click("Pause\nMatch")
