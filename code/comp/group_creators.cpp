@@ -318,7 +318,8 @@ CLUB_COMP* record_of(const int32_t* index) {
   return index && *index >= 0 && *index < db_comp_count && db_club_comps ? &db_club_comps[*index] : nullptr;
 }
 
-int16_t year_of(YEAR year) {
+// The year a season date counts from in a game whose current year is `current`.
+int16_t year_of(YEAR year, int16_t current) {
   switch (year) {
     case YEAR::START:
       return game_start_date.year;
@@ -327,14 +328,14 @@ int16_t year_of(YEAR year) {
     case YEAR::CURRENT:
       break;
   }
-  return current_date.year;
+  return current;
 }
 
-KEY_NATION_DATE_RULE rule_of(const SEASON_DAY& day) {
+KEY_NATION_DATE_RULE rule_of(const SEASON_DAY& day, int16_t current) {
   KEY_NATION_DATE_RULE rule;
   rule.day = day.day;
   rule.month = day.month;
-  rule.year = static_cast<int16_t>(year_of(day.year) + day.years_added);
+  rule.year = static_cast<int16_t>(year_of(day.year, current) + day.years_added);
   rule.weekday = day.weekday;
   return rule;
 }
@@ -356,11 +357,11 @@ void report_no_memory(const char* creator, int line) {
                  __FILE__, line, what);
 }
 
-void write_calendar(const GROUP_ROW& row, KEY_NATION& entry) {
-  entry.start_rule = rule_of(row.start);
-  entry.end_rule = rule_of(row.end);
+void write_calendar(const GROUP_ROW& row, KEY_NATION& entry, int16_t current) {
+  entry.start_rule = rule_of(row.start, current);
+  entry.end_rule = rule_of(row.end, current);
   entry.turn_day = DATE::from_day_month_year(row.rollover_day, row.rollover_month, 2001).day;
-  entry.creator_year = row.base_year ? row.base_year : year_of(row.start.year);
+  entry.creator_year = row.base_year ? row.base_year : year_of(row.start.year, current);
   entry.creator_byte = static_cast<uint8_t>(row.cycle);
   if (!row.super_cup.written) return;
   entry.super_cup = record_of(row.super_cup.super_cup);
@@ -373,7 +374,7 @@ int create_group(const GROUP_ROW& row, KEY_NATION* entry) {
     ERROR_REPORT();
     return 0;
   }
-  write_calendar(row, *entry);
+  write_calendar(row, *entry, current_date.year);
   if (row.continental && !key_nation_group_active(entry->continent)) {
     entry->comp_count = 0;
     return 1;
@@ -433,6 +434,12 @@ int group_creators_create_listed(const char* creator, KEY_NATION* entry) {
     if (creator && std::strcmp(row.creator, creator) == 0) return create_group(row, entry);
   ERROR_REPORT();
   return 0;
+}
+
+bool group_creators_write_calendar(int entry, KEY_NATION* record, int16_t year) {
+  if (entry < 0 || entry >= KEY_NATION_COUNT || !record) return false;
+  write_calendar(rows[entry], *record, year);
+  return true;
 }
 
 bool group_creators_is_division(const char* source_name) {

@@ -10,6 +10,10 @@ struct KEY_NATION;
 
 // Puts every group's creator into the group table; safe to repeat.
 void group_creators_install();
+// Writes the entry's season calendar (its rules, turn day, first season's year, years a season
+// change adds and super cup) as its creator writes it in a game whose current year is `year`,
+// without creating any competition; false for an entry out of range.
+bool group_creators_write_calendar(int entry, KEY_NATION* record, int16_t year);
 // Whether the source name is one of a nation's league divisions in the groups' lists.
 bool group_creators_is_division(const char* source_name);
 // Creates the competitions the creator of that name lists into the entry (the creators of the

@@ -103,6 +103,13 @@ DATE date_of(const KEY_NATION_DATE_RULE& rule) {
   return DATE::from_day_month_year(rule.day, rule.month, rule.year, rule.weekday);
 }
 
+void set_preset_rules(KEY_NATION& entry, const KEY_NATION_PRESET& preset, int16_t year) {
+  entry.start_rule = rule_of(preset.start, year);
+  entry.end_rule = rule_of(preset.end, year);
+  entry.season_start = date_of(entry.start_rule);
+  entry.season_end = date_of(entry.end_rule);
+}
+
 void fill_entry(KEY_NATION& entry, const KEY_NATION_PRESET& preset, KEY_NATION_CREATOR creator) {
   entry = KEY_NATION{};
   entry.nation = record_at(db_nations, db_nation_count, preset.nation);
@@ -114,10 +121,7 @@ void fill_entry(KEY_NATION& entry, const KEY_NATION_PRESET& preset, KEY_NATION_C
   entry.second_cup = record_at(db_club_comps, db_comp_count, preset.second_cup);
   // The presets stay in force for groups whose creator does not run; a creator that runs
   // replaces the rules with its own.
-  entry.start_rule = rule_of(preset.start, current_date.year);
-  entry.end_rule = rule_of(preset.end, current_date.year);
-  entry.season_start = date_of(entry.start_rule);
-  entry.season_end = date_of(entry.end_rule);
+  set_preset_rules(entry, preset, current_date.year);
 }
 
 bool is_listed(const CLUB_COMP* comp, std::initializer_list<int32_t> ids) {
@@ -162,6 +166,10 @@ int key_nation_setup() {
   key_nation_category_count = 0;
   table_set_up = true;
   return 1;
+}
+
+void key_nation_preset_rules(int entry, int16_t year) {
+  if (entry >= 0 && entry < KEY_NATION_COUNT) set_preset_rules(key_nation_table[entry], presets[entry], year);
 }
 
 bool key_nation_is_set_up() { return table_set_up; }

@@ -70,6 +70,8 @@ extern NATION* default_nation;
 // Fills the table with the groups' presets (dates in the current year). 1, or 0 with the error
 // box when the nations are not loaded.
 int key_nation_setup();
+// Puts the entry's preset season rules for the year back, with the season dates built from them.
+void key_nation_preset_rules(int entry, int16_t year);
 // Whether the table has been set up for the running game.
 bool key_nation_is_set_up();
 // Frees every group's competitions and empties the table (the game is gone).

@@ -33,6 +33,7 @@
 #include "code/game/config.h"
 #include "code/game/loop.h"
 #include "code/game/save.h"
+#include "code/game/season_rollover.h"
 #include "code/managers/human_manager.h"
 #include "code/match_stats/match_stats.h"
 #include "code/game/new_game_tables.h"
@@ -126,10 +127,16 @@ const GAME_MODULE fixture_calendar_row = {
     },
 };
 
-// The groups' competitions (each reads its working file when it has one).
-const GAME_MODULE competition_groups_row = {
-    "competition groups", [](const char*) { return key_nation_create_comps() != 0; },
-    [](const char*) { return key_nation_save_comps(); }, key_nation_free_comps};
+// The groups' competitions (each reads its working file when it has one); a loaded game's groups
+// get back the season rules the running game held when it was saved.
+const GAME_MODULE competition_groups_row = {"competition groups",
+                                            [](const char* archive) {
+                                              if (!key_nation_create_comps()) return false;
+                                              if (archive) restore_group_dates();
+                                              return true;
+                                            },
+                                            [](const char*) { return key_nation_save_comps(); },
+                                            key_nation_free_comps};
 
 // The running competitions by id.
 const GAME_MODULE competition_table_row = {

@@ -14,7 +14,10 @@
 #include "code/comp/league_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/comp/group_creators.h"
 #include "code/database/named_indexes.h"
+#include "code/game/game.h"
+#include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -26,6 +29,7 @@ constexpr int32_t LEAST_ATTENDANCE = 500;
 constexpr int PROGRESS_SHOWN_FROM = 10;
 constexpr int MOST_ROWS = 1000;
 constexpr uint8_t STATUS_DOUBLED = 3;
+constexpr uint8_t LAST_SLOT_OF_DAY = 2;  // the Evening
 
 int64_t truncated(double value) { return static_cast<int64_t>(value); }
 
@@ -144,15 +148,30 @@ struct PROGRESS {
 // The years a turn adds: the creator's cycle, 1 unless it sets one.
 int season_step(const KEY_NATION& entry) { return entry.creator_byte ? entry.creator_byte : 1; }
 
-void turn_group_dates(KEY_NATION& entry) {
-  const bool selected = !entry.nation || entry.nation->flags != 0;
-  if (!selected || entry.start_rule.year == current_date.year) return;
-  entry.start_rule.year = static_cast<int16_t>(entry.start_rule.year + season_step(entry));
-  entry.end_rule.year = static_cast<int16_t>(entry.end_rule.year + season_step(entry));
+void build_season_dates(KEY_NATION& entry) {
   entry.season_start = DATE::from_day_month_year(entry.start_rule.day, entry.start_rule.month, entry.start_rule.year,
                                                  entry.start_rule.weekday);
   entry.season_end =
       DATE::from_day_month_year(entry.end_rule.day, entry.end_rule.month, entry.end_rule.year, entry.end_rule.weekday);
+}
+
+// The group's rules at its turn in `year`: a group that runs (no nation, or its nation's leagues
+// selected) and whose start is not in that year moves on by its step. True when they moved.
+bool turn_group_rules(KEY_NATION& entry, int year) {
+  const bool selected = !entry.nation || entry.nation->flags != 0;
+  if (!selected || entry.start_rule.year == year) return false;
+  entry.start_rule.year = static_cast<int16_t>(entry.start_rule.year + season_step(entry));
+  entry.end_rule.year = static_cast<int16_t>(entry.end_rule.year + season_step(entry));
+  return true;
+}
+
+void turn_group_dates(KEY_NATION& entry) {
+  if (turn_group_rules(entry, current_date.year)) build_season_dates(entry);
+}
+
+// Whether the group's turn day comes in the year (a day beyond the year's end never comes).
+bool turns_in(const KEY_NATION& entry, int year) {
+  return entry.turn_day >= 0 && entry.turn_day < 365 + DATE::from_day_of_year(0, year).leap;
 }
 
 void start_new_seasons(KEY_NATION& entry, PROGRESS& progress) {
@@ -177,6 +196,31 @@ void start_new_seasons(KEY_NATION& entry, PROGRESS& progress) {
   }
 }
 }  // namespace
+
+void replay_group_turns(KEY_NATION& entry, const DATE& first, const DATE& last) {
+  for (int year = first.year; year <= last.year; ++year) {
+    if (!turns_in(entry, year)) continue;
+    if (year == first.year && entry.turn_day < first.day) continue;
+    if (year == last.year && entry.turn_day > last.day) continue;
+    turn_group_rules(entry, year);
+  }
+  build_season_dates(entry);
+}
+
+void restore_group_dates() {
+  // A game is made on 1 January of the year its start date (four weeks before its first
+  // season) leads into, and its run-in plays every Evening from then on.
+  const int16_t made_year = game_start_date.add_weeks(4).year;
+  const DATE made = DATE::from_day_of_year(0, made_year);
+  const DATE last_evening =
+      last_processed_slot == LAST_SLOT_OF_DAY ? last_processed_date : last_processed_date.subtract_days(1);
+  for (int i = 0; i < KEY_NATION_COUNT; ++i) {
+    KEY_NATION& entry = key_nation_table[i];
+    if (!key_nation_is_active(i) || !entry.creator || !group_creators_write_calendar(i, &entry, made_year))
+      key_nation_preset_rules(i, made_year);
+    replay_group_turns(entry, made, last_evening);
+  }
+}
 
 double division_attendance_factor(const LEAGUE* division) {
   using namespace named_index;

@@ -119,4 +119,42 @@ TEST_F(SeasonRolloverTest, AWelshChampionGainsATenthOfAnEnglishOne) {
   EXPECT_EQ(gains[1], gains[0] / 10);
 }
 
+// The turns a loaded game replays between two Evenings, each as the day's turn does it: the last
+// day's turn counts, a day before the first does not, a group whose nation's leagues do not run
+// never moves, a two-year step skips the year it lands on, a day after the year's end never comes.
+TEST(GroupTurnReplayTest, MovesTheRulesAsTheTurnDaysBetweenTheEveningsDo) {
+  NATION idle{};
+  struct CASE {
+    const char* what;
+    int16_t turn_day;
+    uint8_t step;
+    bool runs;
+    DATE first, last;
+    int16_t start_year;  // from 2001
+  };
+  const DATE made = DATE::from_day_of_year(0, 2001);
+  const CASE cases[] = {
+      {"before the first turn", 170, 1, true, made, DATE::from_day_of_year(169, 2002), 2001},
+      {"on the evening of the turn", 170, 1, true, made, DATE::from_day_of_year(170, 2002), 2002},
+      {"three turns on", 170, 1, true, made, DATE::from_day_of_year(200, 2004), 2004},
+      {"turn before the first day", 9, 1, true, DATE::from_day_of_year(10, 2002), DATE::from_day_of_year(20, 2002), 2001},
+      {"leagues not running", 170, 1, false, made, DATE::from_day_of_year(200, 2004), 2001},
+      {"two-year step", 205, 2, true, made, DATE::from_day_of_year(300, 2004), 2005},
+      {"two-year step, year it landed on", 205, 2, true, made, DATE::from_day_of_year(300, 2003), 2003},
+      {"last day of a leap year only", 365, 1, true, made, DATE::from_day_of_year(10, 2005), 2002},
+  };
+  for (const CASE& c : cases) {
+    KEY_NATION entry;
+    entry.nation = c.runs ? nullptr : &idle;
+    entry.turn_day = c.turn_day;
+    entry.creator_byte = c.step;
+    entry.start_rule = {10, 7, 2001, 5};
+    entry.end_rule = {24, 4, 2002, 5};
+    replay_group_turns(entry, c.first, c.last);
+    EXPECT_EQ(entry.start_rule.year, c.start_year) << c.what;
+    EXPECT_EQ(entry.end_rule.year - entry.start_rule.year, 1) << c.what;
+    EXPECT_EQ(entry.season_start, DATE::from_day_month_year(10, 7, c.start_year, 5)) << c.what;
+  }
+}
+
 }  // namespace
