@@ -182,6 +182,7 @@ struct KEPT {
   decltype(market_services.store_contract_offer) store_offer = nullptr;
   decltype(market_services.desired_wage) desired_wage = nullptr;
   decltype(market_services.restore_held_offers) restore_held = nullptr;
+  decltype(market_services.add_grievance) add_grievance = nullptr;
   bool held = false;
 } kept;
 
@@ -192,7 +193,10 @@ void serve_market(bool on) {
             market_services.main_contract, market_services.accepted_offer_club, market_services.asking_price,
             market_services.contract_offer_answer, market_services.set_contract_offer_answer,
             market_services.pending_offer_club, market_services.store_contract_offer, market_services.desired_wage,
-            market_services.restore_held_offers, true};
+            market_services.restore_held_offers, market_services.add_grievance, true};
+    market_services.add_grievance = [](const STAFF* p, uint32_t bits) {
+      if (STAFF_CONTRACT* c = manager() ? manager()->get_contract(p) : nullptr) c->add_grievance(bits);
+    };
     market_services.desired_wage = [](const STAFF* p, const CLUB* club) -> int32_t {
       if (!manager() || !p) return 0;
       STAFF_CONTRACT wanted{};
@@ -259,6 +263,7 @@ void serve_market(bool on) {
     market_services.store_contract_offer = kept.store_offer;
     market_services.desired_wage = kept.desired_wage;
     market_services.restore_held_offers = kept.restore_held;
+    market_services.add_grievance = kept.add_grievance;
     kept.held = false;
   }
 }

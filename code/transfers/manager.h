@@ -217,6 +217,9 @@ class TRANSFER_MANAGER {
   void request_delay(TRANSFER_OFFER& offer, const CLUB* club, int reason);
   // The player learns that his club stood in the way.
   void react_to_blocked_move(TRANSFER_OFFER& offer);
+  // A player who rates the move (`rating`, the bidder's view of him) highly and is worth the bid
+  // takes a grievance against his club, may go absent and dislike it or its manager.
+  void turn_against_club(const TRANSFER_OFFER& offer, double rating);
   // The offer of a slot checked against the array (error box when outside or empty).
   TRANSFER_OFFER* checked_offer(int32_t slot) const;
 

@@ -46,6 +46,7 @@ void market_services_reset() {
   s.store_contract_offer = [](const STAFF_CONTRACT&, int32_t, int32_t, int) {};
   s.desired_wage = [](const STAFF*, const CLUB*) -> int32_t { return 0; };
   s.restore_held_offers = [](const STAFF*) {};
+  s.add_grievance = [](const STAFF*, uint32_t) {};
   s.asking_price = [](const CLUB*, const CLUB*, const STAFF* person, uint16_t*) -> int32_t {
     return person ? person->value : 0;
   };

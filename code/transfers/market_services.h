@@ -49,6 +49,8 @@ struct MARKET_SERVICES {
   // he put aside for a deal come back.
   int32_t (*desired_wage)(const STAFF* person, const CLUB* club);
   void (*restore_held_offers)(const STAFF* person);
+  // A grievance bit on the person's main contract.
+  void (*add_grievance)(const STAFF* person, uint32_t bits);
   // The fee the seller asks of the buyer (null: any) for the person; the refusal bits (512-8192)
   // OR-ed into `reasons` when given. His value without the contracts.
   int32_t (*asking_price)(const CLUB* seller, const CLUB* buyer, const STAFF* person, uint16_t* reasons);

@@ -1,10 +1,14 @@
 // The offer steps of the two clubs: the seller rejects or declines a bid or lets talks begin, the
 // bidder withdraws, either side asks for a delay, and the player hears that his club stood in
 // his way. Each step ends with the offer's next decision queued.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/preferences.h"
+#include "code/contracts/staff_contract.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -30,6 +34,8 @@ constexpr double LOWEST_RATING = 0.75;
 constexpr int PUBLIC_DRAW = 5750;
 constexpr int PUBLIC_BASE = 4250;
 constexpr double BLOCKED_RATING = 5.5;
+constexpr uint8_t LISTED_AT_OWN_REQUEST = 0x08;
+constexpr uint32_t GRIEVANCE_MOVE_BLOCKED = 0x80;
 constexpr uint8_t FIRST_TEAM_STATUS = 2;
 constexpr double UNAFFORDABLE_SHARE = 1.5;
 constexpr int ENTRY_DONE = 1;
@@ -194,15 +200,53 @@ void TRANSFER_MANAGER::request_delay(TRANSFER_OFFER& offer, const CLUB* club, in
   post_delay_news(offer, reason);
 }
 
-// The word gets out when the bidder is big enough; a player who rates the move highly then turns
-// against his club. The rating is the bidder's view of him, which stays below the mark that sets
-// off a grievance until the shortlists rate players.
+// The word gets out when the bidder is big enough; a player who rates the move highly may then
+// turn against his club.
 void TRANSFER_MANAGER::react_to_blocked_move(TRANSFER_OFFER& offer) {
   const CLUB* bidder = bidder_of(offer);
   if (bidder && utils_random(PUBLIC_DRAW) + PUBLIC_BASE < bidder->reputation) offer.public_offer = 1;
   const STAFF* person = person_of(offer);
   if (offer.public_offer != 1 || !person || !person->club || !person->player || !bidder) return;
-  if (shortlists_->rate_player(bidder, person) < BLOCKED_RATING) return;
+  turn_against_club(offer, shortlists_->rate_player(bidder, person));
+}
+
+void TRANSFER_MANAGER::turn_against_club(const TRANSFER_OFFER& offer, double rating) {
+  STAFF* person = person_of(offer);
+  CLUB* club = person ? person->club : nullptr;
+  const CLUB* bidder = bidder_of(offer);
+  const STAFF_CONTRACT* contract = person ? market_services.main_contract(person) : nullptr;
+  if (!club || !bidder || !person->player || !contract) return;
+  // How much the move means to him against his temperament, ambition, professionalism and loyalty:
+  // a signed 16-bit score, each term truncated as it is added.
+  const int reputation = person->player->current_reputation;
+  const double pull = std::min(std::pow(rating, 4), 300 * rating);
+  int16_t score = 0;
+  auto add = [&score](double term) { score = static_cast<int16_t>(score + static_cast<int>(term)); };
+  add(8.0 * person->temperament * person->temperament);
+  add(-1600);
+  add(-reputation / 40);
+  add(-pull);
+  add(-(person->ambition * person->ambition));
+  add(std::pow(person->professionalism, 3));
+  add(std::pow(person->loyalty, 3));
+  if (contract->listing & LISTED_AT_OWN_REQUEST) add(-(2000 + utils_random(6000)));
+  if (rating < BLOCKED_RATING || score >= -utils_random(700) ||
+      (score >= -4000 && person->loyalty + person->professionalism >= 15) || reputation <= 3500)
+    return;
+  const double kept = 1.5 * market_services.player_valuation(person, club);
+  const double asked = 0.8 * market_services.asking_price(club, bidder, person, nullptr);
+  const double worth = offer.get_weighted_value(false, false, false, true, true);
+  const double least = std::min(kept, asked);
+  if (worth < least) return;
+  market_services.add_grievance(person, GRIEVANCE_MOVE_BLOCKED);
+  const TRANSFER_STAFF_INFO* info = staff_info(person->id);
+  if (reputation > 5250 && person->age >= 19 && person->age <= 31 && score < -8000 && contract->is_unhappy() &&
+      info && info->offer_count == 0 && !market_services.is_awol(person)) {
+    market_services.send_awol(person, club);
+    if (contract->satisfaction - utils_random(200) + utils_random(400) < -150) staff_add_disliked_club(person, club, true);
+  }
+  if ((rating > 10 || score < -5000 || least < 0.75 * worth) && club->manager)
+    staff_add_disliked_staff(person, club->manager, true);
 }
 
 void TRANSFER_MANAGER::accept_offer(TRANSFER_OFFER& offer, bool human_side) {

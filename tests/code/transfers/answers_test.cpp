@@ -98,6 +98,45 @@ TEST_F(AnswersTest, ExchangePlayersTheSellerCannotPayLeaveTheDealOneByOne) {
   EXPECT_EQ(offer(id).decision_slot, 1);
 }
 
+TEST_F(AnswersTest, APlayerWhoseMoveIsBlockedTurnsAgainstHisClub) {
+  static STAFF_CONTRACT contract;
+  contract = STAFF_CONTRACT{};
+  contract.staff_id = 9;
+  contract.club_id = 1;
+  market_services.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return &contract; };
+  static int grievances = 0;
+  grievances = 0;
+  market_services.add_grievance = [](const STAFF*, uint32_t bits) { grievances += bits == 0x80; };
+  STAFF& player = world_.person(9);  // club 1, worth 1,000,000, asked for at his value
+  STAFF_PREFERENCES likes{};
+  player.preferences = &likes;
+  player.temperament = 1, player.ambition = 20, player.professionalism = 1, player.loyalty = 1;
+  player.player->current_reputation = 8000;
+  STAFF& manager = world_.person(41);
+  world_.club(1).manager = &manager;
+  // Score 8 - 1600 - 200 - 1296 - 400 + 1 + 1 for a rating of 6: below any draw's mark.
+  struct CASE {
+    double rating;
+    int32_t fee;
+    int grievances;
+    bool dislikes_manager;
+  };
+  const CASE cases[] = {
+      {5.4, 900000, 0, false},   // he does not rate the move enough
+      {6.0, 700000, 0, false},   // below 80 % of the asking price
+      {6.0, 900000, 1, false},
+      {6.0, 1200000, 1, true},   // his worth to the club is below 75 % of the bid
+  };
+  for (const CASE& c : cases) {
+    grievances = 0;
+    likes = STAFF_PREFERENCES{};
+    market().turn_against_club(offer(bid(9, 2, c.fee)), c.rating);
+    EXPECT_EQ(grievances, c.grievances) << c.rating << " " << c.fee;
+    EXPECT_EQ(likes.disliked_staff[0] == &manager, c.dislikes_manager) << c.rating << " " << c.fee;
+  }
+  player.preferences = nullptr;
+}
+
 TEST_F(AnswersTest, TheBestRejectedBidIsTheClubsOwnOrAPublicOne) {
   EXPECT_EQ(market().best_rejected_offer(&world_.person(9), &world_.club(2)), nullptr);
   const int32_t own = bid(9, 2, 400000);
