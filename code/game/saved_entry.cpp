@@ -45,6 +45,7 @@ constexpr ENTRY_PART entry_parts[] = {
     {"awol.dat", "absences"},
     {"dispute.dat", "disputes"},
     {"retire.dat", "retirements"},
+    {"media.dat", "media"},
     {"ban_history.tmp", "ban history"},
     {"finance.dat", "finances"},
     {"Stadium.tmp", "stadiums"},

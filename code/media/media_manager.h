@@ -1,0 +1,90 @@
+#pragma once
+// MEDIA_MANAGER: the memory of the press. The stories it has run about people and clubs (with the
+// line the manager took in answer) and the clubs' transfer interest in players, both kept sorted;
+// saved as the entry "media.dat". One instance per game (`media_store`, null before).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "framework/date.h"
+
+struct CLUB;
+struct STAFF;
+
+#pragma pack(push, 1)
+struct STORY_RECORD {
+  DATE date;         // the day the story was stored
+  int32_t person;    // staff id, -1 for a story about a club only
+  int32_t club;      // club id, -1 for none
+  uint8_t response;  // 0 none yet, 1 the first option, 2 the second (critical) line, 3 "No Comment"
+  int16_t code;      // the story's situation
+  int32_t news_type;
+};
+static_assert(sizeof(STORY_RECORD) == 23, "a story is stored as 23 bytes");
+
+struct TRANSFER_INTEREST {
+  int32_t person;
+  int32_t club;  // the interested club
+  DATE date;
+  uint8_t rumour_state;  // 0 not yet reported, 1 reported, 2 the player has since asked to leave
+  int32_t fee;           // at most 50,000,000
+  int32_t factor;        // interest factor times 100
+};
+static_assert(sizeof(TRANSFER_INTEREST) == 25, "a transfer interest is stored as 25 bytes");
+#pragma pack(pop)
+
+constexpr const char* MEDIA_ENTRY_NAME = "media.dat";
+// Saves up to this version hold stories of 22 bytes, the code a single signed byte.
+constexpr int64_t MEDIA_SHORT_STORY_VERSION = 254006;
+// The club story whose existence is checked for any person and any date.
+constexpr int32_t MEDIA_CLUB_CLASH_TYPE = 3039;
+// A news type of -1 in a search matches a story of any type.
+constexpr int32_t MEDIA_ANY_TYPE = -1;
+
+class MEDIA_MANAGER {
+ public:
+  // With an archive reads "media.dat"; without one (or when that fails) the store is empty.
+  explicit MEDIA_MANAGER(const char* archive);
+
+  // ---- media_file.cpp ----
+  bool load_from_disk(const char* archive);
+  // Takes the entry's bytes read with the saved game's version; a damaged entry empties the store.
+  bool read_entry(const uint8_t* bytes, size_t size);
+  bool save_to_disk(const char* archive) const;
+  std::vector<uint8_t> save_bytes() const;
+
+  // ---- media_manager.cpp ----
+  // Stores a story dated today; the code is a signed byte (130 is kept as -126).
+  void add_story(const STAFF* person, const CLUB* club, int32_t news_type, int code, int response);
+  // Whether the story (person or a club story, club, type, code) is held, dated on `since` or
+  // later when given. Type 3039 asks for any person and date; type -1 for any type.
+  bool story_exists(const STAFF* person, const CLUB* club, int32_t news_type, int code, const DATE* since) const;
+  bool has_story(const STAFF* person) const;
+  // Whether a story names him with response 2 (the manager took the critical line).
+  bool has_story_kind2(const STAFF* person) const;
+  // The code of his first story of the club-related kinds, 0 without one (or without a club).
+  int16_t club_story_code(const STAFF* person) const;
+  // Forgets stories older than 100 days (a 3039 story after 40 to 79 days).
+  void expire_stories();
+
+  const std::vector<STORY_RECORD>& stories() const { return stories_; }
+  const std::vector<TRANSFER_INTEREST>& interests() const { return interests_; }
+
+ private:
+  void clear();
+  std::vector<STORY_RECORD>::const_iterator first_of(int32_t person) const;
+
+  std::vector<STORY_RECORD> stories_;
+  std::vector<TRANSFER_INTEREST> interests_;
+};
+
+extern MEDIA_MANAGER* media_store;
+
+// Story records in the store's order: person, club, news type, code.
+bool media_story_before(const STORY_RECORD& a, const STORY_RECORD& b);
+// Interest records in the store's order: person, club.
+bool media_interest_before(const TRANSFER_INTEREST& a, const TRANSFER_INTEREST& b);
+
+bool media_create(const char* archive);
+int media_save(const char* archive);
+void media_free();
