@@ -48,7 +48,8 @@ double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC
 
 bool go_on(GAME_LOOP_STATE&) { return true; }
 
-// The Evening passes of people, timed apart: each entry of the daily loop is wrapped.
+// The Evening passes of people and the press's Morning pass, timed apart: each entry of the daily
+// loop is wrapped.
 struct TIMED_STEP {
   const char* name;
   void (*GAME_DAY_STEPS::*entry)();
@@ -63,6 +64,7 @@ TIMED_STEP people_steps[] = {
     {"nation ratings", &GAME_DAY_STEPS::nation_ratings_update, nullptr, 0},
     {"absences", &GAME_DAY_STEPS::awol_daily_update, nullptr, 0},
     {"disputes", &GAME_DAY_STEPS::dispute_process_day, nullptr, 0},
+    {"media", &GAME_DAY_STEPS::media_expire_stories, nullptr, 0},
 };
 
 template <int I>

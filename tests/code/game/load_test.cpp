@@ -301,6 +301,8 @@ TEST_F(SavedGameLoad, APartAFaultySaveLeftOutOrDamagedIsRefusedByItsReader) {
        "finances damaged"},
       {"cut discipline", replaced(good_entries_, "discipline.dat", [](std::string& b) { b.resize(b.size() / 2); }),
        "discipline damaged"},
+      {"cut media", replaced(good_entries_, "media.dat", [](std::string& b) { b.resize(b.size() - 1); }),
+       "media damaged"},
       {"the market filled with 0xFF",
        replaced(good_entries_, "transfer.dat", [](std::string& b) { b.assign(b.size(), '\xFF'); }),
        "transfers damaged"},

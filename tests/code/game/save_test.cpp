@@ -14,6 +14,7 @@
 #include "code/comp/calendar_rows.h"
 #include "code/comp/cup.h"
 #include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
 #include "code/database/sort_orders.h"
 #include "code/game/digest.h"
 #include "code/game/game.h"
@@ -21,6 +22,7 @@
 #include "code/game/save.h"
 #include "code/game/general_data.h"
 #include "code/game/save_version.h"
+#include "code/media/media_manager.h"
 #include "framework/utils.h"
 #include "framework/zipdir.h"
 #include "platform/system.h"
@@ -125,6 +127,9 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
   platform::set_clock_source([]() -> uint32_t { return 0; });
   new_england_game();
   play_days(40);  // into the season: results in the tables and the calendar
+  ASSERT_NE(media_store, nullptr);
+  media_store->add_story(&db_staff[5], &db_clubs[2], 3024, 12, 1);
+  media_store->add_story(nullptr, &db_clubs[1], 3039, 7, 0);
   const DATE saved_on = current_date;
   const std::string cup_state = english_cup_state();
   ASSERT_FALSE(cup_state.empty());
@@ -146,7 +151,7 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
     EXPECT_EQ(names, test::archive_entry_names(second));
     EXPECT_NE(std::find(names.begin(), names.end(), "comp_29.tmp"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "fifa_transfer_rules.zip"), names.end());
-    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat"})
+    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat", "media.dat"})
       EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
     for (const std::string& name : names) {
       // The database's directory names its tables as the last load's directory did (and so the
