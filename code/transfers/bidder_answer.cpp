@@ -2,10 +2,14 @@
 // the seller's counter-proposal (without the exchange players it cannot spare) or pulls out, and
 // answers the loan terms a human seller proposed with a loan offer of its own.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "code/contracts/staff_contract.h"
+#include "code/database/club_questions.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/preferences.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -13,6 +17,7 @@
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_draw.h"
 
 using market::bidder_of;
 using market::person_of;
@@ -27,6 +32,7 @@ constexpr int LOAN_STATUS_ANY = 255;
 constexpr int SHORTEST_LOAN_DAYS = 7;
 constexpr int DEFAULT_LOAN_DAYS = 14;
 constexpr int ENTRY_DONE = 1;
+constexpr uint32_t GRIEVANCE_LET_DOWN = 0x800000;
 
 // The worth of terms to the bidder: clauses and the sell-on share counted, the exchange players
 // left out, the instalments weighted.
@@ -126,5 +132,57 @@ void TRANSFER_MANAGER::submit_negotiated_offer(TRANSFER_OFFER& offer, bool reche
     return;
   }
   shortlists_->update_entry(bidder, person, staff_job, ENTRY_DONE);
+  const CLUB* buyer = bidder;
   withdraw_offer(offer, false, REASON_BIDDER_GAVE_UP);
+  feel_let_down(person, buyer, static_cast<int32_t>(std::min<int64_t>(worth, INT32_MAX)));
+}
+
+namespace {
+
+// How let down a player feels, from his grievances, ambition, loyalty, his view of the bidder
+// and his age, as the factor on the price he thinks he is worth.
+double let_down_factor(const STAFF& person, const STAFF_CONTRACT& contract, const CLUB* bidder) {
+  int score = 0;
+  if (contract.grievances != 0) score += 5;
+  if (contract.grievances & 0x101) score += 5;
+  score += person.ambition == 20 ? 2 : person.ambition >= 16 ? 1 : 0;
+  score += person.loyalty == 1 ? 3 : person.loyalty <= 4 ? 1 : person.loyalty == 20 ? -3 : person.loyalty >= 16 ? -1 : 0;
+  if (staff_favours_club(&person, bidder))
+    score -= 2;
+  else if (staff_dislikes_club(&person, bidder))
+    score += 2;
+  score -= person.age < 20 ? 4 : person.age <= 22 ? 2 : 0;
+  if (score > 10) return 0.9;
+  if (score >= 9) return 0.95;
+  if (score >= 6) return 1.0;
+  if (score >= 4) return 1.1;
+  if (score >= 2) return 1.25;
+  if (score == 1) return 1.5;
+  if (score == 0) return 1.75;
+  return score < -2 ? 2.5 : 2.0;
+}
+
+// The price a player thinks he is worth, from his value at his club.
+double own_price(int32_t value) {
+  if (value < 500000) return value * 8.0;
+  if (value < 2500000) return (value - 500000) * 2.0 + 2000000;
+  return (value - 2500000) * 1.25 + 6000000;
+}
+
+}  // namespace
+
+void TRANSFER_MANAGER::feel_let_down(STAFF* person, const CLUB* bidder, int32_t worth) {
+  const STAFF_CONTRACT* contract = person ? market_services.main_contract(person) : nullptr;
+  CLUB* club = person ? person->club : nullptr;
+  if (!contract || contract->contract_type() == CONTRACT_TRIAL || !club || !bidder) return;
+  const DATE joined = person->club_joined;
+  if (current_date.days_since(joined) <= 5 * person->loyalty + person->professionalism + 210) return;
+  const bool wants_away = bidder->reputation - club->reputation > 1250 || staff_listed_by_request(person, club) ||
+                          (contract->get_flags() & 0x08) || (contract->grievances & 0x14);
+  if (!wants_away) return;
+  const double price = static_cast<int64_t>(own_price(market_services.player_valuation(person, club)) *
+                                            let_down_factor(*person, *contract, bidder));
+  if (worth > 17500000 || worth > 1.5 * price ||
+      (worth > 250000 && worth > price && utils_random(person->temperament + 1) != 0))
+    market_services.add_grievance(person, GRIEVANCE_LET_DOWN);
 }

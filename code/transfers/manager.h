@@ -249,6 +249,9 @@ class TRANSFER_MANAGER {
   // The bidder bids again on the seller's counter-proposal (or, re-checking, its own terms)
   // without the exchange players it cannot spare, or pulls out (reason 2).
   void submit_negotiated_offer(TRANSFER_OFFER& offer, bool recheck);
+  // The player whose bidder pulled out over the price may feel let down by a club that would not
+  // sell him for what the bid was worth (`worth`): a grievance.
+  void feel_let_down(STAFF* person, const CLUB* bidder, int32_t worth);
   // The loan terms a human seller proposed for the person to the club, none; proposing them.
   STAFF_CONTRACT* find_loan_terms(int32_t person_id, int32_t club_id);
   void set_loan_terms(const STAFF_CONTRACT& terms);

@@ -137,6 +137,38 @@ TEST_F(AnswersTest, APlayerWhoseMoveIsBlockedTurnsAgainstHisClub) {
   player.preferences = nullptr;
 }
 
+TEST_F(AnswersTest, APlayerFeelsLetDownWhenHisClubPricedOutABigBid) {
+  static STAFF_CONTRACT contract;
+  contract = STAFF_CONTRACT{};
+  contract.set_type(CONTRACT_FIXED);
+  market_services.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return &contract; };
+  static int grievances = 0;
+  market_services.add_grievance = [](const STAFF*, uint32_t bits) { grievances += bits == 0x800000; };
+  STAFF& player = world_.person(9);  // club 1, worth 1,000,000: he thinks himself worth 3,000,000
+  player.age = 25, player.ambition = 10, player.loyalty = 10, player.professionalism = 10, player.temperament = 0;
+  world_.club(1).reputation = 1000;
+  // Nothing in his record moves his score from 0: a factor of 1.75, so a price of 5,250,000.
+  struct CASE {
+    int joined_days_ago, bidder_reputation;
+    int32_t worth;
+    int grievances;
+  };
+  const CASE cases[] = {
+      {400, 2500, 8000000, 1},    // above one and a half times his price
+      {400, 2500, 7000000, 0},    // above his price, but his temperament draws 0
+      {400, 2500, 18000000, 1},   // above 17,500,000 in any case
+      {200, 2500, 18000000, 0},   // not yet 270 days at the club
+      {400, 2000, 18000000, 0},   // the bidder not enough bigger, and he asked for nothing
+  };
+  for (const CASE& c : cases) {
+    grievances = 0;
+    player.club_joined = current_date.add_days(static_cast<int16_t>(-c.joined_days_ago));
+    world_.club(2).reputation = static_cast<int16_t>(c.bidder_reputation);
+    market().feel_let_down(&player, &world_.club(2), c.worth);
+    EXPECT_EQ(grievances, c.grievances) << c.joined_days_ago << " " << c.bidder_reputation << " " << c.worth;
+  }
+}
+
 TEST_F(AnswersTest, TheBestRejectedBidIsTheClubsOwnOrAPublicOne) {
   EXPECT_EQ(market().best_rejected_offer(&world_.person(9), &world_.club(2)), nullptr);
   const int32_t own = bid(9, 2, 400000);
