@@ -163,14 +163,17 @@ int index_of(const ELEVEN& e, const STAFF* person) {
 }
 
 // Swaps of two holders, or of a holder and a substitute, while a swap raises the summed rating.
+// A round ends at its first swap, so each round finds the candidates of the squad once.
 void improve(const ELEVEN& e, STAFF** result, int total) {
+  std::vector<int> index(static_cast<size_t>(std::max(total, 0)));
   for (int round = 0; round < MAX_IMPROVEMENT_ROUNDS; ++round) {
+    for (int k = 0; k < total; ++k) index[static_cast<size_t>(k)] = index_of(e, result[k]);
     bool swapped = false;
     for (int i = 0; i < e.slot_count && !swapped; ++i) {
-      int a = index_of(e, result[i]);
+      int a = index[static_cast<size_t>(i)];
       if (a < 0) continue;
       for (int j = i + 1; j < total && !swapped; ++j) {
-        int b = index_of(e, result[j]);
+        int b = index[static_cast<size_t>(j)];
         if (b < 0) continue;
         bool better = j >= e.slot_count
                           ? e.rating(b, i) > e.rating(a, i)
