@@ -31,6 +31,10 @@ bool world_write(const WORLD& world, const std::string& folder, std::string& err
 // folder. False with a message on failure.
 bool world_write_tactics(const std::string& folder, std::string& error);
 
+// Writes the sample training schedule files (`.tsh`) into folder, which must exist. False with a
+// message on failure.
+bool world_write_training(const std::string& folder, std::string& error);
+
 // Writes the weather regions ("weather.cfg") into folder. False with a message on failure.
 bool world_write_weather(const std::string& folder, std::string& error);
 // Writes the player set-up file ("player_setup.cfg") of a built world into folder: a sound line of

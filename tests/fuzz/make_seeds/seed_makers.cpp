@@ -63,6 +63,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"comp_working_file", make_comp_working_file_seeds},
       {"friendly_file", make_friendly_file_seeds},
       {"tactic_file", make_tactic_file_seeds},
+      {"training_schedule", make_training_schedule_seeds},
       {"tactics", make_tactics_seeds},
       {"weather_cfg", make_weather_cfg_seeds},
       {"officials", make_officials_seeds},

@@ -57,6 +57,7 @@ void make_events_cfg_seeds(SEED_WRITER& writer);
 void make_human_manager_seeds(SEED_WRITER& writer);
 void make_fog_seeds(SEED_WRITER& writer);
 void make_tactic_file_seeds(SEED_WRITER& writer);
+void make_training_schedule_seeds(SEED_WRITER& writer);
 void make_tactics_seeds(SEED_WRITER& writer);
 void make_fixture_calendar_seeds(SEED_WRITER& writer);
 void make_comp_working_file_seeds(SEED_WRITER& writer);

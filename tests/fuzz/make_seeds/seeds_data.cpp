@@ -7,6 +7,7 @@
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/tactics/formation.h"
+#include "code/training/training_schedule.h"
 #include "framework/graphics.h"
 #include "framework/picture.h"
 #include "tests/code/database/db_fixture.h"
@@ -83,6 +84,22 @@ void make_tactic_file_seeds(SEED_WRITER& writer) {
   const std::string tactic = read_file(path);
   writer.add("edited", std::string(1, '\x00') + tactic);
   writer.add("edited-short", std::string(1, '\x00') + tactic.substr(0, tactic.size() - 8));
+}
+
+void make_training_schedule_seeds(SEED_WRITER& writer) {
+  for (const char* name : {"pre_season.tsh", "finishing.tsh", "wing_play.tsh", "keepers.tsh"})
+    writer.add(name, writer.game_file(std::string("training/") + name));
+  test::TempFolder folder;
+  TRAINING_SCHEDULE schedule;
+  schedule.init(2, TRAINING_TYPE_OVERVIEW);
+  schedule.set_default_name();
+  schedule.set_position(0x2004);
+  schedule.set_side(0x4080);
+  const std::string path = folder.file("overview.tsh");
+  if (!schedule.save_file(path.c_str())) return writer.fail("a seed training schedule could not be written");
+  const std::string file = read_file(path);
+  writer.add("overview", file);
+  writer.add("overview-short", file.substr(0, file.size() - 5));
 }
 
 }  // namespace fuzz
