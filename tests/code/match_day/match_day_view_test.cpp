@@ -353,7 +353,7 @@ struct VIEWERS {
   int breaks = 0;
   int score_checks = 0, score_mismatches = 0, goals_seen = 0;
   std::vector<std::string> commentary;
-  bool full_time = false, continue_shown = false;
+  bool full_time = false, continue_shown = false, abandoned = false;
   int32_t continue_result = 0;
 };
 VIEWERS* viewers = nullptr;
@@ -448,6 +448,20 @@ void live_script() {
   live_turns(5);
   seen.full_time = shows_on(0, "Full Time") && shows_on(1, "Full Time");
   seen.continue_shown = shows_on(0, "Continue\nGame") && shows_on(1, "Continue\nGame");
+  // Drawn as an abandoned match of the home club's reserve side: "A" for both scores, "Match
+  // Abandoned", and the side's name with "Res.".
+  const uint8_t home_goals = f->record->teams[0].goals, first_team = f->copy.home_first_team;
+  f->record->teams[0].goals = FIXTURE_ABANDONED;
+  f->copy.home_first_team = 0;
+  screen_manager.slots[0][0].dirty = 1;
+  live_turns(1);
+  const GUIO* home = object_at(0, 399, 15);
+  const GUIO* away = object_at(0, 745, 15);
+  seen.abandoned = home && away && std::string(home->text) == "A" && std::string(away->text) == "A" &&
+                   shows_on(0, "Match Abandoned") &&
+                   shows_on(0, std::string("  ") + f->copy.home->short_name + " Res.");
+  f->record->teams[0].goals = home_goals;
+  f->copy.home_first_team = first_team;
   seen.continue_result = press_on(0, LIVE_MATCH_STATE_BUTTON);
   screen_manager.monitor_end();
 }
@@ -456,7 +470,7 @@ void live_script() {
 // viewer's pause holds it and shows "Paused" on the other, a speed chosen is the chooser's alone,
 // a link followed pauses the viewer until he is back, each break waits for both, the score
 // follows the record after every goal, the commentary runs, and at the end both read "Full Time"
-// and "Continue\nGame", which leaves the screen.
+// and "Continue\nGame", which leaves the screen; drawn as abandoned both scores read "A".
 TEST_F(MatchDayViewTest, TwoViewersKickOffPauseRestartAndContinueOnTheLiveMatchScreen) {
   test::ScreenHarness harness;
   match_day_screens = saved_screens_;
@@ -503,6 +517,7 @@ TEST_F(MatchDayViewTest, TwoViewersKickOffPauseRestartAndContinueOnTheLiveMatchS
   EXPECT_GT(seen.commentary.size(), 20u);
   EXPECT_TRUE(seen.full_time);
   EXPECT_TRUE(seen.continue_shown);
+  EXPECT_TRUE(seen.abandoned);
   EXPECT_EQ(seen.continue_result, screen_close_dialog);
   viewers = nullptr;
 }
