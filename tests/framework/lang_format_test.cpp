@@ -164,6 +164,41 @@ TEST(LangFormat, TranslationsReorderAndBendTheirArguments) {
   }
 }
 
+// The buffer holds the whole text, leading blanks included; the result points just past the
+// blanks, so a caller that shows an indented label hands on the buffer, not the result.
+TEST(LangFormat, LeadingBlanksAreInTheBufferAndSkippedByTheResult) {
+  struct BlankCase {
+    int language;
+    const char* format_template;
+    size_t out_size;
+    const char* whole;
+    size_t blanks;
+  };
+  const BlankCase cases[] = {
+      {LANGUAGE_ENGLISH, "<%s - winner> beat <%s - loser>", 40, "A beat B", 0},
+      {LANGUAGE_ENGLISH, " <%s - winner> beat <%s - loser>", 40, " A beat B", 1},
+      {LANGUAGE_ENGLISH, "    <%s - winner> beat <%s - loser>", 40, "    A beat B", 4},
+      {LANGUAGE_ENGLISH, "  Very Fast", 40, "  Very Fast", 2},
+      {LANGUAGE_ENGLISH, "   ", 40, "   ", 3},
+      {LANGUAGE_ENGLISH, "    <%s - winner> beat <%s - loser>", 4, "   ", 3},  // cut inside the blanks
+      {LANGUAGE_FRENCH, "<%s - winner> beat <%s - loser>", 40, "B battu par A", 0},
+      {LANGUAGE_FRENCH, "  <%s - winner> beat <%s - loser>", 40, "  B battu par A", 2},
+      {LANGUAGE_FRENCH, "   {}<%s - Team Name>{} have won the {}<%s - Competition>{}", 40,
+       "   Les Verts ont gagn\xE9 la Coupe", 3},  // gagné
+  };
+  test::ScopedLanguage file(LANGUAGE_ENGLISH, translations);
+  for (const BlankCase& c : cases) {
+    ASSERT_EQ(load_language(c.language, 0), 1);
+    char out[40];
+    std::memset(out, 'x', sizeof(out));
+    const char* result = std::strchr(c.format_template, '{')
+                             ? lang_format(out, c.out_size, c.format_template, 3, 3, 1, 1, "Verts", "Coupe")
+                             : lang_format(out, c.out_size, c.format_template, "A", "B");
+    EXPECT_STREQ(out, c.whole) << '"' << c.format_template << '"';
+    EXPECT_EQ(result, out + c.blanks) << '"' << c.format_template << '"';
+  }
+}
+
 TEST(LangFormat, TranslatedTextsKeepLeadingBlanksAndTheBufferSize) {
   test::ScopedLanguage french(LANGUAGE_FRENCH, translations);
   char out[20];
