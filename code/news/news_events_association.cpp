@@ -91,7 +91,8 @@ void draw_requests() {
   DISPLAY& d = sm().display();
   const int16_t area = d.add_area(110, 140, 780, 545, 1, nullptr, rows, nullptr, 1, colour_black, -1);
   char text[200];
-  COMP_TEXT intro(lang_format(text, "  Specify the details of requests from the Football Association:"));
+  lang_format(text, "  Specify the details of requests from the Football Association:");
+  COMP_TEXT intro(text);  // the buffer keeps the indent
   int32_t row = 0;
   intro.draw(area, 120, 770, &row, MEETING_FONT, colour_light_grey, 0, rows);
   row += 2;

@@ -149,7 +149,8 @@ void add_result(CUP& cup, int round, const CUP_TIE& tie, int16_t area, int32_t r
   else
     add_centred(area, SCORE, row, ":");
   lang_format(goals, "%d", static_cast<int>(away_goals));
-  add_centred(area, SCORE, row, lang_format(away, "    %s", goals));
+  lang_format(away, "    %s", goals);
+  add_centred(area, SCORE, row, away);  // the buffer keeps the blanks before the goals
 }
 
 // The teams entered up to this round that no tie of it holds and that are still in the cup.
@@ -210,8 +211,8 @@ bool draw_bar(const CUP& cup, int round, int32_t top) {
   const int k = last_shown_tie(cup, round);
   const bool half = k >= 0 && half_shown(cup.ties[round][k]);
   const int to_draw = (tie_count(cup, round) - k) * 2 - 1 - (half ? 0 : 1);
-  sm().add_area_text(area, columns - 1, 0, 0, 0, 0x9, COMP_PAGE_FONT, colour_light_grey,
-                     lang_format(text, " <%d - Number(e.g.10)> teams to draw", to_draw));
+  lang_format(text, " <%d - Number(e.g.10)> teams to draw", to_draw);
+  sm().add_area_text(area, columns - 1, 0, 0, 0, 0x9, COMP_PAGE_FONT, colour_light_grey, text);
   return !done;
 }
 

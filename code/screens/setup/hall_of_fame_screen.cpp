@@ -37,7 +37,9 @@ void draw_view_menu() {
   int groups[HALL_OF_FAME_GROUPS];
   hall_of_fame->sorted_groups(groups);
   char first[60], second[60];
-  int16_t parts[2] = {setup_submenu(menu, lang_format(first, " Nations 1")), setup_submenu(menu, lang_format(second, " Nations 2"))};
+  lang_format(first, " Nations 1");  // the buffers keep the leading blank
+  lang_format(second, " Nations 2");
+  int16_t parts[2] = {setup_submenu(menu, first), setup_submenu(menu, second)};
   for (int i = 0; i < HALL_OF_FAME_GROUPS; ++i) {
     char name[60], item[70];
     hall_of_fame->group_name(groups[i], name, sizeof name);

@@ -50,7 +50,7 @@ class AssociationMeeting : public test::MenuBarGame {
 TEST_F(AssociationMeeting, ChoosingARequestDimsTheOther) {
   open(0);
   EXPECT_GE(find("Meet with the Football Association"), 0);
-  EXPECT_GE(find("Specify the details of requests from the Football Association:"), 0);
+  EXPECT_GE(find("  Specify the details of requests from the Football Association:"), 0);
   EXPECT_EQ(colour_of("Complain about a referee"), colour_grey);
   EXPECT_EQ(colour_of("Request match postponement"), colour_grey);
   EXPECT_EQ(click("Complain about a referee"), 0);

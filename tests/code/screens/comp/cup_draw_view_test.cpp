@@ -110,6 +110,7 @@ TEST_F(CupDrawViewTest, TiesShowAsFarAsTheDrawHasBeenRevealed) {
   EXPECT_TRUE(names(2));   // the home team of the half-shown tie
   EXPECT_FALSE(names(3));  // its away team is still to come
   EXPECT_EQ(teams_to_draw(), 1);
+  EXPECT_TRUE(shows(" 1 teams to draw"));  // the count keeps its leading blank
   EXPECT_TRUE(shows("v"));
   EXPECT_TRUE(find(COMP_CODE_DRAW_NEXT, 0) >= 0);
   EXPECT_EQ(screen_manager.get_value(COMP_CELL_DRAW_TIE), 1);
