@@ -95,11 +95,16 @@ int FIX_MAN::add_fixture(FIXTURE& fixture, int reset) {
   } else if (!place_past_limit(fixture)) {
     return 0;
   }
-  if (fixture.year == year_) after_store(fixture);
-  if (stored) return 1;
-  if (fixture.year == year_) return store_fixture(fixture);
-  FIX_MAN* calendar = calendar_of(fixture.year);
-  return calendar ? calendar->add_fixture(fixture, 0) : 0;
+  if (fixture.year != year_) {
+    if (stored) return 1;
+    FIX_MAN* calendar = calendar_of(fixture.year);
+    return calendar ? calendar->add_fixture(fixture, 0) : 0;
+  }
+  // What follows a stored fixture finds it in the calendar: an accompanying international marks
+  // the stored senior fixture, which its squads are picked from.
+  if (!stored && !store_fixture(fixture)) return 0;
+  after_store(fixture);
+  return 1;
 }
 
 // A league fixture at its home club's ground, not televised, moves once from a weekend day to the

@@ -315,6 +315,20 @@ TEST_F(AccompanyingTest, WithoutAVenueNothingIsMadeAndTheSeniorFixtureLosesItsMa
   EXPECT_NE(calendar_->find_fixture(f), nullptr) << "the stored senior fixture is unmarked";
 }
 
+// A senior international added to the calendar is stored before its 'B' international is
+// arranged, so the stored senior fixture carries the mark the 'B' squads are picked from.
+TEST_F(AccompanyingTest, AddingASeniorFixtureMarksTheStoredOneForItsBInternational) {
+  fixture_services.arrange_accompanying_international = arrange_accompanying_international;
+  FIXTURE f = make_fixture(test::FRIENDLY_COMP, FixtureWorld::national_side(test::ENGLAND),
+                           FixtureWorld::national_side(test::WALES), 1, 4, 2002, FIXTURE_TYPE_FRIENDLY);
+  fresh_calendar(2002);
+  ASSERT_EQ(calendar_->add_fixture(f, 1), 1);
+  ASSERT_EQ(on(fixture_date(f).subtract_days(1), test::B_INTERNATIONAL).size(), 1u);
+  const std::vector<FIXTURE> seniors = on(fixture_date(f), test::FRIENDLY_COMP);
+  ASSERT_EQ(seniors.size(), 1u);
+  EXPECT_EQ(seniors[0].match_word & FIXTURE_B_INTERNATIONAL, FIXTURE_B_INTERNATIONAL);
+}
+
 TEST_F(AccompanyingTest, WeakSidesGetNone) {
   FixtureWorld::national_side(test::WALES)->reputation = 2499;
   const FIXTURE f = senior(test::FRIENDLY_COMP, 1, 4, 2002);
