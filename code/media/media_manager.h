@@ -1,7 +1,7 @@
-#pragma once
 // MEDIA_MANAGER: the memory of the press. The stories it has run about people and clubs (with the
 // line the manager took in answer) and the clubs' transfer interest in players, both kept sorted;
 // saved as the entry "media.dat". One instance per game (`media_store`, null before).
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#pragma once
 // The player set-up file "player_setup.cfg" of the data folder: lines that preset named people's
 // injuries, bans, retirements, agreed transfers and loans and a manager's standing when a game
 // starts, and four global switches. Each read applies only the lines whose kind is in the mask;
 // the check mode applies nothing that needs a game and reports every line it cannot apply in an
 // error box. A missing file is no error.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

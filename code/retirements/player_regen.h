@@ -1,10 +1,10 @@
-#pragma once
 // PLAYER_REGEN: careers that end and begin. The retirement list (planned and announced
 // retirements), the regen list (retired people waiting to come back as new young players), the
 // two pools of free database records (non-player and player records) and, per nation, the clubs a
 // new player of that nation may join. The Evening retires who is due and makes new players of who
 // has waited long enough; four planning passes a year list who will retire. Saved as the entry
 // "retire.dat". One instance per game (`player_regen_data`, null before).
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>

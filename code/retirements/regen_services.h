@@ -1,4 +1,3 @@
-#pragma once
 // What the retirements and new players ask of modules not built yet: the transfer market's talks,
 // move checks, concerned clubs and preset deals, the contract offers, the national squads, the
 // shortlists' wanted list and entries, and the staff histories. Each module fills in its entries
@@ -6,6 +5,7 @@
 // answers as a world without that module: nobody is in talks or wanted, every move is allowed,
 // news about a person concerns his own club only, there are no offers, squads, shortlist entries
 // or histories to clear, and no preset deal is made.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

@@ -1,7 +1,7 @@
-#pragma once
 // The small steps a retirement and a coach's appointment share: the playing terms of a contract
 // cleared, the chance that a retired player turns to coaching, a goalkeeper's coaching bytes, and
 // the non-playing reputations a playing career brings.
+#pragma once
 struct NON_PLAYER;
 struct STAFF;
 struct STAFF_CONTRACT;

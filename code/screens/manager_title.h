@@ -1,6 +1,6 @@
-#pragma once
 // The head of a manager's own dialog: the club's background picture, the menu bar, the manager's
 // name in the club's home colours as the title and the dialog's subtitle.
+#pragma once
 
 struct CLUB;
 struct STAFF;

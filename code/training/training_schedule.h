@@ -1,6 +1,6 @@
-#pragma once
 // A training schedule: how hard a group of players trains in each of five categories, the
 // schedule's type and the position or side it teaches; its `.tsh` file in the training folder.
+#pragma once
 #include <cstddef>
 #include <cstdint>
 

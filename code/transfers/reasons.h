@@ -1,7 +1,7 @@
-#pragma once
 // Why the market refuses: one numbering for the rules objects, the move and offer checks, the offer
 // steps (kept with a cancelled deal), the transfer news and the screens; 0 is no objection. The
 // selling club's refusals of a bid are the bit codes 512-8192.
+#pragma once
 #include <cstdint>
 
 enum TRANSFER_REASON : int16_t {

@@ -1,7 +1,7 @@
-#pragma once
 // The human manager's job confirmations: resigning from his club or national side, and answering
 // a club's offer of its manager's job (the "Respond" of the offer's news item). Each is a No/Yes
 // dialog whose Yes acts on the job market at once.
+#pragma once
 #include <cstdint>
 
 struct CLUB;

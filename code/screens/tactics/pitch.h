@@ -1,6 +1,6 @@
-#pragma once
 // The football pitch every screen draws (grass stripes and all line markings, lying horizontally
 // or vertically in a rectangle) and the point at which a formation slot stands on a vertical pitch.
+#pragma once
 #include <cstdint>
 
 // Adds the pitch's 19 passive objects to the current player's display (into the area, or directly
