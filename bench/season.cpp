@@ -64,6 +64,7 @@ TIMED_STEP people_steps[] = {
     {"nation ratings", &GAME_DAY_STEPS::nation_ratings_update, nullptr, 0},
     {"absences", &GAME_DAY_STEPS::awol_daily_update, nullptr, 0},
     {"disputes", &GAME_DAY_STEPS::dispute_process_day, nullptr, 0},
+    {"fines", &GAME_DAY_STEPS::fine_process_day, nullptr, 0},
     {"media", &GAME_DAY_STEPS::media_expire_stories, nullptr, 0},
 };
 

@@ -22,23 +22,8 @@ namespace {
 constexpr int32_t DISPUTE_NEWS = 3049;
 constexpr int16_t FAMOUS = 7501;
 
-// The parts one after another, each translated (names pass as they are), cut at the text's size.
-struct PART {
-  const char* text;
-  bool words;  // a template to translate, not a name
-};
-PART w(const char* words) { return {words, true}; }
-PART n(const char* name) { return {name, false}; }
-
-void join(char* out, std::initializer_list<PART> parts) {
-  size_t used = 0;
-  for (const PART& p : parts) {
-    char translated[TEXT_SIZE];
-    const char* text = p.words ? lang_format(translated, sizeof translated, p.text) : p.text;
-    for (const char* c = text; *c && used + 1 < static_cast<size_t>(TEXT_SIZE); ++c) out[used++] = *c;
-  }
-  out[used] = 0;
-}
+TEXT_PART w(const char* words) { return tr(words); }
+TEXT_PART n(const char* name) { return as_is(name); }
 
 void headline(char* out, int32_t stage, const char* player, const char* club) {
   switch (stage) {

@@ -38,6 +38,7 @@
 #include "code/game/start_arguments.h"
 #include "code/transfers/observer.h"
 #include "code/absences/conduct.h"
+#include "code/fines/fine_manager.h"
 #include "code/retirements/player_regen.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
@@ -318,6 +319,21 @@ void count_career_event(CAREER_EVENT_KIND kind, const STAFF* person, const CLUB*
   }
 }
 
+// The foreground nation's warnings and fines as they are decided, and their counts.
+int64_t fines_given[2] = {};  // undeserved, deserved
+
+void print_fine(const STAFF* player, const CLUB* club, int level, int reason, bool accepted) {
+  if (!club || club->nation != key_nation_default_nation()) return;
+  ++fines_given[accepted ? 1 : 0];
+  char name[NAME_BUFFER_MINIMUM] = "?";
+  staff_name(player, name, sizeof name, 1);
+  char why[50];
+  fine_reason_text(reason, why, sizeof why, true);
+  static constexpr const char* LEVELS[] = {"an official warning", "a week's fine", "a two weeks' fine"};
+  print("  Fined: %s (%s), %s for %s, %s\n", name, club->name, LEVELS[level - 1], why,
+        accepted ? "accepted" : "resented");
+}
+
 // Everyone in the game: the people with a playing or a non-playing record and the retirees
 // waiting to come back as new players (the human managers and the free spare records apart).
 int32_t people_in_game() {
@@ -336,6 +352,8 @@ void print_careers(int32_t people_before) {
   print("Absences in %s: %lld absent without leave, %lld missed training\n", name, n(CAREER_AWOL),
         n(CAREER_MISSED_TRAINING));
   print("Disputes in %s: %lld filed, %lld upheld\n", name, n(CAREER_DISPUTE), n(CAREER_DISPUTE_UPHELD));
+  print("Fines in %s: %lld accepted, %lld resented\n", name, static_cast<long long>(fines_given[1]),
+        static_cast<long long>(fines_given[0]));
   print("Careers in %s: %lld retirements announced, %lld retired, %lld new players, %lld youth promotions\n", name,
         n(CAREER_RETIREMENT_ANNOUNCED), n(CAREER_RETIRED), n(CAREER_NEW_PLAYER), n(CAREER_PROMOTED));
   print("People: %d before, %d after\n", people_before, people_in_game());
@@ -408,6 +426,8 @@ int headless_autoplay_run() {
   for (int64_t& count : market_events) count = 0;
   for (int64_t& count : career_events) count = 0;
   career_event_observer = count_career_event;
+  for (int64_t& count : fines_given) count = 0;
+  fine_observer = print_fine;
   const int32_t people_before = people_in_game();
   print_holiday_managers();
   GAME_LOOP_STATE state;
@@ -437,6 +457,7 @@ int headless_autoplay_run() {
   job_market_observer = nullptr;
   news_added_observer = nullptr;
   career_event_observer = nullptr;
+  fine_observer = nullptr;
   national_squad_observer = nullptr;
   national_moved_observer = nullptr;
   if (turned) {

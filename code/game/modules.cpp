@@ -24,6 +24,7 @@
 #include "code/database/name_ranges.h"
 #include "code/database/sort_orders.h"
 #include "code/disputes/dispute_manager.h"
+#include "code/fines/fine_manager.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/injury_manager.h"
 #include "code/jobs/module.h"
@@ -193,6 +194,9 @@ const GAME_MODULE new_players_row = {"new players", player_regen_create, player_
 // The players absent without leave, their missed training and fitness worries: "awol.dat".
 const GAME_MODULE absences_row = {"absences", awol_create, awol_save, awol_free};
 
+// The managers' warnings and fines of their players: "fine.dat".
+const GAME_MODULE fines_row = {"fines", fine_create, fine_save, fine_free};
+
 // The players' complaints to the Player Status Committee: "dispute.dat".
 const GAME_MODULE disputes_row = {"disputes", dispute_create, dispute_save, dispute_free};
 
@@ -247,7 +251,7 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
     &news_row,             &friendly_row,           &match_store_row,       &player_stats_row,
-    &discipline_row,       &absences_row,           &disputes_row,
+    &discipline_row,       &fines_row,              &absences_row,           &disputes_row,
     &notes_row,
     &injuries_row,
     &national_teams_row,
@@ -258,7 +262,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &club_figures_row,     &people_row,             &new_players_row,       &jobs_row,
     &media_row,            &fog_of_war_row,
     &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                                  36, 36, 37, 38, 39, 40, 42, 43};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
@@ -272,7 +276,8 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
 const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
                                         &friendly_row,         &match_store_row,        &player_stats_row,
-                                        &discipline_row,       &absences_row,           &disputes_row,
+                                        &discipline_row,       &fines_row,              &absences_row,
+                                        &disputes_row,
                                         &notes_row,
                                         &injuries_row,
                                         &national_teams_row,
@@ -284,7 +289,7 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &people_row,           &new_players_row,        &jobs_row,
                                         &media_row,            &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
+const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
                              42, 43, 44};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
@@ -298,7 +303,8 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
                                         &player_stats_row,
                                         &tactics_row,
-                                        &discipline_row,       &absences_row,           &disputes_row,
+                                        &discipline_row,       &fines_row,              &absences_row,
+                                        &disputes_row,
                                         &notes_row,
                                         &injuries_row,         &national_teams_row,     &stadium_row,
                                         &fixture_calendar_row,   &competition_groups_row,
@@ -308,7 +314,7 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &fog_of_war_row,
                                         &jobs_row,
                                         &officials_row,        &simulated_stats_row,    &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 36};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&jobs_row,              &media_row,             &reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -321,7 +327,7 @@ const GAME_MODULE* const free_rows[] = {&jobs_row,              &media_row,     
                                         &stadium_row,
                                         &national_teams_row,
                                         &injuries_row,          &discipline_row,
-                                        &disputes_row,          &absences_row,
+                                        &disputes_row,          &fines_row,              &absences_row,
                                         &virtual_staff_row,     &player_stats_row,
                                         &notes_row,
                                         &news_row};

@@ -9,6 +9,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
+#include "code/fines/fine_manager.h"
 #include "code/game/modules.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
@@ -221,6 +222,8 @@ int MANAGER_MANAGER::remove_manager(CLUB* club, int kind, int reason, bool keep_
   if (club->manager == p) club->manager = nullptr;
   if (kind != REMOVAL_SILENT) jobs_post_manager_leaves(p, kind, reason, club, role);
   if (!keep_confidence) r->board_confidence = 3500;
+  // The new manager starts with no record of fining.
+  if (current_fine_manager) current_fine_manager->clear_fine_count(club);
   if (!national) forget_grievances(club, MANAGER_GRIEVANCES | LOST_CONFIDENCE, true);
   notify(kind == REMOVAL_SACKED ? JOB_SACKED : kind == REMOVAL_RESIGNED ? JOB_RESIGNED : JOB_LEFT, club, p, reason);
   return 1;

@@ -12,6 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
+#include "code/fines/fine_manager.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
 #include "code/jobs/util.h"
@@ -179,6 +180,7 @@ void MANAGER_MANAGER::set_expectations(CLUB* club, bool announce) {
   r.financial_state = static_cast<int8_t>(jobs::financial_state(club));
   pull_reputation(club);
   season_counters(r);
+  if (current_fine_manager) current_fine_manager->halve_fine_count(club);
 }
 
 void MANAGER_MANAGER::assess_national_manager(CLUB* side, int32_t competition, int grade) {

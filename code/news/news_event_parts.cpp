@@ -47,6 +47,18 @@ void set_text(COMP_TEXT& out, const char* text, std::initializer_list<const TEXT
   comp_text_add_links(&out, clubs);
 }
 
+void join(char* out, std::initializer_list<TEXT_PART> parts) {
+  size_t used = 0;
+  for (const TEXT_PART& p : parts) {
+    char translated[TEXT_SIZE];
+    // The translated words with their leading blanks (the result pointer would skip them).
+    if (p.words) lang_format(translated, sizeof translated, p.text);
+    const char* text = p.words ? translated : p.text;
+    for (const char* c = text; *c && used + 1 < static_cast<size_t>(TEXT_SIZE); ++c) out[used++] = *c;
+  }
+  out[used] = 0;
+}
+
 PAPER_WORDS::PAPER_WORDS(const char* words) { lang_format(text, words, ""); }
 
 int post_to_club(NEWS_ITEM& item, CLUB* club) {

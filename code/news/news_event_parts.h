@@ -53,6 +53,16 @@ struct PAPER_WORDS {
   explicit PAPER_WORDS(const char* words);
 };
 
+// A text put together from parts, one after another, each translated unless it is a name (names
+// pass as they are), cut at TEXT_SIZE.
+struct TEXT_PART {
+  const char* text;
+  bool words;  // a template to translate, not a name
+};
+inline TEXT_PART tr(const char* words) { return {words, true}; }
+inline TEXT_PART as_is(const char* name) { return {name, false}; }
+void join(char* out, std::initializer_list<TEXT_PART> parts);
+
 // Posts to the human manager of the club (nothing without a news store or a club); 1 when stored.
 int post_to_club(NEWS_ITEM& item, CLUB* club);
 // Whether the person is there with his playing record.

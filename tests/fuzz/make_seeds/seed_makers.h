@@ -78,6 +78,7 @@ void make_stadium_seeds(SEED_WRITER& writer);
 void make_jobs_seeds(SEED_WRITER& writer);
 void make_awol_seeds(SEED_WRITER& writer);
 void make_dispute_seeds(SEED_WRITER& writer);
+void make_fine_seeds(SEED_WRITER& writer);
 void make_media_seeds(SEED_WRITER& writer);
 void make_retire_seeds(SEED_WRITER& writer);
 void make_player_stats_seeds(SEED_WRITER& writer);

@@ -1,4 +1,4 @@
-// Seeds of the careers' saved entries: awol.dat, dispute.dat, retire.dat and player stats.dat (with
+// Seeds of the careers' saved entries: awol.dat, dispute.dat, fine.dat, retire.dat and player stats.dat (with
 // its history chains) as a new game makes them and with an entry in every list, written by the
 // game's own writers on the database tests' small world.
 #include <string>
@@ -11,6 +11,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/disputes/dispute_manager.h"
+#include "code/fines/fine_manager.h"
 #include "code/retirements/player_regen.h"
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
@@ -69,6 +70,20 @@ void make_dispute_seeds(SEED_WRITER& writer) {
   std::vector<uint8_t> lists;
   put(lists, std::vector<DISPUTE_RECORD>{{1, 0, current_date.add_days(5), 0}});
   add_filled(writer, manager, lists);
+}
+
+// fine.dat of a new game, and with an action, a club's count and a follow-up.
+void make_fine_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world;
+  FINE_MANAGER manager(nullptr);
+  writer.add("new-game", bytes_of(manager.save_bytes()));
+  std::vector<uint8_t> bytes;
+  put(bytes, std::vector<FINE_RECORD>{{1, 3, 0, current_date.add_days(14)}});
+  std::vector<int8_t> counts(static_cast<size_t>(db_club_count), 0);
+  counts[0] = 5;
+  put(bytes, counts);
+  put(bytes, std::vector<FINE_FOLLOW_UP>{{2, 1, FINE_WEAR_DOWN, current_date.add_days(3)}});
+  writer.add("lists", bytes_of(bytes));
 }
 
 // retire.dat with nothing planned, and with an entry in every list.
