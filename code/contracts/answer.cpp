@@ -182,6 +182,7 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
   if (accepted_exists) chosen = -1;
   else if (person->non_player && market_services.has_pending_move && market_services.has_pending_move(person)) chosen = -1;
   const bool none_chosen = chosen < 0;
+  std::vector<int32_t> refused_deals;
   // The answers: every offer weighed but the chosen one is turned down.
   for (int w = 0; w < static_cast<int>(weighed.size()); ++w) {
     CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, weighed[static_cast<size_t>(w)].club);
@@ -195,8 +196,9 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
       const bool flag = w == own && person->player && none_chosen && r->job == JOB_PLAYER;
       post_offer_answer_news(*r, flag);
       report_offer_answer(*r, false);
+    } else {
+      refused_deals.push_back(r->offer_id);
     }
-    // The answer to the personal terms of a deal goes to the market once those exist.
   }
   if (!none_chosen) {
     const CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, weighed[static_cast<size_t>(chosen)].club);
@@ -226,7 +228,8 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
     }
     if (r->offer_id != -1) continue;
     signed_copy = *r;
-    if (!sign_contract(signed_copy.terms, signed_copy.job)) return;
+    TRANSFER_MANAGER* market = current_transfer_manager;
+    if (!(market ? market->sign_free_agent(signed_copy) : sign_contract(signed_copy.terms, signed_copy.job))) return;
     signed_ok = true;
     if (person->player) {
       CLUB* club = contracts_club_by_id(signed_copy.terms.club_id);
@@ -243,6 +246,23 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
     report_offer_answer(signed_copy, true);
     set_refused_bit(person, false);
   }
+  tell_market(person, chosen_through_deal ? weighed[static_cast<size_t>(chosen)].offer_id : -1, chosen_club,
+              refused_deals);
+}
+
+// The deals whose personal terms he answered hear of it: the one he agreed to, and those he
+// turned down (for the club he chose instead, or none).
+void CONTRACT_MANAGER::tell_market(STAFF* person, int32_t agreed_offer, int32_t chosen_club,
+                                   const std::vector<int32_t>& refused) {
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!market) return;
+  for (int32_t id : refused) market->terms_refused(person, id, chosen_club);
+  if (agreed_offer < 0) return;
+  const CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, chosen_club);
+  if (!r || r->offer_id != agreed_offer) return;
+  const CONTRACT_OFFER_RECORD agreed = *r;
+  report_offer_answer(agreed, true);
+  market->terms_agreed(person, agreed_offer, agreed.terms, agreed.job);
 }
 
 void CONTRACT_MANAGER::report_offer_answer(const CONTRACT_OFFER_RECORD& record, bool accepted) {

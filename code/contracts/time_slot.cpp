@@ -309,5 +309,9 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
     c->set_type(CONTRACT_ROLLING);
     report_contract_event(MARKET_CONTRACT_ROLLING, *c);
   }
-  // A player who decided to leave goes onto the free-transfer list with the free transfers.
+  // A person who decided to leave and has no move in hand goes now.
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!c->leaving || get_loan_contract(person) || !market || market->get_person_offers(person->id, nullptr, false) > 0) return;
+  market->free_transfer_staff(person, contracts_club_by_id(c->club_id), 0, -1, false);
+  forget_human_run();
 }

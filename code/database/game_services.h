@@ -12,6 +12,7 @@
 struct CLUB;
 struct DATE;
 struct FIXTURE;
+struct NATION;
 struct SQUAD_RULE;
 struct PLAYER;
 struct STAFF;
@@ -66,6 +67,10 @@ struct GAME_SERVICES {
   // Whether the person needs a work permit at the club; with `rule_only` whether the club's
   // nation applies the permit rule to him at all. False without the transfers.
   bool (*needs_work_permit)(const STAFF* person, const CLUB* club, bool rule_only) = nullptr;
+  // The nation's ranking matches between two months (month 0-11, year); 0 until the international
+  // competitions count them.
+  int (*ranking_match_count)(const NATION* nation, int first_month, int first_year, int last_month,
+                             int last_year) = nullptr;
 
   // Whether the person is suspended for the competition (comp id); false without the discipline.
   bool (*is_suspended)(const STAFF* person, int32_t comp_id) = nullptr;

@@ -36,6 +36,7 @@
 #include "code/match_stats/match_record.h"
 #include "code/national/national_teams.h"
 #include "code/game/start_arguments.h"
+#include "code/transfers/market_records.h"
 #include "code/transfers/observer.h"
 #include "code/absences/conduct.h"
 #include "code/fines/fine_manager.h"
@@ -174,7 +175,38 @@ void print_contract_signing(const MARKET_EVENT& e) {
   print("  Contract: %s signs with %s until %s, %d a week\n", person, club_name(e.to_club), until, e.fee);
 }
 
+// The money of the run's deals between clubs (fees, instalments, clauses): what clubs paid and
+// what clubs received, which match unless a payer or payee has no finance record; and what
+// released people were paid.
+int64_t fees_paid = 0, fees_received = 0, compensation_paid = 0;
+
+void count_payment(const MARKET_EVENT& e) {
+  if (e.reason == MONEY_SIGNING_FEE) return;
+  if (e.reason == MONEY_COMPENSATION) {
+    compensation_paid += e.fee;
+    return;
+  }
+  if (e.from_club >= 0) fees_paid += e.fee;
+  if (e.to_club >= 0) fees_received += e.fee;
+}
+
+// "Transfer: <player> <from> -> <to>, <fee> (loan/free/exchange)", or a release.
+void print_move(const MARKET_EVENT& e, const char* person) {
+  if (e.kind == MARKET_RELEASE) {
+    print("  Released: %s by %s\n", person, club_name(e.from_club));
+    return;
+  }
+  const char* how = e.reason == PAST_LOAN ? " (loan)" : e.reason == PAST_CONTRACT_END ? " (free)"
+                    : e.reason == PAST_EXCHANGE ? " (exchange)" : "";
+  print("  Transfer: %s %s -> %s, %d%s\n", person, club_name(e.from_club), club_name(e.to_club), e.fee, how);
+}
+
 void print_market_event(const MARKET_EVENT& e) {
+  if (e.kind == MARKET_PAYMENT) {
+    ++market_events[e.kind];
+    count_payment(e);
+    return;
+  }
   // Contracts are counted for the foreground nation's clubs alone; only the signings of contract
   // offers are printed one by one.
   if (e.kind >= MARKET_CONTRACT_MADE) {
@@ -196,11 +228,8 @@ void print_market_event(const MARKET_EVENT& e) {
       print("  Decided (state %d): %s for %s (%s)\n", e.state, club_name(e.to_club), person, club_name(e.from_club));
       break;
     case MARKET_MOVE:
-      print("  %s: %s from %s to %s, %d\n", e.loan ? "Loan" : "Transfer", person, club_name(e.from_club),
-                  club_name(e.to_club), e.fee);
-      break;
     case MARKET_RELEASE:
-      print("  Released: %s by %s\n", person, club_name(e.from_club));
+      print_move(e, person);
       break;
     default:
       print("  Signed: %s by %s\n", person, club_name(e.to_club));
@@ -213,6 +242,8 @@ void print_market_count() {
               static_cast<long long>(market_events[MARKET_OFFER_STORED]),
               static_cast<long long>(market_events[MARKET_OFFER_DECIDED]), static_cast<long long>(market_events[MARKET_MOVE]),
               static_cast<long long>(market_events[MARKET_RELEASE]), static_cast<long long>(market_events[MARKET_SIGNING]));
+  print("Transfer money: fees paid %lld, received %lld; released people paid %lld\n", static_cast<long long>(fees_paid),
+        static_cast<long long>(fees_received), static_cast<long long>(compensation_paid));
   std::printf("Contracts: %lld made, %lld turned rolling, %lld ended\n",
               static_cast<long long>(market_events[MARKET_CONTRACT_MADE]),
               static_cast<long long>(market_events[MARKET_CONTRACT_ROLLING]),

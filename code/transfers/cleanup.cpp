@@ -33,10 +33,6 @@ bool is_national_side(const CLUB* club) { return club && db_nation_clubs && club
 
 }  // namespace
 
-void TRANSFER_MANAGER::remove_future_transfer(const TRANSFER_OFFER& offer) {
-  std::erase_if(future_transfers_, [&](const FUTURE_TRANSFER& f) { return f.offer_id == offer.id; });
-}
-
 void TRANSFER_MANAGER::drop_exchange_player(STAFF* player, TRANSFER_OFFER& offer, bool from_this_offer, int reason) {
   if (!player) return;
   if (from_this_offer) {

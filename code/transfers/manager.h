@@ -6,8 +6,9 @@
 //
 // Where the parts live: manager.cpp storing and deleting offers; ring.cpp the ring and the slot's
 // work; decide.cpp the decision of a queued offer; deadlines.cpp window deadlines and the yearly
-// citizenship; manager_file.cpp transfer.dat; stand_ins.cpp the steps still to be built (each
-// does nothing until its own file replaces it); module.cpp the market's place in the game. What
+// citizenship; manager_file.cpp transfer.dat; personal_terms.cpp, completion.cpp and payments.cpp
+// a deal from personal terms to the money; past_transfers.cpp, free_transfers.cpp, work_permits.cpp
+// their records; stand_ins.cpp the news still to be built; module.cpp the market's place in the game. What
 // the market asks of other modules goes through market_services.h; offer.h is one bid, rules.h
 // the transfer rules, shortlists.h the computer clubs' shortlists, observer.h what an onlooker
 // hears.
@@ -17,12 +18,16 @@
 #include <vector>
 
 #include "code/transfers/market_records.h"
+#include "code/transfers/observer.h"
 #include "code/transfers/offer.h"
 #include "code/transfers/rules.h"
 #include "framework/date.h"
 
 struct CLUB;
+struct CLUB_FUTURE_TRANSFER;
+struct CONTRACT_OFFER_RECORD;
 struct ENTRY_IN;
+struct MATCH_RECORD;
 struct FIXTURE;
 struct SQUAD_RULE;
 struct ENTRY_OUT;
@@ -37,6 +42,9 @@ constexpr int DECISION_SLOTS = 3;
 constexpr int DECISION_LISTS = DECISION_RING_DAYS * DECISION_SLOTS;
 constexpr int32_t OFFER_ARRAY_STEP = 50;
 constexpr const char* TRANSFER_ENTRY_NAME = "transfer.dat";
+
+// The kind of an international appearance clause (any other kind is the first team's).
+constexpr int CLAUSE_INTERNATIONAL = 5;
 
 class TRANSFER_MANAGER {
  public:
@@ -259,22 +267,97 @@ class TRANSFER_MANAGER {
   // terms: at most the asked share and what it may pay him.
   static int loan_wage_share(const STAFF_CONTRACT& terms, const STAFF_CONTRACT& main, const CLUB* bidder,
                              const STAFF* person);
-  // ---- the steps still to be built (stand_ins.cpp) ----
+  // ---- personal terms and the clubs' confirmations (personal_terms.cpp) ----
+  // A computer club offers the person (the offer's person or an exchange player) a contract for
+  // the deal; without one the bid is withdrawn or the exchange player leaves the deal.
+  void offer_contract_for_deal(CLUB* club, STAFF* person, TRANSFER_OFFER& offer);
+  // The contract offer for the deal's person, or for an exchange player, is stored.
+  void note_main_contract_offer(int32_t offer_id);
+  void note_exchange_contract_offer(int32_t offer_id, int32_t staff_id);
+  // The person (or an exchange player) accepted or turned down his contract for the deal; the club
+  // of the contract he took instead, -1 none.
+  void terms_agreed(STAFF* person, int32_t offer_id, const STAFF_CONTRACT& contract, int job);
+  void terms_refused(STAFF* person, int32_t offer_id, int32_t chosen_club);
+  void seek_club_confirmations(TRANSFER_OFFER& offer);
+  // One club confirms the deal (the bidder, or any other club or none for the selling side).
+  void record_contract_answer(TRANSFER_OFFER& offer, const CLUB* club);
+  void finalise_deal(TRANSFER_OFFER& offer, bool deadline);
+  // A contract offer with no deal behind it is put in force; 1 when the person joined.
+  int sign_free_agent(const CONTRACT_OFFER_RECORD& record);
+
+  // ---- the deal carried out (completion.cpp) ----
+  void carry_out_deal(TRANSFER_OFFER& offer);
+  void complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER& offer);
+  // A computer club fills the post a departing person left, from the people without a club.
+  void fill_vacant_post(CLUB* club, int job);
+  static PAST_TRANSFER make_past_transfer(const STAFF& person, const CLUB* to, const CLUB* from, int32_t fee, int kind);
+
+  // ---- money, clauses and instalments (payments.cpp) ----
+  // The one booking of the market's money: the payer pays, the payee (a club, or none for the
+  // person himself) receives, and the onlooker is told.
+  void book_money(CLUB* payer, CLUB* payee, int32_t amount, int kind);
+  void book_transfer_fees(const TRANSFER_OFFER& offer);
+  void add_next_sale_percentage(const NEXT_SALE_CLAUSE& clause);
+  void add_first_team_appearance_money(const APPEARANCE_CLAUSE& clause);
+  void add_international_team_appearance_money(const APPEARANCE_CLAUSE& clause);
+  void pay_next_sale_percentage(const STAFF& player, const TRANSFER_OFFER& offer);
+  // Pays the clause when the count is its trigger; 1 when it paid (kind CLAUSE_INTERNATIONAL or
+  // first team).
+  int pay_appearance_money(const STAFF& player, int count, int kind);
+  void remove_next_sale_percentage(int32_t staff_id);
+  void remove_first_team_appearance_money(int32_t staff_id);
+  void remove_international_team_appearance_money(int32_t staff_id);
+  int appearances_since_clause(const STAFF& player, int flag);
+  void settle_clauses_on_sale(const TRANSFER_OFFER& offer);
+  void pay_monthly_instalments();
+  const std::vector<INSTALMENT>& instalments() const { return instalments_; }
+  const std::vector<NEXT_SALE_CLAUSE>& next_sale_clauses() const { return next_sale_clauses_; }
+  const std::vector<APPEARANCE_CLAUSE>& first_team_clauses() const { return first_team_apps_; }
+
+  // ---- past and future transfers (past_transfers.cpp) ----
+  void add_past_transfer(const PAST_TRANSFER& record);
+  // Room for one more record (the memory box when there is none).
+  bool reserve_past_transfer();
+  // The yearly paging of records older than 52 weeks into the year files.
+  void clear();
+  std::vector<PAST_TRANSFER> past_transfers_between(int first_month, int first_year, int last_month, int last_year) const;
+  const std::vector<PAST_TRANSFER>& past_transfers() const { return past_transfers_; }
+  void add_future_transfer(TRANSFER_OFFER& offer, const DATE& date);
+  void complete_due_future_transfers();
+  bool has_agreed_future_transfer(const STAFF* person, FUTURE_TRANSFER* record);
+  std::vector<CLUB_FUTURE_TRANSFER> club_future_transfers(const CLUB* club) const;
+  const std::vector<FUTURE_TRANSFER>& future_transfers() const { return future_transfers_; }
+
+  // ---- free transfers (free_transfers.cpp) ----
+  // Lists the person for release in the next time slot; false (error box) while he is on loan.
+  bool add_free_transfer_staff(const STAFF* person, uint8_t contract_expired, int32_t compensation);
+  bool is_on_free_transfer_list(const STAFF* person) const;
+  int count_free_transfer_staff(const CLUB* club) const;
+  void process_free_transfer_list();
+  void free_transfer_staff(STAFF* person, CLUB* club, uint8_t contract_expired, int32_t compensation, bool record_only);
+
+  // ---- work permits (work_permits.cpp) ----
+  WORK_PERMIT* find_work_permit(const STAFF* person);
+  void add_work_permit(const STAFF* person, const NATION* nation, int year, bool sort);
+  bool needs_work_permit(const STAFF* person, const CLUB* club, bool plain);
+  bool deal_needs_work_permits(const TRANSFER_OFFER& offer);
+  int decide_work_permit(STAFF* person, const NATION* nation, const STAFF_CONTRACT* offered, WORK_PERMIT* permit,
+                         bool appeal);
+  // 0 when the deal was cancelled for want of a permit.
+  int apply_for_work_permits(TRANSFER_OFFER& offer, bool completion);
+  void update_work_permit_on_move(STAFF* person, const CLUB* club);
+  void update_work_permits();
+  // A new game's permit for a person who needs one at his club.
+  void set_up_work_permit(STAFF* person);
+  void count_match_appearances(FIXTURE* fixture, const MATCH_RECORD* record);
+  bool work_permit_games(const STAFF* person, int* played, int* missed);
+  const std::vector<WORK_PERMIT>& work_permits() const { return work_permits_; }
+
+  // ---- the transfer news still to be built (stand_ins.cpp) ----
   // The answer to a bid or a withdrawal (news 4001) with its reason.
   void post_bid_answer_news(const TRANSFER_OFFER& offer, int reason);
   // A delay asked for (news 4011) with its reason.
   void post_delay_news(const TRANSFER_OFFER& offer, int reason);
-  void offer_contract_for_deal(CLUB* club, STAFF* person, TRANSFER_OFFER& offer);
-  void seek_club_confirmations(TRANSFER_OFFER& offer);
-  void finalise_deal(TRANSFER_OFFER& offer, bool deadline);
-  int apply_for_work_permits(TRANSFER_OFFER& offer, bool completion);
-  bool needs_work_permit(const STAFF* person, const CLUB* club, bool plain);
-  void set_up_work_permit(STAFF* person);
-  void update_work_permits();
-  void process_free_transfer_list();
-  void pay_monthly_instalments();
-  void clear();
-  void complete_due_future_transfers();
   void post_new_bid_news(const TRANSFER_OFFER& offer);
   void post_loan_offer_news(const TRANSFER_OFFER& offer, const STAFF_CONTRACT* loan_terms);
   void post_counter_proposal_news(const TRANSFER_OFFER& offer);
@@ -329,6 +412,16 @@ class TRANSFER_MANAGER {
   bool may_be_released(const STAFF& person) const;
   bool release_to_make_room(CLUB& club);
   void remove_future_transfer(const TRANSFER_OFFER& offer);
+  void mark_future_transfer(const TRANSFER_OFFER& offer, bool on);
+  void carry_out_loan(TRANSFER_OFFER& offer, const STAFF_CONTRACT& contract);
+  void close_other_linked_offers(const TRANSFER_OFFER& offer);
+  void tell_move(const STAFF& person, const CLUB* from, const CLUB* to, int32_t fee, int kind);
+  void leave_old_club(STAFF& person, CLUB& to, CLUB* from, int32_t fee);
+  void fill_left_posts(const STAFF& person, int job, CLUB* from, CLUB& to);
+  void cancel_offers_for_released_person(STAFF& person);
+  void sort_work_permits();
+  void bring_history_up_to_date(const STAFF& person, TRANSFER_STAFF_INFO& info);
+  void count_side_appearances(const FIXTURE& fixture, const MATCH_RECORD& record, int side);
   // Whether a bid's news reaches the bidding club's nation, and its division.
   bool bidding_nation_hears(const TRANSFER_OFFER& offer, const STAFF* person, int world, int mark) const;
   bool bidding_division_hears(const TRANSFER_OFFER& offer, const STAFF* person, int current, bool division_rule) const;

@@ -31,6 +31,16 @@ struct PAST_TRANSFER {
   DATE date;
 };
 
+// PAST_TRANSFER kinds.
+enum PAST_TRANSFER_KIND : uint8_t {
+  PAST_TRANSFER_KIND = 0,
+  PAST_EXCHANGE = 1,
+  PAST_LOAN = 2,
+  PAST_RELEASE = 3,
+  PAST_CONTRACT_END = 4,
+  PAST_STAFF = 5
+};
+
 // An agreed transfer that completes later: its date and the offer (state 19) it belongs to.
 struct FUTURE_TRANSFER {
   DATE date;

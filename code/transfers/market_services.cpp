@@ -58,6 +58,11 @@ void market_services_reset() {
   s.update_wage_bill = no_club;
   s.pay_bonus = s.add_transfer_income = s.add_transfer_expense = no_amount;
   s.add_contract_payment = s.add_release_payment = no_amount;
+  s.transfer_money = [](CLUB* payer, CLUB* payee, int32_t amount) {
+    if (payer) market_services.add_transfer_expense(payer, amount);
+    if (payee) market_services.add_transfer_income(payee, amount);
+  };
+  s.transfer_commitment = [](CLUB*) -> int32_t* { return nullptr; };
   s.cash_convert = [](int32_t amount, int) { return amount; };
   s.cash_convert_up = s.cash_convert_down = same_step;
 

@@ -5,7 +5,10 @@
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
 #include "code/database/db_people_records.h"
+#include "code/absences/absence_services.h"
 #include "code/database/game_services.h"
+#include "code/match_day/match_day.h"
+#include "code/people/people_services.h"
 #include "code/news/news_services.h"
 #include "code/retirements/regen_services.h"
 #include "code/transfers/market_services.h"
@@ -91,6 +94,12 @@ void serve_news(bool on) {
   n.request_delay = on ? +[](int32_t slot, CLUB* club, const DATE&) {
     if (TRANSFER_OFFER* o = news_slot(slot)) market()->request_delay(*o, club, REASON_NONE);
   } : nullptr;
+  n.record_contract_answer = on ? +[](int32_t slot, CLUB* club) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->record_contract_answer(*o, club);
+  } : nullptr;
+  n.offer_contract_for_offer = on ? +[](CLUB* club, STAFF* person, int32_t slot) {
+    if (TRANSFER_OFFER* o = news_slot(slot)) market()->offer_contract_for_deal(club, person, *o);
+  } : nullptr;
 }
 
 void serve_game(bool on) {
@@ -101,6 +110,26 @@ void serve_game(bool on) {
                                              SQUAD_RULE* rule) {
     return market() && market()->check_squad_nationality_rules(club, fixture, nullptr, 0, squad, size, rule);
   } : nullptr;
+  game_services.needs_work_permit = on ? +[](const STAFF* person, const CLUB* club, bool rule_only) {
+    return market() && market()->needs_work_permit(person, club, rule_only);
+  } : nullptr;
+  game_services.work_permit_games = on ? +[](const STAFF* person, int* played, int* missed) {
+    return market() && market()->work_permit_games(person, played, missed);
+  } : nullptr;
+  game_services.has_agreed_future_transfer = on ? +[](const STAFF* person) {
+    return market() && market()->has_agreed_future_transfer(person, nullptr);
+  } : nullptr;
+  // The international competitions count the ranking matches; until they do, none are counted.
+  game_services.ranking_match_count = on ? +[](const NATION*, int, int, int, int) { return 0; } : nullptr;
+  people_services.on_free_transfer_list = on ? +[](const STAFF* person) {
+    return market() && market()->is_on_free_transfer_list(person);
+  } : +[](const STAFF*) { return false; };
+  absence_services.add_free_transfer_staff = on ? +[](STAFF* person, int32_t expired, int compensation) {
+    if (market()) market()->add_free_transfer_staff(person, static_cast<uint8_t>(expired), compensation);
+  } : +[](STAFF*, int32_t, int) {};
+  match_day_services.transfers = on ? +[](FIXTURE* fixture, MATCH_RECORD* record) {
+    if (market()) market()->count_match_appearances(fixture, record);
+  } : match_day_no_step;
 }
 
 // What the retirements and new players ask of the market; the defaults come back when it goes.

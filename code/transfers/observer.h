@@ -15,8 +15,12 @@ enum MARKET_EVENT_KIND : uint8_t {
   MARKET_CONTRACT_SIGNED,   // a person accepted a contract offer (`fee` the weekly wage)
   MARKET_CONTRACT_REFUSED,  // a person turned a contract offer down
   MARKET_OFFER_ANSWERED,    // a bid rejected, declined or withdrawn: `state` the new one, with `reason`
+  MARKET_PAYMENT,           // money of a deal: `from_club` pays `fee` to `to_club` (-1 the person), `reason` its kind
   MARKET_EVENT_KINDS
 };
+
+// What the market's money is for: the `reason` of a MARKET_PAYMENT.
+enum MARKET_MONEY_KIND : int { MONEY_FEE, MONEY_INSTALMENT, MONEY_CLAUSE, MONEY_COMPENSATION, MONEY_SIGNING_FEE };
 
 struct MARKET_EVENT {
   MARKET_EVENT_KIND kind;

@@ -1,27 +1,9 @@
-// The market's steps that are still to be built, each standing in as a market without it: nothing
-// happens, so a queued offer stays as it is (the weekly sweep queues it again). Each step leaves
-// this file when its own file brings it: the personal terms and confirmations, work permits, free transfers, instalments, past and future transfers, the transfer news and the
-// computer clubs' shortlists.
+// The market's steps that are still to be built, each standing in as a market without it: no news
+// is posted and no computer club targets anybody. Each step leaves this file when its own file
+// brings it: the transfer news and the computer clubs' shortlists.
 #include "code/database/db_people_records.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
-
-// ---- personal terms, confirmations and the deal carried out ----
-void TRANSFER_MANAGER::offer_contract_for_deal(CLUB*, STAFF*, TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::seek_club_confirmations(TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::finalise_deal(TRANSFER_OFFER&, bool) {}
-
-// ---- work permits: nobody needs one ----
-int TRANSFER_MANAGER::apply_for_work_permits(TRANSFER_OFFER&, bool) { return 1; }
-bool TRANSFER_MANAGER::needs_work_permit(const STAFF*, const CLUB*, bool) { return false; }
-void TRANSFER_MANAGER::set_up_work_permit(STAFF*) {}
-void TRANSFER_MANAGER::update_work_permits() {}
-
-// ---- free transfers, instalments, past and future transfers ----
-void TRANSFER_MANAGER::process_free_transfer_list() {}
-void TRANSFER_MANAGER::pay_monthly_instalments() {}
-void TRANSFER_MANAGER::clear() {}
-void TRANSFER_MANAGER::complete_due_future_transfers() {}
 
 // ---- the transfer news ----
 void TRANSFER_MANAGER::post_new_bid_news(const TRANSFER_OFFER&) {}

@@ -47,7 +47,11 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
     for (const MARKET_EVENT& e : told_) {
       if (e.kind != MARKET_CONTRACT_ROLLING) continue;
       const STAFF_CONTRACT* c = current_contract_manager->get_contract(&db_staff[e.person_id]);
-      if (!c || c->end_date != played) rolled_on_its_day = false;
+      // A person who had decided to leave is released as his contract runs out.
+      const bool released = std::any_of(told_.begin(), told_.end(), [&](const MARKET_EVENT& r) {
+        return r.kind == MARKET_RELEASE && r.person_id == e.person_id;
+      });
+      if (c ? c->end_date != played : !released) rolled_on_its_day = false;
     }
     told_.erase(std::remove_if(told_.begin(), told_.end(),
                                [](const MARKET_EVENT& e) { return e.kind == MARKET_CONTRACT_ROLLING; }),
