@@ -103,9 +103,11 @@ TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
       << errors;
   EXPECT_EQ(count_lines_with(first, " played\n"), 90);
   EXPECT_NE(first.find("Played 30 days, 90 time slots"), std::string::npos) << first;
-  // The market's count line (nobody bids yet), then the contracts' count ends the run.
-  EXPECT_NE(first.find("\nTransfer market: 0 offers made, 0 decisions, 0 moves, 0 releases, 0 signings\nContracts: "),
+  // The market's count line (nobody bids yet) and its money, then the contracts' count ends the run.
+  EXPECT_NE(first.find("\nTransfer market: 0 offers made, 0 decisions, 0 moves, 0 releases, 0 signings\n"
+                       "Transfer money: fees paid 0, received 0; released people paid "),
             std::string::npos);
+  EXPECT_NE(first.find("\nContracts: "), std::string::npos);
   ASSERT_EQ(test::run_program(test::game_program("kz0102"), arguments, headless_environment(folder), &errors, &second), 0);
   EXPECT_EQ(first, second);
 }
