@@ -21,6 +21,9 @@ int frame_width = 0;
 int frame_height = 0;
 SDL_Cursor* cursors[3] = {nullptr, nullptr, nullptr};
 int cursor_shape = -1;
+// False under the dummy video driver: nobody can see that window, and copying every frame to it
+// through the software renderer costs milliseconds a frame (the game's own frame is kept anyway).
+bool frames_shown = true;
 
 // The busy cursor: a 32 x 32 football, white with black patches and a black rim.
 SDL_Cursor* make_football_cursor() {
@@ -86,6 +89,8 @@ bool create_window(int width, int height, const char* title) {
   renderer = SDL_CreateRenderer(window, -1, 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  frames_shown = !driver || std::string(driver) != "dummy";
   make_cursors();
   return true;
 }
@@ -152,7 +157,7 @@ void video_close() {
 bool video_is_open() { return window != nullptr; }
 
 void video_present(const uint16_t* frame, int pitch, int x, int y, int width, int height) {
-  if (!texture || !frame || width <= 0 || height <= 0) return;
+  if (!frames_shown || !texture || !frame || width <= 0 || height <= 0) return;
   SDL_Rect rect{x, y, width, height};
   SDL_UpdateTexture(texture, &rect, frame + static_cast<size_t>(y) * pitch + x,
                     pitch * static_cast<int>(sizeof(uint16_t)));
