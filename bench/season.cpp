@@ -2,9 +2,9 @@
 // the foreground); prints the processor time of the set-up, a day, a match day, the people passes,
 // the injuries (with every player's daily fitness decay, which the people update asks for player
 // by player) and the bans, the clubs' money and the grounds, the transfer slots, the contract
-// pass, the players' statistics and temporary players (a match day and a day), the languages learnt
-// and the competitions' daily steps by class, the fixtures played and those left to the stand-in's
-// result, the quick and full matches the engine played, peak memory.
+// pass, the players' statistics and temporary players (a match day and a day), the languages learnt,
+// the training and the competitions' daily steps by class, the fixtures played and those left to the
+// stand-in's result, the quick and full matches the engine played, peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -33,6 +33,7 @@
 #include "code/national/national_teams.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
+#include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -227,6 +228,34 @@ TIMED_SERVICE player_statistics{"player statistics", 0, 0};
 TIMED_SERVICE temporary_players{"temporary players", 0, 0};
 TIMED_SERVICE languages{"languages", 0, 0};
 TIMED_SERVICE match_bonuses{"match bonuses", 0, 0};
+// The week counter's daily step and every player's training brought up to date before he plays:
+// over a million calls of well under a microsecond each, below what the processor clock can time,
+// so they are timed with the steady clock (the game runs on one thread), less its own readings.
+TIMED_SERVICE training{"training", 0, 0};
+double steady_clock_cost = 0;  // seconds a pair of steady-clock readings takes
+
+double steady_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+template <typename CALL>
+void time_training(CALL call) {
+  const double start = steady_seconds();
+  call();
+  training.seconds += steady_seconds() - start;
+  ++training.calls;
+}
+
+void measure_steady_clock_cost() {
+  constexpr int PAIRS = 200000;
+  volatile double sink = 0;
+  const double start = steady_seconds();
+  for (int i = 0; i < PAIRS; ++i) {
+    const double a = steady_seconds();
+    sink = sink + (steady_seconds() - a);
+  }
+  steady_clock_cost = (steady_seconds() - start) / PAIRS;
+}
 double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings takes
 
 template <typename CALL>
@@ -258,6 +287,8 @@ MATCH_DAY_AFTER_STEP game_match_bonuses = nullptr;
 void (*game_lend)(FIXTURE*, int, int) = nullptr;
 void (*game_take_back)(FIXTURE*) = nullptr;
 void (*game_learn_language)(STAFF*, int, bool) = nullptr;
+void (*game_update_training)(STAFF*) = nullptr;
+void (*game_training_day)(const DATE&) = nullptr;
 
 void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
@@ -266,7 +297,12 @@ void time_services() {
   game_lend = s.add_virtual_players;
   game_take_back = s.remove_virtual_players;
   game_learn_language = people_services.learn_language;
+  game_update_training = match_services.update_player_training;
+  game_training_day = game_day_steps.training_daily_update;
   measure_cpu_clock_cost();
+  measure_steady_clock_cost();
+  match_services.update_player_training = [](STAFF* person) { time_training([&] { game_update_training(person); }); };
+  game_day_steps.training_daily_update = [](const DATE& date) { time_training([&] { game_training_day(date); }); };
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
   s.pay_match_bonuses = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_bonuses, [&] { game_match_bonuses(f, r); }); };
   s.add_virtual_players = [](FIXTURE* f, int block, int retry) {
@@ -530,6 +566,11 @@ int main() {
                 days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0);
   std::printf("%s: %.3f ms processor time a day\n", languages.name,
               days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
+  const double training_seconds =
+      std::max(0.0, training.seconds - steady_clock_cost * static_cast<double>(training.calls));
+  std::printf("%s: %.3f ms a day by the steady clock (%lld calls, %.3f us of readings a pair taken off)\n",
+              training.name, days > 0 ? 1000.0 * training_seconds / days : 0.0,
+              static_cast<long long>(training.calls), 1e6 * steady_clock_cost);
   std::printf("clock readings taken off those four lines: %.2f us a pair\n", 1e6 * cpu_clock_cost);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);

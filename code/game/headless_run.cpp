@@ -41,6 +41,7 @@
 #include "code/absences/conduct.h"
 #include "code/fines/fine_manager.h"
 #include "code/retirements/player_regen.h"
+#include "code/training/training_manager.h"
 #include "framework/game_entry.h"
 #include "framework/zipdir.h"
 #include "platform/text_encoding.h"
@@ -325,6 +326,11 @@ void print_injuries_and_bans() {
     int count = 0, matches = 0;
     discipline_manager->count_bans(nation, &count, &matches);
     print("Bans in %s: %d (%d matches to serve)\n", name, count, matches);
+  }
+  if (training_manager) {
+    const TRAINING_SUMMARY t = training_manager->summarise(nation);
+    print("Training in %s: %d of %d clubs, %d players trained (levels %d up, %d down), week %d\n", name,
+          t.clubs_trained, t.clubs, t.players_trained, t.levels_raised, t.levels_lowered, training_manager->week());
   }
 }
 

@@ -47,6 +47,7 @@
 #include "code/news/notes.h"
 #include "code/database/staff_runtime.h"
 #include "code/tactics/tactics.h"
+#include "code/training/training_manager.h"
 #include "code/transfers/module.h"
 #include "code/weather/weather.h"
 #include "framework/game_entry.h"
@@ -229,6 +230,9 @@ const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_fre
 // The players' statistics, careers and languages: a new game imports the real players' past.
 const GAME_MODULE player_stats_row = {"player statistics", player_stats_create, player_stats_save, player_stats_free};
 
+// Every player's training, the schedules and the coaching tables: "training.dat".
+const GAME_MODULE training_row = {"training", training_create, training_save, training_free};
+
 // The temporary players lent to short squads; nothing of them is saved.
 const GAME_MODULE virtual_staff_row = {"temporary staff", virtual_staff_create, nullptr, virtual_staff_free};
 
@@ -261,9 +265,9 @@ const GAME_MODULE* const new_game_rows[] = {
     &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
     &club_figures_row,     &people_row,             &new_players_row,       &jobs_row,
     &media_row,            &fog_of_war_row,
-    &officials_row,        &simulated_stats_row,    &weather_row};
+    &officials_row,        &simulated_stats_row,    &weather_row,           &training_row};
 const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                                 36, 36, 37, 38, 39, 40, 42, 43};
+                                 36, 36, 37, 38, 39, 40, 42, 43, 44};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -288,9 +292,10 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &transfers_row,        &contract_offers_row,
                                         &people_row,           &new_players_row,        &jobs_row,
                                         &media_row,            &fog_of_war_row,
-                                        &officials_row,        &simulated_stats_row,    &weather_row};
+                                        &officials_row,        &simulated_stats_row,    &weather_row,
+                                        &training_row};
 const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
-                             42, 43, 44};
+                             42, 43, 44, 45};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -313,13 +318,15 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &people_row,           &new_players_row,        &media_row,
                                         &fog_of_war_row,
                                         &jobs_row,
-                                        &officials_row,        &simulated_stats_row,    &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 36};
+                                        &officials_row,        &simulated_stats_row,    &training_row,
+                                        &squad_manager_row};
+const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 35, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&jobs_row,              &media_row,             &reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,          &simulated_stats_row,
-                                        &tactics_row,           &transfers_row,          &contracts_row,
+                                        &tactics_row,           &training_row,           &transfers_row,
+                                        &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,
                                         &match_store_row,       &weather_row,           &human_manager_row,
                                         &squad_manager_row,     &new_players_row,        &people_row,

@@ -46,6 +46,7 @@ constexpr ENTRY_PART entry_parts[] = {
     {"dispute.dat", "disputes"},
     {"retire.dat", "retirements"},
     {"media.dat", "media"},
+    {"training.dat", "training"},
     {"ban_history.tmp", "ban history"},
     {"finance.dat", "finances"},
     {"Stadium.tmp", "stadiums"},

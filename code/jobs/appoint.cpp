@@ -14,6 +14,7 @@
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
 #include "code/jobs/util.h"
+#include "code/training/training_manager.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -201,6 +202,9 @@ void MANAGER_MANAGER::appoint_manager(CLUB* club, STAFF* p) {
   leave_old_post(p, old, club, false);
   if (jobs::is_human(p) && game_running) move_human_nation(club, old);
   take_post(p, club, false);
+  // A human manager's new squad takes his schedules and coaches; his old one goes back to the
+  // computer's schedules.
+  if (training_manager && !national && jobs::is_human(p)) training_manager->reset_squad_training(p, old != club ? old : nullptr, club);
   start_manager_record(club);
   if (!national) forget_grievances(club, MANAGER_GRIEVANCES, false);
   notify(JOB_APPOINTED, club, p, 0);
@@ -220,6 +224,7 @@ int MANAGER_MANAGER::remove_manager(CLUB* club, int kind, int reason, bool keep_
   }
   end_staff_role(p, club);
   if (club->manager == p) club->manager = nullptr;
+  if (training_manager && !national && jobs::is_human(p)) training_manager->reset_squad_training(p, club, nullptr);
   if (kind != REMOVAL_SILENT) jobs_post_manager_leaves(p, kind, reason, club, role);
   if (!keep_confidence) r->board_confidence = 3500;
   // The new manager starts with no record of fining.

@@ -206,6 +206,39 @@ int TRAINING_SCHEDULE::save_file(const char* path) {
   return 1;
 }
 
+void TRAINING_SCHEDULE::write_record(uint8_t* out) const {
+  std::memcpy(out, &number, 4);
+  std::memcpy(out + 4, intensity, TRAINING_CATEGORIES);
+  std::memcpy(out + 9, name, TRAINING_NAME_BYTES);
+  out[21] = type;
+  std::memcpy(out + 22, &position_flags, 2);
+  std::memcpy(out + 24, view, TRAINING_VIEW_BYTES);
+  std::memcpy(out + 41, header, TRAINING_HEADER_BYTES);
+  std::memcpy(out + 147, &unchanged, 4);
+  std::memcpy(out + 151, &stored, 4);
+}
+
+bool TRAINING_SCHEDULE::read_record(const uint8_t* in) {
+  TRAINING_SCHEDULE read;
+  std::memcpy(&read.number, in, 4);
+  std::memcpy(read.intensity, in + 4, TRAINING_CATEGORIES);
+  std::memcpy(read.name, in + 9, TRAINING_NAME_BYTES);
+  read.type = in[21];
+  std::memcpy(&read.position_flags, in + 22, 2);
+  std::memcpy(read.view, in + 24, TRAINING_VIEW_BYTES);
+  std::memcpy(read.header, in + 41, TRAINING_HEADER_BYTES);
+  std::memcpy(&read.unchanged, in + 147, 4);
+  std::memcpy(&read.stored, in + 151, 4);
+  for (uint8_t value : read.intensity)
+    if (!intensity_sound(value)) return false;
+  const bool sound = read.number >= 0 && read.number <= 9 && std::memchr(read.name, 0, TRAINING_NAME_BYTES) &&
+                     type_sound(read.type) && flags_sound(read.position_flags) && header_sound(read.header) &&
+                     std::memchr(read.header + FILE_NAME_AT, 0, TRAINING_FILE_NAME_BYTES) &&
+                     (read.unchanged == 0 || read.unchanged == 1) && (read.stored == 0 || read.stored == 1);
+  if (sound) *this = read;
+  return sound;
+}
+
 const char* TRAINING_SCHEDULE::file_name() const { return reinterpret_cast<const char*>(header + FILE_NAME_AT); }
 
 int training_schedule_read_header(const char* path, uint8_t (&header)[TRAINING_HEADER_BYTES]) {

@@ -38,6 +38,9 @@ constexpr int TRAINING_VIEW_BYTES = 17;
 constexpr int TRAINING_HEADER_BYTES = 106;
 constexpr int TRAINING_FILE_NAME_BYTES = 99;  // the header's name field
 constexpr size_t TRAINING_FILE_BYTES = 143;
+// The whole schedule as the saved game keeps it: number, intensities, name, type, flags, view
+// record, file header, unchanged and stored.
+constexpr size_t TRAINING_SCHEDULE_RECORD_BYTES = 155;
 constexpr uint32_t TRAINING_FILE_MAGIC = 131275;
 constexpr uint8_t TRAINING_FILE_VERSION = 1;
 // The position flags' parts: positions (0x2000 alone: none) and sides (0x4000 alone: none).
@@ -67,6 +70,12 @@ class TRAINING_SCHEDULE {
   int save_file(const char* path);
   // The base name the schedule was last loaded from or saved as ("" when never stored).
   const char* file_name() const;
+
+  // The 155-byte saved record; reading takes it only when every field is sound (number 0-9,
+  // the file's checks on intensities, name, type and flags, a sound header with a terminated
+  // name, unchanged and stored 0 or 1), else leaves the schedule and answers false.
+  void write_record(uint8_t* out) const;
+  bool read_record(const uint8_t* in);
 
   int32_t number = 0;
   uint8_t intensity[TRAINING_CATEGORIES] = {};

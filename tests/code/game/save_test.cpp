@@ -151,7 +151,8 @@ TEST_F(GameSaveTest, SavedFreedLoadedAndSavedAgainGivesTheSameEntries) {
     EXPECT_EQ(names, test::archive_entry_names(second));
     EXPECT_NE(std::find(names.begin(), names.end(), "comp_29.tmp"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "fifa_transfer_rules.zip"), names.end());
-    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat", "media.dat"})
+    for (const char* entry : {"injury.dat", "discipline.dat", "injury_history.tmp", "player stats.dat", "media.dat",
+                              "training.dat"})
       EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
     for (const std::string& name : names) {
       // The database's directory names its tables as the last load's directory did (and so the

@@ -77,6 +77,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"media", make_media_seeds},
       {"retire", make_retire_seeds},
       {"player_stats", make_player_stats_seeds},
+      {"training", make_training_seeds},
       {"player_setup", make_player_setup_seeds},
       {"national_teams", make_national_teams_seeds},
       {"people", make_people_seeds},

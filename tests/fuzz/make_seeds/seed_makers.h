@@ -82,6 +82,7 @@ void make_fine_seeds(SEED_WRITER& writer);
 void make_media_seeds(SEED_WRITER& writer);
 void make_retire_seeds(SEED_WRITER& writer);
 void make_player_stats_seeds(SEED_WRITER& writer);
+void make_training_seeds(SEED_WRITER& writer);
 void make_player_setup_seeds(SEED_WRITER& writer);
 void make_national_teams_seeds(SEED_WRITER& writer);
 

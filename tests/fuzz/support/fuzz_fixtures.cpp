@@ -1,5 +1,6 @@
 // The fixtures a fuzz target and its seed maker share: the language probes and databases, archives
-// in short form, the host screens, the plain event logs and the players of the statistics.
+// in short form, the host screens, the plain event logs and the players of the statistics and of the
+// training.
 #include "tests/fuzz/support/fuzz_fixtures.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "code/careers/player_stats.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "code/match/match_events.h"
 #include "framework/display.h"
 #include "framework/guio.h"
@@ -197,6 +199,26 @@ void make_statistics_players() {
 std::string player_stats_input(uint8_t control, const std::string& entry, const std::string& chains) {
   return std::string(1, static_cast<char>(control)) +
          bundle_join({{PLAYER_STATS_ENTRY, entry}, {PLAYER_STATS_HISTORY_FILE, chains}});
+}
+
+void make_training_players() {
+  make_statistics_players();
+  for (int32_t s = 0; s < 40 && s < db_staff_count; ++s) {
+    STAFF& person = db_staff[s];
+    if (!person.player) continue;
+    person.determination = static_cast<uint8_t>(5 + s % 15);
+    person.professionalism = static_cast<uint8_t>(3 + s % 17);
+    person.adaptability = 10;
+    person.age = static_cast<int16_t>(16 + s % 18);
+    person.player->goalkeeper = s % 10 == 0 ? 20 : 1;
+    person.player->defender = 20;
+    person.player->right_side = 20;
+  }
+  STAFF& boss = db_staff[db_staff_count - DB_HUMAN_MANAGERS];
+  db_clubs[1].manager = &boss;
+  boss.club = &db_clubs[1];
+  db_clubs[1].assistant_manager = &db_staff[44];
+  db_staff[44].non_player = &db_non_players[44];
 }
 
 }  // namespace fuzz

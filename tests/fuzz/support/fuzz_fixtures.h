@@ -57,4 +57,9 @@ void make_statistics_players();
 // and the history chain file as a bundle.
 std::string player_stats_input(uint8_t control, const std::string& entry, const std::string& chains);
 
+// ---- the training ----
+// The statistics' players with characters and ages of their own (every tenth a goalkeeper), the
+// first human record managing club 1 with person 44 as his assistant.
+void make_training_players();
+
 }  // namespace fuzz
