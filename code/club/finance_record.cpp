@@ -59,6 +59,7 @@ void CLUB_FINANCE::add_competition_income(int32_t amount) { book(FIN_PRIZE_MONEY
 void CLUB_FINANCE::add_tv_income(int32_t amount) { book(FIN_TV_REVENUE, amount); }
 void CLUB_FINANCE::pay_league_fine(int32_t amount) { book(FIN_LEAGUE_FINES, amount); }
 void CLUB_FINANCE::pay_other_expense(int32_t amount) { book(FIN_OTHER_EXPENDITURE, amount); }
+void CLUB_FINANCE::add_medical_expense(int32_t amount) { book(FIN_OTHER_EXPENDITURE, amount); }
 
 CLUB* CLUB_FINANCE::club() const {
   return db_clubs && club_id >= 0 && club_id < db_club_count ? &db_clubs[club_id] : nullptr;

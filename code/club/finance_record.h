@@ -82,6 +82,8 @@ struct CLUB_FINANCE {
   void add_tv_income(int32_t amount);
   void pay_league_fine(int32_t amount);
   void pay_other_expense(int32_t amount);
+  // A player's treatment (an other expenditure).
+  void add_medical_expense(int32_t amount);
   // Any category by its number (the finance manager's own bookings).
   void book(int category, int64_t amount);
 
