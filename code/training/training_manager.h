@@ -56,11 +56,7 @@ static_assert(sizeof(COACH_SLOT) == 9, "a coaching slot is stored as 9 bytes");
 
 using COACHING_TABLE = COACH_SLOT[TRAINING_COACH_SLOTS];
 
-// One entry of a club's squad assignments: a player (null: empty) and his schedule number.
-struct TRAINING_ASSIGNMENT {
-  STAFF* player;
-  uint8_t schedule;
-};
+// The entries of a club's squad assignments.
 constexpr int TRAINING_ASSIGNMENTS = 50;
 
 // What the clubs of a nation have trained (the headless run's summary).

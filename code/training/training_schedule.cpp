@@ -2,10 +2,12 @@
 // intensities, and the `.tsh` schedule files with their checks.
 #include "code/training/training_schedule.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "code/database/game_services.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int SHORTEST_NAME_BUFFER = 20;
+constexpr int OUT_INJURED = 2;  // the injury state of a player who cannot train
 constexpr size_t MAGIC_AT = 0, VERSION_AT = 4, FILE_NAME_AT = 5;
 constexpr size_t INTENSITY_AT = 106, NAME_AT = 111, TYPE_AT = 123, FLAGS_AT = 124, VIEW_AT = 126;
 constexpr const char* EXTENSION = ".tsh";
@@ -185,6 +188,25 @@ int TRAINING_SCHEDULE::training_load() const {
                    static_cast<int>(0.5 * intensity[TRAINING_SHOOTING]) +
                    static_cast<int>(0.5 * intensity[TRAINING_TACTICS]);
   return load > 100 ? 100 : load;
+}
+
+int TRAINING_SCHEDULE::count_players(TRAINING_ASSIGNMENT* entries, int count, std::vector<TRAINING_ASSIGNMENT>* out,
+                                     TRAINING_COMPARE compare) const {
+  if (!entries || count <= 0) return 0;
+  if (compare)
+    std::stable_sort(entries, entries + count,
+                     [compare](const TRAINING_ASSIGNMENT& a, const TRAINING_ASSIGNMENT& b) { return compare(&a, &b) < 0; });
+  int followers = 0;
+  for (int i = 0; i < count; ++i) {
+    const TRAINING_ASSIGNMENT& entry = entries[i];
+    if (!entry.player) continue;
+    const bool follows = entry.schedule == number || type == TRAINING_TYPE_OVERVIEW ||
+                         (type == TRAINING_TYPE_NO_TRAINING && staff_injury_state(entry.player) == OUT_INJURED);
+    if (!follows) continue;
+    ++followers;
+    if (out) out->push_back(entry);
+  }
+  return followers;
 }
 
 int TRAINING_SCHEDULE::load_file(const char* path) {

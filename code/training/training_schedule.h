@@ -3,6 +3,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+struct STAFF;
 
 constexpr int TRAINING_CATEGORIES = 5;
 enum TRAINING_CATEGORY : uint8_t {
@@ -47,6 +50,14 @@ constexpr uint8_t TRAINING_FILE_VERSION = 1;
 constexpr uint16_t TRAINING_POSITION_BITS = 0x207f;
 constexpr uint16_t TRAINING_SIDE_BITS = 0x4a80;
 
+// One squad assignment of a club's training: a player (null: an empty place) and the number of
+// the schedule he is on; and an order of assignments (negative: the first goes first).
+struct TRAINING_ASSIGNMENT {
+  STAFF* player;
+  uint8_t schedule;
+};
+using TRAINING_COMPARE = int (*)(const TRAINING_ASSIGNMENT* a, const TRAINING_ASSIGNMENT* b);
+
 class TRAINING_SCHEDULE {
  public:
   TRAINING_SCHEDULE();
@@ -62,6 +73,11 @@ class TRAINING_SCHEDULE {
   void set_side(uint16_t bits);
   // The load the schedule puts on a player, at most 100 (General 68, Fitness 80, Gk 48).
   int training_load() const;
+  // The assignments that follow the schedule: those with its number, everyone on the overview,
+  // and the injured on No Training; sorted first with the compare when given, and appended to
+  // `out` when given. Their count.
+  int count_players(TRAINING_ASSIGNMENT* entries, int count, std::vector<TRAINING_ASSIGNMENT>* out,
+                    TRAINING_COMPARE compare) const;
 
   // A `.tsh` file: read whole into a copy and taken only when every field is sound (the number
   // stays); written in one piece. Both set the header's name to the file's base name, `unchanged`
