@@ -15,6 +15,7 @@
 #include "code/match_day/match_day.h"
 #include "code/news/news_screen.h"
 #include "code/screens/setup/setup_hooks.h"
+#include "code/screens/tactics/tactics_screen.h"
 #include "code/tactics/tactics_hooks.h"
 #include "code/transfers/offer.h"
 #include "framework/graphics.h"
@@ -153,6 +154,8 @@ void game_hooks_reset() {
   human_manager_fill_game_hooks(game_hooks);
   // The tactics store: the human managers' squads and a side's formation.
   tactics_fill_game_hooks(game_hooks);
+  // The tactics screen behind the club screen's and the live match's tactics requests.
+  tactics_screens_fill_game_hooks(game_hooks);
   // The start and manager screens.
   setup_screens_fill_game_hooks(game_hooks);
   // The match day of the slot being played.

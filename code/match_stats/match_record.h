@@ -180,6 +180,9 @@ struct MATCH_RECORD {
   MATCH_RECORD_TEAM teams[2];  // home, away
   EVENT_LOG_REF event_log;
   MATCH_CONDITIONS conditions;
+
+  // Copies every field of the source record into this one.
+  void assign(const MATCH_RECORD& source) { *this = source; }
 };
 static_assert(sizeof(MATCH_RECORD) == 3450, "MATCH_RECORD is 3,450 bytes");
 static_assert(offsetof(MATCH_RECORD, attendance) == 52 && offsetof(MATCH_RECORD, mode) == 76);
