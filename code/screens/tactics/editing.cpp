@@ -84,7 +84,7 @@ int tactics_screens_swap_penalty_order(TACTICS_SCREEN_DATA& d, int place, int ot
 }
 
 int tactics_screens_set_preset(TACTICS_SCREEN_DATA& d, int index) {
-  FORMATION* preset = tactics_data && index >= 0 && index < tactics_data->formation_count()
+  FORMATION* preset = tactics_data && index >= 0 && index < std::min(tactics_data->formation_count(), TACTICS_DEFAULTS)
                           ? tactics_data->get_formation(index)
                           : nullptr;
   if (!preset) {

@@ -1,6 +1,7 @@
 // The tactics screen's layout: title, menus (editable) or the Team Instructions button (read only),
 // the formation's name, the page tabs, the 20 squad rows with the chosen view, the pitch with its
 // markers, arrows, zones and runs, and Cancel/Ok or Back/Next.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,7 +101,8 @@ void tactics_menu(const TACTICS_SCREEN_DATA& d) {
   item(m, "Penalty Takers", TACTICS_PENALTY_LIST, 0, false);
   char text[200];
   const int16_t presets = menubar_add_submenu(m, lang_format(text, "Set To Default"));
-  for (int i = 0; tactics_data && i < tactics_data->formation_count(); ++i) {
+  const int defaults = tactics_data ? std::min(tactics_data->formation_count(), TACTICS_DEFAULTS) : 0;
+  for (int i = 0; i < defaults; ++i) {
     const FORMATION* f = tactics_data->get_formation(i);
     if (!f) continue;
     tactics_screens_formation_name(f->name, text, sizeof(text));
@@ -132,7 +134,7 @@ void tactics_menu(const TACTICS_SCREEN_DATA& d) {
 
 void view_item(int16_t dropdown, int n) {
   char text[100];
-  lang_format(text, tactics_screens_view_caption(n));
+  lang_format(text, tactics_screens_view_caption(n), "");
   if (n == view())
     display().add_object(guio_clickable | guio_tick, 0, 0, 0, 0, 0, 0, 16, colour_green, colour_yellow, 1, 1,
                          colour_black, text, 0, 0, 0, dropdown);
@@ -253,7 +255,7 @@ void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_
       std::snprintf(out, size, "----");
   } else if (v == TACTICS_VIEW_FORM && person && person->player && player_stats_data) {
     player_stats_data->form_text(person->player, out, static_cast<int>(size));
-  } else if (v == TACTICS_VIEW_MATCH_RATING && d.engine) {
+  } else if (v == TACTICS_VIEW_MATCH_RATING && d.engine && person) {
     const TACTICS_MATCH_PLAYER& p = d.current.players[row];
     char goals[20] = "";
     if (p.goals > 0) std::snprintf(goals, sizeof(goals), " (%d)", p.goals);
@@ -262,14 +264,15 @@ void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_
     bool ordinary = true;
     if (const char* choice = tactics_screens_instruction_choice(v, d.current.formation.get_player_instructions(slot),
                                                                 &ordinary)) {
-      lang_format(out, size, choice);
+      lang_format(out, size, choice, "");
       if (!ordinary) *colour = colour_yellow;
     }
   } else if (v == TACTICS_VIEW_MARKING && on) {
     const uint8_t marking = d.current.formation.get_marking(slot);
     lang_format(out, size, marking & MARKING_MAN     ? "Man<%s - COMMENT - man to man marking>"
                            : marking & MARKING_ZONAL ? "Zonal<%s - COMMENT - zonal marking>"
-                                                     : "None<%s - COMMENT - no marking>");
+                                                     : "None<%s - COMMENT - no marking>",
+                "");
   } else if (v == TACTICS_VIEW_MARKER && d.engine) {
     std::snprintf(out, size, "--");
   }
@@ -292,8 +295,8 @@ void player_row(TACTICS_SCREEN_DATA& d, int16_t area, int row, int32_t grid_row,
     const TACTICS_MATCH_PLAYER& p = d.current.players[row];
     // A yellow mark for a caution, a red one for a dismissal, both side by side.
     const int shown = (p.cautions ? 1 : 0) + (p.red_cards ? 1 : 0);
-    if (shown == 2)
-      sm().add_area_text(area, 2, grid_row, 0x10, colour_yellow, LEFT, LIST_FONT, colour_red, "|");
+    if (shown == 2)  // red, outlined in yellow
+      sm().add_area_text(area, 2, grid_row, 0x10 | 0x800, colour_red, LEFT, LIST_FONT, 0, "");
     else if (shown == 1)
       sm().add_area_text(area, 2, grid_row, 0x10, p.red_cards ? colour_red : colour_yellow, LEFT, LIST_FONT, 0, "");
   }
@@ -318,12 +321,12 @@ void player_list(TACTICS_SCREEN_DATA& d) {
   const bool heading = v >= TACTICS_VIEW_PASSING;
   static const uint8_t weights[] = {4, 3, 2, 14, 8};
   const int rows = TACTICS_ROWS + (heading ? 1 : 0);
-  const int16_t area = heading ? display().add_area(110, 145, 440, 545, 5, weights, rows, nullptr, 0, 0, -1)
-                               : display().add_area(110, 153, 440, 537, 5, weights, rows, nullptr, 0, 0, -1);
+  const int16_t area = heading ? display().add_area(110, 145, 440, 545, 5, weights, rows, nullptr, 0x30, colour_navy, -1)
+                               : display().add_area(110, 153, 440, 537, 5, weights, rows, nullptr, 0x30, colour_navy, -1);
   if (area < 0) return;
   if (heading) {
     char caption[100];
-    lang_format(caption, tactics_screens_view_caption(v));
+    lang_format(caption, tactics_screens_view_caption(v), "");
     sm().add_area_text(area, 4, 0, 0, 0, LEFT, LIST_FONT, colour_yellow, caption);
   }
   const int named = d.have_fixture ? d.fixture.match_word & 0xF : TACTICS_ROWS;
@@ -333,14 +336,17 @@ void player_list(TACTICS_SCREEN_DATA& d) {
 // ---- the pitch ----
 
 void marker(TACTICS_SCREEN_DATA& d, int row, int slot, int x, int y, bool doubled) {
-  uint16_t fore = colour_white, back = colour_red;
-  club_kit_colours(d.club, d.kit, &fore, &back);
+  // Outfield players in the kit's main colour, the goalkeeper in his own colours, a player marked
+  // injured in the warning colours.
+  uint16_t shirt = colour_red, second = colour_white;
+  club_kit_colours(d.club, d.kit, &shirt, &second);
+  uint16_t fore = colour_white, back = shirt;
   if (d.current.formation.get_position(slot, false) == POSITION_GOALKEEPER) {
     fore = colour_black;
     back = colour_green;
   }
   if (d.engine && d.current.players[row].injured) {
-    fore = colour_white;
+    fore = colour_yellow;
     back = colour_red;
   }
   const int r = MARKER_RADIUS;
@@ -501,7 +507,8 @@ void draw_screen(int second_team) {
   const FIXTURE& f = d->fixture;
   if (!d->have_fixture || (!background_for_match_screen(f.stadium, 0, 1) && !background_for_comp(f.comp, 0, 1)))
     background_for_club(d->club, 0, 0);
-  menubar_build(4, 0);
+  // From the live match the reduced match bar, else the bar of the screens it opened from.
+  menubar_build(d->engine ? 3 : 4, 0);
   title(*d);
   if (d->view_only) {
     char text[60];

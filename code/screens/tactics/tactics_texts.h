@@ -17,7 +17,8 @@ constexpr int TACTICS_VIEW_MATCH_RATING = 6;
 constexpr int TACTICS_VIEW_PASSING = 7;  // the first of the player-instruction views
 constexpr int TACTICS_VIEW_MARKING = 20;
 constexpr int TACTICS_VIEW_MARKER = 21;
-// The English template of view n's caption (" Position(s)" ...); null outside 1..21.
+// The English template of view n's caption (" Position(s)" ...; formatted with an empty text for its
+// COMMENT annotation); null outside 1..21.
 const char* tactics_screens_view_caption(int view);
 // The template of the slot's current choice in an instruction view (7-19) from its 64-bit player
 // instruction word, null when the word holds no choice of that group; `ordinary` is set for the

@@ -30,6 +30,7 @@
 #include "framework/game_entry.h"
 #include "framework/guio.h"
 #include "code/managers/human_manager.h"
+#include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/screens/menubar/menubar.h"
@@ -339,10 +340,10 @@ bool commentary_shown() {
 // Continue Game brings the team-selection check, Yes his live match: he kicks off, follows the
 // commentary, chooses Very Fast, pauses and resumes, restarts after half time and at full time continues; the
 // results are paged the same way and the game goes on to the next day.
-TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
-  auto after = std::make_shared<DATE>();
-  test::ScriptedUser user("match_day_pages");
-  start_at_the_first_club(user)
+// From a new game at the first club to his live match before kick-off: he pages his match day's
+// fixtures and passes the team-selection check with Yes; `after` keeps the date of his match.
+test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
+  return start_at_the_first_club(user)
       .play_on("his match day's fixtures", his_fixtures_page, {"Continue\nGame", "Respond", "Yes", "Ok"})
       .wait("the date of his match", [after] {
         *after = current_date;
@@ -351,17 +352,13 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .play_on("the team-selection check", [] { return test::screen_shows("Please Confirm") && test::screen_shows("Yes"); },
                {"Continue\nGame"})
       .click("Yes")
-      .wait("his match under way", his_match_started)
-      .click("Kick Off\nMatch")
-      .wait("the commentary, and the League Table tab of a league match", [] {
-        return commentary_shown() && test::screen_shows("League Table");
-      })
-      .click("Very Fast")
-      .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
-      .click("Pause\nMatch")
-      .click("Resume\nMatch");
-  // Even at Very Fast each event takes its time: the script follows the match a quarter of an
-  // hour at a time.
+      .wait("his match under way", his_match_started);
+}
+
+// From kick-off: even at Very Fast each event takes its time, so the script follows the match a
+// quarter of an hour at a time to half time, the restart and full time; Continue Game, his results
+// and the next day.
+void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
   for (int minute : {15, 30}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
   user.wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
       .click("Re-start\nMatch");
@@ -371,6 +368,21 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
       .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
                {"Continue\nGame", "Yes"});
+}
+
+TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
+  auto after = std::make_shared<DATE>();
+  test::ScriptedUser user("match_day_pages");
+  reach_his_match(user, after)
+      .click("Kick Off\nMatch")
+      .wait("the commentary, and the League Table tab of a league match", [] {
+        return commentary_shown() && test::screen_shows("League Table");
+      })
+      .click("Very Fast")
+      .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
+      .click("Pause\nMatch")
+      .click("Resume\nMatch");
+  play_out_his_match(user, after);
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
@@ -486,6 +498,67 @@ TEST_F(NewUser, WithoutManagersTheGameRunsInDemoMode) {
       .wait("a later stop", [passed = stop.passed()] { return passed() && test::screen_shows("Manager Status"); })
       .click("Exit\nGame")
       .click("Yes");
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// Before his match kicks off he opens his side's tactics from the live match's tactics button: the
+// editable dialog with its menus; he picks the Passing view, saves the formation under a name of
+// his own into his tactic folder and applies it with Ok. The other side's tactics open read only
+// (Team Instructions, Back and Next, no menus), and Back returns to the match, which he then plays.
+std::string tactics_button(bool own) {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  if (!state || !state->watched_fixture || !his_club()) return "?";
+  const FIXTURE& f = state->watched_fixture->copy;
+  const CLUB* club = own ? his_club() : (f.home == his_club() ? f.away : f.home);
+  return std::string(club->short_name) + "\nTactics";
+}
+// The name of the formation his side plays in his running match.
+const char* his_formation_in_play() {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  const MATCH_DAY_FIXTURE* f = state ? state->watched_fixture : nullptr;
+  if (!f || !f->engine || !his_club()) return "";
+  return f->engine->formations[f->copy.home == his_club() ? 0 : 1].name;
+}
+std::string his_tactic_file(const char* name) {
+  const char* folder = human_manager_table ? human_manager_table->user_folder(FILES_TACTICS, the_manager()) : nullptr;
+  return folder ? std::string(folder) + "/" + name : "";
+}
+
+TEST_F(NewUser, ChangesHisTacticsAtHisMatchAndViewsTheOpponentsReadOnly) {
+  auto after = std::make_shared<DATE>();
+  test::ScriptedUser user("tactics");
+  reach_his_match(user, after)
+      .click_text([] { return tactics_button(true); }, "his tactics button")
+      .wait("his tactics dialog", [] {
+        return test::screen_shows(std::string(his_club()->short_name) + " Tactics") && test::screen_shows("Cancel") &&
+               test::screen_shows("Edit");
+      })
+      .click("View")
+      .click("Passing")
+      .wait("the passing view", [] { return screen_manager.current_screen() && screen_manager.get_value(10) == 7; })
+      .click("Tactics")
+      .click("Save As");
+  // The name offered is the formation's own (it came from a file): he types his own instead.
+  for (int k = 0; k < 5; ++k) user.key(platform::vk_back, "Backspace");
+  user.type("dana442")
+      .click("Ok")
+      .wait("the file saved", [] { return std::filesystem::exists(his_tactic_file("dana442.tct")); })
+      .wait("his formation named after it", [] { return test::screen_shows("dana442"); })
+      .click("Ok")
+      .wait("the match again, his side playing the formation", [] {
+        return test::screen_shows("Kick Off\nMatch") && std::string(his_formation_in_play()) == "dana442";
+      })
+      .click_text([] { return tactics_button(false); }, "the other side's tactics button")
+      .wait("the other side's tactics, read only", [] {
+        return test::screen_shows("Team Instructions") && test::screen_shows("Back") && !test::screen_shows("Edit") &&
+               !test::screen_shows("Cancel");
+      })
+      .click("Back")
+      .wait("the match again", [] { return test::screen_shows("Kick Off\nMatch"); })
+      .click("Kick Off\nMatch")
+      .click("Very Fast");
+  play_out_his_match(user, after);
+  exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 

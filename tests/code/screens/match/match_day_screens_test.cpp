@@ -24,6 +24,8 @@
 #include "code/match_day/match_view.h"
 #include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/tactics/parts.h"
+#include "code/screens/tactics/tactics_screen.h"
 #include "code/tactics/tactics.h"
 #include "framework/comp_text.h"
 #include "framework/date.h"
@@ -281,6 +283,7 @@ struct TWO_PCS {
   bool continue_pressed = false;
   std::vector<MANAGER_KEY> pressed;  // the managers who pressed Continue Game on their club screen
   int turns = 0;
+  bool resume = false;  // the match paused for a tactics screen waits for the state button
 };
 TWO_PCS two_pcs;
 test::TestScreen* club_screen = nullptr;
@@ -304,6 +307,18 @@ void on_idle() {
   // Yes in the check, once it shows on PC 0.
   sm().pending_command = top && top->handle == match_screens_team_check_events ? TEAM_CHECK_YES : 0;
   if (sm().pending_command) two_pcs.check_passed = true;
+  // A card or an injury of a side opens its tactics at a stoppage (pausing the match): Ok keeps
+  // them, and the state button resumes the match.
+  if (top && top->handle == tactics_screens_handle) {
+    sm().pending_command = TACTICS_OK;
+    two_pcs.resume = true;
+    return;
+  }
+  if (two_pcs.resume && top && top->handle == match_screens_handle_live_match && top->cells[1].value == 4) {
+    sm().pending_command = LIVE_MATCH_STATE_BUTTON;
+    two_pcs.resume = false;
+    return;
+  }
   // On the live match each viewer kicks off, restarts after the break and continues at the end, on
   // the PC the loop serves next.
   int16_t next = 0;
