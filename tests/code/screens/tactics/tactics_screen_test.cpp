@@ -3,9 +3,14 @@
 // end of the screen loop, Cancel, the greyed rows of unnamed substitutes and Last Match.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "code/comp/fix_man.h"
 #include "code/database/db_world_records.h"
 #include "code/managers/human_manager.h"
+#include "code/match/match_eng.h"
+#include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/screens/tactics/parts.h"
 #include "code/screens/tactics/screen_data.h"
@@ -142,6 +147,72 @@ TEST_F(TacticsScreen, LastMatchTellsWhenNoMatchWasPlayedRecently) {
   press(TACTICS_LAST_MATCH);
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].text, "No recent reserve matches have been played.");
+}
+
+TEST_F(TacticsScreen, AStoredMatchShowsTheTacticsItWasPlayedWithReadOnly) {
+  const FIXTURE f = next_league_fixture();
+  ASSERT_NE(f.home, nullptr);
+  take_club(0, f.home);
+  FIXTURE copy = f;
+  copy.match_number = -1;
+  MATCH_RECORD record{};
+  record.home_id = f.home_id;
+  record.away_id = f.away_id;
+  record.day = f.day;
+  record.year = f.year;
+  for (MATCH_RECORD_TEAM& team : record.teams)
+    for (MATCH_RECORD_PLAYER& entry : team.players) entry.staff_id = -1;
+  MATCH_RECORD_TEAM& home = record.teams[0];
+  home.kit = 2;
+  home.captain = 1;
+  for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot) home.positions[slot] = home.extra_positions[slot] = 0;
+  const FORMATION shape;
+  for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot)
+    home.positions[slot] = home.extra_positions[slot] = static_cast<int16_t>(shape.get_position(slot, false));
+  home.team_instructions = static_cast<int32_t>(TEAM_INSTRUCTIONS_DEFAULT);
+  STAFF* captain = f.home->squad[0];
+  ASSERT_TRUE(captain && captain->player);
+  MATCH_RECORD_PLAYER& entry = home.players[1];
+  entry.staff_id = captain->id;
+  entry.player_id = captain->player->id;
+  entry.first_name_id = captain->first_name ? captain->first_name->id : -1;
+  entry.second_name_id = captain->second_name ? captain->second_name->id : -1;
+  entry.common_name_id = captain->common_name ? captain->common_name->id : -1;
+  std::memcpy(entry.birth_date, &captain->birth_date, sizeof(entry.birth_date));
+  entry.shirt = 23;
+  ASSERT_EQ(match_stats_data->file_record(&copy, &record), 1);
+
+  // His own side, but a stored match: read only, its players, kit and captain from the record.
+  ASSERT_EQ(tactics_screens_open(f.home, 0, nullptr, 0, copy.match_number, 0), 1);
+  EXPECT_FALSE(sm().current_screen()->must_see);
+  TACTICS_SCREEN_DATA& d = data();
+  EXPECT_EQ(d.view_only, 1);
+  EXPECT_EQ(d.kit, 2);
+  EXPECT_EQ(d.opponent, f.away);
+  EXPECT_EQ(d.current.captain, captain->id);
+  EXPECT_EQ(tactics_screens_row_player(d, 1, 0), captain);
+  EXPECT_EQ(tactics_screens_row_player(d, 2, 0), nullptr);
+  char label[20];
+  tactics_screens_row_label(d, 1, label, sizeof(label), 0, 0);
+  EXPECT_STREQ(label, "23");
+  draw();
+  EXPECT_TRUE(shows("Team Instructions"));
+  EXPECT_FALSE(shows("Cancel"));
+}
+
+TEST_F(TacticsScreen, AMatchTheMatchDayNoLongerPlaysIsShownReadOnlyAndNotWrittenTo) {
+  CLUB* club = english_clubs()[0];
+  STAFF* m = take_club(0, club);
+  auto finished = std::make_unique<KZ3_MATCH_ENGINE>();
+  TACTICS_SCREEN_DATA d(club, 0, finished.get(), 1, -1, 0);
+  EXPECT_EQ(d.engine, nullptr);
+  EXPECT_EQ(d.view_only, 1);
+  FORMATION* active = human_manager_table->active_tactic(m);
+  ASSERT_NE(active, nullptr);
+  const FORMATION before = *active;
+  d.current.formation.set_position(9, POSITION_FORWARD | POSITION_LEFT, false);
+  tactics_screens_apply(d);
+  EXPECT_EQ(std::memcmp(active, &before, sizeof(before)), 0);
 }
 
 }  // namespace
