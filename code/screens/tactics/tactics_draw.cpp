@@ -88,7 +88,7 @@ void save_for_items(int16_t dropdown) {
   auto* me = reinterpret_cast<STAFF*>(sm().entry().manager);
   for (int32_t id = db_staff_count - 1; id >= db_staff_count - HUMAN_MANAGER_RECORDS && id >= 0; --id) {
     STAFF* m = &db_staff[id];
-    if (m == me || m->record_state == 0) continue;
+    if (m == me || m->record_state != 1) continue;  // active managers only
     char name[NAME_BUFFER_MINIMUM];
     if (!staff_name(m, name, sizeof(name), 1)) continue;
     menubar_add_item(sub, name, TACTICS_SAVE_FOR, reinterpret_cast<intptr_t>(m), !human_manager_table->has_password(m));
