@@ -58,6 +58,10 @@ void install_market_services() {
     const CLUB_FINANCE* money = money_of(club);
     return money ? int{money->get_financial_state()} : 0;
   };
+  m.financial_crisis = [](const CLUB* club) {
+    const CLUB_FINANCE* money = money_of(club);
+    return money && money->crisis_state == 1;
+  };
   m.max_wage = [](const CLUB* club, const STAFF* person, int squad_status) -> int32_t {
     const CLUB_FINANCE* money = money_of(club);
     return money ? money->get_max_wage(person, static_cast<uint8_t>(squad_status)) : 0;
@@ -149,7 +153,8 @@ void remove_services() {
   comp_services.club_strength_money = saved.strength_money;
   people_services.highest_wage = saved.highest_wage;
   weather_services.club_finances = saved.club_finances;
-  restore_fields<&MARKET_SERVICES::transfer_budget, &MARKET_SERVICES::financial_state, &MARKET_SERVICES::max_wage,
+  restore_fields<&MARKET_SERVICES::transfer_budget, &MARKET_SERVICES::financial_state,
+                 &MARKET_SERVICES::financial_crisis, &MARKET_SERVICES::max_wage,
                  &MARKET_SERVICES::standard_job_amount, &MARKET_SERVICES::update_wage_bill, &MARKET_SERVICES::pay_bonus,
                  &MARKET_SERVICES::add_transfer_income, &MARKET_SERVICES::add_transfer_expense,
                  &MARKET_SERVICES::add_contract_payment, &MARKET_SERVICES::add_release_payment,

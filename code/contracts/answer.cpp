@@ -182,7 +182,7 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
   if (accepted_exists) chosen = -1;
   else if (person->non_player && market_services.has_pending_move && market_services.has_pending_move(person)) chosen = -1;
   const bool none_chosen = chosen < 0;
-  std::vector<int32_t> refused_deals;
+  std::vector<DEAL_ANSWER> refused_deals;
   // The answers: every offer weighed but the chosen one is turned down.
   for (int w = 0; w < static_cast<int>(weighed.size()); ++w) {
     CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, weighed[static_cast<size_t>(w)].club);
@@ -197,7 +197,7 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
       post_offer_answer_news(*r, flag);
       report_offer_answer(*r, false);
     } else {
-      refused_deals.push_back(r->offer_id);
+      refused_deals.push_back({r->offer_id, r->transfer_id});
     }
   }
   if (!none_chosen) {
@@ -253,13 +253,20 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
 // The deals whose personal terms he answered hear of it: the one he agreed to, and those he
 // turned down (for the club he chose instead, or none).
 void CONTRACT_MANAGER::tell_market(STAFF* person, int32_t agreed_offer, int32_t chosen_club,
-                                   const std::vector<int32_t>& refused) {
+                                   const std::vector<DEAL_ANSWER>& refused) {
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!market) return;
-  for (int32_t id : refused) market->terms_refused(person, id, chosen_club);
+  // A deal still in the slot its contract offer names (a deal gone since has left its slot to
+  // another).
+  auto same_deal = [market](int32_t slot, int32_t serial) {
+    const TRANSFER_OFFER* offer = market->get_offer_slot(slot);
+    return offer && (serial == -1 || offer->transfer_id == serial);
+  };
+  for (const DEAL_ANSWER& d : refused)
+    if (same_deal(d.offer_id, d.transfer_id)) market->terms_refused(person, d.offer_id, chosen_club);
   if (agreed_offer < 0) return;
   const CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, chosen_club);
-  if (!r || r->offer_id != agreed_offer) return;
+  if (!r || r->offer_id != agreed_offer || !same_deal(r->offer_id, r->transfer_id)) return;
   const CONTRACT_OFFER_RECORD agreed = *r;
   report_offer_answer(agreed, true);
   market->terms_agreed(person, agreed_offer, agreed.terms, agreed.job);

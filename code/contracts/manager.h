@@ -229,7 +229,12 @@ class CONTRACT_MANAGER {
   void count_offers();
   void remove_offer_at(size_t index);
   void report_offer_answer(const CONTRACT_OFFER_RECORD& record, bool accepted);
-  void tell_market(STAFF* person, int32_t agreed_offer, int32_t chosen_club, const std::vector<int32_t>& refused);
+  // A deal's contract offer answered: its slot and serial.
+  struct DEAL_ANSWER {
+    int32_t offer_id;
+    int32_t transfer_id;
+  };
+  void tell_market(STAFF* person, int32_t agreed_offer, int32_t chosen_club, const std::vector<DEAL_ANSWER>& refused);
   // The renewals of a contract running down (renewals.cpp).
   void renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, int state);
   void renew_ended(STAFF* person, STAFF_CONTRACT& c, CLUB* club);

@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/nationality.h"
 #include "code/database/staff_runtime.h"
+#include "code/news/notes.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -153,6 +154,8 @@ void TRANSFER_MANAGER::complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER
   CONTRACT_MANAGER* cm = contracts();
   if (!cm) return;
   const bool is_person = person.id == offer.person_id;
+  // A human manager's note on a player who now joins him has served its purpose.
+  if (notes_store && to.manager && staff_is_human_manager(to.manager)) notes_store->delete_note(to.manager, &person);
   const int job = person.club_job;
   const STAFF_CONTRACT* main_now = cm->get_contract(&person);
   CLUB* from = main_now && main_now->contract_type() != CONTRACT_TRIAL ? club_of(main_now->club_id) : nullptr;

@@ -101,6 +101,12 @@ class TRANSFER_MANAGER {
   int current_tod() const { return current_tod_; }
   const std::vector<int32_t>& decision_list(int ring_day, int slot) const;
 
+  SHORTLIST_MANAGER* shortlists() const { return shortlists_.get(); }
+
+  // ---- the moves a new game's player set-up asks for (configured_moves.cpp) ----
+  void add_configured_future_transfer(STAFF* person, CLUB* club, const DATE& date, int32_t fee, int32_t wage, int years);
+  void add_configured_loan(STAFF* person, CLUB* club, const DATE& start, const DATE& end);
+
   // ---- rules ----
   TRANSFER_RULES* rules(int rules_id) const;
   // The object of the nation (null when none has it).
@@ -301,8 +307,8 @@ class TRANSFER_MANAGER {
   void add_first_team_appearance_money(const APPEARANCE_CLAUSE& clause);
   void add_international_team_appearance_money(const APPEARANCE_CLAUSE& clause);
   void pay_next_sale_percentage(const STAFF& player, const TRANSFER_OFFER& offer);
-  // Pays the clause when the count is its trigger; 1 when it paid (kind CLAUSE_INTERNATIONAL or
-  // first team).
+  // Pays the clause once the count has reached its trigger; 1 when it paid (kind
+  // CLAUSE_INTERNATIONAL or first team).
   int pay_appearance_money(const STAFF& player, int count, int kind);
   void remove_next_sale_percentage(int32_t staff_id);
   void remove_first_team_appearance_money(int32_t staff_id);

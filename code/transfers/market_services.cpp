@@ -53,6 +53,7 @@ void market_services_reset() {
 
   s.transfer_budget = [](const CLUB*, const STAFF*) -> int32_t { return 0; };
   s.financial_state = [](const CLUB*) { return 0; };
+  s.financial_crisis = [](const CLUB*) { return false; };
   s.max_wage = [](const CLUB*, const STAFF*, int) -> int32_t { return 0; };
   s.standard_job_amount = [](const CLUB*, int) -> int32_t { return 0; };
   s.update_wage_bill = no_club;

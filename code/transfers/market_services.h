@@ -57,8 +57,9 @@ struct MARKET_SERVICES {
 
   // ---- club money ----
   int32_t (*transfer_budget)(const CLUB* club, const STAFF* person);
-  // 1 or 2 rich, -2 or -1 in difficulty, 0 otherwise.
+  // 1 or 2 rich, -2 or -1 in difficulty, 0 otherwise; whether the club is in a financial crisis.
   int (*financial_state)(const CLUB* club);
+  bool (*financial_crisis)(const CLUB* club);
   int32_t (*max_wage)(const CLUB* club, const STAFF* person, int squad_status);
   int32_t (*standard_job_amount)(const CLUB* club, int job);
   void (*update_wage_bill)(CLUB* club);

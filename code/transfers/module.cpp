@@ -137,13 +137,22 @@ struct REGEN_KEPT {
   decltype(regen_services.in_transfer_talks) in_talks = nullptr;
   decltype(regen_services.move_allowed) move_allowed = nullptr;
   decltype(regen_services.remove_club_offers) remove_club_offers = nullptr;
+  decltype(regen_services.add_preset_future_transfer) future_transfer = nullptr;
+  decltype(regen_services.add_preset_loan) loan = nullptr;
   bool held = false;
 } regen_kept;
 
 void serve_regen(bool on) {
   REGEN_SERVICES& r = regen_services;
   if (on && !regen_kept.held) {
-    regen_kept = {r.in_transfer_talks, r.move_allowed, r.remove_club_offers, true};
+    regen_kept = {r.in_transfer_talks, r.move_allowed, r.remove_club_offers, r.add_preset_future_transfer,
+                  r.add_preset_loan, true};
+    r.add_preset_future_transfer = [](STAFF* person, CLUB* club, const DATE& date, int32_t fee, int32_t wage, int years) {
+      if (market()) market()->add_configured_future_transfer(person, club, date, fee, wage, years);
+    };
+    r.add_preset_loan = [](STAFF* person, CLUB* club, const DATE& start, const DATE& end) {
+      if (market()) market()->add_configured_loan(person, club, start, end);
+    };
     r.in_transfer_talks = [](const STAFF* person) {
       return market() && person && market()->is_in_transfer_talks(person->id, false);
     };
@@ -157,6 +166,8 @@ void serve_regen(bool on) {
     r.in_transfer_talks = regen_kept.in_talks;
     r.move_allowed = regen_kept.move_allowed;
     r.remove_club_offers = regen_kept.remove_club_offers;
+    r.add_preset_future_transfer = regen_kept.future_transfer;
+    r.add_preset_loan = regen_kept.loan;
     regen_kept.held = false;
   }
 }

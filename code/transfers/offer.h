@@ -10,7 +10,10 @@
 
 #include "framework/date.h"
 
+constexpr int8_t JOB_CODE_PLAYER = 11;
+
 struct CLUB;
+struct STAFF_CONTRACT;
 struct ENTRY_IN;
 struct ENTRY_OUT;
 struct STAFF;
@@ -25,6 +28,15 @@ struct EXCHANGE_ENTRY {
 };
 #pragma pack(pop)
 static_assert(sizeof(EXCHANGE_ENTRY) == 7);
+
+// What a computer club's shortlist entry tells the terms of its bid: the job wanted, the squad role
+// (1 indispensable ... 8 on trial), the need and the priority.
+struct OFFER_TERMS_ENTRY {
+  int job = JOB_CODE_PLAYER;
+  int role = 0;
+  int32_t need = 0;
+  int32_t priority = 0;
+};
 
 // The states of an offer.
 enum OFFER_STATE : int8_t {
@@ -71,7 +83,6 @@ constexpr uint8_t ANSWER_REFUSED = 4;
 constexpr int8_t OFFER_DEFAULT_COUNT = 10;
 // A bit of the fee kind word above the kind: the player's failed medical has been made known.
 constexpr uint32_t OFFER_MEDICAL_FAILED = 0x10;
-constexpr int8_t JOB_CODE_PLAYER = 11;
 
 struct TRANSFER_OFFER {
   // The ids of every stored offer for the same person, shared by those offers; null when the
@@ -146,6 +157,25 @@ struct TRANSFER_OFFER {
   bool remove_exchange_player(int32_t staff_id);
   // Whether both offers carry the same terms.
   bool same_terms(const TRANSFER_OFFER& other) const;
+
+  // ---- the terms of a club's bid (offer_terms.cpp) ----
+  // Fills the offer with the terms the club would bid for the person (a computer club with its
+  // shortlist entry, none for a human club; the fee the seller asked or -1); 0 when it cannot bid.
+  // A direct signing's contract is built into `contract_place` when given.
+  int make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERMS_ENTRY* entry, int32_t asked, bool free_move,
+                       STAFF_CONTRACT* contract_place);
+  // Part of a large fee becomes a clause when the player promises much and the bidder is stretched.
+  void suggest_payment_clauses(const STAFF* person, const CLUB* seller, const CLUB* bidder);
+  // How hard the two clubs' finances (-2 to 2) push towards paying in instalments, and the months
+  // (0 none) and price factor that go with it.
+  static double instalment_pressure(int bidder_state, int seller_state, bool british_bidder);
+  static int instalment_months_for(double pressure, double* factor);
+
+ private:
+  bool computer_fee(STAFF* person, CLUB* club, CLUB* seller, const STAFF_CONTRACT* contract,
+                    const OFFER_TERMS_ENTRY* entry, int32_t asked);
+  void gap_clauses(const STAFF* person, int32_t price, int32_t premium);
+  bool sweeteners(const STAFF* person, const OFFER_TERMS_ENTRY& entry);
 };
 
 // The on-disk form of one offer. Loading fills a fresh offer; with `offers` (the slots read so far,

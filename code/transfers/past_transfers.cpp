@@ -53,12 +53,13 @@ void memory_error_box(const char* what) {
 int month_key(const DATE& date) { return date.year * 12 + std::max(0, date.month()); }
 
 // Appends the records to the year's file; on any failure the file is cut back to its old length
-// and false is answered, so that the records stay in memory for a later pass.
+// and false is answered, so that the records stay in memory for a later pass. A file that is not
+// whole records is left alone: what was appended to it could not be read back.
 bool append_year(int year, const PAST_TRANSFER* records, size_t count) {
   const std::string path = year_file_path(year);
   std::error_code ec;
   const auto old_size = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
-  if (ec) return false;
+  if (ec || old_size % sizeof(PAST_TRANSFER) != 0) return false;
   std::FILE* file = std::fopen(path.c_str(), "ab");
   if (!file) return false;
   const bool written = std::fwrite(records, sizeof(PAST_TRANSFER), count, file) == count;

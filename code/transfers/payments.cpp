@@ -124,7 +124,8 @@ int TRANSFER_MANAGER::pay_appearance_money(const STAFF& player, int count, int k
   CLUB* club = main ? club_of(main->club_id) : nullptr;
   if (!club) return 0;
   const APPEARANCE_CLAUSE* clause = kind == CLAUSE_INTERNATIONAL ? find_international_clause(&player) : find_first_team_clause(&player);
-  if (!clause || count <= 0 || count != clause->appearances) return 0;
+  // Paid once, at the first count that reaches the trigger (the clause goes with the payment).
+  if (!clause || count <= 0 || count < clause->appearances) return 0;
   CLUB* beneficiary = club_of(clause->beneficiary_club);
   CLUB* payer = player.club ? player.club : club;
   book_money(payer, beneficiary, clause->amount, MONEY_CLAUSE);

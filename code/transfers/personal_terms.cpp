@@ -82,6 +82,8 @@ void TRANSFER_MANAGER::note_main_contract_offer(int32_t offer_id) {
   if (!offer->loan && offer->state == OFFER_EXCHANGE_CONTRACTS) offer->state = OFFER_ALL_CONTRACTS;
   else offer->state = OFFER_PERSON_CONTRACT;
   if (offer->person_answer == ANSWER_NONE) offer->person_answer = ANSWER_CONTRACT_OFFERED;
+  // The players offered in exchange get theirs from the seller in the next slot.
+  if (offer->state == OFFER_PERSON_CONTRACT && !offer->exchange_players.empty()) schedule_decision(*offer, 0, 1);
 }
 
 void TRANSFER_MANAGER::note_exchange_contract_offer(int32_t offer_id, int32_t staff_id) {

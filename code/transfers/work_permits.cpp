@@ -215,10 +215,13 @@ void TRANSFER_MANAGER::update_work_permits() {
   std::erase_if(work_permits_, [](const WORK_PERMIT& w) { return w.staff_id == -1; });
 }
 
+// Without a career table the run of spells in the nation starts with his present club: five years
+// there make him a resident, fewer give him a permit from the year he joined.
 void TRANSFER_MANAGER::set_up_work_permit(STAFF* person) {
-  if (!person || !person->club || !needs_work_permit(person, person->club, true)) return;
+  if (!person || !person->club || !person->club->nation) return;
   const DATE joined = person->club_joined;
-  add_work_permit(person, person->club->nation, joined.year, false);
+  if (current_date.year - joined.year >= RESIDENCE_YEARS + 1) person->second_nation = person->club->nation;
+  else add_work_permit(person, person->club->nation, joined.year, false);
 }
 
 void TRANSFER_MANAGER::count_match_appearances(FIXTURE* fixture, const MATCH_RECORD* record) {
@@ -254,7 +257,7 @@ void TRANSFER_MANAGER::count_side_appearances(const FIXTURE& fixture, const MATC
     if (!info) continue;
     if (info->flags & flag) {
       const int count = appearances_since_clause(*player, flag);
-      if ((count == 1 || (count % 10 == 0 && count > 0 && count <= 50)) && pay_appearance_money(*player, count, kind)) {
+      if (pay_appearance_money(*player, count, kind)) {
         if (national) remove_international_team_appearance_money(player->id);
         else remove_first_team_appearance_money(player->id);
       }

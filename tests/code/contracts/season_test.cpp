@@ -65,6 +65,15 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
   int rolling = 0;
   for (const STAFF_CONTRACT& c : current_contract_manager->contracts) rolling += c.staff_id >= 0 && c.is_rolling();
   EXPECT_GT(rolling, 0) << "some contracts of the world end within the season";
+  // The releases of the season leave every club of a running league a side of its own.
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const CLUB& club = db_clubs[c];
+    if (!club.division || !club.nation || !(club.nation->flags & 3)) continue;
+    int own = 0;
+    for (const STAFF* p : club.squad)
+      if (p && p->player && current_contract_manager->get_club_contract(p, &club)) ++own;
+    EXPECT_GE(own, 11) << club.name;
+  }
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"ban_history", make_ban_history_seeds},
       {"event_logs", make_event_logs_seeds},
       {"transfers", make_transfers_seeds},
+      {"transfer_year", make_transfer_year_seeds},
       {"contracts", make_contracts_seeds},
   };
   return makers;

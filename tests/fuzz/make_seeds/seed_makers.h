@@ -72,6 +72,7 @@ void make_discipline_seeds(SEED_WRITER& writer);
 void make_ban_history_seeds(SEED_WRITER& writer);
 void make_event_logs_seeds(SEED_WRITER& writer);
 void make_transfers_seeds(SEED_WRITER& writer);
+void make_transfer_year_seeds(SEED_WRITER& writer);
 void make_contracts_seeds(SEED_WRITER& writer);
 void make_finance_seeds(SEED_WRITER& writer);
 void make_stadium_seeds(SEED_WRITER& writer);

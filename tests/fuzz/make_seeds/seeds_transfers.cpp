@@ -43,4 +43,22 @@ void make_transfers_seeds(SEED_WRITER& writer) {
   time_of_day = 0;
 }
 
+// A year file of past transfers: three records of spring and summer, an empty file and one cut
+// short.
+void make_transfer_year_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world;
+  test::place_market_players(world);
+  std::string file;
+  for (int month : {2, 4, 7}) {
+    current_date = DATE::from_day_month_year(10, month, 2001);
+    const PAST_TRANSFER t = TRANSFER_MANAGER::make_past_transfer(world.person(month), &world.club(2), &world.club(1),
+                                                                 100000 * month, PAST_TRANSFER_KIND);
+    file.append(reinterpret_cast<const char*>(&t), sizeof t);
+  }
+  current_date = DATE::from_day_month_year(1, 0, 2001);
+  writer.add("three", file);
+  writer.add("empty", std::string());
+  writer.add("cut", file.substr(0, file.size() - 5));
+}
+
 }  // namespace fuzz
