@@ -80,9 +80,13 @@ void install_market_services() {
   // Paying off a released person's contract is a wage payment.
   m.add_release_payment = book_on<&CLUB_FINANCE::pay_wages>;
   // The weekly amount the transfer budget sets against the wage bill is the club's commitment.
-  m.transfer_commitment = [](CLUB* club) -> int32_t* {
-    CLUB_FINANCE* money = money_of(club);
-    return money ? &money->wage_offset : nullptr;
+  m.transfer_commitment = [](const CLUB* club, int32_t* commitment) {
+    const CLUB_FINANCE* money = money_of(club);
+    if (money && commitment) *commitment = money->wage_offset;
+    return money != nullptr;
+  };
+  m.set_transfer_commitment = [](CLUB* club, int32_t commitment) {
+    if (CLUB_FINANCE* money = money_of(club)) money->wage_offset = commitment;
   };
   m.cash_convert = [](int32_t amount, int flags) { return finance::clamp32(cash_convert(amount, flags)); };
   m.cash_convert_up = [](int32_t* amount, int flags) { cash_step_up(amount, flags); };
@@ -158,7 +162,7 @@ void remove_services() {
                  &MARKET_SERVICES::standard_job_amount, &MARKET_SERVICES::update_wage_bill, &MARKET_SERVICES::pay_bonus,
                  &MARKET_SERVICES::add_transfer_income, &MARKET_SERVICES::add_transfer_expense,
                  &MARKET_SERVICES::add_contract_payment, &MARKET_SERVICES::add_release_payment,
-                 &MARKET_SERVICES::transfer_commitment,
+                 &MARKET_SERVICES::transfer_commitment, &MARKET_SERVICES::set_transfer_commitment,
                  &MARKET_SERVICES::cash_convert, &MARKET_SERVICES::cash_convert_up,
                  &MARKET_SERVICES::cash_convert_down>(market_services, saved.market);
   saved.saved = false;

@@ -63,7 +63,8 @@ void market_services_reset() {
     if (payer) market_services.add_transfer_expense(payer, amount);
     if (payee) market_services.add_transfer_income(payee, amount);
   };
-  s.transfer_commitment = [](CLUB*) -> int32_t* { return nullptr; };
+  s.transfer_commitment = [](const CLUB*, int32_t*) { return false; };
+  s.set_transfer_commitment = no_amount;
   s.cash_convert = [](int32_t amount, int) { return amount; };
   s.cash_convert_up = s.cash_convert_down = same_step;
 

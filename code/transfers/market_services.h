@@ -71,9 +71,10 @@ struct MARKET_SERVICES {
   // A fee, instalment or clause payment in one booking: the payer's transfer expense and the
   // payee's transfer income (either may be null).
   void (*transfer_money)(CLUB* payer, CLUB* payee, int32_t amount);
-  // The club's weekly transfer commitment (negative while it pays instalments), null without a
-  // finance record.
-  int32_t* (*transfer_commitment)(CLUB* club);
+  // The club's weekly transfer commitment (negative while it pays instalments): read (false
+  // without a finance record) and set.
+  bool (*transfer_commitment)(const CLUB* club, int32_t* commitment);
+  void (*set_transfer_commitment)(CLUB* club, int32_t commitment);
   // An amount of the base currency in the display currency (flags 4 coarse, 8 fine steps); the
   // next display step up or down, back in the base currency.
   int32_t (*cash_convert)(int32_t amount, int flags);

@@ -28,7 +28,8 @@ int32_t trunc_share(double amount) { return static_cast<int32_t>(amount); }
 
 // The weekly commitment of the club moves by the amount (none without a finance record).
 void commit(CLUB* club, int32_t amount) {
-  if (int32_t* c = club ? market_services.transfer_commitment(club) : nullptr) *c += amount;
+  int32_t c = 0;
+  if (club && market_services.transfer_commitment(club, &c)) market_services.set_transfer_commitment(club, c + amount);
 }
 
 }  // namespace
@@ -202,9 +203,10 @@ void TRANSFER_MANAGER::pay_monthly_instalments() {
     ++i;
   }
   for (int32_t id = 0; id < db_club_count; ++id) {
-    int32_t* c = market_services.transfer_commitment(&db_clubs[id]);
-    if (!c) continue;
+    int32_t c = 0;
+    if (!market_services.transfer_commitment(&db_clubs[id], &c)) continue;
     const bool pays = paying[static_cast<size_t>(id)], receives = receiving[static_cast<size_t>(id)];
-    if ((!pays && !receives) || (pays && !receives && *c > 0) || (receives && !pays && *c < 0)) *c = 0;
+    if ((!pays && !receives) || (pays && !receives && c > 0) || (receives && !pays && c < 0))
+      market_services.set_transfer_commitment(&db_clubs[id], 0);
   }
 }

@@ -48,11 +48,11 @@ bool every_exchange_answer(const TRANSFER_OFFER& offer, uint8_t least) {
 void raise_reputation_for_refusal(STAFF* person, const CLUB* bidder, const CLUB* seller) {
   if (!person || !person->player || !bidder || !seller || bidder->reputation <= seller->reputation) return;
   const int gap = bidder->reputation - seller->reputation;
-  int16_t& current = person->player->current_reputation;
+  const int current = person->player->current_reputation;
   double rise = gap * 0.025;
   if (bidder->reputation >= 7751 && current <= 4749) rise = gap * 0.075;
   else if (bidder->reputation >= 4251) rise = gap * 0.05;
-  current = static_cast<int16_t>(std::min(REPUTATION_CAP, current + static_cast<int>(rise)));
+  person->player->current_reputation = static_cast<int16_t>(std::min(REPUTATION_CAP, current + static_cast<int>(rise)));
 }
 
 }  // namespace
