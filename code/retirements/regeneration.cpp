@@ -36,6 +36,7 @@
 #include "code/retirements/player_regen.h"
 #include "code/retirements/regen_services.h"
 #include "code/retirements/retirement_parts.h"
+#include "code/training/training_manager.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -356,6 +357,7 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
     injury_manager->clear_history(s);
     injury_manager->reset_player(s->id);
   }
+  if (training_manager) training_manager->forget_player(s);
   if (current_dispute_manager) current_dispute_manager->remove_dispute(s);
   if (current_contract_manager) {
     if (current_contract_manager->get_contract(s)) current_contract_manager->release_contract(s);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/position_flags.h"
 #include "code/game/saved_entry.h"
@@ -23,8 +22,8 @@ constexpr size_t LARGEST_ENTRY = size_t{256} << 20;
 
 bool position_sound(const POSITION_TRAINING& r) {
   const bool one_bit = r.position && !(r.position & (r.position - 1)) && (r.position & TAUGHT_BITS);
-  return r.staff_id >= 0 && r.staff_id < db_staff_count && db_staff[r.staff_id].player && one_bit && r.progress >= 1 &&
-         r.progress <= 20;
+  // A player who has since lost his playing record keeps his records harmlessly: they are never read.
+  return r.staff_id >= 0 && r.staff_id < db_staff_count && one_bit && r.progress >= 1 && r.progress <= 20;
 }
 
 bool coach_sound(const COACH_SLOT& slot) {

@@ -2,6 +2,7 @@
 // week counter, and what happens to a squad's training when a human manager comes or goes.
 #include "code/training/training_manager.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "code/database/club_staff.h"
@@ -70,6 +71,15 @@ void TRAINING_MANAGER::start_fresh() {
 void TRAINING_MANAGER::daily_update(const DATE& date) {
   // The counter is 16 bits and wraps, as the players' last weeks do.
   if (date.day % 7 == 0) week_ = static_cast<int16_t>(week_ + 1);
+}
+
+void TRAINING_MANAGER::forget_player(const STAFF* player) {
+  if (!player) return;
+  positions_.erase(std::remove_if(positions_.begin(), positions_.end(),
+                                  [player](const POSITION_TRAINING& r) { return r.staff_id == player->id; }),
+                   positions_.end());
+  if (PLAYER_TRAINING* r = record(player))
+    *r = PLAYER_TRAINING{static_cast<uint8_t>(computer_default(player)), static_cast<uint16_t>(week_), {0, 0, 0}};
 }
 
 PLAYER_TRAINING* TRAINING_MANAGER::record(const STAFF* player) {

@@ -100,6 +100,9 @@ class TRAINING_MANAGER {
   // Settles his weeks on his old number first when it changes; sets his training load, his
   // position training and drops finished position records.
   void set_player_schedule(STAFF* player, int n);
+  // A staff record made into a new player: his training starts afresh (the general or goalkeeping
+  // schedule, no levels, nothing taught, trained up to this week).
+  void forget_player(const STAFF* player);
   // The player's record; null for no player, a temporary player or one without playing data.
   PLAYER_TRAINING* record(const STAFF* player);
   const PLAYER_TRAINING* record(const STAFF* player) const;

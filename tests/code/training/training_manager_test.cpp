@@ -209,6 +209,16 @@ TEST_F(TrainingManagerTest, ASideTaughtIsLearnedAndForgottenWhenTheScheduleChang
   EXPECT_EQ(manager->get_position_records(&p, &first), 0);
   EXPECT_EQ(manager->position_record_count(), 0u);
   EXPECT_EQ(test::copy_of(p.player->left_side), 1);  // he keeps his natural right side
+  // The record made into a new player keeps nothing of his training.
+  manager->set_player_schedule(&p, 8);
+  ASSERT_EQ(manager->get_position_records(&p, &first), 1);
+  const int some[TRAINING_CATEGORIES] = {3, -2, 0, 1, 0};
+  manager->apply_training(&p, some);
+  manager->forget_player(&p);
+  EXPECT_EQ(levels(p), std::vector<int>(TRAINING_CATEGORIES, 0));
+  EXPECT_EQ(manager->position_record_count(), 0u);
+  EXPECT_EQ(test::copy_of(manager->record(&p)->last_week), manager->week());
+  EXPECT_EQ(test::copy_of(manager->record(&p)->schedule), TRAINING_TYPE_GENERAL);
 }
 
 TEST_F(TrainingManagerTest, AHumanManagersSquadTakesHisSchedulesAndGoesBackWhenHeLeaves) {
@@ -312,6 +322,7 @@ TEST_F(TrainingEntryTest, ADamagedEntryIsRefusedWhole) {
       {"more position records than the bytes hold", count, {2, 0, 0, 0}},
       {"a negative count", count, {255, 255, 255, 255}},
       {"a staff id past the staff", records, {60, 0, 0, 0}},
+      {"a negative staff id", records, {255, 255, 255, 255}},
       {"a position of two bits", records + 4, {0x81, 0}},
       {"no progress", records + 6, {0}},
       {"a coach past the staff", coaching, {0x3c, 0, 0, 0}},
