@@ -38,6 +38,7 @@
 #include "code/managers/human_manager.h"
 #include "code/match_stats/match_stats.h"
 #include "code/media/media_manager.h"
+#include "code/media/pundit_list.h"
 #include "code/game/new_game_tables.h"
 #include "code/officials/officials_manager.h"
 #include "code/people/people_module.h"
@@ -224,6 +225,9 @@ const GAME_MODULE jobs_row = {"managers", jobs_create, jobs_save, jobs_free};
 // The press's stories and transfer interest: empty for a new game, read from media.dat by a load.
 const GAME_MODULE media_row = {"media", media_create, media_save, media_free};
 
+// The media outlets are read from the data folder again at a load; nothing of them is saved.
+const GAME_MODULE pundits_row = {"pundits", pundit_list_create, nullptr, pundit_list_free};
+
 // Nothing of the weather is saved: a loaded game reads weather.cfg and draws fresh city states.
 const GAME_MODULE weather_row = {"weather", weather_create, nullptr, weather_free};
 
@@ -265,9 +269,10 @@ const GAME_MODULE* const new_game_rows[] = {
     &finance_row,          &contracts_row,          &club_wages_row,        &transfers_row,
     &club_figures_row,     &people_row,             &new_players_row,       &jobs_row,
     &media_row,            &fog_of_war_row,
-    &officials_row,        &simulated_stats_row,    &weather_row,           &training_row};
+    &officials_row,        &simulated_stats_row,    &weather_row,           &training_row,
+    &pundits_row};
 const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-                                 36, 36, 37, 38, 39, 40, 42, 43, 44};
+                                 36, 36, 37, 38, 39, 40, 42, 43, 44, 44};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
 // The load's steps among its 45: 1-6 the working files, general.dat and the groups (the load
@@ -293,9 +298,9 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &people_row,           &new_players_row,        &jobs_row,
                                         &media_row,            &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row,
-                                        &training_row};
+                                        &training_row,          &pundits_row};
 const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
-                             42, 43, 44, 45};
+                             42, 43, 44, 45, 45};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
 // The save's steps among its 37: 1 general.dat (the save itself), 2 human managers, 3 scouts,
@@ -323,7 +328,7 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
 const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 35, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
-const GAME_MODULE* const free_rows[] = {&jobs_row,              &media_row,             &reserve_comps_row,     &competition_table_row, &competition_groups_row,
+const GAME_MODULE* const free_rows[] = {&pundits_row,           &jobs_row,              &media_row,             &reserve_comps_row,     &competition_table_row, &competition_groups_row,
                                         &fog_of_war_row,        &officials_row,          &simulated_stats_row,
                                         &tactics_row,           &training_row,           &transfers_row,
                                         &contracts_row,

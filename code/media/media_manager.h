@@ -9,6 +9,9 @@
 #include "framework/date.h"
 
 struct CLUB;
+struct CLUB_COMP;
+struct FIXTURE;
+struct MATCH_NOTE;
 struct STAFF;
 
 #pragma pack(push, 1)
@@ -66,6 +69,45 @@ class MEDIA_MANAGER {
   int16_t club_story_code(const STAFF* person) const;
   // Forgets stories older than 100 days (a 3039 story after 40 to 79 days).
   void expire_stories();
+
+  // ---- the story triggers: each posts its news item when the people and clubs it needs are
+  // there, stores the story and lets a computer manager answer (player_stories.cpp,
+  // praise_story.cpp, club_stories.cpp) ----
+  // 3024: the press questions the player (code: the situation); `other` a person the story names.
+  void player_complaint_story(STAFF* person, CLUB* club, int code, const FIXTURE* fixture, STAFF* other);
+  // 3033: the player speaks out (the match note's person, club, flag byte, confirmed byte, other
+  // person and code).
+  void player_blast_story(const MATCH_NOTE& request, const FIXTURE* fixture);
+  // 3037: the press praises the player (43 and 51 from the people update, 52 from match day).
+  void player_praise_story(STAFF* person, CLUB* club, int code, const FIXTURE* fixture);
+  // 3039: the club in the spotlight; a is a byte (a run's length), b an int32 (-1 from most).
+  void run_ended_story(CLUB* club, int code, STAFF* person, const FIXTURE* fixture, int a, int32_t b);
+  // 3046: the player's temper after a foul on the opponent.
+  void player_temper_story(STAFF* person, STAFF* opponent, const FIXTURE* fixture);
+  // 3048: the player wants first-team football (form 0 the people update, 1 thanks, 2 renewed).
+  void player_wants_games_story(STAFF* person, int form);
+  // 6032: a newspaper's expose of the club's finances.
+  void finance_expose_story(CLUB* club);
+  // 3045: a signing reaction (form 1 the player, form 2 naming the team-mate); 3044: a sale.
+  void signing_reaction_story(STAFF* person, CLUB* club, int form, int value, STAFF* team_mate);
+  void sale_reaction_story(CLUB* club, CLUB* buyer, STAFF* sold, STAFF* team_mate);
+  // 46: the manager's reaction to a trophy (kind 1, or 3 for the second call).
+  void trophy_reaction_story(CLUB* club, const CLUB_COMP* competition, int kind);
+  // 3019: the press report of a player caught on camera.
+  void match_incident_story(STAFF* person, CLUB* club, const FIXTURE* fixture);
+
+  // ---- who comments, and how the dressing room reacts (reactions.cpp, transfer_reactions.cpp) ----
+  // A famous former international who comments on the club or the player; null when none.
+  STAFF* pick_pundit(const CLUB* club, const STAFF* player) const;
+  // Another club's manager who comments on the club: a staff index, -1 for none.
+  int32_t pick_rival_manager(const CLUB* club) const;
+  // Team-mates (and the club) turn against a player who spoke out (30, 32) or is linked with the
+  // clubs given (31).
+  void teammates_reaction(int code, STAFF* player, CLUB* club, CLUB* const* clubs, int count);
+  // Players of the interested club fear for their place.
+  void squad_rumour_reaction(STAFF* player, CLUB* interested, CLUB* club, int answer);
+  // Both squads react to a completed transfer (flag: an ordinary transfer).
+  void transfer_squad_reaction(STAFF* player, CLUB* buyer, CLUB* seller, bool flag);
 
   const std::vector<STORY_RECORD>& stories() const { return stories_; }
   const std::vector<TRANSFER_INTEREST>& interests() const { return interests_; }

@@ -37,6 +37,9 @@ bool world_write_training(const std::string& folder, std::string& error);
 
 // Writes the weather regions ("weather.cfg") into folder. False with a message on failure.
 bool world_write_weather(const std::string& folder, std::string& error);
+// Writes the media outlets ("pundit.eng") of a built world into folder. False with a message on
+// failure.
+bool world_write_pundits(const WORLD& world, const std::string& folder, std::string& error);
 // Writes the player set-up file ("player_setup.cfg") of a built world into folder: a sound line of
 // every kind. False with a message on failure.
 bool world_write_player_setup(const WORLD& world, const std::string& folder, std::string& error);

@@ -390,7 +390,7 @@ bool world_generate(const WORLD_OPTIONS& options, const std::string& folder, std
     WORLD w;
     return world_build(options, w, error) && world_write(w, folder, error) &&
            world_write_tactics(folder, error) && world_write_weather(folder, error) &&
-           world_write_player_setup(w, folder, error);
+           world_write_player_setup(w, folder, error) && world_write_pundits(w, folder, error);
 }
 
 }  // namespace world

@@ -1,0 +1,16 @@
+// The words the press stories share: how a story names its outlet for the reader, and the plain
+// headline and text each media news type has until its own wording is registered.
+#pragma once
+#include <cstdint>
+
+struct CLUB;
+struct STAFF;
+
+// The outlet's own name when the reader is in the story club's country and the outlet is known;
+// else a phrase for the type ("national newspaper"), with the nation's adjective when the reader
+// is abroad. The phrase's gender into *gender (0 for a phrase, but 1 for a magazine in Norwegian).
+void media_outlet_phrase(const CLUB* story_club, int type, int32_t id, const STAFF* reader, char* out, int size,
+                         uint8_t* gender);
+
+// Registers the plain texts of the media types that have no text builder yet.
+void media_register_stand_in_texts();
