@@ -51,7 +51,7 @@ void ITEM_WRITER::result(const FIXTURE* fixture, const CLUB* club, bool shoot_ou
 
 int shoot_out_cell(const FIXTURE* fixture, const CLUB* club) {
   if (!fixture || !club || fixture->home_penalties == 255) return 0;
-  const bool home = fixture->home == club;
+  const bool home = fixture->home_id == club->id;
   const int own = home ? fixture->home_penalties : fixture->away_penalties;
   const int other = home ? fixture->away_penalties : fixture->home_penalties;
   return own > other ? 1 : 2;

@@ -66,6 +66,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"training_schedule", make_training_schedule_seeds},
       {"tactics", make_tactics_seeds},
       {"weather_cfg", make_weather_cfg_seeds},
+      {"pundit_cfg", make_pundit_cfg_seeds},
       {"officials", make_officials_seeds},
       {"simulated_stats", make_simulated_stats_seeds},
       {"finance", make_finance_seeds},

@@ -81,6 +81,7 @@ void make_awol_seeds(SEED_WRITER& writer);
 void make_dispute_seeds(SEED_WRITER& writer);
 void make_fine_seeds(SEED_WRITER& writer);
 void make_media_seeds(SEED_WRITER& writer);
+void make_pundit_cfg_seeds(SEED_WRITER& writer);
 void make_retire_seeds(SEED_WRITER& writer);
 void make_player_stats_seeds(SEED_WRITER& writer);
 void make_training_seeds(SEED_WRITER& writer);

@@ -1,5 +1,6 @@
-// Seeds of the press's saved entry media.dat: a new game's empty store, and one with a transfer
-// interest and stories of a person and of a club, written by the store's own writer.
+// Seeds of the press: its saved entry media.dat (a new game's empty store, and one with a transfer
+// interest and stories of a person and of a club, written by the store's own writer) and the
+// media outlets' file.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,24 @@ void make_media_seeds(SEED_WRITER& writer) {
   bytes[0] = 1;
   bytes.insert(bytes.begin() + 4, at, at + sizeof interest);
   writer.add("stories", std::string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+// The sample world's outlets (their first lines: every input reads the whole file), and a
+// hand-made file with CRLF lines, a comment, a club for a place, an unknown type and nation, a
+// 100-character name and a line that is not a number.
+void make_pundit_cfg_seeds(SEED_WRITER& writer) {
+  const std::string sample = writer.game_file("data/pundit.eng");
+  size_t cut = 0;
+  for (int line = 0; line < 40 && cut != std::string::npos; ++line) cut = sample.find('\n', cut + 1);
+  writer.add("sample", sample.substr(0, cut == std::string::npos ? sample.size() : cut + 1));
+  writer.add("hand_made", "# outlets\r\n\"1\" \"Ashby Echo\" \"LOCAL_DAILY\" \"Ashby Rovers\" \"Ard\"\r\n"
+                          "\"0\" \"Odd\" \"TELEGRAPH\" \"Narnia\"\r\n\"0\" \"" + std::string(100, 'n') +
+                          "\" \"RADIO\" \"England\"\r\n\"0\" \"Brent FM\" \"LOCAL_RADIO\" \"Brent\"\r\n"
+                          "\"0\" \"Sunday\" \"NATIONAL_SUNDAY\"\r\nx \"Never\" \"RADIO\"\r\n");
 }
 
 }  // namespace fuzz
