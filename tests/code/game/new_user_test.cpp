@@ -363,7 +363,9 @@ void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& a
   user.wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
       .click("Re-start\nMatch");
   for (int minute : {60, 75}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
-  user.wait("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); })
+  // A substitution the match asks for late on (an injury) is made as the assistant picked it.
+  user.play_on("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); },
+               {"Ok", "Resume\nMatch"})
       .click("Continue\nGame")
       .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
       .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
