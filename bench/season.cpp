@@ -19,6 +19,8 @@
 
 #include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
+#include "code/club/finance_services.h"
+#include "code/comp/comp_services.h"
 #include "code/comp/league_services.h"
 #include "code/comp/fixture.h"
 #include "code/database/database_load.h"
@@ -35,6 +37,7 @@
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
+#include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "platform/files.h"
@@ -66,8 +69,12 @@ TIMED_STEP people_steps[] = {
     {"absences", &GAME_DAY_STEPS::awol_daily_update, nullptr, 0},
     {"disputes", &GAME_DAY_STEPS::dispute_process_day, nullptr, 0},
     {"fines", &GAME_DAY_STEPS::fine_process_day, nullptr, 0},
-    {"media", &GAME_DAY_STEPS::media_expire_stories, nullptr, 0},
+    {"media expiry", &GAME_DAY_STEPS::media_expire_stories, nullptr, 0},
+    {"media rumours", &GAME_DAY_STEPS::media_transfer_rumours, nullptr, 0},
 };
+// The press's two Morning passes are the last two rows.
+constexpr size_t MEDIA_EXPIRY_STEP = std::size(people_steps) - 2;
+constexpr size_t MEDIA_RUMOURS_STEP = std::size(people_steps) - 1;
 
 template <int I>
 void timed() {
@@ -280,6 +287,33 @@ void measure_cpu_clock_cost() {
 // A service's processor seconds less the clock readings around its calls.
 double service_seconds(const TIMED_SERVICE& service) {
   return std::max(0.0, service.seconds - cpu_clock_cost * static_cast<double>(service.calls));
+}
+
+// The press's stories, told from match day, the people update, the competitions, the finances and
+// the transfers: each of their entries is timed (inside the line of the pass that tells them).
+TIMED_SERVICE media_stories{"media stories", 0, 0};
+
+template <int N, typename... A>
+void time_media_entry(void (*&entry)(A...)) {
+  static void (*original)(A...) = nullptr;
+  if (!entry) return;
+  original = entry;
+  entry = [](A... a) { time_into(media_stories, [&] { original(a...); }); };
+}
+
+void time_media() {
+  time_media_entry<0>(people_services.complaint_story);
+  time_media_entry<1>(people_services.praise_story);
+  time_media_entry<2>(people_services.wants_games_story);
+  time_media_entry<3>(match_day_services.complaint_story);
+  time_media_entry<4>(match_day_services.praise_story);
+  time_media_entry<5>(match_day_services.report_incident);
+  time_media_entry<6>(match_day_services.report_clash);
+  time_media_entry<7>(match_day_services.pundit_reaction);
+  time_media_entry<8>(comp_services.run_ended_story);
+  time_media_entry<9>(finance_services.crisis_story);
+  time_media_entry<10>(market_services.transfer_reaction);
+  time_media_entry<11>(market_services.add_transfer_interest);
 }
 
 MATCH_DAY_AFTER_STEP game_player_stats = nullptr;
@@ -518,6 +552,7 @@ int main() {
   time_injuries_and_bans();
   time_careers();
   time_services();
+  time_media();
   const int64_t stand_ins_before = match_day_stand_in_count;
   const int64_t quick_before = match_day_quick_match_count, full_before = match_day_full_match_count;
   time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
@@ -533,6 +568,10 @@ int main() {
               static_cast<long long>(match_day_full_match_count - full_before));
   for (const TIMED_STEP& step : people_steps)
     std::printf("%s: %.3f ms processor time a day\n", step.name, days > 0 ? 1000.0 * step.seconds / days : 0.0);
+  const double media = people_steps[MEDIA_EXPIRY_STEP].seconds + people_steps[MEDIA_RUMOURS_STEP].seconds +
+                       service_seconds(media_stories);
+  std::printf("media: %.3f ms processor time a day (expiry, rumours and %lld stories asked for)\n",
+              days > 0 ? 1000.0 * media / days : 0.0, static_cast<long long>(media_stories.calls));
   std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);
   std::printf("careers, coach hand-out (staff scans): %.3f ms processor time a day\n",
               days > 0 ? 1000.0 * coach_seconds / days : 0.0);

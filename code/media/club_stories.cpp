@@ -1,5 +1,5 @@
-// The press's stories about a club: the club in the spotlight (3039), an expose of its finances
-// (6032), the manager after a trophy (46), a player caught on camera (3019, with his ban) and the
+// The press's stories about a club: the club in the spotlight (3039), the manager's comments
+// (6030), an expose of its finances (6032), the manager after a trophy (46), a player caught on camera (3019, with his ban) and the
 // unrest over a signing or a sale (3045, 3044).
 #include <cstring>
 
@@ -35,6 +35,7 @@ namespace {
 
 constexpr int32_t SPOTLIGHT = 3039;
 constexpr int32_t EXPOSE = 6032;
+constexpr int32_t COMMENTS = 6030;
 constexpr int32_t TROPHY = 46;
 constexpr int32_t CAUGHT_ON_CAMERA = 3019;
 constexpr int32_t SIGNING = 3045;
@@ -219,6 +220,24 @@ void MEDIA_MANAGER::run_ended_story(CLUB* c, int code, STAFF* p, const FIXTURE* 
   if (!human_club(c) && !answerless(code)) media_answers.club_story_consequences(c, code, response, p);
 }
 
+void MEDIA_MANAGER::press_reaction_story(CLUB* c, STAFF* x, int situation, int b, int c_value, int d) {
+  if (!c || !c->nation || !c->manager) return;
+  ITEM_WRITER w(COMMENTS);
+  w.put(c->id);
+  w.person(c->manager);
+  w.put(situation);
+  w.person(x);
+  w.put(static_cast<uint8_t>(b));
+  w.put(static_cast<int16_t>(c_value));
+  w.put(c->nation->id);
+  w.put(static_cast<uint8_t>(d));
+  if (c->reputation > 4750) {
+    post_to_nation(w.item, c->nation);
+  } else {
+    post_to_club(w.item, c);
+  }
+}
+
 void MEDIA_MANAGER::finance_expose_story(CLUB* c) {
   if (!c || !c->nation || !c->stadium || !c->stadium->city || !c->division) return;
   ITEM_WRITER w(EXPOSE);
@@ -295,8 +314,6 @@ void MEDIA_MANAGER::sale_reaction_story(CLUB* c, CLUB* buyer, STAFF* p, STAFF* t
   post_to_club(w.item, c);
 }
 
-// The pundits saw what the referee missed: a one-match ban from a fortnight on, and the press
-// report.
 void media_caught_on_camera(STAFF* p, CLUB* c, const FIXTURE* fixture) {
   if (!p || !p->club || !p->club->division || !c || !fixture || fixture->comp_id < 0 || !fixture->comp) return;
   if (FRIENDLY::is_friendly_comp(fixture->comp)) return;

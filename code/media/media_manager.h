@@ -86,11 +86,20 @@ class MEDIA_MANAGER {
   void player_temper_story(STAFF* person, STAFF* opponent, const FIXTURE* fixture);
   // 3048: the player wants first-team football (form 0 the people update, 1 thanks, 2 renewed).
   void player_wants_games_story(STAFF* person, int form);
+  // 6030: the manager's comments on a situation (a) about the person, with the caller's values.
+  void press_reaction_story(CLUB* club, STAFF* person, int situation, int b, int c, int d);
   // 6032: a newspaper's expose of the club's finances.
   void finance_expose_story(CLUB* club);
   // 3045: a signing reaction (form 1 the player, form 2 naming the team-mate); 3044: a sale.
   void signing_reaction_story(STAFF* person, CLUB* club, int form, int value, STAFF* team_mate);
   void sale_reaction_story(CLUB* club, CLUB* buyer, STAFF* sold, STAFF* team_mate);
+  // The stories after a manager's answer (reply_stories.cpp): 3034 his assistant reports the
+  // player's reaction, 3035 the player apologises, 3023 his agent talks of a move (form: the
+  // player's reaction), 3036 the player dismisses the claims (answer: the manager's).
+  void assistant_report_story(STAFF* person, CLUB* club, int code, int extra);
+  void player_apology_story(STAFF* person, CLUB* club, int code);
+  void agent_talks_story(STAFF* person, CLUB* club, int form, int code);
+  void player_dismisses_story(STAFF* person, CLUB* club, int code, int answer);
   // 46: the manager's reaction to a trophy (kind 1, or 3 for the second call).
   void trophy_reaction_story(CLUB* club, const CLUB_COMP* competition, int kind);
   // 3019: the press report of a player caught on camera.
@@ -108,6 +117,24 @@ class MEDIA_MANAGER {
   void squad_rumour_reaction(STAFF* player, CLUB* interested, CLUB* club, int answer);
   // Both squads react to a completed transfer (flag: an ordinary transfer).
   void transfer_squad_reaction(STAFF* player, CLUB* buyer, CLUB* seller, bool flag);
+  // What the manager's answer (1-3) to a temper story (the other club's) or to a player who wants
+  // games does to the player (answer_reactions.cpp).
+  void temper_consequences(STAFF* player, CLUB* club, CLUB* other, int answer);
+  void wants_games_consequences(STAFF* player, CLUB* club, int answer);
+
+  // ---- transfer interest and rumours (rumours.cpp) ----
+  // The club's interest in the person, once per club (the fee at most 50,000,000, the factor kept
+  // times 100); every interest of the person forgotten; the Morning's rumours.
+  void add_transfer_interest(const STAFF* person, const CLUB* club, int32_t fee, double factor);
+  void remove_transfer_interest(const STAFF* person);
+  void transfer_rumours();
+
+  // ---- the supporters' and the board's reaction to the press (board_reactions.cpp) ----
+  // The club's (or the chairman's) confidence in the manager moves with the press's change; a
+  // move beyond 500 either way is reported (3040). The chairman's flag adds the board's
+  // expectations.
+  void club_media_reaction(CLUB* club, STAFF* person, int code, int change, int answer);
+  void chairman_media_reaction(CLUB* club, STAFF* person, int code, int change, int answer, bool flag);
 
   const std::vector<STORY_RECORD>& stories() const { return stories_; }
   const std::vector<TRANSFER_INTEREST>& interests() const { return interests_; }
@@ -115,6 +142,8 @@ class MEDIA_MANAGER {
  private:
   void clear();
   std::vector<STORY_RECORD>::const_iterator first_of(int32_t person) const;
+  // The rumour of the interest at the index; false when an earlier rumour of the player stops it.
+  bool write_rumour(size_t index, STAFF* player, CLUB* club, STAFF* manager);
 
   std::vector<STORY_RECORD> stories_;
   std::vector<TRANSFER_INTEREST> interests_;
@@ -126,6 +155,10 @@ extern MEDIA_MANAGER* media_store;
 bool media_story_before(const STORY_RECORD& a, const STORY_RECORD& b);
 // Interest records in the store's order: person, club.
 bool media_interest_before(const TRANSFER_INTEREST& a, const TRANSFER_INTEREST& b);
+
+// The pundits saw what the referee missed: a player the match marked gets a one-match ban from a
+// fortnight on, the press's report (3019) and the other club's dislike; once a mark.
+void media_caught_on_camera(STAFF* person, CLUB* club, const FIXTURE* fixture);
 
 bool media_create(const char* archive);
 int media_save(const char* archive);

@@ -1,7 +1,7 @@
 // The press as a game module: the story store built empty or read from media.dat, saved and freed,
 // with the Morning expiry and the story questions that match day and the people update ask of it;
 // the story triggers behind the press entries of match day, the people update, the competition
-// statistics, the finances and the transfers; and the outlet list beside it.
+// statistics, the finances and the transfers; and the transfer interest with its Morning rumours.
 #include <new>
 
 #include "code/club/finance_services.h"
@@ -17,8 +17,6 @@
 #include "code/transfers/market_services.h"
 
 MEDIA_ANSWERS media_answers;
-
-void media_caught_on_camera(STAFF* person, CLUB* club, const FIXTURE* fixture);
 
 namespace {
 
@@ -43,6 +41,9 @@ struct SAVED_SERVICES {
   ENTRY<void (*)(CLUB*, int, STAFF*, FIXTURE*, int32_t)> run_ended;
   ENTRY<void (*)(CLUB*)> crisis;
   ENTRY<void (*)(STAFF*, CLUB*, CLUB*, int)> transfer;
+  ENTRY<void (*)()> rumours;
+  ENTRY<void (*)(STAFF*, CLUB*, int32_t, int32_t)> interest;
+  ENTRY<void (*)(STAFF*)> forget;
 } saved;
 
 template <typename F>
@@ -102,6 +103,16 @@ void install_services() {
   fill(saved.transfer, market_services.transfer_reaction, +[](STAFF* p, CLUB* to, CLUB* from, int ordinary) {
     if (store()) store()->transfer_squad_reaction(p, to, from, ordinary != 0);
   });
+  fill(saved.rumours, game_day_steps.media_transfer_rumours, +[] {
+    if (store()) store()->transfer_rumours();
+  });
+  // The market hands the interest factor over times 100.
+  fill(saved.interest, market_services.add_transfer_interest, +[](STAFF* p, CLUB* c, int32_t fee, int32_t factor) {
+    if (store()) store()->add_transfer_interest(p, c, fee, factor / 100.0);
+  });
+  fill(saved.forget, market_services.remove_press_items, +[](STAFF* p) {
+    if (store()) store()->remove_transfer_interest(p);
+  });
 }
 
 void remove_services() {
@@ -120,6 +131,9 @@ void remove_services() {
   put_back(saved.run_ended);
   put_back(saved.crisis);
   put_back(saved.transfer);
+  put_back(saved.rumours);
+  put_back(saved.interest);
+  put_back(saved.forget);
   saved = SAVED_SERVICES{};
 }
 

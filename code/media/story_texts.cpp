@@ -58,7 +58,7 @@ const NATION* reader_country(const STAFF* reader) {
   return reader->club ? reader->club->nation : reader->nation;
 }
 
-// Where each type keeps the person it names (-1 none) and the club.
+// Where each type keeps the person it names (-1: it names the club instead) and the club.
 struct STAND_IN {
   int32_t type;
   int person;
@@ -82,6 +82,14 @@ constexpr STAND_IN STAND_INS[] = {
     {6032, -1, 0, "<%s - Club Name> finances exposed", "A newspaper has exposed the finances of <%s - Club Name>."},
     {3019, 0, 4, "<%s - Player Name> caught on camera",
      "<%s - Player Name> has been caught on camera and faces a ban."},
+    {3034, 0, 4, "Assistant's report on <%s - Player Name>", "Your assistant reports on how <%s - Player Name> took it."},
+    {3035, 0, 4, "<%s - Player Name> apologises", "<%s - Player Name> has apologised."},
+    {3023, 0, 4, "<%s - Player Name>'s agent talks", "The agent of <%s - Player Name> has spoken to the press."},
+    {3036, 0, 4, "<%s - Player Name> dismisses claims", "<%s - Player Name> has dismissed the press's claims."},
+    {6030, -1, 0, "<%s - Club Name> manager speaks to the press",
+     "The manager of <%s - Club Name> has spoken to the press."},
+    {4028, 0, 4, "<%s - Player Name> linked with a move", "The press has linked <%s - Player Name> with a move."},
+    {3040, -1, 4, "<%s - Club Name> react to the press", "The press's stories have stirred <%s - Club Name>."},
 };
 
 const STAND_IN* stand_in_of(int32_t type) {
@@ -93,9 +101,6 @@ const STAND_IN* stand_in_of(int32_t type) {
 int stand_in_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   const STAND_IN* s = stand_in_of(item.type_id);
   if (!s) return 0;
-  news_words::ITEM_RECORDS records(item);
-  CLUB* club = records.club(s->club);
-  if (!records.valid()) return 0;
   const char* words = full ? s->text : s->headline;
   char text[TEXT_SIZE];
   if (s->person >= 0) {
@@ -104,6 +109,9 @@ int stand_in_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out)
     set_text(out, text, {}, {&person}, LINK_PROFILE);
     return 1;
   }
+  news_words::ITEM_RECORDS records(item);
+  CLUB* club = records.club(s->club);
+  if (!records.valid()) return 0;
   TEXT_NAME name = club_text_name(club, full != 0);
   lang_format(text, words, name.text);
   set_text(out, text, {&name}, {}, LINK_PROFILE);

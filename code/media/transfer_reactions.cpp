@@ -11,6 +11,8 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/positions.h"
+#include "code/jobs/job_market.h"
+#include "code/jobs/records.h"
 #include "code/media/media_manager.h"
 #include "code/media/story_parts.h"
 #include "code/people/people_services.h"
@@ -157,9 +159,9 @@ void MEDIA_MANAGER::transfer_squad_reaction(STAFF* p, CLUB* b, CLUB* s, bool f) 
     }
   }
   if (pl.world_reputation > 6250 && (b->reputation < pl.current_reputation + 750 || pl.current_reputation >= 8751)) {
-    if (int16_t* confidence =
-            people_services.manager_confidence ? people_services.manager_confidence(b) : nullptr)
-      *confidence = static_cast<int16_t>(std::clamp(*confidence + 500, 1, 10000));
+    // The club's confidence in its manager (not the chairman's) grows with a big signing.
+    if (MANAGER_CLUB_RECORD* record = current_manager_manager ? current_manager_manager->record(b) : nullptr)
+      record->board_target = static_cast<int16_t>(std::clamp(record->board_target + 500, 1, 10000));
     signing_reaction_story(p, b, 1, f ? 1 : 0, nullptr);
   }
   if (noted && pl.world_reputation > 6250 && b->reputation < pl.current_reputation + 750 && p->professionalism > 10 &&

@@ -5,12 +5,17 @@
 #include <cstring>
 #include <vector>
 
+#include "code/comp/comp.h"
+#include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_tables.h"
+#include "code/database/named_indexes.h"
 #include "code/database/preferences.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/game.h"
+#include "code/jobs/job_market.h"
+#include "code/jobs/records.h"
 #include "code/match/match_note.h"
 #include "code/media/answers.h"
 #include "code/media/media_manager.h"
@@ -243,6 +248,182 @@ TEST_F(MediaStories, ASigningUnsettlesTheSquadOnlyForAnEstablishedPlayer) {
   store_.transfer_squad_reaction(newcomer, club(0), club(1), true);
   EXPECT_EQ(test::copy_of(fears.flags) & 0x800, 0) << "his fear came true";
   EXPECT_NE(static_cast<uint32_t>(test::copy_of(fears.grievances)) & 0x80000000U, 0u);
+}
+
+// ---- transfer interest and rumours ----
+
+class MediaRumours : public MediaStories {
+ protected:
+  MediaRumours() {
+    people_services.main_contract = [](const STAFF* p) -> STAFF_CONTRACT* {
+      STAFF_CONTRACT& k = contracts[static_cast<size_t>(p->id)];
+      return k.staff_id == p->id && k.club_id >= 0 ? &k : nullptr;
+    };
+  }
+  // Mornings until a rumour reaches the first human manager (at most 400).
+  int mornings_until_rumour() {
+    for (int day = 1; day <= 400; ++day) {
+      store_.transfer_rumours();
+      for (const NEWS_ITEM& item : items_of(0))
+        if (item.type_id == 4028) return day;
+    }
+    return 0;
+  }
+  int rumours() {
+    int n = 0;
+    for (const NEWS_ITEM& item : items_of(0)) n += item.type_id == 4028 ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(MediaRumours, AClubsInterestIsKeptOnceWithItsFeeCapped) {
+  store_.add_transfer_interest(person(0), club(2), 60000000, 1.5);
+  store_.add_transfer_interest(person(0), club(2), 1000, 3.0);
+  store_.add_transfer_interest(person(0), nullptr, 1000, 3.0);
+  ASSERT_EQ(store_.interests().size(), 1u);
+  const TRANSFER_INTEREST r = store_.interests()[0];
+  EXPECT_EQ(test::copy_of(r.fee), 50000000);
+  EXPECT_EQ(test::copy_of(r.factor), 150);
+  store_.remove_transfer_interest(person(0));
+  EXPECT_TRUE(store_.interests().empty());
+}
+
+TEST_F(MediaRumours, ARumourNamesAtMostFiveClubsAndALaterInterestStartsNoOther) {
+  for (int c : {0, 1, 3, 4, 5, 6, 7}) store_.add_transfer_interest(person(4), club(c), 1000000, 1.0);
+  ASSERT_GT(mornings_until_rumour(), 0);
+  const NEWS_ITEM item = items_of(0)[0];
+  EXPECT_EQ(cells(item, 0, 4), block(person(4)));
+  EXPECT_EQ(at(item, 4), 2);
+  EXPECT_EQ(at(item, 6), 1000000);
+  EXPECT_EQ(at(item, 7), 3) << "the computer manager's answer";
+  EXPECT_EQ(cells(item, 10, 14), block(person(9)));
+  EXPECT_EQ(at(item, 15), 5);
+  int reported = 0;
+  for (const TRANSFER_INTEREST& r : store_.interests()) reported += r.rumour_state == 1 ? 1 : 0;
+  EXPECT_EQ(reported, 5);
+  for (int day = 0; day < 300; ++day) store_.transfer_rumours();
+  EXPECT_EQ(rumours(), 1) << "the player's rumour was told";
+  for (const TRANSFER_INTEREST& r : store_.interests()) EXPECT_NE(r.rumour_state, 0) << "drawn, but told no more";
+}
+
+TEST_F(MediaRumours, InterestIsForgottenAfterAMonthOrWithoutAClub) {
+  store_.add_transfer_interest(person(0), club(2), 1000, 1.0);
+  store_.add_transfer_interest(person(5), club(2), 1000, 1.0);
+  contracts[5].club_id = -1;
+  store_.transfer_rumours();
+  ASSERT_EQ(store_.interests().size(), 1u) << "a player without a club";
+  current_date = current_date.add_days(31);
+  store_.transfer_rumours();
+  EXPECT_EQ(store_.interests().size(), 1u) << "31 days are kept";
+  current_date = current_date.add_days(1);
+  store_.transfer_rumours();
+  EXPECT_TRUE(store_.interests().empty());
+}
+
+// ---- a player caught on camera ----
+
+class CaughtOnCamera : public MediaStories {
+ protected:
+  CaughtOnCamera() {
+    EXPECT_TRUE(staff_runtime_allocate(db_staff_count));
+    EXPECT_TRUE(comp_table_create(db_comp_count));
+    league_.comp_record = &db_club_comps[0];
+    comp_table_set(0, &league_);
+    fixture_ = played(club(0), club(2));
+    fixture_.comp_id = 0;
+    fixture_.comp = &db_club_comps[0];
+  }
+  ~CaughtOnCamera() override {
+    comp_table_free();
+    staff_runtime_free();
+    named_index::FRIENDLY = -1;
+  }
+  uint8_t& marks(int i) { return db_staff_runtime[i].level_flags; }
+  COMP league_;
+  FIXTURE fixture_;
+};
+
+TEST_F(CaughtOnCamera, AMarkedPlayerIsReportedOnceAndTheOtherClubDislikesHim) {
+  media_caught_on_camera(person(0), club(0), &fixture_);
+  EXPECT_TRUE(items_of(0).empty()) << "not marked by the match";
+  marks(0) = 0x40 | 0x3;
+  media_caught_on_camera(person(0), club(0), &fixture_);
+  ASSERT_EQ(items_of(0).size(), 1u);
+  const NEWS_ITEM item = items_of(0)[0];
+  EXPECT_EQ(item.type_id, 3019);
+  EXPECT_EQ(cells(item, 0, 5), (std::vector<int32_t>{block(person(0))[0], block(person(0))[1], block(person(0))[2],
+                                                     block(person(0))[3], 0}));
+  EXPECT_EQ(at(item, 17), 1) << "the shoot-out cell";
+  EXPECT_EQ(marks(0), 0x3) << "the mark is handled";
+  EXPECT_TRUE(club_is_disliked_staff(club(2), person(0)));
+  media_caught_on_camera(person(0), club(0), &fixture_);
+  EXPECT_EQ(items_of(0).size(), 1u);
+}
+
+TEST_F(CaughtOnCamera, AFriendlyBringsNeitherBanNorStory) {
+  named_index::FRIENDLY = 0;
+  marks(0) = 0x40;
+  media_caught_on_camera(person(0), club(0), &fixture_);
+  EXPECT_TRUE(items_of(0).empty());
+  EXPECT_FALSE(club_is_disliked_staff(club(2), person(0)));
+}
+
+// ---- the board's and the supporters' reaction ----
+
+TEST_F(MediaStories, AConfidenceMoveOfExactly500IsKeptButNotReported) {
+  MANAGER_MANAGER market(nullptr);
+  current_manager_manager = &market;
+  MANAGER_CLUB_RECORD* record = market.record(club(0));
+  ASSERT_NE(record, nullptr);
+  record->board_target = 5000;
+  record->board_confidence = 6000;
+  const size_t before = items_of(0).size();  // the new market's own news
+  store_.club_media_reaction(club(0), nullptr, 1, 667, 2);
+  EXPECT_EQ(test::copy_of(record->board_target), 5500);
+  EXPECT_EQ(items_of(0).size(), before);
+  store_.club_media_reaction(club(0), nullptr, 1, 668, 2);  // 668 + 25 from the value, three quarters
+  EXPECT_EQ(test::copy_of(record->board_target), 6019);
+  ASSERT_EQ(items_of(0).size(), before + 1);
+  NEWS_ITEM item = items_of(0)[0];
+  EXPECT_EQ(item.type_id, 3040);
+  EXPECT_EQ(cells(item, 0, 3), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(cells(item, 4, 6), (std::vector<int32_t>{0, 3}));
+  EXPECT_EQ(cells(item, 6, 10), block(human(0)));
+  EXPECT_EQ(cells(item, 10, 14), (std::vector<int32_t>{-1, -1, 6019, 0}));
+
+  store_.chairman_media_reaction(club(0), person(0), 7, -1000, 1, true);
+  EXPECT_EQ(test::copy_of(record->board_confidence), 5250);
+  item = items_of(0)[0];
+  EXPECT_EQ(cells(item, 0, 6), (std::vector<int32_t>{1, 7, 1, at(item, 3), 0, 4}));
+  EXPECT_EQ(cells(item, 10, 15), (std::vector<int32_t>{block(person(0))[0], block(person(0))[1], block(person(0))[2],
+                                                      block(person(0))[3], 8}));
+  EXPECT_EQ(cells(item, 15, 19), block(person(6))) << "the chairman";
+  EXPECT_EQ(cells(item, 19, 21), (std::vector<int32_t>{5250, 1}));
+  EXPECT_EQ(cells(item, 22, 29), (std::vector<int32_t>{0, 0, 1, 1, 1, 0, 0})) << "all seven flags about the player";
+  current_manager_manager = nullptr;
+}
+
+// ---- the answers' consequences ----
+
+TEST_F(MediaStories, DefendingAPlayerWhoWantsGamesPleasesOrDisappointsHim) {
+  STAFF* p = person(0);
+  STAFF_CONTRACT& c = contracts[0];
+  c.satisfaction = 90;
+  store_.wants_games_consequences(p, club(0), 1);
+  EXPECT_EQ(test::copy_of(c.satisfaction), 100) << "a loyal player in the side thanks his manager";
+  EXPECT_EQ(items_of(0).size(), 1u);
+  EXPECT_EQ(at(items_of(0)[0], 15), 1);
+  c.run_out_of_team = 5;
+  c.satisfaction = -90;
+  store_.wants_games_consequences(p, club(0), 1);
+  EXPECT_EQ(test::copy_of(c.satisfaction), -100);
+  EXPECT_NE(static_cast<uint32_t>(test::copy_of(c.grievances)) & 0x8000000U, 0u);
+  EXPECT_EQ(at(items_of(0)[0], 15), 2) << "his renewed complaint";
+  p->pressure = 20;
+  c.satisfaction = 0;
+  utils_seed_random(1);
+  store_.wants_games_consequences(p, club(0), 2);
+  EXPECT_TRUE(p->pressure == 20 || p->pressure == 19);
 }
 
 }  // namespace
