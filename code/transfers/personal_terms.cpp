@@ -96,7 +96,8 @@ void TRANSFER_MANAGER::note_exchange_contract_offer(int32_t offer_id, int32_t st
 
 void TRANSFER_MANAGER::terms_agreed(STAFF* person, int32_t offer_id, const STAFF_CONTRACT& contract, int job) {
   TRANSFER_OFFER* offer = checked_offer(offer_id);
-  if (!offer || !person) return;
+  // A deal closed meanwhile is not opened again by a late answer.
+  if (!offer || !person || offer->closed()) return;
   offer->talk_round = 0;
   if (person->id == offer->person_id) {
     offer->person_answer = ANSWER_AGREED;

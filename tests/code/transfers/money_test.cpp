@@ -1,7 +1,7 @@
 // The money and records of completed deals on the small world: the fee and its instalments, the
 // sell-on clause settled when the player is sold again, the yearly paging of past transfers into
 // their year files and reading a span of months back, agreed future transfers falling due, and
-// work permits decided, renewed and turned into residence; and the terms of a bid: instalments by
+// a release paid off and recorded; work permits decided, renewed and turned into residence; and the terms of a bid: instalments by
 // the two clubs' finances and part of a large fee turned into a sell-on share.
 #include <gtest/gtest.h>
 
@@ -222,6 +222,36 @@ TEST_F(MoneyTest, TwoFutureTransfersOfOneDayAreBothCarriedOut) {
   EXPECT_EQ(paid_by(BUYER), 100000);
   EXPECT_EQ(paid_by(LATER_BUYER), 200000);
   EXPECT_FALSE(market().has_agreed_future_transfer(&world_.person(PLAYER), nullptr));
+}
+
+// ---- free transfers ----
+
+TEST_F(MoneyTest, AReleasedPlayerIsPaidTheRestOfHisContractAndRecorded) {
+  // Days left times a large weekly wage lies beyond 32 bits.
+  contracts[PLAYER].wage = 4000000;
+  const int64_t owed = int64_t{contracts[PLAYER].time_left()} * 4000000 / 7;
+  ASSERT_GT(int64_t{contracts[PLAYER].time_left()} * 4000000, int64_t{INT32_MAX});
+  const int32_t bid_for_him = bid(PLAYER, BUYER, 500000);
+  world_.club(SELLER).squad[0] = &world_.person(PLAYER);
+  ASSERT_TRUE(market().add_free_transfer_staff(&world_.person(PLAYER), 0, -1));
+  EXPECT_TRUE(market().is_on_free_transfer_list(&world_.person(PLAYER)));
+  EXPECT_EQ(market().count_free_transfer_staff(&world_.club(SELLER)), 1);
+  market().process_free_transfer_list();
+  EXPECT_FALSE(market().is_on_free_transfer_list(&world_.person(PLAYER)));
+  ASSERT_EQ(events(MARKET_PAYMENT).size(), 1u);
+  const MARKET_EVENT paid = events(MARKET_PAYMENT)[0];
+  EXPECT_EQ(paid.fee, owed);
+  EXPECT_EQ(paid.from_club, SELLER);
+  EXPECT_EQ(paid.reason, MONEY_COMPENSATION);
+  ASSERT_EQ(market().past_transfers().size(), 1u);
+  const PAST_TRANSFER release = market().past_transfers()[0];
+  EXPECT_EQ(release.kind, PAST_RELEASE);
+  EXPECT_EQ(release.to_club, -1);
+  EXPECT_EQ(release.from_club, SELLER);
+  EXPECT_EQ(market().get_offer_slot(bid_for_him)->state, OFFER_CANCELLED) << "the bids for him go";
+  EXPECT_EQ(world_.person(PLAYER).club, nullptr);
+  EXPECT_EQ(world_.club(SELLER).squad[0], nullptr) << "he leaves the squad";
+  EXPECT_EQ(events(MARKET_RELEASE).size(), 1u);
 }
 
 // ---- work permits ----
