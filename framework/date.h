@@ -52,6 +52,14 @@ struct DATE {
   int format_long_weekday_day_month(char* out, uint16_t length, uint8_t slot) const;
   int format_long(char* out, uint16_t length, uint8_t slot) const;  // 10th February 1972
 
+  // Whether this date is later (earlier) than the other; years compare as unsigned 16-bit
+  // values, so years past 32767 stay in order. Equal dates are neither.
+  bool is_after(const DATE& other) const {
+    const auto y = static_cast<uint16_t>(year), oy = static_cast<uint16_t>(other.year);
+    return oy < y || (oy == y && other.day < day);
+  }
+  bool is_before(const DATE& other) const { return other.is_after(*this); }
+
   bool operator==(const DATE& other) const { return day == other.day && year == other.year; }
   bool operator!=(const DATE& other) const { return !(*this == other); }
   bool operator<(const DATE& other) const {

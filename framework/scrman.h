@@ -263,6 +263,17 @@ class SCREEN_MANAGER {
   // The command code of object n on the current player's display, or the pending command code when
   // n is -1 or the object has none (16 bits).
   int16_t object_command(int16_t object);
+  // The data word of object n on the current player's display (0 for -1), and the object it was
+  // dragged and dropped onto (-1 when none, or for -1).
+  intptr_t object_data(int16_t object);
+  int16_t object_drop_target(int16_t object);
+  // The drop-down menu area that opens from object n (flags 304, no rectangle of its own).
+  int16_t add_drop_down(int16_t object, intptr_t value);
+  // A clickable text at a row and column of an area, drawn marked (the chosen entry of a menu).
+  int16_t add_area_link_marked(int16_t area, const char* text, int32_t row, int32_t column, int32_t code,
+                               intptr_t data = 0);
+  // Scrolls the area of the current display so that the row is the first shown; -1 does nothing.
+  void area_set_first_row(int16_t area, int32_t row);
 
   // ---- building the common objects on the current player's display ----
   int16_t add_title(uint16_t back_colour, uint16_t text_colour, const char* text);

@@ -3,7 +3,10 @@
 // the local display, or sent to a joined PC.
 #include <cstring>
 
+#include "framework/area.h"
+#include "framework/display.h"
 #include "framework/graphics.h"
+#include "framework/guio.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/network.h"
@@ -196,6 +199,31 @@ int16_t SCREEN_MANAGER::object_command(int16_t object) {
   int32_t code = object == -1 ? 0 : display().object_code(object);
   if (code == 0) code = pending_command;
   return static_cast<int16_t>(code);
+}
+
+intptr_t SCREEN_MANAGER::object_data(int16_t object) { return object == -1 ? 0 : display().object_data(object); }
+
+int16_t SCREEN_MANAGER::object_drop_target(int16_t object) {
+  if (object == -1) return -1;
+  const GUIO* o = display().object(object);
+  return o ? o->drop_target : -1;
+}
+
+int16_t SCREEN_MANAGER::add_drop_down(int16_t object, intptr_t value) {
+  constexpr int32_t drop_down_flags = 304;
+  return display().add_area(0, 0, 0, 0, 1, nullptr, 0, nullptr, drop_down_flags, static_cast<uint16_t>(value), object);
+}
+
+int16_t SCREEN_MANAGER::add_area_link_marked(int16_t area, const char* text, int32_t row, int32_t column, int32_t code,
+                                             intptr_t data) {
+  return display().add_object(guio_clickable | guio_tick, 0, 0, 0, 0, column, row, 0, 0, 0, 0x9, 3, colour_yellow,
+                              text, 0, code, data, area);
+}
+
+void SCREEN_MANAGER::area_set_first_row(int16_t area, int32_t row) {
+  if (area == -1) return;
+  if (AREA* a = display().area(area)) ::area_set_first_row(*a, row);
+  set_area_scroll(area, row);
 }
 
 // ---- sound ----

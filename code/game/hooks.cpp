@@ -4,6 +4,7 @@
 
 #include "code/club/cash.h"
 #include "code/comp/comp_game_hooks.h"
+#include "code/screens/club/club_screen.h"
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/confirm_dialog.h"
 #include "code/screens/file_name_dialog.h"
@@ -107,12 +108,12 @@ void game_hooks_reset() {
       .cash_current_currency = [] { return cash_currency_index(); },
       .ask_resign = [](CLUB*) {},
       .scout_chosen_player = [](int) -> STAFF* { return nullptr; },
-      .club_screens_open_club = [](CLUB*, int) {},
-      .club_screens_open_club_for_manager = [](STAFF*) {},
+      .club_screens_open_club = [](CLUB*, int, int, int, int) {},
+      .club_screens_open_club_for_manager = [](STAFF*, int) {},
       .club_screens_check_squad_numbers = [](STAFF*) { return 0; },
       .squad_screens_select_for_match = match_screens_assistant_selection,
       .club_screens_open_history = [](CLUB*) {},
-      .club_screens_open_invitations = [](CLUB*) {},
+      .club_screens_open_invitations = [](void*) {},
       .staff_screens_open_profile = [](STAFF*, int, int, int) {},
       .staff_screens_open_compare = [](STAFF*) {},
       .staff_screens_open_cannot_compare = [] {},
@@ -160,6 +161,8 @@ void game_hooks_reset() {
   setup_screens_fill_game_hooks(game_hooks);
   // The match day of the slot being played.
   match_day_fill_game_hooks(game_hooks);
+  // The club screens.
+  club_screens_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -156,8 +156,13 @@ struct GAME_HOOKS {
   STAFF* (*scout_chosen_player)(int which);  // 1 or 2
 
   // ---- club, staff, competition and match screens ----
-  void (*club_screens_open_club)(CLUB* club, int page);
-  void (*club_screens_open_club_for_manager)(STAFF* manager);
+  // The club screen of a club or national side (null: the current player's manager's): its
+  // reserve or second side, the view cells of the screen on top kept, opened on the finances, and
+  // with the squad's penalty takers shown.
+  void (*club_screens_open_club)(CLUB* club, int reserve, int keep_view, int finances, int penalty_takers);
+  // The manager's own side (his side in the match he is about to play, else his club, else his
+  // national side) on every player slot of his.
+  void (*club_screens_open_club_for_manager)(STAFF* manager, int reserve);
   // Before the manager's watched match: when his side's squad wears numbers and a player of its
   // match squad has none, the squad-numbers dialog opens (its close asks for the team-selection
   // check) and 1 is returned; else 0.
@@ -167,7 +172,8 @@ struct GAME_HOOKS {
   // exists his assistant picks it (code/screens/match/match_screens.h).
   void (*squad_screens_select_for_match)(CLUB* side, int second_team, const FIXTURE* fixture);
   void (*club_screens_open_history)(CLUB* club);
-  void (*club_screens_open_invitations)(CLUB* club);
+  // The invitations of a friendly tournament (the record a link 2001 carries).
+  void (*club_screens_open_invitations)(void* tournament);
   void (*staff_screens_open_profile)(STAFF* person, int page, int view, int option);
   void (*staff_screens_open_compare)(STAFF* manager);
   void (*staff_screens_open_cannot_compare)();
@@ -218,6 +224,23 @@ struct GAME_HOOKS {
   int (*printouts_print_competition)(CLUB_COMP* comp, int selection, const char* file, int print);
   void (*credits_open)();
   void (*credits_open_web_links)();
+
+  // ---- what the club screens ask of modules still to come ----
+  // The club printouts (selection bits 1 squad, 2 statistics, 4 transfers, 8 fixtures) printed,
+  // or written to the file (null: none); 0 on failure. No printouts exist yet: always 0.
+  int (*printouts_club)(CLUB* club, int reserve, int selection, const char* file, int flag) =
+      [](CLUB*, int, int, const char*, int) { return 0; };
+  // The training screen of a club; null until it exists (the tab then opens nothing).
+  void (*training_screens_open)(CLUB* club) = nullptr;
+  // The screen on which the current player's manager applies for the club's job; null until it
+  // exists (the club screen then applies at once).
+  void (*manager_screens_open_apply_for_job)(CLUB* club) = nullptr;
+  // The manager's scouts: whether he is choosing a club for one of them, whether one of his
+  // searches already watches the club, and sending a scout to watch it. Without scouts nobody
+  // chooses and nothing is watched.
+  bool (*scout_is_choosing_club)(STAFF* manager) = [](STAFF*) { return false; };
+  bool (*scout_is_assigned_club)(STAFF* manager, CLUB* club) = [](STAFF*, CLUB*) { return false; };
+  void (*scout_assign_club)(STAFF* manager, CLUB* club) = [](STAFF*, CLUB*) {};
 };
 
 // The table, filled with the defaults at start.

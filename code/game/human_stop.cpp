@@ -51,7 +51,7 @@ void open_news(STAFF* manager, int mode) {
 
 void open_club(STAFF* manager) {
   select_player_of(manager);
-  game_hooks.club_screens_open_club_for_manager(manager);
+  game_hooks.club_screens_open_club_for_manager(manager, 0);
 }
 
 int stop_now(DATE& next_stop_date) {

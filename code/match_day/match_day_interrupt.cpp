@@ -35,7 +35,7 @@ bool open_managers_screens() {
     const int16_t slot = screen_manager.find_player_of_manager(reinterpret_cast<MANAGER_KEY>(manager));
     if (slot < 0) continue;
     screen_manager.current_player = slot;
-    if (manager->club || manager->national_side) game_hooks.club_screens_open_club_for_manager(manager);
+    if (manager->club || manager->national_side) game_hooks.club_screens_open_club_for_manager(manager, 0);
     else game_hooks.news_screen_open(manager, 0);
     opened = true;
   }

@@ -6,12 +6,10 @@
 
 #include "code/comp/comp.h"
 #include "code/database/db_world_records.h"
-#include "code/game/config.h"
 #include "code/game/hooks.h"
-#include "code/managers/human_manager.h"
 #include "code/screens/comp/comp_pages.h"
 #include "code/screens/comp/comp_screen.h"
-#include "code/screens/file_name_dialog.h"
+#include "code/screens/printout_file.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -21,33 +19,15 @@ namespace {
 
 SCREEN_MANAGER& sm() { return screen_manager; }
 
-// The print destinations of the options.
-constexpr uint32_t PRINT_TO_PRINTER = 0x1000000;
-constexpr uint32_t PRINT_TO_BOTH = 0x4000000;
-constexpr const char* PRINTOUT_EXTENSION = ".txt";
-
 // The sections (PRINT_SELECTION bits).
 constexpr int PRINT_TABLES = 1;
 constexpr int PRINT_ALL = 31;
 
-uint32_t destination() { return current_game_config ? current_game_config->flags : 0; }
-
-const char* printout_folder() {
-  auto* manager = reinterpret_cast<const STAFF*>(sm().entry().manager);
-  const char* folder = human_manager_table && manager ? human_manager_table->user_folder(FILES_PRINT, manager) : nullptr;
-  return folder ? folder : "";
-}
-
-// Whether the path is a plain ".txt" name directly inside the printout folder.
-bool inside_printout_folder(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  const char* name = slash ? slash + 1 : path;
-  return file_name_dialog_path(printout_folder(), name, PRINTOUT_EXTENSION) == path;
-}
+uint32_t destination() { return printout_destination(); }
 
 bool print_to_file(CLUB_COMP* record, int selection, const char* path) {
-  if (!record || !path || !inside_printout_folder(path)) return false;
-  return game_hooks.printouts_print_competition(record, selection, path, (destination() & PRINT_TO_BOTH) ? 1 : 0) != 0;
+  if (!record || !printout_path_is_safe(path)) return false;
+  return game_hooks.printouts_print_competition(record, selection, path, (destination() & PRINTOUT_TO_BOTH) ? 1 : 0) != 0;
 }
 
 }  // namespace
@@ -75,7 +55,7 @@ bool comp_handle_print(int32_t code, intptr_t data, int32_t* result) {
   if (code != COMP_CODE_PRINT) return false;
   CLUB_COMP* record = comp_screen_record();
   *result = 0;
-  if (destination() & PRINT_TO_PRINTER) {
+  if (destination() & PRINTOUT_TO_PRINTER) {
     // The printout goes to the printer through a file of its own: no name is asked for.
     game_hooks.printouts_print_competition(record, static_cast<int>(data), nullptr, 1);
     return true;

@@ -153,7 +153,7 @@ int match_screens_open_team_screen(STAFF* manager, int32_t) {
   if (pc < 0) return -1;
   const int16_t current = s.current_player;
   s.current_player = pc;
-  game_hooks.club_screens_open_club_for_manager(manager);
+  game_hooks.club_screens_open_club_for_manager(manager, 0);
   s.current_player = current;
   return pc;
 }

@@ -410,7 +410,7 @@ int32_t change_player(STAFF* chosen) {
   if (sm().is_manager_inactive(key) || sm().is_manager_done(key)) {
     sm().set_manager_done(key, 0);
     if (chosen->club || chosen->national_side)
-      game_hooks.club_screens_open_club_for_manager(chosen);
+      game_hooks.club_screens_open_club_for_manager(chosen, 0);
     else
       game_hooks.news_screen_open(chosen, 0);
   }

@@ -82,8 +82,8 @@ int32_t menubar_handle_common(int16_t event) {
       game_hooks.club_screens_open_history(club);
       return screen_redraw;
     case 2001:
-      if (!club) return 0;
-      game_hooks.club_screens_open_invitations(club);
+      if (!data) return 0;
+      game_hooks.club_screens_open_invitations(reinterpret_cast<void*>(data));
       return screen_redraw;
     case 2003:
       if (data == -1 || !game_hooks.match_stats_get_fixture(static_cast<int32_t>(data))) return 0;
@@ -92,7 +92,7 @@ int32_t menubar_handle_common(int16_t event) {
     case 2005:
     case 2006:
       if (!club || (code == 2005 && !club_has_screen(club))) return 0;
-      game_hooks.club_screens_open_club(club, code == 2005 ? 0 : 1);
+      game_hooks.club_screens_open_club(club, code == 2005 ? 0 : 1, 1, 0, 0);
       return screen_redraw;
     case 2004:
       if (!data) return 0;

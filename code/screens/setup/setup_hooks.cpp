@@ -16,12 +16,6 @@
 #include "framework/scrman.h"
 
 namespace {
-// The screen that stands in for a club screen that does not exist yet.
-void open_news_or_status(STAFF* manager) {
-  if (manager) game_hooks.news_screen_open(manager, 0);
-  else open_manager_status();
-}
-
 // The start menu opens the settings with 0 (on its own) or 1 (its command); once a game exists
 // the bar opens them with its restricted flag.
 void open_settings(int flag) {
@@ -44,14 +38,6 @@ void setup_screens_fill_game_hooks(GAME_HOOKS& h) {
   h.setup_player_left = slot_manager_left;
   h.setup_saved_game_filter = is_saved_game_archive;
   h.setup_quick_start_filter = is_quick_start_archive;
-  // Until the club screens exist, a manager being created who clicks a club is asked to take it
-  // over (the club screen offers that command); any other manager sees his news in their place,
-  // and a PC without a manager the manager status.
-  h.club_screens_open_club = [](CLUB* club, int) {
-    if (club && game_hooks.slot_manager_being_created()) open_take_control(club);
-    else open_news_or_status(reinterpret_cast<STAFF*>(screen_manager.entry().manager));
-  };
-  h.club_screens_open_club_for_manager = open_news_or_status;
   // Until the office screens exist, the job information a click asks for while nobody plays is the
   // manager status, from which a manager can be added or the game left.
   h.manager_screens_open_job_information = open_manager_status;

@@ -21,7 +21,7 @@ void slot_manager_entered(int16_t) {
     return;
   }
   if (game_started) {
-    game_hooks.club_screens_open_club(nullptr, 0);
+    game_hooks.club_screens_open_club(nullptr, 0, 0, 0, 0);
     return;
   }
   if (screen_manager.entry().display) open_manager_status();

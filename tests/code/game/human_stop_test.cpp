@@ -37,7 +37,7 @@ class StopWorld {
     game_hooks.news_screen_open = [](STAFF* m, int mode) {
       screens.push_back("news " + std::to_string(staff_human_index(m)) + " " + std::to_string(mode));
     };
-    game_hooks.club_screens_open_club_for_manager = [](STAFF* m) {
+    game_hooks.club_screens_open_club_for_manager = [](STAFF* m, int) {
       screens.push_back("club " + std::to_string(staff_human_index(m)));
     };
   }

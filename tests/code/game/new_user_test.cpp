@@ -116,7 +116,7 @@ struct FIRST_STOP {
 };
 
 // From the Manager Status of a new manager (Enter Name on top): a name, the nationality, the first
-// club of the list, Take Control, Finish.
+// club of the list, its club screen's Take Control, Finish.
 test::ScriptedUser& take_the_first_club(test::ScriptedUser& user) {
   return user.type("Dana")
       .key(platform::vk_tab, "Tab")
@@ -124,6 +124,7 @@ test::ScriptedUser& take_the_first_club(test::ScriptedUser& user) {
       .click("Next")
       .click("Next")  // the nationality of the language
       .click_code(CLUB_LINK, "the first club")
+      .click("Take Control")
       .click("Yes")
       .click("Finish");
 }
@@ -217,8 +218,8 @@ TEST_F(NewUser, TheIntroOpensTheProgramAndAClickOnTheLogoSkipsToItsLastPicture) 
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
-// While a match day plays in the background the user clicks: his manager's screen (the news
-// screen until the club screens exist) comes up in the middle of the day, and Continue lets the
+// While a match day plays in the background the user clicks: his manager's screen (his club's
+// screen) comes up in the middle of the day, and Continue lets the
 // day go on.
 TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
   auto busy = [] {

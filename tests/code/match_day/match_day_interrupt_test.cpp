@@ -46,7 +46,7 @@ class MatchDayInterruptTest : public test::WholeGameTest {
       seen->cursors_in_loop.push_back(graphics_cursor_type());
       seen->played_at_loop = match_day_data->finished_count();
     };
-    game_hooks.club_screens_open_club_for_manager = [](STAFF*) { seen->opened.push_back("club"); };
+    game_hooks.club_screens_open_club_for_manager = [](STAFF*, int) { seen->opened.push_back("club"); };
     game_hooks.news_screen_open = [](STAFF*, int mode) { seen->opened.push_back("news " + std::to_string(mode)); };
     reset_input_state();
     graphics_set_cursor_type(0);

@@ -33,6 +33,7 @@
 #include "framework/utils_text.h"
 #include "platform/input.h"
 #include "tests/code/game/whole_game_fixture.h"
+#include "tests/code/screens/game_screen_fixture.h"
 #include "tests/support/graphics_env.h"
 #include "tests/support/screen_harness.h"
 #include "tests/support/season_run.h"
@@ -43,32 +44,8 @@ SCREEN_MANAGER& sm() { return screen_manager; }
 
 CLUB_COMP* record_of(int32_t index) { return index >= 0 ? &db_club_comps[index] : nullptr; }
 
-class CompScreenGame : public test::WholeGameTest {
+class CompScreenGame : public test::GameScreenTest {
  protected:
-  CompScreenGame()
-      : fonts_("VQ_DATA", test::sample_data_folder().c_str()),
-        prefs_("KZ3_PREFS", prefs_folder_.path().c_str()),
-        harness_(true) {
-    command_line = "-nosound";
-    {
-      test::ScopedEnv language("KZ3_DATA", test::sample_data_folder().c_str());
-      options_ = std::make_unique<GAME_CONFIG>();
-    }
-    current_game_config = options_.get();
-    select("England");
-    EXPECT_EQ(new_game(0), 1);
-    base_.draw = [] {};
-    harness_.push(base_);
-    harness_.begin();
-  }
-  ~CompScreenGame() override {
-    harness_.end();
-    current_game_config = nullptr;
-    options_.reset();
-    command_line.clear();
-    game_hooks_reset();
-  }
-
   // Plays the days slot by slot; stops early after the slot at which `stop` holds.
   static void play_days(int days, const std::function<bool()>& stop = nullptr) {
     for (int slot = 0; slot < 3 * days; ++slot) {
@@ -84,19 +61,6 @@ class CompScreenGame : public test::WholeGameTest {
     game_hooks.comp_screens_open_competition_stage(record_of(comp), stage, round);
     draw();
   }
-  void draw() {
-    sm().entry().dirty = 1;
-    harness_.turn();
-  }
-  DISPLAY& display() { return sm().display(); }
-  int16_t find(int32_t code, intptr_t data = INTPTR_MIN) {
-    DISPLAY& d = display();
-    for (int16_t i = 0; i < d.object_count; ++i) {
-      const GUIO* o = d.object(i);
-      if (o && o->code == code && (data == INTPTR_MIN || d.object_data(i) == data)) return i;
-    }
-    return -1;
-  }
   int16_t find_text(const std::string& text) {
     DISPLAY& d = display();
     for (int16_t i = 0; i < d.object_count; ++i)
@@ -104,15 +68,6 @@ class CompScreenGame : public test::WholeGameTest {
     return -1;
   }
   bool shows(const std::string& text) { return find_text(text) >= 0; }
-  // Hands the object's click to the screen; its loop code.
-  int32_t press(int32_t code, intptr_t data = INTPTR_MIN) {
-    const int16_t index = find(code, data);
-    EXPECT_GE(index, 0) << "no object with code " << code;
-    if (index < 0) return INT32_MIN;
-    const int32_t result = sm().current_screen()->handle(index);
-    draw();
-    return result;
-  }
   int32_t idle() {
     const int32_t result = sm().current_screen()->handle(-1);
     draw();
@@ -123,7 +78,6 @@ class CompScreenGame : public test::WholeGameTest {
     const int16_t i = find(COMP_CODE_VIEW, COMP_VIEW_TABLE);
     return i < 0 ? "" : display().object(i)->text;
   }
-  intptr_t cell(int c) { return sm().get_value(c); }
   // The texts of the area's column, row by row; a division line reads "--".
   std::vector<std::string> column(int16_t area, int c) {
     DISPLAY& d = display();
@@ -149,11 +103,6 @@ class CompScreenGame : public test::WholeGameTest {
     return -1;
   }
 
-  test::TempFolder prefs_folder_;
-  test::ScopedEnv fonts_, prefs_;
-  test::ScreenHarness harness_;
-  test::TestScreen base_;
-  std::unique_ptr<GAME_CONFIG> options_;
 };
 
 // The rows the stage's table area shows, "--" for a line: the place and the club.

@@ -60,7 +60,7 @@ void install_recorders() {
     record("profile " + number(person ? person->id : -1) + " " + number(page) + " " + number(view) + " " +
            number(option));
   };
-  h.club_screens_open_club = [](CLUB* club, int page) { record("club " + number(club->id) + " " + number(page)); };
+  h.club_screens_open_club = [](CLUB* club, int page, int, int, int) { record("club " + number(club->id) + " " + number(page)); };
   h.search_screens_open = [](intptr_t search) { record("search " + number(search)); };
   h.find_screens_open_find = [](int kind) { record("find " + number(kind)); };
 }

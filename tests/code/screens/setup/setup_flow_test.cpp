@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t DESELECT_ALL = 11, NAME = 12, CLUB_LINK = 2005, YES = 33;
+constexpr int32_t DESELECT_ALL = 11, NAME = 12, CLUB_LINK = 2005, YES = 33, TAKE_CONTROL = 100;
 SCREEN_MANAGER& sm() { return screen_manager; }
 
 using SetupFlow = test::SetupGame;
@@ -50,7 +50,10 @@ TEST_F(SetupFlow, GameIsSelectedStartedAndTakenOver) {
   CLUB* club = reinterpret_cast<CLUB*>(sm().display().object_data(link));
   ASSERT_NE(club, nullptr);
   EXPECT_EQ(club->nation, default_nation);
-  handle(link);  // the club opens Take Control for a manager being created
+  handle(link);  // the club opens its club screen, whose Take Control asks to take it over
+  draw();
+  EXPECT_TRUE(shows("Take Control"));
+  press(TAKE_CONTROL);
   draw();
   EXPECT_TRUE(shows("Take control of"));
   EXPECT_EQ(press(YES), screen_close_dialog_chain);

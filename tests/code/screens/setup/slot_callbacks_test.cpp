@@ -23,7 +23,7 @@ int club_screens_opened = 0;
 
 TEST_F(SlotCallbacks, EnteringSlotOpensManagerStatusOrTheClubScreen) {
   const auto saved_open_club = game_hooks.club_screens_open_club;
-  game_hooks.club_screens_open_club = [](CLUB* club, int) { club_screens_opened += club == nullptr; };
+  game_hooks.club_screens_open_club = [](CLUB* club, int, int, int, int) { club_screens_opened += club == nullptr; };
   STAFF* m = active_manager(15, "Ann", "Ash");
   struct CASE {
     int32_t started;

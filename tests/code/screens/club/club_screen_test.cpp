@@ -1,0 +1,260 @@
+// The club screen on a new game of the small world, drawn headless with PNGs: a manager's own
+// club (Finances & Info, Training live, the money views), another club (General Info, Training
+// grey, Apply for Job only without a manager, its reserves and penalty takers hidden), a national
+// side (no Transfers tab or printout, page 2 drawn as page 1), the past transfers of a season,
+// the actions checked again when clicked, printing, and the history screen's honours.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/game/config.h"
+#include "code/game/game.h"
+#include "code/game/hooks.h"
+#include "code/screens/club/club_history.h"
+#include "code/screens/club/club_screen.h"
+#include "code/transfers/manager.h"
+#include "framework/display.h"
+#include "framework/game_entry.h"
+#include "framework/guio.h"
+#include "framework/scrman.h"
+#include "tests/code/screens/game_screen_fixture.h"
+#include "tests/support/graphics_env.h"
+
+namespace {
+
+SCREEN_MANAGER& sm() { return screen_manager; }
+
+class ClubScreen : public test::GameScreenTest {
+ protected:
+  ~ClubScreen() override {
+    if (manager_) {
+      manager_->club->manager = kept_manager_;
+      manager_->club = nullptr;
+      manager_->record_state = 0;
+    }
+    sm().slots[0][0].manager = 0;
+  }
+
+  static NATION* england() {
+    for (int32_t n = 0; n < db_nation_count; ++n)
+      if (std::strcmp(db_nations[n].name, "England") == 0) return &db_nations[n];
+    return nullptr;
+  }
+  // The n-th English club with a manager.
+  static CLUB* english_club(int n) {
+    for (int32_t i = 0; i < db_club_count; ++i) {
+      CLUB* c = &db_clubs[i];
+      if (c->nation == england() && c->manager && c->division && !club_is_national_side(c) && n-- == 0) return c;
+    }
+    return nullptr;
+  }
+  // The last human manager runs the club from this PC.
+  STAFF* run(CLUB* club) {
+    manager_ = human_manager_record(15);
+    manager_->record_state = 1;
+    manager_->club = club;
+    kept_manager_ = club->manager;
+    club->manager = manager_;
+    sm().slots[0][0].manager = reinterpret_cast<MANAGER_KEY>(manager_);
+    return manager_;
+  }
+
+  void open(CLUB* club, int reserve = 0, int finances = 0, int penalty_takers = 0) {
+    game_hooks.club_screens_open_club(club, reserve, 0, finances, penalty_takers);
+    draw();
+  }
+  // Whether an object shows the text, blanks around either ignored.
+  static std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+  }
+  bool shows(const std::string& text) {
+    DISPLAY& d = display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && trimmed(text) == trimmed(d.object(i)->text)) return true;
+    return false;
+  }
+
+  STAFF* manager_ = nullptr;
+  STAFF* kept_manager_ = nullptr;
+};
+
+TEST_F(ClubScreen, HisOwnClubShowsFinancesAndInfoWithTrainingAndTheMoneyViews) {
+  CLUB* club = english_club(0);
+  ASSERT_NE(club, nullptr);
+  run(club);
+  int trained = 0;
+  static int* trained_at = nullptr;
+  trained_at = &trained;
+  game_hooks.training_screens_open = [](CLUB*) { ++*trained_at; };
+  open(club, 0, 1);
+  test::save_screenshot("club_screen_own_finances");
+  EXPECT_EQ(cell(CLUB_CELL_PAGE), CLUB_PAGE_INFO);
+  EXPECT_STREQ(display().object(find(CLUB_CODE_TAB, CLUB_PAGE_INFO))->text, "Finances & Info");
+  for (const char* text : {"Item", "This Month", "Last Year", "  Income", "  Profit/(Loss)", "  Transfer Funds"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_EQ(press(CLUB_CODE_INFO_VIEW, 4), screen_redraw_again);
+  EXPECT_TRUE(shows("  Gate Receipts"));
+  EXPECT_TRUE(shows("  Total"));
+  EXPECT_EQ(press(CLUB_CODE_INFO_VIEW, 16), screen_redraw_again);
+  test::save_screenshot("club_screen_own_stats");
+  EXPECT_TRUE(shows("  Number Of Players"));
+  EXPECT_TRUE(shows("  Total Wage Bill - Squad (p/w)"));
+  EXPECT_EQ(press(CLUB_CODE_TRAINING), screen_redraw);
+  EXPECT_EQ(trained, 1);
+  // His own club offers no action: the Print menu stands in its place.
+  EXPECT_TRUE(shows("Print"));
+  EXPECT_EQ(find(CLUB_CODE_APPLY), -1);
+}
+
+TEST_F(ClubScreen, AnotherClubShowsGeneralInfoAndHidesItsReservesAndPenaltyTakers) {
+  CLUB* own = english_club(0);
+  CLUB* other = english_club(1);
+  ASSERT_TRUE(own && other);
+  run(own);
+  open(other, 1, 0, 1);
+  // Another manager's club: its first team, no penalty takers, General Info, Training grey.
+  EXPECT_EQ(cell(CLUB_CELL_RESERVE), 0);
+  EXPECT_EQ(cell(CLUB_CELL_VIEW_FLAGS) & CLUB_VIEW_PENALTY_TAKERS, 0);
+  EXPECT_STREQ(display().object(find(CLUB_CODE_TAB, CLUB_PAGE_INFO))->text, "General Info");
+  EXPECT_TRUE(shows("Training"));
+  EXPECT_EQ(find(CLUB_CODE_TRAINING), -1);
+  EXPECT_EQ(find(CLUB_CODE_APPLY), -1);  // it has a manager
+  EXPECT_EQ(press(CLUB_CODE_TAB, CLUB_PAGE_INFO), screen_redraw_again);
+  test::save_screenshot("club_screen_other_general_info");
+  for (const char* text : {"  Nation", "  Stadium", "  Facilities", "  Training Ground", "Non-Playing Staff"})
+    EXPECT_TRUE(shows(text)) << text;
+  // A money view asked for another club's page draws General Info.
+  sm().set_value(CLUB_CELL_INFO_VIEW, 2);
+  draw();
+  EXPECT_TRUE(shows("  Stadium"));
+  EXPECT_FALSE(shows("This Month"));
+  // Without a manager the club takes applications; the click checks again.
+  STAFF* computer = other->manager;
+  other->manager = nullptr;
+  draw();
+  EXPECT_TRUE(shows("Apply for Job"));
+  const int16_t apply = find(CLUB_CODE_APPLY);
+  other->manager = computer;
+  const int depth = sm().entry().screen_count;
+  EXPECT_EQ(sm().current_screen()->handle(apply), 0);
+  EXPECT_EQ(sm().entry().screen_count, depth);
+}
+
+TEST_F(ClubScreen, ANationalSideHasNoTransfersTabOrPrintoutAndPageTwoDrawsPageOne) {
+  CLUB* side = nation_national_side(england());
+  ASSERT_NE(side, nullptr);
+  open(side);
+  sm().set_value(CLUB_CELL_PAGE, CLUB_PAGE_TRANSFERS);
+  draw();
+  test::save_screenshot("club_screen_national_side");
+  EXPECT_EQ(cell(CLUB_CELL_PAGE), CLUB_PAGE_SQUAD);
+  EXPECT_TRUE(shows("Transfers"));
+  EXPECT_EQ(find(CLUB_CODE_TAB, CLUB_PAGE_TRANSFERS), -1);
+  EXPECT_EQ(find(CLUB_CODE_PRINT, 4), -1);
+  EXPECT_GE(find(CLUB_CODE_PRINT, 8), 0);
+  EXPECT_STREQ(display().object(find(CLUB_CODE_TAB, CLUB_PAGE_INFO))->text, "General Info");
+}
+
+PAST_TRANSFER move(const STAFF& person, int32_t to, int32_t from, int32_t fee, uint8_t kind, int16_t day) {
+  PAST_TRANSFER m{};
+  m.staff_id = person.id;
+  m.first_name_id = person.first_name ? person.first_name->id : -1;
+  m.second_name_id = person.second_name ? person.second_name->id : -1;
+  m.common_name_id = person.common_name ? person.common_name->id : -1;
+  m.to_club = to;
+  m.from_club = from;
+  m.fee = fee;
+  m.kind = kind;
+  m.date = DATE::from_day_of_year(day, 2001);
+  return m;
+}
+
+TEST_F(ClubScreen, TheTransfersPageListsTheSeasonsMovesInDateOrderWithTheirTotal) {
+  CLUB* club = english_club(0);
+  CLUB* seller = english_club(1);
+  ASSERT_TRUE(club && seller && current_transfer_manager);
+  const STAFF& a = *seller->squad[0];
+  const STAFF& b = *seller->squad[1];
+  const STAFF& c = *seller->squad[2];
+  // Day 0 lies before the first season of the game, which starts on day 1 of 2001.
+  current_transfer_manager->add_past_transfer(move(a, club->id, seller->id, 0, 0, 0));
+  current_transfer_manager->add_past_transfer(move(b, club->id, seller->id, 250000, 0, 40));
+  current_transfer_manager->add_past_transfer(move(c, club->id, -1, 0, 0, 5));
+  current_transfer_manager->add_past_transfer(move(a, club->id, seller->id, 0, 2, 6));  // a loan
+  open(club);
+  EXPECT_EQ(press(CLUB_CODE_TAB, CLUB_PAGE_TRANSFERS), screen_redraw_again);
+  // Before August the season shown is the one running, 2000/1; the one after it is 2001/2.
+  EXPECT_TRUE(shows("Players In - Season 2000/1"));
+  sm().set_value(CLUB_CELL_TRANSFER_YEAR, 2002);
+  draw();
+  test::save_screenshot("club_screen_transfers");
+  EXPECT_TRUE(shows("Players In - Season 2001/2"));
+  const auto area = static_cast<int16_t>(cell(CLUB_CELL_TRANSFER_AREA));
+  const std::vector<std::string> clubs = area_column(area, 2);
+  ASSERT_EQ(clubs.size(), 2u);
+  EXPECT_EQ(clubs[0], "Free Transfer");  // day 5 first
+  EXPECT_EQ(clubs[1], seller->short_name);
+  const std::vector<std::string> fees = area_column(area, 3);
+  ASSERT_EQ(fees.size(), 3u);
+  EXPECT_EQ(fees[0], "Free");
+  EXPECT_NE(fees[2].find("250"), std::string::npos);  // the total
+  EXPECT_EQ(cell(CLUB_CELL_PAST_COUNT), 3);  // the season's records, fetched into the cell
+  // The loans in: the loan alone; the records are fetched again into the cell.
+  EXPECT_EQ(press(CLUB_CODE_TRANSFER_VIEW, 16), screen_redraw_again);
+  EXPECT_EQ(area_column(static_cast<int16_t>(cell(CLUB_CELL_TRANSFER_AREA)), 3)[0], "Loan");
+  // The first season of the game has no earlier season to go to.
+  EXPECT_EQ(find(CLUB_CODE_SEASON_BACK), -1);
+}
+
+TEST_F(ClubScreen, AFileNameOutsideThePrintoutFolderIsNotSavedAndSaysSo) {
+  CLUB* club = english_club(0);
+  run(club);
+  open(club);
+  // The file screen answers with a path that leaves the printout folder.
+  sm().set_value(CLUB_CELL_PRINT_SELECTION, 15);
+  sm().dialog_purpose = CLUB_QUESTION_PRINT_FILE;
+  sm().dialog_answer = reinterpret_cast<intptr_t>(strdup("../../etc/passwd"));
+  test::take_message_boxes();
+  EXPECT_EQ(sm().current_screen()->handle(-1), screen_redraw);
+  EXPECT_EQ(sm().dialog_purpose, 0);
+  draw();
+  EXPECT_TRUE(shows("Unable To Save"));
+}
+
+TEST_F(ClubScreen, TheHistoryTabOpensTheClubsRecordsAndTheHonoursPage) {
+  CLUB* club = english_club(0);
+  open(club);
+  EXPECT_EQ(press(CLUB_CODE_HISTORY), screen_redraw);
+  draw();
+  EXPECT_EQ(sm().current_screen()->draw, club_history_draw);
+  EXPECT_EQ(cell(HISTORY_CELL_PAGE), HISTORY_PAGE_RECORDS);
+  EXPECT_TRUE(shows("  Highest League Position"));
+  EXPECT_FALSE(shows("  Most Capped Player"));
+  EXPECT_EQ(press(HISTORY_CODE_TAB, HISTORY_PAGE_COMPETITIONS), screen_redraw_again);
+  test::save_screenshot("club_history_honours");
+  EXPECT_TRUE(shows("Honours"));
+  EXPECT_EQ(press(HISTORY_CODE_TAB, HISTORY_PAGE_PLAYERS), screen_redraw_again);
+  EXPECT_TRUE(shows("Top Goalscorer"));
+}
+
+TEST_F(ClubScreen, ANationalSidesHistoryHasSevenTabs) {
+  CLUB* side = nation_national_side(england());
+  club_history_open(side, 0, 0);
+  sm().set_value(HISTORY_CELL_PAGE, HISTORY_PAGE_TRANSFERS);
+  draw();
+  EXPECT_EQ(cell(HISTORY_CELL_PAGE), HISTORY_PAGE_COMPETITIONS);
+  EXPECT_EQ(find(HISTORY_CODE_TAB, HISTORY_PAGE_POSITIONS), -1);
+  EXPECT_EQ(find(HISTORY_CODE_TAB, HISTORY_PAGE_TRANSFERS), -1);
+  EXPECT_GE(find(HISTORY_CODE_TAB, HISTORY_PAGE_PLAYERS), 0);
+}
+
+}  // namespace
