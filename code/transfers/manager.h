@@ -80,14 +80,6 @@ class TRANSFER_MANAGER {
   int32_t offers_size() const { return static_cast<int32_t>(offers_.size()); }
   int32_t offer_count() const { return offer_count_; }
   int32_t negotiations_size() const { return static_cast<int32_t>(negotiations_.size()); }
-
-  // ---- what a club's screen lists (club_lists.cpp) ----
-  // Copies of the past moves to or from the club dated from `first` to `last`, both included.
-  std::vector<PAST_TRANSFER> get_past_transfers(const DATE& first, const DATE& last, const CLUB* club) const;
-  // The club's agreed future moves, each with the person's other club.
-  std::vector<CLUB_FUTURE_TRANSFER> get_club_future_transfer_list(const CLUB* club) const;
-  // Records a past move (the completed transfers add theirs).
-  void add_past_transfer(const PAST_TRANSFER& move) { past_transfers_.push_back(move); }
   int32_t negotiation_count() const { return negotiation_count_; }
   int32_t next_transfer_id() const { return next_transfer_id_; }
 

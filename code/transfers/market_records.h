@@ -47,18 +47,6 @@ struct FUTURE_TRANSFER {
   int32_t offer_id;
 };
 
-// An agreed future move as a club's screen lists it.
-struct CLUB_FUTURE_TRANSFER {
-  int32_t staff_id;
-  int32_t to_club;
-  int32_t from_club;  // -1 for none
-  int32_t fee;
-  uint8_t kind;   // as a past move's
-  uint8_t stage;  // 0-5 still being negotiated, 6 agreed
-  uint8_t public_move;
-  DATE date;
-};
-
 // A percentage of the player's next fee owed to the club that sold him.
 struct NEXT_SALE_CLAUSE {
   int8_t percent;

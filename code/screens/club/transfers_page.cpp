@@ -16,7 +16,7 @@
 #include "code/screens/club/club_screen.h"
 #include "code/screens/club/parts.h"
 #include "code/screens/setup/setup_screens.h"
-#include "code/transfers/manager.h"
+#include "code/transfers/past_transfers.h"
 #include "framework/display.h"
 #include "framework/font.h"
 #include "framework/game_entry.h"
@@ -32,10 +32,10 @@ constexpr int32_t LEFT_ALIGNED = 0x9;
 constexpr int32_t RIGHT_ALIGNED = 0xA;
 constexpr intptr_t VIEW_FUTURE = 4;
 constexpr intptr_t PAST_VIEWS = 0xF3;
-constexpr uint8_t KIND_EXCHANGE = 1;
-constexpr uint8_t KIND_LOAN = 2;
-constexpr uint8_t KIND_FREE_RULE = 4;
-constexpr uint8_t KIND_STAFF = 5;
+constexpr uint8_t KIND_EXCHANGE = PAST_EXCHANGE;
+constexpr uint8_t KIND_LOAN = PAST_LOAN;
+constexpr uint8_t KIND_FREE_RULE = PAST_CONTRACT_END;  // a free move at the end of his contract
+constexpr uint8_t KIND_STAFF = PAST_STAFF;
 
 struct VIEW {
   intptr_t bit;
@@ -154,8 +154,13 @@ bool listed_past(const PAST_TRANSFER& move, const CLUB* club, intptr_t view) {
 
 // The past moves of the season, fetched into the owned cell 21 (its old block freed first).
 std::vector<PAST_TRANSFER> fetch_past(const CLUB* club, const SEASON& s) {
-  std::vector<PAST_TRANSFER> moves;
-  if (current_transfer_manager) moves = current_transfer_manager->get_past_transfers(s.first, s.last, club);
+  std::vector<PAST_TRANSFER> moves =
+      get_club_past_transfers(club, s.first.month(), static_cast<uint16_t>(s.first.year), s.last.month(),
+                              static_cast<uint16_t>(s.last.year));
+  std::erase_if(moves, [&](const PAST_TRANSFER& m) {
+    const DATE date = m.date;
+    return date.is_before(s.first) || date.is_after(s.last);
+  });
   club_set_cell(CLUB_CELL_PAST_TRANSFERS, 0);
   club_set_cell(CLUB_CELL_PAST_COUNT, static_cast<intptr_t>(moves.size()));
   if (!moves.empty())
@@ -166,10 +171,7 @@ std::vector<PAST_TRANSFER> fetch_past(const CLUB* club, const SEASON& s) {
 
 void draw_past(CLUB* club, intptr_t view, const SEASON& s, int16_t area) {
   std::vector<PAST_TRANSFER> moves = fetch_past(club, s);
-  std::erase_if(moves, [&](const PAST_TRANSFER& m) {
-    const DATE date = m.date;
-    return !listed_past(m, club, view) || date.is_before(s.first) || date.is_after(s.last);
-  });
+  std::erase_if(moves, [&](const PAST_TRANSFER& m) { return !listed_past(m, club, view); });
   std::stable_sort(moves.begin(), moves.end(), [](const PAST_TRANSFER& a, const PAST_TRANSFER& b) {
     const DATE da = a.date, db = b.date;
     return da.is_before(db);
@@ -200,30 +202,31 @@ void draw_past(CLUB* club, intptr_t view, const SEASON& s, int16_t area) {
   sm().add_area_text(area, 3, row, 0, 0, RIGHT_ALIGNED, CLUB_PAGE_FONT, colour_yellow, text);
 }
 
+constexpr uint8_t FUTURE_AGREED = 6;
+
 bool listed_future(const CLUB_FUTURE_TRANSFER& f, const CLUB* club) {
-  if (f.public_move || f.stage == 6 || club_screen_runs(club)) return true;
-  const int32_t other = f.to_club == club->id ? f.from_club : f.to_club;
-  return other >= 0 && other < db_club_count && club_screen_runs(&db_clubs[other]);
+  if (f.public_offer || f.status_group == FUTURE_AGREED || club_screen_runs(club)) return true;
+  return f.other_club >= 0 && f.other_club < db_club_count && club_screen_runs(&db_clubs[f.other_club]);
 }
 
 void draw_future(CLUB* club, int16_t area) {
   static constexpr const char* STAGES[] = {"Offer", "Negotiation", "Contract", "Work Permit", "Confirmation", "Delayed"};
-  std::vector<CLUB_FUTURE_TRANSFER> list;
-  if (current_transfer_manager) list = current_transfer_manager->get_club_future_transfer_list(club);
+  const std::vector<CLUB_FUTURE_TRANSFER> list = get_club_future_transfer_list(club);
   int32_t row = 0;
   int64_t balance = 0;
   char text[200], name[NAME_BUFFER_MINIMUM];
   for (size_t i = 0; i < list.size(); ++i) {
     const CLUB_FUTURE_TRANSFER& f = list[i];
-    const bool leaving = f.to_club != club->id;
+    const bool leaving = f.direction == 1;
     // A person leaving with several entries brings his fee in once.
     bool counted = false;
     for (size_t k = 0; k < i; ++k) counted = counted || list[k].staff_id == f.staff_id;
     if (leaving && !counted) balance += f.fee;
     if (!leaving) balance -= f.fee;
     if (!listed_future(f, club)) continue;
-    if (f.stage < 6) lang_format(text, STAGES[f.stage]);
-    else f.date.format_numeric(text, sizeof text, 255);
+    const DATE date = f.date;
+    if (f.status_group < FUTURE_AGREED) lang_format(text, STAGES[f.status_group]);
+    else date.format_numeric(text, sizeof text, 255);
     sm().add_area_text(area, 0, row, 0, 0, LEFT_ALIGNED, CLUB_PAGE_FONT, colour_light_grey, text);
     const STAFF* person = f.staff_id >= 0 && f.staff_id < db_staff_count ? &db_staff[f.staff_id] : nullptr;
     if (person) {
@@ -232,9 +235,9 @@ void draw_future(CLUB* club, int16_t area) {
       sm().add_area_button(area, 1, row, 0, 0, LEFT_ALIGNED, CLUB_PAGE_FONT, colour_light_grey, text, 2011,
                            reinterpret_cast<intptr_t>(person));
     }
-    if (leaving) add_club_cell(area, row, f.to_club, "to {}<%s - Club Name(e.g.Liverpool)>{}", "Free Transfer");
-    else add_club_cell(area, row, f.from_club, "from {}<%s - Club Name(e.g.Liverpool)>{}", "from Free Transfer");
-    fee_text(text, sizeof text, f.fee, f.kind, false);
+    if (leaving) add_club_cell(area, row, f.other_club, "to {}<%s - Club Name(e.g.Liverpool)>{}", "Free Transfer");
+    else add_club_cell(area, row, f.other_club, "from {}<%s - Club Name(e.g.Liverpool)>{}", "from Free Transfer");
+    fee_text(text, sizeof text, f.fee, f.deal_kind, false);
     sm().add_area_text(area, 3, row, 0, 0, RIGHT_ALIGNED, CLUB_PAGE_FONT, colour_light_grey, text);
     ++row;
   }
