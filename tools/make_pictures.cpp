@@ -3,8 +3,8 @@
 // DEFAULT_PIC.RGN (the background shown when a screen's picture is missing), game.mbr (the menu
 // bar's strip), match.mbr (the live match's column) and the intro pictures logo.rgn, ardwell.rgn,
 // zadizuve.rgn and ziv.rgn.
-// With a pictures folder it also draws the screens' background pictures there and writes the
-// pics.cfg that lists them.
+// With a pictures folder it also draws the screens' background pictures and two club badges there
+// and writes the pics.cfg that lists the backgrounds.
 // Usage: make_pictures <data folder> [<pictures folder>]
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +134,33 @@ void draw_trophy() {
   graphics_fill_rect(330, 400, 470, 440, 0, colour_dark_grey);
 }
 
+// A club badge (142 x 142, the size of the club screen's badge frame): a shield of two halves
+// with a ring in the middle, in the club's two colours.
+void draw_badge(uint16_t left, uint16_t right) {
+  graphics_fill_rect(0, 0, 141, 141, 0, colour_black);
+  graphics_fill_rect(10, 8, 70, 120, 0, left);
+  graphics_fill_rect(71, 8, 131, 120, 0, right);
+  graphics_fill_rect(30, 121, 111, 133, 0, left);
+  graphics_circle(46, 40, 96, 90, 4, colour_white);
+}
+
+// The badges the club screen looks up by club name (its table's file names).
+struct BADGE_PICTURE {
+  const char* name;
+  uint8_t left[3], right[3];
+};
+const BADGE_PICTURE badge_pictures[] = {{"real madrid.BDG", {240, 240, 240}, {120, 40, 160}},
+                                        {"barca.BDG", {20, 40, 140}, {160, 20, 40}}};
+
+bool make_badges(const std::string& folder) {
+  bool ok = true;
+  for (const BADGE_PICTURE& b : badge_pictures) {
+    draw_badge(graphics_rgb(b.left[0], b.left[1], b.left[2]), graphics_rgb(b.right[0], b.right[1], b.right[2]));
+    ok = save_in(folder, b.name, 0, 0, 141, 141) && ok;
+  }
+  return ok;
+}
+
 struct BACKGROUND_PICTURE {
   const char* folder;  // "" or a subfolder of the pictures folder
   const char* name;
@@ -177,6 +204,7 @@ bool make_backgrounds(const std::string& folder) {
     std::string target = *picture.folder ? folder + "/" + picture.folder : folder;
     ok = save_in(target, picture.name, 0, 0, 799, 599) && ok;
   }
+  ok = make_badges(folder) && ok;
   std::string cfg = pics_cfg;
   return platform::write_file_atomically(folder + "/pics.cfg", cfg.data(), cfg.size()) && ok;
 }

@@ -234,7 +234,7 @@ int32_t handle_command(TACTICS_SCREEN_DATA& d, int16_t event, int32_t command, i
       // The instruction dialogs are not part of the game yet: nothing opens.
       return 0;
     case TACTICS_PENALTY_LIST:
-      game_hooks.club_screens_open_club(d.club, d.second_team);
+      game_hooks.club_screens_open_club(d.club, d.second_team, 1, 0, 1);  // the squad's penalty takers
       return screen_redraw;
     case TACTICS_SET_TO_DEFAULT:
       return d.view_only ? 0 : set_to_default(d, value);

@@ -446,6 +446,40 @@ bool post_offer(OFFER_SEEN& seen) {
   return true;
 }
 
+// Whether an object of the window's display shows a text that begins with the prefix.
+bool shows_starting(const std::string& prefix) {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (std::string(d.object_table[i].text).rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+// At the first stop the manager opens his club from his own menu ("<club> Squad"): its transfers
+// of the season, General Info and the expenditure of his finances, the club's history, and back.
+TEST_F(NewUser, OpensHisClubFromHisMenuAndGoesThroughItsPages) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("club_screen");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his club's screen", [] { return test::screen_shows("Finances & Info") && test::screen_shows("Last Match"); })
+      .click("Transfers")
+      .wait("the season's players in", [] { return shows_starting("Players In - Season "); })
+      .click("Finances & Info")
+      .wait("the general information", [] { return test::screen_shows("Non-Playing Staff"); })
+      .click("View")
+      .click("Expenditure")
+      .wait("the expenditure", [] { return test::screen_shows("Signing On Fees") && test::screen_shows("This Month"); })
+      .click("History")
+      .wait("the club's records", [] { return test::screen_shows("Highest League Position"); })
+      .click("Back")
+      .wait("his club's screen again", [] { return test::screen_shows("Signing On Fees"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+
 TEST_F(NewUser, AnswersAJobOfferFromHisNewsAndResignsFromTheMenu) {
   FIRST_STOP stop;
   auto seen = std::make_shared<OFFER_SEEN>();
