@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
@@ -149,27 +150,34 @@ TEST_F(TacticsScreen, LastMatchTellsWhenNoMatchWasPlayedRecently) {
   EXPECT_EQ(dialogs[0].text, "No recent reserve matches have been played.");
 }
 
+// A stored match of the fixture with no players, both sides in the default formation's positions.
+MATCH_RECORD stored_record(const FIXTURE& f) {
+  MATCH_RECORD record{};
+  record.home_id = f.home_id;
+  record.away_id = f.away_id;
+  record.day = f.day;
+  record.year = f.year;
+  const FORMATION shape;
+  for (MATCH_RECORD_TEAM& team : record.teams) {
+    for (MATCH_RECORD_PLAYER& entry : team.players) entry.staff_id = -1;
+    for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot)
+      team.positions[slot] = team.extra_positions[slot] = static_cast<int16_t>(shape.get_position(slot, false));
+    team.team_instructions = static_cast<int32_t>(TEAM_INSTRUCTIONS_DEFAULT);
+    team.kit = 1;
+  }
+  return record;
+}
+
 TEST_F(TacticsScreen, AStoredMatchShowsTheTacticsItWasPlayedWithReadOnly) {
   const FIXTURE f = next_league_fixture();
   ASSERT_NE(f.home, nullptr);
   take_club(0, f.home);
   FIXTURE copy = f;
   copy.match_number = -1;
-  MATCH_RECORD record{};
-  record.home_id = f.home_id;
-  record.away_id = f.away_id;
-  record.day = f.day;
-  record.year = f.year;
-  for (MATCH_RECORD_TEAM& team : record.teams)
-    for (MATCH_RECORD_PLAYER& entry : team.players) entry.staff_id = -1;
+  MATCH_RECORD record = stored_record(f);
   MATCH_RECORD_TEAM& home = record.teams[0];
   home.kit = 2;
   home.captain = 1;
-  for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot) home.positions[slot] = home.extra_positions[slot] = 0;
-  const FORMATION shape;
-  for (int slot = 0; slot < MATCH_RECORD_SLOTS; ++slot)
-    home.positions[slot] = home.extra_positions[slot] = static_cast<int16_t>(shape.get_position(slot, false));
-  home.team_instructions = static_cast<int32_t>(TEAM_INSTRUCTIONS_DEFAULT);
   STAFF* captain = f.home->squad[0];
   ASSERT_TRUE(captain && captain->player);
   MATCH_RECORD_PLAYER& entry = home.players[1];
@@ -213,6 +221,36 @@ TEST_F(TacticsScreen, AMatchTheMatchDayNoLongerPlaysIsShownReadOnlyAndNotWritten
   d.current.formation.set_position(9, POSITION_FORWARD | POSITION_LEFT, false);
   tactics_screens_apply(d);
   EXPECT_EQ(std::memcmp(active, &before, sizeof(before)), 0);
+}
+
+TEST_F(TacticsScreen, LastMatchOpensTheStoredMatchOfTheLatestResultOrTellsThatItIsGone) {
+  const FIXTURE f = next_league_fixture();
+  ASSERT_NE(f.home, nullptr);
+  take_club(0, f.home);
+  FIX_MAN* calendar = fixture_calendar->calendar_of(f.year);
+  FIXTURE* played = calendar ? calendar->find_fixture(f) : nullptr;
+  ASSERT_NE(played, nullptr);
+  const MATCH_RECORD record = stored_record(f);
+  ASSERT_EQ(match_stats_data->file_record(played, &record), 1);
+  played->home_goals = 2;
+  played->away_goals = 1;
+  current_date = fixture_date(f).add_days(3);
+  ASSERT_EQ(tactics_screens_open(f.home, 0, nullptr, 1, -1, 0), 1);
+  EXPECT_EQ(press(TACTICS_LAST_MATCH), screen_redraw);
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_FALSE(sm().current_screen()->must_see);
+  EXPECT_EQ(data().stored_match, played->match_number);
+  EXPECT_EQ(data().view_only, 1);
+
+  // The store's slot no longer holds that match: no earlier fixture is tried.
+  sm().reset_all();
+  take_club(0, f.home);
+  played->match_number = -1;
+  ASSERT_EQ(tactics_screens_open(f.home, 0, nullptr, 1, -1, 0), 1);
+  press(TACTICS_LAST_MATCH);
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].subtitle, "No Tactics Available");
+  EXPECT_EQ(dialogs[0].text, "No tactics are available for the last match.");
 }
 
 }  // namespace
