@@ -361,6 +361,33 @@ TEST(TeamSelectionPerceived, SameJudgeSameViewAndBoundedError) {
   }
 }
 
+// The judge's eye follows his records from one player to the next: each (ability, judging) pair
+// gives the same view whichever pair was asked before it, and the pairs give different views.
+TEST(TeamSelectionPerceived, TheJudgesEyeFollowsHisRecords) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  STAFF& judge = w.manager();
+  struct PAIR {
+    int16_t ability;
+    int8_t judging;  // attributes 20, 7, 1 and 13
+  };
+  const PAIR pairs[] = {{200, 0}, {0, 0}, {0, -100}, {100, 0}};
+  const auto view = [&](const PAIR& pair) {
+    judge.non_player->current_ability = pair.ability;
+    judge.non_player->judging_potential = pair.judging;
+    return team_selection_perceived_ability(&judge, &p, &w.club(), PERCEIVED_POTENTIAL, 5000);
+  };
+  bool views_differ = false;
+  for (int32_t seed = 0; seed < 50; ++seed) {
+    game_seed_value = seed;
+    std::vector<int> forward;
+    for (const PAIR& pair : pairs) forward.push_back(view(pair));
+    for (size_t i = std::size(pairs); i-- > 0;) EXPECT_EQ(view(pairs[i]), forward[i]) << seed << " " << i;
+    views_differ = views_differ || forward[0] != forward[2];
+  }
+  EXPECT_TRUE(views_differ);
+}
+
 TEST(TeamSelectionPerceived, ExpertJudgeOfAFamousPlayerKnowsTheAbility) {
   SelectionWorld w;
   STAFF& p = w.player(1, natural(D));
