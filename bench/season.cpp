@@ -436,10 +436,16 @@ double transfer_seconds = 0;
 
 void (*game_contract_slot)(const DATE&, int, int) = nullptr;
 double contract_seconds = 0;
+// The pass's time on odd days (computer clubs' players valued again) and the count of those days.
+double contract_odd_seconds = 0;
+int contract_odd_days = 0;
 void timed_contract_slot(const DATE& date, int slot, int flag) {
   const double start = cpu_seconds();
   game_contract_slot(date, slot, flag);
-  contract_seconds += cpu_seconds() - start;
+  const double spent = cpu_seconds() - start;
+  contract_seconds += spent;
+  if (date.day % 2 == 1) contract_odd_seconds += spent;
+  if (date.day % 2 == 1 && slot == 2) ++contract_odd_days;
 }
 
 void timed_transfer_slot(const DATE& date, int slot) {
@@ -591,6 +597,10 @@ int main() {
               static_cast<long long>(rebuilds), 1000.0 * rebuild);
   std::printf("transfer market slots: %.3f ms processor time a day\n", days > 0 ? 1000.0 * transfer_seconds / days : 0.0);
   std::printf("contract pass: %.3f ms processor time a day\n", days > 0 ? 1000.0 * contract_seconds / days : 0.0);
+  const int even_days = days - contract_odd_days;
+  std::printf("contract pass by day: %.3f ms an even day, %.3f ms an odd day\n",
+              even_days > 0 ? 1000.0 * (contract_seconds - contract_odd_seconds) / even_days : 0.0,
+              contract_odd_days > 0 ? 1000.0 * contract_odd_seconds / contract_odd_days : 0.0);
   std::printf("managers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * manager_seconds / days : 0.0);
   print_vacancies();
   for (const auto& [name, steps] : class_steps) {

@@ -203,6 +203,22 @@ class CONTRACT_MANAGER {
   std::vector<int8_t> human_run_;
   std::vector<CLUB_VALUE_TERMS> club_terms_;  // by club id, only during a pass
   CLUB_VALUE_TERMS loose_terms_;
+  // A manager's view of a player's potential with the figures it came from, by staff id (judge -1:
+  // none kept).
+  struct KEPT_VIEW {
+    int32_t judge = -1;
+    int16_t reputation = 0;
+    int16_t potential = 0;
+    int16_t judge_ability = 0;
+    int8_t judging = 0;
+    uint8_t keeper = 0;
+    int16_t age = 0;
+    int16_t view = 0;
+  };
+  std::vector<KEPT_VIEW> kept_views_;
+  int32_t kept_views_seed_ = 0;
+  int16_t kept_view(const STAFF* judge, const STAFF* person, const CLUB* club, int reputation);
+  void size_kept_views();
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);

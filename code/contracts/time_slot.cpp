@@ -11,6 +11,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
+#include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "framework/game_entry.h"
 #include "code/database/club_questions.h"
@@ -155,13 +156,12 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
 // A contract running down: a player may decide to leave at its end, and a computer club renews
 // on the date marks (renewals.cpp). True ends the person's Evening.
 bool CONTRACT_MANAGER::running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today) {
-  const bool eligible = person->player && person->club_job == JOB_PLAYER && !retiring(person);
   if (c.leaving) return false;
   const DATE start = c.start_date;
-  if (staff_has_agreed_future_transfer(person) || c.contract_type() != CONTRACT_FIXED || !(start.add_days(93) < today))
+  if (c.contract_type() != CONTRACT_FIXED || !(start.add_days(93) < today) || staff_has_agreed_future_transfer(person))
     return false;
   const int state = c.get_renewal_state();
-  if (state != 0 && state != 14 && eligible) {
+  if (state != 0 && state != 14 && person->player && person->club_job == JOB_PLAYER && !retiring(person)) {
     if (!club || !club->nation) return true;
     const PLAYER& p = *person->player;
     const bool moves_freely = nation_work_permit_free(club->nation);
@@ -209,6 +209,7 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
       for (int i = CHANGE_MARK_FIRST; i < CONTRACT_MARKS; ++i) change_on_mark_ = change_on_mark_ || marks[i] == transfer_system_change;
       human_run_.assign(static_cast<size_t>(std::max(db_club_count, 0)), HUMAN_RUN_UNKNOWN);
       club_terms_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_VALUE_TERMS{});
+      size_kept_views();
       evening_walk(today);
       club_terms_.clear();
     }
@@ -254,7 +255,10 @@ size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
 void CONTRACT_MANAGER::forget_human_run() { std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN); }
 
 void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
-  STAFF_CONTRACT* c = get_contract(person);
+  // Both contracts from one reading of his run-time record; read again only after a step that may
+  // change them (a loan ending, an offer made ahead of the transfer-system change).
+  CLUB_CONTRACTS k = club_contracts(person, nullptr);
+  STAFF_CONTRACT* c = k.main;
   if (!game_running) {
     // The run-in before the game starts only turns ended contracts rolling.
     if (c && c->end_date == today && !c->is_rolling()) {
@@ -264,7 +268,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
     return;
   }
   refresh_value(person, c, today);
-  if (STAFF_CONTRACT* loan = get_loan_contract(person); loan && loan->end_date == today) {
+  if (STAFF_CONTRACT* loan = k.loan; loan && loan->end_date == today) {
     if (!person->club) {
       db_staff_runtime[person->id].loan_contract = -1;
     } else {
@@ -273,20 +277,25 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
       end_loan(person);
       forget_human_run();
     }
+    k = club_contracts(person, nullptr);
+    c = k.main;
   }
-  c = get_contract(person);
   if (!c) return;
   CLUB* club = contracts_club_by_id(c->club_id);
-  if (person->player && today < transfer_system_change) renew_before_change(person, *c, club);
+  if (change_on_mark_ && today < transfer_system_change && person->player) {
+    renew_before_change(person, *c, club);
+    k.loan = get_loan_contract(person);
+  }
   switch (c->contract_type()) {
     case CONTRACT_FIXED:
-      if (marks[MARK_182] < c->end_date && !get_loan_contract(person)) {
-        protected_period_ends(person, *c, club);
+      if (marks[MARK_182] < c->end_date && !k.loan) {
+        // Nothing else is due before the last half year; only a protected period ending.
+        if (transfer_system_change_in_force) protected_period_ends(person, *c, club);
         return;
       }
       break;
     case CONTRACT_ROLLING:
-      if (!get_loan_contract(person) && long_out_of_contract(person, *c, club, today)) return;
+      if (!k.loan && long_out_of_contract(person, *c, club, today)) return;
       break;
     default:
       break;

@@ -15,6 +15,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
+#include "code/screens/setup/start_menu.h"
 #include "code/selection/team_selection.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
@@ -53,13 +54,12 @@ double quality_factor(const PLAYER& p, double m) {
   return quality < 0.01f ? 0.01 : std::min(static_cast<double>(quality), h);
 }
 
-double standing_score(const STAFF* person, const CLUB* club, int judged, double r, int age, int peak) {
+// The standing as the judging club's manager sees him (`w` his reputation to the manager, `judged`
+// the manager's view of his potential); without a club his current reputation.
+double standing_score(const STAFF* person, const CLUB* club, int w, int judged, double r, int age, int peak) {
   const PLAYER& p = *person->player;
   double e;
   if (club) {
-    const STAFF* manager = club->manager;
-    const int w = staff_reputation_seen_by(person, manager, false);
-    if (judged == -1) judged = team_selection_perceived_ability(manager, person, club, 1, w);
     const int a = std::max(0, 50 * static_cast<int16_t>(judged));
     e = std::trunc((w + a + std::min(w, 5000) * r) * 0.33333334);
     e = std::clamp(e, 1.0, 12000.0);
@@ -127,7 +127,12 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   double m = base.peak - age;
   if (m > 5) m = 8 - 0.5 * m;
   const double r = quality_factor(p, m);
-  const double e = standing_score(person, club, judged, r, age, base.peak);
+  int w = 0;
+  if (club) {
+    w = staff_reputation_seen_by(person, club->manager, false);
+    if (judged == -1) judged = kept_view(club->manager, person, club, w);
+  }
+  const double e = standing_score(person, club, w, judged, r, age, base.peak);
   double v = e * e * base.amount * 1e-8;
 
   int effective_age = age;
@@ -180,4 +185,42 @@ const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
   }
   loose_terms_ = terms_of(club);
   return loose_terms_;
+}
+
+// The manager's view of the player's potential, kept for each player with every figure it is
+// worked out from (the judge, his ability and eye for potential, the player's reputation to him,
+// potential, age and whether he keeps goal, the game's seed): asked again with the same figures,
+// as each value refresh does, the kept view is given back.
+int16_t CONTRACT_MANAGER::kept_view(const STAFF* judge, const STAFF* person, const CLUB* club, int reputation) {
+  const PLAYER* p = person->player;
+  const NON_PLAYER* eye = judge ? judge->non_player : nullptr;
+  const size_t at = static_cast<size_t>(person->id);
+  if (!eye || reputation < 0 || reputation > INT16_MAX || person->id < 0 || at >= kept_views_.size())
+    return team_selection_perceived_ability(judge, person, club, 1, reputation);
+  if (kept_views_seed_ != game_seed_value) {
+    std::fill(kept_views_.begin(), kept_views_.end(), KEPT_VIEW{});
+    kept_views_seed_ = game_seed_value;
+  }
+  const KEPT_VIEW now{judge->id,
+                      static_cast<int16_t>(reputation),
+                      p->potential_ability,
+                      eye->current_ability,
+                      eye->judging_potential,
+                      static_cast<uint8_t>(p->goalkeeper == 20),
+                      person->age,
+                      0};
+  KEPT_VIEW& kept = kept_views_[at];
+  if (kept.judge == now.judge && kept.reputation == now.reputation && kept.potential == now.potential &&
+      kept.judge_ability == now.judge_ability && kept.judging == now.judging && kept.age == now.age &&
+      kept.keeper == now.keeper)
+    return kept.view;
+  kept = now;
+  kept.view = team_selection_perceived_ability(judge, person, club, 1, reputation);
+  return kept.view;
+}
+
+// The kept views cover every person of the staff table (new people start with none).
+void CONTRACT_MANAGER::size_kept_views() {
+  if (db_staff_count >= 0 && kept_views_.size() != static_cast<size_t>(db_staff_count))
+    kept_views_.resize(static_cast<size_t>(db_staff_count));
 }

@@ -1,10 +1,17 @@
-// A player's value: the age table around the peak, no draw without a judging club, and the market
-// mode's contract time left, cut to a release fee in force.
+// A player's value: the age table around the peak, no draw without a judging club, the market
+// mode's contract time left, cut to a release fee in force, and the judging manager's view kept
+// between Evenings only while its figures stay.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/nationality.h"
 #include "code/game/loop.h"
+#include "code/screens/setup/start_menu.h"
+#include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/contracts/contract_world.h"
@@ -60,6 +67,60 @@ TEST_F(ValueTest, MarketModeFollowsTheContract) {
   k->set_clause(CLAUSE_MINIMUM_FEE);
   k->release_fee = 1000;
   EXPECT_EQ(contracts().get_player_value(&player, nullptr, 0, -1, 0), 1000);
+}
+
+// After an Evening has kept the manager's view of his player, each figure of that view changed in
+// turn gives the value worked out from a fresh view, never the kept one (over a few seeds, so that
+// every change moves the value for one of them).
+TEST_F(ValueTest, AKeptViewFollowsEachFigureItCameFrom) {
+  STAFF& player = forward(2, 24);
+  CLUB& club = world_.club(0);
+  STAFF& manager = world_.make_non_player(world_.person(3));
+  STAFF& other = world_.make_non_player(world_.person(4));
+  give(2, 0, current_date.subtract_days(100), current_date.add_days(700));
+  const auto start = [&] {
+    player.age = 24;
+    player.player->potential_ability = 150;
+    player.player->goalkeeper = 1;
+    player.player->current_reputation = 3000;
+    for (STAFF* judge : {&manager, &other}) {
+      judge->club = &club;
+      judge->non_player->current_ability = 150;
+      judge->non_player->judging_potential = 60;
+    }
+    club.manager = &manager;
+  };
+  // The value through a view worked out afresh, passed in so nothing kept is used.
+  const auto fresh = [&] {
+    const int w = staff_reputation_seen_by(&player, club.manager, false);
+    return contracts().get_player_value(&player, &club, 1, team_selection_perceived_ability(club.manager, &player, &club, 1, w), 0);
+  };
+  const auto kept = [&] { return contracts().get_player_value(&player, &club, 1, -1, 0); };
+  const int32_t seed = game_seed_value;
+  const std::function<void()> changes[] = {
+      [&] { player.player->potential_ability = 90; },
+      [&] { player.age = 31; },
+      [&] { player.player->goalkeeper = 20; },
+      [&] { player.player->current_reputation = 6000; },
+      [&] { club.manager = &other; },  // the same eye, another judge
+      [&] { other.non_player->current_ability = 10; },
+      [&] { other.non_player->judging_potential = -90; },
+      [&] { game_seed_value += 1; },
+  };
+  bool moved[std::size(changes)] = {};
+  for (int32_t s = 0; s < 12; ++s) {
+    game_seed_value = seed + 100 * s;
+    start();
+    evening(current_date.add_days(1));
+    for (size_t i = 0; i < std::size(changes); ++i) {
+      const int32_t before = kept();
+      changes[i]();
+      EXPECT_EQ(kept(), fresh()) << "seed " << s << ", change " << i;
+      moved[i] = moved[i] || kept() != before;
+    }
+  }
+  game_seed_value = seed;
+  for (size_t i = 0; i < std::size(changes); ++i) EXPECT_TRUE(moved[i]) << "change " << i << " moves the value";
 }
 
 }  // namespace
