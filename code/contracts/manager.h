@@ -42,6 +42,23 @@ struct CLUB_VALUE_TERMS {
   bool known = false;
 };
 
+// The figures a player's value before his contract counts is worked out from with a judging club:
+// its strength, his reputation to its manager and the manager's view of him, his reputations, age
+// (and with his caps), position ratings and the attributes that count. No padding: compared whole.
+struct VALUE_FIGURES {
+  double strength;
+  int16_t w;
+  int16_t judged;
+  int16_t home;
+  int16_t world;
+  int16_t age;
+  int16_t effective_age;
+  uint8_t positions[5];
+  int8_t attributes[6];
+  uint8_t known;  // 1 for figures taken; a kept entry of zeros matches none
+};
+static_assert(sizeof(VALUE_FIGURES) == 32, "VALUE_FIGURES is compared byte for byte");
+
 // A person's main and loan contracts, and the one of them that is with a club (none: null).
 struct CLUB_CONTRACTS {
   STAFF_CONTRACT* main = nullptr;
@@ -218,6 +235,13 @@ class CONTRACT_MANAGER {
   std::vector<KEPT_VIEW> kept_views_;
   int32_t kept_views_seed_ = 0;
   int16_t kept_view(const STAFF* judge, const STAFF* person, const CLUB* club, int reputation);
+  // The value before his contract counts, with its figures, by staff id, kept during the passes.
+  struct KEPT_VALUE {
+    VALUE_FIGURES figures;
+    double value;
+  };
+  std::vector<KEPT_VALUE> kept_values_;
+  KEPT_VALUE* kept_value_of(const STAFF* person);
   void size_kept_views();
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);

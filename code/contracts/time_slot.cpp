@@ -102,7 +102,8 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
     c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
     person->value = pass_player_value(person, k, *c);
   }
-  if (!k || !c) person->value = 0;
+  // Written only when it changes: most of those without a contract are worth nothing already.
+  if ((!k || !c) && person->value != 0) person->value = 0;
 }
 
 // The market value the pass stores, judged by the club of the main contract `c`: while he plays

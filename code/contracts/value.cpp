@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_table.h"
@@ -56,8 +57,7 @@ double quality_factor(const PLAYER& p, double m) {
 
 // The standing as the judging club's manager sees him (`w` his reputation to the manager, `judged`
 // the manager's view of his potential); without a club his current reputation.
-double standing_score(const STAFF* person, const CLUB* club, int w, int judged, double r, int age, int peak) {
-  const PLAYER& p = *person->player;
+double standing_score(const PLAYER& p, const CLUB* club, int w, int judged, double r, int age, int peak) {
   double e;
   if (club) {
     const int a = std::max(0, 50 * static_cast<int16_t>(judged));
@@ -103,6 +103,51 @@ CLUB_VALUE_TERMS terms_of(const CLUB* club) {
   return t;
 }
 
+// What the value before his contract counts is worked out from, beside his playing record.
+struct JUDGED {
+  const CLUB* club;
+  int w;
+  int judged;
+  int age;
+  int effective_age;
+  const CLUB_VALUE_TERMS& terms;
+};
+
+// The value the judging club sees before his contract counts: a base by his best position, the age
+// curve (his caps counting as experience), a few attributes, his standing with the club's manager
+// and the club's strength.
+double judged_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
+  double m = base.peak - j.age;
+  if (m > 5) m = 8 - 0.5 * m;
+  const double r = quality_factor(p, m);
+  const double e = standing_score(p, j.club, j.w, j.judged, r, j.age, base.peak);
+  double v = e * e * base.amount * 1e-8;
+  v = v * AGE_TABLE[std::clamp(base.peak - j.effective_age + 10, 0, 19)] * 0.01;
+  const double h = j.terms.strength;
+  v *= j.terms.factor;
+  if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
+  return std::max(v, 5000 * h);
+}
+
+// Every figure judged_value reads with a judging club (its factor follows from its strength).
+VALUE_FIGURES figures_of(const PLAYER& p, const JUDGED& j) {
+  const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
+  VALUE_FIGURES f{};
+  f.strength = j.terms.strength;
+  f.w = static_cast<int16_t>(j.w);
+  f.judged = static_cast<int16_t>(j.judged);
+  f.home = p.home_reputation;
+  f.world = p.world_reputation;
+  f.age = static_cast<int16_t>(j.age);
+  f.effective_age = static_cast<int16_t>(j.effective_age);
+  const uint8_t positions[5] = {p.goalkeeper, p.defensive_midfielder, p.midfielder, p.attacking_midfielder, p.attacker};
+  std::memcpy(f.positions, positions, sizeof positions);
+  const int8_t attributes[6] = {a(39), a(40), a(45), a(47), a(54), a(67)};
+  std::memcpy(f.attributes, attributes, sizeof attributes);
+  f.known = 1;
+  return f;
+}
+
 double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
 
 int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
@@ -124,32 +169,32 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   const PLAYER& p = *person->player;
   const BASE base = base_of(p);
   const int age = person->age;
-  double m = base.peak - age;
-  if (m > 5) m = 8 - 0.5 * m;
-  const double r = quality_factor(p, m);
   int w = 0;
+  const bool view_kept = judged == -1;
   if (club) {
     w = staff_reputation_seen_by(person, club->manager, false);
     if (judged == -1) judged = kept_view(club->manager, person, club, w);
   }
-  const double e = standing_score(person, club, w, judged, r, age, base.peak);
-  double v = e * e * base.amount * 1e-8;
-
   int effective_age = age;
   if (person->caps && person->nation) {
     const auto c = static_cast<int16_t>(person->caps * person->nation->reputation_level / 18);
     const int room = base.peak - age;
     effective_age += room < 0 ? 0 : std::clamp<int>(c, 0, room);
   }
-  v = v * AGE_TABLE[std::clamp(base.peak - effective_age + 10, 0, 19)] * 0.01;
-
   // Without a judging club the strength is 2: a draw here would move the game's sequence from a
   // screen's query.
   const CLUB_VALUE_TERMS terms = value_terms(club);
-  const double h = terms.strength;
-  v *= terms.factor;
-  if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
-  v = std::max(v, 5000 * h);
+  const JUDGED j{club, w, judged, age, effective_age, terms};
+  KEPT_VALUE* kept = club && view_kept ? kept_value_of(person) : nullptr;
+  double v;
+  if (!kept) {
+    v = judged_value(p, base, j);
+  } else if (const VALUE_FIGURES now = figures_of(p, j); std::memcmp(&now, &kept->figures, sizeof now) == 0) {
+    v = kept->value;
+  } else {
+    v = judged_value(p, base, j);
+    *kept = {now, v};
+  }
 
   if (asking_mode) {
     if (terms.portugal) v = portugal_rule(v);
@@ -219,8 +264,16 @@ int16_t CONTRACT_MANAGER::kept_view(const STAFF* judge, const STAFF* person, con
   return kept.view;
 }
 
-// The kept views cover every person of the staff table (new people start with none).
+// The value before his contract counts as last worked out in a pass, with its figures; null
+// outside the pass or for a person beyond the kept ones.
+CONTRACT_MANAGER::KEPT_VALUE* CONTRACT_MANAGER::kept_value_of(const STAFF* person) {
+  const size_t at = static_cast<size_t>(person->id);
+  return !club_terms_.empty() && person->id >= 0 && at < kept_values_.size() ? &kept_values_[at] : nullptr;
+}
+
+// The kept views and values cover every person of the staff table (new people start with none).
 void CONTRACT_MANAGER::size_kept_views() {
-  if (db_staff_count >= 0 && kept_views_.size() != static_cast<size_t>(db_staff_count))
-    kept_views_.resize(static_cast<size_t>(db_staff_count));
+  if (db_staff_count < 0) return;
+  if (kept_views_.size() != static_cast<size_t>(db_staff_count)) kept_views_.resize(static_cast<size_t>(db_staff_count));
+  if (kept_values_.size() != static_cast<size_t>(db_staff_count)) kept_values_.resize(static_cast<size_t>(db_staff_count));
 }

@@ -123,4 +123,50 @@ TEST_F(ValueTest, AKeptViewFollowsEachFigureItCameFrom) {
   for (size_t i = 0; i < std::size(changes); ++i) EXPECT_TRUE(moved[i]) << "change " << i << " moves the value";
 }
 
+// The Evening keeps each computer club player's value before his contract counts with its
+// figures; each figure changed in turn gives on the next odd Evening the value worked out afresh
+// (the manager's view of him is the test above).
+TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
+  STAFF& player = forward(2, 24);
+  CLUB& club = world_.club(0);
+  STAFF& manager = world_.make_non_player(world_.person(3));
+  manager.club = &club;
+  club.manager = &manager;
+  give(2, 0, current_date.subtract_days(100), current_date.add_days(2000));
+  player.player->current_reputation = 8000;
+  ASSERT_NE(player.nation, nullptr);
+  const auto set_byte = [&](int offset, int8_t value) { reinterpret_cast<int8_t*>(player.player)[offset] = value; };
+  const std::function<void()> changes[] = {
+      [&] { player.player->attacker = 10; },      // another base and peak
+      [&] { player.player->midfielder = 16; },
+      [&] { player.player->home_reputation = 9000; },  // lifts the cap on the attributes' factor
+      [&] { set_byte(40, 19); },
+      [&] { set_byte(45, 12); },
+      [&] { set_byte(67, -20); },
+      [&] { player.player->goalkeeper = 20; },
+      [&] { player.player->current_reputation = 5000; },  // his reputation to the manager
+      [&] { player.age = 21; },
+      [&] {
+        player.caps = 40;
+        player.nation->reputation_level = 15;
+      },
+      [&] { club.reputation = 10000; },  // the club's strength
+      [&] { player.player->world_reputation = 9500; },
+  };
+  DATE day = current_date;
+  const auto odd_evening = [&] {
+    day = day.add_days(day.day % 2 == 1 ? 2 : 1);
+    evening(day);
+    return player.value;
+  };
+  int32_t before = odd_evening();
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    const int32_t now = odd_evening();
+    EXPECT_EQ(now, contracts().get_player_value(&player, &club, 0, -1, 0)) << "change " << i;
+    EXPECT_NE(now, before) << "change " << i << " moves the value";
+    before = now;
+  }
+}
+
 }  // namespace
