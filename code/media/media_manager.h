@@ -145,8 +145,16 @@ class MEDIA_MANAGER {
   // The rumour of the interest at the index; false when an earlier rumour of the player stops it.
   bool write_rumour(size_t index, STAFF* player, CLUB* club, STAFF* manager);
 
+  // Whether the staff record may be picked as a pundit (pundit_pool_ in reactions.cpp).
+  bool may_be_pundit(int32_t staff_id) const;
+
   std::vector<STORY_RECORD> stories_;
   std::vector<TRANSFER_INTEREST> interests_;
+  // The people who are, or within a week may be, old and capped enough to be pundits: the pundit
+  // search draws thousands of records, and this keeps it from reading each. Rebuilt weekly.
+  mutable std::vector<uint8_t> pundit_pool_;
+  mutable DATE pundit_pool_date_;
+  mutable const STAFF* pundit_pool_table_ = nullptr;
 };
 
 extern MEDIA_MANAGER* media_store;

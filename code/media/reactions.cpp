@@ -18,6 +18,7 @@
 #include "code/media/media_manager.h"
 #include "code/media/story_parts.h"
 #include "code/people/people_services.h"
+#include "framework/game_entry.h"
 #include "framework/random_draw.h"
 
 using namespace media;
@@ -27,6 +28,11 @@ namespace {
 constexpr int PUNDIT_ROUNDS = 150;
 constexpr int PUNDIT_TRIES = 99;
 constexpr int RIVAL_TRIES = 50;
+constexpr int PUNDIT_AGE = 37;
+constexpr int PUNDIT_CAPS = 50;
+// The pool is a week old at most: by then a person is at most a year older and has at most a cap
+// a day more.
+constexpr int POOL_DAYS = 7;
 constexpr const char* LOWER_DIVISION = "A Lower Division";
 constexpr int32_t GRIEVANCE_TEAM_MATES = 0x800;
 constexpr int32_t FLAG_UNSETTLED = 1;
@@ -37,7 +43,7 @@ constexpr int PASSED_OVER = INT_MIN;
 int r(int n) { return utils_random(n); }
 
 bool could_be_pundit(const STAFF& p, const CLUB* club) {
-  return p.age >= 37 && p.caps >= 50 && p.non_player && !(p.player && p.club) && p.nation &&
+  return p.age >= PUNDIT_AGE && p.caps >= PUNDIT_CAPS && p.non_player && !(p.player && p.club) && p.nation &&
          !(club && club->manager == &p);
 }
 
@@ -108,6 +114,20 @@ int teammate_score(int code, const STAFF* p, const STAFF* q, const CLUB* c) {
 
 }  // namespace
 
+bool MEDIA_MANAGER::may_be_pundit(int32_t staff_id) const {
+  const bool stale = pundit_pool_table_ != db_staff || pundit_pool_.size() != static_cast<size_t>(db_staff_count) ||
+                     current_date < pundit_pool_date_ || current_date.days_since(pundit_pool_date_) >= POOL_DAYS;
+  if (stale) {
+    pundit_pool_.assign(static_cast<size_t>(db_staff_count), 0);
+    for (int32_t i = 0; i < db_staff_count; ++i)
+      pundit_pool_[static_cast<size_t>(i)] =
+          db_staff[i].age >= PUNDIT_AGE - 1 && db_staff[i].caps >= PUNDIT_CAPS - POOL_DAYS ? 1 : 0;
+    pundit_pool_table_ = db_staff;
+    pundit_pool_date_ = current_date;
+  }
+  return pundit_pool_[static_cast<size_t>(staff_id)] != 0;
+}
+
 STAFF* MEDIA_MANAGER::pick_pundit(const CLUB* club, const STAFF* player) const {
   if ((!club && !player) || db_staff_count <= 0) return nullptr;
   STAFF* best = nullptr;
@@ -115,8 +135,8 @@ STAFF* MEDIA_MANAGER::pick_pundit(const CLUB* club, const STAFF* player) const {
   for (int round = 0; round < PUNDIT_ROUNDS; ++round) {
     STAFF* p = nullptr;
     for (int t = 0; t < PUNDIT_TRIES && !p; ++t) {
-      STAFF& candidate = db_staff[r(db_staff_count)];
-      if (could_be_pundit(candidate, club)) p = &candidate;
+      const int32_t drawn = r(db_staff_count);
+      if (may_be_pundit(drawn) && could_be_pundit(db_staff[drawn], club)) p = &db_staff[drawn];
     }
     if (!p) continue;
     int64_t w = r(p->caps * p->nation->reputation_level);

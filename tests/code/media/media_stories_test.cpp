@@ -216,6 +216,17 @@ TEST_F(MediaStories, ATemperStoryGoesToTheNationOfAWellKnownPlayer) {
   EXPECT_EQ(counts(), (std::vector<int>{2, 1, 0}));
 }
 
+TEST_F(MediaStories, APunditIsAnOldInternationalOfTheClubsNation) {
+  STAFF* veteran = person(7);
+  veteran->age = 40;
+  veteran->caps = 60;
+  EXPECT_EQ(store_.pick_pundit(club(0), nullptr), veteran);
+  EXPECT_EQ(store_.pick_pundit(club(3), nullptr), nullptr) << "Delta is a club of Belmar";
+  EXPECT_EQ(store_.pick_pundit(nullptr, nullptr), nullptr);
+  veteran->caps = 49;
+  EXPECT_EQ(store_.pick_pundit(club(0), nullptr), nullptr) << "each drawn record is checked itself";
+}
+
 TEST_F(MediaStories, AGlasgowClubLinkedWithItsRivalAllButSurelyTurnsAgainstThePlayer) {
   auto disliked_in = [&](const char* own, const char* linked) {
     std::strcpy(club(0)->name, own);
