@@ -1,5 +1,5 @@
 // The club history screen: its opener and cells, the frame with nine tabs (seven for a national
-// side), the Competitions, Landmarks and Records pages and the six pages that follow one record
+// side) and the club screen's chooser and action button, the Competitions, Landmarks and Records pages and the six pages that follow one record
 // category season by season, its events and closing.
 #include "code/screens/club/club_history.h"
 
@@ -537,6 +537,7 @@ void club_history_draw() {
   else if (const CATEGORY_PAGE* p = category_page(page)) draw_category_page(*p, top, bottom);
   else ERROR_REPORT();
   club_screens_add_club_chooser(club, false, HISTORY_CODE_CLUB, HISTORY_CODE_WRITTEN_HISTORY, HISTORY_CODE_CLUB, false);
+  club_screens_add_action_button(club);
   gui_back_next_buttons(!s.is_first_screen(1), !s.is_last_screen());
 }
 
@@ -545,8 +546,10 @@ int32_t club_history_events(int16_t event) {
   const int32_t code = s.object_command(event);
   const intptr_t data = s.object_data(event);
   if (event >= 0) keep_first_row();
-  if (history_club())
+  if (history_club()) {
     if (int32_t result = handle_code(code, data)) return result;
+    if (int32_t result = club_screens_handle_action(event, code, data)) return result;
+  }
   return setup_pass_on(event);
 }
 

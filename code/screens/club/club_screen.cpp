@@ -356,8 +356,20 @@ void club_set_cell(int cell, intptr_t value) { sm().set_value(cell, value); }
 CLUB* club_screen_club() { return reinterpret_cast<CLUB*>(club_cell(CLUB_CELL_CLUB)); }
 STAFF* club_screen_manager() { return reinterpret_cast<STAFF*>(sm().entry().manager); }
 bool club_screen_runs(const CLUB* club) { return club && club_screen_manager() && slot_manager_controls_club(club, 0, 1); }
-uint16_t club_screen_fore() { return static_cast<uint16_t>(club_cell(CLUB_CELL_FORE)); }
-uint16_t club_screen_back() { return static_cast<uint16_t>(club_cell(CLUB_CELL_BACK)); }
+namespace {
+// The kit colours kept in the club screen's cells; another screen (the history screen) takes them
+// from the kit.
+uint16_t club_screen_colour(bool fore) {
+  SCREEN* screen = sm().current_screen();
+  if (screen && screen->draw == club_screens_draw) return static_cast<uint16_t>(club_cell(fore ? CLUB_CELL_FORE : CLUB_CELL_BACK));
+  uint16_t kit_fore = colour_light_grey, kit_back = colour_navy;
+  if (CLUB* club = club_screen_club()) club_kit_colours(club, 1, &kit_fore, &kit_back);
+  return fore ? kit_fore : kit_back;
+}
+}  // namespace
+
+uint16_t club_screen_fore() { return club_screen_colour(true); }
+uint16_t club_screen_back() { return club_screen_colour(false); }
 
 void club_screen_message(const char* title, const char* subtitle, const char* text) {
   game_hooks.file_screens_open_message(title, subtitle, text, 0, club_screen_back(), club_screen_fore(), 0);

@@ -13,7 +13,8 @@ constexpr int32_t CLUB_PAGE_RIGHT = 780;
 
 intptr_t club_cell(int cell);
 void club_set_cell(int cell, intptr_t value);
-// The side of the screen (cell 0), the slot's manager, and whether he runs the side.
+// The side of the screen (cell 0, on the club and the history screens), the slot's manager, and
+// whether he runs the side.
 CLUB* club_screen_club();
 STAFF* club_screen_manager();
 bool club_screen_runs(const CLUB* club);

@@ -16,6 +16,7 @@
 #include "code/screens/club/club_info.h"
 #include "code/screens/club/club_screen.h"
 #include "framework/date.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -153,6 +154,27 @@ TEST_F(ClubTables, TheStadiumNamesItsOwnerOrSaysItIsRented) {
   EXPECT_STREQ(text, "Unknown");
   club_info_stadium_text(&clubs_[8], text, sizeof text);
   EXPECT_STREQ(text, "Various");
+}
+
+TEST_F(ClubTables, OnlySpanishClubsOfTheTableHaveABadgeAndItsFileMustExist) {
+  test::ScopedEnv pictures("KZ3_PICTURES", (std::string(KZ_GAME_DIR) + "/pictures").c_str());
+  NATION spain{}, england{};
+  spain.id = 7;
+  england.id = 8;
+  const int32_t saved_spain = named_index::SPAIN;
+  named_index::SPAIN = 7;
+  std::strcpy(clubs_[0].name, "Real Madrid C.F.");
+  clubs_[0].nation = &spain;
+  std::strcpy(clubs_[1].name, "Real Madrid C.F.");
+  clubs_[1].nation = &england;
+  std::strcpy(clubs_[2].name, "Valencia C.F.");  // in the table, but the sample has no picture
+  clubs_[2].nation = &spain;
+  char path[400];
+  EXPECT_TRUE(club_badge_picture(&clubs_[0], path, sizeof path));
+  EXPECT_NE(std::string(path).find("real madrid.BDG"), std::string::npos);
+  EXPECT_FALSE(club_badge_picture(&clubs_[1], path, sizeof path));
+  EXPECT_FALSE(club_badge_picture(&clubs_[2], path, sizeof path));
+  named_index::SPAIN = saved_spain;
 }
 
 TEST_F(ClubTables, AnEmptySquadHasNoAgesAndNoOldestOrYoungest) {

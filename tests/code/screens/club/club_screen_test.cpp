@@ -246,6 +246,19 @@ TEST_F(ClubScreen, TheHistoryTabOpensTheClubsRecordsAndTheHonoursPage) {
   EXPECT_TRUE(shows("Top Goalscorer"));
 }
 
+TEST_F(ClubScreen, TheHistoryScreenOffersTheClubsActionToo) {
+  CLUB* own = english_club(0);
+  CLUB* other = english_club(1);
+  run(own);
+  STAFF* computer = other->manager;
+  other->manager = nullptr;
+  club_history_open(other, 0, 0);
+  draw();
+  EXPECT_TRUE(shows("Apply for Job"));
+  other->manager = computer;
+  EXPECT_EQ(press(CLUB_CODE_APPLY), 0);  // checked again: the club has a manager by now
+}
+
 TEST_F(ClubScreen, ANationalSidesHistoryHasSevenTabs) {
   CLUB* side = nation_national_side(england());
   club_history_open(side, 0, 0);
