@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "code/comp/squad_manager.h"
 #include "code/contracts/manager.h"
 #include "code/contracts/module.h"
 #include "code/contracts/records.h"
@@ -13,7 +14,9 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/nationality.h"
+#include "code/database/preferences.h"
 #include "code/database/staff_runtime.h"
+#include "code/match/match_services.h"
 #include "code/news/notes.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
@@ -43,7 +46,9 @@ constexpr int JOB_NATIONAL_DUTY = 9;
 constexpr int ENTRY_SIGNED = 2;
 constexpr int ENTRY_SOLD = 4;
 constexpr uint8_t STATUS_MOVE_BITS = 0x30;
-constexpr uint8_t STAFF_FLAG_SEEN = 8;
+constexpr int32_t EXPENSIVE_SIGNING = 2500000;
+constexpr int CHAIRMAN_MARGIN = 750;
+constexpr int CHAIRMAN_DRAW = 30;
 
 CONTRACT_MANAGER* contracts() { return current_contract_manager; }
 
@@ -88,6 +93,15 @@ void move_reputations(STAFF& person, CLUB& to, CLUB* from, int32_t worth) {
   p.world_reputation = static_cast<int16_t>(std::max<int>(p.world_reputation, std::max(0, static_cast<int>(0.6 * to.reputation + d - 8000))));
 }
 
+// A chairman with money and a taste for interfering may take to an expensive signing.
+void chairman_takes_to(CLUB& club, STAFF& person, int32_t fee) {
+  STAFF* chairman = club.chairman;
+  const NON_PLAYER* np = chairman ? chairman->non_player : nullptr;
+  if (!np || fee <= EXPENSIVE_SIGNING) return;
+  if (fee <= static_cast<int64_t>(np->resources + chairman->ambition + CHAIRMAN_MARGIN) * club.reputation) return;
+  if (utils_random(CHAIRMAN_DRAW) < np->interference) staff_add_favoured_staff(chairman, &person, utils_random(2) != 0);
+}
+
 // The oldest of his five earlier clubs is dropped and the club he leaves takes the last place.
 void note_earlier_club(const STAFF& person, const STAFF_CONTRACT& main) {
   STAFF_RUNTIME* rt = runtime_of(&person);
@@ -98,6 +112,11 @@ void note_earlier_club(const STAFF& person, const STAFF_CONTRACT& main) {
 }
 
 }  // namespace
+
+void TRANSFER_MANAGER::give_squad_number(CLUB& club, STAFF& player) {
+  if (squad_manager && match_services.uses_squad_numbers && match_services.uses_squad_numbers(&club))
+    squad_manager->assign_number(&club, &player);
+}
 
 PAST_TRANSFER TRANSFER_MANAGER::make_past_transfer(const STAFF& person, const CLUB* to, const CLUB* from, int32_t fee,
                                                    int kind) {
@@ -179,6 +198,7 @@ void TRANSFER_MANAGER::complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER
   if ((job == JOB_MANAGER || job == JOB_PLAYER_MANAGER) && from) market_services.remove_manager(from);
   const int32_t fee = is_person ? offer.fee : 0;
   const int kind = past_kind_of(offer, is_person);
+  chairman_takes_to(to, person, fee);
   add_past_transfer(make_past_transfer(person, &to, from, fee, kind));
   shortlists_->update_entry(&to, &person, offer.job != JOB_CODE_PLAYER, ENTRY_SIGNED);
   if (person.club && person.club != &to) shortlists_->update_entry(person.club, &person, false, ENTRY_SOLD);
@@ -202,6 +222,7 @@ void TRANSFER_MANAGER::complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER
     move_reputations(person, to, from, worth);
   }
   if (person.player) person.value = market_services.player_valuation(&person, &to);
+  if (job_is_playing(new_job)) give_squad_number(to, person);
   staff_set_flags(&person, SQUAD_FIRST_TEAM);
   update_work_permit_on_move(&person, &to);
   if (STAFF_RUNTIME* rt = runtime_of(&person)) rt->level_flags &= ~STATUS_MOVE_BITS;

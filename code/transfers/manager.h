@@ -424,6 +424,8 @@ class TRANSFER_MANAGER {
   void tell_move(const STAFF& person, const CLUB* from, const CLUB* to, int32_t fee, int kind);
   void leave_old_club(STAFF& person, CLUB& to, CLUB* from, int32_t fee);
   void fill_left_posts(const STAFF& person, int job, CLUB* from, CLUB& to);
+  // A player joining a club whose competitions use squad numbers is given one.
+  static void give_squad_number(CLUB& club, STAFF& player);
   void cancel_offers_for_released_person(STAFF& person);
   void sort_work_permits();
   void bring_history_up_to_date(const STAFF& person, TRANSFER_STAFF_INFO& info);

@@ -137,6 +137,7 @@ void TRANSFER_MANAGER::carry_out_loan(TRANSFER_OFFER& offer, const STAFF_CONTRAC
   shortlists_->update_entry(borrower, person, false, ENTRY_LOAN_MADE);
   market_services.park_foreign_bookings(person);
   staff_set_flags(person, SQUAD_FIRST_TEAM);
+  if (!human(borrower)) give_squad_number(*borrower, *person);
   market_services.end_awol(person);
   add_past_transfer(make_past_transfer(*person, borrower, lender, 0, PAST_LOAN));
   tell_move(*person, lender, borrower, 0, PAST_LOAN);
