@@ -17,6 +17,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "code/club/finance_services.h"
 #include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
 #include "code/club/finance_services.h"
@@ -235,6 +236,7 @@ TIMED_SERVICE player_statistics{"player statistics", 0, 0};
 TIMED_SERVICE temporary_players{"temporary players", 0, 0};
 TIMED_SERVICE languages{"languages", 0, 0};
 TIMED_SERVICE match_bonuses{"match bonuses", 0, 0};
+TIMED_SERVICE match_reactions{"match reactions", 0, 0};
 // The week counter's daily step and every player's training brought up to date before he plays:
 // over a million calls of well under a microsecond each, below what the processor clock can time,
 // so they are timed with the steady clock (the game runs on one thread), less its own readings.
@@ -318,6 +320,13 @@ void time_media() {
 
 MATCH_DAY_AFTER_STEP game_player_stats = nullptr;
 MATCH_DAY_AFTER_STEP game_match_bonuses = nullptr;
+MATCH_DAY_AFTER_STEP game_match_reactions = nullptr;
+
+// The season's ground works and dividends, club by club on the days the seasons end: the
+// processor time and the days they ran on.
+void (*game_season_works)(CLUB*, CLUB_FINANCE*) = nullptr;
+double season_works_seconds = 0;
+std::set<std::pair<int, int>> season_works_days;
 void (*game_lend)(FIXTURE*, int, int) = nullptr;
 void (*game_take_back)(FIXTURE*) = nullptr;
 void (*game_learn_language)(STAFF*, int, bool) = nullptr;
@@ -328,6 +337,8 @@ void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
   game_player_stats = s.player_stats;
   game_match_bonuses = s.pay_match_bonuses;
+  game_match_reactions = s.managers;
+  game_season_works = finance_services.season_club_step;
   game_lend = s.add_virtual_players;
   game_take_back = s.remove_virtual_players;
   game_learn_language = people_services.learn_language;
@@ -339,6 +350,13 @@ void time_services() {
   game_day_steps.training_daily_update = [](const DATE& date) { time_training([&] { game_training_day(date); }); };
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
   s.pay_match_bonuses = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_bonuses, [&] { game_match_bonuses(f, r); }); };
+  s.managers = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_reactions, [&] { game_match_reactions(f, r); }); };
+  finance_services.season_club_step = [](CLUB* club, CLUB_FINANCE* record) {
+    const double start = cpu_seconds();
+    game_season_works(club, record);
+    season_works_seconds += cpu_seconds() - start;
+    season_works_days.insert({current_date.year, current_date.day});
+  };
   s.add_virtual_players = [](FIXTURE* f, int block, int retry) {
     time_into(temporary_players, [&] { game_lend(f, block, retry); });
   };
@@ -613,6 +631,12 @@ int main() {
     std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
                 match_days > 0 ? 1000.0 * service_seconds(*service) / match_days : 0.0,
                 days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0);
+  std::printf("match reactions: %.4f ms processor time a played match (%lld matches)\n",
+              match_reactions.calls > 0 ? 1000.0 * service_seconds(match_reactions) / match_reactions.calls : 0.0,
+              static_cast<long long>(match_reactions.calls));
+  std::printf("season works: %.3f ms processor time on each of %zu days\n",
+              season_works_days.empty() ? 0.0 : 1000.0 * season_works_seconds / season_works_days.size(),
+              season_works_days.size());
   std::printf("%s: %.3f ms processor time a day\n", languages.name,
               days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
   const double training_seconds =

@@ -12,6 +12,7 @@ void fitness_services_reset() {
   s.add_injury_retirement = [](STAFF*, int) {};
   s.main_contract_type = [](const STAFF*) { return -1; };
   s.post_ban_news = [](STAFF*, const BAN_RECORD&, const FIXTURE*) {};
+  s.apply_appeal_result = nullptr;  // no appeals side of the bans
   s.raise_shortlist_review = [](CLUB*, int) {};
   s.review_interested_clubs = [](STAFF*, int) {};
 }

@@ -33,8 +33,13 @@ struct FITNESS_SERVICES {
   // The type (bits 0-5) of the person's main contract; -1 without one.
   int (*main_contract_type)(const STAFF* person) = nullptr;
 
-  // ---- ban news ----
+  // ---- ban news and appeals ----
   void (*post_ban_news)(STAFF* person, const BAN_RECORD& ban, const FIXTURE* fixture) = nullptr;
+  // A successful appeal carried out on the ban the ruling body in the slot holds on the player:
+  // revoked, or cut by the matches or days (-1 none). Empty until the appeals' ban side exists:
+  // every appeal is then announced as dismissed and the ban stands.
+  void (*apply_appeal_result)(STAFF* person, int slot, int detail, int matches, int days, int match_cut,
+                              int day_cut, int kind) = nullptr;
 
   // ---- transfer shortlists ----
   // The club's shortlist review level is raised to the value.

@@ -270,6 +270,38 @@ void print_job_count() {
         static_cast<long long>(job_moves[JOB_RESIGNED]), static_cast<long long>(job_moves[JOB_APPOINTED]));
 }
 
+// The foreground nation's ground works and dividends of the season's end, as they are paid.
+int64_t works_count = 0, works_money = 0, dividends_count = 0, dividends_money = 0;
+
+void print_season_works(const CLUB* club, int kind, int64_t amount, int64_t value) {
+  if (!club || !in_foreground(club->id)) return;
+  static constexpr const char* WORDS[] = {"ground bought",   "safety work",       "training facilities to level",
+                                          "under-soil heating", "retractable roof", "seated places added",
+                                          "standing places added", "standing places seated", "ground criteria met, places",
+                                          "dividend"};
+  if (kind == SEASON_WORKS_DIVIDEND) {
+    ++dividends_count;
+    dividends_money += amount;
+    print("  Dividend: %s pays %lld\n", club->name, static_cast<long long>(amount));
+    return;
+  }
+  ++works_count;
+  works_money += amount;
+  const bool valued = kind == SEASON_WORKS_TRAINING || kind == SEASON_WORKS_ENLARGED || kind == SEASON_WORKS_STANDING ||
+                      kind == SEASON_WORKS_SEATS || kind == SEASON_WORKS_GROUND_CRITERIA;
+  if (valued)
+    print("  Ground works: %s, %s %lld, costing %lld\n", club->name, WORDS[kind], static_cast<long long>(value),
+          static_cast<long long>(amount));
+  else
+    print("  Ground works: %s, %s, costing %lld\n", club->name, WORDS[kind], static_cast<long long>(amount));
+}
+
+void print_season_works_count() {
+  print("Ground works: %lld paid, %lld in all; dividends: %lld paid, %lld in all\n", static_cast<long long>(works_count),
+        static_cast<long long>(works_money), static_cast<long long>(dividends_count),
+        static_cast<long long>(dividends_money));
+}
+
 // The headline of every news item a human manager (on holiday) receives.
 void print_headline(const NEWS_ITEM& item, STAFF* manager) {
   COMP_TEXT text;
@@ -452,6 +484,8 @@ int headless_autoplay_run() {
   market_observer = print_market_event;
   virtual_staff_short_side_observer = print_short_side;
   job_market_observer = print_job_event;
+  season_works_observer = print_season_works;
+  works_count = works_money = dividends_count = dividends_money = 0;
   news_added_observer = print_headline;
   national_squad_observer = print_squad_picked;
   national_moved_observer = print_fixtures_moved;
@@ -492,6 +526,7 @@ int headless_autoplay_run() {
   market_observer = nullptr;
   virtual_staff_short_side_observer = nullptr;
   job_market_observer = nullptr;
+  season_works_observer = nullptr;
   news_added_observer = nullptr;
   career_event_observer = nullptr;
   fine_observer = nullptr;
@@ -507,6 +542,7 @@ int headless_autoplay_run() {
   print("Friendlies: %lld\n", static_cast<long long>(friendlies_played));
   print_market_count();
   print_job_count();
+  print_season_works_count();
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
   print_careers(people_before);

@@ -8,7 +8,45 @@
 #include "code/jobs/records.h"
 
 struct CLUB;
+struct CLUB_COMP;
+struct CLUB_FINANCE;
+struct FIXTURE;
+struct MATCH_RECORD;
 struct STAFF;
+struct TRANSFER_OFFER;
+
+// What the board's verdict on a match says beside its reaction word: the players singled out
+// (staff ids, -1 empty), the wording variant, whether the club won, the league run (2 two wins,
+// -2 two defeats), the expected, current and best reachable places and whether it was a league
+// match.
+struct VERDICT_DETAILS {
+  int32_t ids[3] = {-1, -1, -1};
+  int variant = 0;
+  int won = 0;
+  int run = 0;
+  int expected = 0;
+  int place = 0;
+  int best = 0;
+  int league = 0;
+};
+
+// Board request kinds and outcomes.
+constexpr int BOARD_REQUEST_STADIUM = 1;
+constexpr int BOARD_REQUEST_YOUTH = 2;
+constexpr int BOARD_REQUEST_TRANSFER_FUNDS = 3;
+constexpr int BOARD_REQUEST_WAGES = 4;
+constexpr int BOARD_REQUEST_TIME = 5;
+constexpr int REQUEST_GRANTED = 0;
+constexpr int REQUEST_NO_MONEY = 2;
+constexpr int REQUEST_NOT_WILLING = 4;
+constexpr int REQUEST_LOW_CONFIDENCE = 5;
+constexpr int REQUEST_ALREADY = 6;
+constexpr int REQUEST_NOT_OWNER = 7;
+constexpr int REQUEST_OVERSPENT = 8;
+constexpr int REQUEST_TIME_ENOUGH = 9;
+constexpr int REQUEST_ALLOWANCE_EXCEEDED = 10;
+constexpr int REQUEST_LOW_REPUTATION = 11;
+constexpr int REQUEST_ALLOWANCE_USED = 12;
 
 // Removal kinds of remove_manager.
 constexpr int REMOVAL_SACKED = 1;
@@ -25,6 +63,23 @@ struct JOB_EVENT {
   int reason;
 };
 extern void (*job_market_observer)(const JOB_EVENT& event);
+
+// The season's ground works and dividends the headless run prints, as they are paid: the kind,
+// the amount and a value (places, facilities level, neglect points or a stadium id).
+enum SEASON_WORKS_KIND {
+  SEASON_WORKS_PURCHASE,
+  SEASON_WORKS_SAFETY,
+  SEASON_WORKS_TRAINING,
+  SEASON_WORKS_HEATING,
+  SEASON_WORKS_ROOF,
+  SEASON_WORKS_ENLARGED,
+  SEASON_WORKS_STANDING,
+  SEASON_WORKS_SEATS,
+  SEASON_WORKS_GROUND_CRITERIA,
+  SEASON_WORKS_DIVIDEND,
+  SEASON_WORKS_KINDS
+};
+extern void (*season_works_observer)(const CLUB* club, int kind, int64_t amount, int64_t value);
 
 class MANAGER_MANAGER {
  public:
@@ -89,6 +144,69 @@ class MANAGER_MANAGER {
   void end_staff_role(STAFF* person, CLUB* side);
   void fix_missing_jobs();
   bool has_pending_move(const STAFF* person) const;
+
+  // ---- reactions to matches (code/jobs/match_reaction.cpp) ----
+  // After a played match: each side with a manager weighs it (nothing for a fixture that does not
+  // count). The record may be null (no display is then judged).
+  void match_reaction(FIXTURE* fixture, const MATCH_RECORD* record);
+  // One side's reaction; the reaction value that moved the board (tests read it).
+  int club_match_reaction(CLUB* club, FIXTURE* fixture, const MATCH_RECORD* record, bool home);
+
+  // ---- deals (code/jobs/deals.cpp) ----
+  // The value-for-money grades of a transfer for the buyer and for the seller (the person's club
+  // before he moves), with the likes bits; both 0 for a loan.
+  void classify_deal(const TRANSFER_OFFER* offer, int* buyer_flags, int* seller_flags);
+  // A transfer carried out, before the person leaves his club: both boards and supporters react.
+  void transfer_completed(const TRANSFER_OFFER* offer);
+  // 0, or 512 / 2048 when the board blocks the release (each block costs the board's mood).
+  int board_blocks_release(const STAFF* person, CLUB* club);
+  // The board's verdict on a release (news 6008): 1, 2, 4, 1024 or 2048.
+  int release_verdict(STAFF* person, CLUB* club);
+  void release_reaction(STAFF* person, CLUB* club);
+  // 0, 512 or 2048 the board refusing, 8192 the physios finding the player unfit.
+  int board_blocks_deal(const STAFF* person, CLUB* club, int32_t fee, bool buying);
+
+  // ---- the board's verdict on a match (code/jobs/verdict.cpp) ----
+  // News 5004 to a human-run club.
+  void post_derby_reaction(CLUB* club, CLUB* opponent, const FIXTURE* fixture, uint16_t word, int goals,
+                           int opponent_goals, int aggregate, int opponent_aggregate);
+  // The players the chairman holds responsible and the league details; the number singled out.
+  int assess_derby_players(const FIXTURE* fixture, CLUB* club, int32_t match, int won, VERDICT_DETAILS* out);
+
+  // ---- requests and appeals (code/jobs/requests.cpp, code/jobs/appeals.cpp) ----
+  static bool board_request_available(const CLUB* club, int kind);
+  // Decides the human manager's board request and posts the answer; the outcome (-1 when the
+  // club cannot make one, no answer).
+  int board_request(CLUB* club, int kind);
+  // Decides an association request (1 a referee complaint, 2 a postponement); the outcome, -1
+  // when no answer was given.
+  int fa_request(CLUB* club, int kind);
+  // A ban appeal by the club's manager; the verdict queued for two days later (0 dismissed, 1
+  // revoked, 2 reduced); 0 with nothing queued for a player without a playing record or an
+  // appellant that is neither his club nor the club lending him out.
+  int ban_appeal(STAFF* player, CLUB* appellant, int flag, const int8_t slots[4], int detail, int matches, int days,
+                 int kind, int32_t official);
+  // Carries out the appeals whose day has come.
+  void process_appeals();
+
+  // ---- ultimatums (code/jobs/ultimatum.cpp) ----
+  bool issue_board_ultimatum(CLUB* club);
+  bool ultimatum_follow_up(CLUB* club);
+  void manager_ultimatum(STAFF* manager, CLUB* club, int kind);
+  // The board's answer 1-4 to the manager's demand.
+  int judge_ultimatum(int kind, CLUB* club, STAFF* manager);
+
+  // ---- the season's ground works and dividends (code/jobs/season_works.cpp) ----
+  // One club's works, board improvements, promises carried out and dividends at its season end.
+  void season_club_step(CLUB* club, CLUB_FINANCE& money);
+  // The board's approved improvement of the training facilities.
+  void upgrade_training_facilities(CLUB* club, CLUB_FINANCE& money);
+  // Brings the ground up to a league's seats and places; true when it meets them afterwards (or
+  // already did). With `test` the board may refuse to build.
+  bool expand_stadium(CLUB* club, int seats, int capacity, int32_t comp_id, bool test);
+  // Counted for the headless run.
+  int64_t works_paid = 0;
+  int64_t dividends_paid = 0;
 
   // ---- candidates (code/jobs/rating.cpp) ----
   // A search that keeps only scores above `beaten` may pass it: a candidate whose score cannot

@@ -14,6 +14,7 @@
 #include "code/comp/league_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/game/hooks.h"
 #include "code/game/steps.h"
 #include "code/jobs/job_market.h"
@@ -22,7 +23,11 @@
 #include "code/match_day/match_day.h"
 #include "code/news/news_services.h"
 #include "code/people/people_services.h"
+#include "code/jobs/requests.h"
+#include "code/jobs/ultimatum_news.h"
 #include "code/screens/office/job_dialogs.h"
+#include "code/screens/office/ultimatum_dialog.h"
+#include "code/transfers/market_services.h"
 
 namespace {
 
@@ -43,26 +48,29 @@ struct SAVED_SERVICES {
   void (*fine_club)(CLUB*, int, int32_t);
   NEWS_ACTION_ROUTINE job_offer_action;
   void (*ask_resign)(CLUB*);
+  NEWS_ACTION_ROUTINE ultimatum_action;
+  void (*meet_association)(CLUB*, int);
+  void (*season_club_step)(CLUB*, CLUB_FINANCE*);
+  bool (*expand_stadium)(CLUB*, int, int, int32_t, int);
+  int (*release_objection)(const STAFF*, const CLUB*);
+  void (*post_release_objection)(STAFF*, CLUB*, int);
+  int (*board_transfer_verdict)(const STAFF*, const CLUB*, int32_t, bool);
+  void (*note_release)(STAFF*, CLUB*);
+  void (*note_transfer_deal)(const TRANSFER_OFFER*);
 } saved;
 
 MANAGER_MANAGER* market() { return current_manager_manager; }
 
-// The side that lost the played fixture (after extra time, then on penalties); null for a draw.
-CLUB* loser_of(const FIXTURE& f) {
-  int home = f.home_goals, away = f.away_goals;
-  if (static_cast<int8_t>(f.home_extra_time) >= 0 && static_cast<int8_t>(f.away_extra_time) >= 0)
-    home = f.home_extra_time, away = f.away_extra_time;
-  if (home == away && f.home_penalties != FIXTURE_NOT_PLAYED && f.away_penalties != FIXTURE_NOT_PLAYED)
-    home = f.home_penalties, away = f.away_penalties;
-  return home < away ? f.home : away < home ? f.away : nullptr;
-}
+// The market's squad guard for clubs no human runs: the boards judge only the human-run clubs'
+// deals, beside the physios' medical of every purchase.
+int (*market_squad_verdict)(const STAFF*, const CLUB*, int32_t, bool) = nullptr;
 
-// Until the boards weigh every match, a competitive defeat makes the losing side's board consider
-// its manager's position.
-void after_match(FIXTURE* fixture, MATCH_RECORD*) {
-  if (!market() || !fixture || !fixture->home || !fixture->away || fixture->home_goals >= FIXTURE_ABANDONED) return;
-  if (FRIENDLY::is_friendly_comp(fixture->comp) || comp_is_tableless(fixture->comp)) return;
-  if (CLUB* loser = loser_of(*fixture)) market()->consider_position(loser, true);
+int board_transfer_verdict(const STAFF* person, const CLUB* club, int32_t amount, bool buying) {
+  CLUB* c = const_cast<CLUB*>(club);
+  if (!market() || !c) return market_squad_verdict ? market_squad_verdict(person, club, amount, buying) : 0;
+  const int verdict = market()->board_blocks_deal(person, c, amount, buying);
+  if (verdict || human_controls_club(c, 0, 1) || !market_squad_verdict) return verdict;
+  return market_squad_verdict(person, club, amount, buying);
 }
 
 void install_services() {
@@ -82,8 +90,41 @@ void install_services() {
              comp_services.club_discipline_level,
              comp_services.fine_club,
              news_services.job_offer_action,
-             game_hooks.ask_resign};
-  match_day_services.managers = after_match;
+             game_hooks.ask_resign,
+             news_services.ultimatum_action,
+             news_services.meet_association,
+             finance_services.season_club_step,
+             league_services.expand_stadium,
+             market_services.release_objection,
+             market_services.post_release_objection,
+             market_services.board_transfer_verdict,
+             market_services.note_release,
+             market_services.note_transfer_deal};
+  match_day_services.managers = [](FIXTURE* fixture, MATCH_RECORD* record) {
+    if (market()) market()->match_reaction(fixture, record);
+  };
+  news_services.ultimatum_action = ultimatum_news_action;
+  news_services.meet_association = [](CLUB* club, int request) {
+    if (market()) market()->fa_request(club, request);
+  };
+  finance_services.season_club_step = [](CLUB* club, CLUB_FINANCE* record) {
+    if (market() && record) market()->season_club_step(club, *record);
+  };
+  league_services.expand_stadium = [](CLUB* club, int seats, int capacity, int32_t comp_id, int test) {
+    return market() && market()->expand_stadium(club, seats, capacity, comp_id, test != 0);
+  };
+  market_squad_verdict = saved.board_transfer_verdict;
+  market_services.board_transfer_verdict = board_transfer_verdict;
+  market_services.release_objection = [](const STAFF* person, const CLUB* club) {
+    return market() ? market()->board_blocks_release(person, const_cast<CLUB*>(club)) : 0;
+  };
+  market_services.post_release_objection = jobs_post_board_departure_reaction;
+  market_services.note_release = [](STAFF* person, CLUB* club) {
+    if (market()) market()->release_reaction(person, club);
+  };
+  market_services.note_transfer_deal = [](const TRANSFER_OFFER* offer) {
+    if (market()) market()->transfer_completed(offer);
+  };
   news_services.job_offer_action = job_dialog_respond_offer;
   game_hooks.ask_resign = job_dialog_open_resign;
   // Nobody is fined while the clubs have no money records.
@@ -150,6 +191,15 @@ void remove_services() {
   comp_services.fine_club = saved.fine_club;
   news_services.job_offer_action = saved.job_offer_action;
   game_hooks.ask_resign = saved.ask_resign;
+  news_services.ultimatum_action = saved.ultimatum_action;
+  news_services.meet_association = saved.meet_association;
+  finance_services.season_club_step = saved.season_club_step;
+  league_services.expand_stadium = saved.expand_stadium;
+  market_services.release_objection = saved.release_objection;
+  market_services.post_release_objection = saved.post_release_objection;
+  market_services.board_transfer_verdict = saved.board_transfer_verdict;
+  market_services.note_release = saved.note_release;
+  market_services.note_transfer_deal = saved.note_transfer_deal;
   saved.saved = false;
 }
 
@@ -158,6 +208,9 @@ void remove_services() {
 bool jobs_create(const char* archive) {
   jobs_free();
   jobs_news_register_texts();
+  jobs_register_verdict_texts();
+  jobs_register_request_texts();
+  jobs_register_ultimatum_texts();
   // The services answer while the market is built: its first vacancies and expectations read them.
   current_manager_manager = new (std::nothrow) MANAGER_MANAGER(archive);
   if (!current_manager_manager || current_manager_manager->load_failed ||

@@ -18,6 +18,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
 #include "code/jobs/job_market.h"
+#include "code/jobs/news_parts.h"
 #include "code/jobs/util.h"
 #include "code/news/news.h"
 #include "code/news/news_event_parts.h"
@@ -42,61 +43,13 @@ constexpr int32_t LINK_PROFILE_PAGE_3 = 2010;
 constexpr int32_t LINK_PROFILE_PAGE_5 = 2011;
 constexpr int32_t LINK_PROFILE_NATIONAL = 2012;
 
-// ---- Formatting ----
-
-// One value of a template with the grammar byte of its directives (`directives` of them).
-struct ARG {
-  const char* text;
-  int grammar;
-  int directives;
-};
-ARG arg(const TEXT_NAME& name, int directives = 2) { return {name.text, name.grammar, directives}; }
-ARG arg(const PERSON_TEXT& person, int directives = 0) { return {person.text, GRAMMAR_PERSON, directives}; }
-
-// Formats a template whose values are all texts: every directive's grammar first, then the texts.
-void fill(char* out, const char* key, std::initializer_list<ARG> args) {
-  int g[12] = {};
-  const char* s[6] = {"", "", "", "", "", ""};
-  int ng = 0, ns = 0;
-  for (const ARG& a : args) {
-    for (int d = 0; d < a.directives && ng < 12; ++d) g[ng++] = a.grammar;
-    if (ns < 6) s[ns++] = a.text;
-  }
-#define KZ_TEXTS s[0], s[1], s[2], s[3], s[4], s[5]
-  switch (ng) {
-    case 0: lang_format(out, TEXT_SIZE, key, KZ_TEXTS); break;
-    case 1: lang_format(out, TEXT_SIZE, key, g[0], KZ_TEXTS); break;
-    case 2: lang_format(out, TEXT_SIZE, key, g[0], g[1], KZ_TEXTS); break;
-    case 3: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], KZ_TEXTS); break;
-    case 4: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], KZ_TEXTS); break;
-    case 5: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], KZ_TEXTS); break;
-    case 6: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], g[5], KZ_TEXTS); break;
-    case 7: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], g[5], g[6], KZ_TEXTS); break;
-    case 8: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], KZ_TEXTS); break;
-    case 9: lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], KZ_TEXTS); break;
-    default:
-      lang_format(out, TEXT_SIZE, key, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9], KZ_TEXTS);
-      break;
-  }
-#undef KZ_TEXTS
-}
-
-// The parts one after the other, cut at the text's size.
-void join(char* out, std::initializer_list<const char*> parts) {
-  size_t used = 0;
-  for (const char* part : parts)
-    for (const char* c = part; *c && used + 1 < static_cast<size_t>(TEXT_SIZE); ++c) out[used++] = *c;
-  out[used] = 0;
-}
-
-// The text with the links of the names and of the people.
-int finish(COMP_TEXT& out, const char* text, std::initializer_list<const TEXT_NAME*> names,
-           std::initializer_list<const PERSON_TEXT*> people, int32_t person_link) {
-  news_event::set_text(out, text, names, people, person_link);
-  return 1;
-}
-
-CLUB* club_param(const NEWS_ITEM& item, int k) { return comp_text_club(item.parameters[k]); }
+using jobs_news::arg;
+using jobs_news::ARG;
+using jobs_news::club_param;
+using jobs_news::fill;
+using jobs_news::finish;
+using jobs_news::join;
+using jobs_news::put_name_ids;
 
 // A person stored at k (staff id and three name ids); a human manager's names come from the text
 // cells (first name at `first_cell`, the second name's cell in parameter `second_at`).
@@ -124,12 +77,6 @@ PERSON_TEXT chairman_at(const NEWS_ITEM& item, int k, int style) {
   return person;
 }
 
-int32_t name_id(const NAME_ENTRY* entry) { return entry ? entry->id : -1; }
-void put_name_ids(NEWS_ITEM& item, int k, const STAFF* person) {
-  item.parameters[k] = person ? name_id(person->first_name) : -1;
-  item.parameters[k + 1] = person ? name_id(person->second_name) : -1;
-  item.parameters[k + 2] = person ? name_id(person->common_name) : -1;
-}
 // A human manager's first and second names as texts from `first_cell`; the second's cell at k.
 void put_human_names(NEWS_ITEM& item, const STAFF* person, int first_cell, int k) {
   if (!jobs::is_human(person)) return;
@@ -159,7 +106,7 @@ TEXT_NAME job_text(int job) {
   return name;
 }
 
-bool gated() { return jobs::before_start() || !news_store; }
+using jobs_news::gated;
 
 // The scope of the leaving and appointment news: everyone for a human manager, a national side
 // or a big club; else the club's nation; nothing for a club that is not active.

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 struct CLUB;
+struct CLUB_COMP;
 struct STAFF;
+struct VERDICT_DETAILS;
 
 // 6000: a manager leaves (kind 1 sacked, 2 resigns, 3 retires; role 1 stays as a player, 2
 // player-manager, 3 manager).
@@ -36,6 +38,19 @@ void jobs_post_board_departure_reaction(STAFF* player, CLUB* club, int32_t flags
 void jobs_post_fa_assessment(CLUB* side, int32_t competition, int grade);
 // 6018: the supporters protest against the club's manager.
 void jobs_post_supporter_protest(CLUB* club);
+
+// ---- The board's verdict on a match (news 5004, code/jobs/verdict.cpp) ----
+// The verdict's text into `out` (the news text size): the main sentence of the word's reaction,
+// then the league run or the blame sentence; 1 when the word has a reaction of its own, 0 when
+// the default sentence of its result was written.
+int jobs_derby_reaction_text(const CLUB* club, const CLUB* opponent, CLUB_COMP* comp, uint16_t word,
+                             const char* scoreline, const VERDICT_DETAILS& details, char* out);
+// The sentence blaming the first player singled out after a defeat (empty after a win).
+void jobs_player_assessment_text(const VERDICT_DETAILS& details, char* out);
+// -1 poor (a starter rated below 7), 0 fair, 1 good; 0 for a person who did not start or a stored
+// match that cannot be read.
+int jobs_player_match_verdict(const STAFF* person, int32_t match);
+void jobs_register_verdict_texts();
 
 // Registers the text builders of every job-market type.
 void jobs_news_register_texts();

@@ -114,15 +114,17 @@ void MANAGER_MANAGER::process_day() {
       if (MANAGER_CLUB_RECORD* r = record(m->club)) r->flags &= static_cast<uint8_t>(~BOARD_NEW_MANAGER);
   }
   if (current_date.day % 7 == 0) weekly_review();
+  process_appeals();
   process_departures();
   process_pending_moves();
 }
 
-void MANAGER_MANAGER::consider_position(CLUB* club, bool /*lost*/) {
+void MANAGER_MANAGER::consider_position(CLUB* club, bool lost) {
   MANAGER_CLUB_RECORD* r = record(club);
   STAFF* manager = club ? club->manager : nullptr;
-  // No ultimatum is ever in force yet, so a defeat under one settles nothing here.
   if (!r || !manager || jobs::before_start() || (r->flags & BOARD_DEPARTURE_DECIDED)) return;
+  // A defeat under the board's ultimatum settles it.
+  if (lost && ultimatum_follow_up(club)) return;
   if (r->board_confidence > 4275 || jobs::days_in_post(manager, club) < 150) return;
   const bool has_chairman = jobs::chairman(club) != nullptr;
   const int p = jobs::patience(club);
@@ -136,8 +138,7 @@ void MANAGER_MANAGER::consider_position(CLUB* club, bool /*lost*/) {
   if (c < 0) return;
   if (jobs::retiring(manager)) c /= 4;
   if (utils_random(has_chairman ? 50 * p : 500) > c) return;
-  // The ultimatum's draw: no board gives one yet, so the decision goes on.
-  utils_random(has_chairman ? p + 1 : 11);
+  if (utils_random(has_chairman ? p + 1 : 11) == 0 && issue_board_ultimatum(club)) return;
   if (!jobs::is_human(manager) && !jobs::retiring(manager) && utils_random(manager->pressure) == 0 &&
       utils_random(4) == 0) {
     queue_departure(club, DEPARTURE_RESIGNS, departure_reason(club));

@@ -13,6 +13,28 @@ constexpr uint8_t BOARD_POSITION_LIFT = 0x04;
 constexpr uint8_t BOARD_POSITION_DROP = 0x08;
 constexpr uint8_t BOARD_RESET_MARK = 0x10;
 constexpr uint8_t BOARD_REQUEST_MARK = 0x20;
+constexpr uint8_t BOARD_PROMISED_STADIUM = 0x40;   // the board will consider expanding the ground
+constexpr uint8_t BOARD_APPROVED_TRAINING = 0x80;  // the board approved better training facilities
+
+// `request_flags`: bit 0 time to rebuild granted, bits 1-4 the kind of the last board request.
+constexpr uint8_t REQUEST_TIME_GRANTED = 0x01;
+
+// The reaction word of a match (stored in the board's verdict news): one grade, the rivalry, the
+// two-legged tie and the result.
+constexpr uint16_t REACTION_GRADE_1 = 0x0001;  // the worst display
+constexpr uint16_t REACTION_GRADE_2 = 0x0002;
+constexpr uint16_t REACTION_GRADE_4 = 0x0004;
+constexpr uint16_t REACTION_GRADE_10 = 0x0010;
+constexpr uint16_t REACTION_GRADE_20 = 0x0020;
+constexpr uint16_t REACTION_GRADE_8 = 0x0008;  // the best display
+constexpr uint16_t REACTION_GRADES = 0x003F;
+constexpr uint16_t REACTION_DERBY = 0x0040;
+constexpr uint16_t REACTION_RIVAL = 0x0080;
+constexpr uint16_t REACTION_TIE_LOST = 0x0100;
+constexpr uint16_t REACTION_TIE_WON = 0x0200;
+constexpr uint16_t REACTION_DRAWN = 0x0400;
+constexpr uint16_t REACTION_WON = 0x0800;
+constexpr uint16_t REACTION_LOST = 0x1000;
 
 // `expectations` bits.
 constexpr uint16_t EXPECT_CONTINENTAL = 0x0001;

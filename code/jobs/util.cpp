@@ -6,11 +6,15 @@
 #include "code/club/finance_manager.h"
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "framework/byte_list.h"
 #include "code/comp/league.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/database/staff_runtime.h"
 #include "code/database/named_indexes.h"
 #include "code/game/game.h"
 #include "code/people/people.h"
@@ -83,9 +87,74 @@ bool in_continental(const CLUB* club, bool without_intertoto) {
   return !without_intertoto || club->continental_comp != named_index::INTER_TOTO_CUP;
 }
 
+int expectation_form(const CLUB* club) {
+  const CLUB_RUNTIME* run = club ? club_runtime_of(club->id) : nullptr;
+  return run ? run->performance : 0;
+}
+
+int state_willingness(int financial_state) {
+  switch (financial_state) {
+    case 2: return 15;
+    case 1: return 10;
+    case 0: return 5;
+    case -1: return -5;
+    default: return -15;
+  }
+}
+
 int16_t clamp16(double value) {
   return static_cast<int16_t>(std::clamp(value, -32768.0, 32767.0));
 }
 int clamp_int(int value, int low, int high) { return std::clamp(value, low, high); }
+
+}  // namespace jobs
+
+namespace jobs {
+
+namespace {
+constexpr int EIGHT_WEEKS = 56;
+
+// The club's fixtures (first team) from the first to the last date, each handed to `take`.
+template <typename TAKE>
+void walk_fixtures(const CLUB* club, const DATE& first, const DATE& last, TAKE take) {
+  if (!club || !fixture_calendar) return;
+  BYTE_LIST found;
+  if (fixture_calendar->collect_fixtures(first, last, club->id, &found, FIX_ANY, FIX_ANY_STAGE, 1) <= 0) return;
+  for (BYTE_LIST_NODE* node = found.head; node; node = node->next) {
+    if (node->length != static_cast<int16_t>(sizeof(FIXTURE))) continue;
+    take(*reinterpret_cast<const FIXTURE*>(node->data));
+  }
+}
+}  // namespace
+
+bool next_fixture(const CLUB* club, FIXTURE* out) {
+  bool found = false;
+  DATE best;
+  walk_fixtures(club, current_date, current_date.add_days(EIGHT_WEEKS), [&](const FIXTURE& f) {
+    const DATE d = fixture_date(f);
+    if (!fixture_unplayed(f) || d == current_date || !f.home_first_team) return;
+    if (!found || d < best) {
+      found = true;
+      best = d;
+      *out = f;
+    }
+  });
+  return found;
+}
+
+bool last_played_fixture(const CLUB* club, FIXTURE* out) {
+  bool found = false;
+  DATE best;
+  walk_fixtures(club, current_date.subtract_days(EIGHT_WEEKS), current_date, [&](const FIXTURE& f) {
+    const DATE d = fixture_date(f);
+    if (f.home_goals >= FIXTURE_ABANDONED) return;
+    if (!found || !(d < best)) {
+      found = true;
+      best = d;
+      *out = f;
+    }
+  });
+  return found;
+}
 
 }  // namespace jobs

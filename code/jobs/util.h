@@ -39,7 +39,20 @@ int financial_state(const CLUB* club);
 bool nation_runs_division(const CLUB* club);
 // The club's current continental competition counts (not the Inter-toto Cup), or any one.
 bool in_continental(const CLUB* club, bool without_intertoto);
+// The club's form against its expectations (negative: worse than expected); 0 without a record.
+int expectation_form(const CLUB* club);
+// A board's willingness to spend on wages by the club's financial state (2 .. -2).
+int state_willingness(int financial_state);
 int16_t clamp16(double value);
 int clamp_int(int value, int low, int high);
 
+}  // namespace jobs
+
+struct FIXTURE;
+namespace jobs {
+// The club's first fixture of the next 8 weeks not played yet and not dated today; false when it
+// has none.
+bool next_fixture(const CLUB* club, FIXTURE* out);
+// The club's latest played fixture of the last 8 weeks; false when it has none.
+bool last_played_fixture(const CLUB* club, FIXTURE* out);
 }  // namespace jobs

@@ -313,6 +313,11 @@ bool OFFICIALS_MANAGER::new_season(const CLUB_COMP* comp) {
   return true;
 }
 
+void OFFICIALS_MANAGER::dismiss_official(OFFICIAL& official) {
+  replace_official(official);
+  reset_official(&official);
+}
+
 void OFFICIALS_MANAGER::reset_official(const OFFICIAL* official) {
   if (!official || !seasons_) return;
   const int32_t i = static_cast<int32_t>(official - db_officials);

@@ -90,6 +90,9 @@ class OFFICIALS_MANAGER {
   void clear_day_marks();
   // Clears his season figures (games, cards, sum, average).
   void reset_official(const OFFICIAL* official);
+  // The association dismisses him: a new referee of his nation takes his place (new names,
+  // strictness and birth date) with cleared figures.
+  void dismiss_official(OFFICIAL& official);
 
   // The season records of the competition's range, at most `room` of them; their number.
   int16_t get_comp_records(const CLUB_COMP* comp, OFFICIAL_SEASON* out, int room) const;

@@ -126,6 +126,7 @@ int departures_in(MANAGER_MANAGER& m, CLUB* club, int confidence, int days, int 
     r.board_confidence = static_cast<int16_t>(confidence);
     r.flags = 0;
     m.departures.clear();
+    m.ultimatum_clubs.clear();  // an ultimatum of an earlier case would settle this defeat
     club->manager->club_joined = current_date.subtract_days(static_cast<int16_t>(days));
     m.consider_position(club, true);
     if (!m.departures.empty()) ++decided;
