@@ -10,6 +10,7 @@
 #include "code/club/stadium_manager.h"
 #include "code/game/game.h"
 #include "code/game/save.h"
+#include "code/jobs/job_market.h"
 #include "code/transfers/market_services.h"
 #include "framework/zipdir.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -64,7 +65,12 @@ struct MONEY_WATCH {
   }
 };
 
+int64_t season_works_seen = 0;
+
 TEST_F(WholeGameTest, EveryClubsMoneyMovesOnlyByItsBookings) {
+  // The season's ground works and dividends are booked like any other money.
+  season_works_seen = 0;
+  season_works_observer = [](const CLUB*, int, int64_t amount, int64_t) { season_works_seen += amount > 0; };
   select("England");
   ASSERT_EQ(new_game(0), 1);
   ASSERT_NE(current_finance_manager, nullptr);
@@ -88,6 +94,8 @@ TEST_F(WholeGameTest, EveryClubsMoneyMovesOnlyByItsBookings) {
       last_season_wages += current_finance_manager->record(i)->last_season.categories[FIN_WAGES];
   }
   EXPECT_GT(last_season_wages, 0);
+  EXPECT_GT(season_works_seen, 0);
+  season_works_observer = nullptr;
 }
 
 TEST_F(WholeGameTest, FinanceAndGroundsComeBackFromASavedGame) {

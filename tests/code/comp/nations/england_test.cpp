@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "code/club/finance_manager.h"
 #include "code/comp/calendar_rows.h"
 #include "code/comp/comp_services.h"
 #include "code/comp/fixture.h"
@@ -19,6 +20,8 @@
 #include "tests/code/comp/nations/england_world.h"
 #include "tests/support/season_run.h"
 #include "tests/support/test_env.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
 
 namespace {
 
@@ -230,7 +233,8 @@ TEST_F(EnglandClassesTest, APremierDivisionShortOfClubsPlaysNothing) {
 }
 
 // The conference's champions go up only when their ground offers the third division's 6,000
-// places with 1,000 seats; otherwise the third's last club stays up.
+// places with 1,000 seats, or their board can pay to build them; otherwise the third's last club
+// stays up.
 TEST_F(EnglandClassesTest, TheConferenceChampionsGroundDecidesTheirPromotion) {
   for (bool ground_passes : {true, false}) {
     SCOPED_TRACE(ground_passes);
@@ -243,6 +247,14 @@ TEST_F(EnglandClassesTest, TheConferenceChampionsGroundDecidesTheirPromotion) {
     third->table[third->team_count - 1].fate = FATE_RELEGATED;
     champions->stadium->capacity = ground_passes ? 6000 : 5999;
     champions->stadium->seated_capacity = 1000;
+    if (!ground_passes) {
+      // The one place more would cost 750,050: a board with nothing in the bank and a chairman of
+      // the least means (500,000 a level) refuses to build it.
+      ASSERT_NE(current_finance_manager, nullptr);
+      ASSERT_TRUE(champions->chairman && champions->chairman->non_player);
+      current_finance_manager->get_club_finance(champions)->balance = 0;
+      champions->chairman->non_player->resources = 1;
+    }
     auto* premier = dynamic_cast<ENG_PRM*>(division(ENGLISH_PREMIER_DIVISION));
     ASSERT_NE(premier, nullptr);
     premier->promote_and_relegate(1);
