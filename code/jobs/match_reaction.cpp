@@ -211,7 +211,8 @@ uint16_t softened(uint16_t grade, int conf) {
   return grade;
 }
 
-void raise_to(int16_t& field, int floor) { field = static_cast<int16_t>(std::max(static_cast<int>(field), floor)); }
+// The packed record's field read and written by value.
+int16_t at_least(int16_t value, int floor) { return static_cast<int16_t>(std::max(static_cast<int>(value), floor)); }
 
 }  // namespace
 
@@ -336,21 +337,21 @@ int MANAGER_MANAGER::club_match_reaction(CLUB* c, FIXTURE* x, const MATCH_RECORD
   if (O > 0 && y > 5) {
     if (c->reputation < 500 * y) {
       if (x->round_code == 120 || x->round_code == 130) {
-        raise_to(r->board_confidence, 6500);
-        raise_to(r->board_target, 6500);
+        r->board_confidence = at_least(r->board_confidence, 6500);
+        r->board_target = at_least(r->board_target, 6500);
       } else if (x->round_code == 150) {
-        raise_to(r->board_confidence, 8500);
-        raise_to(r->board_target, 8500);
+        r->board_confidence = at_least(r->board_confidence, 8500);
+        r->board_target = at_least(r->board_target, 8500);
       } else if (!division && (c->reputation < 3750 || x->type == KIND_CONTINENTAL)) {
-        raise_to(r->board_confidence, 4275);
-        raise_to(r->board_target, 6500);
+        r->board_confidence = at_least(r->board_confidence, 4275);
+        r->board_target = at_least(r->board_target, 6500);
       }
     } else if (x->round_code == 130 || x->round_code == 150) {
-      raise_to(r->board_confidence, 6500);
-      raise_to(r->board_target, 6500);
+      r->board_confidence = at_least(r->board_confidence, 6500);
+      r->board_target = at_least(r->board_target, 6500);
     } else if (!division && (x->round_code == 120 || x->type == KIND_CONTINENTAL)) {
-      raise_to(r->board_confidence, 4275);
-      raise_to(r->board_target, 4275);
+      r->board_confidence = at_least(r->board_confidence, 4275);
+      r->board_target = at_least(r->board_target, 4275);
     }
   } else if (O < 0 && x->round_code == 150 && x->type == KIND_CUP && (r->expectations & EXPECT_PROMOTION)) {
     if (r->board_confidence > 4275) r->board_confidence = 4275;

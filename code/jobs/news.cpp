@@ -19,6 +19,7 @@
 #include "code/database/people_names.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news_parts.h"
+#include "code/jobs/reports.h"
 #include "code/jobs/util.h"
 #include "code/news/news.h"
 #include "code/news/news_event_parts.h"
@@ -427,20 +428,6 @@ int appointment_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& o
 
 // ---- 6001, 6014, 6002: expectations and confidence ----
 
-// The board's expectations for the bits in one sentence.
-void expectations_sentence(char* text, const TEXT_NAME& name, uint16_t bits) {
-  const char* key =
-      (bits & EXPECT_GLORY)    ? "The {}<%s - Club Name>{} board expect great success in Europe this season."
-      : (bits & EXPECT_TITLE)  ? "The {}<%s - Club Name>{} board expect a challenge for the title this season."
-      : (bits & EXPECT_CONTINENTAL) ? "The {}<%s - Club Name>{} board expect the club to qualify for Europe this season."
-      : (bits & EXPECT_PROMOTION) ? "The {}<%s - Club Name>{} board expect promotion this season."
-      : (bits & EXPECT_PLAY_OFFS) ? "The {}<%s - Club Name>{} board expect the club to reach the play-offs this season."
-      : (bits & EXPECT_RESPECTABLE) ? "The {}<%s - Club Name>{} board expect a respectable league position this season."
-      : (bits & EXPECT_RELEGATION_BATTLE) ? "The {}<%s - Club Name>{} board expect a battle against relegation this season."
-      : "The {}<%s - Club Name>{} board expect the club to stay clear of relegation this season.";
-  fill(text, key, {arg(name)});
-}
-
 int board_expectations_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   CLUB* club = club_param(item, 0);
   if (!club) return 0;
@@ -459,7 +446,7 @@ int board_expectations_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_
     return 1;
   }
   const TEXT_NAME name = club_text_name(club, true);
-  expectations_sentence(text, name, bits);
+  jobs_expectations_text(club, bits, text);
   return finish(out, text, {&name}, {}, 0);
 }
 
@@ -510,18 +497,9 @@ int confidence_update_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_T
     out.set_text(text);
     return 1;
   }
-  static constexpr const char* BANDS[] = {
-      "The {}<%s - Club Name>{} board have lost all confidence in your ability to manage the club.",
-      "The {}<%s - Club Name>{} board are very unhappy with your performance as manager.",
-      "The {}<%s - Club Name>{} board are unhappy with your performance as manager.",
-      "The {}<%s - Club Name>{} board are satisfied with your performance as manager.",
-      "The {}<%s - Club Name>{} board are pleased with your performance as manager.",
-      "The {}<%s - Club Name>{} board are very pleased with your performance as manager.",
-      "The {}<%s - Club Name>{} board are delighted with your performance as manager.",
-  };
-  const int band = current_manager_manager ? current_manager_manager->confidence_band(club) : 3;
+  // The report as the board sees the manager today.
+  jobs_confidence_report(club, club->manager ? jobs::days_in_post(club->manager, club) : 0, text);
   const TEXT_NAME name = club_text_name(club, true);
-  fill(text, BANDS[band], {arg(name)});
   return finish(out, text, {&name}, {}, 0);
 }
 
@@ -754,7 +732,7 @@ int offer_to_human_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
     fill(first, "{}<%s - Club Name(e.g.Man City)>{} offer you the position of manager.", {arg(name)});
     if (answer == 0) {
       char expected[TEXT_SIZE];
-      expectations_sentence(expected, club_text_name(club, true), static_cast<uint16_t>(item.parameters[3]));
+      jobs_expectations_text(club, static_cast<uint16_t>(item.parameters[3]), expected);
       const int32_t funds = item.parameters[2];
       const double b = static_cast<double>(club->reputation) * club->reputation * 0.05 + 500000;
       char money[CASH_TEXT_MINIMUM + 25] = "";

@@ -20,6 +20,7 @@
 #include "code/game/intro.h"
 #include "code/jobs/job_market.h"
 #include "code/jobs/news.h"
+#include "code/jobs/requests.h"
 #include "code/database/club_questions.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
@@ -359,14 +360,18 @@ test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_
 // From kick-off: even at Very Fast each event takes its time, so the script follows the match a
 // quarter of an hour at a time to half time, the restart and full time; Continue Game, his results
 // and the next day.
+// A tactics request of the match (an injury, a sending-off) opens his side's tactics screen: he
+// keeps them with Ok and the match goes on.
 void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
-  for (int minute : {15, 30}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
-  user.wait("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); })
+  const std::vector<std::string> requests = {"Ok", "Resume\nMatch"};
+  for (int minute : {15, 30}) user.play_on("minute " + std::to_string(minute), minute_reached(minute), requests);
+  user.play_on("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); },
+               requests)
       .click("Re-start\nMatch");
-  for (int minute : {60, 75}) user.wait("minute " + std::to_string(minute), minute_reached(minute));
-  // A substitution the match asks for late on (an injury) is made as the assistant picked it.
-  user.play_on("full time", [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); },
-               {"Ok", "Resume\nMatch"})
+  for (int minute : {60, 75}) user.play_on("minute " + std::to_string(minute), minute_reached(minute), requests);
+  user.play_on("full time",
+               [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); },
+               requests)
       .click("Continue\nGame")
       .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
       .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
@@ -506,6 +511,35 @@ TEST_F(NewUser, AnswersAJobOfferFromHisNewsAndResignsFromTheMenu) {
       .wait("he has no club", [seen] {
         STAFF* manager = the_manager();
         return manager && !manager->club && seen->club->manager != manager;
+      });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The board turns down his request to expand the stadium: the answer on his news offers
+// "Ultimatum", which asks him to confirm; Yes puts the demand to the board, which answers at once
+// (the board's ultimatum date is today) and the news no longer offers the action.
+TEST_F(NewUser, GivesHisBoardAnUltimatumFromItsRefusal) {
+  FIRST_STOP stop;
+  const std::string headline = "Board reaction to request to expand stadium";
+  test::ScriptedUser user("ultimatum");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .wait("the refusal posted", [] {
+        CLUB* club = his_club();
+        if (!club || !current_manager_manager) return false;
+        jobs_post_board_request_reply(club, BOARD_REQUEST_STADIUM, REQUEST_NO_MONEY);
+        return true;
+      })
+      .play_on("the refusal on his news", [headline] { return test::screen_shows(headline); },
+               {"Continue\nGame", "Continue"})
+      .click_text([headline] { return headline; }, "the refusal's row")
+      .click("Ultimatum")
+      .wait("the question", [] { return test::screen_shows("Please Confirm"); })
+      .click("Yes")
+      .wait("the board has answered", [] {
+        const MANAGER_CLUB_RECORD* r = current_manager_manager ? current_manager_manager->record(his_club()) : nullptr;
+        return r && r->last_ultimatum == current_date;
       });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");

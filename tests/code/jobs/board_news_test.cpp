@@ -210,7 +210,7 @@ TEST_F(BoardNewsTest, AJobOfferSpeaksOfMoneyOnlyAboveTheClubsMeasure) {
     offer.parameters[2] = c.funds;
     offer.parameters[4] = c.variant;
     const std::string body = text_of(offer, 1);
-    EXPECT_NE(body.find("board expect promotion this season."), std::string::npos) << body;
+    EXPECT_NE(body.find("directors expect the team to achieve promotion"), std::string::npos) << body;
     EXPECT_NE(body.find("They await your acceptance of this job offer."), std::string::npos) << body;
     for (const char* words : {"small amount of money", "willing to make", "There is a transfer fund of"})
       EXPECT_EQ(body.find(words) != std::string::npos, c.words && std::string(c.words) == words) << body;
