@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct CLUB;
+struct CLUB_FUTURE_TRANSFER;
 struct STAFF;
 struct GAME_HOOKS;
 
@@ -98,6 +99,10 @@ void club_screens_close();
 // with_ability, 10 x current ability, in 16-bit arithmetic; among equal values the earlier squad
 // place ranks higher.
 void club_screens_star_players(const CLUB* club, bool with_ability, int32_t out[3]);
+
+// The Future Transfers balance: the fees of those leaving (each person once) less the fees of
+// those coming.
+int64_t club_future_transfers_balance(const CLUB_FUTURE_TRANSFER* list, int count);
 
 // Fills the club screens' entries of the hooks.
 void club_screens_fill_game_hooks(GAME_HOOKS& hooks);

@@ -213,16 +213,10 @@ void draw_future(CLUB* club, int16_t area) {
   static constexpr const char* STAGES[] = {"Offer", "Negotiation", "Contract", "Work Permit", "Confirmation", "Delayed"};
   const std::vector<CLUB_FUTURE_TRANSFER> list = get_club_future_transfer_list(club);
   int32_t row = 0;
-  int64_t balance = 0;
+  const int64_t balance = club_future_transfers_balance(list.data(), static_cast<int>(list.size()));
   char text[200], name[NAME_BUFFER_MINIMUM];
-  for (size_t i = 0; i < list.size(); ++i) {
-    const CLUB_FUTURE_TRANSFER& f = list[i];
+  for (const CLUB_FUTURE_TRANSFER& f : list) {
     const bool leaving = f.direction == 1;
-    // A person leaving with several entries brings his fee in once.
-    bool counted = false;
-    for (size_t k = 0; k < i; ++k) counted = counted || list[k].staff_id == f.staff_id;
-    if (leaving && !counted) balance += f.fee;
-    if (!leaving) balance -= f.fee;
     if (!listed_future(f, club)) continue;
     const DATE date = f.date;
     if (f.status_group < FUTURE_AGREED) lang_format(text, STAGES[f.status_group]);
@@ -246,6 +240,22 @@ void draw_future(CLUB* club, int16_t area) {
 }
 
 }  // namespace
+
+int64_t club_future_transfers_balance(const CLUB_FUTURE_TRANSFER* list, int count) {
+  int64_t balance = 0;
+  for (int i = 0; i < count; ++i) {
+    const CLUB_FUTURE_TRANSFER& f = list[i];
+    if (f.direction != 1) {
+      balance -= f.fee;
+      continue;
+    }
+    // A person leaving with several entries (listed or not) brings his fee in once.
+    bool counted = false;
+    for (int k = 0; k < i && !counted; ++k) counted = list[k].staff_id == f.staff_id;
+    if (!counted) balance += f.fee;
+  }
+  return balance;
+}
 
 void club_transfers_page_draw(CLUB* club, int32_t top, int32_t bottom) {
   const intptr_t view = club_cell(CLUB_CELL_TRANSFER_VIEW) & 0xFF;

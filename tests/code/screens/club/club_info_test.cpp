@@ -15,6 +15,7 @@
 #include "code/screens/club/club_history.h"
 #include "code/screens/club/club_info.h"
 #include "code/screens/club/club_screen.h"
+#include "code/transfers/past_transfers.h"
 #include "framework/date.h"
 #include "tests/support/test_env.h"
 
@@ -222,6 +223,22 @@ TEST_F(ClubTables, HonoursRunEightYearsARowAndCategoriesFollowTheirPages) {
   EXPECT_EQ(club_history_run_season(77, 2001), 2003);
   EXPECT_EQ(club_history_run_season(76, 2001), 2001);
   named_index::WORLD_CUP_ASIAN_QUALIFYING_SECTION = -1;
+}
+
+TEST(FutureTransfers, TheBalanceCountsALeavingPersonsFeeOnce) {
+  const auto entry = [](int32_t id, int32_t direction, int32_t fee) {
+    CLUB_FUTURE_TRANSFER f{};
+    f.staff_id = id;
+    f.direction = direction;
+    f.fee = fee;
+    return f;
+  };
+  // Two offers for the same leaving player, one leaving on his own, one coming.
+  const CLUB_FUTURE_TRANSFER list[] = {entry(1, 1, 500), entry(1, 1, 700), entry(2, 1, 100), entry(3, 0, 250)};
+  EXPECT_EQ(club_future_transfers_balance(list, 4), 500 + 100 - 250);
+  EXPECT_EQ(club_future_transfers_balance(list, 0), 0);
+  const CLUB_FUTURE_TRANSFER spending[] = {entry(3, 0, 900)};
+  EXPECT_EQ(club_future_transfers_balance(spending, 1), -900);
 }
 
 TEST(ScreenHelperDates, LaterAndEarlierCompareUnsignedYearsAndEqualDatesAreNeither) {
