@@ -35,6 +35,8 @@
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/tactics/screen_data.h"
+#include "code/screens/tactics/tactics_screen.h"
 #include "framework/scrman.h"
 #include "platform/input.h"
 #include "tests/support/graphics_env.h"
@@ -484,6 +486,75 @@ TEST_F(NewUser, OpensHisClubFromHisMenuAndGoesThroughItsPages) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
+// The text of his side's (or the other side's) tactics button on his live match.
+std::string tactics_button(bool own) {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  if (!state || !state->watched_fixture || !his_club()) return "?";
+  const FIXTURE& f = state->watched_fixture->copy;
+  const CLUB* club = own ? his_club() : (f.home == his_club() ? f.away : f.home);
+  return std::string(club->short_name) + "\nTactics";
+}
+// The name of the formation his side plays in his running match.
+const char* his_formation_in_play() {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  const MATCH_DAY_FIXTURE* f = state ? state->watched_fixture : nullptr;
+  if (!f || !f->engine || !his_club()) return "";
+  return f->engine->formations[f->copy.home == his_club() ? 0 : 1].name;
+}
+// The working data of the tactics screen on top, null for another screen.
+const TACTICS_SCREEN_DATA* tactics_on_top() {
+  SCREEN* top = screen_manager.current_screen();
+  if (!top || top->handle != tactics_screens_handle) return nullptr;
+  return reinterpret_cast<const TACTICS_SCREEN_DATA*>(top->cells[0].value);
+}
+// The name of the formation it edits ("" for another screen).
+std::string edited_formation() { return tactics_on_top() ? tactics_on_top()->current.formation.name : ""; }
+// The path of one of his tactic files.
+std::string his_tactic_file(const char* name) {
+  const char* folder = human_manager_table ? human_manager_table->user_folder(FILES_TACTICS, the_manager()) : nullptr;
+  return folder ? std::string(folder) + "/" + name : "";
+}
+
+// At the first stop the manager opens his club's Tactics tab: the editable dialog. He sets a
+// default formation, saves it under his own name and applies it with Ok; opened again the dialog
+// shows the formation he applied, and he reloads his file from the recent files.
+TEST_F(NewUser, SetsSavesAppliesAndReloadsHisTacticsFromHisClubScreen) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("club_tactics");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his club's screen", [] { return test::screen_shows("Finances & Info"); })
+      .click("Tactics")
+      .wait("his tactics dialog", [] {
+        return test::screen_shows(std::string(his_club()->short_name) + " Tactics") && test::screen_shows("Edit");
+      })
+      .click("Tactics")
+      .point_at("Set To Default")
+      .click("4-4-2 Attacking")
+      .wait("the default formation", [] { return edited_formation() == "4-4-2 Attacking"; })
+      .click("Tactics")
+      .click("Save As");
+  for (int k = 0; k < 20; ++k) user.key(platform::vk_back, "Backspace");
+  user.type("dana attack")
+      .click("Ok")
+      .wait("the file saved", [] { return std::filesystem::exists(his_tactic_file("dana attack.tct")); })
+      .click("Ok")
+      .wait("his club's screen again", [] { return test::screen_shows("Finances & Info"); })
+      .click("Tactics")
+      .wait("the formation he applied", [] { return edited_formation() == "dana attack" && test::screen_shows("dana attack"); })
+      .click("Tactics")
+      .click_text([] { return "1. " + his_tactic_file("dana attack.tct"); }, "his recent file")
+      .wait("the file loaded", [] {
+        const TACTICS_SCREEN_DATA* d = tactics_on_top();
+        return d && d->current.changed && d->undo_available && edited_formation() == "dana attack";
+      })
+      .click("Ok")
+      .wait("his club's screen again", [] { return test::screen_shows("Finances & Info"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(NewUser, AnswersAJobOfferFromHisNewsAndResignsFromTheMenu) {
   FIRST_STOP stop;
@@ -576,25 +647,6 @@ TEST_F(NewUser, WithoutManagersTheGameRunsInDemoMode) {
 // editable dialog with its menus; he picks the Passing view, saves the formation under a name of
 // his own into his tactic folder and applies it with Ok. The other side's tactics open read only
 // (Team Instructions, Back and Next, no menus), and Back returns to the match, which he then plays.
-std::string tactics_button(bool own) {
-  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
-  if (!state || !state->watched_fixture || !his_club()) return "?";
-  const FIXTURE& f = state->watched_fixture->copy;
-  const CLUB* club = own ? his_club() : (f.home == his_club() ? f.away : f.home);
-  return std::string(club->short_name) + "\nTactics";
-}
-// The name of the formation his side plays in his running match.
-const char* his_formation_in_play() {
-  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
-  const MATCH_DAY_FIXTURE* f = state ? state->watched_fixture : nullptr;
-  if (!f || !f->engine || !his_club()) return "";
-  return f->engine->formations[f->copy.home == his_club() ? 0 : 1].name;
-}
-std::string his_tactic_file(const char* name) {
-  const char* folder = human_manager_table ? human_manager_table->user_folder(FILES_TACTICS, the_manager()) : nullptr;
-  return folder ? std::string(folder) + "/" + name : "";
-}
-
 TEST_F(NewUser, ChangesHisTacticsAtHisMatchAndViewsTheOpponentsReadOnly) {
   auto after = std::make_shared<DATE>();
   test::ScriptedUser user("tactics");
