@@ -194,6 +194,45 @@ TEST_F(MediaStories, AClubInTheSpotlightWithAnUnknownCodeIsCode99AndKeepsItsShoo
   EXPECT_EQ(store_.stories().size(), 1u) << "nothing before the game's start";
 }
 
+TEST_F(MediaStories, APlayerSpeakingOutIsStoredUnlessHisAssistantConfirmsIt) {
+  MATCH_NOTE note{};
+  note.staff_id = 0;
+  note.club_id = 0;
+  note.is_captain = 1;
+  note.link = -1;
+  note.kind = 30;
+  store_.player_blast_story(note, nullptr);
+  NEWS_ITEM item = only_item(0);
+  EXPECT_EQ(item.type_id, 3033);
+  EXPECT_EQ(cells(item, 0, 7), (std::vector<int32_t>{block(person(0))[0], block(person(0))[1], block(person(0))[2],
+                                                     block(person(0))[3], 0, 1, 30}));
+  EXPECT_EQ(cells(item, 8, 16), (std::vector<int32_t>{0, 30, 0, -1, -1, -1, -1, 0})) << "no fixture: no result block";
+  EXPECT_EQ(at(item, 17), -1) << "the outlet after its type";
+  EXPECT_TRUE(store_.story_exists(person(0), club(0), 3033, 30, nullptr));
+
+  note.staff_id = 1;
+  note.handled = 1;
+  store_.player_blast_story(note, nullptr);
+  EXPECT_EQ(items_of(0).size(), 1u) << "confirmed without the assistant named: nothing";
+  note.link = 8;
+  store_.player_blast_story(note, nullptr);
+  item = items_of(0)[0];
+  EXPECT_EQ(cells(item, 8, 12), (std::vector<int32_t>{1, 30, 0, 8}));
+  EXPECT_FALSE(store_.story_exists(person(1), club(0), 3033, 30, nullptr)) << "a confirmed report is not stored";
+}
+
+TEST_F(MediaStories, APlayerWhoWantsGamesTellsHisClub) {
+  contracts[0].satisfaction = -40;
+  store_.player_wants_games_story(person(0), 0);
+  const NEWS_ITEM item = only_item(0);
+  EXPECT_EQ(item.type_id, 3048);
+  EXPECT_EQ(cells(item, 4, 9), (std::vector<int32_t>{block(human(0))[0], block(human(0))[1], block(human(0))[2],
+                                                     block(human(0))[3], 0}));
+  EXPECT_EQ(at(item, 12), -1);
+  EXPECT_EQ(cells(item, 15, 22), (std::vector<int32_t>{0, -40, 23, 0, 0, 0, 0}));
+  EXPECT_TRUE(store_.story_exists(person(0), club(0), 3048, 131, nullptr));
+}
+
 TEST_F(MediaStories, ATrophyStoryIsPostedOnlyAfterHalfAYearInTheJob) {
   human(0)->club_joined = current_date.subtract_days(179);
   store_.trophy_reaction_story(club(0), &db_club_comps[0], 1);

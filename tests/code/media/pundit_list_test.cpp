@@ -1,5 +1,6 @@
 // The media outlets: reading the outlet file (quoted fields, long names, places and nations), the
-// pick of an outlet for a story (Sunday papers, the first twenty candidates), names and the dump.
+// pick of an outlet for a story (Sunday papers, the first twenty candidates), names, the phrase a
+// story names its outlet by, and the dump.
 #include "code/media/pundit_list.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/media/story_texts.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/news/news_events_world.h"
@@ -140,6 +142,26 @@ TEST_F(PunditList, TheFileOfTheLanguageIsReadFromTheDataFolder) {
   list.load(1);
   ASSERT_EQ(list.national().size(), 1u);
   EXPECT_STREQ(list.national()[0].name, "Own");
+}
+
+TEST_F(PunditList, AStoryNamesItsOutletAtHomeAndAPhraseAbroad) {
+  char text[100];
+  uint8_t gender = 9;
+  media_outlet_phrase(club(0), 1, 0, human(0), text, sizeof text, &gender);
+  EXPECT_STREQ(text, "national newspaper") << "no outlets read";
+  PUNDIT_LIST list = read("\"1\" \"Ardania Daily\" \"NATIONAL_DAILY\" \"Ardania\"\n");
+  pundit_list = &list;
+  media_outlet_phrase(club(0), 1, 0, human(0), text, sizeof text, &gender);
+  EXPECT_STREQ(text, "Ardania Daily");
+  EXPECT_EQ(gender, 1);
+  media_outlet_phrase(club(0), 1, -1, human(0), text, sizeof text, &gender);
+  EXPECT_STREQ(text, "national newspaper");
+  media_outlet_phrase(club(0), 4, 0, human(0), text, sizeof text, &gender);
+  EXPECT_STREQ(text, "local radio station") << "no local outlet of that id";
+  media_outlet_phrase(club(0), 1, 0, human(2), text, sizeof text, &gender);
+  EXPECT_STREQ(text, "Ardanian national newspaper") << "a reader in Belmar";
+  EXPECT_EQ(gender, 0);
+  pundit_list = nullptr;
 }
 
 }  // namespace
