@@ -10,9 +10,11 @@
 #include <numeric>
 #include <vector>
 
+#include "code/comp/fixture.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/match_stats/match_record.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/offer.h"
 #include "code/transfers/past_transfers.h"
@@ -286,6 +288,39 @@ TEST_F(PermitTest, TwelveOfTheLastSixteenInternationalsWinAPermitBefore2003) {
   EXPECT_EQ(market().decide_work_permit(&holder(), nullptr, nullptr, nullptr, false), 1);
   info.national_history = 0x07FF;  // 11 of 16
   EXPECT_EQ(market().decide_work_permit(&holder(), nullptr, nullptr, nullptr, false), 0);
+}
+
+TEST_F(PermitTest, AMatchCountsThePermitHoldersGamesAndPaysAnAppearanceClause) {
+  // Two permit holders of club 1, one of whom plays (his tenth game under the clause); the match
+  // is a simulated one of an idle club, which counts missed games.
+  STAFF& bench = world_.person(17);
+  world_.club(SELLER).squad[0] = &holder();
+  world_.club(SELLER).squad[1] = &bench;
+  market().add_work_permit(&holder(), &world_.nation(0), 2001, true);
+  market().add_work_permit(&bench, &world_.nation(0), 2001, true);
+  market().add_first_team_appearance_money(APPEARANCE_CLAUSE{PLAYER, 40000, 10, 5});
+  contracts[PLAYER].appearances = 10;
+  FIXTURE fixture;
+  fixture.comp_id = -2;
+  fixture.home = &world_.club(SELLER);
+  fixture.away = &world_.club(BUYER);
+  MATCH_RECORD record{};
+  for (MATCH_RECORD_TEAM& team : record.teams)
+    for (MATCH_RECORD_PLAYER& e : team.players) e.staff_id = e.player_id = -1;
+  MATCH_RECORD_PLAYER& e = record.teams[0].players[0];
+  e.staff_id = PLAYER;
+  e.player_id = 0;
+  e.came_on_minute = MATCH_RECORD_NO_MINUTE;
+  market().count_match_appearances(&fixture, &record);
+  int played = -1, missed = -1;
+  ASSERT_TRUE(market().work_permit_games(&holder(), &played, &missed));
+  EXPECT_EQ(played, 1);
+  EXPECT_EQ(missed, 0);
+  ASSERT_TRUE(market().work_permit_games(&bench, &played, &missed));
+  EXPECT_EQ(played, 0);
+  EXPECT_EQ(missed, 1);
+  EXPECT_EQ(received_by(5), 40000);
+  EXPECT_TRUE(market().first_team_clauses().empty()) << "the clause goes once paid";
 }
 
 TEST_F(PermitTest, APermitTurnsIntoResidenceAfterMoreThanFourYears) {
