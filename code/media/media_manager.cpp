@@ -23,13 +23,23 @@ constexpr int16_t CLUB_STORY_CODES[] = {37, 30, 32, 8, 10, 19, 11, 82, 34};
 int32_t person_id(const STAFF* person) { return person ? person->id : -1; }
 int32_t club_id(const CLUB* club) { return club ? club->id : -1; }
 
-auto story_key(const STORY_RECORD& r) { return std::make_tuple(r.person, r.club, r.news_type, r.code); }
+// The keys are copied out of the packed records: a reference to a packed field may be misaligned.
+auto story_key(const STORY_RECORD& r) {
+  return std::tuple<int32_t, int32_t, int32_t, int16_t>{int32_t{r.person}, int32_t{r.club}, int32_t{r.news_type},
+                                                        int16_t{r.code}};
+}
+
+// Person and club of a story or a transfer interest.
+template <typename RECORD>
+auto owner_key(const RECORD& r) {
+  return std::tuple<int32_t, int32_t>{int32_t{r.person}, int32_t{r.club}};
+}
 }  // namespace
 
 bool media_story_before(const STORY_RECORD& a, const STORY_RECORD& b) { return story_key(a) < story_key(b); }
 
 bool media_interest_before(const TRANSFER_INTEREST& a, const TRANSFER_INTEREST& b) {
-  return std::make_tuple(a.person, a.club) < std::make_tuple(b.person, b.club);
+  return owner_key(a) < owner_key(b);
 }
 
 MEDIA_MANAGER::MEDIA_MANAGER(const char* archive) {
@@ -69,7 +79,7 @@ bool MEDIA_MANAGER::story_exists(const STAFF* person, const CLUB* club, int32_t 
   key.club = club->id;
   // Every story of the person at the club; the type and code narrow it below.
   const auto by_owner = [](const STORY_RECORD& a, const STORY_RECORD& b) {
-    return std::tie(a.person, a.club) < std::tie(b.person, b.club);
+    return owner_key(a) < owner_key(b);
   };
   const auto [first, last] = std::equal_range(stories_.begin(), stories_.end(), key, by_owner);
   return std::any_of(first, last, [&](const STORY_RECORD& r) {
