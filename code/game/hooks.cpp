@@ -16,6 +16,7 @@
 #include "code/match_day/match_day.h"
 #include "code/news/news_screen.h"
 #include "code/screens/setup/setup_hooks.h"
+#include "code/screens/staff/profile_screen.h"
 #include "code/screens/tactics/tactics_screen.h"
 #include "code/tactics/tactics_hooks.h"
 #include "code/transfers/offer.h"
@@ -132,6 +133,8 @@ void game_hooks_reset() {
       .history_exists = [](const char*) { return false; },
       .history_open_screen = [](const char*) {},
       .history_open_index = [](int) {},
+      .award_vote_invitation = [](STAFF*, STAFF*) -> void* { return nullptr; },
+      .award_get_vote = [](void*, STAFF*) { return -2; },
       .search_screens_open = [](intptr_t) {},
       .file_screens_open_file = file_name_dialog_open,
       .file_screens_open_message = confirm_dialog_open,
@@ -157,6 +160,8 @@ void game_hooks_reset() {
   tactics_fill_game_hooks(game_hooks);
   // The tactics screen behind the club screen's and the live match's tactics requests.
   tactics_screens_fill_game_hooks(game_hooks);
+  // The profile screen behind every person link.
+  staff_screens_fill_game_hooks(game_hooks);
   // The start and manager screens.
   setup_screens_fill_game_hooks(game_hooks);
   // The match day of the slot being played.

@@ -198,6 +198,11 @@ struct GAME_HOOKS {
   bool (*history_exists)(const char* key);
   void (*history_open_screen)(const char* key);
   void (*history_open_index)(int mode);
+  // The award whose shortlist the manager is invited to vote in with the person as a candidate,
+  // or null; and the manager's vote in an award's shortlist: the candidate's index, -1 when he may
+  // vote and has not, -2 when he may not vote.
+  void* (*award_vote_invitation)(STAFF* manager, STAFF* person);
+  int (*award_get_vote)(void* award, STAFF* manager);
   void (*search_screens_open)(intptr_t search);
 
   // ---- office and file screens ----

@@ -1,0 +1,140 @@
+// The profile screen's texts chosen by a person's figures: caps, nationality, foot, coaching
+// style, a chairman's personality and the tactical preferences.
+#include "code/screens/staff/profile_texts.h"
+
+#include <cstring>
+
+#include "code/contracts/manager.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/attributes.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/staff_runtime.h"
+#include "code/transfers/manager.h"
+#include "framework/lang_format.h"
+
+namespace {
+constexpr uint8_t RUNTIME_UNDER_21_CAP = 0x04;
+
+const STAFF_RUNTIME* runtime_of(const STAFF* p) {
+  if (!db_staff_runtime || p->id < 0 || p->id >= db_staff_runtime_count) return nullptr;
+  return &db_staff_runtime[p->id];
+}
+bool capped_under_21(const STAFF* p) {
+  const STAFF_RUNTIME* r = runtime_of(p);
+  return r && (r->flags & RUNTIME_UNDER_21_CAP);
+}
+bool capped_b_team(const STAFF* p) {
+  const STAFF_RUNTIME* r = runtime_of(p);
+  return r && r->field_13;
+}
+}  // namespace
+
+void profile_caps_text(const STAFF* p, char* out, size_t size) {
+  out[0] = 0;
+  const int caps = p->caps, goals = p->international_goals;
+  if (caps >= 2) {
+    if (goals >= 2)
+      lang_format(out, size, "(<%d - caps> caps/<%d - goals> goals)", caps, goals);
+    else if (goals == 1)
+      lang_format(out, size, "(<%d - caps> caps/1 goal)", caps);
+    else
+      lang_format(out, size, "(<%d - caps> caps)", caps);
+  } else if (caps == 1) {
+    if (goals >= 2)
+      lang_format(out, size, "(1 cap/<%d - goals> goals)", goals);
+    else if (goals == 1)
+      lang_format(out, size, "(1 cap/1 goal)");
+    else
+      lang_format(out, size, "(1 cap)");
+  } else if (p->id >= 0 && p->id < db_staff_count && p->nation) {
+    if (capped_b_team(p))
+      lang_format(out, size, "(capped at B Team level)");
+    else if (capped_under_21(p))
+      lang_format(out, size, "(capped at U21 level)");
+  }
+}
+
+bool profile_shows_second_nation(const STAFF* p) {
+  return p->second_nation && p->second_nation != p->nation && p->caps == 0 && !capped_under_21(p) &&
+         std::strcmp(p->second_nation->name, "Portugal") != 0;
+}
+
+const char* profile_foot_template(int l, int r) {
+  if (l >= 15) return r >= 14 ? "Either" : r >= 8 ? "Left<%s - COMMENT - prefers left foot>" : "Left Only";
+  return l >= 8 ? "Right<%s - COMMENT - prefers right foot>" : "Right Only";
+}
+
+const char* profile_coaching_style_template(int bent) {
+  return bent <= 5 ? "Fitness-based" : bent >= 15 ? "Technique-based" : "General<%s - COMMENT - general coaching style>";
+}
+
+const char* profile_formation_template(int formation) {
+  static const char* const names[] = {"  5-3-2 Sweeper", "  5-3-2", "  4-4-2", "  4-3-3", "  4-2-4",
+                                      "  3-5-2",         "  4-1-2-1-2", "  4-5-1", "  3-4-3"};
+  return formation >= 1 && formation <= 9 ? names[formation - 1] : "  -";
+}
+
+const char* profile_style_template(int a, int d) {
+  if (a >= 15 && d >= 15) return "  Prefers a direct attacking style of play";
+  if (a >= 15 && d <= 5) return "  Prefers an attractive attacking style of play";
+  if (a <= 5 && d >= 15) return "  Prefers a cautious but direct style of play";
+  if (a <= 5 && d <= 5) return "  Prefers a patient and defensive style of play";
+  if (a >= 15) return "  Prefers an attacking style of play";
+  if (a <= 5) return "  Prefers a defensive style of play";
+  if (d >= 15) return "  Prefers a direct style of play";
+  if (d <= 5) return "  Prefers a patient style of play";
+  return "  Has no preferred style of play";
+}
+
+void profile_chairman_personality(const STAFF* p, PROFILE_PERSONALITY_ROW rows[PROFILE_PERSONALITY_ROWS]) {
+  const NON_PLAYER& n = *p->non_player;
+  const int business = n.business_acumen, discipline = n.discipline, interference = n.interference;
+  const int handling = attribute_from_intrinsic(&n, n.man_management), patience = n.patience;
+  const int resources = n.resources, ambition = p->ambition;
+  rows[0] = {"  Business Acumen", business,
+             business >= 16   ? "Astute Businessman, will increase club income"
+             : business >= 11 ? "Competent Businessman, will increase club income slightly"
+             : business >= 6  ? "Average Businessman, will generate some extra club income"
+                              : "Poor Businessman, is unlikely to generate extra club income"};
+  rows[1] = {"  Discipline", discipline,
+             discipline >= 16   ? "Harsh disciplinarian, is intolerant of prima donnas"
+             : discipline >= 11 ? "Strict disciplinarian, slightly intolerant of prima donnas"
+                                : "Average, no particular views on club disciplinary procedueres"};
+  rows[2] = {"  Interference", interference,
+             interference >= 16 ? "Very hands on, liable to interfere in transfer decisions"
+                                : "Quite reserved, will only sometimes interfere in transfer decisions"};
+  rows[3] = {"  Man Handling", handling,
+             handling >= 16  ? "Good Personal skills, very unlikely to upset players"
+             : handling >= 4 ? "Average Personal skills, unlikely to upset players"
+                             : "Poor Personal skills, occassionally may upset players"};
+  rows[4] = {"  Patience", patience,
+             patience >= 16  ? "Very Patient, very unlikely to rashly sack a manager"
+             : patience >= 6 ? "Patient, unlikely to rashly sack a manager"
+                             : "Impatient, expects instant results from his staff"};
+  rows[5] = {"  Resources", resources,
+             resources >= 16  ? "Vastly Wealthy, able to invest large amounts of cash"
+             : resources >= 6 ? "Rich, able to invest cash in the club"
+                              : "Wealthy, able to keep club running smoothly"};
+  rows[6] = {"  Ambition", ambition,
+             ambition >= 20 && resources >= 16 ? "Incredibly Ambitious, wants the club to be the best in the world"
+             : ambition >= 15                  ? "Very Ambitious, wants the club to be the best in the country"
+             : ambition >= 5                   ? "Ambitious, would like to see the club succeed at the highest level"
+                                               : "Content, is content with the current situation at the club"};
+}
+
+void profile_loan_text(const STAFF* p, char* out, size_t size, CLUB** owner) {
+  out[0] = 0;
+  *owner = nullptr;
+  CONTRACT_MANAGER* contracts = current_contract_manager;
+  const STAFF_CONTRACT* main = contracts && contracts->get_loan_contract(p) ? contracts->get_contract(p) : nullptr;
+  if (main && main->club_id >= 0 && main->club_id < db_club_count) {
+    CLUB* club = &db_clubs[main->club_id];
+    lang_format(out, size, "On loan from {}<%s - Club(e.g.Falkirk)>{}", club->short_name_gender,
+                club->short_name_gender, club->short_name);
+    *owner = club;
+  } else if (current_transfer_manager && current_transfer_manager->is_on_free_transfer_list(p)) {
+    lang_format(out, size, "Given free transfer");
+  }
+}

@@ -1,0 +1,35 @@
+// The profile screen's texts that follow from a person's figures alone: caps, nationality, the
+// preferred foot, the coaching style, a chairman's personality and a coach's tactical preferences.
+#pragma once
+#include <cstddef>
+
+struct CLUB;
+struct NON_PLAYER;
+struct STAFF;
+
+// "(<caps> caps/<goals> goals)" and its kin, "(capped at B Team level)", "(capped at U21 level)",
+// or the empty text.
+void profile_caps_text(const STAFF* person, char* out, size_t size);
+// Whether the second nationality is shown beside the first (not for a capped player, one capped at
+// Under-21 level, nor when the second nation is Portugal).
+bool profile_shows_second_nation(const STAFF* person);
+// The foot text of the left and right foot strengths.
+const char* profile_foot_template(int left, int right);
+// The coaching style word of the coaching bent.
+const char* profile_coaching_style_template(int bent);
+// The preferred formation's and the preferred style's texts.
+const char* profile_formation_template(int formation);
+const char* profile_style_template(int attacking, int directness);
+
+// The On Loan text: "On loan from <club>" with the club that holds his main contract (*owner, to
+// be linked), "Given free transfer", or the empty text.
+void profile_loan_text(const STAFF* person, char* out, size_t size, CLUB** owner);
+
+// A chairman's personality: seven rows, each a label, its number and the text for the number.
+constexpr int PROFILE_PERSONALITY_ROWS = 7;
+struct PROFILE_PERSONALITY_ROW {
+  const char* label;
+  int number;
+  const char* text;
+};
+void profile_chairman_personality(const STAFF* person, PROFILE_PERSONALITY_ROW rows[PROFILE_PERSONALITY_ROWS]);

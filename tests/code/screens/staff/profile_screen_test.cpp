@@ -1,0 +1,121 @@
+// The profile screen on the small world: a person link opens a league player's Profile tab with
+// his header and attributes (masked ones under the fog); which tabs each kind of person has and
+// who is refused; the title's squad number; the handler's tab and choice changes; drawing leaves
+// the person's record as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "code/comp/squad_manager.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/people_names.h"
+#include "code/managers/fog_of_war.h"
+#include "code/screens/staff/profile_screen.h"
+#include "framework/scrman.h"
+#include "tests/code/screens/staff/profile_fixture.h"
+#include "tests/support/test_env.h"
+
+namespace {
+SCREEN_MANAGER& sm() { return screen_manager; }
+
+class ProfileScreen : public test::ProfileScreenTest {
+ protected:
+  int32_t press(int32_t code, intptr_t data) {
+    const int16_t object = sm().add_button(300, 300, 400, 320, 0x30, 0, 12, 1, 0, "x", code, data);
+    return sm().current_screen()->handle(object);
+  }
+};
+
+TEST_F(ProfileScreen, ALinkOpensALeaguePlayerOnHisProfileWithHeaderAndAttributes) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  p->caps = 3;
+  p->international_goals = 1;
+  p->second_nation = nullptr;
+  const uint8_t masking = attribute_masking;
+  attribute_masking = 0;
+  ASSERT_TRUE(follow(2007, p));
+  EXPECT_EQ(cell(PROFILE_CELL_PERSON), reinterpret_cast<intptr_t>(p));
+  EXPECT_EQ(cell(PROFILE_CELL_TAB), PROFILE_TAB_PROFILE);
+  EXPECT_EQ(cell(PROFILE_CELL_CONTEXT), PROFILE_AS_CLUB);
+  EXPECT_EQ(cell(PROFILE_CELL_CHOICE), PROFILE_PLAYING);
+  EXPECT_EQ(cell(PROFILE_CELL_SECTION), PROFILE_SECTION_PLAYING_CAREER);
+  EXPECT_EQ(cell(PROFILE_CELL_STRIP_SET), 1);
+  draw();
+  EXPECT_TRUE(shows_part("Born ")) << "born line";
+  EXPECT_TRUE(shows_part(". English (3 caps/1 goal)."));
+  char name[NAME_BUFFER_MINIMUM];
+  staff_name(p, name, sizeof name, 1);
+  EXPECT_TRUE(shows_part(name));
+  EXPECT_TRUE(shows_part(p->club->short_name));
+  for (const char* text : {"Profile", "Injuries & Bans", "Contract", "Transfer", "History", "  Acceleration",
+                           "  Work Rate", "  Preferred Foot", "  Form", "  Morale", "  Condition", "  On Loan"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_FALSE(shows("  -"));
+
+  // Under the fog a player the manager's scouts have not watched shows dashes.
+  attribute_masking = 1;
+  ASSERT_NE(fog_of_war_table, nullptr);
+  FOG_OF_WAR* fog = fog_of_war_table->create_for_manager(manager_);
+  ASSERT_NE(fog, nullptr);
+  fog->set_knowledge(p, 1);
+  draw();
+  EXPECT_TRUE(shows("  -"));
+  attribute_masking = masking;
+}
+
+TEST_F(ProfileScreen, TabsFollowThePersonsJobsAndAPersonWithoutAnyIsRefused) {
+  STAFF* base = league_player();
+  ASSERT_NE(base, nullptr);
+  struct CASE {
+    const char* what;
+    int8_t club_job, national_job;
+    bool player, has_club, human;
+    const char* tabs;  // shown and available: 'A' available, 'd' disabled, '.' left out
+  } cases[] = {
+      {"player", JOB_PLAYER, JOB_NONE, true, true, false, "AAAAA"},
+      {"chairman", JOB_CHAIRMAN, JOB_NONE, false, true, false, "Adddd"},
+      {"managing director", JOB_MANAGING_DIRECTOR, JOB_NONE, false, true, false, ".dddd"},
+      {"human manager", JOB_MANAGER, JOB_NONE, false, true, true, ".dddA"},
+      {"human manager who plays", JOB_PLAYER_MANAGER, JOB_NONE, true, true, true, ".AddA"},
+      {"national manager playing for a club", JOB_PLAYER, JOB_MANAGER, true, true, false, "AAAAA"},
+      {"national manager managing a club", JOB_MANAGER, JOB_MANAGER, false, true, false, "AddAA"},
+      {"national manager without a club", JOB_NONE, JOB_MANAGER, false, false, false, "AddAA"},
+  };
+  for (const CASE& c : cases) {
+    STAFF& p = c.human ? *manager_ : *base;
+    const STAFF kept = p;
+    p.club_job = c.club_job;
+    p.national_job = c.national_job;
+    p.player = c.player ? base->player : nullptr;
+    if (!c.has_club) p.club = nullptr;
+    std::string tabs;
+    for (int t = PROFILE_TAB_PROFILE; t <= PROFILE_TAB_HISTORY; ++t)
+      tabs += !profile_tab_shown(&p, t) ? '.' : profile_tab_available(&p, t) ? 'A' : 'd';
+    p = kept;
+    EXPECT_EQ(tabs, c.tabs) << c.what;
+  }
+
+  // A managing director without a playing record opens nothing and says nothing.
+  STAFF kept = *base;
+  base->club_job = JOB_MANAGING_DIRECTOR;
+  base->player = nullptr;
+  test::take_message_boxes();
+  EXPECT_FALSE(follow(2007, base));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  *base = kept;
+  // Without a person: the error box.
+  staff_screens_open_profile(nullptr, 1, 1, 0, 0);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  EXPECT_EQ(sm().current_screen(), nullptr);
+  // A human manager always opens on his History tab.
+  ASSERT_TRUE(follow(2007, manager_));
+  EXPECT_EQ(cell(PROFILE_CELL_TAB), PROFILE_TAB_HISTORY);
+  draw();
+  EXPECT_FALSE(shows("Profile"));
+  EXPECT_FALSE(shows_part("Born "));
+}
+}  // namespace
