@@ -138,3 +138,31 @@ void profile_loan_text(const STAFF* p, char* out, size_t size, CLUB** owner) {
     lang_format(out, size, "Given free transfer");
   }
 }
+
+const char* profile_injury_template(int state, int type) {
+  switch (type) {
+    case 77: return "  Unavailable for <%s - period> because he is attending faith healing sessions";
+    case 78: return "  Unavailable for <%s - period> because he is attending physiotherapy";
+    case 79: return "  Out for <%s - period> due to surgery";
+    case 80:
+      return state == 1 ? "  Has completed radiotherapy and will hopefully return to full training shortly"
+                        : "  Unavailable for the foreseeable future while he attends radiotherapy sessions";
+    case 81: return "  On leave for <%s - period>";
+    default: return "  Out for <%s - period> with <%s - injury>";
+  }
+}
+
+const char* profile_condition_template(int state, int c, int f, int a) {
+  if (state == 2) return "  -";
+  if (c > 95 && f >= -750) return "  %d%%";
+  if (f < -750 && a < 10) return "  <%d - jadedness>%% - Lacking match practice";
+  if (f > 1100 && a > 30) return "  <%d - jadedness>%% - In need of a rest";
+  if (f > 1225) return "  <%d - jadedness>%% - Exhausted";
+  return "  %d%%";
+}
+
+const char* profile_training_template(int state, bool absent) {
+  if (state == 2) return "  None<%s - COMMENT - no training>";
+  if (state == 1) return absent ? "  Light (absent from training recently)" : "  Light";
+  return absent ? "  Full<%s - COMMENT - full training> (absent from training recently)" : "  Full<%s - COMMENT - full training>";
+}

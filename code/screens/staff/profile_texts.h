@@ -25,6 +25,14 @@ const char* profile_style_template(int attacking, int directness);
 // be linked), "Given free transfer", or the empty text.
 void profile_loan_text(const STAFF* person, char* out, size_t size, CLUB** owner);
 
+// The Injuries & Bans page's templates: the injury line by the injury state (1 recovering, 2 out)
+// and the injury's type (the period and the injury's name are its arguments); the condition by
+// the state, the condition percentage, the fitness level counter and the senior appearances (its
+// argument the percentage, none for "  -"); the training by the state and the absence mark.
+const char* profile_injury_template(int state, int type);
+const char* profile_condition_template(int state, int condition, int fitness_level, int appearances);
+const char* profile_training_template(int state, bool absent);
+
 // A chairman's personality: seven rows, each a label, its number and the text for the number.
 constexpr int PROFILE_PERSONALITY_ROWS = 7;
 struct PROFILE_PERSONALITY_ROW {
