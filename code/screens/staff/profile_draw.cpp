@@ -227,6 +227,8 @@ void staff_screens_draw_profile() {
   draw_tabs(shown, &top, &bottom);
   draw_header(shown, tab, &top);
   draw_bottom_line(shown, tab, &bottom);
+  if (shown.player && shown.id >= 0 && shown.id < db_staff_count)
+    bottom -= staff_screens_draw_statistics_strip(&shown, bottom) + 5;
   draw_page(tab, top, bottom);
   gui_back_next_buttons(!sm().is_first_screen(0), !sm().is_last_screen());
 }

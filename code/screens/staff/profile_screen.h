@@ -5,6 +5,7 @@
 
 struct CLUB;
 struct GAME_HOOKS;
+struct PLAYER;
 struct STAFF;
 
 // PROFILE_TAB.
@@ -93,6 +94,12 @@ void staff_screens_close_profile();
 void staff_screens_draw_profile_page(int32_t top, int32_t bottom);
 // The Injuries & Bans page.
 void staff_screens_draw_injuries_page(int32_t top, int32_t bottom);
+
+// The statistics strip of a player, its bottom at `bottom`; returns its height. The strip's
+// statistic kinds (ending with 255) by the column set (1 first, 0 second) and whether he is a
+// goalkeeper (goalkeeping rating 20).
+int32_t staff_screens_draw_statistics_strip(const STAFF* person, int32_t bottom);
+const uint8_t* profile_strip_columns(const PLAYER* player, int first_set);
 
 // The attribute rows' order by name (case respected).
 int staff_screens_compare_texts(const char* a, const char* b);

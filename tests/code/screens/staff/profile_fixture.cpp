@@ -71,7 +71,7 @@ STAFF* ProfileScreenTest::league_player() {
     CLUB& other = db_clubs[c];
     if (&other == club_ || other.division != club_->division) continue;
     for (STAFF* p : other.squad)
-      if (p && p->player && p->club_job == JOB_PLAYER) return p;
+      if (p && p->player && p->club_job == JOB_PLAYER && p->player->goalkeeper != 20) return p;
   }
   return nullptr;
 }

@@ -24,7 +24,7 @@ class ProfileScreenTest : public WholeGameTest {
   // Whether an object shows the text exactly, or one holds it.
   bool shows(const std::string& text);
   bool shows_part(const std::string& text);
-  // The first player of an English club other than the manager's.
+  // The first outfield player of an English club other than the manager's.
   STAFF* league_player();
   intptr_t cell(int n);
 

@@ -119,3 +119,56 @@ TEST_F(ProfileScreen, TabsFollowThePersonsJobsAndAPersonWithoutAnyIsRefused) {
   EXPECT_FALSE(shows_part("Born "));
 }
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileScreen, TheStatisticsStripShowsEitherColumnSetAndTabsAndChoicesChangeTheCells) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(follow(2007, p));
+  draw();
+  for (const char* text : {"Apps", "Gls", "Asts", "MoM", "Av R", "  League", "  Cup", "  Senior Club"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_FALSE(shows("Pens"));
+  EXPECT_EQ(press(PROFILE_STRIP_SECOND, 0), screen_redraw_again);
+  EXPECT_EQ(cell(PROFILE_CELL_STRIP_SET), 0);
+  draw();
+  for (const char* text : {"Con", "Pens", "Yel", "Red", "Tgls", "Av R"}) EXPECT_TRUE(shows(text)) << text;
+  EXPECT_FALSE(shows("MoM"));
+
+  // A tab click changes the tab; the current tab's click goes on to its handler and the menu bar.
+  EXPECT_EQ(press(PROFILE_TAB_CODE, PROFILE_TAB_INJURIES), screen_redraw_again);
+  EXPECT_EQ(cell(PROFILE_CELL_TAB), PROFILE_TAB_INJURIES);
+  EXPECT_EQ(press(PROFILE_TAB_CODE, PROFILE_TAB_INJURIES), 0);
+  EXPECT_EQ(press(PROFILE_TAB_CODE, PROFILE_TAB_PROFILE), screen_redraw_again);
+  EXPECT_EQ(press(PROFILE_CHOICE_CODE, PROFILE_PLAYING), 0);
+  EXPECT_EQ(press(PROFILE_CHOICE_CODE, PROFILE_SCOUT_REPORT), screen_redraw_again);
+  EXPECT_EQ(cell(PROFILE_CELL_CHOICE), PROFILE_SCOUT_REPORT);
+  // The scout report's statistics sets run from 0 to 3.
+  for (int i = 0; i < 5; ++i) press(PROFILE_REPORT_NEXT, 0);
+  EXPECT_EQ(cell(PROFILE_CELL_REPORT_SET), 3);
+  EXPECT_EQ(press(PROFILE_REPORT_NEXT, 0), 0);
+
+  // A team-mate opened from this screen keeps its tab, context, section and report set.
+  STAFF* mate = nullptr;
+  for (STAFF* q : p->club->squad)
+    if (q && q != p && q->player) mate = q;
+  ASSERT_NE(mate, nullptr);
+  EXPECT_EQ(press(PROFILE_OPEN_PERSON, reinterpret_cast<intptr_t>(mate)), screen_redraw);
+  EXPECT_EQ(cell(PROFILE_CELL_PERSON), reinterpret_cast<intptr_t>(mate));
+  EXPECT_EQ(cell(PROFILE_CELL_CHOICE), PROFILE_SCOUT_REPORT);
+  EXPECT_EQ(cell(PROFILE_CELL_REPORT_SET), 3);
+}
+
+TEST(ProfileStrip, GoalkeepersCountGoalsConcededFirst) {
+  PLAYER player{};
+  player.goalkeeper = 20;
+  EXPECT_EQ(profile_strip_columns(&player, 1)[1], 3);
+  EXPECT_EQ(profile_strip_columns(&player, 0)[0], 2);
+  player.goalkeeper = 19;
+  EXPECT_EQ(profile_strip_columns(&player, 1)[1], 2);
+  EXPECT_EQ(profile_strip_columns(&player, 0)[0], 3);
+  EXPECT_EQ(profile_strip_columns(&player, 0)[9], 255);
+}
+
+}  // namespace
