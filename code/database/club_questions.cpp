@@ -98,3 +98,9 @@ bool club_is_active(const CLUB* club) {
 }
 
 int club_key_nation(const CLUB* club) { return club ? key_nation_club_dates(club, nullptr, nullptr) : 0; }
+
+bool club_has_or_lends(const CLUB* club, const STAFF* person) {
+  if (!club || !person) return false;
+  if (person->club == club) return true;
+  return game_services.main_contract_club && game_services.main_contract_club(person) == club->id;
+}

@@ -34,6 +34,8 @@ bool nation_is_major(const NATION* nation);
 // ---- Clubs (false without a club or without its nation) ----
 bool club_in_major_nation(const CLUB* club);
 bool club_nation_not_argentina(const CLUB* club);
+// Whether the person plays for the club or is lent out by it (its club holds his main contract).
+bool club_has_or_lends(const CLUB* club, const STAFF* person);
 bool club_outside_argentina_france_croatia(const CLUB* club);
 // Whether the club plays in the running game: a main national side of a nation with more than 150
 // players (a second side never); any other club with a division whose competition runs, that is

@@ -16,9 +16,12 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/fitness/fitness_services.h"
 #include "code/match_day/match_day.h"
+#include "code/news/news_services.h"
 #include "code/people/people_services.h"
 #include "code/ruling_bodies/ruling_body.h"
+#include "code/screens/staff/ban_appeal_dialog.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -173,6 +176,13 @@ void install_services() {
     if (discipline_manager && comp) discipline_manager->start_comp_season(comp->id);
   };
   match_day_services.process_fixture_cards = discipline_fixture_step;
+  fitness_services.post_ban_news = discipline_post_ban_news;
+  fitness_services.apply_appeal_result = [](STAFF* person, int body, int further, int matches, int days, int match_cut,
+                                            int day_cut, int reason) {
+    if (discipline_manager && person)
+      discipline_manager->apply_appeal_result(person->id, body, further != 0, matches, days, match_cut, day_cut, reason);
+  };
+  news_services.discipline_appeal_action = ban_appeal_open;
 }
 
 void remove_services() {
@@ -180,6 +190,9 @@ void remove_services() {
   people_services.is_suspended = [](const STAFF*) { return false; };
   league_services.discipline_start_season = nullptr;
   match_day_services.process_fixture_cards = match_day_no_step;
+  fitness_services.post_ban_news = [](STAFF*, const BAN_RECORD&, const FIXTURE*) {};
+  fitness_services.apply_appeal_result = nullptr;
+  news_services.discipline_appeal_action = nullptr;
 }
 
 }  // namespace
@@ -191,6 +204,7 @@ bool discipline_manager_create(const char* archive) {
     discipline_manager_free();
     return false;
   }
+  discipline_register_ban_texts();
   install_services();
   return true;
 }

@@ -82,6 +82,24 @@ class DISCIPLINE_MANAGER {
   bool booking_warning(const STAFF* player, int32_t comp_id);
   int slot_status_text(const STAFF* player, int slot, char* buffer, int length);
 
+  // ---- texts of bans (code/fitness/ban_texts.cpp) ----
+  // The reason in words ("Red card", "3 yellow cards"); the length must exceed 14 (else the error
+  // box and nothing written).
+  static void ban_reason_text(const BAN_RECORD& ban, char* buffer, int length);
+  // The scope word of the four bodies ("domestic", "continental", "world-wide", "global" or the
+  // main body's name in the form asked) and the grammar class of the main body for the templates
+  // (255 for "global" or no body); the length must be at least 70 (else the error box, 255).
+  int scope_text(const uint8_t bodies[BODY_SLOTS], char* buffer, int length, bool global, int form) const;
+  // One ban as a line of the player's discipline history; the length must be at least 50.
+  void ban_text(const BAN_RECORD& ban, char* buffer, int length) const;
+
+  // ---- appeals (code/fitness/ban_appeals.cpp) ----
+  // A granted appeal applied to the ban the body holds on the player: without a cut (255 or -1
+  // matches, -1 days) the appealed part goes (all of it when not added to an earlier ban), with
+  // one the ban is cut; a ban left with nothing ends. The reason is not read.
+  void apply_appeal_result(int32_t staff_id, int body_number, bool further, int appealed_matches, int appealed_days,
+                           int matches_cut, int days_cut, int reason);
+
   // ---- access ----
   RULING_BODY* body(int number) const;
   int32_t staff_count() const { return static_cast<int32_t>(players_.size()); }
@@ -127,3 +145,7 @@ void discipline_manager_free();
 // The daily loop's step and the match day's after-match step; nothing without a manager.
 void discipline_daily_step(const DATE& date);
 void discipline_fixture_step(FIXTURE* fixture, MATCH_RECORD* record);
+
+// ---- code/fitness/ban_news.cpp: news 2002 and 2003 ----
+void discipline_post_ban_news(STAFF* person, const BAN_RECORD& ban, const FIXTURE* fixture);
+void discipline_register_ban_texts();

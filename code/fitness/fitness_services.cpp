@@ -15,6 +15,7 @@ void fitness_services_reset() {
   s.apply_appeal_result = nullptr;  // no appeals side of the bans
   s.raise_shortlist_review = [](CLUB*, int) {};
   s.review_interested_clubs = [](STAFF*, int) {};
+  s.ban_appeal = nullptr;  // no board to hear an appeal
 }
 
 namespace {

@@ -46,6 +46,13 @@ struct FITNESS_SERVICES {
   void (*raise_shortlist_review)(CLUB* club, int level) = nullptr;
   // The clubs interested in the person think again about him.
   void (*review_interested_clubs)(STAFF* person, int flag) = nullptr;
+
+  // ---- the appeal decision ----
+  // A human manager's appeal (the appellant his club) against the ban of the four bodies (-1
+  // none), for the board's side to decide and answer two days later. Null until that side exists:
+  // the appeal is lodged and never heard.
+  int (*ban_appeal)(STAFF* player, CLUB* appellant, int flag, const int8_t bodies[4], int further, int matches,
+                    int days, int reason, int32_t official) = nullptr;
 };
 extern FITNESS_SERVICES fitness_services;
 

@@ -214,15 +214,14 @@ void cup_bye_follow_up(NEWS_ITEM& item, STAFF* reader, CLUB*) { set(item, reader
 
 // ---- 2002, 2003: a ban that may be appealed ----
 // The match of the ban, when the item names one: a club side that is no national side, in a
-// competition of a nation, with the banned person at the reader's club.
-bool ban_match_valid(const NEWS_ITEM& item, const STAFF* reader, const STAFF* banned) {
+// competition of a nation.
+bool ban_match_valid(const NEWS_ITEM& item) {
   RESULT_REF match;
   uint8_t cursor = 24;
   record_unpack_result(&item, &cursor, &match);
   CLUB* club = club_at(match.club_id);
   if (!club || club_is_national_side(club)) return false;
-  if (match.comp_id < 0 || match.comp_id >= db_comp_count || !db_club_comps[match.comp_id].nation) return false;
-  return reader->club && banned->club == reader->club;
+  return match.comp_id >= 0 && match.comp_id < db_comp_count && db_club_comps[match.comp_id].nation;
 }
 
 uint8_t appeal_check(const NEWS_ITEM& item, STAFF* reader, char* label, int size, NEWS_ACTION_ROUTINE* routine) {
@@ -230,7 +229,7 @@ uint8_t appeal_check(const NEWS_ITEM& item, STAFF* reader, char* label, int size
   uint8_t cursor = 17;
   record_unpack_staff_ref(&item, &cursor, &ref);
   const STAFF* banned = staff_at(ref.staff_id);
-  if (!banned || (item.parameters[23] != 0 && !ban_match_valid(item, reader, banned))) return NEWS_NO_ACTION;
+  if (!banned || !club_has_or_lends(reader->club, banned) || (item.parameters[23] != 0 && !ban_match_valid(item))) return NEWS_NO_ACTION;
   if (byte_at(item, 0) != 0 || !reader->club || !reader->club->nation ||
       !club_nation_not_argentina(reader->club)) {
     return NEWS_NO_ACTION;

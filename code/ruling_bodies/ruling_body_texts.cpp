@@ -6,7 +6,6 @@
 #include "code/database/db_world_records.h"
 #include "code/database/record_utils.h"
 #include "code/fitness/discipline_manager.h"
-#include "code/fitness/discipline_texts.h"
 #include "code/ruling_bodies/ruling_body.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -47,7 +46,7 @@ int ban_text(const RULING_BODY& body, const BAN_RECORD& ban, char* out, int size
   char scope[SCOPE] = "", reason[REASON] = "", length[SCOPE] = "", date[DATE_TEXT] = "";
   if ((ban.flags & BAN_GLOBAL) && body.number() == WORLD_BODY) lang_format(scope, "global");
   else body.body_name(scope, SCOPE, SCOPE_FORM);
-  discipline_reason_text(ban.reason, reason, REASON);
+  DISCIPLINE_MANAGER::ban_reason_text(ban, reason, REASON);
   const DATE gap = current_date.difference(ban.start);
   const int days_left = ban.days - (365 * gap.year + gap.day);
   const int matches_left = ban.matches - ban.served;

@@ -45,11 +45,7 @@ void draw_question(CLUB* club, bool accept) {
   lang_format(text, sizeof text,
               accept ? "Accept the position as manager of {}<%s - club>{} ?" : "Resign as manager of {}<%s - club>{} ?",
               g, g, club->name);
-  gui_text_panel(110, 145, 780, 535, 0x30, colour_navy, 5, 3, colour_light_grey, text, nullptr);
-  static constexpr uint8_t WEIGHTS[] = {3, 1};
-  const int16_t area = sm().display().add_area(100, 555, 790, 590, 2, WEIGHTS, 1, nullptr, 1, 0, -1);
-  sm().add_area_button(area, 0, 0, 0x30, colour_grey, 12, 3, colour_light_grey, lang_format(text, "No"), code_no, 0);
-  sm().add_area_button(area, 1, 0, 0x30, colour_grey, 12, 3, colour_light_grey, lang_format(text, "Yes"), code_yes, 0);
+  manager_dialog_question(text, code_no, code_yes);
 }
 
 void dialog_draw() {

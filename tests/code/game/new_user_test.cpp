@@ -15,6 +15,10 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/people_names.h"
+#include "code/fitness/ban_record.h"
+#include "code/fitness/discipline_manager.h"
+#include "code/fitness/fitness_services.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
 #include "code/game/intro.h"
@@ -34,6 +38,9 @@
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
+#include "code/news/news.h"
+#include "code/news/news_item.h"
+#include "code/ruling_bodies/ruling_body.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/screens/tactics/tactics_screen.h"
@@ -611,6 +618,76 @@ TEST_F(NewUser, GivesHisBoardAnUltimatumFromItsRefusal) {
       .wait("the board has answered", [] {
         const MANAGER_CLUB_RECORD* r = current_manager_manager ? current_manager_manager->record(his_club()) : nullptr;
         return r && r->last_ultimatum == current_date;
+      });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// A red-card ban of three matches on a player of his club reaches his news; its Appeal asks
+// "Appeal against the 3 game ban that has been placed on ..." and Yes marks the item appealed: its
+// text then tells of the appeal and Appeal is no longer offered.
+struct BAN_SEEN {
+  STAFF* player = nullptr;
+  std::string headline, question;
+  int32_t item = 0;
+};
+
+bool post_ban(BAN_SEEN& seen) {
+  CLUB* club = his_club();
+  if (!club || !discipline_manager) return false;
+  for (STAFF* p : club->squad)
+    if (p && p->player && !seen.player) seen.player = p;
+  if (!seen.player) return false;
+  BAN_RECORD ban;
+  ban.matches = 3;
+  ban.days = MATCH_BAN;
+  ban.start = current_date;
+  ban.reason = BAN_RED_CARD;
+  ban.count = 1;
+  for (int n = 0; n < RULING_BODY_COUNT; ++n) {
+    const RULING_BODY* body = discipline_manager->body(n);
+    if (body && body->kind() == BODY_LEAGUE && club->nation && body->nation() == club->nation->id) ban.bodies[0] = body->number();
+  }
+  if (ban.bodies[0] == NO_BODY || !discipline_manager->add_ban(seen.player->id, ban)) return false;
+  fitness_services.post_ban_news(seen.player, ban, nullptr);
+  char name[120], first[60] = "";
+  staff_name(seen.player, name, sizeof name, 5);
+  seen.headline = std::string(name) + " banned for 3 matches";
+  // The panel breaks the line after the player's first name.
+  std::snprintf(first, sizeof first, "%s", seen.player->first_name ? seen.player->first_name->text : "");
+  seen.question = std::string("Appeal against the 3 game ban that has been placed on ") + first;
+  return true;
+}
+
+// The id of his item with the headline's player, its appealed flag through `appealed`.
+bool ban_item_appealed(const BAN_SEEN& seen) {
+  std::vector<NEWS_ITEM> items;
+  STAFF* manager = the_manager();
+  if (!manager || !news_store) return false;
+  news_store->list_items(manager, 0, items);
+  for (const NEWS_ITEM& item : items) {
+    const int32_t type = item.type_id, player = item.parameters[20], appealed = item.parameters[0];
+    if (type == 2002 && player == seen.player->id) return appealed == 1;
+  }
+  return false;
+}
+
+TEST_F(NewUser, AppealsABanFromHisNews) {
+  FIRST_STOP stop;
+  auto seen = std::make_shared<BAN_SEEN>();
+  test::ScriptedUser user("ban_appeal");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .wait("the ban posted", [seen] { return post_ban(*seen); })
+      .play_on("the ban on his news", [seen] { return test::screen_shows(seen->headline); }, {"Continue\nGame", "Continue"})
+      .click_text([seen] { return seen->headline; }, "the ban's row")
+      .click("Appeal")
+      .wait("the question", [seen] { return test::screen_shows(seen->question); })
+      .click("Yes")
+      .wait("the item appealed", [seen] { return ban_item_appealed(*seen); })
+      .wait("the appeal told", [] {
+        return test::screen_shows("You have appealed against this decision, the Football Association") &&
+               !test::screen_shows("Appeal");
       });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");

@@ -284,8 +284,9 @@ TEST_F(NewsActions, WeightsFollowTheItemAndTheWorld) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
-TEST_F(NewsActions, AnAppealNeedsAClubOutsideArgentinaAndAnOpenBan) {
-  // Human 0's club 0 lies in nation 0; the banned person (staff 1) has no club of his own.
+TEST_F(NewsActions, AnAppealNeedsTheBannedPlayersClubOutsideArgentinaAndAnOpenBan) {
+  // Human 0's club 0 lies in nation 0; the banned person (staff 1) plays for it.
+  db_staff[1].club = &db_clubs[0];
   NEWS_ITEM ban(2003);
   ban.parameters[20] = 1;  // the staff id of the STAFF_REF
   ban.parameters[10] = 2;
@@ -307,8 +308,10 @@ TEST_F(NewsActions, AnAppealNeedsAClubOutsideArgentinaAndAnOpenBan) {
   EXPECT_EQ(weight(ban, 0), NEWS_OPTIONAL_ACTION);
   ban.parameters[4] = current_date.day;
   EXPECT_EQ(weight(ban, 0), NEWS_NO_ACTION);
-  // With a match, the banned person must be at the reader's club.
+  // A player of another club (or of none) may not be appealed for, with a match or without.
   ban.parameters[4] = current_date.day + 3;
+  db_staff[1].club = nullptr;
+  EXPECT_EQ(weight(ban, 0), NEWS_NO_ACTION);
   ban.parameters[23] = 1;
   ban.parameters[26] = 0;  // competition 0 belongs to nation 0
   ban.parameters[30] = 0;  // club 0
