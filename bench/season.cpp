@@ -70,6 +70,7 @@ TIMED_STEP people_steps[] = {
     {"absences", &GAME_DAY_STEPS::awol_daily_update, nullptr, 0},
     {"disputes", &GAME_DAY_STEPS::dispute_process_day, nullptr, 0},
     {"fines", &GAME_DAY_STEPS::fine_process_day, nullptr, 0},
+    {"scouts", &GAME_DAY_STEPS::scout_process_day, nullptr, 0},
     {"media expiry", &GAME_DAY_STEPS::media_expire_stories, nullptr, 0},
     {"media rumours", &GAME_DAY_STEPS::media_transfer_rumours, nullptr, 0},
 };

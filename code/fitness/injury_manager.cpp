@@ -2,6 +2,7 @@
 // injuries, or the saved ones), the game module's create, save and free, and the services through
 // which the match engine, the match day, selection, the people update and the news reach it.
 #include "code/fitness/injury_manager.h"
+#include "code/fitness/physio_report.h"
 
 #include <new>
 
@@ -177,6 +178,7 @@ void remove_services() {
 
 bool injury_manager_create(const char* archive) {
   injury_manager_free();
+  physio_register_texts();
   injury_manager = new (std::nothrow) INJURY_MANAGER(archive);
   if (!injury_manager || !injury_manager->ready()) {
     injury_manager_free();

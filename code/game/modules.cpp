@@ -43,6 +43,7 @@
 #include "code/officials/officials_manager.h"
 #include "code/people/people_module.h"
 #include "code/retirements/player_regen.h"
+#include "code/scouts/scout_manager.h"
 #include "code/match_day/simulated_stats.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
@@ -196,6 +197,9 @@ const GAME_MODULE new_players_row = {"new players", player_regen_create, player_
 // The players absent without leave, their missed training and fitness worries: "awol.dat".
 const GAME_MODULE absences_row = {"absences", awol_create, awol_save, awol_free};
 
+// The human managers' searches and scouting requests: "scout_manager.dat".
+const GAME_MODULE scouts_row = {"scouts", scouts_create, scouts_save, scouts_free};
+
 // The managers' warnings and fines of their players: "fine.dat".
 const GAME_MODULE fines_row = {"fines", fine_create, fine_save, fine_free};
 
@@ -258,7 +262,7 @@ GAME_MODULE_ORDER order_of(const GAME_MODULE* const (&rows)[N]) {
 // registration, 42 simulated statistics, 43 weather, 44 training and the pundits.
 const GAME_MODULE* const new_game_rows[] = {
     &working_files_row,    &group_numbers_row,      &tactics_row,           &human_manager_row,
-    &news_row,             &friendly_row,           &match_store_row,       &player_stats_row,
+    &scouts_row,           &news_row,             &friendly_row,           &match_store_row,       &player_stats_row,
     &discipline_row,       &fines_row,              &absences_row,           &disputes_row,
     &notes_row,
     &injuries_row,
@@ -271,7 +275,7 @@ const GAME_MODULE* const new_game_rows[] = {
     &media_row,            &fog_of_war_row,
     &officials_row,        &simulated_stats_row,    &weather_row,           &training_row,
     &pundits_row};
-const int8_t new_game_steps[] = {1, 2, 3, 4, 6, 7, 11, 13, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+const int8_t new_game_steps[] = {1, 2, 3, 4, 5, 6, 7, 11, 13, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                                  36, 36, 37, 38, 39, 40, 42, 43, 44, 44};
 static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step number per row");
 
@@ -283,7 +287,7 @@ static_assert(std::size(new_game_rows) == std::size(new_game_steps), "one step n
 // groups' competitions, 32 competition table, 33 squads, 34 reserve competitions, 35 finances,
 // 36 contracts, 37 transfers, 38 new players, 39 managers, 40 media, 41 fog of war, 42 officials,
 // 43 simulated statistics, 44 weather, 45 training and the pundits.
-const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &news_row,
+const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_row,      &scouts_row,            &news_row,
                                         &friendly_row,         &match_store_row,        &player_stats_row,
                                         &discipline_row,       &fines_row,              &absences_row,
                                         &disputes_row,
@@ -299,7 +303,7 @@ const GAME_MODULE* const load_rows[] = {&tactics_row,          &human_manager_ro
                                         &media_row,            &fog_of_war_row,
                                         &officials_row,        &simulated_stats_row,    &weather_row,
                                         &training_row,          &pundits_row};
-const int8_t load_steps[] = {7, 8, 10, 11, 15, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
+const int8_t load_steps[] = {7, 8, 9, 10, 11, 15, 17, 20, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 37, 38, 38, 39, 40, 41,
                              42, 43, 44, 45, 45};
 static_assert(std::size(load_rows) == std::size(load_steps), "one step number per row");
 
@@ -310,7 +314,7 @@ static_assert(std::size(load_rows) == std::size(load_steps), "one step number pe
 // 23 stadiums, 24 fixture calendar, 25 the groups' competitions, 26 contracts, 27 finances,
 // 28 transfers, 29 new players, 30 media, 31 fog of war, 32 managers, 33 officials, 34 simulated
 // statistics, 35 training, 36 squads, 37 the working files packed (the save itself).
-const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,               &friendly_row,           &match_store_row,
+const GAME_MODULE* const save_rows[] = {&human_manager_row,    &scouts_row,             &news_row,               &friendly_row,           &match_store_row,
                                         &player_stats_row,
                                         &tactics_row,
                                         &discipline_row,       &fines_row,              &absences_row,
@@ -325,7 +329,7 @@ const GAME_MODULE* const save_rows[] = {&human_manager_row,    &news_row,       
                                         &jobs_row,
                                         &officials_row,        &simulated_stats_row,    &training_row,
                                         &squad_manager_row};
-const int8_t save_steps[] = {2, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 35, 36};
+const int8_t save_steps[] = {2, 3, 4, 5, 9, 10, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 30, 31, 32, 33, 34, 35, 36};
 static_assert(std::size(save_rows) == std::size(save_steps), "one step number per row");
 // After the match day: the table, the groups' competitions, then the modules.
 const GAME_MODULE* const free_rows[] = {&pundits_row,           &jobs_row,              &media_row,             &reserve_comps_row,     &competition_table_row, &competition_groups_row,
@@ -333,7 +337,7 @@ const GAME_MODULE* const free_rows[] = {&pundits_row,           &jobs_row,      
                                         &tactics_row,           &training_row,           &transfers_row,
                                         &contracts_row,
                                         &friendly_row,          &fixture_calendar_row,
-                                        &match_store_row,       &weather_row,           &human_manager_row,
+                                        &match_store_row,       &weather_row,           &scouts_row,            &human_manager_row,
                                         &squad_manager_row,     &new_players_row,        &people_row,
                                         &finance_row,
                                         &stadium_row,

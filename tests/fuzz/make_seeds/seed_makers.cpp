@@ -75,6 +75,7 @@ const std::vector<SEED_MAKER>& seed_makers() {
       {"awol", make_awol_seeds},
       {"dispute", make_dispute_seeds},
       {"fine", make_fine_seeds},
+      {"scouts", make_scouts_seeds},
       {"media", make_media_seeds},
       {"retire", make_retire_seeds},
       {"player_stats", make_player_stats_seeds},

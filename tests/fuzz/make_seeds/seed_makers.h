@@ -80,6 +80,7 @@ void make_jobs_seeds(SEED_WRITER& writer);
 void make_awol_seeds(SEED_WRITER& writer);
 void make_dispute_seeds(SEED_WRITER& writer);
 void make_fine_seeds(SEED_WRITER& writer);
+void make_scouts_seeds(SEED_WRITER& writer);
 void make_media_seeds(SEED_WRITER& writer);
 void make_pundit_cfg_seeds(SEED_WRITER& writer);
 void make_retire_seeds(SEED_WRITER& writer);

@@ -1,4 +1,4 @@
-// Seeds of the careers' saved entries: awol.dat, dispute.dat, fine.dat, retire.dat and player stats.dat (with
+// Seeds of the careers' saved entries: awol.dat, dispute.dat, fine.dat, scout_manager.dat, retire.dat and player stats.dat (with
 // its history chains) as a new game makes them and with an entry in every list, written by the
 // game's own writers on the database tests' small world.
 #include <string>
@@ -12,6 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/disputes/dispute_manager.h"
 #include "code/fines/fine_manager.h"
+#include "code/scouts/scout_manager.h"
 #include "code/retirements/player_regen.h"
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
@@ -84,6 +85,17 @@ void make_fine_seeds(SEED_WRITER& writer) {
   put(bytes, counts);
   put(bytes, std::vector<FINE_FOLLOW_UP>{{2, 1, FINE_WEAR_DOWN, current_date.add_days(3)}});
   writer.add("lists", bytes_of(bytes));
+}
+
+// scout_manager.dat of a new game, and with a request and a short-listed player.
+void make_scouts_seeds(SEED_WRITER& writer) {
+  test::SmallWorld world;
+  SCOUT_MANAGER manager(nullptr);
+  writer.add("new-game", bytes_of(manager.save_bytes()));
+  STAFF* human = &db_staff[db_staff_count - 1];
+  manager.add_report(&db_staff[1], &db_clubs[0]);
+  manager.add_to_shortlist(&db_staff[2], human);
+  writer.add("request", bytes_of(manager.save_bytes()));
 }
 
 // retire.dat with nothing planned, and with an entry in every list.
