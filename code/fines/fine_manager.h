@@ -137,7 +137,3 @@ void fine_post_player_reaction(STAFF* player, int reason, int reaction, int leve
 void fine_post_board_concern(CLUB* club, bool first_concern);
 void fine_post_coach_opinion(STAFF* assistant, STAFF* player, int kind);
 void fine_register_texts();
-
-// ---- discipline_dialog.cpp ----
-// The "Discipline Player" dialog on the current player's screens: the player, a warning, no reason.
-void fine_open_discipline_dialog(STAFF* player);

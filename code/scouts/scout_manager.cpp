@@ -369,10 +369,15 @@ int SCOUT_MANAGER::process_match(const FIXTURE* fixture, const MATCH_RECORD* rec
   for (int m = SCOUT_SLOTS - 1; m >= 0 && fixture; --m) {
     const STAFF* manager = manager_of(m);
     if (!manager || manager->record_state != ACTIVE) continue;
+    // The searches watch in a random order; while they see nothing of a match, in slot order,
+    // without drawing from the game's sequence.
     bool visited[SEARCHES_PER_SLOT] = {};
     for (int n = 0; n < SEARCHES_PER_SLOT; ++n) {
-      int s = utils_random(SEARCHES_PER_SLOT);
-      while (visited[s]) s = utils_random(SEARCHES_PER_SLOT);
+      int s = n;
+      if (PLAYER_SEARCH::watches_matches) {
+        s = utils_random(SEARCHES_PER_SLOT);
+        while (visited[s]) s = utils_random(SEARCHES_PER_SLOT);
+      }
       visited[s] = true;
       PLAYER_SEARCH& search = *search_at(m, s);
       const CLUB* club = manager->club;

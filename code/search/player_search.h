@@ -75,7 +75,9 @@ class PLAYER_SEARCH {
 
   // Whether the scout of this assignment covers the nation (see the scout manager's rules).
   bool covers_nation(const NATION* nation) const;
-  // The search's own daily scouting and its look at a played match: nothing of their own yet.
+  // The search's own daily scouting and its look at a played match: nothing of their own yet
+  // (watches_matches tells the scout manager so).
+  static constexpr bool watches_matches = false;
   void daily_step() {}
   void watch_match(const FIXTURE*, const MATCH_RECORD*, std::vector<SCOUT_OBSERVATION>*) {}
   // Evaluates the person: the observation's kind -1 first, then the evaluator's verdict; one that

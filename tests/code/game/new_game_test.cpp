@@ -115,7 +115,7 @@ TEST_F(WholeGameTest, AEuropeanDefaultNationStartingAfterSeptemberStartsFromTheF
 TEST_F(WholeGameTest, StoppedByLowMemoryPartWayAndFreed) {
   select("England");
   memory_calls = 0;
-  memory_good_calls = 7;  // the start and the six steps up to the friendlies
+  memory_good_calls = 8;  // the start and the seven steps up to the friendlies
   game_space_queries.available_memory_mb = memory_running_out;
   const std::string old_file = leave_working_file();
   EXPECT_EQ(new_game(0), 0);
