@@ -15,6 +15,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/fitness/fitness_services.h"
 #include "code/game/hooks.h"
 #include "code/game/steps.h"
 #include "code/jobs/job_market.h"
@@ -172,6 +173,11 @@ void install_services() {
     const MANAGER_CLUB_RECORD* r = market() ? market()->record(club) : nullptr;
     return r ? r->extra_transfer_funds : 0;
   };
+  // The appeal a manager confirms on his ban news, decided two days later.
+  fitness_services.ban_appeal = [](STAFF* player, CLUB* appellant, int flag, const int8_t bodies[4], int further,
+                                   int matches, int days, int reason, int32_t official) {
+    return market() ? market()->ban_appeal(player, appellant, flag, bodies, further, matches, days, reason, official) : 0;
+  };
 }
 
 void remove_services() {
@@ -200,6 +206,7 @@ void remove_services() {
   market_services.board_transfer_verdict = saved.board_transfer_verdict;
   market_services.note_release = saved.note_release;
   market_services.note_transfer_deal = saved.note_transfer_deal;
+  fitness_services.ban_appeal = nullptr;
   saved.saved = false;
 }
 
