@@ -121,7 +121,7 @@ void ban_rows(PAGE& page, const STAFF* p) {
     add_row(page, any ? "" : label, value);
     any = true;
   }
-  if (!any) add_row(page, label, lang_format(value, "  None<%s - COMMENT - no bans>", ""));
+  if (!any) add_row(page, label, profile_text(value, sizeof value, "  None<%s - COMMENT - no bans>"));
 }
 }  // namespace
 

@@ -100,7 +100,7 @@ void draw_vote_button(STAFF* p) {
   void* award = game_hooks.award_vote_invitation(manager, p);
   if (!award || game_hooks.award_get_vote(award, manager) != -1) return;
   char text[60];
-  sm().add_button(660, 4, 785, 24, 0x30, colour_navy, CENTRED, 1, colour_white, lang_format(text, "Vote For Award"),
+  sm().add_button(660, 4, 785, 24, 0x30, colour_navy, CENTRED, 1, colour_white, profile_text(text, sizeof text, "Vote For Award"),
                   PROFILE_VOTE, reinterpret_cast<intptr_t>(award));
 }
 
@@ -147,10 +147,10 @@ void draw_choice_menu(const STAFF& p, int32_t top) {
   const int choice = cell(PROFILE_CELL_CHOICE);
   char text[100];
   if (p.non_player)
-    setup_menu_item(menu, lang_format(text, " Non-Playing"), PROFILE_CHOICE_CODE, PROFILE_NON_PLAYING,
+    setup_menu_item(menu, profile_text(text, sizeof text, " Non-Playing"), PROFILE_CHOICE_CODE, PROFILE_NON_PLAYING,
                     choice == PROFILE_NON_PLAYING, false);
   if (p.player)
-    setup_menu_item(menu, lang_format(text, " Playing<%s - COMMENT - playing profile>", ""), PROFILE_CHOICE_CODE,
+    setup_menu_item(menu, profile_text(text, sizeof text, " Playing<%s - COMMENT - playing profile>"), PROFILE_CHOICE_CODE,
                     PROFILE_PLAYING, choice == PROFILE_PLAYING, false);
 }
 
@@ -189,6 +189,33 @@ void draw_bottom_line(const STAFF& p, int tab, int32_t* bottom) {
   }
   sm().add_text(110, *bottom - 30, 780, *bottom, 0x30, colour_navy, CENTRED, 3, colour_white, text);
   *bottom -= 35;
+}
+
+// The squad drop-down: the squad of his club or national side, each a link to his profile, and
+// the written history when there is one. Until the club screens list a squad their way, the
+// squad is the side's squad places in order.
+void add_squad_menu(const STAFF& p, int context) {
+  char key[320], name[NAME_BUFFER_MINIMUM];
+  staff_screens_history_key(&p, key, sizeof key);
+  const bool history = game_hooks.history_exists(key);
+  const CLUB* side = context == PROFILE_AS_NATIONAL ? p.national_side : p.club;
+  int16_t menu = -1;
+  int entries = 0;
+  const int most = history ? 26 : 28;
+  if (p.player && side) {
+    for (STAFF* member : side->squad) {
+      if (!member || entries >= most || !staff_name(member, name, sizeof name, 4)) continue;
+      if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
+      setup_menu_item(menu, name, PROFILE_OPEN_PERSON, reinterpret_cast<intptr_t>(member), false, false);
+      ++entries;
+    }
+  }
+  if (!history) return;
+  if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
+  else menubar_add_separator(menu);
+  char text[100];
+  setup_menu_item(menu, profile_text(text, sizeof text, "History<%s - COMMENT - written history screen>"), PROFILE_WRITTEN_HISTORY,
+                  0, false, false);
 }
 
 void draw_page(int tab, int32_t top, int32_t bottom) {
@@ -230,5 +257,6 @@ void staff_screens_draw_profile() {
   if (shown.player && shown.id >= 0 && shown.id < db_staff_count)
     bottom -= staff_screens_draw_statistics_strip(&shown, bottom) + 5;
   draw_page(tab, top, bottom);
+  add_squad_menu(shown, context);
   gui_back_next_buttons(!sm().is_first_screen(0), !sm().is_last_screen());
 }

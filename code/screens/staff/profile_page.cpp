@@ -64,7 +64,7 @@ void sort_by_name(ROW* rows, int n) {
 
 void message_panel(int32_t top, int32_t bottom, const char* text_template) {
   char text[200];
-  gui_text_panel(110, top, 780, bottom, 0x30, colour_navy, 1, 3, colour_light_grey, lang_format(text, text_template),
+  gui_text_panel(110, top, 780, bottom, 0x30, colour_navy, 1, 3, colour_light_grey, profile_text(text, sizeof text, text_template),
                  nullptr);
 }
 
@@ -226,10 +226,10 @@ void chairman_personality(const STAFF* p, int32_t top, int32_t bottom) {
       continue;
     }
     const PROFILE_PERSONALITY_ROW& r = rows[line];
-    text_at(area, 0, line, normal_colour(), lang_format(text, r.label));
+    text_at(area, 0, line, normal_colour(), profile_text(text, sizeof text, r.label));
     std::snprintf(text, sizeof text, "%d", r.number);
     text_at(area, 1, line, information_colour(), text);
-    text_at(area, 2, line, normal_colour(), lang_format(text, r.text));
+    text_at(area, 2, line, normal_colour(), profile_text(text, sizeof text, r.text));
   }
 }
 
@@ -245,15 +245,15 @@ void tactical_preferences(const STAFF* p, int32_t top, int32_t bottom) {
   const int lines = std::max(2 + count, rows_in(top, bottom));
   const int16_t area = sm().display().add_area(110, top, 780, bottom, 2, widths, lines, nullptr, 1, 0, -1);
   char text[200];
-  text_at(area, 0, 0, normal_colour(), lang_format(text, "  Preferred Formation"));
-  text_at(area, 1, 0, value_colour(), lang_format(text, profile_formation_template(n.preferred_formation)));
-  text_at(area, 0, 1, normal_colour(), lang_format(text, "  Preferred Style"));
-  text_at(area, 1, 1, value_colour(), lang_format(text, profile_style_template(n.attacking, n.directness)));
-  text_at(area, 0, 2, normal_colour(), lang_format(text, "  Other<%s - COMMENTS - other playing styles>", ""));
+  text_at(area, 0, 0, normal_colour(), profile_text(text, sizeof text, "  Preferred Formation"));
+  text_at(area, 1, 0, value_colour(), profile_text(text, sizeof text, profile_formation_template(n.preferred_formation)));
+  text_at(area, 0, 1, normal_colour(), profile_text(text, sizeof text, "  Preferred Style"));
+  text_at(area, 1, 1, value_colour(), profile_text(text, sizeof text, profile_style_template(n.attacking, n.directness)));
+  text_at(area, 0, 2, normal_colour(), profile_text(text, sizeof text, "  Other<%s - COMMENTS - other playing styles>"));
   for (int line = 2; line < lines; ++line) {
     if (line > 2) text_at(area, 0, line, normal_colour(), "");
     const int i = line - 2;
-    text_at(area, 1, line, value_colour(), i < count ? lang_format(text, others[i]) : "");
+    text_at(area, 1, line, value_colour(), i < count ? profile_text(text, sizeof text, others[i]) : "");
   }
 }
 

@@ -31,6 +31,11 @@ bool capped_b_team(const STAFF* p) {
 }
 }  // namespace
 
+const char* profile_text(char* out, size_t size, const char* template_text) {
+  lang_format(out, size, template_text, "");
+  return out;
+}
+
 void profile_caps_text(const STAFF* p, char* out, size_t size) {
   out[0] = 0;
   const int caps = p->caps, goals = p->international_goals;

@@ -7,6 +7,10 @@ struct CLUB;
 struct NON_PLAYER;
 struct STAFF;
 
+// The template translated, with its leading blanks kept (lang_format's result skips them); a
+// COMMENT placeholder gets the empty text. Returns out.
+const char* profile_text(char* out, size_t size, const char* template_text);
+
 // "(<caps> caps/<goals> goals)" and its kin, "(capped at B Team level)", "(capped at U21 level)",
 // or the empty text.
 void profile_caps_text(const STAFF* person, char* out, size_t size);

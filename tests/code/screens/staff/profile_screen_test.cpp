@@ -14,6 +14,8 @@
 #include "code/database/people_names.h"
 #include "code/managers/fog_of_war.h"
 #include "code/screens/staff/profile_screen.h"
+#include "code/screens/staff/profile_texts.h"
+#include "code/database/db_world_records.h"
 #include "framework/scrman.h"
 #include "tests/code/screens/staff/profile_fixture.h"
 #include "tests/support/test_env.h"
@@ -169,6 +171,86 @@ TEST(ProfileStrip, GoalkeepersCountGoalsConcededFirst) {
   EXPECT_EQ(profile_strip_columns(&player, 1)[1], 2);
   EXPECT_EQ(profile_strip_columns(&player, 0)[0], 3);
   EXPECT_EQ(profile_strip_columns(&player, 0)[9], 255);
+}
+
+}  // namespace
+
+namespace {
+
+NATION* nation_named(const char* name) {
+  for (int32_t n = 0; n < db_nation_count; ++n)
+    if (std::strcmp(db_nations[n].name, name) == 0) return &db_nations[n];
+  return nullptr;
+}
+
+TEST_F(ProfileScreen, TitleNumberDualNationalityAndTheSquadMenu) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  char name[NAME_BUFFER_MINIMUM];
+  staff_name(p, name, sizeof name, 1);
+  ASSERT_TRUE(follow(2007, p));
+  if (squad_uses_numbers(p->club, nullptr)) {
+    ASSERT_TRUE(squad_set_number(p, p->club, -7));
+    draw();
+    EXPECT_TRUE(shows_part(std::string("7. ") + name)) << "a negative number is shown positive";
+    EXPECT_FALSE(shows_part("-7"));
+    ASSERT_TRUE(squad_set_number(p, p->club, 0));
+    draw();
+    EXPECT_FALSE(shows_part(std::string(". ") + name)) << "no number, no number in the title";
+  }
+  // A second nation shows for an uncapped player, not for a capped one nor for Portugal.
+  NATION* other = nullptr;
+  for (int32_t n = 0; n < db_nation_count && !other; ++n)
+    if (&db_nations[n] != p->nation && std::strcmp(db_nations[n].name, "Portugal") != 0) other = &db_nations[n];
+  ASSERT_NE(other, nullptr);
+  p->caps = 0;
+  p->second_nation = other;
+  EXPECT_TRUE(profile_shows_second_nation(p));
+  draw();
+  EXPECT_TRUE(shows_part("English/"));
+  p->caps = 1;
+  EXPECT_FALSE(profile_shows_second_nation(p));
+  p->caps = 0;
+  if (NATION* portugal = nation_named("Portugal")) {
+    p->second_nation = portugal;
+    EXPECT_FALSE(profile_shows_second_nation(p));
+  }
+  p->second_nation = nullptr;
+
+  // The squad drop-down lists his team-mates, each opening his profile; the written history needs
+  // a history, which none has yet.
+  draw();
+  STAFF* mate = p->club->squad[0];
+  ASSERT_NE(mate, nullptr);
+  char mate_name[NAME_BUFFER_MINIMUM];
+  staff_name(mate, mate_name, sizeof mate_name, 4);
+  EXPECT_TRUE(shows_part(mate_name));
+  char key[320];
+  staff_screens_history_key(p, key, sizeof key);
+  EXPECT_EQ(std::string(key), std::string(p->first_name->text) + " " + p->second_name->text + " " +
+                                  std::to_string(p->birth_date.day_of_month()) + "." +
+                                  std::to_string(p->birth_date.month() + 1) + "." + std::to_string(p->birth_date.year));
+}
+
+TEST_F(ProfileScreen, DrawingLeavesTheShownPersonAsHeWas) {
+  STAFF* coach = nullptr;
+  for (int32_t i = 0; i < db_staff_count && !coach; ++i)
+    if (db_staff[i].club_job == JOB_COACH && !db_staff[i].player && db_staff[i].non_player && db_staff[i].club)
+      coach = &db_staff[i];
+  ASSERT_NE(coach, nullptr);
+  coach->squad_flags = static_cast<uint8_t>((coach->squad_flags & ~3) | 2);
+  STAFF before;
+  std::memcpy(&before, coach, sizeof before);
+  NON_PLAYER staff_before = *coach->non_player;
+  ASSERT_TRUE(follow(2007, coach));
+  EXPECT_EQ(cell(PROFILE_CELL_CHOICE), PROFILE_NON_PLAYING);
+  EXPECT_EQ(cell(PROFILE_CELL_SECTION), PROFILE_SECTION_ACHIEVEMENTS);
+  draw();
+  draw();
+  EXPECT_EQ(std::memcmp(&before, coach, sizeof before), 0);
+  EXPECT_EQ(std::memcmp(&staff_before, coach->non_player, sizeof staff_before), 0);
+  EXPECT_FALSE(shows_part(std::string(coach->club->short_name) + " Reserves"));
+  for (const char* text : {"  Coaching Style", "  Preferred Formation", "  Preferred Style"}) EXPECT_TRUE(shows(text)) << text;
 }
 
 }  // namespace
