@@ -36,6 +36,9 @@ int32_t menubar_then_common(int16_t event) {
   return menubar_handle_common(event);
 }
 
+// The vote's confirmation (its Yes records the vote once the awards exist).
+constexpr int32_t PROFILE_ASK_VOTE = 24;
+
 int cell(int n) { return static_cast<int>(sm().get_value(n)); }
 
 int32_t handle_profile_tab(int32_t code, intptr_t data) {
@@ -158,10 +161,12 @@ int32_t staff_screens_handle_profile(int16_t event) {
     ERROR_REPORT();
     return screen_redraw;
   }
-  if (sm().returning && sm().dialog_purpose) {
+  // Answers of the dialogs this screen's actions open; the menu bar's own go on to the menu bar.
+  const int32_t purpose = sm().returning ? sm().dialog_purpose : 0;
+  if (purpose == PROFILE_ASK_VOTE || purpose == 39 || purpose == 60 || purpose == 66) {
     sm().dialog_purpose = 0;
     sm().dialog_answer = 0;
-    sm().set_value(PROFILE_CELL_VOTE, 0);
+    if (purpose == PROFILE_ASK_VOTE) sm().set_value(PROFILE_CELL_VOTE, 0);
   }
   const int32_t code = sm().object_command(event);
   const intptr_t data = event >= 0 ? sm().display().object_data(event) : 0;

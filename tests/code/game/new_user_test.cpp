@@ -763,3 +763,20 @@ TEST_F(NewUser, ChangesHisTacticsAtHisMatchAndViewsTheOpponentsReadOnly) {
 }
 
 }  // namespace
+
+// At the first stop the manager's menu's History opens his own profile on its History tab, with
+// his other tabs beside it.
+TEST_F(NewUser, HisMenusHistoryOpensHisProfile) {
+  test::ScriptedUser user("own_profile");
+  FIRST_STOP stop;
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click("History")
+      .wait("his profile", [] {
+        return test::screen_shows("Injuries & Bans") && test::screen_shows("Contract") &&
+               !test::screen_shows("Profile");
+      });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
