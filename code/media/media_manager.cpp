@@ -108,9 +108,11 @@ bool MEDIA_MANAGER::has_story_kind2(const STAFF* person) const {
 
 int16_t MEDIA_MANAGER::club_story_code(const STAFF* person) const {
   if (!person || !person->club) return 0;
-  for (auto at = first_of(person->id); at != stories_.end() && at->person == person->id; ++at)
-    if (std::find(std::begin(CLUB_STORY_CODES), std::end(CLUB_STORY_CODES), at->code) != std::end(CLUB_STORY_CODES))
-      return at->code;
+  for (auto at = first_of(person->id); at != stories_.end() && at->person == person->id; ++at) {
+    const int16_t code = at->code;  // a copy: the packed field may be misaligned
+    if (std::find(std::begin(CLUB_STORY_CODES), std::end(CLUB_STORY_CODES), code) != std::end(CLUB_STORY_CODES))
+      return code;
+  }
   return 0;
 }
 

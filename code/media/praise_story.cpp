@@ -115,7 +115,8 @@ void pundit_job(ITEM_WRITER& w, const STAFF* pundit) {
   }
 }
 
-void raise(int16_t& reputation, int by) { reputation = static_cast<int16_t>(std::min(reputation + by, 10000)); }
+// Takes the packed field's value and gives back the raised one (a reference to it may be misaligned).
+int16_t raised(int reputation, int by) { return static_cast<int16_t>(std::min(reputation + by, 10000)); }
 
 }  // namespace
 
@@ -178,9 +179,9 @@ void MEDIA_MANAGER::player_praise_story(STAFF* p, CLUB* c, int code, const FIXTU
     post_to_news_clubs(w.item, p, NEWS_CLUBS_PRAISED);
   }
   add_story(p, c, PRAISED, code, response);
-  raise(p->player->current_reputation, 200);
-  raise(p->player->home_reputation, 200);
-  raise(p->player->world_reputation, 100);
+  p->player->current_reputation = raised(p->player->current_reputation, 200);
+  p->player->home_reputation = raised(p->player->home_reputation, 200);
+  p->player->world_reputation = raised(p->player->world_reputation, 100);
   if (people_services.count_interested_clubs) people_services.count_interested_clubs(p, 1);
   if (db_club_count > 0) {
     CLUB& drawn = db_clubs[r(db_club_count)];

@@ -130,7 +130,7 @@ bool PLAYER_SEARCH::load(const uint8_t*& at, size_t& left) {
                      static_cast<size_t>(count) * 4 <= rest;
   if (!sound) return false;
   std::vector<int32_t> ids(static_cast<size_t>(count));
-  std::memcpy(ids.data(), at + sizeof r + 4, ids.size() * 4);
+  if (!ids.empty()) std::memcpy(ids.data(), at + sizeof r + 4, ids.size() * 4);
   if (!std::all_of(ids.begin(), ids.end(), staff_id_sound)) return false;
   record = r;
   record.watched_club = SEARCH_NO_CLUB;

@@ -74,7 +74,7 @@ TEST_F(MediaStore, AnswersItsQuestionsFromTheSortedStories) {
   m.add_story(&b, &club(1), COMPLAINT, 130, 0);  // a signed byte: kept as -126
   for (size_t i = 1; i < m.stories().size(); ++i)
     EXPECT_FALSE(media_story_before(m.stories()[i], m.stories()[i - 1])) << i;
-  EXPECT_EQ(m.stories().front().person, -1);
+  EXPECT_EQ(int32_t{m.stories().front().person}, -1);
 
   const DATE week = current_date.subtract_days(7);
   const DATE month = current_date.subtract_days(31);
@@ -139,8 +139,8 @@ TEST_F(MediaStore, ExpiryForgetsOldStoriesWithoutSkippingTheOneMovedIntoTheGap) 
   told(m, nullptr, &club(2), MEDIA_CLUB_CLASH_TYPE, 2, 80);  // beyond any drawn limit
   m.expire_stories();
   ASSERT_EQ(m.stories().size(), 2u);
-  EXPECT_EQ(m.stories()[0].club, club(1).id);
-  EXPECT_EQ(m.stories()[1].person, person(5).id);
+  EXPECT_EQ(int32_t{m.stories()[0].club}, club(1).id);
+  EXPECT_EQ(int32_t{m.stories()[1].person}, person(5).id);
 }
 
 TEST_F(MediaStore, TheEntryReadsBackByteForByteAndAnEmptyStoreIsTwoCounts) {
