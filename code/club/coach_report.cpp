@@ -214,22 +214,21 @@ void coach_write_report(STAFF* coach, STAFF* player) {
   NEWS_ITEM item(COACH_NEWS, 0);
   put_person(item, 0, coach);
   put_person(item, 4, player);
-  int32_t* p = item.parameters;
-  p[8] = report_stay_band(player);
-  p[9] = coach_age_band(player);
-  p[10] = V;
-  p[11] = F;
+  item.parameters[8] = report_stay_band(player);
+  item.parameters[9] = coach_age_band(player);
+  item.parameters[10] = V;
+  item.parameters[11] = F;
   // The strong and weak points the coach sees: none until the searches judge players.
-  p[12] = p[13] = 0;
-  p[14] = static_cast<int32_t>(player_profile_flags(player, player->club));
-  p[15] = static_cast<int32_t>(player_profile_flags_b(player, player->club));
-  p[16] = player->player ? formation_player_positions(player->player) : 0;
-  p[17] = player->age;
-  p[18] = player->club->reputation;
-  p[19] = coach->club->id;
-  p[20] = staff_has_agreed_future_transfer(player);
-  p[21] = people_services.is_awol && people_services.is_awol(player);
-  p[22] = player->non_player != nullptr;
+  item.parameters[12] = item.parameters[13] = 0;
+  item.parameters[14] = static_cast<int32_t>(player_profile_flags(player, player->club));
+  item.parameters[15] = static_cast<int32_t>(player_profile_flags_b(player, player->club));
+  item.parameters[16] = player->player ? formation_player_positions(player->player) : 0;
+  item.parameters[17] = player->age;
+  item.parameters[18] = player->club->reputation;
+  item.parameters[19] = coach->club->id;
+  item.parameters[20] = staff_has_agreed_future_transfer(player);
+  item.parameters[21] = people_services.is_awol && people_services.is_awol(player);
+  item.parameters[22] = player->non_player != nullptr;
   post_to_club(item, coach->club);
 }
 

@@ -109,31 +109,30 @@ struct REPORT_ITEM {
 
 REPORT_ITEM read_item(const NEWS_ITEM& item) {
   REPORT_ITEM r{};
-  const int32_t* p = item.parameters;
-  r.n = std::clamp(static_cast<int>(p[0]), 1, MOST_SCOUTS);
-  r.kind = p[1];
+  r.n = std::clamp(static_cast<int>(item.parameters[0]), 1, MOST_SCOUTS);
+  r.kind = item.parameters[1];
   uint8_t cursor = 2;
   record_unpack_staff_ref(&item, &cursor, &r.player);
-  r.age = p[8];
-  r.positions = static_cast<POSITION_FLAGS>(p[9]);
-  r.club_id = p[10];
+  r.age = item.parameters[8];
+  r.positions = static_cast<POSITION_FLAGS>(item.parameters[9]);
+  r.club_id = item.parameters[10];
   cursor = 11;
   record_unpack_result(&item, &cursor, &r.match);
-  r.at_match = p[22] != 0;
-  r.reserve = p[23] != 0;
-  r.permit_note = p[24];
-  r.permit_outcome = p[25];
+  r.at_match = item.parameters[22] != 0;
+  r.reserve = item.parameters[23] != 0;
+  r.permit_note = item.parameters[24];
+  r.permit_outcome = item.parameters[25];
   for (int k = 0; k < r.n; ++k) {
     NEWS_ITEM names(item.type_id, 0);
-    for (int j = 0; j < 4; ++j) names.parameters[j] = p[P_SCOUTS + 5 * k + j];
+    for (int j = 0; j < 4; ++j) names.parameters[j] = item.parameters[P_SCOUTS + 5 * k + j];
     r.scouts[k].full = person_text(names, 0, FULL_STYLE);
     r.scouts[k].surname = person_text(names, 0, HEADLINE_STYLE);
-    const int v = p[P_SCOUTS + 5 * k + 4];
+    const int v = item.parameters[P_SCOUTS + 5 * k + 4];
     r.scouts[k].verdict_class = verdict_class(v / 8, v % 8);
   }
   const int after = P_SCOUTS + 5 * r.n;
-  r.marked = after + 1 < NEWS_PARAMETERS && p[after] == MARKER;
-  r.profile = r.marked ? static_cast<uint32_t>(p[after + 1]) : 0;
+  r.marked = after + 1 < NEWS_PARAMETERS && item.parameters[after] == MARKER;
+  r.profile = r.marked ? static_cast<uint32_t>(item.parameters[after + 1]) : 0;
   return r;
 }
 
@@ -321,36 +320,35 @@ void SCOUT_MANAGER::post_report_news(const SCOUT_OBSERVATION* first, int group_s
   if (!first || group_size <= 0) return;
   const int n = std::min(group_size, MOST_SCOUTS);
   NEWS_ITEM item(SCOUT_REPORT_NEWS, 0);
-  int32_t* p = item.parameters;
-  p[0] = n;
-  p[1] = first->kind;
+  item.parameters[0] = n;
+  item.parameters[1] = first->kind;
   uint8_t cursor = 2;
   record_pack_staff_ref(&first->player, &item, &cursor);
-  p[8] = first->age;
-  p[9] = first->positions;
-  p[10] = first->club_id;
+  item.parameters[8] = first->age;
+  item.parameters[9] = first->positions;
+  item.parameters[10] = first->club_id;
   cursor = 11;
   record_pack_result(&first->match, &item, &cursor);
-  p[22] = first->at_match;
-  p[23] = first->reserve_match;
-  p[24] = first->permit_note;
-  p[25] = first->permit_outcome;
+  item.parameters[22] = first->at_match;
+  item.parameters[23] = first->reserve_match;
+  item.parameters[24] = first->permit_note;
+  item.parameters[25] = first->permit_outcome;
   for (int k = 0; k < n; ++k) {
     const SCOUT_OBSERVATION& o = first[k];
-    int32_t* s = p + P_SCOUTS + 5 * k;
-    s[0] = o.scout.staff_id;
-    s[1] = o.scout.first_name_id;
-    s[2] = o.scout.second_name_id;
-    s[3] = o.scout.common_name_id;
-    s[4] = o.present * 8 + o.potential;
+    const int s = P_SCOUTS + 5 * k;
+    item.parameters[s] = o.scout.staff_id;
+    item.parameters[s + 1] = o.scout.first_name_id;
+    item.parameters[s + 2] = o.scout.second_name_id;
+    item.parameters[s + 3] = o.scout.common_name_id;
+    item.parameters[s + 4] = o.present * 8 + o.potential;
   }
   const int after = P_SCOUTS + 5 * n;
-  p[after] = MARKER;
+  item.parameters[after] = MARKER;
   CLUB* club = comp_text_club(first->club_id);
   const STAFF* player = first->player.staff_id >= 0 && first->player.staff_id < db_staff_count
                             ? &db_staff[first->player.staff_id]
                             : nullptr;
-  p[after + 1] = static_cast<int32_t>(player_profile_flags(player, club));
+  item.parameters[after + 1] = static_cast<int32_t>(player_profile_flags(player, club));
   if (post_to_club(item, club)) ++reports_posted;
 }
 

@@ -164,8 +164,8 @@ int TRANSFER_MANAGER::appearances_since_clause(const STAFF& player, int flag) {
 }
 
 void TRANSFER_MANAGER::settle_clauses_on_sale(const TRANSFER_OFFER& offer) {
-  std::vector<int32_t> people{offer.person_id};
-  for (const EXCHANGE_ENTRY& e : offer.exchange_players) people.push_back(e.staff_id);
+  std::vector<int32_t> people{int32_t{offer.person_id}};
+  for (const EXCHANGE_ENTRY& e : offer.exchange_players) people.push_back(int32_t{e.staff_id});
   for (int32_t id : people) {
     const STAFF* player = staff_of(id);
     const TRANSFER_STAFF_INFO* info = staff_info(id);

@@ -108,16 +108,15 @@ void ban_appeal_open(STAFF* reader, int32_t item_id) {
     return;
   }
   if (!sm().add_screen(dialog_draw, dialog_event, 1)) return;
-  const int32_t* p = item.parameters;
   // The item's parameters: 0 appealed, 1 official, 2 matches, 3 days, 4-5 first day, 6-9 bodies,
   // 10 reason, 11 count, 12 global, 13 not appealable, 14 further, 17-22 the player.
   const int32_t values[][2] = {
-      {cell_appealed, p[0]},   {cell_first_name, p[17]}, {cell_second_name, p[18]}, {cell_common_name, p[19]},
-      {cell_player, p[20]},    {cell_matches, p[2]},     {cell_days, p[3]},         {cell_reader, reader->id},
-      {cell_start_day, p[4]},  {cell_start_year, p[5]},  {cell_bodies, p[6]},       {cell_bodies + 1, p[7]},
-      {cell_bodies + 2, p[8]}, {cell_bodies + 3, p[9]},  {cell_reason, p[10]},      {cell_count, p[11]},
-      {cell_global, p[12]},    {cell_item, item_id},     {cell_not_appealable, p[13]}, {cell_further, p[14]},
-      {cell_official, p[1]},
+      {cell_appealed, item.parameters[0]},   {cell_first_name, item.parameters[17]}, {cell_second_name, item.parameters[18]}, {cell_common_name, item.parameters[19]},
+      {cell_player, item.parameters[20]},    {cell_matches, item.parameters[2]},     {cell_days, item.parameters[3]},         {cell_reader, reader->id},
+      {cell_start_day, item.parameters[4]},  {cell_start_year, item.parameters[5]},  {cell_bodies, item.parameters[6]},       {cell_bodies + 1, item.parameters[7]},
+      {cell_bodies + 2, item.parameters[8]}, {cell_bodies + 3, item.parameters[9]},  {cell_reason, item.parameters[10]},      {cell_count, item.parameters[11]},
+      {cell_global, item.parameters[12]},    {cell_item, item_id},     {cell_not_appealable, item.parameters[13]}, {cell_further, item.parameters[14]},
+      {cell_official, item.parameters[1]},
   };
   for (const auto& v : values) sm().set_value(v[0], v[1]);
 }

@@ -22,7 +22,7 @@ class MediaSeasonTest : public test::WholeGameTest {};
 
 std::map<int32_t, int> stories_by_type() {
   std::map<int32_t, int> counts;
-  for (const STORY_RECORD& r : media_store->stories()) ++counts[r.news_type];
+  for (const STORY_RECORD& r : media_store->stories()) ++counts[int32_t{r.news_type}];
   return counts;
 }
 

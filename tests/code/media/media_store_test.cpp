@@ -198,11 +198,11 @@ TEST_F(MediaStore, AnOldSavesShortStoriesWidenTheirSignedCode) {
   ASSERT_TRUE(load(m, bytes));
   ASSERT_EQ(m.stories().size(), 2u);
   const STORY_RECORD first = m.stories()[0];
-  EXPECT_EQ(first.person, 4);
-  EXPECT_EQ(first.code, -56);
-  EXPECT_EQ(first.response, 3);
-  EXPECT_EQ(first.news_type, COMPLAINT);
-  EXPECT_TRUE(first.date == current_date);
+  EXPECT_EQ(int32_t{first.person}, 4);
+  EXPECT_EQ(int16_t{first.code}, -56);
+  EXPECT_EQ(uint8_t{first.response}, 3);
+  EXPECT_EQ(int32_t{first.news_type}, COMPLAINT);
+  EXPECT_TRUE(test::copy_of(first.date) == current_date);
   // Stories of the current layout are not read as short ones.
   save_version = SAVE_VERSION_CURRENT;
   EXPECT_FALSE(load(m, bytes));

@@ -94,8 +94,8 @@ TEST_F(MoneyTest, ASellOnShareIsPaidOnTheNextSaleAndReplacedByTheNewDealsClause)
   EXPECT_EQ(paid_by(SELLER), 250000);
   ASSERT_EQ(market().next_sale_clauses().size(), 1u) << "one record, the new deal's";
   const NEXT_SALE_CLAUSE kept = market().next_sale_clauses()[0];
-  EXPECT_EQ(kept.buying_club, LATER_BUYER);
-  EXPECT_EQ(kept.beneficiary_club, SELLER);
+  EXPECT_EQ(int32_t{kept.buying_club}, LATER_BUYER);
+  EXPECT_EQ(int32_t{kept.beneficiary_club}, SELLER);
   EXPECT_EQ(kept.percent, 10);
 }
 

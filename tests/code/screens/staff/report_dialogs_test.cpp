@@ -63,7 +63,7 @@ class ReportDialogs : public test::MenuBarGame {
   std::vector<int32_t> reporters(int32_t type) {
     std::vector<int32_t> ids;
     for (const NEWS_ITEM& item : posted)
-      if (item.type_id == type) ids.push_back(item.parameters[0]);
+      if (item.type_id == type) ids.push_back(int32_t{item.parameters[0]});
     return ids;
   }
   STAFF* manager_ = nullptr;
