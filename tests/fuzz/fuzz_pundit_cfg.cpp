@@ -17,7 +17,6 @@
 namespace {
 
 std::string path;
-test::SmallWorld* world = nullptr;
 
 std::string outlets_of(const PUNDIT_LIST& list) {
   std::string bytes;
@@ -41,7 +40,7 @@ void make_world() {
   test::SmallWorld::Sizes sizes;
   sizes.cities = 2;
   sizes.stadiums = 2;
-  world = new test::SmallWorld(sizes);
+  fuzz::kept(new test::SmallWorld(sizes));
   std::strcpy(db_nations[0].name, "England");
   std::strcpy(db_nations[1].name, "Ardania");
   std::strcpy(db_nations[1].short_name, "Ard");
