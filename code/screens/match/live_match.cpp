@@ -44,7 +44,17 @@ constexpr int32_t PANEL_TOP = 80, PANEL_BOTTOM = 545;
 constexpr uint8_t SOUND_REQUESTED = 254;  // a channel asked of a joined PC, not answered yet
 
 enum LIVE_MATCH_STATE : int32_t { WAITING = 1, BEFORE_KICK_OFF = 2, AT_BREAK = 3, PLAYING = 4, FINISHED = 5 };
-enum LIVE_TAB_NUMBER : int32_t { TAB_OVERVIEW = 1, TAB_HOME_STATS = 6, TAB_AWAY_STATS = 9, TAB_TABLE = 10 };
+enum LIVE_TAB_NUMBER : int32_t {
+  TAB_OVERVIEW = 1,
+  TAB_STATS = 2,
+  TAB_ZONES = 3,
+  TAB_REPORT = 4,
+  TAB_HOME_STATS = 6,
+  TAB_RATINGS = 7,
+  TAB_SCORES = 8,
+  TAB_AWAY_STATS = 9,
+  TAB_TABLE = 10
+};
 
 MATCH_DAY_FIXTURE* viewed() { return match_screens_fixture(sm().get_value(LIVE_FIXTURE)); }
 int32_t state() { return static_cast<int32_t>(sm().get_value(LIVE_STATE)); }
@@ -228,16 +238,18 @@ void add_tab_bar(const FIXTURE& c, int32_t& top, int32_t& bottom) {
   gui_choice_list(items, count, sm().get_value(LIVE_TAB), &top, &bottom, 0);
 }
 
-// "Stadium, City", the stadium alone, or "Unknown Stadium".
-const char* stadium_line(const FIXTURE& c, char* text, size_t size) {
-  const STADIUM* s = c.stadium;
-  if (!s) return lang_format(text, size, "Unknown Stadium");
-  if (!s->city) {
-    std::snprintf(text, size, "%s", s->name);
-    return text;
+// The chosen tab's panel between the tab bar and the bottom line.
+void add_panel(int32_t tab, int32_t top, int32_t bottom) {
+  switch (tab) {
+    case TAB_OVERVIEW: match_screens_add_overview_panel(top, bottom); break;
+    case TAB_STATS: match_screens_add_stats_panel(top, bottom); break;
+    case TAB_ZONES: match_screens_add_zones_panel(top, bottom); break;
+    case TAB_REPORT: match_screens_add_report_panel(top, bottom); break;
+    case TAB_HOME_STATS: match_screens_add_team_stats_panel(0, top, bottom); break;
+    case TAB_AWAY_STATS: match_screens_add_team_stats_panel(1, top, bottom); break;
+    case TAB_RATINGS: match_screens_add_ratings_panel(top, bottom); break;
+    default: break;
   }
-  return lang_format(text, size, "{}<%s - stadium>{}, {}<%s - city>{}", s->name_gender, s->name_gender,
-                     s->city->name_gender, s->city->name_gender, s->name, s->city->name);
 }
 
 // The commentary line along the bottom, unless the panel has a box of its own.
@@ -429,19 +441,40 @@ int32_t press_state_button(MATCH_DAY_FIXTURE& f, STEP& step) {
   }
 }
 
-// The chosen tab's work after a step.
+// The panel's refresh after a new minute, none for the tabs rebuilt at their own moments.
+void refresh_panel(int32_t tab, const MATCH_DAY_FIXTURE& f) {
+  switch (tab) {
+    case TAB_OVERVIEW:
+      if (!f.record->shoot_out) match_screens_update_overview_panel();
+      break;
+    case TAB_STATS: match_screens_update_stats_panel(); break;
+    case TAB_ZONES: match_screens_update_zones_panel(); break;
+    case TAB_HOME_STATS:
+    case TAB_AWAY_STATS: match_screens_fill_team_stats_rows(0, -1); break;
+    case TAB_RATINGS: match_screens_update_ratings_panel(); break;
+    default: break;
+  }
+}
+
+// The chosen tab's work after a step: the overview is rebuilt after a break or a major event,
+// the report after a break (it shows the completed periods); the others refresh their figures.
 void tab_work(const MATCH_DAY_FIXTURE& f, STEP& step) {
   if (!step.ticked) return;
   const int32_t tab = static_cast<int32_t>(sm().get_value(LIVE_TAB));
-  const bool minute = (step.flags & VIEW_NEW_MINUTE) != 0;
-  if (tab == TAB_OVERVIEW) {
-    if (step.flags & (VIEW_BREAK | VIEW_KEY_EVENT)) step.full = true;
-    if (minute && !step.full && !f.record->shoot_out) {
-      match_screens_update_overview_panel();
-      step.changed = true;
-    }
-  } else if (tab == 4 && (step.flags & VIEW_BREAK)) {
-    step.full = true;
+  if (tab == TAB_OVERVIEW && (step.flags & (VIEW_BREAK | VIEW_KEY_EVENT))) step.full = true;
+  if (tab == TAB_REPORT && (step.flags & VIEW_BREAK)) step.full = true;
+  if (!(step.flags & VIEW_NEW_MINUTE) || step.full || tab == TAB_REPORT) return;
+  refresh_panel(tab, f);
+  step.changed = true;
+}
+
+// A click that belongs to the chosen tab's panel: a loop code, 0 when it was not the panel's.
+int32_t panel_events(int16_t event) {
+  switch (sm().get_value(LIVE_TAB)) {
+    case TAB_ZONES: return match_screens_handle_zones_panel(event);
+    case TAB_HOME_STATS:
+    case TAB_AWAY_STATS: return match_screens_handle_team_stats_panel(event);
+    default: return 0;
   }
 }
 
@@ -498,10 +531,9 @@ void match_screens_draw_live_match() {
   int32_t top = PANEL_TOP, bottom = PANEL_BOTTOM;
   add_tab_bar(f->copy, top, bottom);
   sm().set_value(LIVE_COMMENTARY, -1);
-  // Only the overview is built so far: the other tabs show an empty panel.
-  if (sm().get_value(LIVE_TAB) == TAB_OVERVIEW) match_screens_add_overview_panel(top, bottom);
+  add_panel(static_cast<int32_t>(sm().get_value(LIVE_TAB)), top, bottom);
   char text[200];
-  stadium_line(f->copy, text, sizeof text);
+  match_screens_stadium_line(f->copy, text, sizeof text);
   if (sm().get_value(LIVE_COMMENTARY) != -1) {
     sm().add_text(100, 555, 790, 590, 0, 0, CENTRED, LINE_FONT, colour_white, text);
   } else {
@@ -567,6 +599,8 @@ int32_t match_screens_handle_live_match(int16_t event) {
       sm().set_value(LIVE_TAB, tab);
       step.full = true;
     }
+  } else if (const int32_t panel = panel_events(event)) {
+    return panel;
   } else if (event >= 0) {
     const int32_t result = menubar_handle_common(event);
     if (result == screen_redraw) {
@@ -584,4 +618,7 @@ int32_t match_screens_handle_live_match(int16_t event) {
   return 0;
 }
 
-void match_screens_close_live_match() { sm().set_value(LIVE_SNAPSHOT, 0); }
+void match_screens_close_live_match() {
+  sm().set_value(LIVE_SNAPSHOT, 0);
+  match_screens_free_report_handler();
+}

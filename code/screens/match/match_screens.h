@@ -90,6 +90,9 @@ constexpr int16_t LIVE_MATCH_SPEEDS[5] = {20, 55, 90, 125, 150};
 constexpr int32_t LIVE_MATCH_TACTICS = 1;
 constexpr int32_t LIVE_MATCH_STATE_BUTTON = 2;
 constexpr int32_t LIVE_MATCH_TAB = 3;
+constexpr int32_t LIVE_MATCH_ZONE_VIEW = 4;
+constexpr int32_t LIVE_MATCH_TEAM_PREVIOUS = 9;
+constexpr int32_t LIVE_MATCH_TEAM_NEXT = 10;
 constexpr int32_t LIVE_MATCH_SPEED = 12;
 
 // ---- The match overview panel ----
@@ -124,6 +127,49 @@ void match_screens_overview_rows(const MATCH_RECORD& record, OVERVIEW_ROWS* rows
 const char* match_screens_period_text(int32_t state, int16_t period_end, char* text, size_t size);
 // Whether the overview shows the attendance (from the second half on).
 bool match_screens_attendance_shown(const MATCH_RECORD& record);
+
+// ---- The Match Stats panel ----
+// The thirteen rows of both sides' figures between the two heights, filled.
+void match_screens_add_stats_panel(int32_t top, int32_t bottom);
+// Rewrites the values whose figures differ from the record as last shown (all without one).
+void match_screens_update_stats_panel();
+// A row's value for a side: a count, or an integer percentage ("-" without attempts; the away
+// side's headers are 100 less the home side's share).
+const char* match_screens_stats_value(const MATCH_RECORD& record, int row, int side, char* text, size_t size);
+
+// ---- The Action Zones panel ----
+void match_screens_add_zones_panel(int32_t top, int32_t bottom);
+void match_screens_update_zones_panel();
+// A view choice (command 4) other than the one shown: the view changes, -11; else 0.
+int32_t match_screens_handle_zones_panel(int16_t event);
+// The shares of the play in the three thirds for the view (0 each without ticks).
+void match_screens_zone_percentages(const MATCH_RECORD& record, int view, int out[3]);
+// "Ball in play : 41' 15" for views 0-3, empty for the last five minutes.
+const char* match_screens_ball_in_play_text(const MATCH_RECORD& record, int view, char* text, size_t size);
+// Whether the view's entry is offered: its period has data (the last five minutes only live).
+bool match_screens_zone_view_has_data(const MATCH_RECORD& record, int view, bool live);
+
+// ---- The Match Report panel ----
+void match_screens_add_report_panel(int32_t top, int32_t bottom);
+// Whether the report shows an event of the minute (counted from 0) at the record's period end:
+// only the periods already completed.
+bool match_screens_report_shows(int16_t period_end, int minute);
+// Frees the played fixture's report handler (cell 45).
+void match_screens_free_report_handler();
+
+// ---- The team statistics and Player Ratings panels ----
+void match_screens_add_team_stats_panel(int side, int32_t top, int32_t bottom);
+// Adds (build 1, into the area) or rewrites in place (build 0) the side's 20 player rows.
+void match_screens_fill_team_stats_rows(int build, int16_t area);
+// The column page buttons: -11 when the page changed, else 0.
+int32_t match_screens_handle_team_stats_panel(int16_t event);
+void match_screens_add_ratings_panel(int32_t top, int32_t bottom);
+void match_screens_update_ratings_panel();
+// "inj 61", "off 80", "sub 70" or "on 60" (the stored minute plus 1, in that precedence) for a
+// starter or a substitute who came on; empty otherwise.
+const char* match_screens_substitution_text(const MATCH_RECORD_PLAYER& entry, int index, char* text, size_t size);
+// The card boxes: bits 0-3 the first box, 4-7 the second (0 hidden, 1 yellow, 2 red).
+int match_screens_card_boxes(const MATCH_RECORD_PLAYER& entry);
 
 // ---- The openers of match_day_screens (see code/match_day/match_day.h) ----
 int match_screens_open_fixtures(int32_t group);

@@ -74,56 +74,34 @@ int32_t staff_of(const MATCH_RECORD& r, const MATCH_RECORD_KEY_EVENT& e) {
   return r.teams[side].players[e.player].staff_id;
 }
 
-// The state of the live match as the panel reads it.
-struct SOURCE {
-  const MATCH_DAY_FIXTURE* fixture = nullptr;
-  const FIXTURE* copy = nullptr;
-  const MATCH_RECORD* record = nullptr;
-  int32_t state = 0;
-};
-
-SOURCE source() {
-  SOURCE s;
-  MATCH_DAY_FIXTURE* f = match_screens_fixture(sm().get_value(LIVE_FIXTURE));
-  if (!f || !f->record) return s;
-  s.fixture = f;
-  s.copy = &f->copy;
-  s.record = f->record;
-  s.state = static_cast<int32_t>(sm().get_value(LIVE_STATE));
-  return s;
-}
-
 // The home side's share of the possession of the last five minutes (50 until both have some).
 int possession_share(const MATCH_RECORD& r) {
   const int c = r.teams[0].possession[4];
   return c == 0 || r.teams[1].possession[4] == 0 ? 50 : c;
 }
 
-uint16_t kit_back(const FIXTURE& f, const MATCH_RECORD& r, int side) {
-  uint16_t fore = colour_white, back = colour_navy;
-  club_kit_colours(side == 0 ? f.home : f.away, r.teams[side].kit, &fore, &back);
-  return back;
-}
+uint16_t kit_back(const FIXTURE& f, const MATCH_RECORD& r, int side) { return match_screens_kit_colour(f, r, side); }
 
 // ---- the pieces of the panel ----
 
-// The period or state line; the top moves down 40.
-void add_period_line(const SOURCE& s, int32_t& top) {
-  char text[100];
-  if (match_screens_period_text(s.state, s.record->period_end, text, sizeof text))
-    sm().add_text(LEFT, top, RIGHT, top + 35, 0, 0, CENTRED, LARGE_FONT, colour_yellow, text);
+// The period or state line of a live match, the venue of a played one; the top moves down 40.
+void add_period_line(const MATCH_PANEL_SOURCE& s, int32_t& top) {
+  char text[200];
+  const char* line = s.live ? match_screens_period_text(s.state, s.record->period_end, text, sizeof text)
+                            : match_screens_stadium_line(*s.fixture, text, sizeof text);
+  if (line) sm().add_text(LEFT, top, RIGHT, top + 35, 0, 0, CENTRED, LARGE_FONT, colour_yellow, text);
   top += 40;
 }
 
 // The Last 5 Mins bar in the bottom of the usable space: frame, label, bar frame, the two parts and
 // the divider, sized by the update.
-void add_possession_bar(const SOURCE& s, int32_t b) {
+void add_possession_bar(const MATCH_PANEL_SOURCE& s, int32_t b) {
   char text[60];
   const int16_t frame = sm().add_text(150, b - 45, 740, b - 10, 0x1061, 0, CENTRED, SMALL_FONT, colour_white, "");
   sm().add_text(175, b - 45, 250, b - 10, 0, 0, LEFT_ALIGNED, SMALL_FONT, colour_white,
                 lang_format(text, "Last 5 Mins"));
   sm().add_text(275, b - 37, 715, b - 18, 0x1061, colour_black, CENTRED, SMALL_FONT, colour_white, "");
-  const uint16_t home = kit_back(*s.copy, *s.record, 0), away = kit_back(*s.copy, *s.record, 1);
+  const uint16_t home = kit_back(*s.fixture, *s.record, 0), away = kit_back(*s.fixture, *s.record, 1);
   sm().add_text(BAR_LEFT, b - 35, BAR_LEFT, b - 20, 0x10, home, CENTRED, SMALL_FONT, colour_white, "");
   sm().add_text(BAR_RIGHT, b - 35, BAR_RIGHT, b - 20, 0x10, away, CENTRED, SMALL_FONT, colour_white, "");
   sm().add_text(BAR_LEFT, b - 37, BAR_LEFT, b - 18, 0x10, home, CENTRED, SMALL_FONT, colour_white, "");
@@ -132,13 +110,13 @@ void add_possession_bar(const SOURCE& s, int32_t b) {
 }
 
 // The commentary box, showing the event on display.
-void add_commentary_box(const SOURCE& s, int32_t m) {
+void add_commentary_box(const MATCH_PANEL_SOURCE& s, int32_t m) {
   const int16_t box = sm().add_text(140, m, 750, m + 70, 0, 0, CENTRED | 0x100, LARGE_FONT, colour_white, "");
   sm().set_value(LIVE_COMMENTARY, box);
-  MATCH_EVENT_HANDLER* handler = s.fixture->engine ? s.fixture->engine->get_event_handler() : nullptr;
-  const MATCH_VIEW* view = s.fixture->view;
+  MATCH_EVENT_HANDLER* handler = s.live->engine ? s.live->engine->get_event_handler() : nullptr;
+  const MATCH_VIEW* view = s.live->view;
   if (sm().get_value(LIVE_EVENT_SHOWN) && handler && view && view->current_event)
-    handler->show_event(view->current_event, s.record, s.copy->comp_id, box, 610, 1, LARGE_FONT, 0);
+    handler->show_event(view->current_event, s.record, s.fixture->comp_id, box, 610, 1, LARGE_FONT, 0);
 }
 
 // Appends a text whose template starts with a blank (lang_format returns the text after its
@@ -146,8 +124,8 @@ void add_commentary_box(const SOURCE& s, int32_t m) {
 void append(char* text, size_t size, const char* part) { std::strncat(text, part, size - std::strlen(text) - 1); }
 
 // " / HT 1-0 FT 1-1 ET 2-1 Pens 4-3" after the competition's name.
-void add_scores(const SOURCE& s, char* text, size_t size) {
-  const FIXTURE& f = *s.copy;
+void add_scores(const MATCH_PANEL_SOURCE& s, char* text, size_t size) {
+  const FIXTURE& f = *s.fixture;
   char part[120];
   if (static_cast<int8_t>(f.home_half_time) < 0) return;
   lang_format(part, " / HT <%d - score1>-<%d - score2>", f.home_half_time, f.away_half_time);
@@ -170,8 +148,8 @@ void add_scores(const SOURCE& s, char* text, size_t size) {
 
 // The date at the left and the competition with the period scores at the right (a link to the
 // competition at its stage and round, unless it has no view of its own).
-void add_date_line(const SOURCE& s, int32_t top) {
-  const FIXTURE& f = *s.copy;
+void add_date_line(const MATCH_PANEL_SOURCE& s, int32_t top) {
+  const FIXTURE& f = *s.fixture;
   char date[100] = {}, name[300] = {};
   fixture_date(f).format_long_with_weekday(date, sizeof date, 255);
   sm().add_text(LEFT, top, 440, top + 20, 0, 0, LEFT_ALIGNED, SMALL_FONT, colour_white, date);
@@ -190,17 +168,6 @@ void add_date_line(const SOURCE& s, int32_t top) {
                           (static_cast<uint32_t>(f.round_code) & 0x7FF);
   sm().add_button(x1, top, RIGHT, top + 20, 0, 0, RIGHT_ALIGNED, SMALL_FONT, colour_white, name, 2021,
                   static_cast<intptr_t>(packed));
-}
-
-// The person behind a player entry when the staff record still is that player; null otherwise.
-STAFF* linked_person(const MATCH_RECORD_PLAYER& entry) {
-  const int32_t id = entry.staff_id;
-  if (id < 0 || id >= db_staff_count) return nullptr;
-  STAFF* person = &db_staff[id];
-  DATE born{};
-  std::memcpy(&born, entry.birth_date, sizeof born);
-  return staff_name_matches(person, entry.first_name_id, entry.second_name_id, entry.common_name_id, &born) ? person
-                                                                                                            : nullptr;
 }
 
 // One name cell: the player's name in the event's form, a link to his profile when it can be.
@@ -233,19 +200,18 @@ void add_name(int16_t area, int column, int32_t row, const MATCH_RECORD& r, int 
     }
     colour = form.colour;
   }
-  STAFF* person = linked_person(r.teams[side].players[player]);
+  STAFF* person = match_screens_linked_person(r.teams[side].players[player]);
   if (!person) {
     sm().add_area_text(area, column, row, 0, 0, LEFT_ALIGNED, SMALL_FONT, colour, text);
     return;
   }
-  const int32_t club_id = side == 0 ? r.home_id : r.away_id;
-  const int32_t code = club_id >= db_club_count - 2 * db_nation_count ? 2012 : 2007;
-  sm().add_area_button(area, column, row, 0, 0, LEFT_ALIGNED, SMALL_FONT, colour, text, code,
+  sm().add_area_button(area, column, row, 0, 0, LEFT_ALIGNED, SMALL_FONT, colour, text,
+                       match_screens_person_link(r, side),
                        reinterpret_cast<intptr_t>(person));
 }
 
 // The scorers table, then the shoot-out's kicks below the longer list.
-void add_scorers(const SOURCE& s, int32_t top, int32_t bottom) {
+void add_scorers(const MATCH_PANEL_SOURCE& s, int32_t top, int32_t bottom) {
   const MATCH_RECORD& r = *s.record;
   const int32_t line = font_line_height(SMALL_FONT) + 2;
   const int rows = (bottom - top) / (line > 0 ? line : 16);
@@ -265,7 +231,7 @@ void add_scorers(const SOURCE& s, int32_t top, int32_t bottom) {
   char text[100];
   int32_t next = (table.count[0] > table.count[1] ? table.count[0] : table.count[1]) + 1;
   if (next + 2 >= rows) return;
-  const bool yards = (s.copy->rules & FIXTURE_RULE_LONG_SHOOT_OUT) != 0;
+  const bool yards = (s.fixture->rules & FIXTURE_RULE_LONG_SHOOT_OUT) != 0;
   lang_format(text, yards ? "35 Yard Shootout" : "Penalty Shoot-out");
   int32_t width = font_text_width(SMALL_FONT, text) + 6;
   const int32_t y = top + next * (bottom - top) / rows;
@@ -283,9 +249,9 @@ void add_scorers(const SOURCE& s, int32_t top, int32_t bottom) {
 }
 
 // Referee, attendance (from the second half on) and weather along the bottom.
-void add_information(const SOURCE& s, int32_t bottom) {
+void add_information(const MATCH_PANEL_SOURCE& s, int32_t bottom) {
   const MATCH_RECORD& r = *s.record;
-  const FIXTURE& f = *s.copy;
+  const FIXTURE& f = *s.fixture;
   char name[NAME_BUFFER_MINIMUM] = {}, text[200];
   const int16_t area = sm().display().add_area(LEFT, bottom - 35, RIGHT, bottom, 3, nullptr, 1, nullptr, 0, 0, -1);
   if (f.referee >= 0 && f.referee < db_official_count && official_name(&db_officials[f.referee], name, sizeof name, 1)) {
@@ -385,14 +351,14 @@ MATCH_RECORD_PLAYER* match_screens_copy_record_player(MATCH_RECORD_PLAYER* to, c
 }
 
 void match_screens_add_overview_panel(int32_t top, int32_t bottom) {
-  const SOURCE s = source();
+  const MATCH_PANEL_SOURCE s = match_screens_panel_source();
   if (!s.record) {
     ERROR_REPORT();
     return;
   }
   int32_t usable = bottom - 40;
   add_period_line(s, top);
-  if (!s.record->shoot_out) {
+  if (s.live && !s.record->shoot_out) {
     add_possession_bar(s, usable);
     usable -= 55;
     add_commentary_box(s, top + (usable - top - 125) / 2);
@@ -409,10 +375,10 @@ void match_screens_add_overview_panel(int32_t top, int32_t bottom) {
 }
 
 void match_screens_update_overview_panel() {
-  const SOURCE s = source();
-  if (!s.record) return;
+  const MATCH_PANEL_SOURCE s = match_screens_panel_source();
+  if (!s.record || !s.live) return;
   const MATCH_RECORD& r = *s.record;
-  auto* snapshot = reinterpret_cast<MATCH_RECORD*>(sm().get_value(LIVE_SNAPSHOT));
+  const MATCH_RECORD* snapshot = match_screens_snapshot();
   const int16_t frame = static_cast<int16_t>(sm().get_value(LIVE_BAR));
   if (!r.shoot_out && frame >= 0) {
     const int c = possession_share(r);
@@ -432,9 +398,8 @@ void match_screens_update_overview_panel() {
       sm().set_object_text(away, text);
       sm().set_object_rect(divider, static_cast<int16_t>(split), static_cast<int16_t>(b - 37),
                            static_cast<int16_t>(split + 1), static_cast<int16_t>(b - 18));
-      sm().set_object_background(divider, kit_back(*s.copy, r, c >= 50 ? 0 : 1));
+      sm().set_object_background(divider, kit_back(*s.fixture, r, c >= 50 ? 0 : 1));
     }
   }
-  if (!snapshot) snapshot = reinterpret_cast<MATCH_RECORD*>(sm().set_buffer(LIVE_SNAPSHOT, sizeof(MATCH_RECORD)));
-  if (snapshot) std::memcpy(snapshot, &r, sizeof r);
+  match_screens_keep_snapshot(r);
 }
