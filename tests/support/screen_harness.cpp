@@ -258,6 +258,18 @@ int16_t ScreenHarness::find_object(const std::string& text) {
   return -1;
 }
 
+std::vector<std::string> ScreenHarness::area_column(int16_t area, int c) {
+  DISPLAY& d = display();
+  std::vector<std::string> texts;
+  for (int16_t i = 0; i < d.object_count; ++i) {
+    const GUIO* o = d.object(i);
+    if (!o || o->area != area || o->column != c) continue;
+    if (texts.size() <= static_cast<size_t>(o->row)) texts.resize(static_cast<size_t>(o->row) + 1);
+    texts[static_cast<size_t>(o->row)] = o->text;
+  }
+  return texts;
+}
+
 GUIO& ScreenHarness::object(int16_t index) {
   EXPECT_TRUE(index >= 0 && index < display().object_count) << "no object " << index;
   return display().object_table[index >= 0 && index < display_max_objects ? index : 0];

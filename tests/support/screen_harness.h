@@ -118,6 +118,8 @@ class ScreenHarness {
   // blanks); -1 for none.
   int16_t find_object(const std::string& text);
   GUIO& object(int16_t index);
+  // The texts of column c of the area, row by row ("" for a row without one).
+  std::vector<std::string> area_column(int16_t area, int c);
   // The back-buffer pixel (0 without graphics).
   uint16_t pixel(int x, int y) const;
 

@@ -85,6 +85,20 @@ void comp_draw_schedule(COMP* comp, int32_t top, int32_t bottom);
 bool comp_handle_schedule(COMP* comp, int32_t code, intptr_t data, int32_t* result);
 void comp_draw_qualifiers(COMP* comp, int32_t top, int32_t bottom);
 bool comp_offers_qualifiers(const COMP* comp);
+void comp_draw_seedings(COMP* comp, int32_t top, int32_t bottom);
+bool comp_offers_seedings(const COMP* comp);
+// The rows of each column pair of the Qualifiers and Seedings views: the rows that fit, or half
+// the entries (rounded up) when two columns of them cannot hold every entry.
+int comp_entrant_rows(int filled_entries, int fitting_rows);
+void comp_draw_average_points(COMP* comp, int32_t top, int32_t bottom);
+bool comp_offers_average_points(COMP* comp);
+bool comp_handle_average_points(int32_t code, intptr_t data, int32_t* result);
+// Team Stats and Player Stats.
+bool comp_offers_stats(const COMP* comp);
+void comp_draw_team_stats(COMP* comp, int32_t top, int32_t bottom);
+void comp_draw_player_stats(COMP* comp, int32_t top, int32_t bottom);
+bool comp_handle_stats(int32_t code, intptr_t data, int32_t* result);
+void comp_keep_stats_row();
 void comp_draw_league_table(COMP* comp, LEAGUE& stage, int32_t top, int32_t bottom);
 bool comp_handle_league_table(int32_t code, intptr_t data, int32_t* result);
 void comp_draw_cup(COMP* comp, CUP& stage, int32_t top, int32_t bottom);

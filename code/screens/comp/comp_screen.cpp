@@ -119,6 +119,12 @@ VIEW_BAR build_view_bar(COMP* comp, CLUB_COMP* record, const STAGE_COUNTS& n) {
   bar.add("Fixtures", ENTRY_VIEW, COMP_VIEW_FIXTURES);
   bar.add("Schedule<%s - COMMENT - competition schedule>", ENTRY_VIEW, COMP_VIEW_SCHEDULE);
   if (comp_offers_qualifiers(comp)) bar.add("Qualifiers", ENTRY_VIEW, COMP_VIEW_QUALIFIERS);
+  if (comp_offers_seedings(comp)) bar.add("Seedings", ENTRY_VIEW, COMP_VIEW_SEEDINGS);
+  if (comp_offers_average_points(comp)) bar.add("Average Points", ENTRY_VIEW, COMP_VIEW_AVERAGE_POINTS);
+  if (comp_offers_stats(comp)) {
+    bar.add("Team Stats", ENTRY_VIEW, COMP_VIEW_TEAM_STATS);
+    bar.add("Player Stats", ENTRY_VIEW, COMP_VIEW_PLAYER_STATS);
+  }
   if (comp_is_club_division(record->id)) bar.add("Referee Stats", ENTRY_VIEW, COMP_VIEW_REFEREE_STATS);
   if (void* award = game_hooks.award_find_comp_award(record)) bar.add("Awards", ENTRY_AWARD, reinterpret_cast<intptr_t>(award));
   if (!FRIENDLY::is_friendly_comp(record) && record->id != named_index::INTER_TOTO_CUP)
@@ -186,6 +192,10 @@ void draw_view(COMP* comp, CLUB_COMP* record, int32_t top, int32_t bottom) {
     case COMP_VIEW_FIXTURES: return comp_draw_fixtures(comp, top, bottom);
     case COMP_VIEW_SCHEDULE: return comp_draw_schedule(comp, top, bottom);
     case COMP_VIEW_QUALIFIERS: return comp_draw_qualifiers(comp, top, bottom);
+    case COMP_VIEW_SEEDINGS: return comp_draw_seedings(comp, top, bottom);
+    case COMP_VIEW_AVERAGE_POINTS: return comp_draw_average_points(comp, top, bottom);
+    case COMP_VIEW_TEAM_STATS: return comp_draw_team_stats(comp, top, bottom);
+    case COMP_VIEW_PLAYER_STATS: return comp_draw_player_stats(comp, top, bottom);
     case COMP_VIEW_REFEREE_STATS: return official_stats_draw(record, top, bottom);
     default: return draw_table_or_draw(comp, top, bottom);
   }
@@ -198,7 +208,7 @@ void keep_first_row() {
     case COMP_VIEW_RESULTS: return comp_keep_first_row(COMP_CELL_RESULTS_AREA, COMP_CELL_RESULTS_ROW);
     case COMP_VIEW_FIXTURES: return comp_keep_first_row(COMP_CELL_FIXTURES_AREA, COMP_CELL_FIXTURES_ROW);
     case COMP_VIEW_SCHEDULE: return comp_keep_first_row(COMP_CELL_SCHEDULE_AREA, COMP_CELL_SCHEDULE_ROW);
-    default: return;
+    default: return comp_keep_stats_row();
   }
 }
 
@@ -239,7 +249,7 @@ bool handle_view(COMP* comp, int16_t event, int32_t code, intptr_t data, int32_t
     case COMP_VIEW_SCHEDULE: return comp_handle_schedule(comp, code, data, result);
     case COMP_VIEW_TABLE:
       return comp_handle_cup(comp, event, code, data, result) || comp_handle_league_table(code, data, result);
-    default: return false;
+    default: return comp_handle_stats(code, data, result) || comp_handle_average_points(code, data, result);
   }
 }
 

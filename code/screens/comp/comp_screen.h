@@ -46,7 +46,15 @@ enum COMP_SCREEN_CELL : int {
   COMP_CELL_SCHEDULE_ROW = 28,
   COMP_CELL_SCHEDULE_AREA = 29,
   COMP_CELL_PLAYER_STAT = 30,
+  COMP_CELL_PLAYER_LIST = 31,  // the Player Stats records (owned) and their count
+  COMP_CELL_PLAYER_COUNT = 32,
+  COMP_CELL_PLAYER_ROW = 33,
+  COMP_CELL_PLAYER_AREA = 34,
   COMP_CELL_TEAM_STAT = 35,
+  COMP_CELL_TEAM_LIST = 36,  // the Team Stats records (owned) and their count
+  COMP_CELL_TEAM_COUNT = 37,
+  COMP_CELL_TEAM_ROW = 38,
+  COMP_CELL_TEAM_AREA = 39,
   COMP_CELL_AVERAGE_STAGE = 42,
   COMP_CELL_PRINT_SELECTION = 43,
   COMP_CELL_DRAW_TIE = 50,   // the last tie at least half shown at the last draw (-1 none)
@@ -93,8 +101,11 @@ enum COMP_SCREEN_CODE : int32_t {
   COMP_CODE_FIXTURES_LABEL = 19,
   COMP_CODE_SCHEDULE_DATE = 20,
   COMP_CODE_SCHEDULE_STAGE = 21,
+  COMP_CODE_TEAM_STAT = 22,
+  COMP_CODE_PLAYER_STAT = 23,
   COMP_CODE_WRITTEN_HISTORY = 24,
   COMP_CODE_PRINT = 25,
+  COMP_CODE_PLAYER_FILTER = 27,
 };
 
 // The result a printout's file screen leaves when it closes.

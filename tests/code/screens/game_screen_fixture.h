@@ -73,15 +73,7 @@ class GameScreenTest : public WholeGameTest {
   intptr_t cell(int c) { return screen_manager.get_value(c); }
   // The texts of column c of the area, row by row.
   std::vector<std::string> area_column(int16_t area, int c) {
-    DISPLAY& d = display();
-    std::vector<std::string> texts;
-    for (int16_t i = 0; i < d.object_count; ++i) {
-      const GUIO* o = d.object(i);
-      if (!o || o->area != area || o->column != c) continue;
-      if (texts.size() <= static_cast<size_t>(o->row)) texts.resize(static_cast<size_t>(o->row) + 1);
-      texts[static_cast<size_t>(o->row)] = o->text;
-    }
-    return texts;
+    return harness_.area_column(area, c);
   }
 
   TempFolder prefs_folder_;

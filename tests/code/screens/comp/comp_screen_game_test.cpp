@@ -14,6 +14,7 @@
 
 #include "code/comp/calendar_rows.h"
 #include "code/comp/comp_queries.h"
+#include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/cup.h"
 #include "code/comp/fix_man.h"
@@ -152,6 +153,37 @@ TEST_F(CompScreenGame, ADivisionShowsItsTableWithTheZoneLinesSortedInACopy) {
   EXPECT_TRUE(shows("League Table (Home Record)"));
   EXPECT_EQ(league->table_selector, 0);
   for (int i = 0; i < n; ++i) EXPECT_EQ(league->table_row(i)->club, order[static_cast<size_t>(i)]);
+}
+
+// Player Stats of a division some weeks in: the leading scorers (only players who scored), the
+// Goalkeepers filter in the heading, and each row linking the player and his club.
+TEST_F(CompScreenGame, PlayerStatsListTheLeadersOfTheStatisticAndThePositionChosen) {
+  run_in();
+  play_days(40);
+  const int32_t id = named_index::ENGLISH_FIRST_DIVISION;
+  open(id);
+  ASSERT_TRUE(shows("Team Stats"));
+  EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_PLAYER_STATS), screen_redraw);
+  EXPECT_TRUE(shows("Average Rating"));
+  EXPECT_EQ(press(COMP_CODE_PLAYER_STAT, PLAYER_STAT_GOALS), screen_redraw);
+  test::save_screenshot("comp_screen_player_stats");
+  EXPECT_TRUE(shows("Goals"));
+  const intptr_t count = cell(COMP_CELL_PLAYER_COUNT);
+  ASSERT_GT(count, 0);
+  EXPECT_LE(count, 75);
+  const auto area = static_cast<int16_t>(cell(COMP_CELL_PLAYER_AREA));
+  const std::vector<std::string> values = column(area, 3);
+  ASSERT_EQ(values.size(), static_cast<size_t>(count));
+  for (const std::string& v : values) EXPECT_NE(v, "0");
+  EXPECT_GE(std::atoi(values.front().c_str()), std::atoi(values.back().c_str()));
+  EXPECT_GE(find(2007), 0);
+  EXPECT_EQ(press(COMP_CODE_PLAYER_FILTER, 1), screen_redraw);
+  EXPECT_TRUE(shows("Goals (Goalkeepers)"));
+  EXPECT_LT(cell(COMP_CELL_PLAYER_COUNT), count);
+  // Team Stats: every club that has played is on the Form list.
+  EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_TEAM_STATS), screen_redraw);
+  EXPECT_TRUE(shows("Form"));
+  EXPECT_EQ(cell(COMP_CELL_TEAM_COUNT), league_of(id)->team_count);
 }
 
 TEST_F(CompScreenGame, ResultsStartEmptyThenStepBetweenTheDatesWithResults) {

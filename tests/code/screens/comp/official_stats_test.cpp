@@ -99,15 +99,7 @@ class OfficialStatsTest : public test::OfficialsTest {
   std::vector<std::string> column(int c) {
     draw();
     const auto area = static_cast<int16_t>(screen_manager.get_value(OFFICIAL_STATS_CELL_AREA));
-    DISPLAY& d = screen_manager.display();
-    std::vector<std::string> texts;
-    for (int16_t i = 0; i < d.object_count; ++i) {
-      const GUIO* o = d.object(i);
-      if (!o || o->area != area || o->column != c) continue;
-      if (texts.size() <= static_cast<size_t>(o->row)) texts.resize(static_cast<size_t>(o->row) + 1);
-      texts[static_cast<size_t>(o->row)] = o->text;
-    }
-    return texts;
+    return harness_.area_column(area, c);
   }
   bool shows(const std::string& text) {
     draw();
