@@ -23,16 +23,13 @@
 
 using market::club_of;
 using market::human;
+using market::on_loan;
 using market::staff_of;
 
 namespace {
 constexpr int ENTRY_SOLD = 4;
 constexpr int CANCELLED_DAYS = 10;
 constexpr int DAYS_A_WEEK = 7;
-
-bool on_loan(const STAFF* person) {
-  return current_contract_manager && current_contract_manager->get_loan_contract(person) != nullptr;
-}
 
 bool favours(const STAFF& person, const CLUB* club) {
   return person.preferences && std::find(std::begin(person.preferences->favoured_clubs),

@@ -1,6 +1,7 @@
 // The market's lookups of people, clubs and an offer's sides.
 #include "code/transfers/lookups.h"
 
+#include "code/contracts/manager.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/transfers/market_services.h"
@@ -11,6 +12,9 @@ namespace market {
 STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
 CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
 bool human(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
+bool on_loan(const STAFF* person) {
+  return current_contract_manager && current_contract_manager->get_loan_contract(person) != nullptr;
+}
 STAFF* person_of(const TRANSFER_OFFER& offer) { return staff_of(offer.person_id); }
 CLUB* bidder_of(const TRANSFER_OFFER& offer) { return club_of(offer.club_id); }
 CLUB* seller_of(const TRANSFER_OFFER& offer) {

@@ -1,6 +1,6 @@
 #pragma once
 // The market's lookups: a person or club by id (null outside the tables), whether a club is run by
-// a human manager now, and an offer's person, bidder and seller (the club of the person's
+// a human manager now, whether a person is out on loan, and an offer's person, bidder and seller (the club of the person's
 // contract, none for a trial).
 #include <cstdint>
 
@@ -12,6 +12,7 @@ namespace market {
 STAFF* staff_of(int32_t id);
 CLUB* club_of(int32_t id);
 bool human(const CLUB* club);
+bool on_loan(const STAFF* person);
 STAFF* person_of(const TRANSFER_OFFER& offer);
 CLUB* bidder_of(const TRANSFER_OFFER& offer);
 CLUB* seller_of(const TRANSFER_OFFER& offer);

@@ -124,6 +124,8 @@ struct TRANSFER_OFFER {
 
   // A new offer with this one's terms and its own copy of the exchange list, without linked offers.
   std::unique_ptr<TRANSFER_OFFER> copy_terms() const;
+  // Takes the other offer's terms and a copy of its exchange list; the linked offers stay as they are.
+  void take_terms_of(const TRANSFER_OFFER& other);
 
   int move_kind() const;
   void set_move_kind(int kind);
@@ -175,6 +177,7 @@ struct TRANSFER_OFFER {
   bool computer_fee(STAFF* person, CLUB* club, CLUB* seller, const STAFF_CONTRACT* contract,
                     const OFFER_TERMS_ENTRY* entry, int32_t asked);
   void gap_clauses(const STAFF* person, int32_t price, int32_t premium);
+  void repeat_earlier_offer(const TRANSFER_OFFER& earlier, const STAFF* person, const CLUB* club);
   bool sweeteners(const STAFF* person, const OFFER_TERMS_ENTRY& entry);
 };
 

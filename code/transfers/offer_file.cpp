@@ -123,9 +123,13 @@ std::shared_ptr<std::vector<int32_t>> shared_list(const std::vector<int32_t>& id
 // Every field but the two lists goes through the record, and the exchange list is copied.
 std::unique_ptr<TRANSFER_OFFER> TRANSFER_OFFER::copy_terms() const {
   auto copy = std::make_unique<TRANSFER_OFFER>();
-  take_record(record_of(*this), *copy);
-  copy->exchange_players = exchange_players;
+  copy->take_terms_of(*this);
   return copy;
+}
+
+void TRANSFER_OFFER::take_terms_of(const TRANSFER_OFFER& other) {
+  take_record(record_of(other), *this);
+  exchange_players = other.exchange_players;
 }
 
 void save_offer(const TRANSFER_OFFER& offer, ENTRY_OUT& out) {

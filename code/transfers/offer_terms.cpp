@@ -3,6 +3,7 @@
 // instalments by the two clubs' finances, and payment clauses that bridge a gap between prices;
 // then the move date, its kind and the rules' check.
 #include <algorithm>
+#include <vector>
 
 #include "code/contracts/manager.h"
 #include "code/database/club_questions.h"
@@ -23,6 +24,7 @@
 
 using market::club_of;
 using market::human;
+using market::on_loan;
 
 namespace {
 
@@ -64,7 +66,54 @@ int32_t appearance_money_for(int32_t fee, int percent_base, int count) {
   return static_cast<int32_t>(static_cast<double>(fee) * (percent_base + utils_random(11)) / (100 - count * 2.0 / 3.0));
 }
 
+constexpr int PUBLIC_CHANCE = 20;
+constexpr int PUBLIC_CHANCE_AGAIN = 3;
+
+// A bid is made public now and then (one in `chance`) for a well-known player the bidder rates
+// highly at a club of its own division; each draw only once the tests before it passed.
+bool draw_public(const PLAYER* p, const OFFER_TERMS_ENTRY* entry, const CLUB* seller, const CLUB* club, int chance) {
+  return p && entry && entry->role < 4 && utils_random(3000) + 4000 < p->current_reputation && seller &&
+         seller->division == club->division && utils_random(chance) == 0;
+}
+
+// A player of the earlier bid still free to go in exchange: at the bidding club on a contract of
+// his own, a player, in no deal of his own and carried by no other offer of his club.
+bool still_exchangeable(const STAFF* x, const CLUB* club, const TRANSFER_OFFER& earlier, const TRANSFER_MANAGER& market) {
+  const STAFF_CONTRACT* xc = x ? market_services.main_contract(x) : nullptr;
+  if (!xc || x->club != club || on_loan(x) || xc->contract_type() == CONTRACT_TRIAL || x->club_job != JOB_PLAYER)
+    return false;
+  if (market.get_person_offers(x->id, nullptr, false) != 0) return false;
+  std::vector<int32_t> carrying;
+  market.get_offers_from_club(x, &carrying);
+  return std::all_of(carrying.begin(), carrying.end(), [&](int32_t id) { return id == earlier.id; });
+}
+
 }  // namespace
+
+// The earlier bid's terms as a fresh offer: new talks, no move yet, no linked offers, and only the
+// exchange players still free to go.
+void TRANSFER_OFFER::repeat_earlier_offer(const TRANSFER_OFFER& earlier, const STAFF* person, const CLUB* club) {
+  const int32_t own_id = id;
+  take_terms_of(earlier);
+  id = own_id;
+  club_id = club->id;
+  person_id = person->id;
+  negotiation = transfer_id = -1;
+  person_answer = ANSWER_NONE;
+  state = OFFER_NEW;
+  talk_round = 0;
+  set_fee_kind(0);
+  set_move_kind(MOVE_AT_ONCE);
+  free_move = 0;
+  linked_offers.reset();
+  std::vector<EXCHANGE_ENTRY> kept;
+  for (EXCHANGE_ENTRY e : exchange_players)
+    if (still_exchangeable(market::staff_of(e.staff_id), club, earlier, *current_transfer_manager)) {
+      e.answer = ANSWER_NONE;
+      kept.push_back(e);
+    }
+  exchange_players = std::move(kept);
+}
 
 double TRANSFER_OFFER::instalment_pressure(int bidder_state, int seller_state, bool british_bidder) {
   return (british_bidder ? 0.75 : 2.0) * state_factor(bidder_state, true) * state_factor(seller_state, false);
@@ -90,13 +139,9 @@ int TRANSFER_OFFER::make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERM
   const STAFF_CONTRACT* c = market_services.main_contract(person);
   CLUB* seller = c ? club_of(c->club_id) : nullptr;
   const PLAYER* p = person->player;
-  const int role = entry ? entry->role : 0;
   const int entry_job = entry ? entry->job : JOB_CODE_PLAYER;
   // 1. Public now and then for a well-known player of the bidder's division.
-  public_offer = 0;
-  if (p && entry && role < 4 && utils_random(3000) + 4000 < p->current_reputation && seller &&
-      seller->division == club->division && utils_random(20) == 0)
-    public_offer = 1;
+  public_offer = draw_public(p, entry, seller, club, PUBLIC_CHANCE) ? 1 : 0;
   // 2. Defaults.
   linked_offers.reset();
   exchange_players.clear();
@@ -117,8 +162,15 @@ int TRANSFER_OFFER::make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERM
   bool built = false;
   if (contract_place) *contract_place = STAFF_CONTRACT::empty();
   TRANSFER_MANAGER* market = current_transfer_manager;
-  if (human(club)) {
-    // 3. A human club bids the person's value within its budget.
+  const TRANSFER_OFFER* earlier = market && human(club) && !want_free_move
+                                      ? market->find_offer_from_club(person->id, club, false)
+                                      : nullptr;
+  if (earlier && earlier != this && !earlier->loan) {
+    // 3.1 A human club bids its earlier terms for him again.
+    repeat_earlier_offer(*earlier, person, club);
+    public_offer = draw_public(p, entry, seller, club, PUBLIC_CHANCE_AGAIN) ? 1 : 0;
+  } else if (human(club)) {
+    // 3.2 A human club bids the person's value within its budget.
     fee = std::min(person->value, market_services.transfer_budget(club, person));
   } else {
     // 4-5. A direct signing of a person without a club's contract worth buying.

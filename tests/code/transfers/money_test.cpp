@@ -2,7 +2,8 @@
 // sell-on clause settled when the player is sold again, the yearly paging of past transfers into
 // their year files and reading a span of months back, agreed future transfers falling due, and
 // a release paid off and recorded; work permits decided, renewed and turned into residence; and the terms of a bid: instalments by
-// the two clubs' finances and part of a large fee turned into a sell-on share.
+// the two clubs' finances, a human club's earlier terms bid again, and part of a large fee turned
+// into a sell-on share.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -133,6 +134,42 @@ TEST_F(MoneyTest, ABidderInTroubleBuyingFromARichClubPaysInTwoYearsAndMore) {
   EXPECT_EQ(offer.fee, static_cast<int32_t>(1000000 * (1 / 0.6)));
   EXPECT_EQ(offer.club_id, BUYER);
   EXPECT_EQ(offer.free_move, 0);
+}
+
+TEST_F(MoneyTest, AHumanClubBidsItsEarlierTermsAgainWithThePlayersStillFreeToGo) {
+  STAFF& manager = world_.human_manager(0);
+  manager.record_state = 1;
+  world_.club(BUYER).manager = &manager;
+  TRANSFER_OFFER& earlier = deal(BUYER, 1500000, 6, 15);
+  // Players of the buyer: 10 still free, 18 wanted by another club, 26 gone elsewhere.
+  earlier.exchange_players = {{10, ANSWER_REFUSED, 2, JOB_CODE_PLAYER},
+                              {18, ANSWER_AGREED, 3, JOB_CODE_PLAYER},
+                              {26, ANSWER_NONE, 1, JOB_CODE_PLAYER}};
+  bid(18, 4);
+  world_.person(26).club = &world_.club(5);
+  earlier.state = OFFER_REJECTED;
+  earlier.talk_round = 2;
+
+  TRANSFER_OFFER again;
+  ASSERT_EQ(again.make_offer_terms(&world_.person(PLAYER), &world_.club(BUYER), nullptr, -1, false, nullptr), 1);
+  EXPECT_EQ(again.fee, 1500000);
+  EXPECT_EQ(again.instalment_months, 6);
+  EXPECT_EQ(again.sell_on_percent, 15);
+  EXPECT_EQ(again.state, OFFER_NEW);
+  EXPECT_EQ(again.talk_round, 0);
+  EXPECT_EQ(again.transfer_id, -1);
+  EXPECT_EQ(again.id, -1) << "the new bid is not the earlier one";
+  ASSERT_EQ(again.exchange_players.size(), 1u);
+  const EXCHANGE_ENTRY kept = again.exchange_players[0];
+  EXPECT_EQ(kept.staff_id, 10);
+  EXPECT_EQ(kept.answer, ANSWER_NONE);
+  EXPECT_EQ(kept.squad_status, 2);
+
+  // A free move asked starts from nothing earlier.
+  TRANSFER_OFFER free_bid;
+  ASSERT_EQ(free_bid.make_offer_terms(&world_.person(PLAYER), &world_.club(BUYER), nullptr, -1, true, nullptr), 1);
+  EXPECT_EQ(free_bid.sell_on_percent, 0);
+  EXPECT_TRUE(free_bid.exchange_players.empty());
 }
 
 TEST_F(MoneyTest, ALargeFeeForAPromisingPlayerOfASmallBidderBecomesPartSellOn) {
