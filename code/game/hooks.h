@@ -235,6 +235,9 @@ struct GAME_HOOKS {
   // or written to the file (null: none); 0 on failure. No printouts exist yet: always 0.
   int (*printouts_club)(CLUB* club, int reserve, int selection, const char* file, int flag) =
       [](CLUB*, int, int, const char*, int) { return 0; };
+  // The transfer status dialog of a player of the manager's club; null until the transfer screens
+  // exist (the squad lists' value cells then open nothing).
+  void (*transfer_screens_open_transfer_status)(STAFF* player) = nullptr;
   // The training screen of a club; null until it exists (the tab then opens nothing).
   void (*training_screens_open)(CLUB* club) = nullptr;
   // The screen on which the current player's manager applies for the club's job; null until it

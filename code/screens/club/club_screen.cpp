@@ -201,7 +201,7 @@ void draw_title(CLUB* club, bool runs) {
 
 void draw_page(CLUB* club, int32_t top, int32_t bottom) {
   switch (club_cell(CLUB_CELL_PAGE)) {
-    case CLUB_PAGE_SQUAD:
+    case CLUB_PAGE_SQUAD: return club_squad_page_draw(club, top, bottom);
     case CLUB_PAGE_NEXT_MATCH:
     case CLUB_PAGE_FIXTURES: return club_empty_band(top, bottom);
     case CLUB_PAGE_TRANSFERS: return club_transfers_page_draw(club, top, bottom);
@@ -340,7 +340,7 @@ bool handle_page(int16_t event, int32_t code, intptr_t data, int32_t* result) {
       }
       return true;
     }
-    case CLUB_PAGE_SQUAD:
+    case CLUB_PAGE_SQUAD: return club_squad_page_events(event, code, data, result);
     case CLUB_PAGE_NEXT_MATCH:
     case CLUB_PAGE_FIXTURES: return false;
     default: ERROR_REPORT(); return false;

@@ -30,6 +30,8 @@ void club_transfers_page_draw(CLUB* club, int32_t top, int32_t bottom);
 // True when the event was the page's, with the loop code in *result.
 bool club_transfers_page_events(int32_t code, intptr_t data, int32_t* result);
 void club_info_page_draw(int32_t top, int32_t bottom);
+void club_squad_page_draw(CLUB* club, int32_t top, int32_t bottom);
+bool club_squad_page_events(int16_t event, int32_t code, intptr_t data, int32_t* result);
 
 // ---- around the page ----
 // The small chooser button beside the title: the side's other sides, related clubs, its nation's

@@ -493,6 +493,40 @@ TEST_F(NewUser, OpensHisClubFromHisMenuAndGoesThroughItsPages) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
+// The name of the first player of his club's squad as the list views write it (style 1).
+std::string his_first_player() {
+  CLUB* club = his_club();
+  if (!club) return "?";
+  for (STAFF* p : club->squad)
+    if (p && p->player) {
+      char name[NAME_BUFFER_MINIMUM];
+      staff_name(p, name, sizeof name, 1);
+      return name;
+    }
+  return "?";
+}
+
+// At the first stop the manager opens his club's squad from his menu: the squad page with its
+// selection row, the Contract view with its headings, a heading clicked, and a player's profile
+// opened from his name.
+TEST_F(NewUser, PicksHisSquadViewFromHisClubsSquadPageAndOpensAPlayer) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("squad_page");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his squad page", [] { return test::screen_shows("Clear Squad") && test::screen_shows("SB1"); })
+      .click("View")
+      .click("Contract")
+      .wait("the contract view", [] { return test::screen_shows("Contract Info") && test::screen_shows("Basic Wage"); })
+      .click("Basic Wage")
+      .click_text(his_first_player, "a player's name")
+      .wait("his profile", [] { return test::screen_shows("Injuries & Bans"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
 // The text of his side's (or the other side's) tactics button on his live match.
 std::string tactics_button(bool own) {
   const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;

@@ -25,67 +25,14 @@
 #include "framework/game_entry.h"
 #include "framework/guio.h"
 #include "framework/scrman.h"
-#include "tests/code/screens/game_screen_fixture.h"
+#include "tests/code/screens/club/club_screen_fixture.h"
 #include "tests/support/graphics_env.h"
 
 namespace {
 
 SCREEN_MANAGER& sm() { return screen_manager; }
 
-class ClubScreen : public test::GameScreenTest {
- protected:
-  ~ClubScreen() override {
-    if (manager_) {
-      manager_->club->manager = kept_manager_;
-      manager_->club = nullptr;
-      manager_->record_state = 0;
-    }
-    sm().slots[0][0].manager = 0;
-  }
-
-  static NATION* england() {
-    for (int32_t n = 0; n < db_nation_count; ++n)
-      if (std::strcmp(db_nations[n].name, "England") == 0) return &db_nations[n];
-    return nullptr;
-  }
-  // The n-th English club with a manager.
-  static CLUB* english_club(int n) {
-    for (int32_t i = 0; i < db_club_count; ++i) {
-      CLUB* c = &db_clubs[i];
-      if (c->nation == england() && c->manager && c->division && !club_is_national_side(c) && n-- == 0) return c;
-    }
-    return nullptr;
-  }
-  // The last human manager runs the club from this PC.
-  STAFF* run(CLUB* club) {
-    manager_ = human_manager_record(15);
-    manager_->record_state = 1;
-    manager_->club = club;
-    kept_manager_ = club->manager;
-    club->manager = manager_;
-    sm().slots[0][0].manager = reinterpret_cast<MANAGER_KEY>(manager_);
-    return manager_;
-  }
-
-  void open(CLUB* club, int reserve = 0, int finances = 0, int penalty_takers = 0) {
-    game_hooks.club_screens_open_club(club, reserve, 0, finances, penalty_takers);
-    draw();
-  }
-  // Whether an object shows the text, blanks around either ignored.
-  static std::string trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, last - first + 1);
-  }
-  bool shows(const std::string& text) {
-    DISPLAY& d = display();
-    for (int16_t i = 0; i < d.object_count; ++i)
-      if (d.object(i) && trimmed(text) == trimmed(d.object(i)->text)) return true;
-    return false;
-  }
-
-  STAFF* manager_ = nullptr;
-  STAFF* kept_manager_ = nullptr;
-};
+using ClubScreen = test::ClubScreenTest;
 
 TEST_F(ClubScreen, HisOwnClubShowsFinancesAndInfoWithTrainingAndTheMoneyViews) {
   CLUB* club = english_club(0);
