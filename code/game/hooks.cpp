@@ -168,6 +168,8 @@ void game_hooks_reset() {
   match_day_fill_game_hooks(game_hooks);
   // The club screens.
   club_screens_fill_game_hooks(game_hooks);
+  // The match screens: played fixtures.
+  match_screens_fill_game_hooks(game_hooks);
 }
 
 namespace {

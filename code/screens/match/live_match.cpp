@@ -83,12 +83,6 @@ uint8_t first_team_of(const FIXTURE& f, const CLUB* club) { return club == f.hom
 
 // ---- drawing ----
 
-void choose_background(const FIXTURE& f) {
-  if (!background_for_match_screen(f.stadium, 0, 1) && !background_for_comp(f.comp, 0, 1))
-    background_for_club(f.home, 0, 0);
-  background_picture();
-}
-
 // "  Rovers", "  Tarvello 'B'" for a nation's second side, "  Rovers Res." for a reserve side.
 const char* side_name(const CLUB* club, uint8_t first_team, char* text, size_t size) {
   if (first_team) {
@@ -525,7 +519,7 @@ void match_screens_draw_live_match() {
   MATCH_VIEW& v = *f->view;
   const int p = pc();
   if (pc_in_view(p) && v.paused[p] == LEFT_WHILE_AWAY) set_paused(v, 0);
-  choose_background(f->copy);
+  match_screens_choose_background(f->copy);
   add_team_panels(*f);
   add_column(*f);
   int32_t top = PANEL_TOP, bottom = PANEL_BOTTOM;

@@ -163,3 +163,5 @@ void match_screens_open_latest_scores(STAFF* manager, int32_t group) {
 }
 
 void match_screens_run_loop() { sm().monitor(); }
+
+void match_screens_fill_game_hooks(GAME_HOOKS& hooks) { hooks.match_screens_open_result = match_screens_open_result; }

@@ -171,6 +171,17 @@ const char* match_screens_substitution_text(const MATCH_RECORD_PLAYER& entry, in
 // The card boxes: bits 0-3 the first box, 4-7 the second (0 hidden, 1 yellow, 2 red).
 int match_screens_card_boxes(const MATCH_RECORD_PLAYER& entry);
 
+// ---- The played-fixture screen ----
+// A match of the store of played matches (its slot), pushed on the current PC and opened on the
+// Player Ratings tab. Fills game_hooks.match_screens_open_result.
+void match_screens_open_result(int32_t index);
+void match_screens_draw_result();
+int32_t match_screens_handle_result(int16_t event);
+void match_screens_close_result();
+// The match screens' entries of the game's hooks.
+struct GAME_HOOKS;
+void match_screens_fill_game_hooks(GAME_HOOKS& hooks);
+
 // ---- The openers of match_day_screens (see code/match_day/match_day.h) ----
 int match_screens_open_fixtures(int32_t group);
 int match_screens_open_team_screen(STAFF* manager, int32_t fixture);

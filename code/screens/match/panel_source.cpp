@@ -10,6 +10,7 @@
 #include "code/database/people_names.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
+#include "code/screens/background.h"
 #include "code/screens/match/parts.h"
 #include "framework/date.h"
 #include "framework/graphics.h"
@@ -79,4 +80,10 @@ const char* match_screens_stadium_line(const FIXTURE& c, char* text, size_t size
   }
   return lang_format(text, size, "{}<%s - stadium>{}, {}<%s - city>{}", s->name_gender, s->name_gender,
                      s->city->name_gender, s->city->name_gender, s->name, s->city->name);
+}
+
+void match_screens_choose_background(const FIXTURE& f) {
+  if (!background_for_match_screen(f.stadium, 0, 1) && !background_for_comp(f.comp, 0, 1))
+    background_for_club(f.home, 0, 0);
+  background_picture();
 }

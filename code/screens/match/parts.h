@@ -87,3 +87,5 @@ void match_screens_no_data(int32_t top, int32_t bottom, const char* text);
 uint16_t match_screens_kit_colour(const FIXTURE& fixture, const MATCH_RECORD& record, int side);
 // "Stadium, City", the stadium alone, or "Unknown Stadium".
 const char* match_screens_stadium_line(const FIXTURE& fixture, char* text, size_t size);
+// The background of a match: its stadium's picture, else its competition's, else the home club's.
+void match_screens_choose_background(const FIXTURE& fixture);

@@ -41,6 +41,7 @@
 #include "code/news/news.h"
 #include "code/news/news_item.h"
 #include "code/ruling_bodies/ruling_body.h"
+#include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/screens/tactics/tactics_screen.h"
@@ -370,8 +371,9 @@ test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_
 // quarter of an hour at a time to half time, the restart and full time; Continue Game, his results
 // and the next day.
 // A tactics request of the match (an injury, a sending-off) opens his side's tactics screen: he
-// keeps them with Ok and the match goes on.
-void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
+// keeps them with Ok and the match goes on. With `reopen` he follows a result's score to the
+// played match (on its Player Ratings), looks at its statistics and goes back to the results.
+void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after, bool reopen = false) {
   const std::vector<std::string> requests = {"Ok", "Resume\nMatch"};
   for (int minute : {15, 30}) user.play_on("minute " + std::to_string(minute), minute_reached(minute), requests);
   user.play_on("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); },
@@ -382,8 +384,21 @@ void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& a
                [] { return test::screen_shows("Full Time") && test::screen_shows("Continue\nGame") && score_shown(); },
                requests)
       .click("Continue\nGame")
-      .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); })
-      .play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
+      .wait("the results", [] { return his_match_day() && page_of("Result") && club_row_in_view(his_club()); });
+  if (reopen) {
+    user.click_code(2003, "a result's score")
+        .wait("the played match on its Player Ratings",
+              [] {
+                const SCREEN* top = screen_manager.current_screen();
+                return top && top->handle == match_screens_handle_result && test::screen_shows("Player Ratings") &&
+                       top->cells[2].value == 6;
+              })
+        .click("Match Stats")
+        .wait("its statistics", [] { return test::screen_shows("Shots On Goal"); })
+        .click("Back")
+        .wait("the results again", [] { return his_match_day() && page_of("Result"); });
+  }
+  user.play_on("the next day", [after] { return *after < current_date && test::screen_shows("Continue\nGame"); },
                {"Continue\nGame", "Yes"});
 }
 
@@ -398,8 +413,15 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .click("Very Fast")
       .wait("his speed kept", [] { return human_manager_table->get_match_view_setting(the_manager()) == 20; })
       .click("Pause\nMatch")
-      .click("Resume\nMatch");
-  play_out_his_match(user, after);
+      .click("Resume\nMatch")
+      .click("Match Stats")
+      .wait("the match's statistics", [] { return test::screen_shows("Shots On Goal"); })
+      .click("Action Zones")
+      .wait("the action zones", [] { return test::screen_shows("Overall"); })
+      .click("Match Report")
+      .click("Player Ratings")
+      .click("Match Overview");
+  play_out_his_match(user, after, true);
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }

@@ -2,11 +2,12 @@
 // by a manager on holiday (the match kicks off, restarts and ends by itself): each tab is drawn and
 // saved as a PNG in the first half; the statistics refreshed minute by minute show what a rebuilt
 // panel shows; the Extra Time view stays disabled; the report is empty in the first half and lists
-// it after half time.
+// it after half time. And a played match reopened from its results row's score.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "code/comp/fix_man.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/people_names.h"
@@ -14,9 +15,15 @@
 #include "code/managers/human_manager.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
+#include "code/match_stats/match_stats.h"
+#include "code/screens/comp/comp_pages.h"
+#include "code/screens/comp/fixture_row.h"
 #include "code/screens/match/match_screens.h"
 #include "code/screens/match/parts.h"
+#include "code/screens/menubar/menubar.h"
 #include "code/tactics/tactics.h"
+#include "framework/byte_list.h"
+#include "framework/date.h"
 #include "framework/display.h"
 #include "framework/guio.h"
 #include "framework/scrman.h"
@@ -117,6 +124,32 @@ void after_turn() {
   if (seen.first_half && !seen.second_half && end == 990 && r.length_minutes >= 55) second_half_tabs(r);
 }
 
+// The calendar's fixture of the match day's fixture, once played.
+FIXTURE calendar_fixture(const FIXTURE& f) {
+  const DATE date = fixture_date(f);
+  BYTE_LIST copies;
+  fixture_calendar->list_fixtures(date.year, date.day, f.time_slot, FIX_ANY, FIX_ANY, FIX_ANY_STAGE, &copies);
+  for (BYTE_LIST_NODE* node = copies.head; node; node = node->next) {
+    const FIXTURE& c = *reinterpret_cast<FIXTURE*>(node->data);
+    if (c.home_id == f.home_id && c.away_id == f.away_id) return c;
+  }
+  return FIXTURE{};
+}
+
+void redraw_top() {
+  DISPLAY& d = sm().display();
+  d.reset(1);
+  sm().current_screen()->draw();
+  d.redraw();
+}
+
+int count_shown(const std::string& text) {
+  int n = 0;
+  const DISPLAY& d = sm().display();
+  for (int16_t i = 0; i < d.object_count; ++i) n += text == d.object_table[i].text;
+  return n;
+}
+
 class LiveTabsTest : public test::WholeGameTest {
  protected:
   void SetUp() override {
@@ -187,6 +220,85 @@ TEST_F(LiveTabsTest, EveryTabShowsTheMatchAsItIsPlayed) {
   EXPECT_EQ(seen.stats_wrong, 0);
   EXPECT_GT(seen.report_rows_after_half_time, 0);
   EXPECT_EQ(seen.report_rows_past_45, 0);
+
+  // Played in full, the stored match reads its report back from the event logs, and its zones.
+  const FIXTURE played = calendar_fixture(f);
+  ASSERT_GE(played.match_number, 0);
+  match_screens_open_result(played.match_number);
+  for (intptr_t tab : {4, 3}) {
+    sm().set_value(LIVE_TAB, tab);
+    redraw_top();
+  }
+  EXPECT_TRUE(shows("Overall"));
+  sm().set_value(LIVE_TAB, 4);
+  redraw_top();
+  test::save_screenshot("result_full_report");
+  EXPECT_FALSE(shows("There is no match report available."));
+  EXPECT_TRUE(shows("1 min") || shows("2 min"));
+}
+
+// After the match its results row's score opens the played fixture on Player Ratings; every tab
+// reads the stored record; an abandoned record shows "A" for both scores; a match the store no
+// longer holds is reported once and then only said so.
+TEST_F(LiveTabsTest, AResultsRowOpensThePlayedFixtureOnItsPlayerRatings) {
+  const FIXTURE f = next_league_fixture(1);
+  ASSERT_NE(f.home, nullptr);
+  match_day_play_slot(fixture_date(f), f.time_slot, 0);  // nobody watches: played in the background
+  match_day_finish_slot(0);
+  const FIXTURE played = calendar_fixture(f);
+  ASSERT_GE(played.match_number, 0);
+  sm().entry_counts[0] = 1;
+  sm().slots[0][0].display = sm().local_display.get();
+  test::TestScreen results;
+  results.draw = [&played] {
+    const int16_t area = comp_fixture_area(110, 150, 780, 500, 10);
+    int32_t row = 0;
+    comp_screens_add_fixture_row(&played, area, &row, 0);
+  };
+  ASSERT_TRUE(harness_.push(results));
+  redraw_top();
+  int16_t link = -1;
+  const DISPLAY& d = sm().display();
+  for (int16_t i = 0; i < d.object_count && link < 0; ++i)
+    if (d.object_table[i].code == 2003) link = i;
+  ASSERT_GE(link, 0);
+  ASSERT_EQ(menubar_handle_common(link), screen_redraw);
+  ASSERT_EQ(sm().current_screen()->handle, match_screens_handle_result);
+  redraw_top();
+  test::save_screenshot("result_player_ratings");
+  EXPECT_EQ(sm().get_value(LIVE_TAB), 6);
+  const MATCH_RECORD_PLAYER p = reinterpret_cast<const MATCH_RECORD*>(sm().get_value(RESULT_RECORD))->teams[1].players[3];
+  char name[120];
+  name_from_indexes(p.first_name_id, p.second_name_id, p.common_name_id, name, sizeof name, 5, p.staff_id);
+  EXPECT_TRUE(shows(name) || shows(std::string(name) + " (c)")) << name;
+  const char* names[] = {"", "result_overview", "result_match_stats", "result_action_zones", "result_report",
+                         "result_home_stats", "", "result_away_stats"};
+  const uint8_t mode = reinterpret_cast<const MATCH_RECORD*>(sm().get_value(RESULT_RECORD))->mode;
+  for (int tab = 1; tab <= 7; ++tab) {
+    if (tab == 6) continue;
+    sm().set_value(LIVE_TAB, tab);
+    redraw_top();
+    test::save_screenshot(names[tab]);
+    if (tab == 4) {
+      EXPECT_EQ(shows("There is no match report available."), mode != 0);
+    }
+    if (tab == 3) {
+      EXPECT_EQ(shows("There are no action zones available."), mode != 0);
+    }
+  }
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  auto* record = reinterpret_cast<MATCH_RECORD*>(sm().get_value(RESULT_RECORD));
+  record->teams[0].goals = FIXTURE_ABANDONED;
+  redraw_top();
+  EXPECT_EQ(count_shown("A"), 2);
+
+  // A slot that holds no match.
+  match_screens_open_result(match_stats_data->capacity() - 1);
+  redraw_top();
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  redraw_top();
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  EXPECT_TRUE(shows("This match is no longer stored."));
 }
 
 }  // namespace
