@@ -34,17 +34,42 @@ bool grow(RECORD*& records, int32_t& capacity, int32_t step) {
   return true;
 }
 
-// Binary search of an array sorted by its leading int32 id (read by value: the records are packed).
+// The record's leading int32 id (read by value: the records are packed).
+template <class RECORD>
+int32_t id_of(const RECORD& r) {
+  int32_t value;
+  std::memcpy(&value, &r, sizeof value);
+  return value;
+}
+
+// The first record of an array sorted by id whose id is not below `id`.
+template <class RECORD>
+RECORD* first_from(RECORD* records, RECORD* end, int32_t id) {
+  return std::lower_bound(records, end, id, [](const RECORD& r, int32_t key) { return id_of(r) < key; });
+}
+
+// Binary search of an array sorted by its leading id.
 template <class RECORD>
 RECORD* search(RECORD* records, int32_t count, int32_t id) {
-  auto id_of = [](const RECORD& r) {
-    int32_t value;
-    std::memcpy(&value, &r, sizeof value);
-    return value;
-  };
   RECORD* end = records + count;
-  RECORD* found = std::lower_bound(records, end, id, [&](const RECORD& r, int32_t key) { return id_of(r) < key; });
+  RECORD* found = first_from(records, end, id);
   return found != end && id_of(*found) == id ? found : nullptr;
+}
+
+// Room for a new record in an array of `count` records (with space for one more): in an array in
+// id order it is made at its id's place, so the array stays in id order without sorting it again
+// (ids are unique, so that is the order a sort gives); else at the end, and the array is no longer
+// in any order. Returns where the record goes.
+template <class RECORD>
+RECORD* place_new(RECORD* records, int32_t count, int32_t id, uint8_t& sort_key) {
+  RECORD* end = records + count;
+  if (sort_key != COMP_STATS_BY_ID) {
+    sort_key = COMP_STATS_UNSORTED;
+    return end;
+  }
+  RECORD* at = first_from(records, end, id);
+  std::memmove(static_cast<void*>(at + 1), static_cast<const void*>(at), sizeof(RECORD) * static_cast<size_t>(end - at));
+  return at;
 }
 
 void set_run(RECORD_RUN_ENTRY& run, int16_t length, int16_t start_day, int16_t start_year) {
@@ -136,12 +161,11 @@ COMP_PLAYER_STATS* COMP_STATS::add_player_record(const PLAYER* player, int32_t s
     return nullptr;
   }
   if (player_count == player_capacity) grow(players, player_capacity, 22);
-  COMP_PLAYER_STATS* record = &players[player_count++];
+  COMP_PLAYER_STATS* record = place_new(players, player_count++, player->id, player_sort_key);
   std::memset(static_cast<void*>(record), 0, sizeof *record);
   record->player_id = player->id;
   record->staff_id = staff_id;
   record->match_day = 255;
-  player_sort_key = COMP_STATS_UNSORTED;
   return record;
 }
 

@@ -216,6 +216,35 @@ TEST_F(StatsTest, PlayersCountOnlyWhenTheyTookPart) {
   }
 }
 
+// New players join the records in any id order, also after a ranking has put the records in
+// another order: each keeps his own figures and is found again.
+TEST_F(StatsTest, PlayersFirstSeenInAnyOrderAreFoundAgain) {
+  const std::vector<std::vector<int>> matches = {{30, 5, 20, 1}, {25, 5, 39, 0}, {12, 30, 2, 38}, {7, 25, 1, 19}};
+  std::map<int, int> appearances;
+  for (size_t k = 0; k < matches.size(); ++k) {
+    MATCH_RECORD m = match();
+    for (size_t e = 0; e < matches[k].size(); ++e) {
+      const int person = matches[k][e];
+      name(m, 0, static_cast<int>(e), person).goals = static_cast<uint8_t>(person % 3);
+      ++appearances[person];
+    }
+    play(0, 3, 2, 0, m);
+    if (k % 2 == 0) {
+      int32_t n = 0;
+      std::free(stats_->top_players(PLAYER_STAT_GOALS, &n, -1, -1));
+    }
+  }
+  EXPECT_EQ(static_cast<int32_t>(appearances.size()), stats_->player_count);
+  for (const auto& [person, count] : appearances) {
+    const COMP_PLAYER_STATS* p = stats_->find_player(&db_players[person]);
+    ASSERT_NE(nullptr, p) << person;
+    EXPECT_EQ(person, copy_of(p->player_id));
+    EXPECT_EQ(count, p->appearances) << person;
+    EXPECT_EQ(count * (person % 3), p->goals) << person;
+  }
+  for (int person : {3, 4, 21}) EXPECT_EQ(nullptr, stats_->find_player(&db_players[person]));
+}
+
 TEST_F(StatsTest, DisciplineFinesRiseALevelAtATime) {
   static std::map<const CLUB*, int> levels;
   static std::vector<std::pair<int, int32_t>> fines;
