@@ -6,6 +6,7 @@
 #include "code/comp/comp_game_hooks.h"
 #include "code/screens/club/club_screen.h"
 #include "code/screens/comp/comp_screen.h"
+#include "code/screens/comp/rankings_screens.h"
 #include "code/screens/confirm_dialog.h"
 #include "code/screens/file_name_dialog.h"
 #include "code/screens/match/match_screens.h"
@@ -121,8 +122,8 @@ void game_hooks_reset() {
       .comp_screens_open_competition_stage =
           [](CLUB_COMP* comp, int stage, int round) { comp_screens_open_competition_stage(comp, stage, round); },
       .comp_screens_open_history = [](CLUB_COMP*) {},
-      .comp_screens_open_world_rankings = [] {},
-      .comp_screens_open_coefficients = [] {},
+      .comp_screens_open_world_rankings = comp_screens_open_world_rankings,
+      .comp_screens_open_coefficients = comp_screens_open_coefficients,
       .award_screens_open_award = [](void*) {},
       .match_screens_open_latest_scores = [](STAFF*, MATCH_RECORD*) {},
       .match_screens_open_result = [](int32_t) {},

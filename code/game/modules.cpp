@@ -44,6 +44,7 @@
 #include "code/people/people_module.h"
 #include "code/retirements/player_regen.h"
 #include "code/scouts/scout_manager.h"
+#include "code/screens/comp/news_actions.h"
 #include "code/match_day/simulated_stats.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
@@ -96,10 +97,13 @@ const GAME_MODULE news_row = {
     [](const char* archive) {
       delete news_store;
       news_store = new NEWS(archive);
+      // The competition items' Respond (the Intertoto application) and View Draw.
+      comp_screens_install_news_actions();
       return true;
     },
     [](const char* archive) { return news_store ? news_store->save(archive) : 1; },
     [] {
+      comp_screens_remove_news_actions();
       delete news_store;
       news_store = nullptr;
     },

@@ -20,11 +20,15 @@
 #include "code/comp/fix_man.h"
 #include "code/comp/fixture.h"
 #include "code/comp/league.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/game/config.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
+#include "code/news/news.h"
+#include "code/news/news_item.h"
+#include "code/news/news_services.h"
 #include "code/screens/comp/comp_screen.h"
 #include "framework/byte_list.h"
 #include "framework/display.h"
@@ -290,6 +294,27 @@ TEST_F(CompScreenGame, ACupDrawIsRevealedTeamByTeamAtOnceAndOnTheClock) {
   test::save_screenshot("comp_screen_draw");
   EXPECT_EQ(cell(COMP_CELL_ROUND), round);
   EXPECT_EQ(teams_to_draw(), 2 * ties);
+  // The draw's news item opens the competition on the drawn round, whatever view the user last
+  // looked at.
+  {
+    STAFF* reader = human_manager_record(0);
+    NEWS_ITEM item(39);
+    item.parameters[0] = named_index::ENGLISH_LEAGUE_CUP;
+    item.parameters[4] = 255;  // the competition itself
+    item.parameters[5] = round;
+    ASSERT_NE(news_store, nullptr);
+    ASSERT_EQ(news_store->add(&item, reader), 1);
+    ASSERT_NE(news_services.cup_draw_action, nullptr);
+    EXPECT_EQ(press(COMP_CODE_VIEW, COMP_VIEW_RESULTS), screen_redraw);
+    const int depth = sm().entry().screen_count;
+    news_services.cup_draw_action(reader, item.id);
+    draw();
+    EXPECT_EQ(sm().entry().screen_count, depth + 1);
+    EXPECT_EQ(cell(COMP_CELL_VIEW), COMP_VIEW_TABLE);
+    EXPECT_EQ(cell(COMP_CELL_STAGE), -1);
+    EXPECT_EQ(cell(COMP_CELL_ROUND), round);
+    EXPECT_EQ(teams_to_draw(), 2 * ties);
+  }
   // One step: the first tie's home team.
   EXPECT_EQ(press(COMP_CODE_DRAW_NEXT), screen_redraw);
   EXPECT_EQ(teams_to_draw(), 2 * ties - 1);
