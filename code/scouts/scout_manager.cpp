@@ -16,6 +16,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/game/loop.h"
+#include "code/search/watched_player.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -110,6 +111,17 @@ PLAYER_SEARCH* SCOUT_MANAGER::get_search(int slot, const STAFF* manager) {
   PLAYER_SEARCH* s = slot >= 0 && slot < SEARCHES_PER_SLOT && m >= 0 ? search_at(m, slot) : nullptr;
   if (!s) ERROR_REPORT();
   return s;
+}
+
+const WATCHED_PLAYER* SCOUT_MANAGER::get_search_result(const STAFF* person) {
+  const int m = slot_of(nullptr);
+  if (!person || !person->club || m < 0) return nullptr;
+  for (int i = 0; i < SEARCHES_PER_SLOT; ++i) {
+    const PLAYER_SEARCH* s = search_at(m, i);
+    if (s && s->watched_club() == person->club->id && s->record.club_watch != 0)
+      return player_search_club_watch_entry(*s, person);
+  }
+  return nullptr;
 }
 
 int SCOUT_MANAGER::format_search_name(int slot, char* buffer, int length) {

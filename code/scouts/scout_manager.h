@@ -15,6 +15,7 @@ struct FIXTURE;
 struct MATCH_RECORD;
 struct NATION;
 struct STAFF;
+struct WATCHED_PLAYER;
 
 constexpr int SCOUT_SLOTS = 16;
 constexpr int SEARCHES_PER_SLOT = 10;
@@ -71,6 +72,9 @@ class SCOUT_MANAGER {
   int scouting_status(const STAFF* person, const CLUB* club = nullptr);
   bool can_scout_abroad(const NATION* nation, const CLUB* club = nullptr);
   const std::vector<SCOUT_REPORT>& reports() const { return reports_; }
+  // The report on the person from the first of the current manager's searches that watches his
+  // club with a club-watch record; none for a person without a club.
+  const WATCHED_PLAYER* get_search_result(const STAFF* person);
 
   // ---- the Evening and the played match ----
   int process_day();

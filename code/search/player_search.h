@@ -15,6 +15,8 @@ struct MATCH_RECORD;
 struct NATION;
 struct SCOUT_OBSERVATION;
 struct STAFF;
+struct WATCHED_MATCH;
+struct WATCHED_PLAYER;
 
 constexpr uint8_t SEARCH_SHORT_LIST = 1;
 constexpr uint8_t SEARCH_PLAYERS = 2;
@@ -84,6 +86,9 @@ class PLAYER_SEARCH {
   // makes a report marks the club's request watched.
   void evaluate_person(STAFF* person, SCOUT_OBSERVATION* out, int offset, int report_kind, const FIXTURE* fixture,
                        const MATCH_RECORD* record, int flag);
+
+  // The n-th (0-9) match of a scout report, oldest first; none at or beyond its count.
+  static const WATCHED_MATCH* report_match(const WATCHED_PLAYER* report, int n);
 
   // The save form: the record, then the short list's count and staff ids. Reading checks every
   // field against the tables (false: nothing kept).

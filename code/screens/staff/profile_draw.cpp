@@ -142,7 +142,8 @@ void add_nationality(const STAFF& p, COMP_TEXT& links, char* out, size_t size) {
 
 void draw_choice_menu(const STAFF& p, int32_t top) {
   if (p.club_job == JOB_MANAGING_DIRECTOR || staff_is_human_manager(&p)) return;
-  if (!(p.player && p.non_player)) return;
+  const bool report = profile_scout_report(&p) != nullptr;
+  if (!(p.player && p.non_player) && !report) return;
   const int16_t menu = setup_menu(115, top + 5, 130, top + 25, "");
   const int choice = cell(PROFILE_CELL_CHOICE);
   char text[100];
@@ -152,6 +153,10 @@ void draw_choice_menu(const STAFF& p, int32_t top) {
   if (p.player)
     setup_menu_item(menu, profile_text(text, sizeof text, " Playing<%s - COMMENT - playing profile>"), PROFILE_CHOICE_CODE,
                     PROFILE_PLAYING, choice == PROFILE_PLAYING, false);
+  if (!report) return;
+  menubar_add_separator(menu);
+  setup_menu_item(menu, profile_text(text, sizeof text, " Scout Report"), PROFILE_CHOICE_CODE, PROFILE_SCOUT_REPORT,
+                  choice == PROFILE_SCOUT_REPORT, false);
 }
 
 void draw_header(const STAFF& p, int tab, int32_t* top) {

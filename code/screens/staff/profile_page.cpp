@@ -1,6 +1,6 @@
 // The Profile tab's page: a player's 31 attributes as the viewer sees them with foot, form,
 // morale, condition and loan; a member of staff's attributes and coaching style with his tactical
-// preferences; a chairman's personality.
+// preferences; a chairman's personality; or the scout report on him.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -280,11 +280,12 @@ void staff_screens_draw_profile_page(int32_t top, int32_t bottom) {
     message_panel(top, bottom, "There is no profile available.");
     return;
   }
-  // The scout report view comes with the scouts' reports; until then a report choice shows what
-  // the person has.
+  // A report choice without a report on him shows what the person has.
   switch (static_cast<int>(sm().get_value(PROFILE_CELL_CHOICE))) {
     case PROFILE_SCOUT_REPORT:
-      if (p->player)
+      if (const WATCHED_PLAYER* report = profile_scout_report(p))
+        staff_screens_draw_scout_report(report, p, top, bottom);
+      else if (p->player)
         playing_view(p, top, bottom);
       else
         non_playing_view(p, top, bottom);

@@ -7,6 +7,7 @@ struct CLUB;
 struct GAME_HOOKS;
 struct PLAYER;
 struct STAFF;
+struct WATCHED_PLAYER;
 
 // PROFILE_TAB.
 enum PROFILE_TAB : int {
@@ -92,6 +93,13 @@ void staff_screens_close_profile();
 
 // The Profile page (the Profile tab's content between the two lines, x 110 to 780).
 void staff_screens_draw_profile_page(int32_t top, int32_t bottom);
+// The report on the person from the current manager's searches (none without scouting), and its
+// view on the Profile page: up to ten watched matches, oldest first, in one of four statistic sets.
+const WATCHED_PLAYER* profile_scout_report(const STAFF* person);
+void staff_screens_draw_scout_report(const WATCHED_PLAYER* report, const STAFF* person, int32_t top, int32_t bottom);
+// A "<<" or ">>" button of a statistics header in the area's column (symbol character when the
+// symbol font is in use).
+void profile_set_button(int16_t area, int column, int32_t code, const char* text_label, char symbol);
 // The Injuries & Bans page.
 void staff_screens_draw_injuries_page(int32_t top, int32_t bottom);
 

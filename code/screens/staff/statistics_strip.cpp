@@ -27,13 +27,14 @@ constexpr uint8_t OUTFIELD_SECOND[] = {3, 4, 10, 11, 8, 9, 6, 7, 17, END};
 constexpr uint8_t KEEPER_FIRST[] = {1, 3, 5, 12, 13, 14, 15, 16, 17, END};
 constexpr uint8_t KEEPER_SECOND[] = {2, 4, 10, 11, 8, 9, 6, 7, 17, END};
 
-void set_button(int16_t area, int column, int32_t code, const char* bitmap_label, char symbol) {
+}  // namespace
+
+void profile_set_button(int16_t area, int column, int32_t code, const char* text_label, char symbol) {
   const bool bitmaps = fonts_use_bitmaps();
   const char label[2] = {symbol, 0};
   sm().add_area_button(area, column, 0, 0x30, colour_navy, CENTRED, bitmaps ? 1 : 0, colour_light_grey,
-                       bitmaps ? bitmap_label : label, code, 0);
+                       bitmaps ? text_label : label, code, 0);
 }
-}  // namespace
 
 const uint8_t* profile_strip_columns(const PLAYER* player, int first_set) {
   const bool keeper = player->goalkeeper == 20;
@@ -48,8 +49,8 @@ int32_t staff_screens_draw_statistics_strip(const STAFF* p, int32_t bottom) {
   const uint8_t* kinds = profile_strip_columns(p->player, static_cast<int>(sm().get_value(PROFILE_CELL_STRIP_SET)));
   char text[120];
   sm().add_area_text(area, 0, 0, 0, 0, LEFT, FONT, colour_light_grey, "");
-  set_button(area, 1, PROFILE_STRIP_FIRST, "<<", 42);
-  set_button(area, 2, PROFILE_STRIP_SECOND, ">>", 43);
+  profile_set_button(area, 1, PROFILE_STRIP_FIRST, "<<", 42);
+  profile_set_button(area, 2, PROFILE_STRIP_SECOND, ">>", 43);
   for (int i = 0; kinds[i] != END && 3 + i < COLUMNS; ++i) {
     PLAYER_STATS::stat_heading(kinds[i], text, sizeof text);
     sm().add_area_text(area, 3 + i, 0, 0x30, colour_navy, CENTRED, FONT, colour_white, text);

@@ -1,13 +1,16 @@
 // The profile screen on the small world: a person link opens a league player's Profile tab with
 // his header and attributes (masked ones under the fog); which tabs each kind of person has and
-// who is refused; the title's squad number; the handler's tab and choice changes; drawing leaves
-// the person's record as it was.
+// who is refused; the title's squad number; the handler's tab and choice changes; a scout report's
+// watched matches; drawing leaves the person's record as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "code/comp/squad_manager.h"
+#include "code/scouts/scout_manager.h"
+#include "code/search/watched_player.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -16,6 +19,7 @@
 #include "code/screens/staff/profile_screen.h"
 #include "code/screens/staff/profile_texts.h"
 #include "code/database/db_world_records.h"
+#include "framework/guio.h"
 #include "framework/scrman.h"
 #include "tests/code/screens/staff/profile_fixture.h"
 #include "tests/support/test_env.h"
@@ -160,6 +164,83 @@ TEST_F(ProfileScreen, TheStatisticsStripShowsEitherColumnSetAndTabsAndChoicesCha
   EXPECT_EQ(cell(PROFILE_CELL_PERSON), reinterpret_cast<intptr_t>(mate));
   EXPECT_EQ(cell(PROFILE_CELL_CHOICE), PROFILE_SCOUT_REPORT);
   EXPECT_EQ(cell(PROFILE_CELL_REPORT_SET), 3);
+}
+
+// A report of ten watched matches kept in a ring that wraps, the oldest a reserve match.
+WATCHED_PLAYER ten_watched_matches(const STAFF* p, int32_t opponent) {
+  WATCHED_PLAYER report;
+  report.staff_id = p->id;
+  report.ring_start = 7;
+  report.ring_count = WATCHED_MATCHES;
+  for (int k = 0; k < WATCHED_MATCHES; ++k) {
+    WATCHED_MATCH& m = report.ring[(7 + k) % WATCHED_MATCHES];
+    m.day = static_cast<int16_t>(40 + 7 * k);
+    m.year = 2001;
+    m.opponent = k == 0 ? -opponent : opponent;
+    m.club_goals = 3;
+    m.opponent_goals = 1;
+    m.venue = 1;
+    m.minutes = static_cast<int8_t>(60 + k);
+    m.stats[38 - 16] = static_cast<uint8_t>(k == 1 ? 2 : 0);  // penalties taken
+    m.stats[39 - 16] = static_cast<uint8_t>(k == 1 ? 1 : 5);  // and scored
+  }
+  return report;
+}
+
+const WATCHED_PLAYER* shown_report = nullptr;
+
+TEST_F(ProfileScreen, AScoutReportListsItsMatchesOldestFirstInFourStatisticSets) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  CLUB* opponent = nullptr;
+  for (int32_t c = 0; c < db_club_count && !opponent; ++c)
+    if (&db_clubs[c] != p->club) opponent = &db_clubs[c];
+  const WATCHED_PLAYER report = ten_watched_matches(p, opponent->id);
+  ASSERT_TRUE(follow(2007, p));
+  ASSERT_EQ(press(PROFILE_CHOICE_CODE, PROFILE_SCOUT_REPORT), screen_redraw_again);
+  draw();
+  EXPECT_FALSE(shows_part("Scout Report")) << "no search watches his club";
+  EXPECT_TRUE(shows("  Acceleration")) << "without a report the choice shows his attributes";
+
+  // A scout search of the manager watches the player's club and keeps its players.
+  PLAYER_SEARCH* search = current_scout_manager->get_search(3);
+  ASSERT_NE(search, nullptr);
+  search->set_watched_club(p->club->id);
+  search->record.club_watch = 1;
+  shown_report = &report;
+  const auto kept = player_search_club_watch_entry;
+  player_search_club_watch_entry = [](const PLAYER_SEARCH&, const STAFF*) { return shown_report; };
+  draw();
+  EXPECT_TRUE(shows_part("Scout Report")) << "the drop-down offers the report";
+  EXPECT_FALSE(shows("  Acceleration"));
+  for (const char* text : {"Gls", "Asts", "Av R", "Min"}) EXPECT_TRUE(shows(text)) << text;
+  const int16_t oldest = harness_.find_object("  3:1 v " + std::string(opponent->short_name) + " (H)");
+  ASSERT_GE(oldest, 0);
+  const GUIO_ATTRIBUTES line = guio_get_attributes(sm().display().object_table[oldest]);
+  std::vector<std::string> minutes = harness_.area_column(line.area, 13);
+  minutes.resize(1 + WATCHED_MATCHES);
+  std::vector<std::string> expected{""};
+  for (int k = 0; k < WATCHED_MATCHES; ++k) expected.push_back(std::to_string(60 + k));
+  EXPECT_EQ(minutes, expected) << "oldest first, all ten";
+  // The opponent links to his club on every row; no score links to a stored match that is not his.
+  int club_links = 0, match_links = 0;
+  for (int16_t i = 0; i < sm().display().object_count; ++i) {
+    const GUIO_ATTRIBUTES a = guio_get_attributes(sm().display().object_table[i]);
+    club_links += a.code == 2005 && a.data == reinterpret_cast<intptr_t>(opponent);
+    match_links += a.code == 2003;
+  }
+  EXPECT_EQ(club_links, WATCHED_MATCHES);
+  EXPECT_EQ(match_links, 0);
+
+  // The fourth set shows penalties as "scored (taken)", and a bare 0 when none were taken.
+  for (int i = 0; i < 3; ++i) press(PROFILE_REPORT_NEXT, 0);
+  draw();
+  for (const char* text : {"Pens", "Run", "Fou", "Fld", "Off", "Int"}) EXPECT_TRUE(shows(text)) << text;
+  std::vector<std::string> penalties = harness_.area_column(line.area, 7);
+  penalties.resize(3);
+  EXPECT_EQ(penalties, (std::vector<std::string>{"", "0", "2 (1)"}));
+  player_search_club_watch_entry = kept;
+  search->record.club_watch = 0;
 }
 
 TEST(ProfileStrip, GoalkeepersCountGoalsConcededFirst) {
