@@ -232,6 +232,26 @@ int16_t ScreenHarness::click(int x, int y, int button) {
   return last_event();
 }
 
+int16_t ScreenHarness::drag(int x1, int y1, int x2, int y2, int button) {
+  move(x1, y1);
+  press(button);
+  turn();
+  move(x2, y2);
+  turn();
+  release(button);
+  turn();
+  return last_event();
+}
+
+int16_t ScreenHarness::find_code(int32_t code, intptr_t data) {
+  DISPLAY& d = display();
+  for (int16_t i = 0; i < d.object_count; ++i) {
+    const GUIO& o = d.object_table[i];
+    if (o.code == code && (data == -1 || o.data == data)) return i;
+  }
+  return -1;
+}
+
 int16_t ScreenHarness::click_object(int16_t index, int button) {
   const GUIO& o = object(index);
   return click((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2, button);

@@ -105,6 +105,11 @@ class ScreenHarness {
   // Moves to (x, y), presses and runs a turn; the release is queued for the next turn. Returns the
   // turn's event.
   int16_t click(int x, int y, int button = 0);
+  // Presses the button at (x1, y1), moves to (x2, y2) with it held and lets go there: three turns
+  // (a drag and drop). Returns the last turn's event.
+  int16_t drag(int x1, int y1, int x2, int y2, int button = 0);
+  // The first object of the local display with the command code (and the data word, unless -1).
+  int16_t find_code(int32_t code, intptr_t data = -1);
   // Clicks the middle of object n of the local display.
   int16_t click_object(int16_t object, int button = 0);
   // A key press (with the control character of Tab, Return and Backspace) and one turn.

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "code/tactics/formation.h"
+
 struct STAFF;
 struct TACTICS_SCREEN_DATA;
 
@@ -42,6 +44,14 @@ enum TACTICS_COMMAND : int32_t {
   TACTICS_RUNS = 20,
   TACTICS_PAGE = 21,
   TACTICS_ROW = 22,
+  TACTICS_CAPTAIN_TAG = 23,   // data: the row; dragged onto a row
+  TACTICS_PENALTY_TAG = 24,   // data: the penalty place; dragged onto a row or another place
+  TACTICS_LABEL = 25,         // data: the row; dragged onto another row
+  TACTICS_INSTRUCTION = 26,   // data: the slot in bits 6-10, the bit of the next choice in bits 0-5
+  TACTICS_MARKING = 27,       // data: the slot
+  TACTICS_MARKER = 29,        // data: the slot; dragged with the left button
+  TACTICS_MARKER_RUN = 30,    // data: the slot; dragged with the right button (Overview)
+  TACTICS_ZONE = 31,          // data: column x 100 + row
   TACTICS_CANCEL = 32,
   TACTICS_OK = 33,
   TACTICS_PENALTY_LIST = 34,
@@ -61,7 +71,35 @@ enum TACTICS_ANSWER : int32_t {
   // The screen's own questions.
   TACTICS_ASK_CANCEL = 63,
   TACTICS_MESSAGE = 64,
+  TACTICS_ASK_OK = 65,
 };
+
+// The playing area of the screen's pitch (inside its lines), where its markers stand.
+struct TACTICS_PITCH {
+  int left, top, right, bottom;
+};
+// The pitch's rectangle on the screen and its pixels per yard.
+constexpr int TACTICS_PITCH_LEFT = 450, TACTICS_PITCH_TOP = 145, TACTICS_PITCH_RIGHT = 780, TACTICS_PITCH_BOTTOM = 545;
+constexpr float TACTICS_PITCH_SCALE = 3.0f;
+TACTICS_PITCH tactics_screens_pitch_area();
+// The point of a position on that pitch, the line spread over five lanes when the formation has a
+// centre player in it; false after the error box for a value that is no position.
+bool tactics_screens_point_of(const FORMATION& formation, POSITION_FLAGS position, const TACTICS_PITCH& pitch,
+                              int* x, int* y);
+// The middle of a grid spot's cell on that pitch (rows counted up from the bottom).
+void tactics_screens_spot_point(const FORMATION_SPOT& spot, const TACTICS_PITCH& pitch, int* x, int* y);
+
+// ---- edits by dragging and clicking (code/screens/tactics/drag_edits.cpp) ----
+// Commands 23-31 for the clicked or dropped object; a loop code.
+int32_t tactics_screens_edit_command(TACTICS_SCREEN_DATA& data, int16_t event, int32_t command, intptr_t value);
+// Drops on the pitch: the marker of the slot with its centre at (x, y) on the Overview (the run
+// only with `run`), or with its rectangle on a ball-zone page. 1 when something changed.
+int tactics_screens_drop_on_position(TACTICS_SCREEN_DATA& data, int slot, int x, int y, int run);
+int tactics_screens_drop_on_grid(TACTICS_SCREEN_DATA& data, int slot, int x1, int y1, int x2, int y2);
+// The bit number 0..47 of a one-bit value of the instruction word (its halves apart), 255 when the
+// value does not have exactly one bit; and the value of a bit number (0 outside 0..47).
+int instruction_bit_index(uint32_t low, uint32_t high);
+uint64_t instruction_bit(int index);
 
 // A message (mode 0 Ok, 1 No/Yes) above the tactics screen, answering with the code.
 void tactics_screens_message(const char* title, const char* subtitle, const char* text, int mode, int32_t code);

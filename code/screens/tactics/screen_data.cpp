@@ -18,14 +18,7 @@
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 
-namespace {
-// How far ahead the next fixture is looked for.
-constexpr int CLUB_WEEKS = 8;
-constexpr int NATIONAL_WEEKS = 24;
-
-STAFF* staff_of_id(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
-
-TACTICS_MATCH_PLAYER snapshot(const MATCH_PLAYER& p) {
+TACTICS_MATCH_PLAYER tactics_screens_snapshot(const MATCH_PLAYER& p) {
   TACTICS_MATCH_PLAYER out;
   out.staff = p.staff;
   out.formation_slot = static_cast<uint8_t>(p.formation_slot);
@@ -36,8 +29,21 @@ TACTICS_MATCH_PLAYER snapshot(const MATCH_PLAYER& p) {
   out.match_rating = p.match_rating;
   out.goals = p.goals;
   out.condition = p.condition;
+  out.minute_on = p.minute_on;
+  out.minute_substituted = p.minute_off;
+  out.minute_sent_off = p.minute_sent_off;
+  out.minute_injured = p.minute_injured;
+  out.substituted = p.substituted;
   return out;
 }
+
+namespace {
+// How far ahead the next fixture is looked for.
+constexpr int CLUB_WEEKS = 8;
+constexpr int NATIONAL_WEEKS = 24;
+
+STAFF* staff_of_id(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
+
 
 // The current player's manager when he is one of the human records.
 STAFF* viewer() {
@@ -75,7 +81,7 @@ void from_engine(TACTICS_SCREEN_DATA& d) {
   d.opponent = e.side_club(1 - d.side);
   d.kit = e.kit[d.side] >= 1 && e.kit[d.side] <= 3 ? e.kit[d.side] : 1;
   d.source = &e.formations[d.side];
-  for (int r = 0; r < TACTICS_ROWS; ++r) d.current.players[r] = snapshot(e.players[d.side][r]);
+  for (int r = 0; r < TACTICS_ROWS; ++r) d.current.players[r] = tactics_screens_snapshot(e.players[d.side][r]);
 }
 
 // The first fixture of the side not yet played from today on, within the weeks of its kind.
@@ -94,6 +100,7 @@ void from_calendar(TACTICS_SCREEN_DATA& d) {
   }
   d.kit = 1;
   d.source = tactics_data ? tactics_data->get_club_formation(d.club, d.second_team != 0) : nullptr;
+  tactics_screens_predict_opposition(d);
 }
 
 // The page, zones and runs the manager last left the screen with (page Overview and zone (0,0)

@@ -10,6 +10,7 @@
 #include "code/tactics/tactics.h"
 
 class KZ3_MATCH_ENGINE;
+class MATCH_PLAYER;
 struct CLUB;
 struct STAFF;
 
@@ -26,6 +27,8 @@ constexpr uint8_t TACTICS_NO_ROW = 255;
 constexpr uint8_t TACTICS_NO_OPPONENT = 255;
 // Formation-slot codes of a match player that the row helpers read (as unsigned bytes).
 constexpr uint8_t TACTICS_SLOT_TREATED = 254;  // off for treatment, his slot kept in the next byte
+constexpr uint8_t TACTICS_SLOT_BENCH = 255;       // a substitute not yet used
+constexpr uint8_t TACTICS_SLOT_SUBSTITUTED = 252;
 constexpr uint8_t TACTICS_SLOT_EMPTY = 251;
 
 // What the screen keeps of one of the side's match players while a match runs (the engine's
@@ -40,6 +43,9 @@ struct TACTICS_MATCH_PLAYER {
   int8_t match_rating = 0;
   uint8_t goals = 0;
   float condition = 0;
+  // Minutes of the clock (255 none) and whether a substitution took him off.
+  uint8_t minute_on = 255, minute_substituted = 255, minute_sent_off = 255, minute_injured = 255;
+  uint8_t substituted = 0;
 };
 
 // The state one change of the screen can alter; copied whole for undo.
@@ -112,6 +118,37 @@ int tactics_screens_row_name(TACTICS_SCREEN_DATA& data, int row, char* out, int 
 int tactics_screens_row_text(TACTICS_SCREEN_DATA& data, int row, char* out, int size, int style, int opposition);
 // The opposing side's row facing the row in a running match, TACTICS_NO_OPPONENT for none.
 int tactics_screens_row_direct_opponent(TACTICS_SCREEN_DATA& data, int row, int opposition);
+
+// ---- a running match (code/screens/tactics/substitutions.cpp) ----
+// What the screen keeps of an engine's match player.
+TACTICS_MATCH_PLAYER tactics_screens_snapshot(const MATCH_PLAYER& player);
+// The row's match player as the engine holds him now (the state's copy before any change).
+TACTICS_MATCH_PLAYER tactics_screens_engine_player(const TACTICS_SCREEN_DATA& data, int row);
+// Row a's label dropped on row b's: a substitute comes on for a player on the pitch, or two
+// players on the pitch exchange their slots. 1 when something changed.
+int tactics_screens_swap_rows(TACTICS_SCREEN_DATA& data, int a, int b);
+// Row `on` (on the bench, unused) comes on for row `off` (on the pitch) in the screen's copies;
+// refused (0) without changes allowed or beyond the substitutions left. A player brought on on
+// this visit is replaced without using another substitution.
+int tactics_screens_make_substitution(TACTICS_SCREEN_DATA& data, int on, int off);
+// Substitutions the side may still make on this visit (0 without an engine or changes allowed).
+int tactics_screens_substitutions_open(const TACTICS_SCREEN_DATA& data);
+int tactics_screens_is_unused_substitute(const TACTICS_SCREEN_DATA& data, int row);
+// "inj 23", "off 23", "sub 23" (warning colour) or "on 23"; empty for none.
+void tactics_screens_event_tag(const TACTICS_SCREEN_DATA& data, int row, char* out, int size, bool* warning);
+// The opposing player the row's slot marks man to man (chosen, or his direct opponent), none.
+STAFF* tactics_screens_marked_player(TACTICS_SCREEN_DATA& data, int row);
+// The opposing player who marks the row's player man to man, none.
+STAFF* tactics_screens_marker(TACTICS_SCREEN_DATA& data, int row);
+// The text of Ok's questions in a running match ("" for none): the substitutions made, a captain
+// who is off the pitch, set-piece takers who are.
+void tactics_screens_leave_warnings(TACTICS_SCREEN_DATA& data, char* out, int size);
+// Makes the best-standing player on the pitch captain when the captain's row is off it.
+void tactics_screens_choose_captain(TACTICS_SCREEN_DATA& data);
+// Carries the substitutions out in the engine with their commentary and sets the side up again.
+void tactics_screens_commit_substitutions(TACTICS_SCREEN_DATA& data);
+// The opponent's probable 20 for the fixture (code/screens/tactics/opposition.cpp).
+void tactics_screens_predict_opposition(TACTICS_SCREEN_DATA& data);
 
 // ---- slot edits ----
 int tactics_screens_set_player_instruction(TACTICS_SCREEN_DATA& data, int slot, uint32_t low, uint32_t high);

@@ -49,9 +49,7 @@ constexpr int MARKER_RADIUS = 11;
 constexpr double ARROW_HEAD_ANGLE = 0.4487989505;
 constexpr int ARROW_HEAD = 8;
 
-struct PITCH {
-  int left, top, right, bottom;
-};
+using PITCH = TACTICS_PITCH;
 
 int view() { return static_cast<int>(sm().get_value(TACTICS_CELL_VIEW)); }
 
@@ -200,13 +198,18 @@ void page_tabs(const TACTICS_SCREEN_DATA& d) {
 
 // ---- the player list ----
 
-void tag_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t* colour) {
+// The row's tag: its penalty place in a shoot-out (command 24, the place), else "capt" for the
+// captain's row, or for row 0 in the warning colour when no row holds the captain (command 23).
+void tag_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t* colour, int32_t* code,
+              intptr_t* data) {
   out[0] = 0;
   if (d.shoot_out) {
     for (int k = 0; k < TACTICS_PENALTY_TAKERS; ++k) {
       if (d.current.penalty_order[k] != row) continue;
       lang_format(out, size, "pen <%d - number>", k + 1);
       *colour = k < 5 ? colour_yellow : colour_light_cyan;
+      *code = TACTICS_PENALTY_TAG;
+      *data = k;
     }
     return;
   }
@@ -216,6 +219,8 @@ void tag_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t*
     const STAFF* p = tactics_screens_row_player(d, r, 0);
     captain_shown = p && p->id == d.current.captain;
   }
+  *code = TACTICS_CAPTAIN_TAG;
+  *data = row;
   if (person && person->id == d.current.captain) {
     lang_format(out, size, "capt");
     *colour = colour_yellow;
@@ -225,12 +230,33 @@ void tag_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t*
   }
 }
 
+// A clickable text of the list that can be dragged onto another row.
+void draggable(int16_t area, int column, int32_t grid_row, uint16_t colour, const char* text, int32_t code,
+               intptr_t data) {
+  const int16_t object = sm().add_area_button(area, column, grid_row, 0, 0, LEFT, LIST_FONT, colour, text, code, data);
+  if (GUIO* o = display().object(object)) o->flags |= guio_draggable;
+}
+
 // The statistics scope of the side: international for a national side, else senior club.
 int stat_scope(const TACTICS_SCREEN_DATA& d) { return club_is_national_side(d.club) ? 5 : 6; }
 constexpr int STAT_APPEARANCES = 1, STAT_GOALS = 2, STAT_AVERAGE_RATING = 17;
+constexpr int STYLE_INITIALS = 2;
 
-void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t* colour) {
+// The event tag of the row (in a running match) before the value.
+void with_event_tag(const TACTICS_SCREEN_DATA& d, int row, const char* value, char* out, size_t size,
+                    uint16_t* colour) {
+  char tag[40];
+  bool warning = false;
+  tactics_screens_event_tag(d, row, tag, sizeof(tag), &warning);
+  if (tag[0]) *colour = warning ? colour_red : colour_light_cyan;
+  std::snprintf(out, size, "%s%s%s", tag, tag[0] && value[0] ? " " : "", value);
+}
+
+// The value of the row in the shown view, with the command and data a click on it gives (0: none).
+void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_t* colour, int32_t* code,
+                intptr_t* data) {
   out[0] = 0;
+  *code = 0;
   STAFF* person = tactics_screens_row_player(d, row, 0);
   int slot = -1;
   const bool on = tactics_screens_row_on_pitch(d, row, &slot, 0) != 0;
@@ -243,10 +269,12 @@ void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_
     const int condition = d.engine ? static_cast<int>(d.current.players[row].condition / 100.0f)
                           : injury_manager ? injury_manager->get_condition(person, true)
                                            : 0;
+    char value[20] = "";
     if (injured == 2 || (d.engine && d.current.players[row].injured))
-      lang_format(out, size, "Inj");
+      lang_format(value, "Inj");
     else if (condition > 0)
-      std::snprintf(out, size, "%d%%", condition);
+      std::snprintf(value, sizeof(value), "%d%%", condition);
+    with_event_tag(d, row, value, out, size, colour);
   } else if ((v == TACTICS_VIEW_GOALS || v == TACTICS_VIEW_AVERAGE_RATING) && person && person->player) {
     if (player_stats_data)
       player_stats_data->stat_text(person->player, scope, v == TACTICS_VIEW_GOALS ? STAT_GOALS : STAT_AVERAGE_RATING,
@@ -257,40 +285,76 @@ void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_
     player_stats_data->form_text(person->player, out, static_cast<int>(size));
   } else if (v == TACTICS_VIEW_MATCH_RATING && d.engine && person) {
     const TACTICS_MATCH_PLAYER& p = d.current.players[row];
-    char goals[20] = "";
+    char goals[20] = "", value[40] = "";
     if (p.goals > 0) std::snprintf(goals, sizeof(goals), " (%d)", p.goals);
-    if (p.match_rating > 0) std::snprintf(out, size, "%d%s", p.match_rating, goals);
+    const bool playing = p.formation_slot != TACTICS_SLOT_BENCH && p.formation_slot != TACTICS_SLOT_EMPTY;
+    if (p.match_rating > 0 && playing) std::snprintf(value, sizeof(value), "%d%s", p.match_rating, goals);
+    with_event_tag(d, row, value, out, size, colour);
   } else if (v >= TACTICS_VIEW_PASSING && v < TACTICS_VIEW_MARKING && on) {
     bool ordinary = true;
-    if (const char* choice = tactics_screens_instruction_choice(v, d.current.formation.get_player_instructions(slot),
-                                                                &ordinary)) {
+    const uint64_t word = d.current.formation.get_player_instructions(slot);
+    if (const char* choice = tactics_screens_instruction_choice(v, word, &ordinary)) {
       lang_format(out, size, choice, "");
       if (!ordinary) *colour = colour_yellow;
+      *code = TACTICS_INSTRUCTION;
+      *data = (slot << 6) | tactics_screens_instruction_next(v, word);
     }
   } else if (v == TACTICS_VIEW_MARKING && on) {
     const uint8_t marking = d.current.formation.get_marking(slot);
-    lang_format(out, size, marking & MARKING_MAN     ? "Man<%s - COMMENT - man to man marking>"
-                           : marking & MARKING_ZONAL ? "Zonal<%s - COMMENT - zonal marking>"
-                                                     : "None<%s - COMMENT - no marking>",
-                "");
+    char initials[NAME_BUFFER_MINIMUM] = "";
+    const STAFF* marked = marking & MARKING_MAN ? tactics_screens_marked_player(d, row) : nullptr;
+    if (marked) staff_name(marked, initials, sizeof(initials), STYLE_INITIALS);
+    if (initials[0])
+      lang_format(out, size, "Man (<%s - initials>)<%s - COMMENT - man to man marking>", initials, "");
+    else
+      lang_format(out, size, marking & MARKING_MAN     ? "Man<%s - COMMENT - man to man marking>"
+                             : marking & MARKING_ZONAL ? "Zonal<%s - COMMENT - zonal marking>"
+                                                       : "None<%s - COMMENT - no marking>",
+                  "");
+    if (!(marking & MARKING_NONE)) *colour = colour_yellow;
+    *code = TACTICS_MARKING;
+    *data = slot;
   } else if (v == TACTICS_VIEW_MARKER && d.engine) {
-    std::snprintf(out, size, "--");
+    const STAFF* marker = tactics_screens_marker(d, row);
+    if (!marker || !staff_name(marker, out, static_cast<int16_t>(size), STYLE_INITIALS)) std::snprintf(out, size, "--");
   }
+}
+
+// Whether the row's label may be dragged: a player on the pitch, or in a running match that allows
+// changes a substitute not yet used while substitutions are left.
+bool label_draggable(TACTICS_SCREEN_DATA& d, int row) {
+  if (d.view_only) return false;
+  if (tactics_screens_row_on_pitch(d, row, nullptr, 0)) return true;
+  return tactics_screens_is_unused_substitute(d, row) && tactics_screens_substitutions_open(d) > 0;
 }
 
 void player_row(TACTICS_SCREEN_DATA& d, int16_t area, int row, int32_t grid_row, int named) {
   const bool substitute = row >= TACTICS_STARTERS;
   const uint16_t colour = substitute ? colour_light_grey : colour_white;
+  const bool editable = !d.view_only;
+  // The whole row answers a click (the player instructions) and takes dropped tags and labels; it
+  // goes first so that the row's own objects lie over it.
+  if (editable)
+    display().add_object(guio_clickable | guio_no_pressed_look, 112, 0, 438, 0, 0, grid_row, 0, 0, 0, 0, LIST_FONT, 0,
+                         "", 0, TACTICS_ROW, row, area);
   char text[200];
   uint16_t tag_colour = colour_yellow;
   const int v = view();
   if (v == TACTICS_VIEW_CONDITION || v == TACTICS_VIEW_MATCH_RATING || d.shoot_out) {
-    tag_text(d, row, text, sizeof(text), &tag_colour);
-    sm().add_area_text(area, 0, grid_row, 0, 0, LEFT, LIST_FONT, tag_colour, text);
+    int32_t code = 0;
+    intptr_t data = 0;
+    tag_text(d, row, text, sizeof(text), &tag_colour, &code, &data);
+    if (editable && text[0])
+      draggable(area, 0, grid_row, tag_colour, text, code, data);
+    else
+      sm().add_area_text(area, 0, grid_row, 0, 0, LEFT, LIST_FONT, tag_colour, text);
   }
   tactics_screens_row_label(d, row, text, sizeof(text), 0, 0);
   const bool greyed = d.have_fixture && row >= TACTICS_STARTERS + named;
-  sm().add_area_text(area, 1, grid_row, 0, 0, greyed ? GREYED : LEFT, LIST_FONT, colour, text);
+  if (label_draggable(d, row))
+    draggable(area, 1, grid_row, colour, text, TACTICS_LABEL, row);
+  else
+    sm().add_area_text(area, 1, grid_row, 0, 0, greyed ? GREYED : LEFT, LIST_FONT, colour, text);
   if (d.engine) {
     const TACTICS_MATCH_PLAYER& p = d.current.players[row];
     // A yellow mark for a caution, a red one for a dismissal, both side by side.
@@ -303,7 +367,8 @@ void player_row(TACTICS_SCREEN_DATA& d, int16_t area, int row, int32_t grid_row,
   STAFF* person = tactics_screens_row_player(d, row, 0);
   tactics_screens_row_name(d, row, text, sizeof(text), 0, 1, 0);
   const bool on = tactics_screens_row_on_pitch(d, row, nullptr, 0) != 0;
-  const bool star = d.stored_match >= 0 && person && d.record.player_of_the_match == person->id;
+  const bool star = person && (d.stored_match >= 0 ? d.record.player_of_the_match == person->id
+                                                   : d.engine && d.engine->man_of_the_match == person->id);
   const uint16_t name_colour = star ? colour_yellow : on ? colour : colour_light_grey;
   const int32_t link = club_is_national_side(d.club) ? LINK_NATIONAL_PERSON : LINK_PERSON;
   if (person)
@@ -312,8 +377,13 @@ void player_row(TACTICS_SCREEN_DATA& d, int16_t area, int row, int32_t grid_row,
   else
     sm().add_area_text(area, 3, grid_row, 0, 0, LEFT, LIST_FONT, name_colour, text);
   uint16_t value_colour = colour;
-  value_text(d, row, text, sizeof(text), &value_colour);
-  sm().add_area_text(area, 4, grid_row, 0, 0, LEFT, LIST_FONT, value_colour, text);
+  int32_t code = 0;
+  intptr_t data = 0;
+  value_text(d, row, text, sizeof(text), &value_colour, &code, &data);
+  if (code && editable)
+    sm().add_area_button(area, 4, grid_row, 0, 0, LEFT, LIST_FONT, value_colour, text, code, data);
+  else
+    sm().add_area_text(area, 4, grid_row, 0, 0, LEFT, LIST_FONT, value_colour, text);
 }
 
 void player_list(TACTICS_SCREEN_DATA& d) {
@@ -358,8 +428,15 @@ void marker(TACTICS_SCREEN_DATA& d, int row, int slot, int x, int y, bool double
                          colour_yellow, colour_yellow, 0, 1, colour_yellow, "", 0, 0, 0, -1);
   char label[20];
   tactics_screens_row_label(d, row, label, sizeof(label), 0, 0);
-  display().add_object(guio_plain_text, x - r, y - r, x + r, y + r, 0, 0, 0x10 | 0x10000, back, back, 0, 1, fore,
-                       label, 0, 0, 0, -1);
+  // Editable, the marker is dragged with the left button to a new position or spot, and on the
+  // Overview with the right button to set the player's run.
+  const int32_t drag = guio_clickable | guio_no_pressed_look | guio_draggable;
+  const bool editable = !d.view_only;
+  display().add_object(editable ? drag : guio_plain_text, x - r, y - r, x + r, y + r, 0, 0, 0x10 | 0x10000, back, back,
+                       0, 1, fore, label, 0, editable ? TACTICS_MARKER : 0, slot, -1);
+  if (editable && d.current.page == TACTICS_PAGE_OVERVIEW)
+    display().add_object(drag | guio_right_button, x - r, y - r, x + r, y + r, 0, 0, 0x10 | 0x10000, back, back, 0, 1,
+                         fore, label, 0, TACTICS_MARKER_RUN, slot, -1);
   char name[200];
   tactics_screens_row_name(d, row, name, sizeof(name), 1, 5, 0);
   display().add_object(guio_plain_text, x - 40, y + r, x + 40, y + r + 14, 0, 0, 0, 0, 0, 0, 1, colour_white, name, 0,
@@ -390,18 +467,8 @@ void arrow(int x1, int y1, int x2, int y2, bool stop_short) {
   }
 }
 
-bool line_has_centre(const FORMATION& f, POSITION_FLAGS position) {
-  const POSITION_FLAGS line_bits = position & 0x7F;
-  for (int s = 0; s < FORMATION_SLOTS; ++s) {
-    const POSITION_FLAGS p = f.get_position(s, false);
-    if ((p & line_bits) && (p & POSITION_CENTRE)) return true;
-  }
-  return false;
-}
-
 bool point_of(const FORMATION& f, POSITION_FLAGS position, const PITCH& p, int* x, int* y) {
-  return tactics_screens_position_point(position, p.left, p.top, p.right, p.bottom, x, y,
-                                        line_has_centre(f, position) ? 1 : 0) != 0;
+  return tactics_screens_point_of(f, position, p, x, y);
 }
 
 // The row on the pitch in each slot, -1 for a slot nobody holds.
@@ -435,12 +502,6 @@ void overview(TACTICS_SCREEN_DATA& d, const PITCH& p) {
   }
 }
 
-void spot_point(const FORMATION_SPOT& s, const PITCH& p, int* x, int* y) {
-  const int w = p.right - p.left, h = p.bottom - p.top;
-  *x = p.left + (2 * s.x + 1) * w / (2 * FORMATION_GRID_COLUMNS);
-  *y = p.bottom - (2 * s.y + 1) * h / (2 * FORMATION_GRID_ROWS);
-}
-
 void zone_box(const PITCH& p, int column, int row, uint16_t colour, int32_t code) {
   const int w = p.right - p.left, h = p.bottom - p.top;
   const int x1 = p.left + column * w / 3, x2 = p.left + (column + 1) * w / 3;
@@ -455,7 +516,7 @@ void zone_page(TACTICS_SCREEN_DATA& d, const PITCH& p) {
   const FORMATION& f = s.formation;
   const int phase = s.page == TACTICS_PAGE_WITH_BALL ? 1 : 0;
   for (int c = 0; c < FORMATION_COLUMN_THIRDS; ++c)
-    for (int r = 0; r < FORMATION_ROW_BANDS; ++r) zone_box(p, c, r, 0, d.view_only ? 0 : 31);
+    for (int r = 0; r < FORMATION_ROW_BANDS; ++r) zone_box(p, c, r, 0, d.view_only ? 0 : TACTICS_ZONE);
   zone_box(p, s.zone_column, s.zone_row, colour_yellow, 0);
   const bool moved = s.previous_zone_column != s.zone_column || s.previous_zone_row != s.zone_row;
   if (s.show_runs && moved) zone_box(p, s.previous_zone_column, s.previous_zone_row, colour_light_cyan, 0);
@@ -466,10 +527,10 @@ void zone_page(TACTICS_SCREEN_DATA& d, const PITCH& p) {
     FORMATION_SPOT spot, before;
     if (rows[slot] < 0 || !f.get_spot(slot, phase, s.zone_column, s.zone_row, &spot)) continue;
     int x = 0, y = 0;
-    spot_point(spot, p, &x, &y);
+    tactics_screens_spot_point(spot, p, &x, &y);
     if (s.show_runs && f.get_spot(slot, previous_phase, s.previous_zone_column, s.previous_zone_row, &before)) {
       int bx = 0, by = 0;
-      spot_point(before, p, &bx, &by);
+      tactics_screens_spot_point(before, p, &bx, &by);
       if (bx != x || by != y) line(bx, by, x, y, colour_light_cyan);
     }
     int later = 0;
@@ -480,7 +541,8 @@ void zone_page(TACTICS_SCREEN_DATA& d, const PITCH& p) {
 
 void pitch(TACTICS_SCREEN_DATA& d) {
   PITCH p{};
-  tactics_screens_draw_pitch(450, 145, 780, 545, &p.left, &p.top, &p.right, &p.bottom, 0, -1, 3.0f);
+  tactics_screens_draw_pitch(TACTICS_PITCH_LEFT, TACTICS_PITCH_TOP, TACTICS_PITCH_RIGHT, TACTICS_PITCH_BOTTOM, &p.left,
+                             &p.top, &p.right, &p.bottom, 0, -1, TACTICS_PITCH_SCALE);
   if (d.current.page == TACTICS_PAGE_OVERVIEW)
     overview(d, p);
   else

@@ -191,6 +191,25 @@ int32_t set_to_default(TACTICS_SCREEN_DATA& d, intptr_t index) {
   return screen_redraw;
 }
 
+// Ok: the edits go to the side (in a running match after the questions its changes raise).
+int32_t finish(TACTICS_SCREEN_DATA& d) {
+  tactics_screens_choose_captain(d);
+  tactics_screens_apply(d);
+  free_data();
+  return screen_close_dialog;
+}
+
+int32_t ok(TACTICS_SCREEN_DATA& d) {
+  drop_finished_engine(d);
+  char text[4000];
+  tactics_screens_leave_warnings(d, text, sizeof(text));
+  if (!text[0] || !d.changes_allowed) return finish(d);
+  char title[100], subtitle[100];
+  tactics_screens_message(lang_format(title, "Tactics"), lang_format(subtitle, "Please Confirm"), text, 1,
+                          TACTICS_ASK_OK);
+  return screen_redraw;
+}
+
 int32_t cancel(const TACTICS_SCREEN_DATA& d) {
   if (!d.current.changed) {
     free_data();
@@ -207,14 +226,16 @@ int32_t cancel(const TACTICS_SCREEN_DATA& d) {
 bool take_answer(TACTICS_SCREEN_DATA& d, int32_t* result) {
   const int32_t code = sm().dialog_purpose;
   const intptr_t answer = sm().dialog_answer;
-  if (code == TACTICS_ASK_CANCEL) {
+  if (code == TACTICS_ASK_CANCEL || code == TACTICS_ASK_OK) {
     sm().dialog_purpose = 0;
     sm().dialog_answer = 0;
-    if (answer == ANSWER_YES) {
+    if (answer != ANSWER_YES) {
+      *result = screen_redraw;
+    } else if (code == TACTICS_ASK_OK) {
+      *result = finish(d);
+    } else {
       free_data();
       *result = screen_close_dialog;
-    } else {
-      *result = screen_redraw;
     }
     return true;
   }
@@ -268,9 +289,16 @@ int32_t handle_command(TACTICS_SCREEN_DATA& d, int16_t event, int32_t command, i
     case TACTICS_CANCEL:
       return cancel(d);
     case TACTICS_OK:
-      tactics_screens_apply(d);
-      free_data();
-      return screen_close_dialog;
+      return d.view_only ? 0 : ok(d);
+    case TACTICS_CAPTAIN_TAG:
+    case TACTICS_PENALTY_TAG:
+    case TACTICS_LABEL:
+    case TACTICS_INSTRUCTION:
+    case TACTICS_MARKING:
+    case TACTICS_MARKER:
+    case TACTICS_MARKER_RUN:
+    case TACTICS_ZONE:
+      return tactics_screens_edit_command(d, event, command, value);
     default:
       break;
   }
@@ -338,12 +366,17 @@ void tactics_screens_apply(TACTICS_SCREEN_DATA& d) {
   if (d.source) *d.source = edited;
   write_view(d);
   write_roles(d);
+  tactics_screens_commit_substitutions(d);
 }
 
 void tactics_screens_leave() { free_data(); }
 
 void tactics_screens_loop_end() {
-  if (auto* d = reinterpret_cast<TACTICS_SCREEN_DATA*>(sm().get_value(TACTICS_CELL_DATA))) tactics_screens_apply(*d);
+  if (auto* d = reinterpret_cast<TACTICS_SCREEN_DATA*>(sm().get_value(TACTICS_CELL_DATA))) {
+    drop_finished_engine(*d);
+    tactics_screens_choose_captain(*d);
+    tactics_screens_apply(*d);
+  }
   free_data();
 }
 

@@ -77,6 +77,14 @@ const char* tactics_screens_instruction_choice(int view, uint64_t word, bool* or
   return nullptr;
 }
 
+int tactics_screens_instruction_next(int view, uint64_t word) {
+  if (view < TACTICS_VIEW_PASSING || view >= TACTICS_VIEW_MARKING) return -1;
+  const CHOICES& group = INSTRUCTION_CHOICES[view - TACTICS_VIEW_PASSING];
+  for (int i = 0; i < group.count; ++i)
+    if (word >> group.choices[i].bit & 1) return group.choices[(i + 1) % group.count].bit;
+  return -1;
+}
+
 void tactics_screens_formation_name(const char* name, char* out, size_t size) {
   if (!out || size == 0) return;
   for (const char* standard : STANDARD_NAMES) {

@@ -24,3 +24,6 @@ const char* tactics_screens_view_caption(int view);
 // instruction word, null when the word holds no choice of that group; `ordinary` is set for the
 // group's plain choice ("Team", "No", "Normal").
 const char* tactics_screens_instruction_choice(int view, uint64_t word, bool* ordinary);
+// The bit number of the choice a click sets next (the group's choices in turn), -1 when the word
+// holds no choice of the view's group.
+int tactics_screens_instruction_next(int view, uint64_t word);
