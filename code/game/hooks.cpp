@@ -125,7 +125,7 @@ void game_hooks_reset() {
       .comp_screens_open_world_rankings = comp_screens_open_world_rankings,
       .comp_screens_open_coefficients = comp_screens_open_coefficients,
       .award_screens_open_award = [](void*) {},
-      .match_screens_open_latest_scores = [](STAFF*, MATCH_RECORD*) {},
+      .match_screens_open_latest_scores = [](STAFF*, int32_t) {},
       .match_screens_open_result = [](int32_t) {},
       .match_screens_continue_check = match_screens_continue,
       .award_set_first = [](int) -> void* { return nullptr; },

@@ -183,7 +183,8 @@ struct GAME_HOOKS {
   void (*comp_screens_open_world_rankings)();
   void (*comp_screens_open_coefficients)();
   void (*award_screens_open_award)(void* award);
-  void (*match_screens_open_latest_scores)(STAFF* manager, MATCH_RECORD* record);
+  // The latest scores of a match day group (the leading viewed fixture's) on the manager's PCs.
+  void (*match_screens_open_latest_scores)(STAFF* manager, int32_t group);
   void (*match_screens_open_result)(int32_t index);
   // Continue during a match day and the match day's dialogs: 0 when it did nothing.
   int32_t (*match_screens_continue_check)(int16_t event);

@@ -75,6 +75,14 @@ bool comp_is_watched(const FIXTURE& fixture);
 // A centred text panel over the rectangle.
 void comp_text_panel(int32_t top, int32_t bottom, const char* text);
 
+// ---- A league table's pieces (also the live match's League Table) ----
+// The zone lines a table draws (each in a row of its own), and whether one stands before row i
+// (0-based) of n, with its colour.
+int comp_league_line_count(const LEAGUE& league);
+bool comp_league_line_before(const LEAGUE& league, int i, int n, uint16_t* colour);
+// The headings "Pld" ... "Pts" in row 0 of an eleven-column table area.
+void comp_add_table_headings(int16_t area, const LEAGUE& league);
+
 // ---- The pages ----
 // Each handle function answers true when the event was the page's, with the loop code in *result.
 void comp_draw_results(COMP* comp, int32_t top, int32_t bottom);

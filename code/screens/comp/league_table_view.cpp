@@ -68,30 +68,6 @@ const char* third_heading(const LEAGUE& league) {
 
 bool is_mls(const COMP* comp) { return comp->comp_id() == named_index::AMERICAN_MAJOR_LEAGUE; }
 
-// The division lines a table draws (each in a row of its own).
-int line_count(const LEAGUE& l) {
-  return (l.promoted_places > 0 || (l.league_flags & LEAGUE_CHAMPION)) + (l.playoff_up_places > 0) +
-         (l.playoff_down_places > 0) + (l.relegated_places > 0);
-}
-
-// The line before row i (0-based) of n, and its colour; false when none.
-bool line_before(const LEAGUE& l, int i, int n, uint16_t* colour) {
-  const int p = l.promoted_places, q = l.playoff_up_places, r = l.playoff_down_places, d = l.relegated_places;
-  if ((p == 0 && (l.league_flags & LEAGUE_CHAMPION) && i == 1) || (p > 0 && i == p)) {
-    *colour = highlight_colour();
-    return true;
-  }
-  if ((q > 0 && i == p + q) || (r > 0 && i == n - r - d)) {
-    *colour = line_colour();
-    return true;
-  }
-  if (d > 0 && i == n - d) {
-    *colour = highlight_colour();
-    return true;
-  }
-  return false;
-}
-
 void add_line(int16_t area, int32_t row, int32_t right, uint16_t colour) {
   sm().display().add_object(guio_plain_text, 112, 0, right, 0, 0, row, 0x1000000, colour, colour, 0, 1, colour, "", 0,
                             0, 0, area);
@@ -99,13 +75,6 @@ void add_line(int16_t area, int32_t row, int32_t right, uint16_t colour) {
 
 void add_cell(int16_t area, int32_t column, int32_t row, const char* text, uint16_t colour = 0) {
   sm().add_area_text(area, column, row, 0, 0, 0xC, COMP_PAGE_FONT, colour ? colour : colour_light_grey, text);
-}
-
-void add_headings(int16_t area, const LEAGUE& league) {
-  const char* headings[] = {"Pld", "Won<%s - COMMENT - games won>", third_heading(league),
-                            "Lst<%s - COMMENT - games lost>", "For", "Ag", "Pts"};
-  char text[40];
-  for (int c = 0; c < 7; ++c) add_cell(area, PLAYED + c, 0, lang_format(text, headings[c], ""), colour_white);
 }
 
 void add_club_row(int16_t area, int32_t row, int index, const LEAGUE_TABLE_ROW& r, const LEAGUE& league, int variant,
@@ -231,6 +200,35 @@ bool open_progress_graph(CLUB* club) {
 
 }  // namespace
 
+int comp_league_line_count(const LEAGUE& l) {
+  return (l.promoted_places > 0 || (l.league_flags & LEAGUE_CHAMPION)) + (l.playoff_up_places > 0) +
+         (l.playoff_down_places > 0) + (l.relegated_places > 0);
+}
+
+bool comp_league_line_before(const LEAGUE& l, int i, int n, uint16_t* colour) {
+  const int p = l.promoted_places, q = l.playoff_up_places, r = l.playoff_down_places, d = l.relegated_places;
+  if ((p == 0 && (l.league_flags & LEAGUE_CHAMPION) && i == 1) || (p > 0 && i == p)) {
+    *colour = highlight_colour();
+    return true;
+  }
+  if ((q > 0 && i == p + q) || (r > 0 && i == n - r - d)) {
+    *colour = line_colour();
+    return true;
+  }
+  if (d > 0 && i == n - d) {
+    *colour = highlight_colour();
+    return true;
+  }
+  return false;
+}
+
+void comp_add_table_headings(int16_t area, const LEAGUE& league) {
+  const char* headings[] = {"Pld", "Won<%s - COMMENT - games won>", third_heading(league),
+                            "Lst<%s - COMMENT - games lost>", "For", "Ag", "Pts"};
+  char text[40];
+  for (int c = 0; c < 7; ++c) add_cell(area, PLAYED + c, 0, lang_format(text, headings[c], ""), colour_white);
+}
+
 void comp_draw_league_table(COMP* comp, LEAGUE& stage, int32_t top, int32_t bottom) {
   char text[100];
   if (!comp_is_scheduled(&stage)) {
@@ -247,7 +245,7 @@ void comp_draw_league_table(COMP* comp, LEAGUE& stage, int32_t top, int32_t bott
   const int n = sorted->team_count;
   const int line_height = font_line_height(COMP_PAGE_FONT);
   const bool compact = n <= COMPACT_MOST_TEAMS && stage.meetings >= 1 && !is_mls(comp);
-  const int table_rows = n + 1 + line_count(stage);
+  const int table_rows = n + 1 + comp_league_line_count(stage);
   const int32_t table_top = top + 65;
   const int32_t table_bottom = compact ? table_top + table_rows * line_height + 16 : bottom;
   const int visible = compact ? table_rows : std::max(1, static_cast<int>((bottom - top - 81) / line_height));
@@ -255,13 +253,13 @@ void comp_draw_league_table(COMP* comp, LEAGUE& stage, int32_t top, int32_t bott
   const int16_t table = sm().display().add_area(COMP_PAGE_LEFT, table_top, COMP_PAGE_RIGHT, table_bottom, COLUMNS,
                                                 weights, visible, nullptr, 1, 0, -1);
   if (table < 0) return;
-  add_headings(table, stage);
+  comp_add_table_headings(table, stage);
   const int32_t right = table_rows > visible ? 756 : 778;
   const int extra = carried_games(comp, stage, variant);
   int32_t row = 1;
   for (int i = 0; i < n; ++i) {
     uint16_t colour = 0;
-    if (line_before(stage, i, n, &colour)) add_line(table, row++, right, colour);
+    if (comp_league_line_before(stage, i, n, &colour)) add_line(table, row++, right, colour);
     if (const LEAGUE_TABLE_ROW* r = sorted->table_row(i)) add_club_row(table, row++, i, *r, stage, variant, extra);
   }
   int16_t scrolled = table;

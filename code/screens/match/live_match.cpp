@@ -199,14 +199,15 @@ int table_stage(const FIXTURE& c) {
   return conference == 1044 ? 1 : conference == 1147 ? 0 : -1;
 }
 
-// The League Table tab: a league stage with an ordinary table.
-bool league_table_offered(const FIXTURE& c) {
+// The stage of the League Table tab: a league stage with an ordinary table; null for none.
+COMP* league_table_stage(const FIXTURE& c) {
   COMP* comp = comp_table_get(c.comp_id);
   const int stage = table_stage(c);
-  if (stage == -2) return false;
+  if (stage == -2) return nullptr;
   if (comp && stage >= 0) comp = comp->get_stage(stage);
-  return comp && comp->kind == COMP_KIND_LEAGUE && comp->comp_record && game_hooks.comp_is_tableless &&
-         !game_hooks.comp_is_tableless(comp->comp_record);
+  const bool offered = comp && comp->kind == COMP_KIND_LEAGUE && comp->comp_record && game_hooks.comp_is_tableless &&
+                       !game_hooks.comp_is_tableless(comp->comp_record);
+  return offered ? comp : nullptr;
 }
 
 void add_tab_bar(const FIXTURE& c, int32_t& top, int32_t& bottom) {
@@ -226,15 +227,17 @@ void add_tab_bar(const FIXTURE& c, int32_t& top, int32_t& bottom) {
                                   c.home->short_name));
   add(7, lang_format(text, "Player Ratings"));
   add(8, lang_format(text, "Latest Scores<%s - COMMENT - single line>", ""));
-  if (league_table_offered(c)) add(TAB_TABLE, lang_format(text, "League Table"));
+  if (league_table_stage(c)) add(TAB_TABLE, lang_format(text, "League Table"));
   add(TAB_AWAY_STATS, lang_format(text, "{}<%s - team>{} Stats", c.away->short_name_gender, c.away->short_name_gender,
                                   c.away->short_name));
   gui_choice_list(items, count, sm().get_value(LIVE_TAB), &top, &bottom, 0);
 }
 
 // The chosen tab's panel between the tab bar and the bottom line.
-void add_panel(int32_t tab, int32_t top, int32_t bottom) {
+void add_panel(const FIXTURE& c, int32_t tab, int32_t top, int32_t bottom) {
   switch (tab) {
+    case TAB_SCORES: match_screens_add_scores_panel(top, bottom); break;
+    case TAB_TABLE: match_screens_add_live_table_panel(league_table_stage(c), top, bottom); break;
     case TAB_OVERVIEW: match_screens_add_overview_panel(top, bottom); break;
     case TAB_STATS: match_screens_add_stats_panel(top, bottom); break;
     case TAB_ZONES: match_screens_add_zones_panel(top, bottom); break;
@@ -457,6 +460,11 @@ void tab_work(const MATCH_DAY_FIXTURE& f, STEP& step) {
   const int32_t tab = static_cast<int32_t>(sm().get_value(LIVE_TAB));
   if (tab == TAB_OVERVIEW && (step.flags & (VIEW_BREAK | VIEW_KEY_EVENT))) step.full = true;
   if (tab == TAB_REPORT && (step.flags & VIEW_BREAK)) step.full = true;
+  if (tab == TAB_TABLE) {
+    // The table is worked out anew each minute, its scroll position kept.
+    sm().set_value(LIVE_TABLE_ROW, sm().area_selection(static_cast<int16_t>(sm().get_value(LIVE_TABLE_AREA))));
+    if ((step.flags & VIEW_NEW_MINUTE) && state() != FINISHED) step.full = true;
+  }
   if (!(step.flags & VIEW_NEW_MINUTE) || step.full || tab == TAB_REPORT) return;
   refresh_panel(tab, f);
   step.changed = true;
@@ -466,6 +474,7 @@ void tab_work(const MATCH_DAY_FIXTURE& f, STEP& step) {
 int32_t panel_events(int16_t event) {
   switch (sm().get_value(LIVE_TAB)) {
     case TAB_ZONES: return match_screens_handle_zones_panel(event);
+    case TAB_SCORES: return match_screens_handle_scores_panel(event);
     case TAB_HOME_STATS:
     case TAB_AWAY_STATS: return match_screens_handle_team_stats_panel(event);
     default: return 0;
@@ -492,7 +501,7 @@ int match_screens_open_live_match(STAFF* manager, int32_t fixture) {
   const intptr_t cells[][2] = {{LIVE_FIXTURE, fixture}, {LIVE_STATE, WAITING}, {LIVE_TAB, TAB_OVERVIEW},
                                {LIVE_MINUTE, -1}, {LIVE_BUTTON, -1}, {LIVE_HOME_TACTICS, -1}, {LIVE_AWAY_TACTICS, -1},
                                {LIVE_EVENT_SHOWN, 0}, {LIVE_COMMENTARY, -1}, {9, -1}, {10, 3}, {11, -1}, {13, -1},
-                               {LIVE_GROUP, f->group}, {16, -1}, {17, 1}, {19, 1}, {26, -1}, {28, 1}, {LIVE_BAR, -1},
+                               {LIVE_GROUP, f->group}, {16, -1}, {17, 1}, {19, 1}, {26, -1}, {28, 1}, {LIVE_BAR, -1}, {LIVE_TABLE_AREA, -1},
                                {35, -1}};
   for (const auto& cell : cells) sm().set_value_all(key, static_cast<int>(cell[0]), cell[1]);
   // The viewer starts paused on the PC the screen opened on, and is ready there.
@@ -525,7 +534,7 @@ void match_screens_draw_live_match() {
   int32_t top = PANEL_TOP, bottom = PANEL_BOTTOM;
   add_tab_bar(f->copy, top, bottom);
   sm().set_value(LIVE_COMMENTARY, -1);
-  add_panel(static_cast<int32_t>(sm().get_value(LIVE_TAB)), top, bottom);
+  add_panel(f->copy, static_cast<int32_t>(sm().get_value(LIVE_TAB)), top, bottom);
   char text[200];
   match_screens_stadium_line(f->copy, text, sizeof text);
   if (sm().get_value(LIVE_COMMENTARY) != -1) {

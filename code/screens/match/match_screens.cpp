@@ -15,10 +15,14 @@
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
+#include "code/screens/background.h"
 #include "code/screens/match/parts.h"
+#include "code/screens/menubar/menubar.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/graphics.h"
+#include "framework/gui_utils.h"
 #include "framework/lang_format.h"
+#include "framework/message_box.h"
 #include "framework/scrman.h"
 
 MATCH_DAY_SCREENS match_day_screens{match_screens_open_fixtures,     match_screens_open_team_screen,
@@ -29,86 +33,11 @@ namespace {
 
 SCREEN_MANAGER& sm() { return screen_manager; }
 
-// Cell 0 of each screen: the group (fixtures, latest scores) or the fixture (live match) shown.
-constexpr int CELL_SHOWN = 0;
-constexpr int LINE_HEIGHT = 24;
-constexpr int LIST_TOP = 170;
-constexpr int LIST_BOTTOM = 520;
-
-// The score as it stands: the live record's while the match is watched, else the fixture's.
-bool score_of(const MATCH_DAY_FIXTURE& f, int& home, int& away) {
-  if (f.engine && f.record) {
-    home = f.record->teams[0].goals;
-    away = f.record->teams[1].goals;
-    return true;
-  }
-  const FIXTURE& c = f.copy;
-  if (static_cast<int8_t>(c.home_goals) < 0) return false;
-  const bool extra = c.home_extra_time != FIXTURE_NOT_PLAYED;
-  home = extra ? c.home_extra_time : c.home_goals;
-  away = extra ? c.away_extra_time : c.away_goals;
-  return true;
-}
-
-const char* fixture_line(const MATCH_DAY_FIXTURE& f, char* text, size_t size) {
-  const CLUB* h = f.copy.home;
-  const CLUB* a = f.copy.away;
-  int home = 0, away = 0;
-  if (score_of(f, home, away)) {
-    return lang_format(text, size, "{}<%s - home team>{} <%d - home score> - <%d - away score> {}<%s - away team>{}",
-                       h->short_name_gender, h->short_name_gender, a->short_name_gender, a->short_name_gender,
-                       h->short_name, home, away, a->short_name);
-  }
-  return lang_format(text, size, "{}<%s - home team>{} v {}<%s - away team>{}", h->short_name_gender,
-                     h->short_name_gender, a->short_name_gender, a->short_name_gender, h->short_name, a->short_name);
-}
-
-// The group's fixtures one a line, under its competition's name.
-void draw_group(const char* subtitle) {
-  char text[200];
-  const MATCH_DAY_GROUP* group = match_screens_group(sm().get_value(CELL_SHOWN));
-  setup_frame(lang_format(text, subtitle));
-  if (!group) return;
-  int y = LIST_TOP;
-  for (int32_t i = group->first_fixture; i <= group->last_fixture && y + LINE_HEIGHT <= LIST_BOTTOM; ++i) {
-    const MATCH_DAY_FIXTURE* f = match_screens_fixture(i);
-    if (!f || !f->copy.home || !f->copy.away) continue;
-    sm().add_text(110, y, 780, y + LINE_HEIGHT, 0, colour_black, 0xC, 1, colour_white, fixture_line(*f, text, sizeof text));
-    y += LINE_HEIGHT;
-  }
-}
+constexpr int32_t PANEL_TOP = 80, PANEL_BOTTOM = 535;
 
 // Clicks go to the bar, and so does the return from a dialog the bar opened (Exit Game's
 // question): its answer is taken there.
 bool for_the_bar(int16_t event) { return event >= 0 || sm().returning; }
-
-// ---- Latest scores ----
-
-void latest_scores_draw() { draw_group("Latest Scores"); }
-
-// The background matches move on while the watched ones wait; the scores follow the leading match.
-int32_t latest_scores_events(int16_t event) {
-  MATCH_DAY* day = match_day_data;
-  if (for_the_bar(event)) return setup_pass_on(event);
-  if (!day) return 0;
-  if (!day->watching()) return screen_leave_loop;
-  const int32_t finished = day->finished_count();
-  day->tick_viewed_match(nullptr);
-  return day->finished_count() != finished ? screen_redraw : 0;
-}
-
-// The screen on every PC of the manager; the first player PC it opened on, -1 for none.
-int open_on_pcs(STAFF* manager, SCREEN_CALLBACK draw, SCREEN_HANDLER handle, intptr_t shown) {
-  if (!manager) return -1;
-  const auto key = reinterpret_cast<MANAGER_KEY>(manager);
-  const int16_t pc = sm().find_player_of_manager(key);
-  if (pc < 0) return -1;
-  const int16_t current = sm().current_player;
-  sm().add_screen_to_all(key, draw, handle, 0);
-  sm().set_value_all(key, CELL_SHOWN, shown);
-  sm().current_player = current;
-  return pc;
-}
 
 }  // namespace
 
@@ -159,9 +88,52 @@ int match_screens_open_team_screen(STAFF* manager, int32_t) {
 }
 
 void match_screens_open_latest_scores(STAFF* manager, int32_t group) {
-  open_on_pcs(manager, latest_scores_draw, latest_scores_events, group);
+  const int16_t pc = manager ? sm().find_player_of_manager(reinterpret_cast<MANAGER_KEY>(manager)) : -1;
+  if (!manager || !match_screens_group(group)) {
+    ERROR_REPORT();
+    return;
+  }
+  if (pc < 0) return;
+  const auto key = reinterpret_cast<MANAGER_KEY>(manager);
+  const int16_t current = sm().current_player;
+  sm().add_screen_to_all(key, match_screens_draw_latest_scores, match_screens_handle_latest_scores, 0);
+  const intptr_t cells[][2] = {{LIVE_FIXTURE, -1},    {LIVE_GROUP, group},    {LIVE_SCORES_ROWS, 0},
+                               {LIVE_SCORES_FIRST, -1}, {LIVE_SCORES_PAGE, 1}, {LIVE_SCORES_HOLD, 0},
+                               {LIVE_SCORES_PAGES, 1},  {LIVE_SCORES_CLOCK, 0}};
+  for (const auto& cell : cells) sm().set_value_all(key, static_cast<int>(cell[0]), cell[1]);
+  sm().current_player = current;
+}
+
+void match_screens_draw_latest_scores() {
+  const MATCH_DAY_GROUP* group = match_screens_group(sm().get_value(LIVE_GROUP));
+  const MATCH_DAY_FIXTURE* first = group ? match_screens_fixture(group->first_fixture) : nullptr;
+  if (!first || !background_for_comp(first->copy.comp, 0, 1)) background_set_default(":");
+  background_picture();
+  menubar_build(4, 0);
+  char text[100];
+  sm().add_title(game_hooks.setup_text_colour(0), game_hooks.setup_text_colour(1),
+                 lang_format(text, "Latest Scores<%s - COMMENT - single line>", ""));
+  if (group) match_screens_add_scores_panel(PANEL_TOP, PANEL_BOTTOM);
+  gui_back_next_buttons(!sm().is_first_screen(0), !sm().is_last_screen());
+}
+
+// The background matches move on while the watched ones wait; the scores follow the leading match
+// and the pages turn by themselves.
+int32_t match_screens_handle_latest_scores(int16_t event) {
+  if (event >= 0 && !sm().returning) {
+    if (const int32_t result = match_screens_handle_scores_panel(event)) return result;
+  }
+  MATCH_DAY* day = match_day_data;
+  if (for_the_bar(event)) return setup_pass_on(event);
+  if (!day) return 0;
+  if (!day->watching()) return screen_leave_loop;
+  day->tick_viewed_match(nullptr);
+  return match_screens_handle_scores_panel(-1);
 }
 
 void match_screens_run_loop() { sm().monitor(); }
 
-void match_screens_fill_game_hooks(GAME_HOOKS& hooks) { hooks.match_screens_open_result = match_screens_open_result; }
+void match_screens_fill_game_hooks(GAME_HOOKS& hooks) {
+  hooks.match_screens_open_result = match_screens_open_result;
+  hooks.match_screens_open_latest_scores = match_screens_open_latest_scores;
+}

@@ -16,7 +16,11 @@ struct MATCH_VIEW;
 struct MATCH_RECORD;
 struct MATCH_RECORD_TEAM;
 struct MATCH_RECORD_PLAYER;
+struct MATCH_DAY_FIXTURE;
+struct LEAGUE_TABLE_ROW;
+class COMP;
 class COMP_TEXT;
+class LEAGUE;
 
 // Command codes of the fixtures page's chooser and league-position labels.
 constexpr int32_t MATCH_SCREENS_CHOOSE_GROUP = 1;
@@ -185,5 +189,35 @@ void match_screens_fill_game_hooks(GAME_HOOKS& hooks);
 // ---- The openers of match_day_screens (see code/match_day/match_day.h) ----
 int match_screens_open_fixtures(int32_t group);
 int match_screens_open_team_screen(STAFF* manager, int32_t fixture);
-void match_screens_open_latest_scores(STAFF* manager, int32_t group);
 void match_screens_run_loop();
+
+// ---- The latest scores (the live match's tab and the screen of a manager not watching) ----
+// The screen on every PC of the manager, showing the match day's group (error box for a missing
+// manager or group). Behind match_day_screens.open_latest_scores and
+// game_hooks.match_screens_open_latest_scores.
+void match_screens_open_latest_scores(STAFF* manager, int32_t group);
+void match_screens_draw_latest_scores();
+int32_t match_screens_handle_latest_scores(int16_t event);
+// The panel: title, chooser of the groups of interest, page controls and rows, filled.
+void match_screens_add_scores_panel(int32_t top, int32_t bottom);
+// Lays the group's fixtures out page by page and writes the current page's blocks.
+void match_screens_fill_scores_page();
+// The chooser, the page buttons and (every call) the page turned after five seconds unless held:
+// -11 for a full redraw, else 0.
+int32_t match_screens_handle_scores_panel(int16_t event);
+constexpr int32_t LIVE_MATCH_SCORES_GROUP = 5;
+constexpr int32_t LIVE_MATCH_SCORES_PREVIOUS = 6;
+constexpr int32_t LIVE_MATCH_SCORES_HOLD = 7;
+constexpr int32_t LIVE_MATCH_SCORES_NEXT = 8;
+
+// ---- The live league table ----
+// The panel of the stage (error box without one or without the watched fixture's group).
+void match_screens_add_live_table_panel(COMP* stage, int32_t top, int32_t bottom);
+// The copy's scores from the fixture's key events up to the watched minute (0-0, no aggregate, no
+// penalties before it starts; shoot-out goals as penalties).
+void match_screens_tally_live_score(const MATCH_DAY_FIXTURE* watched, int32_t index, FIXTURE* copy);
+// A copy of the stage with the slot's results of the competition entered as they stand at the
+// watched minute, sorted (the caller deletes it); the stage itself is left alone.
+LEAGUE* match_screens_live_league(const LEAGUE& stage, const MATCH_DAY_FIXTURE& watched);
+// 1 when the row's club stands higher than in the real (sorted) table, -1 lower, 0 the same.
+int match_screens_table_marker(const LEAGUE& real, const LEAGUE_TABLE_ROW& row, int position);

@@ -61,12 +61,6 @@ void append_minute(char* out, size_t size, const char* so_far, uint8_t kind, int
   }
 }
 
-// The key events actually held (up to 50, ended by the end mark).
-int key_event_count(const MATCH_RECORD& r) {
-  int n = 0;
-  while (n < MATCH_RECORD_KEY_EVENTS && r.key_events[n].side != MATCH_RECORD_KEY_EVENTS_END) ++n;
-  return n;
-}
 
 int32_t staff_of(const MATCH_RECORD& r, const MATCH_RECORD_KEY_EVENT& e) {
   const int side = e.side & 1;
@@ -239,7 +233,7 @@ void add_scorers(const MATCH_PANEL_SOURCE& s, int32_t top, int32_t bottom) {
                 colour_yellow, text);
   sm().add_text(115, y + line + 2, 753, y + line + 3, 0x10, colour_yellow, 0, SMALL_FONT, colour_yellow, "");
   int32_t counter[2] = {next + 2, next + 2};
-  const int n = key_event_count(r);
+  const int n = match_screens_key_event_count(r);
   for (int i = 0; i < n; ++i) {
     const MATCH_RECORD_KEY_EVENT e = r.key_events[i];
     const int side = e.side & 1;
@@ -300,7 +294,7 @@ void match_screens_overview_rows(const MATCH_RECORD& r, OVERVIEW_ROWS* out) {
   if (!out) return;
   out->count[0] = out->count[1] = 0;
   bool merged[MATCH_RECORD_KEY_EVENTS] = {};
-  const int n = key_event_count(r);
+  const int n = match_screens_key_event_count(r);
   auto add_row = [out](int column) -> OVERVIEW_ROW* {
     if (out->count[column] >= OVERVIEW_ROWS_MAX) return nullptr;
     OVERVIEW_ROW* row = &out->rows[column][out->count[column]++];

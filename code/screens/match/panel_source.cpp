@@ -87,3 +87,9 @@ void match_screens_choose_background(const FIXTURE& f) {
     background_for_club(f.home, 0, 0);
   background_picture();
 }
+
+int match_screens_key_event_count(const MATCH_RECORD& r) {
+  int n = 0;
+  while (n < MATCH_RECORD_KEY_EVENTS && r.key_events[n].side != MATCH_RECORD_KEY_EVENTS_END) ++n;
+  return n;
+}

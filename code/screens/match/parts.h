@@ -89,3 +89,5 @@ uint16_t match_screens_kit_colour(const FIXTURE& fixture, const MATCH_RECORD& re
 const char* match_screens_stadium_line(const FIXTURE& fixture, char* text, size_t size);
 // The background of a match: its stadium's picture, else its competition's, else the home club's.
 void match_screens_choose_background(const FIXTURE& fixture);
+// The key events a record holds (up to 50, ended by the end mark).
+int match_screens_key_event_count(const MATCH_RECORD& record);

@@ -11,6 +11,7 @@
 #include "code/game/config.h"
 #include "code/game/hooks.h"
 #include "code/managers/chat.h"
+#include "code/match_day/match_day.h"
 #include "code/screens/menubar/parts.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
@@ -468,7 +469,7 @@ int32_t command(int32_t code, intptr_t data, int16_t event, STAFF* manager) {
     case menubar_continue: return end_turn(manager);
     case menubar_latest_scores: {
       MATCH_DAY_FIXTURE* viewed = game_hooks.match_day_first_viewed();
-      game_hooks.match_screens_open_latest_scores(manager, viewed ? game_hooks.match_fixture_record(viewed) : nullptr);
+      game_hooks.match_screens_open_latest_scores(manager, viewed ? viewed->group : -1);
       return screen_redraw;
     }
     case menubar_manager_stats: return opened(game_hooks.manager_screens_open_stats);

@@ -420,6 +420,10 @@ TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
       .wait("the action zones", [] { return test::screen_shows("Overall"); })
       .click("Match Report")
       .click("Player Ratings")
+      .click("Latest Scores")
+      .wait("the other scores", [] { return test::screen_shows("1ST") || test::screen_shows("H/T"); })
+      .click("League Table")
+      .wait("the live table", [] { return test::screen_shows("Pts"); })
       .click("Match Overview");
   play_out_his_match(user, after, true);
   exit_saving(user);

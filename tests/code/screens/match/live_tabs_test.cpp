@@ -43,6 +43,7 @@ struct SEEN {
   int stats_checked = 0, stats_wrong = 0;
   int report_rows_after_half_time = 0, report_rows_past_45 = 0;
   bool ratings_named = false;
+  bool scores_state_shown = false, table_shown = false;
 };
 SEEN seen;
 
@@ -95,6 +96,10 @@ void first_half_tabs(const MATCH_RECORD& r) {
   const MATCH_RECORD_PLAYER p = r.teams[0].players[0];
   name_from_indexes(p.first_name_id, p.second_name_id, p.common_name_id, name, sizeof name, 5, p.staff_id);
   seen.ratings_named = name[0] && (shows(name) || shows(std::string(name) + " (c)"));
+  draw_tab(8, "live_latest_scores");
+  seen.scores_state_shown = shows("1ST");
+  draw_tab(10, "live_league_table");
+  seen.table_shown = shows("Pld") && shows("Pts");
   draw_tab(2, "live_match_stats");  // the match goes on with the statistics shown
 }
 
@@ -216,6 +221,9 @@ TEST_F(LiveTabsTest, EveryTabShowsTheMatchAsItIsPlayed) {
   EXPECT_TRUE(seen.extra_time_disabled);
   EXPECT_TRUE(seen.overall_enabled);
   EXPECT_TRUE(seen.ratings_named);
+  EXPECT_TRUE(seen.scores_state_shown);
+  EXPECT_TRUE(seen.table_shown);
+  EXPECT_TRUE(test::take_message_boxes().empty());
   EXPECT_EQ(seen.stats_checked, 26);
   EXPECT_EQ(seen.stats_wrong, 0);
   EXPECT_GT(seen.report_rows_after_half_time, 0);
