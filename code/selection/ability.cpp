@@ -15,8 +15,6 @@
 
 namespace team_selection_detail {
 
-bool RATING_INPUT::database_player() const { return person->id < db_staff_count; }
-
 int32_t days_at_club(const STAFF* person) {
   return 365 * (current_date.year - person->club_joined.year) +
          (current_date.day - person->club_joined.day);

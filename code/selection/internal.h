@@ -3,6 +3,7 @@
 // (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
 #include <cstdint>
 
+#include "code/database/db_tables.h"
 #include "code/selection/team_selection.h"
 
 struct NON_PLAYER;
@@ -27,7 +28,8 @@ struct RATING_INPUT {
   bool at_position = false;
 
   bool has(int32_t bit) const { return (options & bit) != 0; }
-  bool database_player() const;
+  // A player of the database, not a temporary one made for a match.
+  bool database_player() const { return person->id < db_staff_count; }
   // The low 32 bits of the slot's instruction word, which the role tests read.
   uint32_t instruction_bits() const { return static_cast<uint32_t>(slot.instructions); }
   // The slot asks for the role whose condition counts squared.
@@ -110,12 +112,26 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 // The club's manager; null without a club.
 const STAFF* manager_of(const CLUB* club);
 
-// Truncation of a real towards zero, kept in 32 bits.
-int32_t trunc32(double value);
-// A value kept in a signed byte, saturating at its ends.
-int32_t saturate_byte(double value);
+// Truncation of a real towards zero, kept in 32 bits (saturating; not a number gives the lowest).
+// These run many times in every rating, so they are inline.
+inline int32_t trunc32(double value) {
+  if (!(value > INT32_MIN)) return INT32_MIN;
+  if (value >= INT32_MAX) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+// A value kept in a signed byte, saturating at its ends: a better rating never gives a smaller
+// bonus through a wrap.
+inline int32_t saturate_byte(double value) {
+  const int32_t v = trunc32(value);
+  return v < -128 ? -128 : v > 127 ? 127 : v;
+}
 // A non-negative remainder of a 64-bit value.
-int32_t modulo(int64_t value, int32_t divisor);
-int32_t clamp32(int64_t value);
+inline int32_t modulo(int64_t value, int32_t divisor) {
+  const int64_t r = value % divisor;
+  return static_cast<int32_t>(r < 0 ? r + divisor : r);
+}
+inline int32_t clamp32(int64_t value) {
+  return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
+}
 
 }  // namespace team_selection_detail

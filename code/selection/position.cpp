@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "code/database/attributes.h"
@@ -15,28 +14,6 @@
 #include "code/selection/internal.h"
 
 namespace team_selection_detail {
-
-int32_t trunc32(double value) {
-  if (!(value > std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (value >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(value);
-}
-
-// A rating component in a signed byte: the value saturates at -128..127 so that a better
-// rating never gives a smaller bonus through a wrap.
-int32_t saturate_byte(double value) {
-  return std::clamp(trunc32(value), -128, 127);
-}
-
-int32_t modulo(int64_t value, int32_t divisor) {
-  int64_t r = value % divisor;
-  return static_cast<int32_t>(r < 0 ? r + divisor : r);
-}
-
-int32_t clamp32(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 const STAFF* manager_of(const CLUB* club) { return club ? club_manager(club) : nullptr; }
 

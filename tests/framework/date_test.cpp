@@ -70,6 +70,28 @@ TEST(Date, DaysSinceAndDifference) {
   EXPECT_EQ(years.day, 50);
 }
 
+// Days between any two dates count every year between them by its own length, years read as
+// unsigned 16-bit numbers: checked against adding up the years one at a time, across centuries,
+// year 0 and the years below it.
+TEST(Date, DaysSinceCountsEveryYearBetween) {
+  auto counted = [](const DATE& later, const DATE& earlier) {
+    int32_t days = later.day - earlier.day;
+    for (int y = earlier.year; y < later.year; ++y) days += 365 + date_is_leap_year(y);
+    for (int y = later.year; y < earlier.year; ++y) days -= 365 + date_is_leap_year(y);
+    return days;
+  };
+  const int years[] = {-32768, -32767, -401, -400, -101, -100, -5, -1, 0,    1,    3,    4,    99,   100,
+                       101,    399,    400,  401,  1899, 1900, 1999, 2000, 2001, 2004, 2099, 2100, 32767};
+  for (int a : years) {
+    for (int b : years) {
+      for (int day : {0, 59, 365}) {
+        const DATE later = day_of(day, a), earlier = day_of(365 - day, b);
+        EXPECT_EQ(later.days_since(earlier), counted(later, earlier)) << day << "/" << a << " since " << 365 - day << "/" << b;
+      }
+    }
+  }
+}
+
 TEST(Date, CalendarValuesAndWeekdays) {
   // 1 January 2001 was a Monday; 30 February runs on into March.
   DATE new_year = DATE::from_day_month_year(1, 0, 2001);
