@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "code/comp/squad_manager.h"
 #include "code/database/club_names.h"
@@ -17,6 +18,7 @@
 #include "code/game/hooks.h"
 #include "code/people/people.h"
 #include "code/screens/background.h"
+#include "code/screens/club/squad_list.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/menubar/parts.h"
 #include "code/screens/setup/setup_screens.h"
@@ -196,24 +198,24 @@ void draw_bottom_line(const STAFF& p, int tab, int32_t* bottom) {
   *bottom -= 35;
 }
 
-// The squad drop-down: the squad of his club or national side, each a link to his profile, and
-// the written history when there is one. Until the club screens list a squad their way, the
-// squad is the side's squad places in order.
+// The squad drop-down: the squad of his club or national side as the club screens list it (by
+// value, the first ones again by name), each a link to his profile, and the written history when
+// there is one.
 void add_squad_menu(const STAFF& p, int context) {
   char key[320], name[NAME_BUFFER_MINIMUM];
   staff_screens_history_key(&p, key, sizeof key);
   const bool history = game_hooks.history_exists(key);
-  const CLUB* side = context == PROFILE_AS_NATIONAL ? p.national_side : p.club;
+  CLUB* side = context == PROFILE_AS_NATIONAL ? p.national_side : p.club;
   int16_t menu = -1;
   int entries = 0;
   const int most = history ? 26 : 28;
-  if (p.player && side) {
-    for (STAFF* member : side->squad) {
-      if (!member || entries >= most || !staff_name(member, name, sizeof name, 4)) continue;
-      if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
-      setup_menu_item(menu, name, PROFILE_OPEN_PERSON, reinterpret_cast<intptr_t>(member), false, false);
-      ++entries;
-    }
+  std::vector<STAFF*> squad;
+  if (p.player && side) club_screens_squad_list_by_value(side, &squad, most);
+  for (STAFF* member : squad) {
+    if (!member || entries >= most || !staff_name(member, name, sizeof name, 4)) continue;
+    if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
+    setup_menu_item(menu, name, PROFILE_OPEN_PERSON, reinterpret_cast<intptr_t>(member), false, false);
+    ++entries;
   }
   if (!history) return;
   if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
