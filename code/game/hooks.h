@@ -231,6 +231,32 @@ struct GAME_HOOKS {
   void (*credits_open)();
   void (*credits_open_web_links)();
 
+  // ---- the transfer and contract dialogs a person's profile opens ----
+  // Filled by the transfer and contract screens; an entry left null is a dialog not built yet, and
+  // the profile then offers no action that needs it. `bid` is an offer of the market (null none).
+  void (*transfer_screens_open_negotiation)(STAFF* person, TRANSFER_OFFER* bid) = nullptr;
+  void (*transfer_screens_open_offer_negotiation)(TRANSFER_OFFER* offer, int flag) = nullptr;
+  void (*transfer_screens_open_loan_offer)(STAFF* person) = nullptr;
+  void (*transfer_screens_open_trial)(STAFF* person) = nullptr;
+  void (*transfer_screens_open_withdraw)(TRANSFER_OFFER* bid) = nullptr;
+  void (*transfer_screens_open_bid_news)(TRANSFER_OFFER* bid, int32_t value) = nullptr;
+  // Why an approach is refused: kind 0 buy, 1 loan, 2 trial, 3 sign.
+  void (*transfer_screens_open_refusal)(STAFF* person, CLUB* club, int reason, int kind) = nullptr;
+  // 0 the transfer list, 1 the loan list.
+  void (*transfer_screens_open_transfer_list)(STAFF* person, int loan) = nullptr;
+  void (*transfer_screens_open_release)(STAFF* person) = nullptr;
+  // 0 remove from, 1 add to the manager's shortlist.
+  void (*transfer_screens_open_shortlist)(STAFF* person, int add) = nullptr;
+  void (*transfer_screens_open_transfer_status)(STAFF* person, TRANSFER_OFFER* bid, int a, int b) = nullptr;
+  void (*transfer_screens_open_loan_end)(STAFF* person) = nullptr;
+  // Slot 1 the first, 2 the second player of the manager's comparison.
+  void (*transfer_screens_open_comparison_choice)(STAFF* person, int flag, int slot) = nullptr;
+  // Mode 0 a new contract with his own club, 1 a contract with the manager's club.
+  void (*contract_screens_open_squad_status)(STAFF* person, TRANSFER_OFFER* bid, int mode, int flag) = nullptr;
+  void (*contract_screens_open_terminate)(STAFF* person) = nullptr;
+  // The manager's vote for the person in the award's shortlist (the awards record it).
+  void (*award_add_vote)(void* award, STAFF* manager, STAFF* person) = [](void*, STAFF*, STAFF*) {};
+
   // ---- what the club screens ask of modules still to come ----
   // The club printouts (selection bits 1 squad, 2 statistics, 4 transfers, 8 fixtures) printed,
   // or written to the file (null: none); 0 on failure. No printouts exist yet: always 0.

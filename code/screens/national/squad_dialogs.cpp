@@ -58,11 +58,7 @@ void dialog(const char* title, const char* heading, const char* text, bool quest
   buttons(question);
 }
 
-bool olympic(const NATION* nation) {
-  const NATIONAL_TEAMS* t = current_national_teams;
-  return t && nation && nation->id >= 0 && static_cast<size_t>(nation->id) < t->olympic.size() &&
-         t->olympic[static_cast<size_t>(nation->id)];
-}
+bool olympic(const NATION* nation) { return national_squad_is_under_23(nation); }
 
 // The manager's national side, or null after the error box.
 CLUB* managed_side() {
@@ -341,4 +337,10 @@ void national_squad_confirm_open(STAFF* reader, int32_t item_id) { open_confirm(
 
 void national_squad_replacement_open(STAFF* reader, int32_t item_id) {
   open_confirm(reader, item_id, 34, replacement_events);
+}
+
+bool national_squad_is_under_23(const NATION* nation) {
+  const NATIONAL_TEAMS* t = current_national_teams;
+  return t && nation && nation->id >= 0 && static_cast<size_t>(nation->id) < t->olympic.size() &&
+         t->olympic[static_cast<size_t>(nation->id)];
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+struct NATION;
 struct STAFF;
 
 // The squad change dialog for the player: `level` the target squad level, `add` 1 to add or move,
@@ -15,3 +16,5 @@ void national_squad_replacement_open(STAFF* reader, int32_t item_id);
 // The squad level's label: "Main", "'B'", "Under 21" or, at the Olympic tournament, "Under 23";
 // lower-case with `lower`. False (error box) for a buffer under 20 bytes.
 bool national_squad_label(int level, bool under_23, char* buffer, int size, bool lower);
+// Whether the nation's second side is an Under 23 side (else an Under 21 side).
+bool national_squad_is_under_23(const NATION* nation);

@@ -22,6 +22,7 @@
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/menubar/parts.h"
 #include "code/screens/setup/setup_screens.h"
+#include "code/screens/staff/profile_actions.h"
 #include "code/screens/staff/profile_screen.h"
 #include "code/screens/staff/profile_texts.h"
 #include "code/text/nation_adjectives.h"
@@ -97,13 +98,15 @@ bool draw_title(const STAFF& p, int context) {
   return true;
 }
 
-void draw_vote_button(STAFF* p) {
+// The vote button; whether it stands.
+bool draw_vote_button(STAFF* p) {
   auto* manager = reinterpret_cast<STAFF*>(sm().entry().manager);
   void* award = game_hooks.award_vote_invitation(manager, p);
-  if (!award || game_hooks.award_get_vote(award, manager) != -1) return;
+  if (!award || game_hooks.award_get_vote(award, manager) != -1) return false;
   char text[60];
   sm().add_button(660, 4, 785, 24, 0x30, colour_navy, CENTRED, 1, colour_white, profile_text(text, sizeof text, "Vote For Award"),
                   PROFILE_VOTE, reinterpret_cast<intptr_t>(award));
+  return true;
 }
 
 void draw_tabs(const STAFF& p, int32_t* top, int32_t* bottom) {
@@ -255,7 +258,7 @@ void staff_screens_draw_profile() {
     ERROR_REPORT();
     return;
   }
-  draw_vote_button(person);
+  const bool vote_shown = draw_vote_button(person);
   menubar_build(4, 0);
   int32_t top = 80, bottom = 545;
   draw_tabs(shown, &top, &bottom);
@@ -265,5 +268,6 @@ void staff_screens_draw_profile() {
     bottom -= staff_screens_draw_statistics_strip(&shown, bottom) + 5;
   draw_page(tab, top, bottom);
   add_squad_menu(shown, context);
+  staff_screens_add_action_menu(person, vote_shown);
   gui_back_next_buttons(!sm().is_first_screen(0), !sm().is_last_screen());
 }

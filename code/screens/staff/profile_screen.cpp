@@ -9,6 +9,8 @@
 #include "code/database/db_tables.h"
 #include "code/game/hooks.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/staff/profile_actions.h"
+#include "code/screens/staff/profile_dialogs.h"
 #include "framework/byte_list.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
@@ -36,26 +38,8 @@ int32_t menubar_then_common(int16_t event) {
   return menubar_handle_common(event);
 }
 
-// The vote's confirmation (its Yes records the vote once the awards exist).
-constexpr int32_t PROFILE_ASK_VOTE = 24;
-
 int cell(int n) { return static_cast<int>(sm().get_value(n)); }
 
-int32_t handle_profile_tab(int32_t code, intptr_t data) {
-  if (code == PROFILE_CHOICE_CODE && data != cell(PROFILE_CELL_CHOICE)) {
-    sm().set_value(PROFILE_CELL_CHOICE, data);
-    return screen_redraw_again;
-  }
-  if (code == PROFILE_REPORT_PREVIOUS && cell(PROFILE_CELL_REPORT_SET) > 0) {
-    sm().set_value(PROFILE_CELL_REPORT_SET, cell(PROFILE_CELL_REPORT_SET) - 1);
-    return screen_redraw_again;
-  }
-  if (code == PROFILE_REPORT_NEXT && cell(PROFILE_CELL_REPORT_SET) < 3) {
-    sm().set_value(PROFILE_CELL_REPORT_SET, cell(PROFILE_CELL_REPORT_SET) + 1);
-    return screen_redraw_again;
-  }
-  return 0;
-}
 
 bool is_section(intptr_t bit) {
   return bit == PROFILE_SECTION_ACHIEVEMENTS || bit == PROFILE_SECTION_PLAYING_CAREER || bit == PROFILE_SECTION_INJURIES ||
@@ -97,7 +81,7 @@ int32_t handle_history_tab(const STAFF* person, int16_t event, int32_t code, int
 
 int32_t handle_tab(const STAFF* person, int16_t event, int32_t code, intptr_t data) {
   switch (cell(PROFILE_CELL_TAB)) {
-    case PROFILE_TAB_PROFILE: return handle_profile_tab(code, data);
+    case PROFILE_TAB_PROFILE: return staff_screens_handle_profile_tab(code, data);
     case PROFILE_TAB_INJURIES:
     case PROFILE_TAB_CONTRACT: return 0;
     case PROFILE_TAB_TRANSFER:
@@ -109,6 +93,22 @@ int32_t handle_tab(const STAFF* person, int16_t event, int32_t code, intptr_t da
   }
 }
 }  // namespace
+
+int32_t staff_screens_handle_profile_tab(int32_t code, intptr_t data) {
+  if (code == PROFILE_CHOICE_CODE && data != cell(PROFILE_CELL_CHOICE)) {
+    sm().set_value(PROFILE_CELL_CHOICE, data);
+    return screen_redraw_again;
+  }
+  if (code == PROFILE_REPORT_PREVIOUS && cell(PROFILE_CELL_REPORT_SET) > 0) {
+    sm().set_value(PROFILE_CELL_REPORT_SET, cell(PROFILE_CELL_REPORT_SET) - 1);
+    return screen_redraw_again;
+  }
+  if (code == PROFILE_REPORT_NEXT && cell(PROFILE_CELL_REPORT_SET) < 3) {
+    sm().set_value(PROFILE_CELL_REPORT_SET, cell(PROFILE_CELL_REPORT_SET) + 1);
+    return screen_redraw_again;
+  }
+  return 0;
+}
 
 bool profile_tab_shown(const STAFF* person, int tab) {
   if (tab != PROFILE_TAB_PROFILE) return tab >= PROFILE_TAB_INJURIES && tab <= PROFILE_TAB_HISTORY;
@@ -162,12 +162,7 @@ int32_t staff_screens_handle_profile(int16_t event) {
     return screen_redraw;
   }
   // Answers of the dialogs this screen's actions open; the menu bar's own go on to the menu bar.
-  const int32_t purpose = sm().returning ? sm().dialog_purpose : 0;
-  if (purpose == PROFILE_ASK_VOTE || purpose == 39 || purpose == 60 || purpose == 66) {
-    sm().dialog_purpose = 0;
-    sm().dialog_answer = 0;
-    if (purpose == PROFILE_ASK_VOTE) sm().set_value(PROFILE_CELL_VOTE, 0);
-  }
+  if (const int32_t answer = staff_screens_take_action_answer(person)) return answer;
   const int32_t code = sm().object_command(event);
   const intptr_t data = event >= 0 ? sm().display().object_data(event) : 0;
   switch (code) {
@@ -190,7 +185,10 @@ int32_t staff_screens_handle_profile(int16_t event) {
         return screen_redraw_again;
       }
       break;
-    default: break;
+    default:
+      if (event < 0) break;
+      if (const int32_t result = staff_screens_handle_action(person, code, data, false)) return result;
+      break;
   }
   if (const int32_t result = handle_tab(person, event, code, data)) return result;
   return menubar_then_common(event);
@@ -216,4 +214,5 @@ void staff_screens_fill_game_hooks(GAME_HOOKS& hooks) {
   hooks.staff_screens_open_profile = [](STAFF* person, int tab, int context, int choice) {
     staff_screens_open_profile(person, tab, context, 0, choice);
   };
+  staff_screens_fill_compare_hooks(hooks);
 }

@@ -91,6 +91,9 @@ void staff_screens_draw_profile();
 int32_t staff_screens_handle_profile(int16_t event);
 void staff_screens_close_profile();
 
+// The Profile tab's own codes (the choice and the scout report's statistics sets); 0 for others.
+int32_t staff_screens_handle_profile_tab(int32_t code, intptr_t data);
+
 // The Profile page (the Profile tab's content between the two lines, x 110 to 780).
 void staff_screens_draw_profile_page(int32_t top, int32_t bottom);
 // The report on the person from the current manager's searches (none without scouting), and its
