@@ -247,6 +247,8 @@ struct GAME_HOOKS {
   void (*transfer_screens_open_release)(STAFF* person) = nullptr;
   // 0 remove from, 1 add to the manager's shortlist.
   void (*transfer_screens_open_shortlist)(STAFF* person, int add) = nullptr;
+  // The "Set Staff Transfer Status" dialog (the profile passes no bid, -1, 0); the squad lists'
+  // value cells open it too, and open nothing while it is null.
   void (*transfer_screens_open_transfer_status)(STAFF* person, TRANSFER_OFFER* bid, int a, int b) = nullptr;
   void (*transfer_screens_open_loan_end)(STAFF* person) = nullptr;
   // Slot 1 the first, 2 the second player of the manager's comparison.
@@ -262,9 +264,6 @@ struct GAME_HOOKS {
   // or written to the file (null: none); 0 on failure. No printouts exist yet: always 0.
   int (*printouts_club)(CLUB* club, int reserve, int selection, const char* file, int flag) =
       [](CLUB*, int, int, const char*, int) { return 0; };
-  // The transfer status dialog of a player of the manager's club; null until the transfer screens
-  // exist (the squad lists' value cells then open nothing).
-  void (*transfer_screens_open_transfer_status)(STAFF* player) = nullptr;
   // The training screen of a club; null until it exists (the tab then opens nothing).
   void (*training_screens_open)(CLUB* club) = nullptr;
   // The screen on which the current player's manager applies for the club's job; null until it

@@ -476,7 +476,7 @@ bool club_squad_page_events(int16_t event, int32_t code, intptr_t data, int32_t*
     case CLUB_SQUAD_TRANSFER_STATUS:
       *result = 0;
       if (game_hooks.transfer_screens_open_transfer_status) {
-        game_hooks.transfer_screens_open_transfer_status(reinterpret_cast<STAFF*>(data));
+        game_hooks.transfer_screens_open_transfer_status(reinterpret_cast<STAFF*>(data), nullptr, -1, 0);
         *result = screen_redraw;
       }
       return true;
