@@ -1,6 +1,6 @@
 // The answers of a game without club history: no seasons, runs, landmarks or records; the
-// current position read from the club's running league; the record categories' names and where
-// each applies.
+// current position read from the club's running league (and the stage it is playing); the record
+// categories' names and where each applies.
 #include "code/history/services.h"
 
 #include "code/comp/comp_table.h"
@@ -12,11 +12,21 @@ HISTORY_SERVICES history_services;
 
 namespace {
 
-bool league_position(const CLUB* club, CLUB_COMP** division, int* position, int* played) {
+// The club's row in the stage of its division being played now (a division without stages: the
+// division's own table), falling back on the division's table when that stage does not hold it.
+bool league_position(const CLUB* club, CLUB_COMP** division, int* position, int* played, int* stage) {
   if (!club || !club->division) return false;
-  LEAGUE* league = league_cast(comp_table_of(club->division));
-  if (!league) return false;
-  const LEAGUE_TABLE_ROW* row = league->find_row(club);
+  COMP* main = comp_table_of(club->division);
+  if (!main) return false;
+  *stage = -1;
+  const LEAGUE_TABLE_ROW* row = nullptr;
+  if (main->stage_count > 0) {
+    COMP* current = main->get_stage(main->current_stage());
+    *stage = current ? current->stage_code : -1;
+    if (LEAGUE* league = league_cast(current)) row = league->find_row(club);
+  }
+  if (!row)
+    if (LEAGUE* league = league_cast(main)) row = league->find_row(club);
   if (!row) return false;
   *division = club->division;
   *position = row->position;

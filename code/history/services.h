@@ -44,8 +44,9 @@ struct HISTORY_SERVICES {
   BYTE_LIST* (*landmarks)(const CLUB* club);
   // The text of a landmark entry, with its links.
   void (*landmark_text)(const void* entry, COMP_TEXT* text);
-  // The club's current division, its position (from 0) and games played; false when it has none.
-  bool (*current_position)(const CLUB* club, CLUB_COMP** division, int* position, int* played);
+  // The club's current division, its position (from 0) and games played, and for a division with
+  // stages the code of the stage it is playing now (-1 otherwise); false when it has none.
+  bool (*current_position)(const CLUB* club, CLUB_COMP** division, int* position, int* played, int* stage);
   // The text of the club's current record of a category in a view; false when there is none.
   bool (*current_record_text)(const CLUB* club, int category, int view, COMP_TEXT* text);
   // The record snapshots of past seasons: a new array (new[]) of `count` blocks, each a 16-bit

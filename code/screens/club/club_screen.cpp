@@ -143,12 +143,28 @@ struct DIVISION_PLACE {
   CLUB_COMP* division = nullptr;
   int position = 0;
   int played = 0;
+  int stage = -1;
 };
 
 DIVISION_PLACE division_place(CLUB* club) {
   DIVISION_PLACE place;
-  if (history_services.current_position(club, &place.division, &place.position, &place.played)) return place;
+  if (history_services.current_position(club, &place.division, &place.position, &place.played, &place.stage))
+    return place;
   return DIVISION_PLACE{};
+}
+
+// The division tab's link: the division's stage being played when it has stages (competition id
+// and stage code packed as the competition links carry them), else the division itself.
+void set_division_link(GUI_ITEM& item, const DIVISION_PLACE& place) {
+  if (place.stage < 0) {
+    item.code = 2000;
+    item.data = reinterpret_cast<intptr_t>(place.division);
+    return;
+  }
+  item.code = 2021;
+  item.data = static_cast<intptr_t>(((static_cast<uint32_t>(place.stage) & 0x7FF) |
+                                     (static_cast<uint32_t>(place.division->id) << 11))
+                                    << 11);
 }
 
 void set_item(GUI_ITEM& item, const char* text, int32_t code, intptr_t value, bool enabled) {
@@ -179,7 +195,8 @@ void build_tabs(CLUB* club, bool runs, bool national, GUI_ITEM items[TAB_COUNT])
     else
       lang_format(text, "<%s - position> in {}<%s - division>{}", 100, 100,
                   utils_ordinal_text(static_cast<uint32_t>(place.position + 1), 255), d->abbreviation);
-    set_item(items[8], text, 2000, reinterpret_cast<intptr_t>(place.division), true);
+    set_item(items[8], text, 0, 0, true);
+    set_division_link(items[8], place);
   }
   set_item(items[9], lang_format(text, "History<%s - COMMENT - club history screen>", ""), CLUB_CODE_HISTORY, 0, true);
 }

@@ -19,6 +19,7 @@
 #include "code/comp/nations/argentina/argentina.h"
 #include "code/comp/nations/argentina/argentina_texts.h"
 #include "code/comp/nations/nation_calendar.h"
+#include "code/history/services.h"
 #include "code/match_stats/match_record.h"
 #include "framework/byte_list.h"
 #include "tests/code/comp/nations/language_keys.h"
@@ -103,6 +104,13 @@ TEST_F(ArgentinaTest, ANewGameBuildsBothDivisionsWithTheirHistory) {
   EXPECT_EQ(aggregate->meetings, 2);
   EXPECT_EQ(aggregate->match_days, 1);
   EXPECT_EQ(aggregate->prize_pool, 0);
+  // The history's current position of a premier club names the stage being played: the opening.
+  CLUB_COMP* division = nullptr;
+  int position = -1, played = -1, stage_code = -2;
+  ASSERT_TRUE(history_services.current_position(club(RIVER_PLATE), &division, &position, &played, &stage_code));
+  EXPECT_EQ(division, prm->comp_record);
+  EXPECT_EQ(stage_code, 1076);
+  EXPECT_EQ(played, 0);
   // The second division: 25 linked clubs, one up, six stages to come.
   EXPECT_EQ(sec->team_count, 25);
   EXPECT_EQ(sec->match_days, 25);

@@ -2,7 +2,8 @@
 // club (Finances & Info, Training live, the money views), another club (General Info, Training
 // grey, Apply for Job only without a manager, its reserves and penalty takers hidden), a national
 // side (no Transfers tab or printout, page 2 drawn as page 1), the past transfers of a season,
-// the actions checked again when clicked, printing, and the history screen's honours.
+// the division tab's link to the division or its stage, the actions checked again when clicked,
+// printing, and the history screen's honours.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,6 +19,7 @@
 #include "code/game/config.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
+#include "code/history/services.h"
 #include "code/screens/club/club_history.h"
 #include "code/screens/club/club_screen.h"
 #include "code/transfers/manager.h"
@@ -94,6 +96,32 @@ TEST_F(ClubScreen, AnotherClubShowsGeneralInfoAndHidesItsReservesAndPenaltyTaker
   const int depth = sm().entry().screen_count;
   EXPECT_EQ(sm().current_screen()->handle(apply), 0);
   EXPECT_EQ(sm().entry().screen_count, depth);
+}
+
+TEST_F(ClubScreen, TheDivisionTabLinksToTheDivisionOrTheStageItIsPlaying) {
+  CLUB* club = english_club(0);
+  ASSERT_NE(club, nullptr);
+  run(club);
+  open(club);
+  EXPECT_GE(find(2000, reinterpret_cast<intptr_t>(club->division)), 0) << "a division without stages";
+  // A division with stages links to the one being played, as competition id and stage code.
+  const auto kept = history_services.current_position;
+  history_services.current_position = [](const CLUB* c, CLUB_COMP** division, int* position, int* played, int* stage) {
+    *division = c->division;
+    *position = 3;
+    *played = 5;
+    *stage = 77;
+    return true;
+  };
+  draw();
+  const intptr_t packed = static_cast<intptr_t>(((77u & 0x7FF) | (static_cast<uint32_t>(club->division->id) << 11)) << 11);
+  const int16_t tab = find(2021, packed);
+  history_services.current_position = kept;
+  ASSERT_GE(tab, 0);
+  EXPECT_TRUE(shows(std::string("4th in ") + club->division->abbreviation));
+  const int depth = sm().entry().screen_count;
+  EXPECT_EQ(sm().current_screen()->handle(tab), screen_redraw);
+  EXPECT_EQ(sm().entry().screen_count, depth + 1) << "the competition screen opened";
 }
 
 TEST_F(ClubScreen, ANationalSideHasNoTransfersTabOrPrintoutAndPageTwoDrawsPageOne) {
