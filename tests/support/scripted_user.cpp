@@ -40,9 +40,10 @@ RUN* run = nullptr;
 
 void push(platform::InputEvent event) { platform::push_input(event); }
 
-void push_button(platform::InputKind kind) {
+void push_button(platform::InputKind kind, int button = 0) {
   platform::InputEvent e;
   e.kind = kind;
+  e.button = button;
   push(e);
 }
 
@@ -147,6 +148,19 @@ void on_wait() {
 }
 }  // namespace
 
+int16_t find_code(int32_t code, intptr_t data) {
+  return find_clickable([code, data](const GUIO& o) { return o.code == code && (data == -1 || o.data == data); });
+}
+
+bool object_centre(int32_t code, intptr_t data, int* x, int* y) {
+  const int16_t i = find_code(code, data);
+  if (i < 0) return false;
+  const GUIO& o = local().object_table[i];
+  *x = (o.x1 + o.x2) / 2;
+  *y = (o.y1 + o.y2) / 2;
+  return true;
+}
+
 bool screen_shows(const std::string& text) {
   DISPLAY& d = local();
   for (int16_t i = 0; i < d.object_count; ++i)
@@ -188,6 +202,40 @@ ScriptedUser& ScriptedUser::click_code(int32_t code, const std::string& what) {
   steps_.push_back({"click " + what, [find] { return find() >= 0; }, [find, what] {
                       shot(what);
                       click_object(find());
+                      return true;
+                    }});
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::drag_code(int32_t code, intptr_t data, std::function<std::pair<int, int>()> to, int button,
+                                      const std::string& what) {
+  auto phase = std::make_shared<int>(0);
+  steps_.push_back({"drag " + what, [code, data, phase] { return *phase > 0 || find_code(code, data) >= 0; },
+                    [code, data, to, button, what, phase] {
+                      if (*phase == 0) {
+                        shot(what);
+                        const GUIO& o = local().object_table[find_code(code, data)];
+                        move_to((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2);
+                        push_button(platform::InputKind::button_down, button);
+                      } else if (*phase == 1) {
+                        const std::pair<int, int> point = to();
+                        move_to(point.first, point.second);
+                      } else {
+                        push_button(platform::InputKind::button_up, button);
+                        *phase = 0;
+                        return true;
+                      }
+                      ++*phase;
+                      return false;
+                    }});
+  return *this;
+}
+
+ScriptedUser& ScriptedUser::click_at(std::function<std::pair<int, int>()> at, const std::string& what) {
+  steps_.push_back({"click " + what, [] { return true; }, [at, what] {
+                      shot(what);
+                      const std::pair<int, int> point = at();
+                      click_point(point.first, point.second);
                       return true;
                     }});
   return *this;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -29,7 +30,13 @@ class ScriptedUser {
   ScriptedUser& click_text(std::function<std::string()> text, const std::string& what);
   // Waits for an object with the command code and clicks the first one.
   ScriptedUser& click_code(int32_t code, const std::string& what);
+  // Waits for an object with the command code (and the data word, unless -1) and drags it with the
+  // button (0 left, 1 right) onto the point the function gives: press, move and release at three
+  // waits of the loop.
+  ScriptedUser& drag_code(int32_t code, intptr_t data, std::function<std::pair<int, int>()> to, int button,
+                          const std::string& what);
   // Clicks the point of the window (a picture, the intro: no object needed).
+  ScriptedUser& click_at(std::function<std::pair<int, int>()> at, const std::string& what);
   ScriptedUser& click_at(int x, int y, const std::string& what);
   // Clicks the left button once while the game is busy and no screen loop waits (a match day in
   // the background): the click is made the first time the game reads the clock while the
@@ -59,6 +66,10 @@ class ScriptedUser {
   std::string name_;
   std::vector<STEP> steps_;
 };
+
+// The middle of the first visible clickable object with the command code (and the data word,
+// unless -1); false when there is none.
+bool object_centre(int32_t code, intptr_t data, int* x, int* y);
 
 // Whether an object of the local display shows the text (blanks around it ignored).
 bool screen_shows(const std::string& text);

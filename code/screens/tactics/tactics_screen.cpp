@@ -16,6 +16,7 @@
 #include "code/match/match_eng.h"
 #include "code/match_stats/match_stats.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/tactics/instruction_dialogs.h"
 #include "code/screens/tactics/parts.h"
 #include "code/screens/tactics/screen_data.h"
 #include "framework/byte_list.h"
@@ -251,9 +252,10 @@ int32_t handle_command(TACTICS_SCREEN_DATA& d, int16_t event, int32_t command, i
   TACTICS_EDIT_STATE& s = d.current;
   switch (command) {
     case TACTICS_TEAM_INSTRUCTIONS:
+      return tactics_screens_open_team_instructions(d) ? screen_redraw : 0;
     case TACTICS_ROW:
-      // The instruction dialogs are not part of the game yet: nothing opens.
-      return 0;
+      if (d.view_only || value < 0 || value >= TACTICS_ROWS) return 0;
+      return tactics_screens_open_player_instructions(d, static_cast<int>(value)) ? screen_redraw : 0;
     case TACTICS_PENALTY_LIST:
       game_hooks.club_screens_open_club(d.club, d.second_team, 1, 0, 1);  // the squad's penalty takers
       return screen_redraw;

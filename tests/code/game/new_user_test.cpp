@@ -36,6 +36,7 @@
 #include "framework/guio.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_events.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/news/news.h"
@@ -43,6 +44,7 @@
 #include "code/ruling_bodies/ruling_body.h"
 #include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/tactics/parts.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/screens/tactics/tactics_screen.h"
 #include "framework/scrman.h"
@@ -815,6 +817,102 @@ TEST_F(NewUser, ChangesHisTacticsAtHisMatchAndViewsTheOpponentsReadOnly) {
       })
       .click("Back")
       .wait("the match again", [] { return test::screen_shows("Kick Off\nMatch"); })
+      .click("Kick Off\nMatch")
+      .click("Very Fast");
+  play_out_his_match(user, after);
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// His side in his running match: its engine and side index (null before the match has one).
+KZ3_MATCH_ENGINE* his_engine(int* side) {
+  const MENUBAR_STATE* state = the_manager() ? menubar_state(the_manager()) : nullptr;
+  const MATCH_DAY_FIXTURE* f = state ? state->watched_fixture : nullptr;
+  if (!f || !f->engine || !his_club()) return nullptr;
+  *side = f->copy.home == his_club() ? 0 : 1;
+  return f->engine;
+}
+// Whether his side's commentary holds the event.
+bool his_commentary_has(int id) {
+  int side = 0;
+  const KZ3_MATCH_ENGINE* e = his_engine(&side);
+  const MATCH_EVENT_HANDLER* h = e ? e->get_event_handler() : nullptr;
+  for (int i = 0; h && i < h->list_count; ++i) {
+    const MATCH_EVENT event = h->list[i];
+    if ((event.id & 0x7FFF) == id && event.side == side) return true;
+  }
+  return false;
+}
+// The point in the middle of the tactics screen's object with the command and data.
+std::function<std::pair<int, int>()> centre_of(int32_t code, intptr_t data) {
+  return [code, data] {
+    int x = 0, y = 0;
+    test::object_centre(code, data, &x, &y);
+    return std::make_pair(x, y);
+  };
+}
+
+// Before kick-off the manager opens his tactics from the live match: he brings a substitute on by
+// dragging his label onto a starter's, replaces him at once by another (one substitution), sets
+// the team instructions and a player's marking in their dialogs, and confirms Ok. The match
+// carries it out: the commentary announces it, one substitution is gone, and his side plays the
+// edited shape.
+TEST_F(NewUser, BringsOnASubstituteAndEditsHisInstructionsAtHisMatch) {
+  auto after = std::make_shared<DATE>();
+  auto left = std::make_shared<int>(-1);
+  test::ScriptedUser user("substitutions");
+  reach_his_match(user, after)
+      .click_text([] { return tactics_button(true); }, "his tactics button")
+      .wait("his tactics dialog with the match's players", [left] {
+        int side = 0;
+        const KZ3_MATCH_ENGINE* e = his_engine(&side);
+        if (!tactics_on_top() || !tactics_on_top()->engine || !e) return false;
+        *left = e->managers[side].substitutes_left;
+        return *left > 0;
+      })
+      .drag_code(TACTICS_LABEL, 11, centre_of(TACTICS_LABEL, 5), 0, "a substitute onto a starter")
+      .wait("one substitution", [] { return tactics_on_top() && tactics_on_top()->current.substitution_count == 1; })
+      .drag_code(TACTICS_LABEL, 12, centre_of(TACTICS_LABEL, 11), 0, "another substitute onto him")
+      .wait("still one substitution, the second substitute on", [] {
+        const TACTICS_SCREEN_DATA* d = tactics_on_top();
+        return d && d->current.substitution_count == 1 && d->current.coming_on[0] == 12 && d->current.going_off[0] == 5 &&
+               d->current.players[11].formation_slot == TACTICS_SLOT_BENCH;
+      })
+      .click("Tactics")
+      .click("Team Instructions")
+      .wait("the team instructions", [] { return test::screen_shows("Men Behind Ball"); })
+      .click("Attacking")
+      .click("Ok")
+      .wait("his tactics again", [] {
+        return tactics_on_top() && (tactics_on_top()->current.formation.team_instructions & TEAM_MENTALITY_ATTACKING);
+      })
+      .click_at(
+          [] {
+            int x = 0, y = 0;
+            test::object_centre(TACTICS_ROW, 0, &x, &y);
+            return std::make_pair(433, y);  // the row's right end, clear of his name's link
+          },
+          "his goalkeeper's row")
+      .wait("the player instructions", [] { return test::screen_shows("Try Through Balls"); })
+      .click("Man")
+      .wait("his marker of the direct opponent", [] { return test::screen_shows("Opposition"); })
+      .click("Ok")
+      .wait("his tactics with the marking", [] {
+        return tactics_on_top() && (tactics_on_top()->current.formation.get_marking(0) & MARKING_MAN);
+      })
+      .click("Ok")
+      .wait("the question", [] { return test::screen_shows("Please Confirm") && test::screen_shows("Yes"); })
+      .click("Yes")
+      .wait("the match carrying his changes out", [left] {
+        int side = 0;
+        const KZ3_MATCH_ENGINE* e = his_engine(&side);
+        return e && !tactics_on_top() && test::screen_shows("Kick Off\nMatch") &&
+               e->managers[side].substitutes_left == *left - 1 && his_commentary_has(8026) &&
+               his_commentary_has(8027) && e->players[side][12].formation_slot >= 0 &&
+               e->players[side][5].formation_slot == SLOT_SUBSTITUTED &&
+               (e->formations[side].team_instructions & TEAM_MENTALITY_ATTACKING) &&
+               (e->formations[side].get_marking(0) & MARKING_MAN);
+      })
       .click("Kick Off\nMatch")
       .click("Very Fast");
   play_out_his_match(user, after);

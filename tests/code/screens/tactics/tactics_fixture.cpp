@@ -127,6 +127,20 @@ int32_t TacticsScreenTest::answer_path(int32_t code, const std::string& path) {
   return answer(code, reinterpret_cast<intptr_t>(copy));
 }
 
+void TacticsScreenTest::close_dialog() {
+  SCREEN_MANAGER& sm = screen_manager;
+  for (int c = 0; c < screen_cell_count; ++c)
+    if (sm.current_screen()->cells[c].owned) sm.set_value(c, 0);
+  MANAGER_ENTRY& e = sm.entry();
+  SCREEN* dialog = e.last;
+  e.last = e.current = dialog->earlier;
+  if (e.last) e.last->later = nullptr;
+  if (e.first == dialog) e.first = nullptr;
+  if (dialog->must_see) --e.must_see_count;
+  --e.screen_count;
+  delete dialog;
+}
+
 void TacticsScreenTest::draw() {
   screen_manager.display().reset(1);
   screen_manager.current_screen()->draw();

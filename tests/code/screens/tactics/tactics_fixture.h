@@ -43,6 +43,8 @@ class TacticsScreenTest : public WholeGameTest {
   // The handler called as a closing dialog leaves it: the code and the answer (a path is copied).
   static int32_t answer(int32_t code, intptr_t value);
   static int32_t answer_path(int32_t code, const std::string& path);
+  // Takes the dialog on top off the list as the screen loop does when it closes (its cells freed).
+  static void close_dialog();
   // Draws the current screen afresh.
   void draw();
   bool shows(const std::string& text);
