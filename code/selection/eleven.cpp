@@ -3,7 +3,7 @@
 //
 // A rating does not change within one call (it draws nothing and writes nothing), so every
 // candidate is rated once for every starting slot (his ability estimate once for them all) and the
-// passes read that table.
+// passes read that table; those left for the bench keep their estimate for its slots.
 #include <algorithm>
 #include <vector>
 
@@ -25,14 +25,21 @@ constexpr int MATCH_SQUAD_SIZE = 20;
 
 struct ELEVEN {
   std::vector<STAFF*> candidates;  // those with a playing record, in list order
-  std::vector<const MATCH_PLAYER*> match_players;
-  std::vector<int32_t> ratings;  // candidate x starting slot
-  std::vector<int> holder;       // candidate index per starting slot, -1 empty
+  std::vector<SLOT_RATER> raters;  // per candidate
+  std::vector<int32_t> ratings;    // candidate x starting slot
+  std::vector<int> holder;         // candidate index per starting slot, -1 empty
+  std::vector<int> held;           // starting slots held per candidate
   int slot_count = 0;
 
   int32_t rating(int c, int j) const { return ratings[static_cast<size_t>(c) * slot_count + j]; }
   int count() const { return static_cast<int>(candidates.size()); }
-  int slots_held(int c) const { return static_cast<int>(std::count(holder.begin(), holder.end(), c)); }
+  int slots_held(int c) const { return held[static_cast<size_t>(c)]; }
+  // Slot j is held by candidate c from now on (-1: empty).
+  void hold(int j, int c) {
+    if (holder[j] >= 0) --held[static_cast<size_t>(holder[j])];
+    holder[j] = c;
+    if (c >= 0) ++held[static_cast<size_t>(c)];
+  }
 };
 
 const MATCH_PLAYER* match_player_of(const MATCH_MANAGER* side, const STAFF* person) {
@@ -55,14 +62,10 @@ bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIE
   return true;
 }
 
-void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots, int32_t options, const CLUB* club,
-              const MATCH_MANAGER* side, const STAFF* judge, const TEAM_SHEET_ENTRY* sheet) {
+void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots) {
   e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
-  for (int c = 0; c < e.count(); ++c) {
-    STAFF* p = e.candidates[c];
-    team_selection_rate_player_for_slots(p, p->player, e.match_players[c], slots, options, club, side, judge, -1,
-                                         sheet, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
-  }
+  for (int c = 0; c < e.count(); ++c)
+    e.raters[static_cast<size_t>(c)].rate(slots, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
 }
 
 // Fewer candidates than slots: each unplaced candidate takes the slot where he rates best among
@@ -87,7 +90,7 @@ void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
       } else {
         ++placed_count;
       }
-      e.holder[best] = c;
+      e.hold(best, c);
       placed[c] = best;
       changed = true;
     }
@@ -99,7 +102,7 @@ void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
     if (h < 0) continue;
     int keeping = e.candidates[h]->player->goalkeeper;
     bool keeper_slot = slots.positions && (slots.positions[j] & POSITION_GOALKEEPER);
-    if (keeper_slot ? keeping < 10 : keeping == 20) e.holder[j] = -1;
+    if (keeper_slot ? keeping < 10 : keeping == 20) e.hold(j, -1);
   }
 }
 
@@ -130,7 +133,7 @@ bool give_up_one_slot(ELEVEN& e, int c) {
     }
   }
   if (best_slot < 0) return false;
-  e.holder[best_slot] = best_alternative;
+  e.hold(best_slot, best_alternative);
   return true;
 }
 
@@ -142,7 +145,7 @@ void place_many(ELEVEN& e) {
     for (int c = 1; c < e.count(); ++c) {
       if (e.rating(c, j) > e.rating(best, j)) best = c;
     }
-    e.holder[j] = best;
+    e.hold(j, best);
   }
   for (int pass = 0; pass < MAX_PASSES; ++pass) {
     bool conflict = false, changed = false;
@@ -204,28 +207,16 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
 
 }  // namespace team_selection_detail
 
-uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
-                                   const SELECTION_SLOTS& slots, STAFF** result, int32_t options,
-                                   const CLUB* club, const MATCH_MANAGER* side,
-                                   const STAFF* judge, int most) {
-  int total = slots.slot_count + slots.extra_count;
-  for (int j = 0; j < total; ++j) result[j] = nullptr;
-  ELEVEN e;
+namespace {
+
+// The rated candidates placed in the slots, the rest of them on the bench, then the swaps;
+// `result` gets slot_count + extra_count entries.
+void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
+  const int total = slots.slot_count + slots.extra_count;
   e.slot_count = slots.slot_count;
-  bool any = false;
-  for (int i = 0; i < std::min(candidate_count, most); ++i) {
-    STAFF* p = candidates ? candidates[i] : nullptr;
-    if (!p) continue;
-    any = true;
-    if (!p->player) continue;
-    e.candidates.push_back(p);
-    e.match_players.push_back(match_player_of(side, p));
-  }
-  if (!any) return 0;
-  TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
-  bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
-  rate_all(e, slots, options, club, side, judge, with_sheet ? sheet : nullptr);
+  rate_all(e, slots);
   e.holder.assign(e.slot_count, -1);
+  e.held.assign(e.candidates.size(), 0);
   if (e.count() > 0) {
     if (e.count() < e.slot_count) {
       place_few(e, slots);
@@ -235,9 +226,14 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
   }
   for (int j = 0; j < e.slot_count; ++j) result[j] = e.holder[j] >= 0 ? e.candidates[e.holder[j]] : nullptr;
   if (slots.extra_count > 0) {
-    std::vector<STAFF*> rest;
+    // The bench is picked from those without a starting slot, by the same ratings without the
+    // side suitability; each keeps what was looked up about him.
+    ELEVEN rest;
     for (int c = 0; c < e.count(); ++c) {
-      if (e.slots_held(c) == 0) rest.push_back(e.candidates[c]);
+      if (e.slots_held(c) != 0) continue;
+      rest.candidates.push_back(e.candidates[c]);
+      rest.raters.push_back(e.raters[static_cast<size_t>(c)]);
+      rest.raters.back().in.options |= SELECT_NO_SIDE;
     }
     SELECTION_SLOTS bench = slots;
     int n = slots.slot_count;
@@ -247,9 +243,36 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
     bench.markings = slots.markings ? slots.markings + n : nullptr;
     bench.slot_count = slots.extra_count;
     bench.extra_count = 0;
-    team_selection_best_eleven(rest.data(), static_cast<int>(rest.size()), bench, result + n,
-                               options | SELECT_NO_SIDE, club, side, judge, most);
+    assign(rest, bench, result + n);
   }
   improve(e, result, total);
+}
+
+}  // namespace
+
+uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
+                                   const SELECTION_SLOTS& slots, STAFF** result, int32_t options,
+                                   const CLUB* club, const MATCH_MANAGER* side,
+                                   const STAFF* judge, int most) {
+  int total = slots.slot_count + slots.extra_count;
+  for (int j = 0; j < total; ++j) result[j] = nullptr;
+  std::vector<STAFF*> players;
+  bool any = false;
+  for (int i = 0; i < std::min(candidate_count, most); ++i) {
+    STAFF* p = candidates ? candidates[i] : nullptr;
+    if (!p) continue;
+    any = true;
+    if (p->player) players.push_back(p);
+  }
+  if (!any) return 0;
+  TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
+  bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
+  ELEVEN e;
+  e.candidates = std::move(players);
+  e.raters.reserve(e.candidates.size());
+  for (STAFF* p : e.candidates)
+    e.raters.emplace_back(p, p->player, match_player_of(side, p), options, club, side, judge, -1,
+                          with_sheet ? sheet : nullptr);
+  assign(e, slots, result);
   return 1;
 }

@@ -109,6 +109,22 @@ int32_t base_condition(const RATING_INPUT& in);
 // Slot j of a set of slots (null arrays read as zero).
 SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 
+// One player's ratings for sets of slots: his rating input, with what it has looked up about him,
+// and his ability estimate are kept from one set to the next (neither reads the slot, and a rating
+// writes nothing). Only the side suitability option may change between the sets: the estimate
+// does not read it.
+struct SLOT_RATER {
+  SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player, int32_t options,
+             const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge, int32_t threshold,
+             const TEAM_SHEET_ENTRY* team_sheet);
+  // His rating for each slot 0..slot_count-1 of the set, as team_selection_rate_player gives it.
+  void rate(const SELECTION_SLOTS& slots, int32_t* ratings);
+
+  RATING_INPUT in;
+  int32_t estimate = 0, components = 0;
+  bool estimated = false;
+};
+
 // The club's manager; null without a club.
 const STAFF* manager_of(const CLUB* club);
 

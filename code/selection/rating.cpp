@@ -258,18 +258,30 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
   return rate(in);
 }
 
+namespace team_selection_detail {
+
+SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
+                       int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
+                       int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet)
+    : in(player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet)) {
+  estimated = person && player && ability_estimate(in, &estimate, &components);
+}
+
+void SLOT_RATER::rate(const SELECTION_SLOTS& slots, int32_t* ratings) {
+  for (int j = 0; j < slots.slot_count; ++j) {
+    in.slot = selection_slot(slots, j);
+    ratings[j] = estimated ? rate_from_estimate(in, estimate, components) : RATING_MISSING;
+  }
+}
+
+}  // namespace team_selection_detail
+
 void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* player,
                                          const MATCH_PLAYER* match_player, const SELECTION_SLOTS& slots,
                                          int32_t options, const CLUB* club, const MATCH_MANAGER* side,
                                          const STAFF* judge, int32_t threshold,
                                          const TEAM_SHEET_ENTRY* team_sheet, int32_t* ratings) {
-  RATING_INPUT in = player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet);
-  int32_t r = 0, n = 0;
-  const bool estimated = person && player && ability_estimate(in, &r, &n);
-  for (int j = 0; j < slots.slot_count; ++j) {
-    in.slot = selection_slot(slots, j);
-    ratings[j] = estimated ? rate_from_estimate(in, r, n) : RATING_MISSING;
-  }
+  SLOT_RATER(person, player, match_player, options, club, side, judge, threshold, team_sheet).rate(slots, ratings);
 }
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,

@@ -97,6 +97,25 @@ TEST(TeamSelectionEleven, BenchTakesTheBestOfTheRest) {
   EXPECT_EQ(result, (std::vector<STAFF*>{keeper, first, third, second}));
 }
 
+// The side counts for a starting slot but not on the bench: a left-sided slot in the side goes to
+// the left back, on the bench to the better known right back.
+TEST(TeamSelectionEleven, TheBenchLeavesTheSideOut) {
+  SelectionWorld w;
+  STAFF* keeper = &w.player(1, natural(GK));
+  PLAYER_PROFILE right_back = natural(D);
+  right_back.right = 20;
+  right_back.left = right_back.centre = 1;
+  right_back.reputation = 6000;
+  PLAYER_PROFILE left_back = right_back;
+  left_back.left = 20;
+  left_back.right = 1;
+  left_back.reputation = 4000;
+  STAFF* right = &w.player(2, right_back);
+  STAFF* left = &w.player(3, left_back);
+  EXPECT_EQ(pick(w, {keeper, right, left}, {GK | C, D | L}), (std::vector<STAFF*>{keeper, left}));
+  EXPECT_EQ(pick(w, {keeper, right, left}, {GK | C, D | L}, 1), (std::vector<STAFF*>{keeper, right}));
+}
+
 TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
   SelectionWorld w;
   STAFF& human = w.world_.human_manager(0);
