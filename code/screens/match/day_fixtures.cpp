@@ -118,24 +118,6 @@ void add_groups(int16_t list, const MATCH_DAY& day, const MATCH_DAY_CATEGORY& c)
   }
 }
 
-const char* heading_name(const MATCH_DAY_CATEGORY& c, char* text, size_t size) {
-  const int k = c.key_nation;
-  if (k == KEY_NATION_WORLD_CUP) return lang_format(text, size, "World Cup");
-  if (k == KEY_NATION_INTERNATIONAL)
-    return lang_format(text, size, "International<%s - COMMENT - international competitions>", "");
-  if (k == KEY_NATION_WORLD_CLUBS)
-    return lang_format(text, size, "Worldwide Club<%s - COMMENT - world club competitions>", "");
-  text[0] = '\0';
-  if (k < 0 || k >= KEY_NATION_COUNT) return text;
-  const KEY_NATION& entry = key_nation_table[k];
-  if (k < KEY_NATION_FIRST_NATION && entry.continent) {
-    continent_adjective(entry.continent, text, static_cast<int16_t>(size), 20);
-  } else if (entry.nation) {
-    std::snprintf(text, size, "%s", entry.nation->name);
-  }
-  return text;
-}
-
 bool heading_lit(const MATCH_DAY& day, const MATCH_DAY_CATEGORY& c) {
   for (int32_t g = c.first_group; g >= 0 && g <= c.last_group; ++g) {
     const MATCH_DAY_GROUP& group = day.groups()[static_cast<size_t>(g)];
@@ -155,7 +137,7 @@ void add_chooser(const MATCH_DAY& day, uint16_t back, uint16_t fore) {
   }
   char text[200];
   for (const MATCH_DAY_CATEGORY& c : day.categories()) {
-    const int16_t heading = add_entry(list, heading_name(c, text, sizeof text), 0, 0, heading_lit(day, c));
+    const int16_t heading = add_entry(list, match_screens_category_name(c, text, sizeof text), 0, 0, heading_lit(day, c));
     add_groups(add_list(heading), day, c);
   }
 }
@@ -235,6 +217,24 @@ bool opened_somewhere(STAFF* manager) {
 }
 
 }  // namespace
+
+const char* match_screens_category_name(const MATCH_DAY_CATEGORY& c, char* text, size_t size) {
+  const int k = c.key_nation;
+  if (k == KEY_NATION_WORLD_CUP) return lang_format(text, size, "World Cup");
+  if (k == KEY_NATION_INTERNATIONAL)
+    return lang_format(text, size, "International<%s - COMMENT - international competitions>", "");
+  if (k == KEY_NATION_WORLD_CLUBS)
+    return lang_format(text, size, "Worldwide Club<%s - COMMENT - world club competitions>", "");
+  text[0] = '\0';
+  if (k < 0 || k >= KEY_NATION_COUNT) return text;
+  const KEY_NATION& entry = key_nation_table[k];
+  if (k < KEY_NATION_FIRST_NATION && entry.continent) {
+    continent_adjective(entry.continent, text, static_cast<int16_t>(size), 20);
+  } else if (entry.nation) {
+    std::snprintf(text, size, "%s", entry.nation->name);
+  }
+  return text;
+}
 
 int match_screens_open_day_fixtures(STAFF* manager, int32_t group) {
   if (!match_screens_group(group)) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct FIXTURE;
+struct MATCH_DAY_CATEGORY;
 struct MATCH_DAY_FIXTURE;
 struct MATCH_DAY_GROUP;
 struct MATCH_RECORD;
@@ -91,3 +92,6 @@ const char* match_screens_stadium_line(const FIXTURE& fixture, char* text, size_
 void match_screens_choose_background(const FIXTURE& fixture);
 // The key events a record holds (up to 50, ended by the end mark).
 int match_screens_key_event_count(const MATCH_RECORD& record);
+// The heading of a calendar category in the group choosers: "World Cup", "International",
+// "Worldwide Club", a continent's adjective or the nation's name.
+const char* match_screens_category_name(const MATCH_DAY_CATEGORY& category, char* text, size_t size);

@@ -46,6 +46,7 @@ struct ROW_CELL {
   intptr_t data = 0;
   uint16_t colour = 0;
   int16_t font = ROW_FONT;
+  bool rule = false;  // drawn as the rule under a round's heading
 };
 struct PAGE_ROW {
   ROW_CELL cells[ROW_OBJECTS];
@@ -129,7 +130,7 @@ void add_heading(const MATCH_DAY_FIXTURE& f, BLOCK& b) {
     c.code = FIXTURE_LINK_STAGE_ROUND;
     c.data = static_cast<intptr_t>(fixture_row_stage_link(f.copy.comp_id, f.copy.stage_code, f.copy.round_code));
   }
-  std::snprintf(rule.cells[0].text, sizeof rule.cells[0].text, "%s", "");
+  rule.cells[0].rule = true;
   b.rows.push_back(heading);
   b.rows.push_back(rule);
 }
@@ -230,6 +231,8 @@ void write_row(int16_t first, int32_t row, const PAGE_ROW& r) {
     sm().set_object_data_word(object, c.data);
     sm().set_object_font(object, static_cast<uint8_t>(c.font));
     sm().set_object_text_colour(object, c.colour ? c.colour : colour_white);
+    sm().set_object_box_style(object, c.rule ? 0x4400 : 0);
+    if (c.rule) sm().set_object_background(object, colour_light_grey);
   }
 }
 
@@ -262,24 +265,36 @@ const char* group_title(const MATCH_DAY_GROUP& g, bool live, char* text, size_t 
                      comp->short_name);
 }
 
-// The groups of the day that hold fixtures of a human manager's interest.
-std::vector<int32_t> groups_of_interest() {
-  std::vector<int32_t> out;
-  if (!match_day_data) return out;
-  const auto& groups = match_day_data->groups();
-  for (size_t g = 0; g < groups.size(); ++g)
-    if (groups[g].interest || groups[g].watched) out.push_back(static_cast<int32_t>(g));
-  return out;
-}
+bool of_interest(const MATCH_DAY_GROUP& g) { return g.interest || g.watched; }
 
+// The groups of the day that hold fixtures of a human manager's interest, under their categories'
+// headings when more than one category holds such groups.
 void add_chooser(int32_t x, int32_t top) {
-  const std::vector<int32_t> groups = groups_of_interest();
-  if (groups.size() < 2) return;
+  if (!match_day_data) return;
+  const auto& groups = match_day_data->groups();
+  int count = 0, headings = 0;
+  for (const MATCH_DAY_CATEGORY& c : match_day_data->categories()) {
+    int here = 0;
+    for (int32_t g = c.first_group; g >= 0 && g <= c.last_group && g < static_cast<int32_t>(groups.size()); ++g)
+      here += of_interest(groups[static_cast<size_t>(g)]);
+    count += here;
+    headings += here > 0;
+  }
+  if (count < 2) return;
   const int16_t menu = setup_menu(x - 20, top + 5, x - 2, top + 25, "");
   char text[200];
-  for (int32_t g : groups) {
-    const MATCH_DAY_GROUP* group = match_screens_group(g);
-    if (group) setup_menu_item(menu, group_title(*group, false, text, sizeof text), LIVE_MATCH_SCORES_GROUP, g, false, false);
+  for (const MATCH_DAY_CATEGORY& c : match_day_data->categories()) {
+    int16_t list = menu;
+    bool headed = headings < 2;
+    for (int32_t g = c.first_group; g >= 0 && g <= c.last_group && g < static_cast<int32_t>(groups.size()); ++g) {
+      const MATCH_DAY_GROUP& group = groups[static_cast<size_t>(g)];
+      if (!of_interest(group)) continue;
+      if (!headed) {
+        list = setup_submenu(menu, match_screens_category_name(c, text, sizeof text));
+        headed = true;
+      }
+      setup_menu_item(list, group_title(group, false, text, sizeof text), LIVE_MATCH_SCORES_GROUP, g, false, false);
+    }
   }
 }
 

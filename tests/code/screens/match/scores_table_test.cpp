@@ -257,4 +257,30 @@ TEST_F(ScoresTableTest, TheLatestScoresScreenShowsTheGroupOnTheManagersPc) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
+// With several groups of interest the title's chooser lists them (under their categories'
+// headings when several categories hold them); choosing one shows it from its first page.
+TEST_F(ScoresTableTest, TheChooserListsTheGroupsOfInterestAndShowsTheOneChosen) {
+  auto& groups = const_cast<std::vector<MATCH_DAY_GROUP>&>(match_day_data->groups());
+  ASSERT_GE(groups.size(), 2u);
+  for (MATCH_DAY_GROUP& g : groups) g.interest = 1;
+  push_live_screen(110, 545);
+  const DISPLAY& d = sm().display();
+  std::vector<int16_t> entries;
+  for (int16_t k = 0; k < d.object_count; ++k)
+    if (d.object_table[k].code == LIVE_MATCH_SCORES_GROUP) entries.push_back(k);
+  ASSERT_EQ(entries.size(), groups.size());
+  if (match_day_data->categories().size() > 1) {
+    char text[200];
+    match_screens_category_name(match_day_data->categories()[0], text, sizeof text);
+    bool headed = false;
+    for (int16_t k = 0; k < d.object_count; ++k) headed = headed || std::string(d.object_table[k].text).find(text) != std::string::npos;
+    EXPECT_TRUE(headed) << text;
+  }
+  sm().set_value(LIVE_SCORES_PAGE, 2);
+  const int16_t other = entries[group_ == 0 ? 1 : 0];
+  EXPECT_EQ(match_screens_handle_scores_panel(other), screen_redraw_again);
+  EXPECT_EQ(sm().get_value(LIVE_GROUP), d.object_table[other].data);
+  EXPECT_EQ(sm().get_value(LIVE_SCORES_PAGE), 1);
+}
+
 }  // namespace
