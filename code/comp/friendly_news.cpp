@@ -12,6 +12,7 @@
 #include "code/news/news.h"
 #include "code/news/news_item.h"
 #include "code/news/news_services.h"
+#include "code/screens/club/friendly_screens.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -180,6 +181,9 @@ void friendly_fill_services() {
     return self() ? self()->tournament_news_text(club, t, text, size) : 0;
   };
   s.friendly_answer_tournament = answer_tournament;
+  // Respond on an invitation opens the club screens' answer dialogs.
+  s.friendly_invitation_action = club_screens_open_friendly_invitation;
+  s.tournament_invitation_action = club_screens_open_tournament_invitation;
   fixture_services.friendly_fixture_cancelled = [](const FIXTURE& fixture, CLUB* cancelling) {
     if (self()) self()->fixture_cancelled(fixture, cancelling);
   };
@@ -195,5 +199,7 @@ void friendly_clear_services() {
   s.friendly_tournament_start = nullptr;
   s.friendly_tournament_news_text = nullptr;
   s.friendly_answer_tournament = nullptr;
+  s.friendly_invitation_action = nullptr;
+  s.tournament_invitation_action = nullptr;
   fixture_services.friendly_fixture_cancelled = nullptr;
 }

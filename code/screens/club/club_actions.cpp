@@ -214,6 +214,7 @@ bool club_screens_add_action_button(CLUB* club) {
     add_action(lang_format(text, "Scout Club"), CLUB_CODE_SCOUT);
     return true;
   }
+  if (club_screens_add_invite_button(club)) return true;
   if (may_apply(club)) {
     add_action(lang_format(text, "Apply for Job"), CLUB_CODE_APPLY);
     return true;
@@ -241,6 +242,8 @@ void club_screens_add_print_menu(CLUB* club) {
 int32_t club_screens_handle_action(int16_t event, int32_t code, intptr_t) {
   CLUB* club = club_screen_club();
   if (!club) return 0;
+  int32_t invited = 0;
+  if (event == -1 && club_screens_answer_invite(club, &invited)) return invited;
   if (event == -1)
     if (int32_t answer = take_answer(club)) return answer;
   // Each action checks again what its button was drawn for: the game may have moved on since.
@@ -251,6 +254,10 @@ int32_t club_screens_handle_action(int16_t event, int32_t code, intptr_t) {
       return screen_redraw;
     case CLUB_CODE_SCOUT: return may_scout(club) ? ask_scout(club) : 0;
     case CLUB_CODE_APPLY: return may_apply(club) ? apply_for_job(club) : 0;
+    case CLUB_CODE_INVITE_FRIENDLY:
+    case CLUB_CODE_INVITE_TOUR:
+    case CLUB_CODE_UNINVITE_TOURNAMENT:
+    case CLUB_CODE_INVITE_TOURNAMENT: return club_screens_invite(club, code);
     default: return 0;
   }
 }

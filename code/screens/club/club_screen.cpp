@@ -20,10 +20,12 @@
 #include "code/history/services.h"
 #include "code/managers/club_view_settings.h"
 #include "code/managers/human_manager.h"
-#include "code/match_stats/match_stats.h"
 #include "code/screens/background.h"
 #include "code/screens/club/club_history.h"
+#include "code/screens/club/friendly_screens.h"
+#include "code/screens/club/past_meetings.h"
 #include "code/screens/club/parts.h"
+#include "code/screens/comp/fixture_row.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/byte_list.h"
@@ -219,8 +221,8 @@ void draw_title(CLUB* club, bool runs) {
 void draw_page(CLUB* club, int32_t top, int32_t bottom) {
   switch (club_cell(CLUB_CELL_PAGE)) {
     case CLUB_PAGE_SQUAD: return club_squad_page_draw(club, top, bottom);
-    case CLUB_PAGE_NEXT_MATCH:
-    case CLUB_PAGE_FIXTURES: return club_empty_band(top, bottom);
+    case CLUB_PAGE_NEXT_MATCH: return club_next_match_page_draw(top, bottom);
+    case CLUB_PAGE_FIXTURES: return club_fixtures_page_draw(top, bottom);
     case CLUB_PAGE_TRANSFERS: return club_transfers_page_draw(club, top, bottom);
     case CLUB_PAGE_INFO: return club_info_page_draw(top, bottom);
     default: ERROR_REPORT(); return;
@@ -260,11 +262,6 @@ void no_last_match_message(CLUB* club, bool tactics, bool no_match) {
 
 const FIXTURE* last_fixture() { return reinterpret_cast<const FIXTURE*>(club_cell(CLUB_CELL_LAST_FIXTURE)); }
 
-bool stored_match_found(const FIXTURE& f) {
-  return f.match_number >= 0 && match_stats_data &&
-         match_stats_data->match_is_fixture(f.match_number, f.home_id, f.away_id, f.day, f.year);
-}
-
 int32_t open_tactics(CLUB* club) {
   const int reserve = club_cell(CLUB_CELL_RESERVE) ? 1 : 0;
   if (club_screen_runs(club)) {
@@ -273,7 +270,7 @@ int32_t open_tactics(CLUB* club) {
   }
   const FIXTURE* last = last_fixture();
   if (!last) no_last_match_message(club, true, true);
-  else if (stored_match_found(*last) && game_hooks.tactics_screens_open &&
+  else if (fixture_row_match_stored(*last) && game_hooks.tactics_screens_open &&
            game_hooks.tactics_screens_open(club, reserve, nullptr, 0, last->match_number, 0))
     ;
   else
@@ -284,7 +281,7 @@ int32_t open_tactics(CLUB* club) {
 int32_t open_last_match(CLUB* club) {
   const FIXTURE* last = last_fixture();
   if (!last) no_last_match_message(club, false, true);
-  else if (stored_match_found(*last) && game_hooks.match_stats_get_fixture(last->match_number))
+  else if (fixture_row_match_stored(*last) && game_hooks.match_stats_get_fixture(last->match_number))
     game_hooks.match_screens_open_result(last->match_number);
   else
     no_last_match_message(club, false, false);
@@ -358,8 +355,10 @@ bool handle_page(int16_t event, int32_t code, intptr_t data, int32_t* result) {
       return true;
     }
     case CLUB_PAGE_SQUAD: return club_squad_page_events(event, code, data, result);
-    case CLUB_PAGE_NEXT_MATCH:
-    case CLUB_PAGE_FIXTURES: return false;
+    case CLUB_PAGE_NEXT_MATCH: return club_next_match_page_events(event, code, data, result);
+    case CLUB_PAGE_FIXTURES:
+      if (event >= 0) setup_keep_first_row(CLUB_CELL_FIXTURES_STATE4, CLUB_CELL_FIXTURES_STATE3);
+      return club_fixtures_page_events(event, code, data, result);
     default: ERROR_REPORT(); return false;
   }
 }
@@ -513,4 +512,9 @@ void club_screens_fill_game_hooks(GAME_HOOKS& hooks) {
   hooks.club_screens_open_club = club_screens_open_club;
   hooks.club_screens_open_club_for_manager = club_screens_open_club_for_manager;
   hooks.club_screens_open_history = [](CLUB* club) { club_history_open(club, 0, 0); };
+  hooks.club_screens_open_invitations = [](void* t) {
+    club_screens_open_invitations(static_cast<FRIENDLY_TOURNAMENT*>(t), 0);
+  };
+  // A new game starts with no past meetings kept.
+  past_meetings_clear();
 }

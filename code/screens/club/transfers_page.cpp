@@ -81,16 +81,8 @@ SEASON season_of(const CLUB* club, int year) {
 }
 
 void add_season_buttons(int32_t top, const SEASON& s) {
-  char text[60];
-  const int16_t area = sm().display().add_area(110, top, 360, top + 20, 2, nullptr, 1, nullptr, 0, 0, -1);
-  const bool back = s.year > static_cast<uint16_t>(game_start_date.year);
-  const bool on = s.year < s.latest;
-  lang_format(text, "<%s - ignore> Season", "<<");
-  if (back) sm().add_area_button(area, 0, 0, 0x30, colour_grey, 0xC, CLUB_PAGE_FONT, colour_light_grey, text, CLUB_CODE_SEASON_BACK, 0);
-  else sm().add_area_text(area, 0, 0, 0, 0, 0xC, CLUB_PAGE_FONT, colour_grey, text);
-  lang_format(text, "Season <%s - ignore>", ">>");
-  if (on) sm().add_area_button(area, 1, 0, 0x30, colour_grey, 0xC, CLUB_PAGE_FONT, colour_light_grey, text, CLUB_CODE_SEASON_ON, 0);
-  else sm().add_area_text(area, 1, 0, 0, 0, 0xC, CLUB_PAGE_FONT, colour_grey, text);
+  club_season_buttons(top, s.year > static_cast<uint16_t>(game_start_date.year), s.year < s.latest,
+                      CLUB_CODE_SEASON_BACK, CLUB_CODE_SEASON_ON, false);
 }
 
 void add_view_menu(int32_t top, intptr_t view) {

@@ -33,6 +33,11 @@ uint32_t fixture_row_stage_link(int32_t comp_id, int16_t stage_code, int16_t rou
          (static_cast<uint32_t>(round_code) & 0x7FF);
 }
 
+bool fixture_row_match_stored(const FIXTURE& f) {
+  return f.match_number >= 0 && match_stats_data &&
+         match_stats_data->match_is_fixture(f.match_number, f.home_id, f.away_id, f.day, f.year);
+}
+
 namespace {
 
 SCREEN_MANAGER& sm() { return screen_manager; }
@@ -178,12 +183,6 @@ CELL letter_cell(uint8_t mark) {
   return cell;
 }
 
-// Whether the match store still holds this meeting of the fixture's date.
-bool stored_match(const FIXTURE& f) {
-  return f.match_number >= 0 && match_stats_data &&
-         match_stats_data->match_is_fixture(f.match_number, f.home_id, f.away_id, f.day, f.year);
-}
-
 void add_score(const FIXTURE& f, int16_t area, int32_t row) {
   CELL home, separator, away;
   if (fixture_unplayed(f)) {
@@ -212,7 +211,7 @@ void add_score(const FIXTURE& f, int16_t area, int32_t row) {
     const int a = extra ? f.away_extra_time : f.away_goals;
     std::snprintf(home.text, sizeof home.text, "%d    ", h);
     std::snprintf(away.text, sizeof away.text, "    %d", a);
-    if (stored_match(f)) {
+    if (fixture_row_match_stored(f)) {
       separator.code = FIXTURE_LINK_PLAYED;
       separator.data = f.match_number;
     }

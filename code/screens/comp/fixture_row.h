@@ -32,6 +32,9 @@ constexpr int16_t MLS_CENTRAL = 1147;
 // value).
 uint32_t fixture_row_stage_link(int32_t comp_id, int16_t stage_code, int16_t round_code);
 
+// Whether the match store still holds the fixture's match (its number, clubs and date).
+bool fixture_row_match_stored(const FIXTURE& fixture);
+
 // Adds the fixture as the area's row *row (and its venue line in the next): *row moves on by one,
 // and by one more for a venue line. The league-position labels are links with `label_code` and the
 // fixture as data. 1; 0 with the error box for a missing fixture or row counter.
