@@ -53,7 +53,7 @@ int32_t ask_cancel_fixture(CLUB* club, const FIXTURE& f) {
   std::memcpy(copy, &f, sizeof f);
   char date[80], text[400];
   long_date(fixture_date(f), date, sizeof date);
-  const bool tournament = f.stage_index != 255;
+  const bool tournament = f.stage_index != 255 || (f.comp && f.comp->id >= FRIENDLY::first_tournament_id());
   lang_format(text,
               tournament ? "Cancel the friendly match against {}<%s - club>{} on {}<%s - date>, together with the rest of "
                            "the tournament ?"

@@ -161,7 +161,8 @@ void club_fixtures_page_draw(int32_t top, int32_t bottom) {
     while (cursor < count && fixture_date(cache->fixtures()[cursor]) < d) ++cursor;
     if (cursor < count && fixture_date(cache->fixtures()[cursor]) == d) {
       const FIXTURE& f = cache->fixtures()[cursor];
-      const bool cancellable = cancel_mode && FRIENDLY::is_self(f.comp) && fixture_unplayed(f) && current_date < d;
+      // A friendly tournament's matches are friendlies too: cancelling one cancels the tournament.
+      const bool cancellable = cancel_mode && FRIENDLY::is_friendly_comp(f.comp) && fixture_unplayed(f) && current_date < d;
       if (club_fixture_list_rows(club, &f, area, row, CLUB_FIXTURES_DATE, cancellable ? CLUB_FIXTURES_CANCEL_FIXTURE : 0))
         latest = row;
       ++row;

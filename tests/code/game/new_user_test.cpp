@@ -19,6 +19,9 @@
 #include "code/fitness/ban_record.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/fitness_services.h"
+#include "code/comp/fix_man.h"
+#include "code/comp/fixture.h"
+#include "code/comp/friendly.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
 #include "code/game/intro.h"
@@ -30,6 +33,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "framework/area.h"
+#include "framework/byte_list.h"
 #include "framework/date.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
@@ -935,6 +939,88 @@ TEST_F(NewUser, HisMenusHistoryOpensHisProfile) {
         return test::screen_shows("Injuries & Bans") && test::screen_shows("Contract") &&
                !test::screen_shows("Profile");
       });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+// The friendly he is choosing an opponent for (null when none).
+FRIENDLY_MATCH* his_open_friendly() { return friendly_comps && his_club() ? friendly_comps->current_entry(his_club()) : nullptr; }
+
+// A club of his division free on the day, by its short name ("" when none).
+std::string free_club_of_his_division(const DATE& day) {
+  const CLUB* own = his_club();
+  if (!own || !friendly_comps) return "";
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    CLUB* c = &db_clubs[i];
+    if (c == own || c->division != own->division || club_is_national_side(c)) continue;
+    if (friendly_comps->is_club_free(day, c, FRIENDLY_COMPUTER) &&
+        friendly_comps->check_date(c, day, nullptr, nullptr, nullptr, nullptr, 0, FRIENDLY_COMPUTER, 0) == DATE_USABLE)
+      return c->short_name;
+  }
+  return "";
+}
+
+// Whether his calendar holds the friendly with the club about the day (the calendar may move it).
+bool friendly_in_calendar(const DATE& day, const std::string& opponent) {
+  if (!fixture_calendar || !his_club()) return false;
+  BYTE_LIST list;
+  fixture_calendar->collect_fixtures(day.subtract_days(7), day.add_days(7), his_club()->id, &list, FIX_ANY, FIX_ANY_STAGE, 1);
+  for (const BYTE_LIST_NODE* n = list.head; n; n = n->next) {
+    const auto* f = reinterpret_cast<const FIXTURE*>(n->data);
+    if (FRIENDLY::is_self(f->comp) && f->away && opponent == f->away->short_name) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// At the first stop the manager arranges a home friendly on his club's Fixtures page: Arrange,
+// Home Friendly, the first free date and Next bring him back to his club; from its chooser he
+// opens a club of his division, which offers Invite Club, and confirms. The club answers at the
+// next day's step, and the match is in his calendar and on his Fixtures page.
+TEST_F(NewUser, ArrangesAHomeFriendlyFromHisClubScreenAndFindsItInHisFixtures) {
+  FIRST_STOP stop;
+  auto day = std::make_shared<DATE>();
+  auto opponent = std::make_shared<std::string>();
+  test::ScriptedUser user("club_friendly");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his club's screen", [] { return test::screen_shows("Finances & Info"); })
+      .click("Fixtures")
+      .wait("his fixtures", [] { return test::screen_shows("Arrange") && test::screen_shows("Cancel"); })
+      .click("Arrange")
+      .click("Home Friendly")
+      .wait("the date list", [] { return test::screen_shows("Arrange Friendly At Home"); })
+      .click("Date Available")
+      .wait("the date selected", [] { return test::screen_shows("Date Selected"); })
+      .click("Next")
+      .wait("his club's screen with the friendly open", [day] {
+        if (!his_open_friendly() || !test::screen_shows("Finances & Info")) return false;
+        *day = his_open_friendly()->date;
+        return true;
+      })
+      // A page without club names, so that the chooser's item is the only one.
+      .click("Finances & Info")
+      .wait("his finances", [] { return test::screen_shows("Non-Playing Staff"); })
+      .click_at(112, 25, "the chooser of his division's clubs")
+      .click_text([day, opponent] { return *opponent = free_club_of_his_division(*day); }, "a club free on the day")
+      .wait("the club's screen", [] { return test::screen_shows("Invite Club"); })
+      .click("Invite Club")
+      .wait("the question", [] { return test::screen_shows("Invite For Friendly") && test::screen_shows("Yes"); })
+      .click("Yes")
+      .wait("the friendly proposed", [] { return !his_open_friendly() && !test::screen_shows("Invite Club"); })
+      .click("Continue\nGame")
+      .play_on("the club's answer", [day, opponent] { return friendly_in_calendar(*day, *opponent) && test::screen_shows("Continue\nGame"); },
+               {"Continue\nGame", "Continue", "Yes"})
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his club's screen", [] { return test::screen_shows("Finances & Info"); })
+      .click("Fixtures")
+      .wait("the friendly on his Fixtures page", [opponent] { return test::screen_shows(*opponent) && test::screen_shows("Friendly"); });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }

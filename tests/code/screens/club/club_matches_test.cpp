@@ -461,3 +461,74 @@ TEST_F(ClubMatches, ACupSelectsTwoDaysALeagueThreeAndTheConfigurationOpensFirst)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClubMatches, TheTourNationChooserLeadsToTheTourDates) {
+  CLUB* own = english_club(0);
+  run(own);
+  open_page(own, CLUB_PAGE_FIXTURES);
+  press(19, FRIENDLY_TOUR_TYPE);  // the drop-down item
+  test::save_screenshot("club_tour_nation_chooser");
+  EXPECT_TRUE(shows("Arrange Friendly Tour"));
+  EXPECT_TRUE(shows("Select Nation"));
+  const int16_t nation = find(2);
+  ASSERT_GE(nation, 0) << "an available nation";
+  const auto* chosen = reinterpret_cast<const NATION*>(display().object_data(nation));
+  click(nation);
+  click_text("Next");
+  EXPECT_TRUE(shows(std::string("Arrange Tour Of ") + chosen->short_name));
+}
+
+TEST_F(ClubMatches, CancellingATournamentMatchAsksAboutTheRestOfTheTournament) {
+  CLUB* own = english_club(0);
+  run(own);
+  // His tournament with three clubs of his division, all accepted, ten days ahead.
+  CLUB* clubs[FRIENDLY_PLACES] = {own, english_club(1), english_club(2), english_club(3)};
+  FRIENDLY_TOURNAMENT* t = nullptr;
+  DATE start = current_date.add_days(10);
+  for (int tries = 0; tries < 30 && !(t && t->competition); ++tries, start = start.add_days(1)) {
+    if (t) friendly_comps->cancel_tournament(t, 1);
+    t = friendly_comps->create_entry(own, FRIENDLY_CUP, start, 3, 1, 0, 1, 4, clubs, "Summer Cup");
+    ASSERT_NE(t, nullptr);
+    for (int p = 1; p < FRIENDLY_PLACES; ++p) t->answers[p] = PLACE_ACCEPTED;
+    friendly_comps->create_tournament(t, 1, nullptr);
+  }
+  ASSERT_NE(t->competition, nullptr);
+  open_page(own, CLUB_PAGE_FIXTURES);
+  click_code(18);
+  ASSERT_GE(find(21), 0) << "his tournament's match can be cancelled";
+  click_code(21);
+  EXPECT_TRUE(shows("Cancel Friendly"));
+  bool rest = false;
+  for (int16_t i = 0; i < display().object_count; ++i)
+    if (display().object(i) && std::string(display().object(i)->text).find("the rest of the tournament") != std::string::npos)
+      rest = true;
+  EXPECT_TRUE(rest);
+  click_text("Yes");
+  EXPECT_EQ(t->host, nullptr) << "the tournament is cancelled";
+}
+
+TEST_F(ClubMatches, HeAnswersATournamentInvitationAndTheHostIsTold) {
+  CLUB* own = english_club(0);
+  STAFF* manager = run(own);
+  CLUB* host = english_club(1);
+  CLUB* clubs[FRIENDLY_PLACES] = {host, own, english_club(2), english_club(3)};
+  FRIENDLY_TOURNAMENT* t = friendly_comps->create_entry(host, FRIENDLY_LEAGUE, current_date.add_days(12), 3, 1, 0, 0, 4,
+                                                        clubs, "Summer Cup");
+  ASSERT_NE(t, nullptr);
+  friendly_comps->send_invitations(t);
+  NEWS_ITEM item;
+  const int32_t id = news_id(manager, 9, &item);
+  ASSERT_NE(id, 0) << "the invitation reaches his news";
+  news_services.tournament_invitation_action(manager, id);
+  draw();
+  test::save_screenshot("club_tournament_invitation");
+  EXPECT_TRUE(shows("Summer Cup"));
+  click_text("No");
+  ASSERT_TRUE(news_store->find_item(manager, id, &item));
+  EXPECT_EQ(item.parameters[3], 4);
+  EXPECT_FALSE(t->holds(own)) << "a refusal frees his place";
+}
+
+}  // namespace
