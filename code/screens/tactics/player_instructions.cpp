@@ -20,8 +20,9 @@
 
 namespace {
 SCREEN_MANAGER& sm() { return screen_manager; }
+constexpr int32_t DARKENED = 0x2;  // an area's style that darkens what lies beneath it
 
-enum CELL : int { CELL_DATA = 0, CELL_ROW = 1, CELL_COPY = 2, CELL_DARKENED = 3 };
+enum CELL : int { CELL_DATA = 0, CELL_ROW = 1, CELL_COPY = 2 };
 enum COMMAND : int32_t { PICK = 1, CANCEL = 2, OK = 3, LOW_BIT = 4, MARKING = 5, MARKED = 6, HIGH_BIT = 7 };
 constexpr int ROWS = 14, INSTRUCTION_ROWS = 13, MARKING_ROW = 13;
 constexpr int STYLE_FULL_NAME = 1, STYLE_INITIALS = 2;
@@ -196,8 +197,7 @@ void tactics_screens_draw_player_instructions() {
   if (!d || !slot_of_row(*d, shown_row(), &slot)) return;
   const int row = shown_row();
   DISPLAY& display = sm().display();
-  display.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, sm().get_value(CELL_DARKENED) ? 0 : 0x2, 0, -1);
-  sm().set_value(CELL_DARKENED, 1);
+  display.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, DARKENED, 0, -1);
   display.add_area(145, 55, 744, 544, 1, nullptr, 1, nullptr, 0x30 | 0x10, graphics_rgb(0, 56, 0), -1);
   char text[200];
   tactics_screens_row_text(*d, row, text, sizeof(text), STYLE_FULL_NAME, 0);

@@ -24,8 +24,9 @@
 
 namespace {
 SCREEN_MANAGER& sm() { return screen_manager; }
+constexpr int32_t DARKENED = 0x2;  // an area's style that darkens what lies beneath it
 
-enum CELL : int { CELL_COPY = 0, CELL_TARGET = 1, CELL_DARKENED = 2 };
+enum CELL : int { CELL_COPY = 0, CELL_TARGET = 1 };
 enum COMMAND : int32_t {
   CANCEL = 1,
   OK = 2,
@@ -185,9 +186,8 @@ void tactics_screens_draw_team_instructions() {
   }
   DISPLAY& display = sm().display();
   const int h = d->view_only ? VIEW_ONLY_HEIGHT : HEIGHT, t = (600 - h) / 2;
-  // The screen beneath is darkened once; later draws leave it as it is.
-  display.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, sm().get_value(CELL_DARKENED) ? 0 : 0x2, 0, -1);
-  sm().set_value(CELL_DARKENED, 1);
+  // The screen beneath (kept by the display as this screen's background) shown darkened.
+  display.add_area(0, 0, 799, 599, 1, nullptr, 1, nullptr, DARKENED, 0, -1);
   display.add_area(170, t, 719, t + h - 1, 1, nullptr, 1, nullptr, 0x30 | 0x10, graphics_rgb(0, 56, 0), -1);
   char text[100];
   sm().add_text(180, t + 10, 709, t + 55, 0x30 | 0x10, colour_black, 12, 3, colour_white,
