@@ -20,6 +20,7 @@
 #include "code/screens/staff/profile_screen.h"
 #include "code/screens/tactics/tactics_screen.h"
 #include "code/tactics/tactics_hooks.h"
+#include "code/transfers/module.h"
 #include "code/transfers/offer.h"
 #include "framework/graphics.h"
 #include "framework/lang_format.h"
@@ -105,7 +106,7 @@ void game_hooks_reset() {
       .match_day_leave_viewing = [] {},
       // The tactics store: tactics_fill_game_hooks below.
       .transfer_offer_free = [](TRANSFER_OFFER* offer) { delete offer; },
-      .shortlist_reset_club = [](CLUB*) {},
+      .shortlist_reset_club = transfers_reset_club_shortlist,
       .cash_set_currency = [](int currency) { cash_set_currency(currency); },
       .cash_current_currency = [] { return cash_currency_index(); },
       .ask_resign = [](CLUB*) {},

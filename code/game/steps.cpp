@@ -44,8 +44,8 @@ void game_day_steps_reset() {
   s.host_country_daily_update = none_date;
   s.nation_ratings_update = none;
   s.national_teams_process_day = none_date;
-  s.shortlist_update_shortlists = none_int;
-  s.shortlist_refresh_valuations = none;
+  s.shortlist_update_shortlists = transfers_update_shortlists_step;
+  s.shortlist_refresh_valuations = transfers_rank_candidates_step;
   s.finance_process_day = none_date;
   s.regen_process_retirements = s.regen_process_regens = none;
   s.training_daily_update = none_date;
@@ -61,7 +61,7 @@ void game_day_steps_reset() {
   s.shortlist_daily_club = s.shortlist_process_club = [](CLUB*) {};
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = [](int mask) { read_player_setup_config(mask, false); };
-  s.shortlist_assess_squads = none;
+  s.shortlist_assess_squads = transfers_assess_squads_step;
   s.injury_preseason_fitness = injury_preseason_step;
   // The leagues' season change, standings and opening news.
   league_fill_day_steps(s);

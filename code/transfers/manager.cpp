@@ -111,6 +111,7 @@ void TRANSFER_MANAGER::start_new_game() {
   }
   std::stable_sort(work_permits_.begin(), work_permits_.end(),
                    [](const WORK_PERMIT& a, const WORK_PERMIT& b) { return a.staff_id < b.staff_id; });
+  shortlists_->start_new_game();
 }
 
 int32_t TRANSFER_MANAGER::take_transfer_id() {

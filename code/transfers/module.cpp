@@ -15,6 +15,7 @@
 #include "code/transfers/reasons.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/observer.h"
+#include "code/transfers/shortlists.h"
 
 void (*market_observer)(const MARKET_EVENT& event) = nullptr;
 
@@ -130,6 +131,9 @@ void serve_game(bool on) {
   match_day_services.transfers = on ? +[](FIXTURE* fixture, MATCH_RECORD* record) {
     if (market()) market()->count_match_appearances(fixture, record);
   } : match_day_no_step;
+  match_day_services.on_shortlist = on ? +[](const CLUB* club, const STAFF* person) {
+    return market() && market()->shortlists()->has_target(person, club);
+  } : +[](const CLUB*, const STAFF*) { return false; };
 }
 
 // What the retirements and new players ask of the market; the defaults come back when it goes.
@@ -209,4 +213,20 @@ void transfers_free() {
 
 void transfers_process_time_slot_step(const DATE& date, int slot) {
   if (current_transfer_manager) current_transfer_manager->process_time_slot(date, slot);
+}
+
+void transfers_update_shortlists_step(int) {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->update_shortlists();
+}
+
+void transfers_rank_candidates_step() {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->rank_candidates();
+}
+
+void transfers_assess_squads_step() {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->assess_squads();
+}
+
+void transfers_reset_club_shortlist(CLUB* club) {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->reset_club(club);
 }

@@ -3,6 +3,7 @@
 // from transfer.dat by a load, saved, freed) and the daily loop's step of each time slot.
 #include <cstdint>
 
+struct CLUB;
 struct DATE;
 
 // The first save version whose games carry transfer.dat; an older save starts a fresh market, a
@@ -16,3 +17,9 @@ void transfers_free();
 
 // The loop's step of each time slot (nothing without a market).
 void transfers_process_time_slot_step(const DATE& date, int slot);
+// The shortlists' steps: the candidate tables rebuilt (every 30th day) and re-ranked (every
+// Evening), the new-game pass over every club, and one club's shortlist started again.
+void transfers_update_shortlists_step(int flag);
+void transfers_rank_candidates_step();
+void transfers_assess_squads_step();
+void transfers_reset_club_shortlist(CLUB* club);

@@ -1,11 +1,12 @@
+// The computer clubs' transfer shortlists, kept by the market: every club's 40 needs, the (person,
+// club) target tables, the per-kind candidate tables, and a club's valuations of a person (how much
+// it wants him, the role it has for him, what he would cost).
 #pragma once
-// The computer clubs' transfer shortlists, kept by the market. Until the shortlists are built this
-// holds none: its block in transfer.dat is read (older layouts included) and passed over, an empty
-// block is written, and its operations do nothing (no club targets anybody, a club asked to let a
-// player go refuses).
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "framework/date.h"
 
 struct CLUB;
 struct ENTRY_IN;
@@ -17,33 +18,185 @@ constexpr int SELL_ACCEPT = 0;
 constexpr int SELL_NEGOTIATE = 1;
 constexpr int SELL_REFUSE = 2;
 
+// Entry actions of update_entry.
+constexpr int ENTRY_ACTION_SEARCH_AGAIN = 1;  // the deal is over: the club looks for someone else
+constexpr int ENTRY_ACTION_SIGNED = 2;        // he joined: he holds the need for 120 days
+constexpr int ENTRY_ACTION_DROPPED = 3;       // the target is dropped; the need is workable at once
+constexpr int ENTRY_ACTION_LEFT = 4;          // he left his club
+constexpr int ENTRY_ACTION_LOANED = 5;        // as signed, held for 14 days
+
+constexpr int SHORTLIST_ENTRIES = 40;
+constexpr int SHORTLIST_PLAYER_ENTRIES = 25;
+constexpr int CANDIDATE_KINDS = 16;
+constexpr int CANDIDATE_STAFF_KIND = 15;
+constexpr int ROLE_UNSET = 15;
+constexpr int ROLE_NOT_NEEDED = 7;
+
+// One need of a club (37 bytes on disk).
+struct SHORTLIST_ENTRY {
+  int8_t kind = 11;  // 11 player; 6 assistant, 7 reserve manager, 8 coach, 9 scout, 10 physio
+  int16_t positions = 0;  // POSITION_FLAGS wanted (players)
+  int32_t required_rating = 0;
+  int32_t budget = 0;
+  int32_t need_value = 0;
+  int32_t target = -1;
+  int32_t holder = -1;
+  int32_t offer = -1;
+  DATE retry_date = DATE::from_day_of_year(1, 1997);
+  uint8_t index = 255;
+  uint8_t flags = ROLE_UNSET << 1;  // bit 0 loan wanted, bits 1-4 role type, bit 5 urgent
+
+  int role() const { return (flags >> 1) & 0x0F; }
+  void set_role(int role) { flags = static_cast<uint8_t>((flags & ~0x1E) | ((role & 0x0F) << 1)); }
+  bool loan() const { return flags & 0x01; }
+  bool urgent() const { return flags & 0x20; }
+  bool is_player() const { return kind == 11; }
+};
+
+// A club's shortlist state (9 bytes on disk).
+struct SHORTLIST_CLUB_STATE {
+  bool has_entries = false;
+  uint8_t state = 0;  // 0 not assessed, 1 plans transfers, 2 set by the squad assessment
+  int16_t recorded_reputation = 0;
+  uint8_t formation = 0;    // the needs template's formation code (0-9)
+  uint8_t replan_days = 0;  // days since the last re-plan, up to 200; 100 or more: resting
+};
+
+struct TARGET_PAIR {
+  int32_t person;
+  int32_t club;
+  bool operator==(const TARGET_PAIR& o) const { return person == o.person && club == o.club; }
+};
+
+struct CANDIDATE {
+  int32_t person;
+  int32_t nation;
+  int32_t score;
+};
+
 class SHORTLIST_MANAGER {
  public:
+  // An empty store: no club states, no targets, no candidates (a market not yet set up).
   SHORTLIST_MANAGER() = default;
+  ~SHORTLIST_MANAGER();
 
-  // The block in transfer.dat; false when it is cut short or a count is negative.
+  // ---- new game, the daily tables, the block in transfer.dat ----
+  // A new game: every club gets its state and 40 fresh entries, and the candidate tables are built.
+  void start_new_game();
+  // The new-game pass over every club (assessment, wages, values, ranking, budgets).
+  void assess_squads();
+  // Rebuilds the candidate tables from all persons; re-scores and sorts them.
+  void update_shortlists();
+  void rank_candidates();
+  // The block in transfer.dat; false when it is cut short or damaged (counts, capacity, ids).
   bool load(ENTRY_IN& in);
   void save(ENTRY_OUT& out) const;
 
-  // The offers of the club's shortlist entry for the person are over.
+  // ---- entries ----
+  // The club's state and 40 entries, null for a club outside the table or without entries.
+  SHORTLIST_CLUB_STATE* club_state(const CLUB* club);
+  const SHORTLIST_CLUB_STATE* club_state(const CLUB* club) const;
+  SHORTLIST_ENTRY* club_entries(const CLUB* club);
+  const SHORTLIST_ENTRY* club_entries(const CLUB* club) const;
+  // The first entry (in entry order) whose target (or, with also_holder, holder) is the person,
+  // among the player entries (staff_entries 0) or the staff entries (1); null when none.
+  SHORTLIST_ENTRY* find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder);
+  // The entry action for (person, club); scope 0 player entries, 1 staff entries, 2 all.
+  int update_entry(const STAFF* person, const CLUB* club, int action, int scope);
+  // The club's shortlist starts again (a new manager, the menu bar's reset).
+  void reset_club(CLUB* club);
+  void drop_lost_targets(const CLUB* club);
+  int count_open_bids(const CLUB* club, int kind);
+  int16_t update_recorded_reputation(const CLUB* club);
+  // Lays out the 25 player entries for the state's formation code and the 15 staff entries.
+  static void build_needs_template(const SHORTLIST_CLUB_STATE& state, SHORTLIST_ENTRY* entries);
+
+  // ---- targets ----
+  void add_target(const STAFF* person, const CLUB* club);
+  // club null matches any club.
+  bool has_target(const STAFF* person, const CLUB* club) const;
+  void get_club_targets(const CLUB* club, std::vector<TARGET_PAIR>& out) const;
+  // (person, club) pairs of the human managers who have him on their short list (all but the
+  // current player's with mode 2, none with mode 3) and, unless human_only, of the computer clubs
+  // that target him with a budget above his value (resting clubs only with include_resting).
+  void get_interested_clubs(const STAFF* person, std::vector<TARGET_PAIR>& out, bool include_resting, int mode,
+                            bool human_only);
+  void refresh_person(const STAFF* person, bool clear_bids);
   void clear_offers_for_person(const CLUB* club, const STAFF* person);
-  // Clubs that target the person hear of another club's public bid.
-  void mark_rival_interest(const STAFF* person, const CLUB* bidder, const std::shared_ptr<std::vector<int32_t>>& linked);
-  // Whether the seller lets the person go to the bidder for the amount (or on loan).
-  int sell_decision(const CLUB* seller, const STAFF* person, int32_t amount, const CLUB* bidder, bool loan);
-  // The fee the club would pay for the person; whether it wants him offered in exchange for `fee`
-  // (with `commit` he becomes the target of its matching need); how much it wants him (0 a hard
-  // refusal, 2.75 another club's player as a start).
-  int32_t estimate_fee(const CLUB* club, const STAFF* person);
-  bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t fee, bool commit);
+  void mark_rival_interest(const STAFF* person, const CLUB* club, const std::shared_ptr<std::vector<int32_t>>& offers);
+  // The person's interest count (computer clubs targeting him), 0-15.
+  static int interest_count(const STAFF* person);
+
+  // ---- candidate tables ----
+  int candidate_count(int kind) const;
+  const CANDIDATE* value_table(int kind) const;
+  const CANDIDATE* availability_table(int kind) const;
+
+  // ---- squad roles ----
+  int get_squad_role(const CLUB* club, const STAFF* person, int* kind_out);
+  static int guess_role_at_human_club(const STAFF* person, const CLUB* club);
+  static int32_t role_fee_limit(const CLUB* club, int positions, int role);
+  static int32_t role_fee_limit_for_player(const CLUB* club, const STAFF* person, int role);
+  static bool can_take_role(const STAFF* person, int role);
+  static void format_squad_role(int role, char* out, int out_size);
+
+  // ---- valuations ----
+  // How much the club wants the player for the role (0 a hard refusal); `reasons` may be null.
+  double rate_player(const STAFF* person, const CLUB* club, int wage_check, int loan, int role, int32_t* reasons);
+  // How much the club wants the person for the job.
+  double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons);
+  // The fee the club would pay for the player for its entry; his rating for it into `rating`.
+  int32_t estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry, int32_t* rating,
+                       int32_t reference, bool cap);
+  // The market's short forms: the club's rating of a player for the role it has for him, and the
+  // fee for him through its entry for him (or one made for his positions).
   double rate_player(const CLUB* club, const STAFF* person);
-  // The clubs (human-run only when asked) with the person on their shortlist, at most `capacity`
-  // into `out`; their number.
+  int32_t estimate_fee(const CLUB* club, const STAFF* person);
+
+  // ---- the market's other questions ----
+  int sell_decision(const CLUB* seller, const STAFF* person, int32_t amount, const CLUB* bidder, bool loan);
+  bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t fee, bool commit);
+  // The human-run clubs (and, unless human_only, computer clubs) interested in the person, at most
+  // `capacity` into `out`; their number.
   int get_interested_clubs(const STAFF* person, bool human_only, bool players, bool staff, CLUB** out, int capacity);
   // The flag byte of the club's entry for the person (as a player or as staff), -1 without one.
   int entry_flags(const CLUB* club, const STAFF* person, bool non_player);
-  // The club's entry for the person is brought up to date after a deal (action 1: the deal is over).
-  void update_entry(const CLUB* club, const STAFF* person, bool non_player, int action);
+  // The club's entry for the person after a deal step (scope 0 players, 1 staff).
+  void update_entry(const CLUB* club, const STAFF* person, int scope, int action) {
+    update_entry(person, club, action, scope);
+  }
   // The club's entry for the person is tied to the offer that carries him.
   void link_offer(const CLUB* club, const STAFF* person, int32_t offer_id);
+
+  // ---- what the squad assessment and the club's transfer step bring (see stand_ins) ----
+  void assess_club(SHORTLIST_CLUB_STATE& state, CLUB* club, bool skip_human, bool full);
+  void allocate_budget(CLUB* club);
+  void search_entry(CLUB* club, SHORTLIST_ENTRY& entry);
+
+  // The listing bits of the person's contract (0 without one).
+  static int clear_listing_flag(const STAFF* person);
+  static int set_loan_listing_flag(const STAFF* person);
+  static int clear_offer_flag(const STAFF* person);
+
+ private:
+  void remove_target(int32_t person, int32_t club, bool computer_club);
+  void allocate_club_states();
+  void fill_tables();
+  void damp_new_game_wages();
+  bool load_entries(ENTRY_IN& in, int64_t version);
+
+  std::vector<TARGET_PAIR> by_person_;
+  std::vector<TARGET_PAIR> by_club_;
+  std::vector<CANDIDATE> value_[CANDIDATE_KINDS];
+  std::vector<CANDIDATE> availability_[CANDIDATE_KINDS];
+  std::vector<SHORTLIST_CLUB_STATE> states_;
+  std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
 };
+
+// The shortlist order of a club's 40 entries (strict: the index byte read as signed, then place).
+bool shortlist_entry_before(const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b);
+void shortlist_sort_entries(SHORTLIST_ENTRY* entries);
+// The candidate kind (0-21) of a POSITION_FLAGS value.
+int position_kind_index(int positions);
+// Whether the person passes the kind's test (candidate kinds 0-15).
+bool candidate_kind_test(const STAFF* person, int kind);

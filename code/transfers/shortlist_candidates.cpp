@@ -1,0 +1,228 @@
+// The shortlists' candidate tables (every person ranked by value and by availability for each of
+// the 16 kinds, rebuilt every 30th day and re-scored every Evening) and the new-game pass over
+// every club.
+#include <algorithm>
+
+#include "code/comp/comp_table.h"
+#include "code/contracts/manager.h"
+#include "code/database/club_questions.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/database/sort_orders.h"
+#include "code/transfers/lookups.h"
+#include "code/transfers/shortlists.h"
+#include "framework/random_draw.h"
+#include "framework/scrman.h"
+
+using market::club_of;
+using market::human;
+using market::staff_of;
+
+namespace {
+
+constexpr int GOOD_RATING = 15;
+constexpr int HUMAN_RECORDS = 16;
+constexpr int32_t NO_STANDING = 100;
+constexpr int32_t UNAVAILABLE = 2000;
+constexpr int32_t LOAN_LISTED = -1000;
+constexpr int32_t LISTED_DISCOUNT = 1500000;
+constexpr int BIG_CLUB = 5999;
+constexpr int PROGRESS_STEP = 100;
+
+bool good(uint8_t rating) { return rating >= GOOD_RATING; }
+
+// Score ascending, then nation; the person id last so that the order of ties is fixed.
+bool candidate_before(const CANDIDATE& a, const CANDIDATE& b) {
+  if (a.score != b.score) return a.score < b.score;
+  if (a.nation != b.nation) return a.nation < b.nation;
+  return a.person < b.person;
+}
+
+STAFF_CONTRACT* contract_at_club(const STAFF& person) {
+  return current_contract_manager && person.club ? current_contract_manager->get_club_contract(&person, person.club)
+                                                  : nullptr;
+}
+
+int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c) {
+  if (!p.player) return p.value;
+  if (!c || c->get_renewal_state() != 0) return 0;
+  if (human(p.club) && staff_transfer_listed_by_club(&p, p.club)) return std::max(p.value - LISTED_DISCOUNT, p.value / 3);
+  return p.value;
+}
+
+int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c) {
+  if (!p.player || !c || !p.club) return UNAVAILABLE;
+  if (!comp_table_of(p.club->division) && p.club->reputation <= BIG_CLUB) return UNAVAILABLE;
+  if (c->listing & LISTED_FOR_LOAN) return LOAN_LISTED;
+  if (c->listing & (LISTED_BY_CLUB | LISTED_AT_REQUEST)) return UNAVAILABLE;
+  return c->playing_time;
+}
+
+// Re-scores a table from the scores of each person; sorts it only when the order broke.
+void rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) {
+  bool changed = false;
+  for (CANDIDATE& c : table) {
+    const int32_t s = scores[static_cast<size_t>(c.person)];
+    changed = changed || s != c.score;
+    c.score = s;
+  }
+  if (changed && !std::is_sorted(table.begin(), table.end(), candidate_before))
+    std::sort(table.begin(), table.end(), candidate_before);
+}
+
+// A wage above the mark keeps only a share of the rest.
+int32_t damp(int32_t w, int32_t mark, double share) {
+  return w > mark ? static_cast<int32_t>(mark + (w - mark) * share) : w;
+}
+
+// A foreigner's default wage as his club's nation pays it.
+int32_t damp_for_nation(int32_t w, const CLUB& club) {
+  using namespace named_index;
+  const NATION* n = club.nation;
+  const bool pro = club.professional_status == 1;
+  if (nation_is(n, {GERMANY, FRANCE, SCOTLAND, HOLLAND})) return damp(w, 20000, 0.25);
+  if (nation_is(n, {SWEDEN})) return pro ? damp(w, 500, 0.25) : damp(w, 250, 0.25);
+  if (nation_is(n, {WALES, FINLAND, REPUBLIC_OF_IRELAND, NORTHERN_IRELAND}))
+    return pro ? damp(w, 200, 0.15) : damp(w, 100, 0.15);
+  if (nation_is(n, {DENMARK, NORWAY})) return pro ? damp(w, 350, 0.1) : damp(w, 250, 0.1);
+  if (nation_is(n, {BELGIUM, PORTUGAL})) {
+    const int32_t base = club.reputation / 500 + 1;
+    w = std::max(w, base * base * 5);
+    return pro ? damp(w, 500, 0.2) : damp(w, 250, 0.2);
+  }
+  if (nation_is(n, {ENGLAND, ITALY, SPAIN, JAPAN, UNITED_STATES})) return w;
+  return damp(w, 25000, 0.25);
+}
+
+void show_progress(const char* text, int done, int total) {
+  screen_manager.show_progress(text, done, total, -1);
+}
+
+}  // namespace
+
+bool candidate_kind_test(const STAFF* person, int kind) {
+  if (!person) return false;
+  if (kind == CANDIDATE_STAFF_KIND) {
+    if (!person->non_player || staff_is_human_manager(person)) return false;
+    const int job = person->club_job;
+    return !((job == JOB_PLAYER || job == JOB_PLAYER_ASSISTANT_MANAGER || job == JOB_PLAYER_COACH) &&
+             human(person->club));
+  }
+  const PLAYER* p = person->player;
+  if (!p) return false;
+  switch (kind) {
+    case 0: return good(p->goalkeeper);
+    case 1: return good(p->sweeper) && good(p->centre);
+    case 2: return good(p->defender) && good(p->left_side);
+    case 3: return good(p->defender) && good(p->right_side);
+    case 4: return good(p->defender) && good(p->centre);
+    case 5: return good(p->wing_back) && good(p->left_side);
+    case 6: return good(p->defensive_midfielder) && good(p->centre);
+    case 7: return good(p->wing_back) && good(p->right_side);
+    case 8: return good(p->midfielder) && good(p->left_side);
+    case 9: return good(p->midfielder) && good(p->centre);
+    case 10: return good(p->midfielder) && good(p->right_side);
+    case 11: return good(p->attacking_midfielder) && good(p->left_side);
+    case 12: return good(p->attacking_midfielder) && good(p->centre);
+    case 13: return good(p->attacking_midfielder) && good(p->right_side);
+    case 14: return good(p->attacker);
+    default: return false;
+  }
+}
+
+void SHORTLIST_MANAGER::update_shortlists() {
+  const int32_t people = std::max(db_staff_count - HUMAN_RECORDS, 0);
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    value_[k].clear();
+    availability_[k].clear();
+  }
+  for (int32_t id = 0; id < people; ++id) {
+    STAFF& p = db_staff[id];
+    bool placed = false;
+    for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+      if (!candidate_kind_test(&p, k)) continue;
+      if (!placed && !p.nation && db_nation_count > 0) p.nation = &db_nations[utils_random(db_nation_count)];
+      placed = true;
+      const STAFF_CONTRACT* c = contract_at_club(p);
+      const int32_t nation = p.nation ? p.nation->id : -1;
+      value_[k].push_back({p.id, nation, p.value});
+      availability_[k].push_back({p.id, nation, c ? c->playing_time : NO_STANDING});
+    }
+  }
+}
+
+void SHORTLIST_MANAGER::rank_candidates() {
+  const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
+  std::vector<int32_t> value(people), available(people);
+  std::vector<uint8_t> seen(people, 0);
+  for (int k = 0; k < CANDIDATE_KINDS; ++k)
+    for (const CANDIDATE& c : value_[k]) {
+      const size_t id = static_cast<size_t>(c.person);
+      if (id >= people || seen[id]) continue;
+      seen[id] = 1;
+      const STAFF& p = db_staff[id];
+      const STAFF_CONTRACT* contract = contract_at_club(p);
+      value[id] = value_score(p, contract);
+      available[id] = availability_score(p, contract);
+    }
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    rescore(value_[k], value);
+    rescore(availability_[k], available);
+  }
+}
+
+int SHORTLIST_MANAGER::candidate_count(int kind) const {
+  return kind >= 0 && kind < CANDIDATE_KINDS ? static_cast<int>(value_[kind].size()) : 0;
+}
+const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
+  return kind >= 0 && kind < CANDIDATE_KINDS ? value_[kind].data() : nullptr;
+}
+const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
+  return kind >= 0 && kind < CANDIDATE_KINDS ? availability_[kind].data() : nullptr;
+}
+
+void SHORTLIST_MANAGER::assess_squads() {
+  const int clubs = static_cast<int>(db_club_order.size());
+  int done = 0;
+  for (int32_t id : db_club_order) {
+    if (done++ % PROGRESS_STEP == 0) show_progress("Assessing Club Squads", done, clubs);
+    CLUB* club = club_of(id);
+    SHORTLIST_CLUB_STATE* s = club_state(club);
+    if (s) assess_club(*s, club, false, true);
+  }
+  show_progress("Creating Shortlists", 0, 0);
+  damp_new_game_wages();
+  rank_candidates();
+  done = 0;
+  for (int32_t id : db_club_order) {
+    if (done++ % PROGRESS_STEP == 0) show_progress("Creating Shortlists", done, clubs);
+    if (CLUB* club = club_of(id)) allocate_budget(club);
+  }
+  show_progress("Creating Shortlists", clubs, clubs);
+}
+
+// Every contract whose wage is not fixed gets the default wage, damped for a foreigner by his
+// club's nation; every player gets his value.
+void SHORTLIST_MANAGER::damp_new_game_wages() {
+  CONTRACT_MANAGER* contracts = current_contract_manager;
+  if (!contracts) return;
+  for (int32_t id = 0; id < db_staff_count; ++id) {
+    STAFF& p = db_staff[id];
+    CLUB* club = p.club;
+    int main_flag = 1;
+    CLUB* linked = club ? club_linked_club(club, &main_flag, false) : nullptr;
+    if (linked && !main_flag) club = linked;
+    STAFF_CONTRACT* c = club ? contracts->get_club_contract(&p, club) : nullptr;
+    if (club && c && c->wage == -1) {
+      int32_t w = static_cast<int32_t>(STAFF_CONTRACT::default_staff_contract(&p, club, 1, c->squad_status(), 11, 0));
+      if (club->nation != p.nation) w = damp_for_nation(w, *club);
+      c->wage = w;
+    }
+    if (p.player) p.value = contracts->get_player_value(&p, p.club, 0, -1, human(p.club) ? 1 : 0);
+  }
+}
