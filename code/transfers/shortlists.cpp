@@ -185,7 +185,8 @@ void SHORTLIST_MANAGER::save(ENTRY_OUT& out) const {
       const SHORTLIST_CLUB_STATE& s = states_[c];
       set<int32_t>(b, 0, s.has_entries ? 1 : 0);
       b[4] = s.state;
-      set<int16_t>(b, 5, s.recorded_reputation);
+      // Written as a load would raise it: at least the club's reputation now.
+      set<int16_t>(b, 5, std::max(s.recorded_reputation, db_clubs[c].reputation));
       b[7] = s.formation;
       b[8] = s.replan_days;
     }

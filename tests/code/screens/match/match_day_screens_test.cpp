@@ -328,7 +328,12 @@ void on_idle() {
   const SCREEN* live = entry.current;
   if (sm().pending_command || !live || live->handle != match_screens_handle_live_match) return;
   const intptr_t live_state = live->cells[1].value;
-  if (live_state == 2 || live_state == 3 || (live_state == 5 && !entry.done)) sm().pending_command = LIVE_MATCH_STATE_BUTTON;
+  // A stoppage that opened a side's tactics pauses every viewer: each resumes on his own PC.
+  const MENUBAR_STATE* viewer = menubar_state(reinterpret_cast<STAFF*>(entry.manager));
+  const MATCH_DAY_FIXTURE* watched = viewer ? viewer->watched_fixture : nullptr;
+  const bool paused_here = live_state == 4 && watched && watched->view && watched->view->paused[next];
+  if (live_state == 2 || live_state == 3 || (live_state == 5 && !entry.done) || paused_here)
+    sm().pending_command = LIVE_MATCH_STATE_BUTTON;
 }
 
 // The real screens, a club screen on which each manager presses Continue Game at his first turn,
