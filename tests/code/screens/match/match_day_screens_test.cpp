@@ -307,10 +307,11 @@ void on_idle() {
   // Yes in the check, once it shows on PC 0.
   sm().pending_command = top && top->handle == match_screens_team_check_events ? TEAM_CHECK_YES : 0;
   if (sm().pending_command) two_pcs.check_passed = true;
-  // A card or an injury of a side opens its tactics at a stoppage (pausing the match): Ok keeps
-  // them, and the state button resumes the match.
+  // A card or an injury of a side opens its tactics at a stoppage (pausing the match): Cancel keeps
+  // them unchanged (Ok would first ask about what they leave, an injured man on the pitch), and
+  // the state button resumes the match.
   if (top && top->handle == tactics_screens_handle) {
-    sm().pending_command = TACTICS_OK;
+    sm().pending_command = TACTICS_CANCEL;
     two_pcs.resume = true;
     return;
   }
