@@ -91,6 +91,27 @@ void time_people_steps(std::integer_sequence<int, I...>) {
    ...);
 }
 
+// The shortlists' candidate tables as one line: the Evening re-rank and the rebuild of every 30th
+// day.
+double shortlist_seconds = 0;
+void (*game_rank_candidates)() = nullptr;
+void (*game_rebuild_candidates)(int) = nullptr;
+void time_shortlists() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  game_rank_candidates = s.shortlist_refresh_valuations;
+  game_rebuild_candidates = s.shortlist_update_shortlists;
+  s.shortlist_refresh_valuations = [] {
+    const double start = cpu_seconds();
+    game_rank_candidates();
+    shortlist_seconds += cpu_seconds() - start;
+  };
+  s.shortlist_update_shortlists = [](int flag) {
+    const double start = cpu_seconds();
+    game_rebuild_candidates(flag);
+    shortlist_seconds += cpu_seconds() - start;
+  };
+}
+
 // The careers' Evening steps (retirements, new players and the planning days) as one line; the
 // hand-out of spare non-player records to new coaches, whose candidate search scans the staff, on
 // a line of its own.
@@ -576,6 +597,7 @@ int main() {
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   time_injuries_and_bans();
   time_careers();
+  time_shortlists();
   time_services();
   time_media();
   const int64_t stand_ins_before = match_day_stand_in_count;
@@ -598,6 +620,7 @@ int main() {
   std::printf("media: %.3f ms processor time a day (expiry, rumours and %lld stories asked for)\n",
               days > 0 ? 1000.0 * media / days : 0.0, static_cast<long long>(media_stories.calls));
   std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);
+  std::printf("shortlist tables: %.3f ms processor time a day\n", days > 0 ? 1000.0 * shortlist_seconds / days : 0.0);
   std::printf("careers, coach hand-out (staff scans): %.3f ms processor time a day\n",
               days > 0 ? 1000.0 * coach_seconds / days : 0.0);
   std::printf("careers, managers' posts handed to the job market: %.3f ms processor time a day\n",

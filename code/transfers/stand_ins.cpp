@@ -65,7 +65,9 @@ void SHORTLIST_MANAGER::assess_club(SHORTLIST_CLUB_STATE& state, CLUB* club, boo
   }
 }
 
-// Until the valuations are built: a fee is the player's value, a rating the start of another
-// club's player.
+
+// The market's own short questions keep their stand-in answers until the computer clubs target
+// people and price their entries: a fee is the player's value, and a bidder's rating of the player
+// it bid for the start of another club's player.
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB*, const STAFF* person) { return person ? person->value : 0; }
 double SHORTLIST_MANAGER::rate_player(const CLUB*, const STAFF*) { return 2.75; }

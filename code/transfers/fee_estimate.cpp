@@ -1,0 +1,242 @@
+// What a club would pay for a player for one of its shortlist entries: his rating through the eyes
+// of the club's best judge, turned into a fee that grows with its square and is cut by age, world
+// reputation, the club's division, a few national markets and the entry's budget.
+#include <algorithm>
+
+#include "code/database/attributes.h"
+#include "code/database/club_questions.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/managers/human_manager.h"
+#include "code/selection/team_selection.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/rating_parts.h"
+#include "code/transfers/shortlists.h"
+
+namespace {
+
+constexpr int SIDE_BITS = 0xF80;
+constexpr double DOUBT_MARK = 1500000;
+
+struct POSITION_ROW {
+  double base;
+  double factor;
+  int peak;
+};
+constexpr POSITION_ROW GOALKEEPER_ROW{6000000, 0.575, 32};
+constexpr POSITION_ROW DEFENDER_ROW{8000000, 0.6, 28};
+constexpr POSITION_ROW DEFENSIVE_MIDFIELD_ROW{9000000, 0.65, 28};
+constexpr POSITION_ROW MIDFIELD_ROW{10000000, 0.75, 28};
+constexpr POSITION_ROW ATTACKING_MIDFIELD_ROW{11000000, 0.8, 28};
+constexpr POSITION_ROW FORWARD_ROW{13000000, 1.0, 28};
+
+// The largest fee at each age 16-40 (0: none).
+constexpr int32_t AGE_CAPS[25] = {4500000, 6000000, 8000000, 12000000, 0, 0, 0, 0, 0, 0, 0, 0, 15000000,
+                                  12000000, 10000000, 8000000, 5000000, 2500000, 1000000, 750000, 500000,
+                                  500000, 500000, 500000, 500000};
+
+POSITION_ROW position_row(int positions) {
+  const int line = positions & 0x7F;
+  const int side = positions & SIDE_BITS;
+  const bool one_side = (side & (side - 1)) == 0;
+  if (positions == 1) return GOALKEEPER_ROW;
+  if (positions == 2) return DEFENDER_ROW;
+  if (!one_side) return FORWARD_ROW;
+  switch (line) {
+    case 4: return DEFENDER_ROW;
+    case 8: return DEFENSIVE_MIDFIELD_ROW;
+    case 16: return MIDFIELD_ROW;
+    case 32: return ATTACKING_MIDFIELD_ROW;
+    default: return FORWARD_ROW;
+  }
+}
+
+int relation_bits(const STAFF* person, const STAFF* manager) {
+  switch (staff_relation(person, manager)) {
+    case 0: return 0x40;
+    case 1: return 0x50;
+    case 2: return 0x10;
+    case 3: return 0x30;
+    default: return 0x20;
+  }
+}
+
+int32_t whole(double x) { return static_cast<int32_t>(x); }
+
+// A judge's score for the option word: his judging of ability (first-team roles) or of potential.
+int judge_score(const STAFF* judge, int options, const STAFF* person) {
+  const NON_PLAYER* np = judge ? judge->non_player : nullptr;
+  int score = 0;
+  if (np) score = options & 0x100 ? attribute_from_intrinsic(np, np->judging_potential)
+                                  : attribute_from_intrinsic(np, np->judging_ability);
+  const int relation = staff_relation(person, judge);
+  if (relation == 3) score -= 5;
+  if (relation == 4) score -= 10;
+  return score;
+}
+
+// The club's best judge of the player among its manager and its scouts.
+const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options) {
+  const STAFF* judge = club.manager;
+  int best = judge_score(judge, options, person) + (judge && !(options & 0x100) ? 5 : 0);
+  for (const STAFF* scout : club.scouts) {
+    if (!scout || !scout->non_player) continue;
+    const int relation = staff_relation(person, scout);
+    if ((options & 0x100) && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
+    const int score = judge_score(scout, options, person);
+    if (score > best) {
+      best = score;
+      judge = scout;
+    }
+  }
+  return judge;
+}
+
+}  // namespace
+
+int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry,
+                                        int32_t* rating, int32_t reference, bool cap) {
+  int32_t out_rating = 0;
+  if (rating) *rating = 0;
+  if (!club || !person || !person->player) return 0;
+  const CLUB& c = *club;
+  const PLAYER& pl = *person->player;
+  const int role = entry.role();
+  const bool human_club = human_controls_club(club, 1, 1);
+  // A manager without a non-playing record judges without one (no other person's record is
+  // borrowed for him).
+  int options;
+  if (role == 2 || role == 3) {
+    options = entry.target == person->id && person->club == club && human_club ? 0x815882 : 0x5882;
+    options += relation_bits(person, c.manager);
+  } else if (role == 4) {
+    options = 0x5982 + relation_bits(person, c.manager);
+  } else {
+    options = 0x5902;
+  }
+  const bool listed_for_loan = staff_listed_flag2(person, nullptr);
+  const double fb = entry.loan() ? (listed_for_loan ? 16 : 6) : 4;
+  const int32_t limit = reference > -1 ? whole(static_cast<double>(reference) * reference * 0.000025 / fb) : -1;
+  const POSITION_FLAGS positions = static_cast<POSITION_FLAGS>(entry.positions);
+  int32_t r;
+  if (human_club) {
+    const STAFF* judge = club_assistant_or_best_coach(club);
+    if (c.manager && market_services.is_on_scout_shortlist(person, c.manager)) {
+      const int32_t r0 = team_selection_rate_at_position(person, positions, options, club, -1, judge);
+      r = std::max(r0 + 15000, whole(1.5 * r0));
+    } else {
+      r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
+    }
+  } else {
+    const STAFF* judge = choose_judge(c, person, options);
+    r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
+    if (person->club != club && staff_transfer_listed(person, nullptr)) r = whole(1.05 * r);
+  }
+  out_rating = r;
+  auto answer = [&](double fee) {
+    if (rating) *rating = out_rating;
+    return whole(fee);
+  };
+  if (r < 0 || r < reference - 10000 || entry.loan()) {
+    if (entry.loan() && listed_for_loan) out_rating = std::max(r + 5000, whole(1.2 * r));
+    return answer(0);
+  }
+  const int n = interest_count(person);
+  if (n) {
+    out_rating = std::min(r + 5000, whole(r * (1 + 0.01 * n * n)));
+    r = out_rating;
+  }
+  POSITION_ROW row = position_row(positions);
+  double f = row.factor;
+  int peak = row.peak;
+  const bool sided = positions & SIDE_BITS;
+  const int32_t x11 = entry.need_value;
+  bool large = false;
+  int32_t v;
+  if (r >= 35000 && x11 >= r / 8 && sided) {
+    large = true;
+    v = whole(((0.00005 * r - 1) * r + 0.25 * x11) * 0.32);
+  } else {
+    v = whole((0.25 * x11 + 0.75 * r) * 0.32);
+  }
+  v = std::max(v, 1);
+  const int age = person->age;
+  auto youth_premium = [&]() {
+    if (age >= 27 || r <= 20000) return;
+    const int p = team_selection_perceived_ability(c.manager, person, club, 1, r / 4);
+    double q = std::min(220.0 * p / r, f + 0.6);
+    if (age == 24) q = 0.7 * q + 0.3;
+    if (age == 25) q = (q + 1) / 2;
+    if (age == 26) q = 0.3 * q + 0.7;
+    if ((r > 1.05 * reference || large) && q > 1)
+      q *= std::clamp(static_cast<double>(rating::recorded_reputation(c)) / std::max<int>(c.reputation, 1000), 1.0, 1.2);
+    if (q > 1) {
+      f *= q;
+      v = whole(v * (q + 1) / 2);
+      out_rating = whole(r * (q + 1) / 2);
+    }
+  };
+  switch (role) {
+    case 1:
+    case 2: youth_premium(); break;
+    case 3:
+      v = whole(sided ? v * 10.0 / 11 : v * 2.0 / 3);
+      youth_premium();
+      break;
+    case 4: v = whole(0.5 * v); break;
+    case 5:
+      v = whole(v / 3.0);
+      peak -= 9;
+      break;
+    case 6: v = whole(0.2 * v); break;
+    default: break;
+  }
+  const int32_t wr = pl.world_reputation;
+  if (age > peak) {
+    const int d = age - peak;
+    double g = 1 / (0.3 * d + 0.8);
+    const double w = wr > 6000 ? 0.00025 * wr - 1.5 : 0;
+    if (rating::foreign_to(*person, c.nation)) g /= 0.15 * d + 0.9;
+    else if (age > peak + 2 && (role == 3 || role == 4) && pl.current_reputation < c.reputation) g *= 1 - (d - 2) / 15.0;
+    if (role == 5) out_rating = whole(((1 - w) * g + w) * out_rating);
+    v = whole(((1 - w) * g + w) * v);
+  }
+  const int x = pl.injury_proneness;
+  v = whole(v * (1 - x * x / 6000.0));
+  double fee = static_cast<double>(v) * v * row.base / 100000000.0;
+  const double rep = c.reputation;
+  if (role == 6) fee = std::min(fee, rep > 5000 ? (rep - 5000) * 20 + 50000 : 10 * rep);
+  if (role == 5) {
+    const double k = (rep - 5000) * 0.2 + 500;
+    fee = std::min(fee, rep > 5000 ? k * k : 0.01 * rep * rep);
+  }
+  if (wr <= 5000) {
+    fee = std::min(fee, 10000000 * f);
+  } else if (wr <= 8000) {
+    fee = std::min(fee, 1666.67 * wr * f + 1650000);
+  } else if (wr < 9000) {
+    fee = std::min(fee, (7500.0 * wr - 45000000) * f);
+    f *= 1.5;
+  } else {
+    fee = 100000000;
+    f *= 2.5;
+  }
+  if (age >= 16 && age <= 40 && AGE_CAPS[age - 16]) fee = std::min(fee, f * AGE_CAPS[age - 16]);
+  if (fee > DOUBT_MARK) {
+    const int p = team_selection_perceived_ability(c.manager, person, club, 2, out_rating / 4);
+    if (p < 145) fee = (fee - DOUBT_MARK) * std::max(0.025 * p - 2.625, 0.0) + DOUBT_MARK;
+  }
+  if (c.division && c.division->reputation < 16) {
+    const double k = std::max<double>(c.reputation / 500, c.division->reputation);
+    double most = std::max(670000 * k, 1000000.0);
+    if (wr > 8000) most += 10000.0 * (wr - 8000);
+    if (fee > most) fee = whole(most * std::min(f, 1.0));
+  }
+  if (nation_is(c.nation, {named_index::PORTUGAL})) fee = fee < 6000000 ? fee * (0.3 + 0.6 * fee / 6000000) : fee * 0.9;
+  if (nation_is(c.nation, {named_index::FRANCE})) fee = whole(0.8 * fee);
+  if (cap) fee = std::min<double>(fee, std::max(entry.budget, 1));
+  return answer(fee);
+}

@@ -1,0 +1,178 @@
+// How much a club wants a person and what he would cost, on the small world with contracts: the
+// hard refusals, the own club holding on to a man near the end of his contract, a free agent's
+// start, a recent arrival, the fee's age and market caps, a loan entry, the budget cap, and the
+// staff refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "code/contracts/manager.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
+#include "code/database/staff_runtime.h"
+#include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
+#include "tests/code/contracts/contract_world.h"
+#include "tests/code/transfers/market_world.h"
+
+namespace {
+
+class ValuationTest : public test::ContractTest {
+ protected:
+  ValuationTest() {
+    for (int c = 0; c < 8; ++c) world_.club(c).reputation = 5000;
+  }
+  // A strong player of person p at club 1: every rating and attribute 15, the positions natural.
+  STAFF& strong(int p, int age) {
+    STAFF& s = world_.make_player(world_.person(p), 170, 6000);
+    PLAYER& pl = *s.player;
+    uint8_t* first = &pl.goalkeeper;
+    for (uint8_t* b = first; b <= &pl.morale; ++b) *b = 15;
+    pl.attacker = pl.defender = pl.centre = 20;
+    pl.goalkeeper = 1;
+    pl.current_ability = pl.potential_ability = 170;
+    pl.home_reputation = pl.current_reputation = pl.world_reputation = 6000;
+    s.age = static_cast<int16_t>(age);
+    give(p, 1, current_date.subtract_days(400), current_date.add_days(700));
+    return s;
+  }
+  SHORTLIST_ENTRY entry(int16_t positions, int role) {
+    SHORTLIST_ENTRY e;
+    e.positions = positions;
+    e.need_value = 60000;
+    e.set_role(role);
+    return e;
+  }
+  int32_t fee(const STAFF& p, int club, const SHORTLIST_ENTRY& e, int32_t* rating = nullptr) {
+    return lists_.estimate_fee(&world_.club(club), &p, e, rating, -1, false);
+  }
+  SHORTLIST_MANAGER lists_;
+};
+
+TEST_F(ValuationTest, HardRefusalsRateZero) {
+  const DATE today = current_date;
+  STAFF& p = world_.make_player(world_.person(3), 100, 3000);
+  p.age = 25;
+  EXPECT_GT(lists_.rate_player(&p, &world_.club(0), 0, 0, 3, nullptr), 0) << "the control case";
+  struct CASE {
+    const char* what;
+    void (*spoil)(STAFF&, CLUB&);
+  } cases[] = {
+      {"no playing record", [](STAFF& s, CLUB&) { s.player = nullptr; }},
+      {"a club without a nation", [](STAFF&, CLUB& c) { c.nation = nullptr; }},
+      {"a person without a nation", [](STAFF& s, CLUB&) { s.nation = nullptr; }},
+      {"his retirement announced", [](STAFF& s, CLUB&) { db_staff_runtime[s.id].level_flags |= 0x10; }},
+      {"a 15-year-old foreigner", [](STAFF& s, CLUB& c) { s.age = 15; c.nation = &db_nations[1]; }},
+  };
+  for (const CASE& c : cases) {
+    STAFF copy = p;
+    CLUB club = world_.club(0);
+    const uint8_t flags = db_staff_runtime[p.id].level_flags;
+    c.spoil(p, club);
+    EXPECT_EQ(lists_.rate_player(&p, &club, 0, 0, 3, nullptr), 0) << c.what;
+    p = copy;
+    db_staff_runtime[p.id].level_flags = flags;
+  }
+  (void)today;
+}
+
+TEST_F(ValuationTest, TheOwnClubHoldsOnToAManNearTheEndOfHisContract) {
+  const DATE today = current_date;
+  STAFF_CONTRACT& k = give(3, 0, today.subtract_days(400), today.add_days(10));
+  EXPECT_EQ(lists_.rate_player(&world_.person(3), &world_.club(0), 0, 0, 2, nullptr), 3.5);
+  // Further from its end, a grievance other than 2 is a refusal; 2 leaves him at the start value.
+  k.end_date = today.add_days(700);
+  k.grievances = 0x4;
+  EXPECT_EQ(lists_.rate_player(&world_.person(3), &world_.club(0), 0, 0, 2, nullptr), 0);
+  k.grievances = 0x2;
+  EXPECT_EQ(lists_.rate_player(&world_.person(3), &world_.club(0), 0, 0, 2, nullptr), 3.5);
+}
+
+TEST_F(ValuationTest, AFreeAgentsStartGrowsWithTheSquareOfHisDaysWithoutAClub) {
+  STAFF& p = world_.make_player(world_.person(5), 100, 3000);
+  p.age = 26;
+  double rated[3];
+  const int days[3] = {50, 104, 300};
+  for (int i = 0; i < 3; ++i) {
+    p.club_joined = current_date.subtract_days(static_cast<int16_t>(days[i]));
+    // A backup's role: the move's factor then does not depend on the ratio reached so far.
+    rated[i] = lists_.rate_player(&p, &world_.club(0), 0, 0, 4, nullptr);
+  }
+  ASSERT_GT(rated[1], 0);
+  EXPECT_NEAR(rated[2] / rated[1], 1.0, 1e-12) << "after 104 days the start stays at 14.75";
+  EXPECT_NEAR(rated[0] / rated[1], (2.75 + 50.0 * 50 / 900) / 14.75, 1e-9);
+}
+
+TEST_F(ValuationTest, ARecentArrivalIsNotWantedElsewhere) {
+  const DATE today = current_date;
+  give(4, 1, today.subtract_days(100), today.add_days(700));
+  EXPECT_EQ(lists_.rate_player(&world_.person(4), &world_.club(0), 0, 0, 2, nullptr), 0) << "100 < 15 x 8 days";
+  give(6, 1, today.subtract_days(130), today.add_days(700));
+  world_.person(6).club_joined = today.subtract_days(130);
+  EXPECT_GT(lists_.rate_player(&world_.person(6), &world_.club(0), 0, 0, 2, nullptr), 0);
+}
+
+TEST_F(ValuationTest, AgeCapsBoundTheFee) {
+  STAFF& forward = strong(7, 25);
+  const int32_t young = fee(forward, 0, entry(64, 2));
+  ASSERT_GT(young, 500000) << "a fee the caps can bite on";
+  forward.age = 36;
+  const int32_t old = fee(forward, 0, entry(64, 2));
+  EXPECT_GT(old, 0);
+  EXPECT_LE(old, 500000);
+  STAFF& defender = strong(8, 28);
+  EXPECT_LE(fee(defender, 0, entry(4, 2)), 9000000);
+}
+
+TEST_F(ValuationTest, FranceAndPortugalPayLess) {
+  using namespace named_index;
+  STAFF& p = strong(9, 25);
+  const int32_t plain = fee(p, 1, entry(64, 2));
+  ASSERT_GT(plain, 0);
+  {
+    test::ScopedNamedIndex france(FRANCE, 1);
+    EXPECT_NEAR(fee(p, 1, entry(64, 2)), 0.8 * plain, 1.0);
+  }
+  test::ScopedNamedIndex portugal(PORTUGAL, 1);
+  EXPECT_LE(fee(p, 1, entry(64, 2)), 0.9 * plain);
+}
+
+TEST_F(ValuationTest, ALoanEntryCostsNothingAndTheBudgetCapsTheFee) {
+  STAFF& p = strong(10, 25);
+  SHORTLIST_ENTRY e = entry(64, 2);
+  int32_t rating = 0;
+  const int32_t full = fee(p, 0, e, &rating);
+  ASSERT_GT(full, 1000);
+  EXPECT_GT(rating, 0);
+  e.budget = 1000;
+  EXPECT_EQ(lists_.estimate_fee(&world_.club(0), &p, e, nullptr, -1, true), 1000);
+  e.budget = 0;
+  EXPECT_EQ(lists_.estimate_fee(&world_.club(0), &p, e, nullptr, -1, true), 1) << "a budget counts as at least 1";
+  e.flags |= 0x01;
+  EXPECT_EQ(fee(p, 0, e), 0);
+  EXPECT_EQ(fee(p, 0, e, nullptr), 0);
+  EXPECT_EQ(lists_.estimate_fee(&world_.club(0), &p, e, nullptr, rating + 20000, false), 0) << "far below the reference";
+}
+
+TEST_F(ValuationTest, PunditsNationalManagersAndHumanManagersAreNotRatedForStaffJobs) {
+  STAFF& p = world_.make_non_player(world_.person(12));
+  p.non_player->current_reputation = 2000;
+  p.age = 40;
+  p.club_joined = current_date.subtract_days(400);
+  const double control = lists_.rate_staff(&p, &world_.club(0), 0, JOB_COACH, nullptr);
+  EXPECT_GT(control, 0) << "an unemployed coach";
+  p.club_job = JOB_PUNDIT;
+  EXPECT_EQ(lists_.rate_staff(&p, &world_.club(0), 0, JOB_COACH, nullptr), 0);
+  p.club_job = JOB_NONE;
+  p.national_side = &world_.national_side(1);
+  p.national_job = JOB_MANAGER;
+  EXPECT_EQ(lists_.rate_staff(&p, &world_.club(0), 0, JOB_COACH, nullptr), 0);
+  STAFF& human = world_.make_non_player(world_.human_manager(0));
+  EXPECT_EQ(lists_.rate_staff(&human, &world_.club(0), 0, JOB_COACH, nullptr), 0);
+  world_.person(13).player = nullptr;
+  EXPECT_EQ(lists_.rate_staff(&world_.person(13), &world_.club(0), 0, JOB_COACH, nullptr), 0) << "no non-playing record";
+}
+
+}  // namespace
