@@ -24,6 +24,7 @@
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
+#include "framework/utils.h"
 
 MATCH_DAY_SCREENS match_day_screens{match_screens_open_fixtures,     match_screens_open_team_screen,
                                     match_screens_open_waiting,      match_screens_open_live_match,
@@ -34,6 +35,16 @@ namespace {
 SCREEN_MANAGER& sm() { return screen_manager; }
 
 constexpr int32_t PANEL_TOP = 80, PANEL_BOTTOM = 535;
+
+// A manager on holiday follows the scores while the leading watched match goes on: his activity
+// clock keeps up, so the menu bar does not finish his turn meanwhile.
+void keep_holiday_clock() {
+  STAFF* manager = match_screens_manager();
+  const MATCH_DAY_FIXTURE* lead = match_day_data ? match_day_data->leading_viewed() : nullptr;
+  if (!manager || !lead || lead->status == PLAY_OVER || lead->status == PLAY_ABANDONED) return;
+  if (game_hooks.human_is_on_holiday && game_hooks.human_is_on_holiday(manager) && game_hooks.human_set_activity_clock)
+    game_hooks.human_set_activity_clock(static_cast<int32_t>(utils_clock()), manager);
+}
 
 // Clicks go to the bar, and so does the return from a dialog the bar opened (Exit Game's
 // question): its answer is taken there.
@@ -120,6 +131,7 @@ void match_screens_draw_latest_scores() {
 // The background matches move on while the watched ones wait; the scores follow the leading match
 // and the pages turn by themselves.
 int32_t match_screens_handle_latest_scores(int16_t event) {
+  keep_holiday_clock();
   if (event >= 0 && !sm().returning) {
     if (const int32_t result = match_screens_handle_scores_panel(event)) return result;
   }
