@@ -107,6 +107,15 @@ STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club) {
   return best;
 }
 
+// Every eligible member scores above the pick's floor (his reputation is over 4250 and the rest
+// takes off at most 100), so the pick finds somebody exactly when somebody is eligible.
+bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club) {
+  if (!gate_open(person, club)) return false;
+  for (const STAFF* member : club->squad)
+    if (eligible(*person, *club, member, true)) return true;
+  return false;
+}
+
 bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate) {
   if (!gate_open(person, club) || !eligible(*person, *club, candidate, false)) return false;
   const int own = score(*person, *club, *candidate);

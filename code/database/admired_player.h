@@ -8,6 +8,9 @@ struct STAFF;
 
 // The admired team-mate at the club, or null.
 STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club);
+// Whether the person admires anyone at the club (the pick is not null), without working out who:
+// the first eligible squad member answers it.
+bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club);
 // Whether the candidate would be the admired team-mate: he is eligible (the pick's skipping of
 // calm players of the person's own position aside) and no eligible squad member scores higher.
 bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate);

@@ -3,6 +3,9 @@
 // by the steps of the update.
 #include <cstdint>
 
+// The grievances of a homesick player and of one settling abroad: an admired compatriot eases them.
+constexpr uint32_t HOMESICK_GRIEVANCES = 0x20 | 0x20000;
+
 struct CLUB;
 struct NATION;
 struct STAFF;
@@ -12,9 +15,13 @@ struct PERSON_DAY {
   STAFF* person;
   CLUB* club;                 // his club; null when clubless
   STAFF_CONTRACT* contract;   // his contract with that club, or null
-  STAFF* admired = nullptr;   // the team-mate he looks up to
+  // The team-mate he looks up to, worked out only while his contract holds one of the
+  // HOMESICK_GRIEVANCES: nothing else of him is read than whether he is a compatriot, and only for
+  // those grievances. `admires` tells whether there is one at all.
+  STAFF* admired = nullptr;
   int day;                    // the day of the year
   int patience = 0;           // p of the unrest steps
+  bool admires = false;
 };
 
 // The steps of a visited player (the unrest, the grievances, the wishes and the stories).

@@ -85,9 +85,9 @@ int patience(const PERSON_DAY& d, int unrest) {
   if (g < p.professionalism + 80) value = static_cast<int>((base + 10 + p.id % 20) * 2.5);
   else if (g > p.professionalism + high) value = p.loyalty + p.id % 15 + p.professionalism + 5;
   else value = (base + p.id % 20 + 5) * 2;
-  if (d.admired) {
+  if (d.admires) {
     // The admiration starts from nothing for every player.
-    int admiration = admired_compatriot(d) && (contract_grievances(d.contract) & (HOMESICK | SETTLING_ABROAD))
+    int admiration = admired_compatriot(d) && (contract_grievances(d.contract) & HOMESICK_GRIEVANCES)
                          ? p.loyalty
                          : std::max(1, static_cast<int>(p.loyalty * 0.25));
     if (p.age > 23 || p.player->current_reputation > 4250) admiration = rnd(admiration);

@@ -60,12 +60,23 @@ bool visited_in_full(const PERSON_DAY& d) {
   return d.day == 0 && p.id % 7 == 0;
 }
 
+// Whether he looks up to a team-mate, and who when it counts (see PERSON_DAY).
+void note_admiration(PERSON_DAY& d) {
+  if (!d.club || !d.contract) return;
+  if (contract_grievances(d.contract) & HOMESICK_GRIEVANCES) {
+    d.admired = staff_pick_admired_player(d.person, d.club);
+    d.admires = d.admired != nullptr;
+  } else {
+    d.admires = staff_looks_up_to_anyone(d.person, d.club);
+  }
+}
+
 // A player's day; true when his ability changed on a development day.
 bool player_day(PERSON_DAY& d) {
   people_services.fitness_level_decay(d.person->id);
   const bool full = visited_in_full(d);
   if (full) {
-    d.admired = d.club && d.contract ? staff_pick_admired_player(d.person, d.club) : nullptr;
+    note_admiration(d);
     people_unrest(d);
     people_reactions(d);
     people_grievance_upkeep(d);

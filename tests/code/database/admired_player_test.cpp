@@ -88,12 +88,14 @@ TEST(Admiration, OnlyASettledLoyalPersonAdmiresAnyone) {
   {
     Team team;
     ASSERT_EQ(team.pick(), &team.world_.person(FIRST));
+    EXPECT_TRUE(staff_looks_up_to_anyone(&team.person(), &team.club()));
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Team fresh;
     c.change(fresh);
     EXPECT_EQ(fresh.pick(), nullptr);
+    EXPECT_FALSE(staff_looks_up_to_anyone(&fresh.person(), &fresh.club()));
     EXPECT_FALSE(staff_admires_player(&fresh.person(), &fresh.club(), &fresh.world_.person(FIRST)));
   }
   // Person 0 needs 14 days: joined 10 days ago he admires nobody.
@@ -142,6 +144,7 @@ TEST(Admiration, TheHighestScoreWinsAndTheEarlierSlotATie) {
     c.change(fresh);
     STAFF* expected = c.expected < 0 ? nullptr : &fresh.world_.person(c.expected);
     EXPECT_EQ(fresh.pick(), expected);
+    EXPECT_EQ(staff_looks_up_to_anyone(&fresh.person(), &fresh.club()), expected != nullptr);
   }
   // Equal scores: the lower slot is picked, and each is admired.
   Team t;
