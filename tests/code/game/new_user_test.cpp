@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +46,11 @@
 #include "code/match_stats/match_record.h"
 #include "code/news/news.h"
 #include "code/news/news_item.h"
+#include "code/scouts/scout_manager.h"
 #include "code/ruling_bodies/ruling_body.h"
 #include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/staff/profile_screen.h"
 #include "code/screens/tactics/parts.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/screens/tactics/tactics_screen.h"
@@ -1021,6 +1024,125 @@ TEST_F(NewUser, ArrangesAHomeFriendlyFromHisClubScreenAndFindsItInHisFixtures) {
       .wait("his club's screen", [] { return test::screen_shows("Finances & Info"); })
       .click("Fixtures")
       .wait("the friendly on his Fixtures page", [opponent] { return test::screen_shows(*opponent) && test::screen_shows("Friendly"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The text of the first object carrying the command whose data word passes the test ("?" for none).
+std::string link_text(int32_t code, const std::function<bool(intptr_t)>& wanted) {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = 0; i < d.object_count; ++i) {
+    const GUIO& o = d.object_table[i];
+    if (o.code == code && o.data && wanted(o.data)) return o.text;
+  }
+  return "?";
+}
+// Whether the data word is a person of the staff table, a player, or a club of the club table.
+bool is_person(intptr_t data) {
+  const auto* p = reinterpret_cast<const STAFF*>(data);
+  return db_staff && p >= db_staff && p < db_staff + db_staff_count;
+}
+bool plays(intptr_t data) { return is_person(data) && reinterpret_cast<STAFF*>(data)->player != nullptr; }
+// The name the league table shows of the first other club of his division.
+std::string rival_in_the_table() {
+  for (int32_t i = 0; i < db_club_count; ++i) {
+    const CLUB& c = db_clubs[i];
+    if (&c == his_club() || c.division != his_club()->division) continue;
+    if (test::screen_shows(c.name)) return c.name;
+    if (test::screen_shows(c.short_name)) return c.short_name;
+  }
+  return "?";
+}
+// The person whose profile is on top (null for another screen).
+STAFF* profile_on_top() {
+  SCREEN* top = screen_manager.current_screen();
+  return top && top->handle == staff_screens_handle_profile ? reinterpret_cast<STAFF*>(top->cells[0].value) : nullptr;
+}
+bool profile_shown() { return profile_on_top() && test::screen_shows("Injuries & Bans") && test::screen_shows("Action"); }
+
+// At the first stop the manager opens a player of his own from his club's statistics and
+// takes the actions of its Action menu: the Discipline Player dialog, a nickname (then offered as
+// "Edit Nickname"), a manager note, the first comparison player (Compare with only him chosen
+// shows the notice). Then he opens a rival's player through the league table and the rival's
+// statistics, shortlists him, asks his scouts about him, sets him as the second player and
+// compares the two.
+TEST_F(NewUser, TakesTheActionsOfAPlayersProfileAndComparesTwoPlayers) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("profile_actions");
+  auto action = [&user](const std::string& entry) -> test::ScriptedUser& { return user.click("Action").click(entry); };
+  auto compare_entry = [&user](const std::string& entry) -> test::ScriptedUser& {
+    return user.click("Action").point_at("Compare Players").click(entry);
+  };
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .click("Finances & Info")
+      .click("View")
+      .click("Stats")
+      .click_text([] { return link_text(2007, plays); }, "a player of his")
+      .wait("the player's profile", profile_shown)
+      .click("Action")
+      .wait("his own player's actions", [] {
+        return test::screen_shows("Discipline Player") && test::screen_shows("Set Nickname") &&
+               !test::screen_shows("Approach To Buy");
+      })
+      .click("Discipline Player")
+      .wait("the discipline dialog", [] { return test::screen_shows("Reason For Disciplinary Action:"); })
+      .click("Cancel")
+      .wait("the profile again", profile_shown);
+  action("Set Nickname")
+      .wait("the nickname dialog", [] { return test::screen_shows("Player Nickname"); })
+      .type("Rocket")
+      .key(platform::vk_return, "Return")  // the field hands the text over: Ok may now be pressed
+      .click("Ok")
+      .wait("his nickname kept", [] {
+        return profile_on_top() && human_manager_table && human_manager_table->has_nickname(profile_on_top(), the_manager());
+      })
+      .click("Action")
+      .wait("offered as Edit Nickname", [] { return test::screen_shows("Edit Nickname"); })
+      .click("Create Manager Note")
+      .wait("the note editor", [] { return test::screen_shows("Create Staff Note"); })
+      .click("Cancel")
+      .wait("the profile again", profile_shown);
+  compare_entry("Set as 1st player in comparison")
+      .wait("the first player chosen", [] {
+        return current_scout_manager && current_scout_manager->get_manager_pointer(1) == profile_on_top();
+      });
+  compare_entry("Compare two chosen players")
+      .wait("the notice", [] { return test::screen_shows("Two players must be selected to compare against each other"); })
+      .click("Okay")
+      .wait("the profile again", profile_shown)
+      .click("Competitions")
+      .point_at("England")
+      .click("English Premier Division")
+      .wait("the division's table", [] { return test::screen_shows("Pts"); })
+      .click_text(rival_in_the_table, "a rival club")
+      .click("General Info")
+      .click("View")
+      .click("Stats")
+      .click_text([] { return link_text(2007, plays); }, "a rival's player")
+      .wait("the rival's player", profile_shown)
+      .click("Action")
+      .wait("a rival player's actions", [] {
+        return test::screen_shows("Add To Shortlist") && test::screen_shows("Scout Player") &&
+               !test::screen_shows("Discipline Player");
+      })
+      .click("Add To Shortlist")
+      .wait("him shortlisted", [] { return current_scout_manager && current_scout_manager->is_on_shortlist(profile_on_top()); })
+      .click("Action")
+      .click("Scout Player")
+      .wait("the scouts asked", [] {
+        return test::screen_shows("Cannot have player scouted") || test::screen_shows("Already scouted") ||
+               test::screen_shows("No");
+      })
+      .play_on("the profile again", profile_shown, {"Ok", "No"});
+  compare_entry("Set as 2nd player in comparison")
+      .wait("the second player chosen", [] {
+        return current_scout_manager && current_scout_manager->get_manager_pointer(2) == profile_on_top();
+      });
+  compare_entry("Compare two chosen players")
+      .wait("the comparison", [] { return test::screen_shows("Legend:") && test::screen_shows("Preferred Foot"); });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
