@@ -208,6 +208,7 @@ void squad_manager_register_services() {
   news_services.number_competition_squads = number_competition;
   news_services.register_squad = register_for_news;
   news_services.assign_squad_number = assign_for_news;
+  news_services.club_uses_squad_numbers = [](const CLUB* club) { return squad_uses_numbers(club, nullptr); };
   news_set_text_builder(NEWS_SQUAD_NUMBERS, numbers_text);
   news_set_text_builder(NEWS_SQUAD_REGISTRATION, registration_text);
 }

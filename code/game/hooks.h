@@ -264,6 +264,8 @@ struct GAME_HOOKS {
   // or written to the file (null: none); 0 on failure. No printouts exist yet: always 0.
   int (*printouts_club)(CLUB* club, int reserve, int selection, const char* file, int flag) =
       [](CLUB*, int, int, const char*, int) { return 0; };
+  // The part-exchange chooser on a transfer bid, opened by the bid screen.
+  void (*club_screens_open_bid_player_chooser)(TRANSFER_OFFER* bid) = nullptr;
   // The training screen of a club; null until it exists (the tab then opens nothing).
   void (*training_screens_open)(CLUB* club) = nullptr;
   // The screen on which the current player's manager applies for the club's job; null until it

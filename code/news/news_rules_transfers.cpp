@@ -138,7 +138,17 @@ void confirm_deal_follow_up(NEWS_ITEM& item, STAFF*, CLUB* side) {
   }
 }
 
-// ---- 4008, 4022: a player joins (on loan); they ask nothing, but record a squad number ----
+// ---- 4008, 4022: a player joins (on loan); the buying club that wears squad numbers is asked
+// for his (while parameter 7 is 0), and the follow-up records one ----
+uint8_t player_moves_check(const NEWS_ITEM& item, STAFF* reader, char* label, int size, NEWS_ACTION_ROUTINE* routine) {
+  const CLUB* club = club_at(item.parameters[4]);
+  if (!reader_club_is(reader, item.parameters[4]) || item.parameters[7] != 0 || !club || !s.club_uses_squad_numbers ||
+      !s.club_uses_squad_numbers(club)) {
+    return NEWS_NO_ACTION;
+  }
+  return answer("Respond", s.squad_numbers_action, label, size, routine);
+}
+
 void player_moves_follow_up(NEWS_ITEM& item, STAFF* reader, CLUB* side) {
   if (is_national(side)) return;
   if (side && s.assign_squad_number) s.assign_squad_number(side, nullptr);
@@ -244,7 +254,7 @@ void news_register_transfer_rules() {
   news_set_action(4002, counter_bid_check, counter_bid_follow_up);
   news_set_action(4004, contract_rejected_check, contract_rejected_follow_up);
   news_set_action(4005, confirm_deal_check, confirm_deal_follow_up);
-  news_set_action(4008, nullptr, player_moves_follow_up);
+  news_set_action(4008, player_moves_check, player_moves_follow_up);
   news_set_action(4011, delay_check, delay_follow_up);
   news_set_action(4012, permission_check, permission_follow_up);
   news_set_action(4020, on_hold_check, on_hold_follow_up);

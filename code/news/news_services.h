@@ -111,6 +111,8 @@ struct NEWS_SERVICES {
   void (*register_squad)(CLUB* club, int squad_type) = nullptr;
   // The lowest free squad number for the person (null: the club's next newcomer).
   void (*assign_squad_number)(CLUB* club, STAFF* person) = nullptr;
+  // Whether the club's division uses squad numbers (none while empty).
+  bool (*club_uses_squad_numbers)(const CLUB* club) = nullptr;
 
   // ---- fixtures and national teams ----
   // The side's first fixture in the range an item names; false when it has none.

@@ -26,6 +26,9 @@
 #include "code/screens/club/past_meetings.h"
 #include "code/screens/club/parts.h"
 #include "code/screens/comp/fixture_row.h"
+#include "code/screens/club/bid_chooser.h"
+#include "code/screens/club/squad_registration.h"
+#include "code/news/news_services.h"
 #include "code/screens/menubar/menubar.h"
 #include "code/screens/setup/setup_screens.h"
 #include "framework/byte_list.h"
@@ -517,4 +520,8 @@ void club_screens_fill_game_hooks(GAME_HOOKS& hooks) {
   };
   // A new game starts with no past meetings kept.
   past_meetings_clear();
+  hooks.club_screens_check_squad_numbers = club_screens_check_squad_numbers;
+  hooks.club_screens_open_bid_player_chooser = club_screens_open_bid_player_chooser;
+  news_services.squad_numbers_action = club_screens_open_squad_numbers;
+  news_services.squad_registration_action = club_screens_open_european_squad;
 }

@@ -428,6 +428,13 @@ int32_t squad_filter_group(int32_t choice) {
   return 0;
 }
 
+bool squad_filter_choose(intptr_t& filter, intptr_t choice) {
+  const int32_t group = squad_filter_group(static_cast<int32_t>(choice));
+  if (!group || (filter & choice) || (choice & ~static_cast<intptr_t>(group))) return false;
+  filter = (filter & ~static_cast<intptr_t>(group)) | choice;
+  return true;
+}
+
 int club_screens_build_squad_list(const SQUAD_LIST_REQUEST& r, std::vector<STAFF*>* out) {
   if (!r.club || !out) {
     ERROR_REPORT();

@@ -75,6 +75,8 @@ constexpr int32_t FILTER_EVERYONE = 0x164C21;  // every player but temporary one
 constexpr int32_t FILTER_GROUPS[] = {0x1F, 0x1E0, 0x600, 0x3800, 0xC000, 0x30000, 0xC0000, 0x300000};
 // The group holding the choice, 0 for none.
 int32_t squad_filter_group(int32_t choice);
+// A filter choice replaces its group's; false when it is no choice or already set.
+bool squad_filter_choose(intptr_t& filter, intptr_t choice);
 
 // Status codes 1-25 of the marks.
 constexpr int STATUS_NONE = 25;

@@ -208,17 +208,8 @@ bool read_last_match(MATCH_RECORD* record) {
   return match_stats_data->read_match(f->match_number, record) != 0;
 }
 
-SQUAD_VIEW_CODES page_codes() {
-  SQUAD_VIEW_CODES codes;
-  codes.view = CLUB_SQUAD_VIEW;
-  codes.sort = CLUB_SQUAD_SORT;
-  codes.scope = CLUB_SQUAD_SCOPE;
-  codes.statistic = CLUB_SQUAD_STAT_HEADING;
-  codes.attribute = CLUB_SQUAD_ATTRIBUTE_HEADING;
-  codes.value = CLUB_SQUAD_TRANSFER_STATUS;
-  codes.status = CLUB_SQUAD_TRANSFER_STATUS;
-  return codes;
-}
+constexpr SQUAD_VIEW_CELLS PAGE_CELLS = {CLUB_CELL_VIEW_FLAGS, CLUB_CELL_SORT_KEY, CLUB_CELL_SCOPE, CLUB_CELL_STAT_COLUMN,
+                                        CLUB_CELL_ATTRIBUTE_COLUMN};
 
 // The first column of a row: the player's place (or penalty place), or his place in another
 // side's last match.
@@ -368,21 +359,12 @@ int32_t view_chosen(intptr_t v) {
 }
 
 int32_t filter_chosen(intptr_t v) {
-  const intptr_t filter = club_cell(CLUB_CELL_FILTER_FLAGS);
-  const int32_t group = squad_filter_group(static_cast<int32_t>(v));
-  if (!group || (filter & v) || (v & ~group)) return 0;
-  club_set_cell(CLUB_CELL_FILTER_FLAGS, (filter & ~static_cast<intptr_t>(group)) | v);
+  intptr_t filter = club_cell(CLUB_CELL_FILTER_FLAGS);
+  if (!squad_filter_choose(filter, v)) return 0;
+  club_set_cell(CLUB_CELL_FILTER_FLAGS, filter);
   return screen_redraw_again;
 }
 
-int32_t column_sort(int32_t key, int cell, intptr_t value) {
-  int column = static_cast<int>(club_cell(cell));
-  const int32_t sort = SQUAD_LIST_VIEW::apply_column_sort(static_cast<int32_t>(club_cell(CLUB_CELL_SORT_KEY)), key,
-                                                          column, static_cast<int>(value));
-  club_set_cell(CLUB_CELL_SORT_KEY, sort);
-  club_set_cell(cell, column);
-  return screen_redraw_again;
-}
 
 }  // namespace
 
@@ -392,17 +374,13 @@ void club_squad_page_draw(CLUB* club, int32_t top, int32_t bottom) {
   keep_settings(club);
   int32_t stars[3] = {static_cast<int32_t>(club_cell(CLUB_CELL_STAR1)), static_cast<int32_t>(club_cell(CLUB_CELL_STAR2)),
                       static_cast<int32_t>(club_cell(CLUB_CELL_STAR3))};
-  SQUAD_VIEW_STATE state;
-  state.view = static_cast<int32_t>(club_cell(CLUB_CELL_VIEW_FLAGS));
-  state.sort_key = static_cast<int32_t>(club_cell(CLUB_CELL_SORT_KEY));
-  state.scope = static_cast<int>(club_cell(CLUB_CELL_SCOPE));
-  state.statistic = static_cast<int>(club_cell(CLUB_CELL_STAT_COLUMN));
-  state.attribute = static_cast<int>(club_cell(CLUB_CELL_ATTRIBUTE_COLUMN));
+  SQUAD_VIEW_STATE state = squad_view_state(PAGE_CELLS);
   state.club = club;
   state.next_fixture = next_fixture();
   state.controls = runs;
   state.stars = stars;
-  SQUAD_LIST_VIEW view(state, page_codes());
+  SQUAD_LIST_VIEW view(state, squad_view_codes(CLUB_SQUAD_VIEW, CLUB_SQUAD_SORT, CLUB_SQUAD_SCOPE, CLUB_SQUAD_STAT_HEADING,
+                                              CLUB_SQUAD_ATTRIBUTE_HEADING, CLUB_SQUAD_TRANSFER_STATUS));
   view.add_menus(CLUB_PAGE_LEFT, top, runs);
   if (runs) add_clear_button(club, top);
   add_filter_menu(club, top, runs);
@@ -471,8 +449,8 @@ bool club_squad_page_events(int16_t event, int32_t code, intptr_t data, int32_t*
                     SQUAD_LIST_VIEW::apply_sort(static_cast<int32_t>(club_cell(CLUB_CELL_SORT_KEY)), static_cast<int32_t>(data)));
       *result = screen_redraw_again;
       return true;
-    case CLUB_SQUAD_STAT_HEADING: *result = column_sort(SORT_STATISTIC, CLUB_CELL_STAT_COLUMN, data); return true;
-    case CLUB_SQUAD_ATTRIBUTE_HEADING: *result = column_sort(SORT_ATTRIBUTE, CLUB_CELL_ATTRIBUTE_COLUMN, data); return true;
+    case CLUB_SQUAD_STAT_HEADING: *result = squad_view_column_sort(PAGE_CELLS, SORT_STATISTIC, data); return true;
+    case CLUB_SQUAD_ATTRIBUTE_HEADING: *result = squad_view_column_sort(PAGE_CELLS, SORT_ATTRIBUTE, data); return true;
     case CLUB_SQUAD_TRANSFER_STATUS:
       *result = 0;
       if (game_hooks.transfer_screens_open_transfer_status) {

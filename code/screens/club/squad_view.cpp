@@ -186,6 +186,39 @@ struct HEADING {
 
 }  // namespace
 
+SQUAD_VIEW_CODES squad_view_codes(int32_t view, int32_t sort, int32_t scope, int32_t statistic, int32_t attribute,
+                                  int32_t value) {
+  SQUAD_VIEW_CODES codes;
+  codes.view = view;
+  codes.sort = sort;
+  codes.scope = scope;
+  codes.statistic = statistic;
+  codes.attribute = attribute;
+  codes.value = value;
+  codes.status = value;
+  return codes;
+}
+
+SQUAD_VIEW_STATE squad_view_state(const SQUAD_VIEW_CELLS& cells) {
+  SQUAD_VIEW_STATE state;
+  state.view = static_cast<int32_t>(sm().get_value(cells.view));
+  state.sort_key = static_cast<int32_t>(sm().get_value(cells.sort));
+  state.scope = static_cast<int>(sm().get_value(cells.scope));
+  state.statistic = static_cast<int>(sm().get_value(cells.statistic));
+  state.attribute = static_cast<int>(sm().get_value(cells.attribute));
+  return state;
+}
+
+int32_t squad_view_column_sort(const SQUAD_VIEW_CELLS& cells, int32_t key, intptr_t value) {
+  const int cell = key == SORT_STATISTIC ? cells.statistic : cells.attribute;
+  int column = static_cast<int>(sm().get_value(cell));
+  const int32_t sort = SQUAD_LIST_VIEW::apply_column_sort(static_cast<int32_t>(sm().get_value(cells.sort)), key, column,
+                                                          static_cast<int>(value));
+  sm().set_value(cells.sort, sort);
+  sm().set_value(cell, column);
+  return screen_redraw_again;
+}
+
 int squad_player_form(const STAFF* player) {
   if (!player || squad_is_temporary(player) || !player_stats_data) return 0;
   return player_stats_data->get_form(player->player);

@@ -85,6 +85,17 @@ class SQUAD_LIST_VIEW {
   bool national_ = false;
 };
 
+// The codes of a screen's view objects (the squad status cell carries the value's code).
+SQUAD_VIEW_CODES squad_view_codes(int32_t view, int32_t sort, int32_t scope, int32_t statistic, int32_t attribute,
+                                  int32_t value);
+// The view state kept in five cells of the current screen.
+struct SQUAD_VIEW_CELLS {
+  int view, sort, scope, statistic, attribute;
+};
+SQUAD_VIEW_STATE squad_view_state(const SQUAD_VIEW_CELLS& cells);
+// A statistic or attribute heading clicked: the sort key and column cells updated; -11.
+int32_t squad_view_column_sort(const SQUAD_VIEW_CELLS& cells, int32_t key, intptr_t value);
+
 // The statistics of the Stats and More Stats views, and the attributes of a group, in column order.
 std::vector<int> squad_view_statistics(int32_t view);
 std::vector<int> squad_view_attributes(int32_t group);
