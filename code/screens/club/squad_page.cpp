@@ -221,7 +221,9 @@ void picked_column(CLUB* club, bool runs, const MATCH_RECORD* record, int16_t ar
     const int place = human_manager_table ? human_manager_table->selection_position(p, club_screen_manager()) : -1;
     if (place >= 0 && place < PENALTY_PLACES) {
       std::snprintf(text, sizeof text, "%d", place + 1);
-      sm().add_area_button(area, column, row, 0, 0, 0x9, 2, colour_yellow, text, CLUB_SQUAD_PENALTY_PLACE, place);
+      const int16_t o =
+          sm().add_area_button(area, column, row, 0, 0, 0x9, 2, colour_yellow, text, CLUB_SQUAD_PENALTY_PLACE, place);
+      sm().set_object_behaviour(o, guio_clickable | guio_draggable);
     } else {
       sm().add_area_button(area, column, row, 0, 0, 0x9, 2, colour_light_grey, " ", CLUB_SQUAD_PENALTY_EMPTY, person);
     }
@@ -256,6 +258,15 @@ void picked_column(CLUB* club, bool runs, const MATCH_RECORD* record, int16_t ar
 
 // ---- events ----
 
+// A person handed back by a click or a drop must be one of the side's players.
+STAFF* squad_person(const CLUB* club, intptr_t data) {
+  auto* person = reinterpret_cast<STAFF*>(data);
+  if (!person) return nullptr;
+  for (STAFF* p : club->squad)
+    if (p == person) return p;
+  return nullptr;
+}
+
 // The object a dragged object was dropped on, with its code and data; false when none.
 bool drop_target(int16_t event, int32_t* code, intptr_t* data) {
   const int16_t target = sm().object_drop_target(event);
@@ -273,7 +284,9 @@ int32_t place_dropped(CLUB* club, int16_t event, intptr_t slot) {
   intptr_t data = 0;
   if (!drop_target(event, &code, &data)) return 0;
   const int a = static_cast<int>(slot);
+  if (slot < 0 || slot >= TACTICS_SQUAD) return 0;
   if (code == CLUB_SQUAD_PLACE) {
+    if (data < 0 || data >= TACTICS_SQUAD) return 0;
     const int b = static_cast<int>(data);
     if (a == b) {
       if (squad_player(club, a)) tactics_data->clear_squad_slot(club, a, true);
@@ -283,7 +296,8 @@ int32_t place_dropped(CLUB* club, int16_t event, intptr_t slot) {
     return screen_redraw_again;
   }
   if (code == 2007 || code == 2012) {
-    auto* person = reinterpret_cast<STAFF*>(data);
+    STAFF* person = squad_person(club, data);
+    if (!person) return 0;
     tactics_data->remove_from_squad(club, person, true, false);
     tactics_data->set_squad_player(club, a, person, true);
     return screen_redraw_again;
@@ -291,21 +305,24 @@ int32_t place_dropped(CLUB* club, int16_t event, intptr_t slot) {
   return 0;
 }
 
-int32_t penalty_dropped(int16_t event, intptr_t place) {
+int32_t penalty_dropped(CLUB* club, int16_t event, intptr_t place) {
   if (!human_manager_table) return 0;
   STAFF* manager = club_screen_manager();
   int32_t code = 0;
   intptr_t data = 0;
   if (!drop_target(event, &code, &data)) return 0;
   const int a = static_cast<int>(place);
+  if (place < 0 || place >= PENALTY_PLACES) return 0;
   if (code == CLUB_SQUAD_PENALTY_PLACE) {
+    if (data < 0 || data >= PENALTY_PLACES) return 0;
     const int b = static_cast<int>(data);
     if (a != b && (penalty_player(a) || penalty_player(b))) human_manager_table->swap_selection_positions(a, b, manager);
     else if (a == b && penalty_player(a)) human_manager_table->clear_selection_position(a, manager);
     return screen_redraw_again;
   }
   if (code == 2007 || code == 2012) {
-    auto* person = reinterpret_cast<STAFF*>(data);
+    STAFF* person = squad_person(club, data);
+    if (!person) return 0;
     human_manager_table->remove_from_selection(person, manager);
     human_manager_table->set_selected_player(a, person, manager);
     return screen_redraw_again;
@@ -464,9 +481,9 @@ bool club_squad_page_events(int16_t event, int32_t code, intptr_t data, int32_t*
   switch (code) {
     case CLUB_SQUAD_CLEAR: *result = clear(club, data); return true;
     case CLUB_SQUAD_PLACE: *result = place_dropped(club, event, data); return true;
-    case CLUB_SQUAD_PENALTY_PLACE: *result = penalty_dropped(event, data); return true;
-    case CLUB_SQUAD_PICK: *result = pick(club, reinterpret_cast<STAFF*>(data)); return true;
-    case CLUB_SQUAD_PENALTY_EMPTY: *result = pick_penalty_taker(reinterpret_cast<STAFF*>(data)); return true;
+    case CLUB_SQUAD_PENALTY_PLACE: *result = penalty_dropped(club, event, data); return true;
+    case CLUB_SQUAD_PICK: *result = pick(club, squad_person(club, data)); return true;
+    case CLUB_SQUAD_PENALTY_EMPTY: *result = pick_penalty_taker(squad_person(club, data)); return true;
     default: return false;
   }
 }

@@ -365,7 +365,8 @@ bool commentary_shown() {
 // fixtures and passes the team-selection check with Yes; `after` keeps the date of his match.
 test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
   return start_at_the_first_club(user)
-      .play_on("his match day's fixtures", his_fixtures_page, {"Continue\nGame", "Respond", "Yes", "Ok"})
+      // The squad numbers asked of his club are submitted as they stand.
+      .play_on("his match day's fixtures", his_fixtures_page, {"Submit", "Continue\nGame", "Respond", "Yes", "Ok"})
       .wait("the date of his match", [after] {
         *after = current_date;
         return true;

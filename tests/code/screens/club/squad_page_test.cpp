@@ -369,4 +369,37 @@ TEST_F(SquadPage, ANationalSideShowsClubWhereAClubShowsNationality) {
   }
 }
 
+TEST_F(SquadPage, PenaltyTakersArePlacedDraggedAndClearedByTheSidesManager) {
+  CLUB* club = english_club(0);
+  ASSERT_NE(club, nullptr);
+  run(club);
+  open(club);
+  for (int place = 0; place < 50; ++place) human_manager_table->clear_selection_position(place, manager_);
+  EXPECT_EQ(press(CLUB_SQUAD_VIEW, VIEW_PENALTIES), screen_redraw_again);
+  test::save_screenshot("squad_page_penalty_takers");
+  EXPECT_TRUE(shows("26"));
+  EXPECT_TRUE(shows("50"));
+  STAFF* taker = listed().front();
+  EXPECT_EQ(press(CLUB_SQUAD_PENALTY_EMPTY, reinterpret_cast<intptr_t>(taker)), screen_redraw_again);
+  EXPECT_EQ(human_manager_table->selection_position(taker, manager_), 0);
+  // Place 1 dragged onto the empty place 6 moves him there.
+  EXPECT_EQ(drag(find(CLUB_SQUAD_PENALTY_PLACE, 0), find(CLUB_SQUAD_PENALTY_PLACE, 5)), screen_redraw_again);
+  EXPECT_EQ(human_manager_table->selection_position(taker, manager_), 5);
+  // A person from outside the side dropped on a place is refused.
+  STAFF* stranger = nullptr;
+  for (STAFF* p : english_club(1)->squad)
+    if (p && p->player) stranger = p;
+  ASSERT_NE(stranger, nullptr);
+  const int16_t name = find(2007, reinterpret_cast<intptr_t>(taker));
+  ASSERT_GE(name, 0);
+  display().object(name)->data = reinterpret_cast<intptr_t>(stranger);
+  EXPECT_EQ(drag(find(CLUB_SQUAD_PENALTY_PLACE, 10), name), 0);
+  EXPECT_EQ(human_manager_table->selection_position(stranger, manager_), -1);
+  EXPECT_EQ(press(CLUB_SQUAD_CLEAR, 0), screen_redraw_again);
+  EXPECT_EQ(human_manager_table->selection_position(taker, manager_), -1);
+  // Choosing the marked item again leaves the mode.
+  EXPECT_EQ(press(CLUB_SQUAD_VIEW, VIEW_PENALTIES), screen_redraw_again);
+  EXPECT_EQ(cell(CLUB_CELL_VIEW_FLAGS) & VIEW_PENALTIES, 0);
+}
+
 }  // namespace
