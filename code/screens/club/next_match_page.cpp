@@ -34,6 +34,9 @@
 #include "code/screens/comp/fixture_row.h"
 #include "code/screens/comp/progress_graph.h"
 #include "code/contracts/manager.h"
+#include "code/contracts/staff_contract.h"
+#include "code/national/national_teams.h"
+#include "code/people/people_services.h"
 #include "code/transfers/manager.h"
 #include "code/weather/weather.h"
 #include "framework/byte_list.h"
@@ -262,7 +265,48 @@ struct NEWS_PASS {
   const FIXTURE& fixture;
   int32_t days;
   int same_body;  // unplayed fixtures up to this one whose competition has the same ruling body
+  int coming;     // unplayed fixtures from today up to this one
 };
+
+constexpr int DEBUT_DAYS = 100;
+
+// Away with a national side (or a club side other than this one) on the match day.
+bool international_item(STAFF* p, const NEWS_PASS& n, const char* name, char* text, int size) {
+  if (!current_national_teams || n.side == p->national_side) return false;
+  char status[200];
+  const CLUB* with = current_national_teams->format_international_status(p, fixture_date(n.fixture), n.side, status,
+                                                                         sizeof status, nullptr);
+  if (!with) return false;
+  const int language = current_language();
+  if (club_is_national_side(with) || (language != LANGUAGE_ENGLISH && language != LANGUAGE_US_ENGLISH))
+    lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> away on international duty with {}<%s Nation Name eg Ireland>{}",
+                with->short_name_gender, with->short_name_gender, name, with->short_name);
+  else std::snprintf(text, static_cast<size_t>(size), "%s away playing with %s", name, with->short_name);
+  return true;
+}
+
+bool doubtful_item(STAFF* p, const NEWS_PASS& n, const char* name, char* text, int size) {
+  if (!injury_manager) return false;
+  const INJURY_RECORD* injury = injury_manager->get_current_injury(p);
+  if (!injury || n.days < injury->days_light || n.days + 3 >= injury->days_out) return false;
+  char kind[100];
+  injury_current_text(p, kind, sizeof kind, 0);
+  lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> doubtful (<%s - Injury type eg broken leg>)", name, kind);
+  return true;
+}
+
+bool debut_item(STAFF* p, const NEWS_PASS& n, const char* name, char* text, int size) {
+  if (club_is_national_side(n.side) || n.coming != 1 || FRIENDLY::is_friendly_comp(n.fixture.comp)) return false;
+  const DATE joined = p->club_joined;
+  if (current_date.days_since(joined) >= DEBUT_DAYS || !people_services.club_appearances || !current_contract_manager)
+    return false;
+  if (people_services.club_appearances(p, n.side) != 0) return false;
+  const STAFF_CONTRACT* contract = current_contract_manager->get_contract(p);
+  const int status = contract ? contract->squad_status() : 0;
+  if (status < 1 || status > 3) return false;
+  lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> set for debut", name);
+  return true;
+}
 
 bool considered(const STAFF* p, const CLUB* side) {
   if (!p || !p->player) return false;
@@ -278,17 +322,18 @@ bool pass_item(int pass, STAFF* p, const NEWS_PASS& n, char* text, int size) {
   char name[NAME_BUFFER_MINIMUM];
   staff_name(p, name, sizeof name, 1);
   switch (pass) {
-    case 0:
+    case 0: return international_item(p, n, name, text, size);
+    case 1:
       if (!current_transfer_manager || !current_transfer_manager->check_player_eligibility(p, &n.fixture)) return false;
       lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> ineligible", name);
       return true;
-    case 1:
+    case 2:
       if (!n.fixture.comp || !discipline_manager ||
           !discipline_manager->is_suspended(p, n.fixture.comp_id, n.same_body, &n.fixture))
         return false;
       lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> suspended", name);
       return true;
-    case 2: {
+    case 3: {
       if (!injury_manager) return false;
       const INJURY_RECORD* injury = injury_manager->get_current_injury(p);
       if (!injury || injury_manager->injury_state(p) != 2 || injury->full_countdown <= n.days) return false;
@@ -297,16 +342,18 @@ bool pass_item(int pass, STAFF* p, const NEWS_PASS& n, char* text, int size) {
       lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> out (<%s - Injury type eg broken leg>)", name, kind);
       return true;
     }
+    case 4: return doubtful_item(p, n, name, text, size);
+    case 5: return debut_item(p, n, name, text, size);
     default: return false;
   }
 }
 
-void add_team_news(DETAILS& d, const CLUB* side, const FIXTURE& f, int same_body) {
-  const NEWS_PASS n{side, f, fixture_date(f).days_since(current_date), same_body};
+void add_team_news(DETAILS& d, const CLUB* side, const FIXTURE& f, int same_body, int coming) {
+  const NEWS_PASS n{side, f, fixture_date(f).days_since(current_date), same_body, coming};
   bool named[SQUAD_PLACES] = {};
   bool header = false;
   char text[300];
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int pass = 0; pass < 6; ++pass) {
     for (int i = 0; i < SQUAD_PLACES; ++i) {
       STAFF* p = side->squad[i];
       if (named[i] || !considered(p, side) || !pass_item(pass, p, n, text, sizeof text)) continue;
@@ -325,16 +372,22 @@ void add_team_news(DETAILS& d, const CLUB* side, const FIXTURE& f, int same_body
   }
 }
 
-// The fixtures still to play up to the shown one whose competition shares its ruling body.
-int same_body_count(const CLUB* club, const FIXTURE& f, bool reserve) {
+// The fixtures still to play from today up to the shown one: all of them, and those whose
+// competition shares its ruling body.
+struct COMING {
+  int all = 0;
+  int same_body = 0;
+};
+COMING coming_count(const CLUB* club, const FIXTURE& f, bool reserve) {
+  COMING c;
   const COMP* comp = comp_table_get(f.comp_id);
-  if (!comp || comp->ruling_body == 255) return 0;
-  int m = 0;
   for (const FIXTURE& g : fixtures_between(club, current_date, fixture_date(f), reserve)) {
+    if (!fixture_unplayed(g)) continue;
+    ++c.all;
     const COMP* other = comp_table_get(g.comp_id);
-    if (fixture_unplayed(g) && other && other->ruling_body == comp->ruling_body) ++m;
+    if (comp && comp->ruling_body != 255 && other && other->ruling_body == comp->ruling_body) ++c.same_body;
   }
-  return m;
+  return c;
 }
 
 void add_navigation(CLUB* club, const FIXTURE& f, bool reserve, int32_t top) {
@@ -509,9 +562,9 @@ void club_next_match_page_draw(int32_t top, int32_t bottom) {
   add_weather(d, f);
   add_referee(d, f);
   if (reserve || !f.home || !f.away) return;
-  const int same_body = same_body_count(club, f, reserve);
-  add_team_news(d, f.home, f, same_body);
-  add_team_news(d, f.away, f, same_body);
+  const COMING coming = coming_count(club, f, reserve);
+  add_team_news(d, f.home, f, coming.same_body, coming.all);
+  add_team_news(d, f.away, f, coming.same_body, coming.all);
 }
 
 bool club_next_match_page_events(int16_t event, int32_t code, intptr_t data, int32_t* result) {

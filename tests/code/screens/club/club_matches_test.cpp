@@ -26,6 +26,12 @@
 #include "code/screens/club/past_meetings.h"
 #include "code/comp/sub_league.h"
 #include "code/database/named_indexes.h"
+#include "code/contracts/manager.h"
+#include "code/contracts/staff_contract.h"
+#include "code/database/people_names.h"
+#include "code/people/people_services.h"
+#include "code/transfers/manager.h"
+#include "code/screens/club/parts.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
 #include "framework/guio.h"
@@ -529,6 +535,40 @@ TEST_F(ClubMatches, HeAnswersATournamentInvitationAndTheHostIsTold) {
   ASSERT_TRUE(news_store->find_item(manager, id, &item));
   EXPECT_EQ(item.parameters[3], 4);
   EXPECT_FALSE(t->holds(own)) << "a refusal frees his place";
+}
+
+}  // namespace
+
+namespace {
+
+// A newcomer with a first-team place is "set for debut" only for the club's very next match, and
+// never for a friendly.
+TEST_F(ClubMatches, ANewcomerIsSetForDebutOnlyInTheNextCompetitiveMatch) {
+  CLUB* own = english_club(0);
+  run(own);
+  STAFF* newcomer = nullptr;
+  for (STAFF* p : own->squad)
+    if (p && p->player && current_contract_manager && current_contract_manager->get_contract(p) &&
+        !current_contract_manager->get_loan_contract(p) && (p->squad_flags & 3) != 2 &&
+        !(current_transfer_manager && current_transfer_manager->needs_work_permit(p, own, false)) &&
+        people_services.club_appearances && people_services.club_appearances(p, own) == 0) {
+      newcomer = p;
+      break;
+    }
+  if (!newcomer) GTEST_SKIP() << "every player of the squad has played for the club";
+  newcomer->club_joined = current_date;
+  current_contract_manager->get_contract(newcomer)->set_squad_status(1);
+  char name[NAME_BUFFER_MINIMUM];
+  staff_name(newcomer, name, sizeof name, 1);
+  const std::string debut = std::string(name) + " set for debut";
+  open_page(own, CLUB_PAGE_NEXT_MATCH);
+  const auto* next = reinterpret_cast<const FIXTURE*>(cell(CLUB_CELL_NEXT_FIXTURE));
+  ASSERT_NE(next, nullptr);
+  const bool friendly = FRIENDLY::is_friendly_comp(next->comp);
+  EXPECT_EQ(shows(debut), !friendly);
+  if (find(CLUB_NEXT_MATCH_LATER) < 0) return;
+  click_code(CLUB_NEXT_MATCH_LATER);
+  EXPECT_FALSE(shows(debut)) << "a later match";
 }
 
 }  // namespace
