@@ -5,7 +5,6 @@
 
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
-#include "code/database/club_questions.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -43,27 +42,68 @@ bool candidate_before(const CANDIDATE& a, const CANDIDATE& b) {
   return a.person < b.person;
 }
 
+// His contract with the club he is at: the main or the loan contract whose club it is (the
+// linked club's squad counts through the contracts' own lookup).
 STAFF_CONTRACT* contract_at_club(const STAFF& person) {
-  return current_contract_manager && person.club ? current_contract_manager->get_club_contract(&person, person.club)
-                                                  : nullptr;
+  CONTRACT_MANAGER* m = current_contract_manager;
+  if (!m || !person.club) return nullptr;
+  STAFF_CONTRACT* main = m->get_contract(&person);
+  if (main && main->club_id == person.club->id) return main;
+  STAFF_CONTRACT* loan = m->get_loan_contract(&person);
+  if (loan && loan->club_id == person.club->id) return loan;
+  return m->get_club_contract(&person, person.club);
 }
 
-int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c) {
+// What the scores ask of a club, worked out once a pass: bit 0 run by a human manager, bit 1 its
+// players can be had (a running league or a big club), bit 7 known.
+struct CLUB_MARKS {
+  std::vector<uint8_t> marks;
+  uint8_t of(const CLUB* club) {
+    if (!club || club->id < 0 || static_cast<size_t>(club->id) >= marks.size()) return 0;
+    uint8_t& m = marks[static_cast<size_t>(club->id)];
+    if (!(m & 0x80)) m = static_cast<uint8_t>(0x80 | (human(club) ? 1 : 0) | (comp_table_of(club->division) || club->reputation > BIG_CLUB ? 2 : 0));
+    return m;
+  }
+};
+
+// A transfer-listed player of a human-run club is worth less to the others.
+int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club) {
   if (!p.player) return p.value;
   if (!c || c->get_renewal_state() != 0) return 0;
-  if (human(p.club) && staff_transfer_listed_by_club(&p, p.club)) return std::max(p.value - LISTED_DISCOUNT, p.value / 3);
+  if ((club & 1) && (c->listing & LISTED_BY_CLUB)) return std::max(p.value - LISTED_DISCOUNT, p.value / 3);
   return p.value;
 }
 
-int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c) {
+int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club) {
   if (!p.player || !c || !p.club) return UNAVAILABLE;
-  if (!comp_table_of(p.club->division) && p.club->reputation <= BIG_CLUB) return UNAVAILABLE;
+  if (!(club & 2)) return UNAVAILABLE;
   if (c->listing & LISTED_FOR_LOAN) return LOAN_LISTED;
   if (c->listing & (LISTED_BY_CLUB | LISTED_AT_REQUEST)) return UNAVAILABLE;
   return c->playing_time;
 }
 
-// Re-scores a table from the scores of each person; sorts it only when the order broke.
+// Puts a nearly sorted table back in order by moving each entry back to its place (the scores move
+// a little from day to day); false, with the table still a permutation, after `limit` moves.
+bool settle(std::vector<CANDIDATE>& table, size_t limit) {
+  size_t moves = 0;
+  for (size_t i = 1; i < table.size(); ++i) {
+    if (!candidate_before(table[i], table[i - 1])) continue;
+    const CANDIDATE c = table[i];
+    size_t j = i;
+    while (j > 0 && candidate_before(c, table[j - 1])) {
+      table[j] = table[j - 1];
+      --j;
+      if (++moves > limit) {
+        table[j] = c;
+        return false;
+      }
+    }
+    table[j] = c;
+  }
+  return true;
+}
+
+// Re-scores a table from the scores of each person; sorts it only when a score changed.
 void rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) {
   bool changed = false;
   for (CANDIDATE& c : table) {
@@ -71,8 +111,7 @@ void rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) 
     changed = changed || s != c.score;
     c.score = s;
   }
-  if (changed && !std::is_sorted(table.begin(), table.end(), candidate_before))
-    std::sort(table.begin(), table.end(), candidate_before);
+  if (changed && !settle(table, 8 * table.size())) std::sort(table.begin(), table.end(), candidate_before);
 }
 
 // A wage above the mark keeps only a share of the rest.
@@ -160,6 +199,7 @@ void SHORTLIST_MANAGER::rank_candidates() {
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
   std::vector<int32_t> value(people), available(people);
   std::vector<uint8_t> seen(people, 0);
+  CLUB_MARKS clubs{std::vector<uint8_t>(static_cast<size_t>(std::max(db_club_count, 0)), 0)};
   for (int k = 0; k < CANDIDATE_KINDS; ++k)
     for (const CANDIDATE& c : value_[k]) {
       const size_t id = static_cast<size_t>(c.person);
@@ -167,8 +207,9 @@ void SHORTLIST_MANAGER::rank_candidates() {
       seen[id] = 1;
       const STAFF& p = db_staff[id];
       const STAFF_CONTRACT* contract = contract_at_club(p);
-      value[id] = value_score(p, contract);
-      available[id] = availability_score(p, contract);
+      const uint8_t club = clubs.of(p.club);
+      value[id] = value_score(p, contract, club);
+      available[id] = availability_score(p, contract, club);
     }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
     rescore(value_[k], value);
