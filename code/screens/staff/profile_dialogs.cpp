@@ -94,8 +94,9 @@ char* nickname_buffer() { return reinterpret_cast<char*>(sm().get_value(nickname
 void fill_nickname(char* buffer, const STAFF* person) {
   const char* shown = human_manager_table ? human_manager_table->nickname_quiet(person, served_manager()) : nullptr;
   if (!shown || !shown[0]) shown = person->common_name ? person->common_name->text : "";
-  std::strncpy(buffer, shown, NICKNAME_BUFFER - 1);
-  buffer[NICKNAME_BUFFER - 1] = 0;
+  const size_t length = strnlen(shown, NICKNAME_BUFFER - 1);
+  std::memcpy(buffer, shown, length);
+  buffer[length] = 0;
 }
 
 void draw_nickname() {
