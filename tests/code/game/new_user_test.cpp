@@ -1063,7 +1063,8 @@ bool profile_shown() { return profile_on_top() && test::screen_shows("Injuries &
 
 // At the first stop the manager opens a player of his own from his club's statistics and
 // takes the actions of its Action menu: the Discipline Player dialog, a nickname (then offered as
-// "Edit Nickname"), a manager note, the first comparison player (Compare with only him chosen
+// "Edit Nickname"), a manager note, the physio's and a coach's report dialogs, the move to the
+// reserves and back, the first comparison player (Compare with only him chosen
 // shows the notice). Then he opens a rival's player through the league table and the rival's
 // statistics, shortlists him, asks his scouts about him, sets him as the second player and
 // compares the two.
@@ -1106,6 +1107,22 @@ TEST_F(NewUser, TakesTheActionsOfAPlayersProfileAndComparesTwoPlayers) {
       .wait("the note editor", [] { return test::screen_shows("Create Staff Note"); })
       .click("Cancel")
       .wait("the profile again", profile_shown);
+  action("Request Physio Report")
+      .wait("the physio dialog", [] { return !profile_on_top() && test::screen_shows("Cancel"); })
+      .click("Cancel")
+      .wait("the profile again", profile_shown);
+  action("Request Coach Report")
+      .wait("the coach dialog", [] { return !profile_on_top() && test::screen_shows("Cancel"); })
+      .click("Cancel")
+      .wait("the profile again", profile_shown);
+  // The move's entry turns round once he has moved (his menu opened to see it, and closed).
+  action("Relegate To Reserves")
+      .click("Action")
+      .wait("him in the reserves", [] { return test::screen_shows("Promote To Seniors"); })
+      .click("Promote To Seniors")
+      .click("Action")
+      .wait("him back in the first team", [] { return test::screen_shows("Relegate To Reserves"); })
+      .click("Action");
   compare_entry("Set as 1st player in comparison")
       .wait("the first player chosen", [] {
         return current_scout_manager && current_scout_manager->get_manager_pointer(1) == profile_on_top();
