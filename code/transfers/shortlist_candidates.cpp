@@ -103,15 +103,21 @@ bool settle(std::vector<CANDIDATE>& table, size_t limit) {
   return true;
 }
 
-// Re-scores a table from the scores of each person; sorts it only when a score changed.
-void rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) {
+// Re-scores a table from the scores of each person; whether a score changed.
+bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) {
   bool changed = false;
   for (CANDIDATE& c : table) {
     const int32_t s = scores[static_cast<size_t>(c.person)];
     changed = changed || s != c.score;
     c.score = s;
   }
-  if (changed && !settle(table, 8 * table.size())) std::sort(table.begin(), table.end(), candidate_before);
+  return changed;
+}
+
+void put_in_order(std::vector<CANDIDATE>& table, bool& unordered) {
+  if (!unordered) return;
+  if (!settle(table, 8 * table.size())) std::sort(table.begin(), table.end(), candidate_before);
+  unordered = false;
 }
 
 // A wage above the mark keeps only a share of the rest.
@@ -179,6 +185,7 @@ void SHORTLIST_MANAGER::update_shortlists() {
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
     value_[k].clear();
     availability_[k].clear();
+    unordered_[0][k] = unordered_[1][k] = true;
   }
   for (int32_t id = 0; id < people; ++id) {
     STAFF& p = db_staff[id];
@@ -212,8 +219,15 @@ void SHORTLIST_MANAGER::rank_candidates() {
       available[id] = availability_score(p, contract, club);
     }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
-    rescore(value_[k], value);
-    rescore(availability_[k], available);
+    unordered_[0][k] = rescore(value_[k], value) || unordered_[0][k];
+    unordered_[1][k] = rescore(availability_[k], available) || unordered_[1][k];
+  }
+}
+
+void SHORTLIST_MANAGER::order_tables() const {
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    put_in_order(value_[k], unordered_[0][k]);
+    put_in_order(availability_[k], unordered_[1][k]);
   }
 }
 
@@ -221,10 +235,14 @@ int SHORTLIST_MANAGER::candidate_count(int kind) const {
   return kind >= 0 && kind < CANDIDATE_KINDS ? static_cast<int>(value_[kind].size()) : 0;
 }
 const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
-  return kind >= 0 && kind < CANDIDATE_KINDS ? value_[kind].data() : nullptr;
+  if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
+  put_in_order(value_[kind], unordered_[0][kind]);
+  return value_[kind].data();
 }
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
-  return kind >= 0 && kind < CANDIDATE_KINDS ? availability_[kind].data() : nullptr;
+  if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
+  put_in_order(availability_[kind], unordered_[1][kind]);
+  return availability_[kind].data();
 }
 
 void SHORTLIST_MANAGER::assess_squads() {

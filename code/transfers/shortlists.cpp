@@ -112,6 +112,8 @@ bool SHORTLIST_MANAGER::load(ENTRY_IN& in) {
   for (std::vector<CANDIDATE>* tables : {value_, availability_})
     for (int k = 0; k < CANDIDATE_KINDS; ++k)
       if (!read_candidates(in, tables[k], counts[k])) return false;
+  // A table read is put in order (in case the file did not keep it so) when it is next read.
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) unordered_[0][k] = unordered_[1][k] = true;
   if (!load_entries(in, version)) return false;
   // Both target tables sorted, each pair once.
   std::sort(by_person_.begin(), by_person_.end(), [](const TARGET_PAIR& a, const TARGET_PAIR& b) {
@@ -164,6 +166,7 @@ bool SHORTLIST_MANAGER::load_entries(ENTRY_IN& in, int64_t version) {
 }
 
 void SHORTLIST_MANAGER::save(ENTRY_OUT& out) const {
+  order_tables();
   out.put_int(static_cast<int32_t>(by_person_.size()));
   for (const TARGET_PAIR& p : by_person_) {
     out.put_int(p.person);

@@ -127,7 +127,7 @@ class SHORTLIST_MANAGER {
   // The person's interest count (computer clubs targeting him), 0-15.
   static int interest_count(const STAFF* person);
 
-  // ---- candidate tables ----
+  // ---- candidate tables (a table whose scores changed is put in order when it is next read) ----
   int candidate_count(int kind) const;
   const CANDIDATE* value_table(int kind) const;
   const CANDIDATE* availability_table(int kind) const;
@@ -187,8 +187,12 @@ class SHORTLIST_MANAGER {
 
   std::vector<TARGET_PAIR> by_person_;
   std::vector<TARGET_PAIR> by_club_;
-  std::vector<CANDIDATE> value_[CANDIDATE_KINDS];
-  std::vector<CANDIDATE> availability_[CANDIDATE_KINDS];
+  // Puts every table whose scores changed back in order.
+  void order_tables() const;
+
+  mutable std::vector<CANDIDATE> value_[CANDIDATE_KINDS];
+  mutable std::vector<CANDIDATE> availability_[CANDIDATE_KINDS];
+  mutable bool unordered_[2][CANDIDATE_KINDS] = {};
   std::vector<SHORTLIST_CLUB_STATE> states_;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
 };
