@@ -173,6 +173,8 @@ class LiveTabsTest : public test::WholeGameTest {
       manager_->record_state = 0;
       manager_->club = nullptr;
     }
+    // The screens' own close callbacks free what they hold (a played fixture's report handler).
+    sm().close_player_screens();
     sm().reset_all();
     game_started = 0;
   }
