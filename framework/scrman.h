@@ -269,6 +269,11 @@ class SCREEN_MANAGER {
   int16_t object_drop_target(int16_t object);
   // The drop-down menu area that opens from object n (flags 304, no rectangle of its own).
   int16_t add_drop_down(int16_t object, intptr_t value);
+  // A link row appended to a drop-down or list area (the area lays its rows out in the order they
+  // were added): the text in the value colour on the list background, the highlight under the
+  // pointer; a click sends the code and data word. The new object's index, -1 when the display
+  // holds no more objects.
+  int16_t add_area_link(int16_t area, const char* text, int32_t code, intptr_t data);
   // A clickable text at a row and column of an area, drawn marked (the chosen entry of a menu).
   int16_t add_area_link_marked(int16_t area, const char* text, int32_t row, int32_t column, int32_t code,
                                intptr_t data = 0);

@@ -214,6 +214,11 @@ int16_t SCREEN_MANAGER::add_drop_down(int16_t object, intptr_t value) {
   return display().add_area(0, 0, 0, 0, 1, nullptr, 0, nullptr, drop_down_flags, static_cast<uint16_t>(value), object);
 }
 
+int16_t SCREEN_MANAGER::add_area_link(int16_t area, const char* text, int32_t code, intptr_t data) {
+  return display().add_object(guio_clickable, 0, 0, 0, 0, 0, 0, 16, colour_green, colour_yellow, 1, 1, colour_black,
+                              text, 0, code, data, area);
+}
+
 int16_t SCREEN_MANAGER::add_area_link_marked(int16_t area, const char* text, int32_t row, int32_t column, int32_t code,
                                              intptr_t data) {
   return display().add_object(guio_clickable | guio_tick, 0, 0, 0, 0, column, row, 0, 0, 0, 0x9, 3, colour_yellow,

@@ -2,9 +2,12 @@
 // without a module answers as if it had none.
 #include "code/game/hooks.h"
 
+#include "code/awards/awards.h"
 #include "code/club/cash.h"
 #include "code/comp/comp_game_hooks.h"
 #include "code/screens/club/club_screen.h"
+#include "code/screens/awards/award_screens.h"
+#include "code/screens/comp/comp_history.h"
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/comp/rankings_screens.h"
 #include "code/screens/confirm_dialog.h"
@@ -122,10 +125,10 @@ void game_hooks_reset() {
       .staff_screens_open_cannot_compare = [] {},
       .comp_screens_open_competition_stage =
           [](CLUB_COMP* comp, int stage, int round) { comp_screens_open_competition_stage(comp, stage, round); },
-      .comp_screens_open_history = [](CLUB_COMP*) {},
+      .comp_screens_open_history = [](CLUB_COMP* comp) { comp_screens_open_history(comp); },
       .comp_screens_open_world_rankings = comp_screens_open_world_rankings,
       .comp_screens_open_coefficients = comp_screens_open_coefficients,
-      .award_screens_open_award = [](void*) {},
+      .award_screens_open_award = [](void* record) { award_screens_open(static_cast<STAFF_COMP*>(record)); },
       .match_screens_open_latest_scores = [](STAFF*, int32_t) {},
       .match_screens_open_result = [](int32_t) {},
       .match_screens_continue_check = match_screens_continue,

@@ -182,6 +182,7 @@ struct GAME_HOOKS {
   void (*comp_screens_open_history)(CLUB_COMP* comp);
   void (*comp_screens_open_world_rankings)();
   void (*comp_screens_open_coefficients)();
+  // The award screen of an award record (STAFF_COMP).
   void (*award_screens_open_award)(void* award);
   // The latest scores of a match day group (the leading viewed fixture's) on the manager's PCs.
   void (*match_screens_open_latest_scores)(STAFF* manager, int32_t group);
@@ -190,10 +191,11 @@ struct GAME_HOOKS {
   int32_t (*match_screens_continue_check)(int16_t event);
 
   // ---- awards, history and searches ----
-  // The first award of set 0 (world), 1 (international) or 2 (European), or of a nation's set.
+  // The first award record (STAFF_COMP) of set 0 (world), 1 (international) or 2 (European), or of
+  // a nation's set.
   void* (*award_set_first)(int set);
   void* (*nation_awards_first)(NATION* nation);
-  // The award attached to a competition, or null.
+  // The record of the award attached to a competition, or null.
   void* (*award_find_comp_award)(CLUB_COMP* comp);
   // Whether a written history exists for the key (a competition's display name), and its screen.
   bool (*history_exists)(const char* key);
@@ -204,6 +206,9 @@ struct GAME_HOOKS {
   // vote and has not, -2 when he may not vote.
   void* (*award_vote_invitation)(STAFF* manager, STAFF* person);
   int (*award_get_vote)(void* award, STAFF* manager);
+  // Records the manager's vote in the award's shortlist for the person: 1, or 0 when he may not
+  // vote, has voted or the person is not a candidate.
+  int (*award_add_vote)(void* award, STAFF* manager, STAFF* person) = [](void*, STAFF*, STAFF*) { return 0; };
   void (*search_screens_open)(intptr_t search);
 
   // ---- office and file screens ----

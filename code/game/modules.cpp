@@ -44,6 +44,7 @@
 #include "code/people/people_module.h"
 #include "code/retirements/player_regen.h"
 #include "code/scouts/scout_manager.h"
+#include "code/screens/awards/award_screens.h"
 #include "code/screens/comp/news_actions.h"
 #include "code/match_day/simulated_stats.h"
 #include "code/news/news.h"
@@ -99,11 +100,13 @@ const GAME_MODULE news_row = {
       news_store = new NEWS(archive);
       // The competition items' Respond (the Intertoto application) and View Draw.
       comp_screens_install_news_actions();
+      award_screens_install_news_actions();
       return true;
     },
     [](const char* archive) { return news_store ? news_store->save(archive) : 1; },
     [] {
       comp_screens_remove_news_actions();
+      award_screens_remove_news_actions();
       delete news_store;
       news_store = nullptr;
     },

@@ -12,9 +12,11 @@
 #include "code/comp/cup.h"
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
+#include "code/comp/key_nation.h"
 #include "code/comp/league.h"
 #include "code/comp/tableless.h"
 #include "code/database/club_staff.h"
+#include "code/database/db_names.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -22,6 +24,8 @@
 #include "code/match_stats/match_stats.h"
 #include "code/screens/comp/comp_screen.h"
 #include "code/screens/comp/fixture_row.h"
+#include "code/screens/menubar/menubar.h"
+#include "code/screens/setup/setup_screens.h"
 #include "framework/byte_list.h"
 #include "framework/display.h"
 #include "framework/font.h"
@@ -214,6 +218,30 @@ bool comp_stored_match_confirmed(const FIXTURE& f) {
 bool comp_is_watched(const FIXTURE& fixture) {
   return sm().entry().manager && game_hooks.human_is_watched_fixture &&
          game_hooks.human_is_watched_fixture(const_cast<FIXTURE*>(&fixture));
+}
+
+void comp_screens_add_comp_menu(CLUB_COMP* record, int32_t chooser_code, int32_t history_code) {
+  const int group = key_nation_of_comp(record);
+  int16_t menu = -1;
+  auto menu_for_first = [&menu] {
+    if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
+    return menu;
+  };
+  if (group >= 0 && group < KEY_NATION_COUNT && key_nation_table[group].comps) {
+    const KEY_NATION& g = key_nation_table[group];
+    for (int32_t i = 0; i < g.comp_count; ++i) {
+      COMP* c = g.comps[i];
+      if (!c || !c->comp_record) continue;
+      setup_menu_item(menu_for_first(), c->comp_record->short_name, chooser_code,
+                      reinterpret_cast<intptr_t>(c->comp_record), false, false);
+    }
+  }
+  if (game_hooks.history_exists(comp_display_name(record))) {
+    char text[100];
+    menubar_add_separator(menu_for_first());
+    setup_menu_item(menu, lang_format(text, "History<%s - COMMENT - written history screen>", ""), history_code, 0,
+                    false, false);
+  }
 }
 
 void comp_text_panel(int32_t top, int32_t bottom, const char* text) {

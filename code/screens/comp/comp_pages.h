@@ -72,6 +72,9 @@ const char* comp_result_letter(uint8_t mark);
 bool comp_stored_match_confirmed(const FIXTURE& fixture);
 // Whether the current player's manager watches the fixture (none without a manager).
 bool comp_is_watched(const FIXTURE& fixture);
+// The competition chooser at the title: the competitions of the competition's group (the chooser
+// code) and, when the competition has a written history, its entry (the history code).
+void comp_screens_add_comp_menu(CLUB_COMP* record, int32_t chooser_code, int32_t history_code);
 // A centred text panel over the rectangle.
 void comp_text_panel(int32_t top, int32_t bottom, const char* text);
 

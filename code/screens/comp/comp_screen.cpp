@@ -140,32 +140,6 @@ void draw_view_bar(const VIEW_BAR& bar, int32_t* top, int32_t* bottom) {
   gui_choice_list(bar.items, bar.count, comp_cell(COMP_CELL_VIEW), top, bottom, bar.count < 8);
 }
 
-// ---- The competition chooser ----
-
-void add_comp_menu(CLUB_COMP* record) {
-  const int group = key_nation_of_comp(record);
-  int16_t menu = -1;
-  auto menu_for_first = [&menu] {
-    if (menu < 0) menu = setup_menu(105, 15, 120, 35, "");
-    return menu;
-  };
-  if (group >= 0 && group < KEY_NATION_COUNT && key_nation_table[group].comps) {
-    const KEY_NATION& g = key_nation_table[group];
-    for (int32_t i = 0; i < g.comp_count; ++i) {
-      COMP* c = g.comps[i];
-      if (!c || !c->comp_record) continue;
-      setup_menu_item(menu_for_first(), c->comp_record->short_name, COMP_CODE_CHOOSER,
-                      reinterpret_cast<intptr_t>(c->comp_record), false, false);
-    }
-  }
-  if (game_hooks.history_exists(comp_display_name(record))) {
-    char text[100];
-    menubar_add_separator(menu_for_first());
-    setup_menu_item(menu, lang_format(text, "History<%s - COMMENT - written history screen>", ""),
-                    COMP_CODE_WRITTEN_HISTORY, 0, false, false);
-  }
-}
-
 // ---- The pages ----
 
 void draw_table_or_draw(COMP* comp, int32_t top, int32_t bottom) {
@@ -303,7 +277,7 @@ void comp_screens_draw_competition() {
     int32_t top = 0, bottom = 0;
     draw_view_bar(bar, &top, &bottom);
     draw_view(comp, record, top, bottom);
-    add_comp_menu(record);
+    comp_screens_add_comp_menu(record, COMP_CODE_CHOOSER, COMP_CODE_WRITTEN_HISTORY);
   }
   // The referees' panel brings its own Back and Next.
   if (!comp || comp_cell(COMP_CELL_VIEW) != COMP_VIEW_REFEREE_STATS)

@@ -467,6 +467,40 @@ TEST_F(NewUser, FollowsACompetitionFromTheMenuBar) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
+// At the first stop the manager looks at his division's statistics and history from the
+// competition screen's view bar, and at the world rankings and the UEFA coefficients from the
+// Competitions menu of the menu bar.
+TEST_F(NewUser, LooksAtStatisticsHistoryRankingsAndCoefficients) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("statistics");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Competitions")
+      .point_at("England")
+      .click("English Premier Division")
+      .wait("the division's table", [] { return test::screen_shows("Pts"); })
+      .click("Team Stats")
+      .wait("the clubs by form", [] { return test::screen_shows("Form"); })
+      .click("Player Stats")
+      .wait("the players by average rating", [] { return test::screen_shows("Average Rating"); })
+      .click("History")
+      .wait("the history's winners", [] { return test::screen_shows("Winners") && test::screen_shows("Runners-up"); })
+      .click("Records")
+      .wait("the all-time records", [] { return test::screen_shows("All Time") && test::screen_shows("Top Goalscorer"); })
+      .click("Players")
+      .wait("the top goalscorers season by season", [] { return test::screen_shows("Most Assists") || test::screen_shows("Top Goalscorer"); })
+      .click("Competitions")
+      .point_at("World Cup")
+      .click("FIFA Rankings")
+      .wait("the rankings", [] { return test::screen_shows("FIFA World Rankings"); })
+      .click("Competitions")
+      .point_at("European")
+      .click("UEFA Coefficients")
+      .wait("the coefficients", [] { return test::screen_shows("UEFA Coefficients") && test::screen_shows("Coef."); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
 // A club without a manager offers him its job: the offer stops the game on his news, its Respond
 // button asks "Accept the position as manager of ... ?" and Yes makes him the club's manager. Then
 // "Resign from Club" on the menu of his name asks "Resign as manager of ... ?" and Yes leaves him
