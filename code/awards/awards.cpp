@@ -138,6 +138,6 @@ void awards_fill_game_hooks(GAME_HOOKS& hooks) {
   };
   hooks.award_add_vote = [](void* award, STAFF* manager, STAFF* person) {
     AWARD* a = as_award(award);
-    return a && a->shortlist && a->shortlist->add_vote(manager, person) ? 1 : 0;
+    if (a && a->shortlist) a->shortlist->add_vote(manager, person);
   };
 }

@@ -175,6 +175,8 @@ void game_hooks_reset() {
   club_screens_fill_game_hooks(game_hooks);
   // The match screens: played fixtures.
   match_screens_fill_game_hooks(game_hooks);
+  // The award sets (none until the awards subsystem hands them over).
+  awards_fill_game_hooks(game_hooks);
 }
 
 namespace {

@@ -206,9 +206,6 @@ struct GAME_HOOKS {
   // vote and has not, -2 when he may not vote.
   void* (*award_vote_invitation)(STAFF* manager, STAFF* person);
   int (*award_get_vote)(void* award, STAFF* manager);
-  // Records the manager's vote in the award's shortlist for the person: 1, or 0 when he may not
-  // vote, has voted or the person is not a candidate.
-  int (*award_add_vote)(void* award, STAFF* manager, STAFF* person) = [](void*, STAFF*, STAFF*) { return 0; };
   void (*search_screens_open)(intptr_t search);
 
   // ---- office and file screens ----

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "code/awards/awards.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
 #include "code/fitness/ban_record.h"
 #include "code/fitness/discipline_manager.h"
@@ -497,6 +499,79 @@ TEST_F(NewUser, LooksAtStatisticsHistoryRankingsAndCoefficients) {
       .point_at("European")
       .click("UEFA Coefficients")
       .wait("the coefficients", [] { return test::screen_shows("UEFA Coefficients") && test::screen_shows("Coef."); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// A vote for an award of his division, put to the managers of its nation: at the first stop the
+// award set is handed over as the awards subsystem would; the manager opens the division's
+// Awards from the competition screen, its Nominations, and chooses a candidate, whose profile
+// opens with his vote pending and its "Vote For Award" button; back on the nominations, Back
+// leaves without a choice.
+struct AWARD_VOTE {
+  STAFF_COMP record{};
+  NATION_AWARDS set;
+  AWARD_MANAGER manager;
+  STAFF* candidate = nullptr;
+  std::string candidate_name;
+};
+
+// Installs the award (once) when the division runs; true then.
+bool install_award(AWARD_VOTE& v) {
+  if (v.candidate) return true;
+  const int32_t id = named_index::ENGLISH_PREMIER_DIVISION;
+  if (id < 0 || id >= db_comp_count || !the_manager() || !his_club()) return false;
+  CLUB_COMP* division = &db_club_comps[id];
+  std::snprintf(v.record.name, sizeof v.record.name, "%s", "Player of the Season");
+  std::snprintf(v.record.short_name, sizeof v.record.short_name, "%s", "Player");
+  AWARD& award = v.set.entries.emplace_back();
+  award.kind = AWARD_KIND_YEAR;
+  award.record = &v.record;
+  award.comp = division;
+  award.shortlist = std::make_unique<AWARD_SHORTLIST>();
+  award.shortlist->nation = his_club()->nation;
+  for (int32_t i = 0; i < db_staff_count && award.shortlist->candidates.size() < 3; ++i) {
+    STAFF& s = db_staff[i];
+    if (!s.player || !s.club || s.club->division != division) continue;
+    award.shortlist->candidates.push_back({s.id, s.club->id});
+    if (!v.candidate) v.candidate = &s;
+  }
+  if (!v.candidate) return false;
+  char name[NAME_BUFFER_MINIMUM] = "";
+  staff_name(v.candidate, name, sizeof name, 1);
+  v.candidate_name = name;
+  v.manager.set_awards(3, &v.set);
+  award_manager_install(&v.manager);
+  return true;
+}
+
+TEST_F(NewUser, ChoosesACandidateForHisDivisionsAward) {
+  FIRST_STOP stop;
+  auto vote = std::make_shared<AWARD_VOTE>();
+  test::ScriptedUser user("award_vote");
+  start_at_the_first_club(user)
+      .wait("the first stop", [reached = stop.reached(), vote] { return reached() && install_award(*vote); })
+      .click("Competitions")
+      .point_at("England")
+      .click("English Premier Division")
+      .wait("the division's table", [] { return test::screen_shows("Pts"); })
+      .click("Awards")
+      .wait("the award", [] { return test::screen_shows("Player of the Season") && test::screen_shows("Nominations"); })
+      .click("Nominations")
+      .click_text([vote] { return vote->candidate_name; }, "the first candidate")
+      .wait("his profile with the vote pending", [vote] {
+        const int h = award_manager_index(the_manager());
+        return h >= 0 && vote->manager.pending[h].candidate == vote->candidate &&
+               game_hooks.award_vote_invitation(the_manager(), vote->candidate) == &vote->set.entries[0] &&
+               test::screen_shows("Vote For Award");
+      })
+      .click("Back")
+      .wait("the nominations again", [] { return test::screen_shows("Nominations") && !test::screen_shows("Vote For Award"); })
+      .click("Back")
+      .wait("the award, no vote pending", [vote] {
+        const int h = award_manager_index(the_manager());
+        return test::screen_shows("Player of the Season") && vote->manager.pending[h].candidate == nullptr;
+      });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }

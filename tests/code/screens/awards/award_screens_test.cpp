@@ -292,9 +292,10 @@ TEST_F(AwardScreens, AnInvitedManagerChoosesACandidateOrGoesBackWithoutOne) {
   void* invited = game_hooks.award_vote_invitation(manager_, &world_.person(1));
   ASSERT_EQ(invited, &vote);
   EXPECT_EQ(game_hooks.award_get_vote(invited, manager_), -1);
-  EXPECT_EQ(game_hooks.award_add_vote(invited, manager_, &world_.person(1)), 1);
+  game_hooks.award_add_vote(invited, manager_, &world_.person(1));
   EXPECT_EQ(vote.shortlist->get_vote(manager_), 1);
-  EXPECT_EQ(game_hooks.award_add_vote(invited, manager_, &world_.person(2)), 0);  // once only
+  game_hooks.award_add_vote(invited, manager_, &world_.person(2));  // once only
+  EXPECT_EQ(vote.shortlist->get_vote(manager_), 1);
   // Having voted, he sees the list as links with his candidate highlighted.
   award_screens_open_nominations(&vote);
   push_draw();
