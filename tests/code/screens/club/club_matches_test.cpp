@@ -572,3 +572,55 @@ TEST_F(ClubMatches, ANewcomerIsSetForDebutOnlyInTheNextCompetitiveMatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result cell of a fixture row, seen from either club: its own goals first, after extra time
+// when there was any, postponed and abandoned marks either way, and "---" still to play.
+TEST_F(ClubMatches, AFixtureRowShowsTheResultFromTheClubsSide) {
+  CLUB* home = english_club(0);
+  CLUB* away = english_club(1);
+  const struct {
+    uint8_t goals[2], extra[2];
+    const char* home_sees;
+    const char* away_sees;
+    bool result;
+  } cases[] = {{{2, 1}, {255, 255}, "2:1", "1:2", true},
+               {{1, 1}, {3, 1}, "3:1", "1:3", true},
+               {{FIXTURE_POSTPONED, 255}, {255, 255}, "P:P", "P:P", true},
+               {{FIXTURE_ABANDONED, 255}, {255, 255}, "A:A", "A:A", true},
+               {{255, 255}, {255, 255}, "---", "---", false}};
+  for (const auto& c : cases) {
+    FIXTURE f;
+    f.comp_id = home->division->id;
+    f.comp = home->division;
+    f.home = home;
+    f.home_id = home->id;
+    f.away = away;
+    f.away_id = away->id;
+    fixture_set_date(&f, current_date);
+    f.home_goals = c.goals[0];
+    f.away_goals = c.goals[1];
+    f.home_extra_time = c.extra[0];
+    f.away_extra_time = c.extra[1];
+    for (const CLUB* side : {home, away}) {
+      const int16_t area = display().add_area(110, 100, 780, 200, CLUB_FIXTURE_COLUMNS, club_fixture_widths, 2, nullptr, 1, 0, -1);
+      EXPECT_EQ(club_fixture_list_rows(side, &f, area, 0, 20), c.result) << c.home_sees;
+      const std::vector<std::string> results = area_column(area, 5);
+      ASSERT_FALSE(results.empty());
+      EXPECT_EQ(results[0], side == home ? c.home_sees : c.away_sees);
+    }
+  }
+}
+
+TEST_F(ClubMatches, HisReservesFixturesHaveNoArrangeOrCancel) {
+  CLUB* own = english_club(0);
+  run(own);
+  game_hooks.club_screens_open_club(own, 1, 0, 0, 0);
+  draw();
+  click_code(CLUB_CODE_TAB, CLUB_PAGE_FIXTURES);
+  EXPECT_FALSE(shows("Arrange"));
+  EXPECT_FALSE(shows("Cancel"));
+}
+
+}  // namespace
