@@ -121,7 +121,8 @@ void draw_title(STAFF* a, STAFF* b) {
   COMP_TEXT text(line);
   text.add_link(name_a, LINK_PERSON, a);
   if (b) text.add_link(name_b, LINK_PERSON, b);
-  sm().add_text(100, 10, 790, 70, 0x30, colour_navy, CENTRED, 7, colour_white, "");
+  // The band is an area, drawn before the text's area (free objects are drawn over every area).
+  sm().display().add_area(100, 10, 790, 70, 1, nullptr, 1, nullptr, 0x30, colour_navy, -1);
   const int font = font_text_width(4, line) >= 690 ? 6 : 7;
   const int16_t area = sm().display().add_area(100, 25, 790, 55, 1, nullptr, 1, nullptr, 1, 0, -1);
   int32_t row = 0;

@@ -90,7 +90,8 @@ bool draw_title(const STAFF& p, int context) {
   if (!build_title(p, context, text, &fore, &back)) return false;
   sm().set_value(PROFILE_CELL_TITLE_FORE, fore);
   sm().set_value(PROFILE_CELL_TITLE_BACK, back);
-  sm().add_text(100, 10, 790, 70, 0x30, back, CENTRED, 7, fore, "");
+  // The band is an area, drawn before the text's area (free objects are drawn over every area).
+  sm().display().add_area(100, 10, 790, 70, 1, nullptr, 1, nullptr, 0x30, back, -1);
   const int font = font_text_width(7, text.text()) >= 690 ? 6 : 7;
   const int16_t area = sm().display().add_area(100, 25, 790, 55, 1, nullptr, 1, nullptr, 1, 0, -1);
   int32_t row = 0;
