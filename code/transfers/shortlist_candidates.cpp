@@ -42,8 +42,8 @@ bool candidate_before(const CANDIDATE& a, const CANDIDATE& b) {
   return a.person < b.person;
 }
 
-// His contract with the club he is at: the main or the loan contract whose club it is (the
-// linked club's squad counts through the contracts' own lookup).
+// His contract with the club he is at: the main or the loan contract whose club it is, or the
+// main contract with the club linked to it (a player kept in the linked club's squad).
 STAFF_CONTRACT* contract_at_club(const STAFF& person) {
   CONTRACT_MANAGER* m = current_contract_manager;
   if (!m || !person.club) return nullptr;
@@ -51,7 +51,10 @@ STAFF_CONTRACT* contract_at_club(const STAFF& person) {
   if (main && main->club_id == person.club->id) return main;
   STAFF_CONTRACT* loan = m->get_loan_contract(&person);
   if (loan && loan->club_id == person.club->id) return loan;
-  return m->get_club_contract(&person, person.club);
+  if (!main || !person.club->linked_club_flag) return nullptr;
+  int main_flag = 0;
+  const CLUB* linked = club_linked_club(person.club, &main_flag, false);
+  return linked && linked->id == main->club_id ? main : nullptr;
 }
 
 // What the scores ask of a club, worked out once a pass: bit 0 run by a human manager, bit 1 its
@@ -190,14 +193,18 @@ void SHORTLIST_MANAGER::update_shortlists() {
   for (int32_t id = 0; id < people; ++id) {
     STAFF& p = db_staff[id];
     bool placed = false;
+    int32_t standing = NO_STANDING;
     for (int k = 0; k < CANDIDATE_KINDS; ++k) {
       if (!candidate_kind_test(&p, k)) continue;
       if (!placed && !p.nation && db_nation_count > 0) p.nation = &db_nations[utils_random(db_nation_count)];
+      if (!placed) {
+        const STAFF_CONTRACT* c = contract_at_club(p);
+        standing = c ? c->playing_time : NO_STANDING;
+      }
       placed = true;
-      const STAFF_CONTRACT* c = contract_at_club(p);
       const int32_t nation = p.nation ? p.nation->id : -1;
       value_[k].push_back({p.id, nation, p.value});
-      availability_[k].push_back({p.id, nation, c ? c->playing_time : NO_STANDING});
+      availability_[k].push_back({p.id, nation, standing});
     }
   }
 }
@@ -213,8 +220,9 @@ void SHORTLIST_MANAGER::rank_candidates() {
       if (id >= people || seen[id]) continue;
       seen[id] = 1;
       const STAFF& p = db_staff[id];
-      const STAFF_CONTRACT* contract = contract_at_club(p);
-      const uint8_t club = clubs.of(p.club);
+      // Non-players score by value alone.
+      const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
+      const uint8_t club = p.player ? clubs.of(p.club) : 0;
       value[id] = value_score(p, contract, club);
       available[id] = availability_score(p, contract, club);
     }
