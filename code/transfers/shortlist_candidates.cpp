@@ -209,7 +209,11 @@ void SHORTLIST_MANAGER::update_shortlists() {
   }
 }
 
-void SHORTLIST_MANAGER::rank_candidates() {
+void SHORTLIST_MANAGER::rank_candidates() { unscored_ = true; }
+
+void SHORTLIST_MANAGER::score_tables() const {
+  if (!unscored_) return;
+  unscored_ = false;
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
   std::vector<int32_t> value(people), available(people);
   std::vector<uint8_t> seen(people, 0);
@@ -233,6 +237,7 @@ void SHORTLIST_MANAGER::rank_candidates() {
 }
 
 void SHORTLIST_MANAGER::order_tables() const {
+  score_tables();
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
     put_in_order(value_[k], unordered_[0][k]);
     put_in_order(availability_[k], unordered_[1][k]);
@@ -244,11 +249,13 @@ int SHORTLIST_MANAGER::candidate_count(int kind) const {
 }
 const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
+  score_tables();
   put_in_order(value_[kind], unordered_[0][kind]);
   return value_[kind].data();
 }
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
+  score_tables();
   put_in_order(availability_[kind], unordered_[1][kind]);
   return availability_[kind].data();
 }

@@ -85,7 +85,8 @@ class SHORTLIST_MANAGER {
   void start_new_game();
   // The new-game pass over every club (assessment, wages, values, ranking, budgets).
   void assess_squads();
-  // Rebuilds the candidate tables from all persons; re-scores and sorts them.
+  // Rebuilds the candidate tables from all persons; re-scores them (the scores are worked out when
+  // a table is next read or saved, as they stand then: nobody reads them in between).
   void update_shortlists();
   void rank_candidates();
   // The block in transfer.dat; false when it is cut short or damaged (counts, capacity, ids).
@@ -187,12 +188,15 @@ class SHORTLIST_MANAGER {
 
   std::vector<TARGET_PAIR> by_person_;
   std::vector<TARGET_PAIR> by_club_;
-  // Puts every table whose scores changed back in order.
+  // Works out the scores asked for by rank_candidates; puts every table whose scores changed back
+  // in order.
+  void score_tables() const;
   void order_tables() const;
 
   mutable std::vector<CANDIDATE> value_[CANDIDATE_KINDS];
   mutable std::vector<CANDIDATE> availability_[CANDIDATE_KINDS];
   mutable bool unordered_[2][CANDIDATE_KINDS] = {};
+  mutable bool unscored_ = false;
   std::vector<SHORTLIST_CLUB_STATE> states_;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
 };
