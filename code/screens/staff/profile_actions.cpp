@@ -38,6 +38,8 @@
 namespace {
 // Grievances a leave of absence answers: settling abroad, personal problems, homesickness.
 constexpr int32_t LEAVE_GRIEVANCES = 0x20 | 0x40 | 0x20000;
+// Where the Action menu stands: in the title band's corner, or left of the "Vote For Award" button.
+constexpr int32_t MENU_LEFT = 660, MENU_WIDTH = 125, VOTE_MENU_LEFT = MENU_LEFT - MENU_WIDTH - 5;
 
 bool plays(int job) { return job == JOB_PLAYER || job == 12 || job == 13 || job == 15; }
 bool squad_player(int job) { return job == JOB_PLAYER || job == 13 || job == 15; }
@@ -321,7 +323,9 @@ void staff_screens_add_action_menu(STAFF* person, bool vote_shown) {
   const std::vector<PROFILE_MENU_LINE> lines = profile_action_lines(person, vote_shown);
   if (lines.empty()) return;
   char title[60];
-  const int16_t menu = setup_menu(660, 4, 785, 24, lang_format(title, "Action"));
+  // Beside the "Vote For Award" button when it stands in the menu's place, so both can be clicked.
+  const int32_t left = vote_shown ? VOTE_MENU_LEFT : MENU_LEFT;
+  const int16_t menu = setup_menu(left, 4, left + MENU_WIDTH, 24, lang_format(title, "Action"));
   const bool only_compare = lines.front().kind == PROFILE_MENU_COMPARE;
   int16_t compare = only_compare ? menu : -1;
   for (const PROFILE_MENU_LINE& line : lines) {

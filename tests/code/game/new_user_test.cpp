@@ -507,7 +507,7 @@ TEST_F(NewUser, LooksAtStatisticsHistoryRankingsAndCoefficients) {
 // award set is handed over as the awards subsystem would; the manager opens the division's
 // Awards from the competition screen, its Nominations, and chooses a candidate, whose profile
 // opens with his vote pending and its "Vote For Award" button; back on the nominations, Back
-// leaves without a choice.
+// leaves without a choice; chosen again, the button and Yes record his vote.
 struct AWARD_VOTE {
   STAFF_COMP record{};
   NATION_AWARDS set;
@@ -571,6 +571,13 @@ TEST_F(NewUser, ChoosesACandidateForHisDivisionsAward) {
       .wait("the award, no vote pending", [vote] {
         const int h = award_manager_index(the_manager());
         return test::screen_shows("Player of the Season") && vote->manager.pending[h].candidate == nullptr;
+      })
+      .click("Nominations")
+      .click_text([vote] { return vote->candidate_name; }, "the first candidate again")
+      .click("Vote For Award")
+      .click("Yes")
+      .wait("his vote recorded", [vote] {
+        return vote->set.entries[0].shortlist->get_vote(the_manager()) != -1 && !test::screen_shows("Vote For Award");
       });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
