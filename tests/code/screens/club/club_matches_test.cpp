@@ -38,6 +38,7 @@
 #include "framework/scrman.h"
 #include "tests/code/screens/club/club_screen_fixture.h"
 #include "tests/support/graphics_env.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ TEST_F(ClubMatches, HeAcceptsAClubsFriendlyInvitationAndTheMatchIsInTheCalendar)
   EXPECT_TRUE(shows("Friendly Match"));
   click_text("Yes");
   ASSERT_TRUE(news_store->find_item(manager, id, &item));
-  EXPECT_EQ(item.parameters[5], FRIENDLY_ACCEPTED);
+  EXPECT_EQ(test::copy_of(item.parameters[5]), FRIENDLY_ACCEPTED);
   for (const auto& left : friendly_comps->matches) EXPECT_NE(left.get(), m) << "the proposal is settled";
   BYTE_LIST list;
   EXPECT_EQ(fixture_calendar->collect_fixtures(day, day, own->id, &list, FIX_ANY, FIX_ANY_STAGE, 1), 1);
@@ -432,8 +433,8 @@ TEST_F(ClubMatches, ACupSelectsTwoDaysALeagueThreeAndTheConfigurationOpensFirst)
   EXPECT_TRUE(shows("Arrange Friendly Cup"));
   const auto* config = reinterpret_cast<const TOURNAMENT_CONFIG*>(cell(ARRANGE_CONFIG));
   ASSERT_NE(config, nullptr);
-  EXPECT_EQ(config->decider, 1);
-  EXPECT_EQ(config->teams, 4);
+  EXPECT_EQ(test::copy_of(config->decider), 1);
+  EXPECT_EQ(test::copy_of(config->teams), 4);
   int16_t first = find(8);
   ASSERT_GE(first, 0);
   press(8, display().object_data(first));
@@ -533,7 +534,7 @@ TEST_F(ClubMatches, HeAnswersATournamentInvitationAndTheHostIsTold) {
   EXPECT_TRUE(shows("Summer Cup"));
   click_text("No");
   ASSERT_TRUE(news_store->find_item(manager, id, &item));
-  EXPECT_EQ(item.parameters[3], 4);
+  EXPECT_EQ(test::copy_of(item.parameters[3]), 4);
   EXPECT_FALSE(t->holds(own)) << "a refusal frees his place";
 }
 

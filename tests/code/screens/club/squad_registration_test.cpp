@@ -31,6 +31,7 @@
 #include "framework/scrman.h"
 #include "tests/code/screens/club/club_screen_fixture.h"
 #include "tests/support/graphics_env.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class SquadRegistration : public test::ClubScreenTest {
     news_store->list_items(manager_, 0, items);
     int32_t id = 0;
     for (const NEWS_ITEM& i : items)
-      if (i.type_id == item.type_id) id = std::max(id, i.id);
+      if (i.type_id == item.type_id) id = std::max(id, test::copy_of(i.id));
     EXPECT_NE(id, 0);
     return id;
   }
@@ -163,7 +164,7 @@ TEST_F(SquadRegistration, NumbersSwapMoveAndStayFixedOnceSubmitted) {
   EXPECT_EQ(answer(REG_QUESTION_NUMBERS, 2), screen_close_dialog);
   EXPECT_EQ(squad_player_number(none, club_), -1);
   EXPECT_EQ(squad_player_number(seven, club_), -9);
-  EXPECT_EQ(stored(id).parameters[1], 1);
+  EXPECT_EQ(test::copy_of(stored(id).parameters[1]), 1);
 }
 
 TEST_F(SquadRegistration, ClearFreesPendingNumbersAndAnAnsweredItemRefusesChanges) {
@@ -211,8 +212,8 @@ TEST_F(SquadRegistration, TwentyFiveEligibleNeedTwentyAndFifteenNeedAll) {
   EXPECT_EQ(squad[0]->registration_state, REGISTRATION_PROPOSED);
   EXPECT_EQ(answer(REG_QUESTION_EUROPEAN, 2), screen_close_dialog);
   EXPECT_EQ(squad[0]->registration_state, REGISTRATION_REGISTERED);
-  EXPECT_EQ(stored(id).parameters[3], 1);
-  EXPECT_EQ(stored(id).parameters[6], 20);
+  EXPECT_EQ(test::copy_of(stored(id).parameters[3]), 1);
+  EXPECT_EQ(test::copy_of(stored(id).parameters[6]), 20);
 }
 
 TEST_F(SquadRegistration, WithFewerThanTwentyEligibleAllAreNeededAndBackRevertsThePendingStates) {
