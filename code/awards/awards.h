@@ -1,4 +1,3 @@
-#pragma once
 // The award sets as the award and profile screens read them: up to 29 sets (a nation's awards,
 // the continental, international and world sets), each an array of awards of three kinds (a team
 // of a period, an award of the year with three placings and an optional shortlist put to the
@@ -6,6 +5,7 @@
 // the nominations screen stores and the profile confirms. The awards subsystem builds the sets
 // and hands them over through award_manager_install; until it does the game has none (no award):
 // award_manager() answers null and every entry of awards_fill_game_hooks finds nothing.
+#pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>

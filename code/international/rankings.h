@@ -1,8 +1,8 @@
-#pragma once
 // The world ranking of national teams and the European seeding, as the screens and the news
 // actions read them. The international competitions keep them and hand them over through
 // fifa_rankings_install and uefa_seeding_install; until they do, the game has neither (no
 // ranking, no seeding): fifa_rankings() and uefa_seeding() answer null.
+#pragma once
 #include <cstdint>
 #include <vector>
 

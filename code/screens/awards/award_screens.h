@@ -1,4 +1,3 @@
-#pragma once
 // The award screens: an award of one of the game's award sets with its winners (a year award's
 // placings and past winners, the month winners, a team of a period on the pitch), the moves to the
 // set's other awards, and the nominations of an award decided by the human managers' vote, where
@@ -6,6 +5,7 @@
 // menu bar's award links (2004), the competition screen's Awards entry and the news of an
 // invitation to vote open them. Also here: the link rows and drop-down lists that many screens
 // hang under a button.
+#pragma once
 #include <cstdint>
 
 struct AWARD;

@@ -1,6 +1,6 @@
-#pragma once
 // What the award screen and the nominations screen share: the award's set, its background and
 // title colours, the viewer, the name colours and the link texts of a person or club.
+#pragma once
 #include <cstdint>
 
 struct AWARD;

@@ -1,8 +1,8 @@
-#pragma once
 // The competition history screen: a competition's winners season by season, its all-time and
 // current records, and for each group of record categories every season's record holder. The
 // competition screen's History entry opens it (game_hooks.comp_screens_open_history), and its own
 // chooser opens another competition's history on the same pages.
+#pragma once
 #include <cstdint>
 
 struct CLUB_COMP;

@@ -1,8 +1,8 @@
-#pragma once
 // The competition news items' actions: "Respond" to the invitation to apply for the Intertoto
 // place (a No/Yes dialog) and "View Draw" of a cup draw (the competition screen on the drawn
 // round). comp_screens_install_news_actions fills their news_services entries, and the first
 // year of the European season from the seeding, while the game's news exists.
+#pragma once
 #include <cstdint>
 
 struct STAFF;

@@ -1,7 +1,7 @@
-#pragma once
 // The world ranking of national teams, paged, and the European nations' coefficients with their
 // places in the three European club competitions: two read-only screens that the menu bar opens
 // (FIFA Rankings, UEFA Coefficients) through game_hooks.
+#pragma once
 #include <cstdint>
 
 // World rankings cells: the owned sorted entries and their count, the page shown (from 1) and the
