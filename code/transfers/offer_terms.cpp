@@ -162,16 +162,17 @@ int TRANSFER_OFFER::make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERM
   bool built = false;
   if (contract_place) *contract_place = STAFF_CONTRACT::empty();
   TRANSFER_MANAGER* market = current_transfer_manager;
-  const TRANSFER_OFFER* earlier = market && human(club) && !want_free_move
-                                      ? market->find_offer_from_club(person->id, club, false)
-                                      : nullptr;
-  if (earlier && earlier != this && !earlier->loan) {
-    // 3.1 A human club bids its earlier terms for him again.
-    repeat_earlier_offer(*earlier, person, club);
-    public_offer = draw_public(p, entry, seller, club, PUBLIC_CHANCE_AGAIN) ? 1 : 0;
-  } else if (human(club)) {
-    // 3.2 A human club bids the person's value within its budget.
-    fee = std::min(person->value, market_services.transfer_budget(club, person));
+  if (human(club)) {
+    const TRANSFER_OFFER* earlier =
+        market && !want_free_move ? market->find_offer_from_club(person->id, club, false) : nullptr;
+    if (earlier && earlier != this && !earlier->loan) {
+      // 3.1 A human club bids its earlier terms for him again.
+      repeat_earlier_offer(*earlier, person, club);
+      public_offer = draw_public(p, entry, seller, club, PUBLIC_CHANCE_AGAIN) ? 1 : 0;
+    } else {
+      // 3.2 A human club bids the person's value within its budget.
+      fee = std::min(person->value, market_services.transfer_budget(club, person));
+    }
   } else {
     // 4-5. A direct signing of a person without a club's contract worth buying.
     const bool direct = entry && (!c || entry_job != JOB_CODE_PLAYER || c->contract_type() == CONTRACT_ROLLING ||

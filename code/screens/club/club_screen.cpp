@@ -160,16 +160,16 @@ DIVISION_PLACE division_place(CLUB* club) {
 
 // The division tab's link: the division's stage being played when it has stages (competition id
 // and stage code packed as the competition links carry them), else the division itself.
-void set_division_link(GUI_ITEM& item, const DIVISION_PLACE& place) {
-  if (place.stage < 0) {
-    item.code = 2000;
-    item.data = reinterpret_cast<intptr_t>(place.division);
-    return;
-  }
-  item.code = 2021;
-  item.data = static_cast<intptr_t>(((static_cast<uint32_t>(place.stage) & 0x7FF) |
-                                     (static_cast<uint32_t>(place.division->id) << 11))
-                                    << 11);
+struct DIVISION_LINK {
+  int32_t code;
+  intptr_t data;
+};
+
+DIVISION_LINK division_link(const DIVISION_PLACE& place) {
+  if (place.stage < 0) return {2000, reinterpret_cast<intptr_t>(place.division)};
+  const uint32_t packed =
+      (static_cast<uint32_t>(place.stage) & 0x7FF) | (static_cast<uint32_t>(place.division->id) << 11);
+  return {2021, static_cast<intptr_t>(packed << 11)};
 }
 
 void set_item(GUI_ITEM& item, const char* text, int32_t code, intptr_t value, bool enabled) {
@@ -200,8 +200,8 @@ void build_tabs(CLUB* club, bool runs, bool national, GUI_ITEM items[TAB_COUNT])
     else
       lang_format(text, "<%s - position> in {}<%s - division>{}", 100, 100,
                   utils_ordinal_text(static_cast<uint32_t>(place.position + 1), 255), d->abbreviation);
-    set_item(items[8], text, 0, 0, true);
-    set_division_link(items[8], place);
+    const DIVISION_LINK link = division_link(place);
+    set_item(items[8], text, link.code, link.data, true);
   }
   set_item(items[9], lang_format(text, "History<%s - COMMENT - club history screen>", ""), CLUB_CODE_HISTORY, 0, true);
 }

@@ -52,6 +52,13 @@ class ClubScreenTest : public GameScreenTest {
     game_hooks.club_screens_open_club(club, reserve, 0, finances, penalty_takers);
     draw();
   }
+  // Drags object `from` onto object `to`, hands it to the screen and draws again; the result.
+  int32_t drag(int16_t from, int16_t to) {
+    display().object(from)->drop_target = to;
+    const int32_t result = screen_manager.current_screen()->handle(from);
+    draw();
+    return result;
+  }
   // Whether an object shows the text, blanks around either ignored.
   static std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');

@@ -244,13 +244,6 @@ class SquadPage : public test::ClubScreenTest {
     }
     return out;
   }
-  // Drags object `from` onto object `to` and hands it to the screen.
-  int32_t drag(int16_t from, int16_t to) {
-    display().object(from)->drop_target = to;
-    const int32_t result = screen_manager.current_screen()->handle(from);
-    draw();
-    return result;
-  }
 };
 
 TEST_F(SquadPage, HisOwnClubShowsTheSelectionRowAndPicksDragsAndClears) {

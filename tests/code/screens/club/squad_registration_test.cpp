@@ -81,12 +81,6 @@ class SquadRegistration : public test::ClubScreenTest {
       if (p && p->player) out.push_back(p);
     return out;
   }
-  int32_t drag(int16_t from, int16_t to) {
-    display().object(from)->drop_target = to;
-    const int32_t result = screen_manager.current_screen()->handle(from);
-    draw();
-    return result;
-  }
   // The dialog answered: Yes (2) or No (1), and the screen called again.
   int32_t answer(int32_t purpose, int value) {
     screen_manager.dialog_purpose = purpose;

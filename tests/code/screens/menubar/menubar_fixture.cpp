@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/game/game.h"
 #include "code/game/hooks.h"
@@ -109,6 +110,17 @@ STAFF& MenuBarGame::play_as(int h, const std::string& first, const std::string& 
   world_.set_names(manager, first, second, "");
   screen_manager.entry().manager = reinterpret_cast<MANAGER_KEY>(&manager);
   return manager;
+}
+
+void MenuBarGame::run_club_with_player(STAFF*& manager, STAFF*& player) {
+  manager = &play_as(0);
+  manager->club = &world_.club(0);
+  world_.club(0).manager = manager;
+  player = &world_.make_player(world_.person(5), 100, 3000);
+  world_.set_names(*player, "Tom", "Reed", "");
+  player->club = &world_.club(0);
+  player->club_job = JOB_PLAYER;
+  world_.club(0).squad[5] = player;
 }
 
 STAFF& MenuBarGame::add_manager_to_pc(int h, bool done) {

@@ -24,6 +24,9 @@ class MenuBarGame : public ::testing::Test {
 
   // Makes human manager h active (state 1) with a name, and the current player's manager.
   STAFF& play_as(int h, const std::string& first = "Anna", const std::string& second = "Berg");
+  // Human manager 0, playing, runs club 0, whose squad place 5 holds the player Tom Reed (person 5,
+  // ability 100, reputation 3000): the staff screens' dialogs act on him.
+  void run_club_with_player(STAFF*& manager, STAFF*& player);
   // Adds human manager h as a further manager of this PC (an active record, done or not).
   STAFF& add_manager_to_pc(int h, bool done);
   // The screen under test: it builds the bar and hands every event to the bar's handlers.

@@ -25,15 +25,8 @@ class DisciplineDialog : public test::MenuBarGame {
  protected:
   DisciplineDialog() {
     EXPECT_TRUE(fine_create(nullptr));
-    manager_ = &play_as(0);
-    manager_->club = &world_.club(0);
-    world_.club(0).manager = manager_;
-    player_ = &world_.make_player(world_.person(5), 100, 3000);
-    world_.set_names(*player_, "Tom", "Reed", "");
-    player_->club = &world_.club(0);
-    player_->club_job = JOB_PLAYER;
+    run_club_with_player(manager_, player_);
     player_->professionalism = 10;
-    world_.club(0).squad[5] = player_;
     contract = STAFF_CONTRACT::empty();
     contract.staff_id = player_->id;
     contract.club_id = 0;

@@ -31,14 +31,7 @@ class ReportDialogs : public test::MenuBarGame {
     EXPECT_TRUE(staff_runtime_allocate(db_staff_count));
     news_store = new NEWS(nullptr);
     news_added_observer = [](const NEWS_ITEM& item, STAFF*) { posted.push_back(item); };
-    manager_ = &play_as(0);
-    manager_->club = &world_.club(0);
-    world_.club(0).manager = manager_;
-    player_ = &world_.make_player(world_.person(5), 100, 3000);
-    world_.set_names(*player_, "Tom", "Reed", "");
-    player_->club = &world_.club(0);
-    player_->club_job = JOB_PLAYER;
-    world_.club(0).squad[5] = player_;
+    run_club_with_player(manager_, player_);
     for (int i = 0; i < 2; ++i) {
       STAFF& physio = world_.make_non_player(world_.person(10 + i));
       world_.set_names(physio, "Phil", i == 0 ? "Ames" : "Boyd", "");

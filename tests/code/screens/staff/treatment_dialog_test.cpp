@@ -30,15 +30,8 @@ class TreatmentDialog : public test::MenuBarGame {
     for (int32_t id = 0; id < db_staff_count; ++id) injury_manager->reset_player(id);
     finances_ = std::make_unique<FINANCE_MANAGER>(nullptr);
     current_finance_manager = finances_.get();
-    manager_ = &play_as(0);
-    manager_->club = &world_.club(0);
-    world_.club(0).manager = manager_;
-    player_ = &world_.make_player(world_.person(5), 100, 3000);
-    world_.set_names(*player_, "Tom", "Reed", "");
-    player_->club = &world_.club(0);
-    player_->club_job = JOB_PLAYER;
+    run_club_with_player(manager_, player_);
     player_->age = 25;
-    world_.club(0).squad[5] = player_;
     db_staff_runtime[5].flags = 1;
     push_screen();
     turn();
