@@ -1,0 +1,170 @@
+// The player stories' template filling by the placeholders' notes, the reader's side of a story,
+// and the score and shoot-out words the questions and the praise share.
+#include "code/media/story_words.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "framework/lang_format.h"
+
+namespace media_words {
+
+namespace {
+
+constexpr int MAX_TEXTS = 10;
+constexpr int MAX_DIRECTIVES = 24;
+
+struct NOTE_ROLE {
+  const char* prefix;
+  ROLE role;
+};
+// Longer prefixes before the shorter ones they start with.
+constexpr NOTE_ROLE NOTE_ROLES[] = {
+    {"media", MEDIA},
+    {"player name", PLAYER},
+    {"manager name", MANAGER},
+    {"rival manager", RIVAL},
+    {"rumoured staff", OTHER},
+    {"great staff", GREAT},
+    {"club eg", RIVAL_CLUB},
+    {"club name", CLUB_NAME},
+    {"nation nationality", NATION_NATIONALITY},
+    {"nationality", NATIONALITY},
+    {"nation name eg", GREAT_NATION},
+    {"nation name", NATION_NAME},
+    {"nation", CLUB_NATION},
+    {"country name", COUNTRY},
+    {"club city", CITY},
+    {"opposition team", OPPONENT},
+    {"score", SCORE},
+    {"position name", STYLE},
+    {"player position", POSITION},
+    {"position", POSITION},
+    {"player type", PLAYER_TYPE},
+    {"team name", TEAM},
+    {"job", JOB},
+    {"competition", COMP},
+    {"comp name", COMP},
+    {"league name", LEAGUE},
+    {"fixture name", FIXTURE},
+    {"date", DATE_TEXT},
+    {"first sentence", FIRST_SENTENCE},
+};
+
+bool starts_with(const char* text, const char* prefix) {
+  for (; *prefix; ++text, ++prefix)
+    if (std::tolower(static_cast<unsigned char>(*text)) != *prefix) return false;
+  return true;
+}
+
+// The note of the placeholder opening at `p` ('<'): after the conversion and its blank, "- " dropped.
+const char* note_of(const char* p) {
+  const char* percent = std::strchr(p, '%');
+  if (!percent) return "";
+  const char* blank = std::strchr(percent, ' ');
+  if (!blank) return "";
+  ++blank;
+  if (blank[0] == '-' && blank[1] == ' ') blank += 2;
+  return blank;
+}
+
+using CALL = void (*)(char*, size_t, const char*, const int*, const char* const*);
+
+template <size_t... G>
+void call_with(char* out, size_t size, const char* key, const int* g, const char* const* s, std::index_sequence<G...>) {
+  lang_format(out, size, key, g[G]..., s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9]);
+}
+template <size_t N>
+void call_n(char* out, size_t size, const char* key, const int* g, const char* const* s) {
+  call_with(out, size, key, g, s, std::make_index_sequence<N>{});
+}
+template <size_t... N>
+constexpr std::array<CALL, sizeof...(N)> call_table(std::index_sequence<N...>) {
+  return {&call_n<N>...};
+}
+constexpr std::array<CALL, MAX_DIRECTIVES + 1> CALLS = call_table(std::make_index_sequence<MAX_DIRECTIVES + 1>{});
+
+}  // namespace
+
+ROLE role_of_note(const char* note) {
+  for (const NOTE_ROLE& r : NOTE_ROLES)
+    if (starts_with(note, r.prefix)) return r.role;
+  return NO_ROLE;
+}
+
+void fill(char* out, size_t size, const char* key, const NAMES& names) {
+  if (!out || size == 0) return;
+  out[0] = 0;
+  if (!key) return;
+  const char* texts[MAX_TEXTS];
+  int placeholder_grammar[MAX_TEXTS];
+  bool mentioned[ROLE_COUNT] = {};
+  int count = 0;
+  for (const char* p = std::strchr(key, '<'); p && count < MAX_TEXTS; p = std::strchr(p + 1, '<')) {
+    const ROLE role = role_of_note(note_of(p));
+    const VALUE empty;
+    const VALUE& v = role == NO_ROLE ? empty : names.values[role];
+    texts[count] = role != NO_ROLE && mentioned[role] && v.later ? v.later : v.text;
+    placeholder_grammar[count] = v.grammar;
+    if (role != NO_ROLE) mentioned[role] = true;
+    ++count;
+  }
+  for (int i = count; i < MAX_TEXTS; ++i) texts[i] = "";
+  // The directives as the text service takes them: right after a '>' for that placeholder, else for
+  // the next one.
+  int grammar[MAX_DIRECTIVES] = {};
+  int directives = 0, k = 0;
+  char previous = 0;
+  for (const char* p = key; *p; previous = *p++) {
+    if (*p == '<') {
+      ++k;
+    } else if ((*p == '{' || *p == '[') && directives < MAX_DIRECTIVES) {
+      const int at = previous == '>' && k > 0 ? k - 1 : k;
+      grammar[directives++] = at < count ? placeholder_grammar[at] : PLAIN_GRAMMAR;
+    }
+  }
+  CALLS[static_cast<size_t>(directives)](out, size, key, grammar, texts);
+}
+
+CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
+NATION* nation_of(int32_t id) { return id >= 0 && id < db_nation_count ? &db_nations[id] : nullptr; }
+
+const NATION* reader_nation(const STAFF* reader) {
+  if (!reader) return nullptr;
+  return reader->club ? reader->club->nation : reader->nation;
+}
+
+bool same_nation(const CLUB* club, const STAFF* reader) {
+  return club && club->nation && reader_nation(reader) == club->nation;
+}
+
+bool reader_is(const STAFF* reader, int32_t staff_id) { return reader && staff_id >= 0 && reader->id == staff_id; }
+
+void score_text(char* out, size_t size, int goals_for, int goals_against) {
+  const int high = goals_for > goals_against ? goals_for : goals_against;
+  const int low = goals_for > goals_against ? goals_against : goals_for;
+  std::snprintf(out, size, "%d-%d", high, low);
+}
+
+void shoot_out_sentence(char* out, size_t size, int outcome, const NAMES& names) {
+  static const char* const SENTENCES[] = {
+      "\n\n{}<%s - Club Name (eg. Roma)>{} eventually won the game after a penalty shootout.",
+      "\n\n{}<%s - Club Name (eg. Roma)>{} eventually lost the match on penalties.",
+      "\n\n{}<%s - Club Name (eg. Roma)>{} eventually won the game after a shootout.",
+      "\n\n{}<%s - Club Name (eg. Roma)>{} eventually lost the match on a shootout.",
+  };
+  if (size) out[0] = 0;
+  if (outcome >= 1 && outcome <= 4) fill(out, size, SENTENCES[outcome - 1], names);
+}
+
+void join_story(char* out, size_t size, const char* story, const char* reply) {
+  std::snprintf(out, size, "%s\n\n%s", story ? story : "", reply ? reply : "");
+}
+
+}  // namespace media_words

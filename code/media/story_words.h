@@ -1,0 +1,67 @@
+// The words of the press stories about a player: the values their templates take, found from each
+// placeholder's note, filled with their grammar bytes; the reader's side of a story; scores and shoot-outs.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct CLUB;
+struct NATION;
+struct NEWS_ITEM;
+struct STAFF;
+
+namespace media_words {
+
+constexpr int TEXT_SIZE = 2000;
+constexpr int NAME_SIZE = 120;
+constexpr int LONG_NAME_SIZE = 400;
+constexpr int PLAIN_GRAMMAR = 100;
+
+// What a placeholder names, told by its note ("<%s - Player Name>" names the player).
+enum ROLE {
+  MEDIA, PLAYER, MANAGER, RIVAL, OTHER, GREAT, RIVAL_CLUB, CLUB_NAME, NATION_NATIONALITY, NATIONALITY,
+  GREAT_NATION, NATION_NAME, CLUB_NATION, COUNTRY, CITY, OPPONENT, SCORE, STYLE, POSITION, PLAYER_TYPE,
+  TEAM, JOB, COMP, LEAGUE, FIXTURE, DATE_TEXT, FIRST_SENTENCE, ROLE_COUNT, NO_ROLE = ROLE_COUNT
+};
+
+// The role of a note (the words after the conversion, "- " dropped); NO_ROLE for an unknown one.
+ROLE role_of_note(const char* note);
+
+// A value: its words, the words of any later mention in the same template (a person's short
+// name after his full name), and its grammar byte.
+struct VALUE {
+  const char* text = "";
+  const char* later = nullptr;
+  int grammar = PLAIN_GRAMMAR;
+};
+
+struct NAMES {
+  VALUE values[ROLE_COUNT];
+  void set(ROLE role, const char* text, int grammar = PLAIN_GRAMMAR, const char* later = nullptr) {
+    values[role] = {text ? text : "", later, grammar};
+  }
+};
+
+// Formats the template with the values its notes name: each directive takes the grammar byte of
+// its placeholder (the one it follows directly, else the next), then the texts in template order.
+// An unknown note takes the empty text.
+void fill(char* out, size_t size, const char* key, const NAMES& names);
+
+// The record of an id read from a stored item, or null for one outside its table.
+CLUB* club_of(int32_t id);
+NATION* nation_of(int32_t id);
+// The reader's country: his club's nation, else his own; null without a reader.
+const NATION* reader_nation(const STAFF* reader);
+// Whether the story club's nation is the reader's country.
+bool same_nation(const CLUB* club, const STAFF* reader);
+// Whether the reader is the manager whose staff id the item holds.
+bool reader_is(const STAFF* reader, int32_t staff_id);
+
+// "%d-%d", the larger count first.
+void score_text(char* out, size_t size, int goals_for, int goals_against);
+// The sentence a drawn match ends with for its shoot-out outcome (1 won, 2 lost, 3 and 4 the same
+// in other words); empty for any other outcome. The club is the CLUB_NAME value.
+void shoot_out_sentence(char* out, size_t size, int outcome, const NAMES& names);
+// The two parts joined: "a\n\nb" (the empty line stays when b is empty).
+void join_story(char* out, size_t size, const char* story, const char* reply);
+
+}  // namespace media_words
