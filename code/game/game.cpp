@@ -20,6 +20,7 @@
 #include "code/game/start_arguments.h"
 #include "code/match/match_events.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/media/reaction_texts.h"
 #include "code/media/story_texts.h"
 #include "code/news/news_events.h"
 #include "code/news/news_inline_texts.h"
@@ -76,6 +77,7 @@ int game_control_init(const char* command_line_text) {
   news_register_inline_texts();
   injury_register_news_texts();
   news_events_register_texts();
+  media_register_reaction_texts();
   media_register_stand_in_texts();
   notes_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;

@@ -79,16 +79,12 @@ constexpr STAND_IN STAND_INS[] = {
     {3044, 8, 12, "Unrest over the sale of <%s - Player Name>",
      "The sale of <%s - Player Name> has caused unrest in the squad."},
     {3045, 0, 4, "<%s - Player Name> reacts to signing", "<%s - Player Name> has reacted to the signing."},
-    {6032, -1, 0, "<%s - Club Name> finances exposed", "A newspaper has exposed the finances of <%s - Club Name>."},
-    {3019, 0, 4, "<%s - Player Name> caught on camera",
-     "<%s - Player Name> has been caught on camera and faces a ban."},
     {3034, 0, 4, "Assistant's report on <%s - Player Name>", "Your assistant reports on how <%s - Player Name> took it."},
     {3035, 0, 4, "<%s - Player Name> apologises", "<%s - Player Name> has apologised."},
     {3023, 0, 4, "<%s - Player Name>'s agent talks", "The agent of <%s - Player Name> has spoken to the press."},
     {3036, 0, 4, "<%s - Player Name> dismisses claims", "<%s - Player Name> has dismissed the press's claims."},
     {6030, -1, 0, "<%s - Club Name> manager speaks to the press",
      "The manager of <%s - Club Name> has spoken to the press."},
-    {4028, 0, 4, "<%s - Player Name> linked with a move", "The press has linked <%s - Player Name> with a move."},
     {3040, -1, 4, "<%s - Club Name> react to the press", "The press's stories have stirred <%s - Club Name>."},
 };
 

@@ -1,0 +1,9 @@
+// The words of the press's follow-up stories, registered with the news for their types: the
+// players' and agents' reactions, the reports (finances, rumours, incidents) and the reactions of
+// managers, players and fans.
+#pragma once
+
+// 6032, 4028, 3019.
+void media_register_report_texts();
+// Every group above.
+void media_register_reaction_texts();

@@ -1,0 +1,58 @@
+// The shared parts of the press's follow-up texts: the reader, match results, sentences and money.
+#include "code/media/reaction_words.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "code/club/cash.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/media/reaction_texts.h"
+#include "code/news/news_event_parts.h"
+#include "code/news/news_item.h"
+#include "code/news/news_services.h"
+#include "framework/comp_text.h"
+
+namespace media_words {
+
+const NATION* reader_nation(const STAFF* reader) {
+  if (!reader) return nullptr;
+  return reader->club ? reader->club->nation : reader->nation;
+}
+
+int32_t cell(const NEWS_ITEM& item, int k) { return item.parameters[k]; }
+
+bool reader_is(const NEWS_ITEM& item, int k, const STAFF* reader) {
+  const int32_t id = cell(item, k);
+  return reader && id >= 0 && reader->id == id;
+}
+
+bool MATCH_WORDS::read(const NEWS_ITEM& item, int k, news_words::ITEM_RECORDS& records) {
+  uint8_t cursor = static_cast<uint8_t>(k);
+  record_unpack_result(&item, &cursor, &ref);
+  opponent = records.club_by_id(ref.opponent_id);
+  comp = records.comp_by_id(ref.comp_id);
+  if (!opponent || !comp) return false;
+  const int goals_for = ref.goals_for, goals_against = ref.goals_against;
+  outcome = goals_for > goals_against ? 1 : goals_for == goals_against ? 0 : -1;
+  std::snprintf(score, sizeof score, "%d-%d", goals_for > goals_against ? goals_for : goals_against,
+                goals_for > goals_against ? goals_against : goals_for);
+  return true;
+}
+
+void MATCH_WORDS::link_score(COMP_TEXT& out) const {
+  if (news_services.match_is_fixture &&
+      news_services.match_is_fixture(ref.match_number, ref.club_id, ref.opponent_id, ref.date))
+    out.add_link(score, LINK_MATCH, reinterpret_cast<void*>(static_cast<intptr_t>(ref.match_number)));
+}
+
+void SENTENCES::add(const char* part) {
+  const size_t used = std::strlen(text);
+  std::snprintf(text + used, sizeof text - used, "%s", part);
+}
+
+MONEY_TEXT::MONEY_TEXT(int32_t amount) { cash_format_amount(text, sizeof text, amount, news_event::CASH_FLAGS); }
+
+}  // namespace media_words
+
+void media_register_reaction_texts() { media_register_report_texts(); }

@@ -1,0 +1,55 @@
+// What the texts of the press's follow-up stories share: the reader's country and whether he is the
+// person of a block, a match result with its score and links, and sentences put together in parts.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "code/comp/comp_text_names.h"
+#include "code/database/record_utils.h"
+#include "code/news/news_text_parts.h"
+
+class COMP_TEXT;
+struct CLUB;
+struct NATION;
+struct NEWS_ITEM;
+struct STAFF;
+
+namespace media_words {
+
+using news_words::PLAIN_GRAMMAR;
+using news_words::TEXT_SIZE;
+
+// The reader's country: his club's nation, or his nationality without a club.
+const NATION* reader_nation(const STAFF* reader);
+// Whether the person block at k names the reader (by staff id; nobody is never the reader).
+bool reader_is(const NEWS_ITEM& item, int k, const STAFF* reader);
+// A cell read through a copy (the item's parameters are packed).
+int32_t cell(const NEWS_ITEM& item, int k);
+
+// The match of a result block from the club's side: the opponent, the competition, the score with
+// the larger number first and the outcome (1 win, 0 draw, -1 defeat). read() is false when the
+// block names no opponent or competition, which marks the records bad.
+struct MATCH_WORDS {
+  RESULT_REF ref;
+  CLUB* opponent = nullptr;
+  CLUB_COMP* comp = nullptr;
+  char score[20] = "";
+  int outcome = 0;
+  bool read(const NEWS_ITEM& item, int k, news_words::ITEM_RECORDS& records);
+  // Links the score to the stored match while the store still holds this fixture.
+  void link_score(COMP_TEXT& out) const;
+};
+
+// A text put together from formatted parts, cut at TEXT_SIZE.
+struct SENTENCES {
+  char text[TEXT_SIZE] = "";
+  void add(const char* part);
+};
+
+// Money in the chosen currency with every digit.
+struct MONEY_TEXT {
+  char text[50] = "";
+  explicit MONEY_TEXT(int32_t amount);
+};
+
+}  // namespace media_words
