@@ -447,10 +447,9 @@ int match_incident_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT
   body.add(text);
   const int shoot_out = cell(item, 17);
   if (match.outcome == 0 && (shoot_out == 1 || shoot_out == 2)) {
-    lang_format(text,
-                shoot_out == 1 ? "\n\n{}<%s - Club Name (eg. Roma)>{} eventually won the game after a penalty shootout."
-                               : "\n\n{}<%s - Club Name (eg. Roma)>{} eventually lost the match on penalties.",
-                own.grammar, own.grammar, own.text);
+    NAMES names;
+    names.set(CLUB_NAME, own.text, own.grammar);
+    shoot_out_sentence(text, sizeof text, shoot_out, names);
     body.add(text);
   }
   out.set_text(body.text);

@@ -15,17 +15,9 @@
 
 namespace media_words {
 
-const NATION* reader_nation(const STAFF* reader) {
-  if (!reader) return nullptr;
-  return reader->club ? reader->club->nation : reader->nation;
-}
-
 int32_t cell(const NEWS_ITEM& item, int k) { return item.parameters[k]; }
 
-bool reader_is(const NEWS_ITEM& item, int k, const STAFF* reader) {
-  const int32_t id = cell(item, k);
-  return reader && id >= 0 && reader->id == id;
-}
+bool reader_is(const NEWS_ITEM& item, int k, const STAFF* reader) { return reader_is(reader, cell(item, k)); }
 
 bool MATCH_WORDS::read(const NEWS_ITEM& item, int k, news_words::ITEM_RECORDS& records) {
   uint8_t cursor = static_cast<uint8_t>(k);
@@ -35,8 +27,7 @@ bool MATCH_WORDS::read(const NEWS_ITEM& item, int k, news_words::ITEM_RECORDS& r
   if (!opponent || !comp) return false;
   const int goals_for = ref.goals_for, goals_against = ref.goals_against;
   outcome = goals_for > goals_against ? 1 : goals_for == goals_against ? 0 : -1;
-  std::snprintf(score, sizeof score, "%d-%d", goals_for > goals_against ? goals_for : goals_against,
-                goals_for > goals_against ? goals_against : goals_for);
+  score_text(score, sizeof score, goals_for, goals_against);
   return true;
 }
 

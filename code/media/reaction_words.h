@@ -1,11 +1,12 @@
-// What the texts of the press's follow-up stories share: the reader's country and whether he is the
-// person of a block, a match result with its score and links, and sentences put together in parts.
+// What the texts of the press's follow-up stories share besides the story words: whether the reader
+// is the person of a block, a match result with its score and links, sentences put together in parts.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
 #include "code/comp/comp_text_names.h"
 #include "code/database/record_utils.h"
+#include "code/media/story_words.h"
 #include "code/news/news_text_parts.h"
 
 class COMP_TEXT;
@@ -16,11 +17,6 @@ struct STAFF;
 
 namespace media_words {
 
-using news_words::PLAIN_GRAMMAR;
-using news_words::TEXT_SIZE;
-
-// The reader's country: his club's nation, or his nationality without a club.
-const NATION* reader_nation(const STAFF* reader);
 // Whether the person block at k names the reader (by staff id; nobody is never the reader).
 bool reader_is(const NEWS_ITEM& item, int k, const STAFF* reader);
 // A cell read through a copy (the item's parameters are packed).
