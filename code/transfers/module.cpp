@@ -16,6 +16,7 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/observer.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/transfer_news.h"
 
 void (*market_observer)(const MARKET_EVENT& event) = nullptr;
 
@@ -180,6 +181,7 @@ void serve_regen(bool on) {
 
 bool transfers_create(const char* archive) {
   transfers_free();
+  transfer_news_register_texts();
   auto* market = new TRANSFER_MANAGER();
   // A game saved since the market existed brings its market: one missing or damaged fails the load.
   const bool stored = archive && saved_entry_exists(archive, TRANSFER_ENTRY_NAME);

@@ -11,7 +11,6 @@
 #include "code/transfers/shortlists.h"
 
 // ---- the transfer news ----
-void TRANSFER_MANAGER::post_new_bid_news(const TRANSFER_OFFER&) {}
 void TRANSFER_MANAGER::post_loan_offer_news(const TRANSFER_OFFER&, const STAFF_CONTRACT*) {}
 void TRANSFER_MANAGER::post_counter_proposal_news(const TRANSFER_OFFER&) {}
 void TRANSFER_MANAGER::post_loan_negotiation_news(const TRANSFER_OFFER&) {}
