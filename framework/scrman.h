@@ -298,6 +298,13 @@ class SCREEN_MANAGER {
   int16_t add_area_text_at(int16_t area, int32_t column, const int32_t* row, int32_t box_style,
                            uint16_t back_colour, int32_t text_format, int16_t font,
                            uint16_t text_colour, const char* text);
+  // A text in a column of an area wrapped at `width` pixels, one text object a line from *row on,
+  // each continuation line starting with `continuation`; *row advances to the last line's row. The
+  // first line's object, -1 when the display holds no more objects.
+  int16_t add_area_wrapped_text(int16_t area, int32_t column, int32_t* row, int32_t box_style,
+                                uint16_t back_colour, int32_t text_format, int16_t font,
+                                uint16_t text_colour, const char* text, int32_t width,
+                                const char* continuation);
 
  private:
   // The joined PC's loop (scrman_client.cpp).

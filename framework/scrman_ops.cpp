@@ -1,10 +1,14 @@
 // Screen operations: screens never draw, play or print by themselves. Each operation is encoded as a
 // screen message in the send buffer and delivered to the current player's PC: applied at once to
 // the local display, or sent to a joined PC.
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "framework/area.h"
 #include "framework/display.h"
+#include "framework/font.h"
 #include "framework/graphics.h"
 #include "framework/guio.h"
 #include "framework/main.h"
@@ -422,6 +426,51 @@ int16_t SCREEN_MANAGER::add_area_text(int16_t area, int32_t column, int32_t row,
                                       uint16_t text_colour, const char* text) {
   return display().add_object(guio_plain_text, 0, 0, 0, 0, column, row, box_style, back_colour, 0,
                               text_format, font, text_colour, text, 0, 0, 0, area);
+}
+
+namespace {
+// The lines of a text wrapped at a width: words go on a line while it fits (a word longer than the
+// width stands alone), the first line keeps the text's leading blanks and each further line starts
+// with the continuation text.
+std::vector<std::string> wrapped_lines(const char* text, int16_t font, int32_t width, const char* continuation) {
+  const std::string s = text ? text : "";
+  const size_t lead = s.find_first_not_of(' ');
+  if (lead == std::string::npos) return {s};
+  std::vector<std::string> lines;
+  std::string line = s.substr(0, lead);
+  bool line_empty = true;
+  for (size_t pos = lead; pos < s.size();) {
+    const size_t end = std::min(s.find(' ', pos), s.size());
+    const std::string word = s.substr(pos, end - pos);
+    pos = std::min(s.find_first_not_of(' ', end), s.size());
+    const std::string candidate = line_empty ? line + word : line + " " + word;
+    if (!line_empty && font_text_width(font, candidate.c_str()) > width) {
+      lines.push_back(line);
+      line = std::string(continuation ? continuation : "") + word;
+    } else {
+      line = candidate;
+    }
+    line_empty = false;
+  }
+  lines.push_back(line);
+  return lines;
+}
+}  // namespace
+
+int16_t SCREEN_MANAGER::add_area_wrapped_text(int16_t area, int32_t column, int32_t* row, int32_t box_style,
+                                              uint16_t back_colour, int32_t text_format, int16_t font,
+                                              uint16_t text_colour, const char* text, int32_t width,
+                                              const char* continuation) {
+  int32_t line_row = row ? *row : 0;
+  int16_t first = -1;
+  const std::vector<std::string> lines = wrapped_lines(text, font, width, continuation);
+  for (size_t i = 0; i < lines.size(); ++i, ++line_row) {
+    const int16_t object =
+        add_area_text(area, column, line_row, box_style, back_colour, text_format, font, text_colour, lines[i].c_str());
+    if (i == 0) first = object;
+  }
+  if (row) *row = line_row - 1;
+  return first;
 }
 
 int16_t SCREEN_MANAGER::add_area_text_at(int16_t area, int32_t column, const int32_t* row,

@@ -233,9 +233,9 @@ void draw_page(int tab, int32_t top, int32_t bottom) {
   switch (tab) {
     case PROFILE_TAB_PROFILE: staff_screens_draw_profile_page(top, bottom); break;
     case PROFILE_TAB_INJURIES: staff_screens_draw_injuries_page(top, bottom); break;
-    case PROFILE_TAB_CONTRACT:
+    case PROFILE_TAB_CONTRACT: staff_screens_draw_contract_page(top, bottom); break;
     case PROFILE_TAB_TRANSFER:
-    case PROFILE_TAB_HISTORY: break;  // their pages come with the contract, transfer and history screens
+    case PROFILE_TAB_HISTORY: break;  // their pages come with the transfer and history screens
     default: ERROR_REPORT(); break;
   }
 }

@@ -105,6 +105,10 @@ void staff_screens_draw_scout_report(const WATCHED_PLAYER* report, const STAFF* 
 void profile_set_button(int16_t area, int column, int32_t code, const char* text_label, char symbol);
 // The Injuries & Bans page.
 void staff_screens_draw_injuries_page(int32_t top, int32_t bottom);
+// The Contract, Transfer and History pages.
+void staff_screens_draw_contract_page(int32_t top, int32_t bottom);
+void staff_screens_draw_transfer_details(int32_t top, int32_t bottom);
+void staff_screens_draw_history_page(int32_t top, int32_t bottom);
 
 // The statistics strip of a player, its bottom at `bottom`; returns its height. The strip's
 // statistic kinds (ending with 255) by the column set (1 first, 0 second) and whether he is a

@@ -171,3 +171,33 @@ const char* profile_training_template(int state, bool absent) {
   if (state == 1) return absent ? "  Light (absent from training recently)" : "  Light";
   return absent ? "  Full<%s - COMMENT - full training> (absent from training recently)" : "  Full<%s - COMMENT - full training>";
 }
+
+const char* profile_contract_type_template(int type) {
+  if (type < 0) return "  N/A";
+  const bool part = (type & CONTRACT_PART_TIME) != 0;
+  const int kind = type & CONTRACT_TYPE_BITS;
+  if (kind >= 8) return part ? "  Part Time Contract" : "  Full Time<%s - COMMENT - contract type>";
+  switch (kind) {
+    case CONTRACT_NOT_SET: return "  Invalid Contract Type";
+    case CONTRACT_ROLLING: return part ? "  Part Time Monthly Contract" : "  Full Time Monthly Contract";
+    case CONTRACT_FIXED: return part ? "  Part Time Contract" : "  Full Time Contract";
+    case CONTRACT_TRIAL: return part ? "  Part Time Trial Contract" : "  Full Time Trial Contract";
+    case CONTRACT_LOAN:
+    case CONTRACT_LOAN_ENDING: return part ? "  Part Time Loan Contract" : "  Full Time Loan Contract";
+    default: return "  N/A";
+  }
+}
+
+void profile_work_permit_text(int played, int missed, char* out, size_t size) {
+  const int share = played + missed > 0 ? played * 100 / (played + missed) : 0;
+  if (played == 1 && missed == 1)
+    lang_format(out, size, "  1 game played, 1 game missed (50%%)");
+  else if (played == 1)
+    lang_format(out, size, "  1 game played, <%d - Number 2(e.g.10)> games missed (<%d - Number 3(e.g.75)>%%)", missed, share);
+  else if (missed == 1)
+    lang_format(out, size, "  <%d - Number 1(e.g.45)> games played, 1 game missed (<%d - Number 3(e.g.75)>%%)", played, share);
+  else
+    lang_format(out, size,
+                "  <%d - Number 1(e.g.45)> games played, <%d - Number 2(e.g.10)> games missed (<%d - Number 3(e.g.75)>%%)",
+                played, missed, share);
+}

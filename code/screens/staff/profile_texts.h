@@ -45,3 +45,10 @@ struct PROFILE_PERSONALITY_ROW {
   const char* text;
 };
 void profile_chairman_personality(const STAFF* person, PROFILE_PERSONALITY_ROW rows[PROFILE_PERSONALITY_ROWS]);
+
+// The Contract page's kind of contract by its type byte (-1 without a contract): part or full time
+// and monthly, fixed-term, trial or loan; "  Invalid Contract Type" for kind 0, "  N/A" for 3 and 4.
+const char* profile_contract_type_template(int type);
+// The work-permit record's games played and missed with the share played (truncated; 0 when
+// both are 0), in the singular where a count is 1.
+void profile_work_permit_text(int played, int missed, char* out, size_t size);

@@ -78,4 +78,16 @@ STAFF* ProfileScreenTest::league_player() {
 
 intptr_t ProfileScreenTest::cell(int n) { return screen_manager.get_value(n); }
 
+int16_t ProfileScreenTest::area_of(const std::string& text) {
+  const int16_t object = harness_.find_object(text);
+  return object >= 0 ? screen_manager.display().object(object)->area : -1;
+}
+
+int16_t ProfileScreenTest::object_at(int16_t area, int column, int row) {
+  DISPLAY& d = screen_manager.display();
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (const GUIO* o = d.object(i); o && o->area == area && o->column == column && o->row == row) return i;
+  return -1;
+}
+
 }  // namespace test

@@ -2,6 +2,7 @@
 // profile screen's tests: opening through a person link, drawing and reading what was drawn.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "code/game/hooks.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -27,6 +28,11 @@ class ProfileScreenTest : public WholeGameTest {
   // The first outfield player of an English club other than the manager's.
   STAFF* league_player();
   intptr_t cell(int n);
+  // The area of the first object that shows the text (-1 none), and its column's texts row by row.
+  int16_t area_of(const std::string& text);
+  std::vector<std::string> column(int16_t area, int c) { return harness_.area_column(area, c); }
+  // The object in the area at the row and column (-1 none).
+  int16_t object_at(int16_t area, int column, int row);
 
   ScreenHarness harness_;
   GAME_HOOKS saved_hooks_;
