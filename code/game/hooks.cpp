@@ -22,6 +22,7 @@
 #include "code/screens/setup/setup_hooks.h"
 #include "code/screens/staff/profile_screen.h"
 #include "code/screens/tactics/tactics_screen.h"
+#include "code/screens/training/training_screens.h"
 #include "code/tactics/tactics_hooks.h"
 #include "code/transfers/module.h"
 #include "code/transfers/offer.h"
@@ -173,6 +174,8 @@ void game_hooks_reset() {
   match_day_fill_game_hooks(game_hooks);
   // The club screens.
   club_screens_fill_game_hooks(game_hooks);
+  // The training screen behind the club screen's Training tab.
+  training_screens_fill_game_hooks(game_hooks);
   // The match screens: played fixtures.
   match_screens_fill_game_hooks(game_hooks);
   // The award sets (none until the awards subsystem hands them over).

@@ -92,3 +92,17 @@ void file_name_dialog_open(const char* title, const char* folder, const char* ex
   s.set_value(cell_colour2, colour2);
   s.set_value(cell_purpose, purpose);
 }
+
+std::string file_name_dialog_path_inside(const char* answer, const std::string& folder, const char* extension) {
+  if (!answer || folder.empty()) return "";
+  std::string prefix = folder;
+  if (prefix.back() != '/') prefix += '/';
+  if (std::strncmp(answer, prefix.c_str(), prefix.size()) != 0) return "";
+  return file_name_dialog_path(folder.c_str(), answer + prefix.size(), extension);
+}
+
+const char* file_name_dialog_shown_name(const char* path) {
+  if (!path) return "";
+  const char* base = std::strrchr(path, '/');
+  return base ? base + 1 : path;
+}

@@ -14,3 +14,10 @@ void file_name_dialog_open(const char* title, const char* folder, const char* ex
 // The path of a typed name in the folder with the extension (added unless the name ends in it);
 // empty when the name is not a plain file name.
 std::string file_name_dialog_path(const char* folder, const char* name, const char* extension);
+
+// The path of a file screen's answer (or a recent file): a plain file name directly inside the
+// folder, with the extension added unless it carries it. Empty for anything else.
+std::string file_name_dialog_path_inside(const char* answer, const std::string& folder, const char* extension);
+
+// The file's name for messages: the path without its folder.
+const char* file_name_dialog_shown_name(const char* path);

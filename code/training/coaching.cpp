@@ -40,7 +40,26 @@ STAFF* coach_of(const COACH_SLOT& slot) {
 
 void empty(COACH_SLOT& slot) { slot = COACH_SLOT{-1, {}}; }
 
+// The people who may coach at the club: its assistant manager and its five coaches (with its
+// linked club's).
+void coach_candidates(const CLUB* club, STAFF* (&out)[1 + CLUB_COACH_PLACES]) {
+  out[0] = club_assistant_manager(club);
+  club_coaches_with_linked(club, out + 1);
+}
+
 }  // namespace
+
+void training_drop_departed_coaches(const CLUB* club, COACHING_TABLE& table) {
+  STAFF* candidates[1 + CLUB_COACH_PLACES] = {};
+  if (club) coach_candidates(club, candidates);
+  const auto is_candidate = [&](const STAFF* person) {
+    return person && std::find(std::begin(candidates), std::end(candidates), person) != std::end(candidates);
+  };
+  for (COACH_SLOT& slot : table) {
+    const STAFF* coach = coach_of(slot);
+    if (slot.staff_id >= 0 && (!coach || !coach->non_player || !is_candidate(coach))) empty(slot);
+  }
+}
 
 int TRAINING_MANAGER::coaching_quality(const CLUB* club, int category) const {
   if (!club) return 0;
@@ -65,16 +84,10 @@ void TRAINING_MANAGER::update_club_coaches(const CLUB* club, const STAFF* manage
   }
   const int m = manager_slot(manager, false);
   if (m < 0) return;
-  STAFF* candidates[1 + CLUB_COACH_PLACES] = {club_assistant_manager(club)};
-  club_coaches_with_linked(club, candidates + 1);
-  const auto is_candidate = [&](const STAFF* person) {
-    return person && std::find(std::begin(candidates), std::end(candidates), person) != std::end(candidates);
-  };
+  STAFF* candidates[1 + CLUB_COACH_PLACES];
+  coach_candidates(club, candidates);
   COACH_SLOT* table = coaching_[m];
-  for (int i = 0; i < TRAINING_COACH_SLOTS; ++i) {
-    const STAFF* coach = coach_of(table[i]);
-    if (table[i].staff_id >= 0 && (!coach || !coach->non_player || !is_candidate(coach))) empty(table[i]);
-  }
+  training_drop_departed_coaches(club, coaching_[m]);
   for (STAFF* candidate : candidates) {
     if (!candidate || !candidate->non_player) continue;
     const auto holds = [&](const COACH_SLOT& s) { return s.staff_id == candidate->id; };

@@ -22,6 +22,9 @@ class TRAINING_EDIT_SESSION {
   // Makes schedule n (0-9) current; another value shows the error box and returns 0.
   int select_schedule(int n);
   int current_schedule() const { return current_; }
+  CLUB* club() const { return club_; }
+  // The club's human manager whose schedules these are (null: an empty session).
+  STAFF* manager() const { return manager_; }
   TRAINING_SCHEDULE& schedule(int n) { return schedules_[n]; }
   TRAINING_SCHEDULE& current() { return schedules_[current_]; }
   // Copies a schedule over the current one (its number stays).

@@ -181,6 +181,10 @@ class TRAINING_MANAGER {
 
 extern TRAINING_MANAGER* training_manager;
 
+// Empties every entry of the table whose person has no non-playing record or is neither the
+// club's assistant manager nor one of its coaches (every filled entry without a club).
+void training_drop_departed_coaches(const CLUB* club, COACHING_TABLE& table);
+
 // The game's module row: built fresh or from training.dat, saved and freed; fills the training
 // entries of the daily steps and of the match, people and game services.
 bool training_create(const char* archive);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "code/database/game_services.h"
+#include "code/training/training_view.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -126,12 +127,7 @@ int name_text(const char* english, char* text, int length) {
 
 TRAINING_SCHEDULE::TRAINING_SCHEDULE() {
   // The training screen's list settings of a new schedule.
-  const int32_t sort = 4113, first = 0, second = 0, columns = 33;
-  std::memcpy(view, &sort, 4);
-  view[4] = 255;
-  std::memcpy(view + 5, &first, 4);
-  std::memcpy(view + 9, &second, 4);
-  std::memcpy(view + 13, &columns, 4);
+  TRAINING_VIEW{}.write(*this);
   const uint32_t magic = TRAINING_FILE_MAGIC;
   std::memcpy(header + MAGIC_AT, &magic, 4);
   header[VERSION_AT] = TRAINING_FILE_VERSION;

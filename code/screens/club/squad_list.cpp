@@ -182,7 +182,9 @@ int status_without_club(STAFF* p) {
 
 // ---- the filter ----
 
-bool passes_position(const PLAYER* player, int32_t f) {
+}  // namespace
+
+bool squad_passes_position(const PLAYER* player, int32_t f) {
   if ((f & FILTER_ALL_POSITIONS) && (f & FILTER_ALL_SIDES)) return true;
   const POSITION_FLAGS at = formation_player_positions(player);
   if (!(f & FILTER_ALL_POSITIONS)) {
@@ -202,6 +204,8 @@ bool passes_position(const PLAYER* player, int32_t f) {
   }
   return true;
 }
+
+namespace {
 
 // The place (0-19) the player took in the club's team of the match, -1 when none.
 int match_place(const MATCH_RECORD* record, const CLUB* club, const STAFF* p) {
@@ -238,7 +242,7 @@ bool passes(const CONTEXT& c, STAFF* p) {
   const bool national = is_national(r.club);
   const bool temporary = squad_is_temporary(p);
   if (!national && !c.controls && temporary && (p->squad_flags & SQUAD_FLAG_LENT)) return false;
-  if (!passes_position(p->player, f)) return false;
+  if (!squad_passes_position(p->player, f)) return false;
   if (!(f & FILTER_BOTH_SQUADS)) {
     if (national) {
       const uint8_t other = r.reserve ? CALL_UP_FIRST_SIDE : CALL_UP_SECOND_SIDE;

@@ -8,6 +8,7 @@
 struct CLUB;
 struct FIXTURE;
 struct MATCH_RECORD;
+struct PLAYER;
 struct STAFF;
 struct DATE;
 
@@ -75,6 +76,8 @@ constexpr int32_t FILTER_EVERYONE = 0x164C21;  // every player but temporary one
 constexpr int32_t FILTER_GROUPS[] = {0x1F, 0x1E0, 0x600, 0x3800, 0xC000, 0x30000, 0xC0000, 0x300000};
 // The group holding the choice, 0 for none.
 int32_t squad_filter_group(int32_t choice);
+// Whether the player's natural positions pass the filter's position and side groups.
+bool squad_passes_position(const PLAYER* player, int32_t filter);
 // A filter choice replaces its group's; false when it is no choice or already set.
 bool squad_filter_choose(intptr_t& filter, intptr_t choice);
 

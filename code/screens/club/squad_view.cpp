@@ -157,20 +157,6 @@ void wage_text(const STAFF_CONTRACT& k, char* text, int size) {
   std::snprintf(text, static_cast<size_t>(size), "  %s", wage);
 }
 
-void condition_text(STAFF* p, char* text, int size) {
-  if (staff_injury_state(p) == 2) {
-    lang_format(text, size, "Inj");
-    return;
-  }
-  const int c = injury_manager ? injury_manager->get_condition(p, true) : 100;
-  std::snprintf(text, static_cast<size_t>(size), "%d%%", c);
-}
-
-void form_text(const STAFF* p, char* text, int size) {
-  if (squad_is_temporary(p) || !player_stats_data) std::snprintf(text, static_cast<size_t>(size), "-");
-  else player_stats_data->form_text(p->player, text, size);
-}
-
 void stat_text(const STAFF* p, int scope, int kind, char* text, int size) {
   if (player_stats_data) player_stats_data->stat_text(p->player, scope, kind, text, size, false, false, true);
   else std::snprintf(text, static_cast<size_t>(size), "-");
@@ -217,6 +203,25 @@ int32_t squad_view_column_sort(const SQUAD_VIEW_CELLS& cells, int32_t key, intpt
   sm().set_value(cells.sort, sort);
   sm().set_value(cell, column);
   return screen_redraw_again;
+}
+
+void squad_view_condition_text(STAFF* p, char* text, int size) {
+  if (staff_injury_state(p) == 2) {
+    lang_format(text, size, "Inj");
+    return;
+  }
+  const int c = injury_manager ? injury_manager->get_condition(p, true) : 100;
+  std::snprintf(text, static_cast<size_t>(size), "%d%%", c);
+}
+
+void squad_view_form_text(const STAFF* p, char* text, int size) {
+  if (squad_is_temporary(p) || !player_stats_data) std::snprintf(text, static_cast<size_t>(size), "-");
+  else player_stats_data->form_text(p->player, text, size);
+}
+
+void squad_view_value_text(const STAFF* p, char* text, int size) {
+  if (!p->club || p->value <= 0) lang_format(text, size, "Free");
+  else cash_format_amount(text, size, p->value, CASH_SHORT_FORM | CASH_FINE_STEPS);
 }
 
 int squad_player_form(const STAFF* player) {
@@ -348,8 +353,7 @@ void SQUAD_LIST_VIEW::add_cell(int16_t area, int32_t column, int32_t row, const 
 
 void SQUAD_LIST_VIEW::value_cell(int16_t area, int32_t column, int32_t row, STAFF* p) const {
   char text[CASH_TEXT_MINIMUM + 20];
-  if (!p->club || p->value <= 0) lang_format(text, "Free");
-  else cash_format_amount(text, sizeof text, p->value, CASH_SHORT_FORM | CASH_FINE_STEPS);
+  squad_view_value_text(p, text, sizeof text);
   const bool runs = p->club && slot_manager_controls_club(p->club, 0, 1);
   add_cell(area, column, row, text, runs ? codes_.value : 0, reinterpret_cast<intptr_t>(p), true);
 }
@@ -365,9 +369,9 @@ void SQUAD_LIST_VIEW::traditional_value(int16_t area, int32_t column, int32_t ro
       else std::snprintf(text, sizeof text, "%d", n);
       break;
     }
-    case SORT_FORM: form_text(p, text, sizeof text); break;
+    case SORT_FORM: squad_view_form_text(p, text, sizeof text); break;
     case SORT_MORALE: CONTRACT_MANAGER::format_morale(p, text, sizeof text); break;
-    case SORT_CONDITION: condition_text(p, text, sizeof text); break;
+    case SORT_CONDITION: squad_view_condition_text(p, text, sizeof text); break;
     case SORT_NATIONALITY:
       if (national_) {
         if (p->club) add_cell(area, column, row, p->club->short_name, 2005, reinterpret_cast<intptr_t>(p->club));
@@ -453,9 +457,9 @@ void SQUAD_LIST_VIEW::view_cells(int16_t area, int32_t row, STAFF* p) {
         add_cell(area, column, row, text);
         break;
       }
-      case COL_FORM: form_text(p, text, sizeof text); add_cell(area, column, row, text); break;
+      case COL_FORM: squad_view_form_text(p, text, sizeof text); add_cell(area, column, row, text); break;
       case COL_MORALE: CONTRACT_MANAGER::format_morale(p, text, sizeof text); add_cell(area, column, row, text); break;
-      case COL_CONDITION: condition_text(p, text, sizeof text); add_cell(area, column, row, text); break;
+      case COL_CONDITION: squad_view_condition_text(p, text, sizeof text); add_cell(area, column, row, text); break;
       case COL_STAT: {
         const int scope = (s_.view & VIEW_BITS) == VIEW_SELECTION ? 6 : s_.scope;
         stat_text(p, scope, c.arg, text, sizeof text);

@@ -99,5 +99,11 @@ int32_t squad_view_column_sort(const SQUAD_VIEW_CELLS& cells, int32_t key, intpt
 // The statistics of the Stats and More Stats views, and the attributes of a group, in column order.
 std::vector<int> squad_view_statistics(int32_t view);
 std::vector<int> squad_view_attributes(int32_t group);
+// The texts of a row's cells: the condition ("Inj" while out injured, else "%d%%"), the form ("-"
+// without one) and the value in the chosen currency ("Free" without a club or a value); at least
+// CASH_TEXT_MINIMUM bytes for the value.
+void squad_view_condition_text(STAFF* player, char* text, int size);
+void squad_view_form_text(const STAFF* player, char* text, int size);
+void squad_view_value_text(const STAFF* player, char* text, int size);
 // The player's form (0 for a temporary player and without the statistics).
 int squad_player_form(const STAFF* player);

@@ -38,28 +38,6 @@ const char* tactic_folder() {
 
 std::string preset_folder() { return utils_make_path("KZ3_TACTICS", ""); }
 
-// The part of the answer after the folder, when the answer lies in the folder; else null.
-const char* inside(const char* answer, const std::string& folder) {
-  if (!answer || folder.empty()) return nullptr;
-  std::string prefix = folder;
-  if (prefix.back() != '/') prefix += '/';
-  return std::strncmp(answer, prefix.c_str(), prefix.size()) == 0 ? answer + prefix.size() : nullptr;
-}
-
-// The path of a dialog's answer or a recent file: a plain file name directly inside the folder,
-// with the extension added unless it carries it. Empty for anything else.
-std::string safe_path(const char* answer, const std::string& folder, const char* extension) {
-  const char* name = inside(answer, folder);
-  return name ? file_name_dialog_path(folder.c_str(), name, extension) : std::string();
-}
-
-// The file's name for the messages: the answer without its folder.
-const char* shown_name(const char* path) {
-  if (!path) return "";
-  const char* base = std::strrchr(path, '/');
-  return base ? base + 1 : path;
-}
-
 // A failure or lock message with an Ok button and no return code.
 void report(const char* title, const char* subtitle, const char* text_template, const char* file,
             const char* creator = nullptr) {
@@ -96,8 +74,8 @@ bool locked_by_other(const char* path, char (&creator)[200]) {
 }
 
 void load_answer(TACTICS_SCREEN_DATA& d, const char* answer) {
-  const std::string path = safe_path(answer, tactic_folder(), TACTIC_EXTENSION);
-  const char* file = shown_name(answer);
+  const std::string path = file_name_dialog_path_inside(answer, tactic_folder(), TACTIC_EXTENSION);
+  const char* file = file_name_dialog_shown_name(answer);
   char creator[200] = "";
   if (!path.empty() && locked_by_other(path.c_str(), creator)) {
     report("Load Formation", "Unable To Load", "The formation \"<%s - file>\" has been locked by <%s - creator>.", file,
@@ -109,10 +87,10 @@ void load_answer(TACTICS_SCREEN_DATA& d, const char* answer) {
 }
 
 void preset_answer(TACTICS_SCREEN_DATA& d, const char* answer) {
-  const std::string path = safe_path(answer, preset_folder(), PRESET_EXTENSION);
+  const std::string path = file_name_dialog_path_inside(answer, preset_folder(), PRESET_EXTENSION);
   if (path.empty() || !tactics_screens_load_tactic(d, path.c_str(), 1))
     report("Load Preset Formation", "Unable To Load", "The preset formation \"<%s - file>\" could not be loaded.",
-           shown_name(answer));
+           file_name_dialog_shown_name(answer));
 }
 
 void save_path(TACTICS_SCREEN_DATA& d, const std::string& path, const char* file) {
@@ -130,8 +108,8 @@ void save_path(TACTICS_SCREEN_DATA& d, const std::string& path, const char* file
 }
 
 void delete_answer(const char* answer) {
-  const std::string path = safe_path(answer, tactic_folder(), TACTIC_EXTENSION);
-  const char* file = shown_name(answer);
+  const std::string path = file_name_dialog_path_inside(answer, tactic_folder(), TACTIC_EXTENSION);
+  const char* file = file_name_dialog_shown_name(answer);
   char creator[200] = "";
   if (!path.empty() && locked_by_other(path.c_str(), creator)) {
     report("Delete Formation", "Unable To Delete", "The formation \"<%s - file>\" has been locked by <%s - creator>.",
@@ -302,7 +280,7 @@ bool tactics_screens_file_answer(TACTICS_SCREEN_DATA& d, int32_t code, intptr_t 
   if (code == TACTICS_LOAD_PATH) load_answer(d, path);
   if (code == TACTICS_PRESET_PATH) preset_answer(d, path);
   if (code == TACTICS_SAVE_PATH)
-    save_path(d, safe_path(path, tactic_folder(), TACTIC_EXTENSION), shown_name(path));
+    save_path(d, file_name_dialog_path_inside(path, tactic_folder(), TACTIC_EXTENSION), file_name_dialog_shown_name(path));
   if (code == TACTICS_DELETE_PATH) delete_answer(path);
   std::free(const_cast<char*>(path));
   return true;
