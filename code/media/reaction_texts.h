@@ -5,5 +5,7 @@
 
 // 6032, 4028, 3019.
 void media_register_report_texts();
+// 6030, 3046, 3048, 3045, 46, 3044.
+void media_register_club_reaction_texts();
 // Every group above.
 void media_register_reaction_texts();

@@ -46,4 +46,7 @@ MONEY_TEXT::MONEY_TEXT(int32_t amount) { cash_format_amount(text, sizeof text, a
 
 }  // namespace media_words
 
-void media_register_reaction_texts() { media_register_report_texts(); }
+void media_register_reaction_texts() {
+  media_register_report_texts();
+  media_register_club_reaction_texts();
+}

@@ -30,6 +30,7 @@ ReactionTextsWorld::ReactionTextsWorld() : english_(LANGUAGE_ENGLISH) {
   db_club_comps[0].id = 0;
   std::snprintf(db_club_comps[0].name, sizeof db_club_comps[0].name, "League");
   std::snprintf(db_club_comps[0].short_name, sizeof db_club_comps[0].short_name, "League");
+  db_club_comps[0].reputation = 5;
   news_services.match_is_fixture = [](int32_t, int32_t, int32_t, const DATE&) { return true; };
   media_register_reaction_texts();
 }

@@ -16,7 +16,7 @@ namespace test {
 
 // Besides the events' world: clubs 4-7 "Echo United" ... "Hotel United" (short "Echo" ...; 6 and 7
 // read as second national sides),
-// competition 0 "League"; every stored match is taken as still held.
+// competition 0 "League" (reputation 5); every stored match is taken as still held.
 class ReactionTextsWorld : public NewsEventsWorld {
  public:
   ReactionTextsWorld();
