@@ -43,6 +43,11 @@ MANAGER_CLUB_RECORD* MANAGER_MANAGER::record(const CLUB* club) {
   return &records[static_cast<size_t>(club->id)].record;
 }
 
+int MANAGER_MANAGER::get_club_confidence(const CLUB* club) {
+  const MANAGER_CLUB_RECORD* r = record(club);
+  return r ? r->board_confidence : 0;
+}
+
 namespace {
 
 // A national job as the new game's staff pass leaves it.

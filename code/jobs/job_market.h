@@ -93,6 +93,8 @@ class MANAGER_MANAGER {
   int32_t count() const { return static_cast<int32_t>(records.size()); }
   // The club's record; null for no club or one outside the table.
   MANAGER_CLUB_RECORD* record(const CLUB* club);
+  // The board's confidence in the club's manager (1-10,000); 0 without a club or its record.
+  int get_club_confidence(const CLUB* club);
 
   // ---- records (code/jobs/job_market.cpp) ----
   void initialise_state();

@@ -4,6 +4,7 @@
 #include "tools/world/builder.h"
 
 #include "code/match/match_named_people.h"
+#include "code/screens/staff/remarks.h"
 #include "tools/world/named.h"
 #include "tools/world/players.h"
 
@@ -306,6 +307,35 @@ void name_known_people(BUILD& b) {
     }
 }
 
+// The young player with a university course to finish: a nineteen-year-old of an English club with
+// potential above 100 takes the name (nothing is drawn); without one, the first English club
+// player is made one.
+void name_student(BUILD& b) {
+    WORLD& w = b.world;
+    const int england = b.nation("ENGLAND");
+    W_PERSON* student = nullptr;
+    for (W_PERSON& p : w.staff) {
+        if (p.player < 0 || p.club < 0 || p.club >= w.ordinary_club_count || w.clubs[p.club].nation != england) continue;
+        if (!student) student = &p;
+        if (2000 - p.birth.year == 19 && p.birth.day < 150 && w.players[p.player].potential_ability > 100) {
+            student = &p;
+            break;
+        }
+    }
+    if (!student) return;
+    W_PLAYER& pl = w.players[student->player];
+    if (2000 - student->birth.year != 19 || student->birth.day >= 150 || pl.potential_ability <= 100) {
+        student->birth = W_DATE{40, 1981};
+        pl.potential_ability = std::max(pl.potential_ability, 120);
+    }
+    const std::string name(REMARKS_UNIVERSITY_NAME);
+    const size_t space = name.find(' ');
+    w.first_names.push_back({name.substr(0, space), -1, 1});
+    student->first_name = static_cast<int>(w.first_names.size()) - 1;
+    w.second_names.push_back({name.substr(space + 1), -1, 1});
+    student->second_name = static_cast<int>(w.second_names.size()) - 1;
+}
+
 // A few league clubs start without a manager, so a new game opens their vacancies at once: in
 // each of three nations the last club of the top division (its best-known club's). Their managers
 // are out of work (no club, no job, no contract); nothing is drawn, so the rest stays as it was.
@@ -476,6 +506,7 @@ bool build_people(BUILD& b) {
         if (p.player >= 0) ++w.nations[p.nation].player_count;
     set_contract_terms(b);
     name_known_people(b);
+    name_student(b);
     leave_clubs_without_managers(b);
     add_officials(b, people);
     return true;

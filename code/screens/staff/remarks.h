@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// The full name (first and second name) of a person of the football world who wants to finish his
+// university course before he moves; the sample world's generator gives one young player that name.
+constexpr char REMARKS_UNIVERSITY_NAME[] = "Tomas Ellery-Vance";
+
 // One remark row. A row with a link carries a 2007 button for the admired team-mate; other buttons
 // (a disliked team-mate 2011, his club 2005, the clarification 5) come in button_code/button_data.
 struct PERSONAL_REMARK {
