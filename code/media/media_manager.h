@@ -13,6 +13,7 @@ struct CLUB_COMP;
 struct FIXTURE;
 struct MATCH_NOTE;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 #pragma pack(push, 1)
 struct STORY_RECORD {
@@ -121,6 +122,23 @@ class MEDIA_MANAGER {
   // games does to the player (answer_reactions.cpp).
   void temper_consequences(STAFF* player, CLUB* club, CLUB* other, int answer);
   void wants_games_consequences(STAFF* player, CLUB* club, int answer);
+
+  // ---- the manager's answer to the press and what it brings (press_answers.cpp,
+  // story_consequences.cpp, player_reaction.cpp, club_consequences.cpp) ----
+  // How well the player judged himself against his form; 0 without his contract at the club.
+  double performance_score(const STAFF* person, const CLUB* club, const STAFF_CONTRACT* contract, int code,
+                           int answer, double club_form) const;
+  // The manager's answer to a story with the code about the person (or none): 1 the first line,
+  // 2 the second (critical) line, 3 "No Comment".
+  int manager_response(STAFF* manager, STAFF* person, int code) const;
+  // What the answer about a person brings to him, the squad and the club's and chairman's
+  // confidence in the manager.
+  void story_consequences(STAFF* person, CLUB* club, int code, int answer);
+  // The player's and the squad's reaction (the mask's bits), with the squad confidence moved by
+  // `change`.
+  void player_reaction(CLUB* club, int code, int mask, double club_form, int answer, int change, STAFF* person);
+  // What the answer to a story about the club brings: confidences and the board's expectations.
+  void club_story_consequences(CLUB* club, int code, int answer, STAFF* person);
 
   // ---- transfer interest and rumours (rumours.cpp) ----
   // The club's interest in the person, once per club (the fee at most 50,000,000, the factor kept

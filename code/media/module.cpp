@@ -16,7 +16,19 @@
 #include "code/people/people_services.h"
 #include "code/transfers/market_services.h"
 
-MEDIA_ANSWERS media_answers;
+MEDIA_ANSWERS media_store_answers() {
+  return {[](STAFF* manager, STAFF* person, int code) {
+            return media_store ? media_store->manager_response(manager, person, code) : 3;
+          },
+          [](STAFF* person, CLUB* club, int code, int answer) {
+            if (media_store) media_store->story_consequences(person, club, code, answer);
+          },
+          [](CLUB* club, int code, int answer, STAFF* person) {
+            if (media_store) media_store->club_story_consequences(club, code, answer, person);
+          }};
+}
+
+MEDIA_ANSWERS media_answers = media_store_answers();
 
 namespace {
 

@@ -178,14 +178,6 @@ bool starved_of_chances(STAFF* p, CLUB* c, int d, const STAFF_CONTRACT* contract
   return true;
 }
 
-int injured_count(const CLUB* c) {
-  if (!game_services.injury_state) return 0;
-  int n = 0;
-  for (const STAFF* q : c->squad)
-    if (q && game_services.injury_state(q) == 2) ++n;
-  return n;
-}
-
 int appearances_at(const STAFF* p) {
   return player_stats_data ? static_cast<int>(player_stats_data->get_stat_value(p->player, 6, 1, 0.0F)) : 0;
 }

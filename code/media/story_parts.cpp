@@ -93,6 +93,14 @@ void outlet_pair(ITEM_WRITER& w, const CLUB* club, int reputation) {
   w.put(pick_outlet(club, type));
 }
 
+int injured_count(const CLUB* c) {
+  if (!game_services.injury_state) return 0;
+  int n = 0;
+  for (const STAFF* q : c->squad)
+    if (q && game_services.injury_state(q) == 2) ++n;
+  return n;
+}
+
 bool human_club(const CLUB* club) { return club && human_controls_club(club, 1, 1); }
 
 int response_for(const CLUB* club, STAFF* person, int code) {

@@ -57,6 +57,8 @@ void post_to_all(NEWS_ITEM& item);
 bool human_club(const CLUB* club);
 // The person's contract with his own club, else with the club; null without one.
 STAFF_CONTRACT* contract_of(const STAFF* person, const CLUB* club);
+// How many of the club's squad are out injured (injury state 2).
+int injured_count(const CLUB* club);
 // Days since the person joined his club (0 without a club).
 int days_at_club(const STAFF* person);
 int32_t id_of(const CLUB* club);
