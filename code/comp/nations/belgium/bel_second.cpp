@@ -170,7 +170,15 @@ int BEL_SECOND::record_fate(CLUB* club, uint8_t fate, int stage, uint8_t*, FIXTU
   if (stage > PLAYOFF_GROUP) return 0;
   LEAGUE_TABLE_ROW* row = find_row(club);
   if (fate != FATE_PROMOTED) {
-    if (row) row->fate = FATE_NONE;
+    if (!row) return -1;
+    // Out of the group, a period winner is judged by his place in the table again: one that
+    // finished in the relegation places goes down.
+    row->fate = FATE_NONE;
+    constexpr int RELEGATED_ZONE = 3;  // zone_of's relegation places
+    if (zone_of(static_cast<int>(row - table) + 1) == RELEGATED_ZONE) {
+      row->fate = FATE_RELEGATED;
+      announce_fate(club, FATE_RELEGATED, COMP_MAIN_OBJECT, nullptr, nullptr);
+    }
     return -1;
   }
   if (row) row->fate = FATE_PROMOTED;
