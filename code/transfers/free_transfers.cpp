@@ -14,6 +14,7 @@
 #include "code/database/preferences.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
+#include "code/transfers/transfer_news.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
 #include "code/transfers/shortlists.h"
@@ -95,6 +96,7 @@ void TRANSFER_MANAGER::process_free_transfer_list() {
 
 // Every bid for him collapses and he leaves the exchange lists of his club's bids.
 void TRANSFER_MANAGER::cancel_offers_for_released_person(STAFF& person) {
+  RELEASE_NEWS news(person);
   std::vector<int32_t> ids;
   get_person_offers(person.id, &ids, false);
   for (int32_t id : ids) {
@@ -106,11 +108,17 @@ void TRANSFER_MANAGER::cancel_offers_for_released_person(STAFF& person) {
     schedule_decision(*offer, CANCELLED_DAYS, 0);
     release_talks_flag(*offer);
     drop_contract_offers(*offer);
+    news.bid_cancelled(*offer);
   }
   std::vector<int32_t> carrying;
   get_offers_from_club(&person, &carrying);
-  for (int32_t id : carrying)
-    if (TRANSFER_OFFER* offer = get_offer_slot(id)) offer->remove_exchange_player(person.id);
+  for (int32_t id : carrying) {
+    TRANSFER_OFFER* offer = get_offer_slot(id);
+    if (!offer) continue;
+    news.left_exchange(*offer);
+    offer->remove_exchange_player(person.id);
+  }
+  news.tell_the_rest();
 }
 
 void TRANSFER_MANAGER::free_transfer_staff(STAFF* person, CLUB* club, uint8_t contract_expired, int32_t compensation,

@@ -9,20 +9,18 @@
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/transfer_news.h"
 
 // ---- the transfer news ----
 void TRANSFER_MANAGER::post_loan_offer_news(const TRANSFER_OFFER&, const STAFF_CONTRACT*) {}
-void TRANSFER_MANAGER::post_counter_proposal_news(const TRANSFER_OFFER&) {}
 void TRANSFER_MANAGER::post_loan_negotiation_news(const TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::post_offer_accepted_news(const TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::post_player_rejects_move_news(const TRANSFER_OFFER&, int) {}
-void TRANSFER_MANAGER::post_bid_answer_news(const TRANSFER_OFFER&, int) {}
-void TRANSFER_MANAGER::post_delay_news(const TRANSFER_OFFER&, int) {}
 void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER&, const CLUB*, const NATION*) {}
-void TRANSFER_MANAGER::post_exchange_removed_news(const TRANSFER_OFFER&, const STAFF*, int32_t, int) {}
-void TRANSFER_MANAGER::post_deal_collapsed_news(const TRANSFER_OFFER&, const CLUB*, int) {}
-void TRANSFER_MANAGER::post_exchange_unaffordable_news(const TRANSFER_OFFER&, const STAFF*, int32_t) {}
-void TRANSFER_MANAGER::post_exchange_talks_news(const TRANSFER_OFFER&) {}
+
+// The reasons a player turns a move down are not put into words yet: the news reads without them.
+int describe_refusal_reasons(int32_t, int32_t, int, double, char* out, size_t size) {
+  if (out && size > 0) out[0] = 0;
+  return 0;
+}
 
 // ---- the computer clubs' planning: no club lets a player go or takes one offered in exchange;
 // the squad assessment only lays out a club's needs afresh; no budgets are shared out and no

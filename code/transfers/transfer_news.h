@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "code/comp/comp_text_names.h"
 
@@ -143,7 +144,41 @@ void store_cell(const NEWS_ITEM& item, const STAFF* reader, int k, int32_t value
 bool reader_manages(const STAFF* reader, const CLUB* club);
 bool reader_club_is(const STAFF* reader, const CLUB* club);
 
+// A player taken out of a part-exchange deal (4013, 4015): 0 the seller, 1 the bidder, 2-5 the
+// person bid for, 6-9 the player. False when the text is done: the headline written, or a cell
+// naming no club.
+struct REMOVED_PLAYER {
+  CLUB *seller = nullptr, *bidder = nullptr;
+  PERSON player, target;
+  TEXT_NAME seller_name, bidder_name;
+};
+bool removed_player(const NEWS_ITEM& item, int full, COMP_TEXT& out, REMOVED_PLAYER* r);
+void link_removed_player(COMP_TEXT& out, const REMOVED_PLAYER& r);
+
 }  // namespace transfer_news
+
+// The news of a person released while bids were open: each bidding club told its bid is off, each
+// club whose part-exchange bid loses him, then his club and the clubs watching him; each club once.
+class RELEASE_NEWS {
+ public:
+  explicit RELEASE_NEWS(STAFF& person);
+  void bid_cancelled(const TRANSFER_OFFER& offer);
+  // Before he is taken out of the offer's exchange list.
+  void left_exchange(const TRANSFER_OFFER& offer);
+  void tell_the_rest();
+
+ private:
+  bool told(const CLUB* club) const;
+  void post(NEWS_ITEM& item, CLUB* to);
+  STAFF& person_;
+  CLUB* club_;
+  std::vector<const CLUB*> told_;
+};
+
+// The reasons a player turns a move down, put into words for the news ("is unwilling to ..."),
+// from the two clubs' ids, his reason bits and his rating of the move; the number written.
+int describe_refusal_reasons(int32_t current_club, int32_t new_club, int reason_bits, double rating, char* out,
+                             size_t size);
 
 // Registers the words of every transfer news type.
 void transfer_news_register_texts();

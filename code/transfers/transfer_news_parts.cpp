@@ -253,4 +253,6 @@ bool reader_club_is(const STAFF* reader, const CLUB* club) { return reader && cl
 
 void transfer_news_register_texts() {
   transfer_news_register_bid_texts();
+  transfer_news_register_answer_texts();
+  transfer_news_register_stall_texts();
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "code/club/cash.h"
+#include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/news/news.h"
@@ -14,12 +15,14 @@
 #include "code/transfers/market_services.h"
 #include "code/transfers/transfer_news.h"
 #include "framework/comp_text.h"
+#include "tests/code/transfers/market_images.h"
 
 namespace test {
 
 namespace {
 std::vector<std::pair<NEWS_ITEM, STAFF*>> items;
 std::set<std::pair<int32_t, int32_t>> scout_lists;  // (manager, person)
+STAFF_CONTRACT contracts[MARKET_PLAYERS];
 
 constexpr const char* NUMBERS[] = {"Zero",     "One",      "Two",        "Three",      "Four",      "Five",
                                    "Six",      "Seven",    "Eight",      "Nine",       "Ten",       "Eleven",
@@ -36,6 +39,10 @@ TransferNewsTest::TransferNewsTest() {
   news_store = new NEWS(nullptr);
   news_added_observer = [](const NEWS_ITEM& item, STAFF* manager) { items.emplace_back(item, manager); };
   transfer_news_register_texts();
+  give_market_contracts(contracts);
+  market_services.main_contract = [](const STAFF* p) -> const STAFF_CONTRACT* {
+    return p && p->id >= 0 && p->id < MARKET_PLAYERS ? &contracts[p->id] : nullptr;
+  };
   market_services.is_on_scout_shortlist = [](const STAFF* person, const STAFF* manager) {
     return person && manager && scout_lists.count({manager->id, person->id}) > 0;
   };
