@@ -423,12 +423,12 @@ void player_story_reply(const REPLY_STORY& story, const NAMES& names, char* out,
   }
   // The answer names the player by his short name and the manager in full, unless the sentence says.
   NAMES own = names;
-  const VALUE player = names.values[PLAYER], manager = names.values[MANAGER];
+  const VALUE player = names.values[PLAYER_NAME], manager = names.values[MANAGER_NAME];
   const char* player_short = player.later ? player.later : player.text;
   const char* manager_short = manager.later ? manager.later : manager.text;
   const char* player_name = s.names & PLAYER_FULL ? player.text : player_short;
   const char* manager_name = s.names & MANAGER_SHORT ? manager_short : manager.text;
-  own.set(PLAYER, player_name, PLAIN_GRAMMAR, player_name);
-  own.set(MANAGER, manager_name, PLAIN_GRAMMAR, manager_name);
+  own.set(PLAYER_NAME, player_name, PLAIN_GRAMMAR, player_name);
+  own.set(MANAGER_NAME, manager_name, PLAIN_GRAMMAR, manager_name);
   fill(out, size, key, own);
 }

@@ -12,5 +12,8 @@ struct STAFF;
 void media_outlet_phrase(const CLUB* story_club, int type, int32_t id, const STAFF* reader, char* out, int size,
                          uint8_t* gender);
 
+// The words of the press stories about a player: questioned (3024) and praised (3037).
+void media_register_questioned_text();
+void media_register_praise_text();
 // Registers the plain texts of the media types that have no text builder yet.
 void media_register_stand_in_texts();

@@ -10,7 +10,14 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
+#include "code/database/record_utils.h"
+#include "code/match_stats/match_stats.h"
+#include "code/news/news_event_parts.h"
+#include "code/news/news_text_parts.h"
+#include "code/text/nation_adjectives.h"
+#include "framework/comp_text.h"
 #include "framework/lang_format.h"
 
 namespace media_words {
@@ -27,8 +34,8 @@ struct NOTE_ROLE {
 // Longer prefixes before the shorter ones they start with.
 constexpr NOTE_ROLE NOTE_ROLES[] = {
     {"media", MEDIA},
-    {"player name", PLAYER},
-    {"manager name", MANAGER},
+    {"player name", PLAYER_NAME},
+    {"manager name", MANAGER_NAME},
     {"rival manager", RIVAL},
     {"rumoured staff", OTHER},
     {"great staff", GREAT},
@@ -40,20 +47,20 @@ constexpr NOTE_ROLE NOTE_ROLES[] = {
     {"nation name", NATION_NAME},
     {"nation", CLUB_NATION},
     {"country name", COUNTRY},
-    {"club city", CITY},
+    {"club city", CLUB_CITY},
     {"opposition team", OPPONENT},
     {"score", SCORE},
     {"position name", STYLE},
-    {"player position", POSITION},
-    {"position", POSITION},
+    {"player position", POSITION_TITLE},
+    {"position", POSITION_TITLE},
     {"player type", PLAYER_TYPE},
     {"team name", TEAM},
     {"job", JOB},
-    {"competition", COMP},
-    {"comp name", COMP},
-    {"league name", LEAGUE},
-    {"fixture name", FIXTURE},
-    {"date", DATE_TEXT},
+    {"competition", COMP_NAME},
+    {"comp name", COMP_NAME},
+    {"league name", LEAGUE_NAME},
+    {"fixture name", FIXTURE_NAME},
+    {"date", DATE_WORDS},
     {"first sentence", FIRST_SENTENCE},
 };
 
@@ -161,6 +168,42 @@ void shoot_out_sentence(char* out, size_t size, int outcome, const NAMES& names)
   };
   if (size) out[0] = 0;
   if (outcome >= 1 && outcome <= 4) fill(out, size, SENTENCES[outcome - 1], names);
+}
+
+void link_nation(COMP_TEXT& out, NATION* nation, bool adjectives) {
+  if (!nation) return;
+  TEXT_NAME long_name = news_words::nation_text_name(nation, true), short_name = news_words::nation_text_name(nation, false);
+  comp_text_add_links(&out, {&long_name, &short_name});
+  CLUB* side = nation_national_side(nation);
+  if (!adjectives || !side) return;
+  constexpr uint8_t FIRST_NOUN_KIND = 22, LAST_NOUN_KIND = 31;
+  for (uint8_t kind = FIRST_NOUN_KIND; kind <= LAST_NOUN_KIND; ++kind) {
+    char word[60];
+    if (nation_adjective(nation, word, sizeof word, kind) && word[0]) out.add_link(word, LINK_CLUB, side);
+  }
+}
+
+void link_club(COMP_TEXT& out, CLUB* club) {
+  if (!club) return;
+  TEXT_NAME short_name = club_text_name(club, false), long_name = club_text_name(club, true);
+  comp_text_add_links(&out, {&short_name, &long_name});
+}
+
+void link_match(COMP_TEXT& out, const char* score, const RESULT_REF& ref) {
+  const int32_t number = ref.match_number, club = ref.club_id, opponent = ref.opponent_id;
+  const DATE date = ref.date;
+  if (score && score[0] && match_stats_data &&
+      match_stats_data->match_is_fixture(number, club, opponent, date.day, date.year))
+    out.add_link(score, LINK_MATCH, reinterpret_cast<void*>(static_cast<intptr_t>(number)));
+  if (CLUB* other = club_of(opponent)) {
+    TEXT_NAME long_name = club_text_name(other, true);
+    comp_text_add_links(&out, {&long_name});
+  }
+}
+
+void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people) {
+  for (const PERSON_LINK& p : people)
+    if (p.record && p.text && p.text[0]) out.add_link(p.text, news_event::LINK_PROFILE, p.record);
 }
 
 void join_story(char* out, size_t size, const char* story, const char* reply) {

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
+class COMP_TEXT;
 struct CLUB;
 struct NATION;
 struct NEWS_ITEM;
+struct RESULT_REF;
 struct STAFF;
 
 namespace media_words {
@@ -18,9 +21,9 @@ constexpr int PLAIN_GRAMMAR = 100;
 
 // What a placeholder names, told by its note ("<%s - Player Name>" names the player).
 enum ROLE {
-  MEDIA, PLAYER, MANAGER, RIVAL, OTHER, GREAT, RIVAL_CLUB, CLUB_NAME, NATION_NATIONALITY, NATIONALITY,
-  GREAT_NATION, NATION_NAME, CLUB_NATION, COUNTRY, CITY, OPPONENT, SCORE, STYLE, POSITION, PLAYER_TYPE,
-  TEAM, JOB, COMP, LEAGUE, FIXTURE, DATE_TEXT, FIRST_SENTENCE, ROLE_COUNT, NO_ROLE = ROLE_COUNT
+  MEDIA, PLAYER_NAME, MANAGER_NAME, RIVAL, OTHER, GREAT, RIVAL_CLUB, CLUB_NAME, NATION_NATIONALITY, NATIONALITY,
+  GREAT_NATION, NATION_NAME, CLUB_NATION, COUNTRY, CLUB_CITY, OPPONENT, SCORE, STYLE, POSITION_TITLE, PLAYER_TYPE,
+  TEAM, JOB, COMP_NAME, LEAGUE_NAME, FIXTURE_NAME, DATE_WORDS, FIRST_SENTENCE, ROLE_COUNT, NO_ROLE = ROLE_COUNT
 };
 
 // The role of a note (the words after the conversion, "- " dropped); NO_ROLE for an unknown one.
@@ -61,6 +64,21 @@ void score_text(char* out, size_t size, int goals_for, int goals_against);
 // The sentence a drawn match ends with for its shoot-out outcome (1 won, 2 lost, 3 and 4 the same
 // in other words); empty for any other outcome. The club is the CLUB_NAME value.
 void shoot_out_sentence(char* out, size_t size, int outcome, const NAMES& names);
+// Links of a nation to its national side: its long and short names and, with `adjectives`, the
+// nationality words of every noun kind.
+void link_nation(COMP_TEXT& out, NATION* nation, bool adjectives);
+// A club's short and long names linked to it (nothing for null).
+void link_club(COMP_TEXT& out, CLUB* club);
+// The score linked to the played match while the match store still holds it, then the opponent's
+// long name.
+void link_match(COMP_TEXT& out, const char* score, const RESULT_REF& ref);
+// A stored person's name linked to his profile while his record still carries the stored names.
+struct PERSON_LINK {
+  const char* text;
+  STAFF* record;
+};
+void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people);
+
 // The two parts joined: "a\n\nb" (the empty line stays when b is empty).
 void join_story(char* out, size_t size, const char* story, const char* reply);
 

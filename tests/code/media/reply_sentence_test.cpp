@@ -17,10 +17,10 @@ using media_words::NAMES;
 class ReplySentence : public ::testing::Test {
  protected:
   ReplySentence() {
-    names_.set(media_words::PLAYER, "John Smith", media_words::PLAIN_GRAMMAR, "Smith");
-    names_.set(media_words::MANAGER, "Alan Gaffer", media_words::PLAIN_GRAMMAR, "Gaffer");
+    names_.set(media_words::PLAYER_NAME, "John Smith", media_words::PLAIN_GRAMMAR, "Smith");
+    names_.set(media_words::MANAGER_NAME, "Alan Gaffer", media_words::PLAIN_GRAMMAR, "Gaffer");
     names_.set(media_words::CLUB_NAME, "Alpha", 0);
-    names_.set(media_words::POSITION, "striker", 0);
+    names_.set(media_words::POSITION_TITLE, "striker", 0);
   }
   std::string reply(const REPLY_STORY& story) const {
     char out[media_words::TEXT_SIZE];
