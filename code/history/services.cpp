@@ -1,6 +1,6 @@
-// The answers of a game without club history: no seasons, runs, landmarks or records; the
-// current position read from the club's running league (and the stage it is playing); the record
-// categories' names and where each applies.
+// The answers of a game without club history: no seasons, runs, landmarks or records, and nobody
+// with career entries or manager statistics; the current position read from the club's running
+// league (and the stage it is playing); the record categories' names and where each applies.
 #include "code/history/services.h"
 
 #include "code/comp/comp_table.h"
@@ -59,6 +59,9 @@ void history_services_reset() {
         return nullptr;
       },
       .entry_text = [](const uint8_t*, int, COMP_TEXT*) { return false; },
+      .staff_history = [](const STAFF*, int) { return std::vector<STAFF_HISTORY_ENTRY>(); },
+      .staff_entry_text = [](const STAFF_HISTORY_ENTRY&, COMP_TEXT*) {},
+      .manager_stats = [](const STAFF*, bool) -> MANAGER_STATS* { return nullptr; },
   };
 }
 
@@ -67,6 +70,12 @@ struct SERVICES_AT_START {
   SERVICES_AT_START() { history_services_reset(); }
 } services_at_start;
 }  // namespace
+
+bool staff_history_entry_kept(int kind, int filter) {
+  if (filter == 0) return true;
+  const int group = kind / 50;
+  return group >= 0 && group < 4 && (filter & (1 << group));
+}
 
 const char* club_records_view_name(int view) { return view == CLUB_RECORDS_THIS_SEASON ? "This Season" : "Modern Day"; }
 

@@ -1,12 +1,17 @@
 // What the screens ask of the club history and records, which are kept by a module still to come:
-// a club's league seasons and cup runs, its records by category and season, and its landmarks.
-// Until that module fills these entries, every club has no history and no records.
+// a club's league seasons and cup runs, its records by category and season, and its landmarks; a
+// person's career entries and manager statistics. Until that module fills these entries, every
+// club has no history and no records, and nobody has career entries or manager statistics.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "framework/date.h"
 
 struct BYTE_LIST;
 struct CLUB;
 struct CLUB_COMP;
+struct STAFF;
 class COMP_TEXT;
 
 // A league season record (21 bytes) and a cup run record (11 bytes) as the lists hold them.
@@ -27,9 +32,32 @@ struct CLUB_CUP_RUN {
   int16_t round_code;
   int16_t result_code;
 };
+// One entry of a person's career (53 bytes): its date, the club it belongs to (-1 none), its kind
+// (0-49 competition results, 50-99 awards, 100-149 transfers, 150-199 jobs) and the kind's data.
+struct STAFF_HISTORY_ENTRY {
+  DATE date;
+  int32_t club_id;
+  uint8_t kind;
+  uint8_t data[40];
+};
 #pragma pack(pop)
 static_assert(sizeof(CLUB_LEAGUE_SEASON) == 21);
 static_assert(sizeof(CLUB_CUP_RUN) == 11);
+static_assert(sizeof(STAFF_HISTORY_ENTRY) == 53);
+
+// A person's statistics as a manager.
+struct MANAGER_STATS {
+  int16_t cups_won = 0, leagues_won = 0;
+  int16_t games_played = 0, games_won = 0, games_drawn = 0, games_lost = 0;
+  int32_t goals_scored = 0, goals_conceded = 0;
+  int16_t awards_won = 0, players_bought = 0, players_sold = 0;
+  int32_t bought_value = 0, sold_value = 0;  // the total values of the players bought and sold
+  int32_t manager_points = 0;
+};
+
+// Whether a career entry of the kind passes the filter: 0 keeps all, otherwise the groups whose
+// bits it holds (1 competitions, 2 awards, 4 transfers, 8 jobs).
+bool staff_history_entry_kept(int kind, int filter);
 
 // The record categories 1-32 and the two views of the records.
 constexpr int CLUB_RECORD_CATEGORIES = 32;
@@ -54,6 +82,12 @@ struct HISTORY_SERVICES {
   uint8_t* (*category_records)(const CLUB* club, int* count);
   // The text of one category's record in a snapshot block.
   bool (*entry_text)(const uint8_t* snapshot, int category, COMP_TEXT* text);
+  // The person's career entries that pass the filter, in the order they were added.
+  std::vector<STAFF_HISTORY_ENTRY> (*staff_history)(const STAFF* person, int filter);
+  // The sentence of a career entry, with its links.
+  void (*staff_entry_text)(const STAFF_HISTORY_ENTRY& entry, COMP_TEXT* text);
+  // The person's manager statistics, none; with `claim` a free entry is taken for him.
+  MANAGER_STATS* (*manager_stats)(const STAFF* person, bool claim);
 };
 
 extern HISTORY_SERVICES history_services;

@@ -23,6 +23,7 @@
 #include "code/screens/menubar/parts.h"
 #include "code/screens/setup/setup_screens.h"
 #include "code/screens/staff/profile_actions.h"
+#include "code/screens/staff/profile_history.h"
 #include "code/screens/staff/profile_screen.h"
 #include "code/screens/staff/profile_texts.h"
 #include "code/text/nation_adjectives.h"
@@ -234,8 +235,8 @@ void draw_page(int tab, int32_t top, int32_t bottom) {
     case PROFILE_TAB_PROFILE: staff_screens_draw_profile_page(top, bottom); break;
     case PROFILE_TAB_INJURIES: staff_screens_draw_injuries_page(top, bottom); break;
     case PROFILE_TAB_CONTRACT: staff_screens_draw_contract_page(top, bottom); break;
-    case PROFILE_TAB_TRANSFER:
-    case PROFILE_TAB_HISTORY: break;  // their pages come with the transfer and history screens
+    case PROFILE_TAB_TRANSFER: staff_screens_draw_transfer_details(top, bottom); break;
+    case PROFILE_TAB_HISTORY: staff_screens_draw_history_page(top, bottom); break;
     default: ERROR_REPORT(); break;
   }
 }
@@ -254,6 +255,7 @@ void staff_screens_draw_profile() {
   int context = cell(PROFILE_CELL_CONTEXT);
   if (context == PROFILE_AS_NATIONAL && !shown.national_side) context = PROFILE_AS_CLUB;
   const int tab = cell(PROFILE_CELL_TAB);
+  staff_screens_prepare_profile_lists(person, tab);
   background_for_staff(person, 0, 0);
   if (!draw_title(shown, context)) {
     ERROR_REPORT();

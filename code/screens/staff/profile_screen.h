@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+struct BYTE_LIST;
 struct CLUB;
 struct GAME_HOOKS;
 struct PLAYER;
@@ -47,6 +48,8 @@ enum PROFILE_CELL : int {
   PROFILE_CELL_STRIP_SET = 20,
   PROFILE_CELL_CAREER_SET = 21,
   PROFILE_CELLS = 22,
+  // Set once the Transfer page has reported an agreed future transfer whose offer is gone.
+  PROFILE_CELL_MISSING_OFFER_REPORTED = 22,
 };
 
 // History sections (cell 5).
@@ -109,6 +112,9 @@ void staff_screens_draw_injuries_page(int32_t top, int32_t bottom);
 void staff_screens_draw_contract_page(int32_t top, int32_t bottom);
 void staff_screens_draw_transfer_details(int32_t top, int32_t bottom);
 void staff_screens_draw_history_page(int32_t top, int32_t bottom);
+// The ids of every offer for the person (closed ones too) appended to the list, as cell 3 holds
+// them.
+void staff_screens_fill_offer_list(const STAFF* person, BYTE_LIST* list);
 
 // The statistics strip of a player, its bottom at `bottom`; returns its height. The strip's
 // statistic kinds (ending with 255) by the column set (1 first, 0 second) and whether he is a

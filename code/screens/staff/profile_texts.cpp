@@ -2,9 +2,13 @@
 // style, a chairman's personality and the tactical preferences.
 #include "code/screens/staff/profile_texts.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "code/club/cash.h"
 #include "code/contracts/manager.h"
+#include "code/database/sort_orders.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
@@ -200,4 +204,44 @@ void profile_work_permit_text(int played, int missed, char* out, size_t size) {
     lang_format(out, size,
                 "  <%d - Number 1(e.g.45)> games played, <%d - Number 2(e.g.10)> games missed (<%d - Number 3(e.g.75)>%%)",
                 played, missed, share);
+}
+
+void profile_language_list(const std::vector<int>& codes, char* out, size_t size) {
+  out[0] = 0;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const char* name = language_name(codes[i]);
+    if (!name) name = "";
+    if (i == 0) {
+      std::snprintf(out, size, "  %s", name);
+      continue;
+    }
+    const std::string so_far = out;
+    lang_format(out, size, i + 1 < codes.size() ? "<%s - languages>, <%s - language>" : "<%s - languages> and <%s - language>",
+                so_far.c_str(), name);
+  }
+}
+
+bool profile_offer_text(const PROFILE_OFFER_ROW& o, char* out, size_t size) {
+  const int g = o.grammar;
+  if (o.only_name) {
+    lang_format(out, size, "  {}<%s - Club(e.g.Arsenal)>{}", g, g, o.bidder);
+    return false;
+  }
+  char money[60];
+  cash_format(money, sizeof money, cash_convert(o.fee, 5), 5);
+  if (o.fee != 0 && o.exchange) {
+    lang_format(out, size, "  {}<%s - Club(e.g.Arsenal)>{} - <%s - Cash(e.g.\xA3" "10M)> part-exchange", g, g, o.bidder, money);
+    return false;
+  }
+  if (o.fee == 0 || o.without_fee) {
+    if (o.exchange) {
+      lang_format(out, size, "  {}<%s - Club(e.g.Arsenal)>{} - part-exchange", g, g, o.bidder);
+      return false;
+    }
+    lang_format(out, size, o.loan ? "  {}<%s - Club(e.g.Arsenal)>{} - loan offer" : "  {}<%s - Club(e.g.Arsenal)>{} - free transfer",
+                g, g, o.bidder);
+    return true;
+  }
+  lang_format(out, size, "  {}<%s - Club(e.g.Arsenal)>{} - <%s - Cash(e.g.\xA3" "10M)>", g, g, o.bidder, money);
+  return false;
 }

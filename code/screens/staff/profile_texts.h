@@ -2,6 +2,8 @@
 // preferred foot, the coaching style, a chairman's personality and a coach's tactical preferences.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 struct CLUB;
 struct NON_PLAYER;
@@ -52,3 +54,18 @@ const char* profile_contract_type_template(int type);
 // The work-permit record's games played and missed with the share played (truncated; 0 when
 // both are 0), in the singular where a count is 1.
 void profile_work_permit_text(int played, int missed, char* out, size_t size);
+
+// The Transfer page's list of languages: "  A", "  A and B", "  A, B and C" (names of the codes).
+void profile_language_list(const std::vector<int>& codes, char* out, size_t size);
+// One offer for the person as the Transfer page writes it; true for a loan or free-transfer row
+// (which opens the bidding club rather than an offer action).
+struct PROFILE_OFFER_ROW {
+  const char* bidder = "";
+  int grammar = 0;
+  bool only_name = false;  // shown only because he is on the viewer's short list
+  int32_t fee = 0;
+  bool exchange = false;
+  bool loan = false;
+  bool without_fee = false;
+};
+bool profile_offer_text(const PROFILE_OFFER_ROW& offer, char* out, size_t size);

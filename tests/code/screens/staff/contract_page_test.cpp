@@ -45,12 +45,7 @@ class ContractPage : public test::ProfileScreenTest {
     values_ = column(area_, 1);
   }
   // The row of the page's label (-1 when it is not shown) and the value column's text on it.
-  int row_of(const std::string& label) {
-    DISPLAY& d = sm().display();
-    for (int16_t i = 0; i < d.object_count; ++i)
-      if (const GUIO* o = d.object(i); o && o->area == area_ && o->column == 0 && label == o->text) return o->row;
-    return -1;
-  }
+  int row_of(const std::string& label) { return label_row(area_, label); }
   std::string value_of(const std::string& label) {
     const int row = row_of(label);
     if (row < 0) return "?";

@@ -90,4 +90,11 @@ int16_t ProfileScreenTest::object_at(int16_t area, int column, int row) {
   return -1;
 }
 
+int ProfileScreenTest::label_row(int16_t area, const std::string& label) {
+  DISPLAY& d = screen_manager.display();
+  for (int16_t i = 0; i < d.object_count; ++i)
+    if (const GUIO* o = d.object(i); o && o->area == area && o->column == 0 && label == o->text) return o->row;
+  return -1;
+}
+
 }  // namespace test

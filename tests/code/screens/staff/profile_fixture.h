@@ -33,6 +33,8 @@ class ProfileScreenTest : public WholeGameTest {
   std::vector<std::string> column(int16_t area, int c) { return harness_.area_column(area, c); }
   // The object in the area at the row and column (-1 none).
   int16_t object_at(int16_t area, int column, int row);
+  // The row of the first label (column 0) of the area that reads so; -1 none.
+  int label_row(int16_t area, const std::string& label);
 
   ScreenHarness harness_;
   GAME_HOOKS saved_hooks_;
