@@ -1,13 +1,14 @@
 // Training schedule files (`.tsh`). Oracles: a refused file leaves the schedule exactly as it was
 // and the file filter refuses it too; a loaded one holds only sound fields (known intensities and
-// type, a terminated name, known position bits), keeps its number, and saves to a file that loads
-// back to the same schedule and saves to the same bytes.
+// type, a terminated name, known position bits, list settings the training screen can use), keeps
+// its number, and saves to a file that loads back to the same schedule and saves to the same bytes.
 //
 // Input: the file's bytes.
 #include <cstring>
 #include <string>
 
 #include "code/training/training_schedule.h"
+#include "code/training/training_view.h"
 #include "tests/fuzz/support/fuzz_support.h"
 
 namespace {
@@ -23,6 +24,18 @@ bool fields_sound(const TRAINING_SCHEDULE& s) {
   return std::memchr(s.name, 0, sizeof s.name) && (s.type <= TRAINING_TYPE_OWN || s.type == TRAINING_TYPE_OVERVIEW) &&
          (s.position_flags & ~(TRAINING_POSITION_BITS | TRAINING_SIDE_BITS)) == 0 &&
          std::memchr(s.file_name(), 0, TRAINING_FILE_NAME_BYTES);
+}
+
+// The list settings the training screen reads from a loaded file: known bits and values only.
+bool view_sound(const TRAINING_VIEW& v) {
+  const int32_t sort_keys = TRAINING_SORT_STATUS | TRAINING_SORT_NAME | TRAINING_SORT_POSITION | TRAINING_SORT_VALUE |
+                            TRAINING_SORT_ATTRIBUTE | TRAINING_SORT_AGE | TRAINING_SORT_FORM | TRAINING_SORT_MORALE |
+                            TRAINING_SORT_CONDITION;
+  const bool attribute = v.sort_attribute == TRAINING_NO_ATTRIBUTE || (v.sort_attribute >= 1 && v.sort_attribute <= 31);
+  return (v.view & ~(TRAINING_VIEW_KINDS | TRAINING_GROUPS | sort_keys)) == 0 && attribute &&
+         (v.descending == 0 || v.descending == 1) && v.scroll_row >= 0 &&
+         (v.filter & TRAINING_FILTER_POSITIONS) && (v.filter & TRAINING_FILTER_SIDES) &&
+         (v.filter & ~(TRAINING_FILTER_POSITIONS | TRAINING_FILTER_SIDES)) == 0;
 }
 
 bool same(const TRAINING_SCHEDULE& a, const TRAINING_SCHEDULE& b) {
@@ -58,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(filter == 1);
     FUZZ_CHECK(schedule.number == 4 && schedule.unchanged == 1 && schedule.stored == 1);
     FUZZ_CHECK(fields_sound(schedule));
+    FUZZ_CHECK(view_sound(TRAINING_VIEW::of(schedule)));
     FUZZ_CHECK(schedule.save_file(path("first.tsh").c_str()) == 1);
     const std::string first = fuzz::read_file(path("first.tsh"));
     TRAINING_SCHEDULE again;

@@ -21,7 +21,6 @@ namespace {
 SCREEN_MANAGER& sm() { return screen_manager; }
 
 enum COACHES_CELL : int { COACHES_SESSION = 0, COACHES_COPY = 1, COACHES_CLUB = 2 };
-enum COACHES_COMMAND : int32_t { COACHES_CANCEL = 1, COACHES_OK = 2, COACHES_TOGGLE = 3 };  // 3-8: the rows
 
 constexpr int32_t DARKENED = 0x2;  // an area's style that darkens what lies beneath it
 constexpr int16_t FONT = 1;
@@ -58,7 +57,7 @@ void coach_row(int16_t grid, int row, const COACH_SLOT& slot) {
     }
     const bool takes = slot.level[c] != 0;
     sm().add_area_button(grid, 1 + c, row, 0x30, takes ? colour_dark_green : colour_grey, 0xC, FONT,
-                         takes ? colour_yellow : colour_light_grey, text, COACHES_TOGGLE + row, c);
+                         takes ? colour_yellow : colour_light_grey, text, TRAINING_COACHES_TOGGLE + row, c);
   }
 }
 }  // namespace
@@ -97,7 +96,7 @@ void training_screens_draw_coaches() {
   tactics_screens_draw_pitch(140, 215, 749, 399, &l, &t, &r, &b, 1, -1, 2.0f);
   const int16_t grid = display.add_area(145, 220, 744, 394, 6, nullptr, TRAINING_COACH_SLOTS, nullptr, 0, 0, -1);
   for (int row = 0; row < TRAINING_COACH_SLOTS; ++row) coach_row(grid, row, slots[row]);
-  training_screens_ok_cancel(130, 419, 759, 449, COACHES_CANCEL, COACHES_OK, true);
+  training_screens_ok_cancel(130, 419, 759, 449, TRAINING_COACHES_CANCEL, TRAINING_COACHES_OK, true);
 }
 
 int32_t training_screens_coaches_events(int16_t event) {
@@ -109,18 +108,18 @@ int32_t training_screens_coaches_events(int16_t event) {
   }
   const int32_t command = sm().object_command(event);
   const intptr_t data = event >= 0 ? sm().display().object_data(event) : 0;
-  if (command >= COACHES_TOGGLE && command < COACHES_TOGGLE + TRAINING_COACH_SLOTS) {
-    COACH_SLOT& slot = slots[command - COACHES_TOGGLE];
+  if (command >= TRAINING_COACHES_TOGGLE && command < TRAINING_COACHES_TOGGLE + TRAINING_COACH_SLOTS) {
+    COACH_SLOT& slot = slots[command - TRAINING_COACHES_TOGGLE];
     if (slot.staff_id < 0 || data < 0 || data >= TRAINING_CATEGORIES) return 0;
     // The level is worked out from the coach when the table reaches the game.
     slot.level[data] = slot.level[data] ? 0 : 1;
     return screen_redraw_again;
   }
-  if (command == COACHES_CANCEL) {
+  if (command == TRAINING_COACHES_CANCEL) {
     free_copy();
     return screen_close_dialog;
   }
-  if (command == COACHES_OK) {
+  if (command == TRAINING_COACHES_OK) {
     drop_departed(slots);
     COACHING_TABLE chosen;
     std::memcpy(chosen, slots, sizeof chosen);

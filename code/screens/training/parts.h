@@ -34,6 +34,23 @@ enum TRAINING_COMMAND : int32_t {
   TRAINING_FILTER = 17,  // data: the filter bit
 };
 
+// The schedule editor's commands.
+enum TRAINING_EDITOR_COMMAND : int32_t {
+  TRAINING_EDITOR_OK = 1,
+  TRAINING_EDITOR_CANCEL = 2,
+  TRAINING_EDITOR_INTENSITY = 3,  // 3-6: None, Light, Medium, Intensive; data: the category
+  TRAINING_EDITOR_POSITION = 7,   // data: the position part
+  TRAINING_EDITOR_SIDE = 8,       // data: the side part
+  TRAINING_EDITOR_NAME = 9,
+};
+
+// The coaches dialog's commands.
+enum TRAINING_COACHES_COMMAND : int32_t {
+  TRAINING_COACHES_CANCEL = 1,
+  TRAINING_COACHES_OK = 2,
+  TRAINING_COACHES_TOGGLE = 3,  // 3-8: the rows; data: the category
+};
+
 // What the screen's message and file screens answer with.
 enum TRAINING_REQUEST : int32_t {
   TRAINING_ASK_LOAD = 200,

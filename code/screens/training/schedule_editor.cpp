@@ -29,15 +29,6 @@ static_assert(std::is_trivially_copyable_v<TRAINING_SCHEDULE> && std::is_trivial
               "a schedule copy is kept in a plain block");
 
 enum EDITOR_CELL : int { EDITOR_SESSION = 0, EDITOR_COPY = 1, EDITOR_OPENING_NAME = 2 };
-enum EDITOR_COMMAND : int32_t {
-  EDITOR_OK = 1,
-  EDITOR_CANCEL = 2,
-  EDITOR_INTENSITY = 3,  // 3-6: None, Light, Medium, Intensive; data: the category
-  EDITOR_POSITION = 7,   // data: the position part
-  EDITOR_SIDE = 8,       // data: the side part
-  EDITOR_NAME = 9,
-};
-
 constexpr int32_t DARKENED = 0x2;  // an area's style that darkens what lies beneath it
 constexpr int16_t FONT = 1;
 constexpr int NAME_LIMIT = TRAINING_NAME_BYTES - 1;
@@ -78,9 +69,10 @@ void choice(int row, int column, const char* text, bool current, int32_t code, i
 void name_row(TRAINING_SCHEDULE& c) {
   char text[40];
   label(0, lang_format(text, " Name"));
-  sm().display().add_object(guio_edit, LABEL_RIGHT, row_top(0), choice_left(5) - 4, row_top(0) + ROW_HEIGHT - 3, 0, 0,
+  // The field has the editing from the start: typing renames the schedule.
+  sm().display().add_object(guio_edit | guio_edit_active, LABEL_RIGHT, row_top(0), choice_left(5) - 4, row_top(0) + ROW_HEIGHT - 3, 0, 0,
                             0x10, colour_black, colour_black, 0x8, FONT, colour_light_cyan, c.name, NAME_LIMIT,
-                            EDITOR_NAME, 0, -1);
+                            TRAINING_EDITOR_NAME, 0, -1);
 }
 
 void intensity_rows(const TRAINING_SCHEDULE& c) {
@@ -90,7 +82,7 @@ void intensity_rows(const TRAINING_SCHEDULE& c) {
     label(1 + category, text);
     for (int k = 0; k < 4; ++k) {
       training_schedule_intensity_name(INTENSITIES[k], text, sizeof text);
-      choice(1 + category, 1 + k, text, c.intensity[category] == INTENSITIES[k], EDITOR_INTENSITY + k, category);
+      choice(1 + category, 1 + k, text, c.intensity[category] == INTENSITIES[k], TRAINING_EDITOR_INTENSITY + k, category);
     }
   }
 }
@@ -169,10 +161,10 @@ void training_screens_draw_schedule_editor() {
   intensity_rows(*c);
   part_row(6, " New Position", "None<%s - COMMENT - new training position>",
            "Specific<%s - COMMENT - new training position>", c->position_flags, TRAINING_POSITION_BITS, NO_POSITION_NAME,
-           POSITIONS, 7, EDITOR_POSITION);
+           POSITIONS, 7, TRAINING_EDITOR_POSITION);
   part_row(7, " New Side", "None<%s - COMMENT - new training side>", "Specific<%s - COMMENT - new training side>",
-           c->position_flags, TRAINING_SIDE_BITS, NO_SIDE_NAME, SIDES, 3, EDITOR_SIDE);
-  training_screens_ok_cancel(170, 434, 719, 464, EDITOR_CANCEL, EDITOR_OK, c->name[0] != 0);
+           c->position_flags, TRAINING_SIDE_BITS, NO_SIDE_NAME, SIDES, 3, TRAINING_EDITOR_SIDE);
+  training_screens_ok_cancel(170, 434, 719, 464, TRAINING_EDITOR_CANCEL, TRAINING_EDITOR_OK, c->name[0] != 0);
 }
 
 int32_t training_screens_schedule_editor_events(int16_t event) {
@@ -185,31 +177,31 @@ int32_t training_screens_schedule_editor_events(int16_t event) {
   const int32_t command = sm().object_command(event);
   const intptr_t data = event >= 0 ? sm().display().object_data(event) : 0;
   switch (command) {
-    case EDITOR_INTENSITY:
-    case EDITOR_INTENSITY + 1:
-    case EDITOR_INTENSITY + 2:
-    case EDITOR_INTENSITY + 3:
+    case TRAINING_EDITOR_INTENSITY:
+    case TRAINING_EDITOR_INTENSITY + 1:
+    case TRAINING_EDITOR_INTENSITY + 2:
+    case TRAINING_EDITOR_INTENSITY + 3:
       if (data < 0 || data >= TRAINING_CATEGORIES) return 0;
-      c->set_intensity(static_cast<int>(data), INTENSITIES[command - EDITOR_INTENSITY]);
+      c->set_intensity(static_cast<int>(data), INTENSITIES[command - TRAINING_EDITOR_INTENSITY]);
       return screen_redraw_again;
-    case EDITOR_NAME:
+    case TRAINING_EDITOR_NAME:
       note_name(*c);
       return screen_redraw_again;
-    case EDITOR_POSITION:
+    case TRAINING_EDITOR_POSITION:
       if (data & ~static_cast<intptr_t>(TRAINING_POSITION_BITS & ~NO_POSITION_NAME)) return 0;
       c->set_position(static_cast<uint16_t>(data));
       return screen_redraw_again;
-    case EDITOR_SIDE:
+    case TRAINING_EDITOR_SIDE:
       if (data & ~static_cast<intptr_t>(TRAINING_SIDE_BITS & ~NO_SIDE_NAME)) return 0;
       c->set_side(static_cast<uint16_t>(data));
       return screen_redraw_again;
-    case EDITOR_OK:
+    case TRAINING_EDITOR_OK:
       if (!c->name[0]) return 0;
       note_name(*c);
       s->replace_schedule(*c);
       free_copy();
       return screen_close_dialog;
-    case EDITOR_CANCEL:
+    case TRAINING_EDITOR_CANCEL:
       free_copy();
       return screen_close_dialog;
     default:

@@ -121,12 +121,20 @@ void item(int16_t menu, const char* text_template, int32_t code, intptr_t data, 
   setup_menu_item(menu, lang_format(text, text_template, ""), code, data, marked, greyed);
 }
 
+// A button of the menu row in the menus' font; one not enabled is engraved and sends nothing.
+void button(int32_t x1, int32_t y, int32_t x2, const char* text, int32_t code, bool enabled) {
+  if (enabled)
+    sm().add_button(x1, y, x2, y + 20, 0x30, colour_grey, 0xC, 1, colour_light_grey, text, code, 0);
+  else
+    sm().add_text(x1, y, x2, y + 20, 0x30, colour_grey, 0x2C, 1, colour_light_grey, text);
+}
+
 // A menu header: a drop-down when it offers something, else its name as inactive text.
 int16_t menu(int32_t x1, int32_t y, const char* text_template, bool offered) {
   char text[100];
   lang_format(text, text_template, "");
   if (!offered) {
-    setup_button(x1, y, x1 + 125, y + 20, text, 0, false);
+    button(x1, y, x1 + 125, text, 0, false);
     return -1;
   }
   return setup_menu(x1, y, x1 + 125, y + 20, text);
@@ -180,9 +188,9 @@ void coaches_or_edit(const TRAINING_SCHEDULE& t, int32_t y) {
   char text[60];
   // The Filter menu starts at 655: the button ends before it.
   if (t.type == TRAINING_TYPE_OVERVIEW)
-    setup_button(530, y, 650, y + 20, lang_format(text, "Coaches"), TRAINING_COACHES);
+    button(530, y, 650, lang_format(text, "Coaches"), TRAINING_COACHES, true);
   else
-    setup_button(530, y, 650, y + 20, lang_format(text, "Edit"), TRAINING_EDIT, t.type != TRAINING_TYPE_NO_TRAINING);
+    button(530, y, 650, lang_format(text, "Edit"), TRAINING_EDIT, t.type != TRAINING_TYPE_NO_TRAINING);
 }
 
 void cell(int16_t area, int column, int row, const char* text, bool right = false, uint16_t colour = 0,

@@ -56,6 +56,8 @@
 #include "code/screens/tactics/parts.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/screens/tactics/tactics_screen.h"
+#include "code/screens/training/parts.h"
+#include "code/training/training_manager.h"
 #include "framework/scrman.h"
 #include "platform/input.h"
 #include "tests/support/graphics_env.h"
@@ -745,6 +747,67 @@ TEST_F(NewUser, SetsSavesAppliesAndReloadsHisTacticsFromHisClubScreen) {
       })
       .click("Ok")
       .wait("his club's screen again", [] { return test::screen_shows("Finances & Info"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The number of his club's players whose training record puts them on his schedule n.
+int players_on_his_schedule(int n) {
+  CLUB* club = his_club();
+  if (!club || !training_manager) return 0;
+  int count = 0;
+  for (STAFF* p : club->squad)
+    if (const PLAYER_TRAINING* r = p ? training_manager->record(p) : nullptr; r && r->schedule == n) ++count;
+  return count;
+}
+// The middle of a schedule tab of the training screen.
+std::pair<int, int> schedule_tab(int n) {
+  int x = 0, y = 0;
+  test::object_centre(TRAINING_TAB, n, &x, &y);
+  return {x, y};
+}
+
+// At the first stop the manager opens his club's Training tab: he drags a player from the Overview
+// onto Fitness, renames Fitness and lightens its fitness work in the schedule editor, saves it as
+// a file in his training folder and hands it all to the game with Ok.
+TEST_F(NewUser, OrganisesHisClubsTrainingAndKeepsASchedule) {
+  const std::string training = folder_.file("training");
+  std::filesystem::create_directory(training);
+  test::ScopedEnv training_key("KZ3_TRAINING", training.c_str());
+  FIRST_STOP stop;
+  test::ScriptedUser user("training");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his club's screen", [] { return test::screen_shows("Finances & Info"); })
+      .click("Training")
+      .wait("his training screen", [] {
+        return test::screen_shows(std::string(his_club()->short_name) + " Training") && test::screen_shows("Coaches") &&
+               test::screen_shows("Fitness (0)");
+      })
+      .drag_code(TRAINING_PLAYER, -1, [] { return schedule_tab(3); }, 0, "a player onto Fitness")
+      .click("Fitness (1)")
+      .click("Edit")
+      .wait("the schedule editor", [] { return test::screen_shows("New Position") && test::screen_shows("Intensive"); })
+      .click("Light");
+  for (int k = 0; k < 12; ++k) user.key(platform::vk_back, "Backspace");
+  user.type("Sprints")
+      .key(platform::vk_return, "Return")
+      .click("Ok")
+      .wait("his own schedule", [] { return test::screen_shows("Sprints (1)"); })
+      .click("Schedule")
+      .click("Save As");
+  for (int k = 0; k < 20; ++k) user.key(platform::vk_back, "Backspace");
+  user.type("sprints")
+      .click("Ok")
+      .wait("the file saved", [training] { return std::filesystem::exists(training + "/sprints.tsh"); })
+      .click("Ok")
+      .wait("his club's screen again", [] {
+        const TRAINING_SCHEDULE* s = training_manager->get_manager_schedule(the_manager(), 3);
+        return test::screen_shows("Finances & Info") && players_on_his_schedule(3) == 1 &&
+               std::string(s->name) == "Sprints" && s->intensity[TRAINING_FITNESS] == TRAINING_LIGHT;
+      });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
