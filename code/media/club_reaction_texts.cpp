@@ -19,12 +19,9 @@
 #include "framework/utils_text.h"
 
 using namespace media_words;
-using news_event::FULL_STYLE;
-using news_event::HEADLINE_STYLE;
 using news_event::LINK_PROFILE;
 using news_event::link_person;
 using news_event::PERSON_TEXT;
-using news_event::person_text;
 using news_words::ITEM_RECORDS;
 
 namespace {
@@ -36,22 +33,6 @@ constexpr int32_t SIGNING = 3045;
 constexpr int32_t TROPHY = 46;
 constexpr int32_t SALE = 3044;
 constexpr int G = PLAIN_GRAMMAR;
-
-// A person's full and short names from his block.
-struct PERSON {
-  PERSON_TEXT full, short_name;
-  PERSON(const NEWS_ITEM& item, int k)
-      : full(person_text(item, k, FULL_STYLE)), short_name(person_text(item, k, HEADLINE_STYLE)) {}
-};
-
-// A headline naming people by their short names (each linked while his names match).
-int headline(COMP_TEXT& out, const char* text, std::initializer_list<const PERSON_TEXT*> people,
-             std::initializer_list<const TEXT_NAME*> names = {}) {
-  out.set_text(text);
-  for (const PERSON_TEXT* p : people) link_person(out, *p, LINK_PROFILE);
-  comp_text_add_links(&out, names);
-  return 1;
-}
 
 // The body: the story, and the reply after a blank line when there is one; then the links.
 int body(COMP_TEXT& out, const char* story, const char* reply, std::initializer_list<const TEXT_NAME*> names,
@@ -99,7 +80,7 @@ int manager_comments_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TE
         lang_format(text, "FA fine {}<%s - Club Name (eg. Everton)>{} over <%s - Manager Name>{s} outburst",
                     club_short.grammar, club_short.grammar, G, club_short.text, m);
     }
-    return headline(out, text, {&manager.short_name, &player.short_name}, {&club_short});
+    return set_linked(out, text, {&manager.short_name, &player.short_name}, {&club_short});
   }
   const char* m = manager.full.text;
   const char* m_short = manager.short_name.text;
@@ -188,7 +169,7 @@ int player_temper_text(const NEWS_ITEM& item, const STAFF* reader, int full, COM
     lang_format(text,
                 variant == 0 ? "<%s - Staff Short Name> should be put on a leash" : "<%s - Staff Short Name> lashes out",
                 player.short_name.text);
-    return headline(out, text, {&player.short_name});
+    return set_linked(out, text, {&player.short_name});
   }
   ITEM_RECORDS records(item);
   CLUB* c = records.club(9);
@@ -388,7 +369,7 @@ int player_wants_games_text(const NEWS_ITEM& item, const STAFF* reader, int full
     } else {
       lang_format(text, kind == 1 ? "<%s - Player Name> thanks his manager" : "<%s - Player Name> unconvinced by his manager", s);
     }
-    return headline(out, text, {&player.short_name});
+    return set_linked(out, text, {&player.short_name});
   }
   const TEXT_NAME club = club_text_name(c, true), club_short = club_text_name(c, false);
   char reply[TEXT_SIZE] = "";
@@ -442,15 +423,15 @@ int signing_reaction_text(const NEWS_ITEM& item, const STAFF* reader, int full, 
   if (!full) {
     if (kind == 1) {
       lang_format(text, "Fans celebrate signing of <%s - Staff Short Name>{}", G, player.short_name.text);
-      return headline(out, text, {&player.short_name});
+      return set_linked(out, text, {&player.short_name});
     }
     if (spoken) {
       lang_format(text, "<%s - Spokesman Short Name> celebrates signing of <%s - Staff Short Name>{}", G,
                   spokesman.short_name.text, player.short_name.text);
-      return headline(out, text, {&spokesman.short_name, &player.short_name});
+      return set_linked(out, text, {&spokesman.short_name, &player.short_name});
     }
     lang_format(text, "Players celebrate signing of <%s - Staff Short Name>{}", G, player.short_name.text);
-    return headline(out, text, {&player.short_name});
+    return set_linked(out, text, {&player.short_name});
   }
   const TEXT_NAME club = club_text_name(c, true), club_short = club_text_name(c, false);
   const TEXT_NAME stadium = news_words::stadium_text_name(c->stadium);
@@ -596,7 +577,7 @@ int trophy_reaction_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEX
                         : v.confidence >= 5250 ? "Board delighted by {}<%s - Competition Name (eg. FA Cup)>{} success"
                                                : "Board pleased by {}<%s - Competition Name (eg. FA Cup)>{} success";
     lang_format(text, words, comp.grammar, comp.grammar, comp.text);
-    return headline(out, text, {&manager.short_name}, {&comp});
+    return set_linked(out, text, {&manager.short_name}, {&comp});
   }
   const TEXT_NAME club = club_text_name(c, true), club_short = club_text_name(c, false);
   const char* words;
@@ -639,7 +620,7 @@ int sale_reaction_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT&
       lang_format(text, "<%s - Player Name> worried by sale of <%s - Sold Player Name>", teammate.short_name.text,
                   sold.short_name.text);
     }
-    return headline(out, text, {&teammate.short_name, &sold.short_name});
+    return set_linked(out, text, {&teammate.short_name, &sold.short_name});
   }
   const TEXT_NAME sell = club_text_name(seller, true), sell_short = club_text_name(seller, false);
   const TEXT_NAME buy = club_text_name(buyer, true), buy_short = club_text_name(buyer, false);

@@ -365,17 +365,7 @@ int transfer_rumour_text(const NEWS_ITEM& item, const STAFF* reader, int full, C
   news_event::link_person(out, w.surname, LINK_PROFILE);
   news_event::link_person(out, w.manager, LINK_PROFILE);
   if (w.club) comp_text_add_links(&out, {&own});
-  if (w.media_nation) {
-    NATION* nation = const_cast<NATION*>(w.media_nation);
-    const TEXT_NAME long_name = news_words::nation_text_name(nation, true);
-    comp_text_add_links(&out, {&long_name, &w.nation_short});
-    void* side = nation_national_side(nation);
-    for (uint8_t form = 22; side && form <= 31; ++form) {
-      char adjective[60];
-      nation_adjective(nation, adjective, sizeof adjective, form);
-      if (adjective[0]) out.add_link(adjective, LINK_CLUB, side);
-    }
-  }
+  link_nation(out, w.media_nation);
   for (int i = 0; i < w.count; ++i) comp_text_add_links(&out, {&names[i]});
   return 1;
 }

@@ -3,10 +3,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "code/comp/comp_text_names.h"
 #include "code/database/record_utils.h"
 #include "code/media/story_words.h"
+#include "code/news/news_event_parts.h"
 #include "code/news/news_text_parts.h"
 
 class COMP_TEXT;
@@ -35,6 +37,19 @@ struct MATCH_WORDS {
   // Links the score to the stored match while the store still holds this fixture.
   void link_score(COMP_TEXT& out) const;
 };
+
+// Links a nation's name, short name and nationality adjectives (forms 22-31) to its national side.
+void link_nation(COMP_TEXT& out, const NATION* nation);
+
+// A person's full name and short name from his block at k.
+struct PERSON {
+  news_event::PERSON_TEXT full, short_name;
+  PERSON(const NEWS_ITEM& item, int k);
+};
+
+// Sets the text, links the people (as persons, while their names match) and then the names; 1.
+int set_linked(COMP_TEXT& out, const char* text, std::initializer_list<const news_event::PERSON_TEXT*> people,
+               std::initializer_list<const TEXT_NAME*> names = {});
 
 // A text put together from formatted parts, cut at TEXT_SIZE.
 struct SENTENCES {

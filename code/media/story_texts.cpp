@@ -68,13 +68,8 @@ struct STAND_IN {
 };
 constexpr STAND_IN STAND_INS[] = {
     {3024, 0, 4, "<%s - Player Name> questioned by the press", "The press has questioned <%s - Player Name>."},
-    {3033, 0, 4, "<%s - Player Name> speaks out", "<%s - Player Name> has spoken out in the press."},
     {3037, 0, 4, "<%s - Player Name> praised by the press", "The press has praised <%s - Player Name>."},
     {3039, -1, 4, "<%s - Club Name> in the spotlight", "The press has turned its attention to <%s - Club Name>."},
-    {3034, 0, 4, "Assistant's report on <%s - Player Name>", "Your assistant reports on how <%s - Player Name> took it."},
-    {3035, 0, 4, "<%s - Player Name> apologises", "<%s - Player Name> has apologised."},
-    {3023, 0, 4, "<%s - Player Name>'s agent talks", "The agent of <%s - Player Name> has spoken to the press."},
-    {3036, 0, 4, "<%s - Player Name> dismisses claims", "<%s - Player Name> has dismissed the press's claims."},
     {3040, -1, 4, "<%s - Club Name> react to the press", "The press's stories have stirred <%s - Club Name>."},
 };
 
@@ -108,11 +103,16 @@ int stand_in_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out)
 
 void media_outlet_phrase(const CLUB* story_club, int type, int32_t id, const STAFF* reader, char* out, int size,
                          uint8_t* gender) {
+  const NATION* story_country = story_club ? story_club->nation : nullptr;
+  media_outlet_phrase_in(story_country, story_country != nullptr, type, id, reader, out, size, gender);
+}
+
+void media_outlet_phrase_in(const NATION* story_country, bool named, int type, int32_t id, const STAFF* reader,
+                            char* out, int size, uint8_t* gender) {
   if (gender) *gender = 0;
   if (!out || size < 1) return;
-  const NATION* story_country = story_club ? story_club->nation : nullptr;
   const NATION* reader_nation = reader_country(reader);
-  if (story_country && type != -1 && id != -1 && reader_nation == story_country && pundit_list) {
+  if (named && story_country && type != -1 && id != -1 && reader_nation == story_country && pundit_list) {
     pundit_list->outlet_name(type, id, out, size, gender);
     return;
   }

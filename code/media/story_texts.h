@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct CLUB;
+struct NATION;
 struct STAFF;
 
 // The outlet's own name when the reader is in the story club's country and the outlet is known;
@@ -11,6 +12,10 @@ struct STAFF;
 // is abroad. The phrase's gender into *gender (0 for a phrase, but 1 for a magazine in Norwegian).
 void media_outlet_phrase(const CLUB* story_club, int type, int32_t id, const STAFF* reader, char* out, int size,
                          uint8_t* gender);
+// The same for a story told by the press of a nation: its outlet is named only when the story's club
+// has a nation (`named`).
+void media_outlet_phrase_in(const NATION* nation, bool named, int type, int32_t id, const STAFF* reader, char* out,
+                            int size, uint8_t* gender);
 
 // The words of the press stories about a player: questioned (3024) and praised (3037).
 void media_register_questioned_text();
