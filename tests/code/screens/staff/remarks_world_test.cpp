@@ -1,10 +1,12 @@
 // The personal remarks read from a new game on the small world: the filler gives the young
-// student his university remark and a player without a contract only "  -".
+// student his university remark, a player without a contract only "  -", and a contracted
+// player's values from his contract and club.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "code/contracts/manager.h"
+#include "code/contracts/staff_contract.h"
 #include "code/database/people_names.h"
 #include "code/national/national_teams.h"
 #include "code/screens/staff/remarks.h"
@@ -43,6 +45,42 @@ TEST_F(PersonalRemarksWorld, StudentAndPlayerWithoutContract) {
   ASSERT_NE(free_agent, nullptr);
   EXPECT_EQ(texts_of(*free_agent), std::vector<std::string>{"  -"});
   EXPECT_TRUE(staff_screens_personal_remarks(-1).empty());
+}
+
+// A contracted player's snapshot carries his contract's words and counters and his club's values,
+// and a grievance set on the contract reaches his rows.
+TEST_F(PersonalRemarksWorld, SnapshotReadsTheContractAndClub) {
+  STAFF* player = nullptr;
+  STAFF_CONTRACT* contract = nullptr;
+  for (int i = 0; i < db_staff_count && !contract; ++i) {
+    STAFF& p = db_staff[i];
+    STAFF_CONTRACT* c = p.player && p.club ? current_contract_manager->get_contract(&p) : nullptr;
+    if (c && c->club_id == p.club->id && staff_age(&p, current_date) < 33) player = &p, contract = c;
+  }
+  ASSERT_NE(contract, nullptr);
+  contract->grievances = 0x20000;
+  contract->flags = 0x80;
+  contract->satisfaction = -30;
+  contract->playing_time = 12;
+  contract->run_in_team = 3;
+  contract->run_out_of_team = 0;
+  contract->set_squad_status(2);
+  REMARKS_SNAPSHOT s;
+  ASSERT_TRUE(staff_screens_remarks_snapshot(player->id, &s));
+  EXPECT_TRUE(s.has_contract);
+  EXPECT_EQ(s.grievances, 0x20000u);
+  EXPECT_EQ(s.concerns, 0x80u);
+  EXPECT_EQ(s.satisfaction, -30);
+  EXPECT_EQ(s.standing, 12);
+  EXPECT_EQ(s.played_run, 3);
+  EXPECT_EQ(s.squad_status, 2);
+  EXPECT_EQ(s.club_id, player->club->id);
+  EXPECT_EQ(s.club_reputation, test::copy_of(player->club->reputation));
+  EXPECT_EQ(s.reputation, test::copy_of(player->player->current_reputation));
+  EXPECT_EQ(s.has_manager, player->club->manager != nullptr);
+  const std::vector<std::string> rows = texts_of(*player);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "  Is homesick "), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "  Feels the manager doesn't listen to his players"), rows.end());
 }
 
 }  // namespace
