@@ -63,6 +63,20 @@ void MEDIA_MANAGER::add_story(const STAFF* person, const CLUB* club, int32_t new
   stories_.insert(std::upper_bound(stories_.begin(), stories_.end(), record, media_story_before), record);
 }
 
+bool MEDIA_MANAGER::set_story_response(int32_t person, int32_t club, int32_t news_type, int code, int response) {
+  STORY_RECORD key{};
+  key.person = person;
+  key.club = club;
+  key.news_type = news_type;
+  key.code = static_cast<int8_t>(code);
+  auto at = std::lower_bound(stories_.begin(), stories_.end(), key, media_story_before);
+  if (at == stories_.end() || at->person != person || at->club != club || at->news_type != news_type ||
+      at->code != key.code)
+    return false;
+  at->response = static_cast<uint8_t>(response);
+  return true;
+}
+
 bool MEDIA_MANAGER::story_exists(const STAFF* person, const CLUB* club, int32_t news_type, int code,
                                  const DATE* since) const {
   if (!club) {

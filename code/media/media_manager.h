@@ -64,6 +64,9 @@ class MEDIA_MANAGER {
   // later when given. Type 3039 asks for any person and date; type -1 for any type.
   bool story_exists(const STAFF* person, const CLUB* club, int32_t news_type, int code, const DATE* since) const;
   bool has_story(const STAFF* person) const;
+  // The manager's answer to the stored story (person, club, type, code as a signed byte); false
+  // when none is held.
+  bool set_story_response(int32_t person, int32_t club, int32_t news_type, int code, int response);
   // Whether a story names him with response 2 (the manager took the critical line).
   bool has_story_kind2(const STAFF* person) const;
   // The code of his first story of the club-related kinds, 0 without one (or without a club).

@@ -1,7 +1,8 @@
 // The press as a game module: the story store built empty or read from media.dat, saved and freed,
 // with the Morning expiry and the story questions that match day and the people update ask of it;
 // the story triggers behind the press entries of match day, the people update, the competition
-// statistics, the finances and the transfers; and the transfer interest with its Morning rumours.
+// statistics, the finances and the transfers; the transfer interest with its Morning rumours; and
+// the Select Media Response dialog behind the news's "Respond" on a press item.
 #include <new>
 
 #include "code/club/finance_services.h"
@@ -13,7 +14,9 @@
 #include "code/media/answers.h"
 #include "code/media/media_manager.h"
 #include "code/media/pundit_list.h"
+#include "code/news/news_services.h"
 #include "code/people/people_services.h"
+#include "code/screens/office/media_response.h"
 #include "code/transfers/market_services.h"
 
 MEDIA_ANSWERS media_store_answers() {
@@ -56,6 +59,7 @@ struct SAVED_SERVICES {
   ENTRY<void (*)()> rumours;
   ENTRY<void (*)(STAFF*, CLUB*, int32_t, int32_t)> interest;
   ENTRY<void (*)(STAFF*)> forget;
+  ENTRY<NEWS_ACTION_ROUTINE> respond;
 } saved;
 
 template <typename F>
@@ -125,6 +129,7 @@ void install_services() {
   fill(saved.forget, market_services.remove_press_items, +[](STAFF* p) {
     if (store()) store()->remove_transfer_interest(p);
   });
+  fill(saved.respond, news_services.media_response_action, media_response_open);
 }
 
 void remove_services() {
@@ -146,6 +151,7 @@ void remove_services() {
   put_back(saved.rumours);
   put_back(saved.interest);
   put_back(saved.forget);
+  put_back(saved.respond);
   saved = SAVED_SERVICES{};
 }
 

@@ -37,6 +37,7 @@
 #include "code/database/db_world_records.h"
 #include "framework/area.h"
 #include "framework/byte_list.h"
+#include "framework/comp_text.h"
 #include "framework/date.h"
 #include "framework/display.h"
 #include "framework/game_entry.h"
@@ -46,8 +47,11 @@
 #include "code/match/match_events.h"
 #include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
+#include "code/media/media_manager.h"
 #include "code/news/news.h"
+#include "code/news/news_event_parts.h"
 #include "code/news/news_item.h"
+#include "code/news/news_text.h"
 #include "code/scouts/scout_manager.h"
 #include "code/ruling_bodies/ruling_body.h"
 #include "code/screens/match/match_screens.h"
@@ -839,6 +843,70 @@ TEST_F(NewUser, AnswersAJobOfferFromHisNewsAndResignsFromTheMenu) {
         STAFF* manager = the_manager();
         return manager && !manager->club && seen->club->manager != manager;
       });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The press questions his first player's loyalty: the question stops the game on his news, its
+// Respond opens "Select Media Response", he criticises the player and Ok stores his answer in the
+// item and in the press's story.
+struct PRESS_SEEN {
+  int32_t item = 0;
+  STAFF* player = nullptr;
+  std::string headline;
+};
+
+bool post_press_question(PRESS_SEEN& seen) {
+  STAFF* manager = the_manager();
+  CLUB* club = his_club();
+  if (!manager || !club || !media_store || !news_store) return false;
+  for (STAFF* p : club->squad)
+    if (p && p->player && !seen.player) seen.player = p;
+  if (!seen.player) return false;
+  NEWS_ITEM item(3024);
+  for (int32_t& p : item.parameters) p = 0;
+  news_event::put_person(item, 0, seen.player);
+  item.parameters[4] = club->id;
+  item.parameters[9] = 1;  // his loyalty to the club
+  for (int k = 11; k < 15; ++k) item.parameters[k] = -1;
+  news_event::put_person(item, 23, manager);
+  media_store->add_story(seen.player, club, 3024, 1, 0);
+  news_store->post_to_club(&item, club);
+  COMP_TEXT headline;
+  if (!news_text(&item, manager, &headline, 0, 0) || !headline.text()) return false;
+  seen.headline = headline.text();
+  std::vector<NEWS_ITEM> items;
+  news_store->list_items(manager, NEWS_ALL, items);
+  for (const NEWS_ITEM& held : items)
+    if (held.type_id == 3024 && test::copy_of(held.parameters[0]) == seen.player->id) seen.item = held.id;
+  return seen.item != 0;
+}
+
+bool press_answer_stored(const PRESS_SEEN& seen) {
+  NEWS_ITEM item;
+  if (!news_store || !news_store->find_item(the_manager(), seen.item, &item)) return false;
+  for (const STORY_RECORD& story : media_store->stories())
+    if (story.person == seen.player->id && story.news_type == 3024 && story.response == 2)
+      return test::copy_of(item.parameters[10]) == 2;
+  return false;
+}
+
+TEST_F(NewUser, AnswersThePressFromHisNews) {
+  FIRST_STOP stop;
+  auto seen = std::make_shared<PRESS_SEEN>();
+  test::ScriptedUser user("media_response");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .wait("the press's question posted", [seen] { return post_press_question(*seen); })
+      .play_on("the question on his news", [seen] { return test::screen_shows(seen->headline); },
+               {"Continue\nGame", "Continue"})
+      .click_text([seen] { return seen->headline; }, "the question's row")
+      .click("Respond")
+      .wait("the dialog", [] { return test::screen_shows("Select Media Response") && test::screen_shows("No Comment"); })
+      .click("Criticise Player")
+      .click("Ok")
+      .wait("his answer stored", [seen] { return press_answer_stored(*seen); })
+      .wait("the dialog closed", [] { return !test::screen_shows("Select Media Response"); });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
