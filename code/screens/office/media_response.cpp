@@ -134,7 +134,9 @@ void story_text(const CLUB* club, const NAMED& person, char* out, size_t size, C
   if (t.subject == MEDIA_SUBJECT_NATION) text.add_link(place.text, LINK_CLUB, const_cast<CLUB*>(club));
 }
 
-void draw() {
+}  // namespace
+
+void media_response_draw() {
   CLUB* club = club_at(sm().get_value(cell_club));
   STAFF* manager = staff_at(sm().get_value(cell_manager));
   if (!club || !manager) return;
@@ -162,6 +164,8 @@ void draw() {
                        ready ? colour_light_grey : colour_grey, lang_format(text, "Ok"), code_ok, 0);
 }
 
+namespace {
+
 // Ok: the answer is taken only while the item is still the manager's open question.
 void confirm() {
   STAFF* manager = staff_at(sm().get_value(cell_manager));
@@ -188,7 +192,9 @@ void confirm() {
   news_store->set_item_parameter(manager, id, t.answer_k, answer);
 }
 
-int32_t handle(int16_t object) {
+}  // namespace
+
+int32_t media_response_event(int16_t object) {
   // Back from a box opened above: the dialog goes with it.
   if (object == -1 && sm().returning) return screen_close_dialog;
   const int32_t code = object == -1 ? 0 : sm().object_command(object);
@@ -206,8 +212,6 @@ int32_t handle(int16_t object) {
   return menubar_handle_common(object);
 }
 
-}  // namespace
-
 void media_response_open(STAFF* manager, int32_t item_id) {
   NEWS_ITEM item;
   if (!manager || !news_store || !news_store->find_item(manager, item_id, &item)) {
@@ -224,7 +228,7 @@ void media_response_open(STAFF* manager, int32_t item_id) {
   }
   int32_t person = at(t.person_k);
   if (person < 0 || !staff_at(person)) person = NO_PERSON;
-  if (!sm().add_screen(draw, handle, 1)) return;
+  if (!sm().add_screen(media_response_draw, media_response_event, 1)) return;
   sm().set_value(cell_item, item_id);
   sm().set_value(cell_club, at(t.club_k));
   sm().set_value(cell_code, t.code_k >= 0 ? at(t.code_k) : t.fixed_code);

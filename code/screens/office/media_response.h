@@ -9,6 +9,9 @@ struct STAFF;
 // Opens the dialog for the press item of the manager's news (the news's "Respond"); a missing
 // manager or item is the error box and opens nothing.
 void media_response_open(STAFF* manager, int32_t item_id);
+// The dialog's draw callback and its event handler (clicked object, -1 for keys).
+void media_response_draw();
+int32_t media_response_event(int16_t object);
 
 // The text of answer 1 or 2 to a story with the code (any other answer: "No Comment") into a
 // buffer of at least 15 bytes; 0 and nothing written for a smaller one.

@@ -392,7 +392,8 @@ test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_
 // keeps them with Ok and the match goes on. With `reopen` he follows a result's score to the
 // played match (on its Player Ratings), looks at its statistics and goes back to the results.
 void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after, bool reopen = false) {
-  const std::vector<std::string> requests = {"Ok", "Resume\nMatch"};
+  // The substitutions he is asked for, and Yes when his side is given a new captain.
+  const std::vector<std::string> requests = {"Ok", "Resume\nMatch", "Yes"};
   for (int minute : {15, 30}) user.play_on("minute " + std::to_string(minute), minute_reached(minute), requests);
   user.play_on("half time", [] { return test::screen_shows("Half Time") && test::screen_shows("Re-start\nMatch"); },
                requests)
