@@ -47,6 +47,16 @@ TEST_F(PersonalRemarksWorld, StudentAndPlayerWithoutContract) {
   EXPECT_TRUE(staff_screens_personal_remarks(-1).empty());
 }
 
+// Every person of the world, with or without a contract, club, manager or player record, gets at
+// least one row and no empty text.
+TEST_F(PersonalRemarksWorld, EveryPersonGetsRows) {
+  for (int i = 0; i < db_staff_count; ++i) {
+    const std::vector<PERSONAL_REMARK> rows = staff_screens_personal_remarks(i);
+    ASSERT_FALSE(rows.empty()) << i;
+    for (const PERSONAL_REMARK& r : rows) ASSERT_GT(r.text.size(), 2u) << i;
+  }
+}
+
 // A contracted player's snapshot carries his contract's words and counters and his club's values,
 // and a grievance set on the contract reaches his rows.
 TEST_F(PersonalRemarksWorld, SnapshotReadsTheContractAndClub) {
