@@ -87,7 +87,8 @@ W_STAFF_HISTORY career_row(size_t s, int year, int club, bool on_loan, int appea
 
 // Earlier seasons for some players, made without the world's draws so that the rest of the world
 // stays as it was: a move from another club, a loan, a season split between two clubs and
-// continued at the first, a season abroad, and a club the database no longer has.
+// continued at the first, a season abroad, a club the database no longer has, and long careers of
+// two spells a season (thirty spells and more for the older players).
 void add_earlier_career(WORLD& w, size_t s, int first_year) {
     const W_PERSON& p = w.staff[s];
     std::vector<W_STAFF_HISTORY>& rows = w.staff_history;
@@ -114,6 +115,13 @@ void add_earlier_career(WORLD& w, size_t s, int first_year) {
         case 7:  // two seasons abroad
             if (away >= 0)
                 for (int year : {before - 1, before}) rows.push_back(career_row(s, year, away, false, 25));
+            break;
+        case 0:  // a long career: every season since he was 17 split between two clubs
+            if (home >= 0 && away >= 0 && s % 2 == 0)
+                for (int year = p.birth.year + 17; year <= before; ++year) {
+                    rows.push_back(career_row(s, year, year % 2 ? home : away, false, 14));
+                    rows.push_back(career_row(s, year, year % 2 ? away : home, false, 9));
+                }
             break;
         case 8:  // a club that is no longer in the database
             rows.push_back(career_row(s, before - 2, -1, false, 18));

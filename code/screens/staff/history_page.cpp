@@ -89,7 +89,7 @@ void draw_menus(const STAFF* p, int section, int32_t top) {
   }
 }
 
-void date_cell(int16_t area, int row, const DATE& date) {
+void date_cell(int16_t area, int row, DATE date) {
   char text[40] = "";
   date.format_numeric(text, sizeof text, 255);
   sm().add_area_text(area, 0, row, 0, 0, LEFT, FONT, colour_light_yellow, text);

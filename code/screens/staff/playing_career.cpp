@@ -115,8 +115,10 @@ const HISTORY_ROW* profile_career_rows(int* rows) {
 }
 
 bool profile_career_detailed(const HISTORY_ROW& row) {
-  const int16_t rating = row.stats.rating_sum;
-  return rating >= 0;
+  const STAT_ROW s = row.stats;
+  // A season taken from the database's past seasons holds games and goals alone: games without a
+  // minute played.
+  return s.rating_sum >= 0 && !(s.appearances > 0 && s.minutes == 0);
 }
 
 void profile_career_fee_text(const HISTORY_ROW& row, char* out, size_t size) {

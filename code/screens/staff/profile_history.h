@@ -33,7 +33,8 @@ PROFILE_LIST_PAGE profile_history_page(int entries, int lines, int page);
 
 // The career table of the profile screen (cells 6 and 7): its rows, null without one.
 const HISTORY_ROW* profile_career_rows(int* rows);
-// Whether a spell's row has detailed figures (imported seasons have appearances and goals only).
+// Whether a spell's row has detailed figures: not one marked without them (a negative rating
+// sum), nor a past season imported with its games and goals alone (games without minutes).
 bool profile_career_detailed(const HISTORY_ROW& row);
 // The fee column of a spell: the fee, "<fee> p/x", "Exch", "Bos", "Free", "Loan" or nothing.
 void profile_career_fee_text(const HISTORY_ROW& row, char* out, size_t size);

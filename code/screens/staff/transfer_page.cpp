@@ -130,7 +130,7 @@ void language_rows(PROFILE_ROWS& page, const VIEW& v) {
 
 // The agreed future transfer's row: the club he goes to and the date; false when the offer
 // behind it is gone (reported once a screen).
-bool future_transfer_row(PROFILE_ROWS& page, const VIEW& v, const FUTURE_TRANSFER& future) {
+bool future_transfer_row(PROFILE_ROWS& page, int first, const char* label, const VIEW& v, const FUTURE_TRANSFER& future) {
   TRANSFER_OFFER* offer = current_transfer_manager->get_offer_slot(future.offer_id);
   if (!offer) {
     if (!sm().get_value(PROFILE_CELL_MISSING_OFFER_REPORTED)) ERROR_REPORT();
@@ -151,12 +151,13 @@ bool future_transfer_row(PROFILE_ROWS& page, const VIEW& v, const FUTURE_TRANSFE
   const int g = club ? club->short_name_gender : 0;
   lang_format(text, "  {}<%s - Club Name(e.g.Chelsea)>{} - transfer arranged for {}<%s - Date(e.g.10th November 1998)>.", g, g,
               0, 0, club ? club->short_name : "", date);
+  label_once(page, first, label);
   profile_rows_button(page, text, LINK_CLUB, as_data(club));
   return true;
 }
 
 // One offer of cell 3 as the viewer may see it; false when it is not shown.
-bool offer_row(PROFILE_ROWS& page, const VIEW& v, const TRANSFER_OFFER& offer) {
+bool offer_row(PROFILE_ROWS& page, int first, const char* label, const VIEW& v, const TRANSFER_OFFER& offer) {
   const CLUB* bidder = market::club_of(offer.club_id);
   if (!bidder) return false;
   const bool known = offer.public_offer == 1;
@@ -181,6 +182,7 @@ bool offer_row(PROFILE_ROWS& page, const VIEW& v, const TRANSFER_OFFER& offer) {
     code = CODE_OFFER_ACTION;
     data = offer.id;
   }
+  label_once(page, first, label);
   profile_rows_button(page, text, code, data);
   return true;
 }
@@ -197,9 +199,7 @@ void offer_rows(PROFILE_ROWS& page, const VIEW& v) {
   bool any = false;
   FUTURE_TRANSFER future{};
   if (market->has_agreed_future_transfer(v.person, &future)) {
-    label_once(page, first, label);
-    any = future_transfer_row(page, v, future);
-    if (!any) profile_rows_value(page, "", profile_value_colour());
+    any = future_transfer_row(page, first, label, v, future);
   } else if (auto* ids = reinterpret_cast<BYTE_LIST*>(sm().get_value(PROFILE_CELL_OFFERS))) {
     for (BYTE_LIST_NODE* node = ids->head; node; node = node->next) {
       int32_t id = -1;
@@ -207,9 +207,7 @@ void offer_rows(PROFILE_ROWS& page, const VIEW& v) {
       const TRANSFER_OFFER* offer = market->get_offer_slot(id);
       // A slot emptied or taken by another person's offer since the list was made is passed over.
       if (!offer || offer->person_id != v.person->id) continue;
-      label_once(page, first, label);
-      if (!offer_row(page, v, *offer)) continue;
-      any = true;
+      if (offer_row(page, first, label, v, *offer)) any = true;
     }
   }
   const CONTRACT_OFFER_RECORD* trial =
@@ -250,9 +248,12 @@ void remark_rows(PROFILE_ROWS& page, const VIEW& v) {
   const int first = page.row;
   for (const PERSONAL_REMARK& remark : staff_screens_personal_remarks(v.person->id)) {
     label_once(page, first, label);
-    const int32_t row = page.row;
     const uint16_t colour = remark.label_colour ? profile_label_colour() : profile_value_colour();
-    if (remark.button_code) {
+    if (remark.link_staff_id >= 0 && remark.link_staff_id < db_staff_count) {
+      // The admired team-mate's remark: the row opens his profile.
+      sm().add_area_button(page.area, 1, page.row++, 0, 0, 0x9, 2, colour, remark.text.c_str(), CODE_PERSON,
+                           reinterpret_cast<intptr_t>(&db_staff[remark.link_staff_id]));
+    } else if (remark.button_code) {
       const intptr_t data = remark.button_code == LINK_CLUB    ? as_data(market::club_of(remark.button_data))
                             : remark.button_code == CODE_VALUE ? 0
                             : remark.button_data >= 0 && remark.button_data < db_staff_count
@@ -264,9 +265,6 @@ void remark_rows(PROFILE_ROWS& page, const VIEW& v) {
     } else {
       profile_rows_wrapped(page, remark.text.c_str(), colour);
     }
-    if (remark.link_staff_id >= 0 && remark.link_staff_id < db_staff_count)
-      sm().add_area_button(page.area, 1, row, 0, 0, 0x9, 2, colour, "", CODE_PERSON,
-                           reinterpret_cast<intptr_t>(&db_staff[remark.link_staff_id]));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "code/awards/awards.h"
+#include "code/careers/player_stats.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -23,6 +24,7 @@
 #include "code/fitness/discipline_manager.h"
 #include "code/fitness/fitness_services.h"
 #include "code/comp/fix_man.h"
+#include "code/comp/key_nation.h"
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
 #include "code/game/game.h"
@@ -1409,6 +1411,74 @@ TEST_F(NewUser, TakesTheActionsOfAPlayersProfileAndComparesTwoPlayers) {
       });
   compare_entry("Compare two chosen players")
       .wait("the comparison", [] { return test::screen_shows("Legend:") && test::screen_shows("Preferred Foot"); });
+  exit_saving(user);
+  EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
+}
+
+// The first player of his own club (as his squad page lists them) with earlier spells in his
+// career table.
+bool plays_with_a_career(intptr_t data) {
+  if (!plays(data) || !player_stats_data) return false;
+  const auto* p = reinterpret_cast<STAFF*>(data);
+  return p->club == his_club() && player_stats_data->get_history(p).size() > 6;
+}
+// The middle of the profile's tab (code 17 with the tab as data).
+std::pair<int, int> tab_at(int tab) {
+  const DISPLAY& d = *screen_manager.local_display;
+  for (int16_t i = 0; i < d.object_count; ++i) {
+    const GUIO& o = d.object_table[i];
+    if (o.code == PROFILE_TAB_CODE && o.data == tab) return {(o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2};
+  }
+  return {-1, -1};
+}
+intptr_t profile_cell(int n) {
+  SCREEN* top = screen_manager.current_screen();
+  return top && top->handle == staff_screens_handle_profile ? top->cells[n].value : -1;
+}
+
+// At the first stop the manager opens a player of his from his club's squad page and pages
+// through the profile's Contract, Transfer and History tabs: his terms with the squad status and
+// the note, what the market knows of him, and his history's sections from the View menu (the
+// playing career with its totals, whose chosen spell the statistics strip names, the second set of
+// statistics, the achievements with their filter, the injuries).
+TEST_F(NewUser, ReadsHisPlayersContractTransferAndHistoryTabs) {
+  FIRST_STOP stop;
+  test::ScriptedUser user("profile_tabs");
+  start_at_the_first_club(user)
+      .wait("the first stop", stop.reached())
+      .click("Dana\nFox")
+      .click_text([] { return std::string(his_club()->short_name) + " Squad"; }, "his club's squad")
+      .wait("his squad page", [] { return test::screen_shows("Clear Squad"); })
+      .click_text([] { return link_text(2007, plays_with_a_career); }, "a player of his with a career")
+      .wait("the player's profile", profile_shown)
+      .click_at([] { return tab_at(PROFILE_TAB_CONTRACT); }, "the Contract tab")
+      .wait("his contract", [] {
+        return test::screen_shows("Wages") && test::screen_shows("Squad Status") && test::screen_shows("Notes");
+      })
+      .click_at([] { return tab_at(PROFILE_TAB_TRANSFER); }, "the Transfer tab")
+      .wait("his market situation", [] {
+        return test::screen_shows("Availability") && test::screen_shows("Offers") && test::screen_shows("Interested");
+      })
+      .click_at([] { return tab_at(PROFILE_TAB_HISTORY); }, "the History tab")
+      .wait("his playing career", [] { return test::screen_shows("Playing Career") && test::screen_shows("Total"); })
+      .wait("the statistics strip naming his current spell", [] {
+        char season[40] = "";
+        key_nation_season_text(key_nation_season_year(his_club()), his_club(), season, sizeof season);
+        return test::screen_shows(std::string(season) + " " + his_club()->short_name);
+      })
+      .click_code(PROFILE_CAREER_SECOND, "the second set")
+      .wait("the second set", [] { return profile_cell(PROFILE_CELL_CAREER_SET) == 0; })
+      .click("View")
+      .click("Achievements")
+      .wait("his achievements", [] { return test::screen_shows("Achievements") && test::screen_shows("Filter"); })
+      .click("Filter")
+      .click_code(PROFILE_HISTORY_FILTER, "the first filter not chosen")
+      .wait("the filter chosen", [] { return profile_cell(PROFILE_CELL_HISTORY_FILTER) == 1; })
+      .click("View")
+      .click("Injuries")
+      .wait("his injuries", [] { return profile_cell(PROFILE_CELL_SECTION) == PROFILE_SECTION_INJURIES; })
+      .click_at([] { return tab_at(PROFILE_TAB_CONTRACT); }, "the Contract tab")
+      .wait("his contract again", [] { return test::screen_shows("Squad Status"); });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }

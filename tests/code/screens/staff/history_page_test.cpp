@@ -275,6 +275,7 @@ HISTORY_ROW spell(int season, int32_t club, int32_t fee, int kind, bool detailed
   r.stats.appearances = 10;
   r.stats.goals = 2;
   r.stats.rating_sum = detailed ? 70 : -1;
+  r.stats.minutes = detailed ? 900 : 0;
   return r;
 }
 
@@ -303,8 +304,13 @@ TEST_F(HistoryPage, TheCareerTableScrollsChoosesASpellAndTotalsUndetailedSpellsI
   ASSERT_NE(p, nullptr);
   open_history(p, PROFILE_SECTION_PLAYING_CAREER);
   const int32_t club = p->club->id;
+  // The third spell is marked without detailed figures, the fourth on is a past season taken
+  // from the database (games and goals without minutes).
+  HISTORY_ROW imported = spell(1998, club, -1, MOVE_PLAIN, true);
+  imported.stats.rating_sum = 0;
+  imported.stats.minutes = 0;
   std::vector<HISTORY_ROW> rows = {spell(2001, club, -1, MOVE_PLAIN, true), spell(2000, -2, 0, MOVE_OUT_OF_CONTRACT, true),
-                                   spell(1999, club, -1, MOVE_PLAIN, false)};
+                                   spell(1999, club, -1, MOVE_PLAIN, false), imported};
   rows[0].stats.rating_sum = 75;  // 7.5 over 10 games
   put_career(30, rows);
   draw();
@@ -321,6 +327,9 @@ TEST_F(HistoryPage, TheCareerTableScrollsChoosesASpellAndTotalsUndetailedSpellsI
   EXPECT_EQ(apps[2], "10");
   EXPECT_EQ(third[2], "");
   EXPECT_EQ(rating[2], "");
+  EXPECT_EQ(apps[3], "10");
+  EXPECT_EQ(third[3], "") << "an imported season: two statistics only";
+  EXPECT_EQ(rating[3], "");
   // Totals: 30 spells of 10 games; the average rating over the two detailed spells' 20 games.
   EXPECT_EQ(clubs[30], "  Total");
   EXPECT_EQ(apps[30], "300");
