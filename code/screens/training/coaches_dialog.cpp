@@ -92,8 +92,10 @@ void training_screens_draw_coaches() {
   display.add_area(120, 140, 769, 459, 1, nullptr, 1, nullptr, 0x30 | 0x10, graphics_rgb(0, 56, 0), -1);
   char text[40];
   sm().add_text(130, 150, 759, 195, 0x30 | 0x10, colour_black, 12, 3, colour_white, lang_format(text, "Coaches"));
+  // The pitch lies in an area of its own, so that the grid's area is drawn over it.
+  const int16_t field = display.add_area(140, 215, 749, 399, 1, nullptr, 1, nullptr, 0, 0, -1);
   int l = 0, t = 0, r = 0, b = 0;
-  tactics_screens_draw_pitch(140, 215, 749, 399, &l, &t, &r, &b, 1, -1, 2.0f);
+  tactics_screens_draw_pitch(140, 215, 749, 399, &l, &t, &r, &b, 1, field, 2.0f);
   const int16_t grid = display.add_area(145, 220, 744, 394, 6, nullptr, TRAINING_COACH_SLOTS, nullptr, 0, 0, -1);
   for (int row = 0; row < TRAINING_COACH_SLOTS; ++row) coach_row(grid, row, slots[row]);
   training_screens_ok_cancel(130, 419, 759, 449, TRAINING_COACHES_CANCEL, TRAINING_COACHES_OK, true);

@@ -287,6 +287,7 @@ TEST_F(TrainingDialogs, AFilesUnknownViewBitsAndAttributeCountAsNone) {
   EXPECT_EQ(v.scroll_row, 0);
   EXPECT_EQ(v.filter, 0x21);
   draw();
+  test::save_screenshot("training_screen_attributes");
   EXPECT_TRUE(shows("Mental"));
   EXPECT_EQ(listed_names().size(), static_cast<size_t>(session().count_players(2)));
 }
