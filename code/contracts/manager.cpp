@@ -15,6 +15,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/staff_runtime.h"
+#include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -286,7 +287,7 @@ void CONTRACT_MANAGER::release_loan_contract(STAFF* person) {
 
 // ---- Release clauses ----
 
-void CONTRACT_MANAGER::set_clause_state(CLUB* club, int kind, bool need_45_days) {
+void CONTRACT_MANAGER::set_clause_state(CLUB* club, CLUB_COMP* competition, int kind, bool need_45_days) {
   int main_out = 1;
   const CLUB* linked = club ? club_linked_club(club, &main_out, true) : nullptr;
   // Nothing is done for the second club of a linked pair.
@@ -298,16 +299,18 @@ void CONTRACT_MANAGER::set_clause_state(CLUB* club, int kind, bool need_45_days)
       if (!c || c->club_id != side->id || c->release_clause[kind] != CLAUSE_AGREED) continue;
       if (need_45_days && current_date < c->start_date.add_days(45)) continue;
       c->release_clause[kind] = CLAUSE_ACTIVATED;
-      // The release-clause news comes with the transfer news.
+      if (current_transfer_manager) current_transfer_manager->post_release_clause_news(*person, competition, kind, *c);
     }
   }
 }
 
-void CONTRACT_MANAGER::activate_release_clauses(CLUB* club, CLUB_COMP*) {
-  set_clause_state(club, CLAUSE_NON_PROMOTION, true);
+void CONTRACT_MANAGER::activate_release_clauses(CLUB* club, CLUB_COMP* competition) {
+  set_clause_state(club, competition, CLAUSE_NON_PROMOTION, true);
 }
 
-void CONTRACT_MANAGER::check_release_clauses(CLUB* club, CLUB_COMP*) { set_clause_state(club, CLAUSE_RELEGATION, false); }
+void CONTRACT_MANAGER::check_release_clauses(CLUB* club, CLUB_COMP* competition) {
+  set_clause_state(club, competition, CLAUSE_RELEGATION, false);
+}
 
 void CONTRACT_MANAGER::reset_release_clauses(CLUB* club, bool) {
   int main_out = 1;

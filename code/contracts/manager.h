@@ -261,7 +261,7 @@ class CONTRACT_MANAGER {
   bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
   bool running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
   void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
-  void set_clause_state(CLUB* club, int kind, bool need_45_days);
+  void set_clause_state(CLUB* club, CLUB_COMP* competition, int kind, bool need_45_days);
   void repair_after_load();
   // Each person's count of offers, by staff id (rebuilt on load).
   std::vector<uint8_t> offer_counts_;

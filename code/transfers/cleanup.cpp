@@ -85,7 +85,7 @@ void TRANSFER_MANAGER::close_person_offers(const STAFF* person) {
   }
 }
 
-void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future) {
+void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future, bool tell) {
   if (offer.state == OFFER_FUTURE) {
     if (TRANSFER_STAFF_INFO* info = staff_info(offer.person_id)) info->flags &= ~TRANSFER_INFO_FUTURE_TRANSFER;
     for (const EXCHANGE_ENTRY& e : offer.exchange_players)
@@ -95,7 +95,7 @@ void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int
   offer.state = OFFER_CANCELLED;
   withdraw_deal_contract_offers(offer);
   touch_shortlists(offer);
-  post_deal_collapsed_news(offer, club, reason);
+  if (tell) post_deal_collapsed_news(offer, club, reason);
   schedule_decision(offer, COLLAPSED_DAYS, 0);
   release_talks_flag(offer);
   clear_bidder_target(offer);

@@ -154,8 +154,10 @@ void TRANSFER_MANAGER::carry_out_deal(TRANSFER_OFFER& offer) {
     if (offer.loan) rules->on_loan(&offer);
     else rules->on_transfer(&offer);
   }
+  post_player_moves_news(offer);
   settle_clauses_on_sale(offer);
   if (seller) book_transfer_fees(offer);
+  if (!offer.loan) pay_development_shares(offer);
   if (!offer.loan) market_services.record_transfer_deal(&offer);
   market_services.record_biggest_fee(&offer);
   const std::vector<EXCHANGE_ENTRY> players = offer.exchange_players;

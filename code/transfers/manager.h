@@ -24,6 +24,7 @@
 #include "framework/date.h"
 
 struct CLUB;
+struct CLUB_COMP;
 struct CLUB_FUTURE_TRANSFER;
 struct CONTRACT_OFFER_RECORD;
 struct ENTRY_IN;
@@ -214,7 +215,7 @@ class TRANSFER_MANAGER {
   void release_deal_players(TRANSFER_OFFER& offer);
   void close_person_offers(const STAFF* person);
   // The deal collapses (news with the club and reason); `remove_future` drops its future move.
-  void cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future);
+  void cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future, bool tell = true);
   // The club changes hands: its bids and the bids for its people collapse.
   void remove_club_offers(const CLUB* club);
   void withdraw_deal_contract_offers(const TRANSFER_OFFER& offer);
@@ -359,7 +360,8 @@ class TRANSFER_MANAGER {
   bool work_permit_games(const STAFF* person, int* played, int* missed);
   const std::vector<WORK_PERMIT>& work_permits() const { return work_permits_; }
 
-  // ---- the transfer news still to be built (stand_ins.cpp) ----
+  // ---- the transfer news (transfer_news_*.cpp): each poster stores the item's cells and posts it
+  // to the human managers' clubs concerned ----
   // The answer to a bid or a withdrawal (news 4001) with its reason.
   void post_bid_answer_news(const TRANSFER_OFFER& offer, int reason);
   // A delay asked for (news 4011) with its reason.
@@ -378,6 +380,28 @@ class TRANSFER_MANAGER {
   // exchange players begin.
   void post_exchange_unaffordable_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee);
   void post_exchange_talks_news(const TRANSFER_OFFER& offer);
+  // The person's (or an exchange player's) answer to the deal's contract (2 agreed, 4 refused),
+  // with the clubs whose offers he turned down and the fee before the step.
+  void post_contract_answer_news(const STAFF& person, const TRANSFER_OFFER& offer, int answer,
+                                 const std::vector<CLUB*>& turned_down, int32_t fee_before);
+  void post_deal_outcome_news(const TRANSFER_OFFER& offer);
+  void post_appearance_money_news(const STAFF& player, CLUB* paid, CLUB* paying, int32_t amount, int games, int kind);
+  // A sell-on share paid on a sale (the offer; none for a move without one).
+  void post_sell_on_paid_news(const STAFF& player, CLUB* paid, CLUB* paying, int percent, int32_t amount,
+                              const TRANSFER_OFFER* offer);
+  void post_player_moves_news(const TRANSFER_OFFER& offer);
+  void post_transfer_agreed_news(const TRANSFER_OFFER& offer, const DATE& date);
+  void post_loan_accepted_news(const TRANSFER_OFFER& offer, const STAFF_CONTRACT& loan);
+  void post_loan_cancelled_news(const TRANSFER_OFFER& offer, int reason);
+  // 5 % of the fee shared among the player's former clubs by his seasons there, paid by the buyer.
+  void pay_development_shares(const TRANSFER_OFFER& offer);
+  void post_work_permit_delay_news(const TRANSFER_OFFER& offer);
+  void post_work_permit_granted_news(const STAFF& person, const CLUB* club, const TRANSFER_OFFER& offer);
+  // After the player left the deal (the fee it had before).
+  void post_work_permit_refused_news(const TRANSFER_OFFER& offer, const STAFF& player, int32_t fee_before);
+  void post_release_clause_news(const STAFF& person, const CLUB_COMP* competition, int kind,
+                                const STAFF_CONTRACT& contract);
+  void post_contract_offer_cancelled_news(const STAFF& person, CLUB* offering);
 
  private:
   void release();

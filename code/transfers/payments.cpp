@@ -116,7 +116,9 @@ void TRANSFER_MANAGER::pay_next_sale_percentage(const STAFF& player, const TRANS
   const int64_t share = found->percent * base / 100;
   if (share < SMALLEST_SHARE) return;
   CLUB* beneficiary = club_of(found->beneficiary_club);
-  book_money(club, beneficiary, static_cast<int32_t>(std::min<int64_t>(share, INT32_MAX)), MONEY_CLAUSE);
+  const auto paid = static_cast<int32_t>(std::min<int64_t>(share, INT32_MAX));
+  book_money(club, beneficiary, paid, MONEY_CLAUSE);
+  post_sell_on_paid_news(player, beneficiary, club, found->percent, paid, &offer);
   market_services.record_club_transfer(static_cast<int32_t>(std::min<int64_t>(share, INT32_MAX)), club, beneficiary);
 }
 
@@ -130,6 +132,7 @@ int TRANSFER_MANAGER::pay_appearance_money(const STAFF& player, int count, int k
   CLUB* beneficiary = club_of(clause->beneficiary_club);
   CLUB* payer = player.club ? player.club : club;
   book_money(payer, beneficiary, clause->amount, MONEY_CLAUSE);
+  post_appearance_money_news(player, beneficiary, payer, clause->amount, count, kind);
   market_services.record_club_transfer(clause->amount, payer, beneficiary);
   return 1;
 }

@@ -99,9 +99,14 @@ void TRANSFER_MANAGER::terms_agreed(STAFF* person, int32_t offer_id, const STAFF
   // A deal closed meanwhile is not opened again by a late answer.
   if (!offer || !person || offer->closed()) return;
   offer->talk_round = 0;
+  std::vector<CLUB*> turned_down;
   if (person->id == offer->person_id) {
     offer->person_answer = ANSWER_AGREED;
     offer->job = static_cast<int8_t>(job);
+    if (offer->linked_offers)
+      for (int32_t id : *offer->linked_offers)
+        if (const TRANSFER_OFFER* other = get_offer_slot(id); other && other != offer && !other->closed())
+          if (CLUB* club = bidder_of(*other)) turned_down.push_back(club);
   } else if (EXCHANGE_ENTRY* e = offer->find_exchange_entry(person->id)) {
     e->answer = ANSWER_AGREED;
     e->job = static_cast<uint8_t>(job);
@@ -109,6 +114,7 @@ void TRANSFER_MANAGER::terms_agreed(STAFF* person, int32_t offer_id, const STAFF
     ERROR_REPORT();
     return;
   }
+  post_contract_answer_news(*person, *offer, ANSWER_AGREED, turned_down, offer->fee);
   if (!offer->loan) {
     seek_club_confirmations(*offer);
     return;
@@ -128,9 +134,11 @@ void TRANSFER_MANAGER::carry_out_loan(TRANSFER_OFFER& offer, const STAFF_CONTRAC
     reason = REASON_NO_NON_EU_LOAN;
   if (reason != REASON_NONE || !current_contract_manager || !current_contract_manager->start_loan(contract)) {
     if (reason == REASON_NONE) reason = REASON_NO_CONTRACT;
-    cancel_offer(offer, borrower, reason, false);
+    post_loan_cancelled_news(offer, reason);
+    cancel_offer(offer, borrower, reason, false, false);
     return;
   }
+  post_loan_accepted_news(offer, contract);
   if (rules) rules->on_loan(&offer);
   if (person->registration_state == LOAN_STAFF_FLAG_FROM) person->registration_state = LOAN_STAFF_FLAG_TO;
   market_services.add_loan_entry(person, lender, borrower);
@@ -152,6 +160,7 @@ void TRANSFER_MANAGER::terms_refused(STAFF* person, int32_t offer_id, int32_t ch
   if (!offer || !person) return;
   CLUB* bidder = bidder_of(*offer);
   if (person->id == offer->person_id) {
+    post_contract_answer_news(*person, *offer, ANSWER_REFUSED, {}, offer->fee);
     offer->person_answer = ANSWER_REFUSED;
     offer->state = OFFER_FELL_THROUGH;
     if (chosen_club >= 0 || !human(bidder) || offer->loan) offer->talk_round = TALKS_OVER;
@@ -170,7 +179,9 @@ void TRANSFER_MANAGER::terms_refused(STAFF* person, int32_t offer_id, int32_t ch
     ERROR_REPORT();
     return;
   }
+  const int32_t fee_before = offer->fee;
   offer->remove_exchange_player(person->id);
+  post_contract_answer_news(*person, *offer, ANSWER_REFUSED, {}, fee_before);
   CLUB* seller = seller_of(*offer);
   if (seller && !human(seller)) consider_bid(*offer, true);
   if (offer->closed()) return;
@@ -186,10 +197,12 @@ void TRANSFER_MANAGER::seek_club_confirmations(TRANSFER_OFFER& offer) {
     if (offer.move_kind() == MOVE_AT_ONCE && offer.talk_round == 0 && deal_needs_work_permits(offer)) {
       offer.state = OFFER_TERMS_AGREED;
       schedule_decision(offer, PERMIT_DAYS + utils_random(PERMIT_SPREAD), 0);
+      post_work_permit_delay_news(offer);
       return;
     }
   }
   offer.state = OFFER_AWAITING_CONFIRMATIONS;
+  post_deal_outcome_news(offer);
   CLUB* bidder = bidder_of(offer);
   if (!human(bidder)) {
     int16_t reason = REASON_NONE;
@@ -249,6 +262,7 @@ void TRANSFER_MANAGER::record_contract_answer(TRANSFER_OFFER& offer, const CLUB*
       release_deal_players(offer);
       if (current_contract_manager) current_contract_manager->drop_held_offers(person_of(offer));
       add_future_transfer(offer, date);
+      post_transfer_agreed_news(offer, date);
       return;
     }
   }
@@ -290,8 +304,10 @@ int TRANSFER_MANAGER::sign_free_agent(const CONTRACT_OFFER_RECORD& record) {
   CONTRACT_MANAGER* contracts = current_contract_manager;
   if (!person || !club || !contracts) return 0;
   if (needs_work_permit(person, club, true) &&
-      !decide_work_permit(person, club->nation, &record.terms, nullptr, false))
+      !decide_work_permit(person, club->nation, &record.terms, nullptr, false)) {
+    post_contract_offer_cancelled_news(*person, club);
     return 0;
+  }
   if (!contracts->sign_contract(record.terms, record.job)) return 0;
   book_money(club, nullptr, record.terms.signing_fee, MONEY_SIGNING_FEE);
   return 1;

@@ -12,9 +12,6 @@
 #include "code/transfers/transfer_news.h"
 
 // ---- the transfer news ----
-void TRANSFER_MANAGER::post_loan_offer_news(const TRANSFER_OFFER&, const STAFF_CONTRACT*) {}
-void TRANSFER_MANAGER::post_loan_negotiation_news(const TRANSFER_OFFER&) {}
-void TRANSFER_MANAGER::post_transfer_on_hold_news(const TRANSFER_OFFER&, const CLUB*, const NATION*) {}
 
 // The reasons a player turns a move down are not put into words yet: the news reads without them.
 int describe_refusal_reasons(int32_t, int32_t, int, double, char* out, size_t size) {

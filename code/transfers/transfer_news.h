@@ -135,6 +135,10 @@ class WORDS {
   COMP_TEXT& out_;
 };
 
+// Writes the headline that names only the person of cells k to k + 3 (linked) when `full` is 0;
+// whether it did.
+bool plain_headline(COMP_TEXT& out, const NEWS_ITEM& item, int k, int full, const char* words);
+
 // ---- the live offer and the reader ----
 TRANSFER_MANAGER* the_market();
 // The offer stored in the slot while it carries the serial; null when it is gone.

@@ -330,13 +330,8 @@ int talks_text(const NEWS_ITEM& item, const STAFF* reader, int full, COMP_TEXT& 
       if (answer != 0) store_cell(item, reader, 9, answer);
     }
   }
+  if (plain_headline(out, item, 0, full, "Offer contract to <%s - Player Name>")) return 1;
   WORDS w(out);
-  if (!full) {
-    const PERSON person = person_at(item, 0, HEADLINE_STYLE);
-    w.first("Offer contract to <%s - Player Name>", {arg(person)});
-    w.link(person);
-    return 1;
-  }
   const PERSON person = person_at(item, 0, FULL_STYLE);
   const TEXT_NAME g = club_name(giving, false), t = club_name(talking, false);
   if (giving)

@@ -231,6 +231,15 @@ void WORDS::link_person_always(const PERSON& person, STAFF* record) {
   out_.add_link(text, LINK_PERSON, record);
 }
 
+bool plain_headline(COMP_TEXT& out, const NEWS_ITEM& item, int k, int full, const char* words) {
+  if (full) return false;
+  const PERSON person = person_at(item, k, HEADLINE_STYLE);
+  WORDS w(out);
+  w.first(words, {arg(person)});
+  w.link(person);
+  return true;
+}
+
 // ---- the live offer and the reader ----
 
 TRANSFER_MANAGER* the_market() { return current_transfer_manager; }
@@ -255,4 +264,7 @@ void transfer_news_register_texts() {
   transfer_news_register_bid_texts();
   transfer_news_register_answer_texts();
   transfer_news_register_stall_texts();
+  transfer_news_register_deal_texts();
+  transfer_news_register_loan_texts();
+  transfer_news_register_permit_texts();
 }

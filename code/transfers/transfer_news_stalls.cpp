@@ -61,13 +61,8 @@ int delay_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
   CLUB* current = cells.optional_club(0);
   CLUB* bidder = cells.club(1);
   if (!cells.ok()) return 1;
+  if (plain_headline(out, item, 2, full, "<%s - Player Name>{} transfer delayed")) return 1;
   WORDS w(out);
-  if (!full) {
-    const PERSON person = person_at(item, 2, HEADLINE_STYLE);
-    w.first("<%s - Player Name>{} transfer delayed", {arg(person)});
-    w.link(person);
-    return 1;
-  }
   const PERSON person = person_at(item, 2, FULL_STYLE);
   const TEXT_NAME c = club_name(current, false), b = club_name(bidder, false);
   const bool by_seller = item.parameters[6] == OFFER_SELLER_DELAY;
@@ -318,13 +313,7 @@ bool transfer_news::removed_player(const NEWS_ITEM& item, int full, COMP_TEXT& o
   r->seller = cells.optional_club(0);
   r->bidder = cells.club(1);
   if (!cells.ok()) return false;
-  WORDS w(out);
-  if (!full) {
-    const PERSON player = person_at(item, 6, HEADLINE_STYLE);
-    w.first("<%s - Player Name> removed from transfer deal", {arg(player)});
-    w.link(player);
-    return false;
-  }
+  if (plain_headline(out, item, 6, full, "<%s - Player Name> removed from transfer deal")) return false;
   r->player = person_at(item, 6, FULL_STYLE);
   r->target = person_at(item, 2, FULL_STYLE);
   r->seller_name = club_name(r->seller, false);

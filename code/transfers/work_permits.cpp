@@ -163,6 +163,7 @@ int TRANSFER_MANAGER::apply_for_work_permits(TRANSFER_OFFER& offer, bool complet
       cancel_offer(offer, bidder, REASON_NO_WORK_PERMIT, false);
       return 0;
     }
+    if (r) post_work_permit_granted_news(*person, bidder, offer);
   }
   CLUB* seller = seller_of(offer);
   const std::vector<EXCHANGE_ENTRY> players = offer.exchange_players;
@@ -170,8 +171,11 @@ int TRANSFER_MANAGER::apply_for_work_permits(TRANSFER_OFFER& offer, bool complet
     STAFF* player = staff_of(e.staff_id);
     if (!player || !needs_work_permit(player, seller, false)) continue;
     const CONTRACT_OFFER_RECORD* r = cm && seller ? cm->find_contract_offer(player->id, seller->id) : nullptr;
-    if (r && !decide_work_permit(player, seller->nation, &r->terms, nullptr, false))
+    if (r && !decide_work_permit(player, seller->nation, &r->terms, nullptr, false)) {
+      const int32_t fee_before = offer.fee;
       offer.remove_exchange_player(player->id);
+      post_work_permit_refused_news(offer, *player, fee_before);
+    }
   }
   if (!completion) seek_club_confirmations(offer);
   return 1;

@@ -138,6 +138,12 @@ bool TransferNewsTest::has_link(const COMP_TEXT& out, const char* text) {
   return false;
 }
 
+NEWS_ITEM TransferNewsTest::item_of(int32_t type, std::initializer_list<std::pair<int, int32_t>> cells) {
+  NEWS_ITEM item(type);
+  for (auto [k, v] : cells) item.parameters[k] = v;
+  return item;
+}
+
 std::vector<int32_t> TransferNewsTest::registered_types() {
   std::vector<int32_t> types;
   for (int32_t t : {3011, 3020})

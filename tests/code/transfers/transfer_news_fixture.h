@@ -2,6 +2,7 @@
 // store, human managers placed at clubs, the items each was sent and their words for a reader.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,8 @@ class TransferNewsTest : public MarketTest {
   static std::string with_money(std::string words, const std::string& first, const std::string& second);
   static int person_links(const COMP_TEXT& out);
   static bool has_link(const COMP_TEXT& out, const char* text);
+  // An item of the type with the cells given (the others 0).
+  static NEWS_ITEM item_of(int32_t type, std::initializer_list<std::pair<int, int32_t>> cells);
   // The transfer news types that have words.
   static std::vector<int32_t> registered_types();
 

@@ -14,12 +14,6 @@ namespace {
 
 using test::TransferNewsTest;
 
-NEWS_ITEM stored_item(int32_t type, std::initializer_list<std::pair<int, int32_t>> cells) {
-  NEWS_ITEM item(type);
-  for (auto [k, v] : cells) item.parameters[k] = v;
-  return item;
-}
-
 void put(NEWS_ITEM& item, int k, const STAFF& person) { transfer_news::put_person(item, k, &person); }
 
 TEST_F(TransferNewsTest, ASellersRefusalGivesAtMostTwoOfItsReasons) {
@@ -81,7 +75,7 @@ TEST_F(TransferNewsTest, ADelayForAStaffLimitReadsAsStaffNotSquadSpace) {
         CASE{OFFER_SELLER_DELAY, 0, "Club D would like to delay Paul Eleven's transfer to Club B by a week."},
         CASE{OFFER_BIDDER_DELAY, 3, "Club B would like to delay Paul Eleven's transfer from Club D by a week as they currently cannot afford the transfer fee."},
         CASE{OFFER_BIDDER_DELAY, 1, ""}}) {
-    NEWS_ITEM item = stored_item(4011, {{0, 3}, {1, 1}, {6, c.state}, {10, c.reason}});
+    NEWS_ITEM item = item_of(4011, {{0, 3}, {1, 1}, {6, c.state}, {10, c.reason}});
     put(item, 2, world_.person(11));
     EXPECT_EQ(text(item, reader, 1), c.body) << c.reason;
   }
@@ -89,7 +83,7 @@ TEST_F(TransferNewsTest, ADelayForAStaffLimitReadsAsStaffNotSquadSpace) {
 
 TEST_F(TransferNewsTest, ACollapsedDealsHeadlineDependsOnlyOnItsCells) {
   STAFF& reader = human_at(0, 3);
-  NEWS_ITEM item = stored_item(4016, {{0, 3}, {1, 7}, {6, 7}, {7, 3}});
+  NEWS_ITEM item = item_of(4016, {{0, 3}, {1, 7}, {6, 7}, {7, 3}});
   put(item, 2, world_.person(3));
   EXPECT_EQ(text(item, reader, 0), "Three going nowhere");
   EXPECT_EQ(text(item, reader, 0), "Three going nowhere");
