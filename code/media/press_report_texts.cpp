@@ -146,6 +146,13 @@ int rumour_headline(const RUMOUR_WORDS& w, int32_t staff_id, COMP_TEXT& out) {
   out.set_text(text);
   news_event::link_person(out, w.player, LINK_PROFILE);
   comp_text_add_links(&out, {&lead});
+  // The clubs' long names are linked as in the body.
+  const TEXT_NAME own = club_text_name(w.club, true);
+  if (w.club) comp_text_add_links(&out, {&own});
+  for (int i = 0; i < w.count; ++i) {
+    const TEXT_NAME name = club_text_name(w.clubs[i], true);
+    comp_text_add_links(&out, {&name});
+  }
   return 1;
 }
 

@@ -34,8 +34,9 @@ bool MATCH_WORDS::read(const NEWS_ITEM& item, int k, news_words::ITEM_RECORDS& r
 }
 
 void MATCH_WORDS::link_score(COMP_TEXT& out) const {
+  const DATE date = ref.date;  // copied out of the packed reference
   if (news_services.match_is_fixture &&
-      news_services.match_is_fixture(ref.match_number, ref.club_id, ref.opponent_id, ref.date))
+      news_services.match_is_fixture(ref.match_number, ref.club_id, ref.opponent_id, date))
     out.add_link(score, LINK_MATCH, reinterpret_cast<void*>(static_cast<intptr_t>(ref.match_number)));
 }
 
