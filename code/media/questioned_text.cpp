@@ -28,12 +28,6 @@ namespace {
 
 // ---- The stories ----
 
-struct FORMS {
-  const char* domestic;
-  const char* foreign = nullptr;  // null: one form for every reader
-  bool nations_swapped = false;   // the player's nation is the "country", the club's the "Nation Name"
-};
-
 constexpr FORMS POOR_FORM[] = {
     {"A national newspaper has claimed that <%s - Player Name>{} is badly out of form and no longer deserves his "
      "place in the {}<%s - Club Name (eg. Everton)>{} side.",
@@ -473,18 +467,9 @@ struct STORY {
   NAMES names;
 };
 
-const char* pick(const FORMS& forms, bool domestic) {
-  return domestic || !forms.foreign ? forms.domestic : forms.foreign;
-}
-
-const FORMS* listed(std::span<const FORMS> forms, int variant) {
-  if (variant < 0 || forms.empty()) return nullptr;
-  return &forms[static_cast<size_t>(variant) < forms.size() ? static_cast<size_t>(variant) : forms.size() - 1];
-}
-
 const FORMS* situation_forms(int code, int variant) {
   for (const SITUATION& s : SITUATIONS)
-    if (s.code == code) return listed(s.forms, variant);
+    if (s.code == code) return variant_forms(s.forms, variant);
   return nullptr;
 }
 
@@ -519,11 +504,6 @@ const FORMS* story_forms(const STORY& s) {
 }
 
 constexpr int CELL_CLUB = 4, CELL_RIVAL = 11, CELL_MANAGER = 23, CELL_OTHER = 35;
-
-PERSON_TEXT person_at(const NEWS_ITEM& item, int k, int style) {
-  if (item.parameters[k] == -1) return {};
-  return news_event::person_text(item, k, style);
-}
 
 void prepare_position(const NEWS_ITEM& item, STORY& s, POSITION_FLAGS code, POSITION_FLAGS positions, uint32_t strengths) {
   const int position_grammar = player_position_title(code, s.position, 0, NAME_SIZE);
@@ -574,16 +554,16 @@ bool read_story(const NEWS_ITEM& item, const STAFF* reader, STORY& s) {
     positions = static_cast<POSITION_FLAGS>(c[30]);
     outlet = c[31];
     code = static_cast<POSITION_FLAGS>(c[32]);
-    s.other = person_at(item, CELL_OTHER, news_event::FULL_STYLE);
+    s.other = stored_person(item, CELL_OTHER, news_event::FULL_STYLE);
   }
   s.goalkeeper = code & POSITION_GOALKEEPER;
   s.weakness = static_cast<uint32_t>(c[18]);
 
   s.player_full = news_event::person_text(item, 0, news_event::FULL_STYLE);
   s.player_short = news_event::person_text(item, 0, news_event::HEADLINE_STYLE);
-  s.manager_full = person_at(item, CELL_MANAGER, news_event::FULL_STYLE);
-  s.manager_short = person_at(item, CELL_MANAGER, news_event::HEADLINE_STYLE);
-  s.rival = person_at(item, CELL_RIVAL, news_event::FULL_STYLE);
+  s.manager_full = stored_person(item, CELL_MANAGER, news_event::FULL_STYLE);
+  s.manager_short = stored_person(item, CELL_MANAGER, news_event::HEADLINE_STYLE);
+  s.rival = stored_person(item, CELL_RIVAL, news_event::FULL_STYLE);
   NATION* club_nation = s.club ? s.club->nation : nullptr;
   s.club_short = club_text_name(s.club, false);
   s.club_long = club_text_name(s.club, true);
@@ -648,7 +628,7 @@ void story_text(const STORY& s, char* out, size_t size) {
   NAMES names = s.names;
   const TEXT_NAME club_nation = news_words::nation_text_name(s.club ? s.club->nation : nullptr, true);
   if (forms->nations_swapped) names.set(NATION_NAME, club_nation.text, club_nation.grammar);
-  fill(out, size, pick(*forms, s.domestic), names);
+  fill(out, size, pick_form(*forms, s.domestic), names);
   if (s.match && (s.situation == 10 || s.situation == 17) && result_of(s.ref) == DRAW) {
     char shoot_out[TEXT_SIZE];
     shoot_out_sentence(shoot_out, sizeof shoot_out, s.shoot_out, names);
@@ -681,8 +661,6 @@ int body(const NEWS_ITEM& item, const STAFF* reader, COMP_TEXT& out) {
   add_body_links(out, s);
   return 1;
 }
-
-int positive_modulo(int value, int by) { return ((value % by) + by) % by; }
 
 const char* headline_key(const NEWS_ITEM& item) {
   const int32_t player = item.parameters[0], club = item.parameters[CELL_CLUB], variant = item.parameters[5];
@@ -724,7 +702,7 @@ int headline(const NEWS_ITEM& item, COMP_TEXT& out) {
   CLUB* club = club_of(item.parameters[CELL_CLUB]);
   if (item.parameters[CELL_CLUB] != -1 && !club) return 0;
   const PERSON_TEXT player = news_event::person_text(item, 0, news_event::HEADLINE_STYLE);
-  const PERSON_TEXT rival = person_at(item, CELL_RIVAL, news_event::HEADLINE_STYLE);
+  const PERSON_TEXT rival = stored_person(item, CELL_RIVAL, news_event::HEADLINE_STYLE);
   const TEXT_NAME club_short = club_text_name(club, false);
   NAMES names;
   names.set(PLAYER_NAME, player.text);

@@ -15,6 +15,7 @@
 #include "code/database/record_utils.h"
 #include "code/match_stats/match_stats.h"
 #include "code/news/news_event_parts.h"
+#include "code/news/news_item.h"
 #include "code/news/news_text_parts.h"
 #include "code/text/nation_adjectives.h"
 #include "framework/comp_text.h"
@@ -46,6 +47,7 @@ constexpr NOTE_ROLE NOTE_ROLES[] = {
     {"nation name eg", GREAT_NATION},
     {"nation name", NATION_NAME},
     {"nation", CLUB_NATION},
+    {"second country", SECOND_COUNTRY},
     {"country name", COUNTRY},
     {"club city", CLUB_CITY},
     {"opposition team", OPPONENT},
@@ -139,6 +141,18 @@ void fill(char* out, size_t size, const char* key, const NAMES& names) {
   CALLS[static_cast<size_t>(directives)](out, size, key, grammar, texts);
 }
 
+const char* pick_form(const FORMS& forms, bool domestic) {
+  return domestic || !forms.foreign ? forms.domestic : forms.foreign;
+}
+
+const FORMS* variant_forms(std::span<const FORMS> forms, int variant) {
+  if (variant < 0 || forms.empty()) return nullptr;
+  const size_t at = static_cast<size_t>(variant) < forms.size() ? static_cast<size_t>(variant) : forms.size() - 1;
+  return &forms[at];
+}
+
+int positive_modulo(int value, int by) { return ((value % by) + by) % by; }
+
 CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
 NATION* nation_of(int32_t id) { return id >= 0 && id < db_nation_count ? &db_nations[id] : nullptr; }
 
@@ -204,6 +218,11 @@ void link_match(COMP_TEXT& out, const char* score, const RESULT_REF& ref) {
 void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people) {
   for (const PERSON_LINK& p : people)
     if (p.record && p.text && p.text[0]) out.add_link(p.text, news_event::LINK_PROFILE, p.record);
+}
+
+news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style) {
+  if (item.parameters[k] == -1) return {};
+  return news_event::person_text(item, k, style);
 }
 
 void join_story(char* out, size_t size, const char* story, const char* reply) {

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
+
+#include "code/news/news_event_parts.h"
 
 class COMP_TEXT;
 struct CLUB;
@@ -22,7 +25,7 @@ constexpr int PLAIN_GRAMMAR = 100;
 // What a placeholder names, told by its note ("<%s - Player Name>" names the player).
 enum ROLE {
   MEDIA, PLAYER_NAME, MANAGER_NAME, RIVAL, OTHER, GREAT, RIVAL_CLUB, CLUB_NAME, NATION_NATIONALITY, NATIONALITY,
-  GREAT_NATION, NATION_NAME, CLUB_NATION, COUNTRY, CLUB_CITY, OPPONENT, SCORE, STYLE, POSITION_TITLE, PLAYER_TYPE,
+  GREAT_NATION, NATION_NAME, CLUB_NATION, SECOND_COUNTRY, COUNTRY, CLUB_CITY, OPPONENT, SCORE, STYLE, POSITION_TITLE, PLAYER_TYPE,
   TEAM, JOB, COMP_NAME, LEAGUE_NAME, FIXTURE_NAME, DATE_WORDS, FIRST_SENTENCE, ROLE_COUNT, NO_ROLE = ROLE_COUNT
 };
 
@@ -43,6 +46,18 @@ struct NAMES {
     values[role] = {text ? text : "", later, grammar};
   }
 };
+
+// A story's two forms: for a reader in the club's nation and for any other (null: one form for all).
+struct FORMS {
+  const char* domestic;
+  const char* foreign = nullptr;
+  bool nations_swapped = false;  // the questions' estate agent: the club's nation is the "Nation Name"
+};
+const char* pick_form(const FORMS& forms, bool domestic);
+// The variant's entry, the last for a variant beyond the list; null for a negative one.
+const FORMS* variant_forms(std::span<const FORMS> forms, int variant);
+// The value modulo `by`, never negative.
+int positive_modulo(int value, int by);
 
 // Formats the template with the values its notes name: each directive takes the grammar byte of
 // its placeholder (the one it follows directly, else the next), then the texts in template order.
@@ -78,6 +93,9 @@ struct PERSON_LINK {
   STAFF* record;
 };
 void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people);
+
+// A stored person's name in the style; nobody (an empty name) for a staff id of -1.
+news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style);
 
 // The two parts joined: "a\n\nb" (the empty line stays when b is empty).
 void join_story(char* out, size_t size, const char* story, const char* reply);
