@@ -485,7 +485,7 @@ bool known(int32_t id, const T* record) {
 }
 
 bool read_records(const NEWS_ITEM& item, const STAFF* reader, PRAISE& p) {
-  const int32_t* c = item.parameters;
+  const CELLS c(item);
   p.player = c[0];
   p.club_id = c[CELL_CLUB];
   p.situation = c[5];

@@ -523,7 +523,7 @@ void prepare_position(const NEWS_ITEM& item, STORY& s, POSITION_FLAGS code, POSI
 
 // Reads the cells into the story; false when a cell that names a record names none.
 bool read_story(const NEWS_ITEM& item, const STAFF* reader, STORY& s) {
-  const int32_t* c = item.parameters;
+  const CELLS c(item);
   s.player = c[0];
   s.variant = c[5];
   s.situation = c[9];

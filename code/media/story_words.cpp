@@ -220,6 +220,10 @@ void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people) {
     if (p.record && p.text && p.text[0]) out.add_link(p.text, news_event::LINK_PROFILE, p.record);
 }
 
+CELLS::CELLS(const NEWS_ITEM& item) {
+  for (int k = 0; k < NEWS_PARAMETERS; ++k) values[k] = item.parameters[k];
+}
+
 news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style) {
   if (item.parameters[k] == -1) return {};
   return news_event::person_text(item, k, style);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "code/news/news_event_parts.h"
+#include "code/news/news_item.h"
 
 class COMP_TEXT;
 struct CLUB;
@@ -93,6 +94,13 @@ struct PERSON_LINK {
   STAFF* record;
 };
 void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people);
+
+// The item's cells, copied out of the packed record so that they can be read through a pointer.
+struct CELLS {
+  int32_t values[NEWS_PARAMETERS];
+  explicit CELLS(const NEWS_ITEM& item);
+  int32_t operator[](int k) const { return values[k]; }
+};
 
 // A stored person's name in the style; nobody (an empty name) for a staff id of -1.
 news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style);

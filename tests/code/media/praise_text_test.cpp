@@ -57,7 +57,7 @@ class PraiseText : public ::testing::Test, public NewsEventsWorld {
   }
   static NEWS_ITEM praise(int situation, int variant, int reply = 0) {
     NEWS_ITEM item(NEWS_PLAYER_PRAISED);
-    for (int32_t& cell : item.parameters) cell = 0;
+    for (int k = 0; k < NEWS_PARAMETERS; ++k) item.parameters[k] = 0;
     news_event::put_person(item, 0, person(0));
     item.parameters[4] = situation == 51 || situation == 52 ? ARDANIA_SIDE : 0;
     item.parameters[5] = situation;

@@ -48,7 +48,7 @@ class QuestionedStoryScreen : public test::MenuBarGame {
 
 TEST_F(QuestionedStoryScreen, TheStoryIsShownWithItsRespondButton) {
   NEWS_ITEM item(NEWS_PLAYER_QUESTIONED);
-  for (int32_t& cell : item.parameters) cell = -1;
+  for (int k = 0; k < NEWS_PARAMETERS; ++k) item.parameters[k] = -1;
   news_event::put_person(item, 0, player_);
   item.parameters[4] = world_.club(0).id;
   item.parameters[5] = 0;

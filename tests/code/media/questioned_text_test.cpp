@@ -32,7 +32,7 @@ class QuestionedText : public ::testing::Test, public NewsEventsWorld {
 
   static NEWS_ITEM story(int situation, int variant, int reply = 0) {
     NEWS_ITEM item(NEWS_PLAYER_QUESTIONED);
-    for (int32_t& cell : item.parameters) cell = 0;
+    for (int k = 0; k < NEWS_PARAMETERS; ++k) item.parameters[k] = 0;
     news_event::put_person(item, 0, person(0));
     item.parameters[4] = 0;
     item.parameters[5] = variant;
