@@ -357,6 +357,28 @@ TEST_F(MediaRumours, ARumourNamesAtMostFiveClubsAndALaterInterestStartsNoOther) 
   for (const TRANSFER_INTEREST& r : store_.interests()) EXPECT_NE(r.rumour_state, 0) << "drawn, but told no more";
 }
 
+// Once reported, a settled player of a computer club who stands well there may answer the talk:
+// the club's 4030 item, and every interest in him is marked so.
+TEST_F(MediaRumours, AReportedPlayerOfAComputerClubMayBringTheClubsAnswer) {
+  STAFF* p = person(4);
+  p->club_joined = current_date.subtract_days(100);
+  for (int c : {0, 1}) store_.add_transfer_interest(p, club(c), 1000000, 1.0);
+  ASSERT_GT(mornings_until_rumour(), 0);
+  const auto answered = [this] {
+    for (const NEWS_ITEM& item : items_of(0))
+      if (item.type_id == 4030) return true;
+    return false;
+  };
+  for (int day = 0; day < 400 && !answered(); ++day) store_.transfer_rumours();
+  EXPECT_FALSE(answered()) << "not while his standing is low";
+  contracts[4].playing_time = 100;
+  for (int day = 0; day < 400 && !answered(); ++day) store_.transfer_rumours();
+  ASSERT_TRUE(answered());
+  ASSERT_EQ(store_.interests().size(), 2u);
+  for (const TRANSFER_INTEREST& r : store_.interests()) EXPECT_EQ(test::copy_of(r.rumour_state), 2);
+  EXPECT_EQ(rumours(), 1);
+}
+
 TEST_F(MediaRumours, InterestIsForgottenAfterAMonthOrWithoutAClub) {
   store_.add_transfer_interest(person(0), club(2), 1000, 1.0);
   store_.add_transfer_interest(person(5), club(2), 1000, 1.0);
