@@ -130,7 +130,7 @@ void loan_rows(PROFILE_ROWS& page, const CONTRACT_VIEW& v) {
   const DATE end = v.loan->end_date;
   end.format_long_with_weekday(date, sizeof date, 255);
   lang_format(text, "  On loan from {}<%s - Club Name(e.g.Chelsea)>{} until {}<%s - Date(e.g.10th November 1998)>", g, g, 0,
-              0, name, date);
+              name, date);
   club_line(page, text, v.club);
   if (!v.loan->release_clause[0]) {
     profile_rows_label(page, "");

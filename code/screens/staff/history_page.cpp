@@ -246,10 +246,10 @@ int16_t draw_manager_stats(const STAFF* p, int32_t top, int32_t bottom) {
 }
 }  // namespace
 
-PROFILE_LIST_PAGE profile_history_page(int entries, int lines, int page) {
+PROFILE_LIST_PAGE profile_history_page(int entries, int lines, int page, int unpaged_most) {
   PROFILE_LIST_PAGE result;
   lines = std::max(1, lines);
-  result.paged = entries > PROFILE_UNPAGED_MOST;
+  result.paged = entries > unpaged_most;
   result.pages = result.paged ? (entries + lines - 1) / lines : 1;
   result.page = result.paged ? std::clamp(page, 1, result.pages) : 1;
   result.first = std::min(entries, (result.page - 1) * lines);

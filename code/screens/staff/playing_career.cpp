@@ -173,9 +173,9 @@ int16_t staff_screens_draw_playing_career(const STAFF* person, int32_t page_top,
   const int32_t header_bottom = top + (bottom - top) / lines;
   const uint8_t* kinds = profile_strip_columns(person->player, static_cast<int>(sm().get_value(PROFILE_CELL_CAREER_SET)));
   // A career too long for one list is paged as the achievements are.
-  const PROFILE_LIST_PAGE page = profile_history_page(spells > PROFILE_CAREER_PAGE_SPELLS ? spells : 0,
-                                                      PROFILE_CAREER_PAGE_SPELLS, cell(PROFILE_CELL_HISTORY_PAGE));
-  const int first = page.paged ? page.first : 0, last = page.paged ? page.last : spells;
+  const PROFILE_LIST_PAGE page = profile_history_page(spells, PROFILE_CAREER_PAGE_SPELLS, cell(PROFILE_CELL_HISTORY_PAGE),
+                                                      PROFILE_CAREER_PAGE_SPELLS);
+  const int first = page.first, last = page.last;
   sm().set_value(PROFILE_CELL_HISTORY_PAGES, page.pages);
   if (page.paged) gui_page_control(780, page_top, page.page, page.pages, 0, PROFILE_HISTORY_PREVIOUS, PROFILE_HISTORY_NEXT, 0);
   draw_header(kinds, top, header_bottom, last - first > lines - 1 ? 760 : 780);

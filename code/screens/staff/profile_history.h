@@ -17,19 +17,19 @@ constexpr int PROFILE_FILTER_JOBS = 8;
 
 // Lists of up to this many entries scroll; longer ones are paged.
 constexpr int PROFILE_UNPAGED_MOST = 100;
-// The most career spells one page of the table shows: a list area holds at most 1,199 objects
-// and a spell takes 14, the totals line 14 more.
-constexpr int PROFILE_CAREER_PAGE_SPELLS = 80;
+// The most career spells one page of the table shows: a display holds at most 1,199 objects, the
+// menu bar and the rest of the profile take several hundred, and a spell takes 14.
+constexpr int PROFILE_CAREER_PAGE_SPELLS = 40;
 
-// Which entries of a list a page shows: paged lists show `lines` entries of page `page` (kept
-// within 1 and the page count), others every entry.
+// Which entries of a list a page shows: a list of more than `unpaged_most` entries is paged and
+// shows `lines` entries of page `page` (kept within 1 and the page count), others every entry.
 struct PROFILE_LIST_PAGE {
   bool paged = false;
   int pages = 1;
   int page = 1;
   int first = 0, last = 0;  // the entries [first, last) in the order listed
 };
-PROFILE_LIST_PAGE profile_history_page(int entries, int lines, int page);
+PROFILE_LIST_PAGE profile_history_page(int entries, int lines, int page, int unpaged_most = PROFILE_UNPAGED_MOST);
 
 // The career table of the profile screen (cells 6 and 7): its rows, null without one.
 const HISTORY_ROW* profile_career_rows(int* rows);

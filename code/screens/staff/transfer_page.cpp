@@ -150,7 +150,7 @@ bool future_transfer_row(PROFILE_ROWS& page, int first, const char* label, const
   when.format_long_with_weekday(date, sizeof date, 255);
   const int g = club ? club->short_name_gender : 0;
   lang_format(text, "  {}<%s - Club Name(e.g.Chelsea)>{} - transfer arranged for {}<%s - Date(e.g.10th November 1998)>.", g, g,
-              0, 0, club ? club->short_name : "", date);
+              0, club ? club->short_name : "", date);
   label_once(page, first, label);
   profile_rows_button(page, text, LINK_CLUB, as_data(club));
   return true;
@@ -198,6 +198,7 @@ void offer_rows(PROFILE_ROWS& page, const VIEW& v) {
   }
   bool any = false;
   FUTURE_TRANSFER future{};
+  future.offer_id = -1;  // stays so when the agreed offer has no future transfer record
   if (market->has_agreed_future_transfer(v.person, &future)) {
     any = future_transfer_row(page, first, label, v, future);
   } else if (auto* ids = reinterpret_cast<BYTE_LIST*>(sm().get_value(PROFILE_CELL_OFFERS))) {

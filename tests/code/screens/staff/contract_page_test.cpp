@@ -216,8 +216,7 @@ TEST_F(ContractPage, ALoanShowsItsClubAndEachRestriction) {
     open(p);
     const int row = row_of("  Loan Details");
     ASSERT_GE(row, 0) << ::testing::PrintToString(labels_) << ::testing::PrintToString(values_);
-    EXPECT_TRUE(shows_part("  On loan from "));
-    EXPECT_TRUE(shows_part(owner->short_name));
+    EXPECT_TRUE(shows_part("  On loan from " + std::string(owner->short_name) + " until ")) << "his club, then the date";
     EXPECT_EQ(shows_part("  Cannot play in matches against "), k.own_club == 0);
     EXPECT_EQ(row_of("  Bonuses"), row + k.lines) << int{k.cups} << int{k.own_club};
     EXPECT_EQ(shows("  Cannot play in cup matches"), k.cups == 0);

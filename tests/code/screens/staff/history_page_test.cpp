@@ -373,4 +373,26 @@ TEST_F(HistoryPage, ANaturalGoalkeepersFirstSetShowsGoalsConceded) {
   p->player->goalkeeper = keeper;
 }
 
+TEST_F(HistoryPage, ACareerLongerThanOneListHoldsIsPagedInsteadOfLosingSpells) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  open_history(p, PROFILE_SECTION_PLAYING_CAREER);
+  put_career(90, {spell(2001, p->club->id, -1, MOVE_PLAIN, true)});
+  draw();
+  EXPECT_EQ(cell(PROFILE_CELL_HISTORY_PAGES), 3);
+  EXPECT_TRUE(shows_part("Pg 1/3"));
+  auto total_row = [&] {
+    const std::vector<std::string> clubs = column(static_cast<int16_t>(cell(PROFILE_CELL_HISTORY_AREA)), 1);
+    for (size_t r = 0; r < clubs.size(); ++r)
+      if (clubs[r] == "  Total") return static_cast<int>(r);
+    return -1;
+  };
+  EXPECT_EQ(total_row(), PROFILE_CAREER_PAGE_SPELLS);
+  press(PROFILE_HISTORY_NEXT, 0);
+  press(PROFILE_HISTORY_NEXT, 0);
+  EXPECT_EQ(total_row(), 90 - 2 * PROFILE_CAREER_PAGE_SPELLS) << "the rest of the spells on page 3";
+  const std::vector<std::string> apps = column(static_cast<int16_t>(cell(PROFILE_CELL_HISTORY_AREA)), 5);
+  EXPECT_EQ(apps[static_cast<size_t>(total_row())], "900") << "the totals count every spell";
+}
+
 }  // namespace

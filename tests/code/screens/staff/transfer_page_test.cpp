@@ -9,6 +9,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/sort_orders.h"
 #include "code/managers/human_manager.h"
 #include "code/scouts/scout_manager.h"
@@ -184,6 +185,68 @@ TEST_F(TransferPage, TheBoardAndHumanManagersAreRefused) {
     draw();
     EXPECT_TRUE(shows("There is no transfer information available."));
   }
+}
+
+TEST_F(TransferPage, ASecondNationLinksItsSideAndTheThreeClausesListTheirFees) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  CLUB* seller = other_club(p->club);
+  ASSERT_NE(seller, nullptr);
+  // A second nation equal to the first gives no row; another one links its national side.
+  p->second_nation = p->nation;
+  open(p);
+  EXPECT_EQ(row_of("  Second Nationality"), -1);
+  EXPECT_EQ(row_of("  Potential Fees"), -1) << "no clause, no fees";
+  NATION* other = nullptr;
+  for (int32_t n = 0; n < db_nation_count && !other; ++n)
+    if (&db_nations[n] != p->nation && nation_national_side(&db_nations[n])) other = &db_nations[n];
+  ASSERT_NE(other, nullptr);
+  p->second_nation = other;
+
+  TRANSFER_MANAGER& market = *current_transfer_manager;
+  market.add_next_sale_percentage(NEXT_SALE_CLAUSE{25, p->club->id, seller->id, p->id});
+  market.add_first_team_appearance_money(APPEARANCE_CLAUSE{p->id, 1000000, 20, seller->id});
+  market.add_international_team_appearance_money(APPEARANCE_CLAUSE{p->id, 500000, 1, seller->id});
+  open(p);
+  const GUIO* nation = value_at(row_of("  Second Nationality"));
+  ASSERT_NE(nation, nullptr);
+  EXPECT_EQ(nation->code, 2005);
+  EXPECT_EQ(nation->data, reinterpret_cast<intptr_t>(nation_national_side(other)));
+  const int fees = row_of("  Potential Fees");
+  ASSERT_GE(fees, 0);
+  EXPECT_EQ(std::string(value_at(fees)->text), "  25% of next transfer fee");
+  const std::string league = value_at(fees + 1)->text, caps = value_at(fees + 2)->text;
+  EXPECT_NE(league.find(" after 20 league appearances ("), std::string::npos) << league;
+  EXPECT_NE(league.find(" so far)"), std::string::npos) << league;
+  EXPECT_NE(caps.find(" after first international cap"), std::string::npos) << caps;
+}
+
+TEST_F(TransferPage, AnAgreedFutureTransferNamesItsClubAndAMissingRecordIsReportedOnceAScreen) {
+  STAFF* p = league_player();
+  ASSERT_NE(p, nullptr);
+  CLUB* buyer = other_club(p->club);
+  ASSERT_NE(buyer, nullptr);
+  const int32_t slot = bid(p, buyer, 700000, false);
+  ASSERT_GE(slot, 0);
+  TRANSFER_OFFER* offer = current_transfer_manager->get_offer_slot(slot);
+  ASSERT_NE(offer, nullptr);
+  current_transfer_manager->add_future_transfer(*offer, current_date.add_days(30));
+  open(p);
+  const GUIO* row = value_at(row_of("  Offers"));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(std::string(row->text).rfind("  " + std::string(buyer->short_name) + " - transfer arranged for ", 0), 0u)
+      << row->text;
+  EXPECT_EQ(row->code, 2005);
+
+  // The offer stays agreed but its record is gone: one error box however often the page is drawn.
+  current_transfer_manager->complete_due_future_transfers();  // nothing due yet
+  test::take_message_boxes();
+  const_cast<std::vector<FUTURE_TRANSFER>&>(current_transfer_manager->future_transfers()).clear();
+  open(p);
+  draw();
+  draw();
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  EXPECT_EQ(value_of("  Offers"), "  None") << "no row for the missing transfer";
 }
 
 }  // namespace
