@@ -376,8 +376,8 @@ class TRANSFER_MANAGER {
   // A player taken out of a deal (the offer's new fee), and a deal that collapsed.
   void post_exchange_removed_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee, int reason);
   void post_deal_collapsed_news(const TRANSFER_OFFER& offer, const CLUB* club, int reason);
-  // An exchange player the seller cannot pay leaves the deal (the new fee); talks over the
-  // exchange players begin.
+  // An exchange player the seller cannot pay leaves the deal (the new fee); the clubs may talk to
+  // the person (the bidder) and to the exchange players (the seller).
   void post_exchange_unaffordable_news(const TRANSFER_OFFER& offer, const STAFF* player, int32_t fee);
   void post_exchange_talks_news(const TRANSFER_OFFER& offer);
   // The person's (or an exchange player's) answer to the deal's contract (2 agreed, 4 refused),

@@ -145,7 +145,6 @@ void TRANSFER_MANAGER::weigh_exchange_wages(TRANSFER_OFFER& offer) {
   CLUB* seller = seller_of(offer);
   const bool human_seller = human(seller);
   const bool human_talks = human_seller || human(bidder_of(offer));
-  const bool had_players = !offer.exchange_players.empty();
   const std::vector<EXCHANGE_ENTRY> players = offer.exchange_players;
   for (const EXCHANGE_ENTRY& e : players) {
     EXCHANGE_ENTRY* entry = offer.find_exchange_entry(e.staff_id);
@@ -161,7 +160,7 @@ void TRANSFER_MANAGER::weigh_exchange_wages(TRANSFER_OFFER& offer) {
       if (offer.closed()) return;
     }
   }
-  if (had_players && human_talks) post_exchange_talks_news(offer);
+  if (human_talks) post_exchange_talks_news(offer);
   schedule_decision(offer, 0, 1);
   if (human_seller) return;
   for (const EXCHANGE_ENTRY& e : offer.exchange_players) shortlists_->link_offer(seller, staff_of(e.staff_id), offer.id);

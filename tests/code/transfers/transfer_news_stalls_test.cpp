@@ -116,4 +116,17 @@ TEST_F(TransferNewsTest, AReleasedPersonsBiddersAndWatchersAreEachToldOnce) {
   EXPECT_EQ(text(*item_for(4017, watcher), watcher, 1), "Paul Eleven has been released on a free transfer by Club D.");
 }
 
+TEST_F(TransferNewsTest, AnAcceptedBidTellsTheBidderItMayTalkToThePlayer) {
+  STAFF& bidder = human_at(0, 1);
+  const int32_t id = bid(11, 1);
+  market().accept_offer(*market().get_offer_slot(id), false);
+  const NEWS_ITEM* accepted = item_for(4003, bidder);
+  ASSERT_NE(accepted, nullptr);
+  EXPECT_EQ(text(*accepted, bidder, 1), "Club D have accepted the offer from Club B for Paul Eleven.");
+  const NEWS_ITEM* talks = item_for(4012, bidder);
+  ASSERT_NE(talks, nullptr) << "a plain bid too";
+  EXPECT_EQ(text(*talks, bidder, 0), "Offer contract to Eleven");
+  EXPECT_EQ(text(*talks, bidder, 1), "Club D have given Club B permission to discuss a contract with Paul Eleven.");
+}
+
 }  // namespace
