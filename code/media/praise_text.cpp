@@ -452,9 +452,9 @@ struct PRAISE {
   PERSON_TEXT player_full, player_short, manager_full, manager_short, great;
   TEXT_NAME club_short, club_long, nation_short, player_nation_long, closing_short, closing_long, closing_nation;
   TEXT_NAME great_team_short, great_nation, comp_short, comp_long, opponent_long, fixture, host_names[2];
-  char nationality[NAME_SIZE] = "", outlet[NAME_SIZE] = "", description[NAME_SIZE] = "", style[NAME_SIZE] = "";
+  char nationality[NAME_SIZE] = "", outlet[NAME_SIZE] = "";
   char job[NAME_SIZE] = "", score[40] = "";
-  int description_grammar = 0, style_grammar = 0;
+  PLAYER_TYPE_WORDS type;
   char date[news_words::DATE_TEXT_SIZE] = "";
   NAMES names;
 };
@@ -465,17 +465,6 @@ PERSON_TEXT great_person(const NEWS_ITEM& item, int k, int32_t player, int varia
   PERSON_TEXT named;
   std::snprintf(named.text, sizeof named.text, "%s", FORMER_GREATS[positive_modulo(player + variant, 4)]);
   return named;
-}
-
-void prepare_player_type(const NEWS_ITEM& item, PRAISE& p, uint32_t strengths, POSITION_FLAGS positions) {
-  if (item.parameters[0] == item.parameters[CELL_MANAGER]) {
-    lang_format(p.description, "player-manager");
-  } else {
-    p.description_grammar = player_position_description(positions, p.description, NAME_SIZE);
-  }
-  std::snprintf(p.style, sizeof p.style, "%s", p.description);
-  p.style_grammar = player_style_description(item.parameters[0], positions, strengths, p.style, NAME_SIZE,
-                                             static_cast<uint8_t>(p.description_grammar));
 }
 
 // Whether an optional id names its record: -1 names none and is fine.
@@ -540,7 +529,8 @@ bool read_records(const NEWS_ITEM& item, const STAFF* reader, PRAISE& p) {
   r.goalkeeper = c[n + 17] != 0;
   r.same_nation = p.domestic;
   r.first_person = reader_is(reader, c[CELL_MANAGER]);
-  prepare_player_type(item, p, static_cast<uint32_t>(c[14]), static_cast<POSITION_FLAGS>(c[15]));
+  player_type_words(p.player, c[0] == c[CELL_MANAGER], static_cast<POSITION_FLAGS>(c[15]), static_cast<uint32_t>(c[14]),
+                    p.type);
   p.great = great_person(item, n + 5, p.player, p.variant);
   return true;
 }
@@ -589,7 +579,7 @@ void prepare_names(const NEWS_ITEM& item, PRAISE& p) {
   n.set(SCORE, p.score);
   n.set(FIXTURE_NAME, p.fixture.text, p.fixture.grammar);
   n.set(DATE_WORDS, p.date);
-  n.set(PLAYER_TYPE, p.style, p.style_grammar);
+  n.set(PLAYER_TYPE, p.type.style, p.type.style_grammar);
   if (p.situation == 51 || p.situation == 52) {
     n.set(NATION_NAME, p.club_short.text, p.club_short.grammar);
     n.set(COUNTRY, p.club_short.text, p.club_short.grammar);
@@ -601,7 +591,7 @@ void prepare_names(const NEWS_ITEM& item, PRAISE& p) {
 // The names with the player named by his position rather than his style.
 NAMES by_position(const PRAISE& p) {
   NAMES names = p.names;
-  names.set(PLAYER_TYPE, p.description, p.description_grammar);
+  names.set(PLAYER_TYPE, p.type.description, p.type.description_grammar);
   return names;
 }
 
@@ -686,7 +676,7 @@ void tournament_tip(char* out, size_t size, const PRAISE& p, int v) {
     case 1: fill(out, size, BIG_IMPACT[h][by], names); break;
     case 2: fill(out, size, p.great_id == -1 ? TO_STAR_NAMED : TO_STAR[h][by], names); break;
     default: {
-      names.set(PLAYER_TYPE, p.description, p.description_grammar);
+      names.set(PLAYER_TYPE, p.type.description, p.type.description_grammar);
       fill(out, size, LIGHT_UP[h], names);
     }
   }
@@ -810,7 +800,7 @@ void headline_text(const PRAISE& p, char* out, size_t size) {
   names.set(CLUB_NAME, p.club_short.text, p.club_short.grammar);
   names.set(COMP_NAME, p.comp_short.text, p.comp_short.grammar);
   if (positive_modulo(p.variant, 8) == positive_modulo(p.player, 7)) {
-    names.set(STYLE, p.description, p.description_grammar);
+    names.set(STYLE, p.type.description, p.type.description_grammar);
     fill(out, size, "Praise for {}<%s - Club Name (eg. Everton)>{} {}<%s position name (eg Striker)>{}", names);
     return;
   }

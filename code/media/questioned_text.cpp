@@ -463,7 +463,8 @@ struct STORY {
   PERSON_TEXT player_full, player_short, manager_full, manager_short, rival, other;
   TEXT_NAME club_short, club_long, nation_short, player_nation, rival_club, city, opponent_long;
   char nationality[NAME_SIZE] = "", player_nationality[NAME_SIZE] = "", outlet[NAME_SIZE] = "";
-  char position[NAME_SIZE] = "", description[NAME_SIZE] = "", style[NAME_SIZE] = "", score[40] = "";
+  char position[NAME_SIZE] = "", score[40] = "";
+  PLAYER_TYPE_WORDS type;
   NAMES names;
 };
 
@@ -507,18 +508,11 @@ constexpr int CELL_CLUB = 4, CELL_RIVAL = 11, CELL_MANAGER = 23, CELL_OTHER = 35
 
 void prepare_position(const NEWS_ITEM& item, STORY& s, POSITION_FLAGS code, POSITION_FLAGS positions, uint32_t strengths) {
   const int position_grammar = player_position_title(code, s.position, 0, NAME_SIZE);
-  int description_grammar = 0;
-  if (item.parameters[0] == item.parameters[CELL_MANAGER]) {
-    lang_format(s.description, "player-manager");
-  } else {
-    description_grammar = player_position_description(positions, s.description, NAME_SIZE);
-  }
-  std::snprintf(s.style, sizeof s.style, "%s", s.description);
-  const int style_grammar = player_style_description(item.parameters[0], positions, strengths, s.style, NAME_SIZE,
-                                                     static_cast<uint8_t>(description_grammar));
+  player_type_words(item.parameters[0], item.parameters[0] == item.parameters[CELL_MANAGER], positions, strengths,
+                    s.type);
   s.names.set(POSITION_TITLE, s.position, position_grammar);
-  s.names.set(PLAYER_TYPE, s.description, description_grammar);
-  s.names.set(STYLE, s.style, style_grammar);
+  s.names.set(PLAYER_TYPE, s.type.description, s.type.description_grammar);
+  s.names.set(STYLE, s.type.style, s.type.style_grammar);
 }
 
 // Reads the cells into the story; false when a cell that names a record names none.

@@ -12,6 +12,8 @@
 #include "code/database/db_tables.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
+#include "code/database/player_profile.h"
+#include "code/database/positions.h"
 #include "code/database/record_utils.h"
 #include "code/match_stats/match_stats.h"
 #include "code/news/news_event_parts.h"
@@ -222,6 +224,17 @@ void link_people(COMP_TEXT& out, std::initializer_list<PERSON_LINK> people) {
 
 CELLS::CELLS(const NEWS_ITEM& item) {
   for (int k = 0; k < NEWS_PARAMETERS; ++k) values[k] = item.parameters[k];
+}
+
+void player_type_words(int32_t player, bool manages, uint16_t positions, uint32_t strengths, PLAYER_TYPE_WORDS& out) {
+  if (manages) {
+    lang_format(out.description, "player-manager");
+  } else {
+    out.description_grammar = player_position_description(positions, out.description, NAME_SIZE);
+  }
+  std::snprintf(out.style, sizeof out.style, "%s", out.description);
+  out.style_grammar = player_style_description(player, positions, strengths, out.style, NAME_SIZE,
+                                               static_cast<uint8_t>(out.description_grammar));
 }
 
 news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style) {

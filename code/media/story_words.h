@@ -102,6 +102,16 @@ struct CELLS {
   int32_t operator[](int k) const { return values[k]; }
 };
 
+// What a story calls the player: the descriptive noun of his positions ("player-manager" when
+// he manages the club) and the style phrase of his strengths, which keeps the noun when none fits.
+struct PLAYER_TYPE_WORDS {
+  char description[NAME_SIZE] = "";
+  int description_grammar = 0;
+  char style[NAME_SIZE] = "";
+  int style_grammar = 0;
+};
+void player_type_words(int32_t player, bool manages, uint16_t positions, uint32_t strengths, PLAYER_TYPE_WORDS& out);
+
 // A stored person's name in the style; nobody (an empty name) for a staff id of -1.
 news_event::PERSON_TEXT stored_person(const NEWS_ITEM& item, int k, int style);
 
