@@ -469,7 +469,8 @@ int moved_text(const NEWS_ITEM& item, const STAFF*, int full, COMP_TEXT& out) {
     return 1;
   }
   m.person = person_at(item, 0, FULL_STYLE);
-  m.wording = std::clamp<int32_t>(item.parameters[after], 0, 2);
+  const int32_t wording = item.parameters[after];
+  m.wording = std::clamp<int32_t>(wording, 0, 2);
   if (item.parameters[after + 1] == 1) {
     const auto positions = static_cast<POSITION_FLAGS>(item.parameters[after + 3]);
     uint8_t g = player_position_description(positions, m.type, sizeof m.type);
@@ -579,7 +580,8 @@ void TRANSFER_MANAGER::post_contract_answer_news(const STAFF& person, const TRAN
   if (answer == ANSWER_AGREED) keep_best_known(item, turned_down);
   CLUB* clubs[RECIPIENTS + 3] = {};
   int n = get_offer_news_clubs(offer, PARTY_FLAGS, clubs, RECIPIENTS);
-  for (int i = 0; i < std::min<int32_t>(item.parameters[28], 3); ++i) {
+  const int32_t turned_down_count = item.parameters[28];
+  for (int i = 0; i < std::min<int32_t>(turned_down_count, 3); ++i) {
     CLUB* club = market::club_of(item.parameters[29 + i]);
     if (club && NEWS::club_gets_news(club) && std::find(clubs, clubs + n, club) == clubs + n) clubs[n++] = club;
   }
