@@ -867,7 +867,6 @@ bool post_press_question(PRESS_SEEN& seen) {
     if (p && p->player && !seen.player) seen.player = p;
   if (!seen.player) return false;
   NEWS_ITEM item(3024);
-  for (int32_t& p : item.parameters) p = 0;
   news_event::put_person(item, 0, seen.player);
   item.parameters[4] = club->id;
   item.parameters[9] = 1;  // his loyalty to the club

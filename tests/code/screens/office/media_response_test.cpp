@@ -49,7 +49,6 @@ class MediaResponse : public test::MenuBarGame {
   // A press item about the player (or the club) to the manager, its story stored unanswered.
   int32_t post(int32_t type, int code, const STAFF* person) {
     NEWS_ITEM item(type);
-    for (int32_t& p : item.parameters) p = 0;
     if (type == 3039) {
       item.parameters[4] = club_->id;
       item.parameters[9] = code;
