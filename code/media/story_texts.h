@@ -20,5 +20,8 @@ void media_outlet_phrase_in(const NATION* nation, bool named, int type, int32_t 
 // The words of the press stories about a player: questioned (3024) and praised (3037).
 void media_register_questioned_text();
 void media_register_praise_text();
+// The words of a club in the spotlight (3039).
+void media_register_spotlight_text();
+
 // Registers the plain texts of the media types that have no text builder yet.
 void media_register_stand_in_texts();
