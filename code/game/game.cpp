@@ -81,6 +81,7 @@ int game_control_init(const char* command_line_text) {
   media_register_questioned_text();
   media_register_praise_text();
   media_register_spotlight_text();
+  media_register_media_reaction_text();
   media_register_stand_in_texts();
   notes_register_texts();
   if (!command_line.empty() && command_line_has("nomemcheck")) memory_check_enabled = 0;

@@ -22,6 +22,8 @@ void media_register_questioned_text();
 void media_register_praise_text();
 // The words of a club in the spotlight (3039).
 void media_register_spotlight_text();
+// The words of the supporters' and the board's reaction to the manager's answers (3040).
+void media_register_media_reaction_text();
 
 // Registers the plain texts of the media types that have no text builder yet.
 void media_register_stand_in_texts();

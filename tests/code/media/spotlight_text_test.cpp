@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
@@ -13,12 +14,13 @@
 #include "code/comp/comp.h"
 #include "code/database/db_tables.h"
 #include "code/database/record_utils.h"
+#include "code/media/pundit_list.h"
 #include "code/media/story_format.h"
 #include "code/media/story_texts.h"
 #include "code/news/news_item.h"
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
-#include "tests/code/comp/nations/language_keys.h"
+#include "tests/code/media/story_templates.h"
 #include "tests/code/news/news_events_world.h"
 #include "tests/code/news/news_world.h"
 #include "tests/support/test_env.h"
@@ -265,6 +267,32 @@ TEST_F(SpotlightText, TheReaderAbroadReadsOfTheClubsNation) {
   EXPECT_EQ(read(s, 2).rfind("A media pundit", 0), 0u);
 }
 
+TEST_F(SpotlightText, TheOutletFollowsTheShootOutCellWithOrWithoutAResult) {
+  test::TempFolder folder;
+  test::write_file(folder.file("pundit.eng"), "\"0\" \"Ardania Daily\" \"NATIONAL_DAILY\" \"Ardania\"\n");
+  PUNDIT_LIST list;
+  std::FILE* file = std::fopen(folder.file("pundit.eng").c_str(), "r");
+  ASSERT_TRUE(file);
+  list.read(file);
+  std::fclose(file);
+  pundit_list = &list;
+  STORY s;
+  s.code = 92;
+  s.variant = 2;
+  s.outlet = 0;
+  for (bool result : {false, true}) {
+    s.result = result;
+    s.goals_for = 2;
+    EXPECT_EQ(read(s, 0).rfind(
+                  "Charlie Ardanian League campaign is set to end in glory, according to Ardania Daily today.", 0),
+              0u)
+        << read(s, 0);
+  }
+  // A reader abroad reads the kind of outlet with the club's nationality.
+  EXPECT_NE(read(s, 2).find("according to Ardanian national newspaper today"), std::string::npos) << read(s, 2);
+  pundit_list = nullptr;
+}
+
 TEST_F(SpotlightText, AHostileClubCellReadsEmpty) {
   STORY s;
   s.club = 999;
@@ -279,12 +307,8 @@ TEST_F(SpotlightText, AHostileClubCellReadsEmpty) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
-std::set<std::string>* seen = nullptr;
-
 TEST_F(SpotlightText, EveryTemplateIsAKeyOfTheLanguage) {
-  std::set<std::string> templates;
-  seen = &templates;
-  media::story_template_seen = [](const char* key) { seen->insert(key); };
+  test::STORY_TEMPLATES templates;
   const int codes[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 80, 81, 82, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 12};
   for (int code : codes)
     for (int variant = 0; variant < 4; ++variant)
@@ -319,16 +343,7 @@ TEST_F(SpotlightText, EveryTemplateIsAKeyOfTheLanguage) {
                 read(s, h, 1);
               }
             }
-  media::story_template_seen = nullptr;
-  seen = nullptr;
-  const std::set<std::string> keys = test::language_keys();
-  ASSERT_FALSE(keys.empty());
-  EXPECT_GT(templates.size(), 300u);
-  for (const std::string& t : templates) {
-    std::string key;
-    for (char c : t) key += c == '\n' ? std::string("\\n") : std::string(1, c);
-    EXPECT_EQ(keys.count(key), 1u) << key;
-  }
+  templates.expect_language_keys(380);
 }
 
 }  // namespace
