@@ -100,12 +100,23 @@ void SCREEN_MANAGER::run_leave(MANAGER_ENTRY& e) {
   if (e.current && e.current->leave) e.current->leave();
 }
 
+// A screen that leaves the list while the game goes on runs its close callback first, as the
+// current screen, so it frees (or hands on) what its cells hold.
+void SCREEN_MANAGER::close_dropped(MANAGER_ENTRY& e, SCREEN* screen) {
+  if (!screen->close) return;
+  SCREEN* current = e.current;
+  e.current = screen;
+  screen->close();
+  e.current = current;
+}
+
 void SCREEN_MANAGER::free_after(MANAGER_ENTRY& e, SCREEN* screen) {
   SCREEN* later = screen->later;
   while (later) {
     SCREEN* next = later->later;
     if (later->must_see) --e.must_see_count;
     --e.screen_count;
+    close_dropped(e, later);
     free_screen(later);
     later = next;
   }
@@ -118,6 +129,7 @@ void SCREEN_MANAGER::drop_oldest(MANAGER_ENTRY& e) {
   e.first = oldest->later;
   if (e.first) e.first->earlier = nullptr;
   --e.screen_count;
+  close_dropped(e, oldest);
   free_screen(oldest);
 }
 

@@ -321,6 +321,7 @@ class SCREEN_MANAGER {
   void destroy_state();
   // Screen list helpers.
   void free_screen(SCREEN* screen);
+  void close_dropped(MANAGER_ENTRY& e, SCREEN* screen);
   void free_after(MANAGER_ENTRY& entry, SCREEN* screen);
   void drop_oldest(MANAGER_ENTRY& entry);
   void run_leave(MANAGER_ENTRY& entry);

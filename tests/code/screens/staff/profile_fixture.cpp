@@ -33,14 +33,8 @@ void ProfileScreenTest::SetUp() {
 }
 
 void ProfileScreenTest::TearDown() {
-  // The screens' close callbacks free what their cells hold (a profile's offer list and career
-  // table); the reset that follows only frees the screens.
-  MANAGER_ENTRY& e = screen_manager.entry();
-  for (SCREEN* s = e.first; s; s = s->later) {
-    if (!s->close) continue;
-    e.current = s;
-    s->close();
-  }
+  // The screens' own close callbacks free the lists their cells hold.
+  screen_manager.close_player_screens();
   screen_manager.reset_all();
   if (club_) club_->manager = kept_manager_;
   if (manager_) {
