@@ -34,6 +34,7 @@
 #include "code/retirements/player_regen.h"
 #include "code/jobs/job_market.h"
 #include "code/national/national_teams.h"
+#include "code/news/news_services.h"
 #include "code/people/people_services.h"
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
@@ -110,6 +111,46 @@ void time_shortlists() {
     game_rebuild_candidates(flag);
     shortlist_seconds += cpu_seconds() - start;
   };
+}
+
+// The computer clubs' Morning planning as one line, from the first club's counter to the press's
+// rumours that follow the pass (timing each of the ~4,100 clubs would cost more than the pass),
+// and the interest in available players asked for by the people's update and the news.
+double market_planning_seconds = 0, pass_start = 0, interest_seconds = 0;
+bool pass_open = false;
+int64_t interest_calls = 0;
+void (*game_daily_club)(CLUB*) = nullptr;
+void (*game_rumours)() = nullptr;
+void (*game_people_interest)(STAFF*, int) = nullptr;
+void (*game_news_interest)(STAFF*, int) = nullptr;
+void time_interest(void (*original)(STAFF*, int), STAFF* person, int force) {
+  const double start = cpu_seconds();
+  original(person, force);
+  interest_seconds += cpu_seconds() - start;
+  ++interest_calls;
+}
+void time_planning() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  game_daily_club = s.shortlist_daily_club;
+  game_rumours = s.media_transfer_rumours;
+  s.shortlist_daily_club = [](CLUB* club) {
+    if (!pass_open) {
+      pass_open = true;
+      pass_start = cpu_seconds();
+    }
+    game_daily_club(club);
+  };
+  s.media_transfer_rumours = [] {
+    if (pass_open) market_planning_seconds += cpu_seconds() - pass_start;
+    pass_open = false;
+    game_rumours();
+  };
+  game_people_interest = people_services.count_interested_clubs;
+  game_news_interest = news_services.count_interested_clubs;
+  if (game_people_interest)
+    people_services.count_interested_clubs = [](STAFF* p, int force) { time_interest(game_people_interest, p, force); };
+  if (game_news_interest)
+    news_services.count_interested_clubs = [](STAFF* p, int force) { time_interest(game_news_interest, p, force); };
 }
 
 // The careers' Evening steps (retirements, new players and the planning days) as one line; the
@@ -599,6 +640,7 @@ int main() {
   time_careers();
   time_shortlists();
   time_services();
+  time_planning();
   time_media();
   const int64_t stand_ins_before = match_day_stand_in_count;
   const int64_t quick_before = match_day_quick_match_count, full_before = match_day_full_match_count;
@@ -621,6 +663,9 @@ int main() {
               days > 0 ? 1000.0 * media / days : 0.0, static_cast<long long>(media_stories.calls));
   std::printf("careers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * careers_seconds / days : 0.0);
   std::printf("shortlist tables: %.3f ms processor time a day\n", days > 0 ? 1000.0 * shortlist_seconds / days : 0.0);
+  std::printf("transfer planning: %.3f ms processor time a day\n", days > 0 ? 1000.0 * market_planning_seconds / days : 0.0);
+  std::printf("interested clubs: %lld calls, %.3f ms processor time a day\n", static_cast<long long>(interest_calls),
+              days > 0 ? 1000.0 * interest_seconds / days : 0.0);
   std::printf("careers, coach hand-out (staff scans): %.3f ms processor time a day\n",
               days > 0 ? 1000.0 * coach_seconds / days : 0.0);
   std::printf("careers, managers' posts handed to the job market: %.3f ms processor time a day\n",

@@ -100,7 +100,7 @@ void TRANSFER_MANAGER::decide_new_bid(TRANSFER_OFFER& offer) {
 // The computer seller declines the loan, or its contract is offered to the person, who may turn it
 // down at once.
 void TRANSFER_MANAGER::answer_loan_request(TRANSFER_OFFER& offer) {
-  if (shortlists_->sell_decision(seller_of(offer), person_of(offer), 0, bidder_of(offer), true) != SELL_ACCEPT) {
+  if (shortlists_->sell_decision(seller_of(offer), person_of(offer), 0, bidder_of(offer), -1, true) != SELL_ACCEPT) {
     decline_offer(offer, false, 0);
     return;
   }
@@ -161,7 +161,7 @@ void TRANSFER_MANAGER::decide_after_delay(TRANSFER_OFFER& offer) {
     schedule_decision(offer, NEW_BID_AGAIN_DAYS, 0);
   } else {
     const int32_t amount = offer.get_weighted_value(false, false, false, false, true);
-    if (shortlists_->sell_decision(seller, person_of(offer), amount, bidder_of(offer), false) == SELL_ACCEPT)
+    if (shortlists_->sell_decision(seller, person_of(offer), amount, bidder_of(offer), -1, false) == SELL_ACCEPT)
       open_contract_talks(offer, false);
     else
       reject_offer(offer, false, 0);

@@ -12,6 +12,7 @@
 #include "code/database/nationality.h"
 #include "code/managers/human_manager.h"
 #include "code/selection/team_selection.h"
+#include "code/tactics/formation.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
@@ -239,4 +240,17 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   if (nation_is(c.nation, {named_index::FRANCE})) fee = whole(0.8 * fee);
   if (cap) fee = std::min<double>(fee, std::max(entry.budget, 1));
   return answer(fee);
+}
+
+int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person) {
+  if (shortlist_short_answers.fee) return shortlist_short_answers.fee(club, person);
+  if (!club || !person || !person->player) return person ? person->value : 0;
+  const SHORTLIST_ENTRY* entry = find_entry(club, person, 0, false);
+  SHORTLIST_ENTRY made;
+  if (!entry) {
+    made.positions = static_cast<int16_t>(formation_player_positions(person->player));
+    made.set_role(intended_role(club, person));
+    entry = &made;
+  }
+  return estimate_fee(club, person, *entry, nullptr, -1, false);
 }

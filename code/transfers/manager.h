@@ -360,6 +360,14 @@ class TRANSFER_MANAGER {
   bool work_permit_games(const STAFF* person, int* played, int* missed);
   const std::vector<WORK_PERMIT>& work_permits() const { return work_permits_; }
 
+  // ---- a manager sets a player's asking price and squad status (status_and_price.cpp) ----
+  // The price (the value of a fixed-term player; in financial trouble only up to his valuation),
+  // the new status 1-7 (-1 keeps it) with the player's reaction, `objection` 1 when a listed player
+  // (the listing bits given) objects; `clear_review` clears the value-review bit. Error box without
+  // his contract with the club.
+  void set_status_and_price(STAFF* person, CLUB* club, int32_t price, int* objection, int status, int listing,
+                            bool clear_review);
+
   // ---- the transfer news (transfer_news_*.cpp): each poster stores the item's cells and posts it
   // to the human managers' clubs concerned ----
   // The answer to a bid or a withdrawal (news 4001) with its reason.

@@ -80,6 +80,11 @@ void market_services_reset() {
   s.board_values = [](const CLUB*, int16_t*) { return false; };
 
   s.add_to_scout_shortlist = s.remove_from_scout_shortlist = no_person_manager;
+  s.search_club_rating = [](const CLUB* club, int32_t* strength) -> int32_t {
+    const int32_t reputation = club ? club->reputation : 0;
+    if (strength) *strength = reputation;
+    return reputation;
+  };
   s.is_on_scout_shortlist = [](const STAFF*, const STAFF*) { return false; };
   s.update_scouts = no_person;
   s.scouts_note_move = no_person_club;

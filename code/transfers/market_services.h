@@ -98,6 +98,11 @@ struct MARKET_SERVICES {
   // The three board values of the club's managers' record; false without one.
   bool (*board_values)(const CLUB* club, int16_t values[3]);
 
+  // ---- the player search ----
+  // The club's search rating and, through `strength`, a second strength figure of the club; until
+  // a search module answers, both are the club's reputation.
+  int32_t (*search_club_rating)(const CLUB* club, int32_t* strength);
+
   // ---- the human managers' scouts and the national squads ----
   void (*add_to_scout_shortlist)(STAFF* person, STAFF* manager);
   bool (*is_on_scout_shortlist)(const STAFF* person, const STAFF* manager);

@@ -2,6 +2,9 @@
 // step in each time slot, and what the news reads of its offers while it exists.
 #include "code/transfers/module.h"
 
+#include "code/contracts/manager.h"
+#include "code/contracts/shortlist_view.h"
+
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
 #include "code/database/db_people_records.h"
@@ -104,6 +107,40 @@ void serve_news(bool on) {
   } : nullptr;
 }
 
+SHORTLIST_MANAGER* lists() { return market() ? market()->shortlists() : nullptr; }
+
+// The interest in available players for the people's update and the news, and the shortlists'
+// answers for the contracts.
+void serve_shortlists(bool on) {
+  auto interest = +[](STAFF* person, int force) {
+    if (lists()) lists()->count_interested_clubs(person, force != 0);
+  };
+  people_services.count_interested_clubs = on ? interest : +[](STAFF*, int) {};
+  news_services.count_interested_clubs = on ? interest : nullptr;
+  if (!on) {
+    shortlist_view_reset();
+    return;
+  }
+  shortlist_view.rate_player = [](const STAFF* p, const CLUB* c, int wage_check, int loan, int role, int32_t* reasons) {
+    return lists() ? lists()->rate_player(p, c, wage_check, loan, role, reasons) : 0.0;
+  };
+  shortlist_view.rate_staff = [](const STAFF* p, const CLUB* c, int wage_check, int job, int32_t* reasons) {
+    return lists() ? lists()->rate_staff(p, c, wage_check, job, reasons) : 0.0;
+  };
+  shortlist_view.squad_role = [](const CLUB* c, const STAFF* p) {
+    return lists() ? lists()->intended_role(c, p) : ROLE_NOT_NEEDED;
+  };
+  shortlist_view.role_and_job = [](const CLUB* c, const STAFF* p, int* role, int* job) {
+    int kind = JOB_CODE_PLAYER;
+    if (lists()) lists()->get_squad_role(c, p, &kind);
+    if (role) *role = lists() ? lists()->intended_role(c, p) : ROLE_NOT_NEEDED;
+    if (job) *job = kind != JOB_CODE_PLAYER ? kind : p && p->club_job ? p->club_job : CONTRACT_MANAGER::suggest_role(p);
+  };
+  shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) {
+    return lists() && lists()->find_entry(c, p, 0, false) != nullptr;
+  };
+}
+
 void serve_game(bool on) {
   game_services.ineligible_for_fixture = on ? +[](const STAFF* person, const FIXTURE* fixture) {
     return market() && market()->check_player_eligibility(person, fixture) != 0;
@@ -198,6 +235,7 @@ bool transfers_create(const char* archive) {
   serve_news(true);
   serve_game(true);
   serve_regen(true);
+  serve_shortlists(true);
   return true;
 }
 
@@ -209,6 +247,7 @@ void transfers_free() {
   serve_news(false);
   serve_game(false);
   serve_regen(false);
+  serve_shortlists(false);
   delete current_transfer_manager;
   current_transfer_manager = nullptr;
 }
@@ -231,4 +270,12 @@ void transfers_assess_squads_step() {
 
 void transfers_reset_club_shortlist(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->reset_club(club);
+}
+
+void transfers_daily_club_step(CLUB* club) {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->daily_club(club);
+}
+
+void transfers_process_club_step(CLUB* club) {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->process_club(club);
 }

@@ -23,3 +23,6 @@ void transfers_update_shortlists_step(int flag);
 void transfers_rank_candidates_step();
 void transfers_assess_squads_step();
 void transfers_reset_club_shortlist(CLUB* club);
+// Each Morning, club by club: the re-plan counter and re-plan, and the day's bids.
+void transfers_daily_club_step(CLUB* club);
+void transfers_process_club_step(CLUB* club);

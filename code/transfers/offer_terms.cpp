@@ -195,7 +195,7 @@ int TRANSFER_OFFER::make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERM
   if (built && job_is_playing(person->club_job) && c) {
     set_move_kind(MOVE_AT_CONTRACT_END);
     move_date = c->end_date;
-    if (market && !c->is_protected()) {
+    if (market && person->club && !c->is_protected()) {
       fee = market->get_compensation_fee(person, club, false);
       set_move_kind(MOVE_NEXT_WINDOW);
     }
@@ -213,7 +213,9 @@ int TRANSFER_OFFER::make_offer_terms(STAFF* person, CLUB* club, const OFFER_TERM
   }
   // 19. A person without a club's contract moves free, for the compensation his club is owed.
   if (!c || c->contract_type() == CONTRACT_TRIAL || !seller) free_move = 1;
-  if (free_move && move_kind() != MOVE_NEXT_WINDOW && market) fee = market->get_compensation_fee(person, club, true);
+  // A person without a club owes no club anything.
+  if (free_move && move_kind() != MOVE_NEXT_WINDOW && market)
+    fee = person->club ? market->get_compensation_fee(person, club, true) : 0;
   return 1;
 }
 

@@ -628,3 +628,20 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
   if (wage_check_flag && !x.loan && x.r >= 1.75) return done(wage_check(x));
   return done(x.r);
 }
+
+int SHORTLIST_MANAGER::intended_role(const CLUB* club, const STAFF* person) {
+  if (!club || !person) return ROLE_NOT_NEEDED;
+  if (const SHORTLIST_ENTRY* entry = find_entry(club, person, 0, false)) return entry->role();
+  const STAFF_CONTRACT* c = current_contract_manager ? current_contract_manager->get_club_contract(person, club) : nullptr;
+  if (c && c->squad_status() != 0) return c->squad_status();
+  // A club without a need for him sees him in the role his standing beside its own suggests.
+  return guess_role_at_human_club(person, club);
+}
+
+SHORTLIST_SHORT_ANSWERS shortlist_short_answers;
+
+double SHORTLIST_MANAGER::rate_player(const CLUB* club, const STAFF* person) {
+  if (shortlist_short_answers.rating) return shortlist_short_answers.rating(club, person);
+  const SHORTLIST_ENTRY* entry = find_entry(club, person, 0, false);
+  return rate_player(person, club, 0, entry && entry->loan() ? 1 : 0, intended_role(club, person), nullptr);
+}

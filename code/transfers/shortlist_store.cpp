@@ -148,6 +148,8 @@ void SHORTLIST_MANAGER::build_needs_template(const SHORTLIST_CLUB_STATE& state, 
 
 void SHORTLIST_MANAGER::allocate_club_states() {
   const size_t clubs = static_cast<size_t>(std::max(db_club_count, 0));
+  open_needs_.clear();
+  needs_stale_.clear();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
@@ -173,14 +175,83 @@ const SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) cons
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) {
   SHORTLIST_CLUB_STATE* s = club_state(club);
+  if (s && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
-  return const_cast<SHORTLIST_MANAGER*>(this)->club_entries(club);
+  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 
+namespace {
+// The position values of the needs template, sorted (the bit of a value is its place).
+std::vector<int16_t> need_values() {
+  std::vector<int16_t> v;
+  for (const auto& row : TEMPLATE)
+    for (int16_t p : row) v.push_back(p);
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+const std::vector<int16_t>& template_values() {
+  static const std::vector<int16_t> values = need_values();
+  return values;
+}
+constexpr int OTHER_NEED_BIT = 63;
+
+// The bit place of every POSITION_FLAGS value, looked up once.
+const std::vector<uint8_t>& need_places() {
+  static const std::vector<uint8_t> places = [] {
+    std::vector<uint8_t> p(0x10000, OTHER_NEED_BIT);
+    const std::vector<int16_t>& v = template_values();
+    for (size_t i = 0; i < v.size() && i < OTHER_NEED_BIT; ++i) p[static_cast<uint16_t>(v[i])] = static_cast<uint8_t>(i);
+    return p;
+  }();
+  return places;
+}
+}  // namespace
+
+uint64_t need_position_bit(int positions) { return uint64_t{1} << need_places()[static_cast<uint16_t>(positions)]; }
+
+uint64_t covered_needs(int positions) {
+  uint64_t mask = uint64_t{1} << OTHER_NEED_BIT;
+  for (int16_t v : template_values())
+    if ((v & ~positions) == 0) mask |= need_position_bit(v);
+  return mask;
+}
+
+uint64_t SHORTLIST_MANAGER::open_needs(const CLUB* club) {
+  const size_t clubs = states_.size();
+  if (needs_stale_.size() != clubs) {
+    needs_stale_.assign(clubs, 1);
+    open_needs_.assign(clubs, 0);
+  }
+  if (!club || club->id < 0 || static_cast<size_t>(club->id) >= clubs) return 0;
+  const size_t c = static_cast<size_t>(club->id);
+  if (!needs_stale_[c]) return open_needs_[c];
+  const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
+  uint64_t mask = 0;
+  for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i)
+    if (e[i].is_player() && !e[i].loan() && e[i].offer < 0 && e[i].positions != 0 &&
+        !(e[i].target == e[i].holder && e[i].target != -1))
+      mask |= need_position_bit(e[i].positions);
+  open_needs_[c] = mask;
+  needs_stale_[c] = 0;
+  return mask;
+}
+
+void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const {
+  out.clear();
+  if (!person) return;
+  for (auto it = std::lower_bound(by_person_.begin(), by_person_.end(), TARGET_PAIR{person->id, INT32_MIN}, person_first);
+       it != by_person_.end() && it->person == person->id; ++it)
+    out.push_back(*it);
+}
+
+// A found entry may take a target or a bid, which never opens a need: the open needs stay as
+// worked out.
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder) {
-  SHORTLIST_ENTRY* e = club_entries(club);
+  SHORTLIST_ENTRY* e = const_cast<SHORTLIST_ENTRY*>(static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club));
   if (!e || !person) return nullptr;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
     if (in_scope(e[i], staff_entries ? 1 : 0) && (e[i].target == person->id || (also_holder && e[i].holder == person->id)))

@@ -12,6 +12,7 @@ struct CLUB;
 struct ENTRY_IN;
 struct ENTRY_OUT;
 struct STAFF;
+struct STAFF_CONTRACT;
 
 // The answers of sell_decision.
 constexpr int SELL_ACCEPT = 0;
@@ -153,10 +154,32 @@ class SHORTLIST_MANAGER {
   // fee for him through its entry for him (or one made for his positions).
   double rate_player(const CLUB* club, const STAFF* person);
   int32_t estimate_fee(const CLUB* club, const STAFF* person);
+  // The role the club has for the player: its need's, his status under contract with it, else the
+  // role his standing beside the club's suggests.
+  int intended_role(const CLUB* club, const STAFF* person);
 
-  // ---- the market's other questions ----
-  int sell_decision(const CLUB* seller, const STAFF* person, int32_t amount, const CLUB* bidder, bool loan);
-  bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t fee, bool commit);
+  // ---- the interest in available players (player_interest.cpp) ----
+  // Up to five computer clubs (the interest count included) look at the available player; the
+  // number of clubs that took him as a target now.
+  int count_interested_clubs(const STAFF* person, bool force);
+  // 1 when the club targets the person (already, or now) for a need his positions cover.
+  int consider_player(const STAFF* person, CLUB* club, int positions);
+  // Whether the club would want the player offered to it at the price; with commit he becomes the
+  // target of the need.
+  bool consider_offered_player(const CLUB* club, const STAFF* person, int32_t price, bool commit);
+  // Whether the seller lets the person go for the amount to the bidder (the asking price, or
+  // negative for its own; strict for a loan): SELL_ACCEPT, SELL_NEGOTIATE or SELL_REFUSE.
+  int sell_decision(const CLUB* seller, const STAFF* person, int64_t amount, const CLUB* bidder, int64_t asking,
+                    bool strict);
+  // Whether work permits leave the person free to play for the club (his own club is not asked).
+  bool permit_possible(const STAFF* person, const CLUB* his_club, const CLUB* club);
+  // Whether the club can have him without his asking price (the compensation looked at into `out`).
+  bool check_asking_price(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract, const CLUB* club, int32_t* out);
+  // His club transfer-lists him (Not Needed); with announce the clubs look at him and the contract
+  // situation is reported.
+  void list_for_transfer(STAFF* person, bool announce);
+  // The calls of count_interested_clubs that walked the clubs (for the bench).
+  int64_t interest_calls() const { return interest_calls_; }
   // The human-run clubs (and, unless human_only, computer clubs) interested in the person, at most
   // `capacity` into `out`; their number.
   int get_interested_clubs(const STAFF* person, bool human_only, bool players, bool staff, CLUB** out, int capacity);
@@ -169,10 +192,21 @@ class SHORTLIST_MANAGER {
   // The club's entry for the person is tied to the offer that carries him.
   void link_offer(const CLUB* club, const STAFF* person, int32_t offer_id);
 
-  // ---- what the squad assessment and the club's transfer step bring (see stand_ins) ----
+  // ---- the squad assessment, the target search and the club's transfer step ----
+  // The club looks at its squad and staff and rewrites its needs (squad_assessment.cpp).
   void assess_club(SHORTLIST_CLUB_STATE& state, CLUB* club, bool skip_human, bool full);
+  // The club's search for a target for the need, passing over the dropped person (target_search.cpp).
+  void search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const STAFF* dropped = nullptr);
+  // One candidate in W is known to the club directly (its scouts widen that).
+  static int32_t search_width(const CLUB* club);
+  // The club shares its budget among its open needs and searches for them (club_activity.cpp).
   void allocate_budget(CLUB* club);
-  void search_entry(CLUB* club, SHORTLIST_ENTRY& entry);
+  // The Morning's counter and re-plan of the club, and its day's bids.
+  void daily_club(CLUB* club);
+  void replan_club(CLUB* club);
+  void process_club(CLUB* club);
+  // A loan bid of the club for the person: its offer id, -1 none.
+  int32_t plan_loan(STAFF* person, CLUB* club);
 
   // The listing bits of the person's contract (0 without one).
   static int clear_listing_flag(const STAFF* person);
@@ -180,6 +214,13 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
+  int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
+                   bool on_short_list);
+  // The person's (person, club) pairs.
+  void get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const;
+  // The need bits (need_position_bit) of the club's open player needs, worked out again when its
+  // entries were last handed out for change.
+  uint64_t open_needs(const CLUB* club);
   void remove_target(int32_t person, int32_t club, bool computer_club);
   void allocate_club_states();
   void fill_tables();
@@ -198,13 +239,28 @@ class SHORTLIST_MANAGER {
   mutable bool unordered_[2][CANDIDATE_KINDS] = {};
   mutable bool unscored_ = false;
   std::vector<SHORTLIST_CLUB_STATE> states_;
+  std::vector<uint64_t> open_needs_;
+  std::vector<uint8_t> needs_stale_;
+  int64_t interest_calls_ = 0;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
 };
+
+// The market's two short answers (the bidder's rating of a player, the fee it would pay for him)
+// as fixed figures for a test that drives the offers' own steps; null entries: worked out.
+struct SHORTLIST_SHORT_ANSWERS {
+  double (*rating)(const CLUB* club, const STAFF* person) = nullptr;
+  int32_t (*fee)(const CLUB* club, const STAFF* person) = nullptr;
+};
+extern SHORTLIST_SHORT_ANSWERS shortlist_short_answers;
 
 // The shortlist order of a club's 40 entries (strict: the index byte read as signed, then place).
 bool shortlist_entry_before(const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b);
 void shortlist_sort_entries(SHORTLIST_ENTRY* entries);
 // The candidate kind (0-21) of a POSITION_FLAGS value.
 int position_kind_index(int positions);
+// A bit for each position value the needs are laid out with (bit 63 any other value), and the
+// bits of the values a player of the (widened) positions covers.
+uint64_t need_position_bit(int positions);
+uint64_t covered_needs(int positions);
 // Whether the person passes the kind's test (candidate kinds 0-15).
 bool candidate_kind_test(const STAFF* person, int kind);

@@ -88,19 +88,31 @@ TEST_F(ContractSeasonTest, RenewalsAreSignedAndNobodyHoldsTwoMainContracts) {
   new_england_game(false);
   ASSERT_NE(current_contract_manager, nullptr);
   signed_.clear();
+  // A renewal is a signing with the club he is at (terms agreed for a transfer move him only when
+  // the deal goes through); a move or a contract that ends since leaves it behind.
   market_observer = [](const MARKET_EVENT& e) {
-    if (e.kind == MARKET_CONTRACT_SIGNED) signed_.push_back(e);
+    if (e.kind != MARKET_CONTRACT_SIGNED && e.kind != MARKET_CONTRACT_ENDED && e.kind != MARKET_RELEASE &&
+        e.kind != MARKET_MOVE)
+      return;
+    MARKET_EVENT kept = e;
+    const CLUB* at = db_staff[e.person_id].club;
+    kept.offer_id = e.kind == MARKET_CONTRACT_SIGNED && at && at->id == e.to_club ? 1 : 0;
+    signed_.push_back(kept);
   };
   test::SEASON_WATCH watch;
   int slots = 0;
   watch.stop = [&slots] { return ++slots >= 3 * 60; };
   test::play_seasons(default_nation, 1, 61, watch);
-  EXPECT_GT(signed_.size(), 0u);
+  EXPECT_GT(std::count_if(signed_.begin(), signed_.end(), [](const MARKET_EVENT& e) { return e.offer_id == 1; }), 0);
   CONTRACT_MANAGER& m = *current_contract_manager;
-  for (const MARKET_EVENT& e : signed_) {
-    const STAFF_CONTRACT* c = m.get_contract(&db_staff[e.person_id]);
+  // Each person's last renewal is the contract he holds.
+  std::vector<int32_t> last(static_cast<size_t>(db_staff_count), -1);
+  for (const MARKET_EVENT& e : signed_) last[static_cast<size_t>(e.person_id)] = e.offer_id == 1 ? e.to_club : -1;
+  for (int32_t person = 0; person < db_staff_count; ++person) {
+    if (last[static_cast<size_t>(person)] < 0) continue;
+    const STAFF_CONTRACT* c = m.get_contract(&db_staff[person]);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->club_id, e.to_club);
+    EXPECT_EQ(c->club_id, last[static_cast<size_t>(person)]) << person;
   }
   std::vector<int> held(static_cast<size_t>(db_staff_count), 0);
   for (size_t slot = 0; slot < m.contracts.size(); ++slot) {

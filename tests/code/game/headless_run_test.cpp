@@ -2,6 +2,7 @@
 // sample world plays the days asked with stand-in results, the same from the same seed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <regex>
@@ -103,10 +104,20 @@ TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
       << errors;
   EXPECT_EQ(count_lines_with(first, " played\n"), 90);
   EXPECT_NE(first.find("Played 30 days, 90 time slots"), std::string::npos) << first;
-  // The market's count line (nobody bids yet) and its money, then the contracts' count ends the run.
-  EXPECT_NE(first.find("\nTransfer market: 0 offers made, 0 decisions, 0 moves, 0 releases, 0 signings\n"
-                       "Transfer money: fees paid 0, received 0; released people paid "),
-            std::string::npos);
+  // The market's count line (the computer clubs bid and players move) and its money, every fee
+  // paid received, then the contracts' count ends the run.
+  long long offers = 0, decisions = 0, moves = 0, releases = 0, signings = 0, paid = -1, received = -2;
+  const size_t market_line = first.find("\nTransfer market: ");
+  ASSERT_NE(market_line, std::string::npos);
+  ASSERT_EQ(std::sscanf(first.c_str() + market_line,
+                        "\nTransfer market: %lld offers made, %lld decisions, %lld moves, %lld releases, %lld signings\n"
+                        "Transfer money: fees paid %lld, received %lld",
+                        &offers, &decisions, &moves, &releases, &signings, &paid, &received),
+            7);
+  EXPECT_GT(offers, 0);
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ(paid, received);
+  EXPECT_GT(count_lines_with(first, "Transfer: "), 0);
   EXPECT_NE(first.find("\nContracts: "), std::string::npos);
   ASSERT_EQ(test::run_program(test::game_program("kz0102"), arguments, headless_environment(folder), &errors, &second), 0);
   EXPECT_EQ(first, second);

@@ -25,10 +25,15 @@ class DealGameTest : public test::WholeGameTest {
   DealGameTest() {
     select("England");
     EXPECT_EQ(new_game(0), 1);
+    // Only the test's own bids: the computer clubs' planning would bid for the same players.
+    computer_transfers_enabled = 0;
     told.clear();
     market_observer = [](const MARKET_EVENT& e) { told.push_back(e); };
   }
-  ~DealGameTest() override { market_observer = nullptr; }
+  ~DealGameTest() override {
+    market_observer = nullptr;
+    computer_transfers_enabled = 1;
+  }
 
   // A computer club's player worth a bid, and another computer club of no higher standing.
   static bool pick(CLUB** seller, STAFF** player, CLUB** bidder) {
@@ -79,9 +84,9 @@ TEST_F(DealGameTest, ABidAtTheAskingPriceEndsWithThePlayerUnderContractAtTheBuye
     if (o && (states.empty() || states.back() != o->state)) states.push_back(o->state);
   }
   const TRANSFER_OFFER* done = market.get_offer_slot(id);
-  ASSERT_NE(done, nullptr);
   std::string path;
   for (int s : states) path += std::to_string(s) + " ";
+  ASSERT_NE(done, nullptr) << "states: " << path;
   ASSERT_EQ(done->state, OFFER_COMPLETED) << "states: " << path;
   const STAFF_CONTRACT* c = current_contract_manager->get_contract(player);
   ASSERT_NE(c, nullptr);

@@ -30,7 +30,10 @@ int32_t plenty_of_disk(const char*) { return 1000; }
 class MarketGameTest : public test::WholeGameTest {
  protected:
   MarketGameTest() : saved_disk_(save_free_disk_mb) { save_free_disk_mb = plenty_of_disk; }
-  ~MarketGameTest() override { save_free_disk_mb = saved_disk_; }
+  ~MarketGameTest() override {
+    save_free_disk_mb = saved_disk_;
+    computer_transfers_enabled = 1;
+  }
 
   static void play_days(int days) {
     GAME_LOOP_STATE state;
@@ -88,6 +91,8 @@ class MarketGameTest : public test::WholeGameTest {
 TEST_F(MarketGameTest, ASavedGameKeepsItsOffersRingAndIds) {
   select("England");
   ASSERT_EQ(new_game(0), 1);
+  // Only the test's own bids are counted: the computer clubs' planning stays off.
+  computer_transfers_enabled = 0;
   ASSERT_NE(current_transfer_manager, nullptr);
   play_days(2);
   make_bids(6);

@@ -6,6 +6,7 @@
 #include "code/database/db_world_records.h"
 #include "code/game/steps.h"
 #include "code/transfers/market_services.h"
+#include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "tests/code/transfers/market_images.h"
 #include "tests/support/test_env.h"
@@ -16,6 +17,9 @@ std::vector<MARKET_EVENT> MarketTest::told_;
 
 MarketTest::MarketTest() : world_(SmallWorld::Sizes{}) {
   market_services_reset();
+  // The offers' steps are tested with the bidder wanting the player (2.75) at his value.
+  shortlist_short_answers.rating = [](const CLUB*, const STAFF*) { return 2.75; };
+  shortlist_short_answers.fee = [](const CLUB*, const STAFF* p) { return p ? p->value : 0; };
   current_date = DATE::from_day_month_year(1, 6, 2001);
   time_of_day = 0;
   place_market_players(world_);
@@ -26,6 +30,7 @@ MarketTest::MarketTest() : world_(SmallWorld::Sizes{}) {
 }
 
 MarketTest::~MarketTest() {
+  shortlist_short_answers = {};
   market_observer = nullptr;
   current_transfer_manager = nullptr;
   market_.reset();

@@ -56,8 +56,10 @@ TEST_F(ShortlistTest, ANewGameLaysOutEveryClubsFortyNeeds) {
     EXPECT_EQ(fresh.target, -1);
     EXPECT_EQ(fresh.retry_date, DATE::from_day_of_year(1, 1997)) << "2 January 1997: workable at once";
   }
-  // The assessment lays a computer club's needs out: 25 positions of its formation, then the staff.
+  // The assessment lays a computer club's needs out: 25 positions of its formation, then the staff
+  // (a club of 4000 or more is never passed over at random).
   CLUB& club = world_.club(2);
+  club.reputation = 5000;
   SHORTLIST_CLUB_STATE* s = lists().club_state(&club);
   lists().assess_club(*s, &club, false, true);
   EXPECT_EQ(s->state, 1);

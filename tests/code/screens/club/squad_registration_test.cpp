@@ -334,21 +334,26 @@ TEST_F(BidChooser, LoanedPlayerCoachesAndPlayersAlreadyOfferedAreNeverListed) {
 
 TEST_F(BidChooser, WithExchangeOnANameAddsThePlayerToTheBid) {
   make_bid();
-  // Another club bids: no club refusal applies, only the players' wage demands.
-  CLUB* buyer = english_club(2);
-  ASSERT_NE(buyer, nullptr);
-  bid_->club_id = buyer->id;
-  ASSERT_NE(game_hooks.club_screens_open_bid_player_chooser, nullptr);
-  game_hooks.club_screens_open_bid_player_chooser(bid_.get());
-  draw();
-  test::save_screenshot("bid_chooser");
-  EXPECT_TRUE(shows("Exchange"));
-  // Names link to the profile until Exchange is on.
+  // Another club bids: no club refusal applies, only the players' wage demands. The first club
+  // with a player whose wage the seller could meet bids.
   int16_t name = -1;
-  for (int16_t i = 0; i < display().object_count && name < 0; ++i)
-    if (display().object(i)->code == 2007 && display().object_data(i) != static_cast<intptr_t>(0) &&
-        reinterpret_cast<STAFF*>(display().object_data(i))->club == buyer)
-      name = i;
+  CLUB* buyer = nullptr;
+  for (int k = 2; k < 12 && name < 0; ++k) {
+    buyer = english_club(k);
+    if (!buyer || buyer == seller_) continue;
+    bid_->club_id = buyer->id;
+    ASSERT_NE(game_hooks.club_screens_open_bid_player_chooser, nullptr);
+    game_hooks.club_screens_open_bid_player_chooser(bid_.get());
+    draw();
+    EXPECT_TRUE(shows("Exchange"));
+    // Names link to the profile until Exchange is on.
+    for (int16_t i = 0; i < display().object_count && name < 0; ++i)
+      if (display().object(i)->code == 2007 && display().object_data(i) != static_cast<intptr_t>(0) &&
+          reinterpret_cast<STAFF*>(display().object_data(i))->club == buyer)
+        name = i;
+    if (name < 0) press(BID_CODE_BACK, 0);
+  }
+  test::save_screenshot("bid_chooser");
   ASSERT_GE(name, 0);
   auto* player = reinterpret_cast<STAFF*>(display().object_data(name));
   EXPECT_EQ(press(BID_CODE_EXCHANGE, 1), screen_redraw_again);

@@ -1,0 +1,313 @@
+// The computer clubs' interest in players who come on the market: up to five clubs look at an
+// available player and make him the target of a need he fills better and more cheaply, a seller
+// weighs a player offered in exchange, whether a club would sell for an amount, the work-permit
+// pre-check, whether a player can be had without his asking price, and a club listing a player.
+#include <algorithm>
+#include <vector>
+
+#include "code/contracts/manager.h"
+#include "code/database/club_questions.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/database/preferences.h"
+#include "code/database/sort_orders.h"
+#include "code/game/hooks.h"
+#include "code/news/news_services.h"
+#include "code/transfers/lookups.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/planning.h"
+#include "code/transfers/rating_parts.h"
+#include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
+#include "framework/random_draw.h"
+
+namespace {
+
+constexpr int MOST_INTERESTED = 5;
+constexpr int RECENT_DAYS = 200;
+constexpr int RESTING_DAYS = 100;
+constexpr int UNFORCED_REPUTATION = 5500;
+constexpr int32_t LISTED_MARGIN = 1500000;
+constexpr double WANTED = 3.15;
+constexpr double OFFERED_WANTED = 2.75;
+
+int current_reputation(const STAFF* p) { return p && p->player ? p->player->current_reputation : 0; }
+
+// How one club looks at a player: an available one (with its budget and wage tests) or one it
+// is offered in exchange at a price.
+struct LOOK {
+  const STAFF* person;
+  CLUB* club;
+  int positions;
+  bool offered;
+  int32_t price;           // the offered price
+  bool on_short_list;      // on the holidaying human manager's short list
+};
+
+bool own_or_home(const STAFF* p, const CLUB* c) {
+  return c->nation == p->nation || (p->club && p->club->nation == c->nation);
+}
+
+// 6. Whether the entry is passed over on its own fields (nothing worked out, nothing drawn).
+bool plainly_passed_over(const LOOK& l, const SHORTLIST_ENTRY& e) {
+  if (e.loan() || !e.is_player() || e.offer >= 0) return true;
+  if ((!l.offered && e.positions == 0) || (e.positions & ~l.positions) != 0) return true;
+  if (e.target == e.holder && e.target != -1) return true;
+  return !(e.retry_date < current_date);
+}
+
+// 6 (the rest). The price against the budget, a prospect's age and standing, the permit.
+bool passed_over(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* main, int v, const CLUB* k) {
+  const STAFF* p = l.person;
+  const CLUB* c = l.club;
+  if (!l.offered && main && v == 0 && c->reputation < 7000 && p->value > 1.3 * e.budget &&
+      !(k && planning::human_run(k) && p->value - LISTED_MARGIN < e.budget && staff_transfer_listed_by_club(p, k)))
+    return true;
+  if (e.role() == 5) {
+    if (p->age > 24) return true;
+    if (l.offered) {
+      if (!own_or_home(p, c) &&
+          !(current_reputation(p) > 4999 && staff_reputation_seen_by(p, c->manager, false) >= utils_random(1000) + 500))
+        return true;
+    } else if (!l.on_short_list && !own_or_home(p, c) &&
+               (current_reputation(p) < 1000 || staff_reputation_seen_by(p, c->manager, false) < utils_random(2000) + 1000)) {
+      return true;
+    }
+  }
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  return !l.offered && market && market->needs_work_permit(p, c, true) && e.role() > 3;
+}
+
+// 8. The bar the person must clear: the present target's priced rating, unless he is good enough.
+bool present_target_bar(SHORTLIST_MANAGER& lists, const LOOK& l, SHORTLIST_ENTRY& e, double scale, int32_t* bar) {
+  STAFF* t = market::staff_of(e.target);
+  *bar = e.required_rating;
+  if (!t || (!l.offered && !t->player)) {
+    e.target = -1;
+    return true;
+  }
+  int32_t r = 0;
+  const int32_t fee = lists.estimate_fee(l.club, t, e, &r, e.required_rating, true);
+  CLUB* seller = planning::contract_club(t);
+  const int32_t price = seller ? planning::asking_price(seller, l.club, t) : 0;
+  if (static_cast<int32_t>(planning::price_factor(price, fee, scale, true) * r) >= e.required_rating) return false;
+  const int d = planning::injury_days(t);
+  if (d > 15) *bar -= (d - 15) * (d - 15);
+  return true;
+}
+
+// Whether the wage he would want at the club fits what it may pay him.
+bool wage_fits(SHORTLIST_MANAGER& lists, const STAFF* p, const CLUB* c, int role) {
+  const double w = STAFF_CONTRACT::default_staff_contract_at(p, c, 0, role, JOB_PLAYER, 0);
+  const double q = std::max(lists.rate_player(p, c, 0, 0, role, nullptr), 0.1);
+  return 1.2 * market_services.max_wage(c, p, role) >= w * std::max(3.5 / q, 0.9);
+}
+
+}  // namespace
+
+// The entry-by-entry weighing shared by an available player and one offered in exchange.
+int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions, bool offered, int32_t price,
+                                    bool commit, bool on_short_list) {
+  const SHORTLIST_CLUB_STATE* s = club_state(c);
+  SHORTLIST_ENTRY* entries = club_entries(c);
+  if (!s || !entries || s->state != 1 || s->replan_days >= RESTING_DAYS) return 0;
+  if (has_target(person, c)) return 1;
+  STAFF* p = const_cast<STAFF*>(person);
+  CLUB* k = planning::contract_club(p);
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!permit_possible(p, k, c) || (market && !market->check_move_allowed(p, c, nullptr, offered))) return 0;
+  if (!offered && !rating::has_finance(*c)) return 0;
+  const int32_t b_total = offered ? 0 : std::max(market_services.transfer_budget(c, nullptr), 0);
+  const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
+  const STAFF_CONTRACT* main = planning::main_contract(p);
+  const LOOK l{p, c, positions, offered, price, on_short_list};
+  for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
+    SHORTLIST_ENTRY& e = entries[i];
+    if (plainly_passed_over(l, e)) continue;
+    int32_t compensation = 0;
+    const int v = offered ? 0 : check_asking_price(&e, main, c, &compensation);
+    if (passed_over(l, e, main, v, k)) continue;
+    const int32_t kept_budget = e.budget;
+    if (!offered && 0.2 * b_total >= e.budget && v == 0) {
+      const double raised = static_cast<double>(e.required_rating) * e.required_rating * 0.01536;
+      e.budget = static_cast<int32_t>(std::min(raised, static_cast<double>(static_cast<int32_t>(0.8 * b_total))));
+    }
+    const double scale = offered ? static_cast<int32_t>(double(c->reputation) * c->reputation / 10) : std::max(e.budget, 1) * s_factor;
+    auto pass = [&] { e.budget = kept_budget; };
+    int32_t bar = 0;
+    if (!present_target_bar(*this, l, e, scale, &bar)) {
+      pass();
+      continue;
+    }
+    int32_t r = 0;
+    int32_t fee = estimate_fee(c, p, e, &r, e.required_rating, !offered);
+    if (k && market_services.financial_crisis(k))
+      fee = planning::human_run(k) && current_contract_manager ? current_contract_manager->get_player_value(p, k, 0, -1, 0)
+                                                               : p->value;
+    const int32_t asked = offered ? price : (v == 1 || !k) ? 0 : planning::asking_price(k, c, p);
+    if (!offered && k && v == 0 && sell_decision(k, p, fee, c, asked, false) == SELL_REFUSE) {
+      pass();
+      continue;
+    }
+    if (planning::priced_rating(r, planning::price_factor(asked, fee, scale, true), p) < bar ||
+        rate_player(p, c, 1, 0, e.role(), nullptr) < (offered ? OFFERED_WANTED : WANTED)) {
+      pass();
+      continue;
+    }
+    if (!offered && !wage_fits(*this, p, c, e.role())) {
+      pass();
+      return 0;
+    }
+    if (offered && !commit) return 1;
+    if (STAFF* t = market::staff_of(e.target)) update_entry(t, c, ENTRY_ACTION_DROPPED, 0);
+    e.target = p->id;
+    add_target(p, c);
+    return 1;
+  }
+  return 0;
+}
+
+int SHORTLIST_MANAGER::consider_player(const STAFF* person, CLUB* club, int positions) {
+  if (!person || !club || planning::human_run(club)) return 0;
+  bool on_short_list = false;
+  if (planning::human_run_absent_too(club) && planning::on_holiday(club)) {
+    on_short_list = market_services.is_on_scout_shortlist(person, club->manager);
+    if (planning::holiday_option(club, 4)) return 0;
+  }
+  return weigh_player(person, club, positions, false, 0, true, on_short_list);
+}
+
+bool SHORTLIST_MANAGER::consider_offered_player(const CLUB* club, const STAFF* person, int32_t price, bool commit) {
+  if (!person || !club) return false;
+  return weigh_player(person, const_cast<CLUB*>(club), planning::widened_positions(person), true, price, commit, false) != 0;
+}
+
+int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
+  if (!person || !person->player || (!force && person->player->current_reputation < UNFORCED_REPUTATION)) return 0;
+  if (planning::retirement_announced(person) || person->club_job != JOB_PLAYER ||
+      (person->national_job == JOB_MANAGER && person->national_side) ||
+      nation_is(person->nation, {named_index::SAUDI_ARABIA}) || staff_has_agreed_future_transfer(person))
+    return 0;
+  if (person->club && current_date.days_since(person->club_joined) < RECENT_DAYS) {
+    const STAFF_CONTRACT* c = planning::club_contract(person, person->club);
+    if (c && c->squad_status() != ROLE_NOT_NEEDED && c->grievances == 0) return 0;
+  }
+  ++interest_calls_;
+  const CLUB* k = planning::contract_club(person);
+  int i = planning::interest(person);
+  const int p = planning::widened_positions(person);
+  // Clubs that neither target him nor have a need his positions cover answer 0 without a draw:
+  // they are passed over at once; the move check's part that asks no club runs once here.
+  const uint64_t covered = covered_needs(p);
+  std::vector<TARGET_PAIR> targeting;
+  get_person_targets(person, targeting);
+  if (current_transfer_manager) current_transfer_manager->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
+  int taken = 0;
+  for (int32_t id : db_club_order) {
+    if (i >= MOST_INTERESTED) break;
+    CLUB* c = market::club_of(id);
+    if (!c || c == k || c == person->club || club_is_national_side(c)) continue;
+    const bool targets = std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
+    if (!targets && (open_needs(c) & covered) == 0) continue;
+    if (consider_player(person, c, p) == 1) {
+      ++i;
+      ++taken;
+    }
+  }
+  return taken;
+}
+
+int SHORTLIST_MANAGER::sell_decision(const CLUB* seller, const STAFF* person, int64_t amount, const CLUB* bidder,
+                                     int64_t asking, bool strict) {
+  if (!seller || !person) return SELL_ACCEPT;
+  const STAFF_CONTRACT* c = planning::club_contract(person, seller);
+  if (c && c->leaving) return SELL_ACCEPT;
+  if (seller->manager == person) return SELL_REFUSE;
+  if (!c || c->contract_type() != CONTRACT_FIXED) return strict ? SELL_REFUSE : SELL_ACCEPT;
+  const bool human_seller = planning::human_run(seller);
+  const int cur = current_reputation(person);
+  const int bidder_reputation = bidder ? bidder->reputation : 0;
+  if (strict) {
+    if (human_seller || (staff_listed_flag2(person, seller) && bidder_reputation * 1.25 > cur)) return SELL_ACCEPT;
+    const int status = c->squad_status();
+    const bool spare = status == 6 || status == 7 || (person->player && person->player->goalkeeper == 20);
+    const bool go = spare && bidder_reputation > 0.75 * cur && c->playing_time < -50 &&
+                    !rating::is_champions_cup(seller->continental_comp);
+    return go ? SELL_ACCEPT : SELL_REFUSE;
+  }
+  int64_t e = 0;
+  if (human_seller) {
+    e = static_cast<int64_t>(0.8 * (current_contract_manager ? current_contract_manager->estimate_asking_price(seller, bidder, person)
+                                                             : person->value));
+    if (!c->release_fee_applies() && planning::on_holiday(seller) && planning::holiday_option(seller, 0)) return SELL_REFUSE;
+  } else if (asking >= 0) {
+    e = asking;
+  } else {
+    e = person->player && current_contract_manager
+            ? current_contract_manager->get_asking_price(seller, bidder, person, nullptr, true, true)
+            : person->value;
+  }
+  if (amount >= e) return SELL_ACCEPT;
+  if (human_seller && amount > e - LISTED_MARGIN && staff_transfer_listed(person, seller)) return SELL_NEGOTIATE;
+  return e * 5.0 / 7.0 > amount ? SELL_REFUSE : SELL_NEGOTIATE;
+}
+
+bool SHORTLIST_MANAGER::permit_possible(const STAFF* person, const CLUB*, const CLUB* club) {
+  if (!person || !person->nation) return false;
+  if (!club || !club->nation) return true;
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!market || !market->needs_work_permit(person, club, true) || club->nation == person->nation ||
+      club->nation == person->second_nation)
+    return true;
+  if (!person->national_side && person->caps == 0) return false;
+  return market->decide_work_permit(const_cast<STAFF*>(person), club->nation, nullptr, nullptr, false) != 0;
+}
+
+bool SHORTLIST_MANAGER::check_asking_price(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract,
+                                           const CLUB* club, int32_t* out) {
+  if (out) *out = 0;
+  if (!contract || !entry || contract->leaving) return true;
+  const STAFF* person = market::staff_of(contract->staff_id);
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  // A person without a club owes no club anything.
+  if (!person || !market || !person->club) return true;
+  int32_t fee = 0;
+  if (!contract->is_protected()) {
+    fee = market->get_compensation_fee(person, club, false);
+    if (out) *out = fee;
+    return fee < person->value;
+  }
+  if (!market->is_work_permit_free(person)) return false;
+  fee = market->get_compensation_fee(person, club, true);
+  if (out) *out = fee;
+  if (person->value < fee) return false;
+  const double need = entry->need_value, required = entry->required_rating;
+  switch (contract->get_renewal_state()) {
+    case 1: case 2: return need < 0.5 * required;
+    case 3: case 4: return need < 0.65 * required;
+    case 5: case 6: return need < 0.8 * required;
+    case 7: case 8: return need < 0.9 * required;
+    case 9: case 10: case 11: case 12: case 13: case 14: return true;
+    default: return false;
+  }
+}
+
+void SHORTLIST_MANAGER::list_for_transfer(STAFF* person, bool announce) {
+  STAFF_CONTRACT* c = planning::main_contract(person);
+  if (!person || !c || staff_transfer_listed_by_club(person, person->club)) return;
+  c->listing |= LISTED_BY_CLUB;
+  c->set_squad_status(ROLE_NOT_NEEDED);
+  if (staff_has_agreed_future_transfer(person)) return;
+  STAFF* manager = person->club ? person->club->manager : nullptr;
+  if (manager && (staff_favours_club(person, person->club) || utils_random(100) - utils_random(100) < c->satisfaction))
+    staff_add_disliked_staff(person, manager, true);
+  if (!announce) return;
+  count_interested_clubs(person, true);
+  if (news_services.report_contract_situation) news_services.report_contract_situation(person, person->club);
+}

@@ -1,0 +1,346 @@
+// A club's search for a target for one of its needs: the candidate pools of the need's position
+// walked cheapest first, the candidates the club knows of and could deal for rated and priced
+// through its eyes, the best one that would come and could be paid made the need's target, and a
+// loan searched for when a first-team need finds nobody.
+#include <algorithm>
+
+#include "code/comp/comp_table.h"
+#include "code/comp/key_nation.h"
+#include "code/contracts/manager.h"
+#include "code/database/attributes.h"
+#include "code/database/club_questions.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
+#include "code/news/news_events.h"
+#include "code/selection/team_selection.h"
+#include "code/transfers/lookups.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/planning.h"
+#include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
+#include "framework/random_draw.h"
+
+using namespace named_index;
+
+namespace {
+
+constexpr int HUMAN_RECORDS = 16;
+constexpr double PRESS_MARK = 3.15;
+constexpr int32_t FAR_BELOW = 10000;
+constexpr int RECENT_DAYS = 200;
+constexpr int SEASON_MARGIN = 28;
+
+struct SEARCH {
+  SHORTLIST_MANAGER* lists;
+  CLUB* club;
+  SHORTLIST_ENTRY& e;
+  const STAFF* dropped;
+  STAFF* judge;       // the club's human manager, none
+  int32_t width;
+  double finance;     // e
+  int32_t r0;
+  int32_t fee_limit;
+  int32_t budget;
+  int32_t best_rating;
+  STAFF* best = nullptr;
+};
+
+bool loan_window_open(const CLUB* club) {
+  const int k = key_nation_find_entry(club->nation);
+  if (k < 0 || k > 33) return true;
+  const KEY_NATION& n = key_nation_table[k];
+  return n.season_start.subtract_days(SEASON_MARGIN) < current_date &&
+         current_date < n.season_end.subtract_days(SEASON_MARGIN);
+}
+
+double finance_factor(const CLUB* club) {
+  const int r = club->reputation;
+  double e = 0.0008 * r;
+  if (nation_is(club->nation, {ITALY, ENGLAND, GERMANY, FRANCE, SPAIN})) {
+    const int state = market_services.financial_state(club);
+    if (state == 1) e = r < 6251 ? r / 1175.0 : r / 1125.0;
+    else if (state == 2) e = r < 4751 ? r / 1125.0 : r / 1050.0;
+  }
+  return std::max(e, 1.0);
+}
+
+bool manager_of_a_side(const STAFF* v) { return v->club_job == JOB_MANAGER || v->national_job == JOB_MANAGER; }
+
+// The candidate's rating at the entry's holder position, for the role.
+int32_t holder_options(const SHORTLIST_ENTRY& e, bool human_club) {
+  const int role = e.role();
+  if (role < 2) return 0x1902;
+  if (role <= 3) return human_club ? 0x8118C2 : 0x18C2;
+  return role == 4 ? 0x19C2 : 0x1902;
+}
+
+// 4. The cheap filters, in order, before any valuation.
+// (None of them draws, so the cheapest go first.)
+bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value) {
+  const SHORTLIST_ENTRY& e = s.e;
+  const CLUB* c = s.club;
+  if (v == s.dropped || v->club == c) return false;
+  if (e.is_player()) {
+    if (v->club_job != JOB_PLAYER || v->national_job == JOB_MANAGER || !v->player) return false;
+    if (e.role() == 5 && v->age > 23) return false;
+    if (!e.loan() && s.budget < 1.3 * pool_value) return false;
+  } else if (!v->non_player || manager_of_a_side(v)) {
+    return false;
+  }
+  const int interest = planning::interest(v);
+  if (interest >= 10 || planning::retirement_announced(v) || staff_is_human_manager(v)) return false;
+  if (e.is_player() && nation_is(v->nation, {SAUDI_ARABIA})) return false;
+  if (e.loan() && !((v->club && pool_value <= 0) || staff_listed_flag2(v, v->club))) return false;
+  if (v->non_player && market_services.has_pending_move(v)) return false;
+  const STAFF_CONTRACT* main = planning::main_contract(v);
+  if (main && main->club_id == c->id) return false;
+  if (!e.is_player() && main && main->contract_type() == CONTRACT_FIXED) {
+    const int64_t w = static_cast<int64_t>(std::max(main->time_left(), 0)) * std::max(main->wage, 0) / 7;
+    if (w >= s.budget || w > 10LL * c->reputation + 5000) return false;
+  }
+  if (e.is_player() && v->club && main && current_date.days_since(v->club_joined) < RECENT_DAYS &&
+      main->squad_status() < ROLE_NOT_NEEDED && main->grievances == 0 && !(main->listing & LISTED_BY_CLUB))
+    return false;
+  if (interest != 0 && s.lists->has_target(v, c)) return false;
+  if (!s.lists->permit_possible(v, v->club, c)) return false;
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  if (market && market->needs_work_permit(v, c, false) && e.role() > 3) return false;
+  if (e.loan()) {
+    if (!v->club || !market || !market->check_loan_move(c, const_cast<STAFF*>(v), nullptr)) return false;
+    if (planning::human_run(v->club) && !(main && (main->listing & LISTED_FOR_LOAN))) return false;
+  }
+  return !staff_has_agreed_future_transfer(v);
+}
+
+// 4 (last). What the club knows of him: a scouted one in W, else he must be well enough known.
+bool known(SEARCH& s, const STAFF* v) {
+  const CLUB* c = s.club;
+  if (s.judge && market_services.is_on_scout_shortlist(v, s.judge)) return true;
+  if ((v->id + c->id) % s.width == 0) return true;
+  const PLAYER* p = v->player;
+  const int world = p ? p->world_reputation : v->non_player ? v->non_player->world_reputation : 0;
+  const bool home = v->nation == c->nation || v->caps > 0 || (v->club && v->club->nation == c->nation);
+  if (home) {
+    if (!s.e.is_player() || s.e.loan() || !p) return true;
+    const bool obscure = p->home_reputation < 3250 && (!v->club || v->club->reputation < 3250) && v->age < 20;
+    if (!obscure) return true;
+    const STAFF* m = c->manager;
+    const int mod = 25 - (m && m->non_player ? m->non_player->youngsters : 15);
+    return mod > 0 && (v->id + c->id) % mod == 0;
+  }
+  if (staff_is_foreign(v, c->nation, true) && v->age < 23 && world < 3250) return false;
+  const NATION* n = v->nation;
+  if (n && c->nation && n->field_117 != c->nation->field_117) {
+    if (c->reputation < 2750) return false;
+    if (c->reputation < 4250 && !(v->club && v->club->nation && v->club->nation->field_117 == c->nation->field_117) &&
+        c->nation->standing < 12)
+      return false;
+  }
+  const STAFF* m = c->manager;
+  const int role = s.e.role();
+  if (s.e.is_player() && (role == 5 || role == 6)) {
+    if (world < 1750) return false;
+    return staff_reputation_seen_by(v, m, false) >= utils_random(2000) + 2750;
+  }
+  if (s.e.is_player() && world < 2750) return false;
+  return staff_reputation_seen_by(v, m, !s.e.is_player()) >= utils_random(2000) + 3250;
+}
+
+// 5. His rating through the club's eyes, priced; false when he is passed over.
+bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
+  SHORTLIST_ENTRY& e = s.e;
+  CLUB* c = s.club;
+  int32_t k = 0, fee = 0;
+  if (e.is_player()) {
+    fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true);
+  } else {
+    k = market_services.rate_for_job(v, c, c->manager, e.kind);
+    fee = v->value;
+  }
+  if (k < s.r0 || k < s.best_rating - FAR_BELOW) return false;
+  bool accepted = false;
+  if (e.loan()) {
+    if (s.lists->sell_decision(v->club, v, fee, c, -1, true) == SELL_REFUSE) return false;
+    const int d = planning::injury_days(v);
+    if (d >= 11) k -= 200 * (d - 10) * (d - 10);
+  } else {
+    CLUB* seller = planning::contract_club(v);
+    if (e.is_player() && seller && market_services.financial_crisis(seller))
+      fee = std::min(fee, planning::human_run(seller) && current_contract_manager
+                              ? current_contract_manager->get_player_value(v, seller, 0, -1, 0)
+                              : v->value);
+    int32_t compensation = 0;
+    accepted = e.is_player() && s.lists->check_asking_price(&e, planning::main_contract(v), c, &compensation);
+    int32_t asked = 0;
+    if (seller && !accepted) asked = e.is_player() ? planning::asking_price(seller, c, v) : v->value;
+    if (e.is_player() && seller && !accepted) {
+      int64_t extra = 0;
+      if (asked > fee && (e.role() == 5 || (e.role() == 4 && v->age < 28)))
+        extra = std::min<int64_t>({int64_t{asked} - fee, static_cast<int64_t>((0.5 + c->reputation / 13000.0) * fee), 2500000});
+      if (s.lists->sell_decision(seller, v, fee + extra, c, asked, false) == SELL_REFUSE) return false;
+    }
+    if (s.fee_limit != -1 && asked > s.fee_limit) return false;
+    if (e.is_player()) k = planning::priced_rating(k, planning::price_factor(asked, fee, double(s.budget) * s.finance, false), v);
+  }
+  if (e.is_player() && current_transfer_manager && !current_transfer_manager->check_move_allowed(v, c, nullptr, false))
+    return false;
+  *k_out = static_cast<int32_t>(0.01 * (92 + utils_random(17)) * k);
+  *fee_out = fee;
+  *accepted_out = accepted;
+  return true;
+}
+
+void press_interest(STAFF* v, CLUB* c, int32_t price, double rating) {
+  market_services.add_transfer_interest(v, c, price, static_cast<int32_t>(rating * 100));
+}
+
+bool widely_watched(const STAFF* v) {
+  const int cur = v->player ? v->player->current_reputation : 0;
+  return cur > utils_random(2000) + 5000 || planning::human_run(v->club);
+}
+
+// The wage he would want at the club against what it may pay him.
+bool wage_fits(SEARCH& s, STAFF* v, int32_t fee) {
+  const CLUB* c = s.club;
+  const int role = s.e.role();
+  int status = role;
+  const int cur = v->player ? v->player->current_reputation : 0;
+  if (fee > 1250.0 * c->reputation && role != 1) status = 1;
+  else if (fee > 750.0 * c->reputation && role < 2) status = 2;
+  else if (role == 5 && v->age >= 21 && v->age <= 23 && c->reputation < 4250 && cur > c->reputation + 750) status = 3;
+  const double x = STAFF_CONTRACT::default_staff_contract_at(v, c, 0, status, JOB_PLAYER, 0);
+  const double q = std::max(s.lists->rate_player(v, c, 0, 0, role, nullptr), 0.1);
+  const double wanted = std::max(3.5 / q, 0.9) * x;
+  return wanted <= 1.2 * market_services.max_wage(c, v, status);
+}
+
+// 6. A candidate better than the best so far is asked whether he would come.
+void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
+  SHORTLIST_ENTRY& e = s.e;
+  CLUB* c = s.club;
+  if (k > s.best_rating) {
+    const double n = e.is_player() ? s.lists->rate_player(v, c, 1, e.loan(), e.role(), nullptr)
+                                   : s.lists->rate_staff(v, c, 1, e.kind, nullptr);
+    const bool transfer = e.is_player() && !e.loan();
+    if (transfer && n >= PRESS_MARK - 0.1 * utils_random(20) &&
+        utils_random(79 - (v->player ? v->player->current_reputation : 0) / 150) == 0 && widely_watched(v))
+      press_interest(v, c, accepted ? 0 : utils_random(static_cast<int32_t>(1.25 * fee)) + static_cast<int32_t>(0.75 * fee), n);
+    if (n >= PRESS_MARK && (!transfer || wage_fits(s, v, fee))) {
+      s.best = v;
+      s.best_rating = k;
+    }
+  }
+  if (!e.is_player() || utils_random(static_cast<int32_t>(1.5 * k)) <= s.best_rating) return;
+  CLUB* h = planning::contract_club(v);
+  if (v->age < 28 - utils_random(6) && h && v->club && utils_random(1000) + h->reputation + 2000 < c->reputation &&
+      planning::human_run(h))
+    news_scout_watching(v, c);
+}
+
+// 3. The pools of the entry's position category, cheapest first.
+void walk_pools(SEARCH& s) {
+  int first = CANDIDATE_STAFF_KIND, last = CANDIDATE_STAFF_KIND;
+  if (s.e.is_player()) {
+    const int kind = position_kind_index(s.e.positions);
+    first = last = kind;
+    if (kind == 17) first = 1, last = 4;
+    else if (kind == 18) first = 8, last = 13;
+    else if (kind == 19) first = 5, last = 7;
+    else if (kind == 21) first = 11, last = 13;
+    else if (kind == 20) first = last = 14;
+  }
+  const bool loan = s.e.loan();
+  for (int kind = first; kind <= last; ++kind) {
+    const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
+    const int count = s.lists->candidate_count(kind);
+    for (int i = 0; pool && i < count; ++i) {
+      const CANDIDATE& cand = pool[i];
+      // The transfer pool is in order of value: nobody further on fits the budget.
+      if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
+      STAFF* v = market::staff_of(cand.person);
+      if (!v || !passes_filters(s, v, cand.score) || !known(s, v)) continue;
+      int32_t k = 0, fee = 0;
+      bool accepted = false;
+      if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
+    }
+  }
+}
+
+bool loan_search_wanted(const CLUB* c, const SHORTLIST_ENTRY& e) {
+  const double r = c->reputation;
+  if (e.need_value > (0.6 + 4e-9 * r * r) * e.required_rating || e.budget < 50000) return true;
+  return nation_is(c->nation, {ITALY}) && utils_random(2) == 1 && c->reputation > 3000 && c->reputation < 6000;
+}
+
+}  // namespace
+
+int32_t SHORTLIST_MANAGER::search_width(const CLUB* club) {
+  if (!club) return 2;
+  int32_t w = 100;
+  if (club->reputation < 3500) w = 24100 - 4 * club->reputation;
+  else if (nation_is(club->nation, {BELGIUM, HOLLAND, SWEDEN, DENMARK, NORWAY})) w = 50;
+  const bool running = comp_table_of(club->division) != nullptr;
+  for (const STAFF* scout : club->scouts) {
+    if (!scout) {
+      w += running ? 10 : 5;
+    } else if (const NON_PLAYER* np = scout->non_player) {
+      w -= 2 * attribute_from_intrinsic(np, np->judging_potential) + attribute_from_intrinsic(np, np->judging_ability) - 30;
+    }
+  }
+  return std::max(w / 10, 2);
+}
+
+void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const STAFF* dropped) {
+  if (!club || !club->nation) return;
+  const bool loan_fallback = entry.is_player() && loan_window_open(club);
+  const int32_t width = search_width(club);
+  if (planning::human_run(club) || (planning::on_holiday(club) && planning::holiday_option(club, 4))) return;
+  if (entry.offer != -1 || club_is_national_side(club)) return;
+  SEARCH s{this, club, entry, dropped, planning::human_judge(club), width, finance_factor(club), entry.required_rating,
+           role_fee_limit(club, entry.positions, entry.role()), 0, 0};
+  if (const STAFF* h = market::staff_of(entry.holder)) {
+    if (!entry.is_player()) return;
+    int32_t r = team_selection_rate_at_position(h, static_cast<POSITION_FLAGS>(entry.positions),
+                                                holder_options(entry, planning::human_run(club)), club, -1,
+                                                s.judge ? s.judge : club->manager);
+    const STAFF_CONTRACT* c = planning::club_contract(h, club);
+    const int32_t g = c ? c->grievances : 0;
+    const bool settled = c && (g == 0 || (!(g & 0x100) && !(g & 0x1) && c->time_left() >= 365));
+    if (!settled) r = std::min(r, s.r0);
+    s.r0 = std::max(s.r0, static_cast<int32_t>(1.05 * r));
+  }
+  s.best_rating = s.r0;
+  s.budget = std::max(entry.budget, 1);
+  if (dropped && has_target(dropped, club)) update_entry(dropped, club, ENTRY_ACTION_DROPPED, entry.is_player() ? 0 : 1);
+  walk_pools(s);
+  if (s.best) {
+    STAFF* b = s.best;
+    entry.target = b->id;
+    add_target(b, club);
+    if (entry.is_player() && !entry.loan()) {
+      const int cur = b->player ? b->player->current_reputation : 0;
+      if (utils_random(37 - cur / 300) == 0 && widely_watched(b)) {
+        const STAFF_CONTRACT* c = planning::main_contract(b);
+        CLUB* seller = c && c->contract_type() != CONTRACT_TRIAL ? market::club_of(c->club_id) : nullptr;
+        int32_t compensation = 0;
+        const bool accepted = check_asking_price(&entry, c, club, &compensation);
+        const int32_t price = seller && !accepted ? planning::asking_price(seller, club, b) : 0;
+        press_interest(b, club, price, rate_player(b, club, 1, 0, entry.role(), nullptr));
+      }
+    }
+    return;
+  }
+  if (loan_fallback && !entry.loan() && entry.role() >= 2 && entry.role() <= 3 && entry.target == -1 &&
+      loan_search_wanted(club, entry)) {
+    if (club->nation->flags == 0 && utils_random(club->reputation) <= utils_random(20000)) return;
+    entry.flags |= 0x01;
+    search_entry(club, entry, dropped);
+    return;
+  }
+  entry.target = -1;
+}

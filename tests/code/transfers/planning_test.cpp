@@ -1,0 +1,220 @@
+// The computer clubs' planning on the small world with contracts: whether a club would sell for an
+// amount (loose and strict), how widely a club searches, and who is let look at an available
+// player.
+#include <gtest/gtest.h>
+
+#include "code/contracts/manager.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/database/staff_runtime.h"
+#include "code/game/game.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
+#include "tests/code/contracts/contract_world.h"
+#include "tests/code/transfers/market_world.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+constexpr int SELLER = 1;
+constexpr int BUYER = 2;
+
+class PlanningTest : public test::ContractTest {
+ protected:
+  PlanningTest() {
+    for (int c = 0; c < 8; ++c) world_.club(c).reputation = 5000;
+    // The listing flags the database asks of the contracts.
+    game_services.club_contract_flags = [](const STAFF* p, const CLUB* club) {
+      const STAFF_CONTRACT* c = current_contract_manager->get_club_contract(p, club);
+      return c ? static_cast<int>(c->listing) : -1;
+    };
+  }
+  ~PlanningTest() override { game_services.club_contract_flags = nullptr; }
+  // Person p, a player of current reputation `reputation` on a fixed-term contract at the seller.
+  STAFF& player(int p, int reputation) {
+    STAFF& s = world_.make_player(world_.person(p), 120, reputation);
+    s.player->current_reputation = static_cast<int16_t>(reputation);
+    s.age = 25;
+    give(p, SELLER, current_date.subtract_days(400), current_date.add_days(700));
+    return s;
+  }
+  int sell(const STAFF& p, int64_t amount, int64_t asking, bool strict) {
+    return lists_.sell_decision(&world_.club(SELLER), &p, amount, &world_.club(BUYER), asking, strict);
+  }
+  SHORTLIST_MANAGER lists_;
+};
+
+TEST_F(PlanningTest, AComputerSellerAcceptsNegotiatesOrRefusesByItsPrice) {
+  const STAFF& p = player(3, 3000);
+  struct CASE {
+    int64_t amount;
+    int answer;
+  };
+  // 5/7 of the price is 714,285.7: below it the seller refuses.
+  for (const CASE c : {CASE{900000, SELL_NEGOTIATE}, CASE{700000, SELL_REFUSE}, CASE{714286, SELL_NEGOTIATE},
+                       CASE{1000000, SELL_ACCEPT}, CASE{2000000, SELL_ACCEPT}})
+    EXPECT_EQ(sell(p, c.amount, 1000000, false), c.answer) << c.amount;
+  // No fixed-term contract: loose lets him go, strict does not; nobody sells his manager.
+  STAFF_CONTRACT* c = contracts().get_contract(&p);
+  ASSERT_NE(c, nullptr);
+  c->set_type(CONTRACT_ROLLING);
+  EXPECT_EQ(sell(p, 0, 1000000, false), SELL_ACCEPT);
+  EXPECT_EQ(sell(p, 0, -1, true), SELL_REFUSE);
+  c->set_type(CONTRACT_FIXED);
+  world_.club(SELLER).manager = &world_.person(3);
+  EXPECT_EQ(sell(p, 5000000, 1000000, false), SELL_REFUSE);
+  world_.club(SELLER).manager = nullptr;
+}
+
+TEST_F(PlanningTest, AStrictSellerLendsALoanListedPlayerToABigEnoughClub) {
+  const STAFF& p = player(4, 6000);
+  STAFF_CONTRACT* c = contracts().get_contract(&p);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(sell(p, 0, -1, true), SELL_REFUSE) << "a regular is not lent";
+  c->listing |= LISTED_FOR_LOAN;
+  EXPECT_EQ(sell(p, 0, -1, true), SELL_ACCEPT) << "5000 x 1.25 is above 6000";
+  world_.club(BUYER).reputation = 4800;
+  EXPECT_EQ(sell(p, 0, -1, true), SELL_REFUSE) << "4800 x 1.25 is 6000, not above it";
+  // A spare player who has not been playing goes to a club of three quarters his standing.
+  c->listing = 0;
+  c->set_squad_status(7);
+  c->playing_time = -60;
+  EXPECT_EQ(sell(p, 0, -1, true), SELL_ACCEPT);
+}
+
+TEST_F(PlanningTest, TheSearchWidthFollowsReputationNationAndScouts) {
+  CLUB& club = world_.club(3);
+  club.division = nullptr;
+  // Scouts without a non-playing record change nothing; an empty slot widens by 5 outside a
+  // running league.
+  for (int i = 0; i < 7; ++i) club.scouts[i] = &world_.person(30 + i);
+  club.reputation = 1000;
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 2010);
+  club.scouts[0] = nullptr;
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 2010) << "(20100 + 5) / 10";
+  for (STAFF*& s : club.scouts) s = nullptr;
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 2013);
+  for (int i = 0; i < 7; ++i) club.scouts[i] = &world_.person(30 + i);
+  club.reputation = 8000;
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 10) << "100 / 10 outside the five small nations";
+  test::ScopedNamedIndex holland(named_index::HOLLAND, club.nation->id);
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 5);
+  club.reputation = 20000;
+  EXPECT_EQ(SHORTLIST_MANAGER::search_width(&club), 5);
+}
+
+TEST_F(PlanningTest, OnlyAPlayerWorthTheirWhileIsShownToTheClubs) {
+  lists_.start_new_game();
+  STAFF& p = player(5, 5499);
+  EXPECT_EQ(lists_.count_interested_clubs(&p, false), 0);
+  EXPECT_EQ(lists_.interest_calls(), 0) << "below 5500 only with force";
+  lists_.count_interested_clubs(&p, true);
+  EXPECT_EQ(lists_.interest_calls(), 1);
+  // Five computer clubs already target him: nobody else is asked.
+  db_staff_runtime[p.id].level_flags = static_cast<uint8_t>((db_staff_runtime[p.id].level_flags & 0xF0) | 5);
+  EXPECT_EQ(lists_.count_interested_clubs(&p, true), 0);
+  // A club that targets him already answers yes without looking at its needs; a resting one no.
+  CLUB& club = world_.club(BUYER);
+  SHORTLIST_CLUB_STATE* s = lists_.club_state(&club);
+  ASSERT_NE(s, nullptr);
+  lists_.add_target(&p, &club);
+  s->state = 1;
+  EXPECT_EQ(lists_.consider_player(&p, &club, 0), 1);
+  s->replan_days = 100;
+  EXPECT_EQ(lists_.consider_player(&p, &club, 0), 0);
+  // Nobody looks at a player who announced his retirement or is Saudi Arabian.
+  s->replan_days = 0;
+  db_staff_runtime[p.id].level_flags = 0x10;
+  const int64_t calls = lists_.interest_calls();
+  lists_.count_interested_clubs(&p, true);
+  db_staff_runtime[p.id].level_flags = 0;
+  test::ScopedNamedIndex saudi(named_index::SAUDI_ARABIA, p.nation->id);
+  lists_.count_interested_clubs(&p, true);
+  EXPECT_EQ(lists_.interest_calls(), calls);
+}
+
+}  // namespace
+
+namespace {
+
+// A manager tells a player his squad status in the game's first week (no reactions drawn) and
+// later: the satisfaction steps, the objection of a listed player, and the price.
+class SquadStatusTest : public PlanningTest {
+ protected:
+  SquadStatusTest() : kept_start_(game_start_date) { game_start_date = current_date; }
+  ~SquadStatusTest() override { game_start_date = kept_start_; }
+  struct RESULT {
+    int satisfaction;
+    int objection;
+  };
+  RESULT tell(STAFF& p, int from, int to, int listing, int satisfaction = 0) {
+    STAFF_CONTRACT* c = contracts().get_contract(&p);
+    c->set_squad_status(from);
+    c->satisfaction = static_cast<int8_t>(satisfaction);
+    int objection = 0;
+    market_.set_status_and_price(&p, &world_.club(SELLER), p.value, &objection, to, listing, false);
+    return {c->satisfaction, objection};
+  }
+  TRANSFER_MANAGER market_;
+  DATE kept_start_;
+};
+
+TEST_F(SquadStatusTest, TheSatisfactionStepsOfANewStatus) {
+  STAFF& p = player(6, 3000);
+  struct CASE {
+    int from, to, listing, start;
+    RESULT result;
+    const char* what;
+  };
+  const CASE cases[] = {
+      {0, 1, 0, 30, {100, 0}, "Key from Undefined, capped at 100"},
+      {0, 1, LISTED_BY_CLUB, 0, {-100, 1}, "a listed player told he is Key objects"},
+      {0, 3, LISTED_FOR_LOAN, 0, {-100, 1}, "either listing bit counts"},
+      {0, 5, LISTED_FOR_LOAN, 0, {0, 0}, "Prospect: only the transfer listing counts"},
+      {0, 5, LISTED_BY_CLUB, 0, {-50, 1}, "Prospect while transfer-listed"},
+      {0, 6, 0, 0, {-20, 0}, "Youngster"},
+      {0, 7, 0, 0, {-100, 0}, "Not Needed"},
+      {3, 4, 0, 0, {-50, 0}, "Rotation to Backup: -50, not -25"},
+      {2, 3, 0, 0, {-25, 0}, "First Team to Rotation"},
+      {1, 2, 0, 0, {-25, 0}, "Key to First Team"},
+      {4, 2, 0, 10, {10, 0}, "a promotion leaves it"},
+      {1, 7, 0, 0, {-100, 0}, "six steps down, kept within -100"},
+  };
+  for (const CASE& c : cases) {
+    const RESULT r = tell(p, c.from, c.to, c.listing, c.start);
+    EXPECT_EQ(r.satisfaction, c.result.satisfaction) << c.what;
+    EXPECT_EQ(r.objection, c.result.objection) << c.what;
+    EXPECT_EQ(contracts().get_contract(&p)->squad_status(), c.to) << c.what;
+    EXPECT_EQ(test::copy_of(contracts().get_contract(&p)->grievances), 0) << c.what << ": no reaction in the first week";
+  }
+}
+
+TEST_F(SquadStatusTest, ThePriceAndTheStatusKeptAndTheLaterReactions) {
+  STAFF& p = player(7, 3000);
+  STAFF_CONTRACT* c = contracts().get_contract(&p);
+  c->set_squad_status(3);
+  c->playing_time = 20;
+  market_.set_status_and_price(&p, &world_.club(SELLER), 777000, nullptr, -1, 0, false);
+  EXPECT_EQ(p.value, 777000) << "a fixed-term player's value is his price";
+  EXPECT_EQ(c->squad_status(), 3) << "status -1 keeps it";
+  market_.set_status_and_price(&p, &world_.club(SELLER), 777000, nullptr, 7, 0, false);
+  EXPECT_EQ(test::copy_of(c->playing_time), -80) << "told he is not needed, he loses 100 of his standing";
+  // A month into the game, a demotion from First Team to Rotation at a club of 6000 is taken
+  // quietly.
+  game_start_date = current_date.subtract_days(30);
+  world_.club(SELLER).reputation = 6000;
+  const RESULT r = tell(p, 2, 3, 0);
+  EXPECT_EQ(r.satisfaction, -25);
+  EXPECT_EQ(test::copy_of(c->grievances), 0);
+  // No contract with the club: the error box, nothing changed.
+  const int32_t value = p.value;
+  market_.set_status_and_price(&p, &world_.club(BUYER), 5, nullptr, 1, 0, false);
+  EXPECT_EQ(p.value, value);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+}  // namespace
