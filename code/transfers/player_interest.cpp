@@ -209,12 +209,18 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   get_person_targets(person, targeting);
   if (current_transfer_manager) current_transfer_manager->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
+  const size_t clubs = states_.size();
   for (int32_t id : db_club_order) {
     if (i >= MOST_INTERESTED) break;
+    // A club that is not planning (or resting) answers 0 before it looks at anything.
+    if (id < 0 || static_cast<size_t>(id) >= clubs) continue;
+    const SHORTLIST_CLUB_STATE& state = states_[static_cast<size_t>(id)];
+    if (state.state != 1 || state.replan_days >= RESTING_DAYS || !state.has_entries) continue;
+    const bool targets = !targeting.empty() &&
+                         std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
+    if (!targets && (open_needs(id) & covered) == 0) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || club_is_national_side(c)) continue;
-    const bool targets = std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
-    if (!targets && (open_needs(c) & covered) == 0) continue;
     if (consider_player(person, c, p) == 1) {
       ++i;
       ++taken;

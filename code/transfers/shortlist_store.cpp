@@ -220,14 +220,14 @@ uint64_t covered_needs(int positions) {
   return mask;
 }
 
-uint64_t SHORTLIST_MANAGER::open_needs(const CLUB* club) {
+uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
   const size_t clubs = states_.size();
   if (needs_stale_.size() != clubs) {
     needs_stale_.assign(clubs, 1);
     open_needs_.assign(clubs, 0);
   }
-  if (!club || club->id < 0 || static_cast<size_t>(club->id) >= clubs) return 0;
-  const size_t c = static_cast<size_t>(club->id);
+  if (club < 0 || static_cast<size_t>(club) >= clubs) return 0;
+  const size_t c = static_cast<size_t>(club);
   if (!needs_stale_[c]) return open_needs_[c];
   const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
   uint64_t mask = 0;

@@ -220,7 +220,7 @@ class SHORTLIST_MANAGER {
   void get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const;
   // The need bits (need_position_bit) of the club's open player needs, worked out again when its
   // entries were last handed out for change.
-  uint64_t open_needs(const CLUB* club);
+  uint64_t open_needs(int32_t club);
   void remove_target(int32_t person, int32_t club, bool computer_club);
   void allocate_club_states();
   void fill_tables();

@@ -112,7 +112,10 @@ TEST_F(WholeGameTest, FinanceAndGroundsComeBackFromASavedGame) {
   // The transfer market books and asks through the finances while they exist.
   CLUB* club = &db_clubs[0];
   CLUB_FINANCE* money = current_finance_manager->get_club_finance(club);
-  EXPECT_EQ(market_services.max_wage(club, nullptr, SQUAD_STATUS_FROM_CONTRACT), test::copy_of(money->wage_ceiling));
+  // (The ceiling is worked out afresh: the computer clubs' signings moved the wage bills since it
+  // was stored.)
+  EXPECT_EQ(market_services.max_wage(club, nullptr, SQUAD_STATUS_FROM_CONTRACT),
+            money->get_max_wage(nullptr, SQUAD_STATUS_FROM_CONTRACT));
   EXPECT_EQ(market_services.financial_state(club), money->get_financial_state());
   free_game(1);
   EXPECT_EQ(market_services.max_wage(nullptr, nullptr, SQUAD_STATUS_FROM_CONTRACT), 0);
