@@ -17,6 +17,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/game/game.h"
+#include "code/game/loop.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
@@ -125,11 +126,17 @@ void script() {
   }
 }
 
+constexpr int32_t MATCH_SEED = 11;
+
 class MatchDayViewTest : public test::WholeGameTest {
  protected:
   void SetUp() override {
     select("England");
     ASSERT_EQ(new_game(0), 1);
+    // The match day alone: the computer clubs' Morning planning stays off, and the match plays
+    // from a sequence of its own whatever the new game drew.
+    computer_transfers_enabled = 0;
+    utils_seed_random(MATCH_SEED);
     game_started = 1;
     saved_screens_ = match_day_screens;
     match_day_screens.open_fixtures = [](int32_t) { return 0; };
@@ -143,6 +150,7 @@ class MatchDayViewTest : public test::WholeGameTest {
     give_back();
     match_day_screens = saved_screens_;
     match_day_clock = utils_clock;
+    computer_transfers_enabled = 1;
     screen_manager.current_player = 0;
     game_started = 0;
     watched = nullptr;
