@@ -24,9 +24,15 @@ int without(int section, int bits) {
 
 void staff_screens_prepare_profile_lists(const STAFF* person, int tab) {
   if (!sm().get_value(PROFILE_CELL_OFFERS)) {
-    auto* offers = new BYTE_LIST;
-    staff_screens_fill_offer_list(person, offers);
-    sm().set_value(PROFILE_CELL_OFFERS, reinterpret_cast<intptr_t>(offers));
+    BYTE_LIST offers;
+    staff_screens_fill_offer_list(person, &offers);
+    // An owned block of the screen (freed with it): the count, then the ids.
+    auto* ids = reinterpret_cast<int32_t*>(sm().set_buffer(PROFILE_CELL_OFFERS, sizeof(int32_t) * (offers.count + 1u)));
+    if (ids) {
+      ids[0] = offers.count;
+      int i = 1;
+      for (BYTE_LIST_NODE* node = offers.head; node; node = node->next) std::memcpy(&ids[i++], node->data, sizeof(int32_t));
+    }
   }
   int section = static_cast<int>(sm().get_value(PROFILE_CELL_SECTION));
   if (!person->player)
@@ -37,8 +43,7 @@ void staff_screens_prepare_profile_lists(const STAFF* person, int tab) {
       sm().get_value(PROFILE_CELL_CAREER) || !player_stats_data)
     return;
   const std::vector<HISTORY_ROW> rows = player_stats_data->get_history(person);
-  auto* table = new uint8_t[rows.size() * sizeof(HISTORY_ROW) + 1];
-  if (!rows.empty()) std::memcpy(table, rows.data(), rows.size() * sizeof(HISTORY_ROW));
-  sm().set_value(PROFILE_CELL_CAREER, reinterpret_cast<intptr_t>(table));
+  char* table = sm().set_buffer(PROFILE_CELL_CAREER, rows.size() * sizeof(HISTORY_ROW) + 1);
+  if (table && !rows.empty()) std::memcpy(table, rows.data(), rows.size() * sizeof(HISTORY_ROW));
   sm().set_value(PROFILE_CELL_CAREER_ROWS, static_cast<intptr_t>(rows.size()));
 }

@@ -195,10 +195,8 @@ int32_t staff_screens_handle_profile(int16_t event) {
 }
 
 void staff_screens_close_profile() {
-  auto* offers = reinterpret_cast<BYTE_LIST*>(sm().get_value(PROFILE_CELL_OFFERS));
-  delete offers;
+  // Both are owned blocks of the screen: clearing the cells frees them.
   sm().set_value(PROFILE_CELL_OFFERS, 0);
-  delete[] reinterpret_cast<uint8_t*>(sm().get_value(PROFILE_CELL_CAREER));
   sm().set_value(PROFILE_CELL_CAREER, 0);
 }
 

@@ -112,8 +112,8 @@ void staff_screens_draw_injuries_page(int32_t top, int32_t bottom);
 void staff_screens_draw_contract_page(int32_t top, int32_t bottom);
 void staff_screens_draw_transfer_details(int32_t top, int32_t bottom);
 void staff_screens_draw_history_page(int32_t top, int32_t bottom);
-// The ids of every offer for the person (closed ones too) appended to the list, as cell 3 holds
-// them.
+// The ids of every offer for the person (closed ones too) appended to the list; the draw keeps
+// them in cell 3 as an owned block of the screen (the count, then the ids).
 void staff_screens_fill_offer_list(const STAFF* person, BYTE_LIST* list);
 
 // The statistics strip of a player, its bottom at `bottom`; returns its height. The strip's

@@ -201,11 +201,9 @@ void offer_rows(PROFILE_ROWS& page, const VIEW& v) {
   future.offer_id = -1;  // stays so when the agreed offer has no future transfer record
   if (market->has_agreed_future_transfer(v.person, &future)) {
     any = future_transfer_row(page, first, label, v, future);
-  } else if (auto* ids = reinterpret_cast<BYTE_LIST*>(sm().get_value(PROFILE_CELL_OFFERS))) {
-    for (BYTE_LIST_NODE* node = ids->head; node; node = node->next) {
-      int32_t id = -1;
-      std::memcpy(&id, node->data, sizeof id);
-      const TRANSFER_OFFER* offer = market->get_offer_slot(id);
+  } else if (const auto* ids = reinterpret_cast<const int32_t*>(sm().get_value(PROFILE_CELL_OFFERS))) {
+    for (int i = 1; i <= ids[0]; ++i) {
+      const TRANSFER_OFFER* offer = market->get_offer_slot(ids[i]);
       // A slot emptied or taken by another person's offer since the list was made is passed over.
       if (!offer || offer->person_id != v.person->id) continue;
       if (offer_row(page, first, label, v, *offer)) any = true;

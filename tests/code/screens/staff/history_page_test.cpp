@@ -253,7 +253,7 @@ TEST_F(HistoryPage, InjuriesLatestFirstUnderTheirHeadingAndTrainingForOneOutside
 // A career table of `spells` spells put into the screen's cells: newest first, each spell's Senior
 // Club row with 10 appearances and 2 goals at a club of the league.
 void put_career(int spells, const std::vector<HISTORY_ROW>& senior_rows) {
-  auto* bytes = new uint8_t[static_cast<size_t>(spells) * STAT_SCOPES * sizeof(HISTORY_ROW)];
+  char* bytes = sm().set_buffer(PROFILE_CELL_CAREER, static_cast<size_t>(spells) * STAT_SCOPES * sizeof(HISTORY_ROW));
   for (int s = 0; s < spells; ++s)
     for (int scope = 1; scope <= STAT_SCOPES; ++scope) {
       HISTORY_ROW row = s < static_cast<int>(senior_rows.size()) ? senior_rows[static_cast<size_t>(s)] : senior_rows.back();
@@ -261,8 +261,6 @@ void put_career(int spells, const std::vector<HISTORY_ROW>& senior_rows) {
       std::memcpy(bytes + (static_cast<size_t>(s) * STAT_SCOPES + static_cast<size_t>(scope - 1)) * sizeof(HISTORY_ROW), &row,
                   sizeof row);
     }
-  delete[] reinterpret_cast<uint8_t*>(sm().get_value(PROFILE_CELL_CAREER));
-  sm().set_value(PROFILE_CELL_CAREER, reinterpret_cast<intptr_t>(bytes));
   sm().set_value(PROFILE_CELL_CAREER_ROWS, spells * STAT_SCOPES);
 }
 
