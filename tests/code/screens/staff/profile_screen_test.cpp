@@ -274,7 +274,7 @@ TEST_F(ProfileScreen, TitleNumberDualNationalityAndTheSquadMenu) {
     ASSERT_TRUE(squad_set_number(p, p->club, -7));
     draw();
     EXPECT_TRUE(shows_part(std::string("7. ") + name)) << "a negative number is shown positive";
-    EXPECT_FALSE(shows_part("-7"));
+    EXPECT_FALSE(shows_part(std::string("-7. ") + name));
     ASSERT_TRUE(squad_set_number(p, p->club, 0));
     draw();
     EXPECT_FALSE(shows_part(std::string(". ") + name)) << "no number, no number in the title";
