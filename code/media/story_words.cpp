@@ -12,6 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
+#include "code/media/story_format.h"
 #include "code/database/player_profile.h"
 #include "code/database/positions.h"
 #include "code/database/record_utils.h"
@@ -127,19 +128,8 @@ void fill(char* out, size_t size, const char* key, const NAMES& names) {
     ++count;
   }
   for (int i = count; i < MAX_TEXTS; ++i) texts[i] = "";
-  // The directives as the text service takes them: right after a '>' for that placeholder, else for
-  // the next one.
   int grammar[MAX_DIRECTIVES] = {};
-  int directives = 0, k = 0;
-  char previous = 0;
-  for (const char* p = key; *p; previous = *p++) {
-    if (*p == '<') {
-      ++k;
-    } else if ((*p == '{' || *p == '[') && directives < MAX_DIRECTIVES) {
-      const int at = previous == '>' && k > 0 ? k - 1 : k;
-      grammar[directives++] = at < count ? placeholder_grammar[at] : PLAIN_GRAMMAR;
-    }
-  }
+  const int directives = media::directive_grammars(key, placeholder_grammar, count, grammar, MAX_DIRECTIVES);
   CALLS[static_cast<size_t>(directives)](out, size, key, grammar, texts);
 }
 
