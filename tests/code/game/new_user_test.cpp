@@ -942,13 +942,19 @@ TEST_F(NewUser, GivesHisBoardAnUltimatumFromItsRefusal) {
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
-// A red-card ban of three matches on a player of his club reaches his news; its Appeal asks
-// "Appeal against the 3 game ban that has been placed on ..." and Yes marks the item appealed: its
-// text then tells of the appeal and Appeal is no longer offered.
+// A red-card ban of four matches on a player of his club reaches his news; its Appeal asks
+// "Appeal against the 4 game ban that has been placed on ..." and Yes marks the item appealed: its
+// text then tells of the appeal and Appeal is no longer offered. Two days later the association's
+// verdict (6026) reaches his news and the ban is revoked or cut: his club stands high, the player
+// is calm and professional, so the board grants it, revoking the ban or, when it does not, cutting
+// a ban of more than three matches.
+constexpr int APPEALED_MATCHES = 4;
 struct BAN_SEEN {
   STAFF* player = nullptr;
   std::string headline, question;
   int32_t item = 0;
+  int body = NO_BODY;
+  DATE appealed;
 };
 
 bool post_ban(BAN_SEEN& seen) {
@@ -957,8 +963,13 @@ bool post_ban(BAN_SEEN& seen) {
   for (STAFF* p : club->squad)
     if (p && p->player && !seen.player) seen.player = p;
   if (!seen.player) return false;
+  club->reputation = 9000;
+  if (club->manager && club->manager->non_player) club->manager->non_player->current_reputation = 9000;
+  seen.player->player->aggression = 1;
+  seen.player->player->field_37 = 1;
+  seen.player->professionalism = 20;
   BAN_RECORD ban;
-  ban.matches = 3;
+  ban.matches = APPEALED_MATCHES;
   ban.days = MATCH_BAN;
   ban.start = current_date;
   ban.reason = BAN_RED_CARD;
@@ -968,14 +979,38 @@ bool post_ban(BAN_SEEN& seen) {
     if (body && body->kind() == BODY_LEAGUE && club->nation && body->nation() == club->nation->id) ban.bodies[0] = body->number();
   }
   if (ban.bodies[0] == NO_BODY || !discipline_manager->add_ban(seen.player->id, ban)) return false;
+  seen.body = ban.bodies[0];
   fitness_services.post_ban_news(seen.player, ban, nullptr);
   char name[120], first[60] = "";
   staff_name(seen.player, name, sizeof name, 5);
-  seen.headline = std::string(name) + " banned for 3 matches";
+  seen.headline = std::string(name) + " banned for " + std::to_string(APPEALED_MATCHES) + " matches";
   // The panel breaks the line after the player's first name.
   std::snprintf(first, sizeof first, "%s", seen.player->first_name ? seen.player->first_name->text : "");
-  seen.question = std::string("Appeal against the 3 game ban that has been placed on ") + first;
+  seen.question = "Appeal against the " + std::to_string(APPEALED_MATCHES) + " game ban that has been placed on " + first;
   return true;
+}
+
+// The matches of the ban his league's body still holds on him, -1 when it holds none.
+int ban_matches_held(const BAN_SEEN& seen) {
+  RULING_BODY* body = discipline_manager ? discipline_manager->body(seen.body) : nullptr;
+  const RULING_BODY_PLAYER* record = body ? body->get_player_record(seen.player->id, false) : nullptr;
+  const BAN_RECORD* ban = record ? discipline_manager->ban(record->ban_index) : nullptr;
+  return ban && !ban->free() ? ban->matches : -1;
+}
+
+// The verdict's item on his news (its verdict, -1 while there is none) and its date.
+int appeal_verdict(const BAN_SEEN& seen, DATE* date = nullptr) {
+  std::vector<NEWS_ITEM> items;
+  STAFF* manager = the_manager();
+  if (!manager || !news_store) return -1;
+  news_store->list_items(manager, 0, items);
+  for (const NEWS_ITEM& item : items) {
+    const int32_t type = item.type_id, player = item.parameters[0], verdict = item.parameters[4];
+    if (type != NEWS_BAN_APPEAL_VERDICT || player != seen.player->id) continue;
+    if (date) *date = item.date;
+    return verdict;
+  }
+  return -1;
 }
 
 // The id of his item with the headline's player, its appealed flag through `appealed`.
@@ -991,7 +1026,7 @@ bool ban_item_appealed(const BAN_SEEN& seen) {
   return false;
 }
 
-TEST_F(NewUser, AppealsABanFromHisNews) {
+TEST_F(NewUser, AppealsABanFromHisNewsAndHearsTheVerdictTwoDaysLater) {
   FIRST_STOP stop;
   auto seen = std::make_shared<BAN_SEEN>();
   test::ScriptedUser user("ban_appeal");
@@ -1003,10 +1038,22 @@ TEST_F(NewUser, AppealsABanFromHisNews) {
       .click("Appeal")
       .wait("the question", [seen] { return test::screen_shows(seen->question); })
       .click("Yes")
-      .wait("the item appealed", [seen] { return ban_item_appealed(*seen); })
+      .wait("the item appealed", [seen] {
+        seen->appealed = current_date;
+        return ban_item_appealed(*seen);
+      })
       .wait("the appeal told", [] {
         return test::screen_shows("You have appealed against this decision, the Football Association") &&
                !test::screen_shows("Appeal");
+      })
+      .wait("no verdict before the second day", [seen] {
+        return appeal_verdict(*seen) == -1 && ban_matches_held(*seen) == APPEALED_MATCHES;
+      })
+      .play_on("the verdict on his news", [seen] { return appeal_verdict(*seen) != -1; }, {"Continue\nGame", "Continue"})
+      .wait("the verdict two days on, the ban revoked or cut", [seen] {
+        DATE posted;
+        const int verdict = appeal_verdict(*seen, &posted), held = ban_matches_held(*seen);
+        return posted == seen->appealed.add_days(2) && verdict != 0 && (held == -1 || held < APPEALED_MATCHES);
       });
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
@@ -1357,11 +1404,17 @@ TEST_F(NewUser, TakesTheActionsOfAPlayersProfileAndComparesTwoPlayers) {
       .click("Cancel")
       .wait("the profile again", profile_shown);
   action("Request Physio Report")
-      .wait("the physio dialog", [] { return !profile_on_top() && test::screen_shows("Cancel"); })
+      .wait("the physio dialog", [] {
+        return !profile_on_top() && test::screen_shows("Request Physio Report") && test::screen_shows("Confirm") &&
+               test::screen_shows("Cancel");
+      })
       .click("Cancel")
       .wait("the profile again", profile_shown);
   action("Request Coach Report")
-      .wait("the coach dialog", [] { return !profile_on_top() && test::screen_shows("Cancel"); })
+      .wait("the coach dialog", [] {
+        return !profile_on_top() && test::screen_shows("Request Coach Report") && test::screen_shows("Confirm") &&
+               test::screen_shows("Cancel");
+      })
       .click("Cancel")
       .wait("the profile again", profile_shown);
   // The move's entry turns round once he has moved (his menu opened to see it, and closed).
