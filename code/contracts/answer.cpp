@@ -20,6 +20,7 @@
 #include "code/news/news_text.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
+#include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -280,8 +281,7 @@ void CONTRACT_MANAGER::report_offer_answer(const CONTRACT_OFFER_RECORD& record, 
 }
 
 void CONTRACT_MANAGER::post_offer_answer_news(const CONTRACT_OFFER_RECORD& record, bool flag) {
-  // The words of the answer come with the contract news; until then nobody is sent an item he
-  // could not read.
+  // Nobody is sent an item whose words are not registered (a test may run without them).
   if (!news_store || !news_text_builder_set(OFFER_ANSWER_NEWS)) return;
   const int32_t person_id = record.terms.staff_id;
   if (person_id < 0 || person_id >= db_staff_count) return;
@@ -305,16 +305,23 @@ void CONTRACT_MANAGER::post_offer_answer_news(const CONTRACT_OFFER_RECORD& recor
   }
   item.parameters[10] = record.terms.contract_type();
   item.parameters[11] = job_is_playing(record.job) ? 0 : 1;
-  item.parameters[12] = static_cast<int32_t>(
-      shortlist_view.rate_player(person, club, 0, record.terms.contract_type(), record.terms.squad_status(), nullptr));
+  // The reasons behind the club's rating of him are what the words read (his love of the club, his
+  // view of its manager), not the rating itself.
+  int32_t reasons = 0;
+  shortlist_view.rate_player(person, club, 0, record.terms.contract_type(), record.terms.squad_status(), &reasons);
+  item.parameters[12] = reasons;
   if (const STAFF* manager = club ? club->manager : nullptr) {
     news_event::put_person(item, 13, manager);
   } else {
     for (int k = 13; k <= 16; ++k) item.parameters[k] = -1;
   }
   const STAFF_CONTRACT* present = club ? get_club_contract(person, club) : nullptr;
-  if (flag && present)
-    item.parameters[17] = !(marks[MARK_91] < present->end_date) ? 999 : !(marks[MARK_365] < present->end_date) ? 1000 : 0;
+  // A refusal is news beyond his club only while his contract there runs out within the year.
+  if (flag) {
+    if (present)
+      item.parameters[17] = !(marks[MARK_91] < present->end_date) ? 999 : !(marks[MARK_365] < present->end_date) ? 1000 : 0;
+    flag = item.parameters[17] != 0;
+  }
   item.parameters[18] = 270569;
   item.parameters[19] = utils_random(3);
   item.parameters[20] = present && record.answer == 2 ? 1 : 0;
@@ -335,5 +342,11 @@ void CONTRACT_MANAGER::post_offer_answer_news(const CONTRACT_OFFER_RECORD& recor
     return;
   }
   if (club) news_store->post_to_club(&item, club);
-  // The clubs interested in him hear of an accepted fixed-term offer once the shortlists exist.
+  // The human-run clubs interested in him hear of an accepted fixed-term offer.
+  SHORTLIST_MANAGER* lists = current_transfer_manager ? current_transfer_manager->shortlists() : nullptr;
+  if (!lists || record.answer != 2 || record.terms.contract_type() != CONTRACT_FIXED) return;
+  CLUB* interested[30] = {};
+  const int found = lists->get_interested_clubs(person, true, true, true, interested, 30);
+  for (int i = 0; i < found && i < 30; ++i)
+    if (interested[i] && interested[i] != club) news_store->post_to_club(&item, interested[i]);
 }

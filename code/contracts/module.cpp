@@ -6,6 +6,7 @@
 #include "code/comp/league_services.h"
 #include "code/comp/squad_services.h"
 #include "code/contracts/manager.h"
+#include "code/contracts/news_words.h"
 #include "code/contracts/wage_random.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -283,6 +284,7 @@ void serve(bool on) {
 bool contracts_create(const char* archive) {
   contracts_free();
   contract_wage_seed(game_seed_value);
+  contract_news_register_texts();
   // A game saved since the contracts were kept brings them: one missing or damaged fails the load.
   const bool stored = archive && saved_entry_exists(archive, CONTRACT_ENTRY_NAME);
   const bool needed = stored || (archive && save_version_magnitude() >= CONTRACT_FIRST_SAVE_VERSION);

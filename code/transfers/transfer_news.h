@@ -113,13 +113,20 @@ struct NUMBER_WORDS {
 struct ARG {
   const char* text;
   int grammar;
+  bool is_number = false;  // a "<%d" placeholder: `number` is passed in place of the text
+  int32_t number = 0;
 };
 ARG arg(const TEXT_NAME& name);
 ARG arg(const PERSON& person, int grammar = PLAIN);
 ARG arg(const char* text, int grammar = PLAIN);
-// Formats the template (every placeholder a text): each {...} directive takes the grammar of the
-// placeholder it stands against (the next one when a '<' follows, else the one before).
+// The value of a "<%d ...>" placeholder (a template holds at most one).
+ARG number_arg(int32_t n);
+// Formats the template (each placeholder a text, or one number): each {...} directive takes the grammar of the
+// placeholder it stands against (the next one when a '<' follows, else the one before). The
+// template becomes empty when the placeholders do not match the arguments.
 void say(char* out, size_t size, const char* words, std::initializer_list<ARG> args);
+// Told of every template say() formats (a test collects them to check they are language keys).
+extern void (*template_seen)(const char* words);
 
 // The text assembled for `out`: the first sentence, further paragraphs, then the links.
 class WORDS {

@@ -54,6 +54,39 @@ constexpr std::array<std::array<CALL, MOST_ARGS + 1>, MOST_DIRECTIVES + 1> table
 
 constexpr auto calls = table(std::make_index_sequence<MOST_DIRECTIVES + 1>{});
 
+// The same for a template whose placeholder P is a number: the texts before it, the number, then
+// the texts after it (S placeholders in all).
+constexpr int MOST_NUMBER_DIRECTIVES = 8;
+constexpr int MOST_NUMBER_ARGS = 6;
+using NUMBER_CALL = void (*)(char*, size_t, const char*, const int*, const char* const*, int32_t);
+
+template <size_t P, size_t... I, size_t... B, size_t... A>
+void call_number_with(char* out, size_t size, const char* words, const int* g, const char* const* s, int32_t n,
+                      std::index_sequence<I...>, std::index_sequence<B...>, std::index_sequence<A...>) {
+  lang_format(out, size, words, g[I]..., s[B]..., static_cast<int>(n), s[P + 1 + A]...);
+}
+
+template <size_t D, size_t P, size_t S>
+void call_number(char* out, size_t size, const char* words, const int* g, const char* const* s, int32_t n) {
+  call_number_with<P>(out, size, words, g, s, n, std::make_index_sequence<D>{}, std::make_index_sequence<P>{},
+                      std::make_index_sequence<S - P - 1>{});
+}
+
+// Index P * MOST_NUMBER_ARGS + S - 1 for 0 <= P < S <= MOST_NUMBER_ARGS; null for P >= S.
+template <size_t D, size_t... K>
+constexpr std::array<NUMBER_CALL, MOST_NUMBER_ARGS * MOST_NUMBER_ARGS> number_row(std::index_sequence<K...>) {
+  constexpr size_t W = MOST_NUMBER_ARGS;
+  return {((K / W) < (K % W + 1) ? &call_number<D, (K / W) < (K % W + 1) ? K / W : 0, K % W + 1> : nullptr)...};
+}
+
+template <size_t... D>
+constexpr std::array<std::array<NUMBER_CALL, MOST_NUMBER_ARGS * MOST_NUMBER_ARGS>, MOST_NUMBER_DIRECTIVES + 1>
+number_table(std::index_sequence<D...>) {
+  return {number_row<D>(std::make_index_sequence<MOST_NUMBER_ARGS * MOST_NUMBER_ARGS>{})...};
+}
+
+constexpr auto number_calls = number_table(std::make_index_sequence<MOST_NUMBER_DIRECTIVES + 1>{});
+
 void cut_copy(char* out, size_t size, const char* text) {
   const char* from = text ? text : "";
   const size_t n = strnlen(from, size - 1);
@@ -175,8 +208,12 @@ PLAYER_LIST::PLAYER_LIST(const NEWS_ITEM& item, int32_t count, int k) {
 ARG arg(const TEXT_NAME& name) { return {name.text, static_cast<uint8_t>(name.grammar)}; }
 ARG arg(const PERSON& person, int grammar) { return {person.text, grammar}; }
 ARG arg(const char* text, int grammar) { return {text ? text : "", grammar}; }
+ARG number_arg(int32_t n) { return {"", PLAIN, true, n}; }
+
+void (*template_seen)(const char* words) = nullptr;
 
 void say(char* out, size_t size, const char* words, std::initializer_list<ARG> args) {
+  if (template_seen) template_seen(words);
   int grammar[MOST_DIRECTIVES] = {};
   const char* texts[MOST_ARGS] = {};
   size_t directives = 0, placeholders = 0;
@@ -202,8 +239,21 @@ void say(char* out, size_t size, const char* words, std::initializer_list<ARG> a
     out[0] = 0;
     return;
   }
-  for (size_t i = 0; i < placeholders; ++i) texts[i] = list[i].text;
-  calls[directives][placeholders](out, size, words, grammar, texts);
+  size_t number_at = placeholders, numbers = 0;
+  for (size_t i = 0; i < placeholders; ++i) {
+    texts[i] = list[i].text;
+    if (list[i].is_number) number_at = i, ++numbers;
+  }
+  if (numbers == 0) {
+    calls[directives][placeholders](out, size, words, grammar, texts);
+    return;
+  }
+  if (numbers > 1 || directives > MOST_NUMBER_DIRECTIVES || placeholders > MOST_NUMBER_ARGS) {
+    out[0] = 0;
+    return;
+  }
+  number_calls[directives][number_at * MOST_NUMBER_ARGS + placeholders - 1](out, size, words, grammar, texts,
+                                                                            list[number_at].number);
 }
 
 void WORDS::first(const char* words, std::initializer_list<ARG> args) {

@@ -1,0 +1,41 @@
+// The pieces the contract news texts share: reasons joined into one phrase, the profile link of a
+// person, stored staff ids read back, and the registration of every contract news type's words.
+#include "code/contracts/news_words.h"
+
+#include <cstring>
+
+#include "code/database/db_tables.h"
+#include "framework/comp_text.h"
+
+namespace contract_news {
+
+void TWO_REASONS::add(const char* reason) {
+  if (count == 0) {
+    std::strncpy(text, reason, sizeof text - 1);
+    text[sizeof text - 1] = 0;
+  } else if (count == 1) {
+    char first[sizeof text];
+    std::memcpy(first, text, sizeof first);
+    transfer_news::say(text, sizeof text, "<%s - Reason 1> and <%s - Reason 2>",
+                       {transfer_news::arg(first), transfer_news::arg(reason)});
+  } else {
+    return;
+  }
+  ++count;
+}
+
+void link_person(COMP_TEXT& out, const transfer_news::PERSON& person, int32_t code) {
+  if (!person.record || !person.text[0]) return;
+  char text[transfer_news::LINK_TEXT_SIZE + 1];
+  std::strncpy(text, person.text, sizeof text - 1);
+  text[sizeof text - 1] = 0;
+  out.add_link(text, code, person.record);
+}
+
+STAFF* staff_at(int32_t id) { return id >= 0 && id < db_staff_count && db_staff ? &db_staff[id] : nullptr; }
+
+}  // namespace contract_news
+
+void contract_news_register_texts() {
+  contract_news_register_answer_texts();
+}
