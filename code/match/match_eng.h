@@ -36,6 +36,7 @@ constexpr int MATCH_SIDES = 2;
 constexpr int MATCH_SQUAD = 20;
 constexpr int PITCH_COLUMNS = 9;
 constexpr int PITCH_ROWS = 12;
+static_assert(PITCH_ROWS == zone_distance_detail::ROWS && PITCH_COLUMNS == zone_distance_detail::COLUMNS);
 constexpr int TICKS_PER_MINUTE = 11;
 // The ticks at which the periods end (before added time).
 constexpr int16_t FIRST_HALF_END = 495;
@@ -778,15 +779,18 @@ inline int16_t KZ3_MATCH_ENGINE::actual_flags_of(const MATCH_PLAYER& player) con
   return match_slot_flags(actual_positions[player.side], player.formation_slot);
 }
 
+inline int16_t MATCH_PLAYER::get_position_flags() const {
+  return engine ? engine->general_flags_of(*this) : 0;
+}
+
+// Whether the player plays in goal: his position is the goalkeeper's alone.
+inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
+
 inline int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& player) const {
   if (player.side >= MATCH_SIDES) return 0;
   return match_slot_flags(general_positions[player.side], player.previous_slot);
 }
 
-// The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
-float zone_distance_table(int row_difference, int column_difference);
-// The zone distance between two zones.
-float zone_distance_between(int c1, int r1, int c2, int r2);
 // Whether the zone lies on the 9 x 12 grid.
 constexpr bool on_grid(int column, int row) {
   return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;

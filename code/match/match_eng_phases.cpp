@@ -3,6 +3,7 @@
 // direct opponent.
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
@@ -22,10 +23,18 @@ int acting_weight(const MATCH_PLAYER& p) {
   return static_cast<int>(rolls * (static_cast<float>(p.match_ability) * 0.005f + 0.5f) * p.condition);
 }
 
-// Home before away, then squad order: the tie-break that keeps one order on every build.
-bool squad_before(const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
-  if (a->side != b->side) return a->side < b->side;
-  return a->squad_index < b->squad_index;
+// The acting order's sort key: the first player (the ball holder at a restart) ahead, then the
+// higher weight, then home before away and squad order, the tie-break that keeps one order on
+// every build. Side and squad index tell the players apart, so the keys give one order.
+struct ACTING_KEY {
+  uint64_t key;
+  MATCH_PLAYER* player;
+};
+ACTING_KEY acting_key(MATCH_PLAYER& p, bool first, int weight) {
+  const uint32_t descending = 0xFFFFFFFFu - (static_cast<uint32_t>(weight) ^ 0x80000000u);
+  const auto squad = static_cast<uint8_t>(static_cast<int>(p.squad_index) + 128);
+  const uint64_t tie = uint64_t{p.side} << 8 | squad;
+  return {uint64_t{first ? 0u : 1u} << 48 | uint64_t{descending} << 16 | tie, &p};
 }
 
 }  // namespace
@@ -42,18 +51,13 @@ void KZ3_MATCH_ENGINE::draw_acting_order() {
   // At a restart only the ball holder's place counts; the others keep the tie-break order.
   bool at_restart = restart != RESTART_NONE;
   MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
-  int weights[MATCH_SIDES][MATCH_SQUAD] = {};
+  ACTING_KEY keys[std::size(order)];
   for (int n = 0; n < order_count; ++n) {
     MATCH_PLAYER* p = order[n];
-    weights[p->side][p->squad_index] = at_restart ? 0 : acting_weight(*p);
+    keys[n] = acting_key(*p, p == holder, at_restart ? 0 : acting_weight(*p));
   }
-  std::sort(order, order + order_count, [&](const MATCH_PLAYER* a, const MATCH_PLAYER* b) {
-    if ((a == holder) != (b == holder)) return a == holder;
-    int wa = weights[a->side][a->squad_index];
-    int wb = weights[b->side][b->squad_index];
-    if (wa != wb) return wa > wb;
-    return squad_before(a, b);
-  });
+  std::sort(keys, keys + order_count, [](const ACTING_KEY& a, const ACTING_KEY& b) { return a.key < b.key; });
+  for (int n = 0; n < order_count; ++n) order[n] = keys[n].player;
 }
 
 void KZ3_MATCH_ENGINE::roll_ball() {

@@ -1,5 +1,5 @@
 // A match player's construction and the small questions about him: his goals, where he stands,
-// his position flags, his tactical instructions and his marking target.
+// his tactical instructions and his marking target.
 #include "code/match/match_pl.h"
 
 #include <algorithm>
@@ -42,14 +42,6 @@ int8_t MATCH_PLAYER::marking_roll() const {
     by_positioning = engine->formations[side].marking[formation_slot] & MARKING_ZONAL;
   }
   return by_positioning ? tick_rolls.positioning : tick_rolls.marking;
-}
-
-float MATCH_PLAYER::zone_distance(int column, int row) const {
-  return zone_distance_between(zone_column, zone_row, column, row);
-}
-
-int16_t MATCH_PLAYER::get_position_flags() const {
-  return engine ? engine->general_flags_of(*this) : 0;
 }
 
 // ---- small accessors ----

@@ -12,6 +12,7 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/position_flags.h"
+#include "code/match/zone_distances.h"
 
 class KZ3_MATCH_ENGINE;
 struct CLUB;
@@ -125,10 +126,12 @@ class MATCH_PLAYER {
   // marking roll.
   int8_t marking_roll() const;
   // The zone distance from his zone to (column, row); 1000 outside the table.
-  float zone_distance(int column, int row) const;
+  float zone_distance(int column, int row) const {
+    return zone_distance_between(zone_column, zone_row, column, row);
+  }
   // The general position flags of his formation slot in his side's working formation; 0 off the
-  // pitch or without an engine.
-  int16_t get_position_flags() const;
+  // pitch or without an engine. Inline, beside the engine it reads (match_eng.h).
+  inline int16_t get_position_flags() const;
   // Whether his playing record is a private stand-in copy (a non-player put in a team), which the
   // reputation updates leave alone.
   bool has_stand_in_record() const { return player == &stand_in; }
@@ -476,7 +479,5 @@ class MATCH_PLAYER {
   void face_play();
 };
 
-// Whether the player plays in goal: his position is the goalkeeper's alone.
-inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 // Whether the player stands in the penalty area his side defends.
 inline bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }

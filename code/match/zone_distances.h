@@ -1,0 +1,43 @@
+// The zone distance table of the pitch's 9 x 12 grid and its two lookups, inline: the engine asks
+// for distances for every player at every step.
+#pragma once
+#include <cstdlib>
+
+namespace zone_distance_detail {
+
+constexpr int ROWS = 12;
+constexpr int COLUMNS = 9;
+constexpr float OUTSIDE_TABLE = 1000.0f;
+
+// Distances by row difference 0..11 (lines) and column difference 0..8, as the engine plays them:
+// several entries depart from the true distance (3 and 5 give 5.56, 4 and 6 give 6.9, 3 and 8
+// give 8.3), and those departures are part of how the engine plays.
+inline constexpr float DISTANCES[ROWS][COLUMNS] = {
+    {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f},
+    {1.0f, 1.41f, 2.23f, 3.16f, 4.12f, 5.09f, 6.08f, 7.07f, 8.06f},
+    {2.0f, 2.23f, 2.82f, 3.6f, 4.47f, 5.38f, 6.32f, 7.28f, 8.24f},
+    {3.0f, 3.16f, 3.6f, 4.24f, 5.0f, 5.56f, 6.7f, 7.61f, 8.3f},
+    {4.0f, 4.12f, 4.47f, 5.0f, 5.65f, 6.4f, 6.9f, 8.06f, 8.94f},
+    {5.0f, 5.09f, 5.38f, 5.56f, 6.4f, 7.07f, 7.81f, 8.54f, 9.4f},
+    {6.0f, 6.08f, 6.32f, 6.7f, 6.9f, 7.81f, 8.48f, 9.21f, 10.0f},
+    {7.0f, 7.07f, 7.28f, 7.61f, 8.06f, 8.54f, 9.21f, 9.89f, 10.6f},
+    {8.0f, 8.06f, 8.24f, 8.3f, 8.94f, 9.4f, 10.0f, 10.6f, 11.3f},
+    {9.0f, 9.05f, 9.21f, 9.48f, 9.84f, 10.2f, 10.7f, 11.4f, 12.1f},
+    {10.0f, 10.04f, 10.1f, 10.4f, 10.7f, 11.1f, 11.6f, 12.2f, 12.8f},
+    {11.0f, 11.04f, 11.1f, 11.4f, 11.7f, 12.0f, 12.5f, 13.0f, 13.6f},
+};
+
+}  // namespace zone_distance_detail
+
+// The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
+inline float zone_distance_table(int row_difference, int column_difference) {
+  using namespace zone_distance_detail;
+  if (row_difference < 0 || row_difference >= ROWS) return OUTSIDE_TABLE;
+  if (column_difference < 0 || column_difference >= COLUMNS) return OUTSIDE_TABLE;
+  return DISTANCES[row_difference][column_difference];
+}
+
+// The zone distance between two zones.
+inline float zone_distance_between(int c1, int r1, int c2, int r2) {
+  return zone_distance_table(std::abs(r2 - r1), std::abs(c2 - c1));
+}
