@@ -83,15 +83,16 @@ void CONTRACT_MANAGER::end_loan(STAFF* person) {
   if (person->registration_state == REGISTRATION_LENT_OUT) person->registration_state = REGISTRATION_TAKEN_OFF;
 }
 
-void CONTRACT_MANAGER::recall_loan(STAFF* person, CLUB*) {
+void CONTRACT_MANAGER::recall_loan(STAFF* person, CLUB* club) {
   STAFF_CONTRACT* loan = get_loan_contract(person);
   if (!loan) {
     ERROR_REPORT();
     return;
   }
-  // The loan ends tomorrow; the other club's news of it comes with the contract news.
+  // The loan ends tomorrow; the other club of the loan hears of it now.
   loan->end_date = current_date.add_days(1);
   loan->set_type(CONTRACT_LOAN_ENDING);
+  post_loan_ended_news(person, club);
 }
 
 int CONTRACT_MANAGER::get_squad_of(const STAFF* person, const CLUB* club) {

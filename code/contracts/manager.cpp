@@ -203,10 +203,16 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   // The move between the job places is checked before anything changes, so that a refused move
   // leaves the contract and the wage bill as they were.
   const bool changes_job = job != person->club_job && !trial;
-  if (changes_job && !club_job_slot_free(club, job, person)) return false;
+  if (changes_job && !club_job_slot_free(club, job, person)) {
+    post_offer_cancelled_news(person, club);
+    return false;
+  }
   human_club_staff_changes(person->club);
   if (trial) {
-    if (club_count_squad(club, 0, false) >= 50) return false;
+    if (club_count_squad(club, 0, false) >= 50) {
+      post_trial_cancelled_news(person, club);
+      return false;
+    }
     if (market_services.remove_club_virtual_players) market_services.remove_club_virtual_players(club);
     if (!club_add_staff(club, person, JOB_PLAYER, &current_date, true, false)) return false;
     const int32_t length = terms.end_date.days_since(terms.start_date);

@@ -175,6 +175,29 @@ class CONTRACT_MANAGER {
   void drop_held_offers(const STAFF* person);
   void decide_contract_offers(STAFF* person);
   void post_offer_answer_news(const CONTRACT_OFFER_RECORD& record, bool flag);
+
+  // ---- Contract news (news_contract_ends.cpp, news_offers_and_loans.cpp, news_listings.cpp) ----
+  // Each poster fills one item and posts it to the clubs concerned; one that needs a contract and
+  // is given none shows the error box and posts nothing.
+  void post_offer_cancelled_news(const STAFF* person, CLUB* club);
+  void post_trial_cancelled_news(const STAFF* person, CLUB* club);
+  // kind 1-6 the time left (three months, two, one, a week, six, twelve), 7 no longer protected;
+  // bosman: he may leave for nothing at the end.
+  void post_contract_expiring_news(const STAFF_CONTRACT* contract, int kind, bool bosman, bool tell_interested);
+  void post_player_leaving_news(const STAFF_CONTRACT* contract, const int32_t* new_club);
+  // kind 1 out of contract for a while and leaving, 2 expired, 5 a trial ended, 6 a loan ended;
+  // bosman: he left for nothing.
+  void post_contract_end_news(STAFF* person, int kind, bool bosman);
+  void post_loan_ended_news(STAFF* person, CLUB* acting_club);
+  void post_request_withdrawn_news(const STAFF_CONTRACT* contract, uint32_t reasons);
+  // The player goes on the transfer list: the press hears of his price and the clubs chasing him.
+  void report_contract_situation(STAFF* person, CLUB* club);
+  // The price the press names: (0.8 + g / 100) of the asking price, rounded down as a manager
+  // would say it.
+  static int64_t listing_price(int64_t asking, int g);
+  // Whether the player may leave for nothing when his contract ends on the date: 24 by then, at a
+  // club whose nation asks no work permits.
+  static bool free_to_leave_on(const STAFF* person, const DATE& date);
   // The answers given in this game's run (for the headless run's count).
   int64_t offers_signed = 0;
   int64_t offers_refused = 0;

@@ -148,6 +148,9 @@ void serve_news(bool on) {
     if (manager()) manager()->offer_contract(p, club, nullptr, -1, factor, mode);
   } : nullptr;
   n.rate_squad_status = on ? +[](STAFF* p) { return CONTRACT_MANAGER::rate_squad_status(p, main_of(p)); } : nullptr;
+  n.report_contract_situation = on ? +[](STAFF* p, CLUB* club) {
+    if (manager()) manager()->report_contract_situation(p, club);
+  } : nullptr;
   n.player_interest = on ? +[](CLUB* club, STAFF* p) {
     return manager() ? manager()->get_asking_price(club, nullptr, p, nullptr, true, true) : 0;
   } : nullptr;

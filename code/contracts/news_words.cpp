@@ -38,4 +38,7 @@ STAFF* staff_at(int32_t id) { return id >= 0 && id < db_staff_count && db_staff 
 
 void contract_news_register_texts() {
   contract_news_register_answer_texts();
+  contract_news_register_end_texts();
+  contract_news_register_loan_texts();
+  contract_news_register_listing_texts();
 }

@@ -27,6 +27,9 @@ struct TWO_REASONS {
 void link_person(COMP_TEXT& out, const transfer_news::PERSON& person, int32_t code);
 // The staff record of a stored id (null outside the table), whoever it names now.
 STAFF* staff_at(int32_t id);
+// Stores up to three of the clubs expected to chase a listed player (the same club twice at the
+// head counts once) and the own-request flag after them; the number n stored.
+int store_chasing_clubs(NEWS_ITEM& item, CLUB* const* clubs, int count, bool own_request);
 
 }  // namespace contract_news
 
@@ -34,4 +37,5 @@ STAFF* staff_at(int32_t id);
 void contract_news_register_texts();
 void contract_news_register_answer_texts();
 void contract_news_register_end_texts();
+void contract_news_register_loan_texts();
 void contract_news_register_listing_texts();

@@ -1,7 +1,7 @@
 // A contract running down: on the date marks ahead of its end a computer club offers its wanted
 // players new terms (more generous the nearer the end and the more it wants them), and a club that
 // could not make an offer has the player's refusal recorded. Human managers renew through their
-// screens; the news that tells them of the marks comes with the contract news.
+// screens, told of the marks by news.
 #include "code/contracts/manager.h"
 #include "code/contracts/module.h"
 #include "code/contracts/shortlist_view.h"
@@ -85,19 +85,23 @@ void CONTRACT_MANAGER::renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB
   if (playing && end == marks[MARK_550]) {
     if (computer && status >= 1 && status <= 3 && entry) offer_contract(person, nullptr, nullptr, -1, 1.0, 2);
   } else if (playing && (end == marks[MARK_365] || (current_date == game_start_date && end < marks[MARK_365]))) {
-    // The news that a year is left comes with the contract news.
+    if (end == marks[MARK_365]) post_contract_expiring_news(&c, 6, free_to_leave_on(person, marks[MARK_365]), false);
     if (computer && ((status >= 1 && status <= 3) || status == 5) && entry) offer_or_record_refusal(person, c, club, 1.0, false);
   } else if (playing && (state == 3 || state == 5)) {
     if (computer) by_status({3, 1.2, 5, 1.0, 5}, false);
   } else if (state == 1) {
+    if (player) post_contract_expiring_news(&c, 5, free_to_leave_on(person, marks[MARK_182]), true);
+    else if (!computer) post_contract_expiring_news(&c, 5, false, false);
     if (!player && computer) offer_contract(person, nullptr, nullptr, -1, 1.0, 2);
     if (playing && computer) by_status({3, 1.1, 3, 1.0, 6}, true);
   } else if (state == 7) {
+    if (!computer) post_contract_expiring_news(&c, 1, player && free_to_leave_on(person, marks[MARK_91]), false);
     if (player && computer) by_status({2, 1.3, 5, 1.1, 6}, true);
     else if (!player && computer) offer_contract(person, nullptr, nullptr, -1, 1.0, 2);
   } else if (playing && (state == 9 || state == 11)) {
     if (computer) by_status({2, 1.4, 5, 1.2, 6}, false);
   } else if (state == 13) {
+    if (!computer) post_contract_expiring_news(&c, 4, player && free_to_leave_on(person, marks[MARK_7]), false);
     if (player && computer) by_status({2, 1.4, 5, 1.2, 6}, false);
     else if (!player && computer) offer_contract(person, nullptr, nullptr, -1, 1.0, 2);
   } else if (!(current_date < end)) {
@@ -110,6 +114,7 @@ void CONTRACT_MANAGER::renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB
 void CONTRACT_MANAGER::renew_ended(STAFF* person, STAFF_CONTRACT& c, CLUB* club) {
   c.set_type(CONTRACT_ROLLING);
   report_contract_event(MARKET_CONTRACT_ROLLING, c);
+  post_contract_end_news(person, 2, false);
   const bool player = person->player && person->club_job == JOB_PLAYER;
   if (player && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {
     c.leaving = 1;

@@ -432,13 +432,13 @@ void STAFF_CONTRACT::clear_grievances(bool review) {
   if (review) review_transfer_request(0);
 }
 
-void STAFF_CONTRACT::review_transfer_request(uint32_t) {
+void STAFF_CONTRACT::review_transfer_request(uint32_t had) {
   STAFF* person = contract_person_of(*this);
   const STAFF_CONTRACT* main = current_contract_manager ? current_contract_manager->get_contract(person) : nullptr;
   if (!person || !main || main->contract_type() == CONTRACT_TRIAL || main->club_id != club_id || !person->player ||
       !(listing & LISTED_AT_REQUEST) || leaving || is_unhappy() || squad_status() >= 7)
     return;
-  // The withdrawal news comes with the transfer-request news.
+  current_contract_manager->post_request_withdrawn_news(this, had);
   listing = static_cast<uint8_t>(listing & ~LISTED_AT_REQUEST);
   satisfaction = static_cast<int8_t>(person->professionalism + person->loyalty + 5);
   if (run_out_of_team > 0) run_out_of_team = 0;

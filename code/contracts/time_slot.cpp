@@ -131,7 +131,7 @@ void CONTRACT_MANAGER::protected_period_ends(STAFF* person, const STAFF_CONTRACT
   int anniversary = 0;
   if (c.is_protected(&anniversary) || !anniversary || retiring(person) || person->club_job != JOB_PLAYER) return;
   if (!human_club(club) && person->age < 32 && status_rule(*person, c)) offer_contract(person, nullptr, nullptr, -1, 1.0f, 2);
-  // The expiring-contract news comes with the contract news.
+  if (human_club(club)) post_contract_expiring_news(&c, 7, free_to_leave_on(person, marks[MARK_182]), true);
 }
 
 // Out of contract for more than a month, an unhappy player (or one who decided to leave) goes:
@@ -140,6 +140,7 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   const DATE end = c.end_date;
   if (!(end.add_days(31) < today) || !(c.is_unhappy() || c.leaving) || open_offer_for(person)) return false;
   const bool computer = !human_club(club);
+  if (!computer) post_contract_end_news(person, 1, false);
   const int job = person->club_job;
   int staff_job = 0;
   if (job == JOB_PLAYER_MANAGER) staff_job = JOB_MANAGER;
@@ -171,7 +172,7 @@ bool CONTRACT_MANAGER::running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club
         person->age < 31 && moves_freely && small_club && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {
       c.leaving = 1;
       c.clear_flags(CONTRACT_FLAG_WANTS_TO_LEAVE);
-      // The clubs' interest and the news that he is leaving come with the shortlists and the news.
+      post_player_leaving_news(&c, nullptr);
       return true;
     }
   }
@@ -273,7 +274,8 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
     if (!person->club) {
       db_staff_runtime[person->id].loan_contract = -1;
     } else {
-      // The news that the loan has finished comes with the contract news.
+      // A recalled loan was told of when it was recalled.
+      if (loan->contract_type() != CONTRACT_LOAN_ENDING) post_contract_end_news(person, 6, false);
       report_contract_event(MARKET_CONTRACT_ENDED, *loan);
       end_loan(person);
       forget_human_run();
@@ -309,6 +311,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
 void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const DATE&) {
   if (c->contract_type() == CONTRACT_TRIAL) {
     CLUB* club = contracts_club_by_id(c->club_id);
+    post_contract_end_news(person, 5, false);
     report_contract_event(MARKET_CONTRACT_ENDED, *c);
     release_contract(person);
     if (club) club_remove_staff(club, person, nullptr, true, false);
@@ -322,6 +325,7 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
   // A person who decided to leave and has no move in hand goes now.
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!c->leaving || get_loan_contract(person) || !market || market->get_person_offers(person->id, nullptr, false) > 0) return;
+  post_contract_end_news(person, 2, true);
   market->free_transfer_staff(person, contracts_club_by_id(c->club_id), 0, -1, false);
   forget_human_run();
 }

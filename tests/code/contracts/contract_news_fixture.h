@@ -1,8 +1,11 @@
 // The contract news tests' fixture: the market's small world and news store with the contract
 // news words registered, and the check that every template a test's texts used is a language key.
 #pragma once
+#include <memory>
 #include <set>
 #include <string>
+
+#include "code/contracts/manager.h"
 
 #include "tests/code/transfers/transfer_news_fixture.h"
 
@@ -21,6 +24,12 @@ class ContractNewsTest : public TransferNewsTest {
   ContractNewsTest();
   ~ContractNewsTest() override;
   void TearDown() override;
+
+  // The contracts of the people the test gives one (a manager of the test's own).
+  CONTRACT_MANAGER& contracts() { return *contracts_; }
+  STAFF_CONTRACT& give(int p, int c, const DATE& start, const DATE& end, int job = 11);
+  void evening(const DATE& date);
+  std::unique_ptr<CONTRACT_MANAGER> contracts_;
 
   static std::set<std::string>& templates_seen();
 };

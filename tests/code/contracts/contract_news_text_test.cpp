@@ -185,6 +185,7 @@ TEST_F(ContractNewsTest, TheAnswerLinksTheClubThePersonAndTheManagerWhileTheirNa
   EXPECT_TRUE(has_link(out, "Paul One"));
   EXPECT_TRUE(has_link(out, "One"));
   EXPECT_TRUE(has_link(out, "Paul Twentyfive"));
+  EXPECT_FALSE(templates_seen().empty()) << "the words go through the templates the key check sees";
   // The staff record now names somebody else: the stored name stays, without a link.
   const NEWS_ITEM posted = answer(1);
   world_.set_names(world_.person(1), "Peter", "Other", "");

@@ -19,8 +19,7 @@ ContractTest::ContractTest() {
   current_date = DATE::from_day_month_year(1, 6, 2001);
   time_of_day = 0;
   utils_seed_random(82);
-  staff_runtime_allocate(db_staff_count);
-  for (int32_t i = 0; i < db_staff_runtime_count; ++i) db_staff_runtime[i].main_contract = db_staff_runtime[i].loan_contract = -1;
+  allocate_contract_runtimes();
   renew();
   told_.clear();
   market_observer = [](const MARKET_EVENT& e) { told_.push_back(e); };
@@ -44,15 +43,25 @@ void ContractTest::renew() {
   current_contract_manager = contracts_.get();
 }
 
+void allocate_contract_runtimes() {
+  staff_runtime_allocate(db_staff_count);
+  for (int32_t i = 0; i < db_staff_runtime_count; ++i) db_staff_runtime[i].main_contract = db_staff_runtime[i].loan_contract = -1;
+}
+
 STAFF_CONTRACT& ContractTest::give(int p, int c, const DATE& start, const DATE& end, int job) {
-  STAFF& person = world_.person(p);
-  CLUB& club = world_.club(c);
-  if (job == 11 && !person.player) world_.make_player(person, 100, 3000);
+  return give_contract(*contracts_, world_, p, c, start, end, job);
+}
+
+STAFF_CONTRACT& give_contract(CONTRACT_MANAGER& contracts, SmallWorld& world, int p, int c, const DATE& start,
+                              const DATE& end, int job) {
+  STAFF& person = world.person(p);
+  CLUB& club = world.club(c);
+  if (job == 11 && !person.player) world.make_player(person, 100, 3000);
   if (person.club != &club) club_add_staff(&club, &person, job, &start, true, false);
-  const int32_t slot = contracts_->get_free_staff_contract_space(true);
+  const int32_t slot = contracts.get_free_staff_contract_space(true);
   EXPECT_GE(slot, 0);
   db_staff_runtime[p].main_contract = slot;
-  STAFF_CONTRACT& contract = contracts_->contracts[static_cast<size_t>(slot)];
+  STAFF_CONTRACT& contract = contracts.contracts[static_cast<size_t>(slot)];
   contract = STAFF_CONTRACT::empty();
   contract.staff_id = p;
   contract.club_id = club.id;
@@ -64,11 +73,13 @@ STAFF_CONTRACT& ContractTest::give(int p, int c, const DATE& start, const DATE& 
   return contract;
 }
 
-void ContractTest::evening(const DATE& date) {
+void ContractTest::evening(const DATE& date) { run_contract_day(*contracts_, date); }
+
+void run_contract_day(CONTRACT_MANAGER& contracts, const DATE& date) {
   current_date = date;
   game_running = 1;
-  contracts_->process_time_slot(date, 0, 1);
-  contracts_->process_time_slot(date, 2, 1);
+  contracts.process_time_slot(date, 0, 1);
+  contracts.process_time_slot(date, 2, 1);
 }
 
 }  // namespace test

@@ -14,6 +14,15 @@
 
 namespace test {
 
+// Run-time records for every person, without contracts; freed by staff_runtime_free.
+void allocate_contract_runtimes();
+// A fixed-term contract of person p with club c in the manager (the person placed at the club as
+// a player) from `start` to `end`.
+STAFF_CONTRACT& give_contract(CONTRACT_MANAGER& contracts, SmallWorld& world, int p, int c, const DATE& start,
+                              const DATE& end, int job = 11);
+// The Morning and the Evening of the date, the game running.
+void run_contract_day(CONTRACT_MANAGER& contracts, const DATE& date);
+
 class ContractTest : public ::testing::Test {
  protected:
   ContractTest();

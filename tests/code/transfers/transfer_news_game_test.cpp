@@ -21,34 +21,13 @@
 #include "code/screens/setup/manager_screens.h"
 #include "code/screens/setup/take_control.h"
 #include "framework/comp_text.h"
-#include "tests/code/game/whole_game_fixture.h"
+#include "tests/code/game/news_game_fixture.h"
 #include "tests/support/season_run.h"
 
 namespace {
 
-std::vector<std::pair<NEWS_ITEM, STAFF*>> told;
-
-class TransferNewsGameTest : public test::WholeGameTest {
+class TransferNewsGameTest : public test::NewsGameTest {
  protected:
-  TransferNewsGameTest() { news_added_observer = [](const NEWS_ITEM& item, STAFF* m) { told.emplace_back(item, m); }; }
-  ~TransferNewsGameTest() override { news_added_observer = nullptr; }
-
-  // Human manager 0 takes the first English league club and goes on holiday.
-  static STAFF* take_a_club() {
-    for (int32_t i = 0; i < db_club_count; ++i) {
-      CLUB* c = &db_clubs[i];
-      if (c->nation != default_nation || !club_is_active(c) || club_is_national_side(c) || !c->division) continue;
-      STAFF* m = human_manager_record(0);
-      prepare_new_manager(m);
-      m->record_state = HUMAN_STATE_ACTIVE;
-      m->nation = c->nation;
-      appoint_human_manager(m, c);
-      // On holiday the days play on by themselves while his club's news still reaches him.
-      human_manager_table->set_on_holiday(1, m);
-      return m;
-    }
-    return nullptr;
-  }
   // The market's own types (the scouts', the press's and the regulations' items are not).
   static bool transfer_type(int32_t type) {
     return type == 3011 || type == 3020 ||
@@ -88,7 +67,7 @@ TEST_F(TransferNewsGameTest, SixtyDaysOfMarketNewsAllRead) {
   while (current_date < game_start_date) test::play_slots(3, test::SEASON_WATCH{});
   STAFF* manager = take_a_club();
   ASSERT_TRUE(manager && manager->club);
-  told.clear();
+  told().clear();
   CLUB* seller = nullptr;
   STAFF* watched = player_of_computer_club(manager->club, &seller);
   ASSERT_NE(watched, nullptr);
@@ -105,7 +84,7 @@ TEST_F(TransferNewsGameTest, SixtyDaysOfMarketNewsAllRead) {
   test::play_slots(3 * 60, test::SEASON_WATCH{});
 
   std::set<int32_t> types;
-  for (const auto& [item, to] : told) {
+  for (const auto& [item, to] : told()) {
     if (!transfer_type(item.type_id)) continue;
     types.insert(item.type_id);
     for (int full : {0, 1}) {
