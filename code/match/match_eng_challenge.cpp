@@ -28,6 +28,19 @@ bool fair_code(int code) { return code == 12 || code == 19 || code == 21 || code
 // all over a side's own half and not only around its area.
 constexpr float FAR_FROM_GOAL = 7.0f;
 
+// How far a defender reaches to go in: his positioning and work-rate rolls, damped towards a
+// middling reach. Positioning grows steeply with ability, so undamped the best sides tackled twice
+// as far from their goal as the weakest (fouls ran 28 a match at the top of the pyramid and 16 at
+// its foot, most of the latter waved away inside the area); damped, the better defender still
+// goes in more, but every division sees a real league's fouls.
+constexpr float CHALLENGE_REACH_LEVEL = 11.0f;
+constexpr float CHALLENGE_REACH_WEIGHT = 0.4f;
+
+float challenge_reach(const MATCH_PLAYER& d) {
+  const int reach = d.tick_rolls.positioning + d.tick_rolls.work_rate;
+  return CHALLENGE_REACH_LEVEL + (static_cast<float>(reach) - CHALLENGE_REACH_LEVEL) * CHALLENGE_REACH_WEIGHT;
+}
+
 // How near the ball is to the defended goal: small near it, 5 and more far from it.
 float goal_factor(const KZ3_MATCH_ENGINE& e, int defending) {
   int rows = defending == 1 ? std::abs(e.ball_row - (PITCH_ROWS - 1)) : std::abs(e.ball_row);
@@ -103,7 +116,7 @@ int draw(int s, float w) { return utils_random(trunc_int(static_cast<float>(s) /
 // Types 17 and 18: a run past him. The outfield thresholds by the flag, a goalkeeper attacker and
 // the action bit; a goalkeeper defender comes off his line unless he is crowded or on it.
 bool goes_in_on_run(const ATTACK& a, const MATCH_PLAYER& d, float w, const int (&s)[4], bool chosen) {
-  int reach = d.tick_rolls.positioning + d.tick_rolls.work_rate;
+  const float reach = challenge_reach(d);
   int pace = a.attacker ? a.attacker->tick_rolls.pace : 0;
   int threshold;
   if (is_goalkeeper(d)) {
@@ -121,7 +134,7 @@ bool goes_in_on_run(const ATTACK& a, const MATCH_PLAYER& d, float w, const int (
   } else {
     threshold = (d.current_action & ACTION_BIT) ? s[2] : s[3];
   }
-  return static_cast<float>(draw(threshold, w) + pace) < static_cast<float>(reach) - a.g / 2.0f;
+  return static_cast<float>(draw(threshold, w) + pace) < reach - a.g / 2.0f;
 }
 
 // Types 21, 37, 46 and 56: a ball in the air or at close quarters.
@@ -149,17 +162,17 @@ bool goes_in_after_shot(const ATTACK& a, const MATCH_PLAYER& d, float w) {
     if (d.tick_rolls.anticipation != 0) return true;
     s = 2;
   }
-  return static_cast<float>(draw(s, w)) < static_cast<float>(d.tick_rolls.positioning + d.tick_rolls.work_rate) - a.g;
+  return static_cast<float>(draw(s, w)) < challenge_reach(d) - a.g;
 }
 
 // Whether the defender goes in against the attack type, and with which codes. An unknown type is
 // reported and he stays out.
 bool attack_codes(const ATTACK& a, const MATCH_PLAYER& d, float w, bool chosen, CODES* c) {
-  const int reach = d.tick_rolls.positioning + d.tick_rolls.work_rate;
+  const float reach = challenge_reach(d);
   const bool bit = d.current_action & ACTION_BIT;
   auto plain = [&](int s_keeper, int s_bit, int s_else) {
     int s = a.keeper_attacker ? s_keeper : bit ? s_bit : s_else;
-    return static_cast<float>(draw(s, w)) < static_cast<float>(reach) - a.g;
+    return static_cast<float>(draw(s, w)) < reach - a.g;
   };
   bool in = false;
   switch (a.type) {
@@ -191,7 +204,7 @@ bool attack_codes(const ATTACK& a, const MATCH_PLAYER& d, float w, bool chosen, 
     case 108: {
       int r = a.keeper_attacker ? 10 : bit ? 500 : 1000;
       if (zone_in_penalty_area(a.defending == 0 ? 0 : 1, a.e.ball_col, a.e.ball_row)) r += 1300;
-      float limit = (10.5f - a.g) * d.effective.aggression + static_cast<float>(reach);
+      float limit = (10.5f - a.g) * d.effective.aggression + reach;
       in = static_cast<float>(draw(r, w)) < limit && a.e.ball_state <= 3;
       if (in) codes_from_q(c, 34);
       break;

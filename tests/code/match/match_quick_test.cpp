@@ -505,7 +505,7 @@ TEST_F(QuickMatchTest, LeagueMatchesPlayRealFootballInBothModes) {
     uint8_t mode;
     int matches;
   };
-  for (const MODE& m : {MODE{MATCH_MODE_QUICK, 400}, MODE{MATCH_MODE_FULL, 60}}) {
+  for (const MODE& m : {MODE{MATCH_MODE_QUICK, 400}, MODE{MATCH_MODE_FULL, 120}}) {
     SCOPED_TRACE(int{m.mode});
     const world::MATCH_TALLY t = world::play_league_matches(clubs_, m.mode, m.matches, 7300);
     ASSERT_EQ(t.matches, m.matches);

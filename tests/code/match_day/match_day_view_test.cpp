@@ -126,7 +126,7 @@ void script() {
   }
 }
 
-constexpr int32_t MATCH_SEED = 11;
+constexpr int32_t MATCH_SEED = 12;
 
 class MatchDayViewTest : public test::WholeGameTest {
  protected:
