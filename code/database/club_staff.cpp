@@ -256,6 +256,7 @@ bool club_add_staff(CLUB* club, STAFF* person, int job, const DATE* date, bool s
     } else {
       person->club = club;
       person->club_job = static_cast<int8_t>(job);
+      if (game_services.staff_club_changed) game_services.staff_club_changed(person);
     }
   }
   return true;
@@ -298,6 +299,7 @@ bool club_remove_staff(CLUB* club, STAFF* person, const DATE* date, bool clear_c
       person->national_side = nullptr;
     } else {
       person->club = nullptr;
+      if (game_services.staff_club_changed) game_services.staff_club_changed(person);
     }
   }
   return true;

@@ -120,6 +120,8 @@ struct GAME_SERVICES {
   // Whether the person is part of an agreed transfer that completes later; without the transfers
   // there is no transfer manager and nobody is.
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
+  // The person's club was set or cleared (the transfers' planning reads his record again).
+  void (*staff_club_changed)(const STAFF* person) = nullptr;
 
   // The options' language switch: the loader falls back to English (0) when the names of the
   // game's language are not available.

@@ -154,6 +154,7 @@ bool advance_slot() {
 
 void plan_computer_transfers() {
   const int r = utils_random(2);
+  steps().shortlist_planning_pass(true);
   for (int32_t id : db_club_order) {
     if (id < 0 || id >= db_club_count) continue;
     CLUB* club = &db_clubs[id];
@@ -161,6 +162,7 @@ void plan_computer_transfers() {
     steps().shortlist_daily_club(club);
     if (club_plans_transfers_today(club, r)) steps().shortlist_process_club(club);
   }
+  steps().shortlist_planning_pass(false);
 }
 
 void show_progress_line() {

@@ -92,6 +92,8 @@ struct GAME_DAY_STEPS {
   // The club's shortlist counters and rebuilds (before the decision), and its planning.
   void (*shortlist_daily_club)(CLUB* club);
   void (*shortlist_process_club)(CLUB* club);
+  // Opens (before the first club) and closes (after the last) the pass over the clubs.
+  void (*shortlist_planning_pass)(bool open);
   void (*media_transfer_rumours)();
   void (*media_expire_stories)();
 

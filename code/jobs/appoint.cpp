@@ -8,6 +8,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/fines/fine_manager.h"
 #include "code/game/modules.h"
@@ -173,6 +174,7 @@ void MANAGER_MANAGER::take_post(STAFF* p, CLUB* club, bool daily_walk) {
   if (!club_add_staff(club, p, playing ? JOB_PLAYER_MANAGER : JOB_MANAGER, &current_date, true, false)) {
     club->manager = p;
     p->club = club;
+    if (game_services.staff_club_changed) game_services.staff_club_changed(p);
     p->club_job = JOB_MANAGER;
     p->club_joined = current_date;
   }

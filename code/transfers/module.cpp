@@ -158,6 +158,9 @@ void serve_game(bool on) {
   game_services.has_agreed_future_transfer = on ? +[](const STAFF* person) {
     return market() && market()->has_agreed_future_transfer(person, nullptr);
   } : nullptr;
+  game_services.staff_club_changed = on ? +[](const STAFF* person) {
+    if (lists()) lists()->person_moved(person);
+  } : nullptr;
   // The international competitions count the ranking matches; until they do, none are counted.
   game_services.ranking_match_count = on ? +[](const NATION*, int, int, int, int) { return 0; } : nullptr;
   people_services.on_free_transfer_list = on ? +[](const STAFF* person) {
@@ -252,8 +255,14 @@ void transfers_free() {
   current_transfer_manager = nullptr;
 }
 
+// The slot's deals run between the market's own steps only, as the Morning planning pass does, so
+// the searches they start share one set of candidate facts.
 void transfers_process_time_slot_step(const DATE& date, int slot) {
-  if (current_transfer_manager) current_transfer_manager->process_time_slot(date, slot);
+  if (!current_transfer_manager) return;
+  SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
+  lists->open_market_window();
+  current_transfer_manager->process_time_slot(date, slot);
+  lists->close_market_window();
 }
 
 void transfers_update_shortlists_step(int) {
@@ -274,6 +283,13 @@ void transfers_reset_club_shortlist(CLUB* club) {
 
 void transfers_daily_club_step(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->daily_club(club);
+}
+
+void transfers_planning_pass_step(bool open) {
+  if (!current_transfer_manager) return;
+  SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
+  if (open) lists->open_market_window();
+  else lists->close_market_window();
 }
 
 void transfers_process_club_step(CLUB* club) {

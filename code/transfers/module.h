@@ -25,4 +25,5 @@ void transfers_assess_squads_step();
 void transfers_reset_club_shortlist(CLUB* club);
 // Each Morning, club by club: the re-plan counter and re-plan, and the day's bids.
 void transfers_daily_club_step(CLUB* club);
+void transfers_planning_pass_step(bool open);
 void transfers_process_club_step(CLUB* club);

@@ -75,6 +75,19 @@ struct CANDIDATE {
   int32_t score;
 };
 
+// What a window of the market's own steps knows of a person without reading his record: enough for
+// a search to pass over a candidate it plainly does not know. Taken for everyone when the window's
+// first search asks; a person whose club changes in the window is read from his record again.
+struct CANDIDATE_FACTS {
+  int16_t world;        // world reputation (his playing record's)
+  int16_t nation;       // index among the nations, -1 none
+  int16_t club_nation;  // his club's, -1 none
+  uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD
+};
+constexpr uint8_t CANDIDATE_CAPPED = 0x01;
+constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;
+constexpr uint8_t CANDIDATE_READ_RECORD = 0x04;
+
 class SHORTLIST_MANAGER {
  public:
   // An empty store: no club states, no targets, no candidates (a market not yet set up).
@@ -207,6 +220,16 @@ class SHORTLIST_MANAGER {
   void process_club(CLUB* club);
   // A loan bid of the club for the person: its offer id, -1 none.
   int32_t plan_loan(STAFF* person, CLUB* club);
+  // A window of the market's own steps (the Morning's planning pass over the clubs, a slot's deals)
+  // opens and closes; between the two nothing else runs, so the reputations, caps and nations
+  // stay as they were when it opened and a club changes only as person_moved is told
+  // (candidate_facts.cpp).
+  void open_market_window();
+  void close_market_window();
+  // The person's club changed: the searches read his record again.
+  void person_moved(const STAFF* person);
+  // The facts of the person while a window is open; null while none is or for an unknown id.
+  const CANDIDATE_FACTS* candidate_facts(int32_t person);
 
   // The listing bits of the person's contract (0 without one).
   static int clear_listing_flag(const STAFF* person);
@@ -243,6 +266,8 @@ class SHORTLIST_MANAGER {
   std::vector<uint8_t> needs_stale_;
   int64_t interest_calls_ = 0;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
+  bool market_window_open_ = false;
+  std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
 };
 
 // The market's two short answers (the bidder's rating of a player, the fee it would pay for him)

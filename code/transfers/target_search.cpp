@@ -11,6 +11,7 @@
 #include "code/database/club_questions.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -118,37 +119,71 @@ bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value) {
 }
 
 // 4 (last). What the club knows of him: a scouted one in W, else he must be well enough known.
-bool known(SEARCH& s, const STAFF* v) {
+// Worked out without a draw where the answer is plain; ASK when it takes the reputation draw.
+enum KNOWLEDGE { UNKNOWN, KNOWN, ASK };
+KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   const CLUB* c = s.club;
-  if (s.judge && market_services.is_on_scout_shortlist(v, s.judge)) return true;
-  if ((v->id + c->id) % s.width == 0) return true;
+  if (s.judge && market_services.is_on_scout_shortlist(v, s.judge)) return KNOWN;
+  if ((v->id + c->id) % s.width == 0) return KNOWN;
   const PLAYER* p = v->player;
   const int world = p ? p->world_reputation : v->non_player ? v->non_player->world_reputation : 0;
   const bool home = v->nation == c->nation || v->caps > 0 || (v->club && v->club->nation == c->nation);
   if (home) {
-    if (!s.e.is_player() || s.e.loan() || !p) return true;
+    if (!s.e.is_player() || s.e.loan() || !p) return KNOWN;
     const bool obscure = p->home_reputation < 3250 && (!v->club || v->club->reputation < 3250) && v->age < 20;
-    if (!obscure) return true;
+    if (!obscure) return KNOWN;
     const STAFF* m = c->manager;
     const int mod = 25 - (m && m->non_player ? m->non_player->youngsters : 15);
-    return mod > 0 && (v->id + c->id) % mod == 0;
+    return mod > 0 && (v->id + c->id) % mod == 0 ? KNOWN : UNKNOWN;
   }
-  if (staff_is_foreign(v, c->nation, true) && v->age < 23 && world < 3250) return false;
+  if (staff_is_foreign(v, c->nation, true) && v->age < 23 && world < 3250) return UNKNOWN;
   const NATION* n = v->nation;
   if (n && c->nation && n->field_117 != c->nation->field_117) {
-    if (c->reputation < 2750) return false;
+    if (c->reputation < 2750) return UNKNOWN;
     if (c->reputation < 4250 && !(v->club && v->club->nation && v->club->nation->field_117 == c->nation->field_117) &&
         c->nation->standing < 12)
-      return false;
+      return UNKNOWN;
   }
-  const STAFF* m = c->manager;
   const int role = s.e.role();
-  if (s.e.is_player() && (role == 5 || role == 6)) {
-    if (world < 1750) return false;
-    return staff_reputation_seen_by(v, m, false) >= utils_random(2000) + 2750;
-  }
-  if (s.e.is_player() && world < 2750) return false;
+  if (s.e.is_player() && (role == 5 || role == 6)) return world < 1750 ? UNKNOWN : ASK;
+  return s.e.is_player() && world < 2750 ? UNKNOWN : ASK;
+}
+
+// The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark.
+bool known_by_draw(const SEARCH& s, const STAFF* v) {
+  const STAFF* m = s.club->manager;
+  const int role = s.e.role();
+  if (s.e.is_player() && (role == 5 || role == 6)) return staff_reputation_seen_by(v, m, false) >= utils_random(2000) + 2750;
   return staff_reputation_seen_by(v, m, !s.e.is_player()) >= utils_random(2000) + 3250;
+}
+
+// A player entry's search of a club without a human judge passes over, from the window's facts
+// alone, a person who is no player and one it does not know: no scout's pick, not at home, not
+// capped and below the reputation the knowledge asks (the same answers the filters and the
+// knowledge give, none of which draws).
+struct PLAIN_UNKNOWN {
+  int16_t home = -1;
+  int16_t bar = 0;
+  bool open = false;
+};
+
+PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
+  PLAIN_UNKNOWN t;
+  const NATION* n = s.club->nation;
+  if (!s.e.is_player() || s.judge || !db_nations || n < db_nations || n >= db_nations + db_nation_count) return t;
+  t.home = static_cast<int16_t>(n - db_nations);
+  t.bar = s.e.role() == 5 || s.e.role() == 6 ? 1750 : 2750;
+  t.open = true;
+  return t;
+}
+
+bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
+  if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
+  if (f->flags & CANDIDATE_NO_PLAYER) return true;
+  if ((id + s.club->id) % s.width == 0 || (f->flags & CANDIDATE_CAPPED) || f->nation == t.home ||
+      f->club_nation == t.home)
+    return false;
+  return f->world < t.bar;
 }
 
 // 5. His rating through the club's eyes, priced; false when he is passed over.
@@ -255,6 +290,7 @@ void walk_pools(SEARCH& s) {
     else if (kind == 20) first = last = 14;
   }
   const bool loan = s.e.loan();
+  const PLAIN_UNKNOWN plain = plain_unknown_test(s);
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
     const int count = s.lists->candidate_count(kind);
@@ -262,8 +298,13 @@ void walk_pools(SEARCH& s) {
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
+      if (plainly_unknown(s, plain, cand.person, plain.open ? s.lists->candidate_facts(cand.person) : nullptr))
+        continue;
       STAFF* v = market::staff_of(cand.person);
-      if (!v || !passes_filters(s, v, cand.score) || !known(s, v)) continue;
+      if (!v) continue;
+      // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
+      const KNOWLEDGE known = knowledge(s, v);
+      if (known == UNKNOWN || !passes_filters(s, v, cand.score) || (known == ASK && !known_by_draw(s, v))) continue;
       int32_t k = 0, fee = 0;
       bool accepted = false;
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);

@@ -1,5 +1,6 @@
 // A new game on the small world: every computer club has its 40 needs laid out and the candidate
-// tables hold the people, and the Evening re-rank leaves every table sorted.
+// tables hold the people, and the Evening re-rank leaves every table sorted; the searches of the
+// market's own windows give what full walks give.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,9 +8,12 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/game/loop.h"
+#include "code/game/modules.h"
 #include "code/game/steps.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
+#include "framework/random_draw.h"
 #include "tests/code/game/whole_game_fixture.h"
 
 namespace {
@@ -57,6 +61,44 @@ TEST_F(ShortlistGameTest, ANewGameFillsEveryComputerClubsNeeds) {
   }
   EXPECT_GT(lists.candidate_count(CANDIDATE_STAFF_KIND), 0);
   EXPECT_GT(people, 200);
+}
+
+// What the planning left after some days: every club's needs (target, holder, bid, budget) and
+// where the game's random sequence stands.
+std::vector<int32_t> planning_after(int days) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  // Every club is due a re-plan, so that the days search widely.
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (SHORTLIST_CLUB_STATE* s = lists.club_state(&db_clubs[c])) s->replan_days = 99;
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  for (int slot = 0; slot < 3 * days; ++slot) game_loop_pass(state, [](GAME_LOOP_STATE&) { return true; });
+  std::vector<int32_t> out;
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (const SHORTLIST_ENTRY* e = lists.club_entries(&db_clubs[c]))
+      for (int i = 0; i < SHORTLIST_ENTRIES; ++i) out.insert(out.end(), {e[i].target, e[i].holder, e[i].offer, e[i].budget});
+  out.push_back(utils_random(1000000));
+  return out;
+}
+
+// The searches inside the Morning pass and a slot's deals pass over, from the window's facts, the
+// candidates they plainly do not know; with the windows kept shut every search reads every record.
+TEST_F(ShortlistGameTest, TheMarketWindowsSearchAsFullWalksDo) {
+  const std::vector<int32_t> with_windows = planning_after(6);
+  free_game(1);
+  utils_seed_random(test::WHOLE_GAME_SEED);
+  select("England");
+  ASSERT_EQ(new_game(0), 1);
+  GAME_DAY_STEPS& steps = game_day_steps;
+  const GAME_DAY_STEPS kept = steps;
+  steps.shortlist_planning_pass = [](bool) {};
+  steps.transfer_process_time_slot = [](const DATE& date, int slot) {
+    current_transfer_manager->process_time_slot(date, slot);
+  };
+  const std::vector<int32_t> full_walks = planning_after(6);
+  steps = kept;
+  ASSERT_EQ(with_windows.size(), full_walks.size());
+  EXPECT_TRUE(with_windows == full_walks);
 }
 
 }  // namespace
