@@ -276,9 +276,7 @@ bool build_clubs(BUILD& b) {
         W_CLUB& other = w.clubs[club.rivals[0]];
         if (other.division == club.division && other.division >= 0 && w.comps[other.division].reputation >= 16 &&
             other.owns_stadium && club.owns_stadium && club.reputation >= 4000) {
-            club.second_stadium = club.stadium;
-            club.stadium = other.stadium;
-            club.owns_stadium = false;
+            share_ground(club, other);
             break;
         }
     }

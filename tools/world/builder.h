@@ -64,6 +64,8 @@ bool build_names(BUILD& b);    // the three name tables, one run per nation
 bool build_people(BUILD& b);   // squads, staff, free agents, national staff, officials
 bool build_history(BUILD& b);  // past seasons of competitions and careers
 bool build_money(BUILD& b);    // the clubs' balances and companies, the grounds named for the finances
+bool build_club_edges(BUILD& b);  // a tenant club and the ends of the training levels, on named clubs
+void share_ground(W_CLUB& club, const W_CLUB& owner);  // the club plays at the owner's ground, its own kept second
 bool check_world(BUILD& b);    // the rules the game relies on
 
 }  // namespace world

@@ -1,6 +1,6 @@
 // The sample world's media outlets ("pundit.eng"): a daily, a Sunday paper, a website, a radio
 // station and a magazine for every nation with clubs, and a local paper and radio station for every
-// city with a club.
+// city with a club (the town of its own ground, also when it plays at another's).
 #include <cstdio>
 #include <set>
 #include <string>
@@ -33,8 +33,10 @@ bool world_write_pundits(const WORLD& w, const std::string& folder, std::string&
     for (size_t i = 0; i < ordinary && i < w.clubs.size(); ++i) {
         const W_CLUB& c = w.clubs[i];
         if (c.nation >= 0) nations.insert(c.nation);
-        if (c.stadium >= 0 && w.stadiums[static_cast<size_t>(c.stadium)].city >= 0)
-            cities.insert(w.stadiums[static_cast<size_t>(c.stadium)].city);
+        // A club at another's ground keeps its own town's outlets.
+        for (int ground : {c.stadium, c.second_stadium})
+            if (ground >= 0 && w.stadiums[static_cast<size_t>(ground)].city >= 0)
+                cities.insert(w.stadiums[static_cast<size_t>(ground)].city);
     }
     const std::string path = folder + "/pundit.eng";
     std::FILE* file = std::fopen(path.c_str(), "w");

@@ -59,7 +59,7 @@ bool world_build(const WORLD_OPTIONS& options, WORLD& out, std::string& error) {
     out = WORLD{};
     BUILD b(options, out);
     bool ok = build_places(b) && build_comps(b) && build_clubs(b) && build_names(b) && build_people(b) &&
-              build_history(b) && build_money(b) && check_world(b);
+              build_history(b) && build_money(b) && build_club_edges(b) && check_world(b);
     if (!ok) error = b.error.empty() ? "the world could not be built" : b.error;
     return ok;
 }

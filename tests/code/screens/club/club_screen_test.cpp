@@ -1,11 +1,13 @@
 // The club screen on a new game of the small world, drawn headless with PNGs: a manager's own
 // club (Finances & Info, Training live, the money views), another club (General Info, Training
 // grey, Apply for Job only without a manager, its reserves and penalty takers hidden), a national
-// side (no Transfers tab or printout, page 2 drawn as page 1), the past transfers of a season,
+// side (no Transfers tab or printout, page 2 drawn as page 1), the sample world's grounds shared
+// or rented and its training levels, the past transfers of a season,
 // the division tab's link to the division or its stage, the actions checked again when clicked,
 // printing, and the history screen's honours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -29,6 +31,7 @@
 #include "framework/scrman.h"
 #include "tests/code/screens/club/club_screen_fixture.h"
 #include "tests/support/graphics_env.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -96,6 +99,56 @@ TEST_F(ClubScreen, AnotherClubShowsGeneralInfoAndHidesItsReservesAndPenaltyTaker
   const int depth = sm().entry().screen_count;
   EXPECT_EQ(sm().current_screen()->handle(apply), 0);
   EXPECT_EQ(sm().entry().screen_count, depth);
+}
+
+// The sample world's tenant, its landlord, a club renting a ground nobody owns and a club the
+// world gave no training level: General Info names the ground's owner or the rent, and the
+// training ground's band (a youth academy above 15; level 1 taken as it stands; none given set
+// from the reputation by the new game).
+TEST_F(ClubScreen, GeneralInfoNamesTheGroundsOwnerOrItsRentAndTheTrainingGround) {
+  auto club_named = [](const char* name) -> CLUB* {
+    for (int32_t i = 0; i < db_club_count; ++i)
+      if (std::strcmp(db_clubs[i].name, name) == 0) return &db_clubs[i];
+    return nullptr;
+  };
+  auto shows_part = [this](const std::string& part) {
+    for (int16_t i = 0; i < display().object_count; ++i)
+      if (display().object(i) && std::strstr(display().object(i)->text, part.c_str())) return true;
+    return false;
+  };
+  CLUB* own = english_club(0);
+  CLUB* palace = club_named("Crystal Palace");
+  CLUB* brightwell = club_named("Brightwell Rovers");
+  ASSERT_TRUE(own && palace && brightwell);
+  const int brightwell_level = std::clamp(brightwell->reputation / 500, 1, 20);
+  EXPECT_EQ(test::copy_of(brightwell->training_facilities), brightwell_level);
+  struct CASE {
+    const char* club;
+    const char* ground;  // a part of the Stadium row; null: owned, neither owner nor rent named
+    const char* training;
+  } cases[] = {
+      {"Wimbleford Athletic", "(Ground owned by Crystal Palace)", "Awful facilities"},
+      {"Crystal Palace", nullptr, "Top facilities plus youth academy"},
+      {"Brighton and Hove Albion", "(Rented Stadium)", nullptr},
+  };
+  run(own);
+  for (const CASE& c : cases) {
+    CLUB* club = club_named(c.club);
+    ASSERT_NE(club, nullptr) << c.club;
+    open(club);
+    ASSERT_EQ(press(CLUB_CODE_TAB, CLUB_PAGE_INFO), screen_redraw_again) << c.club;
+    test::save_screenshot(std::string("club_screen_general_info_") + c.club);
+    EXPECT_TRUE(shows_part(club->stadium->name)) << c.club;
+    if (c.ground) {
+      EXPECT_TRUE(shows_part(c.ground)) << c.club;
+    } else {
+      EXPECT_FALSE(shows_part("(Ground owned by") || shows_part("(Rented Stadium)")) << c.club;
+    }
+    if (c.training) {
+      EXPECT_TRUE(shows(c.training)) << c.club;
+    }
+  }
+  EXPECT_EQ(test::copy_of(palace->stadium), club_named("Wimbleford Athletic")->stadium) << "one ground for both";
 }
 
 TEST_F(ClubScreen, TheDivisionTabLinksToTheDivisionOrTheStageItIsPlaying) {
