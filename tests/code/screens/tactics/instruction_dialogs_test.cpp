@@ -174,7 +174,10 @@ TEST_F(InstructionDialogs, PlayerInstructionsMarkTheChosenOpponentOrTheDirectOne
   EXPECT_EQ(f.get_marking(3), 0x14);
   draw();
   EXPECT_TRUE(shows("  Opposition"));
-  STAFF* opponent = tactics_->predicted_opposition[9];
+  // The first of the opposition's predicted players (how many the prediction names depends on
+  // the opponent's squad).
+  STAFF* opponent = nullptr;
+  for (int j = 0; j < 16 && !opponent; ++j) opponent = tactics_->predicted_opposition[j];
   ASSERT_NE(opponent, nullptr);
   click(6, reinterpret_cast<intptr_t>(opponent));
   EXPECT_EQ(f.get_marking(3), 0x0C);
