@@ -192,10 +192,10 @@ uint8_t KZ3_MATCH_ENGINE::clear_run_status(const MATCH_PLAYER& p) const {
   float d = p.distance_to_goal() + 0.5f + (p.faces_goal() ? 0.0f : 1.0f);
   int goal_row = p.side == 0 ? PITCH_ROWS - 1 : 0;
   for (const MATCH_PLAYER& o : players[other_side(p.side)]) {
-    if (o.on_pitch() && !is_goalkeeper(o) && o.zone_distance(4, goal_row) <= d) return 0;
+    if (o.on_pitch() && o.zone_distance(4, goal_row) <= d && !is_goalkeeper(o)) return 0;
   }
   for (const MATCH_PLAYER& m : players[p.side]) {
-    if (&m != &p && m.on_pitch() && !is_goalkeeper(m) && m.zone_distance(4, goal_row) < d) return 2;
+    if (&m != &p && m.on_pitch() && m.zone_distance(4, goal_row) < d && !is_goalkeeper(m)) return 2;
   }
   return 1;
 }

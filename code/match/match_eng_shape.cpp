@@ -51,9 +51,10 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
   for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (p.get_position_flags() & POSITION_GOALKEEPER)) continue;
-    if (p.busy_ticks != 0 && !include_busy) continue;
+    if (!p.on_pitch() || (p.busy_ticks != 0 && !include_busy)) continue;
     float d = p.zone_distance(column, row);
+    // The goalkeeper test only for a zone that would count.
+    if ((d != 0.0f && d >= best) || (p.get_position_flags() & POSITION_GOALKEEPER)) continue;
     if (d == 0.0f) return 0.0f;
     best = std::min(best, d);
   }
@@ -63,8 +64,9 @@ float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool inc
 uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
   int pressure = 0;
   for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || is_goalkeeper(p) || (p.busy_ticks != 0 && !include_busy)) continue;
+    if (!p.on_pitch() || (p.busy_ticks != 0 && !include_busy)) continue;
     float d = p.zone_distance(column, row);
+    if (d > 1.5f || is_goalkeeper(p)) continue;
     if (d == 0.0f) {
       pressure += 3;
     } else if (d <= 1.5f) {
@@ -78,9 +80,10 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bo
   MATCH_PLAYER* best = nullptr;
   float bound = NOBODY_NEAR;
   for (MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || is_goalkeeper(p)) continue;
+    if (!p.on_pitch()) continue;
     if (!include_busy && p.busy_ticks != 0 && p.busy_ticks != 1) continue;
     float d = p.zone_distance(column, row);
+    if ((d != 0.0f && !(d < bound)) || is_goalkeeper(p)) continue;
     if (d == 0.0f) return &p;
     if (d < bound) {
       best = &p;
@@ -103,13 +106,15 @@ bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int ro
   return true;
 }
 
+// It runs after every player's action: the goalkeeper test is asked only of a player whose row
+// would move the line.
 void KZ3_MATCH_ENGINE::update_defensive_lines() {
   int highest_away = 6;
   for (const MATCH_PLAYER& p : players[1])
-    if (p.on_pitch() && !is_goalkeeper(p)) highest_away = std::max<int>(highest_away, p.zone_row);
+    if (p.on_pitch() && p.zone_row > highest_away && !is_goalkeeper(p)) highest_away = p.zone_row;
   int lowest_home = 5;
   for (const MATCH_PLAYER& p : players[0])
-    if (p.on_pitch() && !is_goalkeeper(p)) lowest_home = std::min<int>(lowest_home, p.zone_row);
+    if (p.on_pitch() && p.zone_row < lowest_home && !is_goalkeeper(p)) lowest_home = p.zone_row;
   defensive_line[0] = static_cast<int8_t>(highest_away + 1);
   defensive_line[1] = static_cast<int8_t>(lowest_home - 1);
 }
@@ -128,7 +133,7 @@ bool KZ3_MATCH_ENGINE::free_run_ahead(int side, int column, int row) const {
   for (const MATCH_PLAYER& o : players[1 - side]) {
     if (!o.on_pitch()) continue;
     if (o.zone_column == column && o.zone_row == row) return false;
-    if (is_goalkeeper(o) || o.zone_column != column) continue;
+    if (o.zone_column != column || is_goalkeeper(o)) continue;
     if (side == 0 ? o.zone_row > row : o.zone_row < row) return false;
   }
   return true;

@@ -45,8 +45,10 @@ bool towards_weaker_foot(const MATCH_PLAYER& p, int c, int pc) {
 float nearest_opponent_squared(const KZ3_MATCH_ENGINE& e, int side, int c, int r) {
   float m = 5000.0f;
   for (const MATCH_PLAYER& o : e.players[1 - side]) {
-    if (!o.on_pitch() || is_goalkeeper(o)) continue;
-    m = std::min(m, o.zone_distance(c, r));
+    if (!o.on_pitch()) continue;
+    const float d = o.zone_distance(c, r);
+    if (!(d < m) || is_goalkeeper(o)) continue;
+    m = d;
     if (m == 0.0f) break;
   }
   return m * m;
@@ -197,7 +199,7 @@ bool KZ3_MATCH_ENGINE::run_ahead_clear(const MATCH_PLAYER& player, int ignore_zo
   int other = 1 - player.side;
   if (!ignore_zone && zones[player.zone_column][player.zone_row].occupant_count[other] > 0) return false;
   for (const MATCH_PLAYER& o : players[other]) {
-    if (!o.on_pitch() || is_goalkeeper(o) || o.zone_column != player.zone_column) continue;
+    if (!o.on_pitch() || o.zone_column != player.zone_column || is_goalkeeper(o)) continue;
     bool ahead = player.side == 0 ? o.zone_row > player.zone_row : o.zone_row < player.zone_row;
     if (ahead) return false;
   }

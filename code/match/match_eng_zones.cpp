@@ -64,9 +64,12 @@ void KZ3_MATCH_ENGINE::find_line_players() {
     // Rows as the side sees them: 0 at its own goal line.
     auto depth = [side](const MATCH_PLAYER& p) { return side == 0 ? p.zone_row : 11 - p.zone_row; };
     for (MATCH_PLAYER& p : players[side]) {
-      if (!p.on_pitch() || is_goalkeeper(p)) continue;
-      if (!deepest || depth(p) < depth(*deepest)) deepest = &p;
-      if (!foremost || depth(p) > depth(*foremost)) foremost = &p;
+      if (!p.on_pitch()) continue;
+      const bool deeper = !deepest || depth(p) < depth(*deepest);
+      const bool further = !foremost || depth(p) > depth(*foremost);
+      if (!(deeper || further) || is_goalkeeper(p)) continue;
+      if (deeper) deepest = &p;
+      if (further) foremost = &p;
     }
     if (deepest) deepest_player[side] = deepest;
     if (foremost) foremost_player[side] = foremost;
