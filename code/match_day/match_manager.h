@@ -102,6 +102,16 @@ class MATCH_MANAGER {
   STAFF* captain = nullptr;
   CLUB_TACTICS club_tactics{};
   bool has_club_tactics = false;  // set once set-up has taken the kick-off record
+  // How the side's manager (the judge) sees each player of either side, asked after every clock
+  // step: kept by person, judge and club for the match, whose play changes no ability or
+  // reputation it reads.
+  struct PERCEIVED {
+    const STAFF* person;
+    const STAFF* judge;
+    const CLUB* club;
+    int16_t ability;
+  };
+  PERCEIVED perceived[2][20]{};
 
  private:
   void store_side(KZ3_MATCH_ENGINE* engine, STAFF* manager, STAFF** squad_list,

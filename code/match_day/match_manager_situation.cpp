@@ -2,6 +2,7 @@
 // competition, judged into the side's situation code and attack need.
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "code/comp/comp.h"
 #include "code/comp/comp_stats.h"
@@ -25,13 +26,21 @@ int on_pitch(const MATCH_PLAYER* side_players) {
   return n;
 }
 
-// The side's players on the pitch as the judge sees them: abilities x 50 / 11.
-int perceived_strength(const MATCH_PLAYER* side_players, const STAFF* judge, const CLUB* club) {
+static_assert(std::extent_v<decltype(MATCH_MANAGER::perceived), 0> == MATCH_SIDES &&
+              std::extent_v<decltype(MATCH_MANAGER::perceived), 1> == MATCH_SQUAD);
+
+// The side's players on the pitch as the judge sees them: abilities x 50 / 11, each worked out
+// once a match (`kept`: one entry a squad place).
+int perceived_strength(const MATCH_PLAYER* side_players, const STAFF* judge, const CLUB* club,
+                       MATCH_MANAGER::PERCEIVED (&kept)[MATCH_SQUAD]) {
   int sum = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     const MATCH_PLAYER& p = side_players[i];
     if (p.formation_slot < 0 || !p.staff) continue;
-    sum += team_selection_perceived_ability(judge, p.staff, club, PERCEIVED_CURRENT, -1);
+    MATCH_MANAGER::PERCEIVED& k = kept[i];
+    if (k.person != p.staff || k.judge != judge || k.club != club)
+      k = {p.staff, judge, club, team_selection_perceived_ability(judge, p.staff, club, PERCEIVED_CURRENT, -1)};
+    sum += k.ability;
   }
   return sum * 50 / FORMATION_SLOTS;
 }
@@ -84,8 +93,8 @@ int8_t MATCH_MANAGER::assess_situation() {
   in.reputation = club->reputation;
   in.opposition_reputation = opposition->reputation;
   if (in.setup_done) {
-    in.strength = perceived_strength(e.players[side], manager, club);
-    in.opposition_strength = perceived_strength(e.players[other], manager, club);
+    in.strength = perceived_strength(e.players[side], manager, club, perceived[side]);
+    in.opposition_strength = perceived_strength(e.players[other], manager, club, perceived[other]);
     in.on_pitch = on_pitch(e.players[side]);
     in.opposition_on_pitch = on_pitch(e.players[other]);
   }
