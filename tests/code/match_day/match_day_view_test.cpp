@@ -29,6 +29,8 @@
 #include "code/tactics/tactics.h"
 #include "code/screens/match/match_screens.h"
 #include "code/screens/menubar/menubar.h"
+#include "code/screens/tactics/parts.h"
+#include "code/screens/tactics/tactics_screen.h"
 #include "framework/display.h"
 #include "framework/guio.h"
 #include "framework/byte_list.h"
@@ -126,7 +128,7 @@ void script() {
   }
 }
 
-constexpr int32_t MATCH_SEED = 12;
+constexpr int32_t MATCH_SEED = 11;
 
 class MatchDayViewTest : public test::WholeGameTest {
  protected:
@@ -366,8 +368,29 @@ struct VIEWERS {
 };
 VIEWERS* viewers = nullptr;
 
+// A card, a dismissal, an injury or a shoot-out of a human side opens his tactics on his PC and
+// holds the match for him: he leaves them as they are (Cancel, as if clicked, on a turn of his
+// own, so the loop closes the screen) and resumes the match.
+void answer_tactics(int pc) {
+  const MANAGER_ENTRY& e = screen_manager.slots[pc][0];
+  if (!e.current || e.current->handle != tactics_screens_handle || e.dirty) return;
+  if (screen_manager.current_player == pc) screen_manager.monitor_turn();
+  screen_manager.pending_command = TACTICS_CANCEL;
+  screen_manager.monitor_turn();
+  screen_manager.pending_command = 0;
+  ASSERT_EQ(e.current->handle, match_screens_handle_live_match) << "PC " << pc << "'s tactics stayed open";
+  const MATCH_DAY_FIXTURE* f = match_day_data->leading_viewed();
+  if (f && f->view && f->view->paused[pc] && cell_of(pc, 1) == 4) press_on(pc, LIVE_MATCH_STATE_BUTTON);
+}
+
+// One turn of the screen loop, each viewer answering what the match opened for him.
+void live_turn() {
+  screen_manager.monitor_turn();
+  for (int pc = 0; pc < 2; ++pc) answer_tactics(pc);
+}
+
 void live_turns(int count, const std::function<bool()>& until = [] { return false; }) {
-  for (int i = 0; i < count && !until(); ++i) screen_manager.monitor_turn();
+  for (int i = 0; i < count && !until(); ++i) live_turn();
 }
 
 // What PC 0 shows once it has seen the latest update: the record's score, and each commentary text.
@@ -445,7 +468,7 @@ void live_script() {
   seen.paused_when_back = f->view->paused[0];
   // On to the end: both restart after each break.
   for (int i = 0; i < 2000000 && !(state(0) == 5 && state(1) == 5); ++i) {
-    screen_manager.monitor_turn();
+    live_turn();
     look_at_pc0(*f);
     for (int pc = 0; pc < 2; ++pc) {
       if (state(pc) != 3 || screen_manager.slots[pc][0].dirty) continue;
