@@ -9,10 +9,18 @@
 
 namespace contract_news {
 
+namespace {
+// As much of the text as fits, always terminated.
+void copy_cut(char* out, size_t size, const char* text) {
+  const size_t n = strnlen(text, size - 1);
+  std::memcpy(out, text, n);
+  out[n] = 0;
+}
+}  // namespace
+
 void TWO_REASONS::add(const char* reason) {
   if (count == 0) {
-    std::strncpy(text, reason, sizeof text - 1);
-    text[sizeof text - 1] = 0;
+    copy_cut(text, sizeof text, reason);
   } else if (count == 1) {
     char first[sizeof text];
     std::memcpy(first, text, sizeof first);
@@ -27,8 +35,7 @@ void TWO_REASONS::add(const char* reason) {
 void link_person(COMP_TEXT& out, const transfer_news::PERSON& person, int32_t code) {
   if (!person.record || !person.text[0]) return;
   char text[transfer_news::LINK_TEXT_SIZE + 1];
-  std::strncpy(text, person.text, sizeof text - 1);
-  text[sizeof text - 1] = 0;
+  copy_cut(text, sizeof text, person.text);
   out.add_link(text, code, person.record);
 }
 
