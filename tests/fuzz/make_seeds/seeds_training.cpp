@@ -32,7 +32,8 @@ void make_training_seeds(SEED_WRITER& writer) {
   }
   training.update_club_coaches(&db_clubs[1], boss);
   for (int week = 0; week < 20; ++week) training.daily_update(DATE::from_day_of_year(7, 2001));
-  for (int32_t s = 0; s < 40; ++s) training.update_player_training(&db_staff[s], 0);
+  for (int32_t s = 0; s < 40; ++s)
+    if (db_staff[s].player) training.update_player_training(&db_staff[s], 0);
   if (!training.position_record_count()) return writer.fail("no position is taught in the training seed");
   writer.add("trained", as_text(training.save_bytes()));
 }
