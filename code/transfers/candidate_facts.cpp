@@ -1,6 +1,8 @@
 // The facts a window of the market's own steps keeps of every person (world reputation, nation, his
-// club's nation, caps), so that a search passes over the candidates it plainly does not know without
+// club's nation, caps, age), so that a search passes over the candidates it plainly does not know without
 // reading their records; a person moved in the window is read from his record again.
+#include <algorithm>
+
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -18,7 +20,7 @@ bool nation_index(const NATION* n, int16_t* out) {
 }
 
 CANDIDATE_FACTS facts_of(const STAFF& p, int32_t id) {
-  CANDIDATE_FACTS f{0, -1, -1, 0};
+  CANDIDATE_FACTS f{0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
   if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;

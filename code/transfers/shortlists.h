@@ -76,13 +76,14 @@ struct CANDIDATE {
 };
 
 // What a window of the market's own steps knows of a person without reading his record: enough for
-// a search to pass over a candidate it plainly does not know. Taken for everyone when the window's
+// a search to pass over a candidate it plainly does not know or who is too old for a prospect. Taken for everyone when the window's
 // first search asks; a person whose club changes in the window is read from his record again.
 struct CANDIDATE_FACTS {
   int16_t world;        // world reputation (his playing record's)
   int16_t nation;       // index among the nations, -1 none
   int16_t club_nation;  // his club's, -1 none
   uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD
+  uint8_t age;          // kept within 0..255
 };
 constexpr uint8_t CANDIDATE_CAPPED = 0x01;
 constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;

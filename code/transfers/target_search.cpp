@@ -158,13 +158,14 @@ bool known_by_draw(const SEARCH& s, const STAFF* v) {
 }
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
-// alone, a person who is no player and one it does not know: no scout's pick, not at home, not
-// capped and below the reputation the knowledge asks (the same answers the filters and the
-// knowledge give, none of which draws).
+// alone, a person who is no player, one over 23 for a prospect's need and one it does not know: no
+// scout's pick, not at home, not capped and below the reputation the knowledge asks (the same
+// answers the filters and the knowledge give, none of which draws).
 struct PLAIN_UNKNOWN {
   int16_t home = -1;
   int16_t bar = 0;
   bool open = false;
+  bool prospect = false;
 };
 
 PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
@@ -174,12 +175,13 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   t.home = static_cast<int16_t>(n - db_nations);
   t.bar = s.e.role() == 5 || s.e.role() == 6 ? 1750 : 2750;
   t.open = true;
+  t.prospect = s.e.role() == 5;
   return t;
 }
 
 bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
-  if (f->flags & CANDIDATE_NO_PLAYER) return true;
+  if ((f->flags & CANDIDATE_NO_PLAYER) || (t.prospect && f->age > 23)) return true;
   if ((id + s.club->id) % s.width == 0 || (f->flags & CANDIDATE_CAPPED) || f->nation == t.home ||
       f->club_nation == t.home)
     return false;

@@ -3,18 +3,22 @@
 // market's own windows give what full walks give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "code/database/club_staff.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
+#include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
 #include "framework/random_draw.h"
 #include "tests/code/game/whole_game_fixture.h"
+#include "tests/code/transfers/market_world.h"
 
 namespace {
 
@@ -61,6 +65,72 @@ TEST_F(ShortlistGameTest, ANewGameFillsEveryComputerClubsNeeds) {
   }
   EXPECT_GT(lists.candidate_count(CANDIDATE_STAFF_KIND), 0);
   EXPECT_GT(people, 200);
+}
+
+// Every computer club's player needs searched again with the role, room in the budget and no
+// holder to beat; the targets found.
+std::vector<const STAFF*> search_every_need(int role) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  std::vector<const STAFF*> found;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB& club = db_clubs[c];
+    const SHORTLIST_ENTRY* e = lists.club_entries(&club);
+    const SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
+    if (!e || !s || s->state != 1 || human_controls_club(&club, 0, 1)) continue;
+    // The first eleven entries are enough to show the filters.
+    for (int i = 0; i < 11; ++i) {
+      SHORTLIST_ENTRY x = e[i];
+      if (!x.is_player()) continue;
+      x.target = x.offer = x.holder = -1;
+      x.flags = 0;
+      x.set_role(role);
+      x.budget = 3000000;
+      x.required_rating = 0;
+      lists.search_entry(&club, x);
+      if (const STAFF* t = market::staff_of(x.target)) found.push_back(t);
+    }
+  }
+  return found;
+}
+
+// No need takes a player from "Saudi Arabia" (here the nation of the game, England) and a
+// prospect's need (role 5) nobody over 23; a backup's need (role 4) takes older players, and the
+// nation's own once it is not Saudi Arabia.
+TEST_F(ShortlistGameTest, ASearchTakesNoSaudiArabianAndNoOlderProspect) {
+  const NATION* nation = default_nation;
+  ASSERT_NE(nation, nullptr);
+  {
+    test::ScopedNamedIndex saudi(named_index::SAUDI_ARABIA, nation->id);
+    for (int role : {4, 5})
+      for (const STAFF* p : search_every_need(role)) EXPECT_NE(p->nation, nation) << "role " << role << ": " << p->id;
+  }
+  const std::vector<const STAFF*> backups = search_every_need(4);
+  EXPECT_TRUE(std::any_of(backups.begin(), backups.end(), [](const STAFF* p) { return p->age > 23; }));
+  EXPECT_TRUE(std::any_of(backups.begin(), backups.end(), [&](const STAFF* p) { return p->nation == nation; }));
+  const std::vector<const STAFF*> prospects = search_every_need(5);
+  EXPECT_FALSE(prospects.empty());
+  for (const STAFF* p : prospects) EXPECT_LE(p->age, 23) << p->id;
+}
+
+// A club whose re-plan counter stands at 100 or more rests: its Morning step bids for nobody; the
+// same clubs at 0 bid for some of their targets.
+TEST_F(ShortlistGameTest, AClubRestingFromItsPlanningBidsForNobody) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  struct CASE {
+    int replan_days;
+    bool bids;
+  };
+  for (const CASE c : {CASE{150, false}, CASE{100, false}, CASE{0, true}}) {
+    const int32_t before = current_transfer_manager->offer_count();
+    for (int32_t id = 0; id < db_club_count; ++id) {
+      CLUB& club = db_clubs[id];
+      SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
+      if (!s || s->state != 1) continue;
+      s->replan_days = static_cast<uint8_t>(c.replan_days);
+      lists.process_club(&club);
+    }
+    EXPECT_EQ(current_transfer_manager->offer_count() > before, c.bids) << c.replan_days;
+  }
 }
 
 // What the planning left after some days: every club's needs (target, holder, bid, budget) and
