@@ -115,14 +115,13 @@ void time_shortlists() {
 
 // The computer clubs' Morning planning as one line, from the first club's counter to the press's
 // rumours that follow the pass (timing each of the ~4,100 clubs would cost more than the pass),
-// and the interest in available players asked for by the people's update and the news.
+// and the interest in available players asked for by the people's update and the contracts.
 double market_planning_seconds = 0, pass_start = 0, interest_seconds = 0;
 bool pass_open = false;
 int64_t interest_calls = 0;
 void (*game_daily_club)(CLUB*) = nullptr;
 void (*game_rumours)() = nullptr;
 void (*game_people_interest)(STAFF*, int) = nullptr;
-void (*game_news_interest)(STAFF*, int) = nullptr;
 void time_interest(void (*original)(STAFF*, int), STAFF* person, int force) {
   const double start = cpu_seconds();
   original(person, force);
@@ -146,11 +145,8 @@ void time_planning() {
     game_rumours();
   };
   game_people_interest = people_services.count_interested_clubs;
-  game_news_interest = news_services.count_interested_clubs;
   if (game_people_interest)
     people_services.count_interested_clubs = [](STAFF* p, int force) { time_interest(game_people_interest, p, force); };
-  if (game_news_interest)
-    news_services.count_interested_clubs = [](STAFF* p, int force) { time_interest(game_news_interest, p, force); };
 }
 
 // The careers' Evening steps (retirements, new players and the planning days) as one line; the

@@ -202,6 +202,21 @@ class CONTRACT_MANAGER {
   int64_t offers_signed = 0;
   int64_t offers_refused = 0;
 
+  // ---- Transfer requests (transfer_request.cpp) ----
+  // The player asks to leave: a human manager's club hears of it (news 3007) unless a move is
+  // already under way; a computer club answers at once (answer_transfer_request).
+  void on_transfer_request(STAFF_CONTRACT* contract);
+  // The club answers the request as a computer club would: it lists him at his own request when
+  // 1.5 x his value is above its asking price and he is not a key player, and the clubs hear of it
+  // (news 3050); else it refuses and he takes it badly. True when he was listed.
+  bool answer_transfer_request(STAFF_CONTRACT& contract, STAFF* person, CLUB* club);
+  // News 3009 and 3010: the player asks about his squad status, or for a better contract.
+  void post_squad_status_query_news(const STAFF_CONTRACT* contract);
+  void post_contract_demand_news(const STAFF_CONTRACT* contract);
+  // A move already under way for the person: on the free-transfer list, bid for, or offered in
+  // exchange by his own club.
+  static bool move_under_way(const STAFF* person);
+
   // ---- Decision dates (decisions.cpp) ----
   bool add_decision_date(const STAFF* person, const DATE& date, int slot, int kind);
   void schedule_offer_decision(const STAFF* person, int32_t offer_id);
@@ -236,6 +251,9 @@ class CONTRACT_MANAGER {
 
  private:
   bool load_ok_ = true;
+  // Set while a request is answered: the grievance a refusal gives sets off no second request.
+  bool answering_request_ = false;
+  void post_transfer_request_news(const STAFF_CONTRACT& contract, STAFF* person, CLUB* club);
   // For one Evening pass: whether the transfer-system change is a change mark away, and whether a
   // human manager runs each club (unknown until asked).
   static constexpr int8_t HUMAN_RUN_UNKNOWN = -1;

@@ -87,6 +87,7 @@ struct PEOPLE_OFFERS {
   decltype(people_services.compare_to_desired) compare = nullptr;
   decltype(people_services.offer_contract) offer = nullptr;
   decltype(people_services.rate_squad_status) rate = nullptr;
+  decltype(people_services.post_squad_status_news) squad_status_news = nullptr;
   decltype(match_day_services.pay_match_bonuses) bonuses = nullptr;
   bool held = false;
 } people_offers;
@@ -95,7 +96,10 @@ void serve_offers(bool on) {
   PEOPLE_SERVICES& p = people_services;
   if (on && !people_offers.held) {
     people_offers = {p.has_contract_offer, p.compare_to_desired, p.offer_contract, p.rate_squad_status,
-                     match_day_services.pay_match_bonuses, true};
+                     p.post_squad_status_news, match_day_services.pay_match_bonuses, true};
+    p.post_squad_status_news = [](STAFF* person, CLUB* club) {
+      if (manager()) manager()->post_squad_status_query_news(manager()->get_club_contract(person, club));
+    };
     p.has_contract_offer = [](const STAFF* person) { return manager() && manager()->has_contract_offer(person); };
     p.compare_to_desired = [](const STAFF_CONTRACT* c, const STAFF* person) { return c ? c->compare_to_desired(person) : 1; };
     // A human manager answers his player's wish through the contract screens.
@@ -111,6 +115,7 @@ void serve_offers(bool on) {
     p.compare_to_desired = people_offers.compare;
     p.offer_contract = people_offers.offer;
     p.rate_squad_status = people_offers.rate;
+    p.post_squad_status_news = people_offers.squad_status_news;
     match_day_services.pay_match_bonuses = people_offers.bonuses;
     people_offers.held = false;
   }
@@ -124,19 +129,17 @@ void serve_news(bool on) {
   NEWS_SERVICES& n = news_services;
   n.person_contract = on ? +[](STAFF* p) { return main_of(p); } : nullptr;
   n.contract_club = on ? contract_club : nullptr;
-  n.contract_satisfaction = on ? +[](const STAFF_CONTRACT* c) { return c ? static_cast<int>(c->satisfaction) : 0; } : nullptr;
-  n.set_contract_satisfaction = on ? +[](STAFF_CONTRACT* c, int v) {
-    if (c) c->satisfaction = static_cast<int8_t>(v < -100 ? -100 : v > 100 ? 100 : v);
-  } : nullptr;
-  n.contract_flags = on ? +[](const STAFF_CONTRACT* c) { return c ? c->listing : uint8_t{0}; } : nullptr;
-  n.set_contract_flags = on ? +[](STAFF_CONTRACT* c, uint8_t f) {
-    if (c) c->listing = f;
-  } : nullptr;
   n.set_contract_status = on ? +[](STAFF_CONTRACT* c, int status) {
     if (c) c->set_squad_status(status);
   } : nullptr;
-  n.add_grievance = on ? +[](STAFF_CONTRACT* c, uint32_t bits) {
-    if (c) c->add_grievance(bits);
+  n.answer_transfer_request = on ? +[](STAFF* p) -> int {
+    STAFF_CONTRACT* c = main_of(p);
+    CLUB* club = contract_club(c);
+    if (!c || !club || !p->player) return -1;
+    return manager()->answer_transfer_request(*c, p, club) ? 1 : 0;
+  } : nullptr;
+  n.report_contract_situation = on ? +[](STAFF* p, CLUB* club) {
+    if (manager()) manager()->report_contract_situation(p, club);
   } : nullptr;
   n.player_value = on ? +[](STAFF* p, CLUB* club) { return manager() ? manager()->get_player_value(p, club, 1, -1, 0) : 0; }
                       : nullptr;
@@ -148,12 +151,6 @@ void serve_news(bool on) {
     if (manager()) manager()->offer_contract(p, club, nullptr, -1, factor, mode);
   } : nullptr;
   n.rate_squad_status = on ? +[](STAFF* p) { return CONTRACT_MANAGER::rate_squad_status(p, main_of(p)); } : nullptr;
-  n.report_contract_situation = on ? +[](STAFF* p, CLUB* club) {
-    if (manager()) manager()->report_contract_situation(p, club);
-  } : nullptr;
-  n.player_interest = on ? +[](CLUB* club, STAFF* p) {
-    return manager() ? manager()->get_asking_price(club, nullptr, p, nullptr, true, true) : 0;
-  } : nullptr;
 }
 
 void serve_leagues(bool on) {

@@ -48,4 +48,5 @@ void contract_news_register_texts() {
   contract_news_register_end_texts();
   contract_news_register_loan_texts();
   contract_news_register_listing_texts();
+  contract_news_register_request_texts();
 }

@@ -39,3 +39,4 @@ void contract_news_register_answer_texts();
 void contract_news_register_end_texts();
 void contract_news_register_loan_texts();
 void contract_news_register_listing_texts();
+void contract_news_register_request_texts();

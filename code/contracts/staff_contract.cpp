@@ -17,6 +17,7 @@
 #include "code/game/config.h"
 #include "code/game/loop.h"
 #include "code/database/database_load.h"
+#include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
@@ -346,7 +347,24 @@ int STAFF_CONTRACT::is_protected(int* out_anniversary, int* out_years) const {
 void STAFF_CONTRACT::set_flags(int32_t bits) {
   if (bits > 4096) ERROR_REPORT();
   flags |= bits;
-  // A transfer request would follow here; the requests come with the transfer-request news.
+  consider_transfer_request(true);
+}
+
+void STAFF_CONTRACT::consider_transfer_request(bool from_flags) {
+  STAFF* person = contract_person_of(*this);
+  if (!person || !current_contract_manager) return;
+  const int job = person->club_job;
+  if (from_flags && (job == JOB_PLAYER_MANAGER || job == JOB_PLAYER_ASSISTANT_MANAGER || job == JOB_PLAYER_COACH)) return;
+  if (is_club_leader(person, contract_club_of(*this)) || satisfaction < 0 || (from_flags && satisfaction == 0) ||
+      leaving || (listing & (LISTED_BY_CLUB | LISTED_AT_REQUEST)) || !is_unhappy())
+    return;
+  if (staff_has_agreed_future_transfer(person)) return;
+  if (current_transfer_manager && current_transfer_manager->is_on_free_transfer_list(person)) return;
+  constexpr int REQUEST_AGE = 20, REQUEST_REPUTATION = 4250;
+  if (staff_age(person, current_date) <= REQUEST_AGE &&
+      !(person->player && person->player->current_reputation > REQUEST_REPUTATION))
+    return;
+  current_contract_manager->on_transfer_request(this);
 }
 
 bool STAFF_CONTRACT::is_unhappy() const {
@@ -398,8 +416,7 @@ void STAFF_CONTRACT::add_grievance(uint32_t bits, const STAFF* other_person) {
   const int job = person->club_job;
   if (job != JOB_PLAYER && job != JOB_PLAYER_ASSISTANT_MANAGER && job != JOB_PLAYER_COACH) return;
   grievances = static_cast<int32_t>(static_cast<uint32_t>(grievances) | bits);
-  // The transfer request that an unhappy player would now hand in comes with the transfer-request
-  // news.
+  consider_transfer_request(false);
   CLUB* club = contract_club_of(*this);
   if (club && (bits & 0x16288u)) {
     STAFF* manager = club->manager;

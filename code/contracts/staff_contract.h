@@ -159,6 +159,9 @@ struct STAFF_CONTRACT {
   void remove_grievance(uint32_t bits);
   void clear_grievances(bool review);
   void review_transfer_request(uint32_t old_grievances);
+  // The player hands in a transfer request when his grievances make him unhappy enough and nothing
+  // is already taking him away (`from_flags`: a flag was set rather than a grievance added).
+  void consider_transfer_request(bool from_flags);
   void set_squad_status(int status) {
     language_status = static_cast<uint8_t>((language_status & 0x0F) | ((status & 0x0F) << 4));
   }

@@ -50,46 +50,12 @@ uint8_t transfer_request_check(const NEWS_ITEM& item, STAFF* reader, char* label
   return answer("Respond", s.transfer_request_action, label, size, routine);
 }
 
-// The club grants the request: the player is listed at his own request.
-void grant_transfer_request(STAFF* person, STAFF_CONTRACT* contract, CLUB* club) {
-  if (s.contract_flags && s.set_contract_flags) {
-    s.set_contract_flags(contract, static_cast<uint8_t>((s.contract_flags(contract) & ~0x02) | 0x08));
-  }
-  player_nudge_rating(person, 12, 0);
-  if (s.count_interested_clubs) s.count_interested_clubs(person, 1);
-  if (s.report_contract_situation) s.report_contract_situation(person, club);
-}
-
-// The club refuses: his satisfaction moves by 5 x loyalty + 56 (a loyal player takes it well),
-// and he may take a grievance.
-void refuse_transfer_request(STAFF* person, STAFF_CONTRACT* contract, const STAFF* reader) {
-  if (s.contract_satisfaction && s.set_contract_satisfaction) {
-    int satisfaction = s.contract_satisfaction(contract) + 5 * person->loyalty + 56;
-    s.set_contract_satisfaction(contract, std::clamp(satisfaction, -100, 100));
-  }
-  player_nudge_rating(person, -12, 0);
-  int satisfaction = s.contract_satisfaction ? s.contract_satisfaction(contract) : 0;
-  int32_t upset = utils_random(satisfaction + 20 * reader->loyalty + 200);
-  int32_t bar = utils_random(50);
-  if (upset < bar && s.add_grievance) s.add_grievance(contract, 0x10000);
-}
-
+// The computer answers for the reader as his club would: the player is listed or refused.
 void transfer_request_follow_up(NEWS_ITEM& item, STAFF* reader, CLUB* side) {
   if (is_national(side)) return;
   STAFF* person = staff_at(item.parameters[2]);
-  STAFF_CONTRACT* contract = person && person->player && s.person_contract ? s.person_contract(person) : nullptr;
-  CLUB* club = contract && s.contract_club ? s.contract_club(contract) : nullptr;
-  if (club) {
-    int64_t interest = s.player_interest ? s.player_interest(club, person) : 0;
-    int64_t value = s.player_value ? s.player_value(person, club) : 0;
-    bool grant = 3 * value > 2 * interest;  // 1.5 x his value above what the club would pay
-    set(item, reader, 8, grant ? 1 : 0);
-    if (grant) {
-      grant_transfer_request(person, contract, club);
-    } else {
-      refuse_transfer_request(person, contract, reader);
-    }
-  }
+  const int answer = person && person->player && s.answer_transfer_request ? s.answer_transfer_request(person) : -1;
+  if (answer >= 0) set(item, reader, 8, answer);
   set(item, reader, 7, 1);
 }
 

@@ -154,21 +154,17 @@ struct NEWS_SERVICES {
   int (*contract_offer_status)(STAFF* person, CLUB* club) = nullptr;
   // The club renews its contract offer at `factor` times its terms.
   void (*renew_contract_offer)(STAFF* person, CLUB* club, float factor, int mode) = nullptr;
-  // The person's main contract, or null; its club, satisfaction (-100..100), status flags (0x2
-  // listed for loan, 0x8 listed at his own request) and the status in the high four bits of its
+  // The person's main contract, or null; its club, and the status in the high four bits of its
   // last byte.
   STAFF_CONTRACT* (*person_contract)(STAFF* person) = nullptr;
   CLUB* (*contract_club)(const STAFF_CONTRACT* contract) = nullptr;
-  int (*contract_satisfaction)(const STAFF_CONTRACT* contract) = nullptr;
-  void (*set_contract_satisfaction)(STAFF_CONTRACT* contract, int value) = nullptr;
-  uint8_t (*contract_flags)(const STAFF_CONTRACT* contract) = nullptr;
-  void (*set_contract_flags)(STAFF_CONTRACT* contract, uint8_t flags) = nullptr;
   void (*set_contract_status)(STAFF_CONTRACT* contract, int status) = nullptr;
-  void (*add_grievance)(STAFF_CONTRACT* contract, uint32_t bits) = nullptr;
-  // What the club would pay for the player, and what he is worth to it.
-  int32_t (*player_interest)(CLUB* club, STAFF* person) = nullptr;
+  // His club answers the player's transfer request as a computer club would (listing him, or
+  // refusing him with what that does to his mood): 1 listed, 0 refused, -1 no contract to answer.
+  int (*answer_transfer_request)(STAFF* person) = nullptr;
+  // What he is worth to the club.
   int32_t (*player_value)(STAFF* person, CLUB* club) = nullptr;
-  void (*count_interested_clubs)(STAFF* person, int flag) = nullptr;
+  // The clubs hear that the player is on the transfer list (news 3050).
   void (*report_contract_situation)(STAFF* person, CLUB* club) = nullptr;
 
   // The squad status rating of the person's main contract (1-8; 7 without a contract).

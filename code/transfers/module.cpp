@@ -109,14 +109,13 @@ void serve_news(bool on) {
 
 SHORTLIST_MANAGER* lists() { return market() ? market()->shortlists() : nullptr; }
 
-// The interest in available players for the people's update and the news, and the shortlists'
+// The interest in available players for the people's update, and the shortlists'
 // answers for the contracts.
 void serve_shortlists(bool on) {
   auto interest = +[](STAFF* person, int force) {
     if (lists()) lists()->count_interested_clubs(person, force != 0);
   };
   people_services.count_interested_clubs = on ? interest : +[](STAFF*, int) {};
-  news_services.count_interested_clubs = on ? interest : nullptr;
   if (!on) {
     shortlist_view_reset();
     return;

@@ -81,6 +81,15 @@ STAFF& SmallWorld::person(int n) { return db_staff[n]; }
 STAFF& SmallWorld::human_manager(int h) {
   return db_staff[db_staff_count - DB_HUMAN_MANAGERS + h];
 }
+STAFF& SmallWorld::human_manager_at(int h, int club) {
+  STAFF& m = human_manager(h);
+  m.record_state = 1;
+  m.club = &db_clubs[club];
+  m.club_job = JOB_MANAGER;
+  m.nation = db_clubs[club].nation;
+  db_clubs[club].manager = &m;
+  return m;
+}
 COLOUR& SmallWorld::colour(int n) { return db_colours[n]; }
 
 STAFF& SmallWorld::make_player(STAFF& person, int ability, int reputation) {

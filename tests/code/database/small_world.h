@@ -37,6 +37,8 @@ class SmallWorld {
   CLUB& second_side(int nation);
   STAFF& person(int n);
   STAFF& human_manager(int h);
+  // Human manager h runs the club: its manager, of its nation, active.
+  STAFF& human_manager_at(int h, int club);
   COLOUR& colour(int n);
 
   // Gives the person a playing record (current ability, current reputation) or a non-playing one.

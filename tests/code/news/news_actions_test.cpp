@@ -44,7 +44,8 @@ struct FAKES {
   int invited_club = -1;  // the club the tournament lists, and its answer once decided
   int acceptance_after = 3;
   STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
-  int32_t interest = 100, value = 100;
+  int32_t value = 100;
+  int request_answer = -1;  // the contracts' answer to a transfer request
   int contract_offer_status = -1;
   int european_year = 2001;
   int cup_round = 1;
@@ -82,18 +83,7 @@ void install_fakes() {
   s.contract_club = [](const STAFF_CONTRACT* contract) {
     return contract->club_id >= 0 ? &db_clubs[contract->club_id] : nullptr;
   };
-  s.contract_satisfaction = [](const STAFF_CONTRACT* contract) -> int { return contract->satisfaction; };
-  s.set_contract_satisfaction = [](STAFF_CONTRACT* contract, int value) {
-    contract->satisfaction = static_cast<int8_t>(value);
-  };
-  s.contract_flags = [](const STAFF_CONTRACT* contract) {
-    return static_cast<uint8_t>(contract->flags);
-  };
-  s.set_contract_flags = [](STAFF_CONTRACT* contract, uint8_t flags) { contract->flags = flags; };
-  s.add_grievance = [](STAFF_CONTRACT* contract, uint32_t bits) {
-    contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
-  };
-  s.player_interest = [](CLUB*, STAFF*) { return fakes.interest; };
+  s.answer_transfer_request = [](STAFF*) { return fakes.request_answer; };
   s.player_value = [](STAFF*, CLUB*) { return fakes.value; };
   s.contract_offer_status = [](STAFF*, CLUB*) { return fakes.contract_offer_status; };
   s.transfer_offer = [](int32_t slot, NEWS_OFFER* out) {
@@ -403,36 +393,22 @@ TEST_F(NewsActions, AJobOfferIsTakenOnHolidayOnlyWhereTheRulesAllow) {
   }
 }
 
-TEST_F(NewsActions, ARefusedTransferRequestMovesSatisfactionAsAnInt) {
+TEST_F(NewsActions, TheComputerAnswersATransferRequestAsTheContractsDo) {
   PLAYER data{};
-  data.morale = 10;
   STAFF& player = db_staff[1];
   player.player = &data;
-  struct Case {
-    uint8_t loyalty;
-    int32_t value;
-    int satisfaction, answer;
-    uint8_t flags;
-  };
-  // Refused while 1.5 x his value does not exceed the club's interest (100).
-  const Case cases[] = {{10, 60, 56, 0, 0x02}, {20, 60, 100, 0, 0x02}, {0, 66, 6, 0, 0x02}, {10, 67, -50, 1, 0x08}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "loyalty " << int{c.loyalty} << ", value " << c.value);
+  // The contracts' answer (1 listed, 0 refused, -1 no contract): cell 8 holds it, cell 7 is set.
+  for (const int answer : {1, 0, -1}) {
+    SCOPED_TRACE(answer);
     install_fakes();
-    fakes.contract = STAFF_CONTRACT::empty();
-    fakes.contract.club_id = 1;
-    fakes.contract.satisfaction = -50;
-    fakes.contract.flags = 0x02;
-    fakes.value = c.value;
-    player.loyalty = c.loyalty;
+    fakes.request_answer = answer;
     NEWS_ITEM request(3007);
     request.parameters[0] = 1;
     request.parameters[2] = 1;
+    request.parameters[8] = 7;
     give(request, 1);
     news_follow_up(&request, human(1), human(1)->club);
-    EXPECT_EQ(fakes.contract.satisfaction, c.satisfaction);
-    EXPECT_EQ(test::copy_of(fakes.contract.flags), c.flags);
-    EXPECT_EQ(stored_parameter(request, 1, 8), c.answer);
+    EXPECT_EQ(stored_parameter(request, 1, 8), answer < 0 ? 7 : answer);
     EXPECT_EQ(stored_parameter(request, 1, 7), 1);
   }
   player.player = nullptr;

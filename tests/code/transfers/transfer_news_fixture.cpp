@@ -64,15 +64,7 @@ TransferNewsTest::~TransferNewsTest() {
   news_clear_text_builders();
 }
 
-STAFF& TransferNewsTest::human_at(int h, int club) {
-  STAFF& m = world_.human_manager(h);
-  m.record_state = 1;
-  m.club = &world_.club(club);
-  m.club_job = JOB_MANAGER;
-  m.nation = world_.club(club).nation;
-  world_.club(club).manager = &m;
-  return m;
-}
+STAFF& TransferNewsTest::human_at(int h, int club) { return world_.human_manager_at(h, club); }
 
 void TransferNewsTest::shortlisted_by(const STAFF& manager, int person) { scout_lists.insert({manager.id, person}); }
 
