@@ -174,11 +174,23 @@ void exit_saving(test::ScriptedUser& user) {
 }
 
 // A club taken, the first stop is left and the game plays on a day, then Exit Game.
+// Whatever the day brings the manager that needs his answer (a deal his club's bid led to) is left
+// to the computer, as while he is on holiday, so that the day passes whatever the world did.
+void computer_answers_for_the_manager() {
+  for (int h = 0; h < DB_HUMAN_MANAGERS; ++h)
+    if (STAFF* m = human_manager_record(h); m && m->record_state == 1 && m->club && news_store)
+      news_store->review_for_manager(m, m->club);
+}
+
 void take_a_club_play_on_and_exit(test::ScriptedUser& user) {
   FIRST_STOP stop;
   take_the_first_club(user)
       .wait("the first stop", stop.reached())
-      .play_on("a day later", [passed = stop.passed()] { return passed() && test::screen_shows("Continue\nGame"); },
+      .play_on("a day later",
+               [passed = stop.passed()] {
+                 computer_answers_for_the_manager();
+                 return passed() && test::screen_shows("Continue\nGame");
+               },
                {"Continue\nGame", "Continue"});
   exit_saving(user);
 }
