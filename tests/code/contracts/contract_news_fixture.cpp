@@ -37,21 +37,7 @@ STAFF_CONTRACT& ContractNewsTest::give(int p, int c, const DATE& start, const DA
 
 void ContractNewsTest::evening(const DATE& date) { run_contract_day(*contracts_, date); }
 
-void ContractNewsTest::TearDown() {
-  const std::set<std::string> keys = language_keys();
-  ASSERT_FALSE(keys.empty());
-  for (const std::string& t : templates_seen()) {
-    std::string key;
-    // The source is UTF-8 with new lines written "\n"; the templates' bytes above 0x9F are Latin-1.
-    for (char c : t) {
-      const auto b = static_cast<unsigned char>(c);
-      if (c == '\n') key += "\\n";
-      else if (b >= 0xA0) key += {static_cast<char>(0xC0 | (b >> 6)), static_cast<char>(0x80 | (b & 0x3F))};
-      else key += c;
-    }
-    EXPECT_EQ(keys.count(key), 1u) << "not a language key: " << key;
-  }
-}
+void ContractNewsTest::TearDown() { expect_language_keys(templates_seen()); }
 
 void ContractNewsTest::put_person(NEWS_ITEM& item, int k, int person) {
   transfer_news::put_person(item, k, &db_staff[person]);

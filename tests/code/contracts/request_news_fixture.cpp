@@ -3,19 +3,24 @@
 #include "tests/code/contracts/request_news_fixture.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "code/contracts/news_words.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/news/news.h"
 #include "code/news/news_text.h"
+#include "code/transfers/transfer_news.h"
 #include "framework/comp_text.h"
 #include "framework/game_entry.h"
+#include "tests/code/comp/nations/language_keys.h"
 
 namespace test {
 
 namespace {
 std::vector<std::pair<NEWS_ITEM, STAFF*>> items;
+std::set<std::string> templates;
 constexpr const char* NUMBERS[] = {"Zero",   "One",     "Two",      "Three",    "Four",     "Five",    "Six",
                                    "Seven",  "Eight",   "Nine",     "Ten",      "Eleven",   "Twelve",  "Thirteen",
                                    "Fourteen", "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
@@ -23,6 +28,8 @@ constexpr const char* NUMBERS[] = {"Zero",   "One",     "Two",      "Three",    
 
 RequestNewsTest::RequestNewsTest() {
   items.clear();
+  templates.clear();
+  transfer_news::template_seen = [](const char* words) { templates.insert(words); };
   news_store = new NEWS(nullptr);
   news_added_observer = [](const NEWS_ITEM& item, STAFF* manager) { items.emplace_back(item, manager); };
   contract_news_register_texts();
@@ -35,10 +42,15 @@ RequestNewsTest::RequestNewsTest() {
 }
 
 RequestNewsTest::~RequestNewsTest() {
+  transfer_news::template_seen = nullptr;
   news_added_observer = nullptr;
   delete news_store;
   news_store = nullptr;
   news_clear_text_builders();
+}
+
+void RequestNewsTest::TearDown() {
+  if (!templates.empty()) expect_language_keys(templates);
 }
 
 STAFF& RequestNewsTest::human_at(int h, int club) { return world_.human_manager_at(h, club); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ class RequestNewsTest : public ContractTest {
  protected:
   RequestNewsTest();
   ~RequestNewsTest() override;
+  // Every template the test's texts used is a language key.
+  void TearDown() override;
 
   // Human manager h runs the club (its manager, of its nation, active).
   STAFF& human_at(int h, int club);
