@@ -13,6 +13,7 @@
 #include "code/transfers/market_services.h"
 #include "code/transfers/observer.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/sort_orders.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 
@@ -92,9 +93,7 @@ void TRANSFER_MANAGER::setup_transfer_rules() {
       deadline_dates_.push_back(&rules->window(w)->close);
     }
   }
-  std::stable_sort(deadline_dates_.begin(), deadline_dates_.end(), [](const WINDOW_DATE* a, const WINDOW_DATE* b) {
-    return a->month != b->month ? a->month < b->month : a->day < b->day;
-  });
+  std::stable_sort(deadline_dates_.begin(), deadline_dates_.end(), compare_window_dates);
 }
 
 void TRANSFER_MANAGER::start_new_game() {
@@ -109,8 +108,7 @@ void TRANSFER_MANAGER::start_new_game() {
     if (person.club && person.club_job == JOB_PLAYER && needs_work_permit(&person, person.club, false))
       set_up_work_permit(&person);
   }
-  std::stable_sort(work_permits_.begin(), work_permits_.end(),
-                   [](const WORK_PERMIT& a, const WORK_PERMIT& b) { return a.staff_id < b.staff_id; });
+  std::stable_sort(work_permits_.begin(), work_permits_.end(), compare_work_permits);
   shortlists_->start_new_game();
 }
 

@@ -20,6 +20,7 @@
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/sort_orders.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -192,10 +193,7 @@ void TRANSFER_MANAGER::mark_future_transfer(const TRANSFER_OFFER& offer, bool on
 
 void TRANSFER_MANAGER::add_future_transfer(TRANSFER_OFFER& offer, const DATE& date) {
   future_transfers_.push_back(FUTURE_TRANSFER{date, offer.id});
-  std::stable_sort(future_transfers_.begin(), future_transfers_.end(), [](const FUTURE_TRANSFER& a, const FUTURE_TRANSFER& b) {
-    const DATE x = a.date, y = b.date;
-    return x < y;
-  });
+  std::stable_sort(future_transfers_.begin(), future_transfers_.end(), compare_dates);
   offer.public_offer = 1;
   offer.state = OFFER_FUTURE;
   mark_future_transfer(offer, true);
@@ -296,14 +294,7 @@ std::vector<CLUB_FUTURE_TRANSFER> TRANSFER_MANAGER::club_future_transfers(const 
       out.push_back(CLUB_FUTURE_TRANSFER{date, e.staff_id, buying ? other : o->club_id, buying ? 1 : 0, 0, 1, group,
                                          static_cast<uint8_t>(o->public_offer)});
   }
-  std::stable_sort(out.begin(), out.end(), [](const CLUB_FUTURE_TRANSFER& a, const CLUB_FUTURE_TRANSFER& b) {
-    if (a.status_group != b.status_group) return a.status_group < b.status_group;
-    const DATE x = a.date, y = b.date;
-    if (x != y) return x < y;
-    const STAFF* p = staff_of(a.staff_id);
-    const STAFF* q = staff_of(b.staff_id);
-    return p && q && compare_staff_by_name(&p, &q) < 0;
-  });
+  std::stable_sort(out.begin(), out.end(), compare_future_transfer_items);
   return out;
 }
 

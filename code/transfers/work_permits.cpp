@@ -20,6 +20,7 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
+#include "code/transfers/sort_orders.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
@@ -56,16 +57,12 @@ int main_type(const STAFF_CONTRACT* c) { return c ? c->contract_type() : -1; }
 WORK_PERMIT* TRANSFER_MANAGER::find_work_permit(const STAFF* person) {
   const TRANSFER_STAFF_INFO* info = person ? staff_info(person->id) : nullptr;
   if (!info || !(info->flags & TRANSFER_INFO_WORK_PERMIT)) return nullptr;
-  const auto found = std::lower_bound(work_permits_.begin(), work_permits_.end(), person->id,
-                                      [](const WORK_PERMIT& w, int32_t id) { return w.staff_id != -1 && w.staff_id < id; });
+  const auto found = std::lower_bound(work_permits_.begin(), work_permits_.end(), person->id, work_permit_before_id);
   return found != work_permits_.end() && found->staff_id == person->id ? &*found : nullptr;
 }
 
 void TRANSFER_MANAGER::sort_work_permits() {
-  std::sort(work_permits_.begin(), work_permits_.end(), [](const WORK_PERMIT& a, const WORK_PERMIT& b) {
-    const uint32_t x = static_cast<uint32_t>(a.staff_id), y = static_cast<uint32_t>(b.staff_id);
-    return x < y;  // a removed record (-1) sorts last
-  });
+  std::sort(work_permits_.begin(), work_permits_.end(), compare_work_permits);  // a removed record (-1) sorts last
 }
 
 void TRANSFER_MANAGER::add_work_permit(const STAFF* person, const NATION* nation, int year, bool sort) {

@@ -17,6 +17,7 @@
 #include "code/screens/club/parts.h"
 #include "code/screens/setup/setup_screens.h"
 #include "code/transfers/past_transfers.h"
+#include "code/transfers/sort_orders.h"
 #include "framework/display.h"
 #include "framework/font.h"
 #include "framework/game_entry.h"
@@ -164,10 +165,7 @@ std::vector<PAST_TRANSFER> fetch_past(const CLUB* club, const SEASON& s) {
 void draw_past(CLUB* club, intptr_t view, const SEASON& s, int16_t area) {
   std::vector<PAST_TRANSFER> moves = fetch_past(club, s);
   std::erase_if(moves, [&](const PAST_TRANSFER& m) { return !listed_past(m, club, view); });
-  std::stable_sort(moves.begin(), moves.end(), [](const PAST_TRANSFER& a, const PAST_TRANSFER& b) {
-    const DATE da = a.date, db = b.date;
-    return da.is_before(db);
-  });
+  std::stable_sort(moves.begin(), moves.end(), compare_past_transfers_by_date);
   const bool in = view == 1 || view == 16 || view == 64;
   int32_t row = 0;
   int64_t total = 0;

@@ -96,7 +96,7 @@ TEST_F(TransferRequestTest, TheHumanManagerIsToldWhatTheRequestNeeds) {
   EXPECT_EQ(item.parameters[2], 3);
   EXPECT_EQ(item.parameters[6], test::copy_of(c.grievances));
   EXPECT_EQ(item.parameters[7], 0);
-  EXPECT_EQ(item.parameters[10], p.nation->id);
+  EXPECT_EQ(item.parameters[10], test::copy_of(p.nation->id));
   EXPECT_EQ(item.parameters[11], 1);
   EXPECT_EQ(item.parameters[12], 0x80);
   // The club has not answered: nothing changed on his contract.
