@@ -160,6 +160,9 @@ class TRANSFER_MANAGER {
 
   // ---- the move and offer checks (move_checks.cpp) ----
   int check_move_allowed(STAFF* person, const CLUB* club, int16_t* reason, bool skip_exchange_check);
+  // The part of the move check that asks the club (draws nothing, changes nothing): with the
+  // check's answer without a club, its answer for the club.
+  bool move_allowed_to_club(const STAFF* person, const CLUB* club) const;
   // Whether the person's club may not refuse, negotiate or delay the offer (reason 27 or 28).
   int must_accept_offer(const TRANSFER_OFFER& offer, const TRANSFER_OFFER* best_other, int16_t* reason);
   // Room at the club for the people the deal brings it; at the final check (`early_stage` false) a

@@ -74,6 +74,28 @@ bool already_counts(const STAFF* person, const CLUB* club) {
   return game_services.has_loan_contract && game_services.has_loan_contract(person) && person->club == club;
 }
 
+// The parts of the move check that ask the club: a Saudi player may not go abroad from home, and
+// the Basque, Turkish and Real Sociedad rules on who may play for a club. 0 or the reason.
+int saudi_refusal(const STAFF* person, const CLUB* club) {
+  using namespace named_index;
+  return is(person->nation, SAUDI_ARABIA) && (!person->club || person->club->nation == person->nation) && club &&
+                 !is(club->nation, SAUDI_ARABIA)
+             ? REASON_SAUDI_PLAYER
+             : REASON_NONE;
+}
+
+int regional_refusal(const STAFF* person, const CLUB* club) {
+  using namespace named_index;
+  if (!club || !person->player) return REASON_NONE;
+  if (club_is_basque(club)) return staff_is_foreign(person, nation_at(PAYS_BASQUE), true) ? REASON_NOT_BASQUE : REASON_NONE;
+  if (is(club->nation, TURKEY) && !(club->division && club->division->id == TURKISH_PREMIER_DIVISION))
+    return staff_is_foreign(person, club->nation, true) ? REASON_NOT_TURKISH : REASON_NONE;
+  if ((is(club, REAL_SOCIEDAD_C_F_) || is(club, REAL_SOCIEDAD_C_F__B)) && (!person->nation || is(person->nation, SPAIN)) &&
+      !is(person->second_nation, PAYS_BASQUE))
+    return REASON_SPANISH_NOT_BASQUE;
+  return REASON_NONE;
+}
+
 }  // namespace
 
 bool TRANSFER_MANAGER::on_free_transfer_list(int32_t staff_id) const {
@@ -88,10 +110,7 @@ int TRANSFER_MANAGER::check_move_allowed(STAFF* person, const CLUB* club, int16_
     set_reason(reason, code);
     return 0;
   };
-  using namespace named_index;
-  if (is(person->nation, SAUDI_ARABIA) && (!person->club || person->club->nation == person->nation) && club &&
-      !is(club->nation, SAUDI_ARABIA))
-    return refuse(REASON_SAUDI_PLAYER);
+  if (const int code = saudi_refusal(person, club)) return refuse(code);
   TRANSFER_STAFF_INFO* info = staff_info(person->id);
   if (info && (info->flags & TRANSFER_INFO_CONTRACT_OFFER)) {
     if (market_services.accepted_offer_club(person) >= 0) return refuse(REASON_ACCEPTED_ELSEWHERE);
@@ -112,17 +131,12 @@ int TRANSFER_MANAGER::check_move_allowed(STAFF* person, const CLUB* club, int16_
       if (offer && offer->state == OFFER_FUTURE) return refuse(REASON_FUTURE_TRANSFER);
     }
   }
-  if (club && person->player) {
-    if (club_is_basque(club)) {
-      if (staff_is_foreign(person, nation_at(PAYS_BASQUE), true)) return refuse(REASON_NOT_BASQUE);
-    } else if (is(club->nation, TURKEY) && !(club->division && club->division->id == TURKISH_PREMIER_DIVISION)) {
-      if (staff_is_foreign(person, club->nation, true)) return refuse(REASON_NOT_TURKISH);
-    } else if ((is(club, REAL_SOCIEDAD_C_F_) || is(club, REAL_SOCIEDAD_C_F__B)) &&
-               (!person->nation || is(person->nation, SPAIN)) && !is(person->second_nation, PAYS_BASQUE)) {
-      return refuse(REASON_SPANISH_NOT_BASQUE);
-    }
-  }
+  if (const int code = regional_refusal(person, club)) return refuse(code);
   return 1;
+}
+
+bool TRANSFER_MANAGER::move_allowed_to_club(const STAFF* person, const CLUB* club) const {
+  return person && saudi_refusal(person, club) == 0 && regional_refusal(person, club) == 0;
 }
 
 int TRANSFER_MANAGER::must_accept_offer(const TRANSFER_OFFER& offer, const TRANSFER_OFFER* best_other, int16_t* reason) {

@@ -109,29 +109,144 @@ bool wage_fits(SHORTLIST_MANAGER& lists, const STAFF* p, const CLUB* c, int role
   return 1.2 * market_services.max_wage(c, p, role) >= w * std::max(3.5 / q, 0.9);
 }
 
+// check_asking_price's answer for a club before its entry is looked at: ANSWER_BY_ENTRY when the
+// renewal table decides by the entry.
+constexpr int ANSWER_BY_ENTRY = 2;
+struct PRICE_CHECK {
+  int answer = 1;
+  int32_t fee = 0;
+};
+
+PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club) {
+  PRICE_CHECK r;
+  if (!contract || contract->leaving) return r;
+  const STAFF* person = market::staff_of(contract->staff_id);
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  // A person without a club owes no club anything.
+  if (!person || !market || !person->club) return r;
+  if (!contract->is_protected()) {
+    r.fee = market->get_compensation_fee(person, club, false);
+    r.answer = r.fee < person->value;
+    return r;
+  }
+  if (!market->is_work_permit_free(person)) {
+    r.answer = 0;
+    return r;
+  }
+  r.fee = market->get_compensation_fee(person, club, true);
+  r.answer = person->value < r.fee ? 0 : ANSWER_BY_ENTRY;
+  return r;
+}
+
+// A protected player's renewal state against how much the need wants someone.
+int renewal_share(int renewal_state) {
+  return renewal_state >= 1 && renewal_state <= 8 ? (renewal_state - 1) / 2 : -1;
+}
+
+bool renewal_allows(const SHORTLIST_ENTRY& entry, int renewal_state) {
+  if (renewal_state >= 9 && renewal_state <= 14) return true;
+  const int share = renewal_share(renewal_state);
+  return share >= 0 && renewal_need_below(entry.need_value, entry.required_rating, share);
+}
+
+bool price_check_answer(const PRICE_CHECK& r, const SHORTLIST_ENTRY& entry, const STAFF_CONTRACT* contract) {
+  return r.answer == ANSWER_BY_ENTRY ? renewal_allows(entry, contract->get_renewal_state()) : r.answer != 0;
+}
+
+// Whether any of the club's entries is workable for the player on its own fields.
+bool any_workable(const LOOK& l, const SHORTLIST_ENTRY* entries) {
+  for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
+    if (!plainly_passed_over(l, entries[i])) return true;
+  return false;
+}
+
 }  // namespace
+
+// One interest call's figures for the clubs it weighs: the person's contracts, the move check's
+// club-free answer (asked once, with its side effects, before the walk), and the permit and the
+// asking-price answers, which depend on the weighing club only through its nation (compensation
+// rules and permits are national), kept by nation. Nothing the weighing of a club changes moves
+// them: a club taking him as a target changes no value, contract, permit or offer.
+struct SHORTLIST_MANAGER::INTEREST_CALL {
+  CLUB* contract_club = nullptr;
+  const STAFF_CONTRACT* main = nullptr;
+  bool may_move = false;
+  bool listed_exception = false;  // his club is human-run and has listed him
+  int renewal_state = 0;
+  struct BY_NATION {
+    bool permit;
+    PRICE_CHECK price;
+  };
+  std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
+  std::vector<uint8_t> known;
+  BY_NATION loose{};
+
+  const BY_NATION& of(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) {
+    const int32_t id = club->nation ? club->nation->id : db_nation_count;
+    if (id < 0 || id > db_nation_count) {
+      loose = {lists.permit_possible(person, contract_club, club), club_price_check(main, club)};
+      return loose;
+    }
+    const size_t at = static_cast<size_t>(id);
+    if (known.empty()) {
+      nations.resize(static_cast<size_t>(db_nation_count) + 1);
+      known.assign(static_cast<size_t>(db_nation_count) + 1, 0);
+    }
+    if (!known[at]) {
+      nations[at] = {lists.permit_possible(person, contract_club, club), club_price_check(main, club)};
+      known[at] = 1;
+    }
+    return nations[at];
+  }
+
+  // Whether every open need of the club passes over a player of his value before anything is
+  // drawn: the price test against the budget, for needs that cannot have him without his asking
+  // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
+  bool beyond_budget(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club, int32_t budget, uint8_t shares) {
+    if (!main || club->reputation >= 7000 || !(person->value > 1.3 * budget)) return false;
+    if (listed_exception && person->value - LISTED_MARGIN < budget) return false;
+    const int answer = of(lists, person, club).price.answer;
+    if (answer != ANSWER_BY_ENTRY) return answer == 0;
+    if (renewal_state >= 9 && renewal_state <= 14) return false;
+    const int share = renewal_share(renewal_state);
+    return share < 0 || (shares >> share & 1) != 0;
+  }
+};
 
 // The entry-by-entry weighing shared by an available player and one offered in exchange.
 int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions, bool offered, int32_t price,
-                                    bool commit, bool on_short_list) {
+                                    bool commit, bool on_short_list, INTEREST_CALL* call) {
   const SHORTLIST_CLUB_STATE* s = club_state(c);
-  SHORTLIST_ENTRY* entries = club_entries(c);
+  SHORTLIST_ENTRY* entries = entries_to_weigh(c);
   if (!s || !entries || s->state != 1 || s->replan_days >= RESTING_DAYS) return 0;
   if (has_target(person, c)) return 1;
   STAFF* p = const_cast<STAFF*>(person);
-  CLUB* k = planning::contract_club(p);
+  CLUB* k = call ? call->contract_club : planning::contract_club(p);
+  const STAFF_CONTRACT* main = call ? call->main : planning::main_contract(p);
+  const LOOK l{p, c, positions, offered, price, on_short_list};
+  // Within an interest call the checks before the entries draw nothing and change nothing, so a
+  // club without a workable entry is passed over before them.
+  if (call && !any_workable(l, entries)) return 0;
+  const INTEREST_CALL::BY_NATION* by_nation = call ? &call->of(*this, p, c) : nullptr;
   TRANSFER_MANAGER* market = current_transfer_manager;
-  if (!permit_possible(p, k, c) || (market && !market->check_move_allowed(p, c, nullptr, offered))) return 0;
+  if (!(by_nation ? by_nation->permit : permit_possible(p, k, c))) return 0;
+  if (call ? !call->may_move || (market && !market->move_allowed_to_club(p, c))
+           : market && !market->check_move_allowed(p, c, nullptr, offered))
+    return 0;
   if (!offered && !rating::has_finance(*c)) return 0;
   const int32_t b_total = offered ? 0 : std::max(market_services.transfer_budget(c, nullptr), 0);
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
-  const STAFF_CONTRACT* main = planning::main_contract(p);
-  const LOOK l{p, c, positions, offered, price, on_short_list};
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
     SHORTLIST_ENTRY& e = entries[i];
     if (plainly_passed_over(l, e)) continue;
     int32_t compensation = 0;
-    const int v = offered ? 0 : check_asking_price(&e, main, c, &compensation);
+    int v = 0;
+    if (offered)
+      v = 0;
+    else if (by_nation)
+      v = price_check_answer(by_nation->price, e, main);
+    else
+      v = check_asking_price(&e, main, c, &compensation);
     if (passed_over(l, e, main, v, k)) continue;
     const int32_t kept_budget = e.budget;
     if (!offered && 0.2 * b_total >= e.budget && v == 0) {
@@ -141,7 +256,10 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     const double scale = offered ? static_cast<int32_t>(double(c->reputation) * c->reputation / 10) : std::max(e.budget, 1) * s_factor;
     auto pass = [&] { e.budget = kept_budget; };
     int32_t bar = 0;
-    if (!present_target_bar(*this, l, e, scale, &bar)) {
+    const int32_t present = e.target;
+    const bool clears = present_target_bar(*this, l, e, scale, &bar);
+    if (e.target != present) needs_changed(c);
+    if (!clears) {
       pass();
       continue;
     }
@@ -166,6 +284,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     }
     if (offered && !commit) return 1;
     if (STAFF* t = market::staff_of(e.target)) update_entry(t, c, ENTRY_ACTION_DROPPED, 0);
+    needs_changed(c);
     e.target = p->id;
     add_target(p, c);
     return 1;
@@ -174,13 +293,17 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
 }
 
 int SHORTLIST_MANAGER::consider_player(const STAFF* person, CLUB* club, int positions) {
+  return consider_player(person, club, positions, nullptr);
+}
+
+int SHORTLIST_MANAGER::consider_player(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call) {
   if (!person || !club || planning::human_run(club)) return 0;
   bool on_short_list = false;
   if (planning::human_run_absent_too(club) && planning::on_holiday(club)) {
     on_short_list = market_services.is_on_scout_shortlist(person, club->manager);
     if (planning::holiday_option(club, 4)) return 0;
   }
-  return weigh_player(person, club, positions, false, 0, true, on_short_list);
+  return weigh_player(person, club, positions, false, 0, true, on_short_list, call);
 }
 
 bool SHORTLIST_MANAGER::consider_offered_player(const CLUB* club, const STAFF* person, int32_t price, bool commit) {
@@ -199,7 +322,13 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (c && c->squad_status() != ROLE_NOT_NEEDED && c->grievances == 0) return 0;
   }
   ++interest_calls_;
-  const CLUB* k = planning::contract_club(person);
+  INTEREST_CALL call;
+  call.contract_club = planning::contract_club(person);
+  call.main = planning::main_contract(person);
+  call.renewal_state = call.main ? call.main->get_renewal_state() : 0;
+  call.listed_exception = call.contract_club && planning::human_run(call.contract_club) &&
+                          staff_transfer_listed_by_club(person, call.contract_club);
+  const CLUB* k = call.contract_club;
   int i = planning::interest(person);
   const int p = planning::widened_positions(person);
   // Clubs that neither target him nor have a need his positions cover answer 0 without a draw:
@@ -207,7 +336,8 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   const uint64_t covered = covered_needs(p);
   std::vector<TARGET_PAIR> targeting;
   get_person_targets(person, targeting);
-  if (current_transfer_manager) current_transfer_manager->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
+  TRANSFER_MANAGER* market = current_transfer_manager;
+  call.may_move = !market || market->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
   const size_t clubs = states_.size();
   for (int32_t id : db_club_order) {
@@ -221,7 +351,10 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (!targets && (open_needs(id) & covered) == 0) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || club_is_national_side(c)) continue;
-    if (consider_player(person, c, p) == 1) {
+    uint8_t shares = 0;
+    const int32_t budget = open_budget(id, &shares);
+    if (!targets && call.beyond_budget(*this, person, c, budget, shares)) continue;
+    if (consider_player(person, c, p, &call) == 1) {
       ++i;
       ++taken;
     }
@@ -278,30 +411,10 @@ bool SHORTLIST_MANAGER::permit_possible(const STAFF* person, const CLUB*, const 
 bool SHORTLIST_MANAGER::check_asking_price(const SHORTLIST_ENTRY* entry, const STAFF_CONTRACT* contract,
                                            const CLUB* club, int32_t* out) {
   if (out) *out = 0;
-  if (!contract || !entry || contract->leaving) return true;
-  const STAFF* person = market::staff_of(contract->staff_id);
-  TRANSFER_MANAGER* market = current_transfer_manager;
-  // A person without a club owes no club anything.
-  if (!person || !market || !person->club) return true;
-  int32_t fee = 0;
-  if (!contract->is_protected()) {
-    fee = market->get_compensation_fee(person, club, false);
-    if (out) *out = fee;
-    return fee < person->value;
-  }
-  if (!market->is_work_permit_free(person)) return false;
-  fee = market->get_compensation_fee(person, club, true);
-  if (out) *out = fee;
-  if (person->value < fee) return false;
-  const double need = entry->need_value, required = entry->required_rating;
-  switch (contract->get_renewal_state()) {
-    case 1: case 2: return need < 0.5 * required;
-    case 3: case 4: return need < 0.65 * required;
-    case 5: case 6: return need < 0.8 * required;
-    case 7: case 8: return need < 0.9 * required;
-    case 9: case 10: case 11: case 12: case 13: case 14: return true;
-    default: return false;
-  }
+  if (!entry) return true;
+  const PRICE_CHECK r = club_price_check(contract, club);
+  if (out) *out = r.fee;
+  return price_check_answer(r, *entry, contract);
 }
 
 void SHORTLIST_MANAGER::list_for_transfer(STAFF* person, bool announce) {

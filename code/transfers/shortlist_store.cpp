@@ -150,6 +150,9 @@ void SHORTLIST_MANAGER::allocate_club_states() {
   const size_t clubs = static_cast<size_t>(std::max(db_club_count, 0));
   open_needs_.clear();
   needs_stale_.clear();
+  needs_until_.clear();
+  open_budget_.clear();
+  open_shares_.clear();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
@@ -225,19 +228,54 @@ uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
   if (needs_stale_.size() != clubs) {
     needs_stale_.assign(clubs, 1);
     open_needs_.assign(clubs, 0);
+    needs_until_.assign(clubs, DATE{});
+    open_budget_.assign(clubs, 0);
+    open_shares_.assign(clubs, 0);
   }
   if (club < 0 || static_cast<size_t>(club) >= clubs) return 0;
   const size_t c = static_cast<size_t>(club);
-  if (!needs_stale_[c]) return open_needs_[c];
+  if (!needs_stale_[c] && !(needs_until_[c] < current_date)) return open_needs_[c];
   const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
   uint64_t mask = 0;
-  for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i)
-    if (e[i].is_player() && !e[i].loan() && e[i].offer < 0 && e[i].positions != 0 &&
-        !(e[i].target == e[i].holder && e[i].target != -1))
+  int32_t budget = 0;
+  uint8_t shares = 0x0F;
+  // A need waiting for its retry date is not workable before it; the mask holds until the first
+  // waiting need's date is past.
+  DATE until = DATE::from_day_of_year(0, INT16_MAX);
+  for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i) {
+    if (!e[i].is_player() || e[i].loan() || e[i].offer >= 0 || e[i].positions == 0 ||
+        (e[i].target == e[i].holder && e[i].target != -1))
+      continue;
+    const DATE retry = e[i].retry_date;
+    if (retry < current_date) {
       mask |= need_position_bit(e[i].positions);
+      budget = std::max(budget, e[i].budget);
+      for (int j = 0; j < 4; ++j)
+        if (renewal_need_below(e[i].need_value, e[i].required_rating, j)) shares &= static_cast<uint8_t>(~(1 << j));
+    } else if (retry < until)
+      until = retry;
+  }
   open_needs_[c] = mask;
+  open_budget_[c] = budget;
+  open_shares_[c] = shares;
+  needs_until_[c] = until;
   needs_stale_[c] = 0;
   return mask;
+}
+
+int32_t SHORTLIST_MANAGER::open_budget(int32_t club, uint8_t* shares_met_by_none) {
+  open_needs(club);
+  const bool known = club >= 0 && static_cast<size_t>(club) < open_budget_.size();
+  if (shares_met_by_none) *shares_met_by_none = known ? open_shares_[static_cast<size_t>(club)] : 0;
+  return known ? open_budget_[static_cast<size_t>(club)] : 0;
+}
+
+SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_to_weigh(const CLUB* club) {
+  return const_cast<SHORTLIST_ENTRY*>(static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club));
+}
+
+void SHORTLIST_MANAGER::needs_changed(const CLUB* club) {
+  if (club && club->id >= 0 && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
 }
 
 void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const {

@@ -238,13 +238,23 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
+  // What one interest call works out once for all the clubs it weighs (player_interest.cpp).
+  struct INTEREST_CALL;
   int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
-                   bool on_short_list);
+                   bool on_short_list, INTEREST_CALL* call = nullptr);
+  int consider_player(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call);
   // The person's (person, club) pairs.
   void get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const;
-  // The need bits (need_position_bit) of the club's open player needs, worked out again when its
-  // entries were last handed out for change.
+  // The need bits (need_position_bit) of the club's player needs workable today, worked out again
+  // when its entries were last handed out for change or a waiting need's retry date has passed.
   uint64_t open_needs(int32_t club);
+  // The largest budget of those needs (0 without one), and a bit for each renewal share that none
+  // of them stays under (renewal_need_below).
+  int32_t open_budget(int32_t club, uint8_t* shares_met_by_none);
+  // The club's entries for a look that may change them; changed needs are marked with
+  // `needs_changed`.
+  SHORTLIST_ENTRY* entries_to_weigh(const CLUB* club);
+  void needs_changed(const CLUB* club);
   void remove_target(int32_t person, int32_t club, bool computer_club);
   void allocate_club_states();
   void fill_tables();
@@ -265,6 +275,9 @@ class SHORTLIST_MANAGER {
   std::vector<SHORTLIST_CLUB_STATE> states_;
   std::vector<uint64_t> open_needs_;
   std::vector<uint8_t> needs_stale_;
+  std::vector<DATE> needs_until_;
+  std::vector<int32_t> open_budget_;
+  std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
   int64_t interest_calls_ = 0;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
   bool market_window_open_ = false;
@@ -278,6 +291,15 @@ struct SHORTLIST_SHORT_ANSWERS {
   int32_t (*fee)(const CLUB* club, const STAFF* person) = nullptr;
 };
 extern SHORTLIST_SHORT_ANSWERS shortlist_short_answers;
+
+// A protected player under contract can be had without his asking price for a need whose value
+// stays under a share of its required rating: the share by his renewal state (1-2, 3-4, 5-6, 7-8);
+// from 9 to 14 for any need, otherwise for none.
+constexpr double RENEWAL_NEED_SHARES[4] = {0.5, 0.65, 0.8, 0.9};
+inline bool renewal_need_below(int32_t need_value, int32_t required_rating, int share) {
+  const double need = need_value, required = required_rating;
+  return need < RENEWAL_NEED_SHARES[share] * required;
+}
 
 // The shortlist order of a club's 40 entries (strict: the index byte read as signed, then place).
 bool shortlist_entry_before(const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b);
