@@ -33,6 +33,7 @@
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
 #include "code/match_day/match_day.h"
+#include "code/media/media_manager.h"
 #include "code/match_stats/match_record.h"
 #include "code/national/national_teams.h"
 #include "code/game/start_arguments.h"
@@ -448,6 +449,19 @@ void print_fixtures_moved(const CLUB* club, const DATE& date) {
   print("  Fixtures moved for international duty: %s around %s\n", club->name, text);
 }
 
+// The press's count: the clubs' interest in players it heard of and the transfer rumours it wrote.
+struct PRESS_COUNTS {
+  int64_t interests = 0, rumours = 0;
+};
+PRESS_COUNTS press_counts() {
+  return media_store ? PRESS_COUNTS{media_store->interests_heard(), media_store->rumours_written()} : PRESS_COUNTS{};
+}
+void print_press(const PRESS_COUNTS& before) {
+  const PRESS_COUNTS now = press_counts();
+  print("Press: %lld transfer interests heard, %lld rumours written\n", static_cast<long long>(now.interests - before.interests),
+        static_cast<long long>(now.rumours - before.rumours));
+}
+
 void print_national_teams(int64_t caps_before, int64_t moved_before, int64_t picked_before) {
   const NATIONAL_TEAMS* t = current_national_teams;
   if (!t) return;
@@ -500,6 +514,7 @@ int headless_autoplay_run() {
   for (int64_t& count : fines_given) count = 0;
   fine_observer = print_fine;
   const int32_t people_before = people_in_game();
+  const PRESS_COUNTS press_before = press_counts();
   print_holiday_managers();
   GAME_LOOP_STATE state;
   game_loop_begin(state);
@@ -546,6 +561,7 @@ int headless_autoplay_run() {
   print_stand_ins(stand_ins_before);
   print_injuries_and_bans();
   print_careers(people_before);
+  print_press(press_before);
   print_national_teams(caps_before, moved_before, picked_before);
   std::string save_path;
   if (result == 0 && start_argument_take("-save", save_path)) result = save_after_play(save_path);

@@ -159,6 +159,10 @@ class MEDIA_MANAGER {
 
   const std::vector<STORY_RECORD>& stories() const { return stories_; }
   const std::vector<TRANSFER_INTEREST>& interests() const { return interests_; }
+  // The interests heard of and the rumours written since the store was made (for the headless
+  // run's press line).
+  int64_t interests_heard() const { return interests_heard_; }
+  int64_t rumours_written() const { return rumours_written_; }
 
  private:
   void clear();
@@ -171,6 +175,8 @@ class MEDIA_MANAGER {
 
   std::vector<STORY_RECORD> stories_;
   std::vector<TRANSFER_INTEREST> interests_;
+  int64_t interests_heard_ = 0;
+  int64_t rumours_written_ = 0;
   // The people who are, or within a week may be, old and capped enough to be pundits: the pundit
   // search draws thousands of records, and this keeps it from reading each. Rebuilt weekly.
   mutable std::vector<uint8_t> pundit_pool_;

@@ -72,6 +72,7 @@ void MEDIA_MANAGER::add_transfer_interest(const STAFF* person, const CLUB* club,
   record.fee = std::min(fee, LARGEST_FEE);
   record.factor = static_cast<int32_t>(std::trunc(factor * 100.0));
   interests_.insert(at, record);
+  ++interests_heard_;
 }
 
 void MEDIA_MANAGER::remove_transfer_interest(const STAFF* person) {
@@ -136,6 +137,7 @@ bool MEDIA_MANAGER::write_rumour(size_t index, STAFF* p, CLUB* k, STAFF* m) {
     squad_rumour_reaction(p, interested, k, response);
     media_answers.story_consequences(p, k, RUMOUR_CODE, response);
   }
+  ++rumours_written_;
   return true;
 }
 

@@ -45,6 +45,20 @@ int count_lines_with(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The press's count line: the interests it heard of and the rumours it wrote (-1 without one).
+struct PRESS_COUNTS {
+  long long interests = -1, rumours = -1;
+};
+PRESS_COUNTS press_counts(const std::string& output) {
+  PRESS_COUNTS c;
+  const size_t line = output.find("\nPress: ");
+  if (line == std::string::npos ||
+      std::sscanf(output.c_str() + line, "\nPress: %lld transfer interests heard, %lld rumours written", &c.interests,
+                  &c.rumours) != 2)
+    return PRESS_COUNTS{};
+  return c;
+}
+
 // The printed results by what follows the score: the competition named in brackets (empty for the
 // league and cup matches, which are printed without one) and whether the line is marked as played in
 // full mode.
@@ -119,6 +133,7 @@ TEST(HeadlessRun, PlaysTheDaysAskedAndRepeatsWithTheSeed) {
   EXPECT_EQ(paid, received);
   EXPECT_GT(count_lines_with(first, "Transfer: "), 0);
   EXPECT_NE(first.find("\nContracts: "), std::string::npos);
+  EXPECT_GT(press_counts(first).interests, 0) << "the clubs' searches let the press hear of their interest";
   ASSERT_EQ(test::run_program(test::game_program("kz0102"), arguments, headless_environment(folder), &errors, &second), 0);
   EXPECT_EQ(first, second);
 }
@@ -132,6 +147,8 @@ TEST(HeadlessRun, AnEnglishSeasonIsPlayedSettledAndTurned) {
                               headless_environment(folder), &errors, &output),
             0)
       << errors;
+  // Over the season the Mornings turn some of the clubs' interest into rumours.
+  EXPECT_GT(press_counts(output).rumours, 0);
   // Every division starts 2002/3 with its own number of clubs after the season's moves.
   for (const char* division : {"English Premier Division 2002/3: 20 clubs", "English First Division 2002/3: 24 clubs",
                                "English Second Division 2002/3: 24 clubs", "English Third Division 2002/3: 24 clubs",
