@@ -58,6 +58,7 @@ struct SAVED_SERVICES {
   int (*board_transfer_verdict)(const STAFF*, const CLUB*, int32_t, bool);
   void (*note_release)(STAFF*, CLUB*);
   void (*note_transfer_deal)(const TRANSFER_OFFER*);
+  int (*rate_for_job)(const STAFF*, const CLUB*, const STAFF*, int);
 } saved;
 
 MANAGER_MANAGER* market() { return current_manager_manager; }
@@ -100,7 +101,8 @@ void install_services() {
              market_services.post_release_objection,
              market_services.board_transfer_verdict,
              market_services.note_release,
-             market_services.note_transfer_deal};
+             market_services.note_transfer_deal,
+             market_services.rate_for_job};
   match_day_services.managers = [](FIXTURE* fixture, MATCH_RECORD* record) {
     if (market()) market()->match_reaction(fixture, record);
   };
@@ -122,6 +124,11 @@ void install_services() {
   market_services.post_release_objection = jobs_post_board_departure_reaction;
   market_services.note_release = [](STAFF* person, CLUB* club) {
     if (market()) market()->release_reaction(person, club);
+  };
+  // The computer clubs' planning rates their staff and the staff they would sign as the boards
+  // rate candidates (the judge in the chairman's place).
+  market_services.rate_for_job = [](const STAFF* person, const CLUB* club, const STAFF* judge, int job) {
+    return market() ? market()->rate_candidate(person, club, judge, job) : 0;
   };
   market_services.note_transfer_deal = [](const TRANSFER_OFFER* offer) {
     if (market()) market()->transfer_completed(offer);
@@ -206,6 +213,7 @@ void remove_services() {
   market_services.board_transfer_verdict = saved.board_transfer_verdict;
   market_services.note_release = saved.note_release;
   market_services.note_transfer_deal = saved.note_transfer_deal;
+  market_services.rate_for_job = saved.rate_for_job;
   fitness_services.ban_appeal = nullptr;
   saved.saved = false;
 }
