@@ -137,6 +137,53 @@ TEST_F(PlanningTest, OnlyAPlayerWorthTheirWhileIsShownToTheClubs) {
   EXPECT_EQ(lists_.interest_calls(), calls);
 }
 
+// A protected player under contract (no transfer-system change in force, a nation without work
+// permits, no compensation owed) can be had without his asking price by his time left: the need's
+// value against a share of its required rating.
+TEST_F(PlanningTest, AProtectedPlayerIsHadWithoutHisPriceByHisTimeLeftAndTheNeed) {
+  TRANSFER_MANAGER market;
+  TRANSFER_MANAGER* const kept = current_transfer_manager;
+  current_transfer_manager = &market;
+  SHORTLIST_ENTRY e;
+  e.required_rating = 1000;
+  struct CASE {
+    int days_left, need;
+    bool answer;
+    const char* what;
+  };
+  const CASE cases[] = {
+      {200, 0, false, "half a year or more left: never"},
+      {170, 490, true, "up to 182 days: below half the required rating"},
+      {170, 500, false, "half is not below half"},
+      {130, 640, true, "up to 152 days: below 0.65"},
+      {130, 700, false, "0.7 is not below 0.65"},
+      {100, 700, true, "up to 121 days: below 0.8"},
+      {100, 800, false, "0.8 is not below 0.8"},
+      {70, 890, true, "up to 91 days: below 0.9"},
+      {70, 900, false, "0.9 is not below 0.9"},
+      {20, 5000, true, "up to 30 days: any need"},
+  };
+  int p = 10;
+  for (const CASE& c : cases) {
+    world_.make_player(world_.person(p), 120, 3000);
+    STAFF_CONTRACT& contract = give(p++, SELLER, current_date.subtract_days(400), current_date.add_days(c.days_left));
+    e.need_value = c.need;
+    int32_t compensation = -1;
+    EXPECT_EQ(lists_.check_asking_price(&e, &contract, &world_.club(BUYER), &compensation), c.answer) << c.what;
+    EXPECT_EQ(compensation, 0) << c.what;
+  }
+  // A contract he is leaving, or no entry: nothing stands in the way.
+  world_.make_player(world_.person(p), 120, 3000);
+  STAFF_CONTRACT& leaving = give(p, SELLER, current_date.subtract_days(400), current_date.add_days(200));
+  e.need_value = 0;
+  EXPECT_FALSE(lists_.check_asking_price(&e, &leaving, &world_.club(BUYER), nullptr));
+  leaving.leaving = 1;
+  EXPECT_TRUE(lists_.check_asking_price(&e, &leaving, &world_.club(BUYER), nullptr));
+  leaving.leaving = 0;
+  EXPECT_TRUE(lists_.check_asking_price(nullptr, &leaving, &world_.club(BUYER), nullptr));
+  current_transfer_manager = kept;
+}
+
 }  // namespace
 
 namespace {
