@@ -42,6 +42,7 @@
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "code/contracts/manager.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "tools/world/world.h"
@@ -516,6 +517,9 @@ double contract_seconds = 0;
 // The pass's time on odd days (computer clubs' players valued again) and the count of those days.
 double contract_odd_seconds = 0;
 int contract_odd_days = 0;
+// The Evening's share (its walk over the people) and the people its index passed by.
+double contract_evening_seconds = 0;
+int64_t contract_passed_by = 0;
 void timed_contract_slot(const DATE& date, int slot, int flag) {
   const double start = cpu_seconds();
   game_contract_slot(date, slot, flag);
@@ -523,6 +527,8 @@ void timed_contract_slot(const DATE& date, int slot, int flag) {
   contract_seconds += spent;
   if (date.day % 2 == 1) contract_odd_seconds += spent;
   if (date.day % 2 == 1 && slot == 2) ++contract_odd_days;
+  if (slot == 2) contract_evening_seconds += spent;
+  if (slot == 2 && current_contract_manager) contract_passed_by += current_contract_manager->passed_by;
 }
 
 void timed_transfer_slot(const DATE& date, int slot) {
@@ -630,6 +636,9 @@ int main() {
     return 1;
   }
   const double setup = cpu_seconds() - setup_start;
+  // KZ_BENCH_CONTRACT_CHECK=1: the contract pass's index is checked all season (slower, not timed).
+  const char* check = platform::get_env("KZ_BENCH_CONTRACT_CHECK");
+  if (check && check[0] == '1' && current_contract_manager) current_contract_manager->check_index = true;
   int64_t fixtures = 0;
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   time_injuries_and_bans();
@@ -684,6 +693,11 @@ int main() {
   std::printf("contract pass by day: %.3f ms an even day, %.3f ms an odd day\n",
               even_days > 0 ? 1000.0 * (contract_seconds - contract_odd_seconds) / even_days : 0.0,
               contract_odd_days > 0 ? 1000.0 * contract_odd_seconds / contract_odd_days : 0.0);
+  std::printf("contract pass, Evening slot: %.3f ms a day; %lld people passed by an Evening of %d\n",
+              days > 0 ? 1000.0 * contract_evening_seconds / days : 0.0,
+              static_cast<long long>(days > 0 ? contract_passed_by / days : 0), db_staff_count);
+  if (current_contract_manager && current_contract_manager->check_index)
+    std::printf("contract index check: %lld disagreements\n", static_cast<long long>(current_contract_manager->index_mismatches));
   std::printf("managers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * manager_seconds / days : 0.0);
   print_vacancies();
   for (const auto& [name, steps] : class_steps) {

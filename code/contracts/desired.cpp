@@ -536,7 +536,7 @@ double STAFF_CONTRACT::set_to_desired_contract(const STAFF* person, const CLUB* 
   set_up(x, *this, club, status, job);
   signing_fee = static_cast<int32_t>(signing_fee_of(x));
   if (person->club_job == JOB_NONE && person->id >= 0 && person->id < db_staff_count) {
-    db_staff[person->id].club_job = person->player ? JOB_PLAYER : JOB_SCOUT;
+    staff_set_club_job(&db_staff[person->id], person->player ? JOB_PLAYER : JOB_SCOUT);
     if (!person->player) x.job = JOB_SCOUT;
   }
   double w = x.pl && job_is_playing(x.job) ? player_wage(x, reasons, rating) : staff_wage(x, reasons, rating);

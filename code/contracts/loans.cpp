@@ -49,6 +49,7 @@ bool CONTRACT_MANAGER::start_loan(const STAFF_CONTRACT& terms) {
   if (slot < 0) return false;
   contracts[static_cast<size_t>(slot)] = terms;
   db_staff_runtime[person->id].loan_contract = slot;
+  watch(person);
   contracts_update_wage_bill(home);
   contracts_update_wage_bill(loan_club);
   report_contract_event(MARKET_CONTRACT_MADE, terms);
@@ -92,6 +93,7 @@ void CONTRACT_MANAGER::recall_loan(STAFF* person, CLUB* club) {
   // The loan ends tomorrow; the other club of the loan hears of it now.
   loan->end_date = current_date.add_days(1);
   loan->set_type(CONTRACT_LOAN_ENDING);
+  watch(person);
   post_loan_ended_news(person, club);
 }
 

@@ -124,6 +124,7 @@ int32_t CONTRACT_MANAGER::add_staff_contract(STAFF* person, int32_t value) {
   const int32_t slot = get_free_staff_contract_space(true);
   if (slot < 0) return -1;
   runtime->main_contract = slot;
+  watch(person);
   contracts[static_cast<size_t>(slot)].staff_id = person->id;
   contracts[static_cast<size_t>(slot)].initialise(person, value);
   return slot;
@@ -135,7 +136,9 @@ int32_t CONTRACT_MANAGER::slot_of(const STAFF_CONTRACT* contract) const {
 }
 
 void CONTRACT_MANAGER::free_slot(int32_t index) {
-  if (index >= 0 && index < static_cast<int32_t>(contracts.size())) contracts[static_cast<size_t>(index)] = STAFF_CONTRACT::empty();
+  if (index < 0 || index >= static_cast<int32_t>(contracts.size())) return;
+  watch(contracts[static_cast<size_t>(index)].staff_id);
+  contracts[static_cast<size_t>(index)] = STAFF_CONTRACT::empty();
 }
 
 // ---- Lookups ----
@@ -253,6 +256,7 @@ bool CONTRACT_MANAGER::sign_contract(const STAFF_CONTRACT& offered, int job) {
   }
   contracts[static_cast<size_t>(slot)] = terms;
   runtime->main_contract = slot;
+  watch(person);
   person->wage = terms.wage;
   if (person->player && terms.contract_type() == CONTRACT_FIXED) player_nudge_rating(person, 20, 0);
   contracts_update_wage_bill(club);
@@ -281,6 +285,7 @@ void CONTRACT_MANAGER::release_contract(STAFF* person) {
   CLUB* club = contracts_club_by_id(main->club_id);
   free_slot(runtime->main_contract);
   runtime->main_contract = -1;
+  watch(person);
   contracts_update_wage_bill(club);
 }
 
@@ -289,6 +294,7 @@ void CONTRACT_MANAGER::release_loan_contract(STAFF* person) {
   if (!runtime || !get_loan_contract(person)) return;
   free_slot(runtime->loan_contract);
   runtime->loan_contract = -1;
+  watch(person);
 }
 
 // ---- Release clauses ----

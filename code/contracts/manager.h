@@ -240,6 +240,20 @@ class CONTRACT_MANAGER {
   // ---- The daily pass ----
   void process_time_slot(const DATE& today, int slot, int process_people);
 
+  // ---- The Evening's index (evening_index.cpp) ----
+  // The Evening passes by a person whose only business is the odd days' value: a computer club's
+  // player on a fixed contract more than half a year from its end, without a loan. Each writer of
+  // what that rests on (his contracts' slots, types, dates and clubs, his club job) calls watch:
+  // the next Evening looks at him in full and files him again.
+  void watch(const STAFF* person);
+  void watch(int32_t staff_id);
+  // Check mode: each person passed by is filed afresh beside his entry; a disagreement (a writer
+  // that did not call watch) is counted, reported, and the person looked at in full.
+  bool check_index = false;
+  int64_t index_mismatches = 0;
+  // The people the last Evening passed by.
+  int32_t passed_by = 0;
+
   // ---- contract.dat ----
   bool load_from_disk(const char* archive);
   bool load_from_bytes(const uint8_t* data, size_t size);
@@ -287,6 +301,20 @@ class CONTRACT_MANAGER {
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
+  // A person's entry: the slot of his main contract while he may be passed by (-1: look at him in
+  // full), his contract's club (its place in the club table), and the dates as ordered numbers
+  // (year * 65536 + day): his contract's end and the end of its protected period.
+  struct QUIET_ENTRY {
+    int32_t slot = -1;
+    int32_t club = -1;
+    int32_t end = 0;
+    int32_t wake = 0;
+    bool operator==(const QUIET_ENTRY&) const = default;
+  };
+  std::vector<QUIET_ENTRY> quiet_;
+  DATE quiet_change_date_;
+  QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
+  bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
   bool human_run_in_pass(const CLUB* club);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);

@@ -121,6 +121,7 @@ bool indexes_ok(int32_t count) {
 }  // namespace
 
 bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
+  quiet_.clear();
   READER r{ENTRY_IN{data, size}};
   const int64_t version = save_version_magnitude();
   std::vector<SQUAD_STATUS_OFFER> promises;

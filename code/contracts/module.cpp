@@ -43,6 +43,9 @@ void serve_database(bool on) {
     return c != nullptr;
   } : nullptr;
   g.has_loan_contract = on ? +[](const STAFF* p) { return manager() && manager()->get_loan_contract(p) != nullptr; } : nullptr;
+  g.contract_standing_changed = on ? +[](const STAFF* p) {
+    if (manager()) manager()->watch(p);
+  } : nullptr;
   g.club_contract_last_byte = on ? +[](const STAFF* p, const CLUB* club) {
     const STAFF_CONTRACT* c = club_of(p, club);
     return c ? static_cast<int>(c->language_status) : -1;

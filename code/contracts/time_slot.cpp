@@ -148,7 +148,7 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   else if (job == JOB_PLAYER_COACH && computer) staff_job = JOB_COACH;
   if (staff_job && person->club) {
     leave_squad(person->club, person);
-    person->club_job = static_cast<int8_t>(staff_job);
+    staff_set_club_job(person, staff_job);
     forget_human_run();
   }
   // Anyone else goes onto the free-transfer list with the free transfers.
@@ -221,23 +221,6 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
   run_due_decisions(today, slot);
 }
 
-// Every person in staff order. The records of the people a few places ahead are fetched while
-// this one is processed: the walk touches every staff record, its run-time record and contract.
-void CONTRACT_MANAGER::evening_walk(const DATE& today) {
-  constexpr int32_t AHEAD = 8;
-  const int32_t count = db_staff_count;
-  const int32_t runtimes = db_staff_runtime ? db_staff_runtime_count : 0;
-  for (int32_t i = 0; i < count; ++i) {
-    if (i + AHEAD < count) __builtin_prefetch(&db_staff[i + AHEAD]);
-    if (i + AHEAD < runtimes) __builtin_prefetch(&db_staff_runtime[i + AHEAD]);
-    if (i + AHEAD / 2 < runtimes) {
-      const int32_t index = db_staff_runtime[i + AHEAD / 2].main_contract;
-      if (index >= 0 && index < static_cast<int32_t>(contracts.size())) __builtin_prefetch(&contracts[static_cast<size_t>(index)]);
-    }
-    evening_person(&db_staff[i], today);
-  }
-}
-
 // Whether a human manager runs the club, asked once a club in each Evening pass: a pass changes
 // no club's manager (a change of clubs during it asks again).
 bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
@@ -273,6 +256,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   if (STAFF_CONTRACT* loan = k.loan; loan && loan->end_date == today) {
     if (!person->club) {
       db_staff_runtime[person->id].loan_contract = -1;
+      watch(person);
     } else {
       // A recalled loan was told of when it was recalled.
       if (loan->contract_type() != CONTRACT_LOAN_ENDING) post_contract_end_news(person, 6, false);

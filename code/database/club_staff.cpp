@@ -197,6 +197,12 @@ STAFF* human_manager_record(int h) {
 
 bool job_is_not_player(int job) { return job != JOB_PLAYER; }
 
+void staff_set_club_job(STAFF* person, int job) {
+  if (!person) return;
+  person->club_job = static_cast<int8_t>(job);
+  staff_contract_standing_changed(person);
+}
+
 bool job_is_playing(int job) {
   return job == JOB_PLAYER || job == JOB_PLAYER_MANAGER || job == JOB_PLAYER_ASSISTANT_MANAGER ||
          job == JOB_PLAYER_COACH;
@@ -255,7 +261,7 @@ bool club_add_staff(CLUB* club, STAFF* person, int job, const DATE* date, bool s
       person->national_job = static_cast<int8_t>(job);
     } else {
       person->club = club;
-      person->club_job = static_cast<int8_t>(job);
+      staff_set_club_job(person, job);
       if (game_services.staff_club_changed) game_services.staff_club_changed(person);
     }
   }

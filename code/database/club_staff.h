@@ -49,6 +49,9 @@ constexpr int human_place_of_index(int index) { return 15 - index; }
 // Every job but player (11); and the playing jobs 11, 12, 13 and 15.
 bool job_is_not_player(int job);
 bool job_is_playing(int job);
+// Gives the person his club job: the one writer of a club job in a running game, so that the
+// contract pass hears of the change.
+void staff_set_club_job(STAFF* person, int job);
 // The job's name in the current language, short or full, capitalised or not, in a shared buffer
 // that the next call overwrites; null for 14, negative codes and codes above 17. In Italian the
 // grammar code of the job word goes to `grammar_out` (when given); other languages leave it.

@@ -82,3 +82,7 @@ int staff_injury_state(const STAFF* person) {
 bool staff_has_agreed_future_transfer(const STAFF* person) {
   return game_services.has_agreed_future_transfer && person && game_services.has_agreed_future_transfer(person);
 }
+
+void staff_contract_standing_changed(const STAFF* person) {
+  if (game_services.contract_standing_changed && person) game_services.contract_standing_changed(person);
+}

@@ -122,6 +122,9 @@ struct GAME_SERVICES {
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
   // The person's club was set or cleared (the transfers' planning reads his record again).
   void (*staff_club_changed)(const STAFF* person) = nullptr;
+  // Told when something the contract pass reads of a person changed outside the contracts (his
+  // club job): its next Evening looks at him in full. Nothing without the contracts.
+  void (*contract_standing_changed)(const STAFF* person) = nullptr;
 
   // The options' language switch: the loader falls back to English (0) when the names of the
   // game's language are not available.
@@ -149,6 +152,7 @@ float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
 bool staff_has_agreed_future_transfer(const STAFF* person);
+void staff_contract_standing_changed(const STAFF* person);
 
 // The years since the person last played for the club (see `years_since_played_for`); without the
 // player statistics: 0 while he is at the club, else -1 (never).

@@ -88,7 +88,7 @@ void MANAGER_MANAGER::end_playing_role(STAFF* p, CLUB* side) {
   bool stays = false;
   if (p->club == side) {
     clear_place(side->squad, p);
-    p->club_job = playing_job_left(p->club_job, &stays);
+    staff_set_club_job(p, playing_job_left(p->club_job, &stays));
     if (!stays) p->club = nullptr;
   } else if (p->national_side == side) {
     p->national_job = playing_job_left(p->national_job, &stays);
@@ -147,7 +147,7 @@ void MANAGER_MANAGER::leave_old_post(STAFF* p, CLUB* old, CLUB* club, bool /*dai
       if (p->player) end_playing_role(p, old);
       if (p->club == old && !national) {
         p->club = nullptr;
-        p->club_job = JOB_NONE;
+        staff_set_club_job(p, JOB_NONE);
       }
       break;
   }
@@ -175,7 +175,7 @@ void MANAGER_MANAGER::take_post(STAFF* p, CLUB* club, bool daily_walk) {
     club->manager = p;
     p->club = club;
     if (game_services.staff_club_changed) game_services.staff_club_changed(p);
-    p->club_job = JOB_MANAGER;
+    staff_set_club_job(p, JOB_MANAGER);
     p->club_joined = current_date;
   }
   if (p->club_job == JOB_PLAYER_MANAGER && current_contract_manager) {

@@ -304,17 +304,17 @@ void PLAYER_REGEN::become_coach(STAFF* s, const SPARE_RECORD_ENTRY& record) {
       for (STAFF*& place : club->coaches)
         if (!place) {
           place = s;
-          s->club_job = JOB_PLAYER_COACH;
+          staff_set_club_job(s, JOB_PLAYER_COACH);
           coach = true;
           break;
         }
       if (!coach && !club->assistant_manager) {
         club->assistant_manager = s;
-        s->club_job = JOB_PLAYER_ASSISTANT_MANAGER;
+        staff_set_club_job(s, JOB_PLAYER_ASSISTANT_MANAGER);
       }
     } else if (club->reputation * 0.75 > own && !club->assistant_manager) {
       club->assistant_manager = s;
-      s->club_job = JOB_PLAYER_ASSISTANT_MANAGER;
+      staff_set_club_job(s, JOB_PLAYER_ASSISTANT_MANAGER);
     }
   }
   retirement_reputations_from_career(s, true);
@@ -385,7 +385,7 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
   s->value = 0;
   new_languages(s);
   // A player without a national side holds no national job (the load's repair would take it).
-  s->club_job = JOB_PLAYER;
+  staff_set_club_job(s, JOB_PLAYER);
   s->national_job = JOB_NONE;
   set_retirement_state(s, RETIREMENT_NONE);
   const int age = new_player_age_and_ability(s);
@@ -519,6 +519,7 @@ bool PLAYER_REGEN::sign_new_player(STAFF* s, CLUB* club) {
       c->squad_number = 0;
       if (!human_controls_club(club, 1, 1) && c->end_date.year > current_date.year + 5)
         c->end_date = DATE::from_day_of_year(0, current_date.year + 5);
+      current_contract_manager->watch(s);
     }
   }
   if (squad_manager) squad_manager->assign_number(club, s);

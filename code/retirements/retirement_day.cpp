@@ -4,6 +4,7 @@
 // every job.
 #include <algorithm>
 
+#include "code/database/club_staff.h"
 #include "code/absences/awol_manager.h"
 #include "code/absences/conduct.h"
 #include "code/careers/player_stats.h"
@@ -122,7 +123,7 @@ void PLAYER_REGEN::retire_from_playing_staff(STAFF* s) {
   leave_squad(s->club, s);
   leave_squad(s->national_side, s);
   if (s->club_job >= JOB_CHAIRMAN && s->club_job <= JOB_PHYSIO) return;
-  s->club_job = job_after_playing(s->club_job);
+  staff_set_club_job(s, job_after_playing(s->club_job));
   s->national_job = job_after_playing(s->national_job);
   if (!keeps_side(s->club_job)) s->club = nullptr;
   if (!keeps_side(s->national_job)) s->national_side = nullptr;
@@ -133,7 +134,7 @@ void PLAYER_REGEN::leave_all_jobs(STAFF* s) {
   s->club = nullptr;
   leave_side_job(s, s->national_side, s->national_job);
   s->national_side = nullptr;
-  s->club_job = JOB_NONE;
+  staff_set_club_job(s, JOB_NONE);
   s->national_job = JOB_NONE;
 }
 

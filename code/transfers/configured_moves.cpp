@@ -61,6 +61,7 @@ void TRANSFER_MANAGER::add_configured_future_transfer(STAFF* person, CLUB* club,
     main->leaving = 1;
     main->listing &= static_cast<uint8_t>(~LISTED_AT_REQUEST);
     main->end_date = date.subtract_days(1);
+    cm->watch(person);
   }
 }
 
@@ -77,6 +78,7 @@ void TRANSFER_MANAGER::add_configured_loan(STAFF* person, CLUB* club, const DATE
   if (person->club_contract_end < end) {
     person->club_contract_end = end;
     main->end_date = end;
+    cm->watch(person);
   }
   STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
   if (!loan.make_loan(person, loan_club, end, 0, 1, 1)) return;

@@ -5,6 +5,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/modules.h"
 #include "framework/game_entry.h"
@@ -21,6 +22,8 @@ ContractTest::ContractTest() {
   utils_seed_random(82);
   allocate_contract_runtimes();
   renew();
+  // The club jobs' writer tells the manager, as the contracts module has it do in a game.
+  game_services.contract_standing_changed = [](const STAFF* p) { current_contract_manager->watch(p); };
   told_.clear();
   market_observer = [](const MARKET_EVENT& e) { told_.push_back(e); };
   take_message_boxes();
@@ -28,6 +31,7 @@ ContractTest::ContractTest() {
 
 ContractTest::~ContractTest() {
   market_observer = nullptr;
+  game_services.contract_standing_changed = nullptr;
   current_contract_manager = nullptr;
   contracts_.reset();
   staff_runtime_free();
@@ -70,6 +74,7 @@ STAFF_CONTRACT& give_contract(CONTRACT_MANAGER& contracts, SmallWorld& world, in
   contract.set_type(CONTRACT_FIXED);
   contract.wage = 1000;
   contract.listing = LISTING_VALUE_REVIEW;
+  contracts_->watch(&person);
   return contract;
 }
 

@@ -1,5 +1,6 @@
 // A season of the small world's England: every contract runs to its date, then turns rolling on
-// it (or, a trial or loan, ends), and none stays fixed past its end; the Evenings keep values.
+// it (or, a trial or loan, ends), and none stays fixed past its end; the Evenings keep values, and
+// their index agrees with a fresh look at everyone it passes by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
   ASSERT_NE(current_contract_manager, nullptr);
   told_.clear();
   market_observer = [](const MARKET_EVENT& e) { told_.push_back(e); };
+  // The Evening's index checked against a fresh look at everyone it passes by, all season.
+  current_contract_manager->check_index = true;
+  int64_t passed_by = 0;
   int fixed_past_end = 0, evenings = 0;
   bool rolled_on_its_day = true;
   test::SEASON_WATCH watch;
@@ -38,6 +42,7 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
     // After the Evening the date has moved on: the day just played is the one before.
     if (time_of_day != 0) return false;
     ++evenings;
+    passed_by += current_contract_manager->passed_by;
     const DATE played = current_date.subtract_days(1);
     for (const STAFF_CONTRACT& c : current_contract_manager->contracts) {
       if (c.staff_id < 0 || c.contract_type() != CONTRACT_FIXED) continue;
@@ -62,6 +67,8 @@ TEST_F(ContractSeasonTest, EveryContractRunsTurnsRollingOrEndsOnItsDate) {
   EXPECT_GT(evenings, 300);
   EXPECT_EQ(fixed_past_end, 0);
   EXPECT_TRUE(rolled_on_its_day);
+  EXPECT_EQ(current_contract_manager->index_mismatches, 0);
+  EXPECT_GT(passed_by, 100 * evenings) << "most people are passed by on most Evenings";
   int rolling = 0;
   for (const STAFF_CONTRACT& c : current_contract_manager->contracts) rolling += c.staff_id >= 0 && c.is_rolling();
   EXPECT_GT(rolling, 0) << "some contracts of the world end within the season";

@@ -1,0 +1,91 @@
+// The Evening's walk over every person, and the index that lets it pass by those with nothing due
+// but the odd days' value: how a person is filed, what the writers call, and the check mode.
+#include <climits>
+
+#include "code/contracts/manager.h"
+#include "code/contracts/module.h"
+#include "code/database/club_staff.h"
+#include "code/database/database_load.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/people_names.h"
+#include "code/database/staff_runtime.h"
+#include "code/game/modules.h"
+#include "framework/message_box.h"
+
+namespace {
+
+// A date as one number in the dates' own order (year, then day).
+int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
+
+}  // namespace
+
+void CONTRACT_MANAGER::watch(int32_t staff_id) {
+  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = -1;
+}
+
+void CONTRACT_MANAGER::watch(const STAFF* person) {
+  if (person) watch(person->id);
+}
+
+// How the Evening may treat the person from tomorrow on, from his state now. He may be passed by
+// when his Evening would only refresh his value on odd days: a main contract, fixed, no loan, a
+// playing job, a contract club in the club table (whether a human runs it is asked each Evening);
+// until half a year before its end, and until the day its protected period may end (the one
+// anniversary of its start, either side of it, after which a computer club renews).
+CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person, const DATE& today) {
+  QUIET_ENTRY e;
+  const CLUB_CONTRACTS k = club_contracts(&person, nullptr);
+  const STAFF_CONTRACT* c = k.main;
+  if (!c || k.loan || c->contract_type() != CONTRACT_FIXED || !job_is_playing(person.club_job)) return e;
+  const size_t club = pass_club_place(contracts_club_by_id(c->club_id));
+  if (club >= static_cast<size_t>(db_club_count)) return e;
+  e.wake = INT32_MAX;
+  const DATE start = c->start_date;
+  if (!(start < transfer_system_change)) {
+    const int years = staff_age(&person, start) < 28 ? 3 : 2;
+    const int32_t now = date_number(today);
+    const int32_t before = date_number(DATE::from_day_of_year(start.day, start.year - years));
+    const int32_t after = date_number(DATE::from_day_of_year(start.day, start.year + years));
+    e.wake = before > now ? before : after > now ? after : INT32_MAX;
+  }
+  e.slot = slot_of(c);
+  e.club = static_cast<int32_t>(club);
+  e.end = date_number(c->end_date);
+  return e;
+}
+
+bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
+  return e.slot >= 0 && mark < e.end && now < e.wake && e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]);
+}
+
+// Every person in staff order; those the index passes by only have their value refreshed on odd
+// days. In the run-in, on the Evenings ahead of the transfer-system change that renew, and after
+// the change's date moved, everyone is looked at in full (and filed again).
+void CONTRACT_MANAGER::evening_walk(const DATE& today) {
+  constexpr int32_t AHEAD = 8;
+  const int32_t count = db_staff_count;
+  if (quiet_.size() != static_cast<size_t>(count)) quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
+  const bool full = !game_running || change_on_mark_ || quiet_change_date_ != transfer_system_change;
+  quiet_change_date_ = transfer_system_change;
+  const int32_t mark = date_number(marks[MARK_182]);
+  const int32_t now = date_number(today);
+  const bool odd = today.day % 2 == 1;
+  passed_by = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot < 0)) __builtin_prefetch(&db_staff[i + AHEAD]);
+    STAFF* person = &db_staff[i];
+    if (!full && passes_by(e, mark, now)) {
+      if (!check_index || file_person(*person, today) == e) {
+        ++passed_by;
+        if (odd) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
+        continue;
+      }
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract index: a person passed by has changed unseen");
+    }
+    evening_person(person, today);
+    e = file_person(*person, today);
+  }
+}

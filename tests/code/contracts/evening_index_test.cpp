@@ -1,0 +1,143 @@
+// The Evening's index: whom it passes by, that each writer of what that rests on has the next
+// Evening look at the person in full, and that the check mode finds a change made behind it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "code/database/club_staff.h"
+#include "code/database/database_load.h"
+#include "code/database/db_people_records.h"
+#include "code/game/loop.h"
+#include "framework/game_entry.h"
+#include "tests/code/contracts/contract_world.h"
+#include "tests/support/test_env.h"
+
+namespace {
+
+using test::ContractTest;
+
+DATE even_day(const DATE& from) { return from.day % 2 ? from.add_days(1) : from; }
+
+// Two Evenings file everyone; the second already passes by those with nothing due.
+TEST_F(ContractTest, TheEveningPassesByOnlyAComputerClubsPlayerFarFromHisContractsEnd) {
+  const DATE today = even_day(current_date);
+  give(20, 0, today.subtract_days(300), today.add_days(900));                       // passed by
+  give(21, 0, today.subtract_days(300), today.add_days(100));                       // running down
+  give(22, 0, today.subtract_days(300), today.add_days(900)).set_type(CONTRACT_ROLLING);
+  give(23, 0, today.subtract_days(300), today.add_days(900), JOB_COACH);
+  give(24, 0, today.subtract_days(300), today.add_days(900));
+  STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
+  ASSERT_TRUE(loan.make_loan(&world_.person(24), &world_.club(1), today.add_days(90), 50, 0, 0));
+  ASSERT_TRUE(contracts().start_loan(loan));
+  evening(today);
+  EXPECT_EQ(contracts().passed_by, 0) << "the first Evening files everyone";
+  // On an odd day the one passed by is valued as the full look would value him; on an even day
+  // nobody is.
+  STAFF& quiet = world_.person(20);
+  quiet.value = 1;
+  evening(today.add_days(1));
+  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(quiet.value, contracts().get_player_value(&quiet, &world_.club(0), 0, -1, 0));
+  quiet.value = 2;
+  evening(today.add_days(2));
+  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(quiet.value, 2);
+  // Half a year before its end he is looked at again.
+  evening(today.add_days(900 - 182));
+  EXPECT_EQ(contracts().passed_by, 0);
+}
+
+// What a writer works on: the manager, the world and the person passed by so far.
+struct SCENE {
+  CONTRACT_MANAGER& m;
+  test::SmallWorld& world;
+  STAFF& p;
+};
+struct WRITER {
+  const char* name;
+  std::function<void(const SCENE&)> write;
+};
+
+// A player the index passes by from the Evening after `today` on (check mode on).
+class EveningIndexTest : public ContractTest {
+ protected:
+  STAFF& passed_by_player(const DATE& today) {
+    give(20, 0, today.subtract_days(300), today.add_days(900));
+    contracts().check_index = true;
+    evening(today);
+    evening(today.add_days(1));
+    EXPECT_EQ(contracts().passed_by, 1);
+    return world_.person(20);
+  }
+};
+
+class EveningIndexWriters : public EveningIndexTest, public ::testing::WithParamInterface<int> {};
+
+const WRITER& writer(int n) {
+  static const WRITER writers[] = {
+      {"club job", [](const SCENE& s) { staff_set_club_job(&s.p, JOB_COACH); }},
+      {"a place taken at another club",
+       [](const SCENE& s) {
+         club_remove_staff(s.p.club, &s.p, nullptr, true, false);
+         EXPECT_TRUE(club_add_staff(&s.world.club(3), &s.p, JOB_COACH, &current_date, true, false));
+       }},
+      {"released", [](const SCENE& s) { s.m.release_contract(&s.p); }},
+      {"signed again", [](const SCENE& s) {
+         STAFF_CONTRACT terms = *s.m.get_contract(&s.p);
+         terms.end_date = current_date.add_days(30);
+         s.m.sign_contract(terms, JOB_PLAYER);
+       }},
+      {"lent out", [](const SCENE& s) {
+         STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
+         loan.make_loan(&s.p, &s.world.club(1), current_date.add_days(1), 50, 0, 0);
+         s.m.start_loan(loan);
+       }},
+  };
+  return writers[n];
+}
+
+// After each writer the next Evening looks at him in full, and the check mode finds nothing amiss.
+TEST_P(EveningIndexWriters, TheNextEveningLooksAtHimInFull) {
+  const WRITER& w = writer(GetParam());
+  SCOPED_TRACE(w.name);
+  const DATE today = even_day(current_date);
+  STAFF& p = passed_by_player(today);
+  w.write({contracts(), world_, p});
+  evening(today.add_days(2));
+  EXPECT_EQ(contracts().passed_by, 0);
+  EXPECT_EQ(contracts().index_mismatches, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Writers, EveningIndexWriters, ::testing::Range(0, 5));
+
+// A club job written behind the index's back: the check mode reports it and looks at him in full
+// (a coach is valued every Evening); without it he would have been passed by.
+TEST_F(EveningIndexTest, TheCheckModeFindsAChangeMadeBehindTheIndex) {
+  const DATE today = even_day(current_date);
+  STAFF& p = passed_by_player(today);
+  p.club_job = JOB_COACH;
+  p.value = 1;
+  test::take_message_boxes();
+  evening(today.add_days(4));
+  EXPECT_EQ(contracts().index_mismatches, 1);
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  EXPECT_EQ(p.value, contracts().get_player_value(&p, &world_.club(0), 0, -1, 0));
+}
+
+// The day a long contract's protected period ends (two years for a man of 28 or more at its
+// start) he is looked at in full, when a computer club may renew.
+TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
+  STAFF& p = world_.person(20);
+  const DATE start = transfer_system_change.add_days(20);
+  give(20, 0, start, start.add_days(3 * 365));
+  p.birth_date = DATE::from_day_of_year(10, start.year - 30);
+  const DATE anniversary = DATE::from_day_of_year(start.day, start.year + 2);
+  evening(anniversary.subtract_days(2));
+  evening(anniversary.subtract_days(1));
+  EXPECT_EQ(contracts().passed_by, 1);
+  evening(anniversary);
+  EXPECT_EQ(contracts().passed_by, 0);
+  evening(anniversary.add_days(1));
+  EXPECT_EQ(contracts().passed_by, 1);
+}
+
+}  // namespace
