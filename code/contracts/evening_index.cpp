@@ -29,15 +29,25 @@ void CONTRACT_MANAGER::watch(const STAFF* person) {
 }
 
 // How the Evening may treat the person from tomorrow on, from his state now. He may be passed by
-// when his Evening would only refresh his value on odd days: a main contract, fixed, no loan, a
-// playing job, a contract club in the club table (whether a human runs it is asked each Evening);
-// until half a year before its end, and until the day its protected period may end (the one
-// anniversary of its start, either side of it, after which a computer club renews).
+// while his contract is fixed, more than half a year from its end, with no loan beside it:
+// - staff (a job not playing, no player record) whose value was refreshed already (0, with the
+//   review mark): their Evening changes nothing;
+// - players whose Evening would only refresh the value on odd days: a contract club in the club
+//   table (whether a human runs it is asked each Evening), until the day the protected period may
+//   end (the one anniversary of its start, either side of it, after which a computer club renews).
 CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person, const DATE& today) {
   QUIET_ENTRY e;
   const CLUB_CONTRACTS k = club_contracts(&person, nullptr);
   const STAFF_CONTRACT* c = k.main;
-  if (!c || k.loan || c->contract_type() != CONTRACT_FIXED || !job_is_playing(person.club_job)) return e;
+  if (!c || k.loan || c->contract_type() != CONTRACT_FIXED) return e;
+  if (!job_is_playing(person.club_job)) {
+    if (person.player || person.value != 0 || !(c->listing & LISTING_VALUE_REVIEW)) return e;
+    e.slot = slot_of(c);
+    e.club = STAFF_ENTRY;
+    e.end = date_number(c->end_date);
+    e.wake = INT32_MAX;
+    return e;
+  }
   const size_t club = pass_club_place(contracts_club_by_id(c->club_id));
   if (club >= static_cast<size_t>(db_club_count)) return e;
   e.wake = INT32_MAX;
@@ -56,7 +66,8 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
 }
 
 bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
-  return e.slot >= 0 && mark < e.end && now < e.wake && e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]);
+  if (e.slot < 0 || !(mark < e.end) || !(now < e.wake)) return false;
+  return e.club == STAFF_ENTRY || (e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]));
 }
 
 // Every person in staff order; those the index passes by only have their value refreshed on odd
@@ -74,12 +85,13 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   passed_by = 0;
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
-    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot < 0)) __builtin_prefetch(&db_staff[i + AHEAD]);
+    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot < 0))
+      __builtin_prefetch(&db_staff[i + AHEAD]);
     STAFF* person = &db_staff[i];
     if (!full && passes_by(e, mark, now)) {
       if (!check_index || file_person(*person, today) == e) {
         ++passed_by;
-        if (odd) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
+        if (odd && e.club != STAFF_ENTRY) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
         continue;
       }
       ++index_mismatches;

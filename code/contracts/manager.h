@@ -242,9 +242,10 @@ class CONTRACT_MANAGER {
 
   // ---- The Evening's index (evening_index.cpp) ----
   // The Evening passes by a person whose only business is the odd days' value: a computer club's
-  // player on a fixed contract more than half a year from its end, without a loan. Each writer of
-  // what that rests on (his contracts' slots, types, dates and clubs, his club job) calls watch:
-  // the next Evening looks at him in full and files him again.
+  // player on a fixed contract more than half a year from its end, without a loan (and staff on such
+  // a contract, once valued). Each writer of what that rests on (his contracts' slots, types, dates,
+  // clubs and review mark, his club job, a staff member's value) calls watch: the next Evening
+  // looks at him in full and files him again.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
   // Check mode: each person passed by is filed afresh beside his entry; a disagreement (a writer
@@ -302,8 +303,10 @@ class CONTRACT_MANAGER {
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
   // A person's entry: the slot of his main contract while he may be passed by (-1: look at him in
-  // full), his contract's club (its place in the club table), and the dates as ordered numbers
-  // (year * 65536 + day): his contract's end and the end of its protected period.
+  // full), his contract's club (its place in the club table; STAFF_ENTRY for staff, whose Evening
+  // does nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and
+  // the end of its protected period.
+  static constexpr int32_t STAFF_ENTRY = -1;
   struct QUIET_ENTRY {
     int32_t slot = -1;
     int32_t club = -1;

@@ -518,6 +518,7 @@ void SHORTLIST_MANAGER::reset_club(CLUB* club) {
     const STAFF_CONTRACT* c = club_contract(p, club);
     if (away && !(c && (c->listing & LISTING_VALUE_REVIEW))) continue;
     p->value = current_contract_manager->get_player_value(p, club, 0, -1, human_club ? 1 : 0);
+    current_contract_manager->watch(p);
   }
 }
 

@@ -123,6 +123,7 @@ void TRANSFER_MANAGER::set_status_and_price(STAFF* person, CLUB* club, int32_t p
     const auto* manager = reinterpret_cast<const STAFF*>(screen_manager.entry().manager);
     const CLUB* own = manager ? manager->club : nullptr;
     if (!trouble || price <= cm->get_player_value(person, own, 0, -1, 1)) p.value = price;
+    cm->watch(person);
   }
   const int old_status = c->squad_status();
   if (status == ROLE_NOT_NEEDED && old_status != ROLE_NOT_NEEDED) c->playing_time = static_cast<int8_t>(clamp100(c->playing_time - 100));
@@ -145,7 +146,10 @@ void TRANSFER_MANAGER::set_status_and_price(STAFF* person, CLUB* club, int32_t p
     }
     c->set_squad_status(status);
   }
-  if (clear_review && !trouble) c->listing &= static_cast<uint8_t>(~LISTING_VALUE_REVIEW);
+  if (clear_review && !trouble) {
+    c->listing &= static_cast<uint8_t>(~LISTING_VALUE_REVIEW);
+    cm->watch(person);
+  }
   shortlists_->refresh_person(person, false);
   shortlists_->count_interested_clubs(person, false);
 }

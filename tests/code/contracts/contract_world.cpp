@@ -74,7 +74,7 @@ STAFF_CONTRACT& give_contract(CONTRACT_MANAGER& contracts, SmallWorld& world, in
   contract.set_type(CONTRACT_FIXED);
   contract.wage = 1000;
   contract.listing = LISTING_VALUE_REVIEW;
-  contracts_->watch(&person);
+  contracts.watch(&person);
   return contract;
 }
 

@@ -19,30 +19,38 @@ using test::ContractTest;
 DATE even_day(const DATE& from) { return from.day % 2 ? from.add_days(1) : from; }
 
 // Two Evenings file everyone; the second already passes by those with nothing due.
-TEST_F(ContractTest, TheEveningPassesByOnlyAComputerClubsPlayerFarFromHisContractsEnd) {
+TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   const DATE today = even_day(current_date);
   give(20, 0, today.subtract_days(300), today.add_days(900));                       // passed by
   give(21, 0, today.subtract_days(300), today.add_days(100));                       // running down
   give(22, 0, today.subtract_days(300), today.add_days(900)).set_type(CONTRACT_ROLLING);
-  give(23, 0, today.subtract_days(300), today.add_days(900), JOB_COACH);
+  give(23, 0, today.subtract_days(300), today.add_days(900), JOB_COACH);            // passed by, once valued
   give(24, 0, today.subtract_days(300), today.add_days(900));
   STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
   ASSERT_TRUE(loan.make_loan(&world_.person(24), &world_.club(1), today.add_days(90), 50, 0, 0));
   ASSERT_TRUE(contracts().start_loan(loan));
   evening(today);
   EXPECT_EQ(contracts().passed_by, 0) << "the first Evening files everyone";
-  // On an odd day the one passed by is valued as the full look would value him; on an even day
+  // On an odd day the player passed by is valued as the full look would value him; on an even day
   // nobody is.
   STAFF& quiet = world_.person(20);
   quiet.value = 1;
   evening(today.add_days(1));
-  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(contracts().passed_by, 2);
   EXPECT_EQ(quiet.value, contracts().get_player_value(&quiet, &world_.club(0), 0, -1, 0));
   quiet.value = 2;
   evening(today.add_days(2));
-  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(contracts().passed_by, 2);
   EXPECT_EQ(quiet.value, 2);
-  // Half a year before its end he is looked at again.
+  // A coach given a value (by a writer that tells the manager) is looked at again: his Evening
+  // puts it back to nothing.
+  STAFF& coach = world_.person(23);
+  coach.value = 500;
+  contracts().watch(&coach);
+  evening(today.add_days(3));
+  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(coach.value, 0);
+  // Half a year before their ends both are looked at again.
   evening(today.add_days(900 - 182));
   EXPECT_EQ(contracts().passed_by, 0);
 }
