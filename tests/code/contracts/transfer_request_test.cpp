@@ -92,13 +92,13 @@ TEST_F(TransferRequestTest, TheHumanManagerIsToldWhatTheRequestNeeds) {
   contracts().on_transfer_request(&c);
   ASSERT_EQ(items_of(REQUEST).size(), 1u);
   const NEWS_ITEM item = items_of(REQUEST)[0];
-  EXPECT_EQ(item.parameters[0], 0);
-  EXPECT_EQ(item.parameters[2], 3);
-  EXPECT_EQ(item.parameters[6], test::copy_of(c.grievances));
-  EXPECT_EQ(item.parameters[7], 0);
-  EXPECT_EQ(item.parameters[10], test::copy_of(p.nation->id));
-  EXPECT_EQ(item.parameters[11], 1);
-  EXPECT_EQ(item.parameters[12], 0x80);
+  EXPECT_EQ(test::copy_of(item.parameters[0]), 0);
+  EXPECT_EQ(test::copy_of(item.parameters[2]), 3);
+  EXPECT_EQ(test::copy_of(item.parameters[6]), test::copy_of(c.grievances));
+  EXPECT_EQ(test::copy_of(item.parameters[7]), 0);
+  EXPECT_EQ(test::copy_of(item.parameters[10]), test::copy_of(p.nation->id));
+  EXPECT_EQ(test::copy_of(item.parameters[11]), 1);
+  EXPECT_EQ(test::copy_of(item.parameters[12]), 0x80);
   // The club has not answered: nothing changed on his contract.
   EXPECT_EQ(test::copy_of(c.listing), LISTING_VALUE_REVIEW);
   EXPECT_EQ(test::copy_of(c.satisfaction), 0);
@@ -130,8 +130,8 @@ TEST_F(TransferRequestTest, ARefusedPlayerIsNeverHappierForIt) {
         news_follow_up(&item, &manager_, &world_.club(club));
         NEWS_ITEM stored;
         ASSERT_TRUE(news_store->find_item(&manager_, item.id, &stored));
-        EXPECT_EQ(stored.parameters[7], 1);
-        EXPECT_EQ(stored.parameters[8], 0);
+        EXPECT_EQ(test::copy_of(stored.parameters[7]), 1);
+        EXPECT_EQ(test::copy_of(stored.parameters[8]), 0);
       } else {
         contracts().on_transfer_request(&c);
       }

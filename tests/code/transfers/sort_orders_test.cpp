@@ -9,6 +9,7 @@
 #include "code/transfers/past_transfers.h"
 #include "code/transfers/sort_orders.h"
 #include "tests/code/database/small_world.h"
+#include "tests/support/test_env.h"
 
 namespace test {
 namespace {
@@ -18,7 +19,7 @@ TEST(MarketSortOrders, WorkPermitsBeingRemovedGoLast) {
   for (const int32_t id : {7, -1, 3, -1, 12, 0}) permits.push_back(WORK_PERMIT{id, 0, 0, 0, 0});
   std::stable_sort(permits.begin(), permits.end(), compare_work_permits);
   std::vector<int32_t> ids;
-  for (const WORK_PERMIT& p : permits) ids.push_back(p.staff_id);
+  for (const WORK_PERMIT& p : permits) ids.push_back(test::copy_of(p.staff_id));
   EXPECT_EQ(ids, (std::vector<int32_t>{0, 3, 7, 12, -1, -1}));
   EXPECT_FALSE(compare_work_permits(permits[4], permits[5]));
   const auto found = std::lower_bound(permits.begin(), permits.end(), 7, work_permit_before_id);
@@ -37,7 +38,7 @@ TEST(MarketSortOrders, PastTransfersByFeeHighestFirstLoansLastOfEqualFees) {
                                       move(4, 500, PAST_EXCHANGE), move(5, 100, PAST_RELEASE)};
   std::stable_sort(moves.begin(), moves.end(), compare_past_transfers_by_fee);
   std::vector<int32_t> ids;
-  for (const PAST_TRANSFER& m : moves) ids.push_back(m.staff_id);
+  for (const PAST_TRANSFER& m : moves) ids.push_back(test::copy_of(m.staff_id));
   EXPECT_EQ(ids, (std::vector<int32_t>{3, 2, 4, 1, 5}));
   // Equal keys are never before each other.
   EXPECT_FALSE(compare_past_transfers_by_fee(moves[1], moves[2]));
@@ -61,7 +62,7 @@ TEST(MarketSortOrders, FutureTransferItemsByStageDateAndName) {
                                              item(2, day, 1), item(1, day, 0), item(-5, day, 1)};
   std::stable_sort(items.begin(), items.end(), compare_future_transfer_items);
   std::vector<int32_t> ids;
-  for (const CLUB_FUTURE_TRANSFER& t : items) ids.push_back(t.staff_id);
+  for (const CLUB_FUTURE_TRANSFER& t : items) ids.push_back(test::copy_of(t.staff_id));
   EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 1, 9999, -5, 2}));
   EXPECT_FALSE(compare_future_transfer_items(items[3], items[4]));
   EXPECT_FALSE(compare_future_transfer_items(items[4], items[3]));
