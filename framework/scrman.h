@@ -186,6 +186,9 @@ class SCREEN_MANAGER {
   // ---- player slots and managers ----
   void add_manager(PLAYER_CALLBACK join, PLAYER_CALLBACK leave, MANAGER_KEY manager);
   void remove_manager(MANAGER_KEY manager, int16_t slot);
+  // Every entry's manager key set back to none, the PCs and their screens kept: the game whose
+  // people the keys named has been freed.
+  void forget_managers();
   int swap_managers(MANAGER_KEY a, MANAGER_KEY b);
   void select_manager(MANAGER_KEY manager);
   void get_managers(MANAGER_KEY* out, int16_t& count, int16_t slot);

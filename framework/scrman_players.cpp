@@ -176,6 +176,11 @@ void SCREEN_MANAGER::get_managers(MANAGER_KEY* out, int16_t& count, int16_t slot
   count = entry_counts[slot];
 }
 
+void SCREEN_MANAGER::forget_managers() {
+  for (int s = 0; s < screen_player_slots; ++s)
+    for (int k = 0; k < entry_counts[s]; ++k) slots[s][k].manager = 0;
+}
+
 int16_t SCREEN_MANAGER::find_player_of_manager(MANAGER_KEY manager) {
   if (manager == 0) return -1;
   for (int s = 0; s < screen_player_slots; ++s)

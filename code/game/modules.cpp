@@ -444,7 +444,8 @@ int free_game(int close_screens) {
   utils_delete_temp_files("*.tmp");
   database_free_name_ranges();
   database_free();
-  // The default nation pointed into the nations just freed.
+  // The screens' manager keys and the default nation pointed into the people and nations just freed.
+  screen_manager.forget_managers();
   default_nation = nullptr;
   key_nation_reset();
   // A game whose transfer rules changed must not hand the change to the next game.

@@ -154,13 +154,14 @@ TEST_F(AutoSetupTest, PlayNowHandsTheGameToOneManager) {
   EXPECT_TRUE(human_manager_table->is_on_holiday(manager));
   EXPECT_EQ(game_has_save_name, 1);
   EXPECT_EQ(last_save_date, current_date);
-  // The slot now has its manager: a second play-now game gets none.
+  // Freeing the game frees its manager's slot: the next play-now game hands itself over again.
   free_game(1);
-  EXPECT_EQ(run("FOREGROUND_LEAGUES=ENG\n"), 0);
+  EXPECT_EQ(screen_manager.entry().manager, MANAGER_KEY{0});
+  EXPECT_EQ(run("FOREGROUND_LEAGUES=ENG\n"), 1);
+  EXPECT_NE(screen_manager.entry().manager, MANAGER_KEY{0});
   free_game(1);
 
   // Without a free manager record nothing is written.
-  screen_manager.entry().manager = 0;
   const auto saved = game_hooks.find_free_human_manager;
   game_hooks.find_free_human_manager = []() -> STAFF* { return nullptr; };
   EXPECT_EQ(run("FOREGROUND_LEAGUES=ENG\n"), 0);
