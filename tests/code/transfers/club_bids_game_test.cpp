@@ -1,0 +1,356 @@
+// The computer clubs' Morning bids and loan requests in a whole game on the small world, with a
+// fake finance that lets every club spend the same on a fee: each need is bid for by the draw of
+// its weight against the club's standing, a full squad still fills staff posts, a shut window
+// does not stop a bid, and the loans a club plans by the month and the contract.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "code/contracts/manager.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/named_indexes.h"
+#include "code/transfers/lookups.h"
+#include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
+#include "code/transfers/planning.h"
+#include "code/transfers/reasons.h"
+#include "code/transfers/rules.h"
+#include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
+#include "framework/random_draw.h"
+#include "tests/code/game/whole_game_fixture.h"
+#include "tests/code/transfers/market_world.h"
+
+namespace {
+
+constexpr int32_t BUDGET = 50000000;
+constexpr int32_t SURE = 1000000000;  // a need value whose weight wins every draw but a freak
+
+// Where the game's random sequence stands, to look at the next draws and go back.
+struct RANDOM_MARK {
+  int32_t cursor = random_detail::cursor;
+  int32_t mixer = random_detail::mixer;
+  void back() const {
+    random_detail::cursor = cursor;
+    random_detail::mixer = mixer;
+  }
+};
+
+class ClubBidsTest : public test::WholeGameTest {
+ protected:
+  ClubBidsTest() {
+    select("England");
+    EXPECT_EQ(new_game(0), 1);
+    market_ = current_transfer_manager;
+    lists_ = market_ ? market_->shortlists() : nullptr;
+    bidder_ = pick_bidder();
+    kept_services_ = market_services;
+    market_services.transfer_budget = [](const CLUB*, const STAFF*) { return BUDGET; };
+  }
+  ~ClubBidsTest() override { market_services = kept_services_; }
+
+  // A computer club of the foreground nation in a running league that plans its transfers and has
+  // a scout's post free.
+  CLUB* pick_bidder() const {
+    if (!lists_) return nullptr;
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      CLUB& club = db_clubs[c];
+      const SHORTLIST_CLUB_STATE* s = lists_->club_state(&club);
+      if (club.nation == default_nation && club.division && s && s->state == 1 && !planning::human_run(&club) &&
+          !club_is_national_side(&club) && std::count(club.scouts, club.scouts + 7, nullptr) > 0)
+        return &club;
+    }
+    return nullptr;
+  }
+
+  // Every need of the bidder emptied (no target, no bid), the club ready to bid today.
+  void clear_needs() {
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
+      e[i].target = e[i].holder = e[i].offer = -1;
+      e[i].flags = static_cast<uint8_t>(e[i].flags & ~0x21);
+    }
+    lists_->club_state(bidder_)->replan_days = 0;
+  }
+
+  // Entry i made a need of the kind for the target: no holder, a budget well above his value.
+  void need(int i, int kind, const STAFF* target, int32_t need_value, bool urgent = false) {
+    SHORTLIST_ENTRY& x = lists_->club_entries(bidder_)[i];
+    x.kind = static_cast<int8_t>(kind);
+    x.target = target->id;
+    x.holder = x.offer = -1;
+    x.need_value = need_value;
+    x.required_rating = 1000;
+    x.budget = 3 * target->value + 100000;
+    x.positions = kind == 11 ? static_cast<int16_t>(formation_player_positions(target->player)) : 0;
+    x.set_role(kind == 11 ? 3 : 1);
+    x.flags = static_cast<uint8_t>((x.flags & ~0x21) | (urgent ? 0x20 : 0));
+  }
+
+  // Entries from `from` on carry open player bids, so that the bidder counts n players and bids.
+  void count_as(int n, int from) {
+    const int bids = n - club_count_squad(bidder_, 0, false);
+    ASSERT_GE(bids, 0);
+    ASSERT_LE(from + bids, SHORTLIST_ENTRIES);
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = from; i < from + bids; ++i) {
+      e[i].kind = 11;
+      e[i].target = 0;
+      e[i].offer = 100000 + i;
+    }
+    ASSERT_EQ(lists_->count_open_bids(bidder_, 11) + club_count_squad(bidder_, 0, false), n);
+  }
+
+  // Whether the bidder could make the person an offer for a need of the kind now.
+  bool terms_possible(STAFF* p, int kind) const {
+    TRANSFER_OFFER offer;
+    OFFER_TERMS_ENTRY terms{kind, kind == 11 ? 3 : 1, 10000, BUDGET};
+    STAFF_CONTRACT contract = STAFF_CONTRACT::empty();
+    const RANDOM_MARK mark;
+    const bool made = offer.make_offer_terms(p, bidder_, &terms, -1, false, &contract) != 0;
+    mark.back();
+    return made;
+  }
+
+  // Players of the bidder's nation at other computer clubs whom nothing stops moving to it and
+  // whom it could bid for.
+  std::vector<STAFF*> movable_players(size_t count) const {
+    std::vector<STAFF*> out;
+    for (int32_t c = 0; c < db_club_count && out.size() < count; ++c) {
+      CLUB& club = db_clubs[c];
+      if (&club == bidder_ || club.nation != bidder_->nation || planning::human_run(&club)) continue;
+      for (STAFF* p : club.squad) {
+        if (!p || !p->player || p->club_job != JOB_PLAYER || out.size() >= count) continue;
+        int16_t reason = REASON_NONE;
+        if (planning::contract_club(p) == &club && market_->check_move_allowed(p, bidder_, &reason, false) &&
+            terms_possible(p, 11))
+          out.push_back(p);
+      }
+    }
+    return out;
+  }
+
+  // A member of staff of another club the bidder could offer a scout's job.
+  STAFF* hireable_scout() const {
+    for (int32_t i = 0; i < db_staff_count; ++i) {
+      STAFF& p = db_staff[i];
+      if (!p.player && p.non_player && p.club && p.club != bidder_ && terms_possible(&p, 9)) return &p;
+    }
+    return nullptr;
+  }
+
+  // The bidder's bid for the person, -1 none.
+  int32_t bid_for(const STAFF* person, int kind = 11) {
+    const SHORTLIST_ENTRY* x = lists_->find_entry(bidder_, person, kind == 11 ? 0 : 1, false);
+    return x ? x->offer : -1;
+  }
+
+  // The bidder's offer for the person taken back.
+  void withdraw(const STAFF* person) {
+    if (TRANSFER_OFFER* offer = market_->find_offer_from_club(person->id, bidder_, false)) market_->delete_offer(offer);
+  }
+
+  TRANSFER_MANAGER* market_ = nullptr;
+  SHORTLIST_MANAGER* lists_ = nullptr;
+  CLUB* bidder_ = nullptr;
+  MARKET_SERVICES kept_services_;
+};
+
+// Two needs of the same weight: each is bid for when a draw below the weight h beats a draw
+// below twice the club's reputation + 1000 (19,000 at 9,000). h is the need value (twice it, at
+// least 20,000, when urgent), raised in a running league by how few players the club counts.
+TEST_F(ClubBidsTest, TwoNeedsAreEachBidForByTheDrawOfTheirWeight) {
+  ASSERT_NE(bidder_, nullptr);
+  const std::vector<STAFF*> players = movable_players(2);
+  ASSERT_EQ(players.size(), 2u);
+  const int squad = club_count_squad(bidder_, 0, false);
+  ASSERT_LT(squad, 25) << "the fixture counts the squad up with open bids";
+  struct CASE {
+    int reputation, n;
+    bool urgent;
+    int32_t h;
+    const char* what;
+  };
+  const CASE cases[] = {
+      {9000, 35, false, 10000, "35 players or more: the need value"},
+      {9000, 35, true, 20000, "urgent: twice the need value, at least 20,000"},
+      {9000, 34, false, 20000, "below 35 players: twice"},
+      {9000, 24, false, 30000, "below 25 players: three times"},
+      {9000, squad, true, 60000, "urgent, three times"},
+      {4750, 24, false, 20000, "a club of 4750 or less: twice below 25 players"},
+      {4750, 25, false, 10000, "and no more from 25 players on"},
+  };
+  for (const CASE& c : cases) {
+    bidder_->reputation = static_cast<int16_t>(c.reputation);
+    const int32_t bar = 2 * c.reputation + 1000;
+    int bids = 0, passes = 0;
+    for (int trial = 0; trial < 24; ++trial) {
+      clear_needs();
+      need(0, 11, players[0], 10000, c.urgent);
+      need(1, 11, players[1], 10000, c.urgent);
+      count_as(c.n, 2);
+      // Nothing draws before the first need's two draws; the second need draws next when the
+      // first makes no bid.
+      const RANDOM_MARK mark;
+      const bool first = utils_random(c.h) > utils_random(bar);
+      const bool second = utils_random(c.h) > utils_random(bar);
+      mark.back();
+      lists_->process_club(bidder_);
+      EXPECT_EQ(bid_for(players[0]) >= 0, first) << c.what << ", trial " << trial;
+      if (!first) {
+        EXPECT_EQ(bid_for(players[1]) >= 0, second) << c.what << ", trial " << trial;
+      }
+      (first ? bids : passes) += 1;
+      for (const STAFF* p : players) withdraw(p);
+    }
+    EXPECT_GT(bids, 0) << c.what;
+    EXPECT_GT(passes, 0) << c.what;
+  }
+}
+
+// Once the club counts 50 players with its open bids it bids for no more players; its staff
+// posts it still fills.
+TEST_F(ClubBidsTest, AFullSquadStillFillsItsStaffPosts) {
+  ASSERT_NE(bidder_, nullptr);
+  const std::vector<STAFF*> players = movable_players(1);
+  ASSERT_EQ(players.size(), 1u);
+  STAFF* scout = hireable_scout();
+  ASSERT_NE(scout, nullptr);
+  for (const int n : {49, 50}) {
+    clear_needs();
+    need(0, 11, players[0], SURE);
+    need(1, 9, scout, SURE);
+    count_as(n, 2);
+    lists_->process_club(bidder_);
+    EXPECT_EQ(bid_for(players[0]) >= 0, n < 50) << n << " players";
+    EXPECT_GE(bid_for(scout, 9), 0) << n << " players";
+    withdraw(players[0]);
+    withdraw(scout);
+  }
+}
+
+// England's rules refusing every move for the reason the test sets (none: every move allowed).
+int16_t refusal = REASON_NONE;
+class RefusingRules : public TRANSFER_RULES {
+ public:
+  using TRANSFER_RULES::TRANSFER_RULES;
+  int check_transfer(const CLUB*, const STAFF*, const CLUB*, const DATE&, int16_t* reason) override {
+    if (reason) *reason = refusal;
+    return refusal == REASON_NONE;
+  }
+};
+TRANSFER_RULES* make_refusing_rules(int id, int32_t nation, int32_t continent) {
+  return new RefusingRules(id, nation, continent);
+}
+
+// The rules are built with the new game: the creator goes in before the game fixture starts it.
+struct REFUSING_ENGLAND {
+  REFUSING_ENGLAND() { transfer_rules_set_creator(7, make_refusing_rules); }
+  ~REFUSING_ENGLAND() { transfer_rules_set_creator(7, nullptr); }
+};
+
+class ShutWindowTest : private REFUSING_ENGLAND, public ClubBidsTest {};
+
+// A bid waits for the window to open; a move the rules refuse for any other reason is not bid
+// for and the need is searched again.
+TEST_F(ShutWindowTest, AShutWindowDoesNotStopABid) {
+  ASSERT_NE(bidder_, nullptr);
+  refusal = REASON_NONE;
+  const std::vector<STAFF*> players = movable_players(1);
+  ASSERT_EQ(players.size(), 1u);
+  STAFF* p = players[0];
+  struct CASE {
+    int16_t reason;
+    bool bid;
+  };
+  for (const CASE c : {CASE{REASON_OUTSIDE_WINDOW, true}, CASE{REASON_IN_EXCHANGE_DEAL, false}}) {
+    refusal = c.reason;
+    clear_needs();
+    need(0, 11, p, SURE);
+    lists_->process_club(bidder_);
+    const int32_t id = bid_for(p);
+    EXPECT_EQ(id >= 0, c.bid) << c.reason;
+    if (c.bid) {
+      const TRANSFER_OFFER* offer = market_->get_offer_slot(id);
+      ASSERT_NE(offer, nullptr);
+      EXPECT_EQ(offer->move_kind(), MOVE_WAITS);
+    } else {
+      EXPECT_NE(lists_->club_entries(bidder_)[0].target, p->id) << "searched again";
+    }
+    withdraw(p);
+  }
+  refusal = REASON_NONE;
+}
+
+// A player of another club of the nation whom his club lists for loan, on a contract to mid-2005:
+// the bidder rates him high enough to ask for him on loan.
+STAFF* loan_candidate(SHORTLIST_MANAGER& lists, CLUB* borrower) {
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB& club = db_clubs[c];
+    if (&club == borrower || club.nation != borrower->nation || planning::human_run(&club)) continue;
+    for (STAFF* p : club.squad) {
+      STAFF_CONTRACT* k = p && p->player ? planning::main_contract(p) : nullptr;
+      if (!k || planning::contract_club(p) != &club) continue;
+      const uint8_t listing = k->listing;
+      k->listing |= LISTED_FOR_LOAN;
+      if (lists.rate_player(p, borrower, 0, 1, 4, nullptr) >= 3.5) {
+        k->end_date = DATE::from_day_month_year(30, 5, 2005);
+        return p;
+      }
+      k->listing = listing;
+    }
+  }
+  return nullptr;
+}
+
+// A Norwegian club asks for loans only from April to October; the same club elsewhere all year.
+TEST_F(ClubBidsTest, NorwayLendsOnlyFromAprilToOctober) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = loan_candidate(*lists_, bidder_);
+  ASSERT_NE(p, nullptr);
+  const DATE today = current_date;
+  struct CASE {
+    DATE date;
+    bool norway_lends;
+  };
+  const CASE cases[] = {
+      {DATE::from_day_month_year(10, 9, 2001), true},   // October
+      {DATE::from_day_month_year(10, 10, 2001), false},  // November
+      {DATE::from_day_month_year(10, 11, 2001), false},  // December
+      {DATE::from_day_month_year(10, 2, 2002), false},   // March
+      {DATE::from_day_month_year(10, 3, 2002), true},    // April
+  };
+  for (const CASE& c : cases) {
+    current_date = c.date;
+    const int32_t elsewhere = lists_->plan_loan(p, bidder_);
+    EXPECT_GE(elsewhere, 0) << c.date.month();
+    withdraw(p);
+    test::ScopedNamedIndex norway(named_index::NORWAY, bidder_->nation->id);
+    EXPECT_EQ(lists_->plan_loan(p, bidder_) >= 0, c.norway_lends) << c.date.month();
+    withdraw(p);
+  }
+  current_date = today;
+}
+
+// A loan must end with at least three weeks to run; the shortest runs to the next month, so what
+// stops one short is a contract that ends first: his, two weeks from today.
+TEST_F(ClubBidsTest, NoLoanOutlastsHisContract) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = loan_candidate(*lists_, bidder_);
+  ASSERT_NE(p, nullptr);
+  const DATE today = current_date;
+  current_date = DATE::from_day_month_year(10, 9, 2001);
+  STAFF_CONTRACT* k = planning::main_contract(p);
+  for (const int days : {365, 14}) {
+    k->end_date = current_date.add_days(static_cast<int16_t>(days));
+    EXPECT_EQ(lists_->plan_loan(p, bidder_) >= 0, days > 14) << days;
+    withdraw(p);
+  }
+  current_date = today;
+}
+
+}  // namespace
