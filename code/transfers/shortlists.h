@@ -82,12 +82,18 @@ struct CANDIDATE_FACTS {
   int16_t world;        // world reputation (his playing record's)
   int16_t nation;       // index among the nations, -1 none
   int16_t club_nation;  // his club's, -1 none
-  uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD
+  uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD, CANDIDATE_NO_STAFF
   uint8_t age;          // kept within 0..255
+  // What a club taking him on as staff still owes on his fixed contract (days left times the weekly
+  // wage over 7, at most INT32_MAX); -1 without a fixed contract.
+  int32_t fixed_pay_left;
 };
 constexpr uint8_t CANDIDATE_CAPPED = 0x01;
 constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;
 constexpr uint8_t CANDIDATE_READ_RECORD = 0x04;
+// No staff search takes him: no non-playing record, a manager of a club or a national side, a
+// human manager, or his retirement announced.
+constexpr uint8_t CANDIDATE_NO_STAFF = 0x08;
 
 class SHORTLIST_MANAGER {
  public:

@@ -160,22 +160,27 @@ bool known_by_draw(const SEARCH& s, const STAFF* v) {
 // A player entry's search of a club without a human judge passes over, from the window's facts
 // alone, a person who is no player, one over 23 for a prospect's need and one it does not know: no
 // scout's pick, not at home, not capped and below the reputation the knowledge asks (the same
-// answers the filters and the knowledge give, none of which draws).
+// answers the filters and the knowledge give, none of which draws). A staff entry's search passes
+// over, from the facts too, whoever no staff search takes, one whose fixed contract owes what the
+// entry cannot pay and, without a human judge, one from another continent that the club plainly
+// does not know.
 struct PLAIN_UNKNOWN {
   int16_t home = -1;
   int16_t bar = 0;
   bool open = false;
   bool prospect = false;
+  bool staff = false;
 };
 
 PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   PLAIN_UNKNOWN t;
   const NATION* n = s.club->nation;
-  if (!s.e.is_player() || s.judge || !db_nations || n < db_nations || n >= db_nations + db_nation_count) return t;
+  if ((s.e.is_player() && s.judge) || !db_nations || n < db_nations || n >= db_nations + db_nation_count) return t;
   t.home = static_cast<int16_t>(n - db_nations);
   t.bar = s.e.role() == 5 || s.e.role() == 6 ? 1750 : 2750;
   t.open = true;
   t.prospect = s.e.role() == 5;
+  t.staff = !s.e.is_player();
   return t;
 }
 
@@ -186,6 +191,28 @@ bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const 
       f->club_nation == t.home)
     return false;
   return f->world < t.bar;
+}
+
+bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
+  if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
+  if (f->flags & CANDIDATE_NO_STAFF) return true;
+  const CLUB* c = s.club;
+  const int32_t owed = f->fixed_pay_left;
+  if (owed >= 0 && (owed >= s.budget || owed > 10LL * c->reputation + 5000)) return true;
+  if (s.judge || (id + c->id) % s.width == 0 || (f->flags & CANDIDATE_CAPPED) || f->nation < 0 ||
+      f->nation == t.home || f->club_nation == t.home)
+    return false;
+  const uint8_t continent = c->nation->field_117;
+  if (db_nations[f->nation].field_117 == continent) return false;
+  if (c->reputation < 2750) return true;
+  const bool club_on_continent = f->club_nation >= 0 && db_nations[f->club_nation].field_117 == continent;
+  return c->reputation < 4250 && !club_on_continent && c->nation->standing < 12;
+}
+
+bool plainly_passed_over(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id) {
+  if (!t.open) return false;
+  const CANDIDATE_FACTS* f = s.lists->candidate_facts(id);
+  return t.staff ? plainly_no_staff(s, t, id, f) : plainly_unknown(s, t, id, f);
 }
 
 // 5. His rating through the club's eyes, priced; false when he is passed over.
@@ -300,8 +327,7 @@ void walk_pools(SEARCH& s) {
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
-      if (plainly_unknown(s, plain, cand.person, plain.open ? s.lists->candidate_facts(cand.person) : nullptr))
-        continue;
+      if (plainly_passed_over(s, plain, cand.person)) continue;
       STAFF* v = market::staff_of(cand.person);
       if (!v) continue;
       // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.

@@ -112,6 +112,57 @@ TEST_F(ShortlistGameTest, ASearchTakesNoSaudiArabianAndNoOlderProspect) {
   for (const STAFF* p : prospects) EXPECT_LE(p->age, 23) << p->id;
 }
 
+// Staff needs searched with the window open and with it shut from the same place in the random
+// sequence, at budgets either side of what fixed contracts still owe and at reputations either
+// side of the bars for people from another continent (every other nation moved to another one):
+// the same targets and the same draws (a staff search changes nothing but the target it takes).
+TEST_F(ShortlistGameTest, AStaffSearchInAWindowTakesWhomAFullWalkTakes) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  std::vector<uint8_t> continents;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    continents.push_back(db_nations[n].field_117);
+    if (n % 2) db_nations[n].field_117 = static_cast<uint8_t>(db_nations[n].field_117 + 1);
+  }
+  auto search = [&](CLUB& club, SHORTLIST_ENTRY x, bool window, std::vector<int32_t>& out) {
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    lists.search_entry(&club, x);
+    if (window) lists.close_market_window();
+    out.insert(out.end(), {x.target, utils_random(1000000)});
+    // The target found is let go again, so that the next search starts from the same market.
+    if (const STAFF* t = market::staff_of(x.target)) lists.update_entry(t, &club, ENTRY_ACTION_DROPPED, 1);
+  };
+  int found = 0;
+  for (const int32_t budget : {1, 20000, 400000, 30000000})
+    for (const int16_t reputation : {int16_t{2000}, int16_t{3500}, int16_t{7000}}) {
+      std::vector<int32_t> in_window, shut;
+      int clubs = 0;
+      for (int32_t c = 0; c < db_club_count && clubs < 12; ++c) {
+        CLUB& club = db_clubs[c];
+        const SHORTLIST_ENTRY* e = lists.club_entries(&club);
+        const SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
+        if (!e || !s || s->state != 1 || human_controls_club(&club, 0, 1)) continue;
+        ++clubs;
+        const int16_t kept = club.reputation;
+        club.reputation = reputation;
+        for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
+          SHORTLIST_ENTRY x = e[i];
+          if (x.is_player()) continue;
+          x.target = x.offer = x.holder = -1;
+          x.budget = budget;
+          x.required_rating = 0;
+          search(club, x, true, in_window);
+          search(club, x, false, shut);
+          if (in_window.end()[-2] >= 0) ++found;
+        }
+        club.reputation = kept;
+      }
+      EXPECT_TRUE(in_window == shut) << "budget " << budget << ", reputation " << reputation;
+    }
+  for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].field_117 = continents[static_cast<size_t>(n)];
+  EXPECT_GT(found, 0);
+}
+
 // A club whose re-plan counter stands at 100 or more rests: its Morning step bids for nobody; the
 // same clubs at 0 bid for some of their targets.
 TEST_F(ShortlistGameTest, AClubRestingFromItsPlanningBidsForNobody) {
