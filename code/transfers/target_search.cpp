@@ -15,6 +15,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/staff_runtime.h"
 #include "code/database/nationality.h"
 #include "code/news/news_events.h"
 #include "code/selection/team_selection.h"
@@ -306,6 +307,50 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
     news_scout_watching(v, c);
 }
 
+// The walk reads the records of the candidates it cannot pass over from the facts, scattered in
+// memory: they are asked for a few candidates ahead (his facts further ahead still; then his
+// person and run-time records; then his main contract and playing or non-playing record), so that
+// they are at hand when the walk comes to him. Only the speed depends on it.
+class RECORD_WARMER {
+ public:
+  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count)
+      : s_(s), plain_(plain), pool_(pool), count_(pool ? count : 0) {}
+
+  void ahead_of(int i) {
+    if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
+    if (const int j = i + AHEAD; j < count_) {
+      const int32_t id = pool_[j].person;
+      const bool read = !plainly_passed_over(s_, plain_, id) && id >= 0 && id < db_staff_count;
+      read_[j % AHEAD] = read;
+      if (read) {
+        const char* record = reinterpret_cast<const char*>(&db_staff[id]);
+        for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
+        __builtin_prefetch(record + sizeof(STAFF) - 1);
+        if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+      }
+    }
+    if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
+      const STAFF& v = db_staff[pool_[j].person];
+      if (v.player) __builtin_prefetch(v.player);
+      if (v.non_player) __builtin_prefetch(v.non_player);
+      CONTRACT_MANAGER* contracts = current_contract_manager;
+      if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
+        const int32_t main = db_staff_runtime[v.id].main_contract;
+        if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size()))
+          __builtin_prefetch(&contracts->contracts[static_cast<size_t>(main)]);
+      }
+    }
+  }
+
+ private:
+  static constexpr int AHEAD = 8;
+  const SEARCH& s_;
+  const PLAIN_UNKNOWN& plain_;
+  const CANDIDATE* pool_;
+  int count_;
+  bool read_[AHEAD] = {};
+};
+
 // 3. The pools of the entry's position category, cheapest first.
 void walk_pools(SEARCH& s) {
   int first = CANDIDATE_STAFF_KIND, last = CANDIDATE_STAFF_KIND;
@@ -323,7 +368,9 @@ void walk_pools(SEARCH& s) {
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
     const int count = s.lists->candidate_count(kind);
+    RECORD_WARMER warmer{s, plain, pool, count};
     for (int i = 0; pool && i < count; ++i) {
+      warmer.ahead_of(i);
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
