@@ -21,15 +21,16 @@ int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
 }  // namespace
 
 void CONTRACT_MANAGER::watch(int32_t staff_id) {
-  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = -1;
+  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = LOOK_IN_FULL;
 }
 
 void CONTRACT_MANAGER::watch(const STAFF* person) {
   if (person) watch(person->id);
 }
 
-// How the Evening may treat the person from tomorrow on, from his state now. He may be passed by
-// while his contract is fixed, more than half a year from its end, with no loan beside it:
+// How the Evening may treat the person from tomorrow on, from his state now. Without any contract
+// and worth nothing already, his Evening changes nothing. Else he may be passed by while his
+// contract is fixed, more than half a year from its end, with no loan beside it:
 // - staff (a job not playing, no player record) whose value was refreshed already (0, with the
 //   review mark): their Evening changes nothing;
 // - players whose Evening would only refresh the value on odd days: a contract club in the club
@@ -39,6 +40,13 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   QUIET_ENTRY e;
   const CLUB_CONTRACTS k = club_contracts(&person, nullptr);
   const STAFF_CONTRACT* c = k.main;
+  if (!c && !k.loan && person.value == 0) {
+    e.slot = NO_CONTRACT;
+    e.club = NOBODY_ENTRY;
+    e.end = INT32_MAX;
+    e.wake = INT32_MAX;
+    return e;
+  }
   if (!c || k.loan || c->contract_type() != CONTRACT_FIXED) return e;
   if (!job_is_playing(person.club_job)) {
     if (person.player || person.value != 0 || !(c->listing & LISTING_VALUE_REVIEW)) return e;
@@ -66,8 +74,8 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
 }
 
 bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
-  if (e.slot < 0 || !(mark < e.end) || !(now < e.wake)) return false;
-  return e.club == STAFF_ENTRY || (e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]));
+  if (e.slot == LOOK_IN_FULL || !(mark < e.end) || !(now < e.wake)) return false;
+  return e.club < 0 || (e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]));
 }
 
 // Every person in staff order; those the index passes by only have their value refreshed on odd
@@ -83,15 +91,17 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   const int32_t now = date_number(today);
   const bool odd = today.day % 2 == 1;
   passed_by = 0;
+  passed_by_without_contract = 0;
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
-    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot < 0))
+    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     STAFF* person = &db_staff[i];
     if (!full && passes_by(e, mark, now)) {
       if (!check_index || file_person(*person, today) == e) {
         ++passed_by;
-        if (odd && e.club != STAFF_ENTRY) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
+        if (e.club == NOBODY_ENTRY) ++passed_by_without_contract;
+        if (odd && e.club >= 0) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
         continue;
       }
       ++index_mismatches;

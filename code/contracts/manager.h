@@ -243,8 +243,9 @@ class CONTRACT_MANAGER {
   // ---- The Evening's index (evening_index.cpp) ----
   // The Evening passes by a person whose only business is the odd days' value: a computer club's
   // player on a fixed contract more than half a year from its end, without a loan (and staff on such
-  // a contract, once valued). Each writer of what that rests on (his contracts' slots, types, dates,
-  // clubs and review mark, his club job, a staff member's value) calls watch: the next Evening
+  // a contract, once valued, and anyone without a contract who is worth nothing). Each writer of
+  // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
+  // value of staff and of those without a contract) calls watch: the next Evening
   // looks at him in full and files him again.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
@@ -252,8 +253,9 @@ class CONTRACT_MANAGER {
   // that did not call watch) is counted, reported, and the person looked at in full.
   bool check_index = false;
   int64_t index_mismatches = 0;
-  // The people the last Evening passed by.
+  // The people the last Evening passed by, and how many of them have no contract.
   int32_t passed_by = 0;
+  int32_t passed_by_without_contract = 0;
 
   // ---- contract.dat ----
   bool load_from_disk(const char* archive);
@@ -302,13 +304,17 @@ class CONTRACT_MANAGER {
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
-  // A person's entry: the slot of his main contract while he may be passed by (-1: look at him in
-  // full), his contract's club (its place in the club table; STAFF_ENTRY for staff, whose Evening
-  // does nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and
-  // the end of its protected period.
+  // A person's entry: the slot of his main contract while he may be passed by (LOOK_IN_FULL: look
+  // at him in full; NO_CONTRACT: he has none), his contract's club (its place in the club table;
+  // STAFF_ENTRY for staff and NOBODY_ENTRY for those without a contract, whose Evening does
+  // nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and the end
+  // of its protected period.
+  static constexpr int32_t LOOK_IN_FULL = -1;
+  static constexpr int32_t NO_CONTRACT = -2;
   static constexpr int32_t STAFF_ENTRY = -1;
+  static constexpr int32_t NOBODY_ENTRY = -2;
   struct QUIET_ENTRY {
-    int32_t slot = -1;
+    int32_t slot = LOOK_IN_FULL;
     int32_t club = -1;
     int32_t end = 0;
     int32_t wake = 0;

@@ -18,6 +18,10 @@ using test::ContractTest;
 
 DATE even_day(const DATE& from) { return from.day % 2 ? from.add_days(1) : from; }
 
+// Those the last Evening passed by who hold a contract (the world's people without one and worth
+// nothing are passed by too).
+int contracted_passed_by(const CONTRACT_MANAGER& m) { return m.passed_by - m.passed_by_without_contract; }
+
 // Two Evenings file everyone; the second already passes by those with nothing due.
 TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   const DATE today = even_day(current_date);
@@ -30,17 +34,17 @@ TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   ASSERT_TRUE(loan.make_loan(&world_.person(24), &world_.club(1), today.add_days(90), 50, 0, 0));
   ASSERT_TRUE(contracts().start_loan(loan));
   evening(today);
-  EXPECT_EQ(contracts().passed_by, 0) << "the first Evening files everyone";
+  EXPECT_EQ(contracted_passed_by(contracts()), 0) << "the first Evening files everyone";
   // On an odd day the player passed by is valued as the full look would value him; on an even day
   // nobody is.
   STAFF& quiet = world_.person(20);
   quiet.value = 1;
   evening(today.add_days(1));
-  EXPECT_EQ(contracts().passed_by, 2);
+  EXPECT_EQ(contracted_passed_by(contracts()), 2);
   EXPECT_EQ(quiet.value, contracts().get_player_value(&quiet, &world_.club(0), 0, -1, 0));
   quiet.value = 2;
   evening(today.add_days(2));
-  EXPECT_EQ(contracts().passed_by, 2);
+  EXPECT_EQ(contracted_passed_by(contracts()), 2);
   EXPECT_EQ(quiet.value, 2);
   // A coach given a value (by a writer that tells the manager) is looked at again: his Evening
   // puts it back to nothing.
@@ -48,11 +52,11 @@ TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   coach.value = 500;
   contracts().watch(&coach);
   evening(today.add_days(3));
-  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
   EXPECT_EQ(coach.value, 0);
   // Half a year before their ends both are looked at again.
   evening(today.add_days(900 - 182));
-  EXPECT_EQ(contracts().passed_by, 0);
+  EXPECT_EQ(contracted_passed_by(contracts()), 0);
 }
 
 // What a writer works on: the manager, the world and the person passed by so far.
@@ -74,7 +78,7 @@ class EveningIndexTest : public ContractTest {
     contracts().check_index = true;
     evening(today);
     evening(today.add_days(1));
-    EXPECT_EQ(contracts().passed_by, 1);
+    EXPECT_EQ(contracted_passed_by(contracts()), 1);
     return world_.person(20);
   }
 };
@@ -112,7 +116,7 @@ TEST_P(EveningIndexWriters, TheNextEveningLooksAtHimInFull) {
   STAFF& p = passed_by_player(today);
   w.write({contracts(), world_, p});
   evening(today.add_days(2));
-  EXPECT_EQ(contracts().passed_by, 0);
+  EXPECT_EQ(contracted_passed_by(contracts()), 0);
   EXPECT_EQ(contracts().index_mismatches, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Writers, EveningIndexWriters, ::testing::Range(0, 5));
@@ -131,6 +135,35 @@ TEST_F(EveningIndexTest, TheCheckModeFindsAChangeMadeBehindTheIndex) {
   EXPECT_EQ(p.value, contracts().get_player_value(&p, &world_.club(0), 0, -1, 0));
 }
 
+// Someone without a contract and worth nothing is passed by; a contract signed wakes him (filed
+// as a player from then on), and a value written behind the index's back is found and put back to
+// nothing by the full look.
+TEST_F(EveningIndexTest, NobodysEveningIsPassedByUntilHeHasAContractOrAValue) {
+  const DATE today = even_day(current_date);
+  STAFF& p = world_.person(20);
+  STAFF& q = world_.person(21);
+  ASSERT_EQ(contracts().get_contract(&p), nullptr);
+  p.value = 0;
+  q.value = 0;
+  contracts().check_index = true;
+  evening(today);
+  evening(today.add_days(1));
+  const int nobody = contracts().passed_by_without_contract;
+  EXPECT_GT(nobody, 1);
+  EXPECT_EQ(contracts().passed_by, nobody);
+  give(20, 0, today.subtract_days(300), today.add_days(900));
+  q.value = 700;
+  test::take_message_boxes();
+  evening(today.add_days(2));
+  EXPECT_EQ(contracts().passed_by_without_contract, nobody - 2);
+  EXPECT_EQ(contracts().index_mismatches, 1) << "the value written unseen";
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  EXPECT_EQ(q.value, 0);
+  evening(today.add_days(3));
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
+  EXPECT_EQ(contracts().passed_by_without_contract, nobody - 1);
+}
+
 // The day a long contract's protected period ends (two years for a man of 28 or more at its
 // start) he is looked at in full, when a computer club may renew.
 TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
@@ -141,11 +174,11 @@ TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
   const DATE anniversary = DATE::from_day_of_year(start.day, start.year + 2);
   evening(anniversary.subtract_days(2));
   evening(anniversary.subtract_days(1));
-  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
   evening(anniversary);
-  EXPECT_EQ(contracts().passed_by, 0);
+  EXPECT_EQ(contracted_passed_by(contracts()), 0);
   evening(anniversary.add_days(1));
-  EXPECT_EQ(contracts().passed_by, 1);
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
 }
 
 }  // namespace
