@@ -1,7 +1,7 @@
-// The computer clubs' Morning bids and loan requests in a whole game on the small world, with a
-// fake finance that lets every club spend the same on a fee: each need is bid for by the draw of
-// its weight against the club's standing, a full squad still fills staff posts, a shut window
-// does not stop a bid, and the loans a club plans by the month and the contract.
+// The computer clubs in the market in a whole game on the small world, with a fake finance that
+// gives every club the same transfer budget: the Morning bids by the draw of each need's weight,
+// a full squad still filling staff posts, a shut window, the loans planned by month and contract,
+// and the budget raised while a club looks at an available player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -351,6 +351,92 @@ TEST_F(ClubBidsTest, NoLoanOutlastsHisContract) {
     withdraw(p);
   }
   current_date = today;
+}
+
+// The transfer budget of the fake finance in the interest tests.
+int32_t interest_budget = 1000000;
+
+// What a club's look at an available player left in its need.
+struct LOOK_RESULT {
+  bool taken;
+  int32_t budget;
+};
+
+class InterestTest : public ClubBidsTest {
+ protected:
+  InterestTest() {
+    market_services.transfer_budget = [](const CLUB*, const STAFF*) { return interest_budget; };
+  }
+  ~InterestTest() override { interest_budget = 1000000; }
+
+  // The bidder's only need his positions cover (entry 0: budget 150,000, the required rating)
+  // looks at the person; he is dropped again afterwards. With `wage_refused` the club may pay
+  // nobody a wage.
+  LOOK_RESULT look(STAFF* p, int32_t required, bool wage_refused) {
+    clear_needs();
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    need(0, 11, p, 100);
+    e[0].target = -1;
+    e[0].required_rating = required;
+    e[0].budget = 150000;
+    e[0].retry_date = current_date.subtract_days(30);
+    const auto kept_wage = market_services.max_wage;
+    if (wage_refused) market_services.max_wage = [](const CLUB*, const STAFF*, int) { return 0; };
+    const int answer = lists_->consider_player(p, bidder_, planning::widened_positions(p));
+    market_services.max_wage = kept_wage;
+    const LOOK_RESULT r{answer == 1 && e[0].target == p->id, e[0].budget};
+    if (r.taken) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+    return r;
+  }
+
+  // A player of another computer club the bidder takes for its need of the required rating, one
+  // whom it cannot have without his asking price.
+  STAFF* takeable(int32_t required) {
+    for (int32_t c = 0; c < db_club_count; ++c) {
+      CLUB& club = db_clubs[c];
+      if (&club == bidder_ || planning::human_run(&club)) continue;
+      for (STAFF* p : club.squad) {
+        if (!p || !p->player || planning::contract_club(p) != &club || lists_->has_target(p, bidder_)) continue;
+        SHORTLIST_ENTRY x;
+        x.required_rating = required;
+        x.need_value = 100;
+        if (lists_->check_asking_price(&x, planning::main_contract(p), bidder_, nullptr)) continue;
+        if (look(p, required, false).taken) return p;
+      }
+    }
+    return nullptr;
+  }
+};
+
+// A club with room in its transfer budget B (a fifth of it at least the need's budget) that would
+// have to pay his asking price raises the need's budget to required rating squared x 0.01536, at
+// most 0.8 B, while it looks at him: the raise stays when he is taken and goes when he is not.
+TEST_F(InterestTest, ANeedsBudgetIsRaisedWhileTheClubLooksAtAnAvailablePlayer) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  struct CASE {
+    int32_t b, required;
+    bool wage_refused;
+    LOOK_RESULT result;
+    const char* what;
+  };
+  const CASE cases[] = {
+      {1000000, 3000, false, {true, 138240}, "3000 x 3000 x 0.01536"},
+      {1000000, 3000, true, {false, 150000}, "not taken: the budget back"},
+      {700000, 3000, false, {true, 150000}, "a fifth of B below the budget: no raise"},
+  };
+  for (const CASE& c : cases) {
+    interest_budget = c.b;
+    const LOOK_RESULT r = look(p, c.required, c.wage_refused);
+    EXPECT_EQ(r.taken, c.result.taken) << c.what;
+    EXPECT_EQ(r.budget, c.result.budget) << c.what;
+  }
+  interest_budget = 1000000;
+  STAFF* q = takeable(8000);
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(look(q, 8000, false).budget, 800000) << "8000 x 8000 x 0.01536 is 983,040: cut to 0.8 B";
 }
 
 }  // namespace
