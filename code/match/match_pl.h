@@ -479,5 +479,40 @@ class MATCH_PLAYER {
   void face_play();
 };
 
+// Inline, as the one below: the quick simulation asks both of every player every minute.
+inline int MATCH_PLAYER::foul_tendency(const MATCH_PLAYER* other) const {
+  float t = temper * 0.01f + 0.75f;
+  if (other && other == provoker) return static_cast<int>(t * (provocations + 5) * 2.5f);
+  return static_cast<int>((t * provocations + 5.0f) * 0.5f);
+}
+
+inline void MATCH_PLAYER::spend_condition(float speed, int16_t code) {
+  float effort = 200.0f - 8.5f * effective.stamina;
+  float cost;
+  switch (code) {
+    case 19:
+    case 33:
+      cost = effort * 0.3818181818f;
+      break;
+    case 21:
+    case 36:
+    case 46:
+      cost = effort * 0.5454545454f;
+      break;
+    case ACTION_RUN: {
+      float k = condition > 9500.0f ? 12.0f : condition > 8750.0f ? 10.0f
+                : condition > 7750.0f ? 8.0f : 6.0f;
+      cost = speed * k * 0.09090909f;
+      break;
+    }
+    default:
+      cost = effort * 0.1636363636f;
+      break;
+  }
+  // As std::max(0.0f, left): nothing below zero.
+  const float left = condition - cost;
+  condition = 0.0f < left ? left : 0.0f;
+}
+
 // Whether the player stands in the penalty area his side defends.
 inline bool in_own_area(const MATCH_PLAYER& p) { return p.in_penalty_area(p.side == 0 ? 0 : 1); }

@@ -61,32 +61,6 @@ void MATCH_PLAYER::tick_update() {
   condition = std::clamp(condition, 1.0f, FULL_CONDITION);
 }
 
-void MATCH_PLAYER::spend_condition(float speed, int16_t code) {
-  float effort = 200.0f - 8.5f * effective.stamina;
-  float cost;
-  switch (code) {
-    case 19:
-    case 33:
-      cost = effort * 0.3818181818f;
-      break;
-    case 21:
-    case 36:
-    case 46:
-      cost = effort * 0.5454545454f;
-      break;
-    case ACTION_RUN: {
-      float k = condition > 9500.0f ? 12.0f : condition > 8750.0f ? 10.0f
-                : condition > 7750.0f ? 8.0f : 6.0f;
-      cost = speed * k * 0.09090909f;
-      break;
-    }
-    default:
-      cost = effort * 0.1636363636f;
-      break;
-  }
-  condition = std::max(0.0f, condition - cost);
-}
-
 void MATCH_PLAYER::break_recovery(uint8_t end_flag) {
   if (!player) return;
   float c = 1.0f;

@@ -83,12 +83,6 @@ bool MATCH_PLAYER::misconduct_chance(int type, const MATCH_PLAYER* other) {
   }
 }
 
-int MATCH_PLAYER::foul_tendency(const MATCH_PLAYER* other) const {
-  float t = temper * 0.01f + 0.75f;
-  if (other && other == provoker) return static_cast<int>(t * (provocations + 5) * 2.5f);
-  return static_cast<int>((t * provocations + 5.0f) * 0.5f);
-}
-
 void MATCH_PLAYER::raise_event(int id, const MATCH_PLAYER* second) const {
   if (!engine || !engine->handler) return;
   engine->handler->add_event(static_cast<int16_t>(id), engine, squad_index,
