@@ -218,6 +218,19 @@ void target_zone(const HOLDER& x, OPTION& o) {
   }
 }
 
+// The receiver's jumping as the holder weighs a high cross against a low one, damped towards 10: the
+// high cross wins once the damped jumping passes 12.5, that is for a receiver who jumps 16 or more.
+// Undamped, the line at 12.5 sat between the divisions' own levels, so the top division crossed
+// high nearly three times in four and the foot of the pyramid one time in five, and the headers
+// from the goal mouth (on target more often than any other shot) gave the best sides far more
+// shots on target than the rest.
+constexpr float CROSS_JUMPING_LEVEL = 10.0f;
+constexpr float CROSS_JUMPING_WEIGHT = 0.4f;
+
+float cross_jumping(const MATCH_PLAYER& receiver) {
+  return CROSS_JUMPING_LEVEL + (receiver.effective.jumping - CROSS_JUMPING_LEVEL) * CROSS_JUMPING_WEIGHT;
+}
+
 // Long balls, goalkeepers as receivers, the holder in goal, the own penalty area and crosses.
 // False when the goalkeeper is passed over.
 bool long_and_deep(const HOLDER& x, OPTION& o) {
@@ -246,7 +259,7 @@ bool long_and_deep(const HOLDER& x, OPTION& o) {
   if (o.in_own_area) o.v -= trunc64(static_cast<float>(32 * dec + 200) * o.s);
   if (x.e.is_cross_target(x.h, o.tc, o.tr)) {
     float cross = 100.0f * x.h.effective.crossing;
-    float jump = 100.0f * c.effective.jumping;
+    float jump = 100.0f * cross_jumping(c);
     o.t8 = trunc64(cross + static_cast<float>(dec) * (jump + 500.0f) * 0.1f);
     o.t7 = trunc64(cross + static_cast<float>(dec) * (3000.0f - jump) * 0.1f);
     if (x.word & BIT_CROSSES) {

@@ -80,6 +80,19 @@ int pushed_forward(int g, int t) {
   return count;
 }
 
+// The bound of a player's flair roll: the square of his flair and form, damped towards a middling
+// bound. Squared, the bound ran about 11 for a top-division forward against 5 at the foot of the
+// pyramid, and flair feeds most of a shot's appeal (long shots, the flash of inspiration, the
+// midfielder's try), so the best sides shot from farther out and more freely (28 shots a match at
+// the top against 21 at the foot, nearly all the gap on target); damped, the more gifted player
+// still tries more, but every division sees a real league's shots.
+constexpr float FLAIR_LIMIT_LEVEL = 8.0f;
+constexpr float FLAIR_LIMIT_WEIGHT = 0.3f;
+
+float flair_limit(float flair) {
+  return FLAIR_LIMIT_LEVEL + (flair * flair * 0.05f - FLAIR_LIMIT_LEVEL) * FLAIR_LIMIT_WEIGHT;
+}
+
 int8_t tick_limit(float value) { return static_cast<int8_t>(std::clamp<int>(static_cast<int>(value), 2, 127)); }
 
 int T(float x) { return static_cast<int>(10.0f * x + 0.5f); }
@@ -194,7 +207,7 @@ void MATCH_PLAYER::update_match_values(bool count_forward) {
   tick_limits.movement = tick_limit(third + m.movement * 0.9f + 5.0f);
   tick_limits.marking = tick_limit(third + m.marking + 4.0f);
   float flair = match_form + m.flair - 10.0f;
-  tick_limits.flair = tick_limit(flair * flair * 0.05f);
+  tick_limits.flair = tick_limit(flair_limit(flair));
   tick_limits.vision = tick_limit(third + m.vision * 0.8f + 5.0f);
   tick_limits.anticipation = tick_limit(third + m.anticipation + 5.0f);
   tick_limits.work_rate = tick_limit(m.work_rate + 2.0f);

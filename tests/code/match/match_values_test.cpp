@@ -386,7 +386,7 @@ TEST_F(MatchValuesTest, TickLimitsAreAtLeastTwo) {
   MATCH_PLAYER& p = put(person(1));
   p.update_match_values(false);
   EXPECT_EQ(p.tick_limits.decisions, 17);  // 15 + 2
-  EXPECT_EQ(p.tick_limits.flair, 5);       // (10 + 10 - 10)^2 x 0.05
+  EXPECT_EQ(p.tick_limits.flair, 7);       // 8 + ((10 + 10 - 10)^2 x 0.05 - 8) x 0.3
   test::fill_player(*p.player, 1);
   p.player->current_ability = 1;
   p.match_form = 1;
