@@ -67,7 +67,7 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
   facts_[static_cast<size_t>(person->id)].flags |= CANDIDATE_READ_RECORD;
 }
 
-const CANDIDATE_FACTS* SHORTLIST_MANAGER::candidate_facts(int32_t person) {
+const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (!market_window_open_ || person < 0 || person >= db_staff_count) return nullptr;
   if (facts_.empty()) {
     facts_.reserve(static_cast<size_t>(db_staff_count));

@@ -237,7 +237,10 @@ class SHORTLIST_MANAGER {
   // The person's club changed: the searches read his record again.
   void person_moved(const STAFF* person);
   // The facts of the person while a window is open; null while none is or for an unknown id.
-  const CANDIDATE_FACTS* candidate_facts(int32_t person);
+  const CANDIDATE_FACTS* candidate_facts(int32_t person) {
+    const auto at = static_cast<size_t>(person);
+    return at < facts_.size() ? &facts_[at] : take_facts(person);
+  }
 
   // The listing bits of the person's contract (0 without one).
   static int clear_listing_flag(const STAFF* person);
@@ -263,6 +266,8 @@ class SHORTLIST_MANAGER {
   SHORTLIST_ENTRY* entries_to_weigh(const CLUB* club);
   void needs_changed(const CLUB* club);
   void remove_target(int32_t person, int32_t club, bool computer_club);
+  // Takes the window's facts when it has none yet (candidate_facts.cpp); the person's, or null.
+  const CANDIDATE_FACTS* take_facts(int32_t person);
   void allocate_club_states();
   void fill_tables();
   void damp_new_game_wages();

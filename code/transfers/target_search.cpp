@@ -3,6 +3,7 @@
 // through its eyes, the best one that would come and could be paid made the need's target, and a
 // loan searched for when a first-team need finds nobody.
 #include <algorithm>
+#include <cstdint>
 
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
@@ -44,6 +45,7 @@ struct SEARCH {
   const STAFF* dropped;
   STAFF* judge;       // the club's human manager, none
   int32_t width;
+  uint64_t width_mark;  // the multiply that tells a multiple of the width (see in_width)
   double finance;     // e
   int32_t r0;
   int32_t fee_limit;
@@ -79,6 +81,14 @@ int32_t holder_options(const SHORTLIST_ENTRY& e, bool human_club) {
   if (role < 2) return 0x1902;
   if (role <= 3) return human_club ? 0x8118C2 : 0x18C2;
   return role == 4 ? 0x19C2 : 0x1902;
+}
+
+// Whether the candidate is one the club knows directly, (id + club id) a multiple of the width: one
+// multiply in place of a division, exact for any sum below 2^32 and a width of 2 or more.
+bool in_width(const SEARCH& s, int32_t id) {
+  const int64_t n = int64_t{id} + s.club->id;
+  if (n < 0 || n > UINT32_MAX || s.width < 2) return n % s.width == 0;
+  return static_cast<uint64_t>(n) * s.width_mark <= s.width_mark - 1;
 }
 
 // 4. The cheap filters, in order, before any valuation.
@@ -125,7 +135,7 @@ enum KNOWLEDGE { UNKNOWN, KNOWN, ASK };
 KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   const CLUB* c = s.club;
   if (s.judge && market_services.is_on_scout_shortlist(v, s.judge)) return KNOWN;
-  if ((v->id + c->id) % s.width == 0) return KNOWN;
+  if (in_width(s, v->id)) return KNOWN;
   const PLAYER* p = v->player;
   const int world = p ? p->world_reputation : v->non_player ? v->non_player->world_reputation : 0;
   const bool home = v->nation == c->nation || v->caps > 0 || (v->club && v->club->nation == c->nation);
@@ -137,7 +147,7 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
     const int mod = 25 - (m && m->non_player ? m->non_player->youngsters : 15);
     return mod > 0 && (v->id + c->id) % mod == 0 ? KNOWN : UNKNOWN;
   }
-  if (staff_is_foreign(v, c->nation, true) && v->age < 23 && world < 3250) return UNKNOWN;
+  if (v->age < 23 && world < 3250 && staff_is_foreign(v, c->nation, true)) return UNKNOWN;
   const NATION* n = v->nation;
   if (n && c->nation && n->field_117 != c->nation->field_117) {
     if (c->reputation < 2750) return UNKNOWN;
@@ -150,12 +160,27 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   return s.e.is_player() && world < 2750 ? UNKNOWN : ASK;
 }
 
-// The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark.
+// The most his reputation can be as anyone sees it: one of his three, or the mean of two.
+int best_reputation_seen(const STAFF* v, bool non_player) {
+  int current = 0, home = 0, world = 0;
+  if (non_player && v->non_player) {
+    current = v->non_player->current_reputation, home = v->non_player->home_reputation;
+    world = v->non_player->world_reputation;
+  } else if (!non_player && v->player) {
+    current = v->player->current_reputation, home = v->player->home_reputation, world = v->player->world_reputation;
+  }
+  return std::max({current, home, world, static_cast<int>(static_cast<int16_t>(world / 2 + home / 2))});
+}
+
+// The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark (how
+// the manager sees him is not asked when even his best falls short of it).
 bool known_by_draw(const SEARCH& s, const STAFF* v) {
   const STAFF* m = s.club->manager;
   const int role = s.e.role();
-  if (s.e.is_player() && (role == 5 || role == 6)) return staff_reputation_seen_by(v, m, false) >= utils_random(2000) + 2750;
-  return staff_reputation_seen_by(v, m, !s.e.is_player()) >= utils_random(2000) + 3250;
+  const bool prospect = s.e.is_player() && (role == 5 || role == 6);
+  const bool non_player = !prospect && !s.e.is_player();
+  const int mark = utils_random(2000) + (prospect ? 2750 : 3250);
+  return best_reputation_seen(v, non_player) >= mark && staff_reputation_seen_by(v, m, non_player) >= mark;
 }
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
@@ -188,7 +213,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
 bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
   if ((f->flags & CANDIDATE_NO_PLAYER) || (t.prospect && f->age > 23)) return true;
-  if ((id + s.club->id) % s.width == 0 || (f->flags & CANDIDATE_CAPPED) || f->nation == t.home ||
+  if (in_width(s, id) || (f->flags & CANDIDATE_CAPPED) || f->nation == t.home ||
       f->club_nation == t.home)
     return false;
   return f->world < t.bar;
@@ -200,7 +225,7 @@ bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   const CLUB* c = s.club;
   const int32_t owed = f->fixed_pay_left;
   if (owed >= 0 && (owed >= s.budget || owed > 10LL * c->reputation + 5000)) return true;
-  if (s.judge || (id + c->id) % s.width == 0 || (f->flags & CANDIDATE_CAPPED) || f->nation < 0 ||
+  if (s.judge || in_width(s, id) || (f->flags & CANDIDATE_CAPPED) || f->nation < 0 ||
       f->nation == t.home || f->club_nation == t.home)
     return false;
   const uint8_t continent = c->nation->field_117;
@@ -417,7 +442,8 @@ void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const S
   const int32_t width = search_width(club);
   if (planning::human_run(club) || (planning::on_holiday(club) && planning::holiday_option(club, 4))) return;
   if (entry.offer != -1 || club_is_national_side(club)) return;
-  SEARCH s{this, club, entry, dropped, planning::human_judge(club), width, finance_factor(club), entry.required_rating,
+  SEARCH s{this, club, entry, dropped, planning::human_judge(club), width, UINT64_MAX / std::max(width, 1) + 1,
+           finance_factor(club), entry.required_rating,
            role_fee_limit(club, entry.positions, entry.role()), 0, 0};
   if (const STAFF* h = market::staff_of(entry.holder)) {
     if (!entry.is_player()) return;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "code/database/club_staff.h"
+#include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -161,6 +163,64 @@ TEST_F(ShortlistGameTest, AStaffSearchInAWindowTakesWhomAFullWalkTakes) {
     }
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].field_117 = continents[static_cast<size_t>(n)];
   EXPECT_GT(found, 0);
+}
+
+// A window's searches read the facts in the tables' order, taken once; people it is told have
+// moved since (here: unattached staff from another continent who now come from the club's own
+// nation) are searched as their records now stand, as a full walk does.
+TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  SHORTLIST_ENTRY need;
+  for (int32_t c = 0; c < db_club_count && !club; ++c) {
+    const SHORTLIST_ENTRY* e = lists.club_entries(&db_clubs[c]);
+    const SHORTLIST_CLUB_STATE* s = lists.club_state(&db_clubs[c]);
+    if (!e || !s || s->state != 1 || human_controls_club(&db_clubs[c], 0, 1)) continue;
+    for (int i = 0; i < SHORTLIST_ENTRIES && !club; ++i)
+      if (!e[i].is_player()) club = &db_clubs[c], need = e[i];
+  }
+  ASSERT_NE(club, nullptr);
+  need.target = need.offer = need.holder = -1;
+  need.budget = 30000000;
+  need.required_rating = 0;
+  const int16_t reputation = club->reputation;
+  club->reputation = 2000;
+  std::vector<uint8_t> continents;
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    continents.push_back(db_nations[n].field_117);
+    if (&db_nations[n] != club->nation) db_nations[n].field_117 = static_cast<uint8_t>(continents.back() + 1);
+  }
+  std::vector<std::pair<STAFF*, NATION*>> movers;
+  const CANDIDATE* table = lists.value_table(CANDIDATE_STAFF_KIND);
+  for (int i = 0; i < lists.candidate_count(CANDIDATE_STAFF_KIND) && movers.size() < 12; ++i) {
+    STAFF* p = market::staff_of(table[i].person);
+    if (p && p->non_player && !p->club && p->nation && p->nation != club->nation && p->caps == 0 &&
+        p->club_job != JOB_MANAGER && p->national_job != JOB_MANAGER)
+      movers.push_back({p, p->nation});
+  }
+  ASSERT_FALSE(movers.empty());
+  auto searched = [&](bool window) {
+    for (auto& [p, n] : movers) p->nation = n;
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    SHORTLIST_ENTRY before = need, after = need;
+    lists.search_entry(club, before);
+    for (auto& [p, n] : movers) {
+      p->nation = club->nation;
+      if (window) lists.person_moved(p);
+    }
+    lists.search_entry(club, after);
+    if (window) lists.close_market_window();
+    std::vector<int32_t> out{before.target, after.target, utils_random(1000000)};
+    for (const int32_t t : {before.target, after.target})
+      if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 1);
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  EXPECT_EQ(in_window, shut);
+  for (auto& [p, n] : movers) p->nation = n;
+  for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].field_117 = continents[static_cast<size_t>(n)];
+  club->reputation = reputation;
 }
 
 // A club whose re-plan counter stands at 100 or more rests: its Morning step bids for nobody; the
