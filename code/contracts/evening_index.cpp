@@ -11,6 +11,7 @@
 #include "code/database/people_names.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/modules.h"
+#include "framework/game_entry.h"
 #include "framework/message_box.h"
 
 namespace {
@@ -78,14 +79,25 @@ bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now
   return e.club < 0 || (e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]));
 }
 
+// On an Evening that renews ahead of the transfer-system change, whether a player passed by
+// otherwise is to be looked at: his contract began more than 180 days ago and ends within three
+// years. Staff and those without a contract are not renewed then.
+bool CONTRACT_MANAGER::may_renew_before_change(const QUIET_ENTRY& e) const {
+  if (e.club < 0) return false;
+  const STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
+  const DATE start = c.start_date;
+  return start.add_days(180) < current_date && c.end_date < marks[MARK_1095];
+}
+
 // Every person in staff order; those the index passes by only have their value refreshed on odd
-// days. In the run-in, on the Evenings ahead of the transfer-system change that renew, and after
-// the change's date moved, everyone is looked at in full (and filed again).
+// days. In the run-in and after the change's date moved everyone is looked at in full (and filed
+// again); on the Evenings ahead of the transfer-system change that renew, every player whose
+// contract may be renewed.
 void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   constexpr int32_t AHEAD = 8;
   const int32_t count = db_staff_count;
   if (quiet_.size() != static_cast<size_t>(count)) quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
-  const bool full = !game_running || change_on_mark_ || quiet_change_date_ != transfer_system_change;
+  const bool full = !game_running || quiet_change_date_ != transfer_system_change;
   quiet_change_date_ = transfer_system_change;
   const int32_t mark = date_number(marks[MARK_182]);
   const int32_t now = date_number(today);
@@ -97,11 +109,13 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
     if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     STAFF* person = &db_staff[i];
-    if (!full && passes_by(e, mark, now)) {
+    if (!full && passes_by(e, mark, now) && !(change_on_mark_ && may_renew_before_change(e))) {
       if (!check_index || file_person(*person, today) == e) {
         ++passed_by;
         if (e.club == NOBODY_ENTRY) ++passed_by_without_contract;
-        if (odd && e.club >= 0) refresh_value(person, &contracts[static_cast<size_t>(e.slot)], today);
+        // A player filed with his contract's club, which no human runs tonight.
+        if (odd && e.club >= 0)
+          refresh_computer_club_value(person, contracts[static_cast<size_t>(e.slot)], &db_clubs[e.club]);
         continue;
       }
       ++index_mismatches;

@@ -324,6 +324,7 @@ class CONTRACT_MANAGER {
   DATE quiet_change_date_;
   QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
+  bool may_renew_before_change(const QUIET_ENTRY& e) const;
   bool human_run_in_pass(const CLUB* club);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
@@ -334,6 +335,7 @@ class CONTRACT_MANAGER {
   void free_slot(int32_t index);
   void evening_person(STAFF* person, const DATE& today);
   void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);
+  void refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club);
   void renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   void protected_period_ends(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);

@@ -50,6 +50,16 @@ bool status_rule(const STAFF& person, const STAFF_CONTRACT& c) {
 
 bool human_club(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
 
+// A club run by the computer whatever its manager's record says: its manager is none of the human
+// managers' records (found by where he is in the staff table, without reading his record) and it
+// is no second national side (which may follow its main side's manager).
+bool computer_run(const CLUB* club) {
+  const STAFF* manager = club->manager;
+  const STAFF* humans = db_staff ? db_staff + (db_staff_count - DB_HUMAN_MANAGERS) : nullptr;
+  const bool human_record = manager && humans && manager >= humans && manager < db_staff + db_staff_count;
+  return !human_record && club->id < db_club_count - db_nation_count;
+}
+
 bool dislikes(const STAFF* who, const STAFF* person) {
   if (!who || !who->preferences) return false;
   for (const STAFF* s : who->preferences->disliked_staff)
@@ -94,16 +104,20 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
     if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
       person->value = capped_value(pass_player_value(person, k, *c), *c);
   } else if (playing) {
-    if (today.day % 2 == 1 && c) {
-      c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
-      person->value = capped_value(pass_player_value(person, k, *c), *c);
-    }
+    if (today.day % 2 == 1 && c) refresh_computer_club_value(person, *c, k);
   } else if (c) {
     c->listing = static_cast<uint8_t>(c->listing | LISTING_VALUE_REVIEW);
     person->value = pass_player_value(person, k, *c);
   }
   // Written only when it changes: most of those without a contract are worth nothing already.
   if ((!k || !c) && person->value != 0) person->value = 0;
+}
+
+// An odd day's value of a computer club's player (`club` his contract's club, in the club table or
+// null). Stored only when they change: most Evenings they do not, and the records stay clean.
+void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
+  if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
+  if (const int32_t value = capped_value(pass_player_value(person, club, c), c); value != person->value) person->value = value;
 }
 
 // The market value the pass stores, judged by the club of the main contract `c`: while he plays
@@ -226,7 +240,7 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
 bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
   const size_t at = pass_club_place(club);
   if (at >= human_run_.size()) return human_controls_club(club, 1, 1);
-  if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = human_controls_club(club, 1, 1) ? 1 : 0;
+  if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = !computer_run(club) && human_controls_club(club, 1, 1) ? 1 : 0;
   return human_run_[at] == 1;
 }
 

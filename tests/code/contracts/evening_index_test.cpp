@@ -59,6 +59,44 @@ TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   EXPECT_EQ(contracted_passed_by(contracts()), 0);
 }
 
+// A human manager's club: its player is looked at in full every Evening, and while his contract
+// asks for it valued on even days too; a club whose manager is a computer one beside it passes its
+// player by.
+TEST_F(ContractTest, AHumanRunClubsPlayerIsLookedAtEveryEvening) {
+  const DATE today = even_day(current_date);
+  give(20, 0, today.subtract_days(300), today.add_days(900));
+  give(21, 1, today.subtract_days(300), today.add_days(900));
+  world_.human_manager_at(0, 0);
+  evening(today);
+  evening(today.add_days(1));
+  EXPECT_EQ(contracted_passed_by(contracts()), 1) << "only the computer club's player";
+  STAFF& own = world_.person(20);
+  own.value = 1;
+  evening(today.add_days(2));
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
+  EXPECT_EQ(own.value, contracts().get_player_value(&own, &world_.club(0), 0, -1, 0));
+}
+
+// An Evening that renews ahead of the transfer-system change (six weeks before it) looks at the
+// players whose contracts may be renewed, and passes by the rest as any other Evening does.
+TEST_F(ContractTest, TheRenewingEveningsAheadOfTheChangeLookAtThoseWhoMayBeRenewed) {
+  const DATE renewing = transfer_system_change.subtract_days(42);
+  const DATE before = renewing.subtract_days(2);
+  give(20, 0, before.subtract_days(300), before.add_days(900));   // may be renewed
+  give(21, 0, before.subtract_days(300), before.add_days(1200));  // ends more than three years on
+  give(22, 0, before.subtract_days(100), before.add_days(900));   // signed too lately
+  give(23, 0, before.subtract_days(300), before.add_days(900), JOB_COACH);
+  contracts().check_index = true;
+  evening(before);
+  evening(before.add_days(1));
+  EXPECT_EQ(contracted_passed_by(contracts()), 4);
+  const int nobody = contracts().passed_by_without_contract;
+  evening(renewing);
+  EXPECT_EQ(contracted_passed_by(contracts()), 3);
+  EXPECT_EQ(contracts().passed_by_without_contract, nobody);
+  EXPECT_EQ(contracts().index_mismatches, 0);
+}
+
 // What a writer works on: the manager, the world and the person passed by so far.
 struct SCENE {
   CONTRACT_MANAGER& m;
