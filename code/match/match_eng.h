@@ -99,8 +99,9 @@ struct QUICK_VALUES_KEPT {
   int8_t position_class;
   uint8_t foul;
   uint8_t kept;  // 0: nothing kept yet
-  // Each of the seven values before his condition counts (the order of QUICK_STRENGTH).
-  float before_condition[7];
+  // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
+  // eighth lane of 0.
+  float before_condition[8];
   // Defence, attack and finishing (lanes 0-2; lane 3 unused) from his record: what is added, then
   // each factor other than 1 in turn, the first factor_count rows; the rest are 0 and 1, which
   // change nothing.

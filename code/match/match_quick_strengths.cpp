@@ -17,9 +17,11 @@
 namespace {
 
 // The seven values of one player: defence, attack, finishing, keeping, aggression, aerial attack,
-// aerial defence (the order of QUICK_STRENGTH).
+// aerial defence (the order of QUICK_STRENGTH); an eighth lane, always 0, lets the lanes run
+// together.
+constexpr int LANES = 8;
 struct PLAYER_VALUES {
-  float v[7];
+  float v[LANES];
 };
 
 // x a from 16 up, x b below 6, x c at 6..9.
@@ -47,7 +49,7 @@ constexpr int LOWEST = -100000;
 
 // The seven values of a player before his condition counts: each value is this plus his
 // condition, with its constant added where the value's sum has it.
-void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float (&x)[7]) {
+void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float (&x)[LANES]) {
   // The foul tendency is stored in a byte before it counts.
   const auto foul = static_cast<float>(foul_byte);
   x[QUICK_DEFENCE] = (a.tackling + a.positioning + a.pace + a.anticipation + 50.0f) * 0.5f + 48.0f;
@@ -58,17 +60,15 @@ void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float
   x[QUICK_AGGRESSION] = (foul + a.aggression + 50.0f) * 0.5f + 50.0f;
   x[QUICK_AERIAL_DEFENCE] = (a.jumping + a.positioning + a.handling + 50.0f) * 0.5f + 50.0f;
   x[QUICK_AERIAL_ATTACK] = (a.jumping + a.positioning + a.heading + 50.0f) * 0.5f + 50.0f;
+  x[LANES - 1] = 0.0f;
 }
 
-PLAYER_VALUES with_condition(const float (&x)[7], float cond) {
-  PLAYER_VALUES out{};
-  out.v[QUICK_DEFENCE] = x[QUICK_DEFENCE] + cond - 100.0f;
-  out.v[QUICK_ATTACK] = x[QUICK_ATTACK] + cond + 57.0f - 100.0f;
-  out.v[QUICK_FINISHING] = x[QUICK_FINISHING] + cond + 76.0f - 100.0f;
-  out.v[QUICK_KEEPING] = x[QUICK_KEEPING] + cond - 100.0f;
-  out.v[QUICK_AGGRESSION] = x[QUICK_AGGRESSION] + cond - 100.0f;
-  out.v[QUICK_AERIAL_DEFENCE] = x[QUICK_AERIAL_DEFENCE] + cond - 100.0f;
-  out.v[QUICK_AERIAL_ATTACK] = x[QUICK_AERIAL_ATTACK] + cond - 100.0f;
+// Each value plus the condition, its constant (attack 57, finishing 76) and -100, in that order:
+// adding 0 to the others changes nothing that the -100 leaves.
+PLAYER_VALUES with_condition(const float (&x)[LANES], float cond) {
+  constexpr float CONSTANT[LANES] = {0.0f, 57.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  PLAYER_VALUES out;
+  for (int k = 0; k < LANES; ++k) out.v[k] = x[k] + cond + CONSTANT[k] - 100.0f;
   return out;
 }
 
@@ -188,7 +188,7 @@ void consistency_draw(float& value, const PLAYER& r) {
 struct CLASS_ROW {
   int drift;
   int high;  // from this performance (after the drift) it falls by 5, below it rises by 5
-  float share[7];  // the order of QUICK_STRENGTH
+  float share[LANES];  // the order of QUICK_STRENGTH; the eighth lane 0
 };
 constexpr CLASS_ROW CLASS_ROWS[QUICK_CLASSES] = {
     {3, 7921, {0.16f, 0.0f, 0.0f, 2.0f, 0.1f, 0.0f, 0.16f}},         // GK
@@ -280,7 +280,7 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   // The sums run in registers; each is stored as the 16 bits the strength keeps.
-  int sums[7] = {};
+  int sums[LANES] = {};
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
@@ -301,7 +301,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(p, row);
-    for (int k = 0; k < 7; ++k) sums[k] += static_cast<int>(values.v[k] * row.share[k]);
+    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(values.v[k] * row.share[k]);
   }
   for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
   fixture_factors(*this, side, quick_strengths[QUICK_ATTACK][side], quick_strengths[QUICK_FINISHING][side],
