@@ -83,7 +83,7 @@ bool passed_over(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* 
     }
   }
   TRANSFER_MANAGER* market = current_transfer_manager;
-  return !l.offered && market && market->needs_work_permit(p, c, true) && e.role() > 3;
+  return !l.offered && e.role() > 3 && market && market->needs_work_permit(p, c, true);
 }
 
 // 8. The bar the person must clear: the present target's priced rating, unless he is good enough.
@@ -103,6 +103,24 @@ bool present_target_bar(SHORTLIST_MANAGER& lists, const LOOK& l, SHORTLIST_ENTRY
   if (d > 15) *bar -= (d - 15) * (d - 15);
   return true;
 }
+
+// What his club asks of the weighing club for him and whether it is in a financial crisis, worked
+// out once a weighing: neither changes while the club's entries are looked at.
+struct SELLER_VIEW {
+  int32_t asked = 0;
+  bool asked_known = false;
+  int crisis_known = -1;
+
+  int32_t asking_price(const CLUB* seller, const CLUB* buyer, const STAFF* person) {
+    if (!asked_known) asked = planning::asking_price(seller, buyer, person);
+    asked_known = true;
+    return asked;
+  }
+  bool crisis(const CLUB* seller) {
+    if (crisis_known < 0) crisis_known = market_services.financial_crisis(seller) ? 1 : 0;
+    return crisis_known == 1;
+  }
+};
 
 // Whether the wage he would want at the club fits what it may pay him.
 bool wage_fits(SHORTLIST_MANAGER& lists, const STAFF* p, const CLUB* c, int role) {
@@ -175,39 +193,44 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   bool may_move = false;
   bool listed_exception = false;  // his club is human-run and has listed him
   int renewal_state = 0;
+  // Each worked out when first asked for (the price by every club the walk weighs or passes
+  // over on its budget, the permit only by a club weighed).
   struct BY_NATION {
-    bool permit;
+    int8_t permit = -1;
+    bool price_known = false;
     PRICE_CHECK price;
   };
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
-  std::vector<uint8_t> known;
   BY_NATION loose{};
 
-  const BY_NATION& of(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) {
+  BY_NATION& of(const CLUB* club) {
     const int32_t id = club->nation ? club->nation->id : db_nation_count;
     if (id < 0 || id > db_nation_count) {
-      loose = {lists.permit_possible(person, contract_club, club), club_price_check(main, club)};
+      loose = {};
       return loose;
     }
-    const size_t at = static_cast<size_t>(id);
-    if (known.empty()) {
-      nations.resize(static_cast<size_t>(db_nation_count) + 1);
-      known.assign(static_cast<size_t>(db_nation_count) + 1, 0);
-    }
-    if (!known[at]) {
-      nations[at] = {lists.permit_possible(person, contract_club, club), club_price_check(main, club)};
-      known[at] = 1;
-    }
-    return nations[at];
+    if (nations.empty()) nations.resize(static_cast<size_t>(db_nation_count) + 1);
+    return nations[static_cast<size_t>(id)];
+  }
+  const PRICE_CHECK& price(const CLUB* club) {
+    BY_NATION& n = of(club);
+    if (!n.price_known) n.price = club_price_check(main, club);
+    n.price_known = true;
+    return n.price;
+  }
+  bool permit(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) {
+    BY_NATION& n = of(club);
+    if (n.permit < 0) n.permit = lists.permit_possible(person, contract_club, club) ? 1 : 0;
+    return n.permit == 1;
   }
 
   // Whether every open need of the club passes over a player of his value before anything is
   // drawn: the price test against the budget, for needs that cannot have him without his asking
   // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
-  bool beyond_budget(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club, int32_t budget, uint8_t shares) {
+  bool beyond_budget(const STAFF* person, const CLUB* club, int32_t budget, uint8_t shares) {
     if (!main || club->reputation >= 7000 || !(person->value > 1.3 * budget)) return false;
     if (listed_exception && person->value - LISTED_MARGIN < budget) return false;
-    const int answer = of(lists, person, club).price.answer;
+    const int answer = price(club).answer;
     if (answer != ANSWER_BY_ENTRY) return answer == 0;
     if (renewal_state >= 9 && renewal_state <= 14) return false;
     const int share = renewal_share(renewal_state);
@@ -229,15 +252,16 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   // Within an interest call the checks before the entries draw nothing and change nothing, so a
   // club without a workable entry is passed over before them.
   if (call && !any_workable(l, entries)) return 0;
-  const INTEREST_CALL::BY_NATION* by_nation = call ? &call->of(*this, p, c) : nullptr;
   TRANSFER_MANAGER* market = current_transfer_manager;
-  if (!(by_nation ? by_nation->permit : permit_possible(p, k, c))) return 0;
+  if (!(call ? call->permit(*this, p, c) : permit_possible(p, k, c))) return 0;
+  const PRICE_CHECK* by_nation = call ? &call->price(c) : nullptr;
   if (call ? !call->may_move || (market && !market->move_allowed_to_club(p, c))
            : market && !market->check_move_allowed(p, c, nullptr, offered))
     return 0;
   if (!offered && !rating::has_finance(*c)) return 0;
   const int32_t b_total = offered ? 0 : std::max(market_services.transfer_budget(c, nullptr), 0);
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
+  SELLER_VIEW seller;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
     SHORTLIST_ENTRY& e = entries[i];
     if (plainly_passed_over(l, e)) continue;
@@ -246,7 +270,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     if (offered)
       v = 0;
     else if (by_nation)
-      v = price_check_answer(by_nation->price, e, main);
+      v = price_check_answer(*by_nation, e, main);
     else
       v = check_asking_price(&e, main, c, &compensation);
     if (passed_over(l, e, main, v, k)) continue;
@@ -267,10 +291,10 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     }
     int32_t r = 0;
     int32_t fee = estimate_fee(c, p, e, &r, e.required_rating, !offered);
-    if (k && market_services.financial_crisis(k))
+    if (k && seller.crisis(k))
       fee = planning::human_run(k) && current_contract_manager ? current_contract_manager->get_player_value(p, k, 0, -1, 0)
                                                                : p->value;
-    const int32_t asked = offered ? price : (v == 1 || !k) ? 0 : planning::asking_price(k, c, p);
+    const int32_t asked = offered ? price : (v == 1 || !k) ? 0 : seller.asking_price(k, c, p);
     if (!offered && k && v == 0 && sell_decision(k, p, fee, c, asked, false) == SELL_REFUSE) {
       pass();
       continue;
@@ -356,7 +380,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (!c || c == k || c == person->club || club_is_national_side(c)) return;
     uint8_t shares = 0;
     const int32_t budget = open_budget(id, &shares);
-    if (!targets && call.beyond_budget(*this, person, c, budget, shares)) return;
+    if (!targets && call.beyond_budget(person, c, budget, shares)) return;
     if (consider_player(person, c, p, &call) == 1) {
       ++i;
       ++taken;
