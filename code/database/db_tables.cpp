@@ -3,7 +3,11 @@
 #include "code/database/db_tables.h"
 
 #include <cstdint>
+#include <cstring>
 #include <new>
+#include <type_traits>
+
+#include "platform/memory.h"
 
 CONTINENT* db_continents = nullptr;
 int32_t db_continent_count = 0;
@@ -65,8 +69,20 @@ bool allocate(RECORD*& table, int32_t& count_global, int32_t count, int32_t rese
   table = nullptr;
   count_global = 0;
   if (count < 0) return true;
-  table = new (std::nothrow) RECORD[static_cast<size_t>(count) + static_cast<size_t>(reserve)]();
-  if (!table) return false;
+  // The game reads the large tables' records at random: they are advised to huge pages, before
+  // they are first written where their records are plain bytes (then zeroed as value
+  // initialisation would), else once they are made.
+  const size_t records = static_cast<size_t>(count) + static_cast<size_t>(reserve);
+  if constexpr (std::is_trivially_default_constructible_v<RECORD> && std::is_trivially_copyable_v<RECORD>) {
+    table = new (std::nothrow) RECORD[records];
+    if (!table) return false;
+    platform::advise_huge_pages(table, records * sizeof(RECORD));
+    std::memset(static_cast<void*>(table), 0, records * sizeof(RECORD));
+  } else {
+    table = new (std::nothrow) RECORD[records]();
+    if (!table) return false;
+    platform::advise_huge_pages(table, records * sizeof(RECORD));
+  }
   count_global = count;
   return true;
 }
