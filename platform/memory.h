@@ -1,6 +1,6 @@
-#pragma once
 // Advice to the system about how the game's large tables of records are read. Nothing here
 // includes a system header.
+#pragma once
 #include <cstddef>
 
 namespace platform {
