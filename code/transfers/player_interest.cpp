@@ -3,8 +3,6 @@
 // weighs a player offered in exchange, whether a club would sell for an amount, the work-permit
 // pre-check, whether a player can be had without his asking price, and a club listing a player.
 #include <algorithm>
-#include <bit>
-#include <utility>
 #include <vector>
 
 #include "code/contracts/manager.h"
@@ -241,7 +239,7 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
 // The entry-by-entry weighing shared by an available player and one offered in exchange.
 int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions, bool offered, int32_t price,
                                     bool commit, bool on_short_list, INTEREST_CALL* call) {
-  const SHORTLIST_CLUB_STATE* s = std::as_const(*this).club_state(c);
+  const SHORTLIST_CLUB_STATE* s = club_state(c);
   SHORTLIST_ENTRY* entries = entries_to_weigh(c);
   if (!s || !entries || s->state != 1 || s->replan_days >= RESTING_DAYS) return 0;
   if (has_target(person, c)) return 1;
@@ -366,50 +364,23 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   call.may_move = !market || market->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
   const size_t clubs = states_.size();
-  auto look = [&](int32_t id) {
+  for (int32_t id : db_club_order) {
+    if (i >= MOST_INTERESTED) break;
     // A club that is not planning (or resting) answers 0 before it looks at anything.
-    if (id < 0 || static_cast<size_t>(id) >= clubs) return;
+    if (id < 0 || static_cast<size_t>(id) >= clubs) continue;
     const SHORTLIST_CLUB_STATE& state = states_[static_cast<size_t>(id)];
-    const bool planning = state.state == 1 && state.replan_days < RESTING_DAYS && state.has_entries;
-    interest_clubs_.read_planning(id, planning);
-    if (!planning) return;
+    if (state.state != 1 || state.replan_days >= RESTING_DAYS || !state.has_entries) continue;
     const bool targets = !targeting.empty() &&
                          std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
-    if (!targets && (open_needs(id) & covered) == 0) return;
+    if (!targets && (open_needs(id) & covered) == 0) continue;
     CLUB* c = market::club_of(id);
-    if (!c || c == k || c == person->club || club_is_national_side(c)) return;
+    if (!c || c == k || c == person->club || club_is_national_side(c)) continue;
     uint8_t shares = 0;
     const int32_t budget = open_budget(id, &shares);
-    if (!targets && call.beyond_budget(person, c, budget, shares)) return;
+    if (!targets && call.beyond_budget(person, c, budget, shares)) continue;
     if (consider_player(person, c, p, &call) == 1) {
       ++i;
       ++taken;
-    }
-  };
-  open_needs(-1);
-  if (!interest_clubs_.ready(db_club_order, clubs)) {
-    for (int32_t id : db_club_order) {
-      if (i >= MOST_INTERESTED) break;
-      look(id);
-    }
-    return taken;
-  }
-  // In club order, only the clubs that may answer: those unread since they last changed, and the
-  // planning ones that target him or have an open need his positions cover. Looking at a club may
-  // change another's state, so a word of ranks is picked out again after each look.
-  interest_clubs_.new_date(current_date);
-  uint8_t bits[64];
-  int count = 0;
-  for (uint64_t rest = covered; rest; rest &= rest - 1) bits[count++] = static_cast<uint8_t>(std::countr_zero(rest));
-  std::vector<uint64_t> targeted(interest_clubs_.words(), 0);
-  for (const TARGET_PAIR& t : targeting)
-    if (const int32_t r = interest_clubs_.rank_of(t.club); r >= 0) targeted[static_cast<size_t>(r) >> 6] |= uint64_t{1} << (r & 63);
-  for (size_t w = 0; w < interest_clubs_.words() && i < MOST_INTERESTED; ++w) {
-    uint64_t ranks = interest_clubs_.candidates(w, bits, count, targeted);
-    while (ranks && i < MOST_INTERESTED) {
-      const int j = std::countr_zero(ranks);
-      look(interest_clubs_.club_at(w * 64 + static_cast<size_t>(j)));
-      ranks = interest_clubs_.candidates(w, bits, count, targeted) & ~((uint64_t{2} << j) - 1);
     }
   }
   return taken;

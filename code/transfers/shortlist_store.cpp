@@ -153,7 +153,6 @@ void SHORTLIST_MANAGER::allocate_club_states() {
   needs_until_.clear();
   open_budget_.clear();
   open_shares_.clear();
-  interest_clubs_.forget();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
@@ -171,18 +170,15 @@ void SHORTLIST_MANAGER::start_new_game() {
 
 SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) {
   if (!club || club->id < 0 || static_cast<size_t>(club->id) >= states_.size()) return nullptr;
-  interest_clubs_.planning_changed(club->id);
   return &states_[club->id];
 }
 const SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) const {
-  if (!club || club->id < 0 || static_cast<size_t>(club->id) >= states_.size()) return nullptr;
-  return &states_[club->id];
+  return const_cast<SHORTLIST_MANAGER*>(this)->club_state(club);
 }
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) {
   SHORTLIST_CLUB_STATE* s = club_state(club);
   if (s && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
-  if (s) interest_clubs_.needs_changed(club->id);
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
@@ -235,14 +231,10 @@ uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
     needs_until_.assign(clubs, DATE{});
     open_budget_.assign(clubs, 0);
     open_shares_.assign(clubs, 0);
-    interest_clubs_.forget();
   }
   if (club < 0 || static_cast<size_t>(club) >= clubs) return 0;
   const size_t c = static_cast<size_t>(club);
-  if (!needs_stale_[c] && !(needs_until_[c] < current_date)) {
-    interest_clubs_.read_needs(club, open_needs_[c], needs_until_[c]);
-    return open_needs_[c];
-  }
+  if (!needs_stale_[c] && !(needs_until_[c] < current_date)) return open_needs_[c];
   const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
   uint64_t mask = 0;
   int32_t budget = 0;
@@ -268,7 +260,6 @@ uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
   open_shares_[c] = shares;
   needs_until_[c] = until;
   needs_stale_[c] = 0;
-  interest_clubs_.read_needs(club, mask, until);
   return mask;
 }
 
@@ -285,7 +276,6 @@ SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_to_weigh(const CLUB* club) {
 
 void SHORTLIST_MANAGER::needs_changed(const CLUB* club) {
   if (club && club->id >= 0 && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
-  if (club) interest_clubs_.needs_changed(club->id);
 }
 
 void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const {
@@ -340,7 +330,6 @@ int SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int a
         e.need_value = e.budget = 0;
         if (STAFF_CONTRACT* c = club_contract(person, club)) c->set_squad_status(e.role());
         states_[club->id].replan_days = RESTING_DAYS;
-        interest_clubs_.planning_changed(club->id);
         break;
       }
       case ENTRY_ACTION_DROPPED:
@@ -428,7 +417,6 @@ void SHORTLIST_MANAGER::refresh_person(const STAFF* person, bool clear_bids) {
   get_interested_clubs(person, clubs, true, 3, false);
   for (const TARGET_PAIR& p : clubs) {
     states_[p.club].replan_days = RESTING_DAYS;
-    interest_clubs_.planning_changed(p.club);
     if (!clear_bids) continue;
     SHORTLIST_ENTRY* e = club_entries(club_of(p.club));
     for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i)

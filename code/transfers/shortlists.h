@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "code/transfers/interest_clubs.h"
 #include "framework/date.h"
 
 struct CLUB;
@@ -290,9 +289,6 @@ class SHORTLIST_MANAGER {
   std::vector<DATE> needs_until_;
   std::vector<int32_t> open_budget_;
   std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
-  // The clubs an interest call has to look at; told of every club state or entries handed out for
-  // change and of every club whose open needs were worked out.
-  INTEREST_CLUBS interest_clubs_;
   int64_t interest_calls_ = 0;
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
   bool market_window_open_ = false;
