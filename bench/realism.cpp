@@ -5,7 +5,7 @@
 // figure outside its aim is marked. Few league matches pit a side against one far weaker, so the
 // overall share of wins for the better side also counts ties between clubs two divisions apart.
 // Ends with the gap between the two modes and the count of aims missed.
-//   bench_realism [QUICK_PER_DIVISION [FULL_PER_DIVISION]]
+//   bench_realism [QUICK_PER_DIVISION [FULL_PER_DIVISION [SEED]]] (SEED: the first division's; 73000)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -31,8 +31,11 @@ namespace {
 
 using world::MATCH_TALLY;
 
-constexpr int QUICK_PER_DIVISION = 2000;
-constexpr int FULL_PER_DIVISION = 300;
+// Enough matches that a division's figures are steady: a result share over 1,500 full matches
+// varies by about a point from seed to seed, and the top division's ties between a better and a
+// worse side number over a thousand in 10,000 quick matches.
+constexpr int QUICK_PER_DIVISION = 10000;
+constexpr int FULL_PER_DIVISION = 1500;
 constexpr int SEED = 73000;
 // Ties between divisions, for each ten league matches of a division.
 constexpr int TIES_PER_TEN = 3;
@@ -149,6 +152,7 @@ FIXTURE division_tie(const std::vector<DIVISION>& divisions, int m) {
 int main(int argc, char** argv) {
   const int quick_matches = argc > 1 ? std::atoi(argv[1]) : QUICK_PER_DIVISION;
   const int full_matches = argc > 2 ? std::atoi(argv[2]) : FULL_PER_DIVISION;
+  const int seed_base = argc > 3 ? std::atoi(argv[3]) : SEED;
   message_box_set_headless(true);
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-realism-");
@@ -166,18 +170,18 @@ int main(int argc, char** argv) {
       std::printf("the English %s division has fewer than two clubs with full squads\n", division.name);
       return 1;
     }
-    const int seed = SEED + static_cast<int>(d) * 100000;
+    const int seed = seed_base + static_cast<int>(d) * 100000;
     division.quick = world::play_league_matches(division.clubs, MATCH_MODE_QUICK, quick_matches, seed);
     division.full = world::play_league_matches(division.clubs, MATCH_MODE_FULL, full_matches, seed);
     quick.add(division.quick);
     full.add(division.full);
   }
   const auto tie_of = [&](int m) { return division_tie(divisions, m); };
-  const int tie_seed = SEED + static_cast<int>(divisions.size()) * 100000;
+  const int tie_seed = seed_base + static_cast<int>(divisions.size()) * 100000;
   const MATCH_TALLY quick_ties = world::play_matches(tie_of, MATCH_MODE_QUICK, quick_matches * TIES_PER_TEN / 10, tie_seed);
   const MATCH_TALLY full_ties = world::play_matches(tie_of, MATCH_MODE_FULL, full_matches * TIES_PER_TEN / 10, tie_seed);
   std::printf("league matches of the English divisions on the full sample world, seed %d (%.1f s of processor time)\n",
-              SEED, cpu_seconds() - start);
+              seed_base, cpu_seconds() - start);
   int missed = print_mode("quick", divisions, &DIVISION::quick, quick, quick_ties);
   missed += print_mode("full", divisions, &DIVISION::full, full, full_ties);
   missed += print_mode_gap(quick, full);
