@@ -151,6 +151,7 @@ bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
   target.occupants[player.side][count] = &player;
   player.zone_slot = static_cast<int8_t>(count);
   ++count;
+  note_zone_change(player.side, player.zone_row, row);
   player.zone_column = static_cast<int8_t>(column);
   player.zone_row = static_cast<int8_t>(row);
   return true;

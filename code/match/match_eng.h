@@ -298,6 +298,25 @@ class KZ3_MATCH_ENGINE {
   // The lines each side's attackers face: `defensive_line`[0] (at least 7) from the away
   // outfield players, [1] (at most 4) from the home ones.
   void update_defensive_lines();
+  // The lines worked out afresh into `lines`, the kept ones left as they are.
+  void scan_defensive_lines(int8_t lines[MATCH_SIDES]) const;
+  // The lines again only when a move or a change of the sides may have shifted them since.
+  void refresh_defensive_lines() {
+    if (lines_stale) update_defensive_lines();
+  }
+  // What may shift the lines while they hold: a player entering a zone beyond his side's line,
+  // or leaving the row that sets it; and any change of who plays where (a slot, a formation, a
+  // player on or off).
+  void note_zone_change(int side, int old_row, int new_row) {
+    if (side == 0) {
+      int lowest = defensive_line[1] + 1;
+      if (new_row < lowest || (old_row == lowest && new_row != lowest)) lines_stale = 1;
+    } else {
+      int highest = defensive_line[0] - 1;
+      if (new_row > highest || (old_row == highest && new_row != highest)) lines_stale = 1;
+    }
+  }
+  void note_lineup_change() { lines_stale = 1; }
   // How many rows the player stands beyond the line his side's attackers face (0 on the ball).
   int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
   int8_t rows_beyond_line_at(int side, int row) const;
@@ -702,6 +721,7 @@ class KZ3_MATCH_ENGINE {
   uint8_t keeper_on_duty[MATCH_SIDES]{};
   uint8_t possession_side{};
   int8_t defensive_line[MATCH_SIDES]{};
+  uint8_t lines_stale = 1;  // something the lines stand on changed since they were worked out
   int8_t last_restart{};
   int8_t restart{};
   int8_t shootout_state{};  // 1 35-yard due, 2 running, 3 decided; 4 penalties due, 5, 6

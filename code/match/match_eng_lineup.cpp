@@ -104,6 +104,7 @@ bool captain_lost(KZ3_MATCH_ENGINE& e, int side, const MATCH_PLAYER* player) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::player_lost(MATCH_PLAYER& player, int kind) {
+  note_lineup_change();
   int side = player.side;
   if (kind == 0) {
     ++player.red_cards;
@@ -137,6 +138,7 @@ void KZ3_MATCH_ENGINE::player_lost(MATCH_PLAYER& player, int kind) {
 
 void KZ3_MATCH_ENGINE::remove_player_from_pitch(MATCH_PLAYER& player, int mode_in) {
   if (player.formation_slot < 0) return;
+  note_lineup_change();
   zone_leave(player);
   MATCH_PLAYER* target = player.marking_target;
   if (target && target->is_tracked_by(&player)) {
@@ -197,6 +199,7 @@ void find_keeper(KZ3_MATCH_ENGINE& e, int side) {
     }
   }
   if (!cached) return;
+  e.note_lineup_change();
   const PACKED<POSITION_FLAGS>* positions = e.general_positions[side];
   auto keeper_position = [&](int slot) {
     return positions && slot >= 0 && slot < FORMATION_SLOTS && positions[slot] == POSITION_GOALKEEPER;
@@ -220,6 +223,7 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::get_goalkeeper(int side) {
 void KZ3_MATCH_ENGINE::bring_on_player(MATCH_PLAYER& player) { zone_enter(player, 8, 6); }
 
 void KZ3_MATCH_ENGINE::deal_with_injuries() {
+  note_lineup_change();
   bool counted[MATCH_SIDES] = {};
   for (int side = 0; side < MATCH_SIDES; ++side) {
     for (MATCH_PLAYER& p : players[side]) {

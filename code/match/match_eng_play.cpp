@@ -189,7 +189,7 @@ void action_loop(KZ3_MATCH_ENGINE& e) {
     }
     bool again = p->current_action == ACTION_WAIT_FOR_BALL || p->current_action == ACTION_HOLD_POSITION;
     if (again && i < REPEATS_BEFORE_INDEX && e.order_count < ORDER_ENTRIES) e.order[e.order_count++] = p;
-    e.update_defensive_lines();
+    e.refresh_defensive_lines();
     if (e.ball_col != e.duty_col || e.ball_row != e.duty_row) zone_duty(e);
   }
 }
@@ -239,6 +239,8 @@ uint8_t KZ3_MATCH_ENGINE::play(int8_t steps_in) {
     ERROR_REPORT();
     return PLAY_OVER;
   }
+  // Between calls a user may have changed his side.
+  note_lineup_change();
   // A signed count: -1 runs on for 255 clock steps before it comes back to 0.
   auto steps = static_cast<uint8_t>(steps_in);
   while (steps != 0) {

@@ -106,17 +106,21 @@ bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int ro
   return true;
 }
 
-// It runs after every player's action: the goalkeeper test is asked only of a player whose row
-// would move the line.
-void KZ3_MATCH_ENGINE::update_defensive_lines() {
+// The goalkeeper test is asked only of a player whose row would move the line.
+void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
   int highest_away = 6;
   for (const MATCH_PLAYER& p : players[1])
     if (p.on_pitch() && p.zone_row > highest_away && !is_goalkeeper(p)) highest_away = p.zone_row;
   int lowest_home = 5;
   for (const MATCH_PLAYER& p : players[0])
     if (p.on_pitch() && p.zone_row < lowest_home && !is_goalkeeper(p)) lowest_home = p.zone_row;
-  defensive_line[0] = static_cast<int8_t>(highest_away + 1);
-  defensive_line[1] = static_cast<int8_t>(lowest_home - 1);
+  lines[0] = static_cast<int8_t>(highest_away + 1);
+  lines[1] = static_cast<int8_t>(lowest_home - 1);
+}
+
+void KZ3_MATCH_ENGINE::update_defensive_lines() {
+  scan_defensive_lines(defensive_line);
+  lines_stale = 0;
 }
 
 int8_t KZ3_MATCH_ENGINE::rows_beyond_line_at(int side, int row) const {

@@ -160,6 +160,7 @@ void announce_changes(MATCH_MANAGER& m, MATCH_PLAYER* const* brought_on, int on_
 
 uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
   if (!engine || !players || !working_formation || substitutes_left <= 0) return 0;
+  engine->note_lineup_change();
   MATCH_PLAYER* listed[MATCH_SQUAD] = {};
   const int listed_count = leaving_order(players, listed);
   int n = std::min<int>(substitutes_left, listed_count);
@@ -224,6 +225,7 @@ uint8_t MATCH_MANAGER::replace_lost_player(int goalkeeper_lost) {
 
 uint8_t MATCH_MANAGER::reorganise_team() {
   if (!engine || !players || !working_formation) return 0;
+  engine->note_lineup_change();
   STAFF* on_pitch[MATCH_SQUAD] = {};
   int on_count = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i)

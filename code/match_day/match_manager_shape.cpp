@@ -136,6 +136,7 @@ uint8_t MATCH_MANAGER::choose_formation(STAFF* const* candidates, int count, int
     ERROR_REPORT();
   } else if (chosen != working_formation) {
     *working_formation = *chosen;
+    if (engine) engine->note_lineup_change();
   }
   set_team_instructions();
   return 0;

@@ -547,6 +547,38 @@ TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
     for (int n = 0; n < MATCH_SQUAD; ++n) EXPECT_EQ(a.players[side][n].performance, b.players[side][n].performance);
 }
 
+// What the engine keeps between actions instead of looking at the pitch again is what a fresh look
+// gives, before every action of full matches with their cards, injuries and substitutions: the
+// lines, whenever the engine holds them as standing.
+TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
+  static long checked;
+  static long differed;
+  checked = differed = 0;
+  match_services.act = [](MATCH_PLAYER* p) {
+    const KZ3_MATCH_ENGINE& e = *p->engine;
+    if (!e.lines_stale) {
+      int8_t lines[MATCH_SIDES];
+      e.scan_defensive_lines(lines);
+      ++checked;
+      differed += lines[0] != e.defensive_line[0] || lines[1] != e.defensive_line[1];
+    }
+    match_act(p);
+  };
+  int lost = 0;
+  for (int n = 0; n < 40; ++n) {
+    FIXTURE f = fixture(static_cast<size_t>(n) % clubs_.size(), static_cast<size_t>(n + 3) % clubs_.size());
+    auto e = set_up(f, 2200 + n, MATCH_MODE_FULL);
+    while (e->play(-1) != PLAY_OVER) {
+    }
+    lost += e->team_stats[0].red_cards + e->team_stats[1].red_cards;
+    for (const auto& side : e->players)
+      for (const MATCH_PLAYER& p : side) lost += p.formation_slot == SLOT_INJURED || p.substituted;
+  }
+  EXPECT_GT(lost, 10);
+  EXPECT_GT(checked, 40L * 500);
+  EXPECT_EQ(differed, 0);
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
