@@ -8,6 +8,7 @@
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/database/people_names.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/modules.h"
@@ -23,6 +24,7 @@ int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
 
 void CONTRACT_MANAGER::watch(int32_t staff_id) {
   if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = LOOK_IN_FULL;
+  if (game_services.staff_contract_changed) game_services.staff_contract_changed(staff_id);
 }
 
 void CONTRACT_MANAGER::watch(const STAFF* person) {

@@ -122,6 +122,9 @@ struct GAME_SERVICES {
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
   // The person's club was set or cleared (the transfers' planning reads his record again).
   void (*staff_club_changed)(const STAFF* person) = nullptr;
+  // The person's contracts were set, changed or cleared (by id; the transfers' planning reads his
+  // record again).
+  void (*staff_contract_changed)(int32_t staff_id) = nullptr;
   // Told when something the contract pass reads of a person changed outside the contracts (his
   // club job): its next Evening looks at him in full. Nothing without the contracts.
   void (*contract_standing_changed)(const STAFF* person) = nullptr;
