@@ -87,9 +87,8 @@ void TRANSFER_MANAGER::close_person_offers(const STAFF* person) {
 
 void TRANSFER_MANAGER::cancel_offer(TRANSFER_OFFER& offer, const CLUB* club, int reason, bool remove_future, bool tell) {
   if (offer.state == OFFER_FUTURE) {
-    if (TRANSFER_STAFF_INFO* info = staff_info(offer.person_id)) info->flags &= ~TRANSFER_INFO_FUTURE_TRANSFER;
-    for (const EXCHANGE_ENTRY& e : offer.exchange_players)
-      if (TRANSFER_STAFF_INFO* info = staff_info(e.staff_id)) info->flags &= ~TRANSFER_INFO_FUTURE_TRANSFER;
+    set_future_transfer_mark(offer.person_id, false);
+    for (const EXCHANGE_ENTRY& e : offer.exchange_players) set_future_transfer_mark(e.staff_id, false);
     if (remove_future) remove_future_transfer(offer);
   }
   offer.state = OFFER_CANCELLED;

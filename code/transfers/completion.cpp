@@ -206,7 +206,7 @@ void TRANSFER_MANAGER::complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER
   if (person.club && person.club != &to) shortlists_->update_entry(person.club, &person, false, ENTRY_SOLD);
   if (human(&to) && to.manager && market_services.is_on_scout_shortlist(&person, to.manager))
     market_services.remove_from_scout_shortlist(&person, to.manager);
-  if (TRANSFER_STAFF_INFO* info = staff_info(person.id)) info->flags &= ~TRANSFER_INFO_FUTURE_TRANSFER;
+  set_future_transfer_mark(person.id, false);
   leave_old_club(person, to, from, fee);
   if (STAFF_CONTRACT* main = cm->get_contract(&person)) note_earlier_club(person, *main);
   if (market_services.remove_club_virtual_players) market_services.remove_club_virtual_players(&to);

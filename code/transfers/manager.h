@@ -335,6 +335,9 @@ class TRANSFER_MANAGER {
   void add_future_transfer(TRANSFER_OFFER& offer, const DATE& date);
   void complete_due_future_transfers();
   bool has_agreed_future_transfer(const STAFF* person, FUTURE_TRANSFER* record);
+  // Sets or clears the person's mark of an agreed future transfer (asked before his offers are;
+  // the shortlists' facts keep it).
+  void set_future_transfer_mark(int32_t staff_id, bool on);
   std::vector<CLUB_FUTURE_TRANSFER> club_future_transfers(const CLUB* club) const;
   const std::vector<FUTURE_TRANSFER>& future_transfers() const { return future_transfers_; }
 

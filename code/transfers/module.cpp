@@ -160,6 +160,9 @@ void serve_game(bool on) {
   game_services.staff_club_changed = on ? +[](const STAFF* person) {
     if (lists()) lists()->person_moved(person);
   } : nullptr;
+  game_services.staff_contract_changed = on ? +[](int32_t staff_id) {
+    if (lists()) lists()->contract_changed(staff_id);
+  } : nullptr;
   // The international competitions count the ranking matches; until they do, none are counted.
   game_services.ranking_match_count = on ? +[](const NATION*, int, int, int, int) { return 0; } : nullptr;
   people_services.on_free_transfer_list = on ? +[](const STAFF* person) {

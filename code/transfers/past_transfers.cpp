@@ -185,10 +185,15 @@ std::vector<PAST_TRANSFER> get_club_past_transfers(const CLUB* club, int first_m
 void TRANSFER_MANAGER::mark_future_transfer(const TRANSFER_OFFER& offer, bool on) {
   std::vector<int32_t> people{offer.person_id};
   for (const EXCHANGE_ENTRY& e : offer.exchange_players) people.push_back(e.staff_id);
-  for (int32_t id : people)
-    if (TRANSFER_STAFF_INFO* info = staff_info(id))
-      info->flags = static_cast<uint8_t>(on ? info->flags | TRANSFER_INFO_FUTURE_TRANSFER
-                                            : info->flags & ~TRANSFER_INFO_FUTURE_TRANSFER);
+  for (int32_t id : people) set_future_transfer_mark(id, on);
+}
+
+void TRANSFER_MANAGER::set_future_transfer_mark(int32_t staff_id, bool on) {
+  TRANSFER_STAFF_INFO* info = staff_info(staff_id);
+  if (!info) return;
+  info->flags = static_cast<uint8_t>(on ? info->flags | TRANSFER_INFO_FUTURE_TRANSFER
+                                        : info->flags & ~TRANSFER_INFO_FUTURE_TRANSFER);
+  shortlists_->future_transfer_changed(staff_id, on);
 }
 
 void TRANSFER_MANAGER::add_future_transfer(TRANSFER_OFFER& offer, const DATE& date) {
@@ -262,7 +267,7 @@ bool TRANSFER_MANAGER::has_agreed_future_transfer(const STAFF* person, FUTURE_TR
     }
     return true;
   }
-  info->flags &= ~TRANSFER_INFO_FUTURE_TRANSFER;
+  set_future_transfer_mark(person->id, false);
   return false;
 }
 

@@ -354,7 +354,10 @@ void SHORTLIST_MANAGER::remove_target(int32_t person, int32_t club, bool compute
   const TARGET_PAIR pair{person, club};
   const bool a = erase_sorted(by_person_, pair, person_first);
   const bool b = erase_sorted(by_club_, pair, club_first);
-  if (a && b && computer_club) change_interest(staff_of(person), -1);
+  if (a && b && computer_club) {
+    change_interest(staff_of(person), -1);
+    interest_changed(staff_of(person));
+  }
 }
 
 void SHORTLIST_MANAGER::add_target(const STAFF* person, const CLUB* club) {
@@ -364,7 +367,10 @@ void SHORTLIST_MANAGER::add_target(const STAFF* person, const CLUB* club) {
   if (it != by_person_.end() && *it == pair) return;
   by_person_.insert(it, pair);
   by_club_.insert(std::lower_bound(by_club_.begin(), by_club_.end(), pair, club_first), pair);
-  if (!human(club)) change_interest(person, 1);
+  if (!human(club)) {
+    change_interest(person, 1);
+    interest_changed(person);
+  }
 }
 
 bool SHORTLIST_MANAGER::has_target(const STAFF* person, const CLUB* club) const {
@@ -372,6 +378,11 @@ bool SHORTLIST_MANAGER::has_target(const STAFF* person, const CLUB* club) const 
   auto it = std::lower_bound(by_person_.begin(), by_person_.end(), TARGET_PAIR{person->id, club ? club->id : INT32_MIN},
                              person_first);
   return it != by_person_.end() && it->person == person->id && (!club || it->club == club->id);
+}
+
+bool SHORTLIST_MANAGER::has_target_ids(int32_t person, int32_t club) const {
+  auto it = std::lower_bound(by_person_.begin(), by_person_.end(), TARGET_PAIR{person, club}, person_first);
+  return it != by_person_.end() && *it == TARGET_PAIR{person, club};
 }
 
 void SHORTLIST_MANAGER::get_club_targets(const CLUB* club, std::vector<TARGET_PAIR>& out) const {

@@ -76,17 +76,25 @@ struct CANDIDATE {
 };
 
 // What a window of the market's own steps knows of a person without reading his record: enough for
-// a search to pass over a candidate it plainly does not know or who is too old for a prospect. Taken for everyone when the window's
-// first search asks; a person whose club changes in the window is read from his record again.
+// a search to pass over a candidate it plainly does not know or who is too old for a prospect, and
+// for a staff search to weigh him up to his reputation draw. Taken for everyone when the window's
+// first search asks; a person whose club or contract changes in the window is read from his record
+// again, and the market state below is kept by its writers.
 struct CANDIDATE_FACTS {
   int16_t world;        // world reputation (his playing record's)
   int16_t nation;       // index among the nations, -1 none
   int16_t club_nation;  // his club's, -1 none
-  uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD, CANDIDATE_NO_STAFF
+  uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD, CANDIDATE_NO_STAFF, ...
   uint8_t age;          // kept within 0..255
   // What a club taking him on as staff still owes on his fixed contract (days left times the weekly
   // wage over 7, at most INT32_MAX); -1 without a fixed contract.
   int32_t fixed_pay_left;
+  int32_t club;       // his club's id, -1 none
+  // The rest is kept for people a staff search may take (no CANDIDATE_NO_STAFF), but the interest.
+  int32_t main_club;  // his main contract's club id, -1 without one
+  int16_t staff_best;  // the best his non-playing reputation is as anyone sees it
+  uint8_t market;      // the interest count (bits 0-3), CANDIDATE_PENDING_MOVE, CANDIDATE_FUTURE_TRANSFER
+  uint8_t spare;
 };
 constexpr uint8_t CANDIDATE_CAPPED = 0x01;
 constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;
@@ -94,6 +102,14 @@ constexpr uint8_t CANDIDATE_READ_RECORD = 0x04;
 // No staff search takes him: no non-playing record, a manager of a club or a national side, a
 // human manager, or his retirement announced.
 constexpr uint8_t CANDIDATE_NO_STAFF = 0x08;
+constexpr uint8_t CANDIDATE_NATIONAL_SIDE = 0x10;  // he holds a national job
+constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
+constexpr uint8_t CANDIDATE_INTEREST = 0x0F;
+constexpr uint8_t CANDIDATE_PENDING_MOVE = 0x10;     // a staff move of his waits to be made
+constexpr uint8_t CANDIDATE_FUTURE_TRANSFER = 0x20;  // the market's mark of an agreed future transfer
+// The best of the person's three reputations (playing or non-playing) and the mean of home and
+// world: the most any viewer sees of him; 0 without the record.
+int candidate_best_reputation(const STAFF* person, bool non_player);
 
 class SHORTLIST_MANAGER {
  public:
@@ -137,6 +153,7 @@ class SHORTLIST_MANAGER {
   void add_target(const STAFF* person, const CLUB* club);
   // club null matches any club.
   bool has_target(const STAFF* person, const CLUB* club) const;
+  bool has_target_ids(int32_t person, int32_t club) const;
   void get_club_targets(const CLUB* club, std::vector<TARGET_PAIR>& out) const;
   // (person, club) pairs of the human managers who have him on their short list (all but the
   // current player's with mode 2, none with mode 3) and, unless human_only, of the computer clubs
@@ -233,8 +250,21 @@ class SHORTLIST_MANAGER {
   // (candidate_facts.cpp).
   void open_market_window();
   void close_market_window();
-  // The person's club changed: the searches read his record again.
+  // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
+  void contract_changed(int32_t person);
+  // The writers of the market state the facts keep: the person's interest count, the market's mark
+  // of his agreed future transfer.
+  void interest_changed(const STAFF* person);
+  void future_transfer_changed(int32_t person, bool on);
+  // Whether a person of the nation (an index among the nations) with no second nation needs a
+  // work permit at the club just by the rules (needs_work_permit's plain answer), from a table of
+  // nation pairs worked out once; true for a nation or club outside the tables (ask his record).
+  bool permit_plainly_needed(int16_t nation, const CLUB* club);
+  // With KZ_CHECK_CANDIDATE_FACTS set, every use of the facts is checked against the records
+  // and a difference ends the run: whether the check is on, and the check of one person's facts.
+  bool checking_facts() const { return check_facts_; }
+  void check_facts(int32_t person);
   // The facts of the person while a window is open; null while none is or for an unknown id.
   const CANDIDATE_FACTS* candidate_facts(int32_t person) {
     const auto at = static_cast<size_t>(person);
@@ -293,6 +323,8 @@ class SHORTLIST_MANAGER {
   std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
   bool market_window_open_ = false;
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
+  bool check_facts_ = false;
+  std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 not asked yet
 };
 
 // The market's two short answers (the bidder's rating of a player, the fee it would pay for him)

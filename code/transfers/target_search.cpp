@@ -4,6 +4,8 @@
 // loan searched for when a first-team need finds nobody.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
@@ -160,27 +162,17 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   return s.e.is_player() && world < 2750 ? UNKNOWN : ASK;
 }
 
-// The most his reputation can be as anyone sees it: one of his three, or the mean of two.
-int best_reputation_seen(const STAFF* v, bool non_player) {
-  int current = 0, home = 0, world = 0;
-  if (non_player && v->non_player) {
-    current = v->non_player->current_reputation, home = v->non_player->home_reputation;
-    world = v->non_player->world_reputation;
-  } else if (!non_player && v->player) {
-    current = v->player->current_reputation, home = v->player->home_reputation, world = v->player->world_reputation;
-  }
-  return std::max({current, home, world, static_cast<int>(static_cast<int16_t>(world / 2 + home / 2))});
-}
-
 // The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark (how
-// the manager sees him is not asked when even his best falls short of it).
-bool known_by_draw(const SEARCH& s, const STAFF* v) {
+// the manager sees him is not asked when even his best, from the facts when they are given, falls
+// short of it).
+bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_FACTS* f = nullptr) {
   const STAFF* m = s.club->manager;
   const int role = s.e.role();
   const bool prospect = s.e.is_player() && (role == 5 || role == 6);
   const bool non_player = !prospect && !s.e.is_player();
   const int mark = utils_random(2000) + (prospect ? 2750 : 3250);
-  return best_reputation_seen(v, non_player) >= mark && staff_reputation_seen_by(v, m, non_player) >= mark;
+  const int best = f ? f->staff_best : candidate_best_reputation(v, non_player);
+  return best >= mark && staff_reputation_seen_by(v, m, non_player) >= mark;
 }
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
@@ -235,10 +227,53 @@ bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   return c->reputation < 4250 && !club_on_continent && c->nation->standing < 12;
 }
 
-bool plainly_passed_over(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id) {
-  if (!t.open) return false;
+// What a search knows of a candidate from the window's facts alone: he is passed over, known (to be
+// rated), to be drawn for (a staff entry's candidate who passes every filter), or his record is to
+// be read for the knowledge and the filters.
+enum LOOK { LOOK_RECORD, LOOK_PASS, LOOK_KNOWN, LOOK_DRAW };
+
+// A staff entry's candidate the club judges by its own manager, for a need other than a loan: what
+// the knowledge and the filters answer, from the facts; LOOK_RECORD where they need his record (a
+// young one who may be foreign, a work permit in question, an agreed future transfer marked).
+LOOK staff_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+  const CLUB* c = s.club;
+  const bool known = in_width(s, id) || (f.flags & CANDIDATE_CAPPED) || f.nation == t.home || f.club_nation == t.home;
+  if (!known && f.age < 23) return LOOK_RECORD;
+  const int interest = f.market & CANDIDATE_INTEREST;
+  if (s.dropped == db_staff + id || f.club == c->id || f.main_club == c->id || interest >= 10 ||
+      (f.market & CANDIDATE_PENDING_MOVE) || f.nation < 0)
+    return LOOK_PASS;
+  if (interest != 0 && s.lists->has_target_ids(id, c->id)) return LOOK_PASS;
+  if (s.lists->permit_plainly_needed(f.nation, c)) {
+    if (f.flags & CANDIDATE_SECOND_NATION) return LOOK_RECORD;
+    if (f.nation != t.home && !(f.flags & (CANDIDATE_NATIONAL_SIDE | CANDIDATE_CAPPED))) return LOOK_PASS;
+    return LOOK_RECORD;
+  }
+  if (f.market & CANDIDATE_FUTURE_TRANSFER) return LOOK_RECORD;
+  return known ? LOOK_KNOWN : LOOK_DRAW;
+}
+
+LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id) {
+  if (!t.open) return LOOK_RECORD;
   const CANDIDATE_FACTS* f = s.lists->candidate_facts(id);
-  return t.staff ? plainly_no_staff(s, t, id, f) : plainly_unknown(s, t, id, f);
+  if (!t.staff) return plainly_unknown(s, t, id, f) ? LOOK_PASS : LOOK_RECORD;
+  if (plainly_no_staff(s, t, id, f)) return LOOK_PASS;
+  if (s.judge || s.e.loan() || !f || (f->flags & CANDIDATE_READ_RECORD)) return LOOK_RECORD;
+  return staff_look(s, t, id, *f);
+}
+
+// A checking run: the facts of every candidate they answer for agree with his records, and so does
+// the answer they gave with that of the knowledge and the filters.
+void check_look(SEARCH& s, STAFF* v, int32_t pool_value, LOOK look) {
+  if (look == LOOK_RECORD) return;
+  s.lists->check_facts(v->id);
+  const KNOWLEDGE known = knowledge(s, v);
+  const bool passes = known != UNKNOWN && passes_filters(s, v, pool_value);
+  const LOOK live = !passes ? LOOK_PASS : known == KNOWN ? LOOK_KNOWN : LOOK_DRAW;
+  if (live == look) return;
+  std::fprintf(stderr, "candidate facts of person %d answer %d where his records answer %d (club %d, entry kind %d)\n",
+               v->id, look, live, s.club->id, s.e.kind);
+  std::abort();
 }
 
 // 5. His rating through the club's eyes, priced; false when he is passed over.
@@ -345,7 +380,8 @@ class RECORD_WARMER {
     if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
     if (const int j = i + AHEAD; j < count_) {
       const int32_t id = pool_[j].person;
-      const bool read = !plainly_passed_over(s_, plain_, id) && id >= 0 && id < db_staff_count;
+      const LOOK look = look_at(s_, plain_, id);
+      const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
       if (read) {
         const char* record = reinterpret_cast<const char*>(&db_staff[id]);
@@ -399,12 +435,17 @@ void walk_pools(SEARCH& s) {
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
-      if (plainly_passed_over(s, plain, cand.person)) continue;
+      const LOOK look = look_at(s, plain, cand.person);
       STAFF* v = market::staff_of(cand.person);
-      if (!v) continue;
-      // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
-      const KNOWLEDGE known = knowledge(s, v);
-      if (known == UNKNOWN || !passes_filters(s, v, cand.score) || (known == ASK && !known_by_draw(s, v))) continue;
+      if (v && s.lists->checking_facts()) check_look(s, v, cand.score, look);
+      if (look == LOOK_PASS || !v) continue;
+      if (look == LOOK_RECORD) {
+        // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
+        const KNOWLEDGE known = knowledge(s, v);
+        if (known == UNKNOWN || !passes_filters(s, v, cand.score) || (known == ASK && !known_by_draw(s, v))) continue;
+      } else if (look == LOOK_DRAW && !known_by_draw(s, v, s.lists->candidate_facts(cand.person))) {
+        continue;
+      }
       int32_t k = 0, fee = 0;
       bool accepted = false;
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);

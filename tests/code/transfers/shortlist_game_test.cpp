@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/contracts/manager.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
@@ -165,24 +166,34 @@ TEST_F(ShortlistGameTest, AStaffSearchInAWindowTakesWhomAFullWalkTakes) {
   EXPECT_GT(found, 0);
 }
 
+// The first staff need of a planning computer club that the test takes (open, with no holder and
+// a budget of 30,000,000); no club when it takes none.
+template <typename TAKES>
+std::pair<CLUB*, SHORTLIST_ENTRY> first_staff_need(TAKES takes) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const SHORTLIST_ENTRY* e = lists.club_entries(&db_clubs[c]);
+    const SHORTLIST_CLUB_STATE* s = lists.club_state(&db_clubs[c]);
+    if (!e || !s || s->state != 1 || human_controls_club(&db_clubs[c], 0, 1)) continue;
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
+      SHORTLIST_ENTRY x = e[i];
+      if (x.is_player()) continue;
+      x.target = x.offer = x.holder = -1;
+      x.budget = 30000000;
+      x.required_rating = 0;
+      if (takes(&db_clubs[c], x)) return {&db_clubs[c], x};
+    }
+  }
+  return {nullptr, SHORTLIST_ENTRY{}};
+}
+
 // A window's searches read the facts in the tables' order, taken once; people it is told have
 // moved since (here: unattached staff from another continent who now come from the club's own
 // nation) are searched as their records now stand, as a full walk does.
 TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  CLUB* club = nullptr;
-  SHORTLIST_ENTRY need;
-  for (int32_t c = 0; c < db_club_count && !club; ++c) {
-    const SHORTLIST_ENTRY* e = lists.club_entries(&db_clubs[c]);
-    const SHORTLIST_CLUB_STATE* s = lists.club_state(&db_clubs[c]);
-    if (!e || !s || s->state != 1 || human_controls_club(&db_clubs[c], 0, 1)) continue;
-    for (int i = 0; i < SHORTLIST_ENTRIES && !club; ++i)
-      if (!e[i].is_player()) club = &db_clubs[c], need = e[i];
-  }
+  auto [club, need] = first_staff_need([](CLUB*, SHORTLIST_ENTRY) { return true; });
   ASSERT_NE(club, nullptr);
-  need.target = need.offer = need.holder = -1;
-  need.budget = 30000000;
-  need.required_rating = 0;
   const int16_t reputation = club->reputation;
   club->reputation = 2000;
   std::vector<uint8_t> continents;
@@ -221,6 +232,67 @@ TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
   for (auto& [p, n] : movers) p->nation = n;
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].field_117 = continents[static_cast<size_t>(n)];
   club->reputation = reputation;
+}
+
+// The market state a window's facts keep is told them by its writers: a staff need's target
+// taken by ten more clubs (his interest count), or his main contract moved to the searching club,
+// is passed over in the window as in a full walk.
+TEST_F(ShortlistGameTest, AWindowsFactsFollowTheWritersOfTheMarketState) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  // The first staff need that finds somebody.
+  auto [club, need] = first_staff_need([&](CLUB* c, SHORTLIST_ENTRY x) {
+    lists.search_entry(c, x);
+    const STAFF* t = market::staff_of(x.target);
+    if (t) lists.update_entry(t, c, ENTRY_ACTION_DROPPED, 1);
+    return t != nullptr;
+  });
+  ASSERT_NE(club, nullptr);
+  auto rivals_of = [&](const STAFF* t) {
+    std::vector<CLUB*> rivals;
+    for (int32_t c = 0; c < db_club_count && rivals.size() < 10; ++c)
+      if (&db_clubs[c] != club && &db_clubs[c] != t->club && lists.club_entries(&db_clubs[c]) &&
+          !human_controls_club(&db_clubs[c], 0, 1))
+        rivals.push_back(&db_clubs[c]);
+    return rivals;
+  };
+  int moved = 0;
+  auto searched = [&](bool window) {
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    std::vector<int32_t> out;
+    std::vector<std::pair<STAFF*, CLUB*>> taken;
+    std::vector<std::pair<STAFF*, int32_t>> contracts;
+    for (int step = 0; step < 4; ++step) {
+      SHORTLIST_ENTRY x = need;
+      lists.search_entry(club, x);
+      out.push_back(x.target);
+      STAFF* t = market::staff_of(x.target);
+      if (!t) break;
+      lists.update_entry(t, club, ENTRY_ACTION_DROPPED, 1);
+      STAFF_CONTRACT* main = current_contract_manager->get_contract(t);
+      if (step % 2 == 0 || !main) {
+        for (CLUB* rival : rivals_of(t)) {
+          lists.add_target(t, rival);
+          taken.push_back({t, rival});
+        }
+      } else {
+        const int32_t kept = main->club_id;
+        contracts.push_back({t, kept});
+        main->club_id = club->id;
+        staff_contract_standing_changed(t);
+        ++moved;
+      }
+    }
+    if (window) lists.close_market_window();
+    out.push_back(utils_random(1000000));
+    for (auto& [t, rival] : taken) lists.update_entry(t, rival, ENTRY_ACTION_DROPPED, 1);
+    for (auto& [t, id] : contracts) current_contract_manager->get_contract(t)->club_id = id;
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  EXPECT_EQ(in_window, shut);
+  EXPECT_GE(std::count_if(in_window.begin(), in_window.end() - 1, [](int32_t t) { return t >= 0; }), 3);
+  EXPECT_GT(moved, 0);
 }
 
 // A club whose re-plan counter stands at 100 or more rests: its Morning step bids for nobody; the
