@@ -3,7 +3,7 @@
 #include "code/database/db_tables.h"
 
 #include <cstdint>
-#include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -61,37 +61,32 @@ DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
   return {records, count, sizeof(RECORD), id_offset};
 }
 
+// Frees a table of either kind of block (a table grown or replaced elsewhere is an ordinary array).
+template <class RECORD>
+void release(RECORD*& table, int32_t& count_global) {
+  if (!platform::unmap_huge_block(table)) delete[] table;
+  table = nullptr;
+  count_global = 0;
+}
+
 // Allocates `count + reserve` zeroed records; a count of -1 leaves the table absent. False only
 // when memory runs out.
 template <class RECORD>
 bool allocate(RECORD*& table, int32_t& count_global, int32_t count, int32_t reserve = 0) {
-  delete[] table;
-  table = nullptr;
-  count_global = 0;
+  release(table, count_global);
   if (count < 0) return true;
-  // The game reads the large tables' records at random: they are advised to huge pages, before
-  // they are first written where their records are plain bytes (then zeroed as value
-  // initialisation would), else once they are made.
+  // The game reads the large tables' records at random: they lie in blocks of huge pages.
   const size_t records = static_cast<size_t>(count) + static_cast<size_t>(reserve);
-  if constexpr (std::is_trivially_default_constructible_v<RECORD> && std::is_trivially_copyable_v<RECORD>) {
-    table = new (std::nothrow) RECORD[records];
-    if (!table) return false;
-    platform::advise_huge_pages(table, records * sizeof(RECORD));
-    std::memset(static_cast<void*>(table), 0, records * sizeof(RECORD));
+  void* block = std::is_trivially_destructible_v<RECORD> ? platform::map_huge_block(records * sizeof(RECORD)) : nullptr;
+  if (block) {
+    table = static_cast<RECORD*>(block);
+    std::uninitialized_value_construct_n(table, records);
   } else {
     table = new (std::nothrow) RECORD[records]();
-    if (!table) return false;
-    platform::advise_huge_pages(table, records * sizeof(RECORD));
   }
+  if (!table) return false;
   count_global = count;
   return true;
-}
-
-template <class RECORD>
-void release(RECORD*& table, int32_t& count_global) {
-  delete[] table;
-  table = nullptr;
-  count_global = 0;
 }
 
 // The size of a combined table: -1 when neither part exists.

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <new>
+#include <type_traits>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -41,7 +43,11 @@ int32_t db_staff_runtime_count = 0;
 bool staff_runtime_allocate(int32_t count) {
   staff_runtime_free();
   if (count < 0) return false;
-  db_staff_runtime = new (std::nothrow) STAFF_RUNTIME[static_cast<size_t>(count)]();
+  // Read at random, one record a person: a block of huge pages (which reads as zero) where the
+  // table is large enough.
+  static_assert(std::is_trivial_v<STAFF_RUNTIME>);
+  db_staff_runtime = static_cast<STAFF_RUNTIME*>(platform::map_huge_block(static_cast<size_t>(count) * sizeof(STAFF_RUNTIME)));
+  if (!db_staff_runtime) db_staff_runtime = new (std::nothrow) STAFF_RUNTIME[static_cast<size_t>(count)]();
   if (!db_staff_runtime) return false;
   db_staff_runtime_count = count;
   for (int32_t i = 0; i < count; ++i) clear_links(db_staff_runtime[i]);
@@ -49,7 +55,7 @@ bool staff_runtime_allocate(int32_t count) {
 }
 
 void staff_runtime_free() {
-  delete[] db_staff_runtime;
+  if (!platform::unmap_huge_block(db_staff_runtime)) delete[] db_staff_runtime;
   db_staff_runtime = nullptr;
   db_staff_runtime_count = 0;
 }

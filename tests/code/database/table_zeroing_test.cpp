@@ -1,5 +1,5 @@
 // The record tables start as value initialisation makes them, even when their memory held a freed
-// table's records before.
+// table's records before, on the heap or in a block of huge pages.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -20,20 +20,23 @@ bool all_fresh(const RECORD* table, int32_t count) {
   return true;
 }
 
+// A small staff table lies on the heap, a large one in a block of huge pages.
 TEST(TableZeroing, TablesMadeAgainStartFresh) {
-  DB_TABLE_SIZES s;
-  s.staff = 2000;
-  s.staff_reserve = 10;
-  s.players = 3;
-  s.nations = 5;
-  for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(db_tables_allocate(s));
-    EXPECT_TRUE(all_fresh(db_staff, 2010)) << round;
-    EXPECT_TRUE(all_fresh(db_players, 3)) << round;
-    EXPECT_TRUE(all_fresh(db_nations, 5)) << round;
-    std::memset(static_cast<void*>(db_staff), 0xA5, sizeof(STAFF) * 2010);
-    std::memset(static_cast<void*>(db_players), 0xA5, sizeof(PLAYER) * 3);
-    std::memset(static_cast<void*>(db_nations), 0xA5, sizeof(NATION) * 5);
+  for (int32_t staff : {2000, 40000}) {
+    DB_TABLE_SIZES s;
+    s.staff = staff;
+    s.staff_reserve = 10;
+    s.players = 3;
+    s.nations = 5;
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_TRUE(db_tables_allocate(s));
+      EXPECT_TRUE(all_fresh(db_staff, staff + 10)) << staff << " " << round;
+      EXPECT_TRUE(all_fresh(db_players, 3)) << round;
+      EXPECT_TRUE(all_fresh(db_nations, 5)) << round;
+      std::memset(static_cast<void*>(db_staff), 0xA5, sizeof(STAFF) * static_cast<size_t>(staff + 10));
+      std::memset(static_cast<void*>(db_players), 0xA5, sizeof(PLAYER) * 3);
+      std::memset(static_cast<void*>(db_nations), 0xA5, sizeof(NATION) * 5);
+    }
   }
   db_tables_free();
 }
