@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "code/careers/records.h"
+#include "platform/memory.h"
 
 class FILE_LLIST;
 struct CLUB;
@@ -164,16 +165,16 @@ class PLAYER_STATS {
   // real players' past seasons (code/careers/history_import.cpp).
   void seed_languages();
   void import_real_history();
-  bool convert_old_history(std::vector<PLAYER_STATS_INDEX>& index);
+  bool convert_old_history(platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX>& index);
   void settle_languages(const STAFF* person, const int16_t* exposure, int threshold,
                         std::vector<LANGUAGE_SKILL>& learned);
 
   std::unique_ptr<FILE_LLIST> history_;
-  std::vector<STAT_ROW> rows_;
+  platform::HUGE_PAGE_VECTOR<STAT_ROW> rows_;
   int32_t row_capacity_ = 0;
   // Full-mode and quick-mode rating sums and counts.
   double full_sum_ = 680.0, full_count_ = 100.0, quick_sum_ = 680.0, quick_count_ = 100.0;
-  std::vector<PLAYER_STATS_INDEX> index_;
+  platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX> index_;
   int32_t free_rows_ = 0;
   // Every row below this one is in use: the search for a free row starts here.
   int32_t first_maybe_free_ = 0;

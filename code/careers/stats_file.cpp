@@ -21,8 +21,8 @@
 // The entry taken apart and checked as a whole before the store changes.
 struct PLAYER_STATS_FILE {
   int32_t row_capacity = 0;
-  std::vector<STAT_ROW> rows;
-  std::vector<PLAYER_STATS_INDEX> index;
+  platform::HUGE_PAGE_VECTOR<STAT_ROW> rows;
+  platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX> index;
   double averages[4] = {};
   int32_t free_rows = 0;
   std::vector<LANGUAGE_SKILL> languages;
@@ -200,10 +200,10 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
 // Every chain of the old 27-byte rows read and written again with today's rows into a new file,
 // which then takes the old one's place; the index records take the new offsets. False when a chain
 // cannot be read (its box said so) or the new file cannot be written; nothing changes then.
-bool PLAYER_STATS::convert_old_history(std::vector<PLAYER_STATS_INDEX>& index) {
+bool PLAYER_STATS::convert_old_history(platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX>& index) {
   FILE_LLIST old_file(history_->path(), HISTORY_ROW_OLD_BYTES);
   CHAIN_BYTES chains;
-  std::vector<PLAYER_STATS_INDEX> converted = index;
+  platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX> converted = index;
   for (PLAYER_STATS_INDEX& entry : converted) {
     std::vector<HISTORY_ROW> records;
     if (entry.chain_last != -1) {

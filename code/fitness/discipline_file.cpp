@@ -108,7 +108,7 @@ bool DISCIPLINE_MANAGER::load_from_disk(const char* archive) {
 
 bool DISCIPLINE_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   ENTRY_IN in{bytes, size};
-  std::vector<PLAYER_DISCIPLINE> players(static_cast<size_t>(std::max(db_staff_count, 0)));
+  platform::HUGE_PAGE_VECTOR<PLAYER_DISCIPLINE> players(static_cast<size_t>(std::max(db_staff_count, 0)));
   if (players.empty() || !in.take(players.data(), players.size() * sizeof(PLAYER_DISCIPLINE))) return false;
   // Every ban history chain lies in the working file the game brought.
   const int64_t history_bytes = history_ ? history_->length() : 0;

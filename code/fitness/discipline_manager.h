@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "code/fitness/ban_record.h"
+#include "platform/memory.h"
 
 class FILE_LLIST;
 class RULING_BODY;
@@ -130,7 +131,7 @@ class DISCIPLINE_MANAGER {
   std::vector<BAN_RECORD> bans_;
   int32_t free_bans_ = 0;  // freed records inside the table, reused first
   std::vector<BANNED_PLAYER_ENTRY> banned_;
-  std::vector<PLAYER_DISCIPLINE> players_;
+  platform::HUGE_PAGE_VECTOR<PLAYER_DISCIPLINE> players_;
   std::unique_ptr<FILE_LLIST> history_;
   std::vector<PARKED_BODY_SLOT> parked_;
 };

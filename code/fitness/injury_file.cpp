@@ -122,7 +122,7 @@ bool INJURY_MANAGER::load_from_disk(const char* archive) {
 
 bool INJURY_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   ENTRY_IN in{bytes, size};
-  std::vector<FITNESS_RECORD> records(static_cast<size_t>(std::max(db_staff_count, 0)));
+  platform::HUGE_PAGE_VECTOR<FITNESS_RECORD> records(static_cast<size_t>(std::max(db_staff_count, 0)));
   if (records.empty() || !in.take(records.data(), records.size() * sizeof(FITNESS_RECORD))) return false;
   int32_t slots = 0;
   if (!in.take_int(slots) || slots < 0 || slots > most_slots()) return false;

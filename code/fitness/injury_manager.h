@@ -15,6 +15,7 @@
 
 #include "code/database/record_utils.h"
 #include "framework/date.h"
+#include "platform/memory.h"
 
 class FILE_LLIST;
 struct BYTE_LIST;
@@ -201,7 +202,7 @@ class INJURY_MANAGER {
   void draw_training_injury(int counted, int grade_limit, bool* counts);
   bool injured(const FITNESS_RECORD& r) const;
 
-  std::vector<FITNESS_RECORD> records_;
+  platform::HUGE_PAGE_VECTOR<FITNESS_RECORD> records_;
   std::vector<INJURY_RECORD> injuries_;
   std::unique_ptr<FILE_LLIST> history_;
   std::vector<DATED_NOTICE> notices_;
