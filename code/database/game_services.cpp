@@ -79,6 +79,10 @@ int staff_injury_state(const STAFF* person) {
   return game_services.injury_state && person ? game_services.injury_state(person) : 0;
 }
 
+bool staff_fitness_up_to_date(const STAFF* person) {
+  return !game_services.fitness_up_to_date || game_services.fitness_up_to_date(person);
+}
+
 bool staff_has_agreed_future_transfer(const STAFF* person) {
   return game_services.has_agreed_future_transfer && person && game_services.has_agreed_future_transfer(person);
 }

@@ -117,6 +117,10 @@ struct GAME_SERVICES {
   int (*fitness_level)(int32_t staff_id) = nullptr;
   // 2 while the person is out injured, 1 while recovering, else 0 (also without the injuries).
   int (*injury_state)(const STAFF* person) = nullptr;
+  // Whether the person's fitness record is already brought up to date today, so that asking for
+  // his condition, fitness or injury changes nothing (and draws nothing); true without the
+  // injuries, which keep no record to bring up to date.
+  bool (*fitness_up_to_date)(const STAFF* person) = nullptr;
   // Whether the person is part of an agreed transfer that completes later; without the transfers
   // there is no transfer manager and nobody is.
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
@@ -154,6 +158,7 @@ float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback
 float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
+bool staff_fitness_up_to_date(const STAFF* person);
 bool staff_has_agreed_future_transfer(const STAFF* person);
 void staff_contract_standing_changed(const STAFF* person);
 

@@ -117,6 +117,9 @@ class INJURY_MANAGER {
 
   // ---- fitness and condition (code/fitness/fitness.cpp) ----
   void refresh_player(STAFF* person);
+  // Whether refresh_player would leave him as he is today: his record was brought up to date
+  // today, or he has no record to bring (not a player, outside the records).
+  bool up_to_date_today(const STAFF* person) const;
   // The condition used for selection and matches, 100..10000 (or 1..100 as a percentage).
   int16_t get_condition(STAFF* person, bool as_percent);
   int16_t get_match_condition(STAFF* person, bool as_percent);

@@ -5,6 +5,7 @@
 
 #include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
 #include "code/game/game.h"
@@ -64,6 +65,29 @@ TEST_F(FitnessTest, ARefreshDividesTheDaysByThePhasesOfTheInjury) {
     injury_manager->refresh_player(&p);
     EXPECT_EQ(+record(p).fitness, c.fitness);
   }
+}
+
+// The question callers ask before passing over a query whose only effect would be the refresh.
+TEST_F(FitnessTest, ARecordIsUpToDateFromItsFirstQueryOfTheDayUntilTheNextDay) {
+  STAFF& p = world_.player(2, -1);
+  injury_manager->refresh_player(&p);
+  move_days(3);
+  EXPECT_FALSE(injury_manager->up_to_date_today(&p));
+  EXPECT_FALSE(staff_fitness_up_to_date(&p)) << "the game service asks the manager";
+  injury_manager->get_condition(&p, false);
+  EXPECT_TRUE(injury_manager->up_to_date_today(&p));
+  EXPECT_TRUE(staff_fitness_up_to_date(&p));
+  move_days(1);
+  EXPECT_FALSE(staff_fitness_up_to_date(&p));
+  // Nobody without a record to bring has anything to bring up to date.
+  STAFF staff_member = p;
+  staff_member.player = nullptr;
+  EXPECT_TRUE(injury_manager->up_to_date_today(&staff_member));
+  EXPECT_TRUE(injury_manager->up_to_date_today(nullptr));
+  const auto service = game_services.fitness_up_to_date;
+  game_services.fitness_up_to_date = nullptr;
+  EXPECT_TRUE(staff_fitness_up_to_date(&p)) << "without the injuries there is no record";
+  game_services.fitness_up_to_date = service;
 }
 
 TEST_F(FitnessTest, TheInjuryStateGoesFromOutToLightTrainingToFitOnItsDays) {
