@@ -25,7 +25,10 @@
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -84,14 +87,20 @@ bool passed_over(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* 
   return !l.offered && e.role() > 3 && market && market->needs_work_permit(p, c, true);
 }
 
-// 8. The bar the person must clear: the present target's priced rating, unless he is good enough.
-bool present_target_bar(SHORTLIST_MANAGER& lists, const LOOK& l, SHORTLIST_ENTRY& e, double scale, int32_t* bar) {
+// 8. The present target, cleared when he is gone (or, for an available player, is no player).
+STAFF* present_target(const LOOK& l, SHORTLIST_ENTRY& e) {
   STAFF* t = market::staff_of(e.target);
-  *bar = e.required_rating;
   if (!t || (!l.offered && !t->player)) {
     e.target = -1;
-    return true;
+    return nullptr;
   }
+  return t;
+}
+
+// The bar the person must clear: the present target's priced rating, unless he is good enough.
+bool present_target_bar(SHORTLIST_MANAGER& lists, const LOOK& l, SHORTLIST_ENTRY& e, STAFF* t, double scale, int32_t* bar) {
+  *bar = e.required_rating;
+  if (!t) return true;
   int32_t r = 0;
   const int32_t fee = lists.estimate_fee(l.club, t, e, &r, e.required_rating, true);
   CLUB* seller = planning::contract_club(t);
@@ -118,6 +127,45 @@ struct SELLER_VIEW {
     if (crisis_known < 0) crisis_known = market_services.financial_crisis(seller) ? 1 : 0;
     return crisis_known == 1;
   }
+};
+
+// What a club in a financial crisis takes for him in place of the weighing club's estimate.
+int32_t crisis_fee(const CLUB* seller, const STAFF* person) {
+  return planning::human_run(seller) && current_contract_manager
+             ? current_contract_manager->get_player_value(person, seller, 0, -1, 0)
+             : person->value;
+}
+
+// Whether his club refuses whatever the entry can offer for him: the estimated fee is capped at the
+// entry's budget (at least 1), or is the crisis fee, and no smaller amount is taken where a larger
+// one is refused.
+bool refused_whatever_fee(SHORTLIST_MANAGER& lists, SELLER_VIEW& seller, const CLUB* k, const STAFF* person,
+                          const CLUB* buyer, const SHORTLIST_ENTRY& e) {
+  const int64_t most = seller.crisis(k) ? crisis_fee(k, person) : std::max(e.budget, 1);
+  return lists.sell_decision(k, person, most, buyer, seller.asking_price(k, buyer, person), false) == SELL_REFUSE;
+}
+
+// With KZ_CHECK_INTEREST set, an entry passed over without working out the fees and the bar is
+// weighed in full as well, and the run ends with an error when the full weighing does not pass him
+// over or draws.
+bool interest_check_mode() {
+  static const bool on = [] {
+    const char* v = platform::get_env("KZ_CHECK_INTEREST");
+    return v && *v && *v != '0';
+  }();
+  return on;
+}
+
+[[noreturn]] void interest_check_failed(const char* what) {
+  error_report_detail(__FILE__, __LINE__, what);
+  fatal_exit();
+}
+
+// The draw sequence's place, to tell that a weighing drew nothing.
+struct DRAW_PLACE {
+  int32_t cursor = random_detail::cursor;
+  int32_t mixer = random_detail::mixer;
+  bool moved() const { return cursor != random_detail::cursor || mixer != random_detail::mixer; }
 };
 
 // Whether the wage he would want at the club fits what it may pay him.
@@ -279,24 +327,37 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     }
     const double scale = offered ? static_cast<int32_t>(double(c->reputation) * c->reputation / 10) : std::max(e.budget, 1) * s_factor;
     auto pass = [&] { e.budget = kept_budget; };
-    int32_t bar = 0;
     const int32_t present = e.target;
-    const bool clears = present_target_bar(*this, l, e, scale, &bar);
+    STAFF* t = present_target(l, e);
     if (e.target != present) needs_changed(c);
-    if (!clears) {
+    // An entry whose every fee his club refuses passes him over whatever the fees and the bar come
+    // to; they are worked out only while a rating there would bring a fitness record up to date
+    // (their one lasting effect, as it may draw).
+    const bool refused = !offered && k && v == 0 && refused_whatever_fee(*this, seller, k, p, c, e);
+    bool skip_bar = refused && (!t || staff_fitness_up_to_date(t));
+    bool skip_fee = refused && staff_fitness_up_to_date(p);
+    const bool check_bar = skip_bar && interest_check_mode(), check_fee = skip_fee && interest_check_mode();
+    if (check_bar) skip_bar = false;
+    if (check_fee) skip_fee = false;
+    int32_t bar = e.required_rating;
+    const DRAW_PLACE at_bar;
+    const bool clears = skip_bar || present_target_bar(*this, l, e, t, scale, &bar);
+    if (check_bar && at_bar.moved()) interest_check_failed("the present target's bar drew for an entry refused by price");
+    if (!clears || skip_fee) {
       pass();
       continue;
     }
+    const DRAW_PLACE at_fee;
     int32_t r = 0;
     int32_t fee = estimate_fee(c, p, e, &r, e.required_rating, !offered);
-    if (k && seller.crisis(k))
-      fee = planning::human_run(k) && current_contract_manager ? current_contract_manager->get_player_value(p, k, 0, -1, 0)
-                                                               : p->value;
+    if (k && seller.crisis(k)) fee = crisis_fee(k, p);
     const int32_t asked = offered ? price : (v == 1 || !k) ? 0 : seller.asking_price(k, c, p);
+    if (check_fee && at_fee.moved()) interest_check_failed("his fee drew for an entry refused by price");
     if (!offered && k && v == 0 && sell_decision(k, p, fee, c, asked, false) == SELL_REFUSE) {
       pass();
       continue;
     }
+    if (check_bar || check_fee) interest_check_failed("an entry his club refuses at any fee was not refused");
     if (planning::priced_rating(r, planning::price_factor(asked, fee, scale, true), p) < bar ||
         rate_player(p, c, 1, 0, e.role(), nullptr) < (offered ? OFFERED_WANTED : WANTED)) {
       pass();

@@ -1,7 +1,7 @@
 // The computer clubs in the market in a whole game on the small world, with a fake finance that
 // gives every club the same transfer budget: the Morning bids by the draw of each need's weight,
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
-// and the budget raised while a club looks at an available player.
+// the budget raised while a club looks at an available player, and an entry refused at any fee.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/fitness/injury_manager.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -437,6 +438,42 @@ TEST_F(InterestTest, ANeedsBudgetIsRaisedWhileTheClubLooksAtAnAvailablePlayer) {
   STAFF* q = takeable(8000);
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(look(q, 8000, false).budget, 800000) << "8000 x 8000 x 0.01536 is 983,040: cut to 0.8 B";
+}
+
+// An entry whose every fee his club refuses passes him over without the present target's bar and
+// his fee being needed; their ratings bring a fitness record up to date (which may draw), so a
+// stale record of either player is still brought up to date and only fresh ones are passed by.
+TEST_F(InterestTest, AnEntryRefusedAtAnyFeeStillBringsStaleFitnessRecordsUpToDate) {
+  ASSERT_NE(bidder_, nullptr);
+  ASSERT_NE(injury_manager, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  const std::vector<STAFF*> others = movable_players(2);
+  ASSERT_EQ(others.size(), 2u);
+  STAFF* t = others[0] == p ? others[1] : others[0];
+  const int16_t reputation = bidder_->reputation;
+  bidder_->reputation = 7000;  // a need's budget below his value does not pass him over
+  interest_budget = 0;         // nor is it raised
+  const auto stale = [](const STAFF* s) { injury_manager->record(s->id)->refreshed = current_date.subtract_days(3); };
+  for (const bool stale_player : {true, false}) {
+    for (const bool stale_target : {true, false}) {
+      clear_needs();
+      SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+      for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+      need(0, 11, p, 100);
+      e[0].target = t->id;
+      e[0].required_rating = 3000;
+      e[0].budget = 1;
+      e[0].retry_date = current_date.subtract_days(30);
+      if (stale_player) stale(p);
+      if (stale_target) stale(t);
+      EXPECT_EQ(lists_->consider_player(p, bidder_, planning::widened_positions(p)), 0);
+      EXPECT_EQ(e[0].target, t->id) << "refused at a fee of 1";
+      EXPECT_TRUE(injury_manager->up_to_date_today(p)) << stale_player << stale_target;
+      EXPECT_TRUE(injury_manager->up_to_date_today(t)) << stale_player << stale_target;
+    }
+  }
+  bidder_->reputation = reputation;
 }
 
 }  // namespace
