@@ -130,7 +130,8 @@ struct GAME_SERVICES {
   // record again).
   void (*staff_contract_changed)(int32_t staff_id) = nullptr;
   // Told when something the contract pass reads of a person changed outside the contracts (his
-  // club job): its next Evening looks at him in full. Nothing without the contracts.
+  // club job, a player's loyalty): its next Evening looks at him in full. Nothing without the
+  // contracts.
   void (*contract_standing_changed)(const STAFF* person) = nullptr;
 
   // The options' language switch: the loader falls back to English (0) when the names of the

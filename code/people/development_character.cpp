@@ -2,6 +2,7 @@
 // professionalism, each by chance.
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/preferences.h"
 #include "code/people/development_internal.h"
 #include "framework/utils.h"
@@ -22,7 +23,9 @@ void drift_ambition(STAFF& p) {
   else if (p.age > 25 && p.ambition > LOW && chance(3)) step(p.ambition, -1);
 }
 
+// The contracts' Evening reads a player's loyalty (whether he may decide to leave): it is told.
 void drift_loyalty(STAFF& p, bool up) {
+  const uint8_t before = p.loyalty;
   if (up) {
     if (p.loyalty < HIGH) step(p.loyalty, 1);
     if (p.loyalty == HIGH && p.club) staff_add_favoured_club(&p, p.club, false);
@@ -30,6 +33,7 @@ void drift_loyalty(STAFF& p, bool up) {
     if (p.loyalty > LOW) step(p.loyalty, -1);
     if (p.loyalty == LOW && p.club) staff_remove_favoured_club(&p, p.club);
   }
+  if (p.loyalty != before) staff_contract_standing_changed(&p);
 }
 
 void drift_pressure(STAFF& p, bool up) {
