@@ -1,5 +1,6 @@
 // The Evening's walk over every person, and the index that lets it pass by those with nothing due
 // but the odd days' value: how a person is filed, what the writers call, and the check mode.
+#include <algorithm>
 #include <climits>
 
 #include "code/contracts/manager.h"
@@ -11,6 +12,7 @@
 #include "code/database/game_services.h"
 #include "code/database/people_names.h"
 #include "code/database/staff_runtime.h"
+#include "code/game/game.h"
 #include "code/game/modules.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -38,7 +40,9 @@ void CONTRACT_MANAGER::watch(const STAFF* person) {
 //   review mark): their Evening changes nothing;
 // - players whose Evening would only refresh the value on odd days: a contract club in the club
 //   table (whether a human runs it is asked each Evening), until the day the protected period may
-//   end (the one anniversary of its start, either side of it, after which a computer club renews).
+//   end (the one anniversary of its start, either side of it, after which a computer club renews);
+// - players running down a fixed contract who cannot decide to leave: their Evening refreshes the
+//   value on odd days and asks after a future transfer, until the next renewal mark or the end.
 CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person, const DATE& today) {
   QUIET_ENTRY e;
   const CLUB_CONTRACTS k = club_contracts(&person, nullptr);
@@ -61,6 +65,14 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   }
   const size_t club = pass_club_place(contracts_club_by_id(c->club_id));
   if (club >= static_cast<size_t>(db_club_count)) return e;
+  if (!(marks[MARK_182] < c->end_date)) {
+    if (!cannot_decide_to_leave(person)) return e;
+    e.slot = slot_of(c);
+    e.club = static_cast<int32_t>(club);
+    e.end = INT32_MAX;
+    e.wake = running_down_wake(c->end_date, today);
+    return e;
+  }
   e.wake = INT32_MAX;
   const DATE start = c->start_date;
   if (!(start < transfer_system_change)) {
@@ -74,6 +86,33 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   e.club = static_cast<int32_t>(club);
   e.end = date_number(c->end_date);
   return e;
+}
+
+// A player running down his contract who can never decide to leave: no playing record or a job
+// other than player, 31 or older (age only grows), or loyal (15 or more; a player's loyalty drifts
+// only through his development, which calls watch).
+bool CONTRACT_MANAGER::cannot_decide_to_leave(const STAFF& person) {
+  return !person.player || person.club_job != JOB_PLAYER || person.age >= 31 || person.loyalty >= 15;
+}
+
+// The next day after today on which a running-down contract asks for more than the odd days'
+// value: a renewal mark (182, 152, 121, 91, 60, 30 or 7 days before its end), its end, or the
+// game's first day (which renews those ending within a year).
+int32_t CONTRACT_MANAGER::running_down_wake(const DATE& end, const DATE& today) {
+  static constexpr int16_t AHEAD_OF_END[] = {182, 152, 121, 91, 60, 30, 7, 0};
+  int32_t wake = INT32_MAX;
+  for (const int16_t days : AHEAD_OF_END)
+    if (const DATE d = end.subtract_days(days); today < d) wake = std::min(wake, date_number(d));
+  if (today < game_start_date) wake = std::min(wake, date_number(game_start_date));
+  return wake;
+}
+
+// The one step a running-down contract takes on the Evenings between its dates: whether he has
+// agreed a future transfer is asked (the market then forgets a move no longer open), as the
+// renewals ask it, in the same order among the people.
+void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today) {
+  const DATE start = c.start_date;
+  if (!c.leaving && start.add_days(93) < today) staff_has_agreed_future_transfer(person);
 }
 
 bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
@@ -116,8 +155,11 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
         ++passed_by;
         if (e.club == NOBODY_ENTRY) ++passed_by_without_contract;
         // A player filed with his contract's club, which no human runs tonight.
-        if (odd && e.club >= 0)
-          refresh_computer_club_value(person, contracts[static_cast<size_t>(e.slot)], &db_clubs[e.club]);
+        if (e.club >= 0) {
+          STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
+          if (odd) refresh_computer_club_value(person, c, &db_clubs[e.club]);
+          if (e.end == INT32_MAX) running_down_between_dates(person, c, today);
+        }
         continue;
       }
       ++index_mismatches;

@@ -242,10 +242,11 @@ class CONTRACT_MANAGER {
 
   // ---- The Evening's index (evening_index.cpp) ----
   // The Evening passes by a person whose only business is the odd days' value: a computer club's
-  // player on a fixed contract more than half a year from its end, without a loan (and staff on such
+  // player on a fixed contract more than half a year from its end, or nearer it between its renewal
+  // marks when he cannot decide to leave, without a loan (and staff on such
   // a contract, once valued, and anyone without a contract who is worth nothing). Each writer of
   // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
-  // value of staff and of those without a contract) calls watch: the next Evening
+  // value of staff and of those without a contract, a player's loyalty) calls watch: the next Evening
   // looks at him in full and files him again.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
@@ -308,7 +309,8 @@ class CONTRACT_MANAGER {
   // at him in full; NO_CONTRACT: he has none), his contract's club (its place in the club table;
   // STAFF_ENTRY for staff and NOBODY_ENTRY for those without a contract, whose Evening does
   // nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and the end
-  // of its protected period.
+  // of its protected period; for a player running down his contract who cannot decide to leave, no
+  // end (INT32_MAX) and his next renewal mark or the end itself.
   static constexpr int32_t LOOK_IN_FULL = -1;
   static constexpr int32_t NO_CONTRACT = -2;
   static constexpr int32_t STAFF_ENTRY = -1;
@@ -324,6 +326,9 @@ class CONTRACT_MANAGER {
   DATE quiet_change_date_;
   QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
+  static bool cannot_decide_to_leave(const STAFF& person);
+  static int32_t running_down_wake(const DATE& end, const DATE& today);
+  void running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
   bool may_renew_before_change(const QUIET_ENTRY& e) const;
   bool human_run_in_pass(const CLUB* club);
   static size_t pass_club_place(const CLUB* club);

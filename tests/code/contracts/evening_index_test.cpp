@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "code/database/club_staff.h"
 #include "code/database/database_load.h"
@@ -217,6 +218,34 @@ TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
   EXPECT_EQ(contracted_passed_by(contracts()), 0);
   evening(anniversary.add_days(1));
   EXPECT_EQ(contracted_passed_by(contracts()), 1);
+}
+
+// A player running down his contract who cannot decide to leave (past 30) is looked at only on his
+// renewal marks and on the end day, where it turns rolling; one who may still decide to leave is
+// looked at every Evening. The check mode finds nothing amiss. (After the transfer-system change,
+// whose own renewing Evenings look at him too.)
+TEST_F(ContractTest, ARunningDownPlayerWhoCannotLeaveIsLookedAtOnHisMarksOnly) {
+  const DATE today = even_day(transfer_system_change.add_days(30));
+  const DATE end = today.add_days(100);
+  STAFF& old = world_.person(20);
+  STAFF& young = world_.person(21);
+  give(20, 0, today.subtract_days(300), end);
+  give(21, 0, today.subtract_days(300), end);
+  old.age = 32;
+  old.loyalty = 5;
+  young.age = 24;
+  young.loyalty = 5;
+  contracts().check_index = true;
+  evening(today);
+  std::vector<int> looked_at;  // days before the end
+  for (DATE d = today.add_days(1); !(end < d); d = d.add_days(1)) {
+    evening(d);
+    EXPECT_LE(contracted_passed_by(contracts()), 1) << "the young player is looked at every Evening";
+    if (contracted_passed_by(contracts()) == 0) looked_at.push_back(end.days_since(d));
+  }
+  EXPECT_EQ(looked_at, (std::vector<int>{91, 60, 30, 7, 0}));
+  EXPECT_TRUE(contracts().get_contract(&old)->is_rolling());
+  EXPECT_EQ(contracts().index_mismatches, 0);
 }
 
 }  // namespace
