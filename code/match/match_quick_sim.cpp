@@ -23,13 +23,18 @@ constexpr int MOST_DISMISSALS = 4;
 // how far its share rises above half.
 constexpr int OWN_THIRD = 0, MIDDLE_THIRD = 1, ATTACKING_THIRD = 2;
 constexpr int PASS_TICKS = 2, TACKLE_TICKS = 6, HEADER_TICKS = 3, ATTACK_TICKS = 3, REPELLED_TICKS = 2;
-// A shot is on target when its power beats a draw of ON_TARGET_SPREAD above ON_TARGET_FLOOR (less
-// the attack's margin), and beats the goalkeeper when its power beats a draw of his keeping times
-// KEEPER_REACH. The floor sits low enough that the on-target share depends on a side's finishing
-// without leaving the lower divisions' forwards far below the top one's; the goalkeeper's reach
-// then keeps about three goals in ten shots on target.
+// A shot is on target when its aim (its power, see `aim`) beats a draw of ON_TARGET_SPREAD above
+// ON_TARGET_FLOOR (less the attack's margin), and beats the goalkeeper when its power beats a draw
+// of his keeping times KEEPER_REACH. The floor sits low enough that the on-target share depends on
+// a side's finishing without leaving the lower divisions' forwards far below the top one's; the
+// goalkeeper's reach then keeps about three goals in ten shots on target.
 constexpr int ON_TARGET_SPREAD = 370, ON_TARGET_FLOOR = 320;
-constexpr float KEEPER_REACH = 6.75f;
+constexpr float KEEPER_REACH = 6.45f;
+// Power above AIM_KNEE adds only AIM_SHARE_ABOVE_KNEE of itself to the aim: a harder shot is not
+// that much more often on target. Without it the top division's finishers put nearly every other
+// shot on target (about 10.3 a match against 9.1 at the foot of the pyramid).
+constexpr int AIM_KNEE = 400;
+constexpr int AIM_SHARE_ABOVE_KNEE_PERCENT = 50;
 
 // One quick match in progress: the engine and the two flags local to the simulation.
 struct QUICK_RUN {
@@ -73,6 +78,11 @@ void side_performance(KZ3_MATCH_ENGINE& e, int side, int amount) {
 void write_pair(const QUICK_RUN& q, uint8_t& home, uint8_t& away) {
   home = static_cast<uint8_t>(q.goals(0));
   away = static_cast<uint8_t>(q.goals(1));
+}
+
+// The part of a shot's power that counts for whether it is on target.
+int aim(int power) {
+  return power <= AIM_KNEE ? power : AIM_KNEE + (power - AIM_KNEE) * AIM_SHARE_ABOVE_KNEE_PERCENT / 100;
 }
 
 // ---- the turn ----
@@ -270,7 +280,7 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   uint8_t assister = e.quick_pick_assister(s, set_piece);
   int power = set_piece ? utils_random(q.strength(QUICK_AERIAL_ATTACK, s))
                         : utils_random(q.strength(QUICK_FINISHING, s) * (penalty ? 2 : 1));
-  if (power + 30 <= utils_random(ON_TARGET_SPREAD) + ON_TARGET_FLOOR - margin) return;
+  if (aim(power) + 30 <= utils_random(ON_TARGET_SPREAD) + ON_TARGET_FLOOR - margin) return;
   ++q.stats(s).shots_on_target;
   e.quick_credit(s, power, set_piece ? QUICK_CREDIT_SET_PIECE_SHOOTERS : QUICK_CREDIT_OPEN_SHOOTERS);
   if (power + 45 <= utils_random(static_cast<int>(static_cast<float>(q.strength(QUICK_KEEPING, o)) * (penalty ? 4.0f : KEEPER_REACH)))) {
