@@ -151,7 +151,8 @@ void INJURY_MANAGER::refresh_player(STAFF* person) {
 
 bool INJURY_MANAGER::up_to_date_today(const STAFF* person) const {
   if (!person || !person->player || person->id < 0 || person->id >= record_count()) return true;
-  return records_[static_cast<size_t>(person->id)].refreshed == current_date;
+  const DATE refreshed = records_[static_cast<size_t>(person->id)].refreshed;
+  return refreshed == current_date;
 }
 
 void INJURY_MANAGER::apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed) {
