@@ -1,7 +1,8 @@
 // The computer clubs in the market in a whole game on the small world, with a fake finance that
 // gives every club the same transfer budget: the Morning bids by the draw of each need's weight,
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
-// the budget raised while a club looks at an available player, and an entry refused at any fee.
+// the budget raised while a club looks at an available player, and an entry passed over whatever
+// its fees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -440,37 +441,47 @@ TEST_F(InterestTest, ANeedsBudgetIsRaisedWhileTheClubLooksAtAnAvailablePlayer) {
   EXPECT_EQ(look(q, 8000, false).budget, 800000) << "8000 x 8000 x 0.01536 is 983,040: cut to 0.8 B";
 }
 
-// An entry whose every fee his club refuses passes him over without the present target's bar and
-// his fee being needed; their ratings bring a fitness record up to date (which may draw), so a
-// stale record of either player is still brought up to date and only fresh ones are passed by.
-TEST_F(InterestTest, AnEntryRefusedAtAnyFeeStillBringsStaleFitnessRecordsUpToDate) {
+// Two tests pass a player over whatever the present target's bar and his fee come to: his club
+// refusing every fee the entry can come to (a budget of 1), and his own rating of the club below
+// 3.15 (asked first). The ratings of the bar and the fee bring a fitness record up to date (which
+// may draw), so a stale record of either player is still brought up to date.
+TEST_F(InterestTest, AnEntryPassedOverWhateverItsFeesStillBringsStaleFitnessRecordsUpToDate) {
   ASSERT_NE(bidder_, nullptr);
   ASSERT_NE(injury_manager, nullptr);
-  STAFF* p = takeable(3000);
-  ASSERT_NE(p, nullptr);
-  const std::vector<STAFF*> others = movable_players(2);
-  ASSERT_EQ(others.size(), 2u);
-  STAFF* t = others[0] == p ? others[1] : others[0];
+  STAFF* refused = takeable(3000);
+  ASSERT_NE(refused, nullptr);
   const int16_t reputation = bidder_->reputation;
   bidder_->reputation = 7000;  // a need's budget below his value does not pass him over
+  STAFF* t = nullptr;
+  STAFF* unwilling = nullptr;
+  for (STAFF* q : movable_players(200)) {
+    if (q == refused) continue;
+    if (!t) t = q;
+    else if (!unwilling && lists_->rate_player(q, bidder_, 1, 0, 3, nullptr) < 3.15) unwilling = q;
+  }
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(unwilling, nullptr);
   interest_budget = 0;         // nor is it raised
   const auto stale = [](const STAFF* s) { injury_manager->record(s->id)->refreshed = current_date.subtract_days(3); };
-  for (const bool stale_player : {true, false}) {
-    for (const bool stale_target : {true, false}) {
-      clear_needs();
-      SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
-      for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
-      need(0, 11, p, 100);
-      e[0].target = t->id;
-      e[0].required_rating = 3000;
-      e[0].budget = 1;
-      e[0].retry_date = current_date.subtract_days(30);
-      if (stale_player) stale(p);
-      if (stale_target) stale(t);
-      EXPECT_EQ(lists_->consider_player(p, bidder_, planning::widened_positions(p)), 0);
-      EXPECT_EQ(e[0].target, t->id) << "refused at a fee of 1";
-      EXPECT_TRUE(injury_manager->up_to_date_today(p)) << stale_player << stale_target;
-      EXPECT_TRUE(injury_manager->up_to_date_today(t)) << stale_player << stale_target;
+  for (STAFF* p : {refused, unwilling}) {
+    for (const bool stale_player : {true, false}) {
+      for (const bool stale_target : {true, false}) {
+        clear_needs();
+        SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+        for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+        need(0, 11, p, 100);
+        e[0].target = t->id;
+        e[0].required_rating = 3000;
+        if (p == refused) e[0].budget = 1;
+        e[0].retry_date = current_date.subtract_days(30);
+        if (stale_player) stale(p);
+        if (stale_target) stale(t);
+        const char* what = p == refused ? "refused" : "unwilling";
+        EXPECT_EQ(lists_->consider_player(p, bidder_, planning::widened_positions(p)), 0) << what;
+        EXPECT_EQ(e[0].target, t->id) << what;
+        EXPECT_TRUE(injury_manager->up_to_date_today(p)) << what << stale_player << stale_target;
+        EXPECT_TRUE(injury_manager->up_to_date_today(t)) << what << stale_player << stale_target;
+      }
     }
   }
   bidder_->reputation = reputation;
