@@ -51,6 +51,7 @@ bool KZ3_MATCH_ENGINE::is_simulated_fixture() const {
 }
 
 void KZ3_MATCH_ENGINE::reset_match_state() {
+  note_lineup_change();
   shootout_state = 0;
   booking_state = 0;
   setup_done = 0;
@@ -139,6 +140,7 @@ uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* st
     ERROR_REPORT();
     return 0;
   }
+  note_lineup_change();
   players[side][squad_no].setup(this, staff, side, squad_no, slot);
   return 1;
 }
@@ -154,7 +156,38 @@ bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
   note_zone_change(player.side, player.zone_row, row);
   player.zone_column = static_cast<int8_t>(column);
   player.zone_row = static_cast<int8_t>(row);
+  if (places_kept) {
+    int i = player.squad_index;
+    if (i >= 0 && i < MATCH_SQUAD && &players[player.side][i] == &player) {
+      pitch_places[player.side][i].column = player.zone_column;
+      pitch_places[player.side][i].row = player.zone_row;
+    } else {
+      places_stale = 1;
+    }
+  }
   return true;
+}
+
+PITCH_PLACE KZ3_MATCH_ENGINE::place_of(const MATCH_PLAYER& player) const {
+  uint8_t flags = 0;
+  if (player.on_pitch()) {
+    const int16_t position = player.get_position_flags();
+    flags = PLACE_ON_PITCH;
+    if (position != POSITION_GOALKEEPER) flags |= PLACE_OUTFIELD;
+    if (!(position & POSITION_GOALKEEPER)) flags |= PLACE_NO_KEEPER_FLAG;
+  }
+  return PITCH_PLACE{player.zone_column, player.zone_row, flags};
+}
+
+void KZ3_MATCH_ENGINE::keep_places() const {
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    on_pitch_count[side] = 0;
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      pitch_places[side][i] = place_of(players[side][i]);
+      if (players[side][i].on_pitch()) on_pitch_order[side][on_pitch_count[side]++] = static_cast<uint8_t>(i);
+    }
+  }
+  places_stale = 0;
 }
 
 bool KZ3_MATCH_ENGINE::zone_leave(MATCH_PLAYER& player) {

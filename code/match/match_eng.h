@@ -143,6 +143,18 @@ struct MATCH_ZONE {
   uint8_t occupant_count[MATCH_SIDES];
 };
 
+// Where a squad member stands, as the scans of the pitch ask it: his zone, whether he is on the
+// pitch, an outfield player there (his position not the goalkeeper's alone) and in a position
+// without the goalkeeper's flag.
+constexpr uint8_t PLACE_ON_PITCH = 1;
+constexpr uint8_t PLACE_OUTFIELD = 2;
+constexpr uint8_t PLACE_NO_KEEPER_FLAG = 4;
+struct PITCH_PLACE {
+  int8_t column;
+  int8_t row;
+  uint8_t flags;
+};
+
 // A side's statistics of the match (54 bytes, the same laid out naturally as packed). The
 // possession shares are kept per possession period: first half, second half, extra time, the whole
 // match, the latest 55 ticks.
@@ -233,6 +245,31 @@ class KZ3_MATCH_ENGINE {
   bool zone_leave(MATCH_PLAYER& player);
   MATCH_ZONE& zone(int column, int row) { return zones[column][row]; }
 
+  // The squad member's place, read from his record.
+  PITCH_PLACE place_of(const MATCH_PLAYER& player) const;
+  // Calls each(place, squad index) for the side's players on the pitch in squad order until it
+  // answers true; whether one did. While play runs the places come from `pitch_places` through
+  // `on_pitch_order`, which follow every zone entered and are taken afresh after a change of the
+  // sides; otherwise from the records.
+  template <typename EACH>
+  bool each_place(int side, EACH each) const {
+    if (places_kept) {
+      if (places_stale) keep_places();
+      for (int k = 0; k < on_pitch_count[side]; ++k) {
+        const int i = on_pitch_order[side][k];
+        if (each(pitch_places[side][i], i)) return true;
+      }
+      return false;
+    }
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const MATCH_PLAYER& p = players[side][i];
+      if (p.on_pitch() && each(place_of(p), i)) return true;
+    }
+    return false;
+  }
+  // Takes every place afresh from the records.
+  void keep_places() const;
+
   // The direction from one zone to another: the current ball direction for the same zone.
   int16_t direction_between(int c1, int r1, int c2, int r2) const;
 
@@ -316,7 +353,7 @@ class KZ3_MATCH_ENGINE {
       if (new_row > highest || (old_row == highest && new_row != highest)) lines_stale = 1;
     }
   }
-  void note_lineup_change() { lines_stale = 1; }
+  void note_lineup_change() { lines_stale = places_stale = 1; }
   // How many rows the player stands beyond the line his side's attackers face (0 on the ball).
   int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
   int8_t rows_beyond_line_at(int side, int row) const;
@@ -722,6 +759,11 @@ class KZ3_MATCH_ENGINE {
   uint8_t possession_side{};
   int8_t defensive_line[MATCH_SIDES]{};
   uint8_t lines_stale = 1;  // something the lines stand on changed since they were worked out
+  uint8_t places_kept{};    // 1 while play runs: `pitch_places` is kept for the scans
+  mutable uint8_t places_stale = 1;
+  mutable PITCH_PLACE pitch_places[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable uint8_t on_pitch_order[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable uint8_t on_pitch_count[MATCH_SIDES]{};
   int8_t last_restart{};
   int8_t restart{};
   int8_t shootout_state{};  // 1 35-yard due, 2 running, 3 decided; 4 penalties due, 5, 6

@@ -239,8 +239,15 @@ uint8_t KZ3_MATCH_ENGINE::play(int8_t steps_in) {
     ERROR_REPORT();
     return PLAY_OVER;
   }
-  // Between calls a user may have changed his side.
+  // Between calls a user may have changed his side; the places are kept only while play runs.
   note_lineup_change();
+  struct KEEPING {
+    uint8_t& kept;
+    explicit KEEPING(uint8_t& k) : kept(k) { kept = 1; }
+    ~KEEPING() { kept = 0; }
+    KEEPING(const KEEPING&) = delete;
+    KEEPING& operator=(const KEEPING&) = delete;
+  } keeping(places_kept);
   // A signed count: -1 runs on for 255 clock steps before it comes back to 0.
   auto steps = static_cast<uint8_t>(steps_in);
   while (steps != 0) {

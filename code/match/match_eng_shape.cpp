@@ -48,48 +48,47 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
   *row = clamp_row(r);
 }
 
+// The scans below are the engine's most asked questions: each reads the side's places and asks a
+// player's record only for what the place does not hold (whether he is busy).
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (p.busy_ticks != 0 && !include_busy)) continue;
-    float d = p.zone_distance(column, row);
-    // The goalkeeper test only for a zone that would count.
-    if ((d != 0.0f && d >= best) || (p.get_position_flags() & POSITION_GOALKEEPER)) continue;
-    if (d == 0.0f) return 0.0f;
-    best = std::min(best, d);
-  }
-  return best;
+  bool on_zone = each_place(side, [&](PITCH_PLACE q, int i) {
+    if (!(q.flags & PLACE_NO_KEEPER_FLAG)) return false;
+    float d = zone_distance_between(q.column, q.row, column, row);
+    if ((d != 0.0f && d >= best) || (players[side][i].busy_ticks != 0 && !include_busy)) return false;
+    best = d;
+    return d == 0.0f;
+  });
+  return on_zone ? 0.0f : best;
 }
 
+// A zone within 1.5 is the zone itself or a neighbour, diagonals included.
 uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
   int pressure = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (p.busy_ticks != 0 && !include_busy)) continue;
-    float d = p.zone_distance(column, row);
-    if (d > 1.5f || is_goalkeeper(p)) continue;
-    if (d == 0.0f) {
-      pressure += 3;
-    } else if (d <= 1.5f) {
-      pressure += 1;
-    }
-  }
+  each_place(side, [&](PITCH_PLACE q, int i) {
+    const int dc = q.column - column;
+    const int dr = q.row - row;
+    if (dc < -1 || dc > 1 || dr < -1 || dr > 1 || !(q.flags & PLACE_OUTFIELD)) return false;
+    if (players[side][i].busy_ticks != 0 && !include_busy) return false;
+    pressure += dc == 0 && dr == 0 ? 3 : 1;
+    return false;
+  });
   return static_cast<uint8_t>(pressure);
 }
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
   MATCH_PLAYER* best = nullptr;
   float bound = NOBODY_NEAR;
-  for (MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch()) continue;
-    if (!include_busy && p.busy_ticks != 0 && p.busy_ticks != 1) continue;
-    float d = p.zone_distance(column, row);
-    if ((d != 0.0f && !(d < bound)) || is_goalkeeper(p)) continue;
-    if (d == 0.0f) return &p;
-    if (d < bound) {
-      best = &p;
-      bound = d;
-    }
-  }
+  each_place(side, [&](PITCH_PLACE q, int i) {
+    if (!(q.flags & PLACE_OUTFIELD)) return false;
+    MATCH_PLAYER& p = players[side][i];
+    if (!include_busy && p.busy_ticks != 0 && p.busy_ticks != 1) return false;
+    float d = zone_distance_between(q.column, q.row, column, row);
+    if (d != 0.0f && !(d < bound)) return false;
+    best = &p;
+    bound = d;
+    return d == 0.0f;
+  });
   return best;
 }
 
@@ -98,22 +97,26 @@ bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int ro
   bool keeper = is_goalkeeper(player);
   float own = player.zone_distance(column, row);
   if (!keeper && own == 0.0f) return true;
-  for (const MATCH_PLAYER& mate : players[player.side]) {
-    if (&mate == &player || !mate.on_pitch() || mate.busy_ticks != 0) continue;
-    float d = mate.zone_distance(column, row);
-    if (d < own || (keeper && d == own)) return false;
-  }
-  return true;
+  const int side = player.side;
+  return !each_place(side, [&](PITCH_PLACE q, int i) {
+    const MATCH_PLAYER& mate = players[side][i];
+    if (&mate == &player || !(q.flags & PLACE_ON_PITCH) || mate.busy_ticks != 0) return false;
+    float d = zone_distance_between(q.column, q.row, column, row);
+    return d < own || (keeper && d == own);
+  });
 }
 
-// The goalkeeper test is asked only of a player whose row would move the line.
 void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
   int highest_away = 6;
-  for (const MATCH_PLAYER& p : players[1])
-    if (p.on_pitch() && p.zone_row > highest_away && !is_goalkeeper(p)) highest_away = p.zone_row;
+  each_place(1, [&](PITCH_PLACE q, int) {
+    if ((q.flags & PLACE_OUTFIELD) && q.row > highest_away) highest_away = q.row;
+    return false;
+  });
   int lowest_home = 5;
-  for (const MATCH_PLAYER& p : players[0])
-    if (p.on_pitch() && p.zone_row < lowest_home && !is_goalkeeper(p)) lowest_home = p.zone_row;
+  each_place(0, [&](PITCH_PLACE q, int) {
+    if ((q.flags & PLACE_OUTFIELD) && q.row < lowest_home) lowest_home = q.row;
+    return false;
+  });
   lines[0] = static_cast<int8_t>(highest_away + 1);
   lines[1] = static_cast<int8_t>(lowest_home - 1);
 }

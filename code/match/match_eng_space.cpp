@@ -44,13 +44,13 @@ bool towards_weaker_foot(const MATCH_PLAYER& p, int c, int pc) {
 // The nearest opposing outfield player on the pitch to the zone, squared; 5000 squared when none.
 float nearest_opponent_squared(const KZ3_MATCH_ENGINE& e, int side, int c, int r) {
   float m = 5000.0f;
-  for (const MATCH_PLAYER& o : e.players[1 - side]) {
-    if (!o.on_pitch()) continue;
-    const float d = o.zone_distance(c, r);
-    if (!(d < m) || is_goalkeeper(o)) continue;
+  e.each_place(1 - side, [&](PITCH_PLACE q, int) {
+    if (!(q.flags & PLACE_OUTFIELD)) return false;
+    const float d = zone_distance_between(q.column, q.row, c, r);
+    if (!(d < m)) return false;
     m = d;
-    if (m == 0.0f) break;
-  }
+    return m == 0.0f;
+  });
   return m * m;
 }
 

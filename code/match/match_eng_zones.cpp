@@ -25,10 +25,11 @@ uint8_t KZ3_MATCH_ENGINE::count_players_on_pitch(int side) {
 
 uint8_t KZ3_MATCH_ENGINE::count_forward_players(int row, int side, bool skip_holder) const {
   int count = 0;
-  for (const MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch() || (skip_holder && &p == ball_holder)) continue;
-    count += side == 0 ? p.zone_row > row : p.zone_row < row;
-  }
+  each_place(side, [&](PITCH_PLACE q, int i) {
+    if (!(q.flags & PLACE_ON_PITCH) || (skip_holder && &players[side][i] == ball_holder)) return false;
+    count += side == 0 ? q.row > row : q.row < row;
+    return false;
+  });
   return static_cast<uint8_t>(count);
 }
 

@@ -27,6 +27,20 @@ inline constexpr float DISTANCES[ROWS][COLUMNS] = {
     {11.0f, 11.04f, 11.1f, 11.4f, 11.7f, 12.0f, 12.5f, 13.0f, 13.6f},
 };
 
+// The table by signed differences, row difference + 11 and column difference + 8, so that a
+// distance between two zones takes no absolute values.
+struct SIGNED_DISTANCES {
+  float at[2 * ROWS - 1][2 * COLUMNS - 1];
+};
+constexpr SIGNED_DISTANCES make_signed_distances() {
+  SIGNED_DISTANCES t{};
+  for (int r = 0; r < 2 * ROWS - 1; ++r)
+    for (int c = 0; c < 2 * COLUMNS - 1; ++c)
+      t.at[r][c] = DISTANCES[r < ROWS ? ROWS - 1 - r : r - (ROWS - 1)][c < COLUMNS ? COLUMNS - 1 - c : c - (COLUMNS - 1)];
+  return t;
+}
+inline constexpr SIGNED_DISTANCES SIGNED = make_signed_distances();
+
 }  // namespace zone_distance_detail
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
@@ -37,7 +51,11 @@ inline float zone_distance_table(int row_difference, int column_difference) {
   return DISTANCES[row_difference][column_difference];
 }
 
-// The zone distance between two zones.
+// The zone distance between two zones; 1000 when they lie further apart than the table reaches.
 inline float zone_distance_between(int c1, int r1, int c2, int r2) {
-  return zone_distance_table(std::abs(r2 - r1), std::abs(c2 - c1));
+  using namespace zone_distance_detail;
+  const unsigned r = static_cast<unsigned>(r2 - r1 + ROWS - 1);
+  const unsigned c = static_cast<unsigned>(c2 - c1 + COLUMNS - 1);
+  if (r >= 2 * ROWS - 1 || c >= 2 * COLUMNS - 1) return OUTSIDE_TABLE;
+  return SIGNED.at[r][c];
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 
 #include "code/comp/fixture.h"
@@ -29,6 +30,13 @@ TEST(MatchTablesTest, DistancesAreThoseOfTheTableNotTheGeometry) {
   // Between zones the differences are taken absolutely; a stale zone 12 rows away is 1000.
   EXPECT_EQ(zone_distance_between(2, 9, 7, 6), 5.56f);
   EXPECT_EQ(zone_distance_between(4, -1, 4, 11), 1000.0f);
+  // Every pair of zones, on the grid or off it, takes the table at its absolute differences.
+  for (int c1 = -2; c1 <= 10; ++c1)
+    for (int r1 = -2; r1 <= 13; ++r1)
+      for (int c2 = -2; c2 <= 10; ++c2)
+        for (int r2 = -2; r2 <= 13; ++r2)
+          ASSERT_EQ(zone_distance_between(c1, r1, c2, r2), zone_distance_table(std::abs(r2 - r1), std::abs(c2 - c1)))
+              << c1 << "," << r1 << " to " << c2 << "," << r2;
 }
 
 TEST(MatchTablesTest, DirectionsAreWholeDegreesClockwiseFromTheRows) {

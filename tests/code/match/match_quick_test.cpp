@@ -1,7 +1,8 @@
 // Matches played on the generated small world: thousands of seeded quick matches that must keep
 // their books, the same seed giving the same match, the steps after the last minute, the ease of
 // the defence, a fully played match with the routines of play that are still stand-ins, league
-// football in both modes as real leagues play it, and second legs whose end the cup agrees with.
+// football in both modes as real leagues play it, second legs whose end the cup agrees with, and
+// what full play keeps between actions matching a fresh look at the pitch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -549,7 +550,7 @@ TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
 
 // What the engine keeps between actions instead of looking at the pitch again is what a fresh look
 // gives, before every action of full matches with their cards, injuries and substitutions: the
-// lines, whenever the engine holds them as standing.
+// lines and the players' places, whenever the engine holds them as standing.
 TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
   static long checked;
   static long differed;
@@ -561,6 +562,19 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
       e.scan_defensive_lines(lines);
       ++checked;
       differed += lines[0] != e.defensive_line[0] || lines[1] != e.defensive_line[1];
+    }
+    if (e.places_kept && !e.places_stale) {
+      ++checked;
+      for (int side = 0; side < MATCH_SIDES; ++side) {
+        int on = 0;
+        for (int i = 0; i < MATCH_SQUAD; ++i) {
+          const PITCH_PLACE kept = e.pitch_places[side][i];
+          const PITCH_PLACE fresh = e.place_of(e.players[side][i]);
+          differed += kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags;
+          if (e.players[side][i].on_pitch()) differed += on >= e.on_pitch_count[side] || e.on_pitch_order[side][on++] != i;
+        }
+        differed += on != e.on_pitch_count[side];
+      }
     }
     match_act(p);
   };
@@ -575,7 +589,7 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
       for (const MATCH_PLAYER& p : side) lost += p.formation_slot == SLOT_INJURED || p.substituted;
   }
   EXPECT_GT(lost, 10);
-  EXPECT_GT(checked, 40L * 500);
+  EXPECT_GT(checked, 40L * 1000);
   EXPECT_EQ(differed, 0);
 }
 
