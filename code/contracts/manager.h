@@ -9,6 +9,7 @@
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/date.h"
+#include "platform/memory.h"
 
 struct CLUB;
 struct CLUB_COMP;
@@ -68,7 +69,9 @@ struct CLUB_CONTRACTS {
 
 class CONTRACT_MANAGER {
  public:
-  std::vector<STAFF_CONTRACT> contracts;  // size is the count in use, free slots included
+  // One or two a person, read at random: kept in huge pages. Its size is the count in use, free
+  // slots included.
+  platform::HUGE_PAGE_VECTOR<STAFF_CONTRACT> contracts;
   int32_t contracts_capacity = 0;
   std::vector<DECISION_DATE> decision_dates;
   int32_t current_decision = 0;
@@ -299,7 +302,7 @@ class CONTRACT_MANAGER {
     VALUE_FIGURES figures;
     double value;
   };
-  std::vector<KEPT_VALUE> kept_values_;
+  platform::HUGE_PAGE_VECTOR<KEPT_VALUE> kept_values_;
   KEPT_VALUE* kept_value_of(const STAFF* person);
   void size_kept_views();
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);

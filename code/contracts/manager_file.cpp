@@ -62,14 +62,14 @@ struct READER {
     return false;
   }
   bool int32(int32_t& value, const char* what) { return in.take_int(value) || fail(what); }
-  template <class T>
-  bool records(std::vector<T>& out, int64_t count, const char* what) {
+  template <class T, class ALLOCATOR>
+  bool records(std::vector<T, ALLOCATOR>& out, int64_t count, const char* what) {
     if (count < 0 || static_cast<uint64_t>(count) > in.left / sizeof(T)) return fail(what);
     out.resize(static_cast<size_t>(count));
     return out.empty() || in.take(out.data(), sizeof(T) * out.size()) || fail(what);
   }
-  template <class T>
-  bool all(const std::vector<T>& items, bool (*ok)(const T&), const char* what) {
+  template <class T, class ALLOCATOR>
+  bool all(const std::vector<T, ALLOCATOR>& items, bool (*ok)(const T&), const char* what) {
     return std::all_of(items.begin(), items.end(), ok) || fail(what);
   }
   bool offers(std::vector<CONTRACT_OFFER_RECORD>& out) {
@@ -93,7 +93,7 @@ STAFF_CONTRACT from_old_layout(const uint8_t* old) {
   return c;
 }
 
-bool read_contracts(READER& r, std::vector<STAFF_CONTRACT>& out, int64_t version) {
+bool read_contracts(READER& r, platform::HUGE_PAGE_VECTOR<STAFF_CONTRACT>& out, int64_t version) {
   int32_t n = 0;
   if (!r.int32(n, "CONTRACT_MANAGER::load_from_disk() : unable to read staff contracts sz")) return false;
   const char* bad = "CONTRACT_MANAGER::load_from_disk() : unable to load staff contracts";
@@ -125,7 +125,7 @@ bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
   READER r{ENTRY_IN{data, size}};
   const int64_t version = save_version_magnitude();
   std::vector<SQUAD_STATUS_OFFER> promises;
-  std::vector<STAFF_CONTRACT> read;
+  platform::HUGE_PAGE_VECTOR<STAFF_CONTRACT> read;
   std::vector<DECISION_DATE> decisions;
   std::vector<CONTRACT_OFFER_RECORD> offers, kept;
   int32_t count = 0, current = 0;
