@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/date.h"
+#include "platform/memory.h"
 
 struct CLUB;
 struct ENTRY_IN;
@@ -313,14 +314,14 @@ class SHORTLIST_MANAGER {
   mutable std::vector<CANDIDATE> availability_[CANDIDATE_KINDS];
   mutable bool unordered_[2][CANDIDATE_KINDS] = {};
   mutable bool unscored_ = false;
-  std::vector<SHORTLIST_CLUB_STATE> states_;
+  platform::HUGE_PAGE_VECTOR<SHORTLIST_CLUB_STATE> states_;
   std::vector<uint64_t> open_needs_;
   std::vector<uint8_t> needs_stale_;
   std::vector<DATE> needs_until_;
   std::vector<int32_t> open_budget_;
   std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
   int64_t interest_calls_ = 0;
-  std::vector<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id
+  platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   bool market_window_open_ = false;
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
   bool check_facts_ = false;
