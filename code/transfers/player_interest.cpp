@@ -305,7 +305,12 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
            : market && !market->check_move_allowed(p, c, nullptr, offered))
     return 0;
   if (!offered && !rating::has_finance(*c)) return 0;
-  const int32_t b_total = offered ? 0 : std::max(market_services.transfer_budget(c, nullptr), 0);
+  // The club's transfer budget, asked for at the first entry that may raise its budget with it.
+  int32_t b_total = -1;
+  const auto budget_total = [&] {
+    if (b_total < 0) b_total = std::max(market_services.transfer_budget(c, nullptr), 0);
+    return b_total;
+  };
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
   SELLER_VIEW seller;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
@@ -321,7 +326,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
       v = check_asking_price(&e, main, c, &compensation);
     if (passed_over(l, e, main, v, k)) continue;
     const int32_t kept_budget = e.budget;
-    if (!offered && 0.2 * b_total >= e.budget && v == 0) {
+    if (!offered && v == 0 && 0.2 * budget_total() >= e.budget) {
       const double raised = static_cast<double>(e.required_rating) * e.required_rating * 0.01536;
       e.budget = static_cast<int32_t>(std::min(raised, static_cast<double>(static_cast<int32_t>(0.8 * b_total))));
     }
