@@ -167,12 +167,17 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
   using namespace named_index;
   if (!person) return nullptr;
   if (context && is_national_or_all_star(context)) return nullptr;
-  const DATE first = date.subtract_days(1), last = date.add_days(1);
   auto answer = [&](CLUB* side, const char* words) {
     if (text && size > 0) lang_format(text, static_cast<size_t>(size), words, "");
     return side;
   };
   CLUB* side = person->national_side;
+  const bool mls_club =
+      AMERICAN_MLS_ALL_STARS >= 0 && person->club && comp_is(person->club->division, AMERICAN_MAJOR_LEAGUE);
+  // The days either side of the date; only a person with a national side or at an MLS club, a few
+  // of those asked about, needs them.
+  DATE first, last;
+  if (side || mls_club) first = date.subtract_days(1), last = date.add_days(1);
   if (side && fixture_calendar) {
     BYTE_LIST found;
     const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;
@@ -187,8 +192,7 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
     for (const TOURNAMENT_SQUAD_ENTRY& e : tournament)
       if (e.side_id == side->id && (!filter || e.comp_id == filter->id) && e.from < date)
         return answer(side, "Int<%s - COMMENT - on international team>");
-  if (AMERICAN_MLS_ALL_STARS >= 0 && person->club && comp_is(person->club->division, AMERICAN_MAJOR_LEAGUE) &&
-      fixture_calendar &&
+  if (mls_club && fixture_calendar &&
       fixture_calendar->collect_fixtures(first, last, -1, nullptr, AMERICAN_MLS_ALL_STARS, FIX_ANY_STAGE, FIX_ANY) > 0) {
     for (int32_t id : {MLS_ALL_STARS_WEST, MLS_ALL_STARS_EAST}) {
       CLUB* star = club_at(id);
