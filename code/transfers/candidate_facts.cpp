@@ -49,28 +49,29 @@ bool future_transfer_marked(int32_t id) {
 }
 
 CANDIDATE_FACTS facts_of(const STAFF& p, int32_t id) {
-  CANDIDATE_FACTS f{0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255)), -1, -1, -1, 0, 0, 0};
+  CANDIDATE_FACTS f{0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255)), -1};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
   if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;
   if (p.national_side) f.flags |= CANDIDATE_NATIONAL_SIDE;
   if (p.second_nation) f.flags |= CANDIDATE_SECOND_NATION;
-  if (p.club) f.club = p.club->id;
-  f.market = static_cast<uint8_t>(planning::interest(&p) & CANDIDATE_INTEREST);
-  if (no_staff(p)) {
-    f.flags |= CANDIDATE_NO_STAFF;
-  } else {
-    f.fixed_pay_left = fixed_pay_left(p);
-    const STAFF_CONTRACT* main = planning::main_contract(&p);
-    f.main_club = main ? main->club_id : -1;
-    f.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
-    if (market_services.has_pending_move(&p)) f.market |= CANDIDATE_PENDING_MOVE;
-    if (future_transfer_marked(id)) f.market |= CANDIDATE_FUTURE_TRANSFER;
-  }
+  if (no_staff(p)) f.flags |= CANDIDATE_NO_STAFF;
+  else f.fixed_pay_left = fixed_pay_left(p);
   const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
                      nation_index(p.club ? p.club->nation : nullptr, &f.club_nation);
   if (!plain) f.flags |= CANDIDATE_READ_RECORD;
   return f;
+}
+
+CANDIDATE_MARKET market_of(const STAFF& p, int32_t id, bool staff) {
+  CANDIDATE_MARKET m{p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest(&p) & CANDIDATE_INTEREST), 0};
+  if (future_transfer_marked(id)) m.state |= CANDIDATE_FUTURE_TRANSFER;
+  if (!staff) return m;
+  const STAFF_CONTRACT* main = planning::main_contract(&p);
+  m.main_club = main ? main->club_id : -1;
+  m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
+  if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
+  return m;
 }
 
 // A difference between the facts kept and those the records give ends a checking run.
@@ -96,6 +97,10 @@ int candidate_best_reputation(const STAFF* v, bool non_player) {
 void SHORTLIST_MANAGER::open_market_window() {
   market_window_open_ = true;
   facts_.clear();
+  market_.clear();
+  pool_facts_.clear();
+  pool_place_.clear();
+  pool_table_ = nullptr;
   const char* check = platform::get_env("KZ_CHECK_CANDIDATE_FACTS");
   check_facts_ = check && *check && *check != '0';
 }
@@ -103,6 +108,10 @@ void SHORTLIST_MANAGER::open_market_window() {
 void SHORTLIST_MANAGER::close_market_window() {
   market_window_open_ = false;
   facts_.clear();
+  market_.clear();
+  pool_facts_.clear();
+  pool_place_.clear();
+  pool_table_ = nullptr;
 }
 
 void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
@@ -110,61 +119,104 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
 }
 
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
-  if (person >= 0 && static_cast<size_t>(person) < facts_.size())
-    facts_[static_cast<size_t>(person)].flags |= CANDIDATE_READ_RECORD;
+  const auto at = static_cast<size_t>(person);
+  if (person >= 0 && at < facts_.size()) facts_[at].flags |= CANDIDATE_READ_RECORD;
+  if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0)
+    pool_facts_[static_cast<size_t>(pool_place_[at])].facts.flags |= CANDIDATE_READ_RECORD;
 }
 
 void SHORTLIST_MANAGER::interest_changed(const STAFF* person) {
-  if (!person || person->id < 0 || static_cast<size_t>(person->id) >= facts_.size()) return;
-  uint8_t& market = facts_[static_cast<size_t>(person->id)].market;
-  market = static_cast<uint8_t>((market & ~CANDIDATE_INTEREST) | (planning::interest(person) & CANDIDATE_INTEREST));
+  if (!person || person->id < 0 || static_cast<size_t>(person->id) >= market_.size()) return;
+  uint8_t& state = market_[static_cast<size_t>(person->id)].state;
+  state = static_cast<uint8_t>((state & ~CANDIDATE_INTEREST) | (planning::interest(person) & CANDIDATE_INTEREST));
 }
 
 void SHORTLIST_MANAGER::future_transfer_changed(int32_t person, bool on) {
-  if (person < 0 || static_cast<size_t>(person) >= facts_.size()) return;
-  CANDIDATE_FACTS& f = facts_[static_cast<size_t>(person)];
-  if (f.flags & CANDIDATE_NO_STAFF) return;
-  f.market = static_cast<uint8_t>(on ? f.market | CANDIDATE_FUTURE_TRANSFER : f.market & ~CANDIDATE_FUTURE_TRANSFER);
+  if (person < 0 || static_cast<size_t>(person) >= market_.size()) return;
+  uint8_t& state = market_[static_cast<size_t>(person)].state;
+  state = static_cast<uint8_t>(on ? state | CANDIDATE_FUTURE_TRANSFER : state & ~CANDIDATE_FUTURE_TRANSFER);
 }
 
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (!market_window_open_ || person < 0 || person >= db_staff_count) return nullptr;
   if (facts_.empty()) {
     facts_.reserve(static_cast<size_t>(db_staff_count));
-    for (int32_t id = 0; id < db_staff_count; ++id) facts_.push_back(facts_of(db_staff[id], id));
+    market_.reserve(static_cast<size_t>(db_staff_count));
+    for (int32_t id = 0; id < db_staff_count; ++id) {
+      facts_.push_back(facts_of(db_staff[id], id));
+      market_.push_back(market_of(db_staff[id], id, !(facts_.back().flags & CANDIDATE_NO_STAFF)));
+    }
   }
   return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
 }
 
-bool SHORTLIST_MANAGER::permit_plainly_needed(int16_t nation, const CLUB* club) {
+const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, int count) {
+  if (!market_window_open_ || !table || count <= 0) return nullptr;
+  if (table == pool_table_ && pool_orders_ == table_orders_ && pool_facts_.size() == static_cast<size_t>(count))
+    return pool_facts_.data();
+  pool_facts_.clear();
+  pool_facts_.reserve(static_cast<size_t>(count));
+  pool_place_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), -1);
+  for (int i = 0; i < count; ++i) {
+    const int32_t id = table[i].person;
+    const CANDIDATE_FACTS* f = candidate_facts(id);
+    POOL_FACTS place{id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}};
+    // A person kept in one place only: a second place of his is read from his record.
+    int32_t* kept = f ? &pool_place_[static_cast<size_t>(id)] : nullptr;
+    if (kept && *kept < 0) *kept = i;
+    else place.facts.flags |= CANDIDATE_READ_RECORD;
+    pool_facts_.push_back(place);
+  }
+  pool_table_ = table;
+  pool_orders_ = table_orders_;
+  return pool_facts_.data();
+}
+
+void SHORTLIST_MANAGER::check_pool_facts(const POOL_FACTS& place, int32_t person) {
+  if (place.person != person) facts_differ(person, "place in the staff table's order", place.person, person);
+  const CANDIDATE_FACTS* f = candidate_facts(place.person);
+  if (!f || (place.facts.flags & CANDIDATE_READ_RECORD)) return;
+  if (f->flags != place.facts.flags || f->fixed_pay_left != place.facts.fixed_pay_left || f->world != place.facts.world ||
+      f->nation != place.facts.nation || f->club_nation != place.facts.club_nation || f->age != place.facts.age)
+    facts_differ(place.person, "copy in the staff table's order", place.facts.flags, f->flags);
+}
+
+const int8_t* SHORTLIST_MANAGER::permit_row(const CLUB* club) {
   TRANSFER_MANAGER* market = current_transfer_manager;
-  if (!market || !club || !db_nations || nation < 0 || nation >= db_nation_count || club->nation < db_nations ||
-      club->nation >= db_nations + db_nation_count)
-    return market != nullptr;
+  if (!market || !club || !db_nations || club->nation < db_nations || club->nation >= db_nations + db_nation_count)
+    return nullptr;
   const auto nations = static_cast<size_t>(db_nation_count);
   if (permits_.size() != nations * nations) permits_.assign(nations * nations, -1);
-  int8_t& known = permits_[static_cast<size_t>(club->nation - db_nations) * nations + static_cast<size_t>(nation)];
-  if (known < 0) {
-    STAFF probe{};
-    probe.nation = &db_nations[nation];
-    known = market->needs_work_permit(&probe, club, true) ? 1 : 0;
+  int8_t* row = &permits_[static_cast<size_t>(club->nation - db_nations) * nations];
+  if (row[0] < 0) {
+    for (size_t n = 0; n < nations; ++n) {
+      STAFF probe{};
+      probe.nation = &db_nations[n];
+      row[n] = market->needs_work_permit(&probe, club, true) ? 1 : 0;
+    }
   }
-  return known == 1;
+  return row;
 }
 
 void SHORTLIST_MANAGER::check_facts(int32_t person) {
   if (person < 0 || static_cast<size_t>(person) >= facts_.size()) return;
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
+  const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
+  const STAFF& p = db_staff[person];
+  const CANDIDATE_FACTS now = facts_of(p, person);
+  const CANDIDATE_MARKET state = market_of(p, person, !(now.flags & CANDIDATE_NO_STAFF));
+  // The market state is kept by its writers even for a person read from his record again.
+  if ((state.state & ~CANDIDATE_PENDING_MOVE) != (held.state & ~CANDIDATE_PENDING_MOVE))
+    facts_differ(person, "market state", held.state, state.state);
   if (kept.flags & CANDIDATE_READ_RECORD) return;
-  const CANDIDATE_FACTS now = facts_of(db_staff[person], person);
   if (now.flags != kept.flags) facts_differ(person, "flags", kept.flags, now.flags);
   if (now.world != kept.world) facts_differ(person, "world reputation", kept.world, now.world);
   if (now.nation != kept.nation) facts_differ(person, "nation", kept.nation, now.nation);
   if (now.club_nation != kept.club_nation) facts_differ(person, "club's nation", kept.club_nation, now.club_nation);
   if (now.age != kept.age) facts_differ(person, "age", kept.age, now.age);
-  if (now.club != kept.club) facts_differ(person, "club", kept.club, now.club);
-  if (now.market != kept.market) facts_differ(person, "market state", kept.market, now.market);
   if (now.fixed_pay_left != kept.fixed_pay_left) facts_differ(person, "fixed pay left", kept.fixed_pay_left, now.fixed_pay_left);
-  if (now.main_club != kept.main_club) facts_differ(person, "main contract's club", kept.main_club, now.main_club);
-  if (now.staff_best != kept.staff_best) facts_differ(person, "staff reputation", kept.staff_best, now.staff_best);
+  if (state.club != held.club) facts_differ(person, "club", held.club, state.club);
+  if (state.state != held.state) facts_differ(person, "pending move", held.state, state.state);
+  if (state.main_club != held.main_club) facts_differ(person, "main contract's club", held.main_club, state.main_club);
+  if (state.staff_best != held.staff_best) facts_differ(person, "staff reputation", held.staff_best, state.staff_best);
 }

@@ -117,10 +117,12 @@ bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) 
   return changed;
 }
 
-void put_in_order(std::vector<CANDIDATE>& table, bool& unordered) {
+// Every new order is counted (the window's copies in a table's order are taken again).
+void put_in_order(std::vector<CANDIDATE>& table, bool& unordered, uint32_t& orders) {
   if (!unordered) return;
   if (!settle(table, 8 * table.size())) std::sort(table.begin(), table.end(), candidate_before);
   unordered = false;
+  ++orders;
 }
 
 // A wage above the mark keeps only a share of the rest.
@@ -239,8 +241,8 @@ void SHORTLIST_MANAGER::score_tables() const {
 void SHORTLIST_MANAGER::order_tables() const {
   score_tables();
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
-    put_in_order(value_[k], unordered_[0][k]);
-    put_in_order(availability_[k], unordered_[1][k]);
+    put_in_order(value_[k], unordered_[0][k], table_orders_);
+    put_in_order(availability_[k], unordered_[1][k], table_orders_);
   }
 }
 
@@ -250,13 +252,13 @@ int SHORTLIST_MANAGER::candidate_count(int kind) const {
 const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(value_[kind], unordered_[0][kind]);
+  put_in_order(value_[kind], unordered_[0][kind], table_orders_);
   return value_[kind].data();
 }
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(availability_[kind], unordered_[1][kind]);
+  put_in_order(availability_[kind], unordered_[1][kind], table_orders_);
   return availability_[kind].data();
 }
 

@@ -78,9 +78,9 @@ struct CANDIDATE {
 
 // What a window of the market's own steps knows of a person without reading his record: enough for
 // a search to pass over a candidate it plainly does not know or who is too old for a prospect, and
-// for a staff search to weigh him up to his reputation draw. Taken for everyone when the window's
-// first search asks; a person whose club or contract changes in the window is read from his record
-// again, and the market state below is kept by its writers.
+// (with his CANDIDATE_MARKET) for a staff search to weigh him up to his reputation draw. Taken for
+// everyone when the window's first search asks; a person whose club or contract changes in the
+// window is read from his record again, and the market state is kept by its writers.
 struct CANDIDATE_FACTS {
   int16_t world;        // world reputation (his playing record's)
   int16_t nation;       // index among the nations, -1 none
@@ -90,12 +90,6 @@ struct CANDIDATE_FACTS {
   // What a club taking him on as staff still owes on his fixed contract (days left times the weekly
   // wage over 7, at most INT32_MAX); -1 without a fixed contract.
   int32_t fixed_pay_left;
-  int32_t club;       // his club's id, -1 none
-  // The rest is kept for people a staff search may take (no CANDIDATE_NO_STAFF), but the interest.
-  int32_t main_club;  // his main contract's club id, -1 without one
-  int16_t staff_best;  // the best his non-playing reputation is as anyone sees it
-  uint8_t market;      // the interest count (bits 0-3), CANDIDATE_PENDING_MOVE, CANDIDATE_FUTURE_TRANSFER
-  uint8_t spare;
 };
 constexpr uint8_t CANDIDATE_CAPPED = 0x01;
 constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;
@@ -105,9 +99,26 @@ constexpr uint8_t CANDIDATE_READ_RECORD = 0x04;
 constexpr uint8_t CANDIDATE_NO_STAFF = 0x08;
 constexpr uint8_t CANDIDATE_NATIONAL_SIDE = 0x10;  // he holds a national job
 constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
+
+// The rest of a window's facts, kept apart so that the player searches' walks over the facts above
+// stay small: his clubs, his best non-playing reputation and his market state.
+struct CANDIDATE_MARKET {
+  int32_t club;        // his club's id, -1 none
+  int32_t main_club;   // his main contract's club id, -1 without one (kept for staff searches)
+  int16_t staff_best;  // the best his non-playing reputation is as anyone sees it (kept for staff searches)
+  uint8_t state;       // the interest count (bits 0-3), CANDIDATE_PENDING_MOVE, CANDIDATE_FUTURE_TRANSFER
+  uint8_t spare;
+};
 constexpr uint8_t CANDIDATE_INTEREST = 0x0F;
-constexpr uint8_t CANDIDATE_PENDING_MOVE = 0x10;     // a staff move of his waits to be made
+constexpr uint8_t CANDIDATE_PENDING_MOVE = 0x10;     // a staff move of his waits to be made (staff searches)
 constexpr uint8_t CANDIDATE_FUTURE_TRANSFER = 0x20;  // the market's mark of an agreed future transfer
+// One place of the staff table with his facts: a window's staff searches walk these in the
+// table's order.
+struct POOL_FACTS {
+  int32_t person;
+  CANDIDATE_FACTS facts;
+};
+
 // The best of the person's three reputations (playing or non-playing) and the mean of home and
 // world: the most any viewer sees of him; 0 without the record.
 int candidate_best_reputation(const STAFF* person, bool non_player);
@@ -258,10 +269,10 @@ class SHORTLIST_MANAGER {
   // of his agreed future transfer.
   void interest_changed(const STAFF* person);
   void future_transfer_changed(int32_t person, bool on);
-  // Whether a person of the nation (an index among the nations) with no second nation needs a
-  // work permit at the club just by the rules (needs_work_permit's plain answer), from a table of
-  // nation pairs worked out once; true for a nation or club outside the tables (ask his record).
-  bool permit_plainly_needed(int16_t nation, const CLUB* club);
+  // For each nation (by index), 1 when a person of it with no second nation needs a work permit at
+  // the club just by the rules (needs_work_permit's plain answer), else 0: a row of a table of
+  // nation pairs worked out once. Null without a market or for a club of no nation in the table.
+  const int8_t* permit_row(const CLUB* club);
   // With KZ_CHECK_CANDIDATE_FACTS set, every use of the facts is checked against the records
   // and a difference ends the run: whether the check is on, and the check of one person's facts.
   bool checking_facts() const { return check_facts_; }
@@ -270,6 +281,17 @@ class SHORTLIST_MANAGER {
   const CANDIDATE_FACTS* candidate_facts(int32_t person) {
     const auto at = static_cast<size_t>(person);
     return at < facts_.size() ? &facts_[at] : take_facts(person);
+  }
+  // The facts of the table's people in its order (the staff table as value_table gives it, with
+  // its `count` places), copied when the window's first staff search asks and kept by the same
+  // writers; null while no window is open (candidate_facts.cpp).
+  const POOL_FACTS* staff_pool_facts(const CANDIDATE* table, int count);
+  // A checking run: the copy's place is the table's person's, with his facts (ends the run if not).
+  void check_pool_facts(const POOL_FACTS& place, int32_t person);
+  // His market facts, once the window's facts are taken (null before or for an unknown id).
+  const CANDIDATE_MARKET* candidate_market(int32_t person) const {
+    const auto at = static_cast<size_t>(person);
+    return at < market_.size() ? &market_[at] : nullptr;
   }
 
   // The listing bits of the person's contract (0 without one).
@@ -324,8 +346,14 @@ class SHORTLIST_MANAGER {
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   bool market_window_open_ = false;
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
+  std::vector<CANDIDATE_MARKET> market_;  // beside facts_
+  std::vector<POOL_FACTS> pool_facts_;    // staff_pool_facts' copy
+  std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
+  const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
+  uint32_t pool_orders_ = 0;
+  mutable uint32_t table_orders_ = 0;  // the new orders the candidate tables were put in
   bool check_facts_ = false;
-  std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 not asked yet
+  std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
 };
 
 // The market's two short answers (the bidder's rating of a player, the fee it would pay for him)

@@ -95,7 +95,9 @@ bool in_width(const SEARCH& s, int32_t id) {
 
 // 4. The cheap filters, in order, before any valuation.
 // (None of them draws, so the cheapest go first.)
-bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value) {
+// His market facts, when the window has them, answer for his interest count and the mark of an
+// agreed future transfer (without the mark he has none).
+bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value, const CANDIDATE_MARKET* m = nullptr) {
   const SHORTLIST_ENTRY& e = s.e;
   const CLUB* c = s.club;
   if (v == s.dropped || v->club == c) return false;
@@ -106,7 +108,7 @@ bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value) {
   } else if (!v->non_player || manager_of_a_side(v)) {
     return false;
   }
-  const int interest = planning::interest(v);
+  const int interest = m ? m->state & CANDIDATE_INTEREST : planning::interest(v);
   if (interest >= 10 || planning::retirement_announced(v) || staff_is_human_manager(v)) return false;
   if (e.is_player() && nation_is(v->nation, {SAUDI_ARABIA})) return false;
   if (e.loan() && !((v->club && pool_value <= 0) || staff_listed_flag2(v, v->club))) return false;
@@ -128,7 +130,7 @@ bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value) {
     if (!v->club || !market || !market->check_loan_move(c, const_cast<STAFF*>(v), nullptr)) return false;
     if (planning::human_run(v->club) && !(main && (main->listing & LISTED_FOR_LOAN))) return false;
   }
-  return !staff_has_agreed_future_transfer(v);
+  return (m && !(m->state & CANDIDATE_FUTURE_TRANSFER)) || !staff_has_agreed_future_transfer(v);
 }
 
 // 4 (last). What the club knows of him: a scouted one in W, else he must be well enough known.
@@ -165,7 +167,7 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
 // The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark (how
 // the manager sees him is not asked when even his best, from the facts when they are given, falls
 // short of it).
-bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_FACTS* f = nullptr) {
+bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = nullptr) {
   const STAFF* m = s.club->manager;
   const int role = s.e.role();
   const bool prospect = s.e.is_player() && (role == 5 || role == 6);
@@ -188,6 +190,7 @@ struct PLAIN_UNKNOWN {
   bool open = false;
   bool prospect = false;
   bool staff = false;
+  const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
 };
 
 PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
@@ -199,6 +202,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   t.open = true;
   t.prospect = s.e.role() == 5;
   t.staff = !s.e.is_player();
+  if (t.staff) t.permits = s.lists->permit_row(s.club);
   return t;
 }
 
@@ -235,31 +239,32 @@ enum LOOK { LOOK_RECORD, LOOK_PASS, LOOK_KNOWN, LOOK_DRAW };
 // A staff entry's candidate the club judges by its own manager, for a need other than a loan: what
 // the knowledge and the filters answer, from the facts; LOOK_RECORD where they need his record (a
 // young one who may be foreign, a work permit in question, an agreed future transfer marked).
-LOOK staff_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+LOOK staff_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
   const CLUB* c = s.club;
   const bool known = in_width(s, id) || (f.flags & CANDIDATE_CAPPED) || f.nation == t.home || f.club_nation == t.home;
   if (!known && f.age < 23) return LOOK_RECORD;
-  const int interest = f.market & CANDIDATE_INTEREST;
-  if (s.dropped == db_staff + id || f.club == c->id || f.main_club == c->id || interest >= 10 ||
-      (f.market & CANDIDATE_PENDING_MOVE) || f.nation < 0)
+  const int interest = m.state & CANDIDATE_INTEREST;
+  if (s.dropped == db_staff + id || m.club == c->id || m.main_club == c->id || interest >= 10 ||
+      (m.state & CANDIDATE_PENDING_MOVE) || f.nation < 0)
     return LOOK_PASS;
   if (interest != 0 && s.lists->has_target_ids(id, c->id)) return LOOK_PASS;
-  if (s.lists->permit_plainly_needed(f.nation, c)) {
+  if (t.permits && t.permits[f.nation]) {
     if (f.flags & CANDIDATE_SECOND_NATION) return LOOK_RECORD;
     if (f.nation != t.home && !(f.flags & (CANDIDATE_NATIONAL_SIDE | CANDIDATE_CAPPED))) return LOOK_PASS;
     return LOOK_RECORD;
   }
-  if (f.market & CANDIDATE_FUTURE_TRANSFER) return LOOK_RECORD;
+  if (m.state & CANDIDATE_FUTURE_TRANSFER) return LOOK_RECORD;
   return known ? LOOK_KNOWN : LOOK_DRAW;
 }
 
-LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id) {
+// `ordered`: the window's copy of his facts in the staff table's order, when the walk has one.
+LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* ordered = nullptr) {
   if (!t.open) return LOOK_RECORD;
-  const CANDIDATE_FACTS* f = s.lists->candidate_facts(id);
+  const CANDIDATE_FACTS* f = ordered ? ordered : s.lists->candidate_facts(id);
   if (!t.staff) return plainly_unknown(s, t, id, f) ? LOOK_PASS : LOOK_RECORD;
   if (plainly_no_staff(s, t, id, f)) return LOOK_PASS;
   if (s.judge || s.e.loan() || !f || (f->flags & CANDIDATE_READ_RECORD)) return LOOK_RECORD;
-  return staff_look(s, t, id, *f);
+  return staff_look(s, t, id, *f, *s.lists->candidate_market(id));
 }
 
 // A checking run: the facts of every candidate they answer for agree with his records, and so does
@@ -368,19 +373,23 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 }
 
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
-// memory: they are asked for a few candidates ahead (his facts further ahead still; then his
-// person and run-time records; then his main contract and playing or non-playing record), so that
+// memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
+// and his market facts further ahead still; then his person and run-time records; then his main
+// contract and playing or non-playing record), so that
 // they are at hand when the walk comes to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
-  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count)
-      : s_(s), plain_(plain), pool_(pool), count_(pool ? count : 0) {}
+  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered, int count)
+      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), count_(pool ? count : 0) {}
 
   void ahead_of(int i) {
-    if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
+    if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
+      if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
+      if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[j].person));
+    }
     if (const int j = i + AHEAD; j < count_) {
       const int32_t id = pool_[j].person;
-      const LOOK look = look_at(s_, plain_, id);
+      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[j].facts : nullptr);
       const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
       if (read) {
@@ -408,6 +417,7 @@ class RECORD_WARMER {
   const SEARCH& s_;
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
+  const POOL_FACTS* ordered_;
   int count_;
   bool read_[AHEAD] = {};
 };
@@ -429,21 +439,28 @@ void walk_pools(SEARCH& s) {
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
     const int count = s.lists->candidate_count(kind);
-    RECORD_WARMER warmer{s, plain, pool, count};
+    // A staff search walks the window's copy of the facts in the table's order.
+    const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, count) : nullptr;
+    RECORD_WARMER warmer{s, plain, pool, ordered, count};
     for (int i = 0; pool && i < count; ++i) {
       warmer.ahead_of(i);
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
-      const LOOK look = look_at(s, plain, cand.person);
+      const LOOK look = look_at(s, plain, cand.person, ordered ? &ordered[i].facts : nullptr);
       STAFF* v = market::staff_of(cand.person);
-      if (v && s.lists->checking_facts()) check_look(s, v, cand.score, look);
+      if (v && s.lists->checking_facts()) {
+        if (ordered) s.lists->check_pool_facts(ordered[i], cand.person);
+        check_look(s, v, cand.score, look);
+      }
       if (look == LOOK_PASS || !v) continue;
       if (look == LOOK_RECORD) {
         // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
         const KNOWLEDGE known = knowledge(s, v);
-        if (known == UNKNOWN || !passes_filters(s, v, cand.score) || (known == ASK && !known_by_draw(s, v))) continue;
-      } else if (look == LOOK_DRAW && !known_by_draw(s, v, s.lists->candidate_facts(cand.person))) {
+        if (known == UNKNOWN || !passes_filters(s, v, cand.score, s.lists->candidate_market(cand.person)) ||
+            (known == ASK && !known_by_draw(s, v)))
+          continue;
+      } else if (look == LOOK_DRAW && !known_by_draw(s, v, s.lists->candidate_market(cand.person))) {
         continue;
       }
       int32_t k = 0, fee = 0;
