@@ -344,9 +344,14 @@ int STAFF_CONTRACT::is_protected(int* out_anniversary, int* out_years) const {
 
 // ---- Flags and grievances ----
 
+void STAFF_CONTRACT::unrest_written() const {
+  if (current_contract_manager) current_contract_manager->watch(staff_id);
+}
+
 void STAFF_CONTRACT::set_flags(int32_t bits) {
   if (bits > 4096) ERROR_REPORT();
   flags |= bits;
+  if (bits & CONTRACT_FLAG_WANTS_TO_LEAVE) unrest_written();
   consider_transfer_request(true);
 }
 
@@ -416,6 +421,7 @@ void STAFF_CONTRACT::add_grievance(uint32_t bits, const STAFF* other_person) {
   const int job = person->club_job;
   if (job != JOB_PLAYER && job != JOB_PLAYER_ASSISTANT_MANAGER && job != JOB_PLAYER_COACH) return;
   grievances = static_cast<int32_t>(static_cast<uint32_t>(grievances) | bits);
+  unrest_written();
   consider_transfer_request(false);
   CLUB* club = contract_club_of(*this);
   if (club && (bits & 0x16288u)) {

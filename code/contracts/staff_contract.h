@@ -154,6 +154,9 @@ struct STAFF_CONTRACT {
   int32_t get_flags() const { return flags; }
   void clear_flags(int32_t bits) { flags &= ~bits; }
   void set_flags(int32_t bits);
+  // Told by a writer that gives him a grievance or the wish to leave outside these calls: the
+  // contracts' Evening, which passes by those with neither, looks at him in full next.
+  void unrest_written() const;
   bool is_unhappy() const;
   void add_grievance(uint32_t bits, const STAFF* other_person = nullptr);
   void remove_grievance(uint32_t bits);

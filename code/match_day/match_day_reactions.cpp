@@ -46,7 +46,9 @@ STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[
 CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
 
 void add_grievance(STAFF_CONTRACT* contract, int32_t grievance) {
-  if (contract) contract->grievances |= grievance;
+  if (!contract) return;
+  contract->grievances |= grievance;
+  contract->unrest_written();
 }
 
 // Kind 10: taken off while he thought himself worth his place.

@@ -78,7 +78,9 @@ uint32_t contract_grievances(const STAFF_CONTRACT* contract) {
   return contract ? static_cast<uint32_t>(contract->grievances) : 0;
 }
 void contract_add_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
-  if (contract) contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
+  if (!contract) return;
+  contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
+  contract->unrest_written();
 }
 void contract_remove_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
   if (contract) contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) & ~bits);

@@ -55,9 +55,10 @@ void wanting_to_leave(PERSON_DAY& d) {
   const int status = d.contract->squad_status();
   const bool regular = status >= 1 && status <= 3;
   if (!has_flag(d.contract, WANTS_TO_LEAVE) && current_date.days_since(d.contract->start_date) > p.loyalty + 90 &&
-      performance(d) < tolerance(p) && regular && p.loyalty + p.professionalism < 20 && rnd(p.professionalism + 5) == 0)
+      performance(d) < tolerance(p) && regular && p.loyalty + p.professionalism < 20 && rnd(p.professionalism + 5) == 0) {
     set_flag(d.contract, WANTS_TO_LEAVE, true);
-  else if (performance(d) > tolerance(p))
+    d.contract->unrest_written();
+  } else if (performance(d) > tolerance(p))
     set_flag(d.contract, WANTS_TO_LEAVE, false);
   if (has_flag(d.contract, 0x1000) && chance_in(10)) set_flag(d.contract, 0x1000, false);
   static constexpr int bands[5] = {5, 3, 2, 1, 0};
