@@ -66,7 +66,7 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   const size_t club = pass_club_place(contracts_club_by_id(c->club_id));
   if (club >= static_cast<size_t>(db_club_count)) return e;
   if (!(marks[MARK_182] < c->end_date)) {
-    if (!cannot_decide_to_leave(person)) return e;
+    if (!cannot_decide_to_leave(person, *c)) return e;
     e.slot = slot_of(c);
     e.club = static_cast<int32_t>(club);
     e.end = INT32_MAX;
@@ -88,11 +88,13 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   return e;
 }
 
-// A player running down his contract who can never decide to leave: no playing record or a job
-// other than player, 31 or older (age only grows), or loyal (15 or more; a player's loyalty drifts
-// only through his development, which calls watch).
-bool CONTRACT_MANAGER::cannot_decide_to_leave(const STAFF& person) {
-  return !person.player || person.club_job != JOB_PLAYER || person.age >= 31 || person.loyalty >= 15;
+// A player running down his contract who cannot decide to leave while nothing he rests on is
+// written: no playing record or a job other than player, 31 or older (age only grows), loyal (15
+// or more; a player's loyalty drifts only through his development, which calls watch), or neither
+// a grievance (so not unhappy) nor the wish to leave (the writers of both call watch).
+bool CONTRACT_MANAGER::cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c) {
+  return !person.player || person.club_job != JOB_PLAYER || person.age >= 31 || person.loyalty >= 15 ||
+         (c.grievances == 0 && !(c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE));
 }
 
 // The next day after today on which a running-down contract asks for more than the odd days'

@@ -249,7 +249,8 @@ class CONTRACT_MANAGER {
   // marks when he cannot decide to leave, without a loan (and staff on such
   // a contract, once valued, and anyone without a contract who is worth nothing). Each writer of
   // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
-  // value of staff and of those without a contract, a player's loyalty) calls watch: the next Evening
+  // value of staff and of those without a contract, a player's loyalty, grievances given and the
+  // wish to leave) calls watch: the next Evening
   // looks at him in full and files him again.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
@@ -329,7 +330,7 @@ class CONTRACT_MANAGER {
   DATE quiet_change_date_;
   QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
-  static bool cannot_decide_to_leave(const STAFF& person);
+  static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
   void running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
   bool may_renew_before_change(const QUIET_ENTRY& e) const;

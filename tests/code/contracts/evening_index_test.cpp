@@ -9,6 +9,7 @@
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
 #include "code/game/loop.h"
+#include "code/people/people.h"
 #include "framework/game_entry.h"
 #include "tests/code/contracts/contract_world.h"
 #include "tests/support/test_env.h"
@@ -27,7 +28,7 @@ int contracted_passed_by(const CONTRACT_MANAGER& m) { return m.passed_by - m.pas
 TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   const DATE today = even_day(current_date);
   give(20, 0, today.subtract_days(300), today.add_days(900));                       // passed by
-  give(21, 0, today.subtract_days(300), today.add_days(100));                       // running down
+  contract_add_grievance(&give(21, 0, today.subtract_days(300), today.add_days(100)), 0x10);  // running down, upset
   give(22, 0, today.subtract_days(300), today.add_days(900)).set_type(CONTRACT_ROLLING);
   give(23, 0, today.subtract_days(300), today.add_days(900), JOB_COACH);            // passed by, once valued
   give(24, 0, today.subtract_days(300), today.add_days(900));
@@ -220,31 +221,42 @@ TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
   EXPECT_EQ(contracted_passed_by(contracts()), 1);
 }
 
-// A player running down his contract who cannot decide to leave (past 30) is looked at only on his
-// renewal marks and on the end day, where it turns rolling; one who may still decide to leave is
-// looked at every Evening. The check mode finds nothing amiss. (After the transfer-system change,
-// whose own renewing Evenings look at him too.)
-TEST_F(ContractTest, ARunningDownPlayerWhoCannotLeaveIsLookedAtOnHisMarksOnly) {
+// Players running down their contracts who cannot decide to leave (one past 30, one with no
+// grievance) are looked at only on their renewal marks and on the end day, where the contracts
+// turn rolling; one with a grievance is looked at every Evening, and a grievance given on the way
+// (through the people's writer) has the next Evening look at the calm one in full. The check mode
+// finds nothing amiss. (After the transfer-system change, whose own renewing Evenings look at them
+// too.)
+TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly) {
   const DATE today = even_day(transfer_system_change.add_days(30));
   const DATE end = today.add_days(100);
-  STAFF& old = world_.person(20);
-  STAFF& young = world_.person(21);
-  give(20, 0, today.subtract_days(300), end);
-  give(21, 0, today.subtract_days(300), end);
-  old.age = 32;
-  old.loyalty = 5;
-  young.age = 24;
-  young.loyalty = 5;
+  const DATE upset = end.subtract_days(50);
+  struct PLAYER_CASE {
+    int person;
+    int age;
+    bool grievance;
+  };
+  for (const PLAYER_CASE& c : {PLAYER_CASE{20, 32, true}, PLAYER_CASE{21, 24, false}, PLAYER_CASE{22, 24, true}}) {
+    STAFF& p = world_.person(c.person);
+    STAFF_CONTRACT& contract = give(c.person, 0, today.subtract_days(300), end);
+    p.age = static_cast<int16_t>(c.age);
+    p.loyalty = 5;
+    if (c.grievance) contract_add_grievance(&contract, 0x10);
+  }
   contracts().check_index = true;
   evening(today);
-  std::vector<int> looked_at;  // days before the end
+  std::vector<int> marks, passed_after_upset;
   for (DATE d = today.add_days(1); !(end < d); d = d.add_days(1)) {
+    if (d == upset) contract_add_grievance(contracts().get_contract(&world_.person(21)), 0x10);
     evening(d);
-    EXPECT_LE(contracted_passed_by(contracts()), 1) << "the young player is looked at every Evening";
-    if (contracted_passed_by(contracts()) == 0) looked_at.push_back(end.days_since(d));
+    const int passed = contracted_passed_by(contracts());
+    if (passed == 0) marks.push_back(end.days_since(d));
+    else if (d < upset) EXPECT_EQ(passed, 2);
+    else if (upset < d) passed_after_upset.push_back(passed);
   }
-  EXPECT_EQ(looked_at, (std::vector<int>{91, 60, 30, 7, 0}));
-  EXPECT_TRUE(contracts().get_contract(&old)->is_rolling());
+  EXPECT_EQ(marks, (std::vector<int>{91, 60, 30, 7, 0}));
+  EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 1));
+  EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
   EXPECT_EQ(contracts().index_mismatches, 0);
 }
 
