@@ -45,9 +45,12 @@ bool promise_ok(const SQUAD_STATUS_OFFER& p) {
 bool decision_ok(const DECISION_DATE& d) {
   return (d.person == -1 || staff_ok(d.person)) && date_ok(d.date) && d.slot <= 2 && d.kind >= 1 && d.kind <= 3;
 }
+// The highest answer an offer holds: a transfer deal that falls through marks its contract offers
+// withdrawn (4), and a game saved before they are cleared away must load.
+constexpr uint8_t LAST_OFFER_ANSWER = 4;
 bool offer_ok(const CONTRACT_OFFER_RECORD& o) {
   return staff_ok(o.terms.staff_id) && club_ok(o.terms.club_id) && contract_ok(o.terms) && date_ok(o.offered) &&
-         o.answer <= 3 && o.offer_id >= -1 && o.transfer_id >= -1 && o.active <= 1;
+         o.answer <= LAST_OFFER_ANSWER && o.offer_id >= -1 && o.transfer_id >= -1 && o.active <= 1;
 }
 
 void report_load(const char* what, int line) { game_load_refused(__FILE__, line, what); }

@@ -29,7 +29,7 @@ static_assert(sizeof(DECISION_DATE) == 14, "a decision date is stored as 14 byte
 // A contract offered to a person, awaiting his answer.
 struct CONTRACT_OFFER_RECORD {
   STAFF_CONTRACT terms;
-  uint8_t answer;  // 0 pending, 1 rejected, 2 accepted, 3 kept for negotiation
+  uint8_t answer;  // 0 pending, 1 rejected, 2 accepted, 3 kept for negotiation, 4 withdrawn with its deal
   DATE offered;
   int32_t offer_id;     // the transfer offer it belongs to, -1 none
   int32_t transfer_id;  // -1 none

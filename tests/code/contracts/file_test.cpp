@@ -61,6 +61,20 @@ TEST_F(ContractFileTest, ARoundTripKeepsEveryByte) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+// A transfer deal that falls through marks its contract offers withdrawn (answer 4): a game saved
+// then loads; an answer past that is damage.
+TEST_F(ContractFileTest, AnOfferWithdrawnWithItsDealLoadsAndAnUnknownAnswerIsRefused) {
+  fill();
+  contracts().contract_offers[0].answer = 4;
+  const std::vector<uint8_t> withdrawn = contracts().save_bytes();
+  ASSERT_TRUE(load(withdrawn));
+  EXPECT_EQ(test::copy_of(contracts().contract_offers[0].answer), 4);
+  EXPECT_EQ(contracts().save_bytes(), withdrawn);
+  contracts().contract_offers[0].answer = 5;
+  EXPECT_FALSE(load(contracts().save_bytes()));
+  EXPECT_FALSE(test::take_message_boxes().empty());
+}
+
 TEST_F(ContractFileTest, AnEmptyManagerWithContractsHasTheStatedSize) {
   for (int p = 0; p < 3; ++p) give(p, 0, current_date, current_date.add_days(30));
   EXPECT_EQ(contracts().save_bytes().size(), 4u + 4 + 80 * 3 + 4 + 4 + 2 + 2 + 1);
