@@ -527,6 +527,10 @@ void KZ3_MATCH_ENGINE::quick_finish() {
   quick_possession_shares();
 }
 
+// Before the first goal the defence holds back a little after the hour, by this factor: little
+// enough that quick matches end level about as often as fully played ones.
+constexpr float GOALLESS_LATE_DEFENCE = 0.95f;
+
 // A side far ahead (other-leg goals counted) meets a defence scaled by its lead in this match, at
 // least the whole defence; before the first goal the defence holds back a little after the hour.
 float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
@@ -539,5 +543,5 @@ float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
   }
   if (lead > 3) return static_cast<float>(std::max(margin, 1));
   if (team_stats[0].goals || team_stats[1].goals) return 1.0f;
-  return clock <= 60 ? 1.0f : 0.9f;
+  return clock <= 60 ? 1.0f : GOALLESS_LATE_DEFENCE;
 }
