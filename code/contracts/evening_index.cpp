@@ -37,7 +37,8 @@ void CONTRACT_MANAGER::watch(const STAFF* person) {
 // and worth nothing already, his Evening changes nothing. Else he may be passed by while his
 // contract is fixed, more than half a year from its end, with no loan beside it:
 // - staff (a job not playing, no player record) whose value was refreshed already (0, with the
-//   review mark): their Evening changes nothing;
+//   review mark): their Evening changes nothing; within half a year of the end, until the next
+//   renewal mark or the end, it only asks after a future transfer;
 // - players whose Evening would only refresh the value on odd days: a contract club in the club
 //   table (whether a human runs it is asked each Evening), until the day the protected period may
 //   end (the one anniversary of its start, either side of it, after which a computer club renews);
@@ -61,6 +62,10 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
     e.club = STAFF_ENTRY;
     e.end = date_number(c->end_date);
     e.wake = INT32_MAX;
+    if (!(marks[MARK_182] < c->end_date)) {
+      e.end = INT32_MAX;
+      e.wake = running_down_wake(c->end_date, today);
+    }
     return e;
   }
   const size_t club = pass_club_place(contracts_club_by_id(c->club_id));
@@ -157,9 +162,9 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
         ++passed_by;
         if (e.club == NOBODY_ENTRY) ++passed_by_without_contract;
         // A player filed with his contract's club, which no human runs tonight.
-        if (e.club >= 0) {
+        if (e.club >= 0 || e.club == STAFF_ENTRY) {
           STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
-          if (odd) refresh_computer_club_value(person, c, &db_clubs[e.club]);
+          if (odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
           if (e.end == INT32_MAX) running_down_between_dates(person, c, today);
         }
         continue;

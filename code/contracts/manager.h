@@ -246,8 +246,9 @@ class CONTRACT_MANAGER {
   // ---- The Evening's index (evening_index.cpp) ----
   // The Evening passes by a person whose only business is the odd days' value: a computer club's
   // player on a fixed contract more than half a year from its end, or nearer it between its renewal
-  // marks when he cannot decide to leave, without a loan (and staff on such
-  // a contract, once valued, and anyone without a contract who is worth nothing). Each writer of
+  // marks when he cannot decide to leave, without a loan (and staff on such a contract, once
+  // valued, nearer its end too between the marks, and anyone without a contract who is worth
+  // nothing). Each writer of
   // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
   // value of staff and of those without a contract, a player's loyalty, grievances given and the
   // wish to leave) calls watch: the next Evening
@@ -313,8 +314,8 @@ class CONTRACT_MANAGER {
   // at him in full; NO_CONTRACT: he has none), his contract's club (its place in the club table;
   // STAFF_ENTRY for staff and NOBODY_ENTRY for those without a contract, whose Evening does
   // nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and the end
-  // of its protected period; for a player running down his contract who cannot decide to leave, no
-  // end (INT32_MAX) and his next renewal mark or the end itself.
+  // of its protected period; for a player running down his contract who cannot decide to leave, and
+  // for staff running theirs down, no end (INT32_MAX) and the next renewal mark or the end itself.
   static constexpr int32_t LOOK_IN_FULL = -1;
   static constexpr int32_t NO_CONTRACT = -2;
   static constexpr int32_t STAFF_ENTRY = -1;

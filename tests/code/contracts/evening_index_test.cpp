@@ -224,7 +224,8 @@ TEST_F(ContractTest, TheEndOfTheProtectedPeriodWakesHim) {
 // Players running down their contracts who cannot decide to leave (one past 30, one with no
 // grievance) are looked at only on their renewal marks and on the end day, where the contracts
 // turn rolling; one with a grievance is looked at every Evening, and a grievance given on the way
-// (through the people's writer) has the next Evening look at the calm one in full. The check mode
+// (through the people's writer) has the next Evening look at the calm one in full. A coach running
+// his contract down is looked at on the same days as those who cannot leave. The check mode
 // finds nothing amiss. (After the transfer-system change, whose own renewing Evenings look at them
 // too.)
 TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly) {
@@ -243,6 +244,7 @@ TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly
     p.loyalty = 5;
     if (c.grievance) contract_add_grievance(&contract, 0x10);
   }
+  give(23, 0, today.subtract_days(300), end, JOB_COACH);
   contracts().check_index = true;
   evening(today);
   std::vector<int> marks, passed_after_upset;
@@ -251,11 +253,11 @@ TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly
     evening(d);
     const int passed = contracted_passed_by(contracts());
     if (passed == 0) marks.push_back(end.days_since(d));
-    else if (d < upset) EXPECT_EQ(passed, 2);
+    else if (d < upset) EXPECT_EQ(passed, 3);
     else if (upset < d) passed_after_upset.push_back(passed);
   }
   EXPECT_EQ(marks, (std::vector<int>{91, 60, 30, 7, 0}));
-  EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 1));
+  EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 2));
   EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
   EXPECT_EQ(contracts().index_mismatches, 0);
 }
