@@ -28,10 +28,11 @@ constexpr bool SANITIZED = false;
 uintptr_t round_up(uintptr_t value, uintptr_t unit) { return (value + unit - 1) / unit * unit; }
 
 // The mapped blocks and their lengths, so that a block is unmapped whole and any other is told apart.
+// Never destroyed: a table freed while the program ends still finds its block.
 std::mutex blocks_lock;
 std::map<uintptr_t, uintptr_t>& mapped_blocks() {
-  static std::map<uintptr_t, uintptr_t> blocks;
-  return blocks;
+  static auto* blocks = new std::map<uintptr_t, uintptr_t>;
+  return *blocks;
 }
 }  // namespace
 
