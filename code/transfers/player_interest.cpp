@@ -136,15 +136,6 @@ int32_t crisis_fee(const CLUB* seller, const STAFF* person) {
              : person->value;
 }
 
-// Whether his club refuses whatever the entry can offer for him: the estimated fee is capped at the
-// entry's budget (at least 1), or is the crisis fee, and no smaller amount is taken where a larger
-// one is refused.
-bool refused_whatever_fee(SHORTLIST_MANAGER& lists, SELLER_VIEW& seller, const CLUB* k, const STAFF* person,
-                          const CLUB* buyer, const SHORTLIST_ENTRY& e) {
-  const int64_t most = seller.crisis(k) ? crisis_fee(k, person) : std::max(e.budget, 1);
-  return lists.sell_decision(k, person, most, buyer, seller.asking_price(k, buyer, person), false) == SELL_REFUSE;
-}
-
 // With KZ_CHECK_INTEREST set, an entry passed over without working out the fees and the bar is
 // weighed in full as well, and the run ends with an error when the full weighing does not pass him
 // over or draws.
@@ -335,27 +326,21 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     const int32_t present = e.target;
     STAFF* t = present_target(l, e);
     if (e.target != present) needs_changed(c);
-    // Two tests pass him over whatever the present target's bar and his fee come to: his club
-    // refusing every fee the entry can come to, and his rating of the club for the entry's role
-    // below the mark (asked first while neither record needs bringing up to date, as it then
-    // changes nothing). The bar and the fee are then worked out only while a rating there would
-    // bring a fitness record up to date (their one lasting effect, as it may draw).
-    const bool refused = !offered && k && v == 0 && refused_whatever_fee(*this, seller, k, p, c, e);
-    const bool target_quiet = !t || staff_fitness_up_to_date(t), player_quiet = staff_fitness_up_to_date(p);
+    // His rating of the club for the entry's role below the mark passes him over whatever the
+    // present target's bar and his fee come to. It is asked first while neither fitness record
+    // needs bringing up to date: the bar's and the fee's ratings then change nothing (bringing a
+    // record up to date is their one lasting effect, as it may draw), so both are passed by.
+    const bool rated_first = (!t || staff_fitness_up_to_date(t)) && staff_fitness_up_to_date(p);
     const double wanted = offered ? OFFERED_WANTED : WANTED;
-    const bool rated_first = !refused && target_quiet && player_quiet;
     const double rating = rated_first ? rate_player(p, c, 1, 0, e.role(), nullptr) : 0;
     const bool unwanted = rated_first && rating < wanted;
-    bool skip_bar = (refused && target_quiet) || unwanted;
-    bool skip_fee = (refused && player_quiet) || unwanted;
-    const bool check_bar = skip_bar && interest_check_mode(), check_fee = skip_fee && interest_check_mode();
-    if (check_bar) skip_bar = false;
-    if (check_fee) skip_fee = false;
+    const bool checking = unwanted && interest_check_mode();
+    const bool skip = unwanted && !checking;
     int32_t bar = e.required_rating;
     const DRAW_PLACE at_bar;
-    const bool clears = skip_bar || present_target_bar(*this, l, e, t, scale, &bar);
-    if (check_bar && at_bar.moved()) interest_check_failed("the present target's bar drew for an entry passed over");
-    if (!clears || skip_fee) {
+    const bool clears = skip || present_target_bar(*this, l, e, t, scale, &bar);
+    if (checking && at_bar.moved()) interest_check_failed("the present target's bar drew for an entry passed over");
+    if (!clears || skip) {
       pass();
       continue;
     }
@@ -364,12 +349,11 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     int32_t fee = estimate_fee(c, p, e, &r, e.required_rating, !offered);
     if (k && seller.crisis(k)) fee = crisis_fee(k, p);
     const int32_t asked = offered ? price : (v == 1 || !k) ? 0 : seller.asking_price(k, c, p);
-    if (check_fee && at_fee.moved()) interest_check_failed("his fee drew for an entry passed over");
+    if (checking && at_fee.moved()) interest_check_failed("his fee drew for an entry passed over");
     if (!offered && k && v == 0 && sell_decision(k, p, fee, c, asked, false) == SELL_REFUSE) {
       pass();
       continue;
     }
-    if (refused && (check_bar || check_fee)) interest_check_failed("an entry his club refuses at any fee was not refused");
     if (rated_first && interest_check_mode() && rate_player(p, c, 1, 0, e.role(), nullptr) != rating)
       interest_check_failed("his rating of the club asked first differs from the one asked last");
     if (planning::priced_rating(r, planning::price_factor(asked, fee, scale, true), p) < bar ||
