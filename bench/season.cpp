@@ -4,7 +4,8 @@
 // by player) and the bans, the clubs' money and the grounds, the transfer slots, the contract
 // pass, the players' statistics and temporary players (a match day and a day), the languages learnt,
 // the training and the competitions' daily steps by class, the fixtures played and those left to the
-// stand-in's result, the quick and full matches the engine played, peak memory.
+// stand-in's result, the quick and full matches the engine played, peak memory; and the set-up's
+// phases (KZ_BENCH_SETUP_ONLY=1 stops after them, for a profile of the set-up alone).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -569,6 +570,69 @@ bool timed_comp_process_day(COMP* comp, const DATE& date, int flag) {
   return result;
 }
 
+// The set-up's phases: the new game up to its run-in (the cut, the run-time tables, the people and
+// the module rows), the run-in's days (their match days and contract pass apart) and the clubs'
+// squad assessment and shortlists that close it. The run-in starts at the first player set-up
+// the new game applies.
+struct SETUP_PHASES {
+  double start = 0, run_in_start = -1, assessment_start = 0;
+  double match_days = 0, contracts = 0, assessment = 0;
+  int slots = 0;
+  int64_t matches = 0;
+};
+SETUP_PHASES setup_phases;
+void (*game_setup_apply)(int) = nullptr;
+int (*game_setup_match_day)(const DATE&, int, int) = nullptr;
+void (*game_setup_contracts)(const DATE&, int, int) = nullptr;
+void (*game_setup_assessment)() = nullptr;
+
+void time_setup_phases() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  game_setup_apply = s.player_setup_apply;
+  game_setup_match_day = s.match_day_play;
+  game_setup_contracts = s.contract_process_time_slot;
+  game_setup_assessment = s.shortlist_assess_squads;
+  s.player_setup_apply = [](int mask) {
+    if (setup_phases.run_in_start < 0) setup_phases.run_in_start = cpu_seconds();
+    game_setup_apply(mask);
+  };
+  s.match_day_play = [](const DATE& date, int slot, int show) {
+    const double start = cpu_seconds();
+    const int64_t quick = match_day_quick_match_count, full = match_day_full_match_count;
+    const int played = game_setup_match_day(date, slot, show);
+    setup_phases.match_days += cpu_seconds() - start;
+    setup_phases.matches += match_day_quick_match_count - quick + match_day_full_match_count - full;
+    ++setup_phases.slots;
+    return played;
+  };
+  s.contract_process_time_slot = [](const DATE& date, int slot, int flag) {
+    const double start = cpu_seconds();
+    game_setup_contracts(date, slot, flag);
+    setup_phases.contracts += cpu_seconds() - start;
+  };
+  s.shortlist_assess_squads = [] {
+    setup_phases.assessment_start = cpu_seconds();
+    game_setup_assessment();
+    setup_phases.assessment = cpu_seconds() - setup_phases.assessment_start;
+  };
+}
+
+void untime_setup_phases() {
+  GAME_DAY_STEPS& s = game_day_steps;
+  s.player_setup_apply = game_setup_apply;
+  s.match_day_play = game_setup_match_day;
+  s.contract_process_time_slot = game_setup_contracts;
+  s.shortlist_assess_squads = game_setup_assessment;
+}
+
+void print_setup_phases(double load) {
+  const SETUP_PHASES& p = setup_phases;
+  std::printf("set-up: database load %.2f s, new game to its run-in %.2f s, run-in %.2f s (%d days: match days %.2f s, "
+              "%lld matches; contract pass %.2f s), squad assessment and shortlists %.2f s\n",
+              load, p.run_in_start - p.start, p.assessment_start - p.run_in_start, p.slots / 3, p.match_days,
+              static_cast<long long>(p.matches), p.contracts, p.assessment);
+}
+
 // Every nation in the background, England in the foreground as the default nation.
 bool select_nations() {
   const int32_t england = named_index::ENGLAND;
@@ -631,11 +695,22 @@ int main() {
   platform::set_env("KZ3_TEMP", work.c_str());
   current_date = DATE::from_day_month_year(1, 0, 2001);
   const double setup_start = cpu_seconds();
-  if (!database_load_from_folder(data.c_str()) || !select_nations() || new_game(0) != 1) {
+  time_setup_phases();
+  const bool loaded = database_load_from_folder(data.c_str());
+  setup_phases.start = cpu_seconds();
+  if (!loaded || !select_nations() || new_game(0) != 1) {
     std::printf("the full sample world did not make a game\n");
     return 1;
   }
   const double setup = cpu_seconds() - setup_start;
+  untime_setup_phases();
+  // KZ_BENCH_SETUP_ONLY=1: stop after the set-up (for a profile of it alone).
+  const char* setup_only = platform::get_env("KZ_BENCH_SETUP_ONLY");
+  if (setup_only && setup_only[0] == '1') {
+    std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
+    print_setup_phases(setup_phases.start - setup_start);
+    return 0;
+  }
   // KZ_BENCH_CONTRACT_CHECK=1: the contract pass's index is checked all season (slower, not timed).
   const char* check = platform::get_env("KZ_BENCH_CONTRACT_CHECK");
   if (check && check[0] == '1' && current_contract_manager) current_contract_manager->check_index = true;
@@ -655,6 +730,7 @@ int main() {
   const int days = play_season(&fixtures);
   const double season = cpu_seconds() - season_start;
   std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
+  print_setup_phases(setup_phases.start - setup_start);
   std::printf("season: %d days, %.2f ms processor time a day, %lld fixtures played, %lld left to the stand-in\n", days,
               days > 0 ? 1000.0 * season / days : 0.0, static_cast<long long>(fixtures),
               static_cast<long long>(match_day_stand_in_count - stand_ins_before));
