@@ -351,6 +351,9 @@ class CONTRACT_MANAGER {
   bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
   bool running_down(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);
   void end_of_contract(STAFF* person, STAFF_CONTRACT* contract, const DATE& today);
+  // The contract at its end turns rolling: told to the observer and to the contract's watchers
+  // (what he still owes under a fixed contract is gone).
+  void turn_rolling(STAFF_CONTRACT& c);
   void set_clause_state(CLUB* club, CLUB_COMP* competition, int kind, bool need_45_days);
   void repair_after_load();
   // Each person's count of offers, by staff id (rebuilt on load).

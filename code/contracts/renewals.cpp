@@ -112,8 +112,7 @@ void CONTRACT_MANAGER::renew_running_down(STAFF* person, STAFF_CONTRACT& c, CLUB
 // The contract has ended: it turns rolling; an unhappy player decides to leave, a wanted one on
 // loan is offered new terms.
 void CONTRACT_MANAGER::renew_ended(STAFF* person, STAFF_CONTRACT& c, CLUB* club) {
-  c.set_type(CONTRACT_ROLLING);
-  report_contract_event(MARKET_CONTRACT_ROLLING, c);
+  turn_rolling(c);
   post_contract_end_news(person, 2, false);
   const bool player = person->player && person->club_job == JOB_PLAYER;
   if (player && (c.is_unhappy() || (c.flags & CONTRACT_FLAG_WANTS_TO_LEAVE))) {

@@ -260,10 +260,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   STAFF_CONTRACT* c = k.main;
   if (!game_running) {
     // The run-in before the game starts only turns ended contracts rolling.
-    if (c && c->end_date == today && !c->is_rolling()) {
-      c->set_type(CONTRACT_ROLLING);
-      report_contract_event(MARKET_CONTRACT_ROLLING, *c);
-    }
+    if (c && c->end_date == today && !c->is_rolling()) turn_rolling(*c);
     return;
   }
   refresh_value(person, c, today);
@@ -306,6 +303,12 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   if (c && c->end_date == today) end_of_contract(person, c, today);
 }
 
+void CONTRACT_MANAGER::turn_rolling(STAFF_CONTRACT& c) {
+  c.set_type(CONTRACT_ROLLING);
+  watch(c.staff_id);
+  report_contract_event(MARKET_CONTRACT_ROLLING, c);
+}
+
 void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const DATE&) {
   if (c->contract_type() == CONTRACT_TRIAL) {
     CLUB* club = contracts_club_by_id(c->club_id);
@@ -316,10 +319,7 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
     forget_human_run();
     return;
   }
-  if (c->contract_type() != CONTRACT_ROLLING) {
-    c->set_type(CONTRACT_ROLLING);
-    report_contract_event(MARKET_CONTRACT_ROLLING, *c);
-  }
+  if (c->contract_type() != CONTRACT_ROLLING) turn_rolling(*c);
   // A person who decided to leave and has no move in hand goes now.
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!c->leaving || get_loan_contract(person) || !market || market->get_person_offers(person->id, nullptr, false) > 0) return;

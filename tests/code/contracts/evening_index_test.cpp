@@ -2,12 +2,14 @@
 // Evening look at the person in full, and that the check mode finds a change made behind it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "code/database/club_staff.h"
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/game/loop.h"
 #include "code/people/people.h"
 #include "framework/game_entry.h"
@@ -260,6 +262,23 @@ TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly
   EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 2));
   EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
   EXPECT_EQ(contracts().index_mismatches, 0);
+}
+
+// A contract turning rolling at its end is told to the contract's watchers, as every contract
+// writer's change is (an open market window then reads his record again).
+TEST_F(ContractTest, AContractTurningRollingAtItsEndIsToldToItsWatchers) {
+  const DATE today = even_day(current_date);
+  give(20, 0, today.subtract_days(300), today.add_days(2));
+  evening(today);
+  evening(today.add_days(1));
+  static std::vector<int32_t> told;
+  told.clear();
+  const auto kept = game_services.staff_contract_changed;
+  game_services.staff_contract_changed = [](int32_t id) { told.push_back(id); };
+  evening(today.add_days(2));
+  game_services.staff_contract_changed = kept;
+  EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
+  EXPECT_NE(std::find(told.begin(), told.end(), 20), told.end());
 }
 
 }  // namespace
