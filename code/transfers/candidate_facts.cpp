@@ -95,7 +95,8 @@ int candidate_best_reputation(const STAFF* v, bool non_player) {
 }
 
 void SHORTLIST_MANAGER::open_market_window() {
-  market_window_open_ = true;
+  // A window opened inside another shares its facts.
+  if (window_depth_++ > 0) return;
   facts_.clear();
   market_.clear();
   pool_facts_.clear();
@@ -106,7 +107,8 @@ void SHORTLIST_MANAGER::open_market_window() {
 }
 
 void SHORTLIST_MANAGER::close_market_window() {
-  market_window_open_ = false;
+  if (window_depth_ > 0 && --window_depth_ > 0) return;
+  window_depth_ = 0;
   facts_.clear();
   market_.clear();
   pool_facts_.clear();
@@ -138,7 +140,7 @@ void SHORTLIST_MANAGER::future_transfer_changed(int32_t person, bool on) {
 }
 
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
-  if (!market_window_open_ || person < 0 || person >= db_staff_count) return nullptr;
+  if (window_depth_ == 0 || person < 0 || person >= db_staff_count) return nullptr;
   if (facts_.empty()) {
     facts_.reserve(static_cast<size_t>(db_staff_count));
     market_.reserve(static_cast<size_t>(db_staff_count));
@@ -151,7 +153,7 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
 }
 
 const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, int count) {
-  if (!market_window_open_ || !table || count <= 0) return nullptr;
+  if (window_depth_ == 0 || !table || count <= 0) return nullptr;
   if (table == pool_table_ && pool_orders_ == table_orders_ && pool_facts_.size() == static_cast<size_t>(count))
     return pool_facts_.data();
   pool_facts_.clear();

@@ -11,6 +11,7 @@
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
+#include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 
 using market::club_of;
@@ -150,6 +151,8 @@ void TRANSFER_MANAGER::grant_citizenship(const DATE& date) {
     if (!nation || nation->continent != europe) continue;
     if (person.nation == nation || person.second_nation == nation) continue;
     if (staff_is_eu_national(&person, nation)) continue;
-    if (settled_long_enough(person, nation, two, five, ten)) person.second_nation = nation;
+    if (!settled_long_enough(person, nation, two, five, ten)) continue;
+    person.second_nation = nation;
+    shortlists_->second_nation_changed(&person);
   }
 }

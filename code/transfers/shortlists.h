@@ -256,15 +256,18 @@ class SHORTLIST_MANAGER {
   void process_club(CLUB* club);
   // A loan bid of the club for the person: its offer id, -1 none.
   int32_t plan_loan(STAFF* person, CLUB* club);
-  // A window of the market's own steps (the Morning's planning pass over the clubs, a slot's deals)
-  // opens and closes; between the two nothing else runs, so the reputations, caps and nations
-  // stay as they were when it opened and a club changes only as person_moved is told
-  // (candidate_facts.cpp).
+  // A window of the market's own steps (the Morning's planning pass over the clubs, a slot's deals
+  // and the contract pass after them) opens and closes; between the two nothing else runs, so the
+  // reputations, caps and nations stay as they were when it opened and a club or contract changes
+  // only as person_moved and contract_changed are told (candidate_facts.cpp). A window opened
+  // inside another shares its facts until the outer one closes.
   void open_market_window();
   void close_market_window();
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
   void contract_changed(int32_t person);
+  // He was given a second nation (residence, citizenship): the same.
+  void second_nation_changed(const STAFF* person) { person_moved(person); }
   // The writers of the market state the facts keep: the person's interest count, the market's mark
   // of his agreed future transfer.
   void interest_changed(const STAFF* person);
@@ -344,7 +347,7 @@ class SHORTLIST_MANAGER {
   std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
   int64_t interest_calls_ = 0;
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
-  bool market_window_open_ = false;
+  int window_depth_ = 0;  // windows open, one inside another
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
   std::vector<CANDIDATE_MARKET> market_;  // beside facts_
   std::vector<POOL_FACTS> pool_facts_;    // staff_pool_facts' copy

@@ -19,6 +19,7 @@
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
+#include "code/transfers/shortlists.h"
 #include "code/transfers/reasons.h"
 #include "code/transfers/sort_orders.h"
 #include "framework/game_entry.h"
@@ -206,7 +207,10 @@ void TRANSFER_MANAGER::update_work_permits() {
     if (!holder) continue;
     const bool residence = current_date.year - w.year_issued > RESIDENCE_YEARS;
     if (!residence && holder->player) continue;
-    if (residence && w.nation_id >= 0 && w.nation_id < db_nation_count) holder->second_nation = &db_nations[w.nation_id];
+    if (residence && w.nation_id >= 0 && w.nation_id < db_nation_count) {
+      holder->second_nation = &db_nations[w.nation_id];
+      shortlists_->second_nation_changed(holder);
+    }
     if (TRANSFER_STAFF_INFO* info = staff_info(w.staff_id)) info->flags &= ~TRANSFER_INFO_WORK_PERMIT;
     w.staff_id = -1;
     marked = true;
@@ -221,8 +225,12 @@ void TRANSFER_MANAGER::update_work_permits() {
 void TRANSFER_MANAGER::set_up_work_permit(STAFF* person) {
   if (!person || !person->club || !person->club->nation) return;
   const DATE joined = person->club_joined;
-  if (current_date.year - joined.year >= RESIDENCE_YEARS + 1) person->second_nation = person->club->nation;
-  else add_work_permit(person, person->club->nation, joined.year, false);
+  if (current_date.year - joined.year >= RESIDENCE_YEARS + 1) {
+    person->second_nation = person->club->nation;
+    shortlists_->second_nation_changed(person);
+  } else {
+    add_work_permit(person, person->club->nation, joined.year, false);
+  }
 }
 
 void TRANSFER_MANAGER::count_match_appearances(FIXTURE* fixture, const MATCH_RECORD* record) {
