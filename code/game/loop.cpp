@@ -135,8 +135,10 @@ void evening_steps() {
 void process_slot() {
   GAME_DAY_STEPS& s = steps();
   s.staff_update_ages(current_date);
+  s.slot_market_window(true);
   s.transfer_process_time_slot(current_date, time_of_day);
   s.contract_process_time_slot(current_date, time_of_day, 1);
+  s.slot_market_window(false);
   if (time_of_day == EVENING) evening_steps();
   s.club_records_announce();
   s.scout_process_day();

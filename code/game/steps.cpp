@@ -33,6 +33,7 @@ void game_day_steps_reset() {
   s.staff_update_ages = none_date;
   s.transfer_process_time_slot = transfers_process_time_slot_step;
   s.contract_process_time_slot = contracts_process_time_slot_step;
+  s.slot_market_window = transfers_market_window_step;
   s.club_records_announce = s.scout_process_day = none;
   s.notes_daily_reminders = notes_daily_reminders_step;
   s.injury_daily_update = injury_daily_step;
@@ -60,7 +61,7 @@ void game_day_steps_reset() {
   s.club_unsettled_players = contracts_club_unsettled_players;
   s.shortlist_daily_club = transfers_daily_club_step;
   s.shortlist_process_club = transfers_process_club_step;
-  s.shortlist_planning_pass = transfers_planning_pass_step;
+  s.shortlist_planning_pass = transfers_market_window_step;
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = [](int mask) { read_player_setup_config(mask, false); };
   s.shortlist_assess_squads = transfers_assess_squads_step;

@@ -42,6 +42,9 @@ struct GAME_DAY_STEPS {
   void (*staff_update_ages)(const DATE& date);
   void (*transfer_process_time_slot)(const DATE& date, int slot);
   void (*contract_process_time_slot)(const DATE& date, int slot, int flag);
+  // Opens before the slot's deals and closes after the contract pass, so that the market's
+  // searches in both share one window of candidate facts.
+  void (*slot_market_window)(bool open);
   void (*club_records_announce)();
   void (*scout_process_day)();
 

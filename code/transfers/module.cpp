@@ -287,7 +287,7 @@ void transfers_daily_club_step(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->daily_club(club);
 }
 
-void transfers_planning_pass_step(bool open) {
+void transfers_market_window_step(bool open) {
   if (!current_transfer_manager) return;
   SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
   if (open) lists->open_market_window();

@@ -25,5 +25,7 @@ void transfers_assess_squads_step();
 void transfers_reset_club_shortlist(CLUB* club);
 // Each Morning, club by club: the re-plan counter and re-plan, and the day's bids.
 void transfers_daily_club_step(CLUB* club);
-void transfers_planning_pass_step(bool open);
+// A window of candidate facts opens or closes (the Morning's pass over the clubs, a slot's deals
+// and the contract pass after them); one inside another shares the outer one's facts.
+void transfers_market_window_step(bool open);
 void transfers_process_club_step(CLUB* club);

@@ -334,7 +334,32 @@ std::vector<int32_t> planning_after(int days) {
   return out;
 }
 
-// The searches inside the Morning pass and a slot's deals pass over, from the window's facts, the
+// A window opened inside another shares its facts until the outer one closes; a second nation
+// given by residence while it is open has the searches read the person's record again.
+TEST_F(ShortlistGameTest, AnInnerWindowKeepsTheFactsAndASecondNationIsToldToThem) {
+  TRANSFER_MANAGER& market = *current_transfer_manager;
+  SHORTLIST_MANAGER& lists = *market.shortlists();
+  STAFF* p = nullptr;
+  lists.open_market_window();
+  for (int32_t id = 0; id < db_staff_count && !p; ++id) {
+    STAFF& s = db_staff[id];
+    const CANDIDATE_FACTS* f = lists.candidate_facts(id);
+    if (s.player && s.club && !s.second_nation && f && !(f->flags & CANDIDATE_READ_RECORD)) p = &s;
+  }
+  ASSERT_NE(p, nullptr);
+  NATION* other = &db_nations[p->nation == &db_nations[0] ? 1 : 0];
+  market.add_work_permit(p, other, current_date.year - 10, true);
+  lists.open_market_window();
+  lists.close_market_window();
+  ASSERT_NE(lists.candidate_market(p->id), nullptr) << "the inner window's close keeps the facts";
+  market.update_work_permits();
+  EXPECT_EQ(p->second_nation, other);
+  EXPECT_TRUE(lists.candidate_facts(p->id)->flags & CANDIDATE_READ_RECORD);
+  lists.close_market_window();
+  EXPECT_EQ(lists.candidate_market(p->id), nullptr);
+}
+
+// The searches inside the Morning pass, a slot's deals and its contract pass pass over, from the window's facts, the
 // candidates they plainly do not know; with the windows kept shut every search reads every record.
 TEST_F(ShortlistGameTest, TheMarketWindowsSearchAsFullWalksDo) {
   const std::vector<int32_t> with_windows = planning_after(6);
@@ -344,7 +369,7 @@ TEST_F(ShortlistGameTest, TheMarketWindowsSearchAsFullWalksDo) {
   ASSERT_EQ(new_game(0), 1);
   GAME_DAY_STEPS& steps = game_day_steps;
   const GAME_DAY_STEPS kept = steps;
-  steps.shortlist_planning_pass = [](bool) {};
+  steps.shortlist_planning_pass = steps.slot_market_window = [](bool) {};
   steps.transfer_process_time_slot = [](const DATE& date, int slot) {
     current_transfer_manager->process_time_slot(date, slot);
   };
