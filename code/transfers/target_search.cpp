@@ -281,6 +281,15 @@ void check_look(SEARCH& s, STAFF* v, int32_t pool_value, LOOK look) {
   std::abort();
 }
 
+// A checking run: the look worked out a few candidates ahead is the one worked out now.
+void check_look_ahead(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* ordered, LOOK ahead) {
+  const LOOK now = look_at(s, t, id, ordered);
+  if (now == ahead) return;
+  std::fprintf(stderr, "the look at person %d worked out ahead answers %d where one now answers %d (club %d, entry kind %d)\n",
+               id, ahead, now, s.club->id, s.e.kind);
+  std::abort();
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
@@ -392,6 +401,7 @@ class RECORD_WARMER {
       const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[j].facts : nullptr);
       const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
+      look_[j % LOOKS] = look;
       if (read) {
         const char* record = reinterpret_cast<const char*>(&db_staff[id]);
         for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
@@ -412,14 +422,23 @@ class RECORD_WARMER {
     }
   }
 
+  // The look at the candidate in place i as worked out ahead of him (none of the steps between
+  // changes what it reads), or worked out now for the first places.
+  LOOK look(int i) const {
+    if (i >= AHEAD) return look_[i % LOOKS];
+    return look_at(s_, plain_, pool_[i].person, ordered_ ? &ordered_[i].facts : nullptr);
+  }
+
  private:
   static constexpr int AHEAD = 8;
+  static constexpr int LOOKS = 2 * AHEAD;  // a look is kept until its place comes
   const SEARCH& s_;
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
   const POOL_FACTS* ordered_;
   int count_;
   bool read_[AHEAD] = {};
+  LOOK look_[LOOKS] = {};
 };
 
 // 3. The pools of the entry's position category, cheapest first.
@@ -447,11 +466,12 @@ void walk_pools(SEARCH& s) {
       const CANDIDATE& cand = pool[i];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
-      const LOOK look = look_at(s, plain, cand.person, ordered ? &ordered[i].facts : nullptr);
+      const LOOK look = warmer.look(i);
       STAFF* v = market::staff_of(cand.person);
       if (v && s.lists->checking_facts()) {
         if (ordered) s.lists->check_pool_facts(ordered[i], cand.person);
         check_look(s, v, cand.score, look);
+        check_look_ahead(s, plain, cand.person, ordered ? &ordered[i].facts : nullptr, look);
       }
       if (look == LOOK_PASS || !v) continue;
       if (look == LOOK_RECORD) {
