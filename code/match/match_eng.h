@@ -99,6 +99,9 @@ struct QUICK_VALUES_KEPT {
   int8_t position_class;
   uint8_t foul;
   uint8_t kept;  // 0: nothing kept yet
+  // The player's `effective_serial` when kept: while quick play runs it stands for the
+  // attributes, which are compared whole otherwise.
+  uint16_t serial;
   // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
   // eighth lane of 0.
   float before_condition[8];
@@ -108,6 +111,20 @@ struct QUICK_VALUES_KEPT {
   float added[2][4];
   float factors[10][4];
   uint8_t factor_count;
+};
+
+// A player on the pitch as quick play's pickers and credits weigh him: his squad index, his
+// position class, whether he has a playing record, and each picker's weight from his class, the
+// flank of his place and his record. None of them changes until the sides do.
+struct QUICK_PICK_ENTRY {
+  uint8_t index;
+  int8_t position_class;
+  uint8_t has_record;
+  float tackler;
+  float offside;
+  float scorer;         // before the consistency draw
+  float assister_set;   // before the consistency draw; in open play also x his quickness
+  float assister_open;
 };
 
 // The performance credit tables of the quick simulation.
@@ -353,7 +370,7 @@ class KZ3_MATCH_ENGINE {
       if (new_row > highest || (old_row == highest && new_row != highest)) lines_stale = 1;
     }
   }
-  void note_lineup_change() { lines_stale = places_stale = 1; }
+  void note_lineup_change() { lines_stale = places_stale = quick_picks_stale = 1; }
   // How many rows the player stands beyond the line his side's attackers face (0 on the ball).
   int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
   int8_t rows_beyond_line_at(int side, int row) const;
@@ -599,6 +616,16 @@ class KZ3_MATCH_ENGINE {
   uint8_t quick_pick_offender(int side, int card);
   uint8_t quick_pick_offside_player(int side);
   uint8_t quick_pick_tackler(int side);
+  // The side's players on the pitch in squad order as the pickers weigh them: while play runs
+  // kept in `quick_picks` and taken afresh after a change of the sides, otherwise taken afresh at
+  // every call. The count goes to `count`.
+  const QUICK_PICK_ENTRY* quick_pick_entries(int side, int* count) const {
+    if (!places_kept || quick_picks_stale || !quick_picks_taken[side]) keep_quick_picks(side);
+    *count = quick_picks_count[side];
+    return quick_picks[side];
+  }
+  // Takes them afresh into `quick_picks`.
+  void keep_quick_picks(int side) const;
   // An injury of `kind` and `severity` to the victim, caused by the culprit (or nobody); whether an
   // injury now waits to be dealt with (`injury_pending`).
   uint8_t injure_player(int kind, int severity, MATCH_PLAYER* victim, MATCH_PLAYER* culprit);
@@ -764,6 +791,11 @@ class KZ3_MATCH_ENGINE {
   mutable PITCH_PLACE pitch_places[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_order[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_count[MATCH_SIDES]{};
+  // Quick play's pickers' view of each side, kept while play runs as the places are.
+  mutable uint8_t quick_picks_stale = 1;
+  mutable uint8_t quick_picks_count[MATCH_SIDES]{};
+  mutable uint8_t quick_picks_taken[MATCH_SIDES]{};  // side taken since the last change of the sides
+  mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
   int8_t last_restart{};
   int8_t restart{};
   int8_t shootout_state{};  // 1 35-yard due, 2 running, 3 decided; 4 penalties due, 5, 6

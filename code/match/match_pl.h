@@ -425,6 +425,8 @@ class MATCH_PLAYER {
   STAFF* staff;
   PLAYER* player;
   MATCH_ATTRIBUTES effective;
+  // Counts the writes of `effective`, so that quick play can tell in O(1) that they stand.
+  uint16_t effective_serial;
   CLUB* club;
   uint8_t dominant_noted;
   int8_t risk_taking;

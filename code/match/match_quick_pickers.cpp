@@ -1,6 +1,7 @@
 // The quick simulation's weighted pickers: the tackler, the player caught offside, the offender,
-// the scorer and the assister of an outcome. Each looks at the side's 20 squad places in order and
-// takes the first with the highest score; QUICK_NOBODY when nobody qualifies.
+// the scorer and the assister of an outcome. Each looks at the side's players on the pitch in squad
+// order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
+// that stand until the sides change are kept between calls while play runs.
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
 #include "framework/utils.h"
@@ -56,58 +57,101 @@ float skill_factor(int byte) {
 
 int draw(float limit) { return utils_random(static_cast<int>(limit)); }
 
-// The first place with the highest score among the side's players on the pitch (goalkeepers only
-// with `with_keepers`).
+// The first place with the highest score among the side's players on the pitch with a playing
+// record (goalkeepers only with `with_keepers`); a player without one (no person behind him)
+// cannot be weighed.
 template <typename SCORE>
 uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, SCORE score) {
   uint8_t chosen = QUICK_NOBODY;
   float best = 0.0f;
-  for (int i = 0; i < MATCH_SQUAD; ++i) {
-    MATCH_PLAYER& p = e.players[side][i];
-    // A player without a playing record (no person behind him) cannot be weighed.
-    if (!p.on_pitch() || !p.player || (!with_keepers && quick_class(p) == QUICK_GK)) continue;
-    float s = score(p);
+  int count = 0;
+  const QUICK_PICK_ENTRY* entries = e.quick_pick_entries(side, &count);
+  for (int k = 0; k < count; ++k) {
+    const QUICK_PICK_ENTRY& entry = entries[k];
+    if (!entry.has_record || (!with_keepers && entry.position_class == QUICK_GK)) continue;
+    float s = score(entry, e.players[side][entry.index]);
     if (chosen == QUICK_NOBODY || s > best) {
-      chosen = static_cast<uint8_t>(i);
+      chosen = entry.index;
       best = s;
     }
   }
   return chosen;
 }
 
+constexpr CLASS_WEIGHTS TACKLER{{0.0f, 1.2f, 1.2f, 0.65f, 0.5f, 0.35f, 0.25f}, 0.15f, 0.65f, 0.5f};
+constexpr CLASS_WEIGHTS OFFSIDE{{0.0f, 0.1f, 0.1f, 0.2f, 0.5f, 0.75f, 1.05f}, 1.0f, 0.2f, 0.5f};
+constexpr CLASS_WEIGHTS SCORER{{0.0f, 0.4f, 0.45f, 0.5f, 0.75f, 0.85f, 1.1f}, 1.0f, 0.5f, 0.75f};
+constexpr CLASS_WEIGHTS ASSISTER{{0.0f, 0.15f, 0.2f, 0.3f, 0.8f, 1.05f, 0.95f}, 0.85f, 0.5f, 0.65f};
+
+// An open-play assister's weight by his quickness.
+float quickness_factor(const PLAYER& r) {
+  int quickness = r.technique + r.pace + r.dribbling + r.acceleration;
+  if (quickness > 75) return 1.25f;
+  if (quickness > 60) return 1.05f;
+  if (quickness < 25) return 0.75f;
+  if (quickness < 40) return 0.95f;
+  return 1.0f;
+}
+
+// The player's weights for each picker, before any draw.
+QUICK_PICK_ENTRY pick_entry(const MATCH_PLAYER& p, int index) {
+  QUICK_PICK_ENTRY entry{};
+  entry.index = static_cast<uint8_t>(index);
+  entry.position_class = static_cast<int8_t>(quick_class(p));
+  entry.has_record = p.player != nullptr;
+  if (!p.player) return entry;
+  const PLAYER& r = *p.player;
+  entry.tackler = class_weight(p, TACKLER) * rating_factor(r.work_rate, true) * rating_factor(r.positioning, false) *
+                  rating_factor(r.tackling, false);
+  entry.offside = class_weight(p, OFFSIDE);
+  entry.scorer = class_weight(p, SCORER) * ability_factor(r);
+  entry.assister_set = class_weight(p, ASSISTER) * ability_factor(r) * skill_factor(r.passing) * skill_factor(r.creativity);
+  // Times 1 changes nothing: the weight is the same as when the factor is left out.
+  entry.assister_open = entry.assister_set * quickness_factor(r);
+  return entry;
+}
+
 }  // namespace
 
+void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
+  if (quick_picks_stale) {
+    quick_picks_taken[0] = quick_picks_taken[1] = 0;
+    quick_picks_stale = 0;
+  }
+  int count = 0;
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    const MATCH_PLAYER& p = players[side][i];
+    if (p.on_pitch()) quick_picks[side][count++] = pick_entry(p, i);
+  }
+  quick_picks_count[side] = static_cast<uint8_t>(count);
+  quick_picks_taken[side] = places_kept;
+}
+
 uint8_t KZ3_MATCH_ENGINE::quick_pick_tackler(int side) {
-  static constexpr CLASS_WEIGHTS weights{{0.0f, 1.2f, 1.2f, 0.65f, 0.5f, 0.35f, 0.25f}, 0.15f, 0.65f, 0.5f};
-  return pick(*this, side, false, [](const MATCH_PLAYER& p) {
-    const PLAYER& r = *p.player;
-    float w = class_weight(p, weights) * rating_factor(r.work_rate, true) * rating_factor(r.positioning, false) *
-              rating_factor(r.tackling, false);
-    return static_cast<float>(utils_random(25)) * w;
+  return pick(*this, side, false, [](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
+    return static_cast<float>(utils_random(25)) * entry.tackler;
   });
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offside_player(int side) {
-  static constexpr CLASS_WEIGHTS weights{{0.0f, 0.1f, 0.1f, 0.2f, 0.5f, 0.75f, 1.05f}, 1.0f, 0.2f, 0.5f};
-  return pick(*this, side, false, [](const MATCH_PLAYER& p) {
-    return static_cast<float>(utils_random(25)) * class_weight(p, weights);
+  return pick(*this, side, false, [](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
+    return static_cast<float>(utils_random(25)) * entry.offside;
   });
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offender(int side, int card) {
   const int extra = card == 2 ? 25 : 5;
-  return pick(*this, side, true, [extra](const MATCH_PLAYER& p) {
-    float keeper = quick_class(p) == QUICK_GK ? 0.2f : 1.0f;
+  return pick(*this, side, true, [extra](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
+    float keeper = entry.position_class == QUICK_GK ? 0.2f : 1.0f;
     return static_cast<float>(utils_random(p.foul_tendency(nullptr) + extra)) * keeper;
   });
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_scorer(int side, bool penalty) {
-  static constexpr CLASS_WEIGHTS weights{{0.0f, 0.4f, 0.45f, 0.5f, 0.75f, 0.85f, 1.1f}, 1.0f, 0.5f, 0.75f};
-  return pick(*this, side, false, [penalty](const MATCH_PLAYER& p) {
+  return pick(*this, side, false, [penalty](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
     const PLAYER& r = *p.player;
     const MATCH_ATTRIBUTES& a = p.effective;
-    float w = class_weight(p, weights) * ability_factor(r);
+    float w = entry.scorer;
     w *= consistency_factor(r, 0.7f);
     float score;
     if (penalty) {
@@ -126,23 +170,10 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_scorer(int side, bool penalty) {
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
-  static constexpr CLASS_WEIGHTS weights{{0.0f, 0.15f, 0.2f, 0.3f, 0.8f, 1.05f, 0.95f}, 0.85f, 0.5f, 0.65f};
-  uint8_t chosen = pick(*this, side, false, [set_piece](const MATCH_PLAYER& p) {
+  uint8_t chosen = pick(*this, side, false, [set_piece](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
     const PLAYER& r = *p.player;
     const MATCH_ATTRIBUTES& a = p.effective;
-    float w = class_weight(p, weights) * ability_factor(r) * skill_factor(r.passing) * skill_factor(r.creativity);
-    if (!set_piece) {
-      int quickness = r.technique + r.pace + r.dribbling + r.acceleration;
-      if (quickness > 75) {
-        w *= 1.25f;
-      } else if (quickness > 60) {
-        w *= 1.05f;
-      } else if (quickness < 25) {
-        w *= 0.75f;
-      } else if (quickness < 40) {
-        w *= 0.95f;
-      }
-    }
+    float w = set_piece ? entry.assister_set : entry.assister_open;
     w *= consistency_factor(r, 0.75f);
     if (set_piece) return static_cast<float>(draw(a.set_pieces - a.finishing - a.jumping + 50.0f));
     if (utils_random(5) != 0) return w * static_cast<float>(draw(a.vision + a.passing + a.crossing + 5.0f));

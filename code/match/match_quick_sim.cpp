@@ -500,6 +500,9 @@ void clamp_home_strengths(KZ3_MATCH_ENGINE& e) {
 void KZ3_MATCH_ENGINE::quick_simulate() {
   if (!fixture) return;
   QUICK_RUN q{*this, *fixture};
+  // Values kept before may have been kept from attributes written directly: take them afresh.
+  for (auto& side : quick_kept)
+    for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
   clock = static_cast<int16_t>(starting_minute(*this));
   if (clock == 0) period_end = FIRST_HALF_END;
   q.golden = (period_end == EXTRA_FIRST_HALF_END || period_end == EXTRA_SECOND_HALF_END) && q.rule(FIXTURE_RULE_GOLDEN_GOAL);
@@ -511,6 +514,7 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
     q.minute_over = false;
     for (int i = 0; i < 2 && !q.minute_over && !match_over_now; ++i) turn(q, r == 1 ? i : 1 - i);
     ++clock;
+    match_services.quick_minute_played(this);
     if (end_of_minute(q)) break;
   }
   quick_finish();

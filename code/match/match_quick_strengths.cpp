@@ -155,14 +155,17 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
 }
 
 // The player's kept values, worked out again when anything they come from has changed.
-const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p) {
+// While quick play runs (`serial_stands`) every write of the attributes counts up their serial.
+const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p, bool serial_stands) {
   const auto c = static_cast<int8_t>(quick_class(p));
   const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
   const PLAYER* record = p.staff->player ? p.player : nullptr;
   if (kept.kept && kept.position_class == c && kept.foul == foul && kept.player == record &&
-      std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0)
+      (serial_stands ? kept.serial == p.effective_serial
+                     : std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0))
     return kept;
   kept.attributes = p.effective;
+  kept.serial = p.effective_serial;
   kept.player = record;
   kept.position_class = c;
   kept.foul = foul;
@@ -291,7 +294,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
       continue;
     }
     p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
-    const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p);
+    const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p, places_kept != 0);
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
       adjust(values, kept);
@@ -318,10 +321,12 @@ void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
       {0.0f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 1.5f},   // set-piece shooters
       {2.0f, 0.25f, 0.2f, 0.15f, 0.05f, 0.02f, 0.02f},   // savers
   };
-  for (MATCH_PLAYER& p : players[side]) {
-    if (!p.on_pitch()) continue;
-    QUICK_CLASS c = quick_class(p);
+  int count = 0;
+  const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &count);
+  for (int k = 0; k < count; ++k) {
+    const int c = entries[k].position_class;
     if (c == QUICK_NO_CLASS || FACTORS[table][c] == 0.0f) continue;
+    MATCH_PLAYER& p = players[side][entries[k].index];
     p.performance = static_cast<int16_t>(p.performance + quick_scale(amount, FACTORS[table][c]));
   }
 }

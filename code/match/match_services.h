@@ -289,6 +289,8 @@ struct MATCH_SERVICES {
 
   // The player's action of the tick.
   void (*act)(MATCH_PLAYER* player) = match_act;
+  // After each minute of quick play: nothing (a watcher may look at the engine here).
+  void (*quick_minute_played)(KZ3_MATCH_ENGINE* engine) = [](KZ3_MATCH_ENGINE*) {};
   // One more move of a player while his side has the ball.
   void (*move_with_team_ball)(MATCH_PLAYER* player, int flag) = match_move_with_team_ball;
   // What the player on the ball does with it (mode 0 in play, 4 a shoot-out kick); 1 only for a

@@ -593,6 +593,53 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
   EXPECT_EQ(differed, 0);
 }
 
+// Quick play keeps each side's players on the pitch for its pickers between changes of the sides,
+// and each player's values while his attributes' serial stands: after every minute of 60 matches
+// with their dismissals, what is kept is what a fresh look gives.
+TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives) {
+  static long checked;
+  static long differed;
+  checked = differed = 0;
+  match_services.quick_minute_played = [](KZ3_MATCH_ENGINE* e) {
+    if (!e->places_kept) return;
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      for (int i = 0; i < MATCH_SQUAD; ++i) {
+        const QUICK_VALUES_KEPT& kept = e->quick_kept[side][i];
+        const MATCH_PLAYER& p = e->players[side][i];
+        if (!kept.kept || kept.serial != p.effective_serial) continue;
+        ++checked;
+        differed += std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) != 0;
+      }
+    }
+    if (e->quick_picks_stale) return;
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      if (!e->quick_picks_taken[side]) continue;
+      ++checked;
+      const int kept_count = e->quick_picks_count[side];
+      QUICK_PICK_ENTRY kept[MATCH_SQUAD];
+      std::copy(e->quick_picks[side], e->quick_picks[side] + kept_count, kept);
+      e->keep_quick_picks(side);
+      differed += kept_count != e->quick_picks_count[side];
+      for (int k = 0; k < std::min(kept_count, int{e->quick_picks_count[side]}); ++k) {
+        const QUICK_PICK_ENTRY& fresh = e->quick_picks[side][k];
+        differed += kept[k].index != fresh.index || kept[k].position_class != fresh.position_class ||
+                    kept[k].has_record != fresh.has_record || kept[k].tackler != fresh.tackler ||
+                    kept[k].offside != fresh.offside || kept[k].scorer != fresh.scorer ||
+                    kept[k].assister_set != fresh.assister_set || kept[k].assister_open != fresh.assister_open;
+      }
+    }
+  };
+  int dismissed = 0;
+  for (int n = 0; n < 60; ++n) {
+    FIXTURE f = fixture(static_cast<size_t>(n) % clubs_.size(), static_cast<size_t>(n + 5) % clubs_.size());
+    auto e = play(f, 3100 + n);
+    dismissed += e->team_stats[0].red_cards + e->team_stats[1].red_cards;
+  }
+  EXPECT_GT(dismissed, 3);
+  EXPECT_GT(checked, 60L * 90 * 20);
+  EXPECT_EQ(differed, 0);
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
