@@ -279,6 +279,31 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
   }
 }
 
+// The better eleven's edge: a side's attack and defence rise by ABILITY_EDGE times its eleven's
+// lead in mean current ability, as a share of the two elevens' abilities together, and the other
+// side's fall by as much. Two equal elevens play as before; without it the better side (an eleven
+// forty points or more above the other) wins only three league matches in five, where fully
+// played matches and real leagues give it two in three or more.
+constexpr float ABILITY_EDGE = 0.3f;
+
+// The mean current ability of the side's players on the pitch (0 for none).
+float eleven_ability(const KZ3_MATCH_ENGINE& e, int side) {
+  int total = 0;
+  int players = 0;
+  for (const MATCH_PLAYER& p : e.players[side]) {
+    if (!p.on_pitch() || !p.staff || !p.staff->player || !p.player) continue;
+    total += p.player->current_ability;
+    ++players;
+  }
+  return players > 0 ? static_cast<float>(total) / static_cast<float>(players) : 0.0f;
+}
+
+float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
+  const float own = eleven_ability(e, side);
+  const float other = eleven_ability(e, 1 - side);
+  return own + other > 0.0f ? 1.0f + ABILITY_EDGE * (own - other) / (own + other) : 1.0f;
+}
+
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
@@ -306,6 +331,8 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     drift_performance(p, row);
     for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(values.v[k] * row.share[k]);
   }
+  const float edge = ability_edge(*this, side);
+  for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
   for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
   fixture_factors(*this, side, quick_strengths[QUICK_ATTACK][side], quick_strengths[QUICK_FINISHING][side],
                   quick_strengths[QUICK_DEFENCE][side]);

@@ -192,12 +192,22 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     ASSERT_EQ(end.playoff.size(), places.size());
     for (size_t k = 0; k < places.size(); ++k) EXPECT_EQ(end.playoff[k], end.clubs[places[k] - 1]);
     ASSERT_NE(end.playoff_winner, nullptr);
-    // Each semi-final's first leg at the ground of the lower-placed club.
+    // Each semi-final's first leg at the ground of the lower-placed club, unless that club shares
+    // its ground with the other semi-final's home club: two clubs of one ground are never at home
+    // on the same day.
     int first_legs = 0;
-    for (const auto& [home, away] : first_legs_[level]) {
+    const auto& legs = first_legs_[level];
+    for (const auto& [home, away] : legs) {
       ++first_legs;
       const auto place = [&end](const CLUB* club) { return std::find(end.clubs.begin(), end.clubs.end(), club); };
-      EXPECT_GT(place(home), place(away)) << home->name << " v " << away->name;
+      const bool ground_taken = std::any_of(legs.begin(), legs.end(), [&](const auto& other) {
+        return other.first != home && away->stadium && other.first->stadium == away->stadium;
+      });
+      if (ground_taken) {
+        EXPECT_LT(place(home), place(away)) << home->name << " v " << away->name;
+      } else {
+        EXPECT_GT(place(home), place(away)) << home->name << " v " << away->name;
+      }
     }
     EXPECT_EQ(first_legs, 2);
     first_legs_[level].clear();
