@@ -73,27 +73,37 @@ bool european(const NATION* nation) {
 bool LEAGUE::has_promotion() { return promoted_places > 0 && (league_flags & LEAGUE_PROMOTION); }
 bool LEAGUE::has_relegation() { return relegated_places > 0; }
 
+// The top zones go to the first rows not already out of them, in order; the bottom zones to the
+// last rows not already out of them, from the bottom, up to the first row holding a top zone.
+// Worked out for the one position asked, without a table of every row's zone.
 int LEAGUE::zone_of(int position) const {
   if (!table || position < 1 || position > team_count) return ZONE_NONE;
-  std::vector<int> zones(static_cast<size_t>(team_count), ZONE_NONE);
-  int counted = 0;
+  const int asked = position - 1;
+  auto out_of_top = [&](int i) { return fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED}); };
+  int counted = 0, top_end = team_count;  // the rows before top_end that are not out of the top zones hold one
   for (int i = 0; i < team_count; ++i) {
-    if (fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED})) continue;
-    if (counted < promoted_places) zones[static_cast<size_t>(i)] = ZONE_PROMOTED;
-    else if (counted < promoted_places + playoff_up_places) zones[static_cast<size_t>(i)] = ZONE_PROMOTION_PLAY_OFF;
-    else break;
+    if (out_of_top(i)) continue;
+    const int zone = counted < promoted_places                      ? ZONE_PROMOTED
+                     : counted < promoted_places + playoff_up_places ? ZONE_PROMOTION_PLAY_OFF
+                                                                     : ZONE_NONE;
+    if (zone == ZONE_NONE) {
+      top_end = i;
+      break;
+    }
+    if (i == asked) return zone;
     ++counted;
   }
   counted = 0;
-  for (int i = team_count - 1; i >= 0; --i) {
+  for (int i = team_count - 1; i >= asked; --i) {
     if (fate_in(table[i].fate, {FATE_PROMOTED, FATE_PROMOTION_PLAY_OFF, FATE_CHAMPIONS})) continue;
-    if (zones[static_cast<size_t>(i)] != ZONE_NONE) break;
-    if (counted < relegated_places) zones[static_cast<size_t>(i)] = ZONE_RELEGATED;
-    else if (counted < relegated_places + playoff_down_places) zones[static_cast<size_t>(i)] = ZONE_RELEGATION_PLAY_OFF;
-    else break;
+    if (i < top_end && !out_of_top(i)) break;
+    const int zone = counted < relegated_places                         ? ZONE_RELEGATED
+                     : counted < relegated_places + playoff_down_places ? ZONE_RELEGATION_PLAY_OFF
+                                                                        : ZONE_NONE;
+    if (zone == ZONE_NONE || i == asked) return zone;
     ++counted;
   }
-  return zones[static_cast<size_t>(position - 1)];
+  return ZONE_NONE;
 }
 
 void LEAGUE::reachable_positions() {

@@ -127,6 +127,49 @@ TEST_F(LeagueFatesTest, ClubsOutOfEveryZoneAreMarkedSafe) {
   EXPECT_EQ(league.table[0].fate, FATE_PROMOTED);
 }
 
+// The zones written out for every row: the top zones to the first rows not out of them, then the
+// bottom zones from the bottom up to the first row holding a top zone.
+int zone_by_table(const LEAGUE& league, int position) {
+  std::vector<int> zones(static_cast<size_t>(league.team_count), -1);
+  auto fate = [&](int i) { return league.table[i].fate; };
+  for (int i = 0, counted = 0; i < league.team_count; ++i) {
+    if (fate(i) == FATE_SAFE || fate(i) == FATE_EXCLUDED || fate(i) == FATE_RELEGATED) continue;
+    if (counted >= league.promoted_places + league.playoff_up_places) break;
+    zones[static_cast<size_t>(i)] = counted++ < league.promoted_places ? 0 : 1;
+  }
+  for (int i = league.team_count - 1, counted = 0; i >= 0; --i) {
+    if (fate(i) == FATE_PROMOTED || fate(i) == FATE_PROMOTION_PLAY_OFF || fate(i) == FATE_CHAMPIONS) continue;
+    if (zones[static_cast<size_t>(i)] != -1 || counted >= league.relegated_places + league.playoff_down_places) break;
+    zones[static_cast<size_t>(i)] = counted++ < league.relegated_places ? 3 : 2;
+  }
+  return zones[static_cast<size_t>(position - 1)];
+}
+
+// Every table of six rows whose fates are none, safe or promoted, with up to two places in each
+// zone: each position's zone is the one the written-out table gives.
+TEST_F(LeagueFatesTest, AZoneIsTheOneTheWrittenOutTableGives) {
+  constexpr int ROWS = 6;
+  const uint8_t fates[] = {FATE_NONE, FATE_SAFE, FATE_PROMOTED};
+  TestLeague league(ROWS);
+  int differences = 0, zoned = 0;
+  for (int places = 0; places < 81; ++places) {
+    league.promoted_places = places % 3, league.playoff_up_places = places / 3 % 3;
+    league.relegated_places = places / 9 % 3, league.playoff_down_places = places / 27;
+    for (int pattern = 0; pattern < 729; ++pattern) {
+      for (int row = 0, p = pattern; row < ROWS; ++row, p /= 3) league.table[row].fate = fates[p % 3];
+      for (int position = 1; position <= ROWS; ++position) {
+        const int expected = zone_by_table(league, position);
+        zoned += expected != -1;
+        differences += league.zone_of(position) != expected;
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+  EXPECT_GT(zoned, 0);
+  EXPECT_EQ(league.zone_of(0), -1);
+  EXPECT_EQ(league.zone_of(ROWS + 1), -1);
+}
+
 TEST_F(LeagueFatesTest, OneForOneExchangeLeavesAClubWithoutAPartner) {
   for (int expected : {-1, 2}) {
     SCOPED_TRACE(expected);
