@@ -1,6 +1,7 @@
 // People initialisation, non-playing data: reputations, abilities, the staff attributes the
 // database leaves missing (drawn after a similar person where one is found), role adjustments,
 // preferred formation and a job for the unemployed.
+#include <climits>
 #include <cstdlib>
 
 #include "code/database/attribute_lists.h"
@@ -113,6 +114,9 @@ bool values_missing(const ATTRIBUTE_LIST_ENTRY* list) {
   return false;
 }
 
+// The most similar of 250 people drawn at random; false when no draw had a valid ability. The
+// score only grows, so a candidate stops being scored (or, by his ability alone, listed) once it
+// reaches the best so far.
 bool find_model(const NON_PLAYER& np, const ATTRIBUTE_LIST_ENTRY* own, ATTRIBUTE_LIST_ENTRY* model,
                 int* model_ability) {
   bool found = false;
@@ -122,16 +126,18 @@ bool find_model(const NON_PLAYER& np, const ATTRIBUTE_LIST_ENTRY* own, ATTRIBUTE
     const STAFF& candidate = db_staff[r(db_staff_count)];
     const NON_PLAYER* theirs = candidate.non_player;
     if (!theirs || !valid_ability(theirs->current_ability)) continue;
-    build_list(candidate, candidate_list);
+    const int enough = found ? best : INT_MAX;
     int score = static_cast<int>(std::abs(np.current_ability - theirs->current_ability) * 2.5);
-    for (int e = 0; e < NON_PLAYER_LIST; ++e) {
+    if (score >= enough) continue;
+    build_list(candidate, candidate_list);
+    for (int e = 0; e < NON_PLAYER_LIST && score < enough; ++e) {
       if (!rating(candidate_list[e].value)) {
         score += 100;
       } else if (rating(own[e].value)) {
         score += 16 * std::abs(own[e].value - candidate_list[e].value);
       }
     }
-    if (found && score >= best) continue;
+    if (score >= enough) continue;
     found = true;
     best = score;
     *model_ability = theirs->current_ability;

@@ -1,5 +1,6 @@
 // People initialisation, playing data: reputations, age, potential and current ability, and the
 // attributes the database leaves missing, drawn after a similar player where one is found.
+#include <climits>
 #include <cstdlib>
 
 #include "code/database/attribute_lists.h"
@@ -210,12 +211,18 @@ bool attributes_missing(const ATTRIBUTE_LIST_ENTRY* list) {
   return false;
 }
 
-// How unlike the player a candidate is: ability, then the values they both have.
+// How unlike in ability the candidate is: the start of his model score.
+int ability_score(const PLAYER& player, const PLAYER& candidate) {
+  return static_cast<int>(std::abs(player.current_ability - candidate.current_ability) * 2.5);
+}
+
+// How unlike the player a candidate is: ability, then the values they both have. The score only
+// grows, so it stops once it reaches `enough` (he cannot be the better model).
 int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const PLAYER& candidate,
-                const ATTRIBUTE_LIST_ENTRY* theirs) {
-  int score = static_cast<int>(std::abs(player.current_ability - candidate.current_ability) * 2.5);
+                const ATTRIBUTE_LIST_ENTRY* theirs, int enough) {
+  int score = ability_score(player, candidate);
   if (player.goalkeeper == 20 && candidate.goalkeeper == 20) return score;
-  for (int e = 0; e < ATTRIBUTE_LIST_SIZE && own[e].value != ATTRIBUTE_LIST_END; ++e) {
+  for (int e = 0; e < ATTRIBUTE_LIST_SIZE && own[e].value != ATTRIBUTE_LIST_END && score < enough; ++e) {
     if (!rating(theirs[e].value)) {
       score += 100;
     } else if (rating(own[e].value)) {
@@ -226,7 +233,9 @@ int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const PLA
   return score;
 }
 
-// The most similar of 250 players drawn at random; false when no draw had a valid ability.
+// The most similar of 250 players drawn at random; false when no draw had a valid ability. A
+// candidate whose ability alone is as far from the player's as the best so far is passed over
+// before his list is built.
 bool find_model(const STAFF& person, const ATTRIBUTE_LIST_ENTRY* own,
                 ATTRIBUTE_LIST_ENTRY* model, int* model_ability) {
   bool found = false;
@@ -235,9 +244,11 @@ bool find_model(const STAFF& person, const ATTRIBUTE_LIST_ENTRY* own,
   for (int draw = 0; draw < 250; ++draw) {
     const STAFF& candidate = db_staff[r(db_staff_count)];
     if (!candidate.player || !valid(candidate.player->current_ability)) continue;
+    const int enough = found ? best : INT_MAX;
+    if (ability_score(*person.player, *candidate.player) >= enough) continue;
     build_list(candidate, candidate_list);
-    int score = model_score(*person.player, own, *candidate.player, candidate_list);
-    if (found && score >= best) continue;
+    const int score = model_score(*person.player, own, *candidate.player, candidate_list, enough);
+    if (score >= enough) continue;
     found = true;
     best = score;
     *model_ability = candidate.player->current_ability;
