@@ -123,6 +123,9 @@ class TACTICS {
   // Empties every squad slot holding the player; with `also_roles` he loses his playmaker and
   // set-piece roles too. True when a squad slot or a set-piece taker was cleared.
   bool remove_from_squad(const CLUB* club, const STAFF* person, bool own_record, bool also_roles);
+  // Each of the people loses his squad slots, roles and captaincy, as one `remove_from_squad` with
+  // roles and a captain cleared for each in turn would leave them, with the record looked up once.
+  void remove_people(const CLUB* club, STAFF* const* people, int count, bool own_record);
   // Without `restore`: keeps the squad as the current human manager's backup (with `keep`), then
   // empties it. With `restore` and `keep`: puts his backup for this side back; with `restore`
   // alone: drops every backup of this side.

@@ -120,6 +120,28 @@ bool TACTICS::remove_from_squad(const CLUB* club, const STAFF* person, bool own_
   return cleared;
 }
 
+void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, bool own_record) {
+  CLUB_TACTICS* r = count > 0 ? record_of(club, own_record) : nullptr;
+  if (!r) return;
+  auto named = [&](int32_t id) {
+    for (int i = 0; i < count; ++i)
+      if (people[i]->id == id) return true;
+    return false;
+  };
+  for (PACKED<int32_t>& entry : r->squad)
+    if (named(entry)) entry = -1;
+  // An alternative named goes first, so a first choice named too is not given him by promotion.
+  for (int choice = 1; choice >= 0; --choice)
+    if (named(r->playmakers[choice])) clear_playmaker(*r, choice);
+  for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind)
+    for (int choice = 1; choice >= 0; --choice) {
+      const STAFF* taker = get_set_piece_taker(club, kind, choice, own_record);
+      if (taker && std::find(people, people + count, taker) != people + count) clear_set_piece_taker(*r, kind, choice);
+    }
+  drop_backups(club, own_record);
+  if (named(r->captain)) r->captain = -1;
+}
+
 // ---- backups ----
 
 int TACTICS::current_backup_place() const {

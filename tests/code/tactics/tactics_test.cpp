@@ -235,6 +235,53 @@ TEST_F(Tactics, ClearingAFirstChoicePromotesTheAlternative) {
   EXPECT_EQ(store().get_key_role_player(&side, 0, false), nullptr);
 }
 
+// Taking several people out at once leaves the record as taking them out one by one would, for
+// every way of giving the roles and the captaincy to three of them and a bystander.
+TEST_F(Tactics, RemovingPeopleTogetherEqualsRemovingThemInTurn) {
+  CLUB& side = club(3);
+  STAFF* p[4];
+  for (int i = 0; i < 4; ++i) {
+    p[i] = &w_.world.make_player(person(10 + i));
+    p[i]->club = &side;
+  }
+  TACTICS& together = store();
+  TACTICS in_turn;
+  auto give = [&](TACTICS& t, const int* holder) {
+    STAFF* h[5];
+    for (int r = 0; r < 5; ++r) h[r] = holder[r] < 0 ? nullptr : p[holder[r]];
+    t.clear_squad(&side, false, false, false);
+    for (int slot = 0; slot < 4; ++slot) t.set_squad_player(&side, 2 * slot, p[slot], false);
+    for (int choice : {1, 0}) {
+      t.set_key_role_player(&side, choice, nullptr, false);
+      t.set_set_piece_taker(&side, SET_PIECE_CORNER_LEFT, choice, nullptr, false);
+    }
+    for (int choice : {0, 1}) {
+      if (h[choice]) t.set_key_role_player(&side, choice, h[choice], false);
+      if (h[2 + choice]) t.set_set_piece_taker(&side, SET_PIECE_CORNER_LEFT, choice, h[2 + choice], false);
+    }
+    t.set_captain_player(&side, h[4], false);
+  };
+  int holder[5];
+  for (int code = 0; code < 1024; ++code) {
+    for (int r = 0, c = code; r < 5; ++r, c /= 4) holder[r] = c % 4 - 1;
+    for (int gone = 1; gone < 8; ++gone) {
+      STAFF* out[3];
+      int count = 0;
+      for (int i = 0; i < 3; ++i)
+        if (gone & 1 << i) out[count++] = p[i];
+      give(together, holder);
+      give(in_turn, holder);
+      together.remove_people(&side, out, count, false);
+      for (int i = 0; i < count; ++i) {
+        in_turn.remove_from_squad(&side, out[i], false, true);
+        if (in_turn.get_captain(&side, false) == out[i]->id) in_turn.set_captain_player(&side, nullptr, false);
+      }
+      ASSERT_EQ(std::memcmp(together.record_at(side.id), in_turn.record_at(side.id), sizeof(CLUB_TACTICS)), 0)
+          << "roles " << code << ", people out " << gone;
+    }
+  }
+}
+
 TEST_F(Tactics, ACleredSquadComesBackOnlyUntilItIsChanged) {
   CLUB& side = club(0);
   STAFF& a = w_.world.make_player(person(1));
