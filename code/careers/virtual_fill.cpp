@@ -21,6 +21,19 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 
+// The limits a side is filled to: M players of its first mark, X of its second string, to a total
+// of E; a club no human runs has a floor of F available players; S whether it may keep a second
+// string in its own places.
+struct VIRTUAL_LIMITS {
+  bool national = false;
+  bool main_side = false;
+  bool young = false;
+  int row = 0;  // the template row
+  int first = 0, second = 0, target = 0, floor = 0;
+  bool second_string = false;
+  bool running = true;
+};
+
 namespace {
 
 constexpr int NATURAL = 15;
@@ -84,21 +97,8 @@ bool under_age_side_open(const CLUB* side) {
   return !game_hooks.human_controls_all_national_teams(manager, &too_small) && too_small != 0;
 }
 
-// The limits a side is filled to: M players of its first mark, X of its second string, to a total
-// of E; a club no human runs has a floor of F available players; S whether it may keep a second
-// string in its own places.
-struct LIMITS {
-  bool national = false;
-  bool main_side = false;
-  bool young = false;
-  int row = CLUB_ROW;
-  int first = 0, second = 0, target = 0, floor = 0;
-  bool second_string = false;
-  bool running = true;
-};
-
 // False when the side gets no players at all.
-bool limits_of(const CLUB* side, const VIRTUAL_COUNT& count, LIMITS& l) {
+bool limits_of(const CLUB* side, const VIRTUAL_COUNT& count, VIRTUAL_LIMITS& l) {
   l.national = club_is_national_side(side);
   const bool under_age = l.national && club_is_second_national_side(side);
   l.main_side = l.national && !under_age;
@@ -130,7 +130,7 @@ bool limits_of(const CLUB* side, const VIRTUAL_COUNT& count, LIMITS& l) {
 enum MADE : int { NOBODY, FIRST_MARK, SECOND_STRING };
 
 // Who one step of the passes makes; `stop` ends the fill at once.
-MADE decide(const LIMITS& l, const VIRTUAL_COUNT& c, int group, bool second_string, bool& stop) {
+MADE decide(const VIRTUAL_LIMITS& l, const VIRTUAL_COUNT& c, int group, bool second_string, bool& stop) {
   if (l.national) {
     if (c.marked < l.first) return FIRST_MARK;
     if (l.main_side && l.second > 0 && c.available - c.marked < l.second) {
@@ -215,58 +215,81 @@ int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, i
   return static_cast<int>(n);
 }
 
+namespace {
+
+// What the passes read of the count and the limits, in the order the kept plan holds them.
+void plan_inputs(const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l, int32_t* out) {
+  int k = 0;
+  out[k++] = c.total;
+  out[k++] = c.marked;
+  out[k++] = c.available;
+  for (int g = 0; g < VIRTUAL_GROUPS; ++g) out[k++] = c.groups[g];
+  out[k++] = l.national | l.main_side << 1 | l.young << 2 | l.second_string << 3 | l.running << 4 | l.row << 5;
+  out[k++] = l.first;
+  out[k++] = l.second;
+  out[k++] = l.target;
+  out[k++] = l.floor;
+}
+
+}  // namespace
+
+void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l) {
+  kept.plan_count = 0;
+  if (c.total >= l.target) return;
+  size_t next = 0;
+  bool second_string = l.second_string, stop = false;
+  int steps = 0;
+  int group_steps[VIRTUAL_GROUPS] = {};
+  for (bool took = true; took && steps < MOST_STEPS && !stop;) {
+    took = false;
+    for (int g = 0; g < VIRTUAL_GROUPS && c.total < SQUAD_PLACES && steps < MOST_STEPS && !stop; ++g) {
+      if (c.groups[g] >= TEMPLATE[l.row][g]) continue;
+      took = true;
+      if (g != 0 && c.available > MARKED_TARGET && !second_string) second_string = true;
+      const MADE who = decide(l, c, g, second_string, stop);
+      if (who == FIRST_MARK) ++c.marked;
+      if (who != NOBODY) {
+        // The same side, group and place among the group's players always make the same player.
+        const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side.id + 1) *
+                              static_cast<uint32_t>(g + 1000);
+        const int d = draws_for(kept, next, side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
+        kept.plan[kept.plan_count++] = PLANNED{static_cast<int16_t>(d), static_cast<uint8_t>(steps), who == SECOND_STRING};
+      }
+      if (stop) break;
+      ++c.groups[g];
+      ++c.available;
+      ++group_steps[g];
+      ++steps;
+    }
+  }
+}
+
 int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool) {
   // The runtime generator is given this seed when the fill ends, so that what draws from it next
   // does not depend on the players made.
   const int32_t seed_after = utils_random(30000) + 1;
   if (!side || !side->nation || all_star_side(side)) return 0;
-  VIRTUAL_COUNT c = count_available(side, fixture);
-  LIMITS l;
+  const VIRTUAL_COUNT c = count_available(side, fixture);
+  VIRTUAL_LIMITS l;
   if (!limits_of(side, c, l)) return 0;
-  // The passes decide who is made at each step, then the players are made in that order: the
-  // real players they copy are fetched from memory together.
-  struct PLANNED {
-    int draws;
-    int step;
-    bool second_string;
-  };
-  PLANNED planned[MOST_STEPS];
-  int count = 0;
-  SIDE_DRAWS* kept = nullptr;
-  size_t next = 0;
-  if (c.total < l.target && (kept = side_draws(*side)) != nullptr) {
-    bool second_string = l.second_string, stop = false;
-    int steps = 0;
-    int group_steps[VIRTUAL_GROUPS] = {};
-    for (bool took = true; took && steps < MOST_STEPS && !stop;) {
-      took = false;
-      for (int g = 0; g < VIRTUAL_GROUPS && c.total < SQUAD_PLACES && steps < MOST_STEPS && !stop; ++g) {
-        if (c.groups[g] >= TEMPLATE[l.row][g]) continue;
-        took = true;
-        if (g != 0 && c.available > MARKED_TARGET && !second_string) second_string = true;
-        const MADE who = decide(l, c, g, second_string, stop);
-        if (who == FIRST_MARK) ++c.marked;
-        if (who != NOBODY) {
-          // The same side, group and place among the group's players always make the same player.
-          const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side->id + 1) *
-                                static_cast<uint32_t>(g + 1000);
-          const int d = draws_for(*kept, next, *side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
-          planned[count++] = PLANNED{d, steps, who == SECOND_STRING};
-          virtual_player_prefetch(kept->draws[static_cast<size_t>(d)]);
-        }
-        if (stop) break;
-        ++c.groups[g];
-        ++c.available;
-        ++group_steps[g];
-        ++steps;
-      }
-    }
+  SIDE_DRAWS* kept = c.total < l.target ? side_draws(*side) : nullptr;
+  if (!kept) {
+    utils_runtime_seed(seed_after);
+    return 0;
   }
+  int32_t inputs[PLAN_INPUTS];
+  plan_inputs(c, l, inputs);
+  if (kept->plan_count < 0 || !std::equal(inputs, inputs + PLAN_INPUTS, kept->plan_inputs)) {
+    std::copy(inputs, inputs + PLAN_INPUTS, kept->plan_inputs);
+    plan_fill(*kept, *side, c, l);
+  }
+  // The real players the made ones copy are fetched from memory together before the making.
+  for (int i = 0; i < kept->plan_count; ++i) virtual_player_prefetch(kept->draws[static_cast<size_t>(kept->plan[i].draws)]);
   int made = 0;
-  if (count > 0) {
+  if (kept->plan_count > 0) {
     VIRTUAL_MAKER maker(side, l.young, FIRST_SQUAD_NUMBER);
-    for (int i = 0; i < count; ++i) {
-      const PLANNED& p = planned[i];
+    for (int i = 0; i < kept->plan_count; ++i) {
+      const PLANNED& p = kept->plan[i];
       if (maker.make(kept->draws[static_cast<size_t>(p.draws)], staff_id + p.step, player_id + p.step, p.second_string))
         ++made;
     }

@@ -14,6 +14,7 @@
 #include "code/careers/virtual_player.h"
 
 struct CLUB;
+struct VIRTUAL_LIMITS;
 struct FIXTURE;
 struct STAFF;
 
@@ -89,9 +90,20 @@ class VIRTUAL_STAFF {
   // The draws kept for one side, in the order they were first made, each under its key: his
   // position group, his place among the group's players made and whether he is young and
   // second-string. The keys lie apart from the draws so that a search reads one short array.
+  // Its last fill's plan is kept with what the count and the limits gave: a fill that counts and
+  // limits the same makes the same players, so the passes are not run again.
+  struct PLANNED {
+    int16_t draws;  // index among the kept draws
+    uint8_t step;
+    bool second_string;
+  };
+  static constexpr int PLAN_INPUTS = VIRTUAL_GROUPS + 8;
   struct SIDE_DRAWS {
     std::vector<uint16_t> keys;
     std::vector<VIRTUAL_DRAWS> draws;
+    int32_t plan_inputs[PLAN_INPUTS] = {};
+    int plan_count = -1;  // none kept
+    PLANNED plan[VIRTUAL_BLOCK] = {};
   };
   // The side's kept draws (made empty the first time); null for a club without an id.
   SIDE_DRAWS* side_draws(const CLUB& side);
@@ -100,6 +112,8 @@ class VIRTUAL_STAFF {
   // `next`, which is left after the draws found.
   static int draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
                        bool second_string, uint32_t seed);
+  // The passes: who is made at each step, into the side's kept plan.
+  static void plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l);
 
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;

@@ -158,6 +158,16 @@ TEST_F(VirtualStaffTest, ASideFilledAgainGetsTheRecordsAFreshDrawGives) {
   EXPECT_TRUE(filled(*virtual_staff_data, club) == first) << "from the draws kept";
   VIRTUAL_STAFF fresh;
   EXPECT_TRUE(filled(fresh, club) == first) << "drawn afresh";
+  // One real player fewer: the side is planned again, not given its last fill's players.
+  for (STAFF*& person : club->squad)
+    if (person && virtual_position_group(person) == 7) {
+      person = nullptr;
+      break;
+    }
+  const std::string short_by_one = filled(*virtual_staff_data, club);
+  EXPECT_FALSE(short_by_one == first);
+  VIRTUAL_STAFF fresh_again;
+  EXPECT_TRUE(filled(fresh_again, club) == short_by_one) << "as a fresh plan gives";
 }
 
 TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
