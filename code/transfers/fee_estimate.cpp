@@ -55,8 +55,9 @@ POSITION_ROW position_row(int positions) {
   }
 }
 
-int relation_bits(const STAFF* person, const STAFF* manager) {
-  switch (staff_relation(person, manager)) {
+// The option bits of how well the manager knows the player (his staff_relation to him).
+int relation_bits(int relation) {
+  switch (relation) {
     case 0: return 0x40;
     case 1: return 0x50;
     case 2: return 0x10;
@@ -67,27 +68,28 @@ int relation_bits(const STAFF* person, const STAFF* manager) {
 
 int32_t whole(double x) { return static_cast<int32_t>(x); }
 
-// A judge's score for the option word: his judging of ability (first-team roles) or of potential.
-int judge_score(const STAFF* judge, int options, const STAFF* person) {
+// A judge's score for the option word: his judging of ability (first-team roles) or of potential,
+// less for a player he knows less well (`relation`, his staff_relation to the player).
+int judge_score(const STAFF* judge, int options, int relation) {
   const NON_PLAYER* np = judge ? judge->non_player : nullptr;
   int score = 0;
   if (np) score = options & 0x100 ? attribute_from_intrinsic(np, np->judging_potential)
                                   : attribute_from_intrinsic(np, np->judging_ability);
-  const int relation = staff_relation(person, judge);
   if (relation == 3) score -= 5;
   if (relation == 4) score -= 10;
   return score;
 }
 
-// The club's best judge of the player among its manager and its scouts.
-const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options) {
+// The club's best judge of the player among its manager (whose staff_relation to him is given)
+// and its scouts.
+const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, int manager_relation) {
   const STAFF* judge = club.manager;
-  int best = judge_score(judge, options, person) + (judge && !(options & 0x100) ? 5 : 0);
+  int best = judge_score(judge, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
   for (const STAFF* scout : club.scouts) {
     if (!scout || !scout->non_player) continue;
     const int relation = staff_relation(person, scout);
     if ((options & 0x100) && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
-    const int score = judge_score(scout, options, person);
+    const int score = judge_score(scout, options, relation);
     if (score > best) {
       best = score;
       judge = scout;
@@ -107,14 +109,15 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   const PLAYER& pl = *person->player;
   const int role = entry.role();
   const bool human_club = human_controls_club(club, 1, 1);
+  const int manager_relation = staff_relation(person, c.manager);
   // A manager without a non-playing record judges without one (no other person's record is
   // borrowed for him).
   int options;
   if (role == 2 || role == 3) {
     options = entry.target == person->id && person->club == club && human_club ? 0x815882 : 0x5882;
-    options += relation_bits(person, c.manager);
+    options += relation_bits(manager_relation);
   } else if (role == 4) {
-    options = 0x5982 + relation_bits(person, c.manager);
+    options = 0x5982 + relation_bits(manager_relation);
   } else {
     options = 0x5902;
   }
@@ -132,7 +135,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
       r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
     }
   } else {
-    const STAFF* judge = choose_judge(c, person, options);
+    const STAFF* judge = choose_judge(c, person, options, manager_relation);
     r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
     if (person->club != club && staff_transfer_listed(person, nullptr)) r = whole(1.05 * r);
   }
