@@ -218,20 +218,22 @@ void SHORTLIST_MANAGER::score_tables() const {
   unscored_ = false;
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
   std::vector<int32_t> value(people), available(people);
-  std::vector<uint8_t> seen(people, 0);
+  std::vector<uint8_t> listed(people, 0);
   CLUB_MARKS clubs{std::vector<uint8_t>(static_cast<size_t>(std::max(db_club_count, 0)), 0)};
   for (int k = 0; k < CANDIDATE_KINDS; ++k)
-    for (const CANDIDATE& c : value_[k]) {
-      const size_t id = static_cast<size_t>(c.person);
-      if (id >= people || seen[id]) continue;
-      seen[id] = 1;
-      const STAFF& p = db_staff[id];
-      // Non-players score by value alone.
-      const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
-      const uint8_t club = p.player ? clubs.of(p.club) : 0;
-      value[id] = value_score(p, contract, club);
-      available[id] = availability_score(p, contract, club);
-    }
+    for (const CANDIDATE& c : value_[k])
+      if (static_cast<size_t>(c.person) < people) listed[static_cast<size_t>(c.person)] = 1;
+  // Each person's scores depend on his records alone: worked out in the order of the records,
+  // which reads them (and their contracts) front to back.
+  for (size_t id = 0; id < people; ++id) {
+    if (!listed[id]) continue;
+    const STAFF& p = db_staff[id];
+    // Non-players score by value alone.
+    const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
+    const uint8_t club = p.player ? clubs.of(p.club) : 0;
+    value[id] = value_score(p, contract, club);
+    available[id] = availability_score(p, contract, club);
+  }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
     unordered_[0][k] = rescore(value_[k], value) || unordered_[0][k];
     unordered_[1][k] = rescore(availability_[k], available) || unordered_[1][k];
