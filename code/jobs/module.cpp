@@ -58,7 +58,7 @@ struct SAVED_SERVICES {
   int (*board_transfer_verdict)(const STAFF*, const CLUB*, int32_t, bool);
   void (*note_release)(STAFF*, CLUB*);
   void (*note_transfer_deal)(const TRANSFER_OFFER*);
-  int (*rate_for_job)(const STAFF*, const CLUB*, const STAFF*, int);
+  int (*rate_for_job)(const STAFF*, const CLUB*, const STAFF*, int, int);
 } saved;
 
 MANAGER_MANAGER* market() { return current_manager_manager; }
@@ -127,8 +127,8 @@ void install_services() {
   };
   // The computer clubs' planning rates their staff and the staff they would sign as the boards
   // rate candidates (the judge in the chairman's place).
-  market_services.rate_for_job = [](const STAFF* person, const CLUB* club, const STAFF* judge, int job) {
-    return market() ? market()->rate_candidate(person, club, judge, job) : 0;
+  market_services.rate_for_job = [](const STAFF* person, const CLUB* club, const STAFF* judge, int job, int beaten) {
+    return market() ? market()->rate_candidate(person, club, judge, job, beaten) : 0;
   };
   market_services.note_transfer_deal = [](const TRANSFER_OFFER* offer) {
     if (market()) market()->transfer_completed(offer);

@@ -22,6 +22,9 @@ struct TRANSFER_OFFER;
 // One row of a player's career table (six rows a spell, newest spell first).
 constexpr int CAREER_ROW_BYTES = 43;
 
+// rate_for_job's mark for a caller that keeps every score.
+constexpr int NOTHING_BEATEN = -2000000000;
+
 struct MARKET_SERVICES {
   // ---- the contracts ----
   // The club id of the person's main contract, -1 when he has none or it is a trial.
@@ -82,8 +85,10 @@ struct MARKET_SERVICES {
   void (*cash_convert_down)(int32_t* amount, int flags);
 
   // ---- boards and managers' jobs ----
-  // How well the person suits the job at the club (-10000: not at all).
-  int (*rate_for_job)(const STAFF* person, const CLUB* club, const STAFF* judge, int job);
+  // How well the person suits the job at the club (-10000: not at all). A caller that keeps only
+  // scores above `beaten` may be answered early, for a score that cannot rise above it, with a
+  // score not above it (NOTHING_BEATEN: every score is kept).
+  int (*rate_for_job)(const STAFF* person, const CLUB* club, const STAFF* judge, int job, int beaten);
   void (*dismiss_staff)(STAFF* person, CLUB* club);
   void (*remove_manager)(CLUB* club);
   bool (*has_pending_move)(const STAFF* person);

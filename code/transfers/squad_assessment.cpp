@@ -437,7 +437,7 @@ void staff_needs(ASSESSMENT& a) {
     STAFF* h = *it;
     staff.erase(it);
     e.holder = h->id;
-    const int t = market_services.rate_for_job(h, a.club, judge, e.kind);
+    const int t = market_services.rate_for_job(h, a.club, judge, e.kind, NOTHING_BEATEN);
     if (t >= d) {
       e.target = h->id;
       e.need_value = 0;

@@ -290,6 +290,21 @@ void check_look_ahead(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   std::abort();
 }
 
+// A staff candidate's rating for the entry's job: one below the least the search keeps may be
+// answered early (a checking run rates him in full too and ends the run if the two part).
+int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
+  const int64_t least = std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW);
+  const int beaten = static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX));
+  const CLUB* c = s.club;
+  const int k = market_services.rate_for_job(v, c, c->manager, s.e.kind, beaten);
+  if (!s.lists->checking_facts()) return k;
+  const int full = market_services.rate_for_job(v, c, c->manager, s.e.kind, NOTHING_BEATEN);
+  if (k == full || (k < least && full < least)) return k;
+  std::fprintf(stderr, "person %d rated %d for a job early where in full %d (club %d, least kept %lld)\n", v->id, k,
+               full, c->id, static_cast<long long>(least));
+  std::abort();
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
@@ -298,7 +313,7 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
   if (e.is_player()) {
     fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true);
   } else {
-    k = market_services.rate_for_job(v, c, c->manager, e.kind);
+    k = rate_for_staff_job(s, v);
     fee = v->value;
   }
   if (k < s.r0 || k < s.best_rating - FAR_BELOW) return false;
