@@ -158,9 +158,12 @@ bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
   player.zone_row = static_cast<int8_t>(row);
   if (places_kept) {
     int i = player.squad_index;
-    if (i >= 0 && i < MATCH_SQUAD && &players[player.side][i] == &player) {
-      pitch_places[player.side][i].column = player.zone_column;
-      pitch_places[player.side][i].row = player.zone_row;
+    if (i >= 0 && i < MATCH_SQUAD && &players[player.side][i] == &player && !places_off_grid[player.side]) {
+      PITCH_PLACE& place = pitch_places[player.side][i];
+      place.column = player.zone_column;
+      place.row = player.zone_row;
+      place.flags |= PLACE_ON_GRID;
+      place.base = static_cast<int16_t>(zone_distance_base(column, row));
     } else {
       places_stale = 1;
     }
@@ -176,15 +179,21 @@ PITCH_PLACE KZ3_MATCH_ENGINE::place_of(const MATCH_PLAYER& player) const {
     if (position != POSITION_GOALKEEPER) flags |= PLACE_OUTFIELD;
     if (!(position & POSITION_GOALKEEPER)) flags |= PLACE_NO_KEEPER_FLAG;
   }
-  return PITCH_PLACE{player.zone_column, player.zone_row, flags};
+  if (!on_grid(player.zone_column, player.zone_row)) return PITCH_PLACE{player.zone_column, player.zone_row, flags, 0};
+  flags |= PLACE_ON_GRID;
+  return PITCH_PLACE{player.zone_column, player.zone_row, flags,
+                     static_cast<int16_t>(zone_distance_base(player.zone_column, player.zone_row))};
 }
 
 void KZ3_MATCH_ENGINE::keep_places() const {
   for (int side = 0; side < MATCH_SIDES; ++side) {
     on_pitch_count[side] = 0;
+    places_off_grid[side] = 0;
     for (int i = 0; i < MATCH_SQUAD; ++i) {
       pitch_places[side][i] = place_of(players[side][i]);
-      if (players[side][i].on_pitch()) on_pitch_order[side][on_pitch_count[side]++] = static_cast<uint8_t>(i);
+      if (!players[side][i].on_pitch()) continue;
+      on_pitch_order[side][on_pitch_count[side]++] = static_cast<uint8_t>(i);
+      if (!(pitch_places[side][i].flags & PLACE_ON_GRID)) places_off_grid[side] = 1;
     }
   }
   places_stale = 0;

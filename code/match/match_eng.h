@@ -37,6 +37,10 @@ constexpr int MATCH_SQUAD = 20;
 constexpr int PITCH_COLUMNS = 9;
 constexpr int PITCH_ROWS = 12;
 static_assert(PITCH_ROWS == zone_distance_detail::ROWS && PITCH_COLUMNS == zone_distance_detail::COLUMNS);
+// Whether the zone lies on the 9 x 12 grid.
+constexpr bool on_grid(int column, int row) {
+  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
+}
 constexpr int TICKS_PER_MINUTE = 11;
 // The ticks at which the periods end (before added time).
 constexpr int16_t FIRST_HALF_END = 495;
@@ -166,10 +170,13 @@ struct MATCH_ZONE {
 constexpr uint8_t PLACE_ON_PITCH = 1;
 constexpr uint8_t PLACE_OUTFIELD = 2;
 constexpr uint8_t PLACE_NO_KEEPER_FLAG = 4;
+// His zone lies on the grid, and `base` finds its distances (zone_distance_at).
+constexpr uint8_t PLACE_ON_GRID = 8;
 struct PITCH_PLACE {
   int8_t column;
   int8_t row;
   uint8_t flags;
+  int16_t base;
 };
 
 // A side's statistics of the match (54 bytes, the same laid out naturally as packed). The
@@ -283,6 +290,27 @@ class KZ3_MATCH_ENGINE {
       if (p.on_pitch() && each(place_of(p), i)) return true;
     }
     return false;
+  }
+  // As each_place, with the distance from each player's zone to the zone:
+  // each(place, squad index, distance). While play runs, with the zone and every player on the
+  // pitch on the grid, the distances come from the places' kept bases.
+  template <typename EACH>
+  bool each_place_at(int side, int column, int row, EACH each) const {
+    if (places_kept && on_grid(column, row)) {
+      if (places_stale) keep_places();
+      if (!places_off_grid[side]) {
+        const int index = zone_distance_index(column, row);
+        for (int k = 0; k < on_pitch_count[side]; ++k) {
+          const int i = on_pitch_order[side][k];
+          const PITCH_PLACE q = pitch_places[side][i];
+          if (each(q, i, zone_distance_at(q.base, index))) return true;
+        }
+        return false;
+      }
+    }
+    return each_place(side, [&](PITCH_PLACE q, int i) {
+      return each(q, i, zone_distance_between(q.column, q.row, column, row));
+    });
   }
   // Takes every place afresh from the records.
   void keep_places() const;
@@ -791,6 +819,7 @@ class KZ3_MATCH_ENGINE {
   mutable PITCH_PLACE pitch_places[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_order[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_count[MATCH_SIDES]{};
+  mutable uint8_t places_off_grid[MATCH_SIDES]{};  // a player on the pitch stands off the grid
   // Quick play's pickers' view of each side, kept while play runs as the places are.
   mutable uint8_t quick_picks_stale = 1;
   mutable uint8_t quick_picks_count[MATCH_SIDES]{};
@@ -886,10 +915,6 @@ inline int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& play
   return match_slot_flags(general_positions[player.side], player.previous_slot);
 }
 
-// Whether the zone lies on the 9 x 12 grid.
-constexpr bool on_grid(int column, int row) {
-  return column >= 0 && column < PITCH_COLUMNS && row >= 0 && row < PITCH_ROWS;
-}
 // Columns 2..6 of rows 10..11 (high_end 1) or rows 0..1.
 bool zone_in_penalty_area(int high_end, int column, int row);
 // Rows 9..11 for the home side, 0..2 for the away side; no row for any other side value.

@@ -52,9 +52,8 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 // player's record only for what the place does not hold (whether he is busy).
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
-  bool on_zone = each_place(side, [&](PITCH_PLACE q, int i) {
+  bool on_zone = each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
     if (!(q.flags & PLACE_NO_KEEPER_FLAG)) return false;
-    float d = zone_distance_between(q.column, q.row, column, row);
     if ((d != 0.0f && d >= best) || (players[side][i].busy_ticks != 0 && !include_busy)) return false;
     best = d;
     return d == 0.0f;
@@ -65,12 +64,10 @@ float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool inc
 // A zone within 1.5 is the zone itself or a neighbour, diagonals included.
 uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
   int pressure = 0;
-  each_place(side, [&](PITCH_PLACE q, int i) {
-    const int dc = q.column - column;
-    const int dr = q.row - row;
-    if (dc < -1 || dc > 1 || dr < -1 || dr > 1 || !(q.flags & PLACE_OUTFIELD)) return false;
+  each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
+    if (!(d < 1.5f) || !(q.flags & PLACE_OUTFIELD)) return false;
     if (players[side][i].busy_ticks != 0 && !include_busy) return false;
-    pressure += dc == 0 && dr == 0 ? 3 : 1;
+    pressure += d == 0.0f ? 3 : 1;
     return false;
   });
   return static_cast<uint8_t>(pressure);
@@ -79,11 +76,10 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
 MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
   MATCH_PLAYER* best = nullptr;
   float bound = NOBODY_NEAR;
-  each_place(side, [&](PITCH_PLACE q, int i) {
+  each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
     if (!(q.flags & PLACE_OUTFIELD)) return false;
     MATCH_PLAYER& p = players[side][i];
     if (!include_busy && p.busy_ticks != 0 && p.busy_ticks != 1) return false;
-    float d = zone_distance_between(q.column, q.row, column, row);
     if (d != 0.0f && !(d < bound)) return false;
     best = &p;
     bound = d;
@@ -98,10 +94,9 @@ bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int ro
   float own = player.zone_distance(column, row);
   if (!keeper && own == 0.0f) return true;
   const int side = player.side;
-  return !each_place(side, [&](PITCH_PLACE q, int i) {
+  return !each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
     const MATCH_PLAYER& mate = players[side][i];
     if (&mate == &player || !(q.flags & PLACE_ON_PITCH) || mate.busy_ticks != 0) return false;
-    float d = zone_distance_between(q.column, q.row, column, row);
     return d < own || (keeper && d == own);
   });
 }

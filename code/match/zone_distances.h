@@ -41,7 +41,31 @@ constexpr SIGNED_DISTANCES make_signed_distances() {
 }
 inline constexpr SIGNED_DISTANCES SIGNED = make_signed_distances();
 
+// The signed table laid out in one row, so that a zone's base (where its own differences start)
+// plus another zone's index gives the distance between the two, both on the grid.
+constexpr int FLAT_WIDTH = 2 * COLUMNS - 1;
+struct FLAT_DISTANCES {
+  float at[(2 * ROWS - 1) * FLAT_WIDTH];
+};
+constexpr FLAT_DISTANCES make_flat_distances() {
+  FLAT_DISTANCES t{};
+  for (int r = 0; r < 2 * ROWS - 1; ++r)
+    for (int c = 0; c < FLAT_WIDTH; ++c) t.at[r * FLAT_WIDTH + c] = SIGNED.at[r][c];
+  return t;
+}
+inline constexpr FLAT_DISTANCES FLAT = make_flat_distances();
+
 }  // namespace zone_distance_detail
+
+// The base of a zone on the grid and the index of another, whose sum finds the distance between
+// the two in zone_distance_at: the same as zone_distance_between(column, row, other column,
+// other row).
+constexpr int zone_distance_base(int column, int row) {
+  using namespace zone_distance_detail;
+  return (ROWS - 1 - row) * FLAT_WIDTH + (COLUMNS - 1 - column);
+}
+constexpr int zone_distance_index(int column, int row) { return row * zone_distance_detail::FLAT_WIDTH + column; }
+inline float zone_distance_at(int base, int index) { return zone_distance_detail::FLAT.at[base + index]; }
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
 inline float zone_distance_table(int row_difference, int column_difference) {

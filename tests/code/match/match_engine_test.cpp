@@ -37,6 +37,14 @@ TEST(MatchTablesTest, DistancesAreThoseOfTheTableNotTheGeometry) {
         for (int r2 = -2; r2 <= 13; ++r2)
           ASSERT_EQ(zone_distance_between(c1, r1, c2, r2), zone_distance_table(std::abs(r2 - r1), std::abs(c2 - c1)))
               << c1 << "," << r1 << " to " << c2 << "," << r2;
+  // Between zones on the grid, a zone's base and the other's index find the same distance.
+  for (int c1 = 0; c1 < PITCH_COLUMNS; ++c1)
+    for (int r1 = 0; r1 < PITCH_ROWS; ++r1)
+      for (int c2 = 0; c2 < PITCH_COLUMNS; ++c2)
+        for (int r2 = 0; r2 < PITCH_ROWS; ++r2)
+          ASSERT_EQ(zone_distance_at(zone_distance_base(c1, r1), zone_distance_index(c2, r2)),
+                    zone_distance_between(c1, r1, c2, r2))
+              << c1 << "," << r1 << " to " << c2 << "," << r2;
 }
 
 TEST(MatchTablesTest, DirectionsAreWholeDegreesClockwiseFromTheRows) {

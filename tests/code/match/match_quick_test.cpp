@@ -570,7 +570,9 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
         for (int i = 0; i < MATCH_SQUAD; ++i) {
           const PITCH_PLACE kept = e.pitch_places[side][i];
           const PITCH_PLACE fresh = e.place_of(e.players[side][i]);
-          differed += kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags;
+          differed += kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags ||
+                      ((fresh.flags & PLACE_ON_GRID) && kept.base != fresh.base);
+          if (e.players[side][i].on_pitch() && !e.places_off_grid[side]) differed += !(fresh.flags & PLACE_ON_GRID);
           if (e.players[side][i].on_pitch()) differed += on >= e.on_pitch_count[side] || e.on_pitch_order[side][on++] != i;
         }
         differed += on != e.on_pitch_count[side];
