@@ -259,6 +259,11 @@ void player_attribute_list(const PLAYER* player, const STAFF* person,
   if (end_of_intrinsic) *end_of_intrinsic = INTRINSIC_END;
 }
 
+int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry) {
+  if (entry >= 0 && entry < PLAYER_ENTRIES) return signed_byte(player, PLAYER_LIST_BYTES[entry]);
+  return entry == DETERMINATION_ENTRY ? int16_t{person->determination} : ATTRIBUTE_LIST_END;
+}
+
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
   for (int e = 0; e < PLAYER_ENTRIES; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);

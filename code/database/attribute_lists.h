@@ -29,6 +29,8 @@ constexpr uint8_t TAG_OUTFIELD = 2;
 void player_attribute_list(const PLAYER* player, const STAFF* person,
                            ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE], int* first_attribute,
                            int* first_side, int* end_of_intrinsic);
+// Entry `entry` of that list alone, as the list gives it (ATTRIBUTE_LIST_END past its last entry).
+int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry);
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]);
 

@@ -217,17 +217,19 @@ int ability_score(const PLAYER& player, const PLAYER& candidate) {
 }
 
 // How unlike the player a candidate is: ability, then the values they both have. The score only
-// grows, so it stops once it reaches `enough` (he cannot be the better model).
-int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const PLAYER& candidate,
-                const ATTRIBUTE_LIST_ENTRY* theirs, int enough) {
-  int score = ability_score(player, candidate);
-  if (player.goalkeeper == 20 && candidate.goalkeeper == 20) return score;
+// grows, so it stops once it reaches `enough` (he cannot be the better model); his values are
+// read one at a time, only as far as the score goes.
+int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const STAFF& candidate, int enough) {
+  const PLAYER& theirs = *candidate.player;
+  int score = ability_score(player, theirs);
+  if (player.goalkeeper == 20 && theirs.goalkeeper == 20) return score;
   for (int e = 0; e < ATTRIBUTE_LIST_SIZE && own[e].value != ATTRIBUTE_LIST_END && score < enough; ++e) {
-    if (!rating(theirs[e].value)) {
+    const int value = player_attribute_value(&theirs, &candidate, e);
+    if (!rating(value)) {
       score += 100;
     } else if (rating(own[e].value)) {
       int weight = e == 0 ? 1000 : e <= 11 ? 25 : 16;
-      score += weight * std::abs(own[e].value - theirs[e].value);
+      score += weight * std::abs(own[e].value - value);
     }
   }
   return score;
@@ -235,24 +237,22 @@ int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const PLA
 
 // The most similar of 250 players drawn at random; false when no draw had a valid ability. A
 // candidate whose ability alone is as far from the player's as the best so far is passed over
-// before his list is built.
+// unread; only the new best's list is built.
 bool find_model(const STAFF& person, const ATTRIBUTE_LIST_ENTRY* own,
                 ATTRIBUTE_LIST_ENTRY* model, int* model_ability) {
   bool found = false;
   int best = 0;
-  ATTRIBUTE_LIST_ENTRY candidate_list[ATTRIBUTE_LIST_SIZE];
   for (int draw = 0; draw < 250; ++draw) {
     const STAFF& candidate = db_staff[r(db_staff_count)];
     if (!candidate.player || !valid(candidate.player->current_ability)) continue;
     const int enough = found ? best : INT_MAX;
     if (ability_score(*person.player, *candidate.player) >= enough) continue;
-    build_list(candidate, candidate_list);
-    const int score = model_score(*person.player, own, *candidate.player, candidate_list, enough);
+    const int score = model_score(*person.player, own, candidate, enough);
     if (score >= enough) continue;
     found = true;
     best = score;
     *model_ability = candidate.player->current_ability;
-    for (int e = 0; e < ATTRIBUTE_LIST_SIZE; ++e) model[e] = candidate_list[e];
+    build_list(candidate, model);
   }
   return found;
 }
