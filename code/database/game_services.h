@@ -74,6 +74,9 @@ struct GAME_SERVICES {
 
   // Whether the person is suspended for the competition (comp id); false without the discipline.
   bool (*is_suspended)(const STAFF* person, int32_t comp_id) = nullptr;
+  // Asks for the discipline record of a staff id to be fetched into the cache ahead of the
+  // question (a hint only); null without the discipline.
+  void (*prefetch_discipline)(int32_t staff_id) = nullptr;
   // Whether the person is away with a national squad on the date, as the club that asks for him
   // sees it (none: any club; a national side's own players are never away from it); false
   // without the national teams.
@@ -117,6 +120,9 @@ struct GAME_SERVICES {
   int (*fitness_level)(int32_t staff_id) = nullptr;
   // 2 while the person is out injured, 1 while recovering, else 0 (also without the injuries).
   int (*injury_state)(const STAFF* person) = nullptr;
+  // Asks for the fitness record of a staff id to be fetched into the cache ahead of the question
+  // (a hint only); null without the injuries.
+  void (*prefetch_fitness)(int32_t staff_id) = nullptr;
   // Whether the person's fitness record is already brought up to date today, so that asking for
   // his condition, fitness or injury changes nothing (and draws nothing); true without the
   // injuries, which keep no record to bring up to date.

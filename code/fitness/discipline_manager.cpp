@@ -167,6 +167,9 @@ void install_services() {
   game_services.is_suspended = [](const STAFF* person, int32_t comp_id) {
     return discipline_manager && discipline_manager->is_suspended(person, comp_id, 1, nullptr);
   };
+  game_services.prefetch_discipline = [](int32_t id) {
+    if (discipline_manager) discipline_manager->prefetch_player(id);
+  };
   people_services.is_suspended = [](const STAFF* person) {
     const CLUB* club = person ? person->club : nullptr;
     return discipline_manager && club && club->division &&
@@ -187,6 +190,7 @@ void install_services() {
 
 void remove_services() {
   game_services.is_suspended = nullptr;
+  game_services.prefetch_discipline = nullptr;
   people_services.is_suspended = [](const STAFF*) { return false; };
   league_services.discipline_start_season = nullptr;
   match_day_services.process_fixture_cards = match_day_no_step;

@@ -105,6 +105,13 @@ class DISCIPLINE_MANAGER {
   RULING_BODY* body(int number) const;
   int32_t staff_count() const { return static_cast<int32_t>(players_.size()); }
   const PLAYER_DISCIPLINE* player(int32_t staff_id) const;
+  // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
+  void prefetch_player(int32_t staff_id) const {
+    if (staff_id < 0 || staff_id >= staff_count()) return;
+    const char* at = reinterpret_cast<const char*>(&players_[static_cast<size_t>(staff_id)]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(PLAYER_DISCIPLINE) - 1);
+  }
   // Points the player's history chain at the offsets (a loaded or repaired chain).
   void set_history(int32_t staff_id, int32_t first, int32_t last);
   int32_t ban_count() const { return static_cast<int32_t>(bans_.size()); }

@@ -126,6 +126,9 @@ void install_services() {
   };
   g.fitness_level = [](int32_t id) { return injury_manager ? int{injury_manager->get_fitness_level(id)} : 0; };
   g.injury_state = m.injury_state;
+  g.prefetch_fitness = [](int32_t id) {
+    if (injury_manager) injury_manager->prefetch_record(id);
+  };
   g.fitness_up_to_date = [](const STAFF* p) { return !injury_manager || injury_manager->up_to_date_today(p); };
 
   PEOPLE_SERVICES& p = people_services;
@@ -165,6 +168,7 @@ void remove_services() {
   game_services.current_injury = nullptr;
   game_services.fitness_level = nullptr;
   game_services.injury_state = nullptr;
+  game_services.prefetch_fitness = nullptr;
   game_services.fitness_up_to_date = nullptr;
   people_services.lower_fitness = [](int32_t, int32_t) {};
   people_services.fitness_level_decay = [](int32_t) {};

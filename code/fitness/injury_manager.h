@@ -164,6 +164,13 @@ class INJURY_MANAGER {
 
   // ---- access ----
   int32_t record_count() const { return static_cast<int32_t>(records_.size()); }
+  // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
+  void prefetch_record(int32_t staff_id) const {
+    if (staff_id < 0 || staff_id >= record_count()) return;
+    const char* at = reinterpret_cast<const char*>(&records_[static_cast<size_t>(staff_id)]);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + sizeof(FITNESS_RECORD) - 1);
+  }
   const FITNESS_RECORD* record(int32_t staff_id) const;
   FITNESS_RECORD* record(int32_t staff_id);
   int32_t slot_count() const { return static_cast<int32_t>(injuries_.size()); }
