@@ -161,11 +161,19 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   VIRTUAL_COUNT c;
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
-  // The squad's records are asked for together before they are read one by one.
+  // The squad's records are asked for together before they are read one by one: each person's
+  // own, and his fitness and discipline records under his id (his place in the staff table).
+  const GAME_SERVICES& g = game_services;
+  const bool asks_discipline = fixture && fixture->comp_id != SIMULATED_COMP && g.prefetch_discipline;
   for (const STAFF* person : side->squad) {
     if (!person) continue;
     __builtin_prefetch(person);
+    __builtin_prefetch(&person->club);
     __builtin_prefetch(&person->player);
+    const auto id = static_cast<int32_t>(person - db_staff);
+    if (id >= db_staff_count) continue;
+    if (g.prefetch_fitness) g.prefetch_fitness(id);
+    if (asks_discipline) g.prefetch_discipline(id);
   }
   virtual_staff_clear_club(side);
   for (const STAFF* person : side->squad)
