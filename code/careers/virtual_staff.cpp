@@ -45,11 +45,30 @@ bool holds_own_players(const CLUB* club) {
   return any;
 }
 
+// Whether the side's record of the flag names a temporary player in a squad slot, as captain,
+// playmaker or set-piece taker; a record that cannot be read is taken to name one.
+bool names_temporary(const CLUB* club, bool second) {
+  const int32_t index = tactics_data->club_record_index(club, second);
+  const CLUB_TACTICS* r = index >= 0 ? tactics_data->record_at(index) : nullptr;
+  if (!r) return true;
+  auto temporary = [](int32_t id) { return id >= db_staff_count; };
+  if (temporary(r->captain)) return true;
+  for (const auto& entry : r->squad)
+    if (temporary(entry)) return true;
+  for (const auto& entry : r->playmakers)
+    if (temporary(entry)) return true;
+  for (const auto& entry : r->set_piece_takers)
+    if (temporary(entry)) return true;
+  return false;
+}
+
 // Out of both squad selections and their roles; a temporary captain is forgotten too, so that no
-// saved game keeps a captain beyond the staff table.
+// saved game keeps a captain beyond the staff table. A record that names none of them is asked
+// about the first alone (the reads that drop its stale takers and its squad backups).
 void out_of_selections(const CLUB* club, STAFF* const* people, int count) {
   if (!tactics_data || count == 0) return;
-  for (bool second : {false, true}) tactics_data->remove_people(club, people, count, second);
+  for (bool second : {false, true})
+    tactics_data->remove_people(club, people, names_temporary(club, second) ? count : 1, second);
 }
 
 void set_ids(int32_t offset, int32_t* staff_id, int32_t* player_id) {
