@@ -694,6 +694,13 @@ int main() {
   platform::set_env("KZ3_TACTICS", data.c_str());
   platform::set_env("KZ3_TEMP", work.c_str());
   current_date = DATE::from_day_month_year(1, 0, 2001);
+  // The game, the world and the working folder go when the run ends.
+  auto finish = [&] {
+    free_game(1);
+    platform::remove_tree(work);
+    platform::remove_tree(root);
+    return 0;
+  };
   const double setup_start = cpu_seconds();
   time_setup_phases();
   const bool loaded = database_load_from_folder(data.c_str());
@@ -709,7 +716,7 @@ int main() {
   if (setup_only && setup_only[0] == '1') {
     std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
     print_setup_phases(setup_phases.start - setup_start);
-    return 0;
+    return finish();
   }
   // KZ_BENCH_CONTRACT_CHECK=1: the contract pass's index is checked all season (slower, not timed).
   const char* check = platform::get_env("KZ_BENCH_CONTRACT_CHECK");
@@ -803,8 +810,5 @@ int main() {
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
-  free_game(1);
-  platform::remove_tree(work);
-  platform::remove_tree(root);
-  return 0;
+  return finish();
 }
