@@ -28,32 +28,22 @@ inline constexpr float DISTANCES[ROWS][COLUMNS] = {
 };
 
 // The table by signed differences, row difference + 11 and column difference + 8, so that a
-// distance between two zones takes no absolute values.
+// distance between two zones takes no absolute values; laid out in one row of rows, so that a
+// zone's base (where its own differences start) plus another zone's index gives the distance
+// between the two, both on the grid.
+constexpr int FLAT_WIDTH = 2 * COLUMNS - 1;
 struct SIGNED_DISTANCES {
-  float at[2 * ROWS - 1][2 * COLUMNS - 1];
+  float at[(2 * ROWS - 1) * FLAT_WIDTH];
 };
 constexpr SIGNED_DISTANCES make_signed_distances() {
   SIGNED_DISTANCES t{};
   for (int r = 0; r < 2 * ROWS - 1; ++r)
-    for (int c = 0; c < 2 * COLUMNS - 1; ++c)
-      t.at[r][c] = DISTANCES[r < ROWS ? ROWS - 1 - r : r - (ROWS - 1)][c < COLUMNS ? COLUMNS - 1 - c : c - (COLUMNS - 1)];
+    for (int c = 0; c < FLAT_WIDTH; ++c)
+      t.at[r * FLAT_WIDTH + c] =
+          DISTANCES[r < ROWS ? ROWS - 1 - r : r - (ROWS - 1)][c < COLUMNS ? COLUMNS - 1 - c : c - (COLUMNS - 1)];
   return t;
 }
 inline constexpr SIGNED_DISTANCES SIGNED = make_signed_distances();
-
-// The signed table laid out in one row, so that a zone's base (where its own differences start)
-// plus another zone's index gives the distance between the two, both on the grid.
-constexpr int FLAT_WIDTH = 2 * COLUMNS - 1;
-struct FLAT_DISTANCES {
-  float at[(2 * ROWS - 1) * FLAT_WIDTH];
-};
-constexpr FLAT_DISTANCES make_flat_distances() {
-  FLAT_DISTANCES t{};
-  for (int r = 0; r < 2 * ROWS - 1; ++r)
-    for (int c = 0; c < FLAT_WIDTH; ++c) t.at[r * FLAT_WIDTH + c] = SIGNED.at[r][c];
-  return t;
-}
-inline constexpr FLAT_DISTANCES FLAT = make_flat_distances();
 
 }  // namespace zone_distance_detail
 
@@ -65,7 +55,7 @@ constexpr int zone_distance_base(int column, int row) {
   return (ROWS - 1 - row) * FLAT_WIDTH + (COLUMNS - 1 - column);
 }
 constexpr int zone_distance_index(int column, int row) { return row * zone_distance_detail::FLAT_WIDTH + column; }
-inline float zone_distance_at(int base, int index) { return zone_distance_detail::FLAT.at[base + index]; }
+inline float zone_distance_at(int base, int index) { return zone_distance_detail::SIGNED.at[base + index]; }
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
 inline float zone_distance_table(int row_difference, int column_difference) {
@@ -81,5 +71,5 @@ inline float zone_distance_between(int c1, int r1, int c2, int r2) {
   const unsigned r = static_cast<unsigned>(r2 - r1 + ROWS - 1);
   const unsigned c = static_cast<unsigned>(c2 - c1 + COLUMNS - 1);
   if (r >= 2 * ROWS - 1 || c >= 2 * COLUMNS - 1) return OUTSIDE_TABLE;
-  return SIGNED.at[r][c];
+  return SIGNED.at[r * FLAT_WIDTH + c];
 }
