@@ -97,11 +97,7 @@ int candidate_best_reputation(const STAFF* v, bool non_player) {
 void SHORTLIST_MANAGER::open_market_window() {
   // A window opened inside another shares its facts.
   if (window_depth_++ > 0) return;
-  facts_.clear();
-  market_.clear();
-  pool_facts_.clear();
-  pool_place_.clear();
-  pool_table_ = nullptr;
+  forget_window_facts();
   const char* check = platform::get_env("KZ_CHECK_CANDIDATE_FACTS");
   check_facts_ = check && *check && *check != '0';
 }
@@ -109,6 +105,10 @@ void SHORTLIST_MANAGER::open_market_window() {
 void SHORTLIST_MANAGER::close_market_window() {
   if (window_depth_ > 0 && --window_depth_ > 0) return;
   window_depth_ = 0;
+  forget_window_facts();
+}
+
+void SHORTLIST_MANAGER::forget_window_facts() {
   facts_.clear();
   market_.clear();
   pool_facts_.clear();

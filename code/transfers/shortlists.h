@@ -303,6 +303,8 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
+  // Empties the window's facts, market states and pool copy.
+  void forget_window_facts();
   // What one interest call works out once for all the clubs it weighs (player_interest.cpp).
   struct INTEREST_CALL;
   int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
