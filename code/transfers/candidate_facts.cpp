@@ -74,6 +74,15 @@ CANDIDATE_MARKET market_of(const STAFF& p, int32_t id, bool staff) {
   return m;
 }
 
+// A place's key for the staff searches' visits: below every pay bar for a person whose record is
+// to be read, above every bar for one no staff search takes, else what his fixed contract owes (-1
+// without one, below every bar too, as a bar is never negative).
+int32_t pool_key(const CANDIDATE_FACTS& f) {
+  if (f.flags & CANDIDATE_READ_RECORD) return INT32_MIN;
+  if (f.flags & CANDIDATE_NO_STAFF) return INT32_MAX;
+  return f.fixed_pay_left;
+}
+
 // A difference between the facts kept and those the records give ends a checking run.
 [[noreturn]] void facts_differ(int32_t id, const char* what, long kept, long now) {
   std::fprintf(stderr, "candidate facts of person %d differ from his records: %s kept %ld, now %ld\n", id, what, kept,
@@ -113,6 +122,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   market_.clear();
   pool_facts_.clear();
   pool_place_.clear();
+  pool_keys_.clear();
   pool_table_ = nullptr;
 }
 
@@ -123,8 +133,11 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   const auto at = static_cast<size_t>(person);
   if (person >= 0 && at < facts_.size()) facts_[at].flags |= CANDIDATE_READ_RECORD;
-  if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0)
-    pool_facts_[static_cast<size_t>(pool_place_[at])].facts.flags |= CANDIDATE_READ_RECORD;
+  if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0) {
+    const auto place = static_cast<size_t>(pool_place_[at]);
+    pool_facts_[place].facts.flags |= CANDIDATE_READ_RECORD;
+    pool_keys_[place] = pool_key(pool_facts_[place].facts);
+  }
 }
 
 void SHORTLIST_MANAGER::interest_changed(const STAFF* person) {
@@ -158,6 +171,8 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     return pool_facts_.data();
   pool_facts_.clear();
   pool_facts_.reserve(static_cast<size_t>(count));
+  pool_keys_.clear();
+  pool_keys_.reserve(static_cast<size_t>(count));
   pool_place_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), -1);
   for (int i = 0; i < count; ++i) {
     const int32_t id = table[i].person;
@@ -168,14 +183,36 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     if (kept && *kept < 0) *kept = i;
     else place.facts.flags |= CANDIDATE_READ_RECORD;
     pool_facts_.push_back(place);
+    pool_keys_.push_back(pool_key(place.facts));
   }
   pool_table_ = table;
   pool_orders_ = table_orders_;
   return pool_facts_.data();
 }
 
+int SHORTLIST_MANAGER::staff_pool_visits(int32_t pay_bar, std::vector<int32_t>& out) const {
+  const size_t places = pool_keys_.size();
+  if (out.size() < places) out.resize(places);
+  // Every place is written and the count moved on only for one to look at: no branch to mispredict.
+  const int32_t* key = pool_keys_.data();
+  int32_t* visit = out.data();
+  int n = 0;
+  for (size_t i = 0; i < places; ++i) {
+    visit[n] = static_cast<int32_t>(i);
+    n += key[i] < pay_bar ? 1 : 0;
+  }
+  return n;
+}
+
+int32_t SHORTLIST_MANAGER::staff_pay_bar(int32_t budget, int reputation) {
+  return static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(budget, 10LL * reputation + 5001), 0, INT32_MAX));
+}
+
 void SHORTLIST_MANAGER::check_pool_facts(const POOL_FACTS& place, int32_t person) {
   if (place.person != person) facts_differ(person, "place in the staff table's order", place.person, person);
+  const size_t at = static_cast<size_t>(&place - pool_facts_.data());
+  if (at >= pool_keys_.size() || pool_keys_[at] != pool_key(place.facts))
+    facts_differ(person, "key of his place", at < pool_keys_.size() ? pool_keys_[at] : -1, pool_key(place.facts));
   const CANDIDATE_FACTS* f = candidate_facts(place.person);
   if (!f || (place.facts.flags & CANDIDATE_READ_RECORD)) return;
   if (f->flags != place.facts.flags || f->fixed_pay_left != place.facts.fixed_pay_left || f->world != place.facts.world ||

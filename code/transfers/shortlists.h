@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/date.h"
@@ -289,8 +290,24 @@ class SHORTLIST_MANAGER {
   // its `count` places), copied when the window's first staff search asks and kept by the same
   // writers; null while no window is open (candidate_facts.cpp).
   const POOL_FACTS* staff_pool_facts(const CANDIDATE* table, int count);
-  // A checking run: the copy's place is the table's person's, with his facts (ends the run if not).
+  // A checking run: the copy's place is the table's person's, with his facts and his key below
+  // (ends the run if not).
   void check_pool_facts(const POOL_FACTS& place, int32_t person);
+  // The places of that copy a staff search with the pay bar (staff_pay_bar) must look at, in order,
+  // into `out` (its size at least the copy's): every other place holds someone no staff search
+  // takes or whose fixed contract owes the bar or more, passed over from the facts without a draw.
+  // The number of places; 0 without a copy.
+  int staff_pool_visits(int32_t pay_bar, std::vector<int32_t>& out) const;
+  // The key of the copy's place the visits are chosen by: a search looks at the place when its pay
+  // bar is above the key.
+  int32_t staff_pool_key(int place) const { return pool_keys_[static_cast<size_t>(place)]; }
+  // The least that a fixed contract may owe for a staff search with the budget at the club of the
+  // reputation to pass him over: he is passed over when he owes the budget or more, or more than
+  // ten times the reputation and 5,000.
+  static int32_t staff_pay_bar(int32_t budget, int reputation);
+  // A scratch list of places lent to a walk while it runs (empty for a walk inside another).
+  std::vector<int32_t> lend_visits() { return std::move(visits_); }
+  void take_back_visits(std::vector<int32_t>&& visits) { visits_ = std::move(visits); }
   // His market facts, once the window's facts are taken (null before or for an unknown id).
   const CANDIDATE_MARKET* candidate_market(int32_t person) const {
     const auto at = static_cast<size_t>(person);
@@ -354,6 +371,9 @@ class SHORTLIST_MANAGER {
   std::vector<CANDIDATE_MARKET> market_;  // beside facts_
   std::vector<POOL_FACTS> pool_facts_;    // staff_pool_facts' copy
   std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
+  // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
+  std::vector<int32_t> pool_keys_;
+  std::vector<int32_t> visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;
   mutable uint32_t table_orders_ = 0;  // the new orders the candidate tables were put in

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
@@ -191,6 +193,7 @@ struct PLAIN_UNKNOWN {
   bool prospect = false;
   bool staff = false;
   const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
+  int32_t pay_bar = 0;              // staff_pay_bar of the entry's budget at the club (staff entries)
 };
 
 PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
@@ -202,7 +205,10 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   t.open = true;
   t.prospect = s.e.role() == 5;
   t.staff = !s.e.is_player();
-  if (t.staff) t.permits = s.lists->permit_row(s.club);
+  if (t.staff) {
+    t.permits = s.lists->permit_row(s.club);
+    t.pay_bar = SHORTLIST_MANAGER::staff_pay_bar(s.budget, s.club->reputation);
+  }
   return t;
 }
 
@@ -219,8 +225,7 @@ bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
   if (f->flags & CANDIDATE_NO_STAFF) return true;
   const CLUB* c = s.club;
-  const int32_t owed = f->fixed_pay_left;
-  if (owed >= 0 && (owed >= s.budget || owed > 10LL * c->reputation + 5000)) return true;
+  if (f->fixed_pay_left >= 0 && f->fixed_pay_left >= t.pay_bar) return true;
   if (s.judge || in_width(s, id) || (f->flags & CANDIDATE_CAPPED) || f->nation < 0 ||
       f->nation == t.home || f->club_nation == t.home)
     return false;
@@ -287,6 +292,14 @@ void check_look_ahead(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   if (now == ahead) return;
   std::fprintf(stderr, "the look at person %d worked out ahead answers %d where one now answers %d (club %d, entry kind %d)\n",
                id, ahead, now, s.club->id, s.e.kind);
+  std::abort();
+}
+
+// A checking run: a place the staff search's visits leave out is one passed over.
+void check_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int place, int32_t person, LOOK look) {
+  if (s.lists->staff_pool_key(place) < t.pay_bar || look == LOOK_PASS) return;
+  std::fprintf(stderr, "person %d left out of a staff search's visits is looked at %d (club %d, entry kind %d)\n",
+               person, look, s.club->id, s.e.kind);
   std::abort();
 }
 
@@ -403,17 +416,22 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // they are at hand when the walk comes to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
-  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered, int count)
-      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), count_(pool ? count : 0) {}
+  // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
+  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
+                const int32_t* visit, int count)
+      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), visit_(visit), count_(pool ? count : 0) {}
+
+  int place(int i) const { return visit_ ? visit_[i] : i; }
 
   void ahead_of(int i) {
     if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
       if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
-      if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[j].person));
+      if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
     }
     if (const int j = i + AHEAD; j < count_) {
-      const int32_t id = pool_[j].person;
-      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[j].facts : nullptr);
+      const int at = place(j);
+      const int32_t id = pool_[at].person;
+      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[at].facts : nullptr);
       const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
@@ -425,7 +443,7 @@ class RECORD_WARMER {
       }
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
-      const STAFF& v = db_staff[pool_[j].person];
+      const STAFF& v = db_staff[pool_[place(j)].person];
       if (v.player) __builtin_prefetch(v.player);
       if (v.non_player) __builtin_prefetch(v.non_player);
       CONTRACT_MANAGER* contracts = current_contract_manager;
@@ -441,7 +459,8 @@ class RECORD_WARMER {
   // changes what it reads), or worked out now for the first places.
   LOOK look(int i) const {
     if (i >= AHEAD) return look_[i % LOOKS];
-    return look_at(s_, plain_, pool_[i].person, ordered_ ? &ordered_[i].facts : nullptr);
+    const int at = place(i);
+    return look_at(s_, plain_, pool_[at].person, ordered_ ? &ordered_[at].facts : nullptr);
   }
 
  private:
@@ -451,6 +470,7 @@ class RECORD_WARMER {
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
   const POOL_FACTS* ordered_;
+  const int32_t* visit_;
   int count_;
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
@@ -470,23 +490,33 @@ void walk_pools(SEARCH& s) {
   }
   const bool loan = s.e.loan();
   const PLAIN_UNKNOWN plain = plain_unknown_test(s);
+  const bool checking = s.lists->checking_facts();
+  std::vector<int32_t> visits = s.lists->lend_visits();
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
-    const int count = s.lists->candidate_count(kind);
-    // A staff search walks the window's copy of the facts in the table's order.
+    int count = s.lists->candidate_count(kind);
+    // A staff search walks the window's copy of the facts in the table's order, looking only at
+    // the places its pay bar leaves (a checking run looks at every place).
     const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, count) : nullptr;
-    RECORD_WARMER warmer{s, plain, pool, ordered, count};
+    const int32_t* visit = nullptr;
+    if (ordered && !checking) {
+      count = s.lists->staff_pool_visits(plain.pay_bar, visits);
+      visit = visits.data();
+    }
+    RECORD_WARMER warmer{s, plain, pool, ordered, visit, count};
     for (int i = 0; pool && i < count; ++i) {
       warmer.ahead_of(i);
-      const CANDIDATE& cand = pool[i];
+      const int at = warmer.place(i);
+      const CANDIDATE& cand = pool[at];
       // The transfer pool is in order of value: nobody further on fits the budget.
       if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
       const LOOK look = warmer.look(i);
       STAFF* v = market::staff_of(cand.person);
-      if (v && s.lists->checking_facts()) {
-        if (ordered) s.lists->check_pool_facts(ordered[i], cand.person);
+      if (v && checking) {
+        if (ordered) s.lists->check_pool_facts(ordered[at], cand.person);
+        if (ordered) check_left_out(s, plain, at, cand.person, look);
         check_look(s, v, cand.score, look);
-        check_look_ahead(s, plain, cand.person, ordered ? &ordered[i].facts : nullptr, look);
+        check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);
       }
       if (look == LOOK_PASS || !v) continue;
       if (look == LOOK_RECORD) {
@@ -503,6 +533,7 @@ void walk_pools(SEARCH& s) {
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
     }
   }
+  s.lists->take_back_visits(std::move(visits));
 }
 
 bool loan_search_wanted(const CLUB* c, const SHORTLIST_ENTRY& e) {

@@ -187,6 +187,25 @@ std::pair<CLUB*, SHORTLIST_ENTRY> first_staff_need(TAKES takes) {
   return {nullptr, SHORTLIST_ENTRY{}};
 }
 
+// Two searches of the club's need, in a window when asked, with the change made between them: both
+// targets and the next draw. The targets are let go again, so that the next run starts from the
+// same market.
+template <typename CHANGE>
+std::vector<int32_t> searched_around(CLUB* club, const SHORTLIST_ENTRY& need, bool window, CHANGE change) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  utils_seed_random(test::WHOLE_GAME_SEED);
+  if (window) lists.open_market_window();
+  SHORTLIST_ENTRY before = need, after = need;
+  lists.search_entry(club, before);
+  change();
+  lists.search_entry(club, after);
+  if (window) lists.close_market_window();
+  std::vector<int32_t> out{before.target, after.target, utils_random(1000000)};
+  for (const int32_t t : {before.target, after.target})
+    if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 1);
+  return out;
+}
+
 // A window's searches read the facts in the tables' order, taken once; people it is told have
 // moved since (here: unattached staff from another continent who now come from the club's own
 // nation) are searched as their records now stand, as a full walk does.
@@ -212,26 +231,61 @@ TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
   ASSERT_FALSE(movers.empty());
   auto searched = [&](bool window) {
     for (auto& [p, n] : movers) p->nation = n;
-    utils_seed_random(test::WHOLE_GAME_SEED);
-    if (window) lists.open_market_window();
-    SHORTLIST_ENTRY before = need, after = need;
-    lists.search_entry(club, before);
-    for (auto& [p, n] : movers) {
-      p->nation = club->nation;
-      if (window) lists.person_moved(p);
-    }
-    lists.search_entry(club, after);
-    if (window) lists.close_market_window();
-    std::vector<int32_t> out{before.target, after.target, utils_random(1000000)};
-    for (const int32_t t : {before.target, after.target})
-      if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 1);
-    return out;
+    return searched_around(club, need, window, [&] {
+      for (auto& [p, n] : movers) {
+        p->nation = club->nation;
+        if (window) lists.person_moved(p);
+      }
+    });
   };
   const std::vector<int32_t> in_window = searched(true), shut = searched(false);
   EXPECT_EQ(in_window, shut);
   for (auto& [p, n] : movers) p->nation = n;
   for (int32_t n = 0; n < db_nation_count; ++n) db_nations[n].field_117 = continents[static_cast<size_t>(n)];
   club->reputation = reputation;
+}
+
+// A window's staff searches look only at the places of the facts' copy that no rule of the facts
+// alone passes over; people whose fixed contract owes more than the need can pay, and whose wage is
+// cut to nothing between two searches, are looked at in the second one, as a full walk does (and
+// draw for it as it does).
+TEST_F(ShortlistGameTest, AFixedContractCutInAWindowOpensHimToTheNextStaffSearch) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto [club, need] = first_staff_need([](CLUB*, SHORTLIST_ENTRY) { return true; });
+  ASSERT_NE(club, nullptr);
+  need.budget = 20000;
+  struct KEPT {
+    STAFF_CONTRACT* contract;
+    STAFF_CONTRACT was;
+  };
+  std::vector<KEPT> dear;
+  const CANDIDATE* table = lists.value_table(CANDIDATE_STAFF_KIND);
+  for (int i = 0; i < lists.candidate_count(CANDIDATE_STAFF_KIND) && dear.size() < 40; ++i) {
+    STAFF* p = market::staff_of(table[i].person);
+    STAFF_CONTRACT* main = p ? current_contract_manager->get_contract(p) : nullptr;
+    if (main && p->non_player && p->club != club && main->club_id != club->id && p->club_job != JOB_MANAGER &&
+        p->national_job != JOB_MANAGER && main->time_left() > 30)
+      dear.push_back({main, *main});
+  }
+  ASSERT_GE(dear.size(), 10u);
+  for (KEPT& k : dear) {
+    k.contract->set_type(CONTRACT_FIXED);
+    k.contract->wage = 1000000;
+  }
+  auto searched = [&](bool window) {
+    for (KEPT& k : dear) k.contract->wage = 1000000;
+    return searched_around(club, need, window, [&] {
+      for (KEPT& k : dear) {
+        k.contract->wage = 0;
+        staff_contract_standing_changed(market::staff_of(k.contract->staff_id));
+      }
+    });
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  for (KEPT& k : dear) *k.contract = k.was;
+  EXPECT_EQ(in_window, shut);
+  const bool dear_before = std::any_of(dear.begin(), dear.end(), [&](const KEPT& k) { return k.contract->staff_id == in_window[0]; });
+  EXPECT_FALSE(dear_before);
 }
 
 // The market state a window's facts keep is told them by its writers: a staff need's target
