@@ -28,48 +28,51 @@ int32_t base_condition(const RATING_INPUT& in) {
   return in.day_condition();
 }
 
-const STAFF_CONTRACT* RATING_INPUT::contract() const {
-  if (first_use(CONTRACT)) contract_ = database_player() ? club_contract(person, club) : nullptr;
+const STAFF_CONTRACT* RATING_INPUT::look_up_contract() const {
+  learn(CONTRACT);
+  contract_ = database_player() ? club_contract(person, club) : nullptr;
   return contract_;
 }
 
-const STAFF_CONTRACT* RATING_INPUT::own_club_contract() const {
-  if (first_use(OWN_CONTRACT)) own_contract_ = club_contract(person, person->club);
+const STAFF_CONTRACT* RATING_INPUT::look_up_own_club_contract() const {
+  learn(OWN_CONTRACT);
+  own_contract_ = club_contract(person, person->club);
   return own_contract_;
 }
 
-POSITION_FLAGS RATING_INPUT::positions() const {
-  if (first_use(POSITIONS)) positions_ = player_positions(*player);
+POSITION_FLAGS RATING_INPUT::look_up_positions() const {
+  learn(POSITIONS);
+  positions_ = player_positions(*player);
   return positions_;
 }
 
-bool RATING_INPUT::injury(int* recovery, int* length) const {
-  if (first_use(INJURY))
-    injured_ = game_services.current_injury && game_services.current_injury(person, &recovery_, &length_);
-  *recovery = recovery_;
-  *length = length_;
-  return injured_;
+void RATING_INPUT::look_up_injury() const {
+  learn(INJURY);
+  injured_ = game_services.current_injury && game_services.current_injury(person, &recovery_, &length_);
 }
 
-int32_t RATING_INPUT::fitness_level() const {
-  if (first_use(FITNESS)) fitness_level_ = match_services.fitness_level(person->id);
+int32_t RATING_INPUT::look_up_fitness_level() const {
+  learn(FITNESS);
+  fitness_level_ = match_services.fitness_level(person->id);
   return fitness_level_;
 }
 
-int32_t RATING_INPUT::day_condition() const {
-  if (first_use(CONDITION)) day_condition_ = match_services.condition(person);
+int32_t RATING_INPUT::look_up_day_condition() const {
+  learn(CONDITION);
+  day_condition_ = match_services.condition(person);
   return day_condition_;
 }
 
-int RATING_INPUT::retirement_state() const {
-  if (first_use(RETIREMENT)) retirement_state_ = match_services.retirement_state(person);
+int RATING_INPUT::look_up_retirement_state() const {
+  learn(RETIREMENT);
+  retirement_state_ = match_services.retirement_state(person);
   return retirement_state_;
 }
 
 // The language is always the rating club's nation's.
-int RATING_INPUT::language_skill(int language) const {
-  if (first_use(LANGUAGE))
-    language_skill_ = game_services.language_skill ? game_services.language_skill(person, club, language) : 10;
+int RATING_INPUT::look_up_language_skill(int language) const {
+  learn(LANGUAGE);
+  language_skill_ = game_services.language_skill ? game_services.language_skill(person, club, language) : 10;
   return language_skill_;
 }
 

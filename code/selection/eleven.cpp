@@ -64,8 +64,9 @@ bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIE
 
 void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots) {
   e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
+  const SLOT_SET set(slots);
   for (int c = 0; c < e.count(); ++c)
-    e.raters[static_cast<size_t>(c)].rate(slots, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
+    e.raters[static_cast<size_t>(c)].rate(set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
 }
 
 // Fewer candidates than slots: each unplaced candidate takes the slot where he rates best among
@@ -203,6 +204,27 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
   slot.marking = s.markings ? s.markings[j] : 0;
   slot.team_instructions = s.team_instructions;
   return slot;
+}
+
+namespace {
+
+bool alike(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
+  return a.position == b.position && a.second_position == b.second_position && a.instructions == b.instructions &&
+         a.marking == b.marking && a.team_instructions == b.team_instructions;
+}
+
+}  // namespace
+
+SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) {
+  const int count = std::max(set.slot_count, 0);
+  slots.reserve(static_cast<size_t>(count));
+  first_alike.reserve(static_cast<size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    slots.push_back(selection_slot(set, j));
+    int first = 0;
+    while (!alike(slots[static_cast<size_t>(first)], slots.back())) ++first;
+    first_alike.push_back(first);
+  }
 }
 
 }  // namespace team_selection_detail

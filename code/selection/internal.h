@@ -2,6 +2,7 @@
 // The pieces of a team selection rating, shared by the files that build it: what one rating knows
 // (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
 #include <cstdint>
+#include <vector>
 
 #include "code/database/db_tables.h"
 #include "code/selection/team_selection.h"
@@ -37,26 +38,43 @@ struct RATING_INPUT {
 
   // What the rating looks up about the person, each looked up at its first use and kept for the
   // rest of the input's life: the ratings of one player for several slots read the same records
-  // (a rating writes nothing), so they look them up once.
-  const STAFF_CONTRACT* contract() const;  // with the rating club; null for a temporary player
-  const STAFF_CONTRACT* own_club_contract() const;  // with the club he is at
-  POSITION_FLAGS positions() const;
-  bool injury(int* recovery, int* length) const;
-  int32_t fitness_level() const;
-  int32_t day_condition() const;
-  int retirement_state() const;
-  int language_skill(int language) const;
+  // (a rating writes nothing), so they look them up once. A kept answer is read inline.
+  const STAFF_CONTRACT* contract() const {  // with the rating club; null for a temporary player
+    return known(CONTRACT) ? contract_ : look_up_contract();
+  }
+  const STAFF_CONTRACT* own_club_contract() const {  // with the club he is at
+    return known(OWN_CONTRACT) ? own_contract_ : look_up_own_club_contract();
+  }
+  POSITION_FLAGS positions() const { return known(POSITIONS) ? positions_ : look_up_positions(); }
+  bool injury(int* recovery, int* length) const {
+    if (!known(INJURY)) look_up_injury();
+    *recovery = recovery_;
+    *length = length_;
+    return injured_;
+  }
+  int32_t fitness_level() const { return known(FITNESS) ? fitness_level_ : look_up_fitness_level(); }
+  int32_t day_condition() const { return known(CONDITION) ? day_condition_ : look_up_day_condition(); }
+  int retirement_state() const { return known(RETIREMENT) ? retirement_state_ : look_up_retirement_state(); }
+  int language_skill(int language) const {
+    return known(LANGUAGE) ? language_skill_ : look_up_language_skill(language);
+  }
 
  private:
   enum LOOKUP : uint16_t {
     CONTRACT = 1, OWN_CONTRACT = 2, POSITIONS = 4, INJURY = 8, FITNESS = 16, CONDITION = 32, RETIREMENT = 64,
     LANGUAGE = 128
   };
-  bool first_use(LOOKUP what) const {
-    const bool first = !(looked_up_ & what);
-    looked_up_ = static_cast<uint16_t>(looked_up_ | what);
-    return first;
-  }
+  bool known(LOOKUP what) const { return (looked_up_ & what) != 0; }
+  void learn(LOOKUP what) const { looked_up_ = static_cast<uint16_t>(looked_up_ | what); }
+  // The first look-ups, which keep their answers.
+  const STAFF_CONTRACT* look_up_contract() const;
+  const STAFF_CONTRACT* look_up_own_club_contract() const;
+  POSITION_FLAGS look_up_positions() const;
+  void look_up_injury() const;
+  int32_t look_up_fitness_level() const;
+  int32_t look_up_day_condition() const;
+  int look_up_retirement_state() const;
+  int look_up_language_skill(int language) const;
   mutable uint16_t looked_up_ = 0;
   mutable const STAFF_CONTRACT* contract_ = nullptr;
   mutable const STAFF_CONTRACT* own_contract_ = nullptr;
@@ -109,6 +127,17 @@ int32_t base_condition(const RATING_INPUT& in);
 // Slot j of a set of slots (null arrays read as zero).
 SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 
+// A set of slots read out once for all the players rated for it. A rating reads the slot only
+// through its fields, so a player rates the same for two slots alike in every field: each slot
+// names the first slot of the set alike to it (itself when none comes before).
+struct SLOT_SET {
+  explicit SLOT_SET(const SELECTION_SLOTS& slots);
+  int count() const { return static_cast<int>(slots.size()); }
+
+  std::vector<SELECTION_SLOT> slots;
+  std::vector<int> first_alike;
+};
+
 // One player's ratings for sets of slots: his rating input, with what it has looked up about him,
 // and his ability estimate are kept from one set to the next (neither reads the slot, and a rating
 // writes nothing). Only the side suitability option may change between the sets: the estimate
@@ -117,8 +146,8 @@ struct SLOT_RATER {
   SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player, int32_t options,
              const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge, int32_t threshold,
              const TEAM_SHEET_ENTRY* team_sheet);
-  // His rating for each slot 0..slot_count-1 of the set, as team_selection_rate_player gives it.
-  void rate(const SELECTION_SLOTS& slots, int32_t* ratings);
+  // His rating for each slot 0..count-1 of the set, as team_selection_rate_player gives it.
+  void rate(const SLOT_SET& set, int32_t* ratings);
 
   RATING_INPUT in;
   int32_t estimate = 0, components = 0;

@@ -267,9 +267,14 @@ SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PL
   estimated = person && player && ability_estimate(in, &estimate, &components);
 }
 
-void SLOT_RATER::rate(const SELECTION_SLOTS& slots, int32_t* ratings) {
-  for (int j = 0; j < slots.slot_count; ++j) {
-    in.slot = selection_slot(slots, j);
+void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
+  for (int j = 0; j < set.count(); ++j) {
+    const int alike = set.first_alike[static_cast<size_t>(j)];
+    if (alike != j) {
+      ratings[j] = ratings[alike];
+      continue;
+    }
+    in.slot = set.slots[static_cast<size_t>(j)];
     ratings[j] = estimated ? rate_from_estimate(in, estimate, components) : RATING_MISSING;
   }
 }
@@ -281,7 +286,8 @@ void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* pla
                                          int32_t options, const CLUB* club, const MATCH_MANAGER* side,
                                          const STAFF* judge, int32_t threshold,
                                          const TEAM_SHEET_ENTRY* team_sheet, int32_t* ratings) {
-  SLOT_RATER(person, player, match_player, options, club, side, judge, threshold, team_sheet).rate(slots, ratings);
+  SLOT_RATER(person, player, match_player, options, club, side, judge, threshold, team_sheet)
+      .rate(SLOT_SET(slots), ratings);
 }
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,

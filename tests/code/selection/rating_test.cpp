@@ -285,24 +285,33 @@ TEST(TeamSelectionRating, SeveralSlotsRateAsOneAtATime) {
   STAFF& defender = w.player(1, natural(D));
   STAFF& forward = w.player(2, with(natural(F), [](PLAYER_PROFILE& s) { s.age = 36; }));
   defender.nation = forward.nation = &w.world_.nation(1);
-  const POSITION_FLAGS positions[] = {GK | C, D | C, D | C, M | L, F | C};
-  const uint64_t instructions[] = {0, 0x4, 0x8000, 0x40, 0x800000};
-  const uint8_t markings[] = {0, 2, 4, 1, 0};
+  // Slots 5-9 repeat slot 1 or 4 (alike: rated once) or differ from slot 1 in one field only.
+  const POSITION_FLAGS positions[] = {GK | C, D | C, D | C, M | L, F | C, D | C, D | C, D | C, D | C, F | C};
+  const POSITION_FLAGS seconds[] = {0, 0, 0, 0, 0, 0, 0, 0, M | C, 0};
+  const uint64_t instructions[] = {0, 0x4, 0x8000, 0x40, 0x800000, 0x4, 0x4, 0x8, 0x4, 0x800000};
+  const uint8_t markings[] = {0, 2, 4, 1, 0, 2, 0, 2, 2, 0};
+  constexpr int SLOTS = 10;
   SELECTION_SLOTS slots;
   slots.positions = positions;
+  slots.second_positions = seconds;
   slots.instructions = instructions;
   slots.markings = markings;
-  slots.slot_count = 5;
+  slots.slot_count = SLOTS;
   const int32_t options = 0xCA0CA | SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE | SELECT_COMMITMENT |
                           SELECT_MANAGER_FIT | SELECT_CONDITION_BALANCE;
   for (STAFF* p : {&defender, &forward}) {
-    int32_t together[5];
+    int32_t together[SLOTS], alone[SLOTS];
     team_selection_rate_player_for_slots(p, p->player, nullptr, slots, options, &w.club(), nullptr, &w.manager(), -1,
                                          nullptr, together);
-    for (int j = 0; j < slots.slot_count; ++j)
-      EXPECT_EQ(together[j], team_selection_rate_player(p, p->player, nullptr, team_selection_detail::selection_slot(slots, j),
-                                                        options, &w.club(), nullptr, &w.manager(), -1, nullptr))
-          << "person " << p->id << " slot " << j << " " << together[j];
+    for (int j = 0; j < SLOTS; ++j) {
+      alone[j] = team_selection_rate_player(p, p->player, nullptr, team_selection_detail::selection_slot(slots, j),
+                                            options, &w.club(), nullptr, &w.manager(), -1, nullptr);
+      EXPECT_EQ(together[j], alone[j]) << "person " << p->id << " slot " << j;
+    }
+    // Each field the slot differs in moves the defender's rating, so a slot is never taken for one it is not
+    // alike to.
+    if (p != &defender) continue;
+    for (int j : {6, 7, 8}) EXPECT_NE(alone[j], alone[1]) << "slot " << j;
   }
 }
 
