@@ -4,8 +4,13 @@
 // processor time (set-up included), the average goals as a sanity figure, and how the matches'
 // goals are spread (0, 1, ... 7 or more), quick and full side by side; then the full matches again
 // without the shots' commentary, for the share of the time the commentary takes.
+//   bench_quick_match digest [FULL [QUICK]]   plays 20 full and 200 quick matches (or as many as
+//   asked) and prints each mode's digest of everything they wrote (scores, statistics, ratings,
+//   events) in place of the figures: a change meant to keep the games prints the same digests.
+//   The playing alone runs in play_digest_matches, so an instruction counter can be pointed at it.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -18,6 +23,7 @@
 #include "framework/utils.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "tools/world/match_digest.h"
 #include "tools/world/match_fixture.h"
 #include "tools/world/world.h"
 
@@ -35,6 +41,35 @@ void print_spread(const char* name, const long (&spread)[SPREAD], int matches) {
   std::printf("\n");
 }
 
+// Plays the m-th seeded match in the mode, set up in a fresh engine as the match day does.
+std::unique_ptr<KZ3_MATCH_ENGINE> play_match(const std::vector<CLUB*>& clubs, uint8_t mode, int m, FIXTURE& fixture) {
+  utils_seed_random(1000 + m);
+  fixture = world::rotating_fixture(clubs, m);
+  auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
+  engine->setup(&fixture, mode, nullptr, 0);
+  while (engine->play(-1) != PLAY_OVER && engine->final_result == 0) {
+  }
+  return engine;
+}
+
+// The digests of the first `matches` seeded matches in the mode, folded into one.
+__attribute__((noinline)) uint64_t play_digest_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
+  uint64_t digest = 1469598103934665603ull;
+  for (int m = 0; m < matches; ++m) {
+    FIXTURE fixture;
+    auto engine = play_match(clubs, mode, m, fixture);
+    digest = world::match_digest(*engine, fixture, digest);
+  }
+  return digest;
+}
+
+void print_digests(int full, int quick, const std::vector<CLUB*>& clubs) {
+  std::printf("%d full matches: digest %016llx\n", full,
+              static_cast<unsigned long long>(play_digest_matches(clubs, MATCH_MODE_FULL, full)));
+  std::printf("%d quick matches: digest %016llx\n", quick,
+              static_cast<unsigned long long>(play_digest_matches(clubs, MATCH_MODE_QUICK, quick)));
+}
+
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // Plays the seeded matches in the mode; prints its figures and returns the processor time.
@@ -45,12 +80,8 @@ double play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) 
   long spread[SPREAD] = {};
   double start = cpu_seconds();
   for (int m = 0; m < matches; ++m) {
-    utils_seed_random(1000 + m);
-    FIXTURE fixture = world::rotating_fixture(clubs, m);
-    auto engine = std::make_unique<KZ3_MATCH_ENGINE>();
-    engine->setup(&fixture, mode, nullptr, 0);
-    while (engine->play(-1) != PLAY_OVER && engine->final_result == 0) {
-    }
+    FIXTURE fixture;
+    auto engine = play_match(clubs, mode, m, fixture);
     clock += engine->clock;
     const int match_goals = fixture.home_goals + fixture.away_goals;
     goals += match_goals;
@@ -74,7 +105,8 @@ double play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool digest = argc > 1 && std::string(argv[1]) == "digest";
   message_box_set_headless(true);
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-quick-");
@@ -84,13 +116,17 @@ int main() {
     std::printf("sample world: %s\n", error.c_str());
     return 1;
   }
-  play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
-  const double full = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
-  match_services.shot_commentary = [](const MATCH_SHOT&, int) {};
-  const double silent = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
-  match_services_reset();
-  std::printf("full matches with the shots' commentary take %.3f times the time without it (aim: below 1.05)\n",
-              full / silent);
+  if (digest) {
+    print_digests(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 ? std::atoi(argv[3]) : 200, clubs);
+  } else {
+    play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
+    const double full = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+    match_services.shot_commentary = [](const MATCH_SHOT&, int) {};
+    const double silent = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+    match_services_reset();
+    std::printf("full matches with the shots' commentary take %.3f times the time without it (aim: below 1.05)\n",
+                full / silent);
+  }
   world::match_world_free();
   database_free();
   platform::remove_tree(root);

@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/text_encoding.h"
+#include "tools/world/match_digest.h"
 #include "tools/world/match_fixture.h"
 #include "tools/world/world.h"
 
@@ -87,38 +88,6 @@ std::string side_name(const CLUB* club) {
 std::string player_name(const KZ3_MATCH_ENGINE& e, int side, int index) {
   if (side < 0 || side > 1 || index < 0 || index >= MATCH_SQUAD) return "";
   return person_name(e.players[side][index].staff);
-}
-
-// FNV-1a over the bytes the match wrote.
-struct DIGEST {
-  uint64_t value = 1469598103934665603ull;
-  void add(const void* data, size_t size) {
-    for (size_t i = 0; i < size; ++i) {
-      value ^= static_cast<const uint8_t*>(data)[i];
-      value *= 1099511628211ull;
-    }
-  }
-  template <typename T>
-  void add(const T& item) {
-    add(&item, sizeof item);
-  }
-};
-
-uint64_t digest(const KZ3_MATCH_ENGINE& e, const FIXTURE& f) {
-  DIGEST d;
-  d.add(&f.home_goals, static_cast<size_t>(&f.away_aggregate - &f.home_goals + 1));
-  d.add(e.team_stats);
-  for (const auto& side : e.players) {
-    for (const MATCH_PLAYER& p : side) {
-      d.add(&p.squad_index, static_cast<size_t>(&p.side - reinterpret_cast<const uint8_t*>(&p.squad_index)));
-      d.add(p.performance);
-      d.add(p.match_rating);
-      d.add(p.condition);
-    }
-  }
-  if (e.handler) d.add(e.handler->list, sizeof(MATCH_EVENT) * static_cast<size_t>(e.handler->list_count));
-  d.add(e.man_of_the_match);
-  return d.value;
 }
 
 void print_score(const KZ3_MATCH_ENGINE& e, const FIXTURE& f) {
@@ -249,7 +218,7 @@ int main(int argc, char** argv) {
       print_statistics(*engine);
       print_players(*engine);
       print_events(*engine);
-      std::printf("\nDigest %016llx\n", static_cast<unsigned long long>(digest(*engine, fixture)));
+      std::printf("\nDigest %016llx\n", static_cast<unsigned long long>(world::match_digest(*engine, fixture)));
       status = result == PLAY_ABANDONED ? 3 : 0;
     }
     world::match_world_free();
