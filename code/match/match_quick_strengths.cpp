@@ -20,8 +20,19 @@ namespace {
 // aerial defence (the order of QUICK_STRENGTH); an eighth lane, always 0, lets the lanes run
 // together.
 constexpr int LANES = 8;
+// Four lanes held in one register, so that a player's values never pass through memory between
+// the steps that build them.
+typedef float FOUR_LANES __attribute__((vector_size(16)));
+FOUR_LANES four_lanes(const float* lanes) {
+  FOUR_LANES v;
+  std::memcpy(&v, lanes, sizeof v);
+  return v;
+}
+// Lanes 0-3 (defence, attack, finishing, keeping) and 4-7.
 struct PLAYER_VALUES {
-  float v[LANES];
+  FOUR_LANES low;
+  FOUR_LANES high;
+  float at(int k) const { return k < 4 ? low[k] : high[k - 4]; }
 };
 
 // x a from 16 up, x b below 6, x c at 6..9.
@@ -67,9 +78,8 @@ void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float
 // adding 0 to the others changes nothing that the -100 leaves.
 PLAYER_VALUES with_condition(const float (&x)[LANES], float cond) {
   constexpr float CONSTANT[LANES] = {0.0f, 57.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  PLAYER_VALUES out;
-  for (int k = 0; k < LANES; ++k) out.v[k] = x[k] + cond + CONSTANT[k] - 100.0f;
-  return out;
+  return PLAYER_VALUES{four_lanes(x) + cond + four_lanes(CONSTANT) - 100.0f,
+                       four_lanes(x + 4) + cond + four_lanes(CONSTANT + 4) - 100.0f};
 }
 
 // How one value (defence, attack or finishing) is adjusted by the player's record: what is added,
@@ -99,16 +109,15 @@ void clear_adjustments(QUICK_VALUES_KEPT& kept) {
 }
 
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
-// 0 and multiplying by 1 change nothing), and the lanes' chains run together.
+// 0 and multiplying by 1 change nothing), and the lanes' chains run together. Keeping, the
+// fourth lane, rides along and is put back as it was.
 void adjust(PLAYER_VALUES& values, const QUICK_VALUES_KEPT& kept) {
-  float v[4] = {values.v[QUICK_DEFENCE], values.v[QUICK_ATTACK], values.v[QUICK_FINISHING], 0.0f};
-  for (const auto& lanes : kept.added)
-    for (int k = 0; k < 4; ++k) v[k] = v[k] + lanes[k];
-  for (int f = 0; f < kept.factor_count; ++f)
-    for (int k = 0; k < 4; ++k) v[k] *= kept.factors[f][k];
-  values.v[QUICK_DEFENCE] = v[0];
-  values.v[QUICK_ATTACK] = v[1];
-  values.v[QUICK_FINISHING] = v[2];
+  const float keeping = values.low[QUICK_KEEPING];
+  FOUR_LANES v = values.low;
+  for (const auto& lanes : kept.added) v = v + four_lanes(lanes);
+  for (int f = 0; f < kept.factor_count; ++f) v = v * four_lanes(kept.factors[f]);
+  v[QUICK_KEEPING] = keeping;
+  values.low = v;
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
@@ -323,13 +332,17 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
       adjust(values, kept);
-      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) consistency_draw(values.v[k], *kept.player);
+      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
+        float value = values.low[k];
+        consistency_draw(value, *kept.player);
+        values.low[k] = value;
+      }
     }
     const auto c = static_cast<QUICK_CLASS>(kept.position_class);
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(p, row);
-    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(values.v[k] * row.share[k]);
+    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(values.at(k) * row.share[k]);
   }
   const float edge = ability_edge(*this, side);
   for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
