@@ -23,3 +23,24 @@ inline int32_t utils_random(int32_t n) {
   }
   return utils_random_out_of_line(n);
 }
+
+// A run of draws taken straight from the table, for a caller that draws several numbers in a row:
+// when the next `count` entries lie before the table's end, `random_run_begin` starts the run and
+// each `draw(n)` with a bound of 1..65535 gives what utils_random(n) would; `random_run_end`
+// moves the sequence on past the draws taken. A run that would reach the table's end (where the
+// sequence wraps and draws a new mixer) does not start: the caller then draws one by one.
+struct RANDOM_RUN {
+  const int32_t* next;
+  int32_t mixer;
+  int32_t draw(int32_t n) { return (mixer + *next++) % n; }
+};
+inline bool random_run_begin(int32_t count, RANDOM_RUN& run) {
+  const int32_t next = random_detail::cursor + 1;
+  if (next <= 0 || next > RANDOM_TABLE_SIZE - count) return false;
+  run.next = random_table + next;
+  run.mixer = random_detail::mixer;
+  return true;
+}
+inline void random_run_end(const RANDOM_RUN& run) {
+  random_detail::cursor = static_cast<int32_t>(run.next - random_table) - 1;
+}

@@ -6,21 +6,13 @@
 
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
+#include "framework/random_draw.h"
 #include "framework/utils.h"
 
 namespace {
 
 constexpr float FULL_CONDITION = 10000.0f;
 constexpr POSITION_FLAGS WIDE = POSITION_LEFT | POSITION_RIGHT;
-
-int8_t roll(int limit) { return static_cast<int8_t>(utils_random(limit)); }
-
-// The larger of two draws below the limit.
-int8_t best_of_two(int limit) {
-  int first = utils_random(limit);
-  int second = utils_random(limit);
-  return static_cast<int8_t>(std::max(first, second));
-}
 
 // perf + step when perf lies below the level.
 int raise_below(int perf, int level, int step = 1) { return perf < level ? perf + step : perf; }
@@ -31,19 +23,45 @@ int lower_from(int perf, int level, int step) { return perf >= level ? perf - st
 // One time in n, perf loses a point.
 int occasional_drop(int perf, int n) { return utils_random(n) == 0 ? perf - 1 : perf; }
 
+// The ten tick rolls, fourteen draws in this order, each below its limit: `draw(n)` draws one.
+template <typename DRAW>
+void draw_rolls(TICK_ROLLS& rolls, const TICK_LIMITS& l, int pace_limit, DRAW draw) {
+  auto roll = [&](int limit) { return static_cast<int8_t>(draw(limit)); };
+  auto best_of_two = [&](int limit) {
+    const int first = draw(limit);
+    const int second = draw(limit);
+    return static_cast<int8_t>(std::max(first, second));
+  };
+  rolls.pace = best_of_two(pace_limit);
+  rolls.positioning = best_of_two(l.positioning);
+  rolls.movement = roll(l.movement);
+  rolls.marking = roll(l.marking);
+  rolls.flair = roll(l.flair);
+  rolls.vision = best_of_two(l.vision);
+  rolls.decisions = best_of_two(l.decisions);
+  rolls.anticipation = roll(l.anticipation);
+  rolls.work_rate = roll(l.work_rate);
+  rolls.agility = roll(l.agility);
+}
+constexpr int TICK_DRAWS = 14;
+
 }  // namespace
 
 void MATCH_PLAYER::draw_tick_rolls() {
-  tick_rolls.pace = best_of_two(static_cast<int>(condition * 0.0025f) + tick_limits.pace - 25);
-  tick_rolls.positioning = best_of_two(tick_limits.positioning);
-  tick_rolls.movement = roll(tick_limits.movement);
-  tick_rolls.marking = roll(tick_limits.marking);
-  tick_rolls.flair = roll(tick_limits.flair);
-  tick_rolls.vision = best_of_two(tick_limits.vision);
-  tick_rolls.decisions = best_of_two(tick_limits.decisions);
-  tick_rolls.anticipation = roll(tick_limits.anticipation);
-  tick_rolls.work_rate = roll(tick_limits.work_rate);
-  tick_rolls.agility = roll(tick_limits.agility);
+  const TICK_LIMITS& l = tick_limits;
+  const int pace_limit = static_cast<int>(condition * 0.0025f) + l.pace - 25;
+  // With every limit above 0 (each is below 65535: the pace limit sums a byte and at most 25, the
+  // rest are bytes) the draws run straight from the table, unless the run would reach its end.
+  const int lowest = std::min({pace_limit, int{l.positioning}, int{l.movement}, int{l.marking}, int{l.flair},
+                               int{l.vision}, int{l.decisions}, int{l.anticipation}, int{l.work_rate},
+                               int{l.agility}});
+  RANDOM_RUN run;
+  if (lowest > 0 && random_run_begin(TICK_DRAWS, run)) {
+    draw_rolls(tick_rolls, l, pace_limit, [&](int n) { return run.draw(n); });
+    random_run_end(run);
+    return;
+  }
+  draw_rolls(tick_rolls, l, pace_limit, [](int n) { return utils_random(n); });
 }
 
 void MATCH_PLAYER::tick_update() {

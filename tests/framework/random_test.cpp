@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "framework/random_table.h"
 #include "framework/random_discard.h"
+#include "framework/random_draw.h"
+#include "framework/random_table.h"
 #include "framework/utils.h"
 
 namespace {
@@ -107,6 +108,38 @@ TEST(Random, WrapDrawsANewMixer) {
   // is the generator's third value (6334).
   EXPECT_EQ(utils_random(65535), (18467 + random_table[RANDOM_TABLE_SIZE - 1]) % 65535);
   EXPECT_EQ(utils_random(65535), (6334 + random_table[0]) % 65535);
+}
+
+// A run of draws gives what the draws one by one give and leaves the sequence where they would;
+// it does not start where it would reach the table's end, the last entry included.
+TEST(Random, ARunOfDrawsIsTheSameAsTheDrawsOneByOne) {
+  const int32_t bounds[] = {1, 2, 7, 20, 127, 1000, 65535};
+  constexpr int32_t COUNT = 7;
+  // Before the table's end, and with the run's last draw on the last entry.
+  for (const int32_t lead : {0, RANDOM_TABLE_SIZE - 42 - COUNT}) {
+    SCOPED_TRACE(lead);
+    utils_seed_random(1);  // cursor 41
+    for (int i = 0; i < lead; ++i) utils_random(2);
+    std::vector<int32_t> plain;
+    for (const int32_t n : bounds) plain.push_back(utils_random(n));
+    const int32_t after = utils_random(1000);
+    utils_seed_random(1);
+    for (int i = 0; i < lead; ++i) utils_random(2);
+    RANDOM_RUN run;
+    ASSERT_TRUE(random_run_begin(COUNT, run));
+    std::vector<int32_t> in_run;
+    for (const int32_t n : bounds) in_run.push_back(run.draw(n));
+    random_run_end(run);
+    EXPECT_EQ(in_run, plain);
+    EXPECT_EQ(utils_random(1000), after);
+  }
+  // One entry further the run would wrap: it does not start and the sequence stays where it was.
+  utils_seed_random(1);
+  for (int i = 0; i < RANDOM_TABLE_SIZE - 41 - COUNT; ++i) utils_random(2);
+  const int32_t cursor = random_detail::cursor;
+  RANDOM_RUN run;
+  EXPECT_FALSE(random_run_begin(COUNT, run));
+  EXPECT_EQ(random_detail::cursor, cursor);
 }
 
 }  // namespace
