@@ -118,12 +118,14 @@ struct QUICK_VALUES_KEPT {
 };
 
 // A player on the pitch as quick play's pickers and credits weigh him: his squad index, his
-// position class, whether he has a playing record, and each picker's weight from his class, the
-// flank of his place and his record. None of them changes until the sides do.
+// position class, whether he has a playing record, his current ability, and each picker's weight
+// from his class, the flank of his place and his record. None of them changes until the sides do.
 struct QUICK_PICK_ENTRY {
   uint8_t index;
   int8_t position_class;
   uint8_t has_record;
+  uint8_t counts_ability;  // his person has a playing record too: his ability counts in the eleven's
+  int16_t ability;         // his current ability
   float tackler;
   float offside;
   float scorer;         // before the consistency draw

@@ -101,6 +101,8 @@ QUICK_PICK_ENTRY pick_entry(const MATCH_PLAYER& p, int index) {
   entry.has_record = p.player != nullptr;
   if (!p.player) return entry;
   const PLAYER& r = *p.player;
+  entry.counts_ability = p.staff && p.staff->player;
+  entry.ability = r.current_ability;
   entry.tackler = class_weight(p, TACKLER) * rating_factor(r.work_rate, true) * rating_factor(r.positioning, false) *
                   rating_factor(r.tackling, false);
   entry.offside = class_weight(p, OFFSIDE);

@@ -625,7 +625,8 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
       for (int k = 0; k < std::min(kept_count, int{e->quick_picks_count[side]}); ++k) {
         const QUICK_PICK_ENTRY& fresh = e->quick_picks[side][k];
         differed += kept[k].index != fresh.index || kept[k].position_class != fresh.position_class ||
-                    kept[k].has_record != fresh.has_record || kept[k].tackler != fresh.tackler ||
+                    kept[k].has_record != fresh.has_record || kept[k].counts_ability != fresh.counts_ability ||
+                    kept[k].ability != fresh.ability || kept[k].tackler != fresh.tackler ||
                     kept[k].offside != fresh.offside || kept[k].scorer != fresh.scorer ||
                     kept[k].assister_set != fresh.assister_set || kept[k].assister_open != fresh.assister_open;
       }
