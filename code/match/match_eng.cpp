@@ -158,8 +158,9 @@ bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
   player.zone_row = static_cast<int8_t>(row);
   if (places_kept) {
     int i = player.squad_index;
-    if (i >= 0 && i < MATCH_SQUAD && &players[player.side][i] == &player && !places_off_grid[player.side]) {
-      PITCH_PLACE& place = pitch_places[player.side][i];
+    if (i >= 0 && i < MATCH_SQUAD && &players[player.side][i] == &player && player.on_pitch() &&
+        !places_off_grid[player.side]) {
+      PITCH_PLACE& place = pitch_places[player.side][on_pitch_rank[player.side][i]];
       place.column = player.zone_column;
       place.row = player.zone_row;
       place.flags |= PLACE_ON_GRID;
@@ -190,10 +191,12 @@ void KZ3_MATCH_ENGINE::keep_places() const {
     on_pitch_count[side] = 0;
     places_off_grid[side] = 0;
     for (int i = 0; i < MATCH_SQUAD; ++i) {
-      pitch_places[side][i] = place_of(players[side][i]);
       if (!players[side][i].on_pitch()) continue;
-      on_pitch_order[side][on_pitch_count[side]++] = static_cast<uint8_t>(i);
-      if (!(pitch_places[side][i].flags & PLACE_ON_GRID)) places_off_grid[side] = 1;
+      const int k = on_pitch_count[side]++;
+      pitch_places[side][k] = place_of(players[side][i]);
+      on_pitch_order[side][k] = static_cast<uint8_t>(i);
+      on_pitch_rank[side][i] = static_cast<uint8_t>(k);
+      if (!(pitch_places[side][k].flags & PLACE_ON_GRID)) places_off_grid[side] = 1;
     }
   }
   places_stale = 0;

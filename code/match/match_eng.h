@@ -282,8 +282,7 @@ class KZ3_MATCH_ENGINE {
     if (places_kept) {
       if (places_stale) keep_places();
       for (int k = 0; k < on_pitch_count[side]; ++k) {
-        const int i = on_pitch_order[side][k];
-        if (each(pitch_places[side][i], i)) return true;
+        if (each(pitch_places[side][k], on_pitch_order[side][k])) return true;
       }
       return false;
     }
@@ -298,21 +297,23 @@ class KZ3_MATCH_ENGINE {
   // pitch on the grid, the distances come from the places' kept bases.
   template <typename EACH>
   bool each_place_at(int side, int column, int row, EACH each) const {
-    if (places_kept && on_grid(column, row)) {
-      if (places_stale) keep_places();
-      if (!places_off_grid[side]) {
-        const int index = zone_distance_index(column, row);
-        for (int k = 0; k < on_pitch_count[side]; ++k) {
-          const int i = on_pitch_order[side][k];
-          const PITCH_PLACE q = pitch_places[side][i];
-          if (each(q, i, zone_distance_at(q.base, index))) return true;
-        }
-        return false;
+    if (const float* distances = kept_distances_to(side, column, row)) {
+      for (int k = 0; k < on_pitch_count[side]; ++k) {
+        const PITCH_PLACE q = pitch_places[side][k];
+        if (each(q, on_pitch_order[side][k], distances[q.base])) return true;
       }
+      return false;
     }
     return each_place(side, [&](PITCH_PLACE q, int i) {
       return each(q, i, zone_distance_between(q.column, q.row, column, row));
     });
+  }
+  // While play runs, with the zone and every player of the side on the pitch on the grid: where
+  // the kept places' bases find their distances to the zone (distances[place.base]); else null.
+  const float* kept_distances_to(int side, int column, int row) const {
+    if (!places_kept || !on_grid(column, row)) return nullptr;
+    if (places_stale) keep_places();
+    return places_off_grid[side] ? nullptr : zone_distance_row(zone_distance_index(column, row));
   }
   // Takes every place afresh from the records.
   void keep_places() const;
@@ -818,8 +819,11 @@ class KZ3_MATCH_ENGINE {
   uint8_t lines_stale = 1;  // something the lines stand on changed since they were worked out
   uint8_t places_kept{};    // 1 while play runs: `pitch_places` is kept for the scans
   mutable uint8_t places_stale = 1;
+  // The places of each side's players on the pitch, in squad order: the k-th is the place of squad
+  // member on_pitch_order[side][k], and squad member i's is the on_pitch_rank[side][i]-th.
   mutable PITCH_PLACE pitch_places[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_order[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable uint8_t on_pitch_rank[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_count[MATCH_SIDES]{};
   mutable uint8_t places_off_grid[MATCH_SIDES]{};  // a player on the pitch stands off the grid
   // Quick play's pickers' view of each side, kept while play runs as the places are.

@@ -50,15 +50,17 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 
 // The scans below are the engine's most asked questions: each reads the side's places and asks a
 // player's record only for what the place does not hold (whether he is busy).
+// The nearest is the least distance of the players it counts: a later one counts only when
+// strictly nearer, and none can be nearer than one on the zone.
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
-  bool on_zone = each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
-    if (!(q.flags & PLACE_NO_KEEPER_FLAG)) return false;
-    if ((d != 0.0f && d >= best) || (players[side][i].busy_ticks != 0 && !include_busy)) return false;
+  each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
+    if (!(q.flags & PLACE_NO_KEEPER_FLAG) || !(d < best)) return false;
+    if (!include_busy && players[side][i].busy_ticks != 0) return false;
     best = d;
     return d == 0.0f;
   });
-  return on_zone ? 0.0f : best;
+  return best;
 }
 
 // A zone within 1.5 is the zone itself or a neighbour, diagonals included.

@@ -56,6 +56,9 @@ constexpr int zone_distance_base(int column, int row) {
 }
 constexpr int zone_distance_index(int column, int row) { return row * zone_distance_detail::FLAT_WIDTH + column; }
 inline float zone_distance_at(int base, int index) { return zone_distance_detail::SIGNED.at[base + index]; }
+// The distances to the zone of `index` by the other zone's base: zone_distance_row(index)[base] is
+// zone_distance_at(base, index).
+inline const float* zone_distance_row(int index) { return zone_distance_detail::SIGNED.at + index; }
 
 // The zone distance table at the absolute row and column differences; 1000 outside 0..11, 0..8.
 inline float zone_distance_table(int row_difference, int column_difference) {
