@@ -54,6 +54,12 @@ bool staff_transfer_listed(const STAFF* person, const CLUB* club) {
 
 bool staff_listed_flag2(const STAFF* person, const CLUB* club) { return has_flag(person, club, LISTED_FOR_LOAN); }
 
+STAFF_LISTING staff_listing(const STAFF* person, const CLUB* club) {
+  const int flags = listing_flags(person, contract_club(person, club));
+  if (flags < 0) return {false, false};
+  return {(flags & (LISTED_BY_CLUB | LISTED_BY_REQUEST)) != 0, (flags & LISTED_FOR_LOAN) != 0};
+}
+
 bool staff_listed_by_request(const STAFF* person, const CLUB* club) {
   return has_flag(person, club, LISTED_BY_REQUEST);
 }

@@ -21,6 +21,12 @@ bool staff_transfer_listed(const STAFF* person, const CLUB* club);
 bool staff_listed_flag2(const STAFF* person, const CLUB* club);
 // Listed at his own request (0x8).
 bool staff_listed_by_request(const STAFF* person, const CLUB* club);
+// What staff_transfer_listed and staff_listed_flag2 answer, from one look at the contract.
+struct STAFF_LISTING {
+  bool transfer;  // by the club or at his own request
+  bool loan;
+};
+STAFF_LISTING staff_listing(const STAFF* person, const CLUB* club);
 
 // ---- Nations (false without a nation) ----
 // True once the transfer-system change is in force; before, for Brazil and for the European

@@ -191,23 +191,31 @@ bool nation_in_oceania_set_b(const NATION* nation) {
   return nation_is(nation, {TONGA, AMERICAN_SAMOA, TAHITI, COOK_ISLANDS, WESTERN_SAMOA});
 }
 
+namespace {
+
+// The nation tests of staff_is_foreign, asked for nearly every pair of people a search or a
+// rating compares, as plain comparisons with the named indexes (a missing index, -1, names none).
+bool named(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
+
+bool in_british_isles(const NATION* nation) {
+  return named(nation, ENGLAND) || named(nation, SCOTLAND) || named(nation, WALES) ||
+         named(nation, NORTHERN_IRELAND) || named(nation, REPUBLIC_OF_IRELAND);
+}
+
+bool in_australasia(const NATION* nation) { return named(nation, AUSTRALIA) || named(nation, NEW_ZEALAND); }
+
+}  // namespace
+
 bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions) {
   if (!nation) return true;
   if (!person) return true;
   if (person->nation == nation || person->second_nation == nation) return false;
   if (!with_exceptions) return true;
-  const std::initializer_list<int32_t> british_isles = {ENGLAND, SCOTLAND, WALES, NORTHERN_IRELAND,
-                                                        REPUBLIC_OF_IRELAND};
-  if (nation_is(nation, british_isles) &&
-      (nation_is(person->nation, british_isles) || nation_is(person->second_nation, british_isles))) {
+  if (in_british_isles(nation) && (in_british_isles(person->nation) || in_british_isles(person->second_nation)))
     return false;
-  }
-  if (nation_is(nation, {AUSTRALIA, NEW_ZEALAND}) &&
-      nation_is(person->nation, {AUSTRALIA, NEW_ZEALAND})) {
-    return false;
-  }
-  if (nation_is(nation, {ITALY}) && nation_is(person->nation, {UKRAINE})) return false;
-  if (nation_is(nation, {PORTUGAL}) && !staff_is_eu_national(person, nullptr)) {
+  if (in_australasia(nation) && in_australasia(person->nation)) return false;
+  if (named(nation, ITALY) && named(person->nation, UKRAINE)) return false;
+  if (named(nation, PORTUGAL) && !staff_is_eu_national(person, nullptr)) {
     // Contracts signed before the ruling of 1998 keep a player a home player in Portugal.
     DATE start;
     if (game_services.main_contract_start && game_services.main_contract_start(person, &start) &&

@@ -121,7 +121,8 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   } else {
     options = 0x5902;
   }
-  const bool listed_for_loan = staff_listed_flag2(person, nullptr);
+  const STAFF_LISTING listing = staff_listing(person, nullptr);
+  const bool listed_for_loan = listing.loan;
   const double fb = entry.loan() ? (listed_for_loan ? 16 : 6) : 4;
   const int32_t limit = reference > -1 ? whole(static_cast<double>(reference) * reference * 0.000025 / fb) : -1;
   const POSITION_FLAGS positions = static_cast<POSITION_FLAGS>(entry.positions);
@@ -137,7 +138,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   } else {
     const STAFF* judge = choose_judge(c, person, options, manager_relation);
     r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
-    if (person->club != club && staff_transfer_listed(person, nullptr)) r = whole(1.05 * r);
+    if (person->club != club && listing.transfer) r = whole(1.05 * r);
   }
   out_rating = r;
   auto answer = [&](double fee) {

@@ -87,11 +87,17 @@ TEST_F(ClubQuestions, ListingFlags) {
     EXPECT_EQ(staff_transfer_listed(&player, c.club), c.listed);
     EXPECT_EQ(staff_listed_flag2(&player, c.club), c.loan);
     EXPECT_EQ(staff_listed_by_request(&player, c.club), c.request);
+    const STAFF_LISTING both = staff_listing(&player, c.club);
+    EXPECT_EQ(both.transfer, c.listed);
+    EXPECT_EQ(both.loan, c.loan);
   }
   // No contract with the club, no main contract, no person.
   EXPECT_FALSE(staff_transfer_listed(&player, &world_.club(2)));
   EXPECT_FALSE(staff_transfer_listed(&world_.person(1), nullptr));
   EXPECT_FALSE(staff_transfer_listed(nullptr, &computer_club));
+  for (const STAFF_LISTING none : {staff_listing(&player, &world_.club(2)), staff_listing(&world_.person(1), nullptr),
+                                   staff_listing(nullptr, &computer_club)})
+    EXPECT_TRUE(!none.transfer && !none.loan);
 }
 
 TEST_F(ClubQuestions, NationTests) {
