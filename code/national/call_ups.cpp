@@ -181,7 +181,9 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
   if (side && fixture_calendar) {
     BYTE_LIST found;
     const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;
-    if (fixture_calendar->collect_fixtures(first, last, side->id, &found, FIX_ANY, FIX_ANY_STAGE, squad) > 0) {
+    // Without a competition to look for, the number of fixtures answers: none are copied.
+    if (fixture_calendar->collect_fixtures(first, last, side->id, filter ? &found : nullptr, FIX_ANY, FIX_ANY_STAGE,
+                                           squad) > 0) {
       if (!filter) return answer(side, "Int<%s - COMMENT - on international duty>");
       for (BYTE_LIST_NODE* node = found.head; node; node = node->next)
         if (reinterpret_cast<const FIXTURE*>(node->data)->comp == filter)
