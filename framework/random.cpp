@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/random_discard.h"
+#include "framework/random_peek.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
 #include "platform/system.h"
@@ -21,10 +22,15 @@ uint32_t runtime_state = 1;
 
 void runtime_seed(uint32_t seed) { runtime_state = seed; }
 
+uint32_t runtime_step(uint32_t state) { return state * 214013u + 2531011u; }
+int32_t runtime_value(uint32_t state) { return static_cast<int32_t>((state >> 16) & 0x7FFF); }
+
 int32_t runtime_draw() {
-  runtime_state = runtime_state * 214013u + 2531011u;
-  return static_cast<int32_t>((runtime_state >> 16) & 0x7FFF);
+  runtime_state = runtime_step(runtime_state);
+  return runtime_value(runtime_state);
 }
+
+int32_t runtime_scaled(int32_t draw, int32_t n) { return static_cast<int32_t>(static_cast<int64_t>(draw) * n / 32768); }
 
 // Moves to the next table entry; past the last one it wraps and draws a new mixer.
 int32_t advance() {
@@ -47,8 +53,14 @@ int32_t utils_runtime_draw() { return runtime_draw(); }
 
 void utils_runtime_seed(int32_t seed) { runtime_seed(static_cast<uint32_t>(seed)); }
 
-int32_t utils_runtime_random(int32_t n) {
-  return static_cast<int32_t>(static_cast<int64_t>(runtime_draw()) * n / 32768);
+int32_t utils_runtime_random(int32_t n) { return runtime_scaled(runtime_draw(), n); }
+
+void utils_runtime_peek(int32_t n, int32_t* out, int count) {
+  uint32_t state = runtime_state;
+  for (int i = 0; i < count; ++i) {
+    state = runtime_step(state);
+    out[i] = runtime_scaled(runtime_value(state), n);
+  }
 }
 
 namespace {

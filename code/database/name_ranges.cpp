@@ -8,6 +8,7 @@
 #include "code/database/db_tables.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/random_peek.h"
 #include "framework/utils.h"
 
 NATION_NAME_RANGES* db_nation_name_ranges = nullptr;
@@ -61,10 +62,25 @@ bool is_initial(const char* text) {
   return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
 }
 
+// Asks for the entries the next draws from the nation's range pick to be fetched into the cache:
+// they lie far apart in a large table, and are read one after another.
+void prefetch_range_draws(const NAME_KIND& kind, int32_t nation, int draws) {
+  int32_t ahead[POPULARITY_DRAWS];
+  const int count = draws < POPULARITY_DRAWS ? draws : POPULARITY_DRAWS;
+  const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
+  utils_runtime_peek(range.*kind.size, ahead, count);
+  for (int i = 0; i < count; ++i) {
+    const NAME_ENTRY& entry = kind.entries[range.*kind.start + ahead[i]];
+    __builtin_prefetch(entry.text);
+    __builtin_prefetch(&entry.popularity);
+  }
+}
+
 // The most popular of a number of draws from the nation's range (popularity compared as a signed
 // byte, strictly above the best so far); the table's first entry when no draw qualifies.
 NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
+  prefetch_range_draws(kind, nation, draws);
   NAME_ENTRY* chosen = nullptr;
   int best = -1;
   for (int i = 0; i < draws; ++i) {

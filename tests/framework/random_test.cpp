@@ -6,6 +6,7 @@
 
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
+#include "framework/random_peek.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
 
@@ -78,6 +79,26 @@ TEST(Random, RuntimeDrawsShareTheSeededGenerator) {
   // A direct draw shifts the mixer of the next wrap by one value of the generator.
   for (int i = 0; i < RANDOM_TABLE_SIZE - 42; ++i) utils_random(2);
   EXPECT_EQ(utils_random(65535), (15724 + random_table[0]) % 65535);
+}
+
+// Looking ahead gives the draws that follow, for several bounds, and moves neither the runtime
+// generator nor the game sequence.
+TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
+  for (const int32_t n : {1, 7, 30000, 32768}) {
+    SCOPED_TRACE(n);
+    utils_runtime_seed(12345);
+    int32_t ahead[9] = {};
+    utils_runtime_peek(n, ahead, 9);
+    utils_runtime_peek(n, ahead, 0);
+    for (const int32_t expected : ahead) EXPECT_EQ(utils_runtime_random(n), expected);
+  }
+  utils_seed_random(5);
+  const int32_t game = utils_random(1000), runtime = utils_runtime_draw();
+  utils_seed_random(5);
+  int32_t ahead[4];
+  utils_runtime_peek(100, ahead, 4);
+  EXPECT_EQ(utils_random(1000), game);
+  EXPECT_EQ(utils_runtime_draw(), runtime);
 }
 
 // Discarding draws leaves the sequence where the draws would have: for bounds within 16 bits, wide
