@@ -16,6 +16,12 @@ constexpr int8_t CODE_MISTIMED = 45;
 constexpr int8_t REFUSED = -20;
 constexpr int BLOCK_WON = 400;
 
+// A goalkeeper who comes for the ball (in his hands, 1, or at the attacker's feet, 41) and is
+// beaten is tied up for a draw below KEEPER_RECOVERY ticks, so at most one: tied up for two or
+// more he cannot save, and the attacker who beat him lobs almost every such ball into the empty
+// net, near half a goal a match between evenly matched professional sides.
+constexpr int KEEPER_RECOVERY = 2;
+
 // The tie-up ticks of a challenge code: the player challenged, then the challenger; false for a
 // code that has none.
 bool tie_up_ticks(int code, int8_t* t1, int8_t* t2) {
@@ -26,7 +32,7 @@ bool tie_up_ticks(int code, int8_t* t1, int8_t* t2) {
   };
   switch (code) {
     case 1:
-    case 41: return set(1, utils_random(2) + 2);
+    case 41: return set(1, utils_random(KEEPER_RECOVERY));
     case 12: return set(0, 0);
     case 19:
     case 33:

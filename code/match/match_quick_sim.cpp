@@ -396,14 +396,17 @@ void aggregate(QUICK_RUN& q) {
   q.f.away_aggregate = static_cast<uint8_t>(q.f.away_aggregate + (extra_time ? q.f.away_extra_time : q.f.away_goals));
 }
 
-// A level league match between clubs far apart in reputation may, one time in forty, be won late. The goal counts as
-// a shot on target and a goal conceded as any other.
+// A level league match between clubs far apart in reputation may, one time in LATE_WIN_ONE_IN, be won late: rarely,
+// so that quick matches end level about as often as fully played ones. The goal counts as a shot on target and a
+// goal conceded as any other.
+constexpr int LATE_WIN_ONE_IN = 1000;
+
 void late_goal(QUICK_RUN& q) {
   const CLUB* home = q.f.home;
   const CLUB* away = q.f.away;
   if (!home || !away || !q.f.comp || q.f.comp != home->division) return;
   if (q.f.home_goals != q.f.away_goals || q.f.home_goals + q.f.away_goals >= 5) return;
-  if (utils_random(40) != 0) return;
+  if (utils_random(LATE_WIN_ONE_IN) != 0) return;
   int side;
   if (home->reputation > away->reputation) {
     side = 0;
@@ -531,12 +534,12 @@ void KZ3_MATCH_ENGINE::quick_finish() {
   quick_possession_shares();
 }
 
-// Before the first goal the defence holds back a little after the hour, by this factor: little
-// enough that quick matches end level about as often as fully played ones.
-constexpr float GOALLESS_LATE_DEFENCE = 0.95f;
+// Before the first goal the defence after the hour is scaled by this factor: whole, neither
+// holding back nor firmer, so that quick matches end level about as often as fully played ones.
+constexpr float GOALLESS_LATE_DEFENCE = 1.0f;
 
 // A side far ahead (other-leg goals counted) meets a defence scaled by its lead in this match, at
-// least the whole defence; before the first goal the defence holds back a little after the hour.
+// least the whole defence; before the first goal, after the hour, by GOALLESS_LATE_DEFENCE.
 float KZ3_MATCH_ENGINE::quick_ease_factor(int side) const {
   const int other = 1 - side;
   const int margin = team_stats[side].goals - team_stats[other].goals;

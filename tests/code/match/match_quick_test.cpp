@@ -232,7 +232,7 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
     base.home->reputation = static_cast<int16_t>(c.home_reputation);
     base.away->reputation = static_cast<int16_t>(c.away_reputation);
     int late = 0;
-    for (int seed = 0; seed < 1200; ++seed) {
+    for (int seed = 0; seed < 12000; ++seed) {
       FIXTURE f = base;
       auto e = set_up(f, seed);
       f.home_goals = f.away_goals = 0;
@@ -251,8 +251,8 @@ TEST_F(QuickMatchTest, ALevelLeagueMatchMayBeWonLateByTheBetterKnownSide) {
       EXPECT_EQ(assists, 0);
     }
     if (c.winner >= 0) {
-      EXPECT_GT(late, 15);  // about one in forty
-      EXPECT_LT(late, 50);
+      EXPECT_GT(late, 3);  // about one in a thousand
+      EXPECT_LT(late, 30);
     }
   }
   base.home->reputation = saved[0];
@@ -299,7 +299,7 @@ TEST_F(QuickMatchTest, TheDefenceGivesWayByTheLeadInThisMatchAndNeverVanishes) {
     float factor;
   };
   const Case cases[] = {
-      {{0, 0}, {255, 255}, 60, 1.0f},  {{0, 0}, {255, 255}, 61, 0.95f},  {{1, 0}, {255, 255}, 80, 1.0f},
+      {{0, 0}, {255, 255}, 60, 1.0f},  {{0, 0}, {255, 255}, 61, 1.0f},  {{1, 0}, {255, 255}, 80, 1.0f},
       {{5, 1}, {255, 255}, 80, 4.0f},  {{4, 0}, {255, 255}, 10, 4.0f},  {{1, 1}, {4, 0}, 10, 1.0f},
       {{0, 1}, {5, 0}, 10, 1.0f},      {{3, 0}, {255, 255}, 10, 1.0f},
   };
