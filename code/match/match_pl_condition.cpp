@@ -51,12 +51,13 @@ void MATCH_PLAYER::draw_tick_rolls() {
   const TICK_LIMITS& l = tick_limits;
   const int pace_limit = static_cast<int>(condition * 0.0025f) + l.pace - 25;
   // With every limit above 0 (each is below 65535: the pace limit sums a byte and at most 25, the
-  // rest are bytes) the draws run straight from the table, unless the run would reach its end.
-  const int lowest = std::min({pace_limit, int{l.positioning}, int{l.movement}, int{l.marking}, int{l.flair},
-                               int{l.vision}, int{l.decisions}, int{l.anticipation}, int{l.work_rate},
-                               int{l.agility}});
+  // rest are bytes) the draws run straight from the table, unless the run would reach its end. A
+  // limit is above 0 when one less has no sign bit: the bits of all of them together show it.
+  const int any_below_one = (pace_limit - 1) | (l.positioning - 1) | (l.movement - 1) | (l.marking - 1) |
+                            (l.flair - 1) | (l.vision - 1) | (l.decisions - 1) | (l.anticipation - 1) |
+                            (l.work_rate - 1) | (l.agility - 1);
   RANDOM_RUN run;
-  if (lowest > 0 && random_run_begin(TICK_DRAWS, run)) {
+  if (any_below_one >= 0 && random_run_begin(TICK_DRAWS, run)) {
     draw_rolls(tick_rolls, l, pace_limit, [&](int n) { return run.draw(n); });
     random_run_end(run);
     return;
