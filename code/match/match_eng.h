@@ -274,15 +274,18 @@ class KZ3_MATCH_ENGINE {
   // The squad member's place, read from his record.
   PITCH_PLACE place_of(const MATCH_PLAYER& player) const;
   // Calls each(place, squad index) for the side's players on the pitch in squad order until it
-  // answers true; whether one did. While play runs the places come from `pitch_places` through
+  // answers true; whether one did. While play runs the places come from `pitch_places` and
   // `on_pitch_order`, which follow every zone entered and are taken afresh after a change of the
-  // sides; otherwise from the records.
+  // sides; otherwise from the records. `each` only reads: it moves nobody.
   template <typename EACH>
   bool each_place(int side, EACH each) const {
     if (places_kept) {
       if (places_stale) keep_places();
-      for (int k = 0; k < on_pitch_count[side]; ++k) {
-        if (each(pitch_places[side][k], on_pitch_order[side][k])) return true;
+      const int count = on_pitch_count[side];
+      const PITCH_PLACE* places = pitch_places[side];
+      const uint8_t* order = on_pitch_order[side];
+      for (int k = 0; k < count; ++k) {
+        if (each(places[k], order[k])) return true;
       }
       return false;
     }
@@ -298,9 +301,12 @@ class KZ3_MATCH_ENGINE {
   template <typename EACH>
   bool each_place_at(int side, int column, int row, EACH each) const {
     if (const float* distances = kept_distances_to(side, column, row)) {
-      for (int k = 0; k < on_pitch_count[side]; ++k) {
-        const PITCH_PLACE q = pitch_places[side][k];
-        if (each(q, on_pitch_order[side][k], distances[q.base])) return true;
+      const int count = on_pitch_count[side];
+      const PITCH_PLACE* places = pitch_places[side];
+      const uint8_t* order = on_pitch_order[side];
+      for (int k = 0; k < count; ++k) {
+        const PITCH_PLACE q = places[k];
+        if (each(q, order[k], distances[q.base])) return true;
       }
       return false;
     }
