@@ -44,3 +44,17 @@ inline bool random_run_begin(int32_t count, RANDOM_RUN& run) {
 inline void random_run_end(const RANDOM_RUN& run) {
   random_detail::cursor = static_cast<int32_t>(run.next - random_table) - 1;
 }
+
+// Calls body(draw), where draw(n) takes the next number of the sequence as utils_random(n) would:
+// straight from the table when `bounds_fit` (every bound the body draws with lies in 1..65535)
+// and its at most `count` draws stay before the table's end, else one draw at a time.
+template <typename BODY>
+void random_draws(int32_t count, bool bounds_fit, BODY body) {
+  RANDOM_RUN run;
+  if (bounds_fit && random_run_begin(count, run)) {
+    body([&run](int32_t n) { return run.draw(n); });
+    random_run_end(run);
+    return;
+  }
+  body([](int32_t n) { return utils_random(n); });
+}

@@ -56,13 +56,7 @@ void MATCH_PLAYER::draw_tick_rolls() {
   const int any_below_one = (pace_limit - 1) | (l.positioning - 1) | (l.movement - 1) | (l.marking - 1) |
                             (l.flair - 1) | (l.vision - 1) | (l.decisions - 1) | (l.anticipation - 1) |
                             (l.work_rate - 1) | (l.agility - 1);
-  RANDOM_RUN run;
-  if (any_below_one >= 0 && random_run_begin(TICK_DRAWS, run)) {
-    draw_rolls(tick_rolls, l, pace_limit, [&](int n) { return run.draw(n); });
-    random_run_end(run);
-    return;
-  }
-  draw_rolls(tick_rolls, l, pace_limit, [](int n) { return utils_random(n); });
+  random_draws(TICK_DRAWS, any_below_one >= 0, [&](auto draw) { draw_rolls(tick_rolls, l, pace_limit, draw); });
 }
 
 void MATCH_PLAYER::tick_update() {

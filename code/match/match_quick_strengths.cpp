@@ -12,6 +12,7 @@
 #include "code/match/match_quick.h"
 #include "code/database/position_flags.h"
 #include "framework/message_box.h"
+#include "framework/random_draw.h"
 #include "framework/utils.h"
 
 namespace {
@@ -190,10 +191,16 @@ const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER
   return kept;
 }
 
-// An inconsistent player's value may fall by a quarter.
-void consistency_draw(float& value, const PLAYER& r) {
-  int a = utils_random(r.consistency);
-  if (a < utils_random(20)) value *= 0.75f;
+// An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
+// for each, in that order.
+void consistency_draws(FOUR_LANES& values, const PLAYER& r) {
+  const int consistency = r.consistency;
+  random_draws(6, consistency > 0, [&](auto draw) {
+    for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
+      const int a = draw(consistency);
+      if (a < draw(20)) values[k] *= 0.75f;
+    }
+  });
 }
 
 // The drift of the performance per minute and the share of each value, by position class.
@@ -335,11 +342,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
       adjust(values, kept);
-      for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
-        float value = values.low[k];
-        consistency_draw(value, *kept.player);
-        values.low[k] = value;
-      }
+      consistency_draws(values.low, *kept.player);
     }
     const auto c = static_cast<QUICK_CLASS>(kept.position_class);
     if (c == QUICK_NO_CLASS) continue;

@@ -163,4 +163,36 @@ TEST(Random, ARunOfDrawsIsTheSameAsTheDrawsOneByOne) {
   EXPECT_EQ(random_detail::cursor, cursor);
 }
 
+// random_draws hands its body the draws one by one would give, whichever way it takes them: from
+// the table, one at a time for bounds outside the run's (0 draws nothing, a negative bound mirrors),
+// and one at a time where the run would wrap.
+TEST(Random, DrawsInARunOrOneByOneAreTheSame) {
+  struct CASE {
+    int lead;  // draws before the run, from seed 1 (cursor 41)
+    std::vector<int32_t> bounds;
+    bool fit;
+  };
+  const CASE cases[] = {
+      {0, {1, 20, 127, 65535}, true},
+      {0, {20, 0, -6, 100000, 7}, false},
+      {RANDOM_TABLE_SIZE - 44, {5, 6, 7, 8}, true},  // the third draw wraps
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.lead);
+    utils_seed_random(1);
+    for (int i = 0; i < c.lead; ++i) utils_random(2);
+    std::vector<int32_t> plain;
+    for (const int32_t n : c.bounds) plain.push_back(utils_random(n));
+    const int32_t after = utils_random(1000);
+    utils_seed_random(1);
+    for (int i = 0; i < c.lead; ++i) utils_random(2);
+    std::vector<int32_t> drawn;
+    random_draws(static_cast<int32_t>(c.bounds.size()), c.fit, [&](auto draw) {
+      for (const int32_t n : c.bounds) drawn.push_back(draw(n));
+    });
+    EXPECT_EQ(drawn, plain);
+    EXPECT_EQ(utils_random(1000), after);
+  }
+}
+
 }  // namespace
