@@ -6,6 +6,7 @@
 
 #include "code/database/attribute_lists.h"
 #include "code/database/db_tables.h"
+#include "code/database/model_draws.h"
 #include "code/database/named_indexes.h"
 #include "code/database/person_values.h"
 #include "framework/utils.h"
@@ -122,8 +123,9 @@ bool find_model(const NON_PLAYER& np, const ATTRIBUTE_LIST_ENTRY* own, ATTRIBUTE
   bool found = false;
   int best = 0;
   ATTRIBUTE_LIST_ENTRY candidate_list[ATTRIBUTE_LIST_SIZE];
-  for (int draw = 0; draw < 250; ++draw) {
-    const STAFF& candidate = db_staff[r(db_staff_count)];
+  const MODEL_DRAWS<&STAFF::non_player> draws;
+  for (int draw = 0; draw < draws.COUNT; ++draw) {
+    const STAFF& candidate = draws.candidate(draw);
     const NON_PLAYER* theirs = candidate.non_player;
     if (!theirs || !valid_ability(theirs->current_ability)) continue;
     const int enough = found ? best : INT_MAX;

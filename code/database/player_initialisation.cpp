@@ -5,6 +5,7 @@
 
 #include "code/database/attribute_lists.h"
 #include "code/database/db_tables.h"
+#include "code/database/model_draws.h"
 #include "code/database/person_values.h"
 #include "framework/utils.h"
 
@@ -235,35 +236,16 @@ int model_score(const PLAYER& player, const ATTRIBUTE_LIST_ENTRY* own, const STA
   return score;
 }
 
-constexpr int MODEL_DRAWS = 250;
-// How many draws ahead a candidate's records are asked for: his staff record, then (once that has
-// come) his playing record.
-constexpr int STAFF_AHEAD = 16;
-constexpr int PLAYER_AHEAD = 8;
-
-// The candidates' records, asked for ahead of their turn: the draws land anywhere in the staff
-// table, so without this each candidate waits for two records from memory.
-void ask_ahead(const int* drawn, int draw) {
-  if (draw + STAFF_AHEAD < MODEL_DRAWS) __builtin_prefetch(&db_staff[drawn[draw + STAFF_AHEAD]].player);
-  if (draw + PLAYER_AHEAD < MODEL_DRAWS) {
-    if (const PLAYER* player = db_staff[drawn[draw + PLAYER_AHEAD]].player) __builtin_prefetch(player);
-  }
-}
-
 // The most similar of 250 players drawn at random; false when no draw had a valid ability. A
 // candidate whose ability alone is as far from the player's as the best so far is passed over
-// unread; only the new best's list is built. Scoring draws nothing, so the 250 draws are made
-// first, in the same order, and each candidate's records are asked for before his turn.
+// unread; only the new best's list is built.
 bool find_model(const STAFF& person, const ATTRIBUTE_LIST_ENTRY* own,
                 ATTRIBUTE_LIST_ENTRY* model, int* model_ability) {
-  int drawn[MODEL_DRAWS];
-  for (int& index : drawn) index = r(db_staff_count);
-  for (int draw = 0; draw < STAFF_AHEAD; ++draw) __builtin_prefetch(&db_staff[drawn[draw]].player);
+  const MODEL_DRAWS<&STAFF::player> draws;
   bool found = false;
   int best = 0;
-  for (int draw = 0; draw < MODEL_DRAWS; ++draw) {
-    ask_ahead(drawn, draw);
-    const STAFF& candidate = db_staff[drawn[draw]];
+  for (int draw = 0; draw < draws.COUNT; ++draw) {
+    const STAFF& candidate = draws.candidate(draw);
     if (!candidate.player || !valid(candidate.player->current_ability)) continue;
     const int enough = found ? best : INT_MAX;
     if (ability_score(*person.player, *candidate.player) >= enough) continue;
