@@ -212,13 +212,14 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   return t;
 }
 
+// Worked out without branches, as the player walk's visits ask it of every place in a row.
 bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
-  if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
-  if ((f->flags & CANDIDATE_NO_PLAYER) || (t.prospect && f->age > 23)) return true;
-  if (in_width(s, id) || (f->flags & CANDIDATE_CAPPED) || f->nation == t.home ||
-      f->club_nation == t.home)
-    return false;
-  return f->world < t.bar;
+  if (!t.open || !f) return false;
+  const unsigned flags = f->flags;
+  const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f->age > 23);
+  const bool known = in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f->nation == t.home ||
+                     f->club_nation == t.home || f->world >= t.bar;
+  return !(flags & CANDIDATE_READ_RECORD) && (out || !known);
 }
 
 bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
@@ -292,6 +293,35 @@ void check_look_ahead(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
   if (now == ahead) return;
   std::fprintf(stderr, "the look at person %d worked out ahead answers %d where one now answers %d (club %d, entry kind %d)\n",
                id, ahead, now, s.club->id, s.e.kind);
+  std::abort();
+}
+
+// The end of the places a player search for a transfer comes to: the pool is in order of value,
+// and the walk stops at the first whom the budget does not fit.
+int budget_end(const SEARCH& s, const CANDIDATE* pool, int count) {
+  const CANDIDATE* end = std::partition_point(pool, pool + count, [&](const CANDIDATE& c) { return !(s.budget < 1.3 * c.score); });
+  return static_cast<int>(end - pool);
+}
+
+// The places up to the budget's end that a player search looks at, in order, into `out`: every
+// other place holds someone plainly_unknown passes over from the facts, without a draw.
+int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool, int count, std::vector<int32_t>& out) {
+  const int end = budget_end(s, pool, count);
+  if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
+  int n = 0;
+  for (int i = 0; i < end; ++i) {
+    const int32_t id = pool[i].person;
+    out[static_cast<size_t>(n)] = i;
+    n += plainly_unknown(s, t, id, s.lists->candidate_facts(id)) ? 0 : 1;
+  }
+  return n;
+}
+
+// A checking run: a player walk for a transfer ends where budget_end says.
+void check_budget_end(const SEARCH& s, const CANDIDATE* pool, int count, int ended) {
+  if (!s.e.is_player() || s.e.loan() || budget_end(s, pool, count) == ended) return;
+  std::fprintf(stderr, "a player walk ended at place %d where the budget's end is %d (club %d)\n", ended,
+               budget_end(s, pool, count), s.club->id);
   std::abort();
 }
 
@@ -425,7 +455,7 @@ class RECORD_WARMER {
 
   void ahead_of(int i) {
     if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
-      if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[j].person));
+      if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[place(j)].person));
       if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
     }
     if (const int j = i + AHEAD; j < count_) {
@@ -496,15 +526,20 @@ void walk_pools(SEARCH& s) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
     int count = s.lists->candidate_count(kind);
     // A staff search walks the window's copy of the facts in the table's order, looking only at
-    // the places its pay bar leaves (a checking run looks at every place).
+    // the places its pay bar leaves; a player search for a transfer only at those up to the
+    // budget's end that the facts do not pass over (a checking run looks at every place).
     const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, count) : nullptr;
     const int32_t* visit = nullptr;
     if (ordered && !checking) {
       count = s.lists->staff_pool_visits(plain.pay_bar, visits);
       visit = visits.data();
+    } else if (pool && plain.open && !plain.staff && !loan && !checking) {
+      count = player_visits(s, plain, pool, count, visits);
+      visit = visits.data();
     }
     RECORD_WARMER warmer{s, plain, pool, ordered, visit, count};
-    for (int i = 0; pool && i < count; ++i) {
+    int i = 0;
+    for (; pool && i < count; ++i) {
       warmer.ahead_of(i);
       const int at = warmer.place(i);
       const CANDIDATE& cand = pool[at];
@@ -532,6 +567,7 @@ void walk_pools(SEARCH& s) {
       bool accepted = false;
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
     }
+    if (checking && pool) check_budget_end(s, pool, count, i);
   }
   s.lists->take_back_visits(std::move(visits));
 }

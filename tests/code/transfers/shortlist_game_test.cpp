@@ -166,6 +166,57 @@ TEST_F(ShortlistGameTest, AStaffSearchInAWindowTakesWhomAFullWalkTakes) {
   EXPECT_GT(found, 0);
 }
 
+// Player needs searched with the window open (which looks only at the places up to the budget's
+// end that the facts do not pass over) and with it shut, from the same place in the random
+// sequence: a player whom a full walk takes when the budget just reaches 1.3 times his value (the
+// last place it reaches) is taken in the window too, and both miss him when it falls just short.
+TEST_F(ShortlistGameTest, APlayerSearchInAWindowStopsWhereItsBudgetDoes) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto search = [&](CLUB& club, SHORTLIST_ENTRY x, bool window) {
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    lists.search_entry(&club, x);
+    if (window) lists.close_market_window();
+    const std::vector<int32_t> out{x.target, utils_random(1000000)};
+    if (const STAFF* t = market::staff_of(x.target)) lists.update_entry(t, &club, ENTRY_ACTION_DROPPED, 0);
+    return out;
+  };
+  int taken_at_the_end = 0;
+  for (int32_t c = 0; c < db_club_count && taken_at_the_end < 4; ++c) {
+    CLUB& club = db_clubs[c];
+    const SHORTLIST_ENTRY* e = lists.club_entries(&club);
+    const SHORTLIST_CLUB_STATE* st = lists.club_state(&club);
+    if (!e || !st || st->state != 1 || human_controls_club(&club, 0, 1)) continue;
+    const SHORTLIST_ENTRY* need = std::find_if(e, e + SHORTLIST_ENTRIES, [](const SHORTLIST_ENTRY& x) {
+      return x.is_player() && position_kind_index(x.positions) <= 14;
+    });
+    if (need == e + SHORTLIST_ENTRIES) continue;
+    const int kind = position_kind_index(need->positions);
+    const CANDIDATE* pool = lists.value_table(kind);
+    const int count = lists.candidate_count(kind);
+    SHORTLIST_ENTRY x = *need;
+    x.target = x.offer = x.holder = -1;
+    x.flags = 0;
+    x.set_role(2);
+    x.required_rating = 0;
+    for (int at = count / 2, tried = 0; at < count && tried < 30; ++at) {
+      const bool last_of_value = at + 1 == count || pool[at + 1].score > pool[at].score;
+      if (pool[at].score <= 0 || !last_of_value) continue;
+      ++tried;
+      const int32_t reach = static_cast<int32_t>(1.3 * pool[at].score);
+      x.budget = reach + 1;
+      if (search(club, x, false)[0] != pool[at].person) continue;
+      ++taken_at_the_end;
+      for (const int32_t budget : {reach + 1, reach - 1}) {
+        x.budget = budget;
+        EXPECT_EQ(search(club, x, true), search(club, x, false)) << "club " << club.id << ", budget " << budget;
+      }
+      break;
+    }
+  }
+  EXPECT_GE(taken_at_the_end, 2);
+}
+
 // The first staff need of a planning computer club that the test takes (open, with no holder and
 // a budget of 30,000,000); no club when it takes none.
 template <typename TAKES>
