@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iterator>
 #include <map>
@@ -657,10 +658,13 @@ int play_season(int64_t* fixtures) {
   game_day_steps.manager_process_day = timed_manager_day;
   game_comp_process_day = game_day_steps.comp_process_day;
   game_day_steps.comp_process_day = timed_comp_process_day;
+  // KZ_BENCH_DAYS=N: stop after N days (a quicker look at the daily passes).
+  const char* days_text = platform::get_env("KZ_BENCH_DAYS");
+  const int day_limit = days_text && std::atoi(days_text) > 0 ? std::min(std::atoi(days_text), DAY_LIMIT) : DAY_LIMIT;
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int slots = 0;
-  for (bool turned = false; !turned && slots < DAY_LIMIT * 3; ++slots) {
+  for (bool turned = false; !turned && slots < day_limit * 3; ++slots) {
     const DATE date = current_date;
     const int slot = time_of_day;
     game_loop_pass(state, go_on);
