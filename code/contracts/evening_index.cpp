@@ -122,9 +122,15 @@ void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STA
   if (!c.leaving && start.add_days(93) < today) staff_has_agreed_future_transfer(person);
 }
 
+// A club filed is its place in the club table, where the pass keeps whether a human runs it: read
+// there once known, asked only the first time.
 bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
   if (e.slot == LOOK_IN_FULL || !(mark < e.end) || !(now < e.wake)) return false;
-  return e.club < 0 || (e.club < db_club_count && !human_run_in_pass(&db_clubs[e.club]));
+  if (e.club < 0) return true;
+  if (e.club >= db_club_count) return false;
+  const size_t at = static_cast<size_t>(e.club);
+  const int8_t known = at < human_run_.size() ? human_run_[at] : HUMAN_RUN_UNKNOWN;
+  return known == HUMAN_RUN_UNKNOWN ? !human_run_in_pass(&db_clubs[e.club]) : known == 0;
 }
 
 // On an Evening that renews ahead of the transfer-system change, whether a player passed by
