@@ -74,6 +74,19 @@ bool basque_club(const CLUB& side) {
 
 int16_t drawn_day() { return static_cast<int16_t>(utils_runtime_random(DAYS)); }
 
+// The fields of the job a made player holds at his side: a national side's or a club's.
+struct JOB_FIELDS {
+  CLUB* STAFF::*side;
+  int8_t STAFF::*job;
+  DATE STAFF::*joined;
+  DATE STAFF::*contract_end;
+};
+constexpr JOB_FIELDS NATIONAL_JOB{&STAFF::national_side, &STAFF::national_job, &STAFF::national_joined,
+                                  &STAFF::national_contract_end};
+constexpr JOB_FIELDS CLUB_JOB{&STAFF::club, &STAFF::club_job, &STAFF::club_joined, &STAFF::club_contract_end};
+
+const JOB_FIELDS& job_fields(bool national) { return national ? NATIONAL_JOB : CLUB_JOB; }
+
 // The first empty squad place at or after `from`; -1 when none.
 int first_empty_place(const CLUB& side, int from) {
   for (int i = from; i < CLUB_SQUAD_PLACES; ++i)
@@ -113,7 +126,18 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
       second_nation_(basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE]
                                                                           : nullptr),
       ability_(reputation_ability(*side, national_)),
-      numbered_(match_services.uses_squad_numbers(side)) {}
+      numbered_(match_services.uses_squad_numbers(side)) {
+  STAFF& s = shared_;
+  s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
+  s.nation = side->nation;
+  s.second_nation = second_nation_;
+  const JOB_FIELDS& job = job_fields(national_);
+  s.*job.side = side;
+  s.*job.job = JOB_PLAYER;
+  s.wage = side->reputation / 5;
+  s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
+  s.record_state = RECORD_PLAYER;
+}
 
 bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t player_id, bool second_string) {
   const int place = first_empty_place(*side_, next_place_);
@@ -123,33 +147,17 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
     return false;
   STAFF& s = db_staff[staff_id];
   PLAYER& p = db_players[player_id];
-  s = STAFF{};
+  s = shared_;
   s.id = staff_id;
   s.first_name = d.first_name;
   s.second_name = d.second_name;
-  s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   const int y = current_date.year / 3 * 3;
   s.birth_date = DATE::from_day_of_year(d.birth_day, y - YOUTH_AGE - d.older);
-  s.nation = side_->nation;
-  s.second_nation = second_nation_;
-  const DATE joined = DATE::from_day_of_year(d.joined_day, y - 1);
-  const DATE contract_end = DATE::from_day_of_year(d.end_day, y + CONTRACT_YEARS);
-  if (national_) {
-    s.national_side = side_;
-    s.national_job = JOB_PLAYER;
-    s.national_joined = joined;
-    s.national_contract_end = contract_end;
-  } else {
-    s.club = side_;
-    s.club_job = JOB_PLAYER;
-    s.club_joined = joined;
-    s.club_contract_end = contract_end;
-  }
+  const JOB_FIELDS& job = job_fields(national_);
+  s.*job.joined = DATE::from_day_of_year(d.joined_day, y - 1);
+  s.*job.contract_end = DATE::from_day_of_year(d.end_day, y + CONTRACT_YEARS);
   s.age = staff_age(&s, current_date);
-  s.wage = side_->reputation / 5;
   s.adaptability = d.adaptability;
-  s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
-  s.record_state = RECORD_PLAYER;
   s.player = &p;
   staff_set_flags(&s, national_ ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
                                 : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));

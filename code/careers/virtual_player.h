@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "code/database/db_people_records.h"
+
 struct CLUB;
 struct NAME_ENTRY;
 struct NATION;
@@ -49,4 +51,7 @@ class VIRTUAL_MAKER {
   NATION* second_nation_;
   int ability_;
   bool numbered_;
+  // The person record every player of the side starts from: his nation, his job at the side, his
+  // wage and his plain personal values.
+  STAFF shared_{};
 };
