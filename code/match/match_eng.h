@@ -118,14 +118,12 @@ struct QUICK_VALUES_KEPT {
 };
 
 // A player on the pitch as quick play's pickers and credits weigh him: his squad index, his
-// position class, whether he has a playing record, his current ability, and each picker's weight
-// from his class, the flank of his place and his record. None of them changes until the sides do.
+// position class, whether he has a playing record, and each picker's weight from his class, the
+// flank of his place and his record. None of them changes until the sides do.
 struct QUICK_PICK_ENTRY {
   uint8_t index;
   int8_t position_class;
   uint8_t has_record;
-  uint8_t counts_ability;  // his person has a playing record too: his ability counts in the eleven's
-  int16_t ability;         // his current ability
   float tackler;
   float offside;
   float scorer;         // before the consistency draw
@@ -837,6 +835,9 @@ class KZ3_MATCH_ENGINE {
   mutable uint8_t quick_picks_count[MATCH_SIDES]{};
   mutable uint8_t quick_picks_taken[MATCH_SIDES]{};  // side taken since the last change of the sides
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
+  // The mean current ability of the side's players on the pitch whose person has a playing record
+  // (0 for none), taken with the side's picks.
+  mutable float quick_picks_ability[MATCH_SIDES]{};
   int8_t last_restart{};
   int8_t restart{};
   int8_t shootout_state{};  // 1 35-yard due, 2 running, 3 decided; 4 penalties due, 5, 6

@@ -4,6 +4,7 @@
 // that stand until the sides change are kept between calls while play runs.
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
+#include "framework/random_draw.h"
 #include "framework/utils.h"
 
 namespace {
@@ -101,8 +102,6 @@ QUICK_PICK_ENTRY pick_entry(const MATCH_PLAYER& p, int index) {
   entry.has_record = p.player != nullptr;
   if (!p.player) return entry;
   const PLAYER& r = *p.player;
-  entry.counts_ability = p.staff && p.staff->player;
-  entry.ability = r.current_ability;
   entry.tackler = class_weight(p, TACKLER) * rating_factor(r.work_rate, true) * rating_factor(r.positioning, false) *
                   rating_factor(r.tackling, false);
   entry.offside = class_weight(p, OFFSIDE);
@@ -121,24 +120,40 @@ void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
     quick_picks_stale = 0;
   }
   int count = 0;
+  int total = 0;
+  int counted = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     const MATCH_PLAYER& p = players[side][i];
-    if (p.on_pitch()) quick_picks[side][count++] = pick_entry(p, i);
+    if (!p.on_pitch()) continue;
+    quick_picks[side][count++] = pick_entry(p, i);
+    if (!p.staff || !p.staff->player || !p.player) continue;
+    total += p.player->current_ability;
+    ++counted;
   }
   quick_picks_count[side] = static_cast<uint8_t>(count);
+  quick_picks_ability[side] = counted > 0 ? static_cast<float>(total) / static_cast<float>(counted) : 0.0f;
   quick_picks_taken[side] = places_kept;
 }
 
-uint8_t KZ3_MATCH_ENGINE::quick_pick_tackler(int side) {
-  return pick(*this, side, false, [](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
-    return static_cast<float>(utils_random(25)) * entry.tackler;
+namespace {
+
+// The pick by one draw below 25 a player (at most one a player on the pitch) times his kept weight.
+uint8_t pick_by_weight(KZ3_MATCH_ENGINE& e, int side, float QUICK_PICK_ENTRY::*weight) {
+  uint8_t chosen = QUICK_NOBODY;
+  random_draws(MATCH_SQUAD, true, [&](auto draw) {
+    chosen = pick(e, side, false, [&](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
+      return static_cast<float>(draw(25)) * (entry.*weight);
+    });
   });
+  return chosen;
 }
 
+}  // namespace
+
+uint8_t KZ3_MATCH_ENGINE::quick_pick_tackler(int side) { return pick_by_weight(*this, side, &QUICK_PICK_ENTRY::tackler); }
+
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offside_player(int side) {
-  return pick(*this, side, false, [](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
-    return static_cast<float>(utils_random(25)) * entry.offside;
-  });
+  return pick_by_weight(*this, side, &QUICK_PICK_ENTRY::offside);
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offender(int side, int card) {

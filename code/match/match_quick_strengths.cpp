@@ -302,19 +302,12 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
 // played matches and real leagues give it two in three or more.
 constexpr float ABILITY_EDGE = 0.3f;
 
-// The mean current ability of the side's players on the pitch (0 for none), from the pickers' view
-// of them.
+// The mean current ability of the side's players on the pitch (0 for none), kept with the
+// pickers' view of the side.
 float eleven_ability(const KZ3_MATCH_ENGINE& e, int side) {
-  int total = 0;
-  int players = 0;
   int count = 0;
-  const QUICK_PICK_ENTRY* entries = e.quick_pick_entries(side, &count);
-  for (int k = 0; k < count; ++k) {
-    if (!entries[k].counts_ability) continue;
-    total += entries[k].ability;
-    ++players;
-  }
-  return players > 0 ? static_cast<float>(total) / static_cast<float>(players) : 0.0f;
+  e.quick_pick_entries(side, &count);
+  return e.quick_picks_ability[side];
 }
 
 float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {

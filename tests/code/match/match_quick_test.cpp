@@ -624,15 +624,15 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
       if (!e->quick_picks_taken[side]) continue;
       ++checked;
       const int kept_count = e->quick_picks_count[side];
+      const float kept_ability = e->quick_picks_ability[side];
       QUICK_PICK_ENTRY kept[MATCH_SQUAD];
       std::copy(e->quick_picks[side], e->quick_picks[side] + kept_count, kept);
       e->keep_quick_picks(side);
-      differed += kept_count != e->quick_picks_count[side];
+      differed += kept_count != e->quick_picks_count[side] || kept_ability != e->quick_picks_ability[side];
       for (int k = 0; k < std::min(kept_count, int{e->quick_picks_count[side]}); ++k) {
         const QUICK_PICK_ENTRY& fresh = e->quick_picks[side][k];
         differed += kept[k].index != fresh.index || kept[k].position_class != fresh.position_class ||
-                    kept[k].has_record != fresh.has_record || kept[k].counts_ability != fresh.counts_ability ||
-                    kept[k].ability != fresh.ability || kept[k].tackler != fresh.tackler ||
+                    kept[k].has_record != fresh.has_record || kept[k].tackler != fresh.tackler ||
                     kept[k].offside != fresh.offside || kept[k].scorer != fresh.scorer ||
                     kept[k].assister_set != fresh.assister_set || kept[k].assister_open != fresh.assister_open;
       }
