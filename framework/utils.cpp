@@ -122,7 +122,8 @@ int get_user_folder(const char* name, char* out, size_t out_size) {
     return 0;
   }
   std::memcpy(out, folder.c_str(), folder.size() + 1);
-  if (utils_folder_exists(out) || platform::make_folder(folder)) return 1;
+  // Another game on this machine may make the same folder between the test and the making.
+  if (utils_folder_exists(out) || platform::make_folder(folder) || utils_folder_exists(out)) return 1;
   error_report("utils.cpp", 652);
   return 0;
 }
