@@ -1,7 +1,7 @@
-#pragma once
 // A digest of everything a played match wrote (the fixture's scores, the team statistics, each
 // player's record, ratings and condition, the commentary events, the man of the match): two runs
 // that play the same match give the same digest, so a change meant to keep the games can be checked.
+#pragma once
 #include <cstdint>
 
 struct FIXTURE;

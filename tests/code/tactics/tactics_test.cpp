@@ -43,6 +43,13 @@ class Tactics : public ::testing::Test {
   TACTICS& store() { return *store_; }
   CLUB& club(int c) { return w_.world.club(c); }
   STAFF& person(int p) { return w_.world.person(p); }
+  // Makes people 10, 11, ... players of `side`, into p[0..n-1].
+  void players_of(CLUB& side, STAFF** p, int n) {
+    for (int i = 0; i < n; ++i) {
+      p[i] = &w_.world.make_player(person(10 + i));
+      p[i]->club = &side;
+    }
+  }
   // The personal record place of a human manager.
   int place_of(const STAFF& manager) { return db_staff_count - 1 - manager.id; }
   std::string archive() const { return folder_.file("game.sav"); }
@@ -206,10 +213,7 @@ TEST_F(Tactics, StaleSquadEntriesAndTakersAreClearedAsTheyAreRead) {
 TEST_F(Tactics, ClearingAFirstChoicePromotesTheAlternative) {
   CLUB& side = club(3);
   STAFF* p[3];
-  for (int i = 0; i < 3; ++i) {
-    p[i] = &w_.world.make_player(person(10 + i));
-    p[i]->club = &side;
-  }
+  players_of(side, p, 3);
   store().set_set_piece_taker(&side, SET_PIECE_FREE_KICK_LEFT, 0, p[0], false);
   store().set_set_piece_taker(&side, SET_PIECE_FREE_KICK_LEFT, 1, p[1], false);
   store().set_set_piece_taker(&side, SET_PIECE_FREE_KICK_LEFT, 0, nullptr, false);
@@ -240,10 +244,7 @@ TEST_F(Tactics, ClearingAFirstChoicePromotesTheAlternative) {
 TEST_F(Tactics, RemovingPeopleTogetherEqualsRemovingThemInTurn) {
   CLUB& side = club(3);
   STAFF* p[4];
-  for (int i = 0; i < 4; ++i) {
-    p[i] = &w_.world.make_player(person(10 + i));
-    p[i]->club = &side;
-  }
+  players_of(side, p, 4);
   TACTICS& together = store();
   TACTICS in_turn;
   auto give = [&](TACTICS& t, const int* holder) {
