@@ -84,14 +84,17 @@ namespace {
 
 bool goalkeeper_slot(const RATING_INPUT& in) { return (in.slot.position & POSITION_GOALKEEPER) != 0; }
 
+int32_t signed_square(int32_t x) { return x * std::abs(x); }
+
+}  // namespace
+
+namespace team_selection_detail {
+
 void hidden_attribute(const RATING_INPUT& in, int32_t& r) {
   int morale = in.player->morale;
   r += in.at_position ? trunc32(morale * 1.5 - 15) : trunc32((morale - 10) * 0.8);
 }
 
-int32_t signed_square(int32_t x) { return x * std::abs(x); }
-
-// What the slot's instruction word, marking byte and team instructions ask of the player.
 void role_attributes(const RATING_INPUT& in, int32_t& r) {
   const PLAYER& p = *in.player;
   uint32_t i = in.instruction_bits();
@@ -139,6 +142,63 @@ void role_attributes(const RATING_INPUT& in, int32_t& r) {
   if (i & 0x8000000) r += (p.strength - 10) / 2 + (p.technique - 10) / 3;
   if (i & 0x20000000) r += p.finishing / 14 + (p.flair - 10) / 2 + p.long_shots / 14;
 }
+
+bool injured_in_match(const RATING_INPUT& in) {
+  return in.match_player && in.match_player->formation_slot == SLOT_INJURED;
+}
+
+int32_t rated_condition(const RATING_INPUT& in) {
+  int32_t c;
+  if (in.match_player) {
+    c = trunc32(in.match_player->condition + 2 * in.match_player->pending_recovery);
+    if (before_half_time(in.side)) c = std::min(c + 1500, 10000);
+  } else {
+    c = in.day_condition();
+  }
+  if (!in.has(SELECT_CONDITION_BALANCE)) {
+    int32_t fitness = in.fitness_level();
+    if (fitness > 1000) c += 500 - fitness;
+  }
+  return c;
+}
+
+bool condition_too_low(const RATING_INPUT& in, int32_t c) { return c < (in.at_position ? 5000 : 5750); }
+
+bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r) {
+  if (!condition_too_low(in, c)) return false;
+  r = in.at_position ? clamp32(int64_t{c} + 100 * int64_t{k} - 200000)
+                     : clamp32(int64_t{c} + 100 * int64_t{k} - 25000 - (c < 3500 ? 500000 : 0));
+  return true;
+}
+
+int32_t squared_condition(int32_t c) { return trunc32(double{static_cast<double>(c)} * c * 0.0001); }
+
+int32_t condition_level_term(int32_t c) { return c < 9000 ? 3 * c / 100 - 280 : (c - 10000) / 100; }
+
+int32_t injury_penalty(const RATING_INPUT& in) {
+  int recovery = 0, length = 0;
+  if (!in.injury(&recovery, &length)) return 0;
+  return recovery <= 10 ? 2 * recovery : 20 + recovery;
+}
+
+int32_t condition_term(const RATING_INPUT& in, int32_t c) {
+  const int32_t level = condition_level_term(!in.at_position && in.role_condition() ? squared_condition(c) : c);
+  return level - injury_penalty(in);
+}
+
+void condition_balance(const RATING_INPUT& in, int32_t& r) {
+  int32_t c = base_condition(in) / 100;
+  if (c >= 99 && in.player->stamina >= 15 && in.player->injury_proneness <= 7 &&
+      in.fitness_level() < 500) {
+    r -= 200;
+  } else {
+    r += 100 - c;
+  }
+}
+
+}  // namespace team_selection_detail
+
+namespace {
 
 // International experience by age and caps; 0 means the rating becomes 5.
 double experience_factor(int age, int caps) {
@@ -289,48 +349,15 @@ bool age_and_language(const RATING_INPUT& in, POSITION_FLAGS can, int32_t n, int
 
 // The condition term; false when it decides the rating at once (*r then holds it).
 bool condition(const RATING_INPUT& in, int32_t k, int32_t& r, int32_t* out) {
-  int32_t c;
-  if (in.match_player) {
-    if (in.match_player->formation_slot == SLOT_INJURED) {
-      r = RATING_NEVER_PICK;
-      return false;
-    }
-    c = trunc32(in.match_player->condition + 2 * in.match_player->pending_recovery);
-    if (before_half_time(in.side)) c = std::min(c + 1500, 10000);
-  } else {
-    c = in.day_condition();
-  }
-  if (!in.has(SELECT_CONDITION_BALANCE)) {
-    int32_t fitness = in.fitness_level();
-    if (fitness > 1000) c += 500 - fitness;
-  }
-  *out = c;
-  if (in.at_position) {
-    if (c < 5000) {
-      r = clamp32(int64_t{c} + 100 * int64_t{k} - 200000);
-      return false;
-    }
-  } else if (c < 5750) {
-    r = clamp32(int64_t{c} + 100 * int64_t{k} - 25000 - (c < 3500 ? 500000 : 0));
+  if (injured_in_match(in)) {
+    r = RATING_NEVER_PICK;
     return false;
   }
-  if (!in.at_position && in.role_condition()) c = trunc32(double{static_cast<double>(c)} * c * 0.0001);
-  r += c < 9000 ? 3 * c / 100 - 280 : (c - 10000) / 100;
-  int recovery = 0, length = 0;
-  if (in.injury(&recovery, &length)) {
-    r -= recovery <= 10 ? 2 * recovery : 20 + recovery;
-  }
+  const int32_t c = rated_condition(in);
+  *out = c;
+  if (condition_decides(in, c, k, r)) return false;
+  r += condition_term(in, c);
   return true;
-}
-
-void condition_balance(const RATING_INPUT& in, int32_t& r) {
-  int32_t c = base_condition(in) / 100;
-  if (c >= 99 && in.player->stamina >= 15 && in.player->injury_proneness <= 7 &&
-      in.fitness_level() < 500) {
-    r -= 200;
-  } else {
-    r += 100 - c;
-  }
 }
 
 // The selector's style against the player's game in the slot's line.

@@ -208,9 +208,25 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
 
 namespace {
 
+bool same_place(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
+  return a.position == b.position && a.second_position == b.second_position;
+}
+
+bool same_role(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
+  return static_cast<uint32_t>(a.instructions) == static_cast<uint32_t>(b.instructions) && a.marking == b.marking &&
+         a.team_instructions == b.team_instructions;
+}
+
 bool alike(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
-  return a.position == b.position && a.second_position == b.second_position && a.instructions == b.instructions &&
-         a.marking == b.marking && a.team_instructions == b.team_instructions;
+  return same_place(a, b) && a.instructions == b.instructions && same_role(a, b);
+}
+
+// The first of the slots that is the same as the last one by `same`.
+template <class SAME>
+int first_of(const std::vector<SELECTION_SLOT>& slots, SAME same) {
+  int first = 0;
+  while (!same(slots[static_cast<size_t>(first)], slots.back())) ++first;
+  return first;
 }
 
 }  // namespace
@@ -219,11 +235,13 @@ SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) {
   const int count = std::max(set.slot_count, 0);
   slots.reserve(static_cast<size_t>(count));
   first_alike.reserve(static_cast<size_t>(count));
+  first_same_place.reserve(static_cast<size_t>(count));
+  first_same_role.reserve(static_cast<size_t>(count));
   for (int j = 0; j < count; ++j) {
     slots.push_back(selection_slot(set, j));
-    int first = 0;
-    while (!alike(slots[static_cast<size_t>(first)], slots.back())) ++first;
-    first_alike.push_back(first);
+    first_alike.push_back(first_of(slots, alike));
+    first_same_place.push_back(first_of(slots, same_place));
+    first_same_role.push_back(first_of(slots, same_role));
   }
 }
 
@@ -255,7 +273,7 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
       if (e.slots_held(c) != 0) continue;
       rest.candidates.push_back(e.candidates[c]);
       rest.raters.push_back(e.raters[static_cast<size_t>(c)]);
-      rest.raters.back().in.options |= SELECT_NO_SIDE;
+      rest.raters.back().add_option(SELECT_NO_SIDE);
     }
     SELECTION_SLOTS bench = slots;
     int n = slots.slot_count;

@@ -124,34 +124,101 @@ bool before_half_time(const MATCH_MANAGER* side);
 // The person's condition 0..10000: in a match his in-match condition, else his day condition.
 int32_t base_condition(const RATING_INPUT& in);
 
+// The terms of a rating that only add to it, each added to r (none reads r). The slot's role
+// attributes read the slot; the rest read only the player and the match.
+void hidden_attribute(const RATING_INPUT& in, int32_t& r);
+void role_attributes(const RATING_INPUT& in, int32_t& r);
+void condition_balance(const RATING_INPUT& in, int32_t& r);
+// The condition term in its steps: a player injured in the match is never picked; the condition
+// rated (in a match his condition with his pending recovery, else his day condition, less a
+// fitness overload); a condition too low (whatever the slot) decides the rating at once from the
+// position suitability k (true, with *r); else the term added: the level term of the condition,
+// squared first in a match slot whose role asks for it, less the injury's penalty.
+bool injured_in_match(const RATING_INPUT& in);
+int32_t rated_condition(const RATING_INPUT& in);
+bool condition_too_low(const RATING_INPUT& in, int32_t c);
+bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r);
+int32_t squared_condition(int32_t c);
+int32_t condition_level_term(int32_t c);
+int32_t injury_penalty(const RATING_INPUT& in);
+int32_t condition_term(const RATING_INPUT& in, int32_t c);
+// The late terms that only add (captain, foreign player, stars, contract, caps or division, a
+// temporary player), the position suitability the final rating uses, the own club's share and the
+// final combination with the team sheet.
+void late_sum(const RATING_INPUT& in, int32_t& r);
+int32_t suitability_used(const RATING_INPUT& in, int32_t k);
+void own_club_share(const RATING_INPUT& in, int32_t& r);
+int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition);
+// The rating from the ability estimate B over n components, every term in its order.
+int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n);
+// The input of a player's rating in a match or for a squad (the slot left empty).
+RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
+                          int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
+                          int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet);
+
 // Slot j of a set of slots (null arrays read as zero).
 SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 
 // A set of slots read out once for all the players rated for it. A rating reads the slot only
 // through its fields, so a player rates the same for two slots alike in every field: each slot
-// names the first slot of the set alike to it (itself when none comes before).
+// names the first slot of the set alike to it (itself when none comes before). Likewise the first
+// slot with the same position and second position (the position suitability reads only those) and
+// the first with the same role (the role attributes and the role's condition read only the
+// instruction bits, the marking and the team instructions).
 struct SLOT_SET {
   explicit SLOT_SET(const SELECTION_SLOTS& slots);
   int count() const { return static_cast<int>(slots.size()); }
 
   std::vector<SELECTION_SLOT> slots;
   std::vector<int> first_alike;
+  std::vector<int> first_same_place;
+  std::vector<int> first_same_role;
 };
 
 // One player's ratings for sets of slots: his rating input, with what it has looked up about him,
 // and his ability estimate are kept from one set to the next (neither reads the slot, and a rating
-// writes nothing). Only the side suitability option may change between the sets: the estimate
-// does not read it.
-struct SLOT_RATER {
+// writes nothing). Only the side suitability option may change between the sets: neither the
+// estimate nor the player's part below reads it.
+//
+// Without commitment, age and language or the manager's fit (which scale the sum so far), every
+// term but the position suitability, the role attributes and the role's squared condition only
+// adds a value of the player's to the rating until the own club's share: those values are summed
+// once, in the player's part, and each slot adds its own terms to them. KZ_CHECK_SELECTION=1 rates
+// every slot the full way as well and ends the run with an error when the two differ.
+class SLOT_RATER {
+ public:
   SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player, int32_t options,
              const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge, int32_t threshold,
              const TEAM_SHEET_ENTRY* team_sheet);
   // His rating for each slot 0..count-1 of the set, as team_selection_rate_player gives it.
   void rate(const SLOT_SET& set, int32_t* ratings);
+  // Sets an option bit for the sets still to come (the side suitability's).
+  void add_option(int32_t bit) { in.options |= bit; }
+
+ private:
+  // The terms of his rating that read no slot. The decision by condition does not read it either.
+  struct PLAYER_PART {
+    bool never_pick = false;   // injured in the match
+    bool too_low = false;      // the condition decides the rating
+    int32_t condition = 10000;
+    int32_t plain = 0, role = 0;  // the condition term for a slot without and with the role's squaring
+    int32_t added = 0;            // the hidden attribute, the condition balance and the late sum
+  };
+  // A slot's terms by parts, kept for the later slots of the set with the same place or role.
+  struct SLOT_TERMS;
+  int32_t rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms);
+  int32_t rate_by_parts(const SLOT_SET& set, int j, SLOT_TERMS& terms);
+  // The slot's role attributes and its condition term.
+  int32_t role_term() const;
+  // Worked out at the first slot, looking his records up in the order the full rating does.
+  void learn_part();
 
   RATING_INPUT in;
-  int32_t estimate = 0, components = 0;
-  bool estimated = false;
+  int32_t estimate_ = 0, components_ = 0;
+  bool estimated_ = false;
+  bool by_parts_ = false;
+  bool part_known_ = false;
+  PLAYER_PART part_;
 };
 
 // The club's manager; null without a club.

@@ -140,8 +140,16 @@ void caps_or_division(const RATING_INPUT& in, int32_t& r) {
   }
 }
 
-// The late terms of the rating; returns m, the position suitability the final rating uses.
-int32_t late_terms(const RATING_INPUT& in, int32_t k, int32_t& r) {
+// A temporary player at a side of a nation whose flags are set plays at a lower suitability.
+bool temporary_at_flagged_nation(const RATING_INPUT& in) {
+  return !in.database_player() && !in.at_position && in.club && in.club->nation && in.club->nation->flags;
+}
+
+}  // namespace
+
+namespace team_selection_detail {
+
+void late_sum(const RATING_INPUT& in, int32_t& r) {
   if (in.has(SELECT_CAPTAIN_BONUS) && !in.at_position && in.side && in.side->captain == in.person) r += 100;
   if (in.has(SELECT_FOREIGN_PENALTY) && in.club && foreign_to_club(*in.person, *in.club)) r -= 50;
   if (in.has(SELECT_STAR_BONUS) && !in.at_position && in.side) {
@@ -151,16 +159,30 @@ int32_t late_terms(const RATING_INPUT& in, int32_t k, int32_t& r) {
   }
   contract_terms(in, r);
   caps_or_division(in, r);
-  int32_t m = k;
   if (!in.database_player()) {
     if (in.at_position) {
       r -= 30;
-    } else if (in.club && in.club->nation && in.club->nation->flags) {
+    } else if (temporary_at_flagged_nation(in)) {
       r -= 70;
-      m = k - 120;
     }
   }
+}
+
+int32_t suitability_used(const RATING_INPUT& in, int32_t k) { return temporary_at_flagged_nation(in) ? k - 120 : k; }
+
+void own_club_share(const RATING_INPUT& in, int32_t& r) {
   if (in.club && in.person->club == in.club) r = trunc32(std::max(r + 5.0, r * 1.05));
+}
+
+}  // namespace team_selection_detail
+
+namespace {
+
+// The late terms of the rating; returns m, the position suitability the final rating uses.
+int32_t late_terms(const RATING_INPUT& in, int32_t k, int32_t& r) {
+  late_sum(in, r);
+  const int32_t m = suitability_used(in, k);
+  own_club_share(in, r);
   return m;
 }
 
@@ -199,6 +221,10 @@ int64_t team_sheet_bonus(const RATING_INPUT& in, int32_t m, int32_t condition, i
   return bonus > 0 ? bonus : 0;
 }
 
+}  // namespace
+
+namespace team_selection_detail {
+
 int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
   if (in.options == SELECT_NO_CONDITION) return m;
   // An unsuitable player stays negative however good he is (500 - R would turn a rating above
@@ -212,21 +238,14 @@ int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condi
   return clamp32(rating);
 }
 
-// The rating from the ability estimate B over n components (worked out by the caller, which may
-// keep it for several slots: the estimate does not read the slot).
+// The estimate is worked out by the caller, which may keep it for several slots: it does not read
+// the slot.
 int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n) {
   int32_t k = position_suitability(in);
   int32_t condition = 10000;
   if (!adjust_rating(in, k, n, &r, &condition)) return r;
   int32_t m = late_terms(in, k, r);
   return final_rating(in, m, r, condition);
-}
-
-int32_t rate(const RATING_INPUT& in) {
-  if (!in.person || !in.player) return RATING_MISSING;
-  int32_t r = 0, n = 0;
-  if (!ability_estimate(in, &r, &n)) return RATING_MISSING;
-  return rate_from_estimate(in, r, n);
 }
 
 RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
@@ -246,6 +265,17 @@ RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH
   return in;
 }
 
+}  // namespace team_selection_detail
+
+namespace {
+
+int32_t rate(const RATING_INPUT& in) {
+  if (!in.person || !in.player) return RATING_MISSING;
+  int32_t r = 0, n = 0;
+  if (!ability_estimate(in, &r, &n)) return RATING_MISSING;
+  return rate_from_estimate(in, r, n);
+}
+
 }  // namespace
 
 int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
@@ -257,29 +287,6 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
   in.slot = slot;
   return rate(in);
 }
-
-namespace team_selection_detail {
-
-SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
-                       int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
-                       int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet)
-    : in(player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet)) {
-  estimated = person && player && ability_estimate(in, &estimate, &components);
-}
-
-void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
-  for (int j = 0; j < set.count(); ++j) {
-    const int alike = set.first_alike[static_cast<size_t>(j)];
-    if (alike != j) {
-      ratings[j] = ratings[alike];
-      continue;
-    }
-    in.slot = set.slots[static_cast<size_t>(j)];
-    ratings[j] = estimated ? rate_from_estimate(in, estimate, components) : RATING_MISSING;
-  }
-}
-
-}  // namespace team_selection_detail
 
 void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* player,
                                          const MATCH_PLAYER* match_player, const SELECTION_SLOTS& slots,

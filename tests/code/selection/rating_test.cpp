@@ -40,6 +40,19 @@ PLAYER_PROFILE with(PLAYER_PROFILE s, void (*edit)(PLAYER_PROFILE&)) {
   return s;
 }
 
+// The starting slots of the test's arrays.
+template <int N>
+SELECTION_SLOTS slot_set(const POSITION_FLAGS (&positions)[N], const POSITION_FLAGS (&seconds)[N],
+                         const uint64_t (&instructions)[N], const uint8_t (&markings)[N]) {
+  SELECTION_SLOTS slots;
+  slots.positions = positions;
+  slots.second_positions = seconds;
+  slots.instructions = instructions;
+  slots.markings = markings;
+  slots.slot_count = N;
+  return slots;
+}
+
 // Options exactly SELECT_NO_CONDITION give the position suitability alone.
 TEST(TeamSelectionRating, PositionSuitability) {
   struct CASE {
@@ -269,6 +282,60 @@ TEST(TeamSelectionRating, ThresholdEndsTheRatingEarly) {
             RATING_MISSING);
 }
 
+// Under the options a match squad is picked with, a player's own terms are summed once and each
+// slot adds its own: every slot rates as it does alone, for players of each kind (a keeper, one
+// at another club, a temporary one at a nation whose flags are set; without a contract and as a
+// rotation player or one not needed), each condition band (full, squared by a
+// role, low enough to decide the rating) and slots sharing a position but not a role or a role
+// but not a position.
+TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
+  SelectionWorld w;
+  static STAFF_CONTRACT rotation, not_needed;
+  rotation = not_needed = STAFF_CONTRACT::empty();
+  rotation.set_squad_status(3);
+  rotation.run_out_of_team = 4;
+  not_needed.set_squad_status(7);
+  const POSITION_FLAGS positions[] = {GK | C, D | C, D | C, D | L, M | C, M | C, F | C, F | C, D | C};
+  const POSITION_FLAGS seconds[] = {0, 0, 0, 0, 0, AM | C, 0, 0, M | C};
+  const uint64_t instructions[] = {0, 0x4, 0x8000, 0x8000, 0, 0x2000, 0x800000, 0x20000000, 0x4};
+  const uint8_t markings[] = {0, 2, 0, 0, 1, 1, 0, 4, 2};
+  constexpr int SLOTS = 9;
+  SELECTION_SLOTS slots = slot_set(positions, seconds, instructions, markings);
+  slots.team_instructions = 0x100;
+  STAFF& keeper = w.player(1, natural(GK));
+  STAFF& defender = w.player(2, natural(D));
+  STAFF& forward = w.player(3, with(natural(F), [](PLAYER_PROFILE& s) { s.age = 35; }));
+  STAFF& elsewhere = w.player(4, natural(M));
+  elsewhere.club = &w.world_.club(1);
+  STAFF& temporary = w.player(5, natural(M));
+  temporary.id = db_staff_count + 5;
+  w.club().nation->flags = 1;
+  const int32_t option_sets[] = {0xCA0CA | SELECT_SQUAD_STATUS, 0xCA0CA, 0x8A0CB | SELECT_FRINGE_STATUS,
+                                 0x4A1CA | SELECT_CONDITION_BALANCE | SELECT_FOREIGN_PENALTY,
+                                 SELECT_ROLE_ATTRIBUTES | SELECT_NO_CONDITION | SELECT_CAPS_PENALTY};
+  const STAFF_CONTRACT* contracts[] = {nullptr, &rotation, &not_needed};
+  for (const STAFF_CONTRACT* contract : contracts) {
+    SelectionWorld::contract = contract;
+    for (int32_t condition : {10000, 8200, 5000, 3000}) {
+      SelectionWorld::condition = condition;
+      for (int32_t options : option_sets) {
+        for (STAFF* p : {&keeper, &defender, &forward, &elsewhere, &temporary}) {
+          int32_t together[SLOTS];
+          team_selection_rate_player_for_slots(p, p->player, nullptr, slots, options, &w.club(), nullptr,
+                                               &w.manager(), -1, nullptr, together);
+          for (int j = 0; j < SLOTS; ++j) {
+            const int32_t alone = team_selection_rate_player(p, p->player, nullptr,
+                                                             team_selection_detail::selection_slot(slots, j), options,
+                                                             &w.club(), nullptr, &w.manager(), -1, nullptr);
+            EXPECT_EQ(together[j], alone) << "person " << p->id << " options " << std::hex << options << std::dec
+                                          << " condition " << condition << " slot " << j;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Five components and a club average of 9 give (9 x 25 - 170) x 5 = 275, held at 127: a better
 // Rated for several slots in one call, each player gets what one rating per slot gives: what is
 // looked up about him once serves every slot, and the next player's lookups are his own.
@@ -291,12 +358,7 @@ TEST(TeamSelectionRating, SeveralSlotsRateAsOneAtATime) {
   const uint64_t instructions[] = {0, 0x4, 0x8000, 0x40, 0x800000, 0x4, 0x4, 0x8, 0x4, 0x800000};
   const uint8_t markings[] = {0, 2, 4, 1, 0, 2, 0, 2, 2, 0};
   constexpr int SLOTS = 10;
-  SELECTION_SLOTS slots;
-  slots.positions = positions;
-  slots.second_positions = seconds;
-  slots.instructions = instructions;
-  slots.markings = markings;
-  slots.slot_count = SLOTS;
+  const SELECTION_SLOTS slots = slot_set(positions, seconds, instructions, markings);
   const int32_t options = 0xCA0CA | SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE | SELECT_COMMITMENT |
                           SELECT_MANAGER_FIT | SELECT_CONDITION_BALANCE;
   for (STAFF* p : {&defender, &forward}) {
