@@ -173,6 +173,9 @@ class TACTICS {
   int current_backup_place() const;
   void drop_backups(const CLUB* club, bool own_record);
   void clear_set_piece_taker(CLUB_TACTICS& r, int kind, int choice);
+  // The record's set-piece taker of the kind and choice for the club (the record's own), cleared
+  // first when he no longer plays for it; null for none.
+  STAFF* checked_taker(CLUB_TACTICS& r, const CLUB* club, int kind, int choice);
   void clear_playmaker(CLUB_TACTICS& r, int choice);
   // Moves everything the store holds to another store (used by the load).
   void take_from(TACTICS& other);

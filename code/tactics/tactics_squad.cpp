@@ -110,7 +110,7 @@ bool TACTICS::remove_from_squad(const CLUB* club, const STAFF* person, bool own_
     }
     for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind) {
       for (int choice = 1; choice >= 0; --choice) {
-        if (get_set_piece_taker(club, kind, choice, own_record) != person) continue;
+        if (checked_taker(*r, club, kind, choice) != person) continue;
         clear_set_piece_taker(*r, kind, choice);
         cleared = true;
       }
@@ -135,7 +135,7 @@ void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, b
     if (named(r->playmakers[choice])) clear_playmaker(*r, choice);
   for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind)
     for (int choice = 1; choice >= 0; --choice) {
-      const STAFF* taker = get_set_piece_taker(club, kind, choice, own_record);
+      const STAFF* taker = checked_taker(*r, club, kind, choice);
       if (taker && std::find(people, people + count, taker) != people + count) clear_set_piece_taker(*r, kind, choice);
     }
   drop_backups(club, own_record);
@@ -228,8 +228,11 @@ bool TACTICS::set_captain_player(const CLUB* club, const STAFF* person, bool own
 STAFF* TACTICS::get_set_piece_taker(const CLUB* club, int kind, int choice, bool own_record) {
   if (bad_index(kind, TACTICS_SET_PIECE_KINDS) || bad_index(choice, 2)) return nullptr;
   CLUB_TACTICS* r = record_of(club, own_record);
-  if (!r) return nullptr;
-  PACKED<int32_t>& entry = taker(*r, kind, choice);
+  return r ? checked_taker(*r, club, kind, choice) : nullptr;
+}
+
+STAFF* TACTICS::checked_taker(CLUB_TACTICS& r, const CLUB* club, int kind, int choice) {
+  PACKED<int32_t>& entry = taker(r, kind, choice);
   if (entry >= db_staff_count + DB_RESERVE_RECORDS) entry = -1;
   if (entry < 0) return nullptr;
   STAFF* player = staff_of(entry);
