@@ -178,13 +178,14 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   virtual_staff_clear_club(side);
   for (const STAFF* person : side->squad)
     if (person && person->player) __builtin_prefetch(&person->player->goalkeeper);
-  for (STAFF* person : side->squad) {
+  // A club's player away with a national squad is not there; a national side's are all its own.
+  bool away[CLUB_SQUAD_PLACES] = {};
+  if (!national) staff_away_with_national_squads(side->squad, CLUB_SQUAD_PLACES, current_date, side, away);
+  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
+    STAFF* person = side->squad[place];
     if (!person || !person->player) continue;
     ++c.total;
-    // A club's player away with a national squad is not there; a national side's are all its own.
-    const bool away = !national && game_services.away_with_national_squad &&
-                      game_services.away_with_national_squad(person, current_date, side);
-    if (away || (!national && person->club != side)) continue;
+    if (away[place] || (!national && person->club != side)) continue;
     if (bears_first_mark(*person, main_side)) ++c.marked;
     if (staff_injury_state(person) == 2 || suspended(person, fixture)) continue;
     ++c.available;

@@ -79,6 +79,14 @@ int staff_injury_state(const STAFF* person) {
   return game_services.injury_state && person ? game_services.injury_state(person) : 0;
 }
 
+void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,
+                                     bool* away) {
+  const GAME_SERVICES& g = game_services;
+  if (g.away_with_national_squads) return g.away_with_national_squads(people, count, date, asking, away);
+  for (int i = 0; i < count; ++i)
+    away[i] = people[i] && g.away_with_national_squad && g.away_with_national_squad(people[i], date, asking);
+}
+
 bool staff_fitness_up_to_date(const STAFF* person) {
   return !game_services.fitness_up_to_date || game_services.fitness_up_to_date(person);
 }

@@ -81,6 +81,11 @@ struct GAME_SERVICES {
   // sees it (none: any club; a national side's own players are never away from it); false
   // without the national teams.
   bool (*away_with_national_squad)(const STAFF* person, const DATE& date, const CLUB* asking) = nullptr;
+  // The same question for each of `count` places (a null place is skipped), answered into
+  // `away`: the calendar is asked once for each national side and squad among them. Null
+  // without the national teams.
+  void (*away_with_national_squads)(STAFF* const* people, int count, const DATE& date, const CLUB* asking,
+                                    bool* away) = nullptr;
   // Whether the person may not play in the fixture (registration, cup-tied); false (eligible)
   // without the transfers.
   bool (*ineligible_for_fixture)(const STAFF* person, const FIXTURE* fixture) = nullptr;
@@ -165,6 +170,10 @@ float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback
 float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
+// Whether each of `count` places is away with a national squad (see `away_with_national_squads`),
+// asked one by one when only the single question is answered; all false without either.
+void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,
+                                     bool* away);
 bool staff_fitness_up_to_date(const STAFF* person);
 bool staff_has_agreed_future_transfer(const STAFF* person);
 void staff_contract_standing_changed(const STAFF* person);

@@ -18,7 +18,9 @@
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
+#include "platform/system.h"
 
 using namespace national_detail;
 
@@ -162,8 +164,75 @@ void NATIONAL_TEAMS::drop_past_call_ups() {
   }
 }
 
+// The calendar's answers for national sides asked about in one batch: whether the side (by id)
+// plays a fixture of the squad in the days around the date. With KZ_CHECK_NATIONAL_DUTY set, every
+// answer given from the memo is asked of the calendar again, and a difference ends the run with
+// an error.
+struct NATIONAL_TEAMS::DUTY_MEMO {
+  struct ENTRY {
+    int32_t side_id;
+    int squad;
+    bool plays;
+  };
+  ENTRY entries[CLUB_SQUAD_PLACES];
+  int count = 0;
+
+  template <class ASK>
+  bool plays(int32_t side_id, int squad, ASK ask) {
+    for (int i = 0; i < count; ++i) {
+      if (entries[i].side_id != side_id || entries[i].squad != squad) continue;
+      if (check_mode() && ask() != entries[i].plays) {
+        error_report_detail(__FILE__, __LINE__, "a kept answer on international duty differs from the calendar's");
+        fatal_exit();
+      }
+      return entries[i].plays;
+    }
+    const bool answer = ask();
+    if (count < CLUB_SQUAD_PLACES) entries[count++] = ENTRY{side_id, squad, answer};
+    return answer;
+  }
+
+  static bool check_mode() {
+    static const bool on = [] {
+      const char* v = platform::get_env("KZ_CHECK_NATIONAL_DUTY");
+      return v && *v && *v != '0';
+    }();
+    return on;
+  }
+};
+
+namespace {
+
+// Whether the national side plays a fixture of the squad between the dates (of the competition,
+// when one is given). Without a competition to look for, the number of fixtures answers: none are
+// copied.
+bool side_plays_between(const CLUB& side, int squad, const DATE& first, const DATE& last, const CLUB_COMP* filter) {
+  BYTE_LIST found;
+  if (fixture_calendar->collect_fixtures(first, last, side.id, filter ? &found : nullptr, FIX_ANY, FIX_ANY_STAGE,
+                                         squad) <= 0)
+    return false;
+  if (!filter) return true;
+  for (BYTE_LIST_NODE* node = found.head; node; node = node->next)
+    if (reinterpret_cast<const FIXTURE*>(node->data)->comp == filter) return true;
+  return false;
+}
+
+}  // namespace
+
 CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DATE& date, const CLUB* context,
                                                   char* text, int size, const CLUB_COMP* filter) const {
+  return international_status(person, date, context, text, size, filter, nullptr);
+}
+
+void NATIONAL_TEAMS::international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context,
+                                        bool* away) const {
+  DUTY_MEMO memo;
+  for (int i = 0; i < count; ++i)
+    away[i] = people[i] && international_status(people[i], date, context, nullptr, 0, nullptr, &memo) != nullptr;
+}
+
+CLUB* NATIONAL_TEAMS::international_status(const STAFF* person, const DATE& date, const CLUB* context, char* text,
+                                           int size, const CLUB_COMP* filter, DUTY_MEMO* memo) const {
   using namespace named_index;
   if (!person) return nullptr;
   if (context && is_national_or_all_star(context)) return nullptr;
@@ -179,16 +248,11 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
   DATE first, last;
   if (side || mls_club) first = date.subtract_days(1), last = date.add_days(1);
   if (side && fixture_calendar) {
-    BYTE_LIST found;
     const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;
-    // Without a competition to look for, the number of fixtures answers: none are copied.
-    if (fixture_calendar->collect_fixtures(first, last, side->id, filter ? &found : nullptr, FIX_ANY, FIX_ANY_STAGE,
-                                           squad) > 0) {
-      if (!filter) return answer(side, "Int<%s - COMMENT - on international duty>");
-      for (BYTE_LIST_NODE* node = found.head; node; node = node->next)
-        if (reinterpret_cast<const FIXTURE*>(node->data)->comp == filter)
-          return answer(side, "Int<%s - COMMENT - on international duty>");
-    }
+    auto ask = [&] { return side_plays_between(*side, squad, first, last, filter); };
+    // A memo serves only questions without a competition, all of the batch's date.
+    if ((memo && !filter) ? memo->plays(side->id, squad, ask) : ask())
+      return answer(side, "Int<%s - COMMENT - on international duty>");
   }
   if (side && (person->squad_flags & SQUAD_NATIONAL))
     for (const TOURNAMENT_SQUAD_ENTRY& e : tournament)

@@ -3,6 +3,7 @@
 // back when they go).
 #include "code/national/module.h"
 
+#include <algorithm>
 #include <new>
 
 #include "code/careers/careers_services.h"
@@ -71,6 +72,7 @@ struct SAVED {
   bool (*date_suits)(const FIXTURE&);
   void (*fixture_added)(const FIXTURE&);
   bool (*away)(const STAFF*, const DATE&, const CLUB*);
+  void (*away_all)(STAFF* const*, int, const DATE&, const CLUB*, bool*);
   bool (*under_23)(int32_t);
   bool (*all_star)(const CLUB*);
   bool (*exist)();
@@ -101,6 +103,7 @@ void install_services() {
              fixture_services.national_squads_date_suits,
              fixture_services.national_squads_fixture_added,
              game_services.away_with_national_squad,
+             game_services.away_with_national_squads,
              game_services.second_side_is_under_23,
              game_services.is_all_star_side,
              match_services.national_teams_exist,
@@ -132,6 +135,11 @@ void install_services() {
     if (teams()) teams()->fixture_added(f);
   };
   game_services.away_with_national_squad = on_duty;
+  game_services.away_with_national_squads = [](STAFF* const* people, int count, const DATE& date, const CLUB* club,
+                                               bool* away) {
+    if (teams()) teams()->international_duty(people, count, date, club, away);
+    else std::fill(away, away + count, false);
+  };
   game_services.second_side_is_under_23 = [](int32_t nation) {
     return teams() && nation >= 0 && static_cast<size_t>(nation) < teams()->olympic.size() &&
            teams()->olympic[static_cast<size_t>(nation)] != 0;
@@ -186,6 +194,7 @@ void remove_services() {
   fixture_services.national_squads_date_suits = saved.date_suits;
   fixture_services.national_squads_fixture_added = saved.fixture_added;
   game_services.away_with_national_squad = saved.away;
+  game_services.away_with_national_squads = saved.away_all;
   game_services.second_side_is_under_23 = saved.under_23;
   game_services.is_all_star_side = saved.all_star;
   match_services.national_teams_exist = saved.exist;

@@ -117,6 +117,10 @@ class NATIONAL_TEAMS {
   void drop_past_call_ups();
   CLUB* format_international_status(const STAFF* person, const DATE& date, const CLUB* context, char* text,
                                     int size, const CLUB_COMP* filter) const;
+  // Whether each of `count` people (null places skipped) is on duty on the date as the context
+  // sees him, as format_international_status answers without a text or a competition; the
+  // calendar is asked once for each national side and squad among them.
+  void international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context, bool* away) const;
   int players_away(int32_t club_id, const DATE& first, const DATE& last) const;
 
   // ---- news (news.cpp) ----
@@ -149,6 +153,11 @@ class NATIONAL_TEAMS {
   int64_t pool_rebuilds = 0;
 
  private:
+  struct DUTY_MEMO;
+  // format_international_status, its calendar answers for the national sides kept in the memo
+  // when one is given.
+  CLUB* international_status(const STAFF* person, const DATE& date, const CLUB* context, char* text, int size,
+                             const CLUB_COMP* filter, DUTY_MEMO* memo) const;
   bool is_human_run(const CLUB* side, int level) const;
   void place_pool_player(STAFF* person, NATION_TEAM_RECORD& record, bool youth);
   void computer_pick(const NATION* nation, int level, const DATE& date, const FIXTURE* fixture);

@@ -1,14 +1,17 @@
 // The national teams on a small world: the pools by the size of a nation, the first squads of a
 // new game, the queue of competitions, national_teams.dat (its round trip and the damage it
 // refuses), eligibility and squad permission, caps after an international, withdrawals through
-// injury and the clubs' players away.
+// injury, the clubs' players away and a squad's players asked about international duty together.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "code/comp/fix_man.h"
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -468,6 +471,63 @@ TEST_F(NationalTeamsTest, ClubsWithThreePlayersAwayKeepTheDate) {
   t.drop_past_call_ups();
   EXPECT_EQ(t.call_ups[0].entries.size(), 0u);
   EXPECT_EQ(t.call_ups[0].capacity, 0);
+}
+
+// A club's places asked about together get each player's own answer: the calendar, asked once a
+// national side and squad, must still tell a side's main squad from its other players.
+TEST_F(NationalTeamsTest, ASquadAskedTogetherIsAwayAsEachPlayerAlone) {
+  FIX_MAN calendar(2001, nullptr, true);
+  fixture_calendar = &calendar;
+  const int32_t friendly = named_index::FRIENDLY;
+  named_index::FRIENDLY = 0;
+  NATIONAL_TEAMS t(nullptr);
+  CLUB& big = world.national_side(BIG);
+  CLUB& other = world.national_side(OTHER);
+  FIXTURE international;
+  international.comp_id = 0;
+  international.comp = &db_club_comps[0];
+  international.home = &big;
+  international.home_id = big.id;
+  international.away = &other;
+  international.away_id = other.id;
+  international.home_first_team = international.away_first_team = 1;
+  international.time_slot = 1;
+  fixture_set_date(&international, current_date.add_days(1));
+  ASSERT_EQ(calendar.store_fixture(international), 1);
+  // Main-squad players of both sides, players of the big side outside its main squad, and players
+  // without a national side, mixed, with empty places among them.
+  struct PLACE {
+    CLUB* side;
+    bool main_squad;
+    bool away;
+  };
+  const PLACE places[] = {{&big, true, true},    {&big, false, false}, {nullptr, false, false}, {&big, true, true},
+                          {&other, true, true},  {&big, false, false}, {&other, false, false}, {&big, true, true},
+                          {&other, true, true},  {nullptr, true, false}};
+  constexpr int COUNT = static_cast<int>(std::size(places));
+  STAFF* people[COUNT + 2] = {};
+  for (int i = 0; i < COUNT; ++i) {
+    STAFF& p = player(i);
+    p.national_side = places[i].side;
+    p.squad_flags = places[i].main_squad ? SQUAD_NATIONAL : SQUAD_FIRST_TEAM;
+    people[i + 1] = &p;  // places 0 and COUNT + 1 stay empty
+  }
+  bool away[COUNT + 2];
+  std::fill(std::begin(away), std::end(away), true);
+  t.international_duty(people, COUNT + 2, current_date, &world.club(0), away);
+  EXPECT_FALSE(away[0]);
+  EXPECT_FALSE(away[COUNT + 1]);
+  for (int i = 0; i < COUNT; ++i) {
+    EXPECT_EQ(away[i + 1], places[i].away) << "place " << i;
+    EXPECT_EQ(away[i + 1], t.format_international_status(people[i + 1], current_date, &world.club(0), nullptr, 0,
+                                                          nullptr) != nullptr)
+        << "place " << i;
+  }
+  // A national side asking about its own players finds none of them away.
+  t.international_duty(people, COUNT + 2, current_date, &big, away);
+  for (bool a : away) EXPECT_FALSE(a);
+  named_index::FRIENDLY = friendly;
+  fixture_calendar = nullptr;
 }
 
 }  // namespace
