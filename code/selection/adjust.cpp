@@ -162,15 +162,6 @@ int32_t rated_condition(const RATING_INPUT& in) {
   return c;
 }
 
-bool condition_too_low(const RATING_INPUT& in, int32_t c) { return c < (in.at_position ? 5000 : 5750); }
-
-bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r) {
-  if (!condition_too_low(in, c)) return false;
-  r = in.at_position ? clamp32(int64_t{c} + 100 * int64_t{k} - 200000)
-                     : clamp32(int64_t{c} + 100 * int64_t{k} - 25000 - (c < 3500 ? 500000 : 0));
-  return true;
-}
-
 int32_t squared_condition(int32_t c) { return trunc32(double{static_cast<double>(c)} * c * 0.0001); }
 
 int32_t condition_level_term(int32_t c) { return c < 9000 ? 3 * c / 100 - 280 : (c - 10000) / 100; }

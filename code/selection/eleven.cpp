@@ -5,6 +5,7 @@
 // candidate is rated once for every starting slot (his ability estimate once for them all) and the
 // passes read that table; those left for the bench keep their estimate for its slots.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "code/database/club_staff.h"
@@ -109,11 +110,18 @@ void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
 
 // The best candidate other than `c` for slot j among those who rate lower than c there or hold
 // no slot (the earlier on a tie); -1 when none.
+// The loop picks without branches (the tests go either way at random, so branches would be
+// mispredicted): a rating below every 32-bit one stands for no candidate yet.
 int alternative(const ELEVEN& e, int c, int j) {
   int best = -1;
+  int64_t best_rating = int64_t{INT32_MIN} - 1;
+  const int32_t held_rating = e.rating(c, j);
   for (int x = 0; x < e.count(); ++x) {
-    if (x == c || !(e.rating(x, j) < e.rating(c, j) || e.slots_held(x) == 0)) continue;
-    if (best < 0 || e.rating(x, j) > e.rating(best, j)) best = x;
+    const int32_t r = e.rating(x, j);
+    const bool open = x != c && (r < held_rating || e.slots_held(x) == 0);
+    const bool better = open && r > best_rating;
+    best = better ? x : best;
+    best_rating = better ? r : best_rating;
   }
   return best;
 }
@@ -269,6 +277,8 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
     // The bench is picked from those without a starting slot, by the same ratings without the
     // side suitability; each keeps what was looked up about him.
     ELEVEN rest;
+    rest.candidates.reserve(e.candidates.size());
+    rest.raters.reserve(e.candidates.size());
     for (int c = 0; c < e.count(); ++c) {
       if (e.slots_held(c) != 0) continue;
       rest.candidates.push_back(e.candidates[c]);

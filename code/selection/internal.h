@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of a team selection rating, shared by the files that build it: what one rating knows
 // (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -136,8 +137,8 @@ void condition_balance(const RATING_INPUT& in, int32_t& r);
 // squared first in a match slot whose role asks for it, less the injury's penalty.
 bool injured_in_match(const RATING_INPUT& in);
 int32_t rated_condition(const RATING_INPUT& in);
-bool condition_too_low(const RATING_INPUT& in, int32_t c);
-bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r);
+inline bool condition_too_low(const RATING_INPUT& in, int32_t c);
+inline bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r);
 int32_t squared_condition(int32_t c);
 int32_t condition_level_term(int32_t c);
 int32_t injury_penalty(const RATING_INPUT& in);
@@ -145,10 +146,13 @@ int32_t condition_term(const RATING_INPUT& in, int32_t c);
 // The late terms that only add (captain, foreign player, stars, contract, caps or division, a
 // temporary player), the position suitability the final rating uses, the own club's share and the
 // final combination with the team sheet.
+// The ones a slot's rating runs every time are inline, below.
 void late_sum(const RATING_INPUT& in, int32_t& r);
-int32_t suitability_used(const RATING_INPUT& in, int32_t k);
-void own_club_share(const RATING_INPUT& in, int32_t& r);
-int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition);
+inline int32_t suitability_used(const RATING_INPUT& in, int32_t k);
+inline void own_club_share(const RATING_INPUT& in, int32_t& r);
+inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition);
+// The rating with the human manager's team sheet's bonus.
+int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, int64_t rating);
 // The rating from the ability estimate B over n components, every term in its order.
 int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n);
 // The input of a player's rating in a match or for a squad (the slot left empty).
@@ -244,6 +248,39 @@ inline int32_t modulo(int64_t value, int32_t divisor) {
 }
 inline int32_t clamp32(int64_t value) {
   return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
+}
+
+inline bool condition_too_low(const RATING_INPUT& in, int32_t c) { return c < (in.at_position ? 5000 : 5750); }
+
+inline bool condition_decides(const RATING_INPUT& in, int32_t c, int32_t k, int32_t& r) {
+  if (!condition_too_low(in, c)) return false;
+  r = in.at_position ? clamp32(int64_t{c} + 100 * int64_t{k} - 200000)
+                     : clamp32(int64_t{c} + 100 * int64_t{k} - 25000 - (c < 3500 ? 500000 : 0));
+  return true;
+}
+
+// A temporary player at a side of a nation whose flags are set plays at a lower suitability.
+inline bool temporary_at_flagged_nation(const RATING_INPUT& in) {
+  return !in.database_player() && !in.at_position && in.club && in.club->nation && in.club->nation->flags;
+}
+
+inline int32_t suitability_used(const RATING_INPUT& in, int32_t k) {
+  return temporary_at_flagged_nation(in) ? k - 120 : k;
+}
+
+inline void own_club_share(const RATING_INPUT& in, int32_t& r) {
+  if (in.club && in.person->club == in.club) r = trunc32(std::max(r + 5.0, r * 1.05));
+}
+
+inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
+  if (in.options == SELECT_NO_CONDITION) return m;
+  // An unsuitable player stays negative however good he is (500 - R would turn a rating above
+  // 500 into a large positive one).
+  int64_t rating = m < 0   ? std::max<int64_t>(500 - int64_t{r}, 1) * m
+                   : r < 1 ? int64_t{r} + m
+                           : int64_t{m} * r;
+  if (in.team_sheet) rating = with_team_sheet(in, m, condition, rating);
+  return clamp32(rating);
 }
 
 }  // namespace team_selection_detail

@@ -140,11 +140,6 @@ void caps_or_division(const RATING_INPUT& in, int32_t& r) {
   }
 }
 
-// A temporary player at a side of a nation whose flags are set plays at a lower suitability.
-bool temporary_at_flagged_nation(const RATING_INPUT& in) {
-  return !in.database_player() && !in.at_position && in.club && in.club->nation && in.club->nation->flags;
-}
-
 }  // namespace
 
 namespace team_selection_detail {
@@ -166,12 +161,6 @@ void late_sum(const RATING_INPUT& in, int32_t& r) {
       r -= 70;
     }
   }
-}
-
-int32_t suitability_used(const RATING_INPUT& in, int32_t k) { return temporary_at_flagged_nation(in) ? k - 120 : k; }
-
-void own_club_share(const RATING_INPUT& in, int32_t& r) {
-  if (in.club && in.person->club == in.club) r = trunc32(std::max(r + 5.0, r * 1.05));
 }
 
 }  // namespace team_selection_detail
@@ -225,17 +214,11 @@ int64_t team_sheet_bonus(const RATING_INPUT& in, int32_t m, int32_t condition, i
 
 namespace team_selection_detail {
 
-int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
-  if (in.options == SELECT_NO_CONDITION) return m;
-  // An unsuitable player stays negative however good he is (500 - R would turn a rating above
-  // 500 into a large positive one).
-  int64_t rating = m < 0   ? std::max<int64_t>(500 - int64_t{r}, 1) * m
-                   : r < 1 ? int64_t{r} + m
-                           : int64_t{m} * r;
+int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, int64_t rating) {
   bool keeper_slot = (in.slot.position & POSITION_GOALKEEPER) != 0;
   bool keeper = (in.positions() & POSITION_GOALKEEPER) != 0;
-  if (in.team_sheet && !(keeper_slot && !keeper)) rating += team_sheet_bonus(in, m, condition, rating);
-  return clamp32(rating);
+  if (!(keeper_slot && !keeper)) rating += team_sheet_bonus(in, m, condition, rating);
+  return rating;
 }
 
 // The estimate is worked out by the caller, which may keep it for several slots: it does not read
