@@ -14,6 +14,7 @@
 #include "code/database/staff_runtime.h"
 #include "code/game/game.h"
 #include "code/game/modules.h"
+#include "code/transfers/manager.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -116,8 +117,11 @@ int32_t CONTRACT_MANAGER::running_down_wake(const DATE& end, const DATE& today) 
 
 // The one step a running-down contract takes on the Evenings between its dates: whether he has
 // agreed a future transfer is asked (the market then forgets a move no longer open), as the
-// renewals ask it, in the same order among the people.
+// renewals ask it, in the same order among the people. Without the market's mark the question
+// answers no and changes nothing: he is passed by without reading his contract.
 void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today) {
+  if (const TRANSFER_MANAGER* market = current_transfer_manager; market && !market->future_transfer_marked(person->id))
+    return;
   const DATE start = c.start_date;
   if (!c.leaving && start.add_days(93) < today) staff_has_agreed_future_transfer(person);
 }

@@ -335,6 +335,12 @@ class TRANSFER_MANAGER {
   void add_future_transfer(TRANSFER_OFFER& offer, const DATE& date);
   void complete_due_future_transfers();
   bool has_agreed_future_transfer(const STAFF* person, FUTURE_TRANSFER* record);
+  // Whether the person holds the mark of an agreed future transfer: without it the question above
+  // answers no and changes nothing, so a caller may pass him by.
+  bool future_transfer_marked(int32_t staff_id) const {
+    return staff_id >= 0 && static_cast<size_t>(staff_id) < staff_info_.size() &&
+           (staff_info_[static_cast<size_t>(staff_id)].flags & TRANSFER_INFO_FUTURE_TRANSFER);
+  }
   // Sets or clears the person's mark of an agreed future transfer (asked before his offers are;
   // the shortlists' facts keep it).
   void set_future_transfer_mark(int32_t staff_id, bool on);

@@ -12,6 +12,7 @@
 #include "code/database/game_services.h"
 #include "code/game/loop.h"
 #include "code/people/people.h"
+#include "code/transfers/manager.h"
 #include "framework/game_entry.h"
 #include "tests/code/contracts/contract_world.h"
 #include "tests/support/test_env.h"
@@ -262,6 +263,37 @@ TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly
   EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 2));
   EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
   EXPECT_EQ(contracts().index_mismatches, 0);
+}
+
+// Two running-down players the index passes by between their renewal marks, one holding the
+// market's mark of an agreed future transfer whose offer is gone: an Evening between the marks
+// asks after his move and the market forgets the mark; the other's Evening leaves the market as
+// it was. The check mode finds nothing amiss.
+TEST_F(ContractTest, AStaleFutureTransferMarkIsForgottenBetweenTheRenewalMarks) {
+  TRANSFER_MANAGER market;
+  TRANSFER_MANAGER* const kept_market = current_transfer_manager;
+  const auto kept_question = game_services.has_agreed_future_transfer;
+  current_transfer_manager = &market;
+  game_services.has_agreed_future_transfer = [](const STAFF* p) {
+    return current_transfer_manager->has_agreed_future_transfer(p, nullptr);
+  };
+  const DATE today = even_day(transfer_system_change.add_days(30));
+  for (const int p : {20, 21}) {
+    give(p, 0, today.subtract_days(300), today.add_days(100));
+    world_.person(p).age = 32;
+  }
+  contracts().check_index = true;
+  evening(today);
+  evening(today.add_days(1));
+  ASSERT_EQ(contracted_passed_by(contracts()), 2);
+  market.set_future_transfer_mark(20, true);
+  evening(today.add_days(2));
+  EXPECT_EQ(contracted_passed_by(contracts()), 2);
+  EXPECT_FALSE(market.future_transfer_marked(20));
+  EXPECT_FALSE(market.future_transfer_marked(21));
+  EXPECT_EQ(contracts().index_mismatches, 0);
+  game_services.has_agreed_future_transfer = kept_question;
+  current_transfer_manager = kept_market;
 }
 
 // A contract turning rolling at its end is told to the contract's watchers, as every contract
