@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "code/database/club_reputation.h"
 #include "code/database/db_files.h"
 #include "code/database/db_link.h"
 #include "code/database/db_names.h"
@@ -225,7 +226,7 @@ void halve_second_side_reputations() {
   for (int32_t n = 0; n < db_nation_count; ++n) {
     const CLUB& main_side = db_clubs[db_main_national_side_id(n)];
     const int16_t half = static_cast<int16_t>(main_side.reputation / 2);
-    db_clubs[db_second_national_side_id(n)].reputation = half == 0 ? 1 : half;
+    club_set_reputation(db_clubs[db_second_national_side_id(n)], half == 0 ? 1 : half);
   }
 }
 

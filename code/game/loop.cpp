@@ -2,6 +2,7 @@
 // standing passes, the computer clubs' transfer plans, and the run-in of a new game.
 #include "code/game/loop.h"
 
+#include "code/database/club_reputation.h"
 #include "code/match/match_services.h"
 
 #include <cmath>
@@ -197,7 +198,7 @@ void weekly_reputation_pass() {
     CLUB& club = db_clubs[i];
     CLUB_STANDING standing;
     if (!league_reputation_counts(club, standing)) continue;
-    club.reputation = static_cast<int16_t>(club_reputation_after(club.reputation, standing));
+    club_set_reputation(club, static_cast<int16_t>(club_reputation_after(club.reputation, standing)));
   }
 }
 

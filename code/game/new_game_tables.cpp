@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "code/database/club_reputation.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -54,7 +55,7 @@ int32_t at_least(int32_t value, int32_t floor) { return std::max(value, floor); 
 
 void club_figures(CLUB& club) {
   club.owns_stadium = name_begins_like(club.name, "Brighton") || name_begins_like(club.name, "Wimbledon") ? 0 : 1;
-  if (club.reputation <= 0) club.reputation = static_cast<int16_t>(1 + utils_random(4000));
+  if (club.reputation <= 0) club_set_reputation(club, static_cast<int16_t>(1 + utils_random(4000)));
   const bool national = club_is_national_side(&club);
   const int32_t r2 = static_cast<int32_t>(club.reputation) * club.reputation;
   if (club.attendance <= 0) club.attendance = at_least(r2 / (national ? 1000 : 2000), 250);

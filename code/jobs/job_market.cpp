@@ -6,6 +6,7 @@
 
 #include "code/club/finance_manager.h"
 #include "code/database/club_questions.h"
+#include "code/database/club_reputation.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -155,7 +156,7 @@ void MANAGER_MANAGER::initialise_state() {
     if (national && (!club->nation || !club->nation->continent)) continue;
     if (club_is_second_national_side(club)) {
       const int cap = 200 * (club->nation->reputation_level & 0xFF);
-      if (club->reputation > cap) club->reputation = static_cast<int16_t>(cap);
+      if (club->reputation > cap) club_set_reputation(*club, static_cast<int16_t>(cap));
       clear_places(club);
     }
     r.last_ultimatum = jobs_no_ultimatum_date();

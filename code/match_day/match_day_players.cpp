@@ -9,6 +9,7 @@
 #include "code/comp/comp_stats.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/major_tournament.h"
+#include "code/database/club_reputation.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -157,7 +158,7 @@ void update_side(MATCH_JUDGED& m, int side, CLUB* club) {
     if (club) unsettled_foreigner(m, club, person, entry);
   }
   update_staff(club, team);
-  if (club && team.club_reputation > 0) club->reputation = team.club_reputation;
+  if (club && team.club_reputation > 0) club_set_reputation(*club, team.club_reputation);
 }
 
 // The human managers' sides see the opponents who played.

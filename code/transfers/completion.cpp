@@ -8,6 +8,7 @@
 #include "code/contracts/manager.h"
 #include "code/contracts/module.h"
 #include "code/contracts/records.h"
+#include "code/database/club_reputation.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -69,8 +70,8 @@ int past_kind_of(const TRANSFER_OFFER& offer, bool is_person) {
 void move_reputations(STAFF& person, CLUB& to, CLUB* from, int32_t worth) {
   PLAYER& p = *person.player;
   const int share = p.world_reputation / 100;
-  to.reputation = static_cast<int16_t>(std::min(REPUTATION_CAP, to.reputation + share));
-  if (from) from->reputation = static_cast<int16_t>(std::max(0, from->reputation - share));
+  club_set_reputation(to, static_cast<int16_t>(std::min(REPUTATION_CAP, to.reputation + share)));
+  if (from) club_set_reputation(*from, static_cast<int16_t>(std::max(0, from->reputation - share)));
   double c;
   if (worth <= 2500000) c = worth * 0.003 - 5000;
   else if (worth <= 5000000) c = worth * 0.001;

@@ -18,6 +18,7 @@
 #include "code/database/sort_orders.h"
 #include "code/game/hooks.h"
 #include "code/news/news_services.h"
+#include "code/transfers/interest_walk.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -65,13 +66,19 @@ bool plainly_passed_over(const LOOK& l, const SHORTLIST_ENTRY& e) {
   return !(e.retry_date < current_date);
 }
 
+// The price against the budget: an available player the club cannot have without his asking price
+// (v 0) and whose value is well above the entry's budget.
+bool beyond_entry_budget(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* main, int v, const CLUB* k) {
+  const STAFF* p = l.person;
+  return !l.offered && main && v == 0 && l.club->reputation < 7000 && p->value > 1.3 * e.budget &&
+         !(k && planning::human_run(k) && p->value - LISTED_MARGIN < e.budget && staff_transfer_listed_by_club(p, k));
+}
+
 // 6 (the rest). The price against the budget, a prospect's age and standing, the permit.
 bool passed_over(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* main, int v, const CLUB* k) {
   const STAFF* p = l.person;
   const CLUB* c = l.club;
-  if (!l.offered && main && v == 0 && c->reputation < 7000 && p->value > 1.3 * e.budget &&
-      !(k && planning::human_run(k) && p->value - LISTED_MARGIN < e.budget && staff_transfer_listed_by_club(p, k)))
-    return true;
+  if (beyond_entry_budget(l, e, main, v, k)) return true;
   if (e.role() == 5) {
     if (p->age > 24) return true;
     if (l.offered) {
@@ -240,21 +247,22 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
 
-  BY_NATION& of(const CLUB* club) {
-    const int32_t id = club->nation ? club->nation->id : db_nation_count;
-    if (id < 0 || id > db_nation_count) {
+  // `nation` the club's nation's id, db_nation_count without one.
+  BY_NATION& of(int32_t nation) {
+    if (nation < 0 || nation > db_nation_count) {
       loose = {};
       return loose;
     }
     if (nations.empty()) nations.resize(static_cast<size_t>(db_nation_count) + 1);
-    return nations[static_cast<size_t>(id)];
+    return nations[static_cast<size_t>(nation)];
   }
-  const PRICE_CHECK& price(const CLUB* club) {
-    BY_NATION& n = of(club);
+  BY_NATION& of(const CLUB* club) { return of(club->nation ? club->nation->id : db_nation_count); }
+  const PRICE_CHECK& price(const CLUB* club, BY_NATION& n) {
     if (!n.price_known) n.price = club_price_check(main, club);
     n.price_known = true;
     return n.price;
   }
+  const PRICE_CHECK& price(const CLUB* club) { return price(club, of(club)); }
   bool permit(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) {
     BY_NATION& n = of(club);
     if (n.permit < 0) n.permit = lists.permit_possible(person, contract_club, club) ? 1 : 0;
@@ -264,10 +272,11 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   // Whether every open need of the club passes over a player of his value before anything is
   // drawn: the price test against the budget, for needs that cannot have him without his asking
   // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
-  bool beyond_budget(const STAFF* person, const CLUB* club, int32_t budget, uint8_t shares) {
-    if (!main || club->reputation >= 7000 || !(person->value > 1.3 * budget)) return false;
+  // The club's reputation and nation are the walk's row's.
+  bool beyond_budget(const STAFF* person, const CLUB* club, const INTEREST_WALK_ROW& row, int32_t budget, uint8_t shares) {
+    if (!main || row.reputation >= 7000 || !(person->value > 1.3 * budget)) return false;
     if (listed_exception && person->value - LISTED_MARGIN < budget) return false;
-    const int answer = price(club).answer;
+    const int answer = price(club, of(row.nation)).answer;
     if (answer != ANSWER_BY_ENTRY) return answer == 0;
     if (renewal_state >= 9 && renewal_state <= 14) return false;
     const int share = renewal_share(renewal_state);
@@ -394,6 +403,20 @@ bool SHORTLIST_MANAGER::consider_offered_player(const CLUB* club, const STAFF* p
   return weigh_player(person, const_cast<CLUB*>(club), planning::widened_positions(person), true, price, commit, false) != 0;
 }
 
+// A checking run: every entry of a club passed over on its budget as a whole is one the weighing
+// would pass over on the price against its own budget.
+void SHORTLIST_MANAGER::check_beyond_budget(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call) {
+  const LOOK l{person, club, positions, false, 0, false};
+  const SHORTLIST_ENTRY* entries = static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club);
+  for (int i = 0; entries && i < SHORTLIST_ENTRIES; ++i) {
+    const SHORTLIST_ENTRY& e = entries[i];
+    if (plainly_passed_over(l, e)) continue;
+    const int v = price_check_answer(call->price(club), e, call->main);
+    if (!beyond_entry_budget(l, e, call->main, v, call->contract_club))
+      interest_check_failed("a club passed over on its budget has a need that would weigh him");
+  }
+}
+
 int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   if (!person || !person->player || (!force && person->player->current_reputation < UNFORCED_REPUTATION)) return 0;
   if (planning::retirement_announced(person) || person->club_job != JOB_PLAYER ||
@@ -423,8 +446,12 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   call.may_move = !market || market->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
   const size_t clubs = states_.size();
-  for (int32_t id : db_club_order) {
+  const std::vector<INTEREST_WALK_ROW>& rows = walk_.rows();
+  if (interest_check_mode() && !walk_.matches_records())
+    interest_check_failed("the interest walk's rows differ from the club records");
+  for (const INTEREST_WALK_ROW& row : rows) {
     if (i >= MOST_INTERESTED) break;
+    const int32_t id = row.id;
     // A club that is not planning (or resting) answers 0 before it looks at anything.
     if (id < 0 || static_cast<size_t>(id) >= clubs) continue;
     const SHORTLIST_CLUB_STATE& state = states_[static_cast<size_t>(id)];
@@ -433,10 +460,13 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
                          std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
     if (!targets && (open_needs(id) & covered) == 0) continue;
     CLUB* c = market::club_of(id);
-    if (!c || c == k || c == person->club || club_is_national_side(c)) continue;
+    if (!c || c == k || c == person->club || row.national_side) continue;
     uint8_t shares = 0;
     const int32_t budget = open_budget(id, &shares);
-    if (!targets && call.beyond_budget(person, c, budget, shares)) continue;
+    if (!targets && call.beyond_budget(person, c, row, budget, shares)) {
+      if (interest_check_mode()) check_beyond_budget(person, c, p, &call);
+      continue;
+    }
     if (consider_player(person, c, p, &call) == 1) {
       ++i;
       ++taken;

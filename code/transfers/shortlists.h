@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/transfers/interest_walk.h"
 #include "framework/date.h"
 #include "platform/memory.h"
 
@@ -327,6 +328,9 @@ class SHORTLIST_MANAGER {
   int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
                    bool on_short_list, INTEREST_CALL* call = nullptr);
   int consider_player(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call);
+  // KZ_CHECK_INTEREST: ends the run when a need of the club passed over on its budget would not
+  // pass the person over on the price against its own budget.
+  void check_beyond_budget(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call);
   // The person's (person, club) pairs.
   void get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const;
   // The need bits (need_position_bit) of the club's player needs workable today, worked out again
@@ -365,6 +369,7 @@ class SHORTLIST_MANAGER {
   std::vector<int32_t> open_budget_;
   std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
   int64_t interest_calls_ = 0;
+  INTEREST_WALK walk_;  // the clubs in the order count_interested_clubs walks them
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   int window_depth_ = 0;  // windows open, one inside another
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked

@@ -1,0 +1,74 @@
+// The interest walk's rows on the small world: they follow the club order with each club's nation,
+// national side and reputation, a reputation written through club_set_reputation is read again,
+// a new club order rebuilds them, and the check tells a reputation written past the count.
+#include "code/transfers/interest_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "code/database/club_reputation.h"
+#include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/database/sort_orders.h"
+#include "tests/code/database/small_world.h"
+
+namespace {
+
+using test::SmallWorld;
+
+class InterestWalkTest : public ::testing::Test {
+ protected:
+  InterestWalkTest() : kept_(db_club_order) {
+    for (int i = 0; i < db_club_count; ++i) world_.club(i).reputation = static_cast<int16_t>(1000 + 100 * i);
+    db_club_order.clear();
+    for (int i = db_club_count - 1; i >= 0; --i) db_club_order.push_back(i);
+  }
+  ~InterestWalkTest() override { db_club_order = kept_; }
+
+  // Whether the rows hold the club order and each club's record as it stands.
+  static void expect_rows_as_records(INTEREST_WALK& walk) {
+    const std::vector<INTEREST_WALK_ROW>& rows = walk.rows();
+    ASSERT_EQ(rows.size(), db_club_order.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const CLUB& club = db_clubs[db_club_order[i]];
+      EXPECT_EQ(rows[i].id, club.id);
+      EXPECT_EQ(rows[i].reputation, club.reputation) << club.id;
+      EXPECT_EQ(rows[i].nation, club.nation ? club.nation->id : db_nation_count) << club.id;
+      EXPECT_EQ(rows[i].national_side, club_is_national_side(&club)) << club.id;
+    }
+    EXPECT_TRUE(walk.matches_records());
+  }
+
+  SmallWorld world_;
+  std::vector<int32_t> kept_;
+};
+
+TEST_F(InterestWalkTest, RowsFollowTheOrderAndTheRecordsAsTheyAreWritten) {
+  INTEREST_WALK walk;
+  expect_rows_as_records(walk);
+  EXPECT_TRUE(walk.rows().back().id == 0 && walk.rows().front().national_side) << "the national sides come last by id";
+  // Reputations written through the count are read again, across the 7,000 mark either way.
+  club_set_reputation(world_.club(2), 7100);
+  club_set_reputation(world_.club(5), 6900);
+  expect_rows_as_records(walk);
+  // Another order (a new game) rebuilds the rows.
+  std::reverse(db_club_order.begin(), db_club_order.end());
+  expect_rows_as_records(walk);
+  db_club_order.pop_back();
+  expect_rows_as_records(walk);
+}
+
+TEST_F(InterestWalkTest, TheCheckTellsAReputationWrittenPastTheCount) {
+  INTEREST_WALK walk;
+  walk.rows();
+  world_.club(4).reputation = 7500;
+  EXPECT_FALSE(walk.matches_records());
+  club_set_reputation(world_.club(4), 7500);
+  walk.rows();
+  EXPECT_TRUE(walk.matches_records());
+}
+
+}  // namespace
