@@ -219,7 +219,3 @@ bool KZ3_MATCH_ENGINE::zone_leave(MATCH_PLAYER& player) {
   return true;
 }
 
-int16_t KZ3_MATCH_ENGINE::direction_between(int c1, int r1, int c2, int r2) const {
-  if (c1 == c2 && r1 == r2) return ball_direction;
-  return zone_direction(c2 - c1, r2 - r1);
-}

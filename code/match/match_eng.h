@@ -323,7 +323,10 @@ class KZ3_MATCH_ENGINE {
   void keep_places() const;
 
   // The direction from one zone to another: the current ball direction for the same zone.
-  int16_t direction_between(int c1, int r1, int c2, int r2) const;
+  int16_t direction_between(int c1, int r1, int c2, int r2) const {
+    if (c1 == c2 && r1 == r2) return ball_direction;
+    return zone_direction(c2 - c1, r2 - r1);
+  }
 
   // Whether the side's working formation has a wide forward (or a wide defender): a slot whose
   // general or actual position has a flank flag together with the forward (defender) flag.
@@ -407,8 +410,10 @@ class KZ3_MATCH_ENGINE {
   }
   void note_lineup_change() { lines_stale = places_stale = quick_picks_stale = 1; }
   // How many rows the player stands beyond the line his side's attackers face (0 on the ball).
-  int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
-  int8_t rows_beyond_line_at(int side, int row) const;
+  inline int8_t rows_beyond_line(const MATCH_PLAYER& player) const;
+  int8_t rows_beyond_line_at(int side, int row) const {
+    return static_cast<int8_t>(side == 1 ? defensive_line[1] - row : row - defensive_line[0]);
+  }
   // Whether the side's player in the zone has a free run ahead down his column.
   bool free_run_ahead(int side, int column, int row) const;
   // The player's target zone for the pending restart, and for the current phase of play.
@@ -920,6 +925,43 @@ inline int16_t MATCH_PLAYER::get_position_flags() const {
   return engine ? engine->general_flags_of(*this) : 0;
 }
 
+inline int16_t MATCH_PLAYER::get_actual_position_flags() const {
+  return engine ? engine->actual_flags_of(*this) : 0;
+}
+
+// The slot's marking byte and player instruction word in the side's working formation, read in
+// place for a slot of 0..10; any other slot goes to the formation's own getters (their error box
+// and 0).
+inline uint8_t slot_marking(const FORMATION& formation, int slot) {
+  if (slot >= 0 && slot < FORMATION_SLOTS) return formation.marking[slot];
+  return formation.get_marking(slot);
+}
+inline uint64_t slot_instructions(const FORMATION& formation, int slot) {
+  if (slot >= 0 && slot < FORMATION_SLOTS)
+    return uint64_t{formation.player_instructions[slot][1]} << 32 | formation.player_instructions[slot][0];
+  return formation.get_player_instructions(slot);
+}
+
+inline uint64_t MATCH_PLAYER::instruction_word() const {
+  if (!engine || side >= MATCH_SIDES || !on_pitch()) return 0;
+  return slot_instructions(engine->formations[side], formation_slot);
+}
+
+inline MATCH_PLAYER* MATCH_PLAYER::man_marking_target() const {
+  if (!engine || side >= MATCH_SIDES || !on_pitch()) return nullptr;
+  const uint8_t marking = slot_marking(engine->formations[side], formation_slot);
+  return (marking & MARKING_MAN) ? find_man_marking_target(marking) : nullptr;
+}
+
+inline int8_t KZ3_MATCH_ENGINE::rows_beyond_line(const MATCH_PLAYER& player) const {
+  if (&player == ball_holder) return 0;
+  return rows_beyond_line_at(player.side, player.zone_row);
+}
+
+inline int MATCH_PLAYER::rows_past_line() const { return engine ? engine->rows_beyond_line(*this) : 0; }
+
+inline float MATCH_PLAYER::distance_to_goal() const { return zone_distance(4, side == 0 ? PITCH_ROWS - 1 : 0); }
+
 // Whether the player plays in goal: his position is the goalkeeper's alone.
 inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
 
@@ -928,10 +970,6 @@ inline int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& play
   return match_slot_flags(general_positions[player.side], player.previous_slot);
 }
 
-// Columns 2..6 of rows 10..11 (high_end 1) or rows 0..1.
-bool zone_in_penalty_area(int high_end, int column, int row);
-// Rows 9..11 for the home side, 0..2 for the away side; no row for any other side value.
-bool in_attacking_third(int side, int row);
 // The other side: 1 for the home side (0), else 0.
 constexpr int other_side(int side) { return side == 0 ? 1 : 0; }
 // A real stored into an integer, truncated toward zero.
@@ -940,8 +978,3 @@ constexpr int trunc_int(float v) { return static_cast<int>(v); }
 inline bool on_goal_line_centre(const MATCH_PLAYER& p) {
   return p.zone_column == 4 && (p.zone_row == 0 || p.zone_row == PITCH_ROWS - 1);
 }
-// Fills the zone direction table; done once, at the first set-up of an engine.
-void zone_directions_init();
-// The direction in whole degrees for a column difference -8..8 and a row difference -11..11
-// (0 towards higher rows, 90 towards higher columns); 0 outside the table.
-int16_t zone_direction(int column_difference, int row_difference);

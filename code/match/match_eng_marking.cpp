@@ -23,7 +23,7 @@ bool ball_in_own_third(const KZ3_MATCH_ENGINE& e, int side) {
 
 uint8_t marking_byte(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {
   if (p.side >= MATCH_SIDES || !p.on_pitch()) return MARKING_NONE;
-  return e.formations[p.side].get_marking(p.formation_slot);
+  return slot_marking(e.formations[p.side], p.formation_slot);
 }
 
 // The candidate's reputation as the marker sees it: at home when they share a nation, the current

@@ -152,7 +152,7 @@ void KZ3_MATCH_ENGINE::assign_man_marking() {
     for (int i = 0; i < MATCH_SQUAD; ++i) {
       const MATCH_PLAYER& p = players[side][i];
       if (!p.on_pitch()) continue;
-      uint8_t marking = formations[side].get_marking(p.formation_slot);
+      uint8_t marking = slot_marking(formations[side], p.formation_slot);
       if (!(marking & 0x10) || !(marking & 0x04)) continue;
       int8_t opponent = get_direct_opponent(side, i);
       // No direct opponent leaves the slot without a target.

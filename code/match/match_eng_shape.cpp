@@ -123,15 +123,6 @@ void KZ3_MATCH_ENGINE::update_defensive_lines() {
   lines_stale = 0;
 }
 
-int8_t KZ3_MATCH_ENGINE::rows_beyond_line_at(int side, int row) const {
-  return static_cast<int8_t>(side == 1 ? defensive_line[1] - row : row - defensive_line[0]);
-}
-
-int8_t KZ3_MATCH_ENGINE::rows_beyond_line(const MATCH_PLAYER& player) const {
-  if (&player == ball_holder) return 0;
-  return rows_beyond_line_at(player.side, player.zone_row);
-}
-
 bool KZ3_MATCH_ENGINE::free_run_ahead(int side, int column, int row) const {
   if (side == 0 ? row > 8 : row < 3) return false;
   for (const MATCH_PLAYER& o : players[1 - side]) {

@@ -3,10 +3,10 @@
 
 #include "code/match/match_eng.h"
 
+int16_t zone_direction_detail::directions[2 * 8 + 1][2 * 11 + 1];
+
 namespace {
 
-// Directions by column difference -8..8 and row difference -11..11.
-int16_t directions[2 * 8 + 1][2 * 11 + 1];
 bool directions_ready = false;
 
 // Degrees from radians, truncated toward zero.
@@ -39,13 +39,8 @@ int16_t compute_direction(int dc, int dr) {
 void zone_directions_init() {
   if (directions_ready) return;
   for (int dc = -8; dc <= 8; ++dc) {
-    for (int dr = -11; dr <= 11; ++dr) directions[dc + 8][dr + 11] = compute_direction(dc, dr);
+    for (int dr = -11; dr <= 11; ++dr)
+      zone_direction_detail::directions[dc + 8][dr + 11] = compute_direction(dc, dr);
   }
   directions_ready = true;
-}
-
-int16_t zone_direction(int column_difference, int row_difference) {
-  if (column_difference < -8 || column_difference > 8) return 0;
-  if (row_difference < -11 || row_difference > 11) return 0;
-  return directions[column_difference + 8][row_difference + 11];
 }

@@ -5,17 +5,6 @@
 
 #include "code/match/match_eng.h"
 
-bool zone_in_penalty_area(int high_end, int column, int row) {
-  if (column < 2 || column > 6) return false;
-  return high_end == 1 ? row >= 10 && row <= 11 : row >= 0 && row <= 1;
-}
-
-bool in_attacking_third(int side, int row) {
-  if (side == 0) return row >= 9;
-  if (side == 1) return row <= 2;
-  return false;
-}
-
 uint8_t KZ3_MATCH_ENGINE::count_players_on_pitch(int side) {
   int count = 0;
   for (const MATCH_PLAYER& p : players[side]) count += p.on_pitch();

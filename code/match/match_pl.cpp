@@ -32,10 +32,6 @@ uint8_t MATCH_PLAYER::opponent_goals() const {
   return engine && side < MATCH_SIDES ? engine->team_stats[side == 0 ? 1 : 0].goals : 0;
 }
 
-bool MATCH_PLAYER::in_penalty_area(int high_end) const {
-  return zone_in_penalty_area(high_end, zone_column, zone_row);
-}
-
 int8_t MATCH_PLAYER::marking_roll() const {
   bool by_positioning = false;
   if (engine && side < MATCH_SIDES && formation_slot >= 0 && formation_slot < FORMATION_SLOTS) {
@@ -57,12 +53,6 @@ constexpr uint32_t CENTRE_FORWARD_SHAPE = 0x10000000;
 
 }  // namespace
 
-bool is_wide_column(int column) { return column < 2 || column > 6; }
-
-int16_t MATCH_PLAYER::get_actual_position_flags() const {
-  return engine ? engine->actual_flags_of(*this) : 0;
-}
-
 int16_t MATCH_PLAYER::get_previous_position_flags() const {
   return engine ? engine->previous_slot_flags_of(*this) : 0;
 }
@@ -72,10 +62,6 @@ bool MATCH_PLAYER::plays_wide() const {
 }
 
 bool MATCH_PLAYER::has_ball() const { return engine && engine->ball_holder == this; }
-
-int MATCH_PLAYER::rows_past_line() const {
-  return engine ? engine->rows_beyond_line(*this) : 0;
-}
 
 bool MATCH_PLAYER::is_tracked_by(const MATCH_PLAYER* other) const {
   for (int n = 0; n < tracker_count && n < 3; ++n) {
@@ -118,11 +104,6 @@ void MATCH_PLAYER::raise_side_event(int id, KZ3_MATCH_ENGINE* match, int event_s
                             -1, -1, value);
 }
 
-uint64_t MATCH_PLAYER::instruction_word() const {
-  if (!engine || side >= MATCH_SIDES || !on_pitch()) return 0;
-  return engine->formations[side].get_player_instructions(formation_slot);
-}
-
 int MATCH_PLAYER::run_instruction() const {
   uint64_t word = instruction_word();
   if (word & RUN_FORWARD) return 1;
@@ -146,11 +127,8 @@ int MATCH_PLAYER::counter_instruction() const {
   return (instruction_word() & COUNTER) ? 1 : 0;
 }
 
-MATCH_PLAYER* MATCH_PLAYER::man_marking_target() const {
-  if (!engine || side >= MATCH_SIDES || !on_pitch()) return nullptr;
+MATCH_PLAYER* MATCH_PLAYER::find_man_marking_target(uint8_t marking) const {
   const FORMATION& own = engine->formations[side];
-  uint8_t marking = own.get_marking(formation_slot);
-  if (!(marking & MARKING_MAN)) return nullptr;
   const STAFF* person = own.get_slot_player(formation_slot);
   if (!person) return nullptr;
   int other = other_side(side);
@@ -170,11 +148,6 @@ MATCH_PLAYER* MATCH_PLAYER::man_marking_target() const {
   return alert ? nullptr : target;
 }
 
-bool MATCH_PLAYER::in_own_third() const { return side == 0 ? zone_row < 3 : zone_row > 8; }
-bool MATCH_PLAYER::in_attacking_third() const { return side == 0 ? zone_row > 8 : zone_row < 3; }
-bool MATCH_PLAYER::in_final_third() const { return side == 0 ? zone_row > 7 : zone_row < 4; }
-bool MATCH_PLAYER::in_own_half() const { return side == 0 ? zone_row < 6 : zone_row > 5; }
-bool MATCH_PLAYER::in_wide_column() const { return is_wide_column(zone_column); }
 
 bool MATCH_PLAYER::in_last_ditch_position() const {
   if (zone_distance(4, side == 0 ? 0 : PITCH_ROWS - 1) <= 1.0f) return true;

@@ -12,6 +12,7 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/position_flags.h"
+#include "code/match/zone_areas.h"
 #include "code/match/zone_distances.h"
 
 class KZ3_MATCH_ENGINE;
@@ -96,8 +97,6 @@ struct TICK_LIMITS {
   int8_t agility;
 };
 
-// Columns 0..1 and 7..8.
-bool is_wide_column(int column);
 
 // Action codes whose cost `spend_condition` takes.
 constexpr int16_t ACTION_RUN = -1;
@@ -121,7 +120,7 @@ class MATCH_PLAYER {
   uint8_t own_goals() const;
   uint8_t opponent_goals() const;
   // With high_end 1 the penalty area at rows 10..11, else the one at rows 0..1.
-  bool in_penalty_area(int high_end) const;
+  bool in_penalty_area(int high_end) const { return zone_in_penalty_area(high_end, zone_column, zone_row); }
   // His positioning roll when his slot marks by positioning (marking byte bit 0x2), else his
   // marking roll.
   int8_t marking_roll() const;
@@ -173,14 +172,17 @@ class MATCH_PLAYER {
   bool special_event_applies(int id);
 
   // ---- small accessors ----
-  int16_t get_actual_position_flags() const;
+  // Inline, in match_eng.h beside the engine they read.
+  inline int16_t get_actual_position_flags() const;
+  // The man-marking target of a slot whose marking byte asks for one.
+  MATCH_PLAYER* find_man_marking_target(uint8_t marking) const;
   // The general flags of his previous slot; 0 when that slot is outside 0..10.
   int16_t get_previous_position_flags() const;
   // Both his general and his actual position are on a flank.
   bool plays_wide() const;
   bool has_ball() const;
   // How many rows he stands beyond his side's defensive line (0 on the ball).
-  int rows_past_line() const;
+  inline int rows_past_line() const;
   bool is_tracked_by(const MATCH_PLAYER* other) const;
   // Takes the player off his trackers; the last one fills the gap.
   void remove_tracker(const MATCH_PLAYER* other);
@@ -193,21 +195,23 @@ class MATCH_PLAYER {
   // A team event of the side (no player named).
   void raise_side_event(int id, KZ3_MATCH_ENGINE* match, int event_side, int32_t value) const;
   // The 64-bit player instruction word of his slot; 0 off the pitch.
-  uint64_t instruction_word() const;
+  inline uint64_t instruction_word() const;
   int run_instruction() const;
   int hold_instruction() const;
   int counter_instruction() const;
   // The opponent his slot man-marks, when it does and the target plays; else null.
-  MATCH_PLAYER* man_marking_target() const;
-  bool in_own_third() const;
-  bool in_attacking_third() const;
-  bool in_final_third() const;
-  bool in_own_half() const;
-  bool in_wide_column() const;
+  // Inline for the common answer (his slot marks nobody by man), in match_eng.h.
+  inline MATCH_PLAYER* man_marking_target() const;
+  bool in_own_third() const { return side == 0 ? zone_row < 3 : zone_row > 8; }
+  bool in_attacking_third() const { return side == 0 ? zone_row > 8 : zone_row < 3; }
+  bool in_final_third() const { return side == 0 ? zone_row > 7 : zone_row < 4; }
+  bool in_own_half() const { return side == 0 ? zone_row < 6 : zone_row > 5; }
+  bool in_wide_column() const { return is_wide_column(zone_column); }
   // Near the centre of his own goal line, or his side's last defender.
   bool in_last_ditch_position() const;
   // The zone distance from his zone to the centre of the goal line he attacks.
-  float distance_to_goal() const;
+  // Inline, in match_eng.h beside the pitch's size.
+  inline float distance_to_goal() const;
   // He stands in the goal row he attacks in columns 3..5, or faces its centre within 75 degrees.
   bool faces_goal() const;
   // The angle between his facing and the ball's direction, folded into 0..180.

@@ -83,8 +83,6 @@ int block_rating(MATCH_PLAYER& p, int state, int* type) {
 
 }  // namespace
 
-float MATCH_PLAYER::distance_to_goal() const { return zone_distance(4, side == 0 ? PITCH_ROWS - 1 : 0); }
-
 int MATCH_PLAYER::angle_to_ball_direction() const {
   int a = engine ? (facing - engine->ball_direction) % 360 : 0;
   if (a < 0) a = -a;
