@@ -20,29 +20,31 @@ namespace {
 
 constexpr int WHOLE_MATCH = 3;  // the whole-match column of the engine's territory counts
 
-int on_pitch(const MATCH_PLAYER* side_players) {
-  int n = 0;
-  for (int i = 0; i < MATCH_SQUAD; ++i) n += side_players[i].formation_slot >= 0 ? 1 : 0;
-  return n;
-}
-
 static_assert(std::extent_v<decltype(MATCH_MANAGER::perceived), 0> == MATCH_SIDES &&
               std::extent_v<decltype(MATCH_MANAGER::perceived), 1> == MATCH_SQUAD);
 
 // The side's players on the pitch as the judge sees them: abilities x 50 / 11, each worked out
-// once a match (`kept`: one entry a squad place).
-int perceived_strength(const MATCH_PLAYER* side_players, const STAFF* judge, const CLUB* club,
-                       MATCH_MANAGER::PERCEIVED (&kept)[MATCH_SQUAD]) {
+// once a match (`kept`: one entry a squad place); and how many are on the pitch. The engine's
+// scan of the side reads the players on the pitch alone, in squad order.
+struct PERCEIVED_SIDE {
+  int strength = 0;
+  int on_pitch = 0;
+};
+PERCEIVED_SIDE perceived_side(const KZ3_MATCH_ENGINE& e, int side, const STAFF* judge, const CLUB* club,
+                              MATCH_MANAGER::PERCEIVED (&kept)[MATCH_SQUAD]) {
   int sum = 0;
-  for (int i = 0; i < MATCH_SQUAD; ++i) {
-    const MATCH_PLAYER& p = side_players[i];
-    if (p.formation_slot < 0 || !p.staff) continue;
+  int count = 0;
+  e.each_place(side, [&](PITCH_PLACE, int i) {
+    ++count;
+    const MATCH_PLAYER& p = e.players[side][i];
+    if (!p.staff) return false;
     MATCH_MANAGER::PERCEIVED& k = kept[i];
     if (k.person != p.staff || k.judge != judge || k.club != club)
       k = {p.staff, judge, club, team_selection_perceived_ability(judge, p.staff, club, PERCEIVED_CURRENT, -1)};
     sum += k.ability;
-  }
-  return sum * 50 / FORMATION_SLOTS;
+    return false;
+  });
+  return {sum * 50 / FORMATION_SLOTS, count};
 }
 
 // The club's league figures in the running competition: its run and table positions.
@@ -93,10 +95,12 @@ int8_t MATCH_MANAGER::assess_situation() {
   in.reputation = club->reputation;
   in.opposition_reputation = opposition->reputation;
   if (in.setup_done) {
-    in.strength = perceived_strength(e.players[side], manager, club, perceived[side]);
-    in.opposition_strength = perceived_strength(e.players[other], manager, club, perceived[other]);
-    in.on_pitch = on_pitch(e.players[side]);
-    in.opposition_on_pitch = on_pitch(e.players[other]);
+    const PERCEIVED_SIDE own = perceived_side(e, side, manager, club, perceived[side]);
+    const PERCEIVED_SIDE theirs = perceived_side(e, other, manager, club, perceived[other]);
+    in.strength = own.strength;
+    in.opposition_strength = theirs.strength;
+    in.on_pitch = own.on_pitch;
+    in.opposition_on_pitch = theirs.on_pitch;
   }
   for (int t = 0; t < 3; ++t) in.territory[t] = e.third_ticks[t][WHOLE_MATCH];
   in.same_nation = club->nation == opposition->nation;
