@@ -25,39 +25,46 @@ int acting_weight(const MATCH_PLAYER& p) {
 
 // The acting order's sort key: the first player (the ball holder at a restart) ahead, then the
 // higher weight, then home before away and squad order, the tie-break that keeps one order on
-// every build. Side and squad index tell the players apart, so the keys give one order.
-struct ACTING_KEY {
-  uint64_t key;
-  MATCH_PLAYER* player;
-};
-ACTING_KEY acting_key(MATCH_PLAYER& p, bool first, int weight) {
+// every build. Side and squad index tell the players apart, so the keys give one order; below
+// them the key carries the player's place in the drawn order (ORDER_BITS), which orders nothing
+// and finds him again after the sort.
+constexpr int ORDER_BITS = 6;
+constexpr size_t ACTING_PLACES = sizeof(KZ3_MATCH_ENGINE::order) / sizeof(MATCH_PLAYER*);
+static_assert(ACTING_PLACES <= (1u << ORDER_BITS));
+uint64_t acting_key(const MATCH_PLAYER& p, bool first, int weight, int place) {
   const uint32_t descending = 0xFFFFFFFFu - (static_cast<uint32_t>(weight) ^ 0x80000000u);
   const auto squad = static_cast<uint8_t>(static_cast<int>(p.squad_index) + 128);
   const uint64_t tie = uint64_t{p.side} << 8 | squad;
-  return {uint64_t{first ? 0u : 1u} << 48 | uint64_t{descending} << 16 | tie, &p};
+  const uint64_t key = uint64_t{first ? 0u : 1u} << 48 | uint64_t{descending} << 16 | tie;
+  return key << ORDER_BITS | static_cast<uint64_t>(place);
 }
 
 }  // namespace
 
 void KZ3_MATCH_ENGINE::draw_acting_order() {
   order_count = 0;
-  for (int i = 0; i < MATCH_SQUAD; ++i) {
-    int first = utils_random(2);
-    for (int side : {first, other(first)}) {
-      MATCH_PLAYER& p = players[side][i];
-      if (p.on_pitch()) order[order_count++] = &p;
+  MATCH_PLAYER* drawn[ACTING_PLACES];
+  random_draws(MATCH_SQUAD, true, [&](auto draw) {
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const int first = draw(2);
+      const int sides[] = {first, other(first)};
+      for (int side : sides) {
+        MATCH_PLAYER& p = players[side][i];
+        if (p.on_pitch()) drawn[order_count++] = &p;
+      }
     }
-  }
+  });
   // At a restart only the ball holder's place counts; the others keep the tie-break order.
   bool at_restart = restart != RESTART_NONE;
   MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
-  ACTING_KEY keys[std::size(order)];
+  uint64_t keys[ACTING_PLACES];
   for (int n = 0; n < order_count; ++n) {
-    MATCH_PLAYER* p = order[n];
-    keys[n] = acting_key(*p, p == holder, at_restart ? 0 : acting_weight(*p));
+    const MATCH_PLAYER& p = *drawn[n];
+    keys[n] = acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p), n);
   }
-  std::sort(keys, keys + order_count, [](const ACTING_KEY& a, const ACTING_KEY& b) { return a.key < b.key; });
-  for (int n = 0; n < order_count; ++n) order[n] = keys[n].player;
+  std::sort(keys, keys + order_count);
+  constexpr uint64_t PLACE = (uint64_t{1} << ORDER_BITS) - 1;
+  for (int n = 0; n < order_count; ++n) order[n] = drawn[keys[n] & PLACE];
 }
 
 void KZ3_MATCH_ENGINE::roll_ball() {
