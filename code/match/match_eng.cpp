@@ -200,6 +200,28 @@ void KZ3_MATCH_ENGINE::keep_places() const {
     }
   }
   places_stale = 0;
+  ++places_taken;
+}
+
+bool KZ3_MATCH_ENGINE::kept_places_hold() const {
+  if (!places_kept || places_stale) return true;
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    int k = 0;
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      if (!players[side][i].on_pitch()) continue;
+      const PITCH_PLACE fresh = place_of(players[side][i]);
+      const PITCH_PLACE& kept = pitch_places[side][k];
+      const bool off_grid = !(fresh.flags & PLACE_ON_GRID);
+      if (k >= on_pitch_count[side] || on_pitch_order[side][k] != i || on_pitch_rank[side][i] != k ||
+          kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags ||
+          (!off_grid && kept.base != fresh.base) || (off_grid && !places_off_grid[side])) {
+        return false;
+      }
+      ++k;
+    }
+    if (k != on_pitch_count[side]) return false;
+  }
+  return true;
 }
 
 bool KZ3_MATCH_ENGINE::zone_leave(MATCH_PLAYER& player) {

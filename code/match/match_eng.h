@@ -321,6 +321,9 @@ class KZ3_MATCH_ENGINE {
   }
   // Takes every place afresh from the records.
   void keep_places() const;
+  // Whether the kept places are what the records give now (the check mode's question); true
+  // while they are not kept or stale.
+  bool kept_places_hold() const;
 
   // The direction from one zone to another: the current ball direction for the same zone.
   int16_t direction_between(int c1, int r1, int c2, int r2) const {
@@ -828,6 +831,9 @@ class KZ3_MATCH_ENGINE {
   uint8_t lines_stale = 1;  // something the lines stand on changed since they were worked out
   uint8_t places_kept{};    // 1 while play runs: `pitch_places` is kept for the scans
   mutable uint8_t places_stale = 1;
+  // How many times the places were taken afresh: a value worked out from the players on the pitch
+  // while the places hold, kept with this count, holds while the count stays the same.
+  mutable uint32_t places_taken{};
   // The places of each side's players on the pitch, in squad order: the k-th is the place of squad
   // member on_pitch_order[side][k], and squad member i's is the on_pitch_rank[side][i]-th.
   mutable PITCH_PLACE pitch_places[MATCH_SIDES][MATCH_SQUAD]{};

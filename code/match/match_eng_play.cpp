@@ -9,6 +9,7 @@
 #include "code/database/club_staff.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_actions.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "framework/main.h"
@@ -196,6 +197,7 @@ void action_loop(KZ3_MATCH_ENGINE& e) {
 
 // Each side's manager judges the match after every clock step of full play.
 void judge_situations(KZ3_MATCH_ENGINE& e) {
+  if (match_check_kept() && !e.kept_places_hold()) match_check_failed("the engine's kept places");
   for (int side = 0; side < MATCH_SIDES; ++side) e.situation[side] = e.managers[side].assess_situation();
 }
 

@@ -42,13 +42,12 @@ bool towards_weaker_foot(const MATCH_PLAYER& p, int c, int pc) {
 }
 
 // The nearest opposing outfield player on the pitch to the zone, squared; 5000 squared when none.
+// The least distance is taken over every place without a branch on each.
 float nearest_opponent_squared(const KZ3_MATCH_ENGINE& e, int side, int c, int r) {
   float m = 5000.0f;
   e.each_place_at(1 - side, c, r, [&](PITCH_PLACE q, int, float d) {
-    if (!(q.flags & PLACE_OUTFIELD)) return false;
-    if (!(d < m)) return false;
-    m = d;
-    return m == 0.0f;
+    m = (q.flags & PLACE_OUTFIELD) && d < m ? d : m;
+    return false;
   });
   return m * m;
 }

@@ -112,6 +112,21 @@ class MATCH_MANAGER {
     int16_t ability;
   };
   PERCEIVED perceived[2][20]{};
+  // Each side's judged strength (abilities x 50 / 11) and count on the pitch as the judge saw them
+  // when the engine's places were last taken (its `places_taken`): they hold while the places do.
+  struct KEPT_STRENGTH {
+    const KZ3_MATCH_ENGINE* engine;
+    uint32_t places_taken;
+    const STAFF* judge;
+    const CLUB* club;
+    int strength;
+    int on_pitch;
+  };
+  KEPT_STRENGTH kept_strength[2]{};
+  // Whether both sides' strengths are kept for the places the engine holds now.
+  bool strength_kept() const;
+  // Whether the kept strengths are what the players on the pitch give now (true when none is kept).
+  bool kept_strength_holds();
 
  private:
   void store_side(KZ3_MATCH_ENGINE* engine, STAFF* manager, STAFF** squad_list,

@@ -9,6 +9,7 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_internal.h"
@@ -23,28 +24,50 @@ constexpr int WHOLE_MATCH = 3;  // the whole-match column of the engine's territ
 static_assert(std::extent_v<decltype(MATCH_MANAGER::perceived), 0> == MATCH_SIDES &&
               std::extent_v<decltype(MATCH_MANAGER::perceived), 1> == MATCH_SQUAD);
 
-// The side's players on the pitch as the judge sees them: abilities x 50 / 11, each worked out
-// once a match (`kept`: one entry a squad place); and how many are on the pitch. The engine's
-// scan of the side reads the players on the pitch alone, in squad order.
-struct PERCEIVED_SIDE {
-  int strength = 0;
-  int on_pitch = 0;
-};
-PERCEIVED_SIDE perceived_side(const KZ3_MATCH_ENGINE& e, int side, const STAFF* judge, const CLUB* club,
-                              MATCH_MANAGER::PERCEIVED (&kept)[MATCH_SQUAD]) {
-  int sum = 0;
-  int count = 0;
-  e.each_place(side, [&](PITCH_PLACE, int i) {
-    ++count;
+// The side's players on the pitch as the manager (the judge) sees them: abilities x 50 / 11, each
+// worked out once a match (`perceived`: one entry a squad place); and how many are on the pitch.
+// From the engine's places of the players on the pitch (squad order), or from the records.
+MATCH_MANAGER::KEPT_STRENGTH judged_strength(MATCH_MANAGER& m, int side, bool from_places) {
+  const KZ3_MATCH_ENGINE& e = *m.engine;
+  MATCH_MANAGER::KEPT_STRENGTH out{&e, e.places_taken, m.manager, m.club, 0, 0};
+  auto add = [&](int i) {
+    ++out.on_pitch;
     const MATCH_PLAYER& p = e.players[side][i];
     if (!p.staff) return false;
-    MATCH_MANAGER::PERCEIVED& k = kept[i];
-    if (k.person != p.staff || k.judge != judge || k.club != club)
-      k = {p.staff, judge, club, team_selection_perceived_ability(judge, p.staff, club, PERCEIVED_CURRENT, -1)};
-    sum += k.ability;
+    MATCH_MANAGER::PERCEIVED& k = m.perceived[side][i];
+    if (k.person != p.staff || k.judge != m.manager || k.club != m.club)
+      k = {p.staff, m.manager, m.club, team_selection_perceived_ability(m.manager, p.staff, m.club, PERCEIVED_CURRENT, -1)};
+    out.strength += k.ability;
     return false;
-  });
-  return {sum * 50 / FORMATION_SLOTS, count};
+  };
+  if (from_places) {
+    e.each_place(side, [&](PITCH_PLACE, int i) { return add(i); });
+  } else {
+    for (int i = 0; i < MATCH_SQUAD; ++i)
+      if (e.players[side][i].on_pitch()) add(i);
+  }
+  out.strength = out.strength * 50 / FORMATION_SLOTS;
+  return out;
+}
+
+// Whether a kept strength was taken for the engine's places as they stand, by this judge.
+bool kept_for_places(const MATCH_MANAGER::KEPT_STRENGTH& k, const MATCH_MANAGER& m) {
+  const KZ3_MATCH_ENGINE& e = *m.engine;
+  return e.places_kept && !e.places_stale && k.engine == &e && k.places_taken == e.places_taken &&
+         k.judge == m.manager && k.club == m.club;
+}
+
+// A side's judged strength: while play runs, kept with the engine's places and worked out again
+// only when they are taken afresh; outside play, from the records each time.
+const MATCH_MANAGER::KEPT_STRENGTH& side_strength(MATCH_MANAGER& m, int side) {
+  const KZ3_MATCH_ENGINE& e = *m.engine;
+  MATCH_MANAGER::KEPT_STRENGTH& kept = m.kept_strength[side];
+  if (e.places_kept && e.places_stale) e.keep_places();
+  if (!kept_for_places(kept, m)) {
+    kept = judged_strength(m, side, e.places_kept != 0);
+    if (!e.places_kept) kept.engine = nullptr;
+  }
+  return kept;
 }
 
 // The club's league figures in the running competition: its run and table positions.
@@ -95,8 +118,9 @@ int8_t MATCH_MANAGER::assess_situation() {
   in.reputation = club->reputation;
   in.opposition_reputation = opposition->reputation;
   if (in.setup_done) {
-    const PERCEIVED_SIDE own = perceived_side(e, side, manager, club, perceived[side]);
-    const PERCEIVED_SIDE theirs = perceived_side(e, other, manager, club, perceived[other]);
+    if (match_check_kept() && !kept_strength_holds()) match_check_failed("a side's kept judged strength");
+    const KEPT_STRENGTH& own = side_strength(*this, side);
+    const KEPT_STRENGTH& theirs = side_strength(*this, other);
     in.strength = own.strength;
     in.opposition_strength = theirs.strength;
     in.on_pitch = own.on_pitch;
@@ -115,6 +139,19 @@ int8_t MATCH_MANAGER::assess_situation() {
   SITUATION_JUDGEMENT j = judge_situation(in);
   if (j.store) engine->attack_need[side] = j.need;
   return j.code;
+}
+
+bool MATCH_MANAGER::strength_kept() const {
+  return engine && kept_for_places(kept_strength[0], *this) && kept_for_places(kept_strength[1], *this);
+}
+
+bool MATCH_MANAGER::kept_strength_holds() {
+  if (!strength_kept()) return true;
+  for (int s = 0; s < MATCH_SIDES; ++s) {
+    const KEPT_STRENGTH fresh = judged_strength(*this, s, false);
+    if (fresh.strength != kept_strength[s].strength || fresh.on_pitch != kept_strength[s].on_pitch) return false;
+  }
+  return true;
 }
 
 int8_t MATCH_MANAGER::choose_stance() {

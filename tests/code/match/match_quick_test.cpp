@@ -550,8 +550,8 @@ TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
 
 // What the engine keeps between actions instead of looking at the pitch again is what a fresh look
 // gives, before every action of full matches with their cards, injuries and substitutions: the
-// lines and the players' places (in the order of the players on the pitch, each with his rank in
-// it), whenever the engine holds them as standing.
+// lines, the players' places (in the order of the players on the pitch, each with his rank in
+// it) and each manager's judged strength of both sides, whenever they are held as standing.
 TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
   static long checked;
   static long differed;
@@ -566,23 +566,12 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
     }
     if (e.places_kept && !e.places_stale) {
       ++checked;
-      for (int side = 0; side < MATCH_SIDES; ++side) {
-        int on = 0;
-        for (int i = 0; i < MATCH_SQUAD; ++i) {
-          if (!e.players[side][i].on_pitch()) continue;
-          const int k = on++;
-          if (k >= e.on_pitch_count[side] || e.on_pitch_order[side][k] != i || e.on_pitch_rank[side][i] != k) {
-            ++differed;
-            continue;
-          }
-          const PITCH_PLACE kept = e.pitch_places[side][k];
-          const PITCH_PLACE fresh = e.place_of(e.players[side][i]);
-          differed += kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags ||
-                      ((fresh.flags & PLACE_ON_GRID) && kept.base != fresh.base);
-          if (!e.places_off_grid[side]) differed += !(fresh.flags & PLACE_ON_GRID);
-        }
-        differed += on != e.on_pitch_count[side];
-      }
+      differed += !e.kept_places_hold();
+    }
+    for (MATCH_MANAGER& m : p->engine->managers) {
+      if (!m.strength_kept()) continue;
+      ++checked;
+      differed += !m.kept_strength_holds();
     }
     match_act(p);
   };
