@@ -24,9 +24,15 @@ struct AT_RISK {
   int area = NO_AREA;
 };
 
+// At most five draws, in a run from the random table when it has them; a bound of 0 draws
+// nothing and gives 0, as utils_random(0) does.
 uint8_t draw_severity() {
-  int s = utils_random(utils_random(102));
-  if (s > 50 && utils_random(3) != 0) s = utils_random(utils_random(76));
+  int s = 0;
+  random_draws(5, true, [&](auto draw) {
+    auto upto = [&](int n) { return n > 0 ? draw(n) : 0; };
+    s = upto(draw(102));
+    if (s > 50 && draw(3) != 0) s = upto(draw(76));
+  });
   return static_cast<uint8_t>(s);
 }
 
