@@ -112,16 +112,37 @@ bool show_failure(const STEP& step) {
   return false;
 }
 
+// The handles kept open by KEEP_OPEN scopes, one an object (scopes nest).
+struct KEPT_FILE {
+  const FILE_LLIST* list;
+  int scopes;
+  std::FILE* file;  // null until a call opens it
+};
+std::vector<KEPT_FILE> kept_files;
+
+KEPT_FILE* kept_of(const FILE_LLIST* list) {
+  for (KEPT_FILE& kept : kept_files) {
+    if (kept.list == list) return &kept;
+  }
+  return nullptr;
+}
+
 // The chain file while one call has it open. Offsets are checked against the file's length, so a
 // damaged offset is refused instead of being followed.
 class CHAIN_FILE {
  public:
   CHAIN_FILE(const char* path, const char* mode, int32_t record_size)
       : file_(std::fopen(path, mode)), record_size_(record_size) {
-    if (file_ && std::fseek(file_, 0, SEEK_END) == 0) length_ = std::ftell(file_);
+    find_length();
+  }
+  // The handle a scope keeps; a call that does not reach close() gives it up.
+  CHAIN_FILE(KEPT_FILE& kept, int32_t record_size) : file_(kept.file), record_size_(record_size), kept_(&kept) {
+    find_length();
   }
   ~CHAIN_FILE() {
-    if (file_) std::fclose(file_);
+    if (!file_) return;
+    std::fclose(file_);
+    if (kept_) kept_->file = nullptr;
   }
   CHAIN_FILE(const CHAIN_FILE&) = delete;
   CHAIN_FILE& operator=(const CHAIN_FILE&) = delete;
@@ -133,7 +154,6 @@ class CHAIN_FILE {
   // Whether a whole node starts at the offset: the file is nodes of one size from its start.
   bool on_node(int64_t offset) const { return holds_node(offset) && offset % node_bytes() == 0; }
   int64_t length() const { return length_; }
-
   bool seek_node(int64_t offset) { return holds_node(offset) && seek(offset); }
   bool seek_next_field(int64_t node) { return holds_node(node) && seek(node + record_size_); }
   bool read_record(void* record) {
@@ -176,21 +196,38 @@ class CHAIN_FILE {
   void grew(int64_t end) {
     if (end > length_) length_ = end;
   }
-  // Writes everything out and closes; false when that fails.
+  // Writes everything out and closes (a kept handle stays open once written out); false when
+  // that fails.
   bool close() {
     FILE* file = file_;
     file_ = nullptr;
     bool flushed = std::fflush(file) == 0;
+    if (kept_ && flushed) return true;
+    if (kept_) kept_->file = nullptr;
     return std::fclose(file) == 0 && flushed;
   }
 
  private:
   bool seek(int64_t offset) { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
+  void find_length() {
+    if (file_ && std::fseek(file_, 0, SEEK_END) == 0) length_ = std::ftell(file_);
+  }
 
   FILE* file_;
   int32_t record_size_;
+  KEPT_FILE* kept_ = nullptr;
   int64_t length_ = -1;
 };
+
+// The file for a call that adds records: the scope's handle while one keeps the file (opened for
+// update at its first use, once the file exists), else the file opened in `mode` for this call.
+CHAIN_FILE file_for_adding(const FILE_LLIST& list, const char* mode) {
+  KEPT_FILE* kept = kept_of(&list);
+  if (kept && !kept->file) kept->file = std::fopen(list.path(), "r+b");
+  if (kept && kept->file) return CHAIN_FILE(*kept, list.record_size());
+  return CHAIN_FILE(list.path(), mode, list.record_size());
+}
+
 
 enum class WALK { reached_last, bad_first, bad_next, loops, ended_early, stopped };
 
@@ -327,6 +364,22 @@ bool FILE_LLIST::ends_fit(int32_t first, int32_t last, int64_t length) const {
   return on_node(first) && on_node(last);
 }
 
+FILE_LLIST::KEEP_OPEN::KEEP_OPEN(const FILE_LLIST* list) : list_(list) {
+  if (!list_) return;
+  if (KEPT_FILE* kept = kept_of(list_)) {
+    ++kept->scopes;
+  } else {
+    kept_files.push_back({list_, 1, nullptr});
+  }
+}
+
+FILE_LLIST::KEEP_OPEN::~KEEP_OPEN() {
+  KEPT_FILE* kept = list_ ? kept_of(list_) : nullptr;
+  if (!kept || --kept->scopes > 0) return;
+  if (kept->file) std::fclose(kept->file);
+  kept_files.erase(kept_files.begin() + (kept - kept_files.data()));
+}
+
 void FILE_LLIST::empty_chain(int32_t* first, int32_t* last) {
   (void)first;
   if (last) *last = -1;
@@ -336,7 +389,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
   if (!first || !last || !record || record_size_ < 1 || record_size_ > 32767) return 0;
   const ADD_STEPS& steps = single_steps;
   if (*first == -1 && *last == -1) {
-    CHAIN_FILE file(path_, "ab", record_size_);
+    CHAIN_FILE file = file_for_adding(*this, "ab");
     if (!file.is_open()) return show_failure(steps.open_append);
     int64_t node = 0;
     if (!file.seek_end(node) || !file.write_record(record)) {
@@ -347,7 +400,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
     *first = *last = static_cast<int32_t>(node);
     return 1;
   }
-  CHAIN_FILE file(path_, "r+b", record_size_);
+  CHAIN_FILE file = file_for_adding(*this, "r+b");
   CHAIN_WRITER writer(file, steps);
   if (*last == -1) {
     if (!file.is_open()) return show_failure(steps.open_emptied);
@@ -372,7 +425,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
   std::vector<uint8_t> scratch(static_cast<size_t>(record_size_));
   if (*first == -1 && *last == -1) {
     // A new chain: the records go one after another at the end of the file.
-    CHAIN_FILE file(path_, "ab", record_size_);
+    CHAIN_FILE file = file_for_adding(*this, "ab");
     if (!file.is_open()) return show_failure(steps.open_append);
     int64_t start = 0;
     if (!file.seek_end(start)) return show_failure(steps.new_record);
@@ -396,7 +449,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
   // every record is written (so a failure leaves it in the list). The rest follow as after a last
   // node.
   const bool emptied = *last == -1;
-  CHAIN_FILE file(path_, "r+b", record_size_);
+  CHAIN_FILE file = file_for_adding(*this, "r+b");
   if (!file.is_open()) return show_failure(emptied ? steps.open_emptied : steps.open_last);
   CHAIN_WRITER writer(file, steps);
   int64_t new_last = *last;

@@ -7,7 +7,7 @@
 //
 // Chain states: never written (first -1, last -1); holding records (both set); emptied (first set,
 // last -1). A last with no first (-1) is a damaged chain: it cannot be read back, so nothing is
-// added to it. The file is opened and closed inside every call.
+// added to it. The file is opened and closed inside every call, unless a KEEP_OPEN scope holds it.
 #include <cstdint>
 
 struct BYTE_LIST;
@@ -43,6 +43,23 @@ class FILE_LLIST {
 
   const char* path() const { return path_; }
   int32_t record_size() const { return record_size_; }
+
+  // While a KEEP_OPEN of the object lives, the calls that add records share one handle on its
+  // file, opened at the first of them (once the file exists) and closed when the last scope ends,
+  // in place of opening and closing the file in every call: for a loop that adds many records.
+  // Every call still writes out what it wrote before it returns, so the file reads the same at
+  // every moment; a call that fails drops the handle, and the next opens the file again. Nothing
+  // may delete or replace the file while a scope lives.
+  class KEEP_OPEN {
+   public:
+    explicit KEEP_OPEN(const FILE_LLIST* list);
+    ~KEEP_OPEN();
+    KEEP_OPEN(const KEEP_OPEN&) = delete;
+    KEEP_OPEN& operator=(const KEEP_OPEN&) = delete;
+
+   private:
+    const FILE_LLIST* list_;
+  };
 
  private:
   char* path_ = nullptr;

@@ -12,6 +12,7 @@
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
 #include "code/game/game.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 
@@ -68,6 +69,8 @@ void INJURY_MANAGER::daily_update() {
     injury.light_countdown = static_cast<int16_t>(injury.light_countdown - 1);
   }
   if (current_date < game_start_date && current_date.day == RUN_IN_REFRESH_DAY) {
+    // The injuries the refresh ends go to the histories one after another through one handle.
+    FILE_LLIST::KEEP_OPEN histories(history_.get());
     const int32_t count = std::min(record_count(), db_staff_count);
     for (int32_t id = 0; id < count; ++id) refresh_player(&db_staff[id]);
   }

@@ -1,9 +1,12 @@
 // Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
-// chains refused, files cut inside a node, and failed writes leaving a chain as it was.
+// chains refused, files cut inside a node, failed writes leaving a chain as it was, and a scope
+// keeping the file open writing what separate calls write.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,50 @@ TEST_F(FileLlistTest, FailedWritesLeaveTheChainAsItWas) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("Disk I/O Error"), std::string::npos);
   EXPECT_NE(boxes[0].find("554 (FILE_LLIST::get_nodes() : Could not open file)"), std::string::npos);
+}
+
+// The same adds with and without a scope that keeps the file open give the same file and chains,
+// and inside the scope every add is in the file at once: a new file made by the first add, singles
+// and lists, an emptied chain reused, two owners, and a damaged chain refused with the next add
+// still written.
+TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
+  struct RUN {
+    std::string image;
+    std::vector<std::vector<std::string>> chains;
+  };
+  auto run = [&](bool keep) {
+    std::remove(path().c_str());
+    FILE_LLIST chains(path().c_str(), record_size);
+    std::optional<FILE_LLIST::KEEP_OPEN> scope;
+    if (keep) scope.emplace(&chains);
+    Chain a, b, damaged{0, 7};
+    RUN seen;
+    auto step = [&](int added) {
+      EXPECT_EQ(added, 1);
+      seen.chains.push_back(read(chains, a));
+      seen.chains.push_back(read(chains, b));
+      seen.image += test::read_file(path()) + "|";
+    };
+    step(chains.add_node(&a.first, &a.last, "a-rec0"));
+    step(chains.add_node(&b.first, &b.last, "b-rec0"));
+    BYTE_LIST list;
+    fill_list(list, {"a-lst0", "a-lst1", "a-lst2"});
+    step(chains.add_node(&a.first, &a.last, &list));
+    chains.empty_chain(&a.first, &a.last);
+    step(chains.add_node(&a.first, &a.last, "a-new0"));
+    step(chains.add_node(&a.first, &a.last, "a-new1"));
+    EXPECT_EQ(chains.add_node(&damaged.first, &damaged.last, "bad-00"), 0);
+    step(chains.add_node(&b.first, &b.last, "b-rec1"));
+    EXPECT_EQ(test::take_message_boxes().size(), 1u);
+    scope.reset();
+    step(chains.add_node(&b.first, &b.last, "b-rec2"));
+    return seen;
+  };
+  const RUN apart = run(false);
+  const RUN kept = run(true);
+  EXPECT_EQ(kept.image, apart.image);
+  EXPECT_EQ(kept.chains, apart.chains);
+  EXPECT_EQ(apart.chains.back(), (std::vector<std::string>{"b-rec0", "b-rec1", "b-rec2"}));
 }
 
 }  // namespace
