@@ -121,6 +121,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   facts_.clear();
   market_.clear();
   pool_facts_.clear();
+  pool_market_.clear();
   pool_place_.clear();
   pool_keys_.clear();
   pool_table_ = nullptr;
@@ -144,12 +145,20 @@ void SHORTLIST_MANAGER::interest_changed(const STAFF* person) {
   if (!person || person->id < 0 || static_cast<size_t>(person->id) >= market_.size()) return;
   uint8_t& state = market_[static_cast<size_t>(person->id)].state;
   state = static_cast<uint8_t>((state & ~CANDIDATE_INTEREST) | (planning::interest(person) & CANDIDATE_INTEREST));
+  pool_market_changed(person->id);
 }
 
 void SHORTLIST_MANAGER::future_transfer_changed(int32_t person, bool on) {
   if (person < 0 || static_cast<size_t>(person) >= market_.size()) return;
   uint8_t& state = market_[static_cast<size_t>(person)].state;
   state = static_cast<uint8_t>(on ? state | CANDIDATE_FUTURE_TRANSFER : state & ~CANDIDATE_FUTURE_TRANSFER);
+  pool_market_changed(person);
+}
+
+void SHORTLIST_MANAGER::pool_market_changed(int32_t person) {
+  const auto at = static_cast<size_t>(person);
+  if (at < pool_place_.size() && pool_place_[at] >= 0)
+    pool_market_[static_cast<size_t>(pool_place_[at])] = market_[at];
 }
 
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
@@ -171,6 +180,8 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     return pool_facts_.data();
   pool_facts_.clear();
   pool_facts_.reserve(static_cast<size_t>(count));
+  pool_market_.clear();
+  pool_market_.reserve(static_cast<size_t>(count));
   pool_keys_.clear();
   pool_keys_.reserve(static_cast<size_t>(count));
   pool_place_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), -1);
@@ -183,6 +194,8 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     if (kept && *kept < 0) *kept = i;
     else place.facts.flags |= CANDIDATE_READ_RECORD;
     pool_facts_.push_back(place);
+    const CANDIDATE_MARKET* m = candidate_market(id);
+    pool_market_.push_back(m ? *m : CANDIDATE_MARKET{-1, -1, 0, 0, 0});
     pool_keys_.push_back(pool_key(place.facts));
   }
   pool_table_ = table;
@@ -215,6 +228,10 @@ void SHORTLIST_MANAGER::check_pool_facts(const POOL_FACTS& place, int32_t person
     facts_differ(person, "key of his place", at < pool_keys_.size() ? pool_keys_[at] : -1, pool_key(place.facts));
   const CANDIDATE_FACTS* f = candidate_facts(place.person);
   if (!f || (place.facts.flags & CANDIDATE_READ_RECORD)) return;
+  const CANDIDATE_MARKET& held = pool_market_[at];
+  const CANDIDATE_MARKET& m = *candidate_market(place.person);
+  if (held.club != m.club || held.main_club != m.main_club || held.staff_best != m.staff_best || held.state != m.state)
+    facts_differ(person, "market facts in the staff table's order", held.state, m.state);
   if (f->flags != place.facts.flags || f->fixed_pay_left != place.facts.fixed_pay_left || f->world != place.facts.world ||
       f->nation != place.facts.nation || f->club_nation != place.facts.club_nation || f->age != place.facts.age)
     facts_differ(place.person, "copy in the staff table's order", place.facts.flags, f->flags);

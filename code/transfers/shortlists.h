@@ -121,6 +121,16 @@ struct POOL_FACTS {
   CANDIDATE_FACTS facts;
 };
 
+// The scratch lists a search's walk borrows: the places it looks at, the draws nobody passes just
+// before each (a staff walk's), the nation bits of its club and, in a checking run, what each place
+// was said to come to (staff_draws.h).
+struct WALK_SCRATCH {
+  std::vector<int32_t> places;
+  std::vector<int32_t> draws_before;
+  std::vector<uint8_t> nations;
+  std::vector<uint8_t> said;
+};
+
 // The best of the person's three reputations (playing or non-playing) and the mean of home and
 // world: the most any viewer sees of him; 0 without the record.
 int candidate_best_reputation(const STAFF* person, bool non_player);
@@ -306,9 +316,12 @@ class SHORTLIST_MANAGER {
   // reputation to pass him over: he is passed over when he owes the budget or more, or more than
   // ten times the reputation and 5,000.
   static int32_t staff_pay_bar(int32_t budget, int reputation);
-  // A scratch list of places lent to a walk while it runs (empty for a walk inside another).
-  std::vector<int32_t> lend_visits() { return std::move(visits_); }
-  void take_back_visits(std::vector<int32_t>&& visits) { visits_ = std::move(visits); }
+  // The market facts of that copy's places, in the same order (null without a copy): kept by the
+  // market state's writers as market_ is.
+  const CANDIDATE_MARKET* staff_pool_market() const { return pool_market_.empty() ? nullptr : pool_market_.data(); }
+  // The scratch lists lent to a walk while it runs (empty for a walk inside another).
+  WALK_SCRATCH lend_visits() { return std::move(visits_); }
+  void take_back_visits(WALK_SCRATCH&& visits) { visits_ = std::move(visits); }
   // His market facts, once the window's facts are taken (null before or for an unknown id).
   const CANDIDATE_MARKET* candidate_market(int32_t person) const {
     const auto at = static_cast<size_t>(person);
@@ -323,6 +336,8 @@ class SHORTLIST_MANAGER {
  private:
   // Empties the window's facts, market states and pool copy.
   void forget_window_facts();
+  // The person's market facts changed: his place in the pool copy takes them too.
+  void pool_market_changed(int32_t person);
   // What one interest call works out once for all the clubs it weighs (player_interest.cpp).
   struct INTEREST_CALL;
   int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
@@ -378,7 +393,8 @@ class SHORTLIST_MANAGER {
   std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
   std::vector<int32_t> pool_keys_;
-  std::vector<int32_t> visits_;  // lend_visits' scratch
+  std::vector<CANDIDATE_MARKET> pool_market_;  // beside pool_facts_: the market facts of each place
+  WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;
   mutable uint32_t table_orders_ = 0;  // the new orders the candidate tables were put in

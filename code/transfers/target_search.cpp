@@ -29,7 +29,9 @@
 #include "code/transfers/market_services.h"
 #include "code/transfers/planning.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_draws.h"
 #include "framework/game_entry.h"
+#include "framework/random_discard.h"
 #include "framework/random_draw.h"
 
 using namespace named_index;
@@ -87,13 +89,8 @@ int32_t holder_options(const SHORTLIST_ENTRY& e, bool human_club) {
   return role == 4 ? 0x19C2 : 0x1902;
 }
 
-// Whether the candidate is one the club knows directly, (id + club id) a multiple of the width: one
-// multiply in place of a division, exact for any sum below 2^32 and a width of 2 or more.
-bool in_width(const SEARCH& s, int32_t id) {
-  const int64_t n = int64_t{id} + s.club->id;
-  if (n < 0 || n > UINT32_MAX || s.width < 2) return n % s.width == 0;
-  return static_cast<uint64_t>(n) * s.width_mark <= s.width_mark - 1;
-}
+// Whether the candidate is one the club knows directly.
+bool in_width(const SEARCH& s, int32_t id) { return known_in_width(id, s.club->id, s.width, s.width_mark); }
 
 // 4. The cheap filters, in order, before any valuation.
 // (None of them draws, so the cheapest go first.)
@@ -174,7 +171,7 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
   const int role = s.e.role();
   const bool prospect = s.e.is_player() && (role == 5 || role == 6);
   const bool non_player = !prospect && !s.e.is_player();
-  const int mark = utils_random(2000) + (prospect ? 2750 : 3250);
+  const int mark = utils_random(2000) + (prospect ? 2750 : STAFF_DRAW_LEAST);
   const int best = f ? f->staff_best : candidate_best_reputation(v, non_player);
   return best >= mark && staff_reputation_seen_by(v, m, non_player) >= mark;
 }
@@ -442,14 +439,16 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
 // and his market facts further ahead still; then his person and run-time records; then his main
-// contract and playing or non-playing record), so that
-// they are at hand when the walk comes to him. Only the speed depends on it.
+// contract, playing or non-playing record and club), so that they are at hand when the walk comes
+// to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
+  // `draws_only_some`: the walk is left only the draws someone may pass.
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                const int32_t* visit, int count)
-      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), visit_(visit), count_(pool ? count : 0) {}
+                const int32_t* visit, int count, bool draws_only_some)
+      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), visit_(visit), count_(pool ? count : 0),
+        draws_only_some_(draws_only_some) {}
 
   int place(int i) const { return visit_ ? visit_[i] : i; }
 
@@ -462,7 +461,9 @@ class RECORD_WARMER {
       const int at = place(j);
       const int32_t id = pool_[at].person;
       const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[at].facts : nullptr);
-      const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN) && id >= 0 && id < db_staff_count;
+      // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
+      const bool drawn = look == LOOK_DRAW && draws_only_some_;
+      const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN || drawn) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
       if (read) {
@@ -476,6 +477,10 @@ class RECORD_WARMER {
       const STAFF& v = db_staff[pool_[place(j)].person];
       if (v.player) __builtin_prefetch(v.player);
       if (v.non_player) __builtin_prefetch(v.non_player);
+      if (v.club) {
+        __builtin_prefetch(&v.club->nation);
+        __builtin_prefetch(&v.club->reputation);
+      }
       CONTRACT_MANAGER* contracts = current_contract_manager;
       if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
         const int32_t main = db_staff_runtime[v.id].main_contract;
@@ -502,9 +507,86 @@ class RECORD_WARMER {
   const POOL_FACTS* ordered_;
   const int32_t* visit_;
   int count_;
+  bool draws_only_some_;
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
 };
+
+// What a staff search asks of the places it looks at for staff_place: only for a computer club's
+// search judged by its manager, for a need other than a loan (null `nations` for any other).
+STAFF_DRAW_TEST staff_draw_test(const SEARCH& s, const PLAIN_UNKNOWN& t, std::vector<uint8_t>& nations) {
+  STAFF_DRAW_TEST d;
+  if (!t.open || !t.staff || s.judge || s.e.loan()) return d;
+  const CLUB* c = s.club;
+  staff_nation_row(c, t.permits, nations);
+  d.nations = nations.data();
+  d.club = c->id;
+  const bool dropped_kept = s.dropped && s.dropped >= db_staff && s.dropped < db_staff + db_staff_count;
+  d.dropped = dropped_kept ? static_cast<int32_t>(s.dropped - db_staff) : -1;
+  d.width = s.width;
+  d.width_mark = s.width_mark;
+  d.far_known = c->reputation >= 2750;
+  d.far_open = c->reputation >= 4250 || c->nation->standing >= 12;
+  return d;
+}
+
+// A checking run: what staff_place said of each place the pay bar leaves when the walk began, to be
+// held against what its look comes to when the walk reaches it (the places are told apart before
+// the walk, so nothing the walk does may change what they come to).
+void staff_places_said(const SEARCH& s, const STAFF_DRAW_TEST& d, const PLAIN_UNKNOWN& t, const POOL_FACTS* ordered,
+                       int count, std::vector<uint8_t>& said) {
+  said.assign(static_cast<size_t>(count), STAFF_PLACE_FULL);
+  if (!d.nations) return;
+  for (int at = 0; at < count; ++at)
+    if (s.lists->staff_pool_key(at) < t.pay_bar)
+      said[static_cast<size_t>(at)] = static_cast<uint8_t>(staff_place(d, ordered[at], s.lists->staff_pool_market()[at]));
+}
+
+// A checking run: a place said to be passed over is, and one said to end in a draw nobody passes is
+// drawn for with his best below the least mark.
+void check_staff_place(const SEARCH& s, const std::vector<uint8_t>& said, int at, int32_t person, LOOK look) {
+  const auto place = static_cast<STAFF_PLACE>(said[static_cast<size_t>(at)]);
+  const CANDIDATE_MARKET* m = s.lists->candidate_market(person);
+  const bool agrees = place == STAFF_PLACE_FULL || (place == STAFF_PLACE_PASS && look == LOOK_PASS) ||
+                      (place == STAFF_PLACE_DRAW_ONLY && look == LOOK_DRAW && m && m->staff_best < STAFF_DRAW_LEAST);
+  if (agrees) return;
+  std::fprintf(stderr, "person %d said to come to %d in a staff search is looked at %d (club %d, entry kind %d)\n",
+               person, place, look, s.club->id, s.e.kind);
+  std::abort();
+}
+
+// The places a walk of one pool looks at: all (no list), or those in `places`; a staff walk also
+// moves the sequence on for the draws nobody passes before each (`draws_before`) and after the last.
+struct VISITS {
+  const int32_t* places = nullptr;
+  const int32_t* draws_before = nullptr;
+  int count = 0;
+  int32_t draws_after = 0;
+};
+
+// A staff search walks the window's copy of the facts in the table's order, looking only at the
+// places its pay bar leaves, and of those only at the ones that come to more than a pass or a draw
+// nobody passes; a player search for a transfer only at those up to the budget's end that the facts
+// do not pass over. A checking run looks at every place.
+VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count,
+                     const POOL_FACTS* ordered, const STAFF_DRAW_TEST& draws, WALK_SCRATCH& scratch) {
+  VISITS v;
+  v.count = count;
+  if (s.lists->checking_facts() || !pool || s.e.loan() || !plain.open) return v;
+  if (ordered) {
+    v.count = s.lists->staff_pool_visits(plain.pay_bar, scratch.places);
+    if (draws.nations)
+      v.count = staff_full_visits(draws, ordered, s.lists->staff_pool_market(), scratch.places, v.count,
+                                  scratch.draws_before, &v.draws_after);
+    v.draws_before = draws.nations ? scratch.draws_before.data() : nullptr;
+  } else if (!plain.staff) {
+    v.count = player_visits(s, plain, pool, count, scratch.places);
+  } else {
+    return v;
+  }
+  v.places = scratch.places.data();
+  return v;
+}
 
 // 3. The pools of the entry's position category, cheapest first.
 void walk_pools(SEARCH& s) {
@@ -521,25 +603,19 @@ void walk_pools(SEARCH& s) {
   const bool loan = s.e.loan();
   const PLAIN_UNKNOWN plain = plain_unknown_test(s);
   const bool checking = s.lists->checking_facts();
-  std::vector<int32_t> visits = s.lists->lend_visits();
+  WALK_SCRATCH scratch = s.lists->lend_visits();
+  const STAFF_DRAW_TEST draws = staff_draw_test(s, plain, scratch.nations);
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
-    int count = s.lists->candidate_count(kind);
-    // A staff search walks the window's copy of the facts in the table's order, looking only at
-    // the places its pay bar leaves; a player search for a transfer only at those up to the
-    // budget's end that the facts do not pass over (a checking run looks at every place).
-    const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, count) : nullptr;
-    const int32_t* visit = nullptr;
-    if (ordered && !checking) {
-      count = s.lists->staff_pool_visits(plain.pay_bar, visits);
-      visit = visits.data();
-    } else if (pool && plain.open && !plain.staff && !loan && !checking) {
-      count = player_visits(s, plain, pool, count, visits);
-      visit = visits.data();
-    }
-    RECORD_WARMER warmer{s, plain, pool, ordered, visit, count};
+    const int all = s.lists->candidate_count(kind);
+    const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, all) : nullptr;
+    const VISITS visits = choose_visits(s, plain, pool, all, ordered, ordered ? draws : STAFF_DRAW_TEST{}, scratch);
+    const int count = visits.count;
+    if (checking && ordered) staff_places_said(s, draws, plain, ordered, all, scratch.said);
+    RECORD_WARMER warmer{s, plain, pool, ordered, visits.places, count, visits.draws_before != nullptr};
     int i = 0;
     for (; pool && i < count; ++i) {
+      if (visits.draws_before && visits.draws_before[i] > 0) utils_random_discard(2000, visits.draws_before[i]);
       warmer.ahead_of(i);
       const int at = warmer.place(i);
       const CANDIDATE& cand = pool[at];
@@ -550,6 +626,7 @@ void walk_pools(SEARCH& s) {
       if (v && checking) {
         if (ordered) s.lists->check_pool_facts(ordered[at], cand.person);
         if (ordered) check_left_out(s, plain, at, cand.person, look);
+        if (ordered) check_staff_place(s, scratch.said, at, cand.person, look);
         check_look(s, v, cand.score, look);
         check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);
       }
@@ -567,9 +644,10 @@ void walk_pools(SEARCH& s) {
       bool accepted = false;
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
     }
+    utils_random_discard(2000, visits.draws_after);
     if (checking && pool) check_budget_end(s, pool, count, i);
   }
-  s.lists->take_back_visits(std::move(visits));
+  s.lists->take_back_visits(std::move(scratch));
 }
 
 bool loan_search_wanted(const CLUB* c, const SHORTLIST_ENTRY& e) {

@@ -400,6 +400,55 @@ TEST_F(ShortlistGameTest, AWindowsFactsFollowTheWritersOfTheMarketState) {
   EXPECT_GT(moved, 0);
 }
 
+// A window's staff search makes the reputation draws nobody can pass (people from abroad it does
+// not know, whose best reputation is below the least mark) in runs, from the facts' copy in the
+// table's order. Some of them targeted by ten more clubs between two searches are passed over in
+// the second search without their draw, in the window as in a full walk; and the second search
+// draws less than it would without the change.
+TEST_F(ShortlistGameTest, AWriterBetweenTwoStaffSearchesEndsTheDrawsOfThoseItPassesOver) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto [club, need] = first_staff_need([](CLUB*, SHORTLIST_ENTRY) { return true; });
+  ASSERT_NE(club, nullptr);
+  const int16_t reputation = club->reputation;
+  club->reputation = 7000;
+  std::vector<STAFF*> unknown;
+  const CANDIDATE* table = lists.value_table(CANDIDATE_STAFF_KIND);
+  for (int i = 0; i < lists.candidate_count(CANDIDATE_STAFF_KIND) && unknown.size() < 24; ++i) {
+    STAFF* p = market::staff_of(table[i].person);
+    const STAFF_CONTRACT* main = p ? current_contract_manager->get_contract(p) : nullptr;
+    if (p && p->non_player && p->nation && p->nation != club->nation && (!p->club || p->club->nation != club->nation) &&
+        p->caps == 0 && p->age >= 23 && p->club != club && !(main && main->club_id == club->id) &&
+        p->club_job != JOB_MANAGER && p->national_job != JOB_MANAGER && SHORTLIST_MANAGER::interest_count(p) == 0 &&
+        candidate_best_reputation(p, true) < 3250)
+      unknown.push_back(p);
+  }
+  ASSERT_GE(unknown.size(), 12u);
+  std::vector<CLUB*> rivals;
+  for (int32_t c = 0; c < db_club_count && rivals.size() < 10; ++c)
+    if (&db_clubs[c] != club && lists.club_entries(&db_clubs[c]) && !human_controls_club(&db_clubs[c], 0, 1))
+      rivals.push_back(&db_clubs[c]);
+  ASSERT_EQ(rivals.size(), 10u);
+  auto searched = [&](bool window, bool change) {
+    return searched_around(club, need, window, [&] {
+      if (!change) return;
+      for (size_t i = 0; i < unknown.size(); i += 2)
+        for (CLUB* rival : rivals) lists.add_target(unknown[i], rival);
+    });
+  };
+  auto undo = [&] {
+    for (size_t i = 0; i < unknown.size(); i += 2)
+      for (CLUB* rival : rivals) lists.update_entry(unknown[i], rival, ENTRY_ACTION_DROPPED, 1);
+  };
+  const std::vector<int32_t> unchanged = searched(false, false);
+  const std::vector<int32_t> in_window = searched(true, true);
+  undo();
+  const std::vector<int32_t> shut = searched(false, true);
+  undo();
+  club->reputation = reputation;
+  EXPECT_EQ(in_window, shut);
+  EXPECT_NE(shut.back(), unchanged.back()) << "the change leaves the second search's draws as they were";
+}
+
 // A club whose re-plan counter stands at 100 or more rests: its Morning step bids for nobody; the
 // same clubs at 0 bid for some of their targets.
 TEST_F(ShortlistGameTest, AClubRestingFromItsPlanningBidsForNobody) {

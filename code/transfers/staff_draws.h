@@ -1,0 +1,56 @@
+// A window's staff search tells apart, from its copies of the facts and without reading a record,
+// the places it looks at that end in one reputation draw nobody can pass and those the continent
+// rule passes over, so that the walk moves the random sequence on for a run of such draws at once
+// and looks in full only at the rest.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "code/transfers/shortlists.h"
+
+struct CLUB;
+
+// Whether the candidate is one the club knows directly, (id + club id) a multiple of the width: one
+// multiply in place of a division (`width_mark` is UINT64_MAX / width + 1), exact for any sum below
+// 2^32 and a width of 2 or more.
+inline bool known_in_width(int32_t id, int32_t club, int32_t width, uint64_t width_mark) {
+  const int64_t n = int64_t{id} + club;
+  if (n < 0 || n > UINT32_MAX || width < 2) return n % width == 0;
+  return static_cast<uint64_t>(n) * width_mark <= width_mark - 1;
+}
+
+// The least mark of a staff search's reputation draw: a candidate whose best reputation is below
+// it never passes the draw.
+constexpr int STAFF_DRAW_LEAST = 3250;
+
+// What a place of the staff table comes to in a search, from the facts alone.
+enum STAFF_PLACE { STAFF_PLACE_FULL, STAFF_PLACE_PASS, STAFF_PLACE_DRAW_ONLY };
+
+// What the test asks of the searching club: a computer club judged by its own manager, for a need
+// other than a loan.
+struct STAFF_DRAW_TEST {
+  const uint8_t* nations = nullptr;  // by nation index + 1 (0: none): the STAFF_NATION_* bits
+  int32_t club = -1;
+  int32_t dropped = -1;  // the person the search passes over, -1 none
+  int32_t width = 2;
+  uint64_t width_mark = 0;
+  bool far_known = false;  // reputation 2,750 or more: another continent's people are not all unknown
+  bool far_open = false;   // reputation 4,250 or more, or a nation's standing of 12 or more
+};
+constexpr uint8_t STAFF_NATION_ABROAD = 0x01;     // not the club's nation
+constexpr uint8_t STAFF_NATION_NO_PERMIT = 0x02;  // its people need no work permit at the club by the rules
+constexpr uint8_t STAFF_NATION_CONTINENT = 0x04;  // on the club's continent
+
+// The bits of every nation for the club, into `row` (the nations and one place before them for
+// none); `permits` is the club's row of permit_row, null for none.
+void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8_t>& row);
+
+// What the place with the facts and market facts comes to for the test.
+STAFF_PLACE staff_place(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market);
+
+// Of the `count` places in `visits` (in order), keeps in order those to be looked at in full and,
+// into `draws_before`, the draws nobody passes between each and the one kept before it. The number
+// kept; the draws after the last kept into `draws_after`.
+int staff_full_visits(const STAFF_DRAW_TEST& t, const POOL_FACTS* facts, const CANDIDATE_MARKET* market,
+                      std::vector<int32_t>& visits, int count, std::vector<int32_t>& draws_before,
+                      int32_t* draws_after);
