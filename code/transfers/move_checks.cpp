@@ -16,6 +16,7 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
+#include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
@@ -255,6 +256,8 @@ int TRANSFER_MANAGER::check_board_approval(TRANSFER_OFFER& offer, const CLUB* bu
       p.home_reputation = static_cast<int16_t>(p.home_reputation * MEDICAL_CUT);
       p.current_reputation = static_cast<int16_t>(p.current_reputation * MEDICAL_CUT);
       p.world_reputation = static_cast<int16_t>(p.world_reputation * MEDICAL_CUT);
+      // A market window's searches read his record for the rest of it, not the reputation taken.
+      if (shortlists_) shortlists_->person_moved(person);
     }
     return 1;
   }

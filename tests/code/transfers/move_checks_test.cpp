@@ -12,6 +12,7 @@
 #include "code/database/named_indexes.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/reasons.h"
+#include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "tests/code/transfers/market_images.h"
 #include "tests/code/transfers/market_world.h"
@@ -163,11 +164,18 @@ TEST_F(MoveChecksTest, AFailedMedicalCostsStandingOncePerOffer) {
   STAFF& player = world_.person(9);
   player.player->home_reputation = 1000;
   const int32_t id = bid(9, 2, 500000);
+  // A market window's facts hold his reputation as it was: its searches read his record after.
+  SHORTLIST_MANAGER& lists = *market().shortlists();
+  lists.open_market_window();
+  ASSERT_NE(lists.candidate_facts(player.id), nullptr);
+  EXPECT_FALSE(lists.candidate_facts(player.id)->flags & CANDIDATE_READ_RECORD);
   int16_t reason = -1;
   for (int check = 0; check < 2; ++check) {
     EXPECT_EQ(market().validate_offer(offer(id), &world_.club(2), &reason, false), VALIDATE_CANCEL);
     EXPECT_EQ(reason, REASON_FAILED_MEDICAL);
   }
+  EXPECT_TRUE(lists.candidate_facts(player.id)->flags & CANDIDATE_READ_RECORD);
+  lists.close_market_window();
   EXPECT_EQ(test::copy_of(player.player->home_reputation), 900);
   EXPECT_EQ(test::copy_of(player.player->current_reputation), 2700);
   EXPECT_EQ(market().validate_offer(offer(id), &world_.club(2), &reason, true), VALIDATE_GO)
