@@ -197,12 +197,19 @@ namespace {
 // rating compares, as plain comparisons with the named indexes (a missing index, -1, names none).
 bool named(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
 
+// The id read once and held against each index (an id of 0 or more equal to an index means the
+// index is not missing).
 bool in_british_isles(const NATION* nation) {
-  return named(nation, ENGLAND) || named(nation, SCOTLAND) || named(nation, WALES) ||
-         named(nation, NORTHERN_IRELAND) || named(nation, REPUBLIC_OF_IRELAND);
+  if (!nation || nation->id < 0) return false;
+  const int32_t id = nation->id;
+  return id == ENGLAND || id == SCOTLAND || id == WALES || id == NORTHERN_IRELAND || id == REPUBLIC_OF_IRELAND;
 }
 
-bool in_australasia(const NATION* nation) { return named(nation, AUSTRALIA) || named(nation, NEW_ZEALAND); }
+bool in_australasia(const NATION* nation) {
+  if (!nation || nation->id < 0) return false;
+  const int32_t id = nation->id;
+  return id == AUSTRALIA || id == NEW_ZEALAND;
+}
 
 }  // namespace
 

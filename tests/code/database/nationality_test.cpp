@@ -110,6 +110,15 @@ TEST(Nationality, ForeignPlayers) {
         << c.home << " in " << c.in_nation;
   }
   EXPECT_TRUE(staff_is_foreign(&world.person(1), nullptr, true));
+  // A missing index (-1) names no nation, not even one whose id is -1.
+  const int32_t kept = named_index::NORTHERN_IRELAND;
+  named_index::NORTHERN_IRELAND = -1;
+  NATION nameless = world.nation(SUI);
+  nameless.id = -1;
+  STAFF& stranger = world.national(2, SUI);
+  stranger.nation = &nameless;
+  EXPECT_TRUE(staff_is_foreign(&stranger, &world.nation(ENG), true));
+  named_index::NORTHERN_IRELAND = kept;
   game_services.main_contract_start = nullptr;
   contract_start = late_1997;
   EXPECT_TRUE(staff_is_foreign(&world.national(1, BRA), &world.nation(POR), true));  // no contract
