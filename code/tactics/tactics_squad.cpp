@@ -123,7 +123,14 @@ bool TACTICS::remove_from_squad(const CLUB* club, const STAFF* person, bool own_
 void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, bool own_record) {
   CLUB_TACTICS* r = count > 0 ? record_of(club, own_record) : nullptr;
   if (!r) return;
+  // An id outside the people's lowest and highest is none of theirs, without asking each.
+  int32_t lowest = people[0]->id, highest = people[0]->id;
+  for (int i = 1; i < count; ++i) {
+    lowest = std::min<int32_t>(lowest, people[i]->id);
+    highest = std::max<int32_t>(highest, people[i]->id);
+  }
   auto named = [&](int32_t id) {
+    if (id < lowest || id > highest) return false;
     for (int i = 0; i < count; ++i)
       if (people[i]->id == id) return true;
     return false;
@@ -136,7 +143,8 @@ void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, b
   for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind)
     for (int choice = 1; choice >= 0; --choice) {
       const STAFF* taker = checked_taker(*r, club, kind, choice);
-      if (taker && std::find(people, people + count, taker) != people + count) clear_set_piece_taker(*r, kind, choice);
+      if (taker && named(taker->id) && std::find(people, people + count, taker) != people + count)
+        clear_set_piece_taker(*r, kind, choice);
     }
   drop_backups(club, own_record);
   if (named(r->captain)) r->captain = -1;
