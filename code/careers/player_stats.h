@@ -16,6 +16,7 @@ class FILE_LLIST;
 struct CLUB;
 struct FIXTURE;
 struct MATCH_RECORD;
+struct MATCH_RECORD_TEAM;
 struct PLAYER;
 struct STAFF;
 
@@ -149,6 +150,11 @@ class PLAYER_STATS {
   const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const;
   STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope);
   void record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope);
+  // The records a match's statistics write are asked for from memory ahead of the writing: the
+  // index records and the person records of everyone who played, then a side's rows of the scope
+  // (and of the Senior Club scope) that those index records name.
+  void prefetch_entries(const MATCH_RECORD& record) const;
+  void prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior) const;
   float overall_rating(const PLAYER_STATS_INDEX* entry, int weighting) const;
 
   // The player's chain, read through the cache.

@@ -14,6 +14,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/staff_runtime.h"
 #include "code/match/match_eng.h"
 #include "code/match_stats/match_record.h"
 #include "code/people/people_services.h"
@@ -108,6 +109,28 @@ void count_contract_appearance(const STAFF* person) {
 
 }  // namespace
 
+void PLAYER_STATS::prefetch_entries(const MATCH_RECORD& record) const {
+  for (const MATCH_RECORD_TEAM& team : record.teams)
+    for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
+      const MATCH_RECORD_PLAYER& p = team.players[i];
+      if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
+      if (p.player_id >= 0 && p.player_id < index_count()) __builtin_prefetch(&index_[static_cast<size_t>(p.player_id)]);
+      __builtin_prefetch(&db_staff[p.staff_id]);
+      if (db_staff_runtime && p.staff_id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.staff_id]);
+    }
+}
+
+void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior) const {
+  for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
+    const MATCH_RECORD_PLAYER& p = team.players[i];
+    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
+    if (p.player_id < 0 || p.player_id >= index_count()) continue;
+    const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(p.player_id)];
+    for (const STAT_ROW* row : {row_of(entry, scope), senior ? row_of(entry, SCOPE_SENIOR_CLUB) : nullptr})
+      if (row) __builtin_prefetch(row);
+  }
+}
+
 void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope) {
   const MATCH_RECORD_TEAM& team = record.teams[side];
   const int own_goals = team.goals, other_goals = record.teams[1 - side].goals;
@@ -116,6 +139,7 @@ void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& recor
   const bool senior = scope != SCOPE_INTERNATIONAL && scope != SCOPE_NON_COMPETITIVE;
   double& sum = record.mode == 0 ? full_sum_ : quick_sum_;
   double& count = record.mode == 0 ? full_count_ : quick_count_;
+  prefetch_rows(team, scope, senior);
   for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
     const MATCH_RECORD_PLAYER& p = team.players[i];
     if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
@@ -149,6 +173,7 @@ int PLAYER_STATS::record_match(const FIXTURE* fixture, const MATCH_RECORD* recor
   // An idle clubs' match counts for both sides in the Cup one time in nine, else in the League.
   const int idle_scope =
       fixture->comp_id == SIMULATED_COMP ? (utils_random(9) == 0 ? SCOPE_CUP : SCOPE_LEAGUE) : SCOPE_LEAGUE;
+  prefetch_entries(*record);
   for (int side = 0; side < 2; ++side) record_side(*fixture, *record, side, side_scope(*fixture, side, idle_scope));
   return 1;
 }
