@@ -81,6 +81,11 @@ int64_t time_seconds() {
 
 const char* get_env(const char* name) { return std::getenv(name); }
 
+bool env_switch_on(const char* name) {
+  const char* v = get_env(name);
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+
 bool set_env(const char* name, const char* value) { return setenv(name, value, 1) == 0; }
 
 std::string program_folder() {

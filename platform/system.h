@@ -23,6 +23,9 @@ int process_id();
 
 // The value of an environment variable, or nullptr when it is not set.
 const char* get_env(const char* name);
+// Whether an environment variable that switches something on (a check mode) is set to anything
+// but nothing or "0".
+bool env_switch_on(const char* name);
 // Sets an environment variable of this process (benchmarks point the settings at a file of their
 // own); false when it cannot be set.
 bool set_env(const char* name, const char* value);

@@ -193,10 +193,7 @@ struct NATIONAL_TEAMS::DUTY_MEMO {
   }
 
   static bool check_mode() {
-    static const bool on = [] {
-      const char* v = platform::get_env("KZ_CHECK_NATIONAL_DUTY");
-      return v && *v && *v != '0';
-    }();
+    static const bool on = platform::env_switch_on("KZ_CHECK_NATIONAL_DUTY");
     return on;
   }
 };
