@@ -3,6 +3,7 @@
 // every time for the same side.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "code/careers/careers_services.h"
 #include "code/careers/virtual_player.h"
@@ -19,7 +20,10 @@
 #include "code/game/hooks.h"
 #include "code/match/match_eng.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 // The limits a side is filled to: M players of its first mark, X of its second string, to a total
 // of E; a club no human runs has a floor of F available players; S whether it may keep a second
@@ -226,13 +230,19 @@ int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, i
 
 namespace {
 
-// What the passes read of the count and the limits, in the order the kept plan holds them.
+// What the passes read of the count and the limits, in the order the kept plan holds them. A
+// club's passes (planned only below its squad places) ask of its counts, which they only raise,
+// whether the marked and the available players reach 20, whether more than 20 are available and
+// whether a group is below its template: a count beyond those is read as the least count beyond
+// them, so that the fills it does not change share a plan.
 void plan_inputs(const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l, int32_t* out) {
+  static_assert(CLUB_FLOOR <= MARKED_TARGET + 1, "the floor is asked of an available count read up to 21");
+  const bool club = !l.national;
   int k = 0;
-  out[k++] = c.total;
-  out[k++] = c.marked;
-  out[k++] = c.available;
-  for (int g = 0; g < VIRTUAL_GROUPS; ++g) out[k++] = c.groups[g];
+  out[k++] = club ? 0 : c.total;
+  out[k++] = club ? std::min(c.marked, MARKED_TARGET) : c.marked;
+  out[k++] = club ? std::min(c.available, MARKED_TARGET + 1) : c.available;
+  for (int g = 0; g < VIRTUAL_GROUPS; ++g) out[k++] = club ? std::min(c.groups[g], TEMPLATE[l.row][g]) : c.groups[g];
   out[k++] = l.national | l.main_side << 1 | l.young << 2 | l.second_string << 3 | l.running << 4 | l.row << 5;
   out[k++] = l.first;
   out[k++] = l.second;
@@ -242,8 +252,9 @@ void plan_inputs(const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l, int32_t* out) 
 
 }  // namespace
 
-void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l) {
-  kept.plan_count = 0;
+void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, KEPT_PLAN& plan, const CLUB& side, VIRTUAL_COUNT c,
+                              const VIRTUAL_LIMITS& l) {
+  plan.count = 0;
   if (c.total >= l.target) return;
   size_t next = 0;
   bool second_string = l.second_string, stop = false;
@@ -262,7 +273,7 @@ void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT 
         const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side.id + 1) *
                               static_cast<uint32_t>(g + 1000);
         const int d = draws_for(kept, next, side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
-        kept.plan[kept.plan_count++] = PLANNED{static_cast<int16_t>(d), static_cast<uint8_t>(steps), who == SECOND_STRING};
+        plan.steps[plan.count++] = PLANNED{static_cast<int16_t>(d), static_cast<uint8_t>(steps), who == SECOND_STRING};
       }
       if (stop) break;
       ++c.groups[g];
@@ -271,6 +282,40 @@ void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT 
       ++steps;
     }
   }
+}
+
+namespace {
+
+bool plans_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_TEMPORARY_PLANS");
+  return on;
+}
+
+}  // namespace
+
+const VIRTUAL_STAFF::KEPT_PLAN& VIRTUAL_STAFF::plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c,
+                                                       const VIRTUAL_LIMITS& l, const int32_t* inputs) {
+  auto same = [&](const KEPT_PLAN& p) { return p.count >= 0 && std::equal(inputs, inputs + PLAN_INPUTS, p.inputs); };
+  for (const KEPT_PLAN& p : kept.plans) {
+    if (!same(p)) continue;
+    if (plans_check_mode()) {
+      KEPT_PLAN again;
+      plan_fill(kept, again, side, c, l);
+      auto step_differs = [](const PLANNED& a, const PLANNED& b) {
+        return a.draws != b.draws || a.step != b.step || a.second_string != b.second_string;
+      };
+      if (again.count != p.count || !std::equal(p.steps, p.steps + p.count, again.steps, std::not_fn(step_differs))) {
+        error_report_detail(__FILE__, __LINE__, "a kept plan of temporary players differs from the passes' plan");
+        fatal_exit();
+      }
+    }
+    return p;
+  }
+  KEPT_PLAN& plan = kept.plans[kept.replaced_next];
+  kept.replaced_next = (kept.replaced_next + 1) % KEPT_PLANS;
+  std::copy(inputs, inputs + PLAN_INPUTS, plan.inputs);
+  plan_fill(kept, plan, side, c, l);
+  return plan;
 }
 
 int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool) {
@@ -288,17 +333,14 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   }
   int32_t inputs[PLAN_INPUTS];
   plan_inputs(c, l, inputs);
-  if (kept->plan_count < 0 || !std::equal(inputs, inputs + PLAN_INPUTS, kept->plan_inputs)) {
-    std::copy(inputs, inputs + PLAN_INPUTS, kept->plan_inputs);
-    plan_fill(*kept, *side, c, l);
-  }
+  const KEPT_PLAN& plan = plan_for(*kept, *side, c, l, inputs);
   // The real players the made ones copy are fetched from memory together before the making.
-  for (int i = 0; i < kept->plan_count; ++i) virtual_player_prefetch(kept->draws[static_cast<size_t>(kept->plan[i].draws)]);
+  for (int i = 0; i < plan.count; ++i) virtual_player_prefetch(kept->draws[static_cast<size_t>(plan.steps[i].draws)]);
   int made = 0;
-  if (kept->plan_count > 0) {
+  if (plan.count > 0) {
     VIRTUAL_MAKER maker(side, l.young, FIRST_SQUAD_NUMBER);
-    for (int i = 0; i < kept->plan_count; ++i) {
-      const PLANNED& p = kept->plan[i];
+    for (int i = 0; i < plan.count; ++i) {
+      const PLANNED& p = plan.steps[i];
       if (maker.make(kept->draws[static_cast<size_t>(p.draws)], staff_id + p.step, player_id + p.step, p.second_string))
         ++made;
     }

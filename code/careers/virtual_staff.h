@@ -90,20 +90,27 @@ class VIRTUAL_STAFF {
   // The draws kept for one side, in the order they were first made, each under its key: his
   // position group, his place among the group's players made and whether he is young and
   // second-string. The keys lie apart from the draws so that a search reads one short array.
-  // Its last fill's plan is kept with what the count and the limits gave: a fill that counts and
-  // limits the same makes the same players, so the passes are not run again.
+  // Its last few fills' plans are kept, each with what the count and the limits gave: a fill that
+  // counts and limits as one of them did makes the same players, so the passes are not run again.
+  // A side is filled in turn for matches that count differently (an idle clubs' match asks about
+  // no suspensions, a competition's fixture does), hence more than one.
   struct PLANNED {
     int16_t draws;  // index among the kept draws
     uint8_t step;
     bool second_string;
   };
   static constexpr int PLAN_INPUTS = VIRTUAL_GROUPS + 8;
+  static constexpr int KEPT_PLANS = 3;
+  struct KEPT_PLAN {
+    int32_t inputs[PLAN_INPUTS] = {};
+    int count = -1;  // none kept
+    PLANNED steps[VIRTUAL_BLOCK] = {};
+  };
   struct SIDE_DRAWS {
     std::vector<uint16_t> keys;
     std::vector<VIRTUAL_DRAWS> draws;
-    int32_t plan_inputs[PLAN_INPUTS] = {};
-    int plan_count = -1;  // none kept
-    PLANNED plan[VIRTUAL_BLOCK] = {};
+    KEPT_PLAN plans[KEPT_PLANS];
+    int replaced_next = 0;  // the kept plan a new one takes the place of
   };
   // The side's kept draws (made empty the first time); null for a club without an id.
   SIDE_DRAWS* side_draws(const CLUB& side);
@@ -112,8 +119,13 @@ class VIRTUAL_STAFF {
   // `next`, which is left after the draws found.
   static int draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
                        bool second_string, uint32_t seed);
-  // The passes: who is made at each step, into the side's kept plan.
-  static void plan_fill(SIDE_DRAWS& kept, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l);
+  // The passes: who is made at each step, into the plan.
+  static void plan_fill(SIDE_DRAWS& kept, KEPT_PLAN& plan, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l);
+  // The side's kept plan for what the count and the limits gave (`inputs`), made by the passes in
+  // place of the oldest when none was kept for them. With KZ_CHECK_TEMPORARY_PLANS set, a kept plan
+  // is made again by the passes, and a difference ends the run with an error.
+  static const KEPT_PLAN& plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l,
+                                   const int32_t* inputs);
 
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;

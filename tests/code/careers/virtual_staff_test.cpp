@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "code/careers/virtual_staff.h"
@@ -159,15 +160,34 @@ TEST_F(VirtualStaffTest, ASideFilledAgainGetsTheRecordsAFreshDrawGives) {
   VIRTUAL_STAFF fresh;
   EXPECT_TRUE(filled(fresh, club) == first) << "drawn afresh";
   // One real player fewer: the side is planned again, not given its last fill's players.
-  for (STAFF*& person : club->squad)
-    if (person && virtual_position_group(person) == 7) {
-      person = nullptr;
-      break;
-    }
+  std::vector<std::pair<STAFF**, STAFF*>> removed;
+  auto remove_one = [&] {
+    for (STAFF*& person : club->squad)
+      if (person && virtual_position_group(person) >= 3) {
+        removed.push_back({&person, person});
+        person = nullptr;
+        return;
+      }
+    FAIL() << "no real player left to take out";
+  };
+  remove_one();
   const std::string short_by_one = filled(*virtual_staff_data, club);
   EXPECT_FALSE(short_by_one == first);
   VIRTUAL_STAFF fresh_again;
   EXPECT_TRUE(filled(fresh_again, club) == short_by_one) << "as a fresh plan gives";
+  // Back as it was: the first fill's players again, from the plan kept beside the newer one.
+  *removed.back().first = removed.back().second;
+  removed.pop_back();
+  EXPECT_TRUE(filled(*virtual_staff_data, club) == first) << "after a fill of another count";
+  // More counts in turn than plans are kept: every fill makes what a fresh plan makes.
+  for (int more = 0; more < 5; ++more) {
+    remove_one();
+    const std::string now = filled(*virtual_staff_data, club);
+    VIRTUAL_STAFF fresh_count;
+    EXPECT_TRUE(filled(fresh_count, club) == now) << more + 1 << " taken out";
+  }
+  for (auto at = removed.rbegin(); at != removed.rend(); ++at) *at->first = at->second;
+  EXPECT_TRUE(filled(*virtual_staff_data, club) == first) << "planned again after its plan gave way";
 }
 
 TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
