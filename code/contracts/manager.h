@@ -44,21 +44,28 @@ struct CLUB_VALUE_TERMS {
 };
 
 // The figures a player's value before his contract counts is worked out from with a judging club:
-// its strength, his reputation to its manager and the manager's view of him, his reputations, age
-// (and with his caps), position ratings and the attributes that count. No padding: compared whole.
+// its strength, his reputation to its manager, what the manager's view of his potential comes from
+// (the manager, his ability and eye for potential, the game's seed; the player's potential, age and
+// positions are beside), his reputations, age (and with his caps), position ratings and the
+// attributes that count. No padding: compared whole.
 struct VALUE_FIGURES {
   double strength;
+  int32_t judge;  // the manager's staff id, -1 for none
+  int32_t seed;
   int16_t w;
-  int16_t judged;
+  int16_t potential;
+  int16_t judge_ability;
   int16_t home;
   int16_t world;
   int16_t age;
   int16_t effective_age;
+  int8_t judging;
   uint8_t positions[5];
   int8_t attributes[6];
-  uint8_t known;  // 1 for figures taken; a kept entry of zeros matches none
+  uint8_t known;  // 1 for figures taken with the manager's record, 2 without; a kept entry of zeros matches none
+  uint8_t spare[5];
 };
-static_assert(sizeof(VALUE_FIGURES) == 32, "VALUE_FIGURES is compared byte for byte");
+static_assert(sizeof(VALUE_FIGURES) == 48 && offsetof(VALUE_FIGURES, spare) == 43, "VALUE_FIGURES is compared byte for byte");
 
 // A person's main and loan contracts, and the one of them that is with a club (none: null).
 struct CLUB_CONTRACTS {

@@ -283,11 +283,6 @@ void STAFF_CONTRACT::clear_extras() {
   goal_bonus = assist_bonus = clean_sheet_bonus = -1;
 }
 
-bool STAFF_CONTRACT::release_fee_applies() const {
-  return release_clause[CLAUSE_NON_PROMOTION] == CLAUSE_ACTIVATED || release_clause[CLAUSE_MINIMUM_FEE] == CLAUSE_AGREED ||
-         release_clause[CLAUSE_RELEGATION] == CLAUSE_ACTIVATED;
-}
-
 namespace {
 void wage_step(int32_t& wage, void (*move)(int32_t*, int)) {
   const int unit = wage_unit();

@@ -132,7 +132,10 @@ struct STAFF_CONTRACT {
   void clear_clause(int kind);
   void clear_extras();
   // The person can be bought for `release_fee` now.
-  bool release_fee_applies() const;
+  bool release_fee_applies() const {
+    return release_clause[CLAUSE_NON_PROMOTION] == CLAUSE_ACTIVATED || release_clause[CLAUSE_MINIMUM_FEE] == CLAUSE_AGREED ||
+           release_clause[CLAUSE_RELEGATION] == CLAUSE_ACTIVATED;
+  }
   // The next higher or lower displayed wage.
   void raise_wage_step();
   void lower_wage_step();

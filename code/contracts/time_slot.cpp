@@ -244,13 +244,6 @@ bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
   return human_run_[at] == 1;
 }
 
-// A club's place in the club table, by which the pass keeps its answers: found from the pointer,
-// without reading the club's record. Outside the table: past every kept answer.
-size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
-  if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
-  return static_cast<size_t>(club - db_clubs);
-}
-
 void CONTRACT_MANAGER::forget_human_run() { std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN); }
 
 void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {

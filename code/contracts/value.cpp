@@ -129,13 +129,21 @@ double judged_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
   return std::max(v, 5000 * h);
 }
 
-// Every figure judged_value reads with a judging club (its factor follows from its strength).
-VALUE_FIGURES figures_of(const PLAYER& p, const JUDGED& j) {
+// Every figure judged_value reads with a judging club (its factor follows from its strength), with
+// what the manager's view of his potential is worked out from in place of the view itself: the
+// same figures give the same view and the same value.
+VALUE_FIGURES figures_of(const STAFF& person, const STAFF* judge, const JUDGED& j) {
+  const PLAYER& p = *person.player;
   const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
+  const NON_PLAYER* eye = judge ? judge->non_player : nullptr;
   VALUE_FIGURES f{};
   f.strength = j.terms.strength;
+  f.judge = judge ? judge->id : -1;
+  f.seed = game_seed_value;
   f.w = static_cast<int16_t>(j.w);
-  f.judged = static_cast<int16_t>(j.judged);
+  f.potential = p.potential_ability;
+  f.judge_ability = eye ? eye->current_ability : 0;
+  f.judging = eye ? eye->judging_potential : 0;
   f.home = p.home_reputation;
   f.world = p.world_reputation;
   f.age = static_cast<int16_t>(j.age);
@@ -144,8 +152,15 @@ VALUE_FIGURES figures_of(const PLAYER& p, const JUDGED& j) {
   std::memcpy(f.positions, positions, sizeof positions);
   const int8_t attributes[6] = {a(39), a(40), a(45), a(47), a(54), a(67)};
   std::memcpy(f.attributes, attributes, sizeof attributes);
-  f.known = 1;
+  f.known = eye ? 1 : 2;
   return f;
+}
+
+// His reputation as the judging club's manager sees it: a manager sees his own club's players'
+// current reputation (the first rule of staff_reputation_seen_by, asked here without the call).
+int reputation_to(const STAFF* person, const STAFF* judge) {
+  if (judge && person->club && judge->club == person->club) return person->player->current_reputation;
+  return staff_reputation_seen_by(person, judge, false);
 }
 
 double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
@@ -169,12 +184,8 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   const PLAYER& p = *person->player;
   const BASE base = base_of(p);
   const int age = person->age;
-  int w = 0;
-  const bool view_kept = judged == -1;
-  if (club) {
-    w = staff_reputation_seen_by(person, club->manager, false);
-    if (judged == -1) judged = kept_view(club->manager, person, club, w);
-  }
+  const STAFF* judge = club ? club->manager : nullptr;
+  const int w = club ? reputation_to(person, judge) : 0;
   int effective_age = age;
   if (person->caps && person->nation) {
     const auto c = static_cast<int16_t>(person->caps * person->nation->reputation_level / 18);
@@ -184,14 +195,19 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   // Without a judging club the strength is 2: a draw here would move the game's sequence from a
   // screen's query.
   const CLUB_VALUE_TERMS terms = value_terms(club);
-  const JUDGED j{club, w, judged, age, effective_age, terms};
-  KEPT_VALUE* kept = club && view_kept ? kept_value_of(person) : nullptr;
+  JUDGED j{club, w, judged, age, effective_age, terms};
+  // Within a pass the value is kept with its figures (a negative reputation, never met, is not
+  // kept: the view then looks the reputation up itself).
+  const bool view_kept = club && judged == -1;
+  KEPT_VALUE* kept = view_kept && w >= 0 ? kept_value_of(person) : nullptr;
   double v;
   if (!kept) {
+    if (view_kept) j.judged = kept_view(judge, person, club, w);
     v = judged_value(p, base, j);
-  } else if (const VALUE_FIGURES now = figures_of(p, j); std::memcmp(&now, &kept->figures, sizeof now) == 0) {
+  } else if (const VALUE_FIGURES now = figures_of(*person, judge, j); std::memcmp(&now, &kept->figures, sizeof now) == 0) {
     v = kept->value;
   } else {
+    j.judged = kept_view(judge, person, club, w);
     v = judged_value(p, base, j);
     *kept = {now, v};
   }
@@ -218,6 +234,14 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   else if (terms.france) v *= 0.8;
   if (k->release_fee_applies()) v = std::min<double>(v, k->release_fee);
   return to_amount(v);
+}
+
+// A club's place in the club table, by which the pass keeps its answers: found from the pointer,
+// without reading the club's record. Outside the table: past every kept answer. (Beside the club's
+// terms, which ask it for every value worked out.)
+size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
+  if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
+  return static_cast<size_t>(club - db_clubs);
 }
 
 // Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a

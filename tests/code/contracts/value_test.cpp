@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
@@ -72,13 +73,18 @@ TEST_F(ValueTest, MarketModeFollowsTheContract) {
 // After an Evening has kept the manager's view of his player, each figure of that view changed in
 // turn gives the value worked out from a fresh view, never the kept one (over a few seeds, so that
 // every change moves the value for one of them).
-TEST_F(ValueTest, AKeptViewFollowsEachFigureItCameFrom) {
-  STAFF& player = forward(2, 24);
-  CLUB& club = world_.club(0);
-  STAFF& manager = world_.make_non_player(world_.person(3));
-  STAFF& other = world_.make_non_player(world_.person(4));
-  give(2, 0, current_date.subtract_days(100), current_date.add_days(700));
-  const auto start = [&] {
+// A forward of club 0 judged by its manager, with a second judge of the same eye at the club, and
+// the changes to what the manager's view of the forward comes from.
+class ViewTest : public ValueTest {
+ protected:
+  ViewTest()
+      : player(forward(2, 24)),
+        club(world_.club(0)),
+        manager(world_.make_non_player(world_.person(3))),
+        other(world_.make_non_player(world_.person(4))) {
+    give(2, 0, current_date.subtract_days(100), current_date.add_days(2000));
+  }
+  void start() {
     player.age = 24;
     player.player->potential_ability = 150;
     player.player->goalkeeper = 1;
@@ -89,38 +95,71 @@ TEST_F(ValueTest, AKeptViewFollowsEachFigureItCameFrom) {
       judge->non_player->judging_potential = 60;
     }
     club.manager = &manager;
-  };
-  // The value through a view worked out afresh, passed in so nothing kept is used.
-  const auto fresh = [&] {
-    const int w = staff_reputation_seen_by(&player, club.manager, false);
-    return contracts().get_player_value(&player, &club, 1, team_selection_perceived_ability(club.manager, &player, &club, 1, w), 0);
-  };
-  const auto kept = [&] { return contracts().get_player_value(&player, &club, 1, -1, 0); };
-  const int32_t seed = game_seed_value;
-  const std::function<void()> changes[] = {
-      [&] { player.player->potential_ability = 90; },
-      [&] { player.age = 31; },
-      [&] { player.player->goalkeeper = 20; },
-      [&] { player.player->current_reputation = 6000; },
-      [&] { club.manager = &other; },  // the same eye, another judge
-      [&] { other.non_player->current_ability = 10; },
-      [&] { other.non_player->judging_potential = -90; },
-      [&] { game_seed_value += 1; },
-  };
-  bool moved[std::size(changes)] = {};
-  for (int32_t s = 0; s < 12; ++s) {
-    game_seed_value = seed + 100 * s;
-    start();
-    evening(current_date.add_days(1));
-    for (size_t i = 0; i < std::size(changes); ++i) {
-      const int32_t before = kept();
-      changes[i]();
-      EXPECT_EQ(kept(), fresh()) << "seed " << s << ", change " << i;
-      moved[i] = moved[i] || kept() != before;
-    }
   }
-  game_seed_value = seed;
-  for (size_t i = 0; i < std::size(changes); ++i) EXPECT_TRUE(moved[i]) << "change " << i << " moves the value";
+  // The value (asking or market mode) through a view worked out afresh, passed in so nothing kept
+  // is used.
+  int32_t fresh(int asking_mode) {
+    const int w = staff_reputation_seen_by(&player, club.manager, false);
+    const int view = team_selection_perceived_ability(club.manager, &player, &club, 1, w);
+    return contracts().get_player_value(&player, &club, asking_mode, view, 0);
+  }
+  std::vector<std::function<void()>> changes() {
+    return {
+        [this] { player.player->potential_ability = 90; },
+        [this] { player.age = 31; },
+        [this] { player.player->goalkeeper = 20; },
+        [this] { player.player->current_reputation = 6000; },
+        [this] { club.manager = &other; },  // the same eye, another judge
+        [this] { other.non_player->current_ability = 10; },
+        [this] { other.non_player->judging_potential = -90; },
+        [] { game_seed_value += 1; },
+    };
+  }
+  // Under twelve seeds: from start(), each change in turn and `value` after it, checked against the
+  // value worked out afresh; each change moves the value under one seed at least.
+  void each_change_moves(int asking_mode, const std::function<int32_t()>& value) {
+    const int32_t seed = game_seed_value;
+    const auto all = changes();
+    std::vector<bool> moved(all.size());
+    for (int32_t s = 0; s < 12; ++s) {
+      game_seed_value = seed + 100 * s;
+      start();
+      int32_t before = value();
+      for (size_t i = 0; i < all.size(); ++i) {
+        all[i]();
+        const int32_t now = value();
+        EXPECT_EQ(now, fresh(asking_mode)) << "seed " << s << ", change " << i;
+        moved[i] = moved[i] || now != before;
+        before = now;
+      }
+    }
+    game_seed_value = seed;
+    for (size_t i = 0; i < all.size(); ++i) EXPECT_TRUE(moved[i]) << "change " << i << " moves the value";
+  }
+
+  STAFF& player;
+  CLUB& club;
+  STAFF& manager;
+  STAFF& other;
+};
+
+// Asked outside the Evening (asking mode), the kept view follows each figure it came from.
+TEST_F(ViewTest, AKeptViewFollowsEachFigureItCameFrom) {
+  evening(current_date.add_days(1));
+  each_change_moves(1, [this] { return contracts().get_player_value(&player, &club, 1, -1, 0); });
+}
+
+// The value the Evening keeps follows each figure the manager's view of the player comes from: the
+// next odd Evening after each change gives the value worked out with the view afresh.
+TEST_F(ViewTest, TheEveningValuesAgainWhenTheManagersViewChanges) {
+  DATE day = current_date;
+  each_change_moves(0, [&] {
+    // The next odd day of the year (a new year may begin on day 0).
+    do day = day.add_days(1);
+    while (day.day % 2 == 0);
+    evening(day);
+    return player.value;
+  });
 }
 
 // The Evening keeps each computer club player's value before his contract counts with its
