@@ -217,11 +217,29 @@ bool price_check_answer(const PRICE_CHECK& r, const SHORTLIST_ENTRY& entry, cons
   return r.answer == ANSWER_BY_ENTRY ? renewal_allows(entry, contract->get_renewal_state()) : r.answer != 0;
 }
 
-// Whether any of the club's entries is workable for the player on its own fields.
-bool any_workable(const LOOK& l, const SHORTLIST_ENTRY* entries) {
-  for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
-    if (!plainly_passed_over(l, entries[i])) return true;
+// The places of the entries a weighing looks at, in entry order: every entry, or within an
+// interest call the club's open needs alone (every other entry is passed over on its own fields).
+struct LOOKED_AT {
+  const uint8_t* places;
+  int count;
+};
+constexpr uint8_t ALL_PLACES[SHORTLIST_ENTRIES] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                                   28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
+
+// Whether any of those entries is workable for the player on its own fields.
+bool any_workable(const LOOK& l, const SHORTLIST_ENTRY* entries, const LOOKED_AT& looked) {
+  for (int n = 0; n < looked.count; ++n)
+    if (!plainly_passed_over(l, entries[looked.places[n]])) return true;
   return false;
+}
+
+// A checking run: every entry workable for him on its own fields is among those looked at.
+void check_looked_at(const LOOK& l, const SHORTLIST_ENTRY* entries, const LOOKED_AT& looked) {
+  for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
+    if (!plainly_passed_over(l, entries[i]) &&
+        std::find(looked.places, looked.places + looked.count, static_cast<uint8_t>(i)) == looked.places + looked.count)
+      interest_check_failed("a workable need is missing from the club's open needs");
 }
 
 }  // namespace
@@ -295,9 +313,17 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   CLUB* k = call ? call->contract_club : planning::contract_club(p);
   const STAFF_CONTRACT* main = call ? call->main : planning::main_contract(p);
   const LOOK l{p, c, positions, offered, price, on_short_list};
+  LOOKED_AT looked{ALL_PLACES, SHORTLIST_ENTRIES};
+  uint8_t open[SHORTLIST_ENTRIES];  // a copy: the weighing may mark the club's needs for working out again
+  if (call) {
+    const uint8_t* places = open_entries(c->id, &looked.count);
+    if (places) std::copy(places, places + looked.count, open);
+    looked.places = open;
+    if (interest_check_mode()) check_looked_at(l, entries, looked);
+  }
   // Within an interest call the checks before the entries draw nothing and change nothing, so a
   // club without a workable entry is passed over before them.
-  if (call && !any_workable(l, entries)) return 0;
+  if (call && !any_workable(l, entries, looked)) return 0;
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!(call ? call->permit(*this, p, c) : permit_possible(p, k, c))) return 0;
   const PRICE_CHECK* by_nation = call ? &call->price(c) : nullptr;
@@ -313,8 +339,8 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   };
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
   SELLER_VIEW seller;
-  for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
-    SHORTLIST_ENTRY& e = entries[i];
+  for (int n = 0; n < looked.count; ++n) {
+    SHORTLIST_ENTRY& e = entries[looked.places[n]];
     if (plainly_passed_over(l, e)) continue;
     int32_t compensation = 0;
     int v = 0;

@@ -149,10 +149,6 @@ void SHORTLIST_MANAGER::build_needs_template(const SHORTLIST_CLUB_STATE& state, 
 void SHORTLIST_MANAGER::allocate_club_states() {
   const size_t clubs = static_cast<size_t>(std::max(db_club_count, 0));
   open_needs_.clear();
-  needs_stale_.clear();
-  needs_until_.clear();
-  open_budget_.clear();
-  open_shares_.clear();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
@@ -178,7 +174,7 @@ const SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) cons
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) {
   SHORTLIST_CLUB_STATE* s = club_state(club);
-  if (s && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
+  if (s && static_cast<size_t>(club->id) < open_needs_.size()) open_needs_[club->id].stale = 1;
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
@@ -216,6 +212,10 @@ const std::vector<uint8_t>& need_places() {
 
 uint64_t need_position_bit(int positions) { return uint64_t{1} << need_places()[static_cast<uint16_t>(positions)]; }
 
+bool open_player_need(const SHORTLIST_ENTRY& e) {
+  return e.is_player() && !e.loan() && e.offer < 0 && e.positions != 0 && !(e.target == e.holder && e.target != -1);
+}
+
 uint64_t covered_needs(int positions) {
   uint64_t mask = uint64_t{1} << OTHER_NEED_BIT;
   for (int16_t v : template_values())
@@ -223,51 +223,49 @@ uint64_t covered_needs(int positions) {
   return mask;
 }
 
-uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
+const SHORTLIST_MANAGER::OPEN_NEEDS* SHORTLIST_MANAGER::open_needs_of(int32_t club) {
   const size_t clubs = states_.size();
-  if (needs_stale_.size() != clubs) {
-    needs_stale_.assign(clubs, 1);
-    open_needs_.assign(clubs, 0);
-    needs_until_.assign(clubs, DATE{});
-    open_budget_.assign(clubs, 0);
-    open_shares_.assign(clubs, 0);
-  }
-  if (club < 0 || static_cast<size_t>(club) >= clubs) return 0;
+  if (open_needs_.size() != clubs) open_needs_.assign(clubs, OPEN_NEEDS{});
+  if (club < 0 || static_cast<size_t>(club) >= clubs) return nullptr;
   const size_t c = static_cast<size_t>(club);
-  if (!needs_stale_[c] && !(needs_until_[c] < current_date)) return open_needs_[c];
+  OPEN_NEEDS& n = open_needs_[c];
+  if (!n.stale && !(n.until < current_date)) return &n;
   const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
-  uint64_t mask = 0;
-  int32_t budget = 0;
-  uint8_t shares = 0x0F;
+  n = OPEN_NEEDS{};
+  n.stale = 0;
   // A need waiting for its retry date is not workable before it; the mask holds until the first
   // waiting need's date is past.
-  DATE until = DATE::from_day_of_year(0, INT16_MAX);
+  n.until = DATE::from_day_of_year(0, INT16_MAX);
   for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i) {
-    if (!e[i].is_player() || e[i].loan() || e[i].offer >= 0 || e[i].positions == 0 ||
-        (e[i].target == e[i].holder && e[i].target != -1))
-      continue;
+    if (!open_player_need(e[i])) continue;
     const DATE retry = e[i].retry_date;
     if (retry < current_date) {
-      mask |= need_position_bit(e[i].positions);
-      budget = std::max(budget, e[i].budget);
+      n.places[n.count++] = static_cast<uint8_t>(i);
+      n.mask |= need_position_bit(e[i].positions);
+      n.budget = std::max(n.budget, e[i].budget);
       for (int j = 0; j < 4; ++j)
-        if (renewal_need_below(e[i].need_value, e[i].required_rating, j)) shares &= static_cast<uint8_t>(~(1 << j));
-    } else if (retry < until)
-      until = retry;
+        if (renewal_need_below(e[i].need_value, e[i].required_rating, j)) n.shares &= static_cast<uint8_t>(~(1 << j));
+    } else if (retry < n.until)
+      n.until = retry;
   }
-  open_needs_[c] = mask;
-  open_budget_[c] = budget;
-  open_shares_[c] = shares;
-  needs_until_[c] = until;
-  needs_stale_[c] = 0;
-  return mask;
+  return &n;
+}
+
+uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
+  const OPEN_NEEDS* n = open_needs_of(club);
+  return n ? n->mask : 0;
+}
+
+const uint8_t* SHORTLIST_MANAGER::open_entries(int32_t club, int* count) {
+  const OPEN_NEEDS* n = open_needs_of(club);
+  *count = n ? n->count : 0;
+  return n ? n->places : nullptr;
 }
 
 int32_t SHORTLIST_MANAGER::open_budget(int32_t club, uint8_t* shares_met_by_none) {
-  open_needs(club);
-  const bool known = club >= 0 && static_cast<size_t>(club) < open_budget_.size();
-  if (shares_met_by_none) *shares_met_by_none = known ? open_shares_[static_cast<size_t>(club)] : 0;
-  return known ? open_budget_[static_cast<size_t>(club)] : 0;
+  const OPEN_NEEDS* n = open_needs_of(club);
+  if (shares_met_by_none) *shares_met_by_none = n ? n->shares : 0;
+  return n ? n->budget : 0;
 }
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_to_weigh(const CLUB* club) {
@@ -275,7 +273,7 @@ SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_to_weigh(const CLUB* club) {
 }
 
 void SHORTLIST_MANAGER::needs_changed(const CLUB* club) {
-  if (club && club->id >= 0 && static_cast<size_t>(club->id) < needs_stale_.size()) needs_stale_[club->id] = 1;
+  if (club && club->id >= 0 && static_cast<size_t>(club->id) < open_needs_.size()) open_needs_[club->id].stale = 1;
 }
 
 void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const {

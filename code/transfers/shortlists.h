@@ -354,6 +354,9 @@ class SHORTLIST_MANAGER {
   // The largest budget of those needs (0 without one), and a bit for each renewal share that none
   // of them stays under (renewal_need_below).
   int32_t open_budget(int32_t club, uint8_t* shares_met_by_none);
+  // The places (in entry order) of those needs among the club's entries, `count` of them; null
+  // for a club outside the table.
+  const uint8_t* open_entries(int32_t club, int* count);
   // The club's entries for a look that may change them; changed needs are marked with
   // `needs_changed`.
   SHORTLIST_ENTRY* entries_to_weigh(const CLUB* club);
@@ -378,11 +381,20 @@ class SHORTLIST_MANAGER {
   mutable bool unordered_[2][CANDIDATE_KINDS] = {};
   mutable bool unscored_ = false;
   platform::HUGE_PAGE_VECTOR<SHORTLIST_CLUB_STATE> states_;
-  std::vector<uint64_t> open_needs_;
-  std::vector<uint8_t> needs_stale_;
-  std::vector<DATE> needs_until_;
-  std::vector<int32_t> open_budget_;
-  std::vector<uint8_t> open_shares_;  // the open needs hold while the date is not past this
+  // What open_needs, open_budget and open_entries answer for a club, worked out together and kept
+  // in one line of the cache: the interest walk reads it for most clubs it passes.
+  struct alignas(64) OPEN_NEEDS {
+    uint64_t mask = 0;
+    DATE until;  // the needs hold while the date is not past this
+    int32_t budget = 0;
+    uint8_t shares = 0x0F;
+    uint8_t stale = 1;  // the entries were handed out for change since
+    uint8_t count = 0;
+    uint8_t places[SHORTLIST_ENTRIES];
+  };
+  // The club's, worked out again when stale or past its date; null for a club outside the table.
+  const OPEN_NEEDS* open_needs_of(int32_t club);
+  std::vector<OPEN_NEEDS> open_needs_;  // by club id
   int64_t interest_calls_ = 0;
   INTEREST_WALK walk_;  // the clubs in the order count_interested_clubs walks them
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
@@ -427,6 +439,9 @@ int position_kind_index(int positions);
 // A bit for each position value the needs are laid out with (bit 63 any other value), and the
 // bits of the values a player of the (widened) positions covers.
 uint64_t need_position_bit(int positions);
+// Whether the entry is a player need open to a target on its own fields (no loan, no offer, its
+// positions set, its holder not its target); a need waiting for its retry date is open after it.
+bool open_player_need(const SHORTLIST_ENTRY& e);
 uint64_t covered_needs(int positions);
 // Whether the person passes the kind's test (candidate kinds 0-15).
 bool candidate_kind_test(const STAFF* person, int kind);
