@@ -189,13 +189,15 @@ uint8_t KZ3_MATCH_ENGINE::clear_run_status(const MATCH_PLAYER& p) const {
       zones[p.zone_column][p.zone_row].occupant_count[other_side(p.side)] > 0) {
     return 0;
   }
-  float d = p.distance_to_goal() + 0.5f + (p.faces_goal() ? 0.0f : 1.0f);
-  int goal_row = p.side == 0 ? PITCH_ROWS - 1 : 0;
-  for (const MATCH_PLAYER& o : players[other_side(p.side)]) {
-    if (o.on_pitch() && o.zone_distance(4, goal_row) <= d && !is_goalkeeper(o)) return 0;
-  }
-  for (const MATCH_PLAYER& m : players[p.side]) {
-    if (&m != &p && m.on_pitch() && m.zone_distance(4, goal_row) < d && !is_goalkeeper(m)) return 2;
-  }
-  return 1;
+  // An outfield place is a player on the pitch who is no goalkeeper.
+  const float d = p.distance_to_goal() + 0.5f + (p.faces_goal() ? 0.0f : 1.0f);
+  const int goal_row = p.side == 0 ? PITCH_ROWS - 1 : 0;
+  const bool opponent_nearer = each_place_at(other_side(p.side), 4, goal_row, [&](PITCH_PLACE q, int, float to_goal) {
+    return (q.flags & PLACE_OUTFIELD) && to_goal <= d;
+  });
+  if (opponent_nearer) return 0;
+  const bool mate_nearer = each_place_at(p.side, 4, goal_row, [&](PITCH_PLACE q, int i, float to_goal) {
+    return (q.flags & PLACE_OUTFIELD) && to_goal < d && &players[p.side][i] != &p;
+  });
+  return mate_nearer ? 2 : 1;
 }

@@ -196,12 +196,11 @@ bool KZ3_MATCH_ENGINE::is_available(const MATCH_PLAYER* player, int col, int row
 bool KZ3_MATCH_ENGINE::run_ahead_clear(const MATCH_PLAYER& player, int ignore_zone) const {
   int other = 1 - player.side;
   if (!ignore_zone && zones[player.zone_column][player.zone_row].occupant_count[other] > 0) return false;
-  for (const MATCH_PLAYER& o : players[other]) {
-    if (!o.on_pitch() || o.zone_column != player.zone_column || is_goalkeeper(o)) continue;
-    bool ahead = player.side == 0 ? o.zone_row > player.zone_row : o.zone_row < player.zone_row;
-    if (ahead) return false;
-  }
-  return true;
+  // An outfield place is a player on the pitch who is no goalkeeper.
+  return !each_place(other, [&](PITCH_PLACE q, int) {
+    if (!(q.flags & PLACE_OUTFIELD) || q.column != player.zone_column) return false;
+    return player.side == 0 ? q.row > player.zone_row : q.row < player.zone_row;
+  });
 }
 
 bool KZ3_MATCH_ENGINE::is_on_duty(const MATCH_PLAYER& player) const {

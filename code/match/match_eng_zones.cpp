@@ -12,13 +12,20 @@ uint8_t KZ3_MATCH_ENGINE::count_players_on_pitch(int side) {
   return static_cast<uint8_t>(count);
 }
 
+// Ahead of the row is a greater row for the home side, a smaller one for the away side: the rows'
+// difference times the side's sign is above 0. The holder test stands outside the scan.
 uint8_t KZ3_MATCH_ENGINE::count_forward_players(int row, int side, bool skip_holder) const {
   int count = 0;
-  each_place(side, [&](PITCH_PLACE q, int i) {
-    if (!(q.flags & PLACE_ON_PITCH) || (skip_holder && &players[side][i] == ball_holder)) return false;
-    count += side == 0 ? q.row > row : q.row < row;
-    return false;
-  });
+  const int sign = side == 0 ? 1 : -1;
+  auto add = [&](PITCH_PLACE q) { count += (q.flags & PLACE_ON_PITCH) && (q.row - row) * sign > 0; };
+  if (skip_holder) {
+    each_place(side, [&](PITCH_PLACE q, int i) {
+      if (&players[side][i] != ball_holder) add(q);
+      return false;
+    });
+  } else {
+    each_place(side, [&](PITCH_PLACE q, int) { return add(q), false; });
+  }
   return static_cast<uint8_t>(count);
 }
 
