@@ -312,6 +312,19 @@ class KZ3_MATCH_ENGINE {
       return each(q, i, zone_distance_between(q.column, q.row, column, row));
     });
   }
+  // offer(place, distance) for every player of the side on the pitch, or only for those not busy
+  // unless include_busy; the busy test stands outside the scan when it is not asked.
+  template <typename OFFER>
+  void offer_places_at(int side, int column, int row, bool include_busy, OFFER offer) const {
+    if (include_busy) {
+      each_place_at(side, column, row, [&](PITCH_PLACE q, int, float d) { return offer(q, d), false; });
+      return;
+    }
+    each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
+      if (players[side][i].busy_ticks == 0) offer(q, d);
+      return false;
+    });
+  }
   // While play runs, with the zone and every player of the side on the pitch on the grid: where
   // the kept places' bases find their distances to the zone (distances[place.base]); else null.
   const float* kept_distances_to(int side, int column, int row) const {

@@ -55,35 +55,19 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 // stands outside the scan, so that the scan asking no record reads the places alone.
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
-  auto offer = [&best](PITCH_PLACE q, float d) {
+  offer_places_at(side, column, row, include_busy, [&best](PITCH_PLACE q, float d) {
     best = (q.flags & PLACE_NO_KEEPER_FLAG) && d < best ? d : best;
-  };
-  if (include_busy) {
-    each_place_at(side, column, row, [&](PITCH_PLACE q, int, float d) { return offer(q, d), false; });
-  } else {
-    each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
-      if (players[side][i].busy_ticks == 0) offer(q, d);
-      return false;
-    });
-  }
+  });
   return best;
 }
 
 // A zone within 1.5 is the zone itself or a neighbour, diagonals included.
 uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
   int pressure = 0;
-  auto add = [&pressure](PITCH_PLACE q, float d) {
+  offer_places_at(side, column, row, include_busy, [&pressure](PITCH_PLACE q, float d) {
     const bool counts = d < 1.5f && (q.flags & PLACE_OUTFIELD);
     pressure += counts ? (d == 0.0f ? 3 : 1) : 0;
-  };
-  if (include_busy) {
-    each_place_at(side, column, row, [&](PITCH_PLACE q, int, float d) { return add(q, d), false; });
-  } else {
-    each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {
-      if (players[side][i].busy_ticks == 0) add(q, d);
-      return false;
-    });
-  }
+  });
   return static_cast<uint8_t>(pressure);
 }
 
