@@ -33,6 +33,13 @@ class ShortlistGameTest : public test::WholeGameTest {
   }
 };
 
+// A computer club's needs while it plans (its shortlist filled, state 1); null for any other club.
+const SHORTLIST_ENTRY* planning_needs(SHORTLIST_MANAGER& lists, CLUB& club) {
+  const SHORTLIST_ENTRY* e = lists.club_entries(&club);
+  const SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
+  return e && s && s->state == 1 && !human_controls_club(&club, 0, 1) ? e : nullptr;
+}
+
 TEST_F(ShortlistGameTest, ANewGameFillsEveryComputerClubsNeeds) {
   ASSERT_NE(current_transfer_manager, nullptr);
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
@@ -77,9 +84,8 @@ std::vector<const STAFF*> search_every_need(int role) {
   std::vector<const STAFF*> found;
   for (int32_t c = 0; c < db_club_count; ++c) {
     CLUB& club = db_clubs[c];
-    const SHORTLIST_ENTRY* e = lists.club_entries(&club);
-    const SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
-    if (!e || !s || s->state != 1 || human_controls_club(&club, 0, 1)) continue;
+    const SHORTLIST_ENTRY* e = planning_needs(lists, club);
+    if (!e) continue;
     // The first eleven entries are enough to show the filters.
     for (int i = 0; i < 11; ++i) {
       SHORTLIST_ENTRY x = e[i];
@@ -142,9 +148,8 @@ TEST_F(ShortlistGameTest, AStaffSearchInAWindowTakesWhomAFullWalkTakes) {
       int clubs = 0;
       for (int32_t c = 0; c < db_club_count && clubs < 12; ++c) {
         CLUB& club = db_clubs[c];
-        const SHORTLIST_ENTRY* e = lists.club_entries(&club);
-        const SHORTLIST_CLUB_STATE* s = lists.club_state(&club);
-        if (!e || !s || s->state != 1 || human_controls_club(&club, 0, 1)) continue;
+        const SHORTLIST_ENTRY* e = planning_needs(lists, club);
+        if (!e) continue;
         ++clubs;
         const int16_t kept = club.reputation;
         club.reputation = reputation;
@@ -184,9 +189,8 @@ TEST_F(ShortlistGameTest, APlayerSearchInAWindowStopsWhereItsBudgetDoes) {
   int taken_at_the_end = 0;
   for (int32_t c = 0; c < db_club_count && taken_at_the_end < 4; ++c) {
     CLUB& club = db_clubs[c];
-    const SHORTLIST_ENTRY* e = lists.club_entries(&club);
-    const SHORTLIST_CLUB_STATE* st = lists.club_state(&club);
-    if (!e || !st || st->state != 1 || human_controls_club(&club, 0, 1)) continue;
+    const SHORTLIST_ENTRY* e = planning_needs(lists, club);
+    if (!e) continue;
     const SHORTLIST_ENTRY* need = std::find_if(e, e + SHORTLIST_ENTRIES, [](const SHORTLIST_ENTRY& x) {
       return x.is_player() && position_kind_index(x.positions) <= 14;
     });
@@ -223,9 +227,8 @@ template <typename TAKES>
 std::pair<CLUB*, SHORTLIST_ENTRY> first_staff_need(TAKES takes) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
   for (int32_t c = 0; c < db_club_count; ++c) {
-    const SHORTLIST_ENTRY* e = lists.club_entries(&db_clubs[c]);
-    const SHORTLIST_CLUB_STATE* s = lists.club_state(&db_clubs[c]);
-    if (!e || !s || s->state != 1 || human_controls_club(&db_clubs[c], 0, 1)) continue;
+    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
+    if (!e) continue;
     for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
       SHORTLIST_ENTRY x = e[i];
       if (x.is_player()) continue;
