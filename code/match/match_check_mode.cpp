@@ -7,10 +7,7 @@
 #include "platform/system.h"
 
 bool match_check_kept() {
-  static const bool on = [] {
-    const char* v = platform::get_env("KZ_CHECK_MATCH_KEPT");
-    return v && *v && *v != '0';
-  }();
+  static const bool on = platform::env_switch_on("KZ_CHECK_MATCH_KEPT");
   return on;
 }
 

@@ -18,10 +18,7 @@ namespace {
 constexpr int32_t SCALING_TERMS = SELECT_COMMITMENT | SELECT_AGE_AND_LANGUAGE | SELECT_MANAGER_FIT;
 
 bool check_mode() {
-  static const bool on = [] {
-    const char* v = platform::get_env("KZ_CHECK_SELECTION");
-    return v && *v && *v != '0';
-  }();
+  static const bool on = platform::env_switch_on("KZ_CHECK_SELECTION");
   return on;
 }
 

@@ -107,8 +107,7 @@ void SHORTLIST_MANAGER::open_market_window() {
   // A window opened inside another shares its facts.
   if (window_depth_++ > 0) return;
   forget_window_facts();
-  const char* check = platform::get_env("KZ_CHECK_CANDIDATE_FACTS");
-  check_facts_ = check && *check && *check != '0';
+  check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
 }
 
 void SHORTLIST_MANAGER::close_market_window() {

@@ -147,10 +147,7 @@ int32_t crisis_fee(const CLUB* seller, const STAFF* person) {
 // weighed in full as well, and the run ends with an error when the full weighing does not pass him
 // over or draws.
 bool interest_check_mode() {
-  static const bool on = [] {
-    const char* v = platform::get_env("KZ_CHECK_INTEREST");
-    return v && *v && *v != '0';
-  }();
+  static const bool on = platform::env_switch_on("KZ_CHECK_INTEREST");
   return on;
 }
 
