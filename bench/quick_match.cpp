@@ -3,11 +3,15 @@
 // the match day does. Prints matches and match minutes (quick) or ticks (full) per second of
 // processor time (set-up included), the average goals as a sanity figure, and how the matches'
 // goals are spread (0, 1, ... 7 or more), quick and full side by side; then the full matches again
-// without the shots' commentary, for the share of the time the commentary takes.
+// with the shots' commentary timed inside them, for the share of the time it takes (its draws, its
+// events and the scorer's form steer the rest of a match, so the same seeds played without it would
+// be other matches: the time inside it against the whole is its share of the same matches).
 //   bench_quick_match digest [FULL [QUICK]]   plays 20 full and 200 quick matches (or as many as
 //   asked) and prints each mode's digest of everything they wrote (scores, statistics, ratings,
 //   events) in place of the figures: a change meant to keep the games prints the same digests.
 //   The playing alone runs in play_digest_matches, so an instruction counter can be pointed at it.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +76,8 @@ void print_digests(int full, int quick, const std::vector<CLUB*>& clubs) {
 
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// Plays the seeded matches in the mode; prints its figures and returns the processor time.
-double play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
+// Plays the seeded matches in the mode and prints its figures.
+void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   const bool quick = mode == MATCH_MODE_QUICK;
   long clock = 0;
   long goals = 0;
@@ -100,7 +104,76 @@ double play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) 
   } else {
     std::printf("aim: a 90-minute match in 30 ms or less (about 35000 ticks a second) on one core\n");
   }
-  return seconds;
+}
+
+// ---- the shots' commentary timed inside the matches ----
+
+constexpr int COMMENTARY_ROUNDS = 5;  // the full matches in rounds of equal size, one ratio a round
+
+// The commentary's calls and the time inside them. A call lasts a fraction of a microsecond, less
+// than one read of a processor-time clock, so the calls are timed by the steady clock (a few tens
+// of nanoseconds a read), less what an empty window measures.
+struct COMMENTARY_CLOCK {
+  double seconds = 0;
+  long calls = 0;
+};
+COMMENTARY_CLOCK commentary_clock;
+
+double steady_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void timed_commentary(const MATCH_SHOT& shot, int rule) {
+  const double start = steady_seconds();
+  match_shot_commentary(shot, rule);
+  commentary_clock.seconds += steady_seconds() - start;
+  ++commentary_clock.calls;
+}
+
+// What a window with nothing inside it measures, on average.
+double empty_window_seconds() {
+  constexpr int WINDOWS = 100000;
+  double total = 0;
+  for (int i = 0; i < WINDOWS; ++i) {
+    const double start = steady_seconds();
+    total += steady_seconds() - start;
+  }
+  return total / WINDOWS;
+}
+
+// Plays the full matches in rounds with the commentary timed; prints its cost a shot and the
+// median of the rounds' ratios of the whole time to the time without the commentary's part.
+void measure_commentary(const std::vector<CLUB*>& clubs, int matches) {
+  const double window = empty_window_seconds();
+  const int per_round = matches / COMMENTARY_ROUNDS;
+  double ratios[COMMENTARY_ROUNDS];
+  double inside = 0;
+  long calls = 0;
+  long shots = 0;
+  match_services.shot_commentary = timed_commentary;
+  for (int round = 0; round < COMMENTARY_ROUNDS; ++round) {
+    commentary_clock = {};
+    const double start = cpu_seconds();
+    for (int m = round * per_round; m < (round + 1) * per_round; ++m) {
+      FIXTURE fixture;
+      auto engine = play_match(clubs, MATCH_MODE_FULL, m, fixture);
+      shots += engine->team_stats[0].shots + engine->team_stats[1].shots;
+    }
+    const double whole = cpu_seconds() - start;
+    const double part = std::max(0.0, commentary_clock.seconds - window * static_cast<double>(commentary_clock.calls));
+    ratios[round] = whole / (whole - part);
+    inside += part;
+    calls += commentary_clock.calls;
+  }
+  match_services_reset();
+  std::sort(ratios, ratios + COMMENTARY_ROUNDS);
+  std::printf("shots' commentary: %ld calls for %ld shots in %d full matches, %.0f ns a shot; "
+              "rounds of %d matches: ratio %.4f to %.4f\n",
+              calls, shots, per_round * COMMENTARY_ROUNDS, shots ? 1e9 * inside / static_cast<double>(shots) : 0.0,
+              per_round, ratios[0], ratios[COMMENTARY_ROUNDS - 1]);
+  std::printf("full matches with the shots' commentary take %.4f times the time without it (median of %d rounds; "
+              "aim: below 1.05)\n",
+              ratios[COMMENTARY_ROUNDS / 2], COMMENTARY_ROUNDS);
 }
 
 }  // namespace
@@ -120,12 +193,8 @@ int main(int argc, char** argv) {
     print_digests(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 ? std::atoi(argv[3]) : 200, clubs);
   } else {
     play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
-    const double full = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
-    match_services.shot_commentary = [](const MATCH_SHOT&, int) {};
-    const double silent = play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
-    match_services_reset();
-    std::printf("full matches with the shots' commentary take %.3f times the time without it (aim: below 1.05)\n",
-                full / silent);
+    play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+    measure_commentary(clubs, FULL_MATCHES);
   }
   world::match_world_free();
   database_free();
