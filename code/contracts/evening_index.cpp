@@ -147,21 +147,62 @@ bool CONTRACT_MANAGER::may_renew_before_change(const QUIET_ENTRY& e) const {
   return start.add_days(180) < current_date && c.end_date < marks[MARK_1095];
 }
 
+// The run-in's entry of a person: his main contract's slot and, while it is not rolling, its end.
+CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_for_run_in(const STAFF& person) {
+  QUIET_ENTRY e;
+  const STAFF_CONTRACT* c = get_contract(&person);
+  e.slot = c ? slot_of(c) : NO_CONTRACT;
+  e.club = RUN_IN_ENTRY;
+  e.end = c && !c->is_rolling() ? date_number(c->end_date) : INT32_MAX;
+  e.wake = INT32_MAX;
+  return e;
+}
+
+// The run-in's Evening only turns a main contract rolling on its end day: everyone else is passed
+// by (a writer of his contracts' slots, types or dates calls watch, and the next Evening looks at
+// him in full).
+void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
+  if (!quiet_run_in_) std::fill(quiet_.begin(), quiet_.end(), QUIET_ENTRY{});
+  quiet_run_in_ = true;
+  const int32_t count = static_cast<int32_t>(quiet_.size());
+  const int32_t now = date_number(today);
+  for (int32_t i = 0; i < count; ++i) {
+    QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+    STAFF* person = &db_staff[i];
+    if (e.slot != LOOK_IN_FULL && e.end != now) {
+      if (!check_index || file_for_run_in(*person) == e) {
+        ++passed_by;
+        if (e.slot == NO_CONTRACT) ++passed_by_without_contract;
+        continue;
+      }
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract index: a person passed by in the run-in has changed unseen");
+    }
+    evening_person(person, today);
+    e = file_for_run_in(*person);
+  }
+}
+
 // Every person in staff order; those the index passes by only have their value refreshed on odd
-// days. In the run-in and after the change's date moved everyone is looked at in full (and filed
-// again); on the Evenings ahead of the transfer-system change that renew, every player whose
-// contract may be renewed.
+// days. On the game's first Evening and after the change's date moved everyone is looked at in
+// full (and filed again); on the Evenings ahead of the transfer-system change that renew, every
+// player whose contract may be renewed.
 void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   constexpr int32_t AHEAD = 8;
   const int32_t count = db_staff_count;
   if (quiet_.size() != static_cast<size_t>(count)) quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
-  const bool full = !game_running || quiet_change_date_ != transfer_system_change;
+  passed_by = 0;
+  passed_by_without_contract = 0;
+  const bool full = quiet_run_in_ || quiet_change_date_ != transfer_system_change;
   quiet_change_date_ = transfer_system_change;
+  if (!game_running) {
+    run_in_walk(today);
+    return;
+  }
+  quiet_run_in_ = false;
   const int32_t mark = date_number(marks[MARK_182]);
   const int32_t now = date_number(today);
   const bool odd = today.day % 2 == 1;
-  passed_by = 0;
-  passed_by_without_contract = 0;
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
     if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL))

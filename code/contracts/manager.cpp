@@ -20,6 +20,7 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 CONTRACT_MANAGER* current_contract_manager = nullptr;
 
@@ -83,7 +84,8 @@ const DATE& contract_mark(int mark) {
   return computed;
 }
 
-CONTRACT_MANAGER::CONTRACT_MANAGER(const char* archive) {
+// KZ_CHECK_CONTRACT_INDEX=1 checks the Evening's index from the run-in on.
+CONTRACT_MANAGER::CONTRACT_MANAGER(const char* archive) : check_index(platform::env_switch_on("KZ_CHECK_CONTRACT_INDEX")) {
   set_first_marks(current_date);
   set_change_marks(current_date);
   if (archive) load_ok_ = load_from_disk(archive);

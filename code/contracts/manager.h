@@ -337,6 +337,13 @@ class CONTRACT_MANAGER {
   std::vector<QUIET_ENTRY> quiet_;
   DATE quiet_change_date_;
   QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
+  // In the run-in the entries take another form (RUN_IN_ENTRY in place of a club): the slot of his
+  // main contract (NO_CONTRACT: none) and its end (INT32_MAX once rolling), the one day his
+  // Evening does anything. The game's first Evening looks at everyone in full and files them anew.
+  static constexpr int32_t RUN_IN_ENTRY = -3;
+  bool quiet_run_in_ = false;
+  QUIET_ENTRY file_for_run_in(const STAFF& person);
+  void run_in_walk(const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);

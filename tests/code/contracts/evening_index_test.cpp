@@ -11,6 +11,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 #include "code/game/loop.h"
+#include "code/game/modules.h"
 #include "code/people/people.h"
 #include "code/transfers/manager.h"
 #include "framework/game_entry.h"
@@ -294,6 +295,50 @@ TEST_F(ContractTest, AStaleFutureTransferMarkIsForgottenBetweenTheRenewalMarks) 
   EXPECT_EQ(contracts().index_mismatches, 0);
   game_services.has_agreed_future_transfer = kept_question;
   current_transfer_manager = kept_market;
+}
+
+// The run-in's Evening, the game not yet running.
+void run_in_evening(CONTRACT_MANAGER& m, const DATE& date) {
+  current_date = date;
+  game_running = 0;
+  m.process_time_slot(date, 0, 1);
+  m.process_time_slot(date, 2, 1);
+}
+
+// The run-in passes by everyone but those whose main contract ends that day, which turn rolling
+// then: one given, one moved nearer by a signing (which tells the manager) and one moved behind
+// the index's back, which the check mode finds (and looks at in full, so it still turns rolling).
+// The game's first Evening looks at everyone in full; the next passes the quiet player by again.
+TEST_F(ContractTest, TheRunInLooksOnlyAtTheContractsEndingThatDay) {
+  const DATE today = even_day(current_date);
+  give(20, 0, today.subtract_days(300), today.add_days(3));
+  give(21, 0, today.subtract_days(300), today.add_days(900));
+  give(22, 0, today.subtract_days(300), today.add_days(900));
+  give(23, 0, today.subtract_days(300), today.add_days(900));
+  contracts().check_index = true;
+  run_in_evening(contracts(), today);
+  STAFF_CONTRACT terms = *contracts().get_contract(&world_.person(22));
+  terms.end_date = today.add_days(5);
+  ASSERT_TRUE(contracts().sign_contract(terms, JOB_PLAYER));
+  contracts().get_contract(&world_.person(23))->end_date = today.add_days(6);
+  test::take_message_boxes();
+  const auto rolling = [this](int p) { return contracts().get_contract(&world_.person(p))->is_rolling(); };
+  std::vector<int> rolled_on(4, -1);
+  for (int day = 1; day <= 7; ++day) {
+    run_in_evening(contracts(), today.add_days(day));
+    for (int p = 20; p <= 23; ++p)
+      if (rolled_on[static_cast<size_t>(p - 20)] < 0 && rolling(p)) rolled_on[static_cast<size_t>(p - 20)] = day;
+  }
+  EXPECT_EQ(rolled_on, (std::vector<int>{3, -1, 5, 6}));
+  EXPECT_EQ(contracts().index_mismatches, 1) << "the end moved unseen";
+  EXPECT_EQ(test::take_message_boxes().size(), 1u);
+  const int nobody_in_run_in = contracts().passed_by_without_contract;
+  EXPECT_EQ(contracts().passed_by, nobody_in_run_in + 4) << "all four passed by on a quiet run-in day";
+  evening(today.add_days(8));
+  EXPECT_EQ(contracts().passed_by, 0) << "the game's first Evening looks at everyone";
+  evening(today.add_days(9));
+  EXPECT_GE(contracted_passed_by(contracts()), 1);
+  EXPECT_EQ(contracts().index_mismatches, 1);
 }
 
 // A contract turning rolling at its end is told to the contract's watchers, as every contract
