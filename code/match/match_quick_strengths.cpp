@@ -109,16 +109,45 @@ void clear_adjustments(QUICK_VALUES_KEPT& kept) {
   kept.factor_count = 0;
 }
 
+// A player's part in his side's strengths while they are built: his values, adjusted by his
+// record when he has one.
+struct STRENGTH_PART {
+  MATCH_PLAYER* player;
+  const QUICK_VALUES_KEPT* kept;
+  PLAYER_VALUES values;
+};
+
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
-// 0 and multiplying by 1 change nothing), and the lanes' chains run together. Keeping, the
-// fourth lane, rides along and is put back as it was.
-void adjust(PLAYER_VALUES& values, const QUICK_VALUES_KEPT& kept) {
-  const float keeping = values.low[QUICK_KEEPING];
-  FOUR_LANES v = values.low;
-  for (const auto& lanes : kept.added) v = v + four_lanes(lanes);
-  for (int f = 0; f < kept.factor_count; ++f) v = v * four_lanes(kept.factors[f]);
-  v[QUICK_KEEPING] = keeping;
-  values.low = v;
+// 0 and multiplying by 1 change nothing), and the lanes' chains run together. The chains of the
+// side's players with a record run side by side too, each factor row in turn for all of them: a
+// player's rows past his own count are 1, so every product is the one his own chain gives, and
+// the players' chains no longer wait on each other. Keeping, the fourth lane, rides along and is
+// put back as it was.
+void adjust_side(STRENGTH_PART* parts, int count) {
+  FOUR_LANES low[MATCH_SQUAD];
+  const QUICK_VALUES_KEPT* kept[MATCH_SQUAD];
+  int which[MATCH_SQUAD];
+  int adjusted = 0;
+  int rows = 0;
+  for (int j = 0; j < count; ++j) {
+    const QUICK_VALUES_KEPT& k = *parts[j].kept;
+    if (!k.player) continue;
+    FOUR_LANES v = parts[j].values.low;
+    for (const auto& lanes : k.added) v = v + four_lanes(lanes);
+    low[adjusted] = v;
+    kept[adjusted] = &k;
+    which[adjusted] = j;
+    rows = std::max(rows, static_cast<int>(k.factor_count));
+    ++adjusted;
+  }
+  for (int f = 0; f < rows; ++f)
+    for (int i = 0; i < adjusted; ++i) low[i] = low[i] * four_lanes(kept[i]->factors[f]);
+  for (int i = 0; i < adjusted; ++i) {
+    FOUR_LANES& values = parts[which[i]].values.low;
+    const float keeping = values[QUICK_KEEPING];
+    values = low[i];
+    values[QUICK_KEEPING] = keeping;
+  }
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
@@ -192,15 +221,21 @@ const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER
 }
 
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
-// for each, in that order.
+// for each, in that order. The falls are taken together as one product of the lanes (a lane
+// that does not fall is multiplied by 1, which changes nothing), each fall's factor read from a
+// table without a branch on the draws.
+static_assert(QUICK_DEFENCE == 0 && QUICK_ATTACK == 1 && QUICK_FINISHING == 2 && QUICK_KEEPING == 3);
 void consistency_draws(FOUR_LANES& values, const PLAYER& r) {
+  constexpr float FALL[2] = {1.0f, 0.75f};
   const int consistency = r.consistency;
+  float falls[3];
   random_draws(6, consistency > 0, [&](auto draw) {
-    for (int k : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
+    for (float& fall : falls) {
       const int a = draw(consistency);
-      if (a < draw(20)) values[k] *= 0.75f;
+      fall = FALL[a < draw(20)];
     }
   });
+  values = values * FOUR_LANES{falls[0], falls[1], falls[2], 1.0f};
 }
 
 // The drift of the performance per minute and the share of each value, by position class.
@@ -319,8 +354,10 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
-  // The sums run in registers; each is stored as the 16 bits the strength keeps.
-  int sums[LANES] = {};
+  // Each player on the pitch spends his condition and takes his values; then the adjustments of
+  // them all; then, player by player in squad order, the draws, the drift and the sums.
+  STRENGTH_PART parts[MATCH_SQUAD];
+  int count = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
     MATCH_PLAYER& p = players[side][i];
     if (!p.on_pitch()) continue;
@@ -332,16 +369,20 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     }
     p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
     const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p, places_kept != 0);
-    PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
-    if (kept.player) {
-      adjust(values, kept);
-      consistency_draws(values.low, *kept.player);
-    }
+    parts[count++] = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
+  }
+  adjust_side(parts, count);
+  // The sums run in registers; each is stored as the 16 bits the strength keeps.
+  int sums[LANES] = {};
+  for (int j = 0; j < count; ++j) {
+    STRENGTH_PART& part = parts[j];
+    const QUICK_VALUES_KEPT& kept = *part.kept;
+    if (kept.player) consistency_draws(part.values.low, *kept.player);
     const auto c = static_cast<QUICK_CLASS>(kept.position_class);
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
-    drift_performance(p, row);
-    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(values.at(k) * row.share[k]);
+    drift_performance(*part.player, row);
+    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(part.values.at(k) * row.share[k]);
   }
   const float edge = ability_edge(*this, side);
   for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
