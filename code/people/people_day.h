@@ -45,6 +45,10 @@ void people_interest(PERSON_DAY& d);
 
 // Helpers of the steps.
 bool chance_in(int n);
+// His injury state: 0 fit, 1 in light training, OUT_INJURED out; the first ask of a day brings
+// his fitness record up to date, later asks that day only read it.
+constexpr int OUT_INJURED = 2;
+int injury_state(const STAFF* person);
 bool out_injured(const STAFF* person);
 // Whether his current injury keeps him out for at least `days` more days.
 bool injured_for(const STAFF* person, int days);

@@ -132,16 +132,17 @@ void people_unattached(PERSON_DAY& d) {
   }
 }
 
+// His injury state is asked once: nothing the knock does before its draw changes it.
 void people_training_knock(PERSON_DAY& d) {
   STAFF& p = *d.person;
+  if (!d.club || p.non_player) return;
+  const int injury = injury_state(&p);
   TRAINING_VIEW schedule;
-  if (!d.club || p.non_player || out_injured(&p) || !people_services.training_schedule(&p, &schedule) || !schedule.in_use)
-    return;
+  if (injury == OUT_INJURED || !people_services.fit_training_schedule(&p, &schedule) || !schedule.in_use) return;
   int n = static_cast<int>(p.professionalism * p.professionalism * p.professionalism + 30);
   if (d.contract) n += rnd(d.contract->satisfaction);
   n = std::max(n, 20);
-  if (rnd(n) != 0 || (game_services.injury_state && game_services.injury_state(&p) != 0) || people_services.is_awol(&p))
-    return;
+  if (rnd(n) != 0 || injury != 0 || people_services.is_awol(&p)) return;
   const int drop = rnd(40) * 100 / std::max(1, rnd(schedule.intensity_byte));
   people_services.lower_fitness(p.id, drop);
   const int fitness = game_services.fitness_level ? game_services.fitness_level(p.id) : 0;

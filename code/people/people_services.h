@@ -73,6 +73,9 @@ struct PEOPLE_SERVICES {
   // ---- training ----
   // The player's training schedule; false when he has none.
   bool (*training_schedule)(const STAFF* person, TRAINING_VIEW* out) = nullptr;
+  // The same for a player whose injury state was just asked and who is not out injured: the
+  // state is not asked again. Without a training module it answers as training_schedule.
+  bool (*fit_training_schedule)(const STAFF* person, TRAINING_VIEW* out) = nullptr;
   // Whether a schedule of his has an intensity above 50.
   bool (*has_heavy_schedule)(const STAFF* person) = nullptr;
 

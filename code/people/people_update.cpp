@@ -21,7 +21,6 @@
 namespace {
 constexpr int RETIRING = 2;
 constexpr int16_t VISITED_REPUTATION = 4750;
-constexpr int OUT_INJURED = 2;
 
 // His club: that of his main contract, or without one the club he manages.
 CLUB* club_of(const STAFF& person) {
@@ -108,9 +107,9 @@ bool person_day(STAFF& person) {
 
 bool chance_in(int n) { return utils_random(n) == 0; }
 
-bool out_injured(const STAFF* person) {
-  return game_services.injury_state && game_services.injury_state(person) == OUT_INJURED;
-}
+int injury_state(const STAFF* person) { return game_services.injury_state ? game_services.injury_state(person) : 0; }
+
+bool out_injured(const STAFF* person) { return injury_state(person) == OUT_INJURED; }
 
 bool injured_for(const STAFF* person, int days) {
   int recovery = 0, length = 0;

@@ -21,15 +21,15 @@ struct SAVED_SERVICES {
   void (*update_player_training)(STAFF*) = nullptr;
   void (*apply_training_changes)(STAFF*, int) = nullptr;
   bool (*training_schedule)(const STAFF*, TRAINING_VIEW*) = nullptr;
+  bool (*fit_training_schedule)(const STAFF*, TRAINING_VIEW*) = nullptr;
   bool (*has_heavy_schedule)(const STAFF*) = nullptr;
   void (*update_club_coaches)(CLUB*) = nullptr;
 } saved;
 
 bool trains(const STAFF* person) { return training_manager && training_manager->record(person); }
 
-// The people update's view of his schedule: in use when it trains at all; the fitness intensity.
-bool schedule_view(const STAFF* person, TRAINING_VIEW* out) {
-  const TRAINING_SCHEDULE* schedule = trains(person) ? training_manager->get_player_schedule(person) : nullptr;
+// The people update's view of a schedule: in use when it trains at all; the fitness intensity.
+bool view_of(const TRAINING_SCHEDULE* schedule, TRAINING_VIEW* out) {
   if (!schedule || !out) return false;
   const uint8_t fitness = schedule->intensity[TRAINING_FITNESS];
   out->in_use = false;
@@ -39,6 +39,15 @@ bool schedule_view(const STAFF* person, TRAINING_VIEW* out) {
   return true;
 }
 
+bool schedule_view(const STAFF* person, TRAINING_VIEW* out) {
+  return view_of(trains(person) ? training_manager->get_player_schedule(person) : nullptr, out);
+}
+
+// His schedule when he is known not to be out injured.
+bool fit_schedule_view(const STAFF* person, TRAINING_VIEW* out) {
+  return view_of(trains(person) ? training_manager->get_player_schedule(person, false) : nullptr, out);
+}
+
 void install_services() {
   if (!saved.saved)
     saved = {true,
@@ -46,6 +55,7 @@ void install_services() {
              match_services.update_player_training,
              game_services.apply_training_changes,
              people_services.training_schedule,
+             people_services.fit_training_schedule,
              people_services.has_heavy_schedule,
              market_services.update_club_coaches};
   game_day_steps.training_daily_update = [](const DATE& date) {
@@ -58,6 +68,7 @@ void install_services() {
     if (trains(person)) training_manager->apply_training_changes(person, restore);
   };
   people_services.training_schedule = schedule_view;
+  people_services.fit_training_schedule = fit_schedule_view;
   people_services.has_heavy_schedule = [](const STAFF* person) {
     return trains(person) && training_manager->has_heavy_schedule(person);
   };
@@ -72,6 +83,7 @@ void remove_services() {
   match_services.update_player_training = saved.update_player_training;
   game_services.apply_training_changes = saved.apply_training_changes;
   people_services.training_schedule = saved.training_schedule;
+  people_services.fit_training_schedule = saved.fit_training_schedule;
   people_services.has_heavy_schedule = saved.has_heavy_schedule;
   market_services.update_club_coaches = saved.update_club_coaches;
   saved.saved = false;

@@ -109,12 +109,19 @@ TRAINING_SCHEDULE* TRAINING_MANAGER::get_manager_schedule(const STAFF* manager, 
 }
 
 TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player) {
+  if (!record(player)) {
+    ERROR_REPORT();
+    return nullptr;
+  }
+  return get_player_schedule(player, staff_injury_state(player) == INJURY_STATE_OUT);
+}
+
+TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player, bool injured) {
   const PLAYER_TRAINING* r = record(player);
   if (!r) {
     ERROR_REPORT();
     return nullptr;
   }
-  const bool injured = staff_injury_state(player) == INJURY_STATE_OUT;
   if (const STAFF* manager = human_manager_of(player)) return get_manager_schedule(manager, injured ? 1 : r->schedule);
   const int n = injured ? 0 : r->schedule;
   return &schedules_[n < TRAINING_COMPUTER_SCHEDULES ? n : TRAINING_TYPE_GENERAL];

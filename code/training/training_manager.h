@@ -94,6 +94,9 @@ class TRAINING_MANAGER {
   // The schedule the player follows (an injured player follows No Training: his manager's
   // schedule 1, or computer schedule 0); null with the error box for no player or no record.
   TRAINING_SCHEDULE* get_player_schedule(const STAFF* player);
+  // The same for a player whose injury state the caller has just asked (`out_injured`: he is
+  // out), without asking it again.
+  TRAINING_SCHEDULE* get_player_schedule(const STAFF* player, bool out_injured);
   // Schedule n (outside 0-9: 1) of a human manager; null with the error box for anybody else.
   TRAINING_SCHEDULE* get_manager_schedule(const STAFF* manager, int n);
   TRAINING_SCHEDULE* computer_schedule(int n) { return &schedules_[n]; }

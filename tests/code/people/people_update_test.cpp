@@ -9,6 +9,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/people/people.h"
+#include "code/people/people_day.h"
 #include "code/database/game_services.h"
 #include "code/people/people_services.h"
 #include "code/database/staff_runtime.h"
@@ -257,6 +258,58 @@ TEST(PeopleUnrestTest, GrievancesMakeAPlayerRestless) {
     }
     if (grievances) EXPECT_GT(highest, 5);
     else EXPECT_LE(highest, 20);  // only the rare outbursts of patience
+  }
+}
+
+// The training knock asks his injury state once: out injured he is neither looked at nor knocked,
+// in light training he is looked at but never knocked, fit he is knocked now and then; the
+// schedule is the one of a player known not to be out.
+struct KNOCK_CALLS {
+  static inline int injury_state = 0;
+  static inline int injury_asks = 0, fit_schedules = 0, schedules = 0, knocks = 0;
+};
+
+TEST(PeopleTrainingKnockTest, TheInjuryStateAskedOnceDecidesTheKnock) {
+  struct CASE {
+    int injury_state;
+    bool looked_at;
+    bool knocked;
+  };
+  for (const CASE& c : {CASE{0, true, true}, CASE{1, true, false}, CASE{2, false, false}}) {
+    PeopleWorld world;
+    const GAME_SERVICES saved = game_services;
+    utils_seed_random(11);
+    KNOCK_CALLS::injury_state = c.injury_state;
+    KNOCK_CALLS::injury_asks = KNOCK_CALLS::fit_schedules = KNOCK_CALLS::schedules = KNOCK_CALLS::knocks = 0;
+    game_services.injury_state = [](const STAFF*) {
+      ++KNOCK_CALLS::injury_asks;
+      return KNOCK_CALLS::injury_state;
+    };
+    people_services.training_schedule = [](const STAFF*, TRAINING_VIEW*) {
+      ++KNOCK_CALLS::schedules;
+      return false;
+    };
+    people_services.fit_training_schedule = [](const STAFF*, TRAINING_VIEW* out) {
+      ++KNOCK_CALLS::fit_schedules;
+      out->in_use = true;
+      out->intensity_byte = 50;
+      return true;
+    };
+    people_services.lower_fitness = [](int32_t, int32_t) { ++KNOCK_CALLS::knocks; };
+    STAFF& p = world.squad_player(12, 0, 0);
+    p.professionalism = 0;  // a knock is drawn one day in thirty
+    constexpr int DAYS = 300;
+    for (int day = 0; day < DAYS; ++day) {
+      PERSON_DAY d{&p, &world.club(0), &world.contract(12), nullptr, day};
+      people_training_knock(d);
+    }
+    SCOPED_TRACE(c.injury_state);
+    EXPECT_EQ(KNOCK_CALLS::injury_asks, DAYS);
+    EXPECT_EQ(KNOCK_CALLS::fit_schedules, c.looked_at ? DAYS : 0);
+    EXPECT_EQ(KNOCK_CALLS::schedules, 0);
+    if (c.knocked) EXPECT_GT(KNOCK_CALLS::knocks, 0);
+    else EXPECT_EQ(KNOCK_CALLS::knocks, 0);
+    game_services = saved;
   }
 }
 
