@@ -294,8 +294,18 @@ ScriptedUser& ScriptedUser::wait(const std::string& what, std::function<bool()> 
 
 ScriptedUser& ScriptedUser::play_on(const std::string& what, std::function<bool()> condition,
                                     std::vector<std::string> ways_on) {
-  steps_.push_back({"play on until " + what, [] { return true; }, [condition, ways_on] {
+  return play_on(what, std::move(condition), std::move(ways_on), [] { return int64_t{0}; });
+}
+
+ScriptedUser& ScriptedUser::play_on(const std::string& what, std::function<bool()> condition,
+                                    std::vector<std::string> ways_on, std::function<int64_t()> progress) {
+  auto last = std::make_shared<int64_t>(INT64_MIN);
+  steps_.push_back({"play on until " + what, [] { return true; }, [condition, ways_on, progress, last] {
                       if (condition()) return true;
+                      if (const int64_t now = progress(); now != *last) {
+                        *last = now;
+                        run->waits = 0;
+                      }
                       for (const std::string& way : ways_on) {
                         const int16_t found = find_text(way);
                         if (found < 0) continue;

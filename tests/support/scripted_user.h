@@ -52,6 +52,10 @@ class ScriptedUser {
   // stop of the running game), one click a wait.
   ScriptedUser& play_on(const std::string& what, std::function<bool()> condition,
                         std::vector<std::string> ways_on);
+  // The same while the game also gets on between the clicks (a live match that plays): the step's
+  // waits count again from nothing whenever `progress` gives another value.
+  ScriptedUser& play_on(const std::string& what, std::function<bool()> condition, std::vector<std::string> ways_on,
+                        std::function<int64_t()> progress);
 
   // Starts the game with the command line and runs it with this user at the window; never returns.
   [[noreturn]] void play(const std::string& command_line);

@@ -260,6 +260,16 @@ TEST_F(NewUser, TheIntroOpensTheProgramAndAClickOnTheLogoSkipsToItsLastPicture) 
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
 
+// The clicks that take a match of his club through when one comes on the way: kick-off, the
+// restart after half time, a tactics request (an injury, a sending-off) kept with Ok, and Continue
+// Game at full time. Which days bring him a friendly is the pre-season's history.
+std::vector<std::string> through_his_matches(std::vector<std::string> ways_on) {
+  for (const char* way : {"Kick Off\nMatch", "Re-start\nMatch", "Resume\nMatch", "Ok"}) ways_on.emplace_back(way);
+  return ways_on;
+}
+// The minutes his live match has lasted, -1 outside one: while it plays the script waits on.
+int64_t his_match_minutes();
+
 // While a match day plays in the background the user clicks: his manager's screen (his club's
 // screen) comes up in the middle of the day, and Continue lets the
 // day go on.
@@ -281,9 +291,9 @@ TEST_F(NewUser, AClickDuringAMatchDayShowsTheManagersScreenAndTheDayGoesOn) {
         return true;
       })
       .click("Continue\nGame")
-      // A match of his club on the way passes its team-selection check with Yes.
+      // A match of his club on the way passes its team-selection check with Yes and is played out.
       .play_on("the day after", [after] { return after->add_days(1) < current_date && test::screen_shows("Continue\nGame"); },
-               {"Continue\nGame", "Continue", "Yes"});
+               through_his_matches({"Continue\nGame", "Continue", "Yes"}), his_match_minutes);
   exit_saving(user);
   EXPECT_EXIT(user.play("-nosound -windowed -seed 7"), ::testing::ExitedWithCode(0), "");
 }
@@ -299,6 +309,17 @@ CLUB* his_club() { return the_manager() ? the_manager()->club : nullptr; }
 bool his_match_day() {
   const CLUB* club = his_club();
   return club && match_day_data && match_day_data->club_plays_today(club, 1);
+}
+
+// His club plays a match of its league in the slot (not a friendly of the pre-season).
+bool his_league_match_day() {
+  const CLUB* club = his_club();
+  if (!his_match_day() || !club->division) return false;
+  for (int32_t i = 0; i < match_day_data->fixture_count(); ++i) {
+    const FIXTURE& f = match_day_data->fixture(i).copy;
+    if ((f.home == club || f.away == club) && f.comp == club->division) return true;
+  }
+  return false;
 }
 
 // The fixtures page of a group of the day: "Afternoon Fixtures", "Evening Results" and the like.
@@ -366,6 +387,7 @@ bool score_shown() {
   return r && home && away && std::to_string(int{r->teams[0].goals}) == home->text &&
          std::to_string(int{r->teams[1].goals}) == away->text;
 }
+int64_t his_match_minutes() { return his_record() ? his_record()->length_minutes : -1; }
 std::function<bool()> minute_reached(int minute) {
   return [minute] { return his_record() && his_record()->length_minutes >= minute; };
 }
@@ -384,11 +406,16 @@ bool commentary_shown() {
 // commentary, chooses Very Fast, pauses and resumes, restarts after half time and at full time continues; the
 // results are paged the same way and the game goes on to the next day.
 // From a new game at the first club to his live match before kick-off: he pages his match day's
-// fixtures and passes the team-selection check with Yes; `after` keeps the date of his match.
-test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after) {
+// fixtures and passes the team-selection check with Yes; `after` keeps the date of his match. With
+// `league` the match is his club's first of its league, and the friendlies before it are played out.
+test::ScriptedUser& reach_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& after, bool league = false) {
+  const std::vector<std::string> ways_on = {"Submit", "Continue\nGame", "Respond", "Yes", "Ok"};
   return start_at_the_first_club(user)
       // The squad numbers asked of his club are submitted as they stand.
-      .play_on("his match day's fixtures", his_fixtures_page, {"Submit", "Continue\nGame", "Respond", "Yes", "Ok"})
+      .play_on("his match day's fixtures",
+               league ? std::function<bool()>([] { return his_league_match_day() && his_fixtures_page(); })
+                      : std::function<bool()>(his_fixtures_page),
+               league ? through_his_matches(ways_on) : ways_on, his_match_minutes)
       .wait("the date of his match", [after] {
         *after = current_date;
         return true;
@@ -438,7 +465,7 @@ void play_out_his_match(test::ScriptedUser& user, const std::shared_ptr<DATE>& a
 TEST_F(NewUser, PagesTheFixturesPassesTheTeamCheckAndReachesHisMatch) {
   auto after = std::make_shared<DATE>();
   test::ScriptedUser user("match_day_pages");
-  reach_his_match(user, after)
+  reach_his_match(user, after, true)
       .click("Kick Off\nMatch")
       .wait("the commentary, and the League Table tab of a league match", [] {
         return commentary_shown() && test::screen_shows("League Table");

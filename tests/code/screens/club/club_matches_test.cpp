@@ -158,6 +158,37 @@ class ClubMatches : public test::ClubScreenTest {
     draw();
     click_code(CLUB_CODE_TAB, page);
   }
+  // The first object with the command code whose data word passes the test, -1 for none.
+  template <typename TEST>
+  int16_t find_where(int32_t code, TEST passes) {
+    DISPLAY& d = display();
+    for (int16_t i = 0; i < d.object_count; ++i)
+      if (d.object(i) && d.object(i)->code == code && passes(d.object_data(i))) return i;
+    return -1;
+  }
+  // The first English club whose calendar has room for what a test arranges: a first day free for a
+  // friendly of the type within a fortnight, and from it `days` days in a row free of fixtures and
+  // friendlies. Which clubs have friendlies booked in the pre-season is the run-in's history.
+  static CLUB* club_with_free_days(int type, int days) {
+    for (int n = 0; CLUB* c = english_club(n); ++n) {
+      const int first = first_free_day(c, type);
+      if (first >= 0 && free_days_from(c, current_date.add_days(static_cast<int16_t>(first))) >= days) return c;
+    }
+    return nullptr;
+  }
+  static bool free_for(CLUB* c, const DATE& day, int type) {
+    return friendly_comps->check_date(c, day, nullptr, nullptr, nullptr, nullptr, 0, type, 1) == DATE_USABLE;
+  }
+  static int first_free_day(CLUB* c, int type) {
+    for (int day = 0; day < 14; ++day)
+      if (free_for(c, current_date.add_days(static_cast<int16_t>(day)), type)) return day;
+    return -1;
+  }
+  static int free_days_from(CLUB* c, const DATE& first) {
+    int days = 0;
+    while (days < 60 && free_for(c, first.add_days(static_cast<int16_t>(days)), FRIENDLY_COMPUTER)) ++days;
+    return days;
+  }
 };
 
 TEST_F(ClubMatches, HisFixturesPageListsTheSeasonWithArrangeAndCancel) {
@@ -376,7 +407,9 @@ TEST(ClubTours, TheNationsAClubMayTourFollowItsReputation) {
 }
 
 TEST_F(ClubMatches, ATourTakesAtMostTenDatesAndPagesStopAtTheEnds) {
-  CLUB* own = english_club(0);
+  // Ten dates a day apart and the days between them free.
+  CLUB* own = club_with_free_days(FRIENDLY_TOUR_TYPE, 2 * FRIENDLY_TOUR_DATES - 1);
+  ASSERT_NE(own, nullptr) << "a club with room for a tour";
   run(own);
   open_page(own, CLUB_PAGE_FIXTURES);
   NATION* nation = nullptr;
@@ -417,7 +450,8 @@ TEST(ClubTournaments, OkNamesAnUnnamedTournamentAndKeepsTwentyFiveCharacters) {
 }
 
 TEST_F(ClubMatches, ACupSelectsTwoDaysALeagueThreeAndTheConfigurationOpensFirst) {
-  CLUB* own = english_club(0);
+  CLUB* own = club_with_free_days(FRIENDLY_LEAGUE, FRIENDLY::match_length(FRIENDLY_LEAGUE));
+  ASSERT_NE(own, nullptr) << "a club with room for a friendly league on the first page";
   run(own);
   open_page(own, CLUB_PAGE_FIXTURES);
   club_screens_open_arrange_friendly(own, FRIENDLY_ARRANGE_TOURNAMENT, nullptr);
@@ -458,7 +492,10 @@ TEST_F(ClubMatches, ACupSelectsTwoDaysALeagueThreeAndTheConfigurationOpensFirst)
   EXPECT_TRUE(shows("Invite Another"));
   // While no team chooser opens, he goes to another club's screen and invites it.
   click_text("Invite Another");
-  CLUB* other = english_club(1);
+  CLUB* other = nullptr;
+  for (int n = 0; !other && english_club(n); ++n)
+    if (english_club(n) != own && friendly_comps->is_club_free(t->start, english_club(n), t->type)) other = english_club(n);
+  ASSERT_NE(other, nullptr) << "a club free for the tournament";
   game_hooks.club_screens_open_club(other, 0, 0, 0, 0);
   draw();
   click_text("Invite Club");
@@ -503,9 +540,13 @@ TEST_F(ClubMatches, CancellingATournamentMatchAsksAboutTheRestOfTheTournament) {
   }
   ASSERT_NE(t->competition, nullptr);
   open_page(own, CLUB_PAGE_FIXTURES);
-  click_code(18);
-  ASSERT_GE(find(21), 0) << "his tournament's match can be cancelled";
-  click_code(21);
+  click_code(CLUB_FIXTURES_CANCEL);
+  // His club may have other friendlies booked before it: the button of the tournament's match.
+  const int16_t cancel = find_where(CLUB_FIXTURES_CANCEL_FIXTURE, [t](intptr_t data) {
+    return data && reinterpret_cast<const FIXTURE*>(data)->comp == t->competition->comp_record;
+  });
+  ASSERT_GE(cancel, 0) << "his tournament's match can be cancelled";
+  click(cancel);
   EXPECT_TRUE(shows("Cancel Friendly"));
   bool rest = false;
   for (int16_t i = 0; i < display().object_count; ++i)
