@@ -43,6 +43,21 @@ struct CLUB_VALUE_TERMS {
   bool known = false;
 };
 
+// A judging club's manager as its players' values read him: the manager, his club, his id,
+// ability and eye for potential (with whether he has a record of them), and the club's own id.
+// Taken once a club in each Evening pass, forgotten with whether a human runs the club.
+struct CLUB_JUDGE {
+  const STAFF* judge = nullptr;
+  const CLUB* judge_club = nullptr;
+  int32_t judge_id = -1;
+  int32_t club_id = -1;
+  int16_t ability = 0;
+  int8_t judging = 0;
+  bool has_eye = false;
+  bool known = false;
+  bool operator==(const CLUB_JUDGE&) const = default;
+};
+
 // The figures a player's value before his contract counts is worked out from with a judging club:
 // its strength, his reputation to its manager, what the manager's view of his potential comes from
 // (the manager, his ability and eye for potential, the game's seed; the player's potential, age and
@@ -262,8 +277,10 @@ class CONTRACT_MANAGER {
   // looks at him in full and files him again.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
-  // Check mode: each person passed by is filed afresh beside his entry; a disagreement (a writer
-  // that did not call watch) is counted, reported, and the person looked at in full.
+  // Check mode: each person passed by is filed afresh beside his entry, and each club's manager
+  // the values use is read again; a disagreement (a writer that did not call watch, a manager
+  // changed unseen) is counted, reported, and the person looked at in full (the manager taken
+  // again).
   bool check_index = false;
   int64_t index_mismatches = 0;
   // The people the last Evening passed by, and how many of them have no contract.
@@ -291,6 +308,9 @@ class CONTRACT_MANAGER {
   std::vector<int8_t> human_run_;
   std::vector<CLUB_VALUE_TERMS> club_terms_;  // by club id, only during a pass
   CLUB_VALUE_TERMS loose_terms_;
+  std::vector<CLUB_JUDGE> club_judges_;  // by club id, only during a pass
+  CLUB_JUDGE loose_judge_;
+  const CLUB_JUDGE& club_judge(const CLUB* club);
   // A manager's view of a player's potential with the figures it came from, by staff id (judge -1:
   // none kept).
   struct KEPT_VIEW {
@@ -305,7 +325,7 @@ class CONTRACT_MANAGER {
   };
   std::vector<KEPT_VIEW> kept_views_;
   int32_t kept_views_seed_ = 0;
-  int16_t kept_view(const STAFF* judge, const STAFF* person, const CLUB* club, int reputation);
+  int16_t kept_view(const CLUB_JUDGE& judge, const STAFF* person, const CLUB* club, int reputation);
   // The value before his contract counts, with its figures, by staff id, kept during the passes.
   struct KEPT_VALUE {
     VALUE_FIGURES figures;
@@ -352,7 +372,8 @@ class CONTRACT_MANAGER {
   bool human_run_in_pass(const CLUB* club);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
-  void forget_human_run();
+  // Forgets whether a human runs each club and each club's manager, after a change of clubs.
+  void forget_pass_clubs();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.
   STAFF_CONTRACT* contract_at(int32_t index);

@@ -123,7 +123,8 @@ void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT
 // The market value the pass stores, judged by the club of the main contract `c`: while he plays
 // for that club, `c` is his contract with his current club, no need to look it up again.
 int32_t CONTRACT_MANAGER::pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c) {
-  const bool at_his_club = person->club && c.club_id == person->club->id;
+  const CLUB* his = person->club;
+  const bool at_his_club = his && c.club_id == (his == club ? club_judge(club).club_id : his->id);
   return player_value(person, club, 0, -1, at_his_club ? &c : nullptr);
 }
 
@@ -163,7 +164,7 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   if (staff_job && person->club) {
     leave_squad(person->club, person);
     staff_set_club_job(person, staff_job);
-    forget_human_run();
+    forget_pass_clubs();
   }
   // Anyone else goes onto the free-transfer list with the free transfers.
   return true;
@@ -225,9 +226,11 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
       for (int i = CHANGE_MARK_FIRST; i < CONTRACT_MARKS; ++i) change_on_mark_ = change_on_mark_ || marks[i] == transfer_system_change;
       human_run_.assign(static_cast<size_t>(std::max(db_club_count, 0)), HUMAN_RUN_UNKNOWN);
       club_terms_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_VALUE_TERMS{});
+      club_judges_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_JUDGE{});
       size_kept_views();
       evening_walk(today);
       club_terms_.clear();
+      club_judges_.clear();
     }
     if (today.day == 36 || today.day == 200) compact_decisions();
   }
@@ -244,7 +247,10 @@ bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
   return human_run_[at] == 1;
 }
 
-void CONTRACT_MANAGER::forget_human_run() { std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN); }
+void CONTRACT_MANAGER::forget_pass_clubs() {
+  std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN);
+  std::fill(club_judges_.begin(), club_judges_.end(), CLUB_JUDGE{});
+}
 
 void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
   // Both contracts from one reading of his run-time record; read again only after a step that may
@@ -266,7 +272,7 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
       if (loan->contract_type() != CONTRACT_LOAN_ENDING) post_contract_end_news(person, 6, false);
       report_contract_event(MARKET_CONTRACT_ENDED, *loan);
       end_loan(person);
-      forget_human_run();
+      forget_pass_clubs();
     }
     k = club_contracts(person, nullptr);
     c = k.main;
@@ -309,7 +315,7 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
     report_contract_event(MARKET_CONTRACT_ENDED, *c);
     release_contract(person);
     if (club) club_remove_staff(club, person, nullptr, true, false);
-    forget_human_run();
+    forget_pass_clubs();
     return;
   }
   if (c->contract_type() != CONTRACT_ROLLING) turn_rolling(*c);
@@ -318,5 +324,5 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
   if (!c->leaving || get_loan_contract(person) || !market || market->get_person_offers(person->id, nullptr, false) > 0) return;
   post_contract_end_news(person, 2, true);
   market->free_transfer_staff(person, contracts_club_by_id(c->club_id), 0, -1, false);
-  forget_human_run();
+  forget_pass_clubs();
 }

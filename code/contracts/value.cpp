@@ -20,6 +20,7 @@
 #include "code/selection/team_selection.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
+#include "framework/message_box.h"
 
 namespace {
 
@@ -132,18 +133,17 @@ double judged_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
 // Every figure judged_value reads with a judging club (its factor follows from its strength), with
 // what the manager's view of his potential is worked out from in place of the view itself: the
 // same figures give the same view and the same value.
-VALUE_FIGURES figures_of(const STAFF& person, const STAFF* judge, const JUDGED& j) {
+VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
   const PLAYER& p = *person.player;
   const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
-  const NON_PLAYER* eye = judge ? judge->non_player : nullptr;
   VALUE_FIGURES f{};
   f.strength = j.terms.strength;
-  f.judge = judge ? judge->id : -1;
+  f.judge = judge.judge_id;
   f.seed = game_seed_value;
   f.w = static_cast<int16_t>(j.w);
   f.potential = p.potential_ability;
-  f.judge_ability = eye ? eye->current_ability : 0;
-  f.judging = eye ? eye->judging_potential : 0;
+  f.judge_ability = judge.ability;
+  f.judging = judge.judging;
   f.home = p.home_reputation;
   f.world = p.world_reputation;
   f.age = static_cast<int16_t>(j.age);
@@ -152,15 +152,32 @@ VALUE_FIGURES figures_of(const STAFF& person, const STAFF* judge, const JUDGED& 
   std::memcpy(f.positions, positions, sizeof positions);
   const int8_t attributes[6] = {a(39), a(40), a(45), a(47), a(54), a(67)};
   std::memcpy(f.attributes, attributes, sizeof attributes);
-  f.known = eye ? 1 : 2;
+  f.known = judge.has_eye ? 1 : 2;
   return f;
 }
 
 // His reputation as the judging club's manager sees it: a manager sees his own club's players'
 // current reputation (the first rule of staff_reputation_seen_by, asked here without the call).
-int reputation_to(const STAFF* person, const STAFF* judge) {
-  if (judge && person->club && judge->club == person->club) return person->player->current_reputation;
-  return staff_reputation_seen_by(person, judge, false);
+int reputation_to(const STAFF* person, const CLUB_JUDGE& judge) {
+  if (judge.judge && person->club && judge.judge_club == person->club) return person->player->current_reputation;
+  return staff_reputation_seen_by(person, judge.judge, false);
+}
+
+// The judging club's manager as the records hold him now.
+CLUB_JUDGE judge_of(const CLUB* club) {
+  CLUB_JUDGE j;
+  j.known = true;
+  j.club_id = club ? club->id : -1;
+  j.judge = club ? club->manager : nullptr;
+  if (!j.judge) return j;
+  j.judge_club = j.judge->club;
+  j.judge_id = j.judge->id;
+  if (const NON_PLAYER* eye = j.judge->non_player) {
+    j.has_eye = true;
+    j.ability = eye->current_ability;
+    j.judging = eye->judging_potential;
+  }
+  return j;
 }
 
 double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
@@ -184,7 +201,7 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   const PLAYER& p = *person->player;
   const BASE base = base_of(p);
   const int age = person->age;
-  const STAFF* judge = club ? club->manager : nullptr;
+  const CLUB_JUDGE& judge = club_judge(club);
   const int w = club ? reputation_to(person, judge) : 0;
   int effective_age = age;
   if (person->caps && person->nation) {
@@ -244,6 +261,25 @@ size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
   return static_cast<size_t>(club - db_clubs);
 }
 
+// Inside an Evening pass each club's manager is read once (until a change of clubs during it has
+// the pass forget him; the check mode compares him with the records at every use); elsewhere
+// every time.
+const CLUB_JUDGE& CONTRACT_MANAGER::club_judge(const CLUB* club) {
+  if (const size_t at = pass_club_place(club); at < club_judges_.size()) {
+    CLUB_JUDGE& kept = club_judges_[at];
+    if (!kept.known) {
+      kept = judge_of(club);
+    } else if (check_index && !(kept == judge_of(club))) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract pass: a club's manager changed unseen");
+      kept = judge_of(club);
+    }
+    return kept;
+  }
+  loose_judge_ = judge_of(club);
+  return loose_judge_;
+}
+
 // Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a
 // club's strength or nation); elsewhere every time.
 const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
@@ -260,21 +296,20 @@ const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
 // worked out from (the judge, his ability and eye for potential, the player's reputation to him,
 // potential, age and whether he keeps goal, the game's seed): asked again with the same figures,
 // as each value refresh does, the kept view is given back.
-int16_t CONTRACT_MANAGER::kept_view(const STAFF* judge, const STAFF* person, const CLUB* club, int reputation) {
+int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person, const CLUB* club, int reputation) {
   const PLAYER* p = person->player;
-  const NON_PLAYER* eye = judge ? judge->non_player : nullptr;
   const size_t at = static_cast<size_t>(person->id);
-  if (!eye || reputation < 0 || reputation > INT16_MAX || person->id < 0 || at >= kept_views_.size())
-    return team_selection_perceived_ability(judge, person, club, 1, reputation);
+  if (!judge.has_eye || reputation < 0 || reputation > INT16_MAX || person->id < 0 || at >= kept_views_.size())
+    return team_selection_perceived_ability(judge.judge, person, club, 1, reputation);
   if (kept_views_seed_ != game_seed_value) {
     std::fill(kept_views_.begin(), kept_views_.end(), KEPT_VIEW{});
     kept_views_seed_ = game_seed_value;
   }
-  const KEPT_VIEW now{judge->id,
+  const KEPT_VIEW now{judge.judge_id,
                       static_cast<int16_t>(reputation),
                       p->potential_ability,
-                      eye->current_ability,
-                      eye->judging_potential,
+                      judge.ability,
+                      judge.judging,
                       static_cast<uint8_t>(p->goalkeeper == 20),
                       person->age,
                       0};
@@ -284,7 +319,7 @@ int16_t CONTRACT_MANAGER::kept_view(const STAFF* judge, const STAFF* person, con
       kept.keeper == now.keeper)
     return kept.view;
   kept = now;
-  kept.view = team_selection_perceived_ability(judge, person, club, 1, reputation);
+  kept.view = team_selection_perceived_ability(judge.judge, person, club, 1, reputation);
   return kept.view;
 }
 

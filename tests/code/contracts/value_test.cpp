@@ -162,6 +162,33 @@ TEST_F(ViewTest, TheEveningValuesAgainWhenTheManagersViewChanges) {
   });
 }
 
+// A club's manager whose trial ends on an odd Evening leaves the club during it: the club's player
+// before him in the walk is valued with him, the one after him as the club stands without him.
+TEST_F(ValueTest, APlayerWalkedAfterHisManagerLeftIsValuedWithoutHim) {
+  CLUB& club = world_.club(0);
+  DATE day = current_date.add_days(3);
+  if (day.day % 2 == 0) day = day.add_days(1);
+  STAFF& manager = world_.make_non_player(world_.person(3));
+  give(3, 0, current_date.subtract_days(10), day, JOB_MANAGER).set_type(CONTRACT_TRIAL);
+  manager.non_player->current_ability = 150;
+  manager.non_player->judging_potential = 60;
+  ASSERT_EQ(club.manager, &manager);
+  std::vector<int32_t> with_him;
+  for (const int p : {2, 6}) {
+    STAFF& player = forward(p, 24);
+    player.player->potential_ability = 150;
+    give(p, 0, current_date.subtract_days(100), current_date.add_days(2000));
+    with_him.push_back(contracts().get_player_value(&player, &club, 0, -1, 0));
+  }
+  evening(day.subtract_days(2));
+  evening(day);
+  ASSERT_EQ(club.manager, nullptr);
+  EXPECT_EQ(world_.person(2).value, with_him[0]);
+  const int32_t without_him = contracts().get_player_value(&world_.person(6), &club, 0, -1, 0);
+  EXPECT_NE(without_him, with_him[1]);
+  EXPECT_EQ(world_.person(6).value, without_him);
+}
+
 // The Evening keeps each computer club player's value before his contract counts with its
 // figures; each figure changed in turn gives on the next odd Evening the value worked out afresh
 // (the manager's view of him is the test above).
