@@ -127,14 +127,42 @@ void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STA
 }
 
 // A club filed is its place in the club table, where the pass keeps whether a human runs it: read
-// there once known, asked only the first time.
-bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now) {
+// there once known, asked only the first time. (`clubs` the table's size, `human_run` the pass's
+// answers, both read once a walk.)
+inline bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs,
+                                        const int8_t* human_run) {
   if (e.slot == LOOK_IN_FULL || !(mark < e.end) || !(now < e.wake)) return false;
   if (e.club < 0) return true;
-  if (e.club >= db_club_count) return false;
-  const size_t at = static_cast<size_t>(e.club);
-  const int8_t known = at < human_run_.size() ? human_run_[at] : HUMAN_RUN_UNKNOWN;
+  if (e.club >= clubs) return false;
+  const int8_t known = human_run ? human_run[e.club] : HUMAN_RUN_UNKNOWN;
   return known == HUMAN_RUN_UNKNOWN ? !human_run_in_pass(&db_clubs[e.club]) : known == 0;
+}
+
+// On odd days the walk values nearly everyone it passes by: the lines of his record some people
+// ahead, and nearer, what his value reads beside it (his player record, his contract and his kept
+// value), so that they are on their way before they are read.
+void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count) {
+  constexpr int32_t NEAR = 8, FAR = 16, LINE = 64;
+  if (i + FAR < count) {
+    const char* far = reinterpret_cast<const char*>(&db_staff[i + FAR]);
+    for (int32_t at = 0; at < static_cast<int32_t>(sizeof(STAFF)); at += LINE) __builtin_prefetch(far + at);
+    __builtin_prefetch(far + sizeof(STAFF) - 1);
+  }
+  if (i + NEAR >= count) return;
+  const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i + NEAR)];
+  if (e.club < 0 || e.slot < 0 || static_cast<size_t>(e.slot) >= contracts.size()) return;
+  const char* contract = reinterpret_cast<const char*>(&contracts[static_cast<size_t>(e.slot)]);
+  __builtin_prefetch(contract);
+  __builtin_prefetch(contract + sizeof(STAFF_CONTRACT) - 1);
+  if (const char* player = reinterpret_cast<const char*>(db_staff[i + NEAR].player)) {
+    __builtin_prefetch(player);
+    __builtin_prefetch(player + sizeof(PLAYER) - 1);
+  }
+  if (static_cast<size_t>(i + NEAR) < kept_values_.size()) {
+    const char* kept = reinterpret_cast<const char*>(&kept_values_[static_cast<size_t>(i + NEAR)]);
+    __builtin_prefetch(kept);
+    __builtin_prefetch(kept + sizeof(KEPT_VALUE) - 1);
+  }
 }
 
 // On an Evening that renews ahead of the transfer-system change, whether a player passed by
@@ -203,15 +231,19 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   const int32_t mark = date_number(marks[MARK_182]);
   const int32_t now = date_number(today);
   const bool odd = today.day % 2 == 1;
+  const int32_t clubs = db_club_count;
+  const int8_t* human_run = human_run_.size() >= static_cast<size_t>(std::max(clubs, 0)) ? human_run_.data() : nullptr;
+  int32_t passed = 0, nobody = 0;
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
-    if (i + AHEAD < count && (odd || quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL))
+    if (odd) prefetch_for_values(i, count);
+    else if (i + AHEAD < count && quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL)
       __builtin_prefetch(&db_staff[i + AHEAD]);
     STAFF* person = &db_staff[i];
-    if (!full && passes_by(e, mark, now) && !(change_on_mark_ && may_renew_before_change(e))) {
+    if (!full && passes_by(e, mark, now, clubs, human_run) && !(change_on_mark_ && may_renew_before_change(e))) {
       if (!check_index || file_person(*person, today) == e) {
-        ++passed_by;
-        if (e.club == NOBODY_ENTRY) ++passed_by_without_contract;
+        ++passed;
+        if (e.club == NOBODY_ENTRY) ++nobody;
         // A player filed with his contract's club, which no human runs tonight.
         if (e.club >= 0 || e.club == STAFF_ENTRY) {
           STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
@@ -226,4 +258,6 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
     evening_person(person, today);
     e = file_person(*person, today);
   }
+  passed_by = passed;
+  passed_by_without_contract = nobody;
 }

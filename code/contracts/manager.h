@@ -364,7 +364,8 @@ class CONTRACT_MANAGER {
   bool quiet_run_in_ = false;
   QUIET_ENTRY file_for_run_in(const STAFF& person);
   void run_in_walk(const DATE& today);
-  bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now);
+  bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs, const int8_t* human_run);
+  void prefetch_for_values(int32_t i, int32_t count);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
   void running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
