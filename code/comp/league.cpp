@@ -10,6 +10,7 @@
 #include "code/comp/comp_table.h"
 #include "code/comp/fixture.h"
 #include "code/comp/league_services.h"
+#include "code/comp/table_settle_memo.h"
 #include "code/database/db_world_records.h"
 #include "framework/message_box.h"
 

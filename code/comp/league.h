@@ -11,11 +11,13 @@
 // (league_season_end.cpp) are the parts of the class; what they ask of other modules goes through
 // league_services (code/comp/league_services.h).
 #include <cstdint>
+#include <memory>
 
 #include "code/comp/comp.h"
 #include "framework/date.h"
 
 struct SCHEDULE_DAY;
+class TABLE_SETTLE_MEMO;
 
 // Fates of a table row.
 constexpr uint8_t FATE_NONE = 255;
@@ -239,9 +241,14 @@ class LEAGUE : public COMP {
   bool shares_source = false;
 
  private:
+  std::unique_ptr<TABLE_SETTLE_MEMO> settle_memo_;  // made at the first settle
   // The head-to-head ranks of a sort, into each row's position.
   void head_to_head_ranks(LEAGUE_TABLE_ROW* rows);
   void reachable_positions();
+  // The sort and the reachable positions of a settle, copied from the last settle when it was
+  // given the same rows; KZ_CHECK_LEAGUE_SETTLE=1 works them out as well and ends the run with an
+  // error when the two differ.
+  void sort_and_reach();
   void give_fates(int title_position);
   void give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_position);
   void european_place(LEAGUE_TABLE_ROW& row);

@@ -11,12 +11,15 @@
 #include "code/comp/friendly.h"
 #include "code/comp/league.h"
 #include "code/comp/league_services.h"
+#include "code/comp/table_settle_memo.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/news/news.h"
 #include "code/comp/comp_news.h"
 #include "code/database/staff_runtime.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
+#include "platform/system.h"
 
 namespace {
 constexpr int ZONE_NONE = -1;
@@ -130,13 +133,36 @@ void LEAGUE::reachable_positions() {
 void LEAGUE::qualify_by_table() {
   if (season_done || !table || team_count <= 0) return;
   complete_rounds();
-  sort_table();
+  sort_and_reach();
+  // The reachable positions leave the fates as they are.
   int title_position = 0;
   if (league_flags & LEAGUE_CHAMPION)
     for (int i = 0; i < team_count && !title_position; ++i)
       if (!fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED})) title_position = i + 1;
-  reachable_positions();
   give_fates(title_position);
+}
+
+void LEAGUE::sort_and_reach() {
+  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  if (!settle_memo_) settle_memo_ = std::make_unique<TABLE_SETTLE_MEMO>();
+  const TABLE_SETTLE_MEMO::KEY key = TABLE_SETTLE_MEMO::key_of(*this);
+  if (settle_memo_->given_again(key, table)) {
+    if (!check) {
+      settle_memo_->copy_made(table);
+      return;
+    }
+    sort_table();
+    reachable_positions();
+    if (!settle_memo_->matches_made(table)) {
+      error_report_detail(__FILE__, __LINE__, "a kept league table differs from the table sorted again");
+      fatal_exit();
+    }
+    return;
+  }
+  settle_memo_->keep_given(key, table);
+  sort_table();
+  reachable_positions();
+  settle_memo_->keep_made(table);
 }
 
 void LEAGUE::give_fates(int title_position) {
