@@ -10,6 +10,7 @@
 #include "code/database/db_names.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/media/place_index.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
 #include "framework/utils.h"
@@ -19,7 +20,6 @@ PUNDIT_LIST* pundit_list = nullptr;
 namespace {
 
 constexpr int LINE_SIZE = 1024;
-constexpr int PLACE_CHARS = 26;
 constexpr int MOST_CANDIDATES = 20;
 constexpr int KEYWORD_CHARS = 100;
 constexpr int SUNDAY = 6;
@@ -34,25 +34,6 @@ struct KEYWORD {
 };
 constexpr KEYWORD KEYWORDS[] = {{"WEBSITE", 0}, {"NATIONAL_DAILY", 1}, {"LOCAL_DAILY", 2}, {"RADIO", 3},
                                 {"LOCAL_RADIO", 4}, {"MAGAZINE", 5}, {"NATIONAL_SUNDAY", 7}};
-
-bool place_matches(const char* field, const char* name) { return std::strncmp(field, name, PLACE_CHARS) == 0; }
-
-int32_t city_of_place(const char* place) {
-  for (int32_t i = 0; i < db_city_count; ++i)
-    if (place_matches(place, db_cities[i].name)) return i;
-  for (int32_t i = 0; i < db_club_count; ++i) {
-    const CLUB& club = db_clubs[i];
-    if (!place_matches(place, club.name) && !place_matches(place, club.short_name)) continue;
-    if (club.stadium && club.stadium->city) return club.stadium->city->id;
-  }
-  return -1;
-}
-
-int32_t nation_named(const char* name) {
-  for (int32_t i = 0; i < db_nation_count; ++i)
-    if (place_matches(name, db_nations[i].name) || place_matches(name, db_nations[i].short_name)) return i;
-  return -1;
-}
 
 const char* generic_name(int type) {
   switch (type) {
@@ -147,11 +128,12 @@ void PUNDIT_LIST::load(int32_t language) {
 void PUNDIT_LIST::read(std::FILE* file) {
   free();
   char line[LINE_SIZE];
-  while (parse_line(file, line, LINE_SIZE)) {
+  const PLACE_INDEX places;
+  while (parse_line(file, line, LINE_SIZE, places)) {
   }
 }
 
-bool PUNDIT_LIST::parse_line(std::FILE* file, char* line, int size) {
+bool PUNDIT_LIST::parse_line(std::FILE* file, char* line, int size, const PLACE_INDEX& places) {
   if (!utils_read_config_line(file, line, static_cast<size_t>(size))) return false;
   char field[PUNDIT_NAME_CHARS + 2];
   int at = 0;
@@ -167,12 +149,12 @@ bool PUNDIT_LIST::parse_line(std::FILE* file, char* line, int size) {
   if (local_type(record.type)) {
     pundit_next_field(line, &at, field);
     if (!field[0]) return true;
-    record.city = city_of_place(field);
+    record.city = places.city_of_place(field);
     if (record.city < 0) return true;
   }
   pundit_next_field(line, &at, field);
-  record.nation = field[0] ? nation_named(field) : -1;
-  if (record.nation < 0) record.nation = nation_named("England");
+  record.nation = field[0] ? places.nation_named(field) : -1;
+  if (record.nation < 0) record.nation = places.nation_named("England");
   record.id = count_++;
   (local_type(record.type) ? local_ : national_).push_back(record);
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct CLUB;
+class PLACE_INDEX;
 
 constexpr int PUNDIT_NAME_CHARS = 98;
 constexpr uint8_t OUTLET_UNKNOWN = 255;
@@ -27,8 +28,9 @@ class PUNDIT_LIST {
   // Reads the outlets of an open file (the lists are emptied first).
   void read(std::FILE* file);
   void free();
-  // One record from the next line; false at the end or when the first field is not a number.
-  bool parse_line(std::FILE* file, char* line, int size);
+  // One record from the next line, its place and nation found in `places`; false at the end or
+  // when the first field is not a number.
+  bool parse_line(std::FILE* file, char* line, int size, const PLACE_INDEX& places);
 
   static uint8_t outlet_type_code(const char* keyword);
   // The id of an outlet of the type for the club (national ones of the nation when not -1); -1
