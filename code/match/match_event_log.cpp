@@ -92,13 +92,29 @@ int32_t next_serial(const LOG_HEAD (&heads)[2]) {
 // What a file of the pair holds, for choosing the one to write into.
 enum LOG_STATE { LOG_MISSING, LOG_FULL, LOG_OPEN, LOG_DAMAGED };
 
-LOG_STATE probe(uint8_t human, int file, LOG_HEAD* head) {
-  std::FILE* f = std::fopen(log_path(human, file), "rb");
-  if (!f) return LOG_MISSING;
+// The file's state from its head, read through the open file (closed here unless it is open for
+// more matches and `keep` asks for it).
+LOG_STATE state_of(std::FILE* f, LOG_HEAD* head, std::FILE** keep) {
   const bool read = read_head(f, head);
-  std::fclose(f);
-  if (!read || !sound_head(*head)) return LOG_DAMAGED;
-  return head->count < LOG_MATCHES ? LOG_OPEN : LOG_FULL;
+  const LOG_STATE state = !read || !sound_head(*head) ? LOG_DAMAGED : head->count < LOG_MATCHES ? LOG_OPEN : LOG_FULL;
+  if (state == LOG_OPEN && keep) {
+    *keep = f;
+  } else {
+    std::fclose(f);
+  }
+  return state;
+}
+
+// What the file of the pair holds. It is opened for writing when it can be, and a file open for
+// more matches is then handed back in `writable` (else null): the match goes into it without
+// opening it again. A file that cannot be opened for writing is probed for reading alone.
+LOG_STATE probe(uint8_t human, int file, LOG_HEAD* head, std::FILE** writable) {
+  *writable = nullptr;
+  const char* path = log_path(human, file);
+  if (std::FILE* f = std::fopen(path, "r+b")) return state_of(f, head, writable);
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return LOG_MISSING;
+  return state_of(f, head, nullptr);
 }
 
 // Opens the file the match goes into, started afresh when both are full or one is missing; null
@@ -108,14 +124,15 @@ std::FILE* open_for_writing(uint8_t human, LOG_HEAD* head) {
   LOG_HEAD heads[2];
   LOG_STATE states[2];
   for (int file = 0; file < 2; ++file) {
-    states[file] = probe(human, file, &heads[file]);
+    std::FILE* writable = nullptr;
+    states[file] = probe(human, file, &heads[file], &writable);
     if (states[file] == LOG_DAMAGED) {
       ERROR_REPORT();
       return nullptr;
     }
     if (states[file] == LOG_OPEN) {
       *head = heads[file];
-      return std::fopen(log_path(human, file), "r+b");
+      return writable;
     }
   }
   int start = 0;
