@@ -70,11 +70,13 @@ uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, SCORE score) {
   for (int k = 0; k < count; ++k) {
     const QUICK_PICK_ENTRY& entry = entries[k];
     if (!entry.has_record || (!with_keepers && entry.position_class == QUICK_GK)) continue;
-    float s = score(entry, e.players[side][entry.index]);
-    if (chosen == QUICK_NOBODY || s > best) {
-      chosen = entry.index;
-      best = s;
-    }
+    // The choice is taken without a branch on the drawn score.
+    const float s = score(entry, e.players[side][entry.index]);
+    const int take = (chosen == QUICK_NOBODY) | (s > best);
+    const auto keep = static_cast<uint8_t>(take - 1);  // 0xFF keeps the choice, 0 takes the entry
+    chosen = static_cast<uint8_t>((chosen & keep) | (entry.index & ~keep));
+    const float lanes[2] = {best, s};
+    best = lanes[take];
   }
   return chosen;
 }
