@@ -61,7 +61,18 @@ struct HOLDER {
   bool ball_in_attacked_area;
   bool ball_in_own_area;
   int64_t league;  // the competition's weight on short and long balls
+  // The side's two key-role players (null for none).
+  STAFF* first_role;
+  STAFF* second_role;
 };
+
+// The side's key-role players as the holder weighs his team-mates: the same for each of them.
+void key_roles(HOLDER& x) {
+  CLUB* club = x.e.side_club(x.side);
+  const bool reserve = !x.e.side_first_team(x.side);
+  x.first_role = match_services.key_role_player(club, 0, reserve);
+  x.second_role = match_services.key_role_player(club, 1, reserve);
+}
 
 // One candidate receiver's working values.
 struct OPTION {
@@ -78,6 +89,7 @@ struct OPTION {
   float d = 0.0f;
   bool in_attacked_area = false;  // the target
   bool in_own_area = false;
+  bool cross_target = false;  // the target is one for a cross from the holder
   bool keeper = false;
 };
 
@@ -112,17 +124,13 @@ void type_scores(const HOLDER& x, OPTION& o) {
   MATCH_PLAYER& c = *o.c;
   o.t11 = x.league;
   o.t30 = -4 * x.league;
-  CLUB* club = x.e.side_club(x.side);
-  bool reserve = !x.e.side_first_team(x.side);
-  STAFF* first_role = match_services.key_role_player(club, 0, reserve);
-  STAFF* second_role = match_services.key_role_player(club, 1, reserve);
   auto first_role_absent = [&] {
-    MATCH_PLAYER* m = first_role ? x.e.managers[x.side].find_match_player(first_role) : nullptr;
+    MATCH_PLAYER* m = x.first_role ? x.e.managers[x.side].find_match_player(x.first_role) : nullptr;
     return !m || !m->on_pitch();
   };
-  if (first_role && c.staff == first_role) {
+  if (x.first_role && c.staff == x.first_role) {
     o.v += 1000;
-  } else if (second_role && c.staff == second_role && first_role_absent()) {
+  } else if (x.second_role && c.staff == x.second_role && first_role_absent()) {
     o.v += 1000;
   } else {
     int64_t vision = trunc64(5.0f * c.effective.vision * c.effective.vision);
@@ -198,6 +206,7 @@ void target_zone(const HOLDER& x, OPTION& o) {
   MATCH_PLAYER& c = *o.c;
   o.in_attacked_area = zone_in_penalty_area(x.side == 0 ? 1 : 0, o.tc, o.tr);
   o.in_own_area = zone_in_penalty_area(x.side == 0 ? 0 : 1, o.tc, o.tr);
+  o.cross_target = x.e.is_cross_target(x.h, o.tc, o.tr);
   o.d = zone_distance_between(x.from_c, x.from_r, o.tc, o.tr);
   o.pressure = x.e.zone_pressure(other_side(x.side), o.tc, o.tr, true);
   o.v += 2000 - 400 * o.pressure;
@@ -257,7 +266,7 @@ bool long_and_deep(const HOLDER& x, OPTION& o) {
     if (o.in_own_area) o.v -= trunc64(20000.0f * static_cast<float>(dec) * o.s * o.s);
   }
   if (o.in_own_area) o.v -= trunc64(static_cast<float>(32 * dec + 200) * o.s);
-  if (x.e.is_cross_target(x.h, o.tc, o.tr)) {
+  if (o.cross_target) {
     float cross = 100.0f * x.h.effective.crossing;
     float jump = 100.0f * cross_jumping(c);
     o.t8 = trunc64(cross + static_cast<float>(dec) * (jump + 500.0f) * 0.1f);
@@ -280,7 +289,7 @@ void flanks_and_areas(const HOLDER& x, OPTION& o) {
   const bool home = x.side == 0;
   if ((x.word & 0x40) && (home ? c.zone_column <= 2 : c.zone_column >= 6)) o.v += 1000;
   if ((x.word & 0x100) && (home ? c.zone_column >= 6 : c.zone_column <= 2)) o.v += 1000;
-  if ((x.word & 0x80) && !c.in_wide_column() && !x.e.is_cross_target(x.h, o.tc, o.tr)) o.v += 1000;
+  if ((x.word & 0x80) && !c.in_wide_column() && !o.cross_target) o.v += 1000;
   if (x.ball_in_attacked_area && !o.in_attacked_area) {
     o.v -= 4000;
     o.s = 0.0f;
@@ -365,7 +374,7 @@ bool type_and_total(const HOLDER& x, const OPTION& o, int64_t r, int64_t t11, in
   const float d = o.d;
   const float long_reach = 5.0f - (21.0f - x.h.effective.strength) / 6.0f;
   const bool long_ball = d >= 4.0f && d <= long_reach;
-  const bool cross = x.e.is_cross_target(x.h, o.tc, o.tr) && d >= 1.0f && d <= 5.0f;
+  const bool cross = o.cross_target && d >= 1.0f && d <= 5.0f;
   const bool cross_range = d >= 1.0f && d <= 5.0f;
   auto set = [&](int t, int64_t score) {
     *type = t;
@@ -465,8 +474,10 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_attack_target(int from_column, int from_r
            h->instruction_word(), formations[side].team_instructions, is_goalkeeper(*h),
            zone_in_penalty_area(side == 0 ? 1 : 0, from_column, from_row),
            zone_in_penalty_area(side == 0 ? 0 : 1, from_column, from_row),
-           fixture && fixture->comp ? 25 * static_cast<int64_t>(reputation - 12) : 0};
+           fixture && fixture->comp ? 25 * static_cast<int64_t>(reputation - 12) : 0,
+           nullptr, nullptr};
   x.space = space_at(x, h->zone_column, h->zone_row);
+  key_roles(x);
   MATCH_PLAYER* chosen = nullptr;
   for (MATCH_PLAYER& c : players[side]) {
     if (!c.on_pitch() || &c == h) continue;
