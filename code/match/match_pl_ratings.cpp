@@ -2,6 +2,7 @@
 // position, the bounds of the tick rolls and one rating per action code.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
@@ -101,7 +102,7 @@ int Q(float x) { return static_cast<int>((x * x + 1.0f) / 2.0f); }
 int Q2(float x) { return static_cast<int>((2.0f * x * x + 1.0f) / 2.0f); }
 
 // The rating of an action code before the position penalty.
-int base_rating(int code, const MATCH_ATTRIBUTES& m, int kp) {
+[[gnu::always_inline]] inline int base_rating(int code, const MATCH_ATTRIBUTES& m, int kp) {
   switch (code) {
     case 0:
     case 1:
@@ -154,7 +155,7 @@ int base_rating(int code, const MATCH_ATTRIBUTES& m, int kp) {
 }
 
 // The rating rescaled with the position penalty p, by the kind of action.
-int rescaled(int code, int v, int p) {
+[[gnu::always_inline]] inline int rescaled(int code, int v, int p) {
   auto t = [](float x) { return static_cast<int>(x); };
   switch (code) {
     case 0: case 1: case 41: return t(p * 10.0f + 250.0f + v * 2.5f);
@@ -214,8 +215,9 @@ void MATCH_PLAYER::update_match_values(bool count_forward) {
   tick_limits.agility = tick_limit(m.agility + 5.0f);
 
   int kp = keeper_rating(pl);
-  for (int code = 0; code < ACTION_RATINGS; ++code) {
-    action_rating[code] = static_cast<int16_t>(rescaled(code, base_rating(code, m, kp), p));
-  }
+  // Each code's rating written out on its own (the codes' cases folded in), not looked up by code.
+  [&]<int... CODE>(std::integer_sequence<int, CODE...>) {
+    ((action_rating[CODE] = static_cast<int16_t>(rescaled(CODE, base_rating(CODE, m, kp), p))), ...);
+  }(std::make_integer_sequence<int, ACTION_RATINGS>{});
   draw_tick_rolls();
 }
