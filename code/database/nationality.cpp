@@ -244,7 +244,8 @@ int staff_relation(const STAFF* subject, const STAFF* viewer) {
       !staff_is_foreign(viewer, subject->nation, true)) {
     return 2;
   }
-  if (club && !staff_is_foreign(viewer, club->nation, true)) return 3;
+  // A club in his own nation is as foreign to the viewer as his nation is.
+  if (club && club->nation != subject->nation && !staff_is_foreign(viewer, club->nation, true)) return 3;
   if (staff_is_human_manager(viewer)) return 4;
   if (subject->player && viewer->club &&
       subject->player->home_reputation + viewer->club->reputation >= 14000) {

@@ -16,6 +16,7 @@
 #include "code/database/nationality.h"
 #include "code/database/preferences.h"
 #include "code/jobs/job_market.h"
+#include "code/jobs/match_factors.h"
 #include "code/jobs/util.h"
 #include "framework/game_entry.h"
 
@@ -32,15 +33,15 @@ bool playing_job(int job) {
          job == JOB_PLAYER_COACH;
 }
 
+// Whether attribute byte k (14-34) holds an intrinsic value (else the rating itself).
+constexpr bool intrinsic_byte(int k) {
+  return k == 16 || k == 17 || k == 23 || k == 24 || k == 25 || k == 27 || k == 30 || k == 33;
+}
+
 // Attribute byte k (14-34) of the record as a 1-20 rating.
 int attribute(const NON_PLAYER* np, int k) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(np);
-  switch (k) {
-    case 16: case 17: case 23: case 24: case 25: case 27: case 30: case 33:
-      return attribute_from_intrinsic(np, static_cast<int8_t>(bytes[k]));
-    default:
-      return bytes[k];
-  }
+  return intrinsic_byte(k) ? attribute_from_intrinsic(np, static_cast<int8_t>(bytes[k])) : bytes[k];
 }
 
 // One row of the attribute table: the chairman match's divisors and the candidate's boosts.
@@ -56,6 +57,20 @@ struct JOB_ROW {
   double m;
 };
 constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+
+static_assert(!intrinsic_byte(14) && !intrinsic_byte(18) && !intrinsic_byte(19) && !intrinsic_byte(20) &&
+                  !intrinsic_byte(21) && !intrinsic_byte(26) && !intrinsic_byte(28) && !intrinsic_byte(31) &&
+                  !intrinsic_byte(34),
+              "the chairman match compares the stored ratings");
+
+// The job's row of the table (one set of the match's divisors a row): 0 a manager's, 1 a coach's,
+// 2 a scout's, 3 a physio's, 4 another's.
+int row_kind(int t) {
+  if (manager_job(t)) return 0;
+  if (t == JOB_COACH || t == JOB_PLAYER_COACH) return 1;
+  if (t == JOB_SCOUT) return 2;
+  return t == JOB_PHYSIO ? 3 : 4;
+}
 
 JOB_ROW row_for(int t, int club_rep) {
   if (manager_job(t)) {
@@ -117,9 +132,15 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
   if (chairman && row.d[0] > 0) {
     const NON_PLAYER* cn = chairman->non_player;
     const double v = manager_job(t) ? 1.25 - 0.025 * cn->interference : 1.0;
+    const auto* chairman_bytes = reinterpret_cast<const uint8_t*>(cn);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(np);
+    MATCH_FACTORS& factors = match_factors();
+    const int kind = row_kind(t);
     double u = std::trunc(1.5 * e);
-    for (int i = 0; i < 9; ++i)
-      times(u, 1 - std::abs(attribute(cn, MATCH_BYTES[i]) - attribute(np, MATCH_BYTES[i])) / (v * row.d[i]));
+    for (int i = 0; i < 9; ++i) {
+      const int k = std::abs(chairman_bytes[MATCH_BYTES[i]] - bytes[MATCH_BYTES[i]]);
+      times(u, factors.factor(kind, v, row.d, i, k));
+    }
     e = u;
   }
   for (int i = 0; i < row.boost_count; ++i) times(e, 1 + attribute(np, row.boosts[i].k) * row.boosts[i].w);
@@ -131,9 +152,8 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
 
 bool foreign_to(const STAFF* p, const NATION* nation) { return nation && staff_is_foreign(p, nation, true); }
 
-// Step 8 for a national side.
-void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman) {
-  const bool foreign = foreign_to(p, c->nation);
+// Step 8 for a national side (`foreign`: the person is foreign to its nation).
+void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman, bool foreign) {
   const double W = p->non_player->world_reputation;
   if (p->nation == c->nation)
     e = std::trunc(std::max(1.2 * e, e + 2000));
@@ -155,9 +175,8 @@ void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, cons
   }
 }
 
-// Step 8 for a club; false when the person is unsuitable.
-bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t) {
-  const bool foreign = foreign_to(p, c->nation);
+// Step 8 for a club (`foreign`: the person is foreign to its nation); false when the person is unsuitable.
+bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool foreign) {
   const double W = p->non_player->world_reputation;
   const bool big = c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10;
   if (big) {
@@ -199,7 +218,8 @@ int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* 
   }
   const bool in_c_nation = (p->club && p->club->nation == c->nation) || (p->national_side && p->national_side->nation == c->nation);
   const NATION* n = in_c_nation ? c->nation : p->nation;
-  if (c->reputation > 4750 && c->nation && p->nation && foreign_to(p, c->nation) &&
+  const bool foreign = foreign_to(p, c->nation);
+  if (c->reputation > 4750 && c->nation && p->nation && foreign &&
       !(p->club && (p->club->nation == c->nation || p->club->reputation > 6749))) {
     const int s = std::max<int>(p->nation->standing, p->club && p->club->nation ? p->club->nation->standing : -128);
     const int b = c->nation->standing;
@@ -209,8 +229,8 @@ int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* 
     }
   }
   if (club_is_national_side(c)) {
-    national_side_weights(e, p, c, r, chairman);
-  } else if (!club_weights(e, p, c, r, t)) {
+    national_side_weights(e, p, c, r, chairman, foreign);
+  } else if (!club_weights(e, p, c, r, t, foreign)) {
     return UNSUITABLE;
   }
   // The language and the class only scale a score down: one already beaten stays beaten.

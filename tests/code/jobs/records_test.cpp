@@ -253,6 +253,41 @@ TEST_F(JobRecordsTest, RatingsOfCandidates) {
   }
 }
 
+// The chairman match's factors are kept from one rating to the next: each chairman's and each
+// job's rating stays the same whichever was asked before it.
+TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
+  STAFF* p = &world.person(5);
+  CLUB* club = &world.club(2);
+  club->reputation = 3250;
+  p->club_job = JOB_MANAGER;
+  p->age = 45;
+  p->nation = club->nation;
+  p->non_player->current_reputation = p->non_player->world_reputation = 3000;
+  STAFF* chairmen[2] = {&world.person(10), &world.person(11)};
+  constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+  for (int c = 0; c < 2; ++c) {
+    auto* bytes = reinterpret_cast<uint8_t*>(chairmen[c]->non_player);
+    // The same differences from his ratings for both chairmen, weighed apart by their interference.
+    for (int i = 0; i < 9; ++i) bytes[MATCH_BYTES[i]] = static_cast<uint8_t>(c == 0 ? 10 - i % 5 : 10 + i % 5);
+    chairmen[c]->non_player->interference = static_cast<uint8_t>(c == 0 ? 10 : 17);  // 10: a manager's weight of 1, as a coach's
+  }
+  auto* own = reinterpret_cast<uint8_t*>(p->non_player);
+  for (int i = 0; i < 9; ++i) own[MATCH_BYTES[i]] = 10;
+  struct ASK {
+    int chairman;
+    int job;
+  };
+  const ASK asks[] = {{0, JOB_MANAGER}, {1, JOB_MANAGER}, {0, JOB_COACH}, {1, JOB_COACH}, {0, JOB_SCOUT}};
+  int first[5];
+  for (int a = 0; a < 5; ++a) first[a] = market().rate_candidate(p, club, chairmen[asks[a].chairman], asks[a].job);
+  for (int a = 4; a >= 0; --a)
+    EXPECT_EQ(market().rate_candidate(p, club, chairmen[asks[a].chairman], asks[a].job), first[a]) << a;
+  for (int a = 0; a < 5; a += 2)
+    EXPECT_EQ(market().rate_candidate(p, club, chairmen[asks[a].chairman], asks[a].job), first[a]) << a;
+  EXPECT_NE(first[0], first[1]) << "the two chairmen match him differently";
+  EXPECT_NE(first[0], first[2]) << "a manager's match is weighed apart from a coach's";
+}
+
 TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
   CLUB* club = &world.club(1);
   club->reputation = 5000;

@@ -1,0 +1,36 @@
+// The factors of a job candidate's match with the chairman, 1 - k / (v d) for each of the nine
+// compared attributes and a difference k between the two men's ratings, kept for the last divisor
+// row and chairman's weight asked: a search rates all its candidates for one job at one club with
+// one chairman, so the divisions are done once a search in place of once a candidate.
+#pragma once
+#include <cstdint>
+
+class MATCH_FACTORS {
+ public:
+  // `check`: every kept factor asked is worked out again and the run ends if the two part.
+  explicit MATCH_FACTORS(bool check) : check_(check) {}
+
+  static constexpr int ATTRIBUTES = 9;
+  static constexpr int KEPT = 24;  // differences kept (ratings run 1-20; a larger one is worked out each time)
+
+  // The factor of attribute i for the difference k >= 0, with the row's divisors `d` (row `row`,
+  // one set of divisors per row) and the chairman's weight v: the same double as 1 - k / (v * d[i]).
+  double factor(int row, double v, const double* d, int i, int k) {
+    const bool kept = !check_ && k < KEPT && static_cast<unsigned>(i) < ATTRIBUTES && row == row_ && v == v_ &&
+                      known_[i][k];
+    return kept ? kept_[i][k] : work_out(row, v, d, i, k);
+  }
+
+ private:
+  void start(int row, double v);
+  double work_out(int row, double v, const double* d, int i, int k);
+
+  int row_ = -1;
+  double v_ = 0;
+  bool check_;
+  double kept_[ATTRIBUTES][KEPT] = {};
+  bool known_[ATTRIBUTES][KEPT] = {};
+};
+
+// The factors of the thread's ratings (checked when KZ_CHECK_CANDIDATE_FACTS is on at the first).
+MATCH_FACTORS& match_factors();
