@@ -15,6 +15,7 @@
 #include "code/transfers/market_records.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/planning.h"
+#include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
 #include "platform/system.h"
 
@@ -165,7 +166,9 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (facts_.empty()) {
     facts_.reserve(static_cast<size_t>(db_staff_count));
     market_.reserve(static_cast<size_t>(db_staff_count));
+    constexpr int32_t AHEAD = 8;
     for (int32_t id = 0; id < db_staff_count; ++id) {
+      if (id + AHEAD < db_staff_count) prefetch_linked_records(db_staff[id + AHEAD]);
       facts_.push_back(facts_of(db_staff[id], id));
       market_.push_back(market_of(db_staff[id], id, !(facts_.back().flags & CANDIDATE_NO_STAFF)));
     }

@@ -297,6 +297,11 @@ class SHORTLIST_MANAGER {
     const auto at = static_cast<size_t>(person);
     return at < facts_.size() ? &facts_[at] : take_facts(person);
   }
+  // Asks for the person's facts ahead of a look at them (none while they are not taken).
+  void prefetch_facts(int32_t person) const {
+    const auto at = static_cast<size_t>(person);
+    if (at < facts_.size()) __builtin_prefetch(&facts_[at]);
+  }
   // The facts of the table's people in its order (the staff table as value_table gives it, with
   // its `count` places), copied when the window's first staff search asks and kept by the same
   // writers; null while no window is open (candidate_facts.cpp).

@@ -28,6 +28,7 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/planning.h"
+#include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_draws.h"
 #include "framework/game_entry.h"
@@ -306,8 +307,10 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   const int end = budget_end(s, pool, count);
   if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
   int n = 0;
+  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
   for (int i = 0; i < end; ++i) {
     const int32_t id = pool[i].person;
+    if (i + AHEAD < end) s.lists->prefetch_facts(pool[i + AHEAD].person);
     out[static_cast<size_t>(n)] = i;
     n += plainly_unknown(s, t, id, s.lists->candidate_facts(id)) ? 0 : 1;
   }
@@ -453,6 +456,11 @@ class RECORD_WARMER {
   int place(int i) const { return visit_ ? visit_[i] : i; }
 
   void ahead_of(int i) {
+    // The places a list leaves lie apart in the pool (and in its copy of the facts).
+    if (const int j = i + 3 * AHEAD; j < count_ && visit_) {
+      __builtin_prefetch(&pool_[place(j)]);
+      if (ordered_) __builtin_prefetch(&ordered_[place(j)]);
+    }
     if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
       if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[place(j)].person));
       if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
@@ -473,21 +481,7 @@ class RECORD_WARMER {
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
       }
     }
-    if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
-      const STAFF& v = db_staff[pool_[place(j)].person];
-      if (v.player) __builtin_prefetch(v.player);
-      if (v.non_player) __builtin_prefetch(v.non_player);
-      if (v.club) {
-        __builtin_prefetch(&v.club->nation);
-        __builtin_prefetch(&v.club->reputation);
-      }
-      CONTRACT_MANAGER* contracts = current_contract_manager;
-      if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
-        const int32_t main = db_staff_runtime[v.id].main_contract;
-        if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size()))
-          __builtin_prefetch(&contracts->contracts[static_cast<size_t>(main)]);
-      }
-    }
+    if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) prefetch_linked_records(db_staff[pool_[place(j)].person]);
   }
 
   // The look at the candidate in place i as worked out ahead of him (none of the steps between

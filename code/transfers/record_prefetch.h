@@ -1,0 +1,30 @@
+// Asks for the records a look at a person reads beyond his own (his playing and non-playing
+// records, his club's nation and reputation, his main contract) ahead of the look, so that a walk
+// over many people finds them at hand. Only the speed depends on it.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "code/contracts/manager.h"
+#include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/staff_runtime.h"
+
+inline void prefetch_linked_records(const STAFF& v) {
+  if (v.player) __builtin_prefetch(v.player);
+  if (v.non_player) {
+    // His reputations and his attributes (bytes 14-34), which may lie across two lines.
+    __builtin_prefetch(v.non_player);
+    __builtin_prefetch(reinterpret_cast<const char*>(v.non_player) + offsetof(NON_PLAYER, youngsters));
+  }
+  if (v.club) {
+    __builtin_prefetch(&v.club->nation);
+    __builtin_prefetch(&v.club->reputation);
+  }
+  CONTRACT_MANAGER* contracts = current_contract_manager;
+  if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
+    const int32_t main = db_staff_runtime[v.id].main_contract;
+    if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size()))
+      __builtin_prefetch(&contracts->contracts[static_cast<size_t>(main)]);
+  }
+}
