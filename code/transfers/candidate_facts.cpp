@@ -49,8 +49,10 @@ bool future_transfer_marked(int32_t id) {
   return info && (info->flags & TRANSFER_INFO_FUTURE_TRANSFER);
 }
 
-CANDIDATE_FACTS facts_of(const STAFF& p, int32_t id) {
-  CANDIDATE_FACTS f{0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255)), -1};
+// The facts of the person with the id, written into `f` in place (the window takes them for
+// everyone at once, into its table).
+void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
+  f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255)), -1};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
   if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;
@@ -61,18 +63,17 @@ CANDIDATE_FACTS facts_of(const STAFF& p, int32_t id) {
   const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
                      nation_index(p.club ? p.club->nation : nullptr, &f.club_nation);
   if (!plain) f.flags |= CANDIDATE_READ_RECORD;
-  return f;
 }
 
-CANDIDATE_MARKET market_of(const STAFF& p, int32_t id, bool staff) {
-  CANDIDATE_MARKET m{p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest(&p) & CANDIDATE_INTEREST), 0};
+// His market facts, written into `m` in place as his facts are.
+void put_market(const STAFF& p, int32_t id, bool staff, CANDIDATE_MARKET& m) {
+  m = {p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest(&p) & CANDIDATE_INTEREST), 0};
   if (future_transfer_marked(id)) m.state |= CANDIDATE_FUTURE_TRANSFER;
-  if (!staff) return m;
+  if (!staff) return;
   const STAFF_CONTRACT* main = planning::main_contract(&p);
   m.main_club = main ? main->club_id : -1;
   m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
   if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
-  return m;
 }
 
 // A place's key for the staff searches' visits: below every pay bar for a person whose record is
@@ -164,13 +165,14 @@ void SHORTLIST_MANAGER::pool_market_changed(int32_t person) {
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (window_depth_ == 0 || person < 0 || person >= db_staff_count) return nullptr;
   if (facts_.empty()) {
-    facts_.reserve(static_cast<size_t>(db_staff_count));
-    market_.reserve(static_cast<size_t>(db_staff_count));
+    facts_.resize(static_cast<size_t>(db_staff_count));
+    market_.resize(static_cast<size_t>(db_staff_count));
     constexpr int32_t AHEAD = 8;
     for (int32_t id = 0; id < db_staff_count; ++id) {
       if (id + AHEAD < db_staff_count) prefetch_linked_records(db_staff[id + AHEAD]);
-      facts_.push_back(facts_of(db_staff[id], id));
-      market_.push_back(market_of(db_staff[id], id, !(facts_.back().flags & CANDIDATE_NO_STAFF)));
+      CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
+      put_facts(db_staff[id], id, f);
+      put_market(db_staff[id], id, !(f.flags & CANDIDATE_NO_STAFF), market_[static_cast<size_t>(id)]);
     }
   }
   return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
@@ -261,8 +263,10 @@ void SHORTLIST_MANAGER::check_facts(int32_t person) {
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
   const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
   const STAFF& p = db_staff[person];
-  const CANDIDATE_FACTS now = facts_of(p, person);
-  const CANDIDATE_MARKET state = market_of(p, person, !(now.flags & CANDIDATE_NO_STAFF));
+  CANDIDATE_FACTS now;
+  put_facts(p, person, now);
+  CANDIDATE_MARKET state;
+  put_market(p, person, !(now.flags & CANDIDATE_NO_STAFF), state);
   // The market state is kept by its writers even for a person read from his record again.
   if ((state.state & ~CANDIDATE_PENDING_MOVE) != (held.state & ~CANDIDATE_PENDING_MOVE))
     facts_differ(person, "market state", held.state, state.state);

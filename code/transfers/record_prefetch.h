@@ -24,7 +24,11 @@ inline void prefetch_linked_records(const STAFF& v) {
   CONTRACT_MANAGER* contracts = current_contract_manager;
   if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
     const int32_t main = db_staff_runtime[v.id].main_contract;
-    if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size()))
-      __builtin_prefetch(&contracts->contracts[static_cast<size_t>(main)]);
+    if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size())) {
+      // A contract's 80 bytes lie across two lines in three places of four.
+      const char* contract = reinterpret_cast<const char*>(&contracts->contracts[static_cast<size_t>(main)]);
+      __builtin_prefetch(contract);
+      __builtin_prefetch(contract + sizeof(STAFF_CONTRACT) - 1);
+    }
   }
 }
