@@ -114,14 +114,6 @@ bool always_known(int8_t code) {
 
 }  // namespace
 
-uint8_t intrinsic_to_rating(double ability, int value) {
-  double b = (ability + 2.0 * value) * 0.05 + 10.0;
-  double r = (b + 0.1 * b * b) / 3.0 + 0.5;
-  if (r <= 1.0) return 1;
-  if (r >= 20.0) return 20;
-  return static_cast<uint8_t>(r);
-}
-
 uint8_t attribute_from_intrinsic(const NON_PLAYER* non_player, int8_t value) {
   return intrinsic_to_rating(non_player ? non_player->current_ability : 0, value);
 }

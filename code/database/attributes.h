@@ -90,8 +90,15 @@ uint8_t staff_attribute(const STAFF* person, int8_t code);
 uint8_t attribute_from_intrinsic(const NON_PLAYER* non_player, int8_t value);
 uint8_t player_attribute_from_intrinsic(const PLAYER* player, int8_t value);
 uint8_t player_attribute_from_intrinsic_reduced(const PLAYER* player, int8_t value);
-// The conversion itself: an intrinsic value with a current ability.
-uint8_t intrinsic_to_rating(double ability, int value);
+// The conversion itself: an intrinsic value with a current ability (inline: the ratings of job
+// candidates ask it of several attributes of everyone a search rates).
+inline uint8_t intrinsic_to_rating(double ability, int value) {
+  const double b = (ability + 2.0 * value) * 0.05 + 10.0;
+  const double r = (b + 0.1 * b * b) / 3.0 + 0.5;
+  if (r <= 1.0) return 1;
+  if (r >= 20.0) return 20;
+  return static_cast<uint8_t>(r);
+}
 
 // Moves the player's morale by about `step` (high morale resists rises, low morale resists falls
 // in strong characters), within 1-20; with stop_rises a player with a grievance gains nothing.

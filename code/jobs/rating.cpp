@@ -41,7 +41,7 @@ constexpr bool intrinsic_byte(int k) {
 // Attribute byte k (14-34) of the record as a 1-20 rating.
 int attribute(const NON_PLAYER* np, int k) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(np);
-  return intrinsic_byte(k) ? attribute_from_intrinsic(np, static_cast<int8_t>(bytes[k])) : bytes[k];
+  return intrinsic_byte(k) ? intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k])) : bytes[k];
 }
 
 // One row of the attribute table: the chairman match's divisors and the candidate's boosts.
