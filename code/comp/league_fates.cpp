@@ -178,18 +178,21 @@ void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_positi
     row.fate = fate;
     announce_fate(row.club, fate, stage_index, nullptr, nullptr);
   };
+  // The zones of the worst and the best position, each worked out once: nothing changes a fate
+  // before the branch taken.
   if (title_position && worst == title_position) {
     if (!fate_in(before, {FATE_RELEGATED, FATE_SAFE, FATE_EXCLUDED, FATE_CHAMPIONS})) give(FATE_CHAMPIONS);
-  } else if (zone_of(worst) == ZONE_PROMOTED && fate_in(before, {FATE_NONE, FATE_PROMOTION_PLAY_OFF})) {
+  } else if (const int up = zone_of(worst);
+             up == ZONE_PROMOTED && fate_in(before, {FATE_NONE, FATE_PROMOTION_PLAY_OFF})) {
     if (league_flags & LEAGUE_PROMOTION) give(FATE_PROMOTED);
     else if (league_flags & LEAGUE_QUALIFY_A) give(FATE_QUALIFIED_A);
     else if (league_flags & LEAGUE_QUALIFY_B) give(FATE_QUALIFIED_B);
-  } else if (zone_of(worst) == ZONE_PROMOTION_PLAY_OFF && before == FATE_NONE) {
+  } else if (up == ZONE_PROMOTION_PLAY_OFF && before == FATE_NONE) {
     give(FATE_PROMOTION_PLAY_OFF);
-  } else if (zone_of(best) == ZONE_RELEGATED) {
+  } else if (const int down = zone_of(best); down == ZONE_RELEGATED) {
     if (league_services.check_release_clauses) league_services.check_release_clauses(row.club, comp_record);
     if (fate_in(before, {FATE_NONE, FATE_RELEGATION_PLAY_OFF, FATE_EXCLUDED})) give(FATE_RELEGATED);
-  } else if (zone_of(best) == ZONE_RELEGATION_PLAY_OFF && fate_in(before, {FATE_NONE, FATE_SAFE})) {
+  } else if (down == ZONE_RELEGATION_PLAY_OFF && fate_in(before, {FATE_NONE, FATE_SAFE})) {
     give(FATE_RELEGATION_PLAY_OFF);
   }
   // Out of reach of every zone: the upper bound clears the promotion play-off places.
