@@ -225,6 +225,11 @@ class SLOT_RATER {
   PLAYER_PART part_;
 };
 
+// Whether KZ_CHECK_SELECTION=1 asks every kept or by-parts rating to be worked out the plain way too.
+bool selection_check_mode();
+// A failed check: the error box and the end of the run.
+[[noreturn]] void selection_check_failed(const char* file, int line, const char* what);
+
 // The club's manager; null without a club.
 const STAFF* manager_of(const CLUB* club);
 

@@ -280,9 +280,10 @@ void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* pla
       .rate(SLOT_SET(slots), ratings);
 }
 
-int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
-                                        int32_t options, const CLUB* club, int32_t threshold,
-                                        const STAFF* judge) {
+namespace {
+
+RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_t options, const CLUB* club,
+                            int32_t threshold, const STAFF* judge) {
   RATING_INPUT in;
   in.person = person;
   in.player = person ? person->player : nullptr;
@@ -293,5 +294,31 @@ int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS posi
   in.selector = in.judge;
   in.threshold = threshold;
   in.at_position = true;
-  return rate(in);
+  return in;
+}
+
+}  // namespace
+
+int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
+                                        int32_t options, const CLUB* club, int32_t threshold,
+                                        const STAFF* judge) {
+  return rate(position_input(person, position, options, club, threshold, judge));
+}
+
+TEAM_SELECTION_AT_POSITIONS::TEAM_SELECTION_AT_POSITIONS(const STAFF* person, int32_t options, const CLUB* club,
+                                                         int32_t threshold, const STAFF* judge)
+    : person_(person), options_(options), club_(club), threshold_(threshold), judge_(judge) {}
+
+int32_t TEAM_SELECTION_AT_POSITIONS::rate(POSITION_FLAGS position) {
+  const RATING_INPUT in = position_input(person_, position, options_, club_, threshold_, judge_);
+  if (!in.person || !in.player) return RATING_MISSING;
+  if (!estimated_) {
+    estimated_ = true;
+    reached_ = ability_estimate(in, &estimate_, &components_);
+  }
+  const int32_t rating = reached_ ? rate_from_estimate(in, estimate_, components_) : RATING_MISSING;
+  if (selection_check_mode() &&
+      rating != team_selection_rate_at_position(person_, position, options_, club_, threshold_, judge_))
+    selection_check_failed(__FILE__, __LINE__, "a rating with the kept estimate differs from the plain rating");
+  return rating;
 }

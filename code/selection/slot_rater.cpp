@@ -17,12 +17,17 @@ namespace {
 // The terms that scale the rating so far, after which a slot's terms no longer only add.
 constexpr int32_t SCALING_TERMS = SELECT_COMMITMENT | SELECT_AGE_AND_LANGUAGE | SELECT_MANAGER_FIT;
 
-bool check_mode() {
+}  // namespace
+
+bool selection_check_mode() {
   static const bool on = platform::env_switch_on("KZ_CHECK_SELECTION");
   return on;
 }
 
-}  // namespace
+void selection_check_failed(const char* file, int line, const char* what) {
+  error_report_detail(file, line, what);
+  fatal_exit();
+}
 
 // Room for a slot's suitability and role term: on the stack for a set of up to FIXED slots.
 struct SLOT_RATER::SLOT_TERMS {
@@ -62,10 +67,8 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
 int32_t SLOT_RATER::rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
   if (!by_parts_) return rate_from_estimate(in, estimate_, components_);
   const int32_t rating = rate_by_parts(set, j, terms);
-  if (check_mode() && rating != rate_from_estimate(in, estimate_, components_)) {
-    error_report_detail(__FILE__, __LINE__, "a rating by parts differs from the full rating");
-    fatal_exit();
-  }
+  if (selection_check_mode() && rating != rate_from_estimate(in, estimate_, components_))
+    selection_check_failed(__FILE__, __LINE__, "a rating by parts differs from the full rating");
   return rating;
 }
 

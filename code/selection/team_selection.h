@@ -87,6 +87,26 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
                                         const STAFF* judge);
+// One player's ratings at several bare positions, each what team_selection_rate_at_position
+// gives. His ability estimate reads no position: it is worked out at the first rating and kept,
+// so what it reads (reputations, form, match ratings, the judge's eye) must not change between
+// the ratings. KZ_CHECK_SELECTION=1 rates each the plain way as well and ends the run with an
+// error when the two differ.
+class TEAM_SELECTION_AT_POSITIONS {
+ public:
+  TEAM_SELECTION_AT_POSITIONS(const STAFF* person, int32_t options, const CLUB* club, int32_t threshold,
+                              const STAFF* judge);
+  int32_t rate(POSITION_FLAGS position);
+
+ private:
+  const STAFF* person_;
+  int32_t options_;
+  const CLUB* club_;
+  int32_t threshold_;
+  const STAFF* judge_;
+  bool estimated_ = false, reached_ = false;
+  int32_t estimate_ = 0, components_ = 0;
+};
 // The player's current ability (kind PERCEIVED_CURRENT) or potential as the judge (or nobody)
 // sees it. A negative `reputation` asks for the player's reputation as the judge (else the
 // club's manager) sees it. The judge's error comes from the ids and the game's seed, so it is

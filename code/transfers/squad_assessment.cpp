@@ -304,6 +304,11 @@ void unwanted(ASSESSMENT& a, const std::vector<STAFF*>& left) {
 void first_team_standing(ASSESSMENT& a, const std::vector<STAFF*>& first, const std::vector<STAFF*>& everyone) {
   if (a.holiday) return;
   const int32_t options = a.base | (a.human01 ? FIRST_TEAM_STANDING_HUMAN : FIRST_TEAM);
+  // Each of the others is rated at every first-team player's positions. The standings and squad
+  // statuses written on the way do not reach an ability estimate, so each keeps his.
+  std::vector<TEAM_SELECTION_AT_POSITIONS> others;
+  others.reserve(everyone.size());
+  for (STAFF* o : everyone) others.emplace_back(o, options, a.club, -1, a.judge ? a.judge : a.club->manager);
   for (size_t i = 0; i < first.size(); ++i) {
     STAFF* p = first[i];
     STAFF_CONTRACT* c = p ? club_contract(p, a.club) : nullptr;
@@ -311,8 +316,8 @@ void first_team_standing(ASSESSMENT& a, const std::vector<STAFF*>& first, const 
     const int positions = a.e[a.groups[0][i]].positions;
     const int32_t r = rate(a, p, positions, options);
     int32_t s = RATING_LOW;
-    for (STAFF* o : everyone)
-      if (o && o != p) s = std::max(s, rate(a, o, positions, options));
+    for (size_t k = 0; k < everyone.size(); ++k)
+      if (everyone[k] && everyone[k] != p) s = std::max(s, others[k].rate(static_cast<POSITION_FLAGS>(positions)));
     s = std::min(s, r);
     int k = static_cast<int>((100.0 - 100.0 * s / std::max(r, 1)) * 0.5);
     k = k + 20 - k / 5;

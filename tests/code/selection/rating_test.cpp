@@ -492,3 +492,29 @@ TEST(TeamSelectionScore, StandingByAge) {
 }
 
 }  // namespace
+
+// One player's ratings at several positions with his estimate kept equal his ratings one at a
+// time, whatever the options (reputations, perceived ability, squad status, condition) and
+// whatever the positions, a threshold that cannot be reached included.
+TEST(TeamSelectionRating, RatingsAtPositionsWithAKeptEstimateRateAsAlone) {
+  const int32_t option_sets[] = {
+      SELECT_CURRENT_REPUTATION,
+      SELECT_CURRENT_REPUTATION | SELECT_HOME_REPUTATION | SELECT_PERCEIVED_ABILITY | SELECT_PERCEIVED_POTENTIAL,
+      SELECT_WORLD_REPUTATION | SELECT_SQUAD_STATUS | SELECT_NO_CONDITION,
+      SELECT_CURRENT_REPUTATION | SELECT_FORM | SELECT_AVERAGE_RATING | SELECT_FRINGE_STATUS,
+  };
+  const POSITION_FLAGS positions[] = {D | C, GK | C, M | R, D | LC, DM, D | C};
+  for (int32_t options : option_sets) {
+    for (const PLAYER_PROFILE& profile : {natural(D), natural(GK), natural(M)}) {
+      for (int32_t threshold : {-1, 0, 100000}) {
+        SelectionWorld w;
+        STAFF& p = w.player(1, profile);
+        TEAM_SELECTION_AT_POSITIONS kept(&p, options, &w.club(), threshold, nullptr);
+        for (POSITION_FLAGS position : positions) {
+          SCOPED_TRACE(testing::Message() << options << " " << position << " " << threshold);
+          EXPECT_EQ(kept.rate(position), team_selection_rate_at_position(&p, position, options, &w.club(), threshold, nullptr));
+        }
+      }
+    }
+  }
+}
