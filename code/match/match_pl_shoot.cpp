@@ -95,8 +95,9 @@ void prepare(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   s.pressure = e.build_up_aux >= 1680;
   s.distance = p.distance_to_goal();
   s.yards = trunc_int(s.distance * 9.0f + 2.5f) / 5 * 5;
-  // The score a shot needs to be on target: with it, about two in five of the shots counted are.
-  s.threshold = s.kind == SHOT_PENALTY ? 120 : 215;
+  // The score a shot needs to be on target: with it, a little under two in five of the shots
+  // counted are, about nine a match.
+  s.threshold = s.kind == SHOT_PENALTY ? 120 : 222;
   s.set_piece_value = s.kind == SHOT_HEADER || s.kind == SHOT_FIRST_TIME ? 5 : 6;
   s.minute = e.clock / TICKS_PER_MINUTE;
   if (s.pressers > 0) name_pressers(e, s);

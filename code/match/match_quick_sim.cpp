@@ -27,9 +27,14 @@ constexpr int PASS_TICKS = 2, TACKLE_TICKS = 6, HEADER_TICKS = 3, ATTACK_TICKS =
 // ON_TARGET_FLOOR (less the attack's margin), and beats the goalkeeper when its power beats a draw
 // of his keeping times KEEPER_REACH. The floor sits low enough that the on-target share depends on
 // a side's finishing without leaving the lower divisions' forwards far below the top one's; the
-// goalkeeper's reach then keeps about three goals in ten shots on target.
+// goalkeeper's reach then keeps about three goals in ten shots on target, and the lowest division
+// at about 2.4 goals a match.
 constexpr int ON_TARGET_SPREAD = 370, ON_TARGET_FLOOR = 320;
-constexpr float KEEPER_REACH = 6.45f;
+constexpr float KEEPER_REACH = 6.35f;
+// An attack that gets through becomes a shot only when a draw of the match's goals so far is at
+// most SHOT_GOALS_DRAW_LIMIT: from four goals on, shots grow fewer. A level 2-2 then stays level a
+// little more often, so that quick matches end level about as often as fully played ones.
+constexpr int SHOT_GOALS_DRAW_LIMIT = 2;
 // Power above AIM_KNEE adds only AIM_SHARE_ABOVE_KNEE of itself to the aim: a harder shot is not
 // that much more often on target. Without it the top division's finishers put nearly every other
 // shot on target (about 10.3 a match against 9.1 at the foot of the pyramid).
@@ -274,7 +279,7 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   e.count_quick_possession(s, ATTACKING_THIRD, ATTACK_TICKS);
   e.quick_credit(s, 28, QUICK_CREDIT_ATTACKERS);
   e.quick_credit(o, -20, defenders);
-  if (utils_random(q.goals(0) + q.goals(1)) > 3) return;
+  if (utils_random(q.goals(0) + q.goals(1)) > SHOT_GOALS_DRAW_LIMIT) return;
   if (penalty) ++q.stats(s).penalties_taken;
   ++q.stats(s).shots;
   uint8_t assister = e.quick_pick_assister(s, set_piece);

@@ -332,6 +332,32 @@ TEST(WorldRealism, SquadLevelsAndAttributesFitAProfessionalPyramid) {
     });
 }
 
+// A manager's preferred style of attack is a taste, not a skill: the managers of the top and the
+// fifth division lean the same way on average, each around the middle of the scale, while their
+// abilities lie far apart.
+TEST(WorldRealism, ManagersStylesDoNotFollowTheirLevel) {
+    const WORLD& w = full_world();
+    // Bytes of W_NON_PLAYER::attributes, counted from Attacking.
+    constexpr int ATTACKING = 0;
+    auto managers = [&](const char* league, int byte) {
+        std::vector<int> values;
+        for (int c = 0; c < w.ordinary_club_count; ++c) {
+            const W_CLUB& club = w.clubs[c];
+            if (club.division != comp_id(w, league) || club.manager < 0) continue;
+            const W_PERSON& m = w.staff[club.manager];
+            values.push_back(byte < 0 ? w.non_players[m.non_player].current_ability
+                                      : w.non_players[m.non_player].attributes[byte]);
+        }
+        return median(values);
+    };
+    EXPECT_GE(managers("ENGLISH_PREMIER_DIVISION", -1) - managers("ENGLISH_CONFERENCE", -1), 60);
+    const double top = managers("ENGLISH_PREMIER_DIVISION", ATTACKING);
+    const double fifth = managers("ENGLISH_CONFERENCE", ATTACKING);
+    expect_within({{"top division managers' attacking style", top, 8, 12},
+                   {"fifth division managers' attacking style", fifth, 8, 12},
+                   {"top over fifth division", top - fifth, -2, 2}});
+}
+
 // Leagues that set ground criteria: every club's ground meets them; the conference keeps a few
 // clubs whose grounds fall short of the third division's, so its champion can be refused.
 TEST(WorldRealism, GroundsMeetTheirLeaguesCriteria) {

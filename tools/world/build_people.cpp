@@ -19,6 +19,12 @@ namespace {
 int clamp20(int v) { return std::clamp(v, 1, 20); }
 int clamp200(int v) { return std::clamp(v, 1, 200); }
 
+// A non-player's preferred style of attack (his first attribute, Attacking) is a taste, not a
+// skill: it spreads around the middle of the scale whatever his ability, so a lower league's
+// managers do not all set their sides up to defend.
+constexpr size_t ATTACKING_STYLE = 0;
+constexpr int STYLE_CENTRE = 10;
+
 struct PEOPLE {
     BUILD& b;
     WORLD& w;
@@ -154,7 +160,10 @@ struct PEOPLE {
         np.current_reputation = clamp200(np.current_ability * 9 / 10 + b.rng.range(-10, 10));
         np.world_reputation = clamp200(np.current_ability * 6 / 10 + b.rng.range(-10, 10));
         int base = clamp20(np.current_ability / 10);
-        for (uint8_t& v : np.attributes) v = static_cast<uint8_t>(clamp20(base + b.rng.range(-4, 4)));
+        for (size_t i = 0; i < np.attributes.size(); ++i) {
+            int centre = i == ATTACKING_STYLE ? STYLE_CENTRE : base;
+            np.attributes[i] = static_cast<uint8_t>(clamp20(centre + b.rng.range(-4, 4)));
+        }
         auto set = [&](int offset, int v) { np.attributes[offset - 14] = static_cast<uint8_t>(clamp20(v)); };
         switch (job) {
         case 1: set(15, base + 4); set(22, b.rng.range(3, 17)); set(29, b.rng.range(5, 18)); set(32, base + 3); break;

@@ -237,9 +237,9 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
       {5, {8127, 8129, 8130}, false, RESTART_GOAL_KICK},
       {120, {8131, 8132, 8133}, false, RESTART_GOAL_KICK},
       {170, {8134, 8135}, false, RESTART_GOAL_KICK},
-      {190, {8136, 8137}, false, RESTART_GOAL_KICK},
-      {215, {8138, 8139}, false, -1},
-      {216, {8191}, true, RESTART_KICK_OFF},
+      {197, {8136, 8137}, false, RESTART_GOAL_KICK},
+      {222, {8138, 8139}, false, -1},
+      {223, {8191}, true, RESTART_KICK_OFF},
   };
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 6; ++seed) {
@@ -254,7 +254,7 @@ TEST_F(MatchShotTest, TheScoreAgainstTheThresholdDecidesTheOutcome) {
       for (int id : c.any_of) described = described || was_raised(id);
       EXPECT_TRUE(described);
       EXPECT_EQ(p.shots, 1);
-      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 216
+      if (c.on_target && (was_raised(8565) || was_raised(8566))) continue;  // 14 or 15 for 223
       EXPECT_EQ(p.shots_on_target, c.on_target ? 1 : 0);
       if (c.restart >= 0) {
         EXPECT_EQ(engine_->restart, c.restart);
