@@ -17,6 +17,7 @@
 #include "code/database/game_services.h"
 #include "code/database/name_ranges.h"
 #include "code/database/named_indexes.h"
+#include "code/database/staff_identity.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void new_chairman(CLUB* club) {
   const bool anywhere = random(1000) == 0 || !club->nation;
   NATION* nation = club->nation;
   if (anywhere && db_nation_count > 0) nation = &db_nations[random(db_nation_count)];
-  chairman->nation = nation;
+  staff_set_nation(*chairman, nation);
   if (NAME_ENTRY* first = nation_random_first_name(nation)) chairman->first_name = first;
   if (NAME_ENTRY* second = nation_random_second_name(nation)) chairman->second_name = second;
   if (NAME_ENTRY* common = database_spare_common_name()) chairman->common_name = common;

@@ -22,6 +22,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/preferences.h"
+#include "code/database/staff_identity.h"
 #include "code/database/staff_runtime.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
@@ -286,7 +287,7 @@ void PLAYER_REGEN::become_coach(STAFF* s, const SPARE_RECORD_ENTRY& record) {
   NON_PLAYER* np = &db_non_players[record.record_id];
   if (record.staff_id >= 0 && record.staff_id < db_staff_count && db_staff[record.staff_id].non_player == np)
     db_staff[record.staff_id].non_player = nullptr;
-  s->non_player = np;
+  staff_set_non_player(*s, np);
   if (!s->player) {
     NON_PLAYER& np = *s->non_player;
     np.home_reputation = static_cast<int16_t>(1 + utils_random(1500));
@@ -366,7 +367,7 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
   s->caps = s->international_goals = 0;
   s->non_player = nullptr;
   // Nationality: usually the record's, now and then a small nation's chance to have him.
-  if (NATION* nation = nation_at(record.nation_id)) s->nation = nation;
+  if (NATION* nation = nation_at(record.nation_id)) staff_set_nation(*s, nation);
   if (s->nation && s->nation->player_count < 100 && utils_random(4) == 0) {
     NATION* n = nation_at(utils_random(db_nation_count));
     if (n && n->continent && n->player_count < 100) s->nation = n;

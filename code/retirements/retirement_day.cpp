@@ -17,6 +17,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/database/staff_identity.h"
 #include "code/database/staff_runtime.h"
 #include "code/disputes/dispute_manager.h"
 #include "code/fitness/discipline_manager.h"
@@ -166,7 +167,7 @@ void PLAYER_REGEN::retire(STAFF* s, const RETIREMENT_ENTRY& e) {
     if (current_dispute_manager) current_dispute_manager->remove_dispute(s);
     if (!s->non_player && spare_non_players_.size() > 2 && retirement_turns_to_coaching(s)) {
       const SPARE_RECORD_ENTRY record = take_spare_non_player();
-      s->non_player = &db_non_players[record.record_id];
+      staff_set_non_player(*s, &db_non_players[record.record_id]);
       if (s->player->goalkeeper == 20) retirement_order_coaching(*s->non_player);
       non_player_rebalance_attributes(s);
       retirement_reputations_from_career(s, false);

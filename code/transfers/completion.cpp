@@ -25,8 +25,10 @@
 #include "code/transfers/observer.h"
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "platform/system.h"
 
 using market::bidder_of;
 using market::club_of;
@@ -52,6 +54,13 @@ constexpr int CHAIRMAN_MARGIN = 750;
 constexpr int CHAIRMAN_DRAW = 30;
 
 CONTRACT_MANAGER* contracts() { return current_contract_manager; }
+
+// With KZ_CHECK_FREE_STAFF set, the person the free staff index finds for a vacant post is found
+// by a walk of the whole staff table as well, and the run ends with an error when they differ.
+bool free_staff_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_FREE_STAFF");
+  return on;
+}
 
 STAFF_RUNTIME* runtime_of(const STAFF* person) {
   return person && db_staff_runtime && person->id < db_staff_runtime_count ? &db_staff_runtime[person->id] : nullptr;
@@ -292,10 +301,10 @@ void TRANSFER_MANAGER::fill_vacant_post(CLUB* club, int job) {
   const auto* row = std::find_if(std::begin(FILLED_AS), std::end(FILLED_AS), [job](const int* r) { return r[0] == job; });
   if (row == std::end(FILLED_AS)) return;
   const int wanted = (*row)[1];
-  for (int32_t i = 0; i < db_staff_count; ++i) {
-    STAFF& s = db_staff[i];
-    if (s.club || s.club_job != wanted || !s.non_player || s.nation != club->nation) continue;
-    club_add_staff(club, &s, wanted, &current_date, true, false);
-    return;
+  STAFF* s = free_staff_.first_free(wanted, club->nation);
+  if (free_staff_check_mode() && s != FREE_STAFF_INDEX::first_free_plainly(wanted, club->nation)) {
+    error_report_detail(__FILE__, __LINE__, "the free staff index found another person than the walk of the staff");
+    fatal_exit();
   }
+  if (s) club_add_staff(club, s, wanted, &current_date, true, false);
 }

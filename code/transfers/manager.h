@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "code/transfers/free_staff_index.h"
 #include "code/transfers/market_records.h"
 #include "code/transfers/observer.h"
 #include "code/transfers/offer.h"
@@ -491,6 +492,7 @@ class TRANSFER_MANAGER {
   DATE current_day_;
   int8_t current_tod_ = 0;
   std::unique_ptr<SHORTLIST_MANAGER> shortlists_;
+  FREE_STAFF_INDEX free_staff_;  // where fill_vacant_post finds its person
   int32_t next_transfer_id_ = 0;
   std::vector<PAST_TRANSFER> past_transfers_;
   std::vector<TRANSFER_STAFF_INFO> staff_info_;
