@@ -10,6 +10,7 @@
 #include "framework/message_box.h"
 #include "framework/random_peek.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 NATION_NAME_RANGES* db_nation_name_ranges = nullptr;
 
@@ -21,6 +22,16 @@ constexpr int POPULARITY_DRAWS = 20;
 constexpr int NATION_DRAWS = 40;
 constexpr int32_t WHOLE_TABLE_LIMIT = 32767;
 
+// The popularity of every entry of a name table, copied in table order when the ranges are built:
+// a draw by popularity reads this small array, which stays in the cache, in place of entries that
+// lie far apart in a large table. It answers only for the table it was copied from; the tables'
+// popularities are set when they are loaded and never change while a game runs.
+struct POPULARITY_COPY {
+  const NAME_ENTRY* table = nullptr;
+  int32_t count = 0;
+  int8_t* values = nullptr;
+};
+
 // One of the two name tables with its fields in the range records.
 struct NAME_KIND {
   NAME_ENTRY* const& entries;
@@ -28,14 +39,53 @@ struct NAME_KIND {
   int32_t NATION_NAME_RANGES::*start;
   int32_t NATION_NAME_RANGES::*size;
   bool skip_initials;  // one-letter names and names with a full stop are never chosen by popularity
+  POPULARITY_COPY& popularity;
 };
+
+POPULARITY_COPY first_popularity, second_popularity;
 
 const NAME_KIND FIRST_NAMES = {db_first_names, db_first_name_count,
                                &NATION_NAME_RANGES::first_start, &NATION_NAME_RANGES::first_count,
-                               true};
+                               true, first_popularity};
 const NAME_KIND SECOND_NAMES = {db_second_names, db_second_name_count,
                                 &NATION_NAME_RANGES::second_start,
-                                &NATION_NAME_RANGES::second_count, false};
+                                &NATION_NAME_RANGES::second_count, false, second_popularity};
+
+void free_popularity(POPULARITY_COPY& copy) {
+  delete[] copy.values;
+  copy = POPULARITY_COPY{};
+}
+
+// Without memory for the copy the draws read the entries themselves.
+void copy_popularity(const NAME_KIND& kind) {
+  POPULARITY_COPY& copy = kind.popularity;
+  free_popularity(copy);
+  if (!kind.entries || kind.count <= 0) return;
+  copy.values = new (std::nothrow) int8_t[static_cast<size_t>(kind.count)];
+  if (!copy.values) return;
+  copy.table = kind.entries;
+  copy.count = kind.count;
+  for (int32_t i = 0; i < kind.count; ++i) copy.values[i] = static_cast<int8_t>(kind.entries[i].popularity);
+}
+
+bool popularity_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_NAME_POPULARITY");
+  return on;
+}
+
+// An entry's popularity as a signed byte, from the copy when it holds the table. With
+// KZ_CHECK_NAME_POPULARITY set, a copied value that differs from the entry's ends the run with an
+// error.
+int popularity_at(const NAME_KIND& kind, int32_t index) {
+  const POPULARITY_COPY& copy = kind.popularity;
+  const auto own = [&] { return static_cast<int>(static_cast<int8_t>(kind.entries[index].popularity)); };
+  if (copy.table != kind.entries || index < 0 || index >= copy.count) return own();
+  if (popularity_check_mode() && copy.values[index] != own()) {
+    error_report_detail(__FILE__, __LINE__, "a copied name popularity differs from its entry's");
+    fatal_exit();
+  }
+  return copy.values[index];
+}
 
 bool valid_nation(int32_t nation) { return nation >= 0 && nation < db_nation_count; }
 
@@ -53,26 +103,33 @@ NAME_ENTRY* any_name(const NAME_KIND& kind) {
   return &kind.entries[utils_runtime_random(n)];
 }
 
-NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) {
+// The index of a random entry of the nation's range.
+int32_t index_in_range(const NAME_KIND& kind, int32_t nation) {
   const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
-  return &kind.entries[range.*kind.start + utils_runtime_random(range.*kind.size)];
+  return range.*kind.start + utils_runtime_random(range.*kind.size);
 }
+
+NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.entries[index_in_range(kind, nation)]; }
 
 bool is_initial(const char* text) {
   return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
 }
 
-// Asks for the entries the next draws from the nation's range pick to be fetched into the cache:
-// they lie far apart in a large table, and are read one after another.
-void prefetch_range_draws(const NAME_KIND& kind, int32_t nation, int draws) {
+// Asks for the texts of the entries the next draws from the nation's range will test for an
+// initial to be fetched into the cache: those more popular than every draw before them. They lie
+// far apart in a large table, and are read one after another.
+void prefetch_tested_texts(const NAME_KIND& kind, int32_t nation, int draws) {
   int32_t ahead[POPULARITY_DRAWS];
   const int count = draws < POPULARITY_DRAWS ? draws : POPULARITY_DRAWS;
   const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
   utils_runtime_peek(range.*kind.size, ahead, count);
+  int most = -1;
   for (int i = 0; i < count; ++i) {
-    const NAME_ENTRY& entry = kind.entries[range.*kind.start + ahead[i]];
-    __builtin_prefetch(entry.text);
-    __builtin_prefetch(&entry.popularity);
+    const int32_t index = range.*kind.start + ahead[i];
+    const int popularity = popularity_at(kind, index);
+    if (popularity <= most) continue;
+    most = popularity;
+    __builtin_prefetch(kind.entries[index].text);
   }
 }
 
@@ -80,15 +137,15 @@ void prefetch_range_draws(const NAME_KIND& kind, int32_t nation, int draws) {
 // byte, strictly above the best so far); the table's first entry when no draw qualifies.
 NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
-  prefetch_range_draws(kind, nation, draws);
+  if (skip_initials) prefetch_tested_texts(kind, nation, draws);
   NAME_ENTRY* chosen = nullptr;
   int best = -1;
   for (int i = 0; i < draws; ++i) {
-    NAME_ENTRY* entry = name_in_range(kind, nation);
-    int popularity = static_cast<int8_t>(entry->popularity);
-    if (popularity > best && !(skip_initials && is_initial(entry->text))) {
+    const int32_t index = index_in_range(kind, nation);
+    const int popularity = popularity_at(kind, index);
+    if (popularity > best && !(skip_initials && is_initial(kind.entries[index].text))) {
       best = popularity;
-      chosen = entry;
+      chosen = &kind.entries[index];
     }
   }
   return chosen ? chosen : &kind.entries[0];
@@ -222,11 +279,15 @@ void database_build_name_ranges() {
   for (int32_t i = 0; i < nations; ++i) db_nation_name_ranges[i] = {-1, 0, -1, 0};
   build_ranges(SECOND_NAMES);
   build_ranges(FIRST_NAMES);
+  copy_popularity(SECOND_NAMES);
+  copy_popularity(FIRST_NAMES);
 }
 
 void database_free_name_ranges() {
   delete[] db_nation_name_ranges;
   db_nation_name_ranges = nullptr;
+  free_popularity(first_popularity);
+  free_popularity(second_popularity);
 }
 
 NAME_ENTRY* nation_random_first_name(const NATION* nation) {
