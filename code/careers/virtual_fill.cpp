@@ -284,21 +284,17 @@ void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, KEPT_PLAN& plan, const CLUB& sid
   }
 }
 
-namespace {
-
-bool plans_check_mode() {
+bool virtual_staff_check_mode() {
   static const bool on = platform::env_switch_on("KZ_CHECK_TEMPORARY_PLANS");
   return on;
 }
-
-}  // namespace
 
 const VIRTUAL_STAFF::KEPT_PLAN& VIRTUAL_STAFF::plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c,
                                                        const VIRTUAL_LIMITS& l, const int32_t* inputs) {
   auto same = [&](const KEPT_PLAN& p) { return p.count >= 0 && std::equal(inputs, inputs + PLAN_INPUTS, p.inputs); };
   for (const KEPT_PLAN& p : kept.plans) {
     if (!same(p)) continue;
-    if (plans_check_mode()) {
+    if (virtual_staff_check_mode()) {
       KEPT_PLAN again;
       plan_fill(kept, again, side, c, l);
       auto step_differs = [](const PLANNED& a, const PLANNED& b) {

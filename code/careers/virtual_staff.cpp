@@ -3,6 +3,7 @@
 #include "code/careers/virtual_staff.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -14,6 +15,7 @@
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
 #include "code/transfers/market_services.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 
@@ -79,12 +81,32 @@ void set_ids(int32_t offset, int32_t* staff_id, int32_t* player_id) {
 
 bool virtual_staff_is_virtual(const STAFF* person) { return person && person->id >= db_staff_count; }
 
+namespace {
+
+// Whether a squad place holds a temporary player. A record of the staff table itself, whose id is
+// its place in the table, is told from where it lies without being read: a squad's temporary
+// players are taken out after its match, when its real players' records have mostly left the
+// cache. With KZ_CHECK_TEMPORARY_PLANS set, that answer is checked against the record's id.
+bool holds_temporary(const STAFF* person) {
+  const auto at = reinterpret_cast<uintptr_t>(person);
+  const bool in_table = db_staff && at >= reinterpret_cast<uintptr_t>(db_staff) &&
+                        at < reinterpret_cast<uintptr_t>(db_staff + db_staff_count);
+  if (!in_table) return virtual_staff_is_virtual(person);
+  if (virtual_staff_check_mode() && virtual_staff_is_virtual(person)) {
+    error_report_detail(__FILE__, __LINE__, "a record of the staff table bears the id of a temporary player");
+    fatal_exit();
+  }
+  return false;
+}
+
+}  // namespace
+
 void virtual_staff_clear_club(CLUB* club) {
   if (!club) return;
   STAFF* lent[CLUB_SQUAD_PLACES];
   int count = 0;
   for (STAFF*& person : club->squad) {
-    if (!virtual_staff_is_virtual(person)) continue;
+    if (!holds_temporary(person)) continue;
     lent[count++] = person;
     person = nullptr;
   }

@@ -138,6 +138,9 @@ class VIRTUAL_STAFF {
 void virtual_staff_clear_club(CLUB* club);
 // Whether the person is a temporary player (staff id at or beyond the staff count).
 bool virtual_staff_is_virtual(const STAFF* person);
+// Whether KZ_CHECK_TEMPORARY_PLANS is set: what the temporary players' speed-ups keep or take for
+// granted is checked the plain way as well, and a difference ends the run with an error.
+bool virtual_staff_check_mode();
 
 // The game's instance; null without a game.
 extern VIRTUAL_STAFF* virtual_staff_data;
