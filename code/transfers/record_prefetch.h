@@ -10,7 +10,10 @@
 #include "code/database/db_world_records.h"
 #include "code/database/staff_runtime.h"
 
-inline void prefetch_linked_records(const STAFF& v) {
+// Always inlined: the compiler takes a function made of nothing but prefetches for one without
+// effects and drops every call to it that it has not inlined first (it did so here, and the walks
+// and the facts' taking went without these requests).
+[[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v) {
   if (v.player) __builtin_prefetch(v.player);
   if (v.non_player) {
     // His reputations and his attributes (bytes 14-34), which may lie across two lines.
