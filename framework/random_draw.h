@@ -24,6 +24,24 @@ inline int32_t utils_random(int32_t n) {
   return utils_random_out_of_line(n);
 }
 
+// utils_random(n) for a bound above 65535, inlined where its two table entries lie before the
+// table's end and the second draw's bound (n * 10 / 65535) is at most 65535: the first entry
+// scaled to the bound plus a rounded tenth of the second, at most n - 1. Every other case goes out
+// of line; both give exactly the same numbers.
+inline int32_t utils_random_wide(int32_t n) {
+  const int32_t next = random_detail::cursor + 1;
+  const int64_t tenths = static_cast<int64_t>(n) * 10 / 65535;
+  if (n > 65535 && tenths <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE - 1) {
+    random_detail::cursor = next + 1;
+    const int32_t scaled = (random_detail::mixer + random_table[next]) % 65535;
+    const int32_t a = static_cast<int32_t>(scaled * (n * (1.0 / 65535.0)));
+    const int32_t b = (random_detail::mixer + random_table[next + 1]) % static_cast<int32_t>(tenths);
+    const int32_t result = a + (b + 5) / 10;
+    return result > n - 1 ? n - 1 : result;
+  }
+  return utils_random_out_of_line(n);
+}
+
 // A run of draws taken straight from the table, for a caller that draws several numbers in a row:
 // when the next `count` entries lie before the table's end, `random_run_begin` starts the run and
 // each `draw(n)` with a bound of 1..65535 gives what utils_random(n) would; `random_run_end`

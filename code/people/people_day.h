@@ -3,6 +3,8 @@
 // by the steps of the update.
 #include <cstdint>
 
+#include "framework/random_draw.h"
+
 // The grievances of a homesick player and of one settling abroad: an admired compatriot eases them.
 constexpr uint32_t HOMESICK_GRIEVANCES = 0x20 | 0x20000;
 
@@ -44,7 +46,8 @@ void people_training_knock(PERSON_DAY& d);
 void people_interest(PERSON_DAY& d);
 
 // Helpers of the steps.
-bool chance_in(int n);
+// One chance in n (n 0 or below: the draw's rule for such bounds).
+inline bool chance_in(int n) { return utils_random(n) == 0; }
 // His injury state: 0 fit, 1 in light training, OUT_INJURED out; the first ask of a day brings
 // his fitness record up to date, later asks that day only read it.
 constexpr int OUT_INJURED = 2;

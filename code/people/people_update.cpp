@@ -105,8 +105,6 @@ bool person_day(STAFF& person) {
 }
 }  // namespace
 
-bool chance_in(int n) { return utils_random(n) == 0; }
-
 int injury_state(const STAFF* person) { return game_services.injury_state ? game_services.injury_state(person) : 0; }
 
 bool out_injured(const STAFF* person) { return injury_state(person) == OUT_INJURED; }

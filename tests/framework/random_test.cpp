@@ -131,6 +131,31 @@ TEST(Random, WrapDrawsANewMixer) {
   EXPECT_EQ(utils_random(65535), (6334 + random_table[0]) % 65535);
 }
 
+// The inlined wide draw gives the number the general rule gives and leaves the sequence where it
+// would: for bounds it takes inline and bounds it hands on (small, zero, negative, or a second
+// bound above 65535), before the table's end, with its second entry on the last one, and where
+// either entry would wrap.
+TEST(Random, TheInlinedWideDrawIsTheGeneralRulesDraw) {
+  const int32_t bounds[] = {65536, 100000, 2000000, 429483622, 429490000, INT32_MAX, 65535, 100, 0, -70000};
+  // Draws before it from seed 1 (cursor 41): its entries at 42 and 43, the last two entries, the
+  // last and the first after the wrap, and both after the wrap.
+  const int leads[] = {0, RANDOM_TABLE_SIZE - 44, RANDOM_TABLE_SIZE - 43, RANDOM_TABLE_SIZE - 42};
+  for (const int lead : leads) {
+    for (const int32_t n : bounds) {
+      SCOPED_TRACE(testing::Message() << "lead " << lead << ", bound " << n);
+      utils_seed_random(1);
+      for (int i = 0; i < lead; ++i) utils_random(2);
+      const int32_t plain = utils_random_out_of_line(n);
+      const int32_t after = utils_random(1000), runtime = utils_runtime_draw();
+      utils_seed_random(1);
+      for (int i = 0; i < lead; ++i) utils_random(2);
+      EXPECT_EQ(utils_random_wide(n), plain);
+      EXPECT_EQ(utils_random(1000), after);
+      EXPECT_EQ(utils_runtime_draw(), runtime);
+    }
+  }
+}
+
 // A run of draws gives what the draws one by one give and leaves the sequence where they would;
 // it does not start where it would reach the table's end, the last entry included.
 TEST(Random, ARunOfDrawsIsTheSameAsTheDrawsOneByOne) {
