@@ -26,7 +26,7 @@ int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
 }  // namespace
 
 void CONTRACT_MANAGER::watch(int32_t staff_id) {
-  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = LOOK_IN_FULL;
+  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = WATCHED;
   if (game_services.staff_contract_changed) game_services.staff_contract_changed(staff_id);
 }
 
@@ -131,7 +131,7 @@ void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STA
 // answers, both read once a walk.)
 inline bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs,
                                         const int8_t* human_run) {
-  if (e.slot == LOOK_IN_FULL || !(mark < e.end) || !(now < e.wake)) return false;
+  if (looked_at(e) || !(mark < e.end) || !(now < e.wake)) return false;
   if (e.club < 0) return true;
   if (e.club >= clubs) return false;
   const int8_t known = human_run ? human_run[e.club] : HUMAN_RUN_UNKNOWN;
@@ -197,6 +197,7 @@ void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
     STAFF* person = &db_staff[i];
+    if (e.slot == WATCHED) e = file_for_run_in(*person);
     if (e.slot != LOOK_IN_FULL && e.end != now) {
       if (!check_index || file_for_run_in(*person) == e) {
         ++passed_by;
@@ -233,13 +234,17 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   const bool odd = today.day % 2 == 1;
   const int32_t clubs = db_club_count;
   const int8_t* human_run = human_run_.size() >= static_cast<size_t>(std::max(clubs, 0)) ? human_run_.data() : nullptr;
+  const DATE yesterday = today.subtract_days(1);
   int32_t passed = 0, nobody = 0;
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
     if (odd) prefetch_for_values(i, count);
-    else if (i + AHEAD < count && quiet_[static_cast<size_t>(i + AHEAD)].slot == LOOK_IN_FULL)
+    else if (i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     STAFF* person = &db_staff[i];
+    // Filed as he stands now, as if after yesterday's Evening: a writer's change that leaves
+    // nothing due tonight but the odd days' value leaves him passed by.
+    if (e.slot == WATCHED && !full) e = file_person(*person, yesterday);
     if (!full && passes_by(e, mark, now, clubs, human_run) && !(change_on_mark_ && may_renew_before_change(e))) {
       if (!check_index || file_person(*person, today) == e) {
         ++passed;

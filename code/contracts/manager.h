@@ -273,8 +273,8 @@ class CONTRACT_MANAGER {
   // nothing). Each writer of
   // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
   // value of staff and of those without a contract, a player's loyalty, grievances given and the
-  // wish to leave) calls watch: the next Evening
-  // looks at him in full and files him again.
+  // wish to leave) calls watch: the next Evening files him again before his turn, and looks at him
+  // in full unless the new entry passes him by.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
   // Check mode: each person passed by is filed afresh beside his entry, and each club's manager
@@ -345,6 +345,9 @@ class CONTRACT_MANAGER {
   // for staff running theirs down, no end (INT32_MAX) and the next renewal mark or the end itself.
   static constexpr int32_t LOOK_IN_FULL = -1;
   static constexpr int32_t NO_CONTRACT = -2;
+  // Written since he was filed (watch): filed again at the start of his next Evening, as he stands
+  // then; looked at in full only when that entry does not pass him by.
+  static constexpr int32_t WATCHED = -3;
   static constexpr int32_t STAFF_ENTRY = -1;
   static constexpr int32_t NOBODY_ENTRY = -2;
   struct QUIET_ENTRY {
@@ -355,6 +358,7 @@ class CONTRACT_MANAGER {
     bool operator==(const QUIET_ENTRY&) const = default;
   };
   std::vector<QUIET_ENTRY> quiet_;
+  static bool looked_at(const QUIET_ENTRY& e) { return e.slot == LOOK_IN_FULL || e.slot == WATCHED; }
   DATE quiet_change_date_;
   QUIET_ENTRY file_person(const STAFF& person, const DATE& today);
   // In the run-in the entries take another form (RUN_IN_ENTRY in place of a club): the slot of his

@@ -1,5 +1,6 @@
-// The Evening's index: whom it passes by, that each writer of what that rests on has the next
-// Evening look at the person in full, and that the check mode finds a change made behind it.
+// The Evening's index: whom it passes by, that each writer of what that rests on has the person
+// filed again before the next Evening (looked at in full when something is due), and that the
+// check mode finds a change made behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,7 @@ struct SCENE {
 struct WRITER {
   const char* name;
   std::function<void(const SCENE&)> write;
+  int passed_after;  // contracted people the next Evening passes by
 };
 
 // A player the index passes by from the Evening after `today` on (check mode on).
@@ -131,39 +133,72 @@ class EveningIndexWriters : public EveningIndexTest, public ::testing::WithParam
 
 const WRITER& writer(int n) {
   static const WRITER writers[] = {
-      {"club job", [](const SCENE& s) { staff_set_club_job(&s.p, JOB_COACH); }},
+      {"club job", [](const SCENE& s) { staff_set_club_job(&s.p, JOB_COACH); }, 0},
       {"a place taken at another club",
        [](const SCENE& s) {
          club_remove_staff(s.p.club, &s.p, nullptr, true, false);
          EXPECT_TRUE(club_add_staff(&s.world.club(3), &s.p, JOB_COACH, &current_date, true, false));
-       }},
-      {"released", [](const SCENE& s) { s.m.release_contract(&s.p); }},
+       }, 1},
+      {"released", [](const SCENE& s) { s.m.release_contract(&s.p); }, 0},
       {"signed again", [](const SCENE& s) {
          STAFF_CONTRACT terms = *s.m.get_contract(&s.p);
          terms.end_date = current_date.add_days(30);
          s.m.sign_contract(terms, JOB_PLAYER);
-       }},
+       }, 1},
       {"lent out", [](const SCENE& s) {
          STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
          loan.make_loan(&s.p, &s.world.club(1), current_date.add_days(1), 50, 0, 0);
          s.m.start_loan(loan);
-       }},
+       }, 0},
   };
   return writers[n];
 }
 
-// After each writer the next Evening looks at him in full, and the check mode finds nothing amiss.
-TEST_P(EveningIndexWriters, TheNextEveningLooksAtHimInFull) {
+// After each writer the next Evening files him as he stands (looked at in full while on loan, in a
+// job that is not playing or without a contract; passed by between his marks or at his new club),
+// and the check mode finds nothing amiss.
+TEST_P(EveningIndexWriters, TheNextEveningFilesHimAsHeStands) {
   const WRITER& w = writer(GetParam());
   SCOPED_TRACE(w.name);
   const DATE today = even_day(current_date);
   STAFF& p = passed_by_player(today);
   w.write({contracts(), world_, p});
   evening(today.add_days(2));
-  EXPECT_EQ(contracted_passed_by(contracts()), 0);
+  EXPECT_EQ(contracted_passed_by(contracts()), w.passed_after);
   EXPECT_EQ(contracts().index_mismatches, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Writers, EveningIndexWriters, ::testing::Range(0, 5));
+
+// A writer's change is filed before his next Evening, as he stands then: signed again with nothing
+// due that Evening, he is still passed by (and on the odd day valued as the full look would value
+// him); with his new end or a renewal mark falling on that Evening he is looked at in full (and
+// turns rolling on the end day). The check mode finds nothing amiss.
+TEST_F(EveningIndexTest, AWrittenPlayerIsFiledAgainBeforeHisNextEvening) {
+  struct SIGNED_CASE {
+    const char* name;
+    int16_t end_after_next;
+    bool passed;
+  };
+  for (const SIGNED_CASE& c : {SIGNED_CASE{"three years on", 3 * 365, true}, SIGNED_CASE{"between marks", 45, true},
+                               SIGNED_CASE{"a renewal mark", 30, false}, SIGNED_CASE{"the end day", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    const DATE today = even_day(current_date);
+    STAFF& p = passed_by_player(today);
+    const DATE next = today.add_days(3);
+    STAFF_CONTRACT terms = *contracts().get_contract(&p);
+    terms.end_date = next.add_days(c.end_after_next);
+    ASSERT_TRUE(contracts().sign_contract(terms, JOB_PLAYER));
+    p.value = 1;
+    evening(next);
+    EXPECT_EQ(contracted_passed_by(contracts()), c.passed ? 1 : 0);
+    if (c.passed) {
+      EXPECT_EQ(p.value, contracts().get_player_value(&p, &world_.club(0), 0, -1, 0));
+    }
+    EXPECT_EQ(contracts().get_contract(&p)->is_rolling(), c.end_after_next == 0);
+    EXPECT_EQ(contracts().index_mismatches, 0);
+    contracts().release_contract(&p);
+  }
+}
 
 // A club job written behind the index's back: the check mode reports it and looks at him in full
 // (a coach is valued every Evening); without it he would have been passed by.
