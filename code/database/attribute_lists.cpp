@@ -117,36 +117,21 @@ int extra_value(const BLOCK_RULES& rules, int entry, int value) {
   return weighted ? static_cast<int>(value * rules.weight) : value;
 }
 
-// The bulk's threshold: the first of threshold, threshold + step, ... under which (by absolute
-// value) at least bulk_needed of the entries that take part lie, or the first above 255 when none
-// is. Found from the bulk_needed-th smallest absolute value, not by trying each step.
-int bulk_threshold(const ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules) {
-  const int first = rules.threshold, step = rules.threshold_step;
-  if (rules.bulk_needed <= 0 || first > 255) return first;
-  const int last = first + step * ((255 - first) / step + 1);
-  int values[ATTRIBUTE_LIST_SIZE];
-  int n = 0;
-  for (int e = rules.first; e < rules.end; ++e)
-    if (takes_part(rules, e)) values[n++] = std::abs(list[e].value);
-  if (n < rules.bulk_needed) return last;
-  std::nth_element(values, values + rules.bulk_needed - 1, values + n);
-  const int needed = values[rules.bulk_needed - 1];
-  if (needed <= first) return first;
-  return std::min(first + step * ((needed - first + step - 1) / step), last);
-}
-
 // One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
 // cut them down to the cap.
 void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
   bool marked[ATTRIBUTE_LIST_SIZE] = {};
   int sum = 0, size = 0;
-  const int threshold = bulk_threshold(list, rules);
-  for (int e = rules.first; e < rules.end; ++e) {
-    marked[e] = takes_part(rules, e) && std::abs(list[e].value) <= threshold;
-    if (marked[e]) {
-      sum += list[e].value;
-      ++size;
+  for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
+    sum = size = 0;
+    for (int e = rules.first; e < rules.end; ++e) {
+      marked[e] = takes_part(rules, e) && std::abs(list[e].value) <= threshold;
+      if (marked[e]) {
+        sum += list[e].value;
+        ++size;
+      }
     }
+    if (size >= rules.bulk_needed || threshold > 255) break;
   }
   int standout = -1;
   for (int e = rules.first; e < rules.end; ++e) {
