@@ -12,6 +12,7 @@
 // league_services (code/comp/league_services.h).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "code/comp/comp.h"
 #include "framework/date.h"
@@ -180,6 +181,8 @@ class LEAGUE : public COMP {
   // The zone of a 1-based position (0 promoted, 1 promotion play-off, 2 relegation play-off,
   // 3 relegated, -1 none), counted over the rows as they stand.
   int zone_of(int position) const;
+  // The zone of every position (index position - 1), each what zone_of gives, in one pass.
+  void every_zone(std::vector<int8_t>& zones) const;
 
   // ---- The season's end (league_season_end.cpp) ----
   void record_final_placings() override;
@@ -249,7 +252,13 @@ class LEAGUE : public COMP {
   // given the same rows; KZ_CHECK_LEAGUE_SETTLE=1 works them out as well and ends the run with an
   // error when the two differ.
   void sort_and_reach();
+  // The fates of the rows in order. The zones they read are worked out for every position at
+  // once and again after a fate changed; KZ_CHECK_LEAGUE_SETTLE=1 works each zone read out
+  // alone as well and ends the run with an error when the two differ.
   void give_fates(int title_position);
+  int kept_zone_of(int position);
+  std::vector<int8_t> zones_;
+  bool zones_known_ = false;
   void give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_position);
   void european_place(LEAGUE_TABLE_ROW& row);
   void settle_season();

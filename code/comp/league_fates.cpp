@@ -109,6 +109,38 @@ int LEAGUE::zone_of(int position) const {
   return ZONE_NONE;
 }
 
+void LEAGUE::every_zone(std::vector<int8_t>& zones) const {
+  zones.assign(static_cast<size_t>(std::max(0, static_cast<int>(team_count))), static_cast<int8_t>(ZONE_NONE));
+  if (!table || team_count <= 0) return;
+  // The same two walks as zone_of, each once for every position: the bottom walk counts the same
+  // rows whichever position is asked, and stops at the first row the top walk gave a zone.
+  auto out_of_top = [&](int i) { return fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED}); };
+  int counted = 0, top_end = team_count;
+  for (int i = 0; i < team_count; ++i) {
+    if (out_of_top(i)) continue;
+    const int zone = counted < promoted_places                      ? ZONE_PROMOTED
+                     : counted < promoted_places + playoff_up_places ? ZONE_PROMOTION_PLAY_OFF
+                                                                     : ZONE_NONE;
+    if (zone == ZONE_NONE) {
+      top_end = i;
+      break;
+    }
+    zones[static_cast<size_t>(i)] = static_cast<int8_t>(zone);
+    ++counted;
+  }
+  counted = 0;
+  for (int i = team_count - 1; i >= 0; --i) {
+    if (fate_in(table[i].fate, {FATE_PROMOTED, FATE_PROMOTION_PLAY_OFF, FATE_CHAMPIONS})) continue;
+    if (i < top_end && !out_of_top(i)) break;
+    const int zone = counted < relegated_places                         ? ZONE_RELEGATED
+                     : counted < relegated_places + playoff_down_places ? ZONE_RELEGATION_PLAY_OFF
+                                                                        : ZONE_NONE;
+    if (zone == ZONE_NONE) break;
+    zones[static_cast<size_t>(i)] = static_cast<int8_t>(zone);
+    ++counted;
+  }
+}
+
 void LEAGUE::reachable_positions() {
   std::vector<int8_t> best(static_cast<size_t>(team_count)), worst(static_cast<size_t>(team_count));
   for (int i = 0; i < team_count; ++i) {
@@ -166,8 +198,23 @@ void LEAGUE::sort_and_reach() {
 }
 
 void LEAGUE::give_fates(int title_position) {
+  zones_known_ = false;
   for (int i = 0; i < team_count; ++i)
     if (table[i].club) give_row_fate(table[i], i + 1, title_position);
+}
+
+int LEAGUE::kept_zone_of(int position) {
+  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  if (!zones_known_) {
+    every_zone(zones_);
+    zones_known_ = true;
+  }
+  const int zone = position < 1 || position > team_count ? ZONE_NONE : zones_[static_cast<size_t>(position - 1)];
+  if (check && zone != zone_of(position)) {
+    error_report_detail(__FILE__, __LINE__, "a kept zone of a league position differs from the zone worked out again");
+    fatal_exit();
+  }
+  return zone;
 }
 
 void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_position) {
@@ -176,20 +223,22 @@ void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_positi
   auto give = [&](uint8_t fate) {
     if (row.fate == fate) return;
     row.fate = fate;
+    // The fate and what its record does to the rows (a section's own rows) change the zones.
+    zones_known_ = false;
     announce_fate(row.club, fate, stage_index, nullptr, nullptr);
   };
-  // The zones of the worst and the best position, each worked out once: nothing changes a fate
-  // before the branch taken.
+  // The zones of the worst and the best position, each read once: nothing changes a fate before
+  // the branch taken.
   if (title_position && worst == title_position) {
     if (!fate_in(before, {FATE_RELEGATED, FATE_SAFE, FATE_EXCLUDED, FATE_CHAMPIONS})) give(FATE_CHAMPIONS);
-  } else if (const int up = zone_of(worst);
+  } else if (const int up = kept_zone_of(worst);
              up == ZONE_PROMOTED && fate_in(before, {FATE_NONE, FATE_PROMOTION_PLAY_OFF})) {
     if (league_flags & LEAGUE_PROMOTION) give(FATE_PROMOTED);
     else if (league_flags & LEAGUE_QUALIFY_A) give(FATE_QUALIFIED_A);
     else if (league_flags & LEAGUE_QUALIFY_B) give(FATE_QUALIFIED_B);
   } else if (up == ZONE_PROMOTION_PLAY_OFF && before == FATE_NONE) {
     give(FATE_PROMOTION_PLAY_OFF);
-  } else if (const int down = zone_of(best); down == ZONE_RELEGATED) {
+  } else if (const int down = kept_zone_of(best); down == ZONE_RELEGATED) {
     if (league_services.check_release_clauses) league_services.check_release_clauses(row.club, comp_record);
     if (fate_in(before, {FATE_NONE, FATE_RELEGATION_PLAY_OFF, FATE_EXCLUDED})) give(FATE_RELEGATED);
   } else if (down == ZONE_RELEGATION_PLAY_OFF && fate_in(before, {FATE_NONE, FATE_SAFE})) {
@@ -199,7 +248,7 @@ void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_positi
   if ((league_flags & LEAGUE_MARK_SAFE) && row.fate == FATE_NONE && best > promoted_places + playoff_up_places &&
       worst <= team_count - relegated_places - playoff_down_places) {
     bool zoneless = true;
-    for (int p = best; p <= worst && zoneless; ++p) zoneless = zone_of(p) == ZONE_NONE;
+    for (int p = best; p <= worst && zoneless; ++p) zoneless = kept_zone_of(p) == ZONE_NONE;
     if (zoneless) give(FATE_SAFE);
   }
   european_place(row);

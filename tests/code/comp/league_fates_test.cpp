@@ -146,25 +146,31 @@ int zone_by_table(const LEAGUE& league, int position) {
 }
 
 // Every table of six rows whose fates are none, safe or promoted, with up to two places in each
-// zone: each position's zone is the one the written-out table gives.
+// zone: each position's zone, asked alone and worked out with all the others, is the one the
+// written-out table gives.
 TEST_F(LeagueFatesTest, AZoneIsTheOneTheWrittenOutTableGives) {
   constexpr int ROWS = 6;
   const uint8_t fates[] = {FATE_NONE, FATE_SAFE, FATE_PROMOTED};
   TestLeague league(ROWS);
-  int differences = 0, zoned = 0;
+  int differences = 0, all_differences = 0, zoned = 0;
+  std::vector<int8_t> all;
   for (int places = 0; places < 81; ++places) {
     league.promoted_places = places % 3, league.playoff_up_places = places / 3 % 3;
     league.relegated_places = places / 9 % 3, league.playoff_down_places = places / 27;
     for (int pattern = 0; pattern < 729; ++pattern) {
       for (int row = 0, p = pattern; row < ROWS; ++row, p /= 3) league.table[row].fate = fates[p % 3];
+      league.every_zone(all);
+      ASSERT_EQ(all.size(), static_cast<size_t>(ROWS));
       for (int position = 1; position <= ROWS; ++position) {
         const int expected = zone_by_table(league, position);
         zoned += expected != -1;
         differences += league.zone_of(position) != expected;
+        all_differences += all[static_cast<size_t>(position - 1)] != expected;
       }
     }
   }
   EXPECT_EQ(differences, 0);
+  EXPECT_EQ(all_differences, 0);
   EXPECT_GT(zoned, 0);
   EXPECT_EQ(league.zone_of(0), -1);
   EXPECT_EQ(league.zone_of(ROWS + 1), -1);
