@@ -21,11 +21,19 @@ int32_t days_at_club(const STAFF* person) {
 }
 
 bool new_signing(const RATING_INPUT& in, int32_t* days) {
-  const STAFF* judge = in.judge;
-  if (!in.club || in.person->club != in.club || !judge) return false;
-  if (judge->club_joined.days_since(in.person->club_joined) >= 0) return false;
-  *days = days_at_club(in.person);
-  return *days >= 0 && *days < 365;
+  int32_t since = 0;
+  if (!in.signing_days(&since)) return false;
+  *days = since;
+  return true;
+}
+
+void RATING_INPUT::look_up_signing() const {
+  learn(SIGNING);
+  signing_ = false;
+  if (!club || person->club != club || !judge) return;
+  if (judge->club_joined.days_since(person->club_joined) >= 0) return;
+  signing_days_ = days_at_club(person);
+  signing_ = signing_days_ >= 0 && signing_days_ < 365;
 }
 
 int32_t match_clock(const MATCH_MANAGER* side) {

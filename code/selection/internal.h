@@ -59,11 +59,18 @@ struct RATING_INPUT {
   int language_skill(int language) const {
     return known(LANGUAGE) ? language_skill_ : look_up_language_skill(language);
   }
+  // Whether he joined the rating club within the last 365 days after the judge did (the days go
+  // to *days): the ability estimate asks up to four times.
+  bool signing_days(int32_t* days) const {
+    if (!known(SIGNING)) look_up_signing();
+    *days = signing_days_;
+    return signing_;
+  }
 
  private:
   enum LOOKUP : uint16_t {
     CONTRACT = 1, OWN_CONTRACT = 2, POSITIONS = 4, INJURY = 8, FITNESS = 16, CONDITION = 32, RETIREMENT = 64,
-    LANGUAGE = 128
+    LANGUAGE = 128, SIGNING = 256
   };
   bool known(LOOKUP what) const { return (looked_up_ & what) != 0; }
   void learn(LOOKUP what) const { looked_up_ = static_cast<uint16_t>(looked_up_ | what); }
@@ -76,6 +83,7 @@ struct RATING_INPUT {
   int32_t look_up_day_condition() const;
   int look_up_retirement_state() const;
   int look_up_language_skill(int language) const;
+  void look_up_signing() const;
   mutable uint16_t looked_up_ = 0;
   mutable const STAFF_CONTRACT* contract_ = nullptr;
   mutable const STAFF_CONTRACT* own_contract_ = nullptr;
@@ -84,6 +92,8 @@ struct RATING_INPUT {
   mutable int recovery_ = 0, length_ = 0;
   mutable int32_t fitness_level_ = 0, day_condition_ = 0;
   mutable int retirement_state_ = 0, language_skill_ = 0;
+  mutable bool signing_ = false;
+  mutable int32_t signing_days_ = 0;
 };
 
 // The ability estimate: component sum p, count n, the last reputation estimate r and the
