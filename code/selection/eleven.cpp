@@ -175,11 +175,12 @@ int index_of(const ELEVEN& e, const STAFF* person) {
 }
 
 // Swaps of two holders, or of a holder and a substitute, while a swap raises the summed rating.
-// A round ends at its first swap, so each round finds the candidates of the squad once.
+// A round ends at its first swap. The candidates of the squad are found once: a swap swaps them
+// with the places.
 void improve(const ELEVEN& e, STAFF** result, int total) {
   std::vector<int> index(static_cast<size_t>(std::max(total, 0)));
+  for (int k = 0; k < total; ++k) index[static_cast<size_t>(k)] = index_of(e, result[k]);
   for (int round = 0; round < MAX_IMPROVEMENT_ROUNDS; ++round) {
-    for (int k = 0; k < total; ++k) index[static_cast<size_t>(k)] = index_of(e, result[k]);
     bool swapped = false;
     for (int i = 0; i < e.slot_count && !swapped; ++i) {
       int a = index[static_cast<size_t>(i)];
@@ -192,6 +193,7 @@ void improve(const ELEVEN& e, STAFF** result, int total) {
                           : int64_t{e.rating(a, j)} + e.rating(b, i) > int64_t{e.rating(a, i)} + e.rating(b, j);
         if (better) {
           std::swap(result[i], result[j]);
+          std::swap(index[static_cast<size_t>(i)], index[static_cast<size_t>(j)]);
           swapped = true;
         }
       }
