@@ -399,6 +399,12 @@ class KZ3_MATCH_ENGINE {
   // How crowded the zone is with the side's outfield players: 3 for one in it, 1 for one within
   // 1.5 zones.
   uint8_t zone_pressure(int side, int column, int row, bool include_busy) const;
+  // Both of the above for a zone in one scan, busy players included.
+  struct SPACE_AND_PRESSURE {
+    float nearest;
+    uint8_t pressure;
+  };
+  SPACE_AND_PRESSURE space_and_pressure(int side, int column, int row) const;
   // The side's outfield player on the pitch nearest to the zone; null when none.
   MATCH_PLAYER* nearest_player(int side, int column, int row, bool include_busy);
   // Whether no team-mate is nearer to the zone (a goalkeeper also loses a tie).

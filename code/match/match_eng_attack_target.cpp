@@ -96,6 +96,14 @@ struct OPTION {
 // The space around a zone: the distance to the nearest outfield opponent (5000 for none).
 float space_at(const HOLDER& x, int c, int r) { return x.e.nearest_distance(other_side(x.side), c, r, true); }
 
+// The space around the zone and the opponents' pressure on it, which is wanted of the zone the
+// ball would go to: one scan gives both.
+void space_and_pressure_at(const HOLDER& x, OPTION& o, int c, int r) {
+  const KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE sp = x.e.space_and_pressure(other_side(x.side), c, r);
+  o.s = sp.nearest;
+  o.pressure = sp.pressure;
+}
+
 // Steps of the candidate's base: his space bound, his base value and his run.
 void base_values(const HOLDER& x, OPTION& o) {
   MATCH_PLAYER& c = *o.c;
@@ -178,7 +186,7 @@ void choose_target(const HOLDER& x, OPTION& o) {
   o.tc = tc;
   o.tr = tr;
   o.into_space = true;
-  o.s = space_at(x, tc, tr);
+  space_and_pressure_at(x, o, tc, tr);
   if (c.get_position_flags() & POSITION_FORWARD) o.v += 50 * c.tick_rolls.pace * c.tick_rolls.anticipation;
 }
 
@@ -208,7 +216,6 @@ void target_zone(const HOLDER& x, OPTION& o) {
   o.in_own_area = zone_in_penalty_area(x.side == 0 ? 0 : 1, o.tc, o.tr);
   o.cross_target = x.e.is_cross_target(x.h, o.tc, o.tr);
   o.d = zone_distance_between(x.from_c, x.from_r, o.tc, o.tr);
-  o.pressure = x.e.zone_pressure(other_side(x.side), o.tc, o.tr, true);
   o.v += 2000 - 400 * o.pressure;
   if (o.in_attacked_area && o.pressure < 3 && o.q < 1) {
     int free = 3 - o.pressure;
@@ -427,7 +434,7 @@ bool weigh(const HOLDER& x, OPTION& o, int* type, int64_t* total) {
   MATCH_PLAYER& c = *o.c;
   if (x.keeper && ahead_of(x.side, x.from_r, c.zone_row)) return false;
   o.keeper = is_goalkeeper(c);
-  o.s = space_at(x, c.zone_column, c.zone_row);
+  space_and_pressure_at(x, o, c.zone_column, c.zone_row);
   if (x.kind != 54 && x.kind != 55 &&
       !x.h.faces_zone(c.zone_column, c.zone_row, true, x.space, o.s, &o.blockers)) {
     return false;

@@ -71,6 +71,17 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
   return static_cast<uint8_t>(pressure);
 }
 
+KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int side, int column, int row) const {
+  float best = NOBODY_NEAR;
+  int pressure = 0;
+  offer_places_at(side, column, row, true, [&best, &pressure](PITCH_PLACE q, float d) {
+    best = (q.flags & PLACE_NO_KEEPER_FLAG) && d < best ? d : best;
+    const bool counts = d < 1.5f && (q.flags & PLACE_OUTFIELD);
+    pressure += counts ? (d == 0.0f ? 3 : 1) : 0;
+  });
+  return {best, static_cast<uint8_t>(pressure)};
+}
+
 MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
   MATCH_PLAYER* best = nullptr;
   float bound = NOBODY_NEAR;
