@@ -1,6 +1,8 @@
 // The interest walk's rows: built from the club order and the club records, reputations read
-// again after they were written.
+// again after they were written, open needs kept as handed in.
 #include "code/transfers/interest_walk.h"
+
+#include <algorithm>
 
 #include "code/database/club_reputation.h"
 #include "code/database/club_staff.h"
@@ -10,7 +12,7 @@
 
 namespace {
 INTEREST_WALK_ROW row_of(int32_t id) {
-  INTEREST_WALK_ROW row{id, db_nation_count, 0, false};
+  INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false};
   if (id < 0 || id >= db_club_count) return row;
   const CLUB& club = db_clubs[id];
   row.nation = club.nation ? club.nation->id : db_nation_count;
@@ -40,7 +42,28 @@ void INTEREST_WALK::build() {
   writes_ = club_reputation_writes();
   rows_.clear();
   rows_.reserve(order_.size());
-  for (int32_t id : order_) rows_.push_back(row_of(id));
+  places_.assign(static_cast<size_t>(std::max(club_count_, 0)), -1);
+  for (int32_t id : order_) {
+    if (id >= 0 && id < club_count_ && places_[static_cast<size_t>(id)] < 0)
+      places_[static_cast<size_t>(id)] = static_cast<int32_t>(rows_.size());
+    rows_.push_back(row_of(id));
+  }
+}
+
+void INTEREST_WALK::keep_needs(int32_t club, const KEPT_NEEDS& needs) {
+  if (club < 0 || static_cast<size_t>(club) >= places_.size() || places_[static_cast<size_t>(club)] < 0) return;
+  INTEREST_WALK_ROW& row = rows_[static_cast<size_t>(places_[static_cast<size_t>(club)])];
+  row.needs = needs;
+  row.needs_kept = true;
+}
+
+void INTEREST_WALK::forget_needs(int32_t club) {
+  if (club >= 0 && static_cast<size_t>(club) < places_.size() && places_[static_cast<size_t>(club)] >= 0)
+    rows_[static_cast<size_t>(places_[static_cast<size_t>(club)])].needs_kept = false;
+}
+
+void INTEREST_WALK::forget_all_needs() {
+  for (INTEREST_WALK_ROW& row : rows_) row.needs_kept = false;
 }
 
 void INTEREST_WALK::read_reputations() {

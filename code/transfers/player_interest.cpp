@@ -440,6 +440,21 @@ void SHORTLIST_MANAGER::check_beyond_budget(const STAFF* person, CLUB* club, int
   }
 }
 
+// The walk reads a club's open needs from its row while the copy there holds; otherwise they are
+// asked of the shortlists (worked out again when stale or past their date, which hands the row a
+// new copy). A checking run asks for them as well and ends on a difference.
+const KEPT_NEEDS& SHORTLIST_MANAGER::walked_needs(const INTEREST_WALK_ROW& row) {
+  const bool kept = row.needs_kept && !(row.needs.until < current_date);
+  if (kept && !interest_check_mode()) return row.needs;
+  const KEPT_NEEDS copy = row.needs;
+  const OPEN_NEEDS* n = open_needs_of(row.id);
+  walked_ = n ? KEPT_NEEDS{n->mask, n->until, n->budget, n->shares} : KEPT_NEEDS{0, {}, 0, 0};
+  if (kept && (copy.mask != walked_.mask || copy.budget != walked_.budget || copy.shares != walked_.shares ||
+               copy.until != walked_.until))
+    interest_check_failed("the open needs kept in the interest walk differ from the shortlists' open needs");
+  return walked_;
+}
+
 int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   if (!person || !person->player || (!force && person->player->current_reputation < UNFORCED_REPUTATION)) return 0;
   if (planning::retirement_announced(person) || person->club_job != JOB_PLAYER ||
@@ -481,12 +496,11 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (state.state != 1 || state.replan_days >= RESTING_DAYS || !state.has_entries) continue;
     const bool targets = !targeting.empty() &&
                          std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
-    if (!targets && (open_needs(id) & covered) == 0) continue;
+    const KEPT_NEEDS& needs = walked_needs(row);
+    if (!targets && (needs.mask & covered) == 0) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || row.national_side) continue;
-    uint8_t shares = 0;
-    const int32_t budget = open_budget(id, &shares);
-    if (!targets && call.beyond_budget(person, c, row, budget, shares)) {
+    if (!targets && call.beyond_budget(person, c, row, needs.budget, needs.shares)) {
       if (interest_check_mode()) check_beyond_budget(person, c, p, &call);
       continue;
     }

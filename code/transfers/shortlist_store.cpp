@@ -149,6 +149,7 @@ void SHORTLIST_MANAGER::build_needs_template(const SHORTLIST_CLUB_STATE& state, 
 void SHORTLIST_MANAGER::allocate_club_states() {
   const size_t clubs = static_cast<size_t>(std::max(db_club_count, 0));
   open_needs_.clear();
+  walk_.forget_all_needs();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
@@ -174,7 +175,7 @@ const SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) cons
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) {
   SHORTLIST_CLUB_STATE* s = club_state(club);
-  if (s && static_cast<size_t>(club->id) < open_needs_.size()) open_needs_[club->id].stale = 1;
+  if (s) mark_needs_stale(club->id);
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
@@ -223,15 +224,8 @@ uint64_t covered_needs(int positions) {
   return mask;
 }
 
-const SHORTLIST_MANAGER::OPEN_NEEDS* SHORTLIST_MANAGER::open_needs_of(int32_t club) {
-  const size_t clubs = states_.size();
-  if (open_needs_.size() != clubs) open_needs_.assign(clubs, OPEN_NEEDS{});
-  if (club < 0 || static_cast<size_t>(club) >= clubs) return nullptr;
-  const size_t c = static_cast<size_t>(club);
-  OPEN_NEEDS& n = open_needs_[c];
-  if (!n.stale && !(n.until < current_date)) return &n;
-  const SHORTLIST_ENTRY* e = states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr;
-  n = OPEN_NEEDS{};
+SHORTLIST_MANAGER::OPEN_NEEDS SHORTLIST_MANAGER::work_out_open_needs(const SHORTLIST_ENTRY* e) {
+  OPEN_NEEDS n;
   n.stale = 0;
   // A need waiting for its retry date is not workable before it; the mask holds until the first
   // waiting need's date is past.
@@ -248,12 +242,22 @@ const SHORTLIST_MANAGER::OPEN_NEEDS* SHORTLIST_MANAGER::open_needs_of(int32_t cl
     } else if (retry < n.until)
       n.until = retry;
   }
-  return &n;
+  return n;
 }
 
-uint64_t SHORTLIST_MANAGER::open_needs(int32_t club) {
-  const OPEN_NEEDS* n = open_needs_of(club);
-  return n ? n->mask : 0;
+const SHORTLIST_MANAGER::OPEN_NEEDS* SHORTLIST_MANAGER::open_needs_of(int32_t club) {
+  const size_t clubs = states_.size();
+  if (open_needs_.size() != clubs) {
+    open_needs_.assign(clubs, OPEN_NEEDS{});
+    walk_.forget_all_needs();
+  }
+  if (club < 0 || static_cast<size_t>(club) >= clubs) return nullptr;
+  const size_t c = static_cast<size_t>(club);
+  OPEN_NEEDS& n = open_needs_[c];
+  if (!n.stale && !(n.until < current_date)) return &n;
+  n = work_out_open_needs(states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr);
+  walk_.keep_needs(club, KEPT_NEEDS{n.mask, n.until, n.budget, n.shares});
+  return &n;
 }
 
 const uint8_t* SHORTLIST_MANAGER::open_entries(int32_t club, int* count) {
@@ -262,18 +266,17 @@ const uint8_t* SHORTLIST_MANAGER::open_entries(int32_t club, int* count) {
   return n ? n->places : nullptr;
 }
 
-int32_t SHORTLIST_MANAGER::open_budget(int32_t club, uint8_t* shares_met_by_none) {
-  const OPEN_NEEDS* n = open_needs_of(club);
-  if (shares_met_by_none) *shares_met_by_none = n ? n->shares : 0;
-  return n ? n->budget : 0;
-}
-
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_to_weigh(const CLUB* club) {
   return const_cast<SHORTLIST_ENTRY*>(static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club));
 }
 
 void SHORTLIST_MANAGER::needs_changed(const CLUB* club) {
-  if (club && club->id >= 0 && static_cast<size_t>(club->id) < open_needs_.size()) open_needs_[club->id].stale = 1;
+  if (club) mark_needs_stale(club->id);
+}
+
+void SHORTLIST_MANAGER::mark_needs_stale(int32_t club) {
+  if (club >= 0 && static_cast<size_t>(club) < open_needs_.size()) open_needs_[static_cast<size_t>(club)].stale = 1;
+  walk_.forget_needs(club);
 }
 
 void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const {

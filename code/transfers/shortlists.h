@@ -351,16 +351,13 @@ class SHORTLIST_MANAGER {
   // KZ_CHECK_INTEREST: ends the run when a need of the club passed over on its budget would not
   // pass the person over on the price against its own budget.
   void check_beyond_budget(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call);
+  // The club's open needs as the interest walk reads them: its row's copy, or worked out.
+  const KEPT_NEEDS& walked_needs(const INTEREST_WALK_ROW& row);
   // The person's (person, club) pairs.
   void get_person_targets(const STAFF* person, std::vector<TARGET_PAIR>& out) const;
-  // The need bits (need_position_bit) of the club's player needs workable today, worked out again
-  // when its entries were last handed out for change or a waiting need's retry date has passed.
-  uint64_t open_needs(int32_t club);
-  // The largest budget of those needs (0 without one), and a bit for each renewal share that none
-  // of them stays under (renewal_need_below).
-  int32_t open_budget(int32_t club, uint8_t* shares_met_by_none);
-  // The places (in entry order) of those needs among the club's entries, `count` of them; null
-  // for a club outside the table.
+  // The places (in entry order) of the club's player needs workable today among its entries,
+  // `count` of them; null for a club outside the table. Worked out again when its entries were
+  // last handed out for change or a waiting need's retry date has passed.
   const uint8_t* open_entries(int32_t club, int* count);
   // The club's entries for a look that may change them; changed needs are marked with
   // `needs_changed`.
@@ -397,11 +394,18 @@ class SHORTLIST_MANAGER {
     uint8_t count = 0;
     uint8_t places[SHORTLIST_ENTRIES];
   };
-  // The club's, worked out again when stale or past its date; null for a club outside the table.
+  // The club's, worked out again when stale or past its date (and handed to the interest walk);
+  // null for a club outside the table.
   const OPEN_NEEDS* open_needs_of(int32_t club);
+  // Worked out from the club's entries (null: none) as they stand today.
+  static OPEN_NEEDS work_out_open_needs(const SHORTLIST_ENTRY* entries);
+  // The club's entries were handed out for change: its open needs are worked out again when next
+  // asked for, and the interest walk forgets its copy.
+  void mark_needs_stale(int32_t club);
   std::vector<OPEN_NEEDS> open_needs_;  // by club id
   int64_t interest_calls_ = 0;
   INTEREST_WALK walk_;  // the clubs in the order count_interested_clubs walks them
+  KEPT_NEEDS walked_;   // walked_needs' answer for a club whose copy did not hold
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   int window_depth_ = 0;  // windows open, one inside another
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked

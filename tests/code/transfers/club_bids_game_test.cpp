@@ -1,8 +1,8 @@
 // The computer clubs in the market in a whole game on the small world, with a fake finance that
 // gives every club the same transfer budget: the Morning bids by the draw of each need's weight,
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
-// the budget raised while a club looks at an available player, and an entry passed over whatever
-// its fees.
+// the budget raised while a club looks at an available player, an entry passed over whatever its
+// fees, and the interest walk weighing a need opened since its last look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -485,6 +485,42 @@ TEST_F(InterestTest, AnEntryPassedOverWhateverItsFeesStillBringsStaleFitnessReco
     }
   }
   bidder_->reputation = reputation;
+}
+
+// The interest walk keeps each club's open needs between its calls: a need opened through the
+// entries handed out for change, and one whose retry date has passed since, are weighed at the
+// next call. Only the bidder plans, so the call's count tells whether it took him.
+TEST_F(InterestTest, TheWalkWeighsANeedOpenedSinceItsLastLook) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  const DATE today = current_date;
+  // The bidder's need 0 for him open from `retry` on, every other need closed.
+  const auto open_from = [&](DATE retry) {
+    clear_needs();
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    need(0, 11, p, 100);
+    e[0].target = -1;
+    e[0].required_rating = 3000;
+    e[0].retry_date = retry;
+  };
+  const auto taken = [&] {
+    const int n = lists_->count_interested_clubs(p, true);
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+    return n;
+  };
+  open_from(today.add_days(400));
+  EXPECT_EQ(taken(), 0) << "the need waits: the walk keeps the bidder's needs as none open";
+  open_from(today.subtract_days(30));
+  EXPECT_EQ(taken(), 1) << "opened through the entries handed out for change";
+  open_from(today.add_days(1));
+  EXPECT_EQ(taken(), 0) << "waiting for its retry date";
+  current_date = today.add_days(2);
+  EXPECT_EQ(taken(), 1) << "its retry date passed, the entries untouched";
+  current_date = today;
 }
 
 }  // namespace

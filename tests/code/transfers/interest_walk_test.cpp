@@ -1,6 +1,7 @@
 // The interest walk's rows on the small world: they follow the club order with each club's nation,
 // national side and reputation, a reputation written through club_set_reputation is read again,
-// a new club order rebuilds them, and the check tells a reputation written past the count.
+// a new club order rebuilds them, the check tells a reputation written past the count, and the
+// open needs handed in for a club are kept in its row until forgotten.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/sort_orders.h"
+#include "framework/game_entry.h"
 #include "tests/code/database/small_world.h"
 
 namespace {
@@ -69,6 +71,52 @@ TEST_F(InterestWalkTest, TheCheckTellsAReputationWrittenPastTheCount) {
   club_set_reputation(world_.club(4), 7500);
   walk.rows();
   EXPECT_TRUE(walk.matches_records());
+}
+
+// The needs handed in for a club are kept in its row (the first one where the order holds the
+// club twice) until forgotten for the club or for every club; a reputation read again keeps them
+// and a new club order starts with none kept.
+TEST_F(InterestWalkTest, TheNeedsHandedInAreKeptInTheClubsRowUntilForgotten) {
+  INTEREST_WALK walk;
+  // The places of the rows that keep needs.
+  const auto kept = [&walk] {
+    std::vector<size_t> places;
+    const std::vector<INTEREST_WALK_ROW>& rows = walk.rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].needs_kept) places.push_back(i);
+    return places;
+  };
+  const auto place_of = [](int32_t club) {
+    return static_cast<size_t>(std::find(db_club_order.begin(), db_club_order.end(), club) - db_club_order.begin());
+  };
+  walk.keep_needs(3, KEPT_NEEDS{});  // before the rows are built: nowhere to keep them
+  EXPECT_TRUE(kept().empty());
+  const KEPT_NEEDS needs{0x5, current_date.add_days(9), 700, 0x3};
+  walk.keep_needs(3, needs);
+  walk.keep_needs(5, KEPT_NEEDS{});
+  walk.keep_needs(-1, needs);
+  walk.keep_needs(db_club_count, needs);
+  EXPECT_EQ(kept(), (std::vector<size_t>{place_of(5), place_of(3)}));
+  const INTEREST_WALK_ROW& row = walk.rows()[place_of(3)];
+  EXPECT_EQ(row.needs.mask, needs.mask);
+  EXPECT_EQ(row.needs.budget, needs.budget);
+  EXPECT_EQ(row.needs.shares, needs.shares);
+  EXPECT_EQ(row.needs.until, needs.until);
+  walk.forget_needs(3);
+  walk.forget_needs(db_club_count);
+  EXPECT_EQ(kept(), (std::vector<size_t>{place_of(5)}));
+  club_set_reputation(world_.club(5), 7300);
+  EXPECT_EQ(kept(), (std::vector<size_t>{place_of(5)})) << "reputations read again keep the needs";
+  walk.forget_all_needs();
+  EXPECT_TRUE(kept().empty());
+  // Club 4 twice in the order: its first row alone keeps needs, so forgetting them leaves none.
+  walk.keep_needs(4, needs);
+  db_club_order.push_back(4);
+  EXPECT_TRUE(kept().empty()) << "a new order keeps nothing";
+  walk.keep_needs(4, needs);
+  EXPECT_EQ(kept(), (std::vector<size_t>{place_of(4)}));
+  walk.forget_needs(4);
+  EXPECT_TRUE(kept().empty());
 }
 
 }  // namespace
