@@ -154,7 +154,9 @@ class PLAYER_STATS {
   // index records and the person records of everyone who played, then a side's rows of the scope
   // (and of the Senior Club scope) that those index records name.
   void prefetch_entries(const MATCH_RECORD& record) const;
-  void prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior) const;
+  // The side's rows of the scopes, and with `league` the main contracts its league appearances
+  // count on.
+  void prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior, bool league) const;
   float overall_rating(const PLAYER_STATS_INDEX* entry, int weighting) const;
 
   // The player's chain, read through the cache.

@@ -120,10 +120,14 @@ void PLAYER_STATS::prefetch_entries(const MATCH_RECORD& record) const {
     }
 }
 
-void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior) const {
+void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior, bool league) const {
+  const auto prefetch_contract = league && db_staff_runtime ? game_services.prefetch_contract : nullptr;
   for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
     const MATCH_RECORD_PLAYER& p = team.players[i];
     if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
+    // The main contract's slot is read from the run-time record fetched with the entries.
+    if (prefetch_contract && p.staff_id < db_staff_runtime_count)
+      prefetch_contract(db_staff_runtime[p.staff_id].main_contract);
     if (p.player_id < 0 || p.player_id >= index_count()) continue;
     const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(p.player_id)];
     for (const STAT_ROW* row : {row_of(entry, scope), senior ? row_of(entry, SCOPE_SENIOR_CLUB) : nullptr})
@@ -139,7 +143,7 @@ void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& recor
   const bool senior = scope != SCOPE_INTERNATIONAL && scope != SCOPE_NON_COMPETITIVE;
   double& sum = record.mode == 0 ? full_sum_ : quick_sum_;
   double& count = record.mode == 0 ? full_count_ : quick_count_;
-  prefetch_rows(team, scope, senior);
+  prefetch_rows(team, scope, senior, league_counts);
   for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
     const MATCH_RECORD_PLAYER& p = team.players[i];
     if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;

@@ -43,6 +43,11 @@ void serve_database(bool on) {
     return c != nullptr;
   } : nullptr;
   g.has_loan_contract = on ? +[](const STAFF* p) { return manager() && manager()->get_loan_contract(p) != nullptr; } : nullptr;
+  g.prefetch_contract = on ? +[](int32_t slot) {
+    const CONTRACT_MANAGER* m = manager();
+    if (m && slot >= 0 && static_cast<size_t>(slot) < m->contracts.size())
+      __builtin_prefetch(&m->contracts[static_cast<size_t>(slot)].appearances);
+  } : nullptr;
   g.contract_standing_changed = on ? +[](const STAFF* p) {
     if (manager()) manager()->watch(p);
   } : nullptr;

@@ -40,6 +40,10 @@ struct GAME_SERVICES {
   bool (*main_contract_start)(const STAFF* person, DATE* start) = nullptr;
   // Whether the person is on loan (has a loan contract with the club he is lent to).
   bool (*has_loan_contract)(const STAFF* person) = nullptr;
+  // Asks for the contract in a slot of the contract store (a run-time record's main or loan
+  // contract index) to be fetched into the cache ahead of its use (a hint only); null without the
+  // contracts.
+  void (*prefetch_contract)(int32_t slot) = nullptr;
   // The last byte of the person's main or loan contract with the club (also through the club's
   // linked club): squad status in the high four bits, a signed value plus 10 in the low four; -1
   // when he has no contract with it.
