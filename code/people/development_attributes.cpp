@@ -71,7 +71,9 @@ void near_peak(DEVELOPMENT_DAY& d, ATTRIBUTES& a) {
   if (a.get(34) > a.get(26) + 5 && rnd(d.person->professionalism) == 0) a.add(34, -rnd(2));
   const int t = 2 * d.physical_step;
   for (int k : {7, 40}) a.add(k, rnd(t) / 10);
-  a.add(21, rnd(t) / (rnd(6) + 10));
+  // The dividend's draw first (a division's operands are unsequenced).
+  const int gain = rnd(t);
+  a.add(21, gain / (rnd(6) + 10));
 }
 
 bool natural(int rating) { return rating == NATURAL; }

@@ -143,7 +143,10 @@ void people_training_knock(PERSON_DAY& d) {
   if (d.contract) n += rnd(d.contract->satisfaction);
   n = std::max(n, 20);
   if (rnd(n) != 0 || injury != 0 || people_services.is_awol(&p)) return;
-  const int drop = rnd(40) * 100 / std::max(1, rnd(schedule.intensity_byte));
+  // The dividend's draw comes first: a division's operands are unsequenced, and a compiler may
+  // otherwise take the divisor's draw first.
+  const int lost = rnd(40) * 100;
+  const int drop = lost / std::max(1, rnd(schedule.intensity_byte));
   people_services.lower_fitness(p.id, drop);
   const int fitness = game_services.fitness_level ? game_services.fitness_level(p.id) : 0;
   if (drop >= 1000 + rnd(750) && fitness <= 8000 && !people_services.on_international_duty(&p, d.club))
