@@ -1,10 +1,12 @@
 // Cups on the fixture world: a whole cup with replays, two-leg rounds and a third-place match
 // played day by day to its end; the placing codes and ranks; the decision of matches and ties;
-// replays, prizes, importance, the semi-final loser's wait and the draws' news.
+// replays, prizes, importance, the semi-final loser's wait, the draws' news and the two-leg ties
+// of clubs that share a ground.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "code/comp/calendar_rows.h"
@@ -267,6 +269,45 @@ TEST_F(CupTest, TwoLegTiesAreDecidedByTheirRules) {
     EXPECT_EQ(second.away_outcome, c.away_code);
   }
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// A two-leg round keeps two clubs of one ground from being at home on the same day: when the home
+// clubs of two ties share a ground, or their away clubs do, the later tie is reversed; a home club
+// sharing with the other tie's away club is at home on the other day already.
+TEST_F(CupTest, TwoLegTiesOfClubsSharingAGroundAreNeverAtHomeTogether) {
+  struct {
+    const char* name;
+    int sharing[2];  // two entries that play at one ground, or -1
+    int later_home, later_away;
+  } const cases[] = {
+      {"no shared ground", {-1, -1}, 2, 3},
+      {"the home clubs share", {0, 2}, 3, 2},
+      {"the away clubs share", {1, 3}, 3, 2},
+      {"a home club shares with the other tie's away club", {0, 3}, 2, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestCup cup({{130, 4, 4, 0, 2, 0, {SETTLED, SETTLED, SETTLED}}, {150, 2, 0, 0, 1}}, 4);
+    ASSERT_EQ(cup.map_fixture_tree(), 1);
+    CLUB* clubs[4];
+    STADIUM* grounds[4];
+    for (int e = 0; e < 4; ++e) {
+      clubs[e] = cup.entries[e].club;
+      grounds[e] = clubs[e]->stadium;
+    }
+    if (c.sharing[0] >= 0) clubs[c.sharing[1]]->stadium = clubs[c.sharing[0]]->stadium;
+    for (int t = 0; t < 2; ++t) {
+      cup_set_side(cup.ties[0][t], true, static_cast<int16_t>(2 * t));
+      cup_set_side(cup.ties[0][t], false, static_cast<int16_t>(2 * t + 1));
+      cup_set_feeder(cup.ties[0][t], true, -1, -1);
+      cup_set_feeder(cup.ties[0][t], false, -1, -1);
+    }
+    cup.separate_shared_grounds(0);
+    const auto sides = [&cup](int t) { return std::pair<int, int>(cup.ties[0][t].home, cup.ties[0][t].away); };
+    EXPECT_EQ(sides(0), std::pair(0, 1));
+    EXPECT_EQ(sides(1), std::pair(c.later_home, c.later_away));
+    for (int e = 0; e < 4; ++e) clubs[e]->stadium = grounds[e];
+  }
 }
 
 TEST_F(CupTest, SingleMatchesAreDecidedByTheirRules) {

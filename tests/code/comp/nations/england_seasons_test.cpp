@@ -192,24 +192,20 @@ class EnglandSeasonsTest : public test::EnglandWorldTest {
     ASSERT_EQ(end.playoff.size(), places.size());
     for (size_t k = 0; k < places.size(); ++k) EXPECT_EQ(end.playoff[k], end.clubs[places[k] - 1]);
     ASSERT_NE(end.playoff_winner, nullptr);
-    // Each semi-final's first leg at the ground of the lower-placed club, unless that club shares
-    // its ground with the other semi-final's home club: two clubs of one ground are never at home
-    // on the same day.
-    int first_legs = 0;
-    const auto& legs = first_legs_[level];
-    for (const auto& [home, away] : legs) {
-      ++first_legs;
-      const auto place = [&end](const CLUB* club) { return std::find(end.clubs.begin(), end.clubs.end(), club); };
-      const bool ground_taken = std::any_of(legs.begin(), legs.end(), [&](const auto& other) {
-        return other.first != home && away->stadium && other.first->stadium == away->stadium;
-      });
-      if (ground_taken) {
-        EXPECT_LT(place(home), place(away)) << home->name << " v " << away->name;
-      } else {
-        EXPECT_GT(place(home), place(away)) << home->name << " v " << away->name;
-      }
-    }
-    EXPECT_EQ(first_legs, 2);
+    // The semi-finals pair the entries in order, the lower-placed club at home in the first leg;
+    // the later semi-final is reversed when its home club shares a ground with the earlier one's
+    // home club, or its away club with the earlier one's away club: two clubs of one ground are
+    // never at home on the same day.
+    const std::vector<CLUB*>& e = end.playoff;
+    const auto same_ground = [](const CLUB* a, const CLUB* b) { return a->stadium && a->stadium == b->stadium; };
+    const auto leg = [](const CLUB* home, const CLUB* away) { return std::string(home->name) + " v " + away->name; };
+    const bool reversed = same_ground(e[0], e[2]) || same_ground(e[1], e[3]);
+    std::vector<std::string> expected = {leg(e[0], e[1]), reversed ? leg(e[3], e[2]) : leg(e[2], e[3])};
+    std::vector<std::string> played;
+    for (const auto& [home, away] : first_legs_[level]) played.push_back(leg(home, away));
+    std::sort(expected.begin(), expected.end());
+    std::sort(played.begin(), played.end());
+    EXPECT_EQ(played, expected);
     first_legs_[level].clear();
     for (int place : places) {
       CLUB* club = end.clubs[place - 1];
