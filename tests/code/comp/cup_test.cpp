@@ -303,7 +303,10 @@ TEST_F(CupTest, TwoLegTiesOfClubsSharingAGroundAreNeverAtHomeTogether) {
       cup_set_feeder(cup.ties[0][t], false, -1, -1);
     }
     cup.separate_shared_grounds(0);
-    const auto sides = [&cup](int t) { return std::pair<int, int>(cup.ties[0][t].home, cup.ties[0][t].away); };
+    const auto sides = [&cup](int t) {
+      const CUP_TIE& tie = cup.ties[0][t];
+      return std::pair(int{tie.home}, int{tie.away});  // copies: the packed fields are not aligned
+    };
     EXPECT_EQ(sides(0), std::pair(0, 1));
     EXPECT_EQ(sides(1), std::pair(c.later_home, c.later_away));
     for (int e = 0; e < 4; ++e) clubs[e]->stadium = grounds[e];
