@@ -35,3 +35,12 @@
     }
   }
 }
+
+// Asks for the clubs he favours and dislikes (his preferences record), which his rating at a club
+// reads: for the candidates a search's walk is to rate, not for everyone the facts' taking reads.
+[[gnu::always_inline]] inline void prefetch_preferred_clubs(const STAFF& v) {
+  if (!v.preferences) return;
+  const char* clubs = reinterpret_cast<const char*>(v.preferences->favoured_clubs);
+  __builtin_prefetch(clubs);
+  __builtin_prefetch(clubs + 2 * sizeof v.preferences->favoured_clubs - 1);
+}

@@ -442,8 +442,8 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
 // and his market facts further ahead still; then his person and run-time records; then his main
-// contract, playing or non-playing record and club), so that they are at hand when the walk comes
-// to him. Only the speed depends on it.
+// contract, playing or non-playing record, club and the clubs he favours and dislikes), so that they
+// are at hand when the walk comes to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
@@ -481,7 +481,11 @@ class RECORD_WARMER {
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
       }
     }
-    if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) prefetch_linked_records(db_staff[pool_[place(j)].person]);
+    if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
+      const STAFF& v = db_staff[pool_[place(j)].person];
+      prefetch_linked_records(v);
+      prefetch_preferred_clubs(v);
+    }
   }
 
   // The look at the candidate in place i as worked out ahead of him (none of the steps between
