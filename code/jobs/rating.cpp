@@ -19,6 +19,7 @@
 #include "code/jobs/match_factors.h"
 #include "code/jobs/util.h"
 #include "framework/game_entry.h"
+#include "platform/cpu_clones.h"
 
 static_assert(offsetof(NON_PLAYER, attacking) == 14 && offsetof(NON_PLAYER, youngsters) == 34,
               "the attribute bytes 14-34 lie at their offsets");
@@ -26,6 +27,9 @@ static_assert(offsetof(NON_PLAYER, attacking) == 14 && offsetof(NON_PLAYER, youn
 namespace {
 
 constexpr int UNSUITABLE = -10000;
+
+// The rating's steps below are marked always_inline: they are built into each build of the rating
+// (see rate_candidate) in place of being called out of line in the plain one.
 
 bool manager_job(int job) { return job == JOB_MANAGER || job == JOB_PLAYER_MANAGER; }
 bool playing_job(int job) {
@@ -39,6 +43,7 @@ constexpr bool intrinsic_byte(int k) {
 }
 
 // Attribute byte k (14-34) of the record as a 1-20 rating.
+[[gnu::always_inline]] inline
 int attribute(const NON_PLAYER* np, int k) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(np);
   return intrinsic_byte(k) ? intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k])) : bytes[k];
@@ -92,9 +97,11 @@ JOB_ROW row_for(int t, int club_rep) {
 }
 
 // e multiplied and truncated.
+[[gnu::always_inline]] inline
 void times(double& e, double f) { e = std::trunc(e * f); }
 
 // The manager job's weights by the person's present job and his age.
+[[gnu::always_inline]] inline
 bool manager_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman) {
   const int cr = c->reputation;
   const bool at_c = p->club == c || p->national_side == c;
@@ -126,6 +133,7 @@ bool manager_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAF
   return true;
 }
 
+[[gnu::always_inline]] inline
 void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, int club_rep) {
   const JOB_ROW row = row_for(t, club_rep);
   const NON_PLAYER* np = p->non_player;
@@ -153,6 +161,7 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
 bool foreign_to(const STAFF* p, const NATION* nation) { return nation && staff_is_foreign(p, nation, true); }
 
 // Step 8 for a national side (`foreign`: the person is foreign to its nation).
+[[gnu::always_inline]] inline
 void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman, bool foreign) {
   const double W = p->non_player->world_reputation;
   if (p->nation == c->nation)
@@ -176,6 +185,7 @@ void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, cons
 }
 
 // Step 8 for a club (`foreign`: the person is foreign to its nation); false when the person is unsuitable.
+[[gnu::always_inline]] inline
 bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool foreign) {
   const double W = p->non_player->world_reputation;
   const bool big = c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10;
@@ -197,6 +207,9 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
 
 }  // namespace
 
+// Built for processors that truncate in one instruction as well: a rating is some thirty
+// multiplications in a row, each truncated before the next.
+KZ_TRUNCATION_CLONES
 int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
   if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
   const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);

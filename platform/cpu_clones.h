@@ -1,0 +1,11 @@
+// A function whose time is a long chain of truncations can be built twice: once for processors
+// that truncate a double in one instruction (SSE4.1) and once for every other x86-64 processor, the
+// build to run chosen once when the program loads. Truncation is exact either way, so both builds
+// give the same results; only the speed differs. Elsewhere the mark is empty.
+#pragma once
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KZ_TRUNCATION_CLONES __attribute__((target_clones("sse4.1", "default")))
+#else
+#define KZ_TRUNCATION_CLONES
+#endif
