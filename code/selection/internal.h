@@ -217,6 +217,8 @@ class SLOT_RATER {
     int32_t condition = 10000;
     int32_t plain = 0, role = 0;  // the condition term for a slot without and with the role's squaring
     int32_t added = 0;            // the hidden attribute, the condition balance and the late sum
+    int32_t suitability_shift = 0;  // what the final rating takes off the suitability
+    bool own_club = false;          // at the rating club: the own club's share
   };
   // A slot's terms by parts, kept for the later slots of the set with the same place or role.
   struct SLOT_TERMS;
@@ -283,8 +285,11 @@ inline int32_t suitability_used(const RATING_INPUT& in, int32_t k) {
   return temporary_at_flagged_nation(in) ? k - 120 : k;
 }
 
+// The share a player at the rating club adds to his rating.
+inline int32_t own_club_rating(int32_t r) { return trunc32(std::max(r + 5.0, r * 1.05)); }
+
 inline void own_club_share(const RATING_INPUT& in, int32_t& r) {
-  if (in.club && in.person->club == in.club) r = trunc32(std::max(r + 5.0, r * 1.05));
+  if (in.club && in.person->club == in.club) r = own_club_rating(r);
 }
 
 inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {

@@ -75,6 +75,8 @@ int32_t SLOT_RATER::rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
 void SLOT_RATER::learn_part() {
   part_known_ = true;
   PLAYER_PART& p = part_;
+  p.suitability_shift = suitability_used(in, 0);
+  p.own_club = in.club && in.person->club == in.club;
   int32_t added = 0;
   if (in.has(SELECT_HIDDEN_ATTRIBUTE) && in.database_player()) hidden_attribute(in, added);
   in.contract();
@@ -119,8 +121,8 @@ int32_t SLOT_RATER::rate_by_parts(const SLOT_SET& set, int j, SLOT_TERMS& terms)
     if (condition_decides(in, condition, k, r)) return r;
   }
   r += terms.role[role] + part_.added;
-  const int32_t m = suitability_used(in, k);
-  own_club_share(in, r);
+  const int32_t m = k + part_.suitability_shift;
+  if (part_.own_club) r = own_club_rating(r);
   return final_rating(in, m, r, condition);
 }
 
