@@ -177,13 +177,14 @@ uint8_t MATCH_MANAGER::place_squad_from_tactics() {
 STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count) {
   STAFF* best = nullptr;
   int32_t best_value = 0;
+  // The manager's judging is the same for every player he looks at.
+  const int judging = manager_record ? attribute_from_intrinsic(manager_record, manager_record->judging_ability) : 0;
   for (int i = 0; i < count; ++i) {
     STAFF* person = list[i];
     if (!person || !person->player) continue;
     int32_t v = team_selection_score(person, nullptr, club);
     // A poor judge of players misreads some of them.
-    if (manager_record &&
-        attribute_from_intrinsic(manager_record, manager_record->judging_ability) < person->id % 20) {
+    if (manager_record && judging < person->id % 20) {
       v = static_cast<int32_t>((1.1 - 0.01 * (manager_record->id % 20)) * v);
     }
     if (!best || v > best_value) {
