@@ -27,9 +27,11 @@ constexpr int MATCH_SQUAD_SIZE = 20;
 struct ELEVEN {
   std::vector<STAFF*> candidates;  // those with a playing record, in list order
   std::vector<SLOT_RATER> raters;  // per candidate
+  SLOT_SET set;                    // the slots read out
   std::vector<int32_t> ratings;    // candidate x starting slot
   std::vector<int> holder;         // candidate index per starting slot, -1 empty
   std::vector<int> held;           // starting slots held per candidate
+  std::vector<int> scratch;        // a pass's own indexes
   int slot_count = 0;
 
   int32_t rating(int c, int j) const { return ratings[static_cast<size_t>(c) * slot_count + j]; }
@@ -63,18 +65,26 @@ bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIE
   return true;
 }
 
+// The tables of a best eleven, the starting slots' and the bench's. They are kept from one call
+// to the next on the thread, so that a call allocates nothing once they have grown; a call made
+// while another runs (no rating makes one) works with tables of its own.
+struct ELEVEN_TABLES {
+  ELEVEN starting, bench;
+};
+
 void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots) {
   e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
-  const SLOT_SET set(slots);
+  e.set.read(slots);
   for (int c = 0; c < e.count(); ++c)
-    e.raters[static_cast<size_t>(c)].rate(set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
+    e.raters[static_cast<size_t>(c)].rate(e.set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
 }
 
 // Fewer candidates than slots: each unplaced candidate takes the slot where he rates best among
 // those empty or held by someone who rates lower there. Passes stop once one moves nobody: a
 // further pass would see the same table and the same holders.
 void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
-  std::vector<int> placed(e.count(), -1);
+  std::vector<int>& placed = e.scratch;
+  placed.assign(static_cast<size_t>(e.count()), -1);
   int placed_count = 0;
   for (int pass = 0; pass < MAX_PASSES && placed_count < e.count(); ++pass) {
     bool changed = false;
@@ -177,8 +187,9 @@ int index_of(const ELEVEN& e, const STAFF* person) {
 // Swaps of two holders, or of a holder and a substitute, while a swap raises the summed rating.
 // A round ends at its first swap. The candidates of the squad are found once: a swap swaps them
 // with the places.
-void improve(const ELEVEN& e, STAFF** result, int total) {
-  std::vector<int> index(static_cast<size_t>(std::max(total, 0)));
+void improve(ELEVEN& e, STAFF** result, int total) {
+  std::vector<int>& index = e.scratch;
+  index.assign(static_cast<size_t>(std::max(total, 0)), -1);
   for (int k = 0; k < total; ++k) index[static_cast<size_t>(k)] = index_of(e, result[k]);
   for (int round = 0; round < MAX_IMPROVEMENT_ROUNDS; ++round) {
     bool swapped = false;
@@ -241,7 +252,13 @@ int first_of(const std::vector<SELECTION_SLOT>& slots, SAME same) {
 
 }  // namespace
 
-SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) {
+SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) { read(set); }
+
+void SLOT_SET::read(const SELECTION_SLOTS& set) {
+  slots.clear();
+  first_alike.clear();
+  first_same_place.clear();
+  first_same_role.clear();
   const int count = std::max(set.slot_count, 0);
   slots.reserve(static_cast<size_t>(count));
   first_alike.reserve(static_cast<size_t>(count));
@@ -261,7 +278,7 @@ namespace {
 
 // The rated candidates placed in the slots, the rest of them on the bench, then the swaps;
 // `result` gets slot_count + extra_count entries.
-void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
+void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result, ELEVEN& rest) {
   const int total = slots.slot_count + slots.extra_count;
   e.slot_count = slots.slot_count;
   rate_all(e, slots);
@@ -278,9 +295,8 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
   if (slots.extra_count > 0) {
     // The bench is picked from those without a starting slot, by the same ratings without the
     // side suitability; each keeps what was looked up about him.
-    ELEVEN rest;
-    rest.candidates.reserve(e.candidates.size());
-    rest.raters.reserve(e.candidates.size());
+    rest.candidates.clear();
+    rest.raters.clear();
     for (int c = 0; c < e.count(); ++c) {
       if (e.slots_held(c) != 0) continue;
       rest.candidates.push_back(e.candidates[c]);
@@ -295,7 +311,7 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result) {
     bench.markings = slots.markings ? slots.markings + n : nullptr;
     bench.slot_count = slots.extra_count;
     bench.extra_count = 0;
-    assign(rest, bench, result + n);
+    assign(rest, bench, result + n, rest);
   }
   improve(e, result, total);
 }
@@ -308,23 +324,28 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
                                    const STAFF* judge, int most) {
   int total = slots.slot_count + slots.extra_count;
   for (int j = 0; j < total; ++j) result[j] = nullptr;
-  std::vector<STAFF*> players;
+  thread_local ELEVEN_TABLES kept;
+  thread_local int running = 0;
+  ELEVEN_TABLES own;
+  ELEVEN_TABLES& tables = running > 0 ? own : kept;
+  ELEVEN& e = tables.starting;
+  e.candidates.clear();
+  e.raters.clear();
   bool any = false;
   for (int i = 0; i < std::min(candidate_count, most); ++i) {
     STAFF* p = candidates ? candidates[i] : nullptr;
     if (!p) continue;
     any = true;
-    if (p->player) players.push_back(p);
+    if (p->player) e.candidates.push_back(p);
   }
   if (!any) return 0;
   TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
   bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
-  ELEVEN e;
-  e.candidates = std::move(players);
-  e.raters.reserve(e.candidates.size());
+  ++running;
   for (STAFF* p : e.candidates)
     e.raters.emplace_back(p, p->player, match_player_of(side, p), options, club, side, judge, -1,
                           with_sheet ? sheet : nullptr);
-  assign(e, slots, result);
+  assign(e, slots, result, tables.bench);
+  --running;
   return 1;
 }

@@ -180,7 +180,10 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 // the first with the same role (the role attributes and the role's condition read only the
 // instruction bits, the marking and the team instructions).
 struct SLOT_SET {
+  SLOT_SET() = default;
   explicit SLOT_SET(const SELECTION_SLOTS& slots);
+  // Reads the set out afresh, keeping what the tables have grown to.
+  void read(const SELECTION_SLOTS& slots);
   int count() const { return static_cast<int>(slots.size()); }
 
   std::vector<SELECTION_SLOT> slots;
