@@ -233,9 +233,14 @@ void FIX_MAN::clashes_on_day(const FIXTURE& fixture, int* level, BYTE_LIST* out,
     return;
   }
   DAY_TEST test(fixture, offset, level, out);
+  // The day's calendar is found once for all its lists (finding it again finds the same one);
+  // without one, each list is asked for as fixture_list asks, with its report.
+  FIX_MAN* calendar = categories.count > 0 ? calendar_of(day.year) : nullptr;
   for (int i = 0; i < categories.count; ++i)
     for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot) {
-      BYTE_LIST* list = fixture_list(day.year, day.day, slot, categories.list[i]);
+      BYTE_LIST* list = calendar ? calendar->list_at(day.day, slot, categories.list[i])
+                                 : fixture_list(day.year, day.day, slot, categories.list[i]);
+      if (calendar && !list) ERROR_REPORT();
       for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
         const auto& stored = *reinterpret_cast<const FIXTURE*>(node->data);
         if (!stored.home || !stored.away || !stored.comp) {
