@@ -64,15 +64,27 @@ struct CONTEXT {
   int g;        // the manager's variation (1-20)
 };
 
-// One player's view during the rules: his slot, positions and threshold.
+// One player's view during the rules: his slot, positions and threshold. The rules ask for some
+// attributes several times; each is worked out once (the rules write instructions, never his
+// attributes).
 struct SUBJECT {
   MATCH_PLAYER& p;
   int slot;
   float t;
+  mutable uint32_t known = 0;
+  mutable uint8_t values[PLAYER_ATTRIBUTE_COUNT + 1] = {};
   POSITION_FLAGS general() const { return p.engine->formations[p.side].get_position(slot, false); }
   POSITION_FLAGS actual() const { return p.engine->formations[p.side].get_position(slot, true); }
   bool central() const { return !(general() & WIDE); }
-  int attr(PLAYER_ATTRIBUTE code) const { return staff_player_attribute(p.staff, code); }
+  int attr(PLAYER_ATTRIBUTE code) const {
+    if (code < 1 || code > PLAYER_ATTRIBUTE_COUNT) return staff_player_attribute(p.staff, code);
+    const uint32_t bit = uint32_t{1} << code;
+    if (!(known & bit)) {
+      values[code] = staff_player_attribute(p.staff, code);
+      known |= bit;
+    }
+    return values[code];
+  }
 };
 
 float level(float t, float k) { return k * t; }
