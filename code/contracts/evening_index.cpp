@@ -118,10 +118,11 @@ int32_t CONTRACT_MANAGER::running_down_wake(const DATE& end, const DATE& today) 
 // The one step a running-down contract takes on the Evenings between its dates: whether he has
 // agreed a future transfer is asked (the market then forgets a move no longer open), as the
 // renewals ask it, in the same order among the people. Without the market's mark the question
-// answers no and changes nothing: he is passed by without reading his contract.
-void CONTRACT_MANAGER::running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today) {
-  if (const TRANSFER_MANAGER* market = current_transfer_manager; market && !market->future_transfer_marked(person->id))
-    return;
+// answers no and changes nothing: he is passed by without reading his contract or his record (`id`
+// his place in the staff table).
+void CONTRACT_MANAGER::running_down_between_dates(int32_t id, const STAFF* person, const STAFF_CONTRACT& c,
+                                                  const DATE& today) {
+  if (const TRANSFER_MANAGER* market = current_transfer_manager; market && !market->future_transfer_marked(id)) return;
   const DATE start = c.start_date;
   if (!c.leaving && start.add_days(93) < today) staff_has_agreed_future_transfer(person);
 }
@@ -253,7 +254,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
         if (e.club >= 0 || e.club == STAFF_ENTRY) {
           STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
           if (odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
-          if (e.end == INT32_MAX) running_down_between_dates(person, c, today);
+          if (e.end == INT32_MAX) running_down_between_dates(i, person, c, today);
         }
         continue;
       }

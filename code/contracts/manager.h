@@ -311,6 +311,7 @@ class CONTRACT_MANAGER {
   std::vector<CLUB_JUDGE> club_judges_;  // by club id, only during a pass
   CLUB_JUDGE loose_judge_;
   const CLUB_JUDGE& club_judge(const CLUB* club);
+  const CLUB_JUDGE& take_club_judge(const CLUB* club);
   // A manager's view of a player's potential with the figures it came from, by staff id (judge -1:
   // none kept).
   struct KEPT_VIEW {
@@ -335,6 +336,8 @@ class CONTRACT_MANAGER {
   KEPT_VALUE* kept_value_of(const STAFF* person);
   void size_kept_views();
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
+  int32_t value_judged_by(const STAFF* person, const CLUB* club, const CLUB_JUDGE& judge, int asking_mode, int judged,
+                          const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
   // A person's entry: the slot of his main contract while he may be passed by (LOOK_IN_FULL: look
@@ -372,11 +375,13 @@ class CONTRACT_MANAGER {
   void prefetch_for_values(int32_t i, int32_t count);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
-  void running_down_between_dates(const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
+  void running_down_between_dates(int32_t id, const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
   bool may_renew_before_change(const QUIET_ENTRY& e) const;
   bool human_run_in_pass(const CLUB* club);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
+  // The pass's value held at the release fee while a release clause is in force.
+  int32_t capped_pass_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
   // Forgets whether a human runs each club and each club's manager, after a change of clubs.
   void forget_pass_clubs();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;

@@ -23,11 +23,6 @@
 
 namespace {
 
-// A value kept at the minimum release fee while a release clause is in force.
-int32_t capped_value(int32_t value, const STAFF_CONTRACT& c) {
-  return c.release_fee_applies() && value > c.release_fee ? c.release_fee : value;
-}
-
 bool promise_lapsed(const SQUAD_STATUS_OFFER& p, const DATE& today) {
   const STAFF* manager = p.manager >= 0 && p.manager < db_staff_count ? &db_staff[p.manager] : nullptr;
   const int days = 2 * (25 - (manager ? manager->loyalty : 0));
@@ -102,7 +97,7 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
   const bool playing = job_is_playing(person->club_job);
   if (k && c && playing && human_run_in_pass(k)) {
     if ((c->listing & LISTING_VALUE_REVIEW) && person->player)
-      person->value = capped_value(pass_player_value(person, k, *c), *c);
+      person->value = capped_pass_value(person, k, *c);
   } else if (playing) {
     if (today.day % 2 == 1 && c) refresh_computer_club_value(person, *c, k);
   } else if (c) {
@@ -111,21 +106,6 @@ void CONTRACT_MANAGER::refresh_value(STAFF* person, STAFF_CONTRACT* c, const DAT
   }
   // Written only when it changes: most of those without a contract are worth nothing already.
   if ((!k || !c) && person->value != 0) person->value = 0;
-}
-
-// An odd day's value of a computer club's player (`club` his contract's club, in the club table or
-// null). Stored only when they change: most Evenings they do not, and the records stay clean.
-void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
-  if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
-  if (const int32_t value = capped_value(pass_player_value(person, club, c), c); value != person->value) person->value = value;
-}
-
-// The market value the pass stores, judged by the club of the main contract `c`: while he plays
-// for that club, `c` is his contract with his current club, no need to look it up again.
-int32_t CONTRACT_MANAGER::pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c) {
-  const CLUB* his = person->club;
-  const bool at_his_club = his && c.club_id == (his == club ? club_judge(club).club_id : his->id);
-  return player_value(person, club, 0, -1, at_his_club ? &c : nullptr);
 }
 
 // Computer clubs renew their wanted players' contracts ahead of the new transfer system.

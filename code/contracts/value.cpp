@@ -3,6 +3,7 @@
 // the market mode, the time left on his contract. A non-player is worth the compensation his club
 // would ask.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +157,41 @@ VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, const JUD
   return f;
 }
 
+// Whether the kept figures are those figures_of would give now, figure by figure, stopping at the
+// first that differs (the kept spare bytes are always zero, as figures_of leaves them; the
+// strength is compared bit for bit, as the whole record would be).
+bool same_figures(const VALUE_FIGURES& k, const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
+  const PLAYER& p = *person.player;
+  const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
+  return std::bit_cast<uint64_t>(k.strength) == std::bit_cast<uint64_t>(j.terms.strength) && k.judge == judge.judge_id &&
+         k.seed == game_seed_value && k.w == static_cast<int16_t>(j.w) && k.potential == p.potential_ability &&
+         k.judge_ability == judge.ability && k.judging == judge.judging && k.home == p.home_reputation &&
+         k.world == p.world_reputation && k.age == static_cast<int16_t>(j.age) &&
+         k.effective_age == static_cast<int16_t>(j.effective_age) && k.positions[0] == p.goalkeeper &&
+         k.positions[1] == p.defensive_midfielder && k.positions[2] == p.midfielder &&
+         k.positions[3] == p.attacking_midfielder && k.positions[4] == p.attacker && k.attributes[0] == a(39) &&
+         k.attributes[1] == a(40) && k.attributes[2] == a(45) && k.attributes[3] == a(47) && k.attributes[4] == a(54) &&
+         k.attributes[5] == a(67) && k.known == (judge.has_eye ? 1 : 2);
+}
+
+// Whether the kept figures still hold; the manager's check mode compares the whole record as well
+// and reports a difference between the two answers (then working the value out again).
+bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& kept, const STAFF& person, const CLUB_JUDGE& judge,
+                  const JUDGED& j) {
+  const bool same = same_figures(kept, person, judge, j);
+  if (!m.check_index) return same;
+  const VALUE_FIGURES now = figures_of(person, judge, j);
+  if (same == (std::memcmp(&now, &kept, sizeof now) == 0)) return same;
+  ++m.index_mismatches;
+  error_report_detail(__FILE__, __LINE__, "contract pass: a kept value's figures compared wrongly");
+  return false;
+}
+
+// A value kept at the minimum release fee while a release clause is in force.
+int32_t capped_value(int32_t value, const STAFF_CONTRACT& c) {
+  return c.release_fee_applies() && value > c.release_fee ? c.release_fee : value;
+}
+
 // His reputation as the judging club's manager sees it: a manager sees his own club's players'
 // current reputation (the first rule of staff_reputation_seen_by, asked here without the call).
 int reputation_to(const STAFF* person, const CLUB_JUDGE& judge) {
@@ -193,15 +229,38 @@ int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club
 // `own`, when given, is the person's contract with his current club, already looked up.
 int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged,
                                        const STAFF_CONTRACT* own) {
-  if (!person) return 0;
-  if (!person->player) {
-    // The compensation a club asks for its staff comes with the staff valuations.
-    return 0;
-  }
+  // The compensation a club asks for its staff comes with the staff valuations.
+  if (!person || !person->player) return 0;
+  return value_judged_by(person, club, club_judge(club), asking_mode, judged, own);
+}
+
+// The market value the pass stores, judged by the club of the main contract `c`: while he plays
+// for that club, `c` is his contract with his current club, no need to look it up again.
+int32_t CONTRACT_MANAGER::pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c) {
+  if (!person->player) return 0;
+  const CLUB_JUDGE& judge = club_judge(club);
+  const CLUB* his = person->club;
+  const bool at_his_club = his && c.club_id == (his == club ? judge.club_id : his->id);
+  return value_judged_by(person, club, judge, 0, -1, at_his_club ? &c : nullptr);
+}
+
+int32_t CONTRACT_MANAGER::capped_pass_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c) {
+  return capped_value(pass_player_value(person, club, c), c);
+}
+
+// An odd day's value of a computer club's player (`club` his contract's club, in the club table or
+// null). Stored only when they change: most Evenings they do not, and the records stay clean.
+void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
+  if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
+  if (const int32_t value = capped_pass_value(person, club, c); value != person->value) person->value = value;
+}
+
+// The player's value with `judge` the judging club's manager as the value reads him.
+int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club, const CLUB_JUDGE& judge, int asking_mode,
+                                          int judged, const STAFF_CONTRACT* own) {
   const PLAYER& p = *person->player;
   const BASE base = base_of(p);
   const int age = person->age;
-  const CLUB_JUDGE& judge = club_judge(club);
   const int w = club ? reputation_to(person, judge) : 0;
   int effective_age = age;
   if (person->caps && person->nation) {
@@ -221,12 +280,12 @@ int32_t CONTRACT_MANAGER::player_value(const STAFF* person, const CLUB* club, in
   if (!kept) {
     if (view_kept) j.judged = kept_view(judge, person, club, w);
     v = judged_value(p, base, j);
-  } else if (const VALUE_FIGURES now = figures_of(*person, judge, j); std::memcmp(&now, &kept->figures, sizeof now) == 0) {
+  } else if (figures_hold(*this, kept->figures, *person, judge, j)) {
     v = kept->value;
   } else {
     j.judged = kept_view(judge, person, club, w);
     v = judged_value(p, base, j);
-    *kept = {now, v};
+    *kept = {figures_of(*person, judge, j), v};
   }
 
   if (asking_mode) {
@@ -265,6 +324,12 @@ size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
 // the pass forget him; the check mode compares him with the records at every use); elsewhere
 // every time.
 const CLUB_JUDGE& CONTRACT_MANAGER::club_judge(const CLUB* club) {
+  if (const size_t at = pass_club_place(club); at < club_judges_.size() && club_judges_[at].known && !check_index)
+    return club_judges_[at];
+  return take_club_judge(club);
+}
+
+const CLUB_JUDGE& CONTRACT_MANAGER::take_club_judge(const CLUB* club) {
   if (const size_t at = pass_club_place(club); at < club_judges_.size()) {
     CLUB_JUDGE& kept = club_judges_[at];
     if (!kept.known) {

@@ -205,9 +205,18 @@ TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
   const std::function<void()> changes[] = {
       [&] { player.player->attacker = 10; },      // another base and peak
       [&] { player.player->midfielder = 16; },
+      [&] { player.player->attacking_midfielder = 17; },
+      [&] {
+        player.player->attacking_midfielder = 5;
+        player.player->midfielder = 5;
+        player.player->defensive_midfielder = 16;
+      },
       [&] { player.player->home_reputation = 9000; },  // lifts the cap on the attributes' factor
+      [&] { set_byte(39, 18); },
       [&] { set_byte(40, 19); },
       [&] { set_byte(45, 12); },
+      [&] { set_byte(47, 19); },
+      [&] { set_byte(54, 2); },
       [&] { set_byte(67, -20); },
       [&] { player.player->goalkeeper = 20; },
       [&] { player.player->current_reputation = 5000; },  // his reputation to the manager
