@@ -56,7 +56,9 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
     e.wake = INT32_MAX;
     return e;
   }
-  if (!c || k.loan || c->contract_type() != CONTRACT_FIXED) return e;
+  if (!c || k.loan) return e;
+  if (c->is_rolling()) return file_rolling(person, *c, today);
+  if (c->contract_type() != CONTRACT_FIXED) return e;
   if (!job_is_playing(person.club_job)) {
     if (person.player || person.value != 0 || !(c->listing & LISTING_VALUE_REVIEW)) return e;
     e.slot = slot_of(c);
@@ -64,7 +66,7 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
     e.end = date_number(c->end_date);
     e.wake = INT32_MAX;
     if (!(marks[MARK_182] < c->end_date)) {
-      e.end = INT32_MAX;
+      e.end = RUNNING_DOWN;
       e.wake = running_down_wake(c->end_date, today);
     }
     return e;
@@ -75,7 +77,7 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
     if (!cannot_decide_to_leave(person, *c)) return e;
     e.slot = slot_of(c);
     e.club = static_cast<int32_t>(club);
-    e.end = INT32_MAX;
+    e.end = RUNNING_DOWN;
     e.wake = running_down_wake(c->end_date, today);
     return e;
   }
@@ -91,6 +93,34 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_person(const STAFF& person,
   e.slot = slot_of(c);
   e.club = static_cast<int32_t>(club);
   e.end = date_number(c->end_date);
+  return e;
+}
+
+// A rolling contract without a loan, held by someone not leaving: his Evening refreshes a
+// player's value on odd days (staff, once valued, change nothing) until more than 31 days past the
+// end, when an unhappy person goes. So he is passed by until 32 days past the end, and from then
+// on for good while he has no grievance (without one he is not unhappy; the writers of grievances
+// given and of leaving call watch). Nothing else is due on a rolling contract's days: its end day
+// only sends off one who is leaving.
+CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_rolling(const STAFF& person, const STAFF_CONTRACT& c,
+                                                             const DATE& today) {
+  QUIET_ENTRY e;
+  if (c.leaving) return e;
+  int32_t club = STAFF_ENTRY;
+  if (!job_is_playing(person.club_job)) {
+    if (person.player || person.value != 0 || !(c.listing & LISTING_VALUE_REVIEW)) return e;
+  } else {
+    const size_t place = pass_club_place(contracts_club_by_id(c.club_id));
+    if (place >= static_cast<size_t>(db_club_count)) return e;
+    club = static_cast<int32_t>(place);
+  }
+  const DATE end = c.end_date;
+  const DATE long_out = end.add_days(32);
+  if (!(today < long_out) && c.grievances != 0) return e;
+  e.slot = slot_of(&c);
+  e.club = club;
+  e.end = ROLLING_END;
+  e.wake = today < long_out ? date_number(long_out) : INT32_MAX;
   return e;
 }
 
@@ -254,7 +284,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
         if (e.club >= 0 || e.club == STAFF_ENTRY) {
           STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
           if (odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
-          if (e.end == INT32_MAX) running_down_between_dates(i, person, c, today);
+          if (e.end == RUNNING_DOWN) running_down_between_dates(i, person, c, today);
         }
         continue;
       }

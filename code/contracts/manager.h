@@ -268,7 +268,8 @@ class CONTRACT_MANAGER {
   // ---- The Evening's index (evening_index.cpp) ----
   // The Evening passes by a person whose only business is the odd days' value: a computer club's
   // player on a fixed contract more than half a year from its end, or nearer it between its renewal
-  // marks when he cannot decide to leave, without a loan (and staff on such a contract, once
+  // marks when he cannot decide to leave, or on a rolling contract while he may not go yet, without
+  // a loan (and staff on such a contract, once
   // valued, nearer its end too between the marks, and anyone without a contract who is worth
   // nothing). Each writer of
   // what that rests on (his contracts' slots, types, dates, clubs and review mark, his club job, the
@@ -345,7 +346,11 @@ class CONTRACT_MANAGER {
   // STAFF_ENTRY for staff and NOBODY_ENTRY for those without a contract, whose Evening does
   // nothing), and the dates as ordered numbers (year * 65536 + day): his contract's end and the end
   // of its protected period; for a player running down his contract who cannot decide to leave, and
-  // for staff running theirs down, no end (INT32_MAX) and the next renewal mark or the end itself.
+  // for staff running theirs down, no end (RUNNING_DOWN) and the next renewal mark or the end
+  // itself; for a rolling contract ROLLING_END and the day he may go, 32 days past its end (none
+  // after it: he is passed by only while he has no grievance).
+  static constexpr int32_t RUNNING_DOWN = INT32_MAX;
+  static constexpr int32_t ROLLING_END = INT32_MAX - 1;
   static constexpr int32_t LOOK_IN_FULL = -1;
   static constexpr int32_t NO_CONTRACT = -2;
   // Written since he was filed (watch): filed again at the start of his next Evening, as he stands
@@ -373,6 +378,7 @@ class CONTRACT_MANAGER {
   void run_in_walk(const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs, const int8_t* human_run);
   void prefetch_for_values(int32_t i, int32_t count);
+  QUIET_ENTRY file_rolling(const STAFF& person, const STAFF_CONTRACT& c, const DATE& today);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
   void running_down_between_dates(int32_t id, const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);

@@ -29,12 +29,13 @@ DATE even_day(const DATE& from) { return from.day % 2 ? from.add_days(1) : from;
 // nothing are passed by too).
 int contracted_passed_by(const CONTRACT_MANAGER& m) { return m.passed_by - m.passed_by_without_contract; }
 
-// Two Evenings file everyone; the second already passes by those with nothing due.
+// Two Evenings file everyone; the second already passes by those with nothing due (a rolling
+// contract ending years ahead among them).
 TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   const DATE today = even_day(current_date);
   give(20, 0, today.subtract_days(300), today.add_days(900));                       // passed by
   contract_add_grievance(&give(21, 0, today.subtract_days(300), today.add_days(100)), 0x10);  // running down, upset
-  give(22, 0, today.subtract_days(300), today.add_days(900)).set_type(CONTRACT_ROLLING);
+  give(22, 0, today.subtract_days(300), today.add_days(900)).set_type(CONTRACT_ROLLING);  // passed by
   give(23, 0, today.subtract_days(300), today.add_days(900), JOB_COACH);            // passed by, once valued
   give(24, 0, today.subtract_days(300), today.add_days(900));
   STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
@@ -47,11 +48,11 @@ TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   STAFF& quiet = world_.person(20);
   quiet.value = 1;
   evening(today.add_days(1));
-  EXPECT_EQ(contracted_passed_by(contracts()), 2);
+  EXPECT_EQ(contracted_passed_by(contracts()), 3);
   EXPECT_EQ(quiet.value, contracts().get_player_value(&quiet, &world_.club(0), 0, -1, 0));
   quiet.value = 2;
   evening(today.add_days(2));
-  EXPECT_EQ(contracted_passed_by(contracts()), 2);
+  EXPECT_EQ(contracted_passed_by(contracts()), 3);
   EXPECT_EQ(quiet.value, 2);
   // A coach given a value (by a writer that tells the manager) is looked at again: his Evening
   // puts it back to nothing.
@@ -59,11 +60,12 @@ TEST_F(ContractTest, TheEveningPassesByOnlyThoseWithNothingDue) {
   coach.value = 500;
   contracts().watch(&coach);
   evening(today.add_days(3));
-  EXPECT_EQ(contracted_passed_by(contracts()), 1);
+  EXPECT_EQ(contracted_passed_by(contracts()), 2);
   EXPECT_EQ(coach.value, 0);
-  // Half a year before their ends both are looked at again.
+  // Half a year before their ends both fixed contracts are looked at again; the rolling one has no
+  // business at the marks.
   evening(today.add_days(900 - 182));
-  EXPECT_EQ(contracted_passed_by(contracts()), 0);
+  EXPECT_EQ(contracted_passed_by(contracts()), 1);
 }
 
 // A human manager's club: its player is looked at in full every Evening, and while his contract
@@ -298,6 +300,32 @@ TEST_F(ContractTest, RunningDownPlayersWhoCannotLeaveAreLookedAtOnTheirMarksOnly
   EXPECT_EQ(marks, (std::vector<int>{91, 60, 30, 7, 0}));
   EXPECT_EQ(passed_after_upset, std::vector<int>(passed_after_upset.size(), 2));
   EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
+  EXPECT_EQ(contracts().index_mismatches, 0);
+}
+
+// Rolling contracts ten days past their end: one without a grievance is passed by (looked at only
+// on the day he may go, 32 days past the end, and valued on odd days as the full look would value
+// him), one with a grievance is passed by until that day and looked at every Evening after it, one
+// leaving is looked at every Evening. The check mode finds nothing amiss.
+TEST_F(ContractTest, RollingContractsArePassedByUntilThePersonMayGo) {
+  const DATE today = even_day(transfer_system_change.add_days(30));
+  const DATE end = today.subtract_days(10);
+  for (const int p : {20, 21, 22}) give(p, 0, end.subtract_days(700), end).set_type(CONTRACT_ROLLING);
+  contract_add_grievance(contracts().get_contract(&world_.person(21)), 0x10);
+  contracts().get_contract(&world_.person(22))->leaving = 1;
+  contracts().check_index = true;
+  evening(today);
+  const DATE may_go = end.add_days(32);
+  STAFF& calm = world_.person(20);
+  for (DATE d = today.add_days(1); d < may_go.add_days(6); d = d.add_days(1)) {
+    calm.value = 1;
+    evening(d);
+    const int expected = d < may_go ? 2 : d == may_go ? 0 : 1;
+    EXPECT_EQ(contracted_passed_by(contracts()), expected) << d.days_since(end) << " days past the end";
+    if (d.day % 2 == 1 && d != may_go) {
+      EXPECT_EQ(calm.value, contracts().get_player_value(&calm, &world_.club(0), 0, -1, 0));
+    }
+  }
   EXPECT_EQ(contracts().index_mismatches, 0);
 }
 
