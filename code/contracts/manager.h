@@ -340,6 +340,7 @@ class CONTRACT_MANAGER {
   int32_t value_judged_by(const STAFF* person, const CLUB* club, const CLUB_JUDGE& judge, int asking_mode, int judged,
                           const STAFF_CONTRACT* own);
   const CLUB_VALUE_TERMS& value_terms(const CLUB* club);
+  const CLUB_VALUE_TERMS& take_value_terms(const CLUB* club);
   void evening_walk(const DATE& today);
   // A person's entry: the slot of his main contract while he may be passed by (LOOK_IN_FULL: look
   // at him in full; NO_CONTRACT: he has none), his contract's club (its place in the club table;

@@ -220,7 +220,30 @@ double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.666666
 
 int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
 
+// A club's place in the club table, by which the pass keeps its answers: found from the pointer,
+// without reading the club's record. Outside the table: past every kept answer.
+inline size_t club_place(const CLUB* club) {
+  if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
+  return static_cast<size_t>(club - db_clubs);
+}
+
 }  // namespace
+
+// Inside an Evening pass each club's manager is read once (until a change of clubs during it has
+// the pass forget him; the check mode compares him with the records at every use); elsewhere
+// every time. The kept one is given here, the rest out of line (only this file asks).
+inline const CLUB_JUDGE& CONTRACT_MANAGER::club_judge(const CLUB* club) {
+  if (const size_t at = club_place(club); at < club_judges_.size() && club_judges_[at].known && !check_index)
+    return club_judges_[at];
+  return take_club_judge(club);
+}
+
+// Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a
+// club's strength or nation); elsewhere every time. The kept terms are given here.
+inline const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
+  if (const size_t at = club_place(club); at < club_terms_.size() && club_terms_[at].known) return club_terms_[at];
+  return take_value_terms(club);
+}
 
 int32_t CONTRACT_MANAGER::get_player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, int) {
   return player_value(person, club, asking_mode, judged, nullptr);
@@ -312,22 +335,7 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
   return to_amount(v);
 }
 
-// A club's place in the club table, by which the pass keeps its answers: found from the pointer,
-// without reading the club's record. Outside the table: past every kept answer. (Beside the club's
-// terms, which ask it for every value worked out.)
-size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) {
-  if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
-  return static_cast<size_t>(club - db_clubs);
-}
-
-// Inside an Evening pass each club's manager is read once (until a change of clubs during it has
-// the pass forget him; the check mode compares him with the records at every use); elsewhere
-// every time.
-const CLUB_JUDGE& CONTRACT_MANAGER::club_judge(const CLUB* club) {
-  if (const size_t at = pass_club_place(club); at < club_judges_.size() && club_judges_[at].known && !check_index)
-    return club_judges_[at];
-  return take_club_judge(club);
-}
+size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) { return club_place(club); }
 
 const CLUB_JUDGE& CONTRACT_MANAGER::take_club_judge(const CLUB* club) {
   if (const size_t at = pass_club_place(club); at < club_judges_.size()) {
@@ -345,10 +353,8 @@ const CLUB_JUDGE& CONTRACT_MANAGER::take_club_judge(const CLUB* club) {
   return loose_judge_;
 }
 
-// Inside an Evening pass each club's terms are worked out once (nothing the pass does changes a
-// club's strength or nation); elsewhere every time.
-const CLUB_VALUE_TERMS& CONTRACT_MANAGER::value_terms(const CLUB* club) {
-  if (const size_t at = pass_club_place(club); at < club_terms_.size()) {
+const CLUB_VALUE_TERMS& CONTRACT_MANAGER::take_value_terms(const CLUB* club) {
+  if (const size_t at = club_place(club); at < club_terms_.size()) {
     CLUB_VALUE_TERMS& kept = club_terms_[at];
     if (!kept.known) kept = terms_of(club);
     return kept;
