@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "code/match/match_check_mode.h"
 #include "code/match/match_events.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
@@ -180,13 +181,72 @@ std::FILE* open_for_reading(const EVENT_LOG_REF& reference) {
   return nullptr;
 }
 
+// While the logs are kept open (match_event_logs_keep_open), each pair's file that its last match
+// went into stays open, flushed, with the head that match wrote, as long as it takes more
+// matches: nobody else writes the logs meanwhile, so the next match goes where opening the pair
+// afresh would send it, without the opens, reads and closes.
+struct KEPT_LOG {
+  std::FILE* file = nullptr;
+  LOG_HEAD head;
+};
+bool logs_kept = false;
+KEPT_LOG kept_logs[2];
+
+void close_kept(KEPT_LOG& kept) {
+  if (kept.file) std::fclose(kept.file);
+  kept.file = nullptr;
+}
+
+// The check mode's question: whether opening the pair afresh finds the kept head in the first
+// file that takes more matches.
+bool kept_log_holds(uint8_t human, const LOG_HEAD& kept) {
+  for (int file = 0; file < 2; ++file) {
+    std::FILE* f = std::fopen(log_path(human, file), "rb");
+    if (!f) return false;
+    LOG_HEAD head;
+    const bool read = read_head(f, &head);
+    std::fclose(f);
+    if (!read || !sound_head(head)) return false;
+    if (head.count < LOG_MATCHES)
+      return head.version == kept.version && head.serial == kept.serial && head.count == kept.count;
+  }
+  return false;
+}
+
+// The file the match goes into: the pair's kept file, or the pair opened afresh.
+std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head) {
+  KEPT_LOG& kept = kept_logs[human];
+  std::FILE* file = kept.file;
+  if (!file) return open_for_writing(human, head);
+  if (match_check_kept() && !kept_log_holds(human, kept.head)) match_check_failed("the event log kept open");
+  *head = kept.head;
+  kept.file = nullptr;
+  return file;
+}
+
+// A written match's file is kept for the next while the logs are kept and it takes more matches;
+// else it is closed. False when what was written cannot be flushed or closed.
+bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, bool written) {
+  if (logs_kept && written && head.count < LOG_MATCHES && std::fflush(file) == 0) {
+    kept_logs[human] = {file, head};
+    return true;
+  }
+  return std::fclose(file) == 0;
+}
+
 }  // namespace
+
+void match_event_logs_keep_open(bool keep) {
+  logs_kept = keep;
+  if (!keep)
+    for (KEPT_LOG& kept : kept_logs) close_kept(kept);
+}
 
 bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t human) {
   if (!reference) return false;
   human = human ? 1 : 0;
   LOG_HEAD head;
-  std::FILE* file = open_for_writing(human, &head);
+  std::FILE* file = take_for_writing(human, &head);
   if (!file) return false;
   const long end = file_size(file);
   const int count = list_count < 0 ? 0 : list_count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : list_count;
@@ -198,7 +258,7 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
     ++head.count;
     if (!write_head(file, head)) written = false;
   }
-  if (std::fclose(file) != 0) written = false;
+  if (!put_back(human, file, head, written)) written = false;
   return written;
 }
 

@@ -99,6 +99,11 @@ const char* match_events_file_name(int language);
 bool match_events_player_name(const MATCH_RECORD* record, int player, int side, char* buffer, int length,
                               bool may_use_full_name, int extra, int clash_form);
 
+// With true, the event logs' file that each pair's last match went into stays open (flushed) for
+// the pair's next match while it takes more; false closes them. For a run of matches that nothing
+// else writes into the logs in between.
+void match_event_logs_keep_open(bool keep);
+
 class MATCH_EVENT_HANDLER {
  public:
   // Loads the events file of the current language when it is not loaded yet; with sound_on the

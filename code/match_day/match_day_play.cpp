@@ -19,6 +19,7 @@
 #include "code/game/config.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
+#include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_day.h"
@@ -383,6 +384,26 @@ int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
 
 // ---- The day loop's steps ----
 
+namespace {
+
+// The match store's working file and the event logs stay open from one match of the slot to the
+// next while the slot plays: nothing saves or loads a game in between.
+class STORE_FILES_KEPT {
+ public:
+  STORE_FILES_KEPT() { keep(true); }
+  ~STORE_FILES_KEPT() { keep(false); }
+  STORE_FILES_KEPT(const STORE_FILES_KEPT&) = delete;
+  STORE_FILES_KEPT& operator=(const STORE_FILES_KEPT&) = delete;
+
+ private:
+  static void keep(bool on) {
+    if (match_stats_data) match_stats_data->keep_file_open(on);
+    match_event_logs_keep_open(on);
+  }
+};
+
+}  // namespace
+
 int match_day_play_slot(const DATE& date, int slot, int show) {
   match_day_finish_slot(0);  // a day left over (never expected) goes first
   match_day_data = new (std::nothrow) MATCH_DAY(date, slot);
@@ -391,7 +412,10 @@ int match_day_play_slot(const DATE& date, int slot, int show) {
     return 0;
   }
   if (show) match_day_data->show_fixtures();
-  match_day_data->play();
+  {
+    STORE_FILES_KEPT kept;
+    match_day_data->play();
+  }
   return match_day_data->finished_count();
 }
 

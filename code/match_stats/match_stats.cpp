@@ -63,6 +63,7 @@ MATCH_STATS::MATCH_STATS(const char* archive, int32_t capacity) {
 MATCH_STATS::~MATCH_STATS() { free_index(); }
 
 void MATCH_STATS::free_index() {
+  keep_file_open(false);
   delete[] index_;
   index_ = nullptr;
   capacity_ = 0;
@@ -172,12 +173,20 @@ int32_t MATCH_STATS::take_slot(int quarter) {
   return slot;
 }
 
+void MATCH_STATS::keep_file_open(bool keep) {
+  keep_file_ = keep;
+  if (keep || !kept_file_) return;
+  std::fclose(kept_file_);
+  kept_file_ = nullptr;
+}
+
 int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
   if (!fixture || !record || !index_) {
     ERROR_REPORT();
     return 0;
   }
-  std::FILE* file = std::fopen(matches_path(), "r+b");
+  std::FILE* file = kept_file_ ? kept_file_ : std::fopen(matches_path(), "r+b");
+  kept_file_ = nullptr;
   if (!file) {
     ERROR_REPORT();
     return 0;
@@ -190,7 +199,9 @@ int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
     slot = take_slot(importance_quarter(fixture, record));
   const bool written = std::fseek(file, static_cast<long>(slot) * MATCH_RECORD_BYTES, SEEK_SET) == 0 &&
                        std::fwrite(record, MATCH_RECORD_BYTES, 1, file) == 1;
-  const bool closed = std::fclose(file) == 0;
+  const bool kept = keep_file_ && written && std::fflush(file) == 0;
+  if (kept) kept_file_ = file;
+  const bool closed = kept || std::fclose(file) == 0;
   if (!written || !closed) {
     ERROR_REPORT();
     return 0;

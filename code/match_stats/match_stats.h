@@ -12,6 +12,7 @@
 // The store is saved as the archive entry "match_stats.dat"; the working file travels in the save
 // archive with the other working files.
 #include <cstdint>
+#include <cstdio>
 
 class KZ3_MATCH_ENGINE;
 class MATCH_EVENT_HANDLER;
@@ -74,6 +75,9 @@ class MATCH_STATS {
   int file_record(FIXTURE* fixture, const MATCH_RECORD* record);
   // 0 (most important) to 3.
   static int importance_quarter(const FIXTURE* fixture, const MATCH_RECORD* record);
+  // With true, the working file that file_record opens stays open (flushed) for the next record,
+  // until keep_file_open(false) or the index goes; for a run of matches filed one after another.
+  void keep_file_open(bool keep);
 
   // Whether the slot holds a match of the two clubs (either order) on the day of the year.
   // Slot -1 is false; a slot below -1 or past the capacity is an error (error box, false).
@@ -105,6 +109,8 @@ class MATCH_STATS {
   int32_t capacity_ = 0;
   int32_t write_positions_[MATCH_STORE_QUARTERS] = {};
   int32_t event_log_generation_ = 0;
+  bool keep_file_ = false;
+  std::FILE* kept_file_ = nullptr;
 };
 
 // The game's store; null while no game exists.

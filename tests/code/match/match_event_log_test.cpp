@@ -2,11 +2,13 @@
 // the files filling and starting again, and damaged files and references refused cleanly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "code/match/match_events.h"
 #include "code/match_stats/match_record.h"
@@ -18,6 +20,15 @@ namespace {
 
 constexpr int MATCHES_A_FILE = 2500;
 
+// The handler's list: `count` events numbered from `first`.
+void fill_list(MATCH_EVENT_HANDLER& h, int count, int first) {
+  for (int i = 0; i < count; ++i) {
+    h.list[i] = {static_cast<int16_t>(8000 + (first + i) % 677), 0, static_cast<uint8_t>(i % 90),
+                 static_cast<int8_t>(i % 20), static_cast<int8_t>(i % 2), -1, -1, first + i, -1};
+  }
+  h.list_count = static_cast<int16_t>(count);
+}
+
 class EventLogTest : public ::testing::Test {
  protected:
   EventLogTest() { test::take_message_boxes(); }
@@ -26,11 +37,7 @@ class EventLogTest : public ::testing::Test {
   // A handler whose list holds `count` events numbered from `first`.
   static std::unique_ptr<MATCH_EVENT_HANDLER> match(int count, int first = 0) {
     auto h = std::make_unique<MATCH_EVENT_HANDLER>(0);
-    for (int i = 0; i < count; ++i) {
-      h->list[i] = {static_cast<int16_t>(8000 + (first + i) % 677), 0, static_cast<uint8_t>(i % 90),
-                    static_cast<int8_t>(i % 20), static_cast<int8_t>(i % 2), -1, -1, first + i, -1};
-    }
-    h->list_count = static_cast<int16_t>(count);
+    fill_list(*h, count, first);
     return h;
   }
   static EVENT_LOG_REF write(MATCH_EVENT_HANDLER& h, uint8_t human) {
@@ -129,6 +136,65 @@ TEST_F(EventLogTest, FullFilesRestartTheOlderWithASerialFromTheStoresCounter) {
   EXPECT_EQ(test::copy_of(reader.list[0].value), MATCHES_A_FILE + 7);
   ASSERT_TRUE(reader.read_event_log(&refs[2 * MATCHES_A_FILE]));
   EXPECT_EQ(test::copy_of(reader.list[0].value), 2 * MATCHES_A_FILE);
+}
+
+// The match count in the head of the file on disk that holds the referenced match (-1 for none).
+int on_disk_count(const std::string& folder, const EVENT_LOG_REF& ref) {
+  const char* names[2][2] = {{"computer events1.tmp", "computer events2.tmp"}, {"human events1.tmp", "human events2.tmp"}};
+  for (const char* name : names[ref.human ? 1 : 0]) {
+    const std::string bytes = test::read_file(folder + "/" + name);
+    int32_t head[3] = {};
+    if (bytes.size() >= sizeof head) std::memcpy(head, bytes.data(), sizeof head);
+    if (head[1] == ref.generation) return head[2];
+  }
+  return -1;
+}
+
+// Both pairs through two rounds of full files in a folder of their own, with the files kept open
+// between matches or opened for each: the references, read back on the way (a kept file is
+// flushed for its readers).
+std::vector<EVENT_LOG_REF> write_both_pairs(const std::string& folder, bool keep) {
+  test::ScopedEnv temp{"KZ3_TEMP", folder.c_str()};
+  MATCH_STATS store(nullptr, MATCH_STORE_SMALL);
+  match_stats_data = &store;
+  match_event_logs_keep_open(keep);
+  std::vector<EVENT_LOG_REF> refs;
+  MATCH_EVENT_HANDLER h(0);
+  MATCH_EVENT_HANDLER reader(0);
+  for (int i = 0; i < 3 * MATCHES_A_FILE + 6; ++i) {
+    fill_list(h, i % 4, i);  // every fourth match without events: counted, not written
+    EVENT_LOG_REF ref{};
+    EXPECT_EQ(h.write_event_log(&ref, i % 3 != 0), i % 4 != 0) << i;
+    refs.push_back(ref);
+    if (i % 500 == 1) {
+      EXPECT_TRUE(reader.read_event_log(&ref)) << i;
+      EXPECT_EQ(test::copy_of(reader.list[0].value), i);
+      // The file on disk, head included, is the whole of what went into it so far.
+      const int in_file = static_cast<int>(std::count_if(refs.begin(), refs.end(), [&](const EVENT_LOG_REF& r) {
+        return r.human == ref.human && r.generation == ref.generation;
+      }));
+      EXPECT_EQ(on_disk_count(folder, ref), in_file) << i;
+    }
+  }
+  match_event_logs_keep_open(false);
+  match_stats_data = nullptr;
+  return refs;
+}
+
+TEST_F(EventLogTest, LogsKeptOpenBetweenMatchesWriteWhatLogsOpenedForEachMatchWrite) {
+  test::TempFolder apart;
+  const std::vector<EVENT_LOG_REF> opened = write_both_pairs(apart.path(), false);
+  const std::vector<EVENT_LOG_REF> kept = write_both_pairs(folder_.path(), true);
+  ASSERT_EQ(kept.size(), opened.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    ASSERT_EQ(std::memcmp(&kept[i], &opened[i], sizeof(EVENT_LOG_REF)), 0) << i;
+  }
+  for (const char* name : {"human events1.tmp", "human events2.tmp", "computer events1.tmp", "computer events2.tmp"}) {
+    const std::string bytes = test::read_file(file(name));
+    EXPECT_GT(bytes.size(), 12u) << name;
+    EXPECT_EQ(bytes, test::read_file(apart.file(name))) << name;
+  }
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(EventLogTest, ANewFileNeverTakesASerialThePairHoldsAndSerialsStartAgainAfterTheLargest) {

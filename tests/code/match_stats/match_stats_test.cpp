@@ -43,6 +43,12 @@ class MatchStoreTest : public ::testing::Test {
     f.day = static_cast<int16_t>(day);
     return f;
   }
+  // Club 0's i-th league match: against clubs 1 to 3 in turn, a day apart from 1 January 2001.
+  static FIXTURE club_0_match(int i) {
+    FIXTURE f = league_match(0, 1 + i % 3, i % 365);
+    f.year = static_cast<int16_t>(2001 + i / 365);
+    return f;
+  }
   static MATCH_RECORD record_of(const FIXTURE& f, uint8_t mode = MATCH_MODE_FULL) {
     MATCH_RECORD r{};
     r.home_id = f.home_id;
@@ -68,8 +74,7 @@ TEST_F(MatchStoreTest, ANewStoreSplitsItsSlotsIntoFourRingsAndAFullFileOfZeros) 
   // The human rule puts every match of club 0 into quarter 0; its 1,251st match takes slot 0 again.
   play_human(true);
   for (int i = 0; i <= 1250; ++i) {
-    FIXTURE f = league_match(0, 1 + i % 3, i % 365);
-    f.year = static_cast<int16_t>(2001 + i / 365);
+    FIXTURE f = club_0_match(i);
     const MATCH_RECORD r = record_of(f);
     ASSERT_EQ(store.file_record(&f, &r), 1);
     ASSERT_EQ(f.match_number, i % 1250);
@@ -81,6 +86,30 @@ TEST_F(MatchStoreTest, ANewStoreSplitsItsSlotsIntoFourRingsAndAFullFileOfZeros) 
   MATCH_RECORD back{};
   ASSERT_EQ(store.read_match(0, &back), 1);
   EXPECT_EQ(test::copy_of(back.attendance), 1000 + 1250 % 365);
+}
+
+TEST_F(MatchStoreTest, AFileKeptOpenBetweenRecordsHoldsWhatOpeningItForEachRecordWrites) {
+  // Club 0's matches fill quarter 0 past its ring's end; the reader meets a kept file flushed.
+  auto file_all = [&](bool keep) {
+    MATCH_STATS store(nullptr, MATCH_STORE_SMALL);
+    store.keep_file_open(keep);
+    play_human(true);
+    for (int i = 0; i <= 1300; ++i) {
+      FIXTURE f = club_0_match(i);
+      const MATCH_RECORD r = record_of(f);
+      EXPECT_EQ(store.file_record(&f, &r), 1);
+      MATCH_RECORD back{};
+      if (i % 250 == 0) {
+        EXPECT_EQ(store.read_match(f.match_number, &back), 1);
+        EXPECT_EQ(test::copy_of(back.attendance), 1000 + i % 365);
+      }
+    }
+    store.keep_file_open(false);
+    return test::read_file(matches_file());
+  };
+  const std::string opened = file_all(false);
+  EXPECT_EQ(file_all(true), opened);
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(MatchStoreTest, ImportanceTakesTheFirstRuleThatApplies) {
