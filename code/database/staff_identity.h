@@ -1,6 +1,6 @@
 // A staff record's nation and its non-playing data are written through these during a game, so
 // that a table kept by nation of the non-playing staff (the market's free staff index) knows when
-// to build itself again.
+// and for whom to bring itself up to date.
 #pragma once
 #include <cstdint>
 
@@ -14,3 +14,8 @@ void staff_set_nation(STAFF& person, NATION* nation);
 void staff_set_non_player(STAFF& person, NON_PLAYER* record);
 // The writes counted so far: a table built at one count holds while the count stays the same.
 uint64_t staff_identity_writes();
+// How many of the last writes tell whose record they wrote.
+constexpr uint64_t STAFF_IDENTITY_KEPT = 1024;
+// The place in the staff table of the record written by write `n` (counted from 0; one of the
+// last STAFF_IDENTITY_KEPT writes), -1 for a record outside the table or a write no longer kept.
+int32_t staff_identity_written(uint64_t n);

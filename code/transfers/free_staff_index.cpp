@@ -1,5 +1,6 @@
-// The market's index of the non-playing staff by nation: built from the staff table, built again
-// after a nation or non-playing data was written, each person's club and job read at every look.
+// The market's index of the non-playing staff by nation: built from the staff table, a person
+// given a nation or non-playing data put on his nation's list, each person's record read at every
+// look.
 #include "code/transfers/free_staff_index.h"
 
 #include <algorithm>
@@ -31,10 +32,26 @@ void FREE_STAFF_INDEX::build() {
     if (db_staff[i].non_player) list_of(db_staff[i].nation).push_back(i);
 }
 
-STAFF* FREE_STAFF_INDEX::first_free(int job, const NATION* nation) {
-  if (staff_ != db_staff || staff_count_ != db_staff_count || nations_ != db_nations ||
-      nation_count_ != db_nation_count || writes_ != staff_identity_writes())
+void FREE_STAFF_INDEX::take_writes() {
+  const uint64_t now = staff_identity_writes();
+  if (now - writes_ > STAFF_IDENTITY_KEPT) {
     build();
+    return;
+  }
+  for (; writes_ < now; ++writes_) {
+    const int32_t i = staff_identity_written(writes_);
+    if (i < 0 || i >= db_staff_count || !db_staff[i].non_player) continue;
+    std::vector<int32_t>& list = list_of(db_staff[i].nation);
+    const auto at = std::lower_bound(list.begin(), list.end(), i);
+    if (at == list.end() || *at != i) list.insert(at, i);
+  }
+}
+
+STAFF* FREE_STAFF_INDEX::first_free(int job, const NATION* nation) {
+  if (staff_ != db_staff || staff_count_ != db_staff_count || nations_ != db_nations || nation_count_ != db_nation_count)
+    build();
+  else if (writes_ != staff_identity_writes())
+    take_writes();
   // Everybody of the nation with non-playing data is on its list (a nation outside the table, or
   // none, shares the last list with the others of no listed nation), in staff order.
   for (int32_t i : list_of(nation))

@@ -1,6 +1,7 @@
 // The free staff index on the small world: it finds the same person as the walk of the whole
 // staff table (the first free one of the job and nation with non-playing data) as people are
-// hired, change job, lose or are given non-playing data and change nation.
+// hired, change job, lose or are given non-playing data and change nation, however many such
+// writes come between two looks.
 #include "code/transfers/free_staff_index.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,31 @@ TEST_F(FreeStaffIndexTest, APersonWithoutANationFillsAPostOfAClubWithoutOne) {
   EXPECT_EQ(found(JOB_COACH, nullptr), &world_.person(17));
   EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(8));
   EXPECT_EQ(found(JOB_COACH, &world_.nation(1)), nullptr);
+}
+
+// People written through the setters after the index was built are found in staff order on their
+// nation's list, moved away from a list or stripped of their data are passed over there, and more
+// writes between two looks than the setters keep a note of build the index again.
+TEST_F(FreeStaffIndexTest, PeopleWrittenSinceTheIndexWasBuiltAreFoundInStaffOrder) {
+  coach(30, 0);
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(30));
+  world_.person(10).club_job = JOB_COACH;
+  staff_set_non_player(world_.person(10), &db_non_players[10]);
+  staff_set_non_player(world_.person(10), &db_non_players[10]);
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(10)) << "before 30 in staff order";
+  staff_set_nation(world_.person(10), &world_.nation(1));
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(30));
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(1)), &world_.person(10));
+  staff_set_nation(world_.person(10), &world_.nation(0));
+  staff_set_non_player(world_.person(30), nullptr);
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(10));
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(1)), nullptr);
+  // Coach 24 given his data, then more writes of another person than are kept.
+  world_.person(10).club = &world_.club(0);
+  world_.person(24).club_job = JOB_COACH;
+  staff_set_non_player(world_.person(24), &db_non_players[24]);
+  for (uint64_t n = 0; n < STAFF_IDENTITY_KEPT; ++n) staff_set_nation(world_.person(26), &world_.nation(1));
+  EXPECT_EQ(found(JOB_COACH, &world_.nation(0)), &world_.person(24));
 }
 
 }  // namespace
