@@ -153,7 +153,9 @@ class PLAYER_STATS {
   // The records a match's statistics write are asked for from memory ahead of the writing: the
   // index records and the person records of everyone who played, then a side's rows of the scope
   // (and of the Senior Club scope) that those index records name.
-  void prefetch_entries(const MATCH_RECORD& record) const;
+  // Always inlined (into the recording, its one caller): a function made of nothing but
+  // prefetches is taken for one without effects, and a call to it not inlined first is dropped.
+  [[gnu::always_inline]] inline void prefetch_entries(const MATCH_RECORD& record) const;
   // The side's rows of the scopes, and with `league` the main contracts its league appearances
   // count on.
   void prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior, bool league) const;

@@ -378,7 +378,9 @@ class CONTRACT_MANAGER {
   QUIET_ENTRY file_for_run_in(const STAFF& person);
   void run_in_walk(const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs, const int8_t* human_run);
-  void prefetch_for_values(int32_t i, int32_t count);
+  // Always inlined (into the walk, its one caller): a function made of nothing but prefetches is
+  // taken for one without effects, and a call to it not inlined first is dropped.
+  [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count);
   QUIET_ENTRY file_rolling(const STAFF& person, const STAFF_CONTRACT& c, const DATE& today);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
