@@ -71,6 +71,27 @@ const NATION* league_nation(const LEAGUE& league) { return league.comp_record ? 
 bool european(const NATION* nation) {
   return nation && nation->continent && nation->continent->id == named_index::EUROPE;
 }
+// A row's fate already leaves it out of the top zones (safe, out or down), or out of the bottom
+// zones (up).
+bool out_of_top(const LEAGUE& league, int i) {
+  return fate_in(league.table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED});
+}
+bool out_of_bottom(const LEAGUE& league, int i) {
+  return fate_in(league.table[i].fate, {FATE_PROMOTED, FATE_PROMOTION_PLAY_OFF, FATE_CHAMPIONS});
+}
+
+// The zone of the row counted (from 0) by the walk from the top, and by the walk from the bottom.
+int top_zone(const LEAGUE& league, int counted) {
+  return counted < league.promoted_places                              ? ZONE_PROMOTED
+         : counted < league.promoted_places + league.playoff_up_places ? ZONE_PROMOTION_PLAY_OFF
+                                                                       : ZONE_NONE;
+}
+int bottom_zone(const LEAGUE& league, int counted) {
+  return counted < league.relegated_places                                ? ZONE_RELEGATED
+         : counted < league.relegated_places + league.playoff_down_places ? ZONE_RELEGATION_PLAY_OFF
+                                                                          : ZONE_NONE;
+}
+
 }  // namespace
 
 bool LEAGUE::has_promotion() { return promoted_places > 0 && (league_flags & LEAGUE_PROMOTION); }
@@ -82,13 +103,10 @@ bool LEAGUE::has_relegation() { return relegated_places > 0; }
 int LEAGUE::zone_of(int position) const {
   if (!table || position < 1 || position > team_count) return ZONE_NONE;
   const int asked = position - 1;
-  auto out_of_top = [&](int i) { return fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED}); };
   int counted = 0, top_end = team_count;  // the rows before top_end that are not out of the top zones hold one
   for (int i = 0; i < team_count; ++i) {
-    if (out_of_top(i)) continue;
-    const int zone = counted < promoted_places                      ? ZONE_PROMOTED
-                     : counted < promoted_places + playoff_up_places ? ZONE_PROMOTION_PLAY_OFF
-                                                                     : ZONE_NONE;
+    if (out_of_top(*this, i)) continue;
+    const int zone = top_zone(*this, counted);
     if (zone == ZONE_NONE) {
       top_end = i;
       break;
@@ -98,11 +116,9 @@ int LEAGUE::zone_of(int position) const {
   }
   counted = 0;
   for (int i = team_count - 1; i >= asked; --i) {
-    if (fate_in(table[i].fate, {FATE_PROMOTED, FATE_PROMOTION_PLAY_OFF, FATE_CHAMPIONS})) continue;
-    if (i < top_end && !out_of_top(i)) break;
-    const int zone = counted < relegated_places                         ? ZONE_RELEGATED
-                     : counted < relegated_places + playoff_down_places ? ZONE_RELEGATION_PLAY_OFF
-                                                                        : ZONE_NONE;
+    if (out_of_bottom(*this, i)) continue;
+    if (i < top_end && !out_of_top(*this, i)) break;
+    const int zone = bottom_zone(*this, counted);
     if (zone == ZONE_NONE || i == asked) return zone;
     ++counted;
   }
@@ -114,13 +130,10 @@ void LEAGUE::every_zone(std::vector<int8_t>& zones) const {
   if (!table || team_count <= 0) return;
   // The same two walks as zone_of, each once for every position: the bottom walk counts the same
   // rows whichever position is asked, and stops at the first row the top walk gave a zone.
-  auto out_of_top = [&](int i) { return fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED}); };
   int counted = 0, top_end = team_count;
   for (int i = 0; i < team_count; ++i) {
-    if (out_of_top(i)) continue;
-    const int zone = counted < promoted_places                      ? ZONE_PROMOTED
-                     : counted < promoted_places + playoff_up_places ? ZONE_PROMOTION_PLAY_OFF
-                                                                     : ZONE_NONE;
+    if (out_of_top(*this, i)) continue;
+    const int zone = top_zone(*this, counted);
     if (zone == ZONE_NONE) {
       top_end = i;
       break;
@@ -130,11 +143,9 @@ void LEAGUE::every_zone(std::vector<int8_t>& zones) const {
   }
   counted = 0;
   for (int i = team_count - 1; i >= 0; --i) {
-    if (fate_in(table[i].fate, {FATE_PROMOTED, FATE_PROMOTION_PLAY_OFF, FATE_CHAMPIONS})) continue;
-    if (i < top_end && !out_of_top(i)) break;
-    const int zone = counted < relegated_places                         ? ZONE_RELEGATED
-                     : counted < relegated_places + playoff_down_places ? ZONE_RELEGATION_PLAY_OFF
-                                                                        : ZONE_NONE;
+    if (out_of_bottom(*this, i)) continue;
+    if (i < top_end && !out_of_top(*this, i)) break;
+    const int zone = bottom_zone(*this, counted);
     if (zone == ZONE_NONE) break;
     zones[static_cast<size_t>(i)] = static_cast<int8_t>(zone);
     ++counted;
