@@ -8,6 +8,7 @@
 #include "code/game/game.h"
 #include "code/game/start_arguments.h"
 #include "code/game/steps.h"
+#include "code/screens/setup/start_menu.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -61,5 +62,10 @@ TEST_F(GameLoopTest, TheGameProperStartsWhenTheStartMenusEnd) {
   free_game(1);
   EXPECT_EQ(game_started, 0);
 }
+
+// The start menus gave the game above the id of its seed, which seeds the wages and the league
+// fixtures; the next test's game starts from the id a program starts with, as when run alone (a
+// club screen test found other clubs' calendars free after this suite).
+TEST_F(GameLoopTest, TheNextTestsGameStartsFromTheIdOfAFreshProgram) { EXPECT_EQ(game_seed_value, 0); }
 
 }  // namespace

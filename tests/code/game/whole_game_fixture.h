@@ -21,6 +21,7 @@
 #include "code/managers/human_manager.h"
 #include "code/news/news.h"
 #include "code/news/notes.h"
+#include "code/screens/setup/start_menu.h"
 #include "code/database/staff_runtime.h"
 #include "code/tactics/tactics.h"
 #include "framework/byte_list.h"
@@ -46,8 +47,11 @@ class WholeGameTest : public ::testing::Test {
     disk_full_flag = no_memory_flag = 0;
     current_date = DATE::from_day_month_year(1, 0, 2001);
     // A new game draws from the game's sequence: every test starts it from the same seed, whatever
-    // an earlier test drew.
+    // an earlier test drew. The game's id seeds its own draws (the wages, the league fixtures) and
+    // stays set after a game that went through the start menus: it is put back to the value a
+    // program starts with.
     utils_seed_random(WHOLE_GAME_SEED);
+    game_seed_value = 0;
     test::take_message_boxes();
   }
   ~WholeGameTest() override {
