@@ -258,21 +258,40 @@ constexpr double language_factor[2][11] = {
     {0.54, 0.63, 0.71, 0.78, 0.84, 0.89, 0.93, 0.96, 0.98, 0.99, 1}};
 constexpr uint8_t WORK_PERMIT_RULE = 14;
 
+constexpr int FULL_SKILL = 10;
+
+// The least skill he is counted with, whatever his own: from his age and adaptability when his
+// potential is rated, else from his rating so far.
+double skill_floor(const RATING_INPUT& in, int32_t r) {
+  if (!in.has(SELECT_PERCEIVED_POTENTIAL)) return trunc32(r * 0.06 - 5);
+  const int8_t b = static_cast<int8_t>(in.person->age - in.person->adaptability / 2 + 5);
+  return 26 - 0.83 * b;
+}
+
+// The rating r with the share his skill k (raised to the floor) keeps of it.
+int32_t language_share(const RATING_INPUT& in, const NATION& own, int32_t r, double floor, int k) {
+  k = in.has(SELECT_PERCEIVED_POTENTIAL) ? trunc32(std::max<double>(k, floor))
+                                         : std::max(k, static_cast<int>(floor));
+  int caps = in.person->caps;
+  if (caps > 0 && caps * caps + own.reputation_level > 5000 && k <= 5) k = 5;
+  int column = own.national_character == WORK_PERMIT_RULE ? 0 : 1;
+  return trunc32(r * language_factor[column][std::clamp(k, 0, FULL_SKILL)]);
+}
+
+// A floor of full skill keeps the whole rating whatever his own skill, which is then not looked
+// up (KZ_CHECK_SELECTION=1 looks it up and compares).
 void language(const RATING_INPUT& in, int32_t& r) {
   const NATION* own = in.person->nation;
   const NATION* there = in.club ? in.club->nation : nullptr;
   if (!own || !there || own->main_language == there->main_language) return;
-  int k = in.language_skill(there->main_language);
-  if (in.has(SELECT_PERCEIVED_POTENTIAL)) {
-    int8_t b = static_cast<int8_t>(in.person->age - in.person->adaptability / 2 + 5);
-    k = trunc32(std::max<double>(k, 26 - 0.83 * b));
-  } else {
-    k = std::max(k, trunc32(r * 0.06 - 5));
+  const double floor = skill_floor(in, r);
+  if (floor >= FULL_SKILL) {
+    if (selection_check_mode() &&
+        language_share(in, *own, r, floor, in.language_skill(there->main_language)) != r)
+      selection_check_failed(__FILE__, __LINE__, "a rating left whole by the language floor differs");
+    return;
   }
-  int caps = in.person->caps;
-  if (caps > 0 && caps * caps + own->reputation_level > 5000 && k <= 5) k = 5;
-  int column = own->national_character == WORK_PERMIT_RULE ? 0 : 1;
-  r = trunc32(r * language_factor[column][std::clamp(k, 0, 10)]);
+  r = language_share(in, *own, r, floor, in.language_skill(there->main_language));
 }
 
 // The age terms of a match or squad rating; false with the never-pick rating for a player too
@@ -426,8 +445,9 @@ bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating
   *condition_value = 10000;
   if (in.has(SELECT_HIDDEN_ATTRIBUTE) && in.database_player()) hidden_attribute(in, r);
   if (in.has(SELECT_ROLE_ATTRIBUTES) && !in.at_position) role_attributes(in, r);
-  const STAFF_CONTRACT* contract = in.contract();
-  bool commits = in.has(SELECT_COMMITMENT) && contract;
+  // The contract is looked up only when the commitment reads it.
+  const STAFF_CONTRACT* contract = in.has(SELECT_COMMITMENT) ? in.contract() : nullptr;
+  const bool commits = contract != nullptr;
   // A rating at a position judges age and language before commitment.
   if (commits && !in.at_position) commitment(in, *contract, r);
   if (in.has(SELECT_AGE_AND_LANGUAGE) && !age_and_language(in, can, n, r)) {

@@ -117,6 +117,7 @@ bool foreign_to_club(const STAFF& person, const CLUB& club) {
 }
 
 void contract_terms(const RATING_INPUT& in, int32_t& r) {
+  if (!in.has(SELECT_SQUAD_STATUS | SELECT_FRINGE_STATUS)) return;
   const STAFF_CONTRACT* contract = in.contract();
   if (!contract) return;
   if (in.has(SELECT_SQUAD_STATUS)) {

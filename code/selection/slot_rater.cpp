@@ -79,7 +79,6 @@ void SLOT_RATER::learn_part() {
   p.own_club = in.club && in.person->club == in.club;
   int32_t added = 0;
   if (in.has(SELECT_HIDDEN_ATTRIBUTE) && in.database_player()) hidden_attribute(in, added);
-  in.contract();
   if (!in.has(SELECT_NO_CONDITION)) {
     if (injured_in_match(in)) {
       p.never_pick = true;

@@ -190,16 +190,19 @@ TEST(TeamSelectionRating, SquadStatusAndItsReverse) {
 }
 
 // A player at a club of another language keeps a share of his rating by his skill in it; under
-// the work-permit rule the share is smaller.
+// the work-permit rule the share is smaller. His skill is raised to a floor from his rating: from
+// a rating of 250 the floor is full skill.
 TEST(TeamSelectionRating, LanguageShare) {
   struct CASE {
     int skill;
     uint8_t rule;
-    int32_t expected;  // m 200 x own-club bonus on trunc(100 x share)
+    int32_t expected;  // m 200 x own-club bonus on trunc(rating x share)
+    int reputation = 5000;  // rating 100; 10800 rates 249 and 10850 rates 250
   };
-  // Skill 0 is raised to trunc(100 x 0.06 - 5) = 1.
+  // Skill 0 is raised to trunc(100 x 0.06 - 5) = 1; at 249 to 9 and at 250 to 10.
   for (const CASE& c : {CASE{0, 0, 200 * 68}, CASE{5, 14, 200 * 89}, CASE{5, 0, 200 * 94},
-                        CASE{10, 14, 200 * 105}}) {
+                        CASE{10, 14, 200 * 105}, CASE{0, 0, 200 * 258, 10800}, CASE{0, 14, 200 * 256, 10800},
+                        CASE{0, 0, 200 * 262, 10850}, CASE{0, 14, 200 * 262, 10850}}) {
     SelectionWorld w;
     static int skill;
     skill = c.skill;
@@ -207,12 +210,46 @@ TEST(TeamSelectionRating, LanguageShare) {
     w.world_.nation(0).main_language = 1;
     w.world_.nation(1).main_language = 2;
     w.world_.nation(1).national_character = c.rule;
-    STAFF& p = w.player(1, natural(D));
+    PLAYER_PROFILE profile = natural(D);
+    profile.reputation = c.reputation;
+    STAFF& p = w.player(1, profile);
     p.nation = &w.world_.nation(1);
     EXPECT_EQ(rate(p, D | C, SELECT_CURRENT_REPUTATION | SELECT_AGE_AND_LANGUAGE | SELECT_NO_CONDITION,
                    &w.club()),
               c.expected)
-        << c.skill << " rule " << int{c.rule};
+        << c.skill << " rule " << int{c.rule} << " reputation " << c.reputation;
+  }
+}
+
+// Where his potential is rated, the floor of his language skill comes from his age and
+// adaptability (26 - 0.83 x (age - adaptability / 2 + 5)): from a floor of full skill his own
+// skill no longer counts, below it a poor speaker loses a share.
+TEST(TeamSelectionRating, TheLanguageFloorByAgeDecidesWhetherHisSkillCounts) {
+  struct CASE {
+    int age, adaptability;
+    bool skill_counts;
+  };
+  for (const CASE& c : {CASE{24, 20, false}, CASE{25, 20, true}, CASE{25, 22, false}, CASE{18, 10, false},
+                        CASE{30, 10, true}}) {
+    int32_t ratings[2] = {};
+    for (int speaks : {0, 1}) {
+      SelectionWorld w;
+      static int skill;
+      skill = speaks ? 10 : 0;
+      game_services.language_skill = [](const STAFF*, const CLUB*, int) { return skill; };
+      w.world_.nation(0).main_language = 1;
+      w.world_.nation(1).main_language = 2;
+      PLAYER_PROFILE profile = natural(D);
+      profile.age = c.age;
+      STAFF& p = w.player(1, profile);
+      p.adaptability = static_cast<uint8_t>(c.adaptability);
+      p.nation = &w.world_.nation(1);
+      ratings[speaks] = team_selection_rate_at_position(
+          &p, D | C, SELECT_PERCEIVED_POTENTIAL | SELECT_AGE_AND_LANGUAGE | SELECT_NO_CONDITION, &w.club(), -1,
+          nullptr);
+    }
+    EXPECT_GT(ratings[1], 0) << c.age << " " << c.adaptability;
+    EXPECT_EQ(ratings[0] != ratings[1], c.skill_counts) << c.age << " " << c.adaptability;
   }
 }
 
