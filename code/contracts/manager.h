@@ -43,44 +43,42 @@ struct CLUB_VALUE_TERMS {
   bool known = false;
 };
 
-// A judging club's manager as its players' values read him: the manager, his club, his id,
-// ability and eye for potential (with whether he has a record of them), and the club's own id.
+// A judging club's manager as its players' values read him: the manager, his club, his id, the
+// judging rating his eye for potential gives at his ability (what his view of a player's
+// potential reads of his record; with whether he has a record of them), and the club's own id.
 // Taken once a club in each Evening pass, forgotten with whether a human runs the club.
 struct CLUB_JUDGE {
   const STAFF* judge = nullptr;
   const CLUB* judge_club = nullptr;
   int32_t judge_id = -1;
   int32_t club_id = -1;
-  int16_t ability = 0;
-  int8_t judging = 0;
+  uint8_t eye = 0;
   bool has_eye = false;
   bool known = false;
   bool operator==(const CLUB_JUDGE&) const = default;
 };
 
-// The figures a player's value before his contract counts is worked out from with a judging club:
-// its strength, his reputation to its manager, what the manager's view of his potential comes from
-// (the manager, his ability and eye for potential, the game's seed; the player's potential, age and
-// positions are beside), his reputations, age (and with his caps), position ratings and the
+// The figures a player's value before his contract and the judging club's strength count is worked
+// out from: his reputation to the club's manager, what the manager's view of his potential comes
+// from (the manager, the judging rating of his eye, the game's seed; the player's potential, age
+// and positions are beside), his reputations, age (and with his caps), position ratings and the
 // attributes that count. No padding: compared whole.
 struct VALUE_FIGURES {
-  double strength;
   int32_t judge;  // the manager's staff id, -1 for none
   int32_t seed;
   int16_t w;
   int16_t potential;
-  int16_t judge_ability;
   int16_t home;
   int16_t world;
   int16_t age;
   int16_t effective_age;
-  int8_t judging;
+  uint8_t eye;
   uint8_t positions[5];
   int8_t attributes[6];
   uint8_t known;  // 1 for figures taken with the manager's record, 2 without; a kept entry of zeros matches none
-  uint8_t spare[5];
+  uint8_t spare[7];
 };
-static_assert(sizeof(VALUE_FIGURES) == 48 && offsetof(VALUE_FIGURES, spare) == 43, "VALUE_FIGURES is compared byte for byte");
+static_assert(sizeof(VALUE_FIGURES) == 40 && offsetof(VALUE_FIGURES, spare) == 33, "VALUE_FIGURES is compared byte for byte");
 
 // A person's main and loan contracts, and the one of them that is with a club (none: null).
 struct CLUB_CONTRACTS {
@@ -278,10 +276,11 @@ class CONTRACT_MANAGER {
   // in full unless the new entry passes him by.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
-  // Check mode: each person passed by is filed afresh beside his entry, and each club's manager
-  // the values use is read again; a disagreement (a writer that did not call watch, a manager
-  // changed unseen) is counted, reported, and the person looked at in full (the manager taken
-  // again).
+  // Check mode: each person passed by is filed afresh beside his entry, each club's manager the
+  // values use is read again, and each kept value and manager's view given back is worked out
+  // afresh; a disagreement (a writer that did not call watch, a manager changed unseen, a figure
+  // the kept ones miss) is counted, reported, and the person looked at in full (the manager taken
+  // again, the value worked out again).
   bool check_index = false;
   int64_t index_mismatches = 0;
   // The people the last Evening passed by, and how many of them have no contract.
@@ -319,8 +318,7 @@ class CONTRACT_MANAGER {
     int32_t judge = -1;
     int16_t reputation = 0;
     int16_t potential = 0;
-    int16_t judge_ability = 0;
-    int8_t judging = 0;
+    uint8_t eye = 0;
     uint8_t keeper = 0;
     int16_t age = 0;
     int16_t view = 0;
@@ -328,7 +326,8 @@ class CONTRACT_MANAGER {
   std::vector<KEPT_VIEW> kept_views_;
   int32_t kept_views_seed_ = 0;
   int16_t kept_view(const CLUB_JUDGE& judge, const STAFF* person, const CLUB* club, int reputation);
-  // The value before his contract counts, with its figures, by staff id, kept during the passes.
+  // The value before his contract and the judging club's strength count, with its figures, by
+  // staff id, kept during the passes.
   struct KEPT_VALUE {
     VALUE_FIGURES figures;
     double value;

@@ -11,6 +11,7 @@
 #include "code/comp/comp.h"
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
+#include "code/database/attributes.h"
 #include "code/database/club_questions.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -115,36 +116,39 @@ struct JUDGED {
   const CLUB_VALUE_TERMS& terms;
 };
 
-// The value the judging club sees before his contract counts: a base by his best position, the age
-// curve (his caps counting as experience), a few attributes, his standing with the club's manager
-// and the club's strength.
-double judged_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
+// The value the judging club sees before his contract and its strength count: a base by his best
+// position, the age curve (his caps counting as experience), a few attributes and his standing with
+// the club's manager.
+double unweighted_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
   double m = base.peak - j.age;
   if (m > 5) m = 8 - 0.5 * m;
   const double r = quality_factor(p, m);
   const double e = standing_score(p, j.club, j.w, j.judged, r, j.age, base.peak);
-  double v = e * e * base.amount * 1e-8;
-  v = v * AGE_TABLE[std::clamp(base.peak - j.effective_age + 10, 0, 19)] * 0.01;
-  const double h = j.terms.strength;
-  v *= j.terms.factor;
+  const double v = e * e * base.amount * 1e-8;
+  return v * AGE_TABLE[std::clamp(base.peak - j.effective_age + 10, 0, 19)] * 0.01;
+}
+
+// The judging club's strength brought to that value: its factor, a softer rise above a bound and a
+// floor, both by its strength.
+double weighted_value(double v, const CLUB_VALUE_TERMS& terms) {
+  const double h = terms.strength;
+  v *= terms.factor;
   if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
   return std::max(v, 5000 * h);
 }
 
-// Every figure judged_value reads with a judging club (its factor follows from its strength), with
-// what the manager's view of his potential is worked out from in place of the view itself: the
-// same figures give the same view and the same value.
+// Every figure unweighted_value reads with a judging club, with what the manager's view of his
+// potential is worked out from in place of the view itself: the same figures give the same view
+// and the same value.
 VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
   const PLAYER& p = *person.player;
   const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
   VALUE_FIGURES f{};
-  f.strength = j.terms.strength;
   f.judge = judge.judge_id;
   f.seed = game_seed_value;
   f.w = static_cast<int16_t>(j.w);
   f.potential = p.potential_ability;
-  f.judge_ability = judge.ability;
-  f.judging = judge.judging;
+  f.eye = judge.eye;
   f.home = p.home_reputation;
   f.world = p.world_reputation;
   f.age = static_cast<int16_t>(j.age);
@@ -158,14 +162,12 @@ VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, const JUD
 }
 
 // Whether the kept figures are those figures_of would give now, figure by figure, stopping at the
-// first that differs (the kept spare bytes are always zero, as figures_of leaves them; the
-// strength is compared bit for bit, as the whole record would be).
+// first that differs (the kept spare bytes are always zero, as figures_of leaves them).
 bool same_figures(const VALUE_FIGURES& k, const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
   const PLAYER& p = *person.player;
   const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
-  return std::bit_cast<uint64_t>(k.strength) == std::bit_cast<uint64_t>(j.terms.strength) && k.judge == judge.judge_id &&
-         k.seed == game_seed_value && k.w == static_cast<int16_t>(j.w) && k.potential == p.potential_ability &&
-         k.judge_ability == judge.ability && k.judging == judge.judging && k.home == p.home_reputation &&
+  return k.judge == judge.judge_id && k.seed == game_seed_value && k.w == static_cast<int16_t>(j.w) &&
+         k.potential == p.potential_ability && k.eye == judge.eye && k.home == p.home_reputation &&
          k.world == p.world_reputation && k.age == static_cast<int16_t>(j.age) &&
          k.effective_age == static_cast<int16_t>(j.effective_age) && k.positions[0] == p.goalkeeper &&
          k.positions[1] == p.defensive_midfielder && k.positions[2] == p.midfielder &&
@@ -174,16 +176,26 @@ bool same_figures(const VALUE_FIGURES& k, const STAFF& person, const CLUB_JUDGE&
          k.attributes[5] == a(67) && k.known == (judge.has_eye ? 1 : 2);
 }
 
-// Whether the kept figures still hold; the manager's check mode compares the whole record as well
-// and reports a difference between the two answers (then working the value out again).
-bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& kept, const STAFF& person, const CLUB_JUDGE& judge,
-                  const JUDGED& j) {
+// Whether the kept figures still hold. The manager's check mode compares the whole record as well,
+// and for figures that hold works the value out the plain way (the manager's view asked afresh)
+// against the kept one; a difference is reported and the value worked out again.
+bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& kept, double kept_value, const STAFF& person,
+                  const CLUB_JUDGE& judge, const BASE& base, const JUDGED& j) {
   const bool same = same_figures(kept, person, judge, j);
   if (!m.check_index) return same;
   const VALUE_FIGURES now = figures_of(person, judge, j);
-  if (same == (std::memcmp(&now, &kept, sizeof now) == 0)) return same;
+  if (same != (std::memcmp(&now, &kept, sizeof now) == 0)) {
+    ++m.index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract pass: a kept value's figures compared wrongly");
+    return false;
+  }
+  if (!same) return false;
+  JUDGED plain = j;
+  plain.judged = team_selection_perceived_ability(judge.judge, &person, j.club, 1, j.w);
+  if (std::bit_cast<uint64_t>(unweighted_value(*person.player, base, plain)) == std::bit_cast<uint64_t>(kept_value))
+    return true;
   ++m.index_mismatches;
-  error_report_detail(__FILE__, __LINE__, "contract pass: a kept value's figures compared wrongly");
+  error_report_detail(__FILE__, __LINE__, "contract pass: a kept value differs from the value worked out afresh");
   return false;
 }
 
@@ -208,10 +220,10 @@ CLUB_JUDGE judge_of(const CLUB* club) {
   if (!j.judge) return j;
   j.judge_club = j.judge->club;
   j.judge_id = j.judge->id;
+  // The view of a player's potential reads the manager's record only for this rating.
   if (const NON_PLAYER* eye = j.judge->non_player) {
     j.has_eye = true;
-    j.ability = eye->current_ability;
-    j.judging = eye->judging_potential;
+    j.eye = intrinsic_to_rating(eye->current_ability, eye->judging_potential);
   }
   return j;
 }
@@ -302,14 +314,15 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
   double v;
   if (!kept) {
     if (view_kept) j.judged = kept_view(judge, person, club, w);
-    v = judged_value(p, base, j);
-  } else if (figures_hold(*this, kept->figures, *person, judge, j)) {
+    v = unweighted_value(p, base, j);
+  } else if (figures_hold(*this, kept->figures, kept->value, *person, judge, base, j)) {
     v = kept->value;
   } else {
     j.judged = kept_view(judge, person, club, w);
-    v = judged_value(p, base, j);
+    v = unweighted_value(p, base, j);
     *kept = {figures_of(*person, judge, j), v};
   }
+  v = weighted_value(v, terms);
 
   if (asking_mode) {
     if (terms.portugal) v = portugal_rule(v);
@@ -364,9 +377,9 @@ const CLUB_VALUE_TERMS& CONTRACT_MANAGER::take_value_terms(const CLUB* club) {
 }
 
 // The manager's view of the player's potential, kept for each player with every figure it is
-// worked out from (the judge, his ability and eye for potential, the player's reputation to him,
-// potential, age and whether he keeps goal, the game's seed): asked again with the same figures,
-// as each value refresh does, the kept view is given back.
+// worked out from (the judge, the judging rating of his eye for potential, the player's reputation
+// to him, potential, age and whether he keeps goal, the game's seed): asked again with the same
+// figures, as each value refresh does, the kept view is given back.
 int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person, const CLUB* club, int reputation) {
   const PLAYER* p = person->player;
   const size_t at = static_cast<size_t>(person->id);
@@ -379,16 +392,18 @@ int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person
   const KEPT_VIEW now{judge.judge_id,
                       static_cast<int16_t>(reputation),
                       p->potential_ability,
-                      judge.ability,
-                      judge.judging,
+                      judge.eye,
                       static_cast<uint8_t>(p->goalkeeper == 20),
                       person->age,
                       0};
   KEPT_VIEW& kept = kept_views_[at];
   if (kept.judge == now.judge && kept.reputation == now.reputation && kept.potential == now.potential &&
-      kept.judge_ability == now.judge_ability && kept.judging == now.judging && kept.age == now.age &&
-      kept.keeper == now.keeper)
-    return kept.view;
+      kept.eye == now.eye && kept.age == now.age && kept.keeper == now.keeper) {
+    if (!check_index || kept.view == team_selection_perceived_ability(judge.judge, person, club, 1, reputation))
+      return kept.view;
+    ++index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract pass: a kept view differs from the view asked afresh");
+  }
   kept = now;
   kept.view = team_selection_perceived_ability(judge.judge, person, club, 1, reputation);
   return kept.view;
