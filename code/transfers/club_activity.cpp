@@ -82,7 +82,7 @@ void keep_loaned_player(SHORTLIST_MANAGER& lists, CLUB* club, SHORTLIST_ENTRY* e
 }  // namespace
 
 void SHORTLIST_MANAGER::allocate_budget(CLUB* club) {
-  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   SHORTLIST_ENTRY* e = club_entries(club);
   if (!s || !e || planning::human_run(club) || club_is_national_side(club) || !rating::has_finance(*club) || s->state != 1)
     return;
@@ -253,7 +253,7 @@ void counter_offer(STAFF* target, SHORTLIST_MANAGER& lists) {
 }  // namespace
 
 void SHORTLIST_MANAGER::process_club(CLUB* club) {
-  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!s || !market || club_is_national_side(club) || planning::human_run(club)) return;
   if (planning::on_holiday(club) && planning::holiday_option(club, 4)) return;

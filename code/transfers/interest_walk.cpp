@@ -1,5 +1,5 @@
 // The interest walk's rows: built from the club order and the club records, reputations read
-// again after they were written, open needs kept as handed in.
+// again after they were written, open needs kept as handed in, the planning clubs' places taken.
 #include "code/transfers/interest_walk.h"
 
 #include <algorithm>
@@ -40,6 +40,7 @@ void INTEREST_WALK::build() {
   club_count_ = db_club_count;
   nation_count_ = db_nation_count;
   writes_ = club_reputation_writes();
+  planning_known_ = false;
   rows_.clear();
   rows_.reserve(order_.size());
   places_.assign(static_cast<size_t>(std::max(club_count_, 0)), -1);
@@ -78,3 +79,4 @@ bool INTEREST_WALK::matches_records() const {
     if (rows_[i].id != db_club_order[i] || !same_row(rows_[i], row_of(db_club_order[i]))) return false;
   return true;
 }
+

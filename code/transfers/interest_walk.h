@@ -4,8 +4,11 @@
 // reputations are read again when club_reputation_writes() moved, everything when the club order
 // or the club table changed. Each row also keeps a copy of the club's open needs as the shortlists
 // worked them out last (their mask, budget and renewal shares, and the date they hold to), handed
-// in and forgotten by the shortlists, so that the walk reads them in sequence.
+// in and forgotten by the shortlists, so that the walk reads them in sequence. Beside the rows, the
+// places of the clubs that plan transfers, taken from the shortlists' club states whenever their
+// count of state writes moved, so that the walk passes over the other clubs without a look.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +45,16 @@ class INTEREST_WALK {
   void keep_needs(int32_t club, const KEPT_NEEDS& needs);
   void forget_needs(int32_t club);
   void forget_all_needs();
+  // The places in rows() of the clubs `plans(id)` holds for, in walk order, taken again when
+  // `written` (the shortlists' count of club-state writes) differs from the last time or the rows
+  // were built again since. Asked after rows().
+  template <class PLANS>
+  const std::vector<int32_t>& planning_places(uint64_t written, PLANS&& plans);
+  // The places as last taken (while `written` has not moved since, what planning_places answers).
+  const std::vector<int32_t>& planning_places() const { return planning_; }
+  // Whether they are what `plans` holds for now (for a checking run).
+  template <class PLANS>
+  bool planning_matches(PLANS&& plans) const;
 
  private:
   void build();
@@ -55,4 +68,29 @@ class INTEREST_WALK {
   int32_t club_count_ = -1;
   int32_t nation_count_ = -1;
   uint64_t writes_ = 0;
+  std::vector<int32_t> planning_;
+  uint64_t planning_written_ = 0;
+  bool planning_known_ = false;  // false from a build of the rows until taken
 };
+
+template <class PLANS>
+const std::vector<int32_t>& INTEREST_WALK::planning_places(uint64_t written, PLANS&& plans) {
+  if (planning_known_ && planning_written_ == written) return planning_;
+  planning_.clear();
+  for (std::size_t n = 0; n < rows_.size(); ++n)
+    if (plans(rows_[n].id)) planning_.push_back(static_cast<int32_t>(n));
+  planning_written_ = written;
+  planning_known_ = true;
+  return planning_;
+}
+
+template <class PLANS>
+bool INTEREST_WALK::planning_matches(PLANS&& plans) const {
+  std::size_t k = 0;
+  for (std::size_t n = 0; n < rows_.size(); ++n) {
+    if (!plans(rows_[n].id)) continue;
+    if (k == planning_.size() || planning_[k] != static_cast<int32_t>(n)) return false;
+    ++k;
+  }
+  return k == planning_.size();
+}

@@ -302,7 +302,7 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
 // The entry-by-entry weighing shared by an available player and one offered in exchange.
 int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions, bool offered, int32_t price,
                                     bool commit, bool on_short_list, INTEREST_CALL* call) {
-  const SHORTLIST_CLUB_STATE* s = club_state(c);
+  const SHORTLIST_CLUB_STATE* s = state_of(c);
   SHORTLIST_ENTRY* entries = entries_to_weigh(c);
   if (!s || !entries || s->state != 1 || s->replan_days >= RESTING_DAYS) return 0;
   if (has_target(person, c)) return 1;
@@ -483,17 +483,29 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   TRANSFER_MANAGER* market = current_transfer_manager;
   call.may_move = !market || market->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
-  const size_t clubs = states_.size();
   const std::vector<INTEREST_WALK_ROW>& rows = walk_.rows();
   if (interest_check_mode() && !walk_.matches_records())
     interest_check_failed("the interest walk's rows differ from the club records");
-  for (const INTEREST_WALK_ROW& row : rows) {
-    if (i >= MOST_INTERESTED) break;
+  // A club that is not planning (or resting) answers 0 before it looks at anything: the walk goes
+  // from one planning club's place to the next while no club state was written since the places
+  // were taken, and reads each club's state once one was.
+  const auto plans = [this](int32_t id) { return plans_transfers(id); };
+  const uint64_t written = states_written_;
+  walk_.planning_places(written, plans);
+  if (interest_check_mode() && !walk_.planning_matches(plans))
+    interest_check_failed("the interest walk's planning clubs differ from the shortlists' club states");
+  size_t next = 0;  // in the planning places
+  for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
+    if (states_written_ == written) {
+      const std::vector<int32_t>& planning = walk_.planning_places();
+      while (next < planning.size() && static_cast<size_t>(planning[next]) < n) ++next;
+      if (next == planning.size()) break;
+      n = static_cast<size_t>(planning[next]);
+    } else if (!plans_transfers(rows[n].id)) {
+      continue;
+    }
+    const INTEREST_WALK_ROW& row = rows[n];
     const int32_t id = row.id;
-    // A club that is not planning (or resting) answers 0 before it looks at anything.
-    if (id < 0 || static_cast<size_t>(id) >= clubs) continue;
-    const SHORTLIST_CLUB_STATE& state = states_[static_cast<size_t>(id)];
-    if (state.state != 1 || state.replan_days >= RESTING_DAYS || !state.has_entries) continue;
     const bool targets = !targeting.empty() &&
                          std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
     const KEPT_NEEDS& needs = walked_needs(row);

@@ -6,7 +6,7 @@
 #include "code/transfers/shortlists.h"
 
 int16_t rating::recorded_reputation(const CLUB& club) {
-  const SHORTLIST_CLUB_STATE* s =
-      current_transfer_manager ? current_transfer_manager->shortlists()->club_state(&club) : nullptr;
+  const SHORTLIST_MANAGER* lists = current_transfer_manager ? current_transfer_manager->shortlists() : nullptr;
+  const SHORTLIST_CLUB_STATE* s = lists ? lists->club_state(&club) : nullptr;
   return s ? s->recorded_reputation : club.reputation;
 }

@@ -151,6 +151,7 @@ void SHORTLIST_MANAGER::allocate_club_states() {
   open_needs_.clear();
   walk_.forget_all_needs();
   states_.assign(clubs, SHORTLIST_CLUB_STATE{});
+  ++states_written_;
   entries_.assign(clubs * SHORTLIST_ENTRIES, SHORTLIST_ENTRY{});
 }
 
@@ -167,19 +168,27 @@ void SHORTLIST_MANAGER::start_new_game() {
 
 SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) {
   if (!club || club->id < 0 || static_cast<size_t>(club->id) >= states_.size()) return nullptr;
+  ++states_written_;
   return &states_[club->id];
 }
 const SHORTLIST_CLUB_STATE* SHORTLIST_MANAGER::club_state(const CLUB* club) const {
-  return const_cast<SHORTLIST_MANAGER*>(this)->club_state(club);
+  if (!club || club->id < 0 || static_cast<size_t>(club->id) >= states_.size()) return nullptr;
+  return &states_[club->id];
+}
+
+bool SHORTLIST_MANAGER::plans_transfers(int32_t club) const {
+  if (club < 0 || static_cast<size_t>(club) >= states_.size()) return false;
+  const SHORTLIST_CLUB_STATE& s = states_[static_cast<size_t>(club)];
+  return s.state == 1 && s.replan_days < RESTING_DAYS && s.has_entries;
 }
 
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) {
-  SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   if (s) mark_needs_stale(club->id);
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
-  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 
@@ -331,6 +340,7 @@ int SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int a
         e.need_value = e.budget = 0;
         if (STAFF_CONTRACT* c = club_contract(person, club)) c->set_squad_status(e.role());
         states_[club->id].replan_days = RESTING_DAYS;
+        ++states_written_;
         break;
       }
       case ENTRY_ACTION_DROPPED:
@@ -415,7 +425,7 @@ void SHORTLIST_MANAGER::get_interested_clubs(const STAFF* person, std::vector<TA
        it != by_person_.end() && it->person == person->id; ++it) {
     const CLUB* club = club_of(it->club);
     if (!club || club == person->club) continue;
-    const SHORTLIST_CLUB_STATE* s = club_state(club);
+    const SHORTLIST_CLUB_STATE* s = state_of(club);
     SHORTLIST_ENTRY* e = find_entry(club, person, person->player ? 0 : 1, false);
     if (!e) e = club_entries(club);
     const int32_t budget = e ? e->budget : 0;
@@ -429,6 +439,7 @@ void SHORTLIST_MANAGER::refresh_person(const STAFF* person, bool clear_bids) {
   get_interested_clubs(person, clubs, true, 3, false);
   for (const TARGET_PAIR& p : clubs) {
     states_[p.club].replan_days = RESTING_DAYS;
+    ++states_written_;
     if (!clear_bids) continue;
     SHORTLIST_ENTRY* e = club_entries(club_of(p.club));
     for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i)
@@ -437,7 +448,7 @@ void SHORTLIST_MANAGER::refresh_person(const STAFF* person, bool clear_bids) {
 }
 
 void SHORTLIST_MANAGER::clear_offers_for_person(const CLUB* club, const STAFF* person) {
-  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   SHORTLIST_ENTRY* e = club_entries(club);
   if (!s || s->state != 1 || !e || !person) return;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
@@ -475,7 +486,7 @@ void SHORTLIST_MANAGER::mark_rival_interest(const STAFF* person, const CLUB* clu
 
 int SHORTLIST_MANAGER::count_open_bids(const CLUB* club, int kind) {
   SHORTLIST_ENTRY* e = club_entries(club);
-  const SHORTLIST_CLUB_STATE* s = club_state(club);
+  const SHORTLIST_CLUB_STATE* s = state_of(club);
   if (!e) return 0;
   const STAFF* manager = club->manager;
   const bool settled_human = s->state == 2 && human_controls_club(club, 1, 0) && manager &&

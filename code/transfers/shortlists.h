@@ -155,7 +155,9 @@ class SHORTLIST_MANAGER {
   void save(ENTRY_OUT& out) const;
 
   // ---- entries ----
-  // The club's state and 40 entries, null for a club outside the table or without entries.
+  // The club's state and 40 entries, null for a club outside the table or without entries. The
+  // state handed out for change counts as written (the interest walk takes the planning clubs
+  // again); a look that only reads asks the const one.
   SHORTLIST_CLUB_STATE* club_state(const CLUB* club);
   const SHORTLIST_CLUB_STATE* club_state(const CLUB* club) const;
   SHORTLIST_ENTRY* club_entries(const CLUB* club);
@@ -367,6 +369,10 @@ class SHORTLIST_MANAGER {
   // Takes the window's facts when it has none yet (candidate_facts.cpp); the person's, or null.
   const CANDIDATE_FACTS* take_facts(int32_t person);
   void allocate_club_states();
+  // The club's state read without counting a write.
+  const SHORTLIST_CLUB_STATE* state_of(const CLUB* club) const { return club_state(club); }
+  // Whether the club (by id) plans transfers today: assessed to plan, not resting, with entries.
+  bool plans_transfers(int32_t club) const;
   void fill_tables();
   void damp_new_game_wages();
   bool load_entries(ENTRY_IN& in, int64_t version);
@@ -383,6 +389,7 @@ class SHORTLIST_MANAGER {
   mutable bool unordered_[2][CANDIDATE_KINDS] = {};
   mutable bool unscored_ = false;
   platform::HUGE_PAGE_VECTOR<SHORTLIST_CLUB_STATE> states_;
+  uint64_t states_written_ = 0;  // moved by every write of states_ (and every state handed out for change)
   // What open_needs, open_budget and open_entries answer for a club, worked out together and kept
   // in one line of the cache: the interest walk reads it for most clubs it passes.
   struct alignas(64) OPEN_NEEDS {

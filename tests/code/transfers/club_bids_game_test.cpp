@@ -2,7 +2,8 @@
 // gives every club the same transfer budget: the Morning bids by the draw of each need's weight,
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
 // the budget raised while a club looks at an available player, an entry passed over whatever its
-// fees, and the interest walk weighing a need opened since its last look.
+// fees, and the interest walk weighing a need opened since its last look and a club that took to
+// planning since.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -521,6 +522,48 @@ TEST_F(InterestTest, TheWalkWeighsANeedOpenedSinceItsLastLook) {
   current_date = today.add_days(2);
   EXPECT_EQ(taken(), 1) << "its retry date passed, the entries untouched";
   current_date = today;
+}
+
+// A club that takes to planning after a walk is weighed by the next one, whichever way its state
+// was written: every change between the walks goes through the state handed out for change.
+TEST_F(InterestTest, TheWalkWeighsAClubThatTookToPlanningSinceItsLastLook) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+  for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+  need(0, 11, p, 100);
+  e[0].target = -1;
+  e[0].required_rating = 3000;
+  e[0].retry_date = current_date.subtract_days(30);
+  const auto taken = [&] {
+    const int n = lists_->count_interested_clubs(p, true);
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+    return n;
+  };
+  struct STATE_CASE {
+    const char* what;
+    uint8_t before_state, before_days;  // not planning
+    uint8_t state, days;                // planning
+  };
+  const STATE_CASE cases[] = {
+      {"assessed to plan", 0, 0, 1, 0},
+      {"its assessment asked for, then planning", 2, 0, 1, 0},
+      {"out of its rest", 1, 100, 1, 0},
+      {"a day short of resting", 1, 200, 1, 99},
+  };
+  for (const STATE_CASE& c : cases) {
+    SHORTLIST_CLUB_STATE* s = lists_->club_state(bidder_);
+    s->state = c.before_state;
+    s->replan_days = c.before_days;
+    EXPECT_EQ(taken(), 0) << c.what << ": not planning";
+    s = lists_->club_state(bidder_);
+    s->state = c.state;
+    s->replan_days = c.days;
+    EXPECT_EQ(taken(), 1) << c.what;
+  }
 }
 
 }  // namespace

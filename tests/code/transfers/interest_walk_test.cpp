@@ -1,7 +1,8 @@
 // The interest walk's rows on the small world: they follow the club order with each club's nation,
 // national side and reputation, a reputation written through club_set_reputation is read again,
 // a new club order rebuilds them, the check tells a reputation written past the count, and the
-// open needs handed in for a club are kept in its row until forgotten.
+// open needs handed in for a club are kept in its row until forgotten, and the planning clubs'
+// places are taken again when the count of state writes moved or the rows were built again.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,33 @@ TEST_F(InterestWalkTest, TheNeedsHandedInAreKeptInTheClubsRowUntilForgotten) {
   EXPECT_EQ(kept(), (std::vector<size_t>{place_of(4)}));
   walk.forget_needs(4);
   EXPECT_TRUE(kept().empty());
+}
+
+// The places of the clubs that plan stay as taken while the count of writes stands (the check tells
+// them from the states then), and are taken again when it moves or a new club order rebuilds the
+// rows, the count unchanged.
+TEST_F(InterestWalkTest, ThePlanningPlacesAreTakenAgainWhenTheWritesMoveOrTheRowsAreRebuilt) {
+  INTEREST_WALK walk;
+  std::vector<bool> planning(static_cast<size_t>(db_club_count), false);
+  const auto plans = [&planning](int32_t id) { return planning[static_cast<size_t>(id)]; };
+  const auto places_of = [](std::vector<int32_t> clubs) {
+    std::vector<int32_t> places;
+    for (size_t n = 0; n < db_club_order.size(); ++n)
+      if (std::find(clubs.begin(), clubs.end(), db_club_order[n]) != clubs.end()) places.push_back(static_cast<int32_t>(n));
+    return places;
+  };
+  walk.rows();
+  planning[1] = planning[4] = true;
+  EXPECT_EQ(walk.planning_places(7, plans), places_of({1, 4}));
+  planning[2] = true;
+  EXPECT_EQ(walk.planning_places(7, plans), places_of({1, 4})) << "the count stood";
+  EXPECT_FALSE(walk.planning_matches(plans));
+  EXPECT_EQ(walk.planning_places(8, plans), places_of({1, 2, 4}));
+  EXPECT_TRUE(walk.planning_matches(plans));
+  std::reverse(db_club_order.begin(), db_club_order.end());
+  walk.rows();
+  EXPECT_EQ(walk.planning_places(8, plans), places_of({1, 2, 4})) << "the rows were built again";
+  EXPECT_TRUE(walk.planning_matches(plans));
 }
 
 }  // namespace
