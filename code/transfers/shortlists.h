@@ -12,6 +12,7 @@
 #include "platform/memory.h"
 
 struct CLUB;
+struct CLUB_APPEAL;
 struct ENTRY_IN;
 struct ENTRY_OUT;
 struct STAFF;
@@ -210,6 +211,11 @@ class SHORTLIST_MANAGER {
   double rate_player(const STAFF* person, const CLUB* club, int wage_check, int loan, int role, int32_t* reasons);
   // How much the club wants the person for the job.
   double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons);
+  // The same for a caller that rates many people for one club's job, its figures as the club that
+  // wants them kept in `kept` from one call to the next (worked out on the first; the club's
+  // figures must not change between the calls, which a checking run makes sure of).
+  double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons,
+                    CLUB_APPEAL& kept);
   // The fee the club would pay for the player for its entry; his rating for it into `rating`.
   int32_t estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry, int32_t* rating,
                        int32_t reference, bool cap);

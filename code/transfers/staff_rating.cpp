@@ -3,6 +3,8 @@
 // club's own man and 1.5 (2.25 for a manager's job) for another club's as the start.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "code/comp/comp_util.h"
 #include "code/contracts/club_money.h"
@@ -17,6 +19,7 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_appeal.h"
 #include "framework/game_entry.h"
 
 namespace {
@@ -49,28 +52,34 @@ struct STAFF_RATING {
   }
 };
 
-// The appeal of a club for the job (the quotient of step 10; `current` for his own club).
-double staff_appeal(STAFF_RATING& x, const CLUB& club, bool current) {
-  const int32_t v = division_term(club);
-  (current ? x.h_division : x.c_division) = v;
+}  // namespace
+
+CLUB_APPEAL club_appeal(const CLUB& club, bool current, bool manager_wanted) {
+  CLUB_APPEAL a;
+  a.club = &club;
+  a.current = current;
+  a.manager_wanted = manager_wanted;
+  a.division = division_term(club);
   const int32_t comp = continental_comp(club, current);
-  (current ? x.h_comp : x.c_comp) = comp != NO_COMP;
-  const double k = comp != NO_COMP ? 600.0 * comp_reputation(comp) : std::min<int32_t>(static_cast<int32_t>(0.8 * v), 7000);
-  const STAFF* manager = club.manager;
+  a.in_comp = comp != NO_COMP;
+  a.comp = a.in_comp ? 600.0 * comp_reputation(comp) : std::min<int32_t>(static_cast<int32_t>(0.8 * a.division), 7000);
   int16_t board[3];
-  const bool adjust = !manager_job(x.job) && board_values(club, board);
-  const int32_t q = adjust ? static_cast<int32_t>(0.67 * board[0] + 0.33 * board[1]) : 0;
-  int32_t m = 0;
+  a.board_adjust = !manager_wanted && board_values(club, board);
+  a.board = a.board_adjust ? static_cast<int32_t>(0.67 * board[0] + 0.33 * board[1]) : 0;
+  const STAFF* manager = club.manager;
   if (manager && manager->non_player) {
-    m = current ? manager->non_player->current_reputation : staff_reputation_seen_by(manager, &x.p, true);
-    if (adjust) m = board_adjusted(m, q);
+    a.seen_manager = manager;
+    if (current) {
+      a.manager = manager->non_player->current_reputation;
+      if (a.board_adjust) a.manager = board_adjusted(a.manager, a.board);
+    }
   } else if (current) {
-    m = static_cast<int32_t>(0.75 * v);
+    a.manager = static_cast<int32_t>(0.75 * a.division);
   }
-  const bool national = club_is_national_side(&club);
-  const bool second = club_is_second_national_side(&club);
+  a.national = club_is_national_side(&club);
+  a.second = club_is_second_national_side(&club);
   double rep = club.reputation;
-  if (!national) {
+  if (!a.national) {
     switch (financial_state(club)) {
       case 1: rep = std::max<double>(static_cast<int32_t>(1.25 * rep), current ? 4750 : 4250); break;
       case 2: rep = std::max<double>(static_cast<int32_t>(1.5 * rep), 5750); break;
@@ -79,14 +88,30 @@ double staff_appeal(STAFF_RATING& x, const CLUB& club, bool current) {
       default: break;
     }
   }
-  const bool main_side = national && !second;
-  const int32_t e = main_side && !current ? static_cast<int32_t>(1.45 * rep)
-                                          : static_cast<int32_t>(0.4 * recorded_reputation(club) + 0.6 * rep);
+  const bool main_side = a.national && !a.second;
+  a.standing = main_side && !current ? static_cast<int32_t>(1.45 * rep)
+                                     : static_cast<int32_t>(0.4 * recorded_reputation(club) + 0.6 * rep);
+  a.city = city_term(club);
+  return a;
+}
+
+namespace {
+
+// The appeal of a club for the job (the quotient of step 10), from its figures `a`.
+double staff_appeal(STAFF_RATING& x, const CLUB_APPEAL& a) {
+  (a.current ? x.h_division : x.c_division) = a.division;
+  (a.current ? x.h_comp : x.c_comp) = a.in_comp;
+  int32_t m = a.manager;
+  if (!a.current && a.seen_manager) {
+    m = staff_reputation_seen_by(a.seen_manager, &x.p, true);
+    if (a.board_adjust) m = board_adjusted(m, a.board);
+  }
   double d = x.wa + x.wb + x.wc + x.tm + 1;
   if (d <= 0) d = 0.5;
-  double w = static_cast<int32_t>((k * x.wa + v * x.wb + m * x.tm + city_term(club) * x.wc + e) / d);
-  if (!current && national && club.nation == x.p.nation) w = static_cast<int32_t>(w * 1.45);
-  if (!national && !second && club.professional_status != 1) {
+  double w = static_cast<int32_t>((a.comp * x.wa + a.division * x.wb + m * x.tm + a.city * x.wc + a.standing) / d);
+  const CLUB& club = *a.club;
+  if (!a.current && a.national && club.nation == x.p.nation) w = static_cast<int32_t>(w * 1.45);
+  if (!a.national && !a.second && club.professional_status != 1) {
     w = std::min(w / 2, w - 5.0 * x.p.caps * x.p.caps - 2000);
     if (club.professional_status == 3) w = std::min(w / 2, w - 2000);
   }
@@ -252,10 +277,21 @@ double staff_wage(STAFF_RATING& x) {
   return x.r;
 }
 
-}  // namespace
+// The figures of the club that wants him: those kept (worked out first when they are not the
+// club's for the job kind); a checking run works them out again and ends the run if they differ.
+CLUB_APPEAL wanting_club_appeal(const CLUB& club, bool manager_wanted, CLUB_APPEAL* kept, bool checking) {
+  if (!kept) return club_appeal(club, false, manager_wanted);
+  if (kept->club != &club || kept->manager_wanted != manager_wanted || kept->current) {
+    *kept = club_appeal(club, false, manager_wanted);
+  } else if (checking && !(*kept == club_appeal(club, false, manager_wanted))) {
+    std::fprintf(stderr, "the appeal kept for club %d's staff search differs from its figures now\n", club.id);
+    std::abort();
+  }
+  return *kept;
+}
 
-double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job_wanted,
-                                     int32_t* reasons) {
+double rate(const STAFF* person, const CLUB* club, int wage_check, int job_wanted, int32_t* reasons,
+            CLUB_APPEAL* kept, bool checking) {
   if (reasons) *reasons = 0;
   if (!person || !club || !person->non_player || !club->nation || !person->nation) return 0;
   const STAFF& p = *person;
@@ -352,7 +388,7 @@ double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int 
   if (!x.own()) {
     present_job(x, h);
     if (job == 0) return done(0);
-    o = appeal_value(staff_appeal(x, *club, false));
+    o = appeal_value(staff_appeal(x, wanting_club_appeal(*club, manager_job(job), kept, checking)));
     if (club->nation) {
       const double f = staff_language(p, *club, o);
       x.times(f, 0x10000, f < 0.6);
@@ -375,10 +411,21 @@ double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int 
       x.tf = 0.0025 * std::min(at, 400.0);
     }
     nh = nation_size(x.h->nation);
-    t = appeal_value(staff_appeal(x, *x.h, true));
+    t = appeal_value(staff_appeal(x, club_appeal(*x.h, true, manager_job(job))));
     if (!x.own()) x.r /= staff_language(p, *x.h, t);
   }
   if (!x.own()) staff_move(x, o, t, nh, h);
   if (wage_check && x.r >= 1.75) return done(staff_wage(x));
   return done(x.r);
+}
+
+}  // namespace
+
+double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons) {
+  return rate(person, club, wage_check, job, reasons, nullptr, false);
+}
+
+double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons,
+                                     CLUB_APPEAL& kept) {
+  return rate(person, club, wage_check, job, reasons, &kept, checking_facts());
 }

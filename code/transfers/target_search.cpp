@@ -30,6 +30,7 @@
 #include "code/transfers/planning.h"
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_draws.h"
 #include "framework/game_entry.h"
 #include "framework/random_discard.h"
@@ -59,6 +60,7 @@ struct SEARCH {
   int32_t budget;
   int32_t best_rating;
   STAFF* best = nullptr;
+  CLUB_APPEAL appeal{};  // the club's figures for the staff job, kept from one rating to the next
 };
 
 bool loan_window_open(const CLUB* club) {
@@ -422,7 +424,7 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
   CLUB* c = s.club;
   if (k > s.best_rating) {
     const double n = e.is_player() ? s.lists->rate_player(v, c, 1, e.loan(), e.role(), nullptr)
-                                   : s.lists->rate_staff(v, c, 1, e.kind, nullptr);
+                                   : s.lists->rate_staff(v, c, 1, e.kind, nullptr, s.appeal);
     const bool transfer = e.is_player() && !e.loan();
     if (transfer && n >= PRESS_MARK - 0.1 * utils_random(20) &&
         utils_random(79 - (v->player ? v->player->current_reputation : 0) / 150) == 0 && widely_watched(v))

@@ -1,7 +1,7 @@
 // How much a club wants a person and what he would cost, on the small world with contracts: the
 // hard refusals, the own club holding on to a man near the end of his contract, a free agent's
 // start, a recent arrival, the fee's age and market caps, a loan entry, the budget cap, and the
-// staff refusals.
+// staff refusals, and a staff rating with the wanting club's figures kept.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +12,9 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
+#include "code/transfers/market_services.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_appeal.h"
 #include "framework/game_entry.h"
 #include "tests/code/contracts/contract_world.h"
 #include "tests/code/transfers/market_world.h"
@@ -173,6 +175,50 @@ TEST_F(ValuationTest, PunditsNationalManagersAndHumanManagersAreNotRatedForStaff
   EXPECT_EQ(lists_.rate_staff(&human, &world_.club(0), 0, JOB_COACH, nullptr), 0);
   world_.person(13).player = nullptr;
   EXPECT_EQ(lists_.rate_staff(&world_.person(13), &world_.club(0), 0, JOB_COACH, nullptr), 0) << "no non-playing record";
+}
+
+// A caller rating people for staff jobs with the wanting club's figures kept from one call to the
+// next gets the plain calls' answers as the club and the job change between the calls: the figures
+// kept for one club (or for a manager's job) are not used for another.
+TEST_F(ValuationTest, AStaffRatingWithTheClubsFiguresKeptAnswersAsThePlainCallsDo) {
+  world_.club(2).reputation = 8000;
+  world_.club(3).reputation = 3000;
+  world_.club(3).professional_status = 3;
+  STAFF& manager = world_.make_non_player(world_.person(30));
+  NON_PLAYER& seen = *manager.non_player;
+  seen.current_reputation = seen.home_reputation = seen.world_reputation = 6000;
+  world_.club(2).manager = &manager;
+  // The board adjusts the manager's term for any job but a manager's.
+  market_services.board_values = [](const CLUB*, int16_t* values) {
+    values[0] = 9000, values[1] = 7000, values[2] = 0;
+    return true;
+  };
+  for (const int id : {20, 21, 22}) {
+    STAFF& p = world_.make_non_player(world_.person(id));
+    p.age = 45;
+    p.ambition = p.professionalism = 12;
+    p.club_joined = current_date.subtract_days(2000);
+    p.non_player->current_reputation = p.non_player->home_reputation = static_cast<int16_t>(1000 * (id - 18));
+  }
+  world_.person(22).club = &world_.club(4);
+  world_.person(22).club_job = JOB_COACH;
+  struct CASE {
+    int person, club, job;
+  };
+  const CASE cases[] = {{20, 0, JOB_COACH}, {21, 0, JOB_COACH},   {20, 2, JOB_MANAGER}, {20, 2, JOB_COACH},
+                        {22, 2, JOB_SCOUT}, {22, 2, JOB_MANAGER}, {22, 3, JOB_SCOUT},   {21, 0, JOB_SCOUT},
+                        {21, 2, JOB_SCOUT}};
+  auto plain = [&](const CASE& c) {
+    return lists_.rate_staff(&world_.person(c.person), &world_.club(c.club), 0, c.job, nullptr);
+  };
+  CLUB_APPEAL kept;
+  for (const CASE& c : cases) {
+    const double rated = lists_.rate_staff(&world_.person(c.person), &world_.club(c.club), 0, c.job, nullptr, kept);
+    EXPECT_GT(rated, 0) << "person " << c.person << " at club " << c.club << " for job " << c.job;
+    EXPECT_EQ(rated, plain(c)) << "person " << c.person << " at club " << c.club << " for job " << c.job;
+  }
+  EXPECT_NE(plain(cases[0]), plain(cases[3])) << "the clubs' figures part the answers";
+  EXPECT_NE(plain(cases[7]), plain(cases[8])) << "the clubs' figures part the answers";
 }
 
 }  // namespace
