@@ -13,6 +13,7 @@
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/random_read_file.h"
 
 namespace {
 
@@ -127,27 +128,13 @@ KEPT_FILE* kept_of(const FILE_LLIST* list) {
   return nullptr;
 }
 
-// The chain file while one call has it open. Offsets are checked against the file's length, so a
-// damaged offset is refused instead of being followed.
-class CHAIN_FILE {
+// Where the nodes of a chain file lie: nodes of one size from the file's start. Offsets are checked
+// against the file's length, so a damaged offset is refused instead of being followed.
+class CHAIN_SHAPE {
  public:
-  CHAIN_FILE(const char* path, const char* mode, int32_t record_size)
-      : file_(std::fopen(path, mode)), record_size_(record_size) {
-    find_length();
-  }
-  // The handle a scope keeps; a call that does not reach close() gives it up.
-  CHAIN_FILE(KEPT_FILE& kept, int32_t record_size) : file_(kept.file), record_size_(record_size), kept_(&kept) {
-    find_length();
-  }
-  ~CHAIN_FILE() {
-    if (!file_) return;
-    std::fclose(file_);
-    if (kept_) kept_->file = nullptr;
-  }
-  CHAIN_FILE(const CHAIN_FILE&) = delete;
-  CHAIN_FILE& operator=(const CHAIN_FILE&) = delete;
+  CHAIN_SHAPE(const CHAIN_SHAPE&) = delete;
+  CHAIN_SHAPE& operator=(const CHAIN_SHAPE&) = delete;
 
-  bool is_open() const { return file_ && length_ >= 0; }
   int64_t node_bytes() const { return record_size_ + 4; }
   // Whether a whole node lies at the offset.
   bool holds_node(int64_t offset) const { return offset >= 0 && offset + node_bytes() <= length_; }
@@ -156,6 +143,39 @@ class CHAIN_FILE {
   int64_t length() const { return length_; }
   bool seek_node(int64_t offset) { return holds_node(offset) && seek(offset); }
   bool seek_next_field(int64_t node) { return holds_node(node) && seek(node + record_size_); }
+
+ protected:
+  explicit CHAIN_SHAPE(int32_t record_size) : record_size_(record_size) {}
+  ~CHAIN_SHAPE() = default;
+  virtual bool seek(int64_t offset) = 0;
+
+  int32_t record_size_;
+  int64_t length_ = -1;
+};
+
+int32_t offset_from_bytes(const uint8_t bytes[4]) {
+  return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                              static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
+
+// The chain file while one call that adds records has it open.
+class CHAIN_FILE final : public CHAIN_SHAPE {
+ public:
+  CHAIN_FILE(const char* path, const char* mode, int32_t record_size)
+      : CHAIN_SHAPE(record_size), file_(std::fopen(path, mode)) {
+    find_length();
+  }
+  // The handle a scope keeps; a call that does not reach close() gives it up.
+  CHAIN_FILE(KEPT_FILE& kept, int32_t record_size) : CHAIN_SHAPE(record_size), file_(kept.file), kept_(&kept) {
+    find_length();
+  }
+  ~CHAIN_FILE() {
+    if (!file_) return;
+    std::fclose(file_);
+    if (kept_) kept_->file = nullptr;
+  }
+
+  bool is_open() const { return file_ && length_ >= 0; }
   bool read_record(void* record) {
     return std::fread(record, 1, static_cast<size_t>(record_size_), file_) ==
            static_cast<size_t>(record_size_);
@@ -163,9 +183,7 @@ class CHAIN_FILE {
   bool read_offset(int32_t& value) {
     uint8_t bytes[4];
     if (std::fread(bytes, 1, 4, file_) != 4) return false;
-    value = static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                 static_cast<uint32_t>(bytes[2]) << 16 |
-                                 static_cast<uint32_t>(bytes[3]) << 24);
+    value = offset_from_bytes(bytes);
     return true;
   }
   bool write_record(const void* record) {
@@ -208,15 +226,45 @@ class CHAIN_FILE {
   }
 
  private:
-  bool seek(int64_t offset) { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
+  bool seek(int64_t offset) override { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
   void find_length() {
     if (file_ && std::fseek(file_, 0, SEEK_END) == 0) length_ = std::ftell(file_);
   }
 
   FILE* file_;
-  int32_t record_size_;
   KEPT_FILE* kept_ = nullptr;
-  int64_t length_ = -1;
+};
+
+// The chain file while get_nodes reads it: each read at its offset, so a node costs no seek, and
+// nodes in a block read already cost no read.
+class CHAIN_READER final : public CHAIN_SHAPE {
+ public:
+  CHAIN_READER(const char* path, int32_t record_size) : CHAIN_SHAPE(record_size), file_(path) {
+    length_ = file_.length();
+  }
+
+  bool is_open() const { return file_.is_open() && length_ >= 0; }
+  bool read_record(void* record) { return read(record, static_cast<size_t>(record_size_)); }
+  bool read_offset(int32_t& value) {
+    uint8_t bytes[4];
+    if (!read(bytes, 4)) return false;
+    value = offset_from_bytes(bytes);
+    return true;
+  }
+
+ private:
+  bool seek(int64_t offset) override {
+    at_ = offset;
+    return true;
+  }
+  bool read(void* out, size_t size) {
+    if (!file_.read_at(at_, out, size)) return false;
+    at_ += static_cast<int64_t>(size);
+    return true;
+  }
+
+  platform::RandomReadFile file_;
+  int64_t at_ = 0;
 };
 
 // The file for a call that adds records: the scope's handle while one keeps the file (opened for
@@ -234,8 +282,8 @@ enum class WALK { reached_last, bad_first, bad_next, loops, ended_early, stopped
 // Walks a chain from its first node to its last, handing each node's offset to `visit` (which
 // returns false to stop). Every offset must start a node inside the file; a walk that comes back
 // to a node or ends before `last` is a damaged chain.
-template <class VISIT>
-WALK walk_chain(CHAIN_FILE& file, int64_t first, int64_t last, VISIT visit) {
+template <class CHAIN, class VISIT>
+WALK walk_chain(CHAIN& file, int64_t first, int64_t last, VISIT visit) {
   if (!file.on_node(first)) return WALK::bad_first;
   // A chain visits each node once, so it can hold no more nodes than the file does.
   const int64_t most_nodes = file.length() / file.node_bytes();
@@ -480,7 +528,7 @@ BYTE_LIST* FILE_LLIST::get_nodes(int32_t first, int32_t last) {
     show_failure(no_memory);
     return nullptr;
   }
-  CHAIN_FILE file(path_, "rb", record_size_);
+  CHAIN_READER file(path_, record_size_);
   auto fail = [list](const STEP& step) -> BYTE_LIST* {
     delete list;
     show_failure(step);

@@ -1,10 +1,12 @@
 // Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
-// chains refused, files cut inside a node, failed writes leaving a chain as it was, and a scope
-// keeping the file open writing what separate calls write.
+// chains refused, files cut inside a node, failed writes leaving a chain as it was, a scope
+// keeping the file open writing what separate calls write, and chains read across the file's
+// blocks.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -337,6 +339,40 @@ TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
   EXPECT_EQ(kept.image, apart.image);
   EXPECT_EQ(kept.chains, apart.chains);
   EXPECT_EQ(apart.chains.back(), (std::vector<std::string>{"b-rec0", "b-rec1", "b-rec2"}));
+}
+
+// Owners adding in turn lay their nodes through the file, so a chain's reads jump forwards and back
+// across the file's blocks; with nodes smaller than a block, straddling block boundaries and larger
+// than a block, every chain reads back as written, also one node alone and after the file grew.
+TEST_F(FileLlistTest, ChainsReadBackAcrossTheFilesBlocks) {
+  for (int32_t size : {6, 1000, 4093, 5000}) {
+    SCOPED_TRACE(size);
+    std::remove(path().c_str());
+    FILE_LLIST chains(path().c_str(), size);
+    auto record = [size](int owner, int n) {
+      std::string r(static_cast<size_t>(size), static_cast<char>('a' + owner));
+      r.replace(0, std::min<size_t>(r.size(), 3), std::to_string(100 + n).substr(0, r.size()));
+      r.back() = static_cast<char>('0' + n % 10);
+      return r;
+    };
+    Chain owners[3];
+    std::vector<std::string> expected[3];
+    for (int n = 0; n < 12; ++n) {
+      for (int o = 0; o < 3; ++o) {
+        if ((n + o) % 4 == 3) continue;  // uneven turns: the gaps between a chain's nodes differ
+        expected[o].push_back(record(o, n));
+        ASSERT_EQ(chains.add_node(&owners[o].first, &owners[o].last, expected[o].back().data()), 1);
+      }
+      if (n == 5 || n == 11)
+        for (int o = 0; o < 3; ++o) {
+          auto list = records_of(chains.get_nodes(owners[o].first, owners[o].last));
+          EXPECT_EQ(list, expected[o]) << o;
+        }
+    }
+    auto alone = records_of(chains.get_nodes(owners[1].last, owners[1].last));
+    EXPECT_EQ(alone, std::vector<std::string>{expected[1].back()});
+  }
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 }  // namespace

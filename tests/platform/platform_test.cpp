@@ -1,11 +1,12 @@
 // The platform layer: the lock file against another process, settings, Windows-1252 round trips,
-// wildcards and case lookup, and folder removal that never follows a link.
+// wildcards and case lookup, folder removal that never follows a link, and reads at offsets.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/lock_file.h"
+#include "platform/random_read_file.h"
 #include "platform/settings.h"
 #include "platform/text_encoding.h"
 #include "tests/support/test_env.h"
@@ -123,6 +124,39 @@ TEST(Files, OrphanedTempFoldersAreRemovedAndNothingElse) {
   EXPECT_FALSE(platform::path_exists(left));
   for (const std::string& folder : kept) EXPECT_TRUE(platform::is_folder(folder)) << folder;
   EXPECT_TRUE(platform::is_folder(link));
+}
+
+// Reads in one order that jumps back and forth: inside the first block, across a block boundary,
+// back to the start, inside the block read last, up to the end and past it; each gives the file's
+// bytes or fails, whatever was read before.
+TEST(Files, ReadsAtOffsetsGiveTheFilesBytes) {
+  test::TempFolder folder;
+  const std::string path = folder.file("chains.tmp");
+  std::string bytes(10000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  test::write_file(path, bytes);
+  platform::RandomReadFile file(path.c_str());
+  ASSERT_TRUE(file.is_open());
+  EXPECT_EQ(file.length(), 10000);
+  const struct {
+    int64_t offset;
+    size_t size;
+    bool whole;
+  } reads[] = {{10, 6, true},      {4090, 12, true},    {0, 4, true},     {4095, 2, true},  {4200, 5000, true},
+               {9990, 10, true},   {9995, 10, false},   {10000, 0, true}, {12288, 1, false}, {-1, 1, false},
+               {8191, 1809, true}, {3, 9997, true}};
+  for (const auto& r : reads) {
+    std::string got(r.size, '?');
+    EXPECT_EQ(file.read_at(r.offset, got.data(), r.size), r.whole) << r.offset << "+" << r.size;
+    if (r.whole) {
+      EXPECT_EQ(got, bytes.substr(static_cast<size_t>(r.offset), r.size)) << r.offset << "+" << r.size;
+    }
+  }
+  platform::RandomReadFile missing(folder.file("none.tmp").c_str());
+  char byte = 0;
+  EXPECT_FALSE(missing.is_open());
+  EXPECT_EQ(missing.length(), -1);
+  EXPECT_FALSE(missing.read_at(0, &byte, 1));
 }
 
 }  // namespace
