@@ -13,6 +13,7 @@
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/files.h"
 #include "platform/random_read_file.h"
 
 namespace {
@@ -228,7 +229,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
  private:
   bool seek(int64_t offset) override { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
   void find_length() {
-    if (file_ && std::fseek(file_, 0, SEEK_END) == 0) length_ = std::ftell(file_);
+    if (file_) length_ = platform::open_file_length(file_);
   }
 
   FILE* file_;

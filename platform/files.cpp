@@ -75,6 +75,12 @@ int64_t file_size(const std::string& path) {
   return static_cast<int64_t>(info.st_size);
 }
 
+int64_t open_file_length(std::FILE* file) {
+  struct stat info {};
+  if (!file || std::fflush(file) != 0 || fstat(fileno(file), &info) != 0) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
 bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 
 bool make_folders(const std::string& path) {

@@ -3,6 +3,7 @@
 // file names without regard to letter case (the data files were named on a system that ignores it).
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ bool path_exists(const std::string& path);
 bool is_folder(const std::string& path);
 // The size of a file in bytes, or -1.
 int64_t file_size(const std::string& path);
+// The length in bytes of an open file, its pending writes flushed first: what a seek to its end
+// would tell, without the seek and the read of the last block that a seek makes; the position is
+// left as it was. -1 on failure.
+int64_t open_file_length(std::FILE* file);
 bool make_folder(const std::string& path);
 // Makes the folder and every missing parent; true when it exists afterwards.
 bool make_folders(const std::string& path);

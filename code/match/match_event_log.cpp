@@ -16,6 +16,7 @@
 #include "code/match_stats/match_stats.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ bool write_head(std::FILE* file, const LOG_HEAD& head) {
 // A head the logs can go on from: version 1 and a count that is not negative.
 bool sound_head(const LOG_HEAD& head) { return head.version == LOG_VERSION && head.count >= 0; }
 
-long file_size(std::FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-  return std::ftell(file);
-}
+long file_size(std::FILE* file) { return static_cast<long>(platform::open_file_length(file)); }
 
 // The serial of a file started now: the match store's counter raised by one (without a store,
 // in tools and tests that log without a game, the pair's larger serial raised by one). Serials

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "platform/files.h"
 #include "platform/lock_file.h"
 #include "platform/random_read_file.h"
@@ -157,6 +159,38 @@ TEST(Files, ReadsAtOffsetsGiveTheFilesBytes) {
   EXPECT_FALSE(missing.is_open());
   EXPECT_EQ(missing.length(), -1);
   EXPECT_FALSE(missing.read_at(0, &byte, 1));
+}
+
+// An open file's length counts what it has written but not yet flushed, in every mode, and leaves
+// its position where it was.
+TEST(Files, AnOpenFilesLengthCountsItsPendingWritesAndKeepsItsPosition) {
+  test::TempFolder folder;
+  const std::string path = folder.file("log.tmp");
+  test::write_file(path, std::string(5000, 'x'));
+  for (const char* mode : {"rb", "r+b", "ab", "a+b"}) {
+    SCOPED_TRACE(mode);
+    test::write_file(path, std::string(5000, 'x'));
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    ASSERT_NE(file, nullptr);
+    char bytes[100] = {};
+    const bool reads = mode[0] == 'r' || mode[1] == '+';
+    if (reads) {
+      ASSERT_EQ(std::fseek(file, 4090, SEEK_SET), 0);
+      ASSERT_EQ(std::fread(bytes, 1, 10, file), 10u);
+    }
+    EXPECT_EQ(platform::open_file_length(file), 5000);
+    const long at = std::ftell(file);
+    const bool writes = mode[0] != 'r' || mode[1] == '+';
+    if (writes) {
+      ASSERT_EQ(std::fseek(file, 0, SEEK_END), 0);
+      ASSERT_EQ(std::fwrite(bytes, 1, 30, file), 30u);
+    }
+    const int64_t length = platform::open_file_length(file);
+    EXPECT_EQ(length, writes ? 5030 : 5000);
+    EXPECT_EQ(std::ftell(file), writes ? 5030 : at);
+    std::fclose(file);
+  }
+  EXPECT_EQ(platform::open_file_length(nullptr), -1);
 }
 
 }  // namespace
