@@ -1,11 +1,12 @@
-// The game's random numbers: the fixed table, seeds and known sequences, bounds, and the runtime
-// draws sharing the seeded generator.
+// The game's random numbers: the fixed table, seeds and known sequences, bounds, the runtime
+// draws sharing the seeded generator, and a margin of two draws taken in their order.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 #include "framework/random_peek.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
@@ -217,6 +218,24 @@ TEST(Random, DrawsInARunOrOneByOneAreTheSame) {
     });
     EXPECT_EQ(drawn, plain);
     EXPECT_EQ(utils_random(1000), after);
+  }
+}
+
+// A margin of two draws is the first bound's draw less the second's, the first drawn first, for
+// narrow, wide, negative and zero bounds; the sequence goes on as after the two draws.
+TEST(Random, AMarginDrawsItsFirstBoundFirst) {
+  const int32_t pairs[][2] = {{20, 5}, {5, 20}, {1000, 7}, {100000, 30}, {30, -70000}, {INT32_MAX, 50000}, {0, 10}};
+  for (const auto& pair : pairs) {
+    for (const int32_t seed : {1, 7, 2001}) {
+      SCOPED_TRACE(testing::Message() << pair[0] << " then " << pair[1] << ", seed " << seed);
+      utils_seed_random(seed);
+      const int32_t first = utils_random(pair[0]);
+      const int32_t second = utils_random(pair[1]);
+      const int32_t after = utils_random(1000);
+      utils_seed_random(seed);
+      EXPECT_EQ(utils_random_margin(pair[0], pair[1]), int64_t{first} - second);
+      EXPECT_EQ(utils_random(1000), after);
+    }
   }
 }
 
