@@ -17,6 +17,7 @@
 #include "code/news/news.h"
 #include "code/people/people_services.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 AWOL_MANAGER* awol_manager = nullptr;
@@ -123,10 +124,10 @@ void AWOL_MANAGER::end_absence(STAFF* player) {
 void AWOL_MANAGER::manager_fines(STAFF& player, CLUB* club, bool strict) {
   if (!club || conduct_human_club(club) || !club->manager || !club->manager->non_player) return;
   const NON_PLAYER& np = *club->manager->non_player;
-  const bool decides = strict ? utils_random(np.discipline) > utils_random(10) : utils_random(np.discipline) != 0;
+  const bool decides = strict ? utils_random_margin(np.discipline, 10) > 0 : utils_random(np.discipline) != 0;
   if (!decides) return;
   const int judgement = attribute_from_intrinsic(&np, np.man_management);
-  const int weeks = utils_random(judgement) > utils_random(5) ? 1 : 2;
+  const int weeks = utils_random_margin(judgement, 5) > 0 ? 1 : 2;
   absence_services.fine_player(&player, club, weeks, FINE_MISSED_TRAINING);
 }
 
@@ -189,7 +190,7 @@ void AWOL_MANAGER::team_mates_react(STAFF& absent, CLUB& club) {
     if (!mate || mate == &absent || !mate->player) continue;
     const int status = contract->squad_status();
     if (!(contract->get_flags() & CONTRACT_FLAG_SQUAD_UNREST) && mate->professionalism > 15 && mate->ambition > 10 &&
-        utils_random(mate->professionalism) > utils_random(30) && (status == 1 || status == 2) && mate->age > 23 &&
+        utils_random_margin(mate->professionalism, 30) > 0 && (status == 1 || status == 2) && mate->age > 23 &&
         mate->player->current_reputation > STAR_REPUTATION)
       contract->set_flags(CONTRACT_FLAG_SQUAD_UNREST);
     if (mate->age < 21 && mate->player->current_reputation > STAR_REPUTATION) {
@@ -212,7 +213,8 @@ void AWOL_MANAGER::review_absence(const ABSENCE_ENTRY& entry) {
     }
   } else {
     if (player->club) team_mates_react(*player, *player->club);
-    if (player->player && utils_random(player->professionalism) < 1 + utils_random(15)) {
+    // The draw below 15 is taken before the one below his professionalism.
+    if (player->player && utils_random_margin(15, player->professionalism) >= 0) {
       lower_likely(player->professionalism);
       lower_likely(player->player->work_rate);
       again = true;
@@ -234,7 +236,8 @@ bool AWOL_MANAGER::review_worry(const FITNESS_WORRY_ENTRY& entry) {
     lower_by_chance(player->temperament);
     return true;
   }
-  if (utils_random(player->professionalism) >= 1 + utils_random(5)) return false;
+  // The draw below 5 is taken before the one below his professionalism.
+  if (utils_random_margin(5, player->professionalism) < 0) return false;
   lower_by_chance(player->professionalism);
   lower_by_chance(player->player->work_rate);
   return true;
