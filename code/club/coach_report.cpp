@@ -28,6 +28,7 @@
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 using namespace news_event;
@@ -116,10 +117,10 @@ void coach_assess_player(const STAFF* coach, const STAFF* player, uint16_t* pres
   const PLAYER& p = *player->player;
   const int age = player->age;
   const double d = std::max(LEAST_CLUB_RATING, club_rating(coach->club, coach));
-  double e = rating(player, PRESENT_MODE, coach->club, coach) + utils_random(500) - utils_random(500);
+  double e = static_cast<double>(rating(player, PRESENT_MODE, coach->club, coach) + utils_random_margin(500, 500));
   double g = 0;
   if (age <= 23) {
-    g = utils_random(500) + rating(player, FUTURE_MODE, coach->club, coach) - utils_random(500);
+    g = static_cast<double>(utils_random_margin(500, 500) + rating(player, FUTURE_MODE, coach->club, coach));
     if (e < 3250) g = truncated(g * 0.9);
     else if (e < 5000 && age > 19) g = truncated(g * 0.95);
     const int s = p.acceleration + p.pace;
