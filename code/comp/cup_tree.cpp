@@ -114,8 +114,12 @@ bool CUP::link_round(int k, int n) {
   std::vector<int> order(static_cast<size_t>(count));
   for (int t = 0; t < count; ++t) order[static_cast<size_t>(t)] = t;
   if (next_count * 2 < count)
-    for (int s = 0; s < count; ++s) std::swap(order[static_cast<size_t>(utils_random(count))],
-                                              order[static_cast<size_t>(utils_random(count))]);
+    for (int s = 0; s < count; ++s) {
+      // The second place is drawn before the first.
+      const auto second = static_cast<size_t>(utils_random(count));
+      const auto first = static_cast<size_t>(utils_random(count));
+      std::swap(order[first], order[second]);
+    }
   CUP_TIE* next = ties[k + 1];
   for (int t : order) {
     CUP_TIE& tie = ties[k][t];
