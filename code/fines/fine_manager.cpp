@@ -25,6 +25,7 @@
 #include "code/people/people_services.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 FINE_MANAGER* current_fine_manager = nullptr;
@@ -236,7 +237,7 @@ int FINE_MANAGER::improve(STAFF& player, CLUB& club, int level, int reason, uint
       }
       break;
     case FINE_VIOLENT:
-      if (p.aggression > 14 - level && utils_random(p.aggression) > utils_random(21)) {
+      if (p.aggression > 14 - level && utils_random_margin(p.aggression, 21) > 0) {
         --p.aggression;
         changes |= FINE_LESS_AGGRESSIVE;
       }
@@ -246,13 +247,13 @@ int FINE_MANAGER::improve(STAFF& player, CLUB& club, int level, int reason, uint
       }
       break;
     case FINE_POOR_PERFORMANCE: {
-      if (player.determination < level + 14 && utils_random(player.determination) < utils_random(21) &&
-          utils_random(player.professionalism) > utils_random(10)) {
+      if (player.determination < level + 14 && utils_random_margin(player.determination, 21) < 0 &&
+          utils_random_margin(player.professionalism, 10) > 0) {
         ++player.determination;
         changes |= FINE_MORE_DETERMINED;
       }
       if (p.work_rate < level + 14 && p.work_rate < utils_random(21) &&
-          utils_random(player.professionalism) > utils_random(10)) {
+          utils_random_margin(player.professionalism, 10) > 0) {
         ++p.work_rate;
         changes |= FINE_MORE_WORK;
       }
@@ -417,7 +418,7 @@ void FINE_MANAGER::fine_player(STAFF* player, int level, int reason) {
       STAFF* assistant = club->assistant_manager;
       if (follow_up && human_controls_club(club, 0, 1) && assistant && assistant->non_player) {
         const int x = attribute_from_intrinsic(assistant->non_player, assistant->non_player->man_management);
-        if (utils_random(x) > utils_random(6) + 5)
+        if (utils_random_margin(x, 6) > 5)
           follow_ups_.push_back({assistant->id, player->id, follow_up,
                                  current_date.add_days(static_cast<int16_t>(utils_random(5) + 2))});
       }
