@@ -98,7 +98,8 @@ void clear_season_fields(MANAGER_CLUB_RECORD& r) {
 
 // A value drawn about `base` and kept within a floor (with its own draw) and a ceiling.
 int16_t drawn(double base, int up, int down, int floor, int floor_draw, int ceiling) {
-  int v = static_cast<int>(base + utils_random(up) - utils_random(down));
+  const int32_t rise = utils_random(up);
+  int v = static_cast<int>(base + rise - utils_random(down));
   if (v < floor) v = floor + utils_random(floor_draw);
   if (v > ceiling) v = ceiling;
   return static_cast<int16_t>(v);
@@ -135,7 +136,8 @@ void MANAGER_MANAGER::start_confidence(CLUB* club, MANAGER_CLUB_RECORD& r) {
   double x = 0.5 * rep + 2500;
   if (x < 500) x = 250 + utils_random(750);
   const double ratio = w / x * 7500;
-  int conf = static_cast<int>(ratio + utils_random(500) - utils_random(500));
+  const int32_t rise = utils_random(500);
+  int conf = static_cast<int>(ratio + rise - utils_random(500));
   if (conf < 5750) conf = 5750 + utils_random(750);
   if (conf > 9500) conf = 10000 - utils_random(500);
   r.board_confidence = static_cast<int16_t>(conf);
@@ -228,7 +230,8 @@ void MANAGER_MANAGER::start_manager_record(CLUB* club) {
   if (d == 0) d = c;
   if (d < 500) d = 250 + utils_random(750);
   const double f = std::clamp(static_cast<double>(c) / d * 7500, 6500.0, 10000.0);
-  int conf = static_cast<int>(f + utils_random(500) - utils_random(500));
+  const int32_t rise = utils_random(500);
+  int conf = static_cast<int>(f + rise - utils_random(500));
   if (conf < 6250) conf = 6250 + utils_random(1250);
   if (conf > 9500) conf = 10000 - utils_random(500);
   r->board_confidence = static_cast<int16_t>(conf);

@@ -17,6 +17,7 @@
 #include "code/jobs/util.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -181,7 +182,7 @@ int MANAGER_MANAGER::departure_reason(const CLUB* club) {
   if (r->finance_mood < -350) return 3;
   if (r->transfer_mood < -750) return 5;
   if (r->staff_confidence < r->board_confidence &&
-      utils_random(r->board_confidence) > utils_random(r->staff_confidence))
+      utils_random_margin(r->board_confidence, r->staff_confidence) > 0)
     return 8;
   if (r->supporter_mood < -750 && utils_random(3) != 0) return 4;
   if (club->manager && jobs::days_in_post(club->manager, club) > utils_random(2000) + 1000) return 6;

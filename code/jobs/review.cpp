@@ -17,6 +17,7 @@
 #include "code/jobs/util.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -138,7 +139,7 @@ double below_last_place(REVIEW& v, double w, int B, int F, int g) {
     return 25 * n + 60;
   }
   if (v.conf < 3500) {
-    const bool draw = ch ? utils_random(30) + 1 < utils_random(p) : utils_random(5) == 0;
+    const bool draw = ch ? utils_random_margin(30, p) < -1 : utils_random(5) == 0;
     if (draw) return v.conf = 3500, 0;
   }
   return 30 * n + 105;

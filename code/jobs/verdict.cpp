@@ -32,6 +32,7 @@
 #include "framework/comp_text.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -305,7 +306,7 @@ int MANAGER_MANAGER::assess_derby_players(const FIXTURE* fixture, CLUB* club, in
   for (int32_t& id : d->ids) id = -1;
   STAFF* chair = jobs::chairman(club);
   if (!club || !chair || club_is_national_side(club)) return 0;
-  if (utils_random(chair->non_player->interference) < utils_random(10)) return 0;
+  if (utils_random_margin(chair->non_player->interference, 10) < 0) return 0;
   d->run = d->expected = d->place = d->best = d->league = 0;
   if (fixture && fixture->comp && fixture->comp == club->division) {
     d->league = 1;
