@@ -88,7 +88,11 @@ void normalise(OFFICIAL& o) {
     uint8_t& value = attribute_byte(o, a);
     if (outside(value, 1, 20)) value = static_cast<uint8_t>(drawn_attribute(a, o.field_30));
   }
-  if (o.birth_date.year < 1910) o.birth_date = DATE::from_day_of_year(static_cast<int16_t>(utils_random(300) + 1), 1960 + utils_random(10));
+  if (o.birth_date.year < 1910) {
+    // The year is drawn before the day.
+    const int year = 1960 + utils_random(10);
+    o.birth_date = DATE::from_day_of_year(static_cast<int16_t>(utils_random(300) + 1), year);
+  }
 }
 
 // The order in which a nation's referees are kept: concentration and reputation.

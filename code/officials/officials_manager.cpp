@@ -293,7 +293,10 @@ void OFFICIALS_MANAGER::replace_official(OFFICIAL& official) {
   official.first_name = nation_random_first_name(official.nation);
   official.second_name = official_random_second_name(official.nation);
   int strictness = utils_random(16) + 5;
-  if (utils_random(10) == 0) strictness = utils_random(11) + utils_random(11);
+  if (utils_random(10) == 0) {
+    const int32_t first = utils_random(11);
+    strictness = first + utils_random(11);
+  }
   official.ability = static_cast<uint8_t>(strictness);
   const int year = current_date.year - 27 + utils_random(5);
   official.birth_date = DATE::from_day_of_year(static_cast<int16_t>(utils_random(340)), year);
