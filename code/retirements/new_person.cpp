@@ -9,6 +9,7 @@
 #include "code/database/people_names.h"
 #include "code/retirements/player_regen.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -29,7 +30,7 @@ void set_birth(STAFF* s, int age) {
 bool path_n(const NATION* nation) { return nation && !(nation->flags & 0x03) && nation->player_count < 350; }
 
 int path_n_age_and_ability(PLAYER& p, const NATION& nation) {
-  const int f = R(nation.player_count) < R(1000) ? 23 + R(5) : 17 + R(7);
+  const int f = utils_random_margin(nation.player_count, 1000) < 0 ? 23 + R(5) : 17 + R(7);
   const int pa = p.potential_ability;
   int ca = f >= 27 ? ability(pa, 0.2, 0.6) : f >= 24 ? ability(pa, 0.375, 0.425) : f >= 21 ? ability(pa, 0.55, 0.25)
                                                                                            : ability(pa, 0.6, 0.25);
@@ -161,7 +162,8 @@ void new_player_attributes(STAFF* s, int f) {
            p.goalkeeper >= ACCOMPLISHED || p.attacker >= ACCOMPLISHED)
     n = 0;
   else n = -5;
-  p.jumping = clamp20(R_signed(3 * n) + R(20));
+  const int lift = R_signed(3 * n);
+  p.jumping = clamp20(lift + R(20));
   int fitness = 1 + R(20);
   if (fitness > 15) fitness -= R(6);
   else if (fitness < 8) fitness += R(10);
@@ -259,11 +261,11 @@ void renewed_staff_values(STAFF* s) {
     np->directness = static_cast<uint8_t>(1 + R(20));
     np->discipline = static_cast<uint8_t>(1 + R(20));
     np->interference = static_cast<uint8_t>(1 + R(20));
-    np->man_management = static_cast<int8_t>(R(100) - R(100));
+    np->man_management = static_cast<int8_t>(utils_random_margin(100, 100));
     if (big) np->patience = static_cast<uint8_t>(1 + R(20));
     else if (r > 3250) np->patience = static_cast<uint8_t>(R(5) != 0 ? 5 + R(16) : 1 + R(20));
     else np->patience = static_cast<uint8_t>(R(10) != 0 ? 6 + R(15) : 1 + R(20));
-    np->motivating = static_cast<int8_t>(r > 3250 ? 1 + R(20) : R(100) - R(100));
+    np->motivating = static_cast<int8_t>(r > 3250 ? 1 + R(20) : utils_random_margin(100, 100));
     if (big) np->resources = static_cast<uint8_t>(listed ? 6 + R(15) : 10 + R(11));
     else if (r > 3250) np->resources = static_cast<uint8_t>(R(10) != 0 ? 1 + R(15) : 6 + R(15));
     else np->resources = static_cast<uint8_t>(R(100) != 0 ? 6 + R(15) : 1 + R(10));

@@ -40,6 +40,7 @@
 #include "code/training/training_manager.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -109,7 +110,7 @@ int32_t club_score(const STAFF* s, const CLUB* club, int t) {
   int16_t l = base_club_score(s, club);
   if (p.potential_ability > utils_random(20) + 100) {
     if (y == 20) l = wrap(l + r / 2 + 7000);
-    else if (utils_random(y) > utils_random(20)) l = wrap(l + r / 2 + 50 * (y + 100));
+    else if (utils_random_margin(y, 20) > 0) l = wrap(l + r / 2 + 50 * (y + 100));
   }
   const bool human = human_controls_club(club, 1, 1);
   if (p.potential_ability > 50 && club->division && comp_table_get(club->division->id)) {
@@ -436,8 +437,9 @@ void PLAYER_REGEN::renew_staff_member(STAFF* s) {
   renewed_staff_values(s);
   if (s->club && CONTRACT_MANAGER::qualifies_for_role(s->club_job, s)) {
     s->wage = 0;
-    s->club_contract_end = DATE::from_day_month_year(1 + utils_random(28), season_month(s->club),
-                                                     current_date.year + 1 + utils_random(6));
+    // The year is drawn before the day.
+    const int year = current_date.year + 1 + utils_random(6);
+    s->club_contract_end = DATE::from_day_month_year(1 + utils_random(28), season_month(s->club), year);
     // The new person takes over the post on terms of his own.
     if (current_contract_manager) {
       if (STAFF_CONTRACT* main = current_contract_manager->get_contract(s)) main->initialise(s, -1);

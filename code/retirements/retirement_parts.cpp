@@ -8,6 +8,7 @@
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 void retirement_clear_playing_terms(STAFF_CONTRACT& c) {
@@ -18,10 +19,10 @@ void retirement_clear_playing_terms(STAFF_CONTRACT& c) {
 }
 
 bool retirement_turns_to_coaching(const STAFF* s) {
-  if (utils_random(s->professionalism) <= utils_random(100)) return false;
+  if (utils_random_margin(s->professionalism, 100) <= 0) return false;
   const int64_t caps = s->caps;
   const int32_t standing = static_cast<int32_t>(std::min<int64_t>(caps * caps * caps + s->player->current_reputation, INT32_MAX));
-  if (utils_random(standing) > utils_random(50000)) return true;
+  if (utils_random_margin(standing, 50000) > 0) return true;
   const int64_t nation = s->nation ? int64_t{s->nation->reputation_level} * caps : 0;
   return 200000 + utils_random(200000) < nation;
 }
