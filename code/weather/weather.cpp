@@ -60,6 +60,12 @@ bool read_region(std::FILE* file, WEATHER_REGION& region) {
 
 int8_t half_sum(int a, int b) { return static_cast<int8_t>(std::clamp((a + b) / 2, 0, 100)); }
 
+// Half the sum of two draws below 100; the second is drawn first.
+int8_t half_sum_of_draws() {
+  const int32_t second = utils_random(100);
+  return half_sum(utils_random(100), second);
+}
+
 // The index of the first threshold the value lies below; `count` when none.
 int band(int value, const int8_t* thresholds, int count) {
   for (int i = 0; i < count; ++i)
@@ -127,9 +133,9 @@ bool WEATHER::read_config(const char* path) {
 void WEATHER::draw_city_states() {
   cities_.assign(static_cast<size_t>(std::max(db_city_count, 0)), CITY_WEATHER{});
   for (CITY_WEATHER& c : cities_) {
-    c.wind = half_sum(utils_random(100), utils_random(100));
-    c.precipitation = half_sum(utils_random(100), utils_random(100));
-    c.temperature = half_sum(utils_random(100), utils_random(100));
+    c.wind = half_sum_of_draws();
+    c.precipitation = half_sum_of_draws();
+    c.temperature = half_sum_of_draws();
     c.snow_kind = static_cast<uint8_t>(utils_random(3));
   }
 }
