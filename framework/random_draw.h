@@ -47,10 +47,37 @@ inline int32_t utils_random_wide(int32_t n) {
 // each `draw(n)` with a bound of 1..65535 gives what utils_random(n) would; `random_run_end`
 // moves the sequence on past the draws taken. A run that would reach the table's end (where the
 // sequence wraps and draws a new mixer) does not start: the caller then draws one by one.
+//
+// A small bound (1..255) takes its remainder without a division: the dividend (a mixer and a table
+// entry, each at most 65535, so below 2^17) times the bound's reciprocal, 2^32 / n rounded up, keeps
+// in its low 32 bits the dividend's fraction of the bound, and that fraction times the bound is the
+// remainder. With a 17-bit dividend and an 8-bit bound 32 bits of fraction are exact; the test
+// compares it with % for every such pair.
+namespace random_detail {
+constexpr int32_t SMALL_BOUNDS = 256;
+struct SMALL_RECIPROCALS {
+  uint32_t of[SMALL_BOUNDS];
+};
+constexpr SMALL_RECIPROCALS small_reciprocals_table() {
+  SMALL_RECIPROCALS r{};
+  for (uint32_t n = 1; n < SMALL_BOUNDS; ++n) r.of[n] = UINT32_MAX / n + 1;  // 0 for 1: every remainder is 0
+  return r;
+}
+inline constexpr SMALL_RECIPROCALS small_reciprocals = small_reciprocals_table();
+}  // namespace random_detail
+
+// x % n for 0 <= x < 2^17 and 1 <= n <= 255.
+[[gnu::always_inline]] inline int32_t small_remainder(int32_t x, int32_t n) {
+  const uint32_t fraction = random_detail::small_reciprocals.of[n] * static_cast<uint32_t>(x);
+  return static_cast<int32_t>((static_cast<uint64_t>(fraction) * static_cast<uint32_t>(n)) >> 32);
+}
+
 struct RANDOM_RUN {
   const int32_t* next;
   int32_t mixer;
   int32_t draw(int32_t n) { return (mixer + *next++) % n; }
+  // draw(n) for a bound of 1..255.
+  int32_t draw_small(int32_t n) { return small_remainder(mixer + *next++, n); }
 };
 inline bool random_run_begin(int32_t count, RANDOM_RUN& run) {
   const int32_t next = random_detail::cursor + 1;
@@ -64,13 +91,19 @@ inline void random_run_end(const RANDOM_RUN& run) {
 }
 
 // Calls body(draw), where draw(n) takes the next number of the sequence as utils_random(n) would:
-// straight from the table when `bounds_fit` (every bound the body draws with lies in 1..65535)
-// and its at most `count` draws stay before the table's end, else one draw at a time.
-template <typename BODY>
+// straight from the table when `bounds_fit` (every bound the body draws with lies in 1..65535, or
+// in 1..255 for RUN_BOUNDS::SMALL, whose run takes its remainders without a division) and its at
+// most `count` draws stay before the table's end, else one draw at a time.
+enum class RUN_BOUNDS { ANY, SMALL };
+template <RUN_BOUNDS BOUNDS = RUN_BOUNDS::ANY, typename BODY>
 void random_draws(int32_t count, bool bounds_fit, BODY body) {
   RANDOM_RUN run;
   if (bounds_fit && random_run_begin(count, run)) {
-    body([&run](int32_t n) { return run.draw(n); });
+    if constexpr (BOUNDS == RUN_BOUNDS::SMALL) {
+      body([&run](int32_t n) { return run.draw_small(n); });
+    } else {
+      body([&run](int32_t n) { return run.draw(n); });
+    }
     random_run_end(run);
     return;
   }

@@ -24,11 +24,11 @@ struct AT_RISK {
   int area = NO_AREA;
 };
 
-// At most five draws, in a run from the random table when it has them; a bound of 0 draws
-// nothing and gives 0, as utils_random(0) does.
+// At most five draws, in a run from the random table when it has them (every bound lies in
+// 1..101); a bound of 0 draws nothing and gives 0, as utils_random(0) does.
 uint8_t draw_severity() {
   int s = 0;
-  random_draws(5, true, [&](auto draw) {
+  random_draws<RUN_BOUNDS::SMALL>(5, true, [&](auto draw) {
     auto upto = [&](int n) { return n > 0 ? draw(n) : 0; };
     s = upto(draw(102));
     if (s > 50 && draw(3) != 0) s = upto(draw(76));

@@ -50,13 +50,16 @@ constexpr int TICK_DRAWS = 14;
 void MATCH_PLAYER::draw_tick_rolls() {
   const TICK_LIMITS& l = tick_limits;
   const int pace_limit = static_cast<int>(condition * 0.0025f) + l.pace - 25;
-  // With every limit above 0 (each is below 65535: the pace limit sums a byte and at most 25, the
-  // rest are bytes) the draws run straight from the table, unless the run would reach its end. A
-  // limit is above 0 when one less has no sign bit: the bits of all of them together show it.
-  const int any_below_one = (pace_limit - 1) | (l.positioning - 1) | (l.movement - 1) | (l.marking - 1) |
-                            (l.flair - 1) | (l.vision - 1) | (l.decisions - 1) | (l.anticipation - 1) |
-                            (l.work_rate - 1) | (l.agility - 1);
-  random_draws(TICK_DRAWS, any_below_one >= 0, [&](auto draw) { draw_rolls(tick_rolls, l, pace_limit, draw); });
+  // With every limit in 1..255 the draws run straight from the table, their remainders taken
+  // without a division, unless the run would reach its end. The limits other than pace are signed
+  // bytes, below 255 already; a limit is above 0 when one less has no sign bit, and the pace limit
+  // (a byte plus its share of the condition) at most 255 when 255 less it has none: the bits of
+  // all of them together show it.
+  const int out_of_bounds = (pace_limit - 1) | (255 - pace_limit) | (l.positioning - 1) | (l.movement - 1) |
+                            (l.marking - 1) | (l.flair - 1) | (l.vision - 1) | (l.decisions - 1) |
+                            (l.anticipation - 1) | (l.work_rate - 1) | (l.agility - 1);
+  random_draws<RUN_BOUNDS::SMALL>(TICK_DRAWS, out_of_bounds >= 0,
+                                  [&](auto draw) { draw_rolls(tick_rolls, l, pace_limit, draw); });
 }
 
 void MATCH_PLAYER::tick_update() {

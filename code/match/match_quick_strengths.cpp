@@ -229,7 +229,7 @@ void consistency_draws(FOUR_LANES& values, const PLAYER& r) {
   constexpr float FALL[2] = {1.0f, 0.75f};
   const int consistency = r.consistency;
   float falls[3];
-  random_draws(6, consistency > 0, [&](auto draw) {
+  random_draws<RUN_BOUNDS::SMALL>(6, consistency > 0, [&](auto draw) {  // a byte and 20: small bounds
     for (float& fall : falls) {
       const int a = draw(consistency);
       fall = FALL[a < draw(20)];

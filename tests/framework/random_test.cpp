@@ -2,6 +2,7 @@
 // draws sharing the seeded generator, and a margin of two draws taken in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/random_discard.h"
@@ -200,24 +201,51 @@ TEST(Random, DrawsInARunOrOneByOneAreTheSame) {
   };
   const CASE cases[] = {
       {0, {1, 20, 127, 65535}, true},
+      {0, {1, 2, 101, 255, 254}, true},  // small bounds: a run of either kind
       {0, {20, 0, -6, 100000, 7}, false},
       {RANDOM_TABLE_SIZE - 44, {5, 6, 7, 8}, true},  // the third draw wraps
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.lead);
-    utils_seed_random(1);
-    for (int i = 0; i < c.lead; ++i) utils_random(2);
-    std::vector<int32_t> plain;
-    for (const int32_t n : c.bounds) plain.push_back(utils_random(n));
-    const int32_t after = utils_random(1000);
-    utils_seed_random(1);
-    for (int i = 0; i < c.lead; ++i) utils_random(2);
-    std::vector<int32_t> drawn;
-    random_draws(static_cast<int32_t>(c.bounds.size()), c.fit, [&](auto draw) {
-      for (const int32_t n : c.bounds) drawn.push_back(draw(n));
-    });
-    EXPECT_EQ(drawn, plain);
-    EXPECT_EQ(utils_random(1000), after);
+    const bool small = std::all_of(c.bounds.begin(), c.bounds.end(), [](int32_t n) { return n >= 1 && n <= 255; });
+    for (const RUN_BOUNDS bounds : {RUN_BOUNDS::ANY, RUN_BOUNDS::SMALL}) {
+      if (bounds == RUN_BOUNDS::SMALL && c.fit && !small) continue;
+      SCOPED_TRACE(bounds == RUN_BOUNDS::SMALL ? "small bounds" : "any bounds");
+      utils_seed_random(1);
+      for (int i = 0; i < c.lead; ++i) utils_random(2);
+      std::vector<int32_t> plain;
+      for (const int32_t n : c.bounds) plain.push_back(utils_random(n));
+      const int32_t after = utils_random(1000);
+      utils_seed_random(1);
+      for (int i = 0; i < c.lead; ++i) utils_random(2);
+      std::vector<int32_t> drawn;
+      auto body = [&](auto draw) {
+        for (const int32_t n : c.bounds) drawn.push_back(draw(n));
+      };
+      const auto count = static_cast<int32_t>(c.bounds.size());
+      if (bounds == RUN_BOUNDS::SMALL) {
+        random_draws<RUN_BOUNDS::SMALL>(count, c.fit, body);
+      } else {
+        random_draws(count, c.fit, body);
+      }
+      EXPECT_EQ(drawn, plain);
+      EXPECT_EQ(utils_random(1000), after);
+    }
+  }
+}
+
+// The remainder without a division is the remainder for every bound of 1..255 and every dividend
+// a draw can give (a mixer of at most 65535 and a table entry of at most 65334, below 2^17), the
+// largest ones included.
+TEST(Random, ASmallBoundsRemainderIsTheRemainderOfEveryDividendADrawGives) {
+  const int32_t largest = 65535 + *std::max_element(random_table, random_table + RANDOM_TABLE_SIZE);
+  ASSERT_LT(largest, 1 << 17);
+  for (int32_t n = 1; n <= 255; ++n) {
+    int32_t wrong = -1;
+    for (int32_t x = 0; x < (1 << 17) && wrong < 0; ++x) {
+      if (small_remainder(x, n) != x % n) wrong = x;
+    }
+    ASSERT_EQ(wrong, -1) << "bound " << n;
   }
 }
 
