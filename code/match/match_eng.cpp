@@ -165,6 +165,7 @@ bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
       place.row = player.zone_row;
       place.flags |= PLACE_ON_GRID;
       place.base = static_cast<int16_t>(zone_distance_base(column, row));
+      keep_scan_bases(player.side, on_pitch_rank[player.side][i]);
     } else {
       places_stale = 1;
     }
@@ -197,10 +198,27 @@ void KZ3_MATCH_ENGINE::keep_places() const {
       on_pitch_order[side][k] = static_cast<uint8_t>(i);
       on_pitch_rank[side][i] = static_cast<uint8_t>(k);
       if (!(pitch_places[side][k].flags & PLACE_ON_GRID)) places_off_grid[side] = 1;
+      keep_scan_bases(side, k);
     }
   }
   places_stale = 0;
   ++places_taken;
+}
+
+namespace {
+// The base a scan reads for the place: its own when it has the flag, else the far base.
+int16_t scan_base(const PITCH_PLACE& place, uint8_t flag) { return place.flags & flag ? place.base : SCAN_FAR_BASE; }
+}  // namespace
+
+void KZ3_MATCH_ENGINE::keep_scan_bases(int side, int k) const {
+  const PITCH_PLACE& place = pitch_places[side][k];
+  no_keeper_bases[side][k] = scan_base(place, PLACE_NO_KEEPER_FLAG);
+  outfield_bases[side][k] = scan_base(place, PLACE_OUTFIELD);
+}
+
+bool KZ3_MATCH_ENGINE::scan_bases_hold(int side, int k, const PITCH_PLACE& fresh) const {
+  return pitch_places[side][k].base == fresh.base && no_keeper_bases[side][k] == scan_base(fresh, PLACE_NO_KEEPER_FLAG) &&
+         outfield_bases[side][k] == scan_base(fresh, PLACE_OUTFIELD);
 }
 
 bool KZ3_MATCH_ENGINE::kept_places_hold() const {
@@ -214,7 +232,7 @@ bool KZ3_MATCH_ENGINE::kept_places_hold() const {
       const bool off_grid = !(fresh.flags & PLACE_ON_GRID);
       if (k >= on_pitch_count[side] || on_pitch_order[side][k] != i || on_pitch_rank[side][i] != k ||
           kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags ||
-          (!off_grid && kept.base != fresh.base) || (off_grid && !places_off_grid[side])) {
+          (!off_grid && !scan_bases_hold(side, k, fresh)) || (off_grid && !places_off_grid[side])) {
         return false;
       }
       ++k;

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "code/match/match_pl.h"
+#include "code/match/zone_scan.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_official.h"
@@ -332,11 +333,49 @@ class KZ3_MATCH_ENGINE {
     if (places_stale) keep_places();
     return places_off_grid[side] ? nullptr : zone_distance_row(zone_distance_index(column, row));
   }
+  // A scan of a side's kept places for a zone (see zone_scan.h): every place is read, those that
+  // do not count through the far base.
+  struct PLACE_SCAN {
+    int count;
+    const int16_t* no_keeper;  // the side's no_keeper_bases
+    const int16_t* outfield;   // the side's outfield_bases
+    const float* distances;    // the zone's distances by base
+    const uint8_t* pressures;  // the zone's pressures by base
+    // The least distance of the places by the bases; SCAN_NOBODY_NEAR when none counts.
+    float least_distance(const int16_t* bases) const {
+      float best = SCAN_NOBODY_NEAR;
+      for (int k = 0; k < count; ++k) {
+        const float d = distances[bases[k]];
+        best = d < best ? d : best;
+      }
+      return best;
+    }
+    int outfield_pressure() const {
+      int pressure = 0;
+      for (int k = 0; k < count; ++k) pressure += pressures[outfield[k]];
+      return pressure;
+    }
+  };
+  // While play runs, with the zone and every player of the side on the pitch on the grid: the scan
+  // of the side's kept places for the zone and true; else false (the caller scans the places).
+  bool kept_scan(int side, int column, int row, PLACE_SCAN& scan) const {
+    if (!places_kept || !on_grid(column, row)) return false;
+    if (places_stale) keep_places();
+    if (places_off_grid[side]) return false;
+    const int index = zone_distance_index(column, row);
+    scan = {on_pitch_count[side], no_keeper_bases[side], outfield_bases[side], zone_scan_distances(index),
+            zone_scan_pressures(index)};
+    return true;
+  }
   // Takes every place afresh from the records.
   void keep_places() const;
+  // The scans' bases of the side's k-th kept place, from the place.
+  void keep_scan_bases(int side, int k) const;
   // Whether the kept places are what the records give now (the check mode's question); true
   // while they are not kept or stale.
   bool kept_places_hold() const;
+  // Whether the k-th kept place's base and scan bases are those of the fresh place (on the grid).
+  bool scan_bases_hold(int side, int k, const PITCH_PLACE& fresh) const;
 
   // The direction from one zone to another: the current ball direction for the same zone.
   int16_t direction_between(int c1, int r1, int c2, int r2) const {
@@ -860,6 +899,10 @@ class KZ3_MATCH_ENGINE {
   mutable uint8_t on_pitch_rank[MATCH_SIDES][MATCH_SQUAD]{};
   mutable uint8_t on_pitch_count[MATCH_SIDES]{};
   mutable uint8_t places_off_grid[MATCH_SIDES]{};  // a player on the pitch stands off the grid
+  // The bases the scans read for the k-th place: its own base when it counts (a position without
+  // the goalkeeper's flag; an outfield player), else SCAN_FAR_BASE; set with the place.
+  mutable int16_t no_keeper_bases[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable int16_t outfield_bases[MATCH_SIDES][MATCH_SQUAD]{};
   // Quick play's pickers' view of each side, kept while play runs as the places are.
   mutable uint8_t quick_picks_stale = 1;
   mutable uint8_t quick_picks_count[MATCH_SIDES]{};

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr uint8_t NOBODY = 255;
-constexpr float NOBODY_NEAR = 5000.0f;
+constexpr float NOBODY_NEAR = SCAN_NOBODY_NEAR;
 constexpr int ATTACKING = 1;
 constexpr int DEFENDING = 0;
 
@@ -49,11 +49,14 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 }
 
 // The scans below are the engine's most asked questions: each reads the side's places and asks a
-// player's record only for what the place does not hold (whether he is busy).
+// player's record only for what the place does not hold (whether he is busy). Busy players
+// included, while play runs with the side on the grid, the kept scan bases serve them: no test on
+// a place at all.
 // The nearest is the least distance of the players it counts, taken over all of them without a
 // branch on each (no distance is below 0, so none comes after one on the zone). The busy test
 // stands outside the scan, so that the scan asking no record reads the places alone.
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
+  if (PLACE_SCAN scan; include_busy && kept_scan(side, column, row, scan)) return scan.least_distance(scan.no_keeper);
   float best = NOBODY_NEAR;
   offer_places_at(side, column, row, include_busy, [&best](PITCH_PLACE q, float d) {
     best = (q.flags & PLACE_NO_KEEPER_FLAG) && d < best ? d : best;
@@ -63,6 +66,9 @@ float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool inc
 
 // A zone within 1.5 is the zone itself or a neighbour, diagonals included.
 uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool include_busy) const {
+  if (PLACE_SCAN scan; include_busy && kept_scan(side, column, row, scan)) {
+    return static_cast<uint8_t>(scan.outfield_pressure());
+  }
   int pressure = 0;
   offer_places_at(side, column, row, include_busy, [&pressure](PITCH_PLACE q, float d) {
     const bool counts = d < 1.5f && (q.flags & PLACE_OUTFIELD);
@@ -72,6 +78,9 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
 }
 
 KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int side, int column, int row) const {
+  if (PLACE_SCAN scan; kept_scan(side, column, row, scan)) {
+    return {scan.least_distance(scan.no_keeper), static_cast<uint8_t>(scan.outfield_pressure())};
+  }
   float best = NOBODY_NEAR;
   int pressure = 0;
   offer_places_at(side, column, row, true, [&best, &pressure](PITCH_PLACE q, float d) {

@@ -44,7 +44,11 @@ bool towards_weaker_foot(const MATCH_PLAYER& p, int c, int pc) {
 // The nearest opposing outfield player on the pitch to the zone, squared; 5000 squared when none.
 // The least distance is taken over every place without a branch on each.
 float nearest_opponent_squared(const KZ3_MATCH_ENGINE& e, int side, int c, int r) {
-  float m = 5000.0f;
+  if (KZ3_MATCH_ENGINE::PLACE_SCAN scan; e.kept_scan(1 - side, c, r, scan)) {
+    const float m = scan.least_distance(scan.outfield);
+    return m * m;
+  }
+  float m = SCAN_NOBODY_NEAR;
   e.each_place_at(1 - side, c, r, [&](PITCH_PLACE q, int, float d) {
     m = (q.flags & PLACE_OUTFIELD) && d < m ? d : m;
     return false;

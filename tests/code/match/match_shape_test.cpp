@@ -3,6 +3,8 @@
 // targets with the team instructions that move them.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "code/match/match_eng.h"
 #include "framework/utils.h"
 #include "tests/code/match/pitch_sides.h"
@@ -104,6 +106,82 @@ TEST_F(MatchShapeTest, NearestPlayersAndThePressureOnAZone) {
   player(HOME, 3).set_zone(0, 11);
   player(HOME, 6).set_zone(0, 11);
   EXPECT_TRUE(engine_->is_nearest(player(HOME, 0), 4, 5));  // the busy one does not count
+}
+
+// While play runs the scans read the kept places through their scan bases, a place that does not
+// count through the far base: for every zone and both sides they answer what the places read one by
+// one answer, with a goalkeeper, a player whose position carries the goalkeeper's flag among others
+// (outfield, but not counted for the nearest) and a side crowded into one corner, before and after
+// players move while the places are kept.
+TEST_F(MatchShapeTest, TheKeptScansOfTheSidesAnswerWhatThePlacesAnswer) {
+  engine_->general_positions[HOME][2] = POSITION_GOALKEEPER | POSITION_DEFENDER;
+  for (int n = 5; n < 11; ++n) player(AWAY, n).set_zone(8, 11);
+  struct ANSWERS {
+    float nearest[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
+    int pressure[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
+    KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE both[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
+    bool space_found[MATCH_SIDES][11];
+    int8_t space[MATCH_SIDES][11][2];
+  };
+  auto answers = [&] {
+    auto a = std::make_unique<ANSWERS>();
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      for (int c = 0; c < PITCH_COLUMNS; ++c) {
+        for (int r = 0; r < PITCH_ROWS; ++r) {
+          a->nearest[side][c][r] = engine_->nearest_distance(side, c, r, true);
+          a->pressure[side][c][r] = engine_->zone_pressure(side, c, r, true);
+          a->both[side][c][r] = engine_->space_and_pressure(side, c, r);
+        }
+      }
+      for (int n = 0; n < 11; ++n) {  // no draw: no flags, every tick roll 5
+        int8_t* zone = a->space[side][n];
+        zone[0] = player(side, n).zone_column;
+        zone[1] = player(side, n).zone_row;
+        a->space_found[side][n] = engine_->find_space(player(side, n), zone[0], zone[1], 0);
+      }
+    }
+    return a;
+  };
+  auto expect_same = [&](const ANSWERS& plain, const ANSWERS& kept) {
+    for (int side = 0; side < MATCH_SIDES; ++side) {
+      for (int c = 0; c < PITCH_COLUMNS; ++c) {
+        for (int r = 0; r < PITCH_ROWS; ++r) {
+          SCOPED_TRACE(testing::Message() << "side " << side << " zone " << c << "," << r);
+          EXPECT_EQ(kept.nearest[side][c][r], plain.nearest[side][c][r]);
+          EXPECT_EQ(kept.pressure[side][c][r], plain.pressure[side][c][r]);
+          EXPECT_EQ(kept.both[side][c][r].nearest, plain.nearest[side][c][r]);
+          EXPECT_EQ(kept.both[side][c][r].pressure, plain.pressure[side][c][r]);
+        }
+      }
+      for (int n = 0; n < 11; ++n) {
+        SCOPED_TRACE(testing::Message() << "side " << side << " player " << n);
+        EXPECT_EQ(kept.space_found[side][n], plain.space_found[side][n]);
+        EXPECT_EQ(kept.space[side][n][0], plain.space[side][n][0]);
+        EXPECT_EQ(kept.space[side][n][1], plain.space[side][n][1]);
+      }
+    }
+  };
+  engine_->places_kept = 0;
+  const auto plain = answers();
+  EXPECT_FLOAT_EQ(plain->nearest[HOME][2][1], 1.0f);  // not the player with the goalkeeper's flag in it
+  EXPECT_EQ(plain->pressure[HOME][2][1], 3 + 1 + 1);  // ... but his pressure counts
+  engine_->places_kept = 1;
+  engine_->note_lineup_change();
+  {
+    SCOPED_TRACE("as placed");
+    expect_same(*plain, *answers());
+  }
+  // Moves while the places are kept follow into the scan bases, the places taken no more afresh.
+  player(HOME, 2).set_zone(6, 7);
+  player(HOME, 7).set_zone(6, 8);
+  player(AWAY, 0).set_zone(6, 9);
+  player(AWAY, 3).set_zone(0, 0);
+  ASSERT_FALSE(engine_->places_stale);
+  EXPECT_TRUE(engine_->kept_places_hold());
+  const auto kept = answers();
+  engine_->places_kept = 0;
+  SCOPED_TRACE("after moves");
+  expect_same(*answers(), *kept);
 }
 
 // Targets for the phase of play, with the team instructions that move them, as (row after) for
