@@ -58,27 +58,29 @@ struct CLUB_JUDGE {
   bool operator==(const CLUB_JUDGE&) const = default;
 };
 
-// The figures a player's value before his contract and the judging club's strength count is worked
-// out from: his reputation to the club's manager, what the manager's view of his potential comes
-// from (the manager, the judging rating of his eye, the game's seed; the player's potential, age
-// and positions are beside), his reputations, age (and with his caps), position ratings and the
-// attributes that count. No padding: compared whole.
+// What a player's value before his contract and the judging club's strength count is worked out
+// from, as the records hold it: four words of his playing record (bytes 7-14, 15-22, 39-46 and
+// 47-54, the bytes the value does not read masked out: potential, home and world reputation,
+// position ratings, the attributes that count) and its byte 67, his age, caps and his nation's
+// reputation level, his reputation to the club's manager, and what the manager's view of his
+// potential reads beside (the manager, the judging rating of his eye, the game's seed). The same
+// figures give the same view and the same value. No padding: compared whole, a word at a time.
 struct VALUE_FIGURES {
+  uint64_t record[4];
   int32_t judge;  // the manager's staff id, -1 for none
   int32_t seed;
   int16_t w;
-  int16_t potential;
-  int16_t home;
-  int16_t world;
   int16_t age;
-  int16_t effective_age;
+  int16_t level;  // his nation's reputation level when he has caps and a nation, else 0
+  uint8_t caps;
   uint8_t eye;
-  uint8_t positions[5];
-  int8_t attributes[6];
-  uint8_t known;  // 1 for figures taken with the manager's record, 2 without; a kept entry of zeros matches none
-  uint8_t spare[7];
+  int8_t byte_67;
+  // 1 for figures taken with the manager's record, 2 without, plus 4 with a nation's level; a kept
+  // entry of zeros matches none
+  uint8_t known;
+  uint8_t spare[6];
 };
-static_assert(sizeof(VALUE_FIGURES) == 40 && offsetof(VALUE_FIGURES, spare) == 33, "VALUE_FIGURES is compared byte for byte");
+static_assert(sizeof(VALUE_FIGURES) == 56 && offsetof(VALUE_FIGURES, spare) == 50, "VALUE_FIGURES is compared whole");
 
 // A person's main and loan contracts, and the one of them that is with a club (none: null).
 struct CLUB_CONTRACTS {

@@ -3,6 +3,9 @@
 // the market mode, the time left on his contract. A non-player is worth the compensation his club
 // would ask.
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <iterator>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -113,7 +116,6 @@ struct JUDGED {
   int judged;
   int age;
   int effective_age;
-  const CLUB_VALUE_TERMS& terms;
 };
 
 // The value the judging club sees before his contract and its strength count: a base by his best
@@ -137,62 +139,82 @@ double weighted_value(double v, const CLUB_VALUE_TERMS& terms) {
   return std::max(v, 5000 * h);
 }
 
-// Every figure unweighted_value reads with a judging club, with what the manager's view of his
-// potential is worked out from in place of the view itself: the same figures give the same view
-// and the same value.
-VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
+// The value before his contract and the judging club's strength count, his age counted up by his
+// caps (as experience, up to his peak), `judged` the manager's view of his potential.
+double value_before_strength(const STAFF& person, const CLUB* club, int w, int judged) {
   const PLAYER& p = *person.player;
-  const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
+  const BASE base = base_of(p);
+  const int age = person.age;
+  int effective_age = age;
+  if (person.caps && person.nation) {
+    const auto c = static_cast<int16_t>(person.caps * person.nation->reputation_level / 18);
+    const int room = base.peak - age;
+    effective_age += room < 0 ? 0 : std::clamp<int>(c, 0, room);
+  }
+  return unweighted_value(p, base, JUDGED{club, w, judged, age, effective_age});
+}
+
+// A mask of the bytes at these places of a word of eight (a byte's place as memcpy lays it).
+constexpr uint64_t bytes_mask(std::initializer_list<int> places) {
+  std::array<uint8_t, 8> bytes{};
+  for (const int at : places) bytes[static_cast<size_t>(at)] = 0xff;
+  return std::bit_cast<uint64_t>(bytes);
+}
+
+// The words of the playing record the value reads, and of each the bytes it reads: potential, home
+// reputation and world reputation (bytes 7-10 and 13-14; his current reputation comes as his
+// reputation to the manager); the goalkeeper, defensive midfielder, midfielder, attacking
+// midfielder and attacker ratings (15 and 18-21); attributes 39, 40 and 45; and 47 and 54.
+constexpr int RECORD_WORD_AT[4] = {7, 15, 39, 47};
+constexpr uint64_t RECORD_WORD_MASK[4] = {bytes_mask({0, 1, 2, 3, 6, 7}), bytes_mask({0, 3, 4, 5, 6}),
+                                          bytes_mask({0, 1, 6}), bytes_mask({0, 7})};
+
+// Every figure value_before_strength and the manager's view read with a judging club, as the
+// records hold them (`w` his reputation to the manager).
+VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
+  const PLAYER& p = *person.player;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
   VALUE_FIGURES f{};
+  for (size_t i = 0; i < std::size(f.record); ++i) {
+    uint64_t word;
+    std::memcpy(&word, bytes + RECORD_WORD_AT[i], sizeof word);
+    f.record[i] = word & RECORD_WORD_MASK[i];
+  }
   f.judge = judge.judge_id;
   f.seed = game_seed_value;
-  f.w = static_cast<int16_t>(j.w);
-  f.potential = p.potential_ability;
+  f.w = static_cast<int16_t>(w);
+  f.age = person.age;
+  f.caps = person.caps;
+  const bool levelled = person.caps && person.nation;
+  f.level = levelled ? person.nation->reputation_level : 0;
   f.eye = judge.eye;
-  f.home = p.home_reputation;
-  f.world = p.world_reputation;
-  f.age = static_cast<int16_t>(j.age);
-  f.effective_age = static_cast<int16_t>(j.effective_age);
-  const uint8_t positions[5] = {p.goalkeeper, p.defensive_midfielder, p.midfielder, p.attacking_midfielder, p.attacker};
-  std::memcpy(f.positions, positions, sizeof positions);
-  const int8_t attributes[6] = {a(39), a(40), a(45), a(47), a(54), a(67)};
-  std::memcpy(f.attributes, attributes, sizeof attributes);
-  f.known = judge.has_eye ? 1 : 2;
+  f.byte_67 = static_cast<int8_t>(bytes[67]);
+  f.known = static_cast<uint8_t>((judge.has_eye ? 1 : 2) | (levelled ? 4 : 0));
   return f;
 }
 
-// Whether the kept figures are those figures_of would give now, figure by figure, stopping at the
-// first that differs (the kept spare bytes are always zero, as figures_of leaves them).
-bool same_figures(const VALUE_FIGURES& k, const STAFF& person, const CLUB_JUDGE& judge, const JUDGED& j) {
-  const PLAYER& p = *person.player;
-  const auto a = [&p](int offset) { return reinterpret_cast<const int8_t*>(&p)[offset]; };
-  return k.judge == judge.judge_id && k.seed == game_seed_value && k.w == static_cast<int16_t>(j.w) &&
-         k.potential == p.potential_ability && k.eye == judge.eye && k.home == p.home_reputation &&
-         k.world == p.world_reputation && k.age == static_cast<int16_t>(j.age) &&
-         k.effective_age == static_cast<int16_t>(j.effective_age) && k.positions[0] == p.goalkeeper &&
-         k.positions[1] == p.defensive_midfielder && k.positions[2] == p.midfielder &&
-         k.positions[3] == p.attacking_midfielder && k.positions[4] == p.attacker && k.attributes[0] == a(39) &&
-         k.attributes[1] == a(40) && k.attributes[2] == a(45) && k.attributes[3] == a(47) && k.attributes[4] == a(54) &&
-         k.attributes[5] == a(67) && k.known == (judge.has_eye ? 1 : 2);
+static_assert(sizeof(VALUE_FIGURES) % sizeof(uint64_t) == 0, "VALUE_FIGURES is compared a word at a time");
+
+// Whether two records of figures are the same, a word at a time (the spare bytes are always zero,
+// as figures_of leaves them).
+bool same_figures(const VALUE_FIGURES& a, const VALUE_FIGURES& b) {
+  uint64_t x[sizeof a / sizeof(uint64_t)], y[sizeof b / sizeof(uint64_t)];
+  std::memcpy(x, &a, sizeof a);
+  std::memcpy(y, &b, sizeof b);
+  uint64_t differ = 0;
+  for (size_t i = 0; i < std::size(x); ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
 }
 
-// Whether the kept figures still hold. The manager's check mode compares the whole record as well,
-// and for figures that hold works the value out the plain way (the manager's view asked afresh)
-// against the kept one; a difference is reported and the value worked out again.
-bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& kept, double kept_value, const STAFF& person,
-                  const CLUB_JUDGE& judge, const BASE& base, const JUDGED& j) {
-  const bool same = same_figures(kept, person, judge, j);
-  if (!m.check_index) return same;
-  const VALUE_FIGURES now = figures_of(person, judge, j);
-  if (same != (std::memcmp(&now, &kept, sizeof now) == 0)) {
-    ++m.index_mismatches;
-    error_report_detail(__FILE__, __LINE__, "contract pass: a kept value's figures compared wrongly");
-    return false;
-  }
-  if (!same) return false;
-  JUDGED plain = j;
-  plain.judged = team_selection_perceived_ability(judge.judge, &person, j.club, 1, j.w);
-  if (std::bit_cast<uint64_t>(unweighted_value(*person.player, base, plain)) == std::bit_cast<uint64_t>(kept_value))
+// Whether the kept figures still hold. The manager's check mode works the value out the plain way
+// (the manager's view asked afresh) for figures that hold, against the kept one; a difference is
+// reported and the value worked out again.
+bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& now, const VALUE_FIGURES& kept, double kept_value,
+                  const STAFF& person, const CLUB_JUDGE& judge, const CLUB* club, int w) {
+  if (!same_figures(now, kept)) return false;
+  if (!m.check_index) return true;
+  const int view = team_selection_perceived_ability(judge.judge, &person, club, 1, w);
+  if (std::bit_cast<uint64_t>(value_before_strength(person, club, w, view)) == std::bit_cast<uint64_t>(kept_value))
     return true;
   ++m.index_mismatches;
   error_report_detail(__FILE__, __LINE__, "contract pass: a kept value differs from the value worked out afresh");
@@ -293,34 +315,23 @@ void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT
 // The player's value with `judge` the judging club's manager as the value reads him.
 int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club, const CLUB_JUDGE& judge, int asking_mode,
                                           int judged, const STAFF_CONTRACT* own) {
-  const PLAYER& p = *person->player;
-  const BASE base = base_of(p);
-  const int age = person->age;
   const int w = club ? reputation_to(person, judge) : 0;
-  int effective_age = age;
-  if (person->caps && person->nation) {
-    const auto c = static_cast<int16_t>(person->caps * person->nation->reputation_level / 18);
-    const int room = base.peak - age;
-    effective_age += room < 0 ? 0 : std::clamp<int>(c, 0, room);
-  }
   // Without a judging club the strength is 2: a draw here would move the game's sequence from a
   // screen's query.
   const CLUB_VALUE_TERMS terms = value_terms(club);
-  JUDGED j{club, w, judged, age, effective_age, terms};
   // Within a pass the value is kept with its figures (a negative reputation, never met, is not
   // kept: the view then looks the reputation up itself).
   const bool view_kept = club && judged == -1;
   KEPT_VALUE* kept = view_kept && w >= 0 ? kept_value_of(person) : nullptr;
   double v;
   if (!kept) {
-    if (view_kept) j.judged = kept_view(judge, person, club, w);
-    v = unweighted_value(p, base, j);
-  } else if (figures_hold(*this, kept->figures, kept->value, *person, judge, base, j)) {
+    v = value_before_strength(*person, club, w, view_kept ? kept_view(judge, person, club, w) : judged);
+  } else if (const VALUE_FIGURES now = figures_of(*person, judge, w);
+             figures_hold(*this, now, kept->figures, kept->value, *person, judge, club, w)) {
     v = kept->value;
   } else {
-    j.judged = kept_view(judge, person, club, w);
-    v = unweighted_value(p, base, j);
-    *kept = {figures_of(*person, judge, j), v};
+    v = value_before_strength(*person, club, w, kept_view(judge, person, club, w));
+    *kept = {now, v};
   }
   v = weighted_value(v, terms);
 
