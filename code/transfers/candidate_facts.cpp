@@ -180,7 +180,8 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
 
 const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, int count) {
   if (window_depth_ == 0 || !table || count <= 0) return nullptr;
-  if (table == pool_table_ && pool_orders_ == table_orders_ && pool_facts_.size() == static_cast<size_t>(count))
+  const uint32_t orders = table_orders(table);
+  if (table == pool_table_ && pool_orders_ == orders && pool_facts_.size() == static_cast<size_t>(count))
     return pool_facts_.data();
   pool_facts_.clear();
   pool_facts_.reserve(static_cast<size_t>(count));
@@ -203,7 +204,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     pool_keys_.push_back(pool_key(place.facts));
   }
   pool_table_ = table;
-  pool_orders_ = table_orders_;
+  pool_orders_ = orders;
   return pool_facts_.data();
 }
 

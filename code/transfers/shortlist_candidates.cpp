@@ -86,9 +86,10 @@ int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club
 }
 
 // Puts a nearly sorted table back in order by moving each entry back to its place (the scores move
-// a little from day to day); false, with the table still a permutation, after `limit` moves.
-bool settle(std::vector<CANDIDATE>& table, size_t limit) {
-  size_t moves = 0;
+// a little from day to day); false, with the table still a permutation, after `limit` moves. The
+// moves made into `moves` (none: the order was kept).
+bool settle(std::vector<CANDIDATE>& table, size_t limit, size_t& moves) {
+  moves = 0;
   for (size_t i = 1; i < table.size(); ++i) {
     if (!candidate_before(table[i], table[i - 1])) continue;
     const CANDIDATE c = table[i];
@@ -117,12 +118,17 @@ bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) 
   return changed;
 }
 
-// Every new order is counted (the window's copies in a table's order are taken again).
+// The table's new order is counted in `orders` (a window's copy in its order is taken again); one
+// put in order without a move keeps its count.
 void put_in_order(std::vector<CANDIDATE>& table, bool& unordered, uint32_t& orders) {
   if (!unordered) return;
-  if (!settle(table, 8 * table.size())) std::sort(table.begin(), table.end(), candidate_before);
+  size_t moves = 0;
+  if (!settle(table, 8 * table.size(), moves)) {
+    std::sort(table.begin(), table.end(), candidate_before);
+    moves = 1;
+  }
   unordered = false;
-  ++orders;
+  if (moves > 0) ++orders;
 }
 
 // A wage above the mark keeps only a share of the rest.
@@ -192,6 +198,7 @@ void SHORTLIST_MANAGER::update_shortlists() {
     availability_[k].clear();
     unordered_[0][k] = unordered_[1][k] = true;
   }
+  tables_renewed();
   for (int32_t id = 0; id < people; ++id) {
     STAFF& p = db_staff[id];
     bool placed = false;
@@ -243,9 +250,21 @@ void SHORTLIST_MANAGER::score_tables() const {
 void SHORTLIST_MANAGER::order_tables() const {
   score_tables();
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
-    put_in_order(value_[k], unordered_[0][k], table_orders_);
-    put_in_order(availability_[k], unordered_[1][k], table_orders_);
+    put_in_order(value_[k], unordered_[0][k], orders_[0][k]);
+    put_in_order(availability_[k], unordered_[1][k], orders_[1][k]);
   }
+}
+
+uint32_t SHORTLIST_MANAGER::table_orders(const CANDIDATE* table) const {
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    if (table == value_[k].data()) return orders_[0][k];
+    if (table == availability_[k].data()) return orders_[1][k];
+  }
+  return UINT32_MAX;
+}
+
+void SHORTLIST_MANAGER::tables_renewed() {
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) ++orders_[0][k], ++orders_[1][k];
 }
 
 int SHORTLIST_MANAGER::candidate_count(int kind) const {
@@ -254,13 +273,13 @@ int SHORTLIST_MANAGER::candidate_count(int kind) const {
 const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(value_[kind], unordered_[0][kind], table_orders_);
+  put_in_order(value_[kind], unordered_[0][kind], orders_[0][kind]);
   return value_[kind].data();
 }
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(availability_[kind], unordered_[1][kind], table_orders_);
+  put_in_order(availability_[kind], unordered_[1][kind], orders_[1][kind]);
   return availability_[kind].data();
 }
 

@@ -114,6 +114,7 @@ bool SHORTLIST_MANAGER::load(ENTRY_IN& in) {
       if (!read_candidates(in, tables[k], counts[k])) return false;
   // A table read is put in order (in case the file did not keep it so) when it is next read.
   for (int k = 0; k < CANDIDATE_KINDS; ++k) unordered_[0][k] = unordered_[1][k] = true;
+  tables_renewed();
   if (!load_entries(in, version)) return false;
   // Both target tables sorted, each pair once.
   std::sort(by_person_.begin(), by_person_.end(), [](const TARGET_PAIR& a, const TARGET_PAIR& b) {

@@ -431,7 +431,13 @@ class SHORTLIST_MANAGER {
   WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;
-  mutable uint32_t table_orders_ = 0;  // the new orders the candidate tables were put in
+  // Each candidate table's count of the new orders it was put in (new contents, or a person moved
+  // to another place): a copy in a table's order holds while the table's count stays.
+  mutable uint32_t orders_[2][CANDIDATE_KINDS] = {};
+  // The order count of the table (one of value_ and availability_), or a count no table has.
+  uint32_t table_orders(const CANDIDATE* table) const;
+  // Every table was given new contents.
+  void tables_renewed();
   bool check_facts_ = false;
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
 };

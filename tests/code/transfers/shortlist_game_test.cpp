@@ -299,6 +299,43 @@ TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
   club->reputation = reputation;
 }
 
+// A window's staff searches walk its copy of the facts in the staff table's order; the table put in
+// a new order between two searches (the second search's target given the last place, held before
+// by someone made a club's manager, whom no staff search takes) is copied again: the second search
+// takes whom a full walk takes.
+TEST_F(ShortlistGameTest, AStaffTableReorderedInAWindowIsCopiedAgainForTheNextSearch) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto [club, need] = first_staff_need([&](CLUB* c, SHORTLIST_ENTRY x) {
+    lists.search_entry(c, x);
+    const STAFF* t = market::staff_of(x.target);
+    if (t) lists.update_entry(t, c, ENTRY_ACTION_DROPPED, 1);
+    return t != nullptr;
+  });
+  ASSERT_NE(club, nullptr);
+  STAFF* second = market::staff_of(searched_around(club, need, false, [] {})[1]);
+  ASSERT_NE(second, nullptr);
+  const CANDIDATE* table = lists.value_table(CANDIDATE_STAFF_KIND);
+  STAFF* last = market::staff_of(table[lists.candidate_count(CANDIDATE_STAFF_KIND) - 1].person);
+  ASSERT_TRUE(last && last != second && last->club != club);
+  const int8_t job = last->club_job;
+  last->club_job = JOB_MANAGER;
+  const int32_t value = second->value;
+  auto searched = [&](bool window) {
+    second->value = value;
+    lists.rank_candidates();
+    return searched_around(club, need, window, [&] {
+      second->value = last->value + 1;
+      lists.rank_candidates();
+    });
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  second->value = value;
+  last->club_job = job;
+  lists.rank_candidates();
+  EXPECT_EQ(in_window, shut);
+  EXPECT_EQ(shut[1], second->id) << "his new place leaves him the second search's target";
+}
+
 // A window's staff searches look only at the places of the facts' copy that no rule of the facts
 // alone passes over; people whose fixed contract owes more than the need can pay, and whose wage is
 // cut to nothing between two searches, are looked at in the second one, as a full walk does (and
