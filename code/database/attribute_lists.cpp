@@ -2,6 +2,7 @@
 #include "code/database/attribute_lists.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 #include <cstddef>
 #include <cstdlib>
@@ -44,7 +45,7 @@ struct LIST_TAG {
   int entry;
   uint8_t tag;
 };
-const LIST_TAG PLAYER_LIST_TAGS[] = {
+constexpr LIST_TAG PLAYER_LIST_TAGS[] = {
     {19, TAG_GOALKEEPING},  // Handling
     {15, TAG_OUTFIELD},     // Crossing
     {17, TAG_OUTFIELD},     // Dribbling
@@ -64,6 +65,17 @@ const LIST_TAG PLAYER_LIST_TAGS[] = {
     {51, TAG_OUTFIELD},     // Teamwork
     {52, TAG_OUTFIELD},     // Work Rate
 };
+
+// The tag of every entry of a player's list (0 for the untagged).
+struct ENTRY_TAGS {
+  uint8_t tag[ATTRIBUTE_LIST_SIZE] = {};
+};
+constexpr ENTRY_TAGS player_entry_tags() {
+  ENTRY_TAGS tags;
+  for (const LIST_TAG& t : PLAYER_LIST_TAGS) tags.tag[t.entry] = t.tag;
+  return tags;
+}
+constexpr ENTRY_TAGS PLAYER_ENTRY_TAGS = player_entry_tags();
 
 // Entries of the player's intrinsic block that the rebalancing names.
 constexpr int DRIBBLING_ENTRY = 17;
@@ -119,19 +131,30 @@ int extra_value(const BLOCK_RULES& rules, int entry, int value) {
 
 // One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
 // cut them down to the cap.
+// The bulk's threshold: the first of the thresholds from the rules' first in its steps under which
+// enough entries that take part lie (a magnitude above every threshold for one that takes none),
+// or the first past 255.
+int bulk_threshold(const int* magnitude, const BLOCK_RULES& rules) {
+  for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
+    int size = 0;
+    for (int e = rules.first; e < rules.end; ++e) size += magnitude[e] <= threshold;
+    if (size >= rules.bulk_needed || threshold > 255) return threshold;
+  }
+}
+
 void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
   bool marked[ATTRIBUTE_LIST_SIZE] = {};
+  int magnitude[ATTRIBUTE_LIST_SIZE];
+  for (int e = rules.first; e < rules.end; ++e)
+    magnitude[e] = takes_part(rules, e) ? std::abs(list[e].value) : INT_MAX;
+  const int threshold = bulk_threshold(magnitude, rules);
   int sum = 0, size = 0;
-  for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
-    sum = size = 0;
-    for (int e = rules.first; e < rules.end; ++e) {
-      marked[e] = takes_part(rules, e) && std::abs(list[e].value) <= threshold;
-      if (marked[e]) {
-        sum += list[e].value;
-        ++size;
-      }
+  for (int e = rules.first; e < rules.end; ++e) {
+    marked[e] = magnitude[e] <= threshold;
+    if (marked[e]) {
+      sum += list[e].value;
+      ++size;
     }
-    if (size >= rules.bulk_needed || threshold > 255) break;
   }
   int standout = -1;
   for (int e = rules.first; e < rules.end; ++e) {
@@ -216,13 +239,15 @@ void with_training_taken_off(STAFF* person, WORK work) {
   if (game_services.apply_training_changes) game_services.apply_training_changes(person, 1);
 }
 
+// The rebalancing reads and writes the entries of its block alone: only those are taken from the
+// player's record into his list and put back.
 void rebalance_player_block(STAFF* person, const BLOCK_RULES& rules) {
-  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
-  int first_attribute, first_side, end_of_intrinsic;
-  player_attribute_list(person->player, person, list, &first_attribute, &first_side,
-                        &end_of_intrinsic);
+  ATTRIBUTE_LIST_ENTRY list[INTRINSIC_END];
+  PLAYER* player = person->player;
+  for (int e = rules.first; e < rules.end; ++e)
+    list[e] = {signed_byte(player, PLAYER_LIST_BYTES[e]), PLAYER_ENTRY_TAGS.tag[e]};
   rebalance_block(list, rules);
-  player_attribute_list_store(person->player, person, list);
+  for (int e = rules.first; e < rules.end; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
 }
 
 // How high the intrinsic block may sit, from the player's ability and physical make-up.
@@ -250,10 +275,9 @@ int fitted_centre(PLAYER& p) {
 void player_attribute_list(const PLAYER* player, const STAFF* person,
                            ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE], int* first_attribute,
                            int* first_side, int* end_of_intrinsic) {
-  for (int e = 0; e < ATTRIBUTE_LIST_SIZE; ++e) list[e].tag = 0;
+  for (int e = 0; e < ATTRIBUTE_LIST_SIZE; ++e) list[e].tag = PLAYER_ENTRY_TAGS.tag[e];
   for (int e = 0; e < PLAYER_ENTRIES; ++e) list[e].value = signed_byte(player, PLAYER_LIST_BYTES[e]);
   list[DETERMINATION_ENTRY].value = person->determination;
-  for (const LIST_TAG& tag : PLAYER_LIST_TAGS) list[tag.entry].tag = tag.tag;
   if (first_attribute) *first_attribute = FIRST_ATTRIBUTE;
   if (first_side) *first_side = FIRST_SIDE;
   if (end_of_intrinsic) *end_of_intrinsic = INTRINSIC_END;
