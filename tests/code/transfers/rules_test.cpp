@@ -244,6 +244,25 @@ TEST_F(SquadRuleTest, AFriendlyHasNoRule) {
   EXPECT_EQ(message, "You have selected 16 foreign players in the squad. No foreign players are allowed.");
 }
 
+// A reserve fixture takes the rules of its home club's nation, asked one fixture after another:
+// the rules found for one nation are not those of the next, of the same continent.
+TEST_F(SquadRuleTest, EachFixtureInTurnTakesTheRulesOfItsOwnScope) {
+  NationRules::limits[2] = 0;  // no foreign players under nation 0's rules
+  for (STAFF*& p : squad_) p = &world_.person(40);
+  world_.person(40).nation = &world_.nation(1);
+  world_.nation(1).continent = world_.nation(0).continent;
+  struct CASE {
+    int home;  // club c is of nation c
+    bool broken;
+  };
+  for (const CASE& c : {CASE{0, true}, CASE{1, false}, CASE{0, true}, CASE{1, false}}) {
+    fixture_.home = &world_.club(c.home);
+    SQUAD_RULE rule{};
+    std::string message;
+    EXPECT_EQ(check(&rule, &message), c.broken) << "home club " << c.home;
+  }
+}
+
 TEST_F(SquadRuleTest, APlayerAbsentWithoutLeaveMayNotPlayForAClub) {
   market_services.is_awol = [](const STAFF*) { return true; };
   EXPECT_EQ(market().check_player_eligibility(&world_.person(8), &fixture_), 9);
