@@ -240,8 +240,13 @@ class SLOT_RATER {
   PLAYER_PART part_;
 };
 
-// Whether KZ_CHECK_SELECTION=1 asks every kept or by-parts rating to be worked out the plain way too.
-bool selection_check_mode();
+// Whether KZ_CHECK_SELECTION=1 asks every kept or by-parts rating to be worked out the plain way too:
+// the switch is read at the first ask. Inline, as every slot's rating asks it.
+bool selection_check_switch();
+inline bool selection_check_mode() {
+  static const bool on = selection_check_switch();
+  return on;
+}
 // A failed check: the error box and the end of the run.
 [[noreturn]] void selection_check_failed(const char* file, int line, const char* what);
 

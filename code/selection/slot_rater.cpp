@@ -19,10 +19,7 @@ constexpr int32_t SCALING_TERMS = SELECT_COMMITMENT | SELECT_AGE_AND_LANGUAGE | 
 
 }  // namespace
 
-bool selection_check_mode() {
-  static const bool on = platform::env_switch_on("KZ_CHECK_SELECTION");
-  return on;
-}
+bool selection_check_switch() { return platform::env_switch_on("KZ_CHECK_SELECTION"); }
 
 void selection_check_failed(const char* file, int line, const char* what) {
   error_report_detail(file, line, what);
