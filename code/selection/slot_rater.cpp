@@ -48,6 +48,15 @@ SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PL
   by_parts_ = !in.has(SCALING_TERMS);
 }
 
+// Inlined into rate, whose loop runs it for every slot of the set.
+[[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
+  if (!by_parts_) return rate_from_estimate(in, estimate_, components_);
+  const int32_t rating = rate_by_parts(set, j, terms);
+  if (selection_check_mode() && rating != rate_from_estimate(in, estimate_, components_))
+    selection_check_failed(__FILE__, __LINE__, "a rating by parts differs from the full rating");
+  return rating;
+}
+
 void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
   SLOT_TERMS terms(set.count());
   for (int j = 0; j < set.count(); ++j) {
@@ -59,14 +68,6 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
     in.slot = set.slots[static_cast<size_t>(j)];
     ratings[j] = estimated_ ? rate_slot(set, j, terms) : RATING_MISSING;
   }
-}
-
-int32_t SLOT_RATER::rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
-  if (!by_parts_) return rate_from_estimate(in, estimate_, components_);
-  const int32_t rating = rate_by_parts(set, j, terms);
-  if (selection_check_mode() && rating != rate_from_estimate(in, estimate_, components_))
-    selection_check_failed(__FILE__, __LINE__, "a rating by parts differs from the full rating");
-  return rating;
 }
 
 void SLOT_RATER::learn_part() {
