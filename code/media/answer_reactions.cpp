@@ -12,6 +12,7 @@
 #include "code/media/story_parts.h"
 #include "code/people/people_services.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -57,7 +58,7 @@ void MEDIA_MANAGER::temper_consequences(STAFF* p, CLUB* k, CLUB* o, int answer) 
     rise(pl.aggression, r(pl.aggression) == 0);
     rise(pl.field_37, r(p->professionalism) == 0);
     if (p->field_92 > 1 && r(p->professionalism) == 0) --p->field_92;
-    if (r(p->loyalty) > r(10)) {
+    if (utils_random_margin(p->loyalty, 10) > 0) {
       if (staff_dislikes_staff(m, p)) {
         staff_remove_disliked_staff(p, m);
       } else {
@@ -69,7 +70,7 @@ void MEDIA_MANAGER::temper_consequences(STAFF* p, CLUB* k, CLUB* o, int answer) 
   } else if (answer == 2) {
     if (pl.aggression > 10 && r(pl.aggression) == 0) --pl.aggression;
     if (pl.field_37 > 1 && r(p->professionalism) != 0) --pl.field_37;
-    if (r(p->loyalty + 5) < r(6) + a) {
+    if (utils_random_margin(p->loyalty + 5, 6) < a) {
       if (staff_favours_staff(m, p)) {
         staff_remove_favoured_staff(p, m);
       } else {
@@ -110,7 +111,7 @@ void MEDIA_MANAGER::wants_games_consequences(STAFF* p, CLUB* k, int answer) {
       add_satisfaction(contract, -25);
     }
   } else if (answer == 3) {
-    if (r(p->pressure) < r(p->temperament)) contract->set_flags(FLAG_WANTS_GAMES);
+    if (utils_random_margin(p->pressure, p->temperament) < 0) contract->set_flags(FLAG_WANTS_GAMES);
     add_satisfaction(contract, -5);
   }
 }

@@ -14,6 +14,7 @@
 #include "code/media/answer_parts.h"
 #include "code/media/media_manager.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -68,7 +69,7 @@ void supporters(CLUB_CASE& x) {
     x.squad(2, x.w + 100);
   } else if (x.answer == 3) {
     if (x.k >= 0 || !has(x.flags, EXPECT_ANY_AMBITION)) {
-      x.club(x.k * (r(20) - r(20)));
+      x.club(x.k * utils_random_margin(20, 20));
     } else {
       x.club(0.65 * x.w);
       x.chairman(0.65 * x.w * x.s);

@@ -19,6 +19,7 @@
 #include "code/people/people_services.h"
 #include "code/transfers/manager.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -113,20 +114,20 @@ void squad_mood(STAFF* n, int mask, double form, const REACTION* x) {
   } else if (mask & 2) {
     nudge(n, -5);
   } else if (mask & 4) {
-    nudge(n, r(4) - r(4));
+    nudge(n, utils_random_margin(4, 4));
   } else if (mask & 8) {
-    if (r(n->ambition) > r(20) && r(n->professionalism) < r(20)) {
+    if (utils_random_margin(n->ambition, 20) > 0 && utils_random_margin(n->professionalism, 20) < 0) {
       nudge(n, -5);
-    } else if (r(n->professionalism) > r(20)) {
+    } else if (utils_random_margin(n->professionalism, 20) > 0) {
       nudge(n, r(5));
     }
   } else if (mask & 0x10) {
-    if (r(n->professionalism) > r(20) && r(n->ambition) > r(20)) nudge(n, r(5));
+    if (utils_random_margin(n->professionalism, 20) > 0 && utils_random_margin(n->ambition, 20) > 0) nudge(n, r(5));
   } else if (mask & 0x20) {
     const int limit = static_cast<int>(std::trunc(form + 30));
-    if (r(static_cast<int>(std::trunc(n->ambition + form))) > r(10) && r(n->professionalism) < r(limit)) {
+    if (utils_random_margin(static_cast<int>(std::trunc(n->ambition + form)), 10) > 0 && utils_random_margin(n->professionalism, limit) < 0) {
       nudge(n, -8);
-    } else if (r(n->professionalism) > r(limit)) {
+    } else if (utils_random_margin(n->professionalism, limit) > 0) {
       nudge(n, r(5));
     }
   } else if ((mask & 0x200) && x && n != x->p) {
@@ -182,16 +183,16 @@ void criticised_player(const REACTION& x) {
       --pl.field_37;
     }
   }
-  if (r(p->pressure) == 0 && (p->age > 23 ? r(p->pressure) < r(6) : r(p->pressure) < r(15)))
+  if (r(p->pressure) == 0 && (p->age > 23 ? utils_random_margin(p->pressure, 6) < 0 : utils_random_margin(p->pressure, 15) < 0))
     x.contract->add_grievance(GRIEVANCE_DROPPED);
-  if (!x.critical_story && r(pl.work_rate) > r(20) && r(p->professionalism) > r(20)) {
+  if (!x.critical_story && utils_random_margin(pl.work_rate, 20) > 0 && utils_random_margin(p->professionalism, 20) > 0) {
     if (pl.consistency < r(30)) rise_to_20(pl.consistency, r(5));
     if (pl.work_rate < r(30)) rise_to_20(pl.work_rate, 1);
     clear_settling(p);
   }
   switch (band_of(x.j, x.e, 0.5)) {
     case BAND::BELOW:
-      if (x.apology && r(p->professionalism + p->loyalty) > r(120)) {
+      if (x.apology && utils_random_margin(p->professionalism + p->loyalty, 120) > 0) {
         x.press.player_apology_story(p, x.c, x.code);
       } else if (x.contract->grievances == 0 && 15 + r(40) < pl.morale && x.code != TACTICAL_ROLE && !x.no_comment) {
         x.press.player_dismisses_story(p, x.c, x.code, 2);
@@ -255,12 +256,12 @@ void team_mate_of_criticised(const REACTION& x, STAFF* n) {
       break;
     case BAND::WITHIN:
       if (!favours) break;
-      if (r(n->loyalty) > r(10)) protests(x);
+      if (utils_random_margin(n->loyalty, 10) > 0) protests(x);
       if (r(n->temperament) == 0 && r(n->professionalism + 5) == 0 && r(p->loyalty + 10) != 0) turns_against(x);
       break;
     case BAND::BELOW:
       if (!favours) break;
-      if (r(n->loyalty) > r(20)) protests(x);
+      if (utils_random_margin(n->loyalty, 20) > 0) protests(x);
       if (r(n->temperament) == 0 && r(n->professionalism) == 0 && r(p->loyalty) == 0) turns_against(x);
       break;
   }
@@ -281,11 +282,11 @@ void defended_player(const REACTION& x) {
     if (pl.aggression < 20 && r(p->professionalism) == 0) ++pl.aggression;
     if (pl.field_37 < 20 && r(p->professionalism) == 0) ++pl.field_37;
   }
-  if (r(p->pressure) > r(8)) x.contract->remove_grievance(GRIEVANCE_SPOKEN_ABOUT);
-  if (r(pl.work_rate) == 0 && r(p->professionalism) < r(10)) {
+  if (utils_random_margin(p->pressure, 8) > 0) x.contract->remove_grievance(GRIEVANCE_SPOKEN_ABOUT);
+  if (r(pl.work_rate) == 0 && utils_random_margin(p->professionalism, 10) < 0) {
     if (pl.work_rate > 1 && r(pl.work_rate) != 0) --pl.work_rate;
     add_settling(p, r(15));
-  } else if (r(p->professionalism) > r(25) && r(pl.work_rate) > r(40)) {
+  } else if (utils_random_margin(p->professionalism, 25) > 0 && utils_random_margin(pl.work_rate, 40) > 0) {
     clear_settling(p);
     if (p->loyalty < r(30)) rise_to_20(p->loyalty, 1);
   }
@@ -301,11 +302,11 @@ void defended_player(const REACTION& x) {
     }
   }
   const int report = band == BAND::BELOW ? 10 : band == BAND::WITHIN ? 20 : 40;
-  if (r(p->loyalty) > r(report)) {
+  if (utils_random_margin(p->loyalty, report) > 0) {
     x.press.assistant_report_story(p, x.c, x.code, 0);
     if (band != BAND::BELOW && x.code == 10) x.contract->remove_grievance(GRIEVANCE_SUBSTITUTED);
   }
-  if (r(p->ambition) > r(g) && r(p->loyalty) > r(g)) {
+  if (utils_random_margin(p->ambition, g) > 0 && utils_random_margin(p->loyalty, g) > 0) {
     staff_add_favoured_staff(p, x.m, true);
     x.contract->remove_grievance(GRIEVANCE_MANAGER | GRIEVANCE_MANAGER_DEEP);
   }
@@ -357,7 +358,7 @@ void MEDIA_MANAGER::player_reaction(CLUB* c, int code, int mask, double form, in
     x.critical_story = has_story_kind2(p);
     if (x.critical_story) {
       x.e -= 1;
-      if (r(p->temperament) < r(6)) x.apology = false;
+      if (utils_random_margin(p->temperament, 6) < 0) x.apology = false;
     }
     if (mask & JUDGED) board_judges(x, mask, answer);
   }
@@ -368,7 +369,7 @@ void MEDIA_MANAGER::player_reaction(CLUB* c, int code, int mask, double form, in
   for (STAFF* n : c->squad) {
     if (!n || !n->player || n->id < 0 || n->id >= db_staff_count) continue;
     const STAFF_CONTRACT* own = contract_at(n, c);
-    if (!own || r(own->playing_time + 150) < r(100)) continue;
+    if (!own || utils_random_margin(own->playing_time + 150, 100) < 0) continue;
     squad_mood(n, mask, form, p ? &x : nullptr);
     if (!p) continue;
     if (mask & CRITICAL) {

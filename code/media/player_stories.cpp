@@ -26,6 +26,7 @@
 #include "code/tactics/tactics.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -76,8 +77,8 @@ int temper_score(const STAFF* p, int32_t grievances) {
 int settle_code(STAFF* p, CLUB* c, int code, int& d, const STAFF_CONTRACT* contract) {
   const int32_t grievances = contract->grievances;
   if (code == 0 || code == 1 || code == 2 || code == 35) {
-    if (p->professionalism < d + 6 && p->loyalty < 15 && p->temperament < 10 && r(contract->satisfaction) < r(-75) &&
-        r(p->professionalism) < r(d + 10)) {
+    if (p->professionalism < d + 6 && p->loyalty < 15 && p->temperament < 10 && utils_random_margin(contract->satisfaction, -75) < 0 &&
+        utils_random_margin(p->professionalism, d + 10) < 0) {
       if (code == 2 && r(3) == 0) {
         code = 30;
       } else if (r(4) == 0) {
@@ -90,7 +91,7 @@ int settle_code(STAFF* p, CLUB* c, int code, int& d, const STAFF_CONTRACT* contr
   const bool critical = media_store->has_story_kind2(p);
   if (critical) d += 5;
   bool settled = false;
-  if (p->loyalty < 15 && p->temperament < 10 && p->professionalism < d + 6 && r(p->professionalism) < r(d + 7)) {
+  if (p->loyalty < 15 && p->temperament < 10 && p->professionalism < d + 6 && utils_random_margin(p->professionalism, d + 7) < 0) {
     if (code == 0 || code == 2 || code == 13) {
       code = 33;
       settled = true;
@@ -107,10 +108,11 @@ int settle_code(STAFF* p, CLUB* c, int code, int& d, const STAFF_CONTRACT* contr
       code = 4;
     }
   }
-  if ((grievances & RIFT_GRIEVANCES) && r(p->professionalism) < 5 + r(10)) {
+  // The draw below 10 is taken before the one below his professionalism.
+  if ((grievances & RIFT_GRIEVANCES) && utils_random_margin(10, p->professionalism) > -5) {
     code = 33;
   } else if (code == 2 && contract->wage > 7500 && first_team_status(status_of(contract)) &&
-             r(p->player->consistency) < r(25)) {
+             utils_random_margin(p->player->consistency, 25) < 0) {
     code = 9;
   }
   if (natural_keeper(p) && (code == 0 || code == 2 || code == 13)) code = 14;
@@ -133,7 +135,7 @@ int complaint_variant(const STAFF* p, int code, int32_t rival) {
       if (rival == -1) {
         v = r(4) + 2;
       } else {
-        v = r(db_staff[rival].temperament) < r(20) ? r(2) : r(6);
+        v = utils_random_margin(db_staff[rival].temperament, 20) < 0 ? r(2) : r(6);
       }
       if (v == 3 && p->age < 21 && reputation > 6250) v = r(2) + 4;
       return v;
@@ -158,7 +160,7 @@ bool starved_of_chances(STAFF* p, CLUB* c, int d, const STAFF_CONTRACT* contract
   COMP* division = c->division ? comp_table_of(c->division) : nullptr;
   if (!division) return false;
   if (p->loyalty < 15 && p->professionalism < d + 5 &&
-      r(p->loyalty + p->professionalism + contract->satisfaction / 10) < r(50)) {
+      utils_random_margin(p->loyalty + p->professionalism + contract->satisfaction / 10, 50) < 0) {
     MATCH_NOTE request{};
     request.staff_id = p->id;
     request.club_id = c->id;
@@ -184,7 +186,7 @@ int appearances_at(const STAFF* p) {
 
 // The contract's lot after the story: unsettled, and his satisfaction moved by his pressure.
 void unsettle(STAFF* p, int code, STAFF_CONTRACT* contract) {
-  const bool calm = code == 19 || r(p->pressure) >= r(5);
+  const bool calm = code == 19 || utils_random_margin(p->pressure, 5) >= 0;
   if (!calm || contract->satisfaction < -70 - p->professionalism) contract->add_grievance(GRIEVANCE_UNSETTLED);
   contract->satisfaction = static_cast<int8_t>(clamp_percent(contract->satisfaction + r(p->pressure - 30)));
 }

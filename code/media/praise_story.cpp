@@ -24,6 +24,7 @@
 #include "code/tactics/formation.h"
 #include "code/transfers/manager.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -73,7 +74,7 @@ PRAISE established_praise(const STAFF* p, const CLUB* c, int v) {
 PRAISE young_praise(const STAFF* p, const CLUB* c, const STAFF_CONTRACT* contract) {
   const PLAYER& pl = *p->player;
   bool g = true;
-  if (pl.current_reputation > 1.3 * c->reputation && r(p->ambition) > r(20)) g = has_offers(p);
+  if (pl.current_reputation > 1.3 * c->reputation && utils_random_margin(p->ambition, 20) > 0) g = has_offers(p);
   if (!g) return {46, r(6)};
   if (contract && (contract->flags & 1) && !has_offers(p) && runtime_level(p) >= r(p->ambition / 2)) return {46, r(6)};
   const int level = national_team_player_level(p);

@@ -14,6 +14,7 @@
 #include "code/media/media_manager.h"
 #include "code/media/story_parts.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -73,13 +74,13 @@ double by_code(double s, int code, const STAFF* p, const CLUB* k, int status, in
 // Draws that decide the common codes: the first the manager's blunt side against the player,
 // the second his support.
 bool blunt(const JUDGEMENT& j, const STAFF* m, int g) {
-  return r(j.man_management) < r(10) && r(m->temperament) < r(10) && r(j.patience) < r(10) &&
-         r(m->loyalty) < r(10) && r(g) < r(-5);
+  return utils_random_margin(j.man_management, 10) < 0 && utils_random_margin(m->temperament, 10) < 0 && utils_random_margin(j.patience, 10) < 0 &&
+         utils_random_margin(m->loyalty, 10) < 0 && utils_random_margin(g, -5) < 0;
 }
 
 int common_answer(const JUDGEMENT& j, const STAFF* m, int g) {
   if (blunt(j, m, g)) return CRITICISE;
-  if (r(j.man_management + j.patience + m->loyalty) > r(36) && r(g) > r(-5)) return SUPPORT;
+  if (utils_random_margin(j.man_management + j.patience + m->loyalty, 36) > 0 && utils_random_margin(g, -5) > 0) return SUPPORT;
   return NO_COMMENT;
 }
 
@@ -94,16 +95,16 @@ int wants_games_answer(const JUDGEMENT& j, const STAFF* p, const STAFF_CONTRACT&
 int dirty_player_answer(const JUDGEMENT& j, const STAFF* m, const STAFF* p) {
   const int pro = m->professionalism;
   if (staff_dislikes_staff(m, p)) {
-    if (pro < 15 && r(pro) == 0 && r(j.man_management) < r(20)) return CRITICISE;
+    if (pro < 15 && r(pro) == 0 && utils_random_margin(j.man_management, 20) < 0) return CRITICISE;
     if (pro <= 14 || r(pro) <= 10) return NO_COMMENT;
-    return r(j.man_management) > r(20) ? SUPPORT : NO_COMMENT;
+    return utils_random_margin(j.man_management, 20) > 0 ? SUPPORT : NO_COMMENT;
   }
   if (staff_favours_staff(m, p)) {
-    if (r(pro) >= r(10)) return NO_COMMENT;
-    return r(j.man_management) > r(15) ? SUPPORT : NO_COMMENT;
+    if (utils_random_margin(pro, 10) >= 0) return NO_COMMENT;
+    return utils_random_margin(j.man_management, 15) > 0 ? SUPPORT : NO_COMMENT;
   }
   if (m->temperament < 6 && m->temperament < r(20)) return SUPPORT;
-  if (r(j.man_management) > r(20)) return SUPPORT;
+  if (utils_random_margin(j.man_management, 20) > 0) return SUPPORT;
   if (m->field_92 > 15 && m->field_92 > r(10)) return CRITICISE;
   return NO_COMMENT;
 }
@@ -115,69 +116,69 @@ int rumour_answer(const STAFF_CONTRACT& contract) {
 }
 
 int place_answer(const JUDGEMENT& j, STAFF* m, STAFF* p, const CLUB* club, const STAFF_CONTRACT& contract, int g) {
-  if (r(j.discipline_raw) > r(50) && r(j.patience) == 0 && r(g) < r(-5)) {
+  if (utils_random_margin(j.discipline_raw, 50) > 0 && r(j.patience) == 0 && utils_random_margin(g, -5) < 0) {
     staff_add_disliked_staff(m, p, true);
     return CRITICISE;
   }
   const int status = contract.squad_status();
   if (((status >= 1 && status <= 6) || (status >= 9 && status <= 15)) && !staff_transfer_listed(p, club) &&
-      r(m->loyalty) > r(6) && r(j.man_management) > r(6) && r(g) > r(-5))
+      utils_random_margin(m->loyalty, 6) > 0 && utils_random_margin(j.man_management, 6) > 0 && utils_random_margin(g, -5) > 0)
     return SUPPORT;
-  if ((status == 4 || status == 7) && r(m->loyalty) < r(5) && r(m->professionalism) < r(5))
-    return r(g) < r(-5) ? CRITICISE : NO_COMMENT;
+  if ((status == 4 || status == 7) && utils_random_margin(m->loyalty, 5) < 0 && utils_random_margin(m->professionalism, 5) < 0)
+    return utils_random_margin(g, -5) < 0 ? CRITICISE : NO_COMMENT;
   return NO_COMMENT;
 }
 
 int attitude_answer(const JUDGEMENT& j, const STAFF* m, const STAFF* p, int g) {
-  if (r(m->loyalty) != 0 && r(j.man_management) != 0 && r(p->professionalism) != 0 && r(g) > r(-5)) return SUPPORT;
-  if (r(j.man_management) != 0 || r(p->pressure) >= r(10)) return NO_COMMENT;
-  return r(g) < r(-5) ? CRITICISE : NO_COMMENT;
+  if (r(m->loyalty) != 0 && r(j.man_management) != 0 && r(p->professionalism) != 0 && utils_random_margin(g, -5) > 0) return SUPPORT;
+  if (r(j.man_management) != 0 || utils_random_margin(p->pressure, 10) >= 0) return NO_COMMENT;
+  return utils_random_margin(g, -5) < 0 ? CRITICISE : NO_COMMENT;
 }
 
 int discipline_answer(const JUDGEMENT& j, const STAFF* m, const STAFF* p, int g) {
   const int temper = p->player->field_37;
-  if (r(m->loyalty) != 0 && r(j.closing_down) > r(10) && r(p->professionalism) > r(5) && r(temper) < r(30) &&
-      r(g) > r(-5))
+  if (r(m->loyalty) != 0 && utils_random_margin(j.closing_down, 10) > 0 && utils_random_margin(p->professionalism, 5) > 0 && utils_random_margin(temper, 30) < 0 &&
+      utils_random_margin(g, -5) > 0)
     return SUPPORT;
-  if (r(j.man_management) != 0 || r(j.closing_down) != 0 || r(temper) <= r(50)) return NO_COMMENT;
-  return r(g) < r(-5) ? CRITICISE : NO_COMMENT;
+  if (r(j.man_management) != 0 || r(j.closing_down) != 0 || utils_random_margin(temper, 50) <= 0) return NO_COMMENT;
+  return utils_random_margin(g, -5) < 0 ? CRITICISE : NO_COMMENT;
 }
 
 int insecurity_answer(const JUDGEMENT& j, STAFF* m, STAFF* p) {
   if (r(2 * j.patience) == 0) staff_add_disliked_staff(m, p, true);
-  if (j.man_management < 10 && r(m->temperament) < r(10) && r(j.patience) < r(10) && r(j.man_management) == 0)
+  if (j.man_management < 10 && utils_random_margin(m->temperament, 10) < 0 && utils_random_margin(j.patience, 10) < 0 && r(j.man_management) == 0)
     return CRITICISE;
-  return r(j.man_management + j.patience + m->loyalty) > r(36) ? SUPPORT : NO_COMMENT;
+  return utils_random_margin(j.man_management + j.patience + m->loyalty, 36) > 0 ? SUPPORT : NO_COMMENT;
 }
 
 int loyalty_answer(const JUDGEMENT& j, const STAFF* m) {
-  if (r(j.man_management) == 0 && r(m->temperament) < r(10) && r(j.patience) < r(5) && r(j.man_management) == 0)
+  if (r(j.man_management) == 0 && utils_random_margin(m->temperament, 10) < 0 && utils_random_margin(j.patience, 5) < 0 && r(j.man_management) == 0)
     return CRITICISE;
-  return r(j.man_management + j.patience + m->loyalty) > r(30) ? SUPPORT : NO_COMMENT;
+  return utils_random_margin(j.man_management + j.patience + m->loyalty, 30) > 0 ? SUPPORT : NO_COMMENT;
 }
 
 int outspoken_answer(const JUDGEMENT& j, const STAFF* m, const STAFF* p, const CLUB* club) {
-  if (r(m->temperament) < r(20) && r(j.patience) < r(15)) return CRITICISE;
-  if (r(m->loyalty + j.patience) > r(150)) {
+  if (utils_random_margin(m->temperament, 20) < 0 && utils_random_margin(j.patience, 15) < 0) return CRITICISE;
+  if (utils_random_margin(m->loyalty + j.patience, 150) > 0) {
     if (club->reputation + 500 >= p->player->current_reputation) return CRITICISE;
-    return r(j.discipline_raw) < r(5) ? SUPPORT : NO_COMMENT;
+    return utils_random_margin(j.discipline_raw, 5) < 0 ? SUPPORT : NO_COMMENT;
   }
-  if (r(j.discipline_raw) < r(5)) return SUPPORT;
-  return r(20) >= r(j.discipline_raw) ? NO_COMMENT : CRITICISE;
+  if (utils_random_margin(j.discipline_raw, 5) < 0) return SUPPORT;
+  return utils_random_margin(20, j.discipline_raw) >= 0 ? NO_COMMENT : CRITICISE;
 }
 
 int praise_answer(const JUDGEMENT& j, const STAFF* m, const STAFF* p, int g) {
-  if (r(p->professionalism) > r(20)) {
-    if (r(j.man_management) > r(20 - g)) return SUPPORT;
+  if (utils_random_margin(p->professionalism, 20) > 0) {
+    if (utils_random_margin(j.man_management, 20 - g) > 0) return SUPPORT;
     return r(j.man_management) != 0 || g >= 10 ? NO_COMMENT : CRITICISE;
   }
-  if (r(j.man_management) > r(10) && g < 10) return r(p->player->morale) == 0 ? SUPPORT : CRITICISE;
-  return r(m->loyalty) > r(20 - g) ? SUPPORT : NO_COMMENT;
+  if (utils_random_margin(j.man_management, 10) > 0 && g < 10) return r(p->player->morale) == 0 ? SUPPORT : CRITICISE;
+  return utils_random_margin(m->loyalty, 20 - g) > 0 ? SUPPORT : NO_COMMENT;
 }
 
 int supporters_answer(const JUDGEMENT& j, const STAFF* m) {
-  if (r(j.motivating) > r(23) && r(j.patience) < r(10)) return CRITICISE;
-  if (r(m->pressure) != 0 && r(m->loyalty) <= r(40) && r(50) >= r(j.patience)) return NO_COMMENT;
+  if (utils_random_margin(j.motivating, 23) > 0 && utils_random_margin(j.patience, 10) < 0) return CRITICISE;
+  if (r(m->pressure) != 0 && utils_random_margin(m->loyalty, 40) <= 0 && utils_random_margin(50, j.patience) >= 0) return NO_COMMENT;
   return SUPPORT;
 }
 
@@ -187,8 +188,8 @@ int prospects_answer(const JUDGEMENT& j, const STAFF* m, int code) {
     t += r(10);
     t -= r(10);
   }
-  if (r(j.discipline_raw) > r(15 - t)) return CRITICISE;
-  return r(m->ambition) > r(t + 15) ? SUPPORT : NO_COMMENT;
+  if (utils_random_margin(j.discipline_raw, 15 - t) > 0) return CRITICISE;
+  return utils_random_margin(m->ambition, t + 15) > 0 ? SUPPORT : NO_COMMENT;
 }
 
 // The codes about the club alone: the supporters and the club's prospects.
@@ -241,11 +242,11 @@ int MEDIA_MANAGER::manager_response(STAFF* m, STAFF* p, int code) const {
   if (code == 31) return rumour_answer(*contract);
   if (staff_dislikes_staff(m, p) && g < 5) {
     if (r(m->professionalism) != 0) return NO_COMMENT;
-    return r(j.man_management) < r(20) ? CRITICISE : NO_COMMENT;
+    return utils_random_margin(j.man_management, 20) < 0 ? CRITICISE : NO_COMMENT;
   }
   if (staff_favours_staff(m, p) && g > -5) {
-    if (r(m->professionalism) >= r(10)) return NO_COMMENT;
-    return r(j.man_management) < r(20) ? SUPPORT : NO_COMMENT;
+    if (utils_random_margin(m->professionalism, 10) >= 0) return NO_COMMENT;
+    return utils_random_margin(j.man_management, 20) < 0 ? SUPPORT : NO_COMMENT;
   }
   switch (code) {
     case 0:

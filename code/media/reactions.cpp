@@ -20,6 +20,7 @@
 #include "code/people/people_services.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -180,7 +181,7 @@ void MEDIA_MANAGER::teammates_reaction(int code, STAFF* p, CLUB* c, CLUB* const*
   int h = club_is_favoured_staff(c, p) ? 5 : club_is_disliked_staff(c, p) ? 15 : 10;
   for (int i = 0; clubs && i < count; ++i)
     if (clubs[i]) h += link_heat(c, clubs[i]);
-  if (r(h) > r(10)) club_add_disliked_staff(c, p, true);
+  if (utils_random_margin(h, 10) > 0) club_add_disliked_staff(c, p, true);
   STAFF_CONTRACT* own = people_services.club_contract ? people_services.club_contract(p, c) : nullptr;
   if (staff_transfer_listed(p, c)) {
     h -= 25;
@@ -205,9 +206,9 @@ void MEDIA_MANAGER::teammates_reaction(int code, STAFF* p, CLUB* c, CLUB* const*
     const int score = teammate_score(code, p, q, c);
     if (score == PASSED_OVER) continue;
     const int l = std::max(score, 5);
-    if (r(l) < r(h)) staff_add_disliked_staff(q, p, true);
+    if (utils_random_margin(l, h) < 0) staff_add_disliked_staff(q, p, true);
     STAFF_CONTRACT* contract = people_services.club_contract ? people_services.club_contract(q, c) : nullptr;
-    if (!contract || !(r(l) < r(10))) continue;
+    if (!contract || !(utils_random_margin(l, 10) < 0)) continue;
     if (code == 30 || code == 32) {
       contract->add_grievance(GRIEVANCE_TEAM_MATES);
     } else if (r(l) != 0) {
@@ -233,7 +234,7 @@ void MEDIA_MANAGER::squad_rumour_reaction(STAFF* p, CLUB* x, CLUB*, int) {
       continue;
     const int status = contract->squad_status();
     if (status < 1 || status > 3) continue;
-    if (q->pressure < a + 5 && q->professionalism < a + 10 && r(q->pressure) < r(a) &&
+    if (q->pressure < a + 5 && q->professionalism < a + 10 && utils_random_margin(q->pressure, a) < 0 &&
         player_position_code(q) == position && q->player->current_reputation > 3750) {
       if (!told) player_complaint_story(q, x, 37, nullptr, p);
       told = true;

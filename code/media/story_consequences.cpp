@@ -13,6 +13,7 @@
 #include "code/media/media_manager.h"
 #include "code/people/people_services.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -67,7 +68,7 @@ void insecure_player(MEDIA_MANAGER& press, STAFF* p, CLUB* c, STAFF* m, STAFF_CO
       return;
     }
     if (p->professionalism >= 6) return;
-    if (r(p->pressure) < r(10)) {
+    if (utils_random_margin(p->pressure, 10) < 0) {
       contract->set_flags(FLAG_INSECURE);
     } else {
       rise(p->pressure);
@@ -76,7 +77,7 @@ void insecure_player(MEDIA_MANAGER& press, STAFF* p, CLUB* c, STAFF* m, STAFF_CO
     }
     nudge(p, -10);
     if (contract->is_unhappy()) {
-      fall(p->loyalty, r(p->loyalty) < r(25));
+      fall(p->loyalty, utils_random_margin(p->loyalty, 25) < 0);
       if (r(p->loyalty) == 0) turns_against(p, m, contract);
     }
   } else if (answer == 3) {
@@ -110,7 +111,7 @@ void rumour_confidence(CLUB* c, const STAFF* p, const RUMOUR_MOVES& moves) {
 
 // After a rumour the player may hold the answer against his manager.
 void rumour_grudge(STAFF* p, STAFF* m, STAFF_CONTRACT* contract, bool deep) {
-  if (!(r(p->loyalty) < r(25))) return;
+  if (!(utils_random_margin(p->loyalty, 25) < 0)) return;
   fall(p->loyalty, r(p->loyalty) == 0);
   staff_add_disliked_staff(p, m, true);
   if (!deep) return;
@@ -136,7 +137,7 @@ void rumour_player(CLUB* c, STAFF* p, STAFF* m, STAFF_CONTRACT* contract, int an
       rumour_grudge(p, m, contract, false);
     }
   } else {
-    nudge(p, r(8) - r(8));
+    nudge(p, utils_random_margin(8, 8));
   }
 }
 
@@ -148,18 +149,18 @@ void rumour_team_mate(STAFF* v, const STAFF* p, int answer) {
     } else if (staff_dislikes_staff(v, p)) {
       nudge(v, -5);
     } else {
-      nudge(v, r(5) - r(5));
+      nudge(v, utils_random_margin(5, 5));
     }
   } else if (answer == 2) {
     if (staff_favours_staff(v, p)) {
       nudge(v, v->professionalism / 2 - 15);
     } else if (staff_dislikes_staff(v, p)) {
       nudge(v, 10);
-    } else if (r(v->ambition) > r(20) && r(v->professionalism) < r(20)) {
+    } else if (utils_random_margin(v->ambition, 20) > 0 && utils_random_margin(v->professionalism, 20) < 0) {
       nudge(v, -5);
     }
   } else {
-    nudge(v, r(5) - r(5));
+    nudge(v, utils_random_margin(5, 5));
   }
 }
 

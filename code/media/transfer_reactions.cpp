@@ -18,6 +18,7 @@
 #include "code/people/people_services.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace media;
 
@@ -109,7 +110,7 @@ bool insecure_player_reacts(const MEDIA_MANAGER& store, STAFF* q, const CLUB* b,
       c->set_flags(FLAG_WANTS_GAMES);
     }
   } else {
-    if (r(q->professionalism) < r(10)) c->set_flags(FLAG_WANTS_GAMES);
+    if (utils_random_margin(q->professionalism, 10) < 0) c->set_flags(FLAG_WANTS_GAMES);
     if (r(q->pressure) == 0) c->add_grievance(GRIEVANCE_RIVAL_SIGNED, p);
   }
   c->clear_flags(FLAG_FEARS_FOR_PLACE);
@@ -143,7 +144,7 @@ void MEDIA_MANAGER::transfer_squad_reaction(STAFF* p, CLUB* b, CLUB* s, bool f) 
     if (has(c, FLAG_LEADER) && d >= e) c->clear_flags(FLAG_LEADER);
     if (fc > 2 && !has(c, FLAG_LEADER) && q->player->current_reputation > 4250 && same && big_name &&
         q->pressure < 15 && q->professionalism < 15 && q->pressure < fc + 4 && q->ambition < fc + 8 &&
-        r(q->pressure) < r(6)) {
+        utils_random_margin(q->pressure, 6) < 0) {
       const int rating = people_services.rate_squad_status ? people_services.rate_squad_status(q, c) : 0;
       if (rating == 1 || rating == 2) {
         c->add_grievance(GRIEVANCE_RIVAL_SIGNED, p);
@@ -201,7 +202,7 @@ void MEDIA_MANAGER::transfer_squad_reaction(STAFF* p, CLUB* b, CLUB* s, bool f) 
       c->set_flags(FLAG_LEADER);
     if (g_count < limits.worry || h <= 1) {
       if (same && has(c, FLAG_SALE_WORRY)) c->clear_flags(FLAG_SALE_WORRY);
-      if ((g_count < limits.worry && r(p->pressure) > r(10) && same) || h <= 1) c->clear_flags(FLAG_FEARS_FOR_PLACE);
+      if ((g_count < limits.worry && utils_random_margin(p->pressure, 10) > 0 && same) || h <= 1) c->clear_flags(FLAG_FEARS_FOR_PLACE);
       if ((g_count < limits.worry && same) || h <= 1) c->remove_grievance(GRIEVANCE_RIVAL_SIGNED);
     }
     if (has(c, FLAG_LEADER)) {
