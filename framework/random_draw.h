@@ -14,13 +14,14 @@ extern int32_t mixer;
 // Every bound, and the wrap at the table's end.
 int32_t utils_random_out_of_line(int32_t n);
 
-// 0 for n = 0; 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
+// 0 for n = 0 (drawing nothing); 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
 inline int32_t utils_random(int32_t n) {
   const int32_t next = random_detail::cursor + 1;
   if (n > 0 && n <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE) {
     random_detail::cursor = next;
     return (random_detail::mixer + random_table[next]) % n;
   }
+  if (n == 0) return 0;  // no draw
   return utils_random_out_of_line(n);
 }
 
@@ -41,6 +42,10 @@ inline int32_t utils_random_wide(int32_t n) {
   }
   return utils_random_out_of_line(n);
 }
+
+// utils_random(n) for a bound of any size: inlined for the bounds of 1..65535 and for the wider
+// ones alike (the same numbers), for a caller whose bound may be either.
+inline int32_t utils_random_any(int32_t n) { return n > 65535 ? utils_random_wide(n) : utils_random(n); }
 
 // A run of draws taken straight from the table, for a caller that draws several numbers in a row:
 // when the next `count` entries lie before the table's end, `random_run_begin` starts the run and

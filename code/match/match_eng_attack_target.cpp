@@ -176,7 +176,7 @@ void choose_target(const HOLDER& x, OPTION& o) {
   if (o.keeper) return;
   float m = 38.0f * c.tick_rolls.pace * c.tick_rolls.anticipation * x.h.tick_rolls.vision;
   int64_t draw_bound = std::clamp<int64_t>(6 * o.bound, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-  if (static_cast<float>(utils_random(static_cast<int32_t>(draw_bound))) > 0.1f * m) return;
+  if (static_cast<float>(utils_random_any(static_cast<int32_t>(draw_bound))) > 0.1f * m) return;
   int8_t col = c.zone_column;
   int8_t row = c.zone_row;
   if (!x.e.find_space(c, col, row, 0)) return;

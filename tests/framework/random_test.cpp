@@ -136,7 +136,7 @@ TEST(Random, WrapDrawsANewMixer) {
 // The inlined wide draw gives the number the general rule gives and leaves the sequence where it
 // would: for bounds it takes inline and bounds it hands on (small, zero, negative, or a second
 // bound above 65535), before the table's end, with its second entry on the last one, and where
-// either entry would wrap.
+// either entry would wrap. The draw of any bound does the same.
 TEST(Random, TheInlinedWideDrawIsTheGeneralRulesDraw) {
   const int32_t bounds[] = {65536, 100000, 2000000, 429483622, 429490000, INT32_MAX, 65535, 100, 0, -70000};
   // Draws before it from seed 1 (cursor 41): its entries at 42 and 43, the last two entries, the
@@ -152,6 +152,11 @@ TEST(Random, TheInlinedWideDrawIsTheGeneralRulesDraw) {
       utils_seed_random(1);
       for (int i = 0; i < lead; ++i) utils_random(2);
       EXPECT_EQ(utils_random_wide(n), plain);
+      EXPECT_EQ(utils_random(1000), after);
+      EXPECT_EQ(utils_runtime_draw(), runtime);
+      utils_seed_random(1);
+      for (int i = 0; i < lead; ++i) utils_random(2);
+      EXPECT_EQ(utils_random_any(n), plain);
       EXPECT_EQ(utils_random(1000), after);
       EXPECT_EQ(utils_runtime_draw(), runtime);
     }
