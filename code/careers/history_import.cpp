@@ -224,6 +224,7 @@ void PLAYER_STATS::import_real_history() {
     for (PLAYER_STATS_INDEX& entry : index_) entry.chain_first = entry.chain_last = -1;
   }
   forget_chains();
+  language_index_.clear();  // the list grows out of order; the sort builds the index again
   for (const LANGUAGE_SKILL& entry : learned) {
     grow_languages();
     languages_[static_cast<size_t>(language_count_++)] = entry;

@@ -11,6 +11,8 @@
 #include "code/database/named_indexes.h"
 #include "code/game/game.h"
 #include "code/people/people_services.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
 
 namespace {
 constexpr int TOP_LEVEL = 10;
@@ -63,7 +65,7 @@ int16_t PLAYER_STATS::language_exposure(const STAFF* person, int language) {
   return static_cast<int16_t>(nation_exposure(person->second_nation, language, true));
 }
 
-LANGUAGE_SKILL* PLAYER_STATS::find_language(int32_t staff_id, int language) {
+LANGUAGE_SKILL* PLAYER_STATS::search_language(int32_t staff_id, int language) {
   const auto end = languages_.begin() + language_count_;
   const LANGUAGE_SKILL key{staff_id, static_cast<uint8_t>(language), 0};
   if (languages_sorted_) {
@@ -74,6 +76,34 @@ LANGUAGE_SKILL* PLAYER_STATS::find_language(int32_t staff_id, int language) {
     return e.staff_id == staff_id && e.language == language;
   });
   return found != end ? &*found : nullptr;
+}
+
+// His first entry of the language among his rows, which the index names (none read for a person
+// without entries); the list is searched for an id it does not cover.
+LANGUAGE_SKILL* PLAYER_STATS::find_language(int32_t staff_id, int language) {
+  if (!languages_sorted_ || !language_index_.covers(staff_id)) return search_language(staff_id, language);
+  LANGUAGE_SKILL* found = nullptr;
+  if (language_index_.has_entries(staff_id)) {
+    const LANGUAGE_INDEX::ROWS rows = language_index_.rows_of(staff_id);
+    for (int32_t i = rows.first; i < rows.end && !found; ++i)
+      if (languages_[static_cast<size_t>(i)].language == language) found = &languages_[static_cast<size_t>(i)];
+  }
+  if (language_index_check_mode() && found != search_language(staff_id, language)) {
+    error_report_detail(__FILE__, __LINE__, "the language index and a search of the list found different entries");
+    fatal_exit();
+  }
+  return found;
+}
+
+void PLAYER_STATS::index_languages() {
+  if (languages_sorted_) language_index_.build(languages_.data(), language_count_, db_staff_count);
+  else language_index_.clear();
+}
+
+void PLAYER_STATS::shift_language_index(int32_t staff_id, int by) {
+  if (!language_index_.kept()) return;
+  if (language_index_.covers(staff_id)) language_index_.shift_after(staff_id, by);
+  else index_languages();
 }
 
 int PLAYER_STATS::language_level(int32_t staff_id, int language) const {
@@ -102,6 +132,7 @@ void PLAYER_STATS::grow_languages() {
 void PLAYER_STATS::sort_languages() {
   std::sort(languages_.begin(), languages_.begin() + language_count_, before);
   languages_sorted_ = true;
+  index_languages();
 }
 
 void PLAYER_STATS::add_language(const STAFF* person, int language, int level, bool sort) {
@@ -115,10 +146,16 @@ void PLAYER_STATS::add_language(const STAFF* person, int language, int level, bo
     const auto at = std::upper_bound(languages_.begin(), end, added, before);
     std::move_backward(at, end, end + 1);
     *at = added;
+    shift_language_index(added.staff_id, 1);
     return;
   }
   *end = added;
-  if (end != languages_.begin() && before(added, *(end - 1))) languages_sorted_ = false;
+  if (end != languages_.begin() && before(added, *(end - 1))) {
+    languages_sorted_ = false;
+    language_index_.clear();
+  } else {
+    shift_language_index(added.staff_id, 1);
+  }
   if (sort) sort_languages();
 }
 
@@ -148,9 +185,11 @@ void PLAYER_STATS::remove_language(const STAFF* person, int language) {
   std::move(at + 1, languages_.begin() + language_count_, at);
   --language_count_;
   languages_[static_cast<size_t>(language_count_)] = LANGUAGE_SKILL{-1, 0, 0};
+  shift_language_index(person->id, -1);
 }
 
 void PLAYER_STATS::seed_languages() {
+  language_index_.clear();
   language_count_ = 0;
   std::fill(languages_.begin(), languages_.end(), LANGUAGE_SKILL{-1, 0, 0});
   for (int32_t id = 0; id < db_staff_count; ++id) {

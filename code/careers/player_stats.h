@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "code/careers/language_index.h"
 #include "code/careers/records.h"
 #include "platform/memory.h"
 
@@ -170,6 +171,13 @@ class PLAYER_STATS {
   void reset_history_file();
 
   LANGUAGE_SKILL* find_language(int32_t staff_id, int language);
+  // The same search over the whole list, without the index.
+  LANGUAGE_SKILL* search_language(int32_t staff_id, int language);
+  // The index built afresh from the list when it is in order, else not kept.
+  void index_languages();
+  // One of the person's entries was put into or taken out of the list (`by` 1 or -1) and it is
+  // still in order: the index moves the later rows, or is built afresh for an id it does not cover.
+  void shift_language_index(int32_t staff_id, int by);
   void grow_languages();
   // A new game's languages from nationality and years abroad (code/careers/languages.cpp), and the
   // real players' past seasons (code/careers/history_import.cpp).
@@ -193,6 +201,9 @@ class PLAYER_STATS {
   int32_t language_count_ = 0;
   // Whether the entries in use are in order (staff id, then language): lookups then search.
   bool languages_sorted_ = true;
+  // Each person's rows of the list while it is in order (not kept while a new game seeds it or the
+  // real players' past adds to it).
+  LANGUAGE_INDEX language_index_;
   // Chains read from the working file, by PLAYER id, and the rows they hold; dropped whole when
   // they grow too large.
   std::unordered_map<int32_t, std::vector<HISTORY_ROW>> chain_cache_;

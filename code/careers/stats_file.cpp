@@ -193,6 +193,7 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
   languages_ = std::move(file.languages);
   language_count_ = file.language_count;
   languages_sorted_ = file.languages_sorted;
+  index_languages();
   forget_chains();
   return 1;
 }

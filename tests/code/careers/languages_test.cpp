@@ -1,6 +1,10 @@
 // Languages: what a nationality gives (a neighbour's language, Dutch for a Belgian), what years
-// abroad teach a coach, the skill a person has at a club, and learning and forgetting.
+// abroad teach a coach, the skill a person has at a club, learning and forgetting, and every entry
+// found again after entries were put in and taken out before, among and after other people's.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 #include "tests/code/careers/stats_world.h"
 
@@ -78,6 +82,53 @@ TEST_F(LanguagesTest, LearningAddsUpToTenAndForgettingAMissingEntryChangesNothin
   for (int n = 59; n >= 0; n -= 3)
     EXPECT_EQ(stats_->language_level(world_.person(n).id, 61 + n % 3), 2 + n % 5) << n;
   EXPECT_EQ(stats_->language_level(world_.person(42).id, 43), 3);
+}
+
+// One change to the list and what it does to the levels a look-up must find.
+struct LANGUAGE_STEP {
+  char kind;  // 'i' improve (sorted), 's' set (sorted), 'r' remove, 'u' add unsorted, 'o' sort, 'l' save and load
+  int person;  // a person of the world, or -1 for one beyond the staff table
+  int language;
+  int level;
+};
+
+TEST_F(LanguagesTest, EveryLevelIsFoundAfterEachChangeAroundOtherPeoplesEntries) {
+  for (int n = 10; n < 20; ++n) person_of(n, SWEDEN, n + 1);  // Norwegian and Danish for each
+  for (int n = 30; n < 60; ++n) person_of(n, HOME, 10);        // none
+  start_store();
+  STAFF beyond{};
+  beyond.id = db_staff_count + 3;
+  std::map<std::pair<int32_t, int>, int> levels;
+  for (int32_t i = 0; i < stats_->language_count(); ++i)
+    levels[{stats_->language_at(i).staff_id, stats_->language_at(i).language}] = stats_->language_at(i).level;
+  ASSERT_GE(levels.size(), 20u);
+  const LANGUAGE_STEP steps[] = {
+      {'i', 5, 40, 3},   {'i', 15, 1, 2},  {'i', 15, 64, 5}, {'s', 12, 22, 4},  {'r', 11, 22, 0},
+      {'r', 11, 32, 0},  {'i', 59, 9, 4},  {'i', 0, 9, 12},  {'u', 2, 50, 7},   {'i', 30, 3, 1},
+      {'u', 40, 6, 2},   {'u', 41, 6, 3},  {'l', 0, 0, 0},   {'i', 14, 8, 1},   {'r', 5, 40, 0},
+      {'i', -1, 5, 6},   {'i', 13, 5, 2},  {'u', 1, 5, 1},   {'o', 0, 0, 0},    {'r', 59, 9, 0},
+  };
+  for (const LANGUAGE_STEP& step : steps) {
+    const STAFF* who = step.person < 0 ? &beyond : &world_.person(step.person);
+    const auto level = [&]() -> int& { return levels[{who->id, step.language}]; };
+    switch (step.kind) {
+      case 'i': stats_->improve_language(who, step.language, step.level, true); level() = std::min(level() + step.level, 10); break;
+      case 's': stats_->set_language_level(who, step.language, step.level, true); level() = step.level; break;
+      case 'r': stats_->remove_language(who, step.language); level() = 0; break;
+      case 'u': stats_->add_language(who, step.language, step.level, false); level() = step.level; break;
+      case 'o': stats_->sort_languages(); break;
+      default: ASSERT_EQ(load_bytes(saved_entry("languages.sav"), stats_), 1);
+    }
+    for (const auto& [key, expected] : levels)
+      ASSERT_EQ(stats_->language_level(key.first, key.second), expected)
+          << "after " << step.kind << " " << step.person << ": person " << key.first << ", language " << key.second;
+    for (int n = 0; n < 60; ++n) {
+      for (int language = 1; language <= 64; ++language) {
+        if (levels.count({world_.person(n).id, language})) continue;
+        ASSERT_EQ(stats_->language_level(world_.person(n).id, language), 0) << n << " " << language;
+      }
+    }
+  }
 }
 
 }  // namespace
