@@ -150,16 +150,18 @@ class PLAYER_STATS {
   PLAYER_STATS_INDEX* index_at(int32_t player_id);
   const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const;
   STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope);
-  void record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope);
-  // The records a match's statistics write are asked for from memory ahead of the writing: the
-  // index records and the person records of everyone who played, then a side's rows of the scope
-  // (and of the Senior Club scope) that those index records name.
-  // Always inlined (into the recording, its one caller): a function made of nothing but
-  // prefetches is taken for one without effects, and a call to it not inlined first is dropped.
-  [[gnu::always_inline]] inline void prefetch_entries(const MATCH_RECORD& record) const;
-  // The side's rows of the scopes, and with `league` the main contracts its league appearances
-  // count on.
-  void prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior, bool league) const;
+  // The places of the side's entries that count (played, his person within the staff table and his
+  // PLAYER id within the index) go to `places`, which has room for every entry, in their order; the
+  // index records, person records and run-time records of those players are asked for from memory
+  // ahead of the writing. Their count.
+  int counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) const;
+  // The side's counted entries added to their rows, counters and ratings.
+  void record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope, const int8_t* places,
+                   int count);
+  // The counted players' rows of the scope (and of the Senior Club scope), and with `league` the
+  // main contracts their league appearances count on, asked for from memory ahead of the writing.
+  void prefetch_rows(const MATCH_RECORD_TEAM& team, const int8_t* places, int count, int scope, bool senior,
+                     bool league) const;
   float overall_rating(const PLAYER_STATS_INDEX* entry, int weighting) const;
 
   // The player's chain, read through the cache.

@@ -109,48 +109,52 @@ void count_contract_appearance(const STAFF* person) {
 
 }  // namespace
 
-void PLAYER_STATS::prefetch_entries(const MATCH_RECORD& record) const {
-  for (const MATCH_RECORD_TEAM& team : record.teams)
-    for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
-      const MATCH_RECORD_PLAYER& p = team.players[i];
-      if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
-      if (p.player_id >= 0 && p.player_id < index_count()) __builtin_prefetch(&index_[static_cast<size_t>(p.player_id)]);
-      __builtin_prefetch(&db_staff[p.staff_id]);
-      if (db_staff_runtime && p.staff_id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.staff_id]);
-    }
-}
-
-void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, int scope, bool senior, bool league) const {
-  const auto prefetch_contract = league && db_staff_runtime ? game_services.prefetch_contract : nullptr;
+int PLAYER_STATS::counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) const {
+  const int32_t players = index_count();
+  int count = 0;
   for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
     const MATCH_RECORD_PLAYER& p = team.players[i];
-    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
+    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count || p.player_id < 0 ||
+        p.player_id >= players)
+      continue;
+    __builtin_prefetch(&index_[static_cast<size_t>(p.player_id)]);
+    __builtin_prefetch(&db_staff[p.staff_id]);
+    if (db_staff_runtime && p.staff_id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.staff_id]);
+    places[count++] = static_cast<int8_t>(i);
+  }
+  return count;
+}
+
+void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, const int8_t* places, int count, int scope,
+                                 bool senior, bool league) const {
+  const auto prefetch_contract = league && db_staff_runtime ? game_services.prefetch_contract : nullptr;
+  for (int k = 0; k < count; ++k) {
+    const MATCH_RECORD_PLAYER& p = team.players[places[k]];
     // The main contract's slot is read from the run-time record fetched with the entries.
     if (prefetch_contract && p.staff_id < db_staff_runtime_count)
       prefetch_contract(db_staff_runtime[p.staff_id].main_contract);
-    if (p.player_id < 0 || p.player_id >= index_count()) continue;
     const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(p.player_id)];
     for (const STAT_ROW* row : {row_of(entry, scope), senior ? row_of(entry, SCOPE_SENIOR_CLUB) : nullptr})
       if (row) __builtin_prefetch(row);
   }
 }
 
-void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope) {
+void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope,
+                               const int8_t* places, int count) {
   const MATCH_RECORD_TEAM& team = record.teams[side];
   const int own_goals = team.goals, other_goals = record.teams[1 - side].goals;
   const bool league_counts =
       scope == SCOPE_LEAGUE || (fixture.comp_id >= 0 && comp_is_club_division(fixture.comp_id));
   const bool senior = scope != SCOPE_INTERNATIONAL && scope != SCOPE_NON_COMPETITIVE;
   double& sum = record.mode == 0 ? full_sum_ : quick_sum_;
-  double& count = record.mode == 0 ? full_count_ : quick_count_;
-  prefetch_rows(team, scope, senior, league_counts);
-  for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
+  double& tally = record.mode == 0 ? full_count_ : quick_count_;
+  prefetch_rows(team, places, count, scope, senior, league_counts);
+  for (int k = 0; k < count; ++k) {
+    const int i = places[k];
     const MATCH_RECORD_PLAYER& p = team.players[i];
-    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count) continue;
-    PLAYER_STATS_INDEX* entry = index_at(p.player_id);
-    if (!entry) continue;
+    PLAYER_STATS_INDEX* entry = &index_[static_cast<size_t>(p.player_id)];
     sum += p.rating;
-    count += 1.0;
+    tally += 1.0;
     const bool best = p.player_id == record.player_of_the_match;
     const PLAYER* player = &db_players[p.player_id];
     auto add = [&](int s) {
@@ -177,7 +181,10 @@ int PLAYER_STATS::record_match(const FIXTURE* fixture, const MATCH_RECORD* recor
   // An idle clubs' match counts for both sides in the Cup one time in nine, else in the League.
   const int idle_scope =
       fixture->comp_id == SIMULATED_COMP ? (utils_random(9) == 0 ? SCOPE_CUP : SCOPE_LEAGUE) : SCOPE_LEAGUE;
-  prefetch_entries(*record);
-  for (int side = 0; side < 2; ++side) record_side(*fixture, *record, side, side_scope(*fixture, side, idle_scope));
+  // Both sides' players are found (and their records asked for) before either side is written.
+  int8_t places[2][MATCH_RECORD_PLAYERS];
+  const int counts[2] = {counted_places(record->teams[0], places[0]), counted_places(record->teams[1], places[1])};
+  for (int side = 0; side < 2; ++side)
+    record_side(*fixture, *record, side, side_scope(*fixture, side, idle_scope), places[side], counts[side]);
   return 1;
 }

@@ -61,6 +61,34 @@ TEST_F(PlayerStatsTest, AReserveSideCountsAsNonCompetitiveAndAnUnusedSubstituteG
   EXPECT_EQ(test::copy_of(stats_->get_stat_row(starter.player, SCOPE_NON_COMPETITIVE)->minutes), 60);
 }
 
+TEST_F(PlayerStatsTest, OnlyEntriesOfPlayersInTheTablesCountAndTheAveragesTakeJustThose) {
+  const STAFF& starter = player(1, 0);
+  const STAFF& came_on = player(2, 0);
+  const STAFF& away = player(3, 1);
+  MATCH_RECORD r = record();
+  r.mode = 1;  // quick
+  // A temporary player (ids beyond both tables) first, then the home side's own players.
+  MATCH_RECORD_PLAYER& temporary = enter(r, 0, 0, starter, 9);
+  temporary.staff_id = db_staff_count + 1;
+  temporary.player_id = db_player_count + 1;
+  enter(r, 0, 1, starter, 7);
+  enter(r, 0, MATCH_RECORD_STARTERS + 2, came_on, 5).came_on_minute = 80;
+  // Away: a person whose player id lies beyond the index, then a player who counts.
+  enter(r, 1, 0, away, 9).player_id = db_player_count + 2;
+  enter(r, 1, 3, away, 8);
+  const FIXTURE f = fixture(SIMULATED_COMP);
+  ASSERT_EQ(stats_->record_match(&f, &r), 1);
+  EXPECT_EQ(appearances(starter, SCOPE_SENIOR_CLUB), 1) << "his own entry only";
+  const STAT_ROW* sub = stats_->get_stat_row(came_on.player, SCOPE_SENIOR_CLUB);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->substitute_appearances, 1);
+  EXPECT_EQ(test::copy_of(sub->minutes), 10);
+  EXPECT_EQ(appearances(away, SCOPE_SENIOR_CLUB), 1);
+  EXPECT_EQ(test::copy_of(stats_->get_stat_row(away.player, SCOPE_SENIOR_CLUB)->rating_sum), 8);
+  EXPECT_FLOAT_EQ(stats_->mode_mean_rating(1), static_cast<float>((680.0 + 7 + 5 + 8) / 103.0)) << "three ratings";
+  EXPECT_FLOAT_EQ(stats_->mode_mean_rating(0), 6.8f) << "the full matches' average untouched";
+}
+
 TEST_F(PlayerStatsTest, FormLastRatingAndTheFormLine) {
   const STAFF& p = player(1, 0);
   EXPECT_EQ(stats_->get_form(p.player), 33);
