@@ -3,6 +3,8 @@
 // daily decay of the fitness level, the pre-season fitness of a new game and a person's reset.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "code/comp/key_nation.h"
 #include "code/database/club_staff.h"
@@ -19,8 +21,10 @@
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -31,6 +35,23 @@ constexpr int NATURAL_GOALKEEPER = 20;
 int overlap(int from, int to, int low, int high) { return std::max(0, std::min(to, high) - std::max(from, low)); }
 
 int16_t narrow(int value) { return static_cast<int16_t>(std::clamp(value, int{INT16_MIN}, int{INT16_MAX})); }
+
+// With KZ_CHECK_INJURY_HISTORY set, every injury added to a history is read back from the file at
+// the history's path, so that a handle kept open on a file that something replaced (its writes
+// lost) ends the run with an error box.
+bool history_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_INJURY_HISTORY");
+  return on;
+}
+
+void check_history_written(FILE_LLIST& file, int32_t first, int32_t last, const INJURY_RECORD& injury) {
+  const std::unique_ptr<BYTE_LIST> nodes(file.get_nodes(first, last));
+  if (nodes && nodes->tail && nodes->tail->length == INJURY_HISTORY_BYTES &&
+      std::memcmp(nodes->tail->data, &injury, INJURY_HISTORY_BYTES) == 0)
+    return;
+  error_report_detail(__FILE__, __LINE__, "an injury added to a history is not in the history file");
+  fatal_exit();
+}
 
 // How the elapsed days of a refresh divide.
 struct DAY_SPLIT {
@@ -355,5 +376,6 @@ void INJURY_MANAGER::add_history(FITNESS_RECORD& r, const INJURY_RECORD& injury)
   if (history_->add_node(&first, &last, &injury)) {
     r.history_first = first;
     r.history_last = last;
+    if (history_check_mode()) check_history_written(*history_, first, last, injury);
   }
 }

@@ -154,6 +154,7 @@ void install_services() {
     if (injury_manager && kind == TRAVEL_EVENT) injury_manager->add_outbreak(date, INJURY_FOOD_POISONING, club_id, nation);
   };
   match_day_services.injuries = injury_after_match_step;
+  match_day_services.injury_histories = [] { return injury_manager ? injury_manager->history() : nullptr; };
 }
 
 void remove_services() {
@@ -178,6 +179,7 @@ void remove_services() {
   news_services.recurring_injury_type = nullptr;
   fixture_services.injury_club_event = nullptr;
   match_day_services.injuries = match_day_no_step;
+  match_day_services.injury_histories = MATCH_DAY_SERVICES{}.injury_histories;
 }
 
 }  // namespace

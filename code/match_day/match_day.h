@@ -22,6 +22,7 @@
 
 #include "code/comp/fixture.h"
 
+class FILE_LLIST;
 class KZ3_MATCH_ENGINE;
 struct MATCH_EVENT;
 struct CLUB;
@@ -253,6 +254,10 @@ struct MATCH_DAY_SERVICES {
   MATCH_DAY_AFTER_STEP process_fixture_cards = match_day_no_step;  // discipline
   MATCH_DAY_AFTER_STEP national_teams = match_day_no_step;         // not after an abandoned match
   MATCH_DAY_AFTER_STEP injuries = match_day_no_step;
+  // The working file of the injury histories: the match day's passes keep it open while they run,
+  // since counting a squad brings its players' fitness up to date, and an injury that ends goes to
+  // his history. Null until fitness exists.
+  FILE_LLIST* (*injury_histories)() = [] { return static_cast<FILE_LLIST*>(nullptr); };
   // The rest only after a match that was not abandoned.
   MATCH_DAY_AFTER_STEP player_stats = match_day_no_step;
   MATCH_DAY_AFTER_STEP transfers = match_day_no_step;

@@ -30,6 +30,7 @@
 #include "code/tactics/formation.h"
 #include "code/weather/weather.h"
 #include "framework/date.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -386,8 +387,8 @@ int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
 
 namespace {
 
-// The match store's working file and the event logs stay open from one match of the slot to the
-// next while the slot plays: nothing saves or loads a game in between.
+// The match store's working file, the event logs and the injury histories stay open from one match
+// of the slot to the next while the slot plays: nothing saves or loads a game in between.
 class STORE_FILES_KEPT {
  public:
   STORE_FILES_KEPT() { keep(true); }
@@ -400,6 +401,7 @@ class STORE_FILES_KEPT {
     if (match_stats_data) match_stats_data->keep_file_open(on);
     match_event_logs_keep_open(on);
   }
+  FILE_LLIST::KEEP_OPEN histories_{match_day_services.injury_histories()};
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "code/match_stats/match_stats.h"
 #include "code/game/saved_entry.h"
 #include "framework/date.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -134,6 +135,8 @@ void SIMULATED_STATS::play_day() {
   exchange();
   const int month = current_date.month();
   if (month >= FIRST_QUIET_MONTH && month <= LAST_QUIET_MONTH) return;
+  // The injury histories that counting the clubs' squads adds to go through one handle.
+  FILE_LLIST::KEEP_OPEN histories(match_day_services.injury_histories());
   for (int g = 0; g < group_count(); ++g)
     if (current_date.day % 7 == g % 7) play_group(groups_[static_cast<size_t>(g)]);
 }
