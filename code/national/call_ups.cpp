@@ -165,9 +165,9 @@ void NATIONAL_TEAMS::drop_past_call_ups() {
 }
 
 // The calendar's answers for national sides asked about in one batch: whether the side (by id)
-// plays a fixture of the squad in the days around the date. With KZ_CHECK_NATIONAL_DUTY set, every
-// answer given from the memo is asked of the calendar again, and a difference ends the run with
-// an error.
+// plays a fixture of the squad in the days around the date, and those days, worked out once. With
+// KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is asked of the calendar again, and
+// a difference ends the run with an error.
 struct NATIONAL_TEAMS::DUTY_MEMO {
   struct ENTRY {
     int32_t side_id;
@@ -176,6 +176,9 @@ struct NATIONAL_TEAMS::DUTY_MEMO {
   };
   ENTRY entries[CLUB_SQUAD_PLACES];
   int count = 0;
+  DATE first, last;
+
+  explicit DUTY_MEMO(const DATE& date) : first(date.subtract_days(1)), last(date.add_days(1)) {}
 
   template <class ASK>
   bool plays(int32_t side_id, int squad, ASK ask) {
@@ -200,6 +203,12 @@ struct NATIONAL_TEAMS::DUTY_MEMO {
 
 namespace {
 
+// Whether the club plays in the American league, whose all-star sides take players away.
+bool at_mls_club(const CLUB* club) {
+  using namespace named_index;
+  return AMERICAN_MLS_ALL_STARS >= 0 && club && comp_is(club->division, AMERICAN_MAJOR_LEAGUE);
+}
+
 // Whether the national side plays a fixture of the squad between the dates (of the competition,
 // when one is given). Without a competition to look for, the number of fixtures answers: none are
 // copied.
@@ -223,9 +232,26 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
 
 void NATIONAL_TEAMS::international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context,
                                         bool* away) const {
-  DUTY_MEMO memo;
-  for (int i = 0; i < count; ++i)
-    away[i] = people[i] && international_status(people[i], date, context, nullptr, 0, nullptr, &memo) != nullptr;
+  // Nobody is away from a national or all-star side: asked once for the batch.
+  if (context && is_national_or_all_star(context)) {
+    std::fill(away, away + count, false);
+    return;
+  }
+  DUTY_MEMO memo(date);
+  // Without a national side only a player at an American league club can be away; whether the
+  // asking club is one is asked once.
+  const bool context_mls = at_mls_club(context);
+  for (int i = 0; i < count; ++i) {
+    const STAFF* person = people[i];
+    const bool may_be_away =
+        person && (person->national_side || (person->club == context ? context_mls : at_mls_club(person->club)));
+    away[i] = may_be_away && international_status(person, date, nullptr, nullptr, 0, nullptr, &memo) != nullptr;
+    if (person && !may_be_away && DUTY_MEMO::check_mode() &&
+        international_status(person, date, context, nullptr, 0, nullptr, nullptr)) {
+      error_report_detail(__FILE__, __LINE__, "a player passed over on international duty is away");
+      fatal_exit();
+    }
+  }
 }
 
 CLUB* NATIONAL_TEAMS::international_status(const STAFF* person, const DATE& date, const CLUB* context, char* text,
@@ -238,12 +264,12 @@ CLUB* NATIONAL_TEAMS::international_status(const STAFF* person, const DATE& date
     return side;
   };
   CLUB* side = person->national_side;
-  const bool mls_club =
-      AMERICAN_MLS_ALL_STARS >= 0 && person->club && comp_is(person->club->division, AMERICAN_MAJOR_LEAGUE);
-  // The days either side of the date; only a person with a national side or at an MLS club, a few
-  // of those asked about, needs them.
+  const bool mls_club = at_mls_club(person->club);
+  // The days either side of the date (the batch's memo has them); only a person with a national
+  // side or at an MLS club, a few of those asked about, needs them.
   DATE first, last;
-  if (side || mls_club) first = date.subtract_days(1), last = date.add_days(1);
+  if (memo) first = memo->first, last = memo->last;
+  else if (side || mls_club) first = date.subtract_days(1), last = date.add_days(1);
   if (side && fixture_calendar) {
     const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;
     auto ask = [&] { return side_plays_between(*side, squad, first, last, filter); };

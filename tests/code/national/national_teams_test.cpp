@@ -62,6 +62,20 @@ class NationalTeamsTest : public ::testing::Test {
     test::take_message_boxes();
   }
   STAFF& player(int p) { return world.person(p); }
+  // A first-team fixture of the competition between the two sides, the day after today.
+  static FIXTURE tomorrows_fixture(int32_t comp, CLUB& home, CLUB& away) {
+    FIXTURE f;
+    f.comp_id = comp;
+    f.comp = &db_club_comps[comp];
+    f.home = &home;
+    f.home_id = home.id;
+    f.away = &away;
+    f.away_id = away.id;
+    f.home_first_team = f.away_first_team = 1;
+    f.time_slot = 1;
+    fixture_set_date(&f, current_date.add_days(1));
+    return f;
+  }
   static int squad_count(const CLUB& side, uint8_t bit) { return club_count_squad(&side, bit, false); }
 
   test::SmallWorld world{test::SmallWorld::Sizes{.nations = 4, .clubs = 8, .staff = 200, .comps = 4}};
@@ -483,17 +497,7 @@ TEST_F(NationalTeamsTest, ASquadAskedTogetherIsAwayAsEachPlayerAlone) {
   NATIONAL_TEAMS t(nullptr);
   CLUB& big = world.national_side(BIG);
   CLUB& other = world.national_side(OTHER);
-  FIXTURE international;
-  international.comp_id = 0;
-  international.comp = &db_club_comps[0];
-  international.home = &big;
-  international.home_id = big.id;
-  international.away = &other;
-  international.away_id = other.id;
-  international.home_first_team = international.away_first_team = 1;
-  international.time_slot = 1;
-  fixture_set_date(&international, current_date.add_days(1));
-  ASSERT_EQ(calendar.store_fixture(international), 1);
+  ASSERT_EQ(calendar.store_fixture(tomorrows_fixture(0, big, other)), 1);
   // Main-squad players of both sides, players of the big side outside its main squad, and players
   // without a national side, mixed, with empty places among them.
   struct PLACE {
@@ -528,6 +532,48 @@ TEST_F(NationalTeamsTest, ASquadAskedTogetherIsAwayAsEachPlayerAlone) {
   for (bool a : away) EXPECT_FALSE(a);
   named_index::FRIENDLY = friendly;
   fixture_calendar = nullptr;
+}
+
+// Without a national side, a player at an American league club is away while an all-star side
+// holds him for a fixture of the all-star competition, whichever club asks; his team-mate is not.
+TEST_F(NationalTeamsTest, AnAmericanLeaguePlayerIsAwayWithTheAllStarSquadThatHoldsHim) {
+  using namespace named_index;
+  const int32_t saved[] = {AMERICAN_MAJOR_LEAGUE, AMERICAN_MLS_ALL_STARS, MLS_ALL_STARS_WEST, MLS_ALL_STARS_EAST};
+  AMERICAN_MAJOR_LEAGUE = 2;
+  AMERICAN_MLS_ALL_STARS = 3;
+  CLUB& west = world.club(6);
+  CLUB& east = world.club(7);
+  MLS_ALL_STARS_WEST = west.id;
+  MLS_ALL_STARS_EAST = east.id;
+  FIX_MAN calendar(2001, nullptr, true);
+  fixture_calendar = &calendar;
+  NATIONAL_TEAMS t(nullptr);
+  ASSERT_EQ(calendar.store_fixture(tomorrows_fixture(AMERICAN_MLS_ALL_STARS, west, east)), 1);
+  CLUB& american = world.club(1);
+  american.division = &db_club_comps[AMERICAN_MAJOR_LEAGUE];
+  STAFF* squad[] = {&player(150), &player(151), &player(152)};
+  for (STAFF* p : squad) {
+    p->club = &american;
+    p->national_side = nullptr;
+  }
+  squad[2]->club = &world.club(0);  // at a club of another league
+  std::fill(std::begin(west.squad), std::end(west.squad), nullptr);
+  west.squad[4] = squad[0];
+  east.squad[0] = squad[2];
+  for (CLUB* asking : {&american, &world.club(0)}) {
+    bool away[3] = {false, true, true};
+    t.international_duty(squad, 3, current_date, asking, away);
+    EXPECT_TRUE(away[0]) << asking->id;
+    EXPECT_FALSE(away[1]) << asking->id;
+    EXPECT_FALSE(away[2]) << "not at an American club: " << asking->id;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(away[i], t.format_international_status(squad[i], current_date, asking, nullptr, 0, nullptr) != nullptr);
+  }
+  fixture_calendar = nullptr;
+  AMERICAN_MAJOR_LEAGUE = saved[0];
+  AMERICAN_MLS_ALL_STARS = saved[1];
+  MLS_ALL_STARS_WEST = saved[2];
+  MLS_ALL_STARS_EAST = saved[3];
 }
 
 }  // namespace
