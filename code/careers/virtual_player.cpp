@@ -87,6 +87,12 @@ constexpr JOB_FIELDS CLUB_JOB{&STAFF::club, &STAFF::club_job, &STAFF::club_joine
 
 const JOB_FIELDS& job_fields(bool national) { return national ? NATIONAL_JOB : CLUB_JOB; }
 
+// The date of the day of the year whose day 0 is given.
+DATE on_day(DATE year_start, int16_t day_of_year) {
+  year_start.day = day_of_year;
+  return year_start;
+}
+
 // The first empty squad place at or after `from`; -1 when none.
 int first_empty_place(const CLUB& side, int from) {
   for (int i = from; i < CLUB_SQUAD_PLACES; ++i)
@@ -127,6 +133,10 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
                                                                           : nullptr),
       ability_(reputation_ability(*side, national_)),
       numbered_(match_services.uses_squad_numbers(side)) {
+  const int y = current_date.year / 3 * 3;
+  joined_year_ = DATE::from_day_of_year(0, y - 1);
+  end_year_ = DATE::from_day_of_year(0, y + CONTRACT_YEARS);
+  youth_year_ = y - YOUTH_AGE;
   STAFF& s = shared_;
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   s.nation = side->nation;
@@ -151,11 +161,10 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
   s.id = staff_id;
   s.first_name = d.first_name;
   s.second_name = d.second_name;
-  const int y = current_date.year / 3 * 3;
-  s.birth_date = DATE::from_day_of_year(d.birth_day, y - YOUTH_AGE - d.older);
+  s.birth_date = DATE::from_day_of_year(d.birth_day, youth_year_ - d.older);
   const JOB_FIELDS& job = job_fields(national_);
-  s.*job.joined = DATE::from_day_of_year(d.joined_day, y - 1);
-  s.*job.contract_end = DATE::from_day_of_year(d.end_day, y + CONTRACT_YEARS);
+  s.*job.joined = on_day(joined_year_, d.joined_day);
+  s.*job.contract_end = on_day(end_year_, d.end_day);
   s.age = staff_age(&s, current_date);
   s.adaptability = d.adaptability;
   s.player = &p;

@@ -51,6 +51,12 @@ class VIRTUAL_MAKER {
   NATION* second_nation_;
   int ability_;
   bool numbered_;
+  // The years of the dates a player of the side gets, from the three-year period of the day he is
+  // made in: he joined in the year before it and his contract ends six years after its start (the
+  // day 0 of each, the drawn day put in), and a young player is born 17 years before its start.
+  DATE joined_year_;
+  DATE end_year_;
+  int youth_year_;
   // The person record every player of the side starts from: his nation, his job at the side, his
   // wage and his plain personal values.
   STAFF shared_{};
