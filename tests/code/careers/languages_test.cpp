@@ -99,8 +99,11 @@ TEST_F(LanguagesTest, EveryLevelIsFoundAfterEachChangeAroundOtherPeoplesEntries)
   STAFF beyond{};
   beyond.id = db_staff_count + 3;
   std::map<std::pair<int32_t, int>, int> levels;
-  for (int32_t i = 0; i < stats_->language_count(); ++i)
-    levels[{stats_->language_at(i).staff_id, stats_->language_at(i).language}] = stats_->language_at(i).level;
+  for (int32_t i = 0; i < stats_->language_count(); ++i) {
+    // The row is packed: its fields are read by value, not bound to references.
+    const LANGUAGE_SKILL& row = stats_->language_at(i);
+    levels[{int32_t{row.staff_id}, int{row.language}}] = row.level;
+  }
   ASSERT_GE(levels.size(), 20u);
   const LANGUAGE_STEP steps[] = {
       {'i', 5, 40, 3},   {'i', 15, 1, 2},  {'i', 15, 64, 5}, {'s', 12, 22, 4},  {'r', 11, 22, 0},
