@@ -241,6 +241,17 @@ std::pair<CLUB*, SHORTLIST_ENTRY> first_staff_need(TAKES takes) {
   return {nullptr, SHORTLIST_ENTRY{}};
 }
 
+// The first staff need whose search finds somebody; the one found is let go again.
+std::pair<CLUB*, SHORTLIST_ENTRY> first_staff_need_found() {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  return first_staff_need([&](CLUB* c, SHORTLIST_ENTRY x) {
+    lists.search_entry(c, x);
+    const STAFF* t = market::staff_of(x.target);
+    if (t) lists.update_entry(t, c, ENTRY_ACTION_DROPPED, 1);
+    return t != nullptr;
+  });
+}
+
 // Two searches of the club's need, in a window when asked, with the change made between them: both
 // targets and the next draw. The targets are let go again, so that the next run starts from the
 // same market.
@@ -305,12 +316,7 @@ TEST_F(ShortlistGameTest, APersonMovedInAWindowIsSearchedAsHisRecordStands) {
 // takes whom a full walk takes.
 TEST_F(ShortlistGameTest, AStaffTableReorderedInAWindowIsCopiedAgainForTheNextSearch) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  auto [club, need] = first_staff_need([&](CLUB* c, SHORTLIST_ENTRY x) {
-    lists.search_entry(c, x);
-    const STAFF* t = market::staff_of(x.target);
-    if (t) lists.update_entry(t, c, ENTRY_ACTION_DROPPED, 1);
-    return t != nullptr;
-  });
+  auto [club, need] = first_staff_need_found();
   ASSERT_NE(club, nullptr);
   STAFF* second = market::staff_of(searched_around(club, need, false, [] {})[1]);
   ASSERT_NE(second, nullptr);
@@ -384,13 +390,7 @@ TEST_F(ShortlistGameTest, AFixedContractCutInAWindowOpensHimToTheNextStaffSearch
 // is passed over in the window as in a full walk.
 TEST_F(ShortlistGameTest, AWindowsFactsFollowTheWritersOfTheMarketState) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  // The first staff need that finds somebody.
-  auto [club, need] = first_staff_need([&](CLUB* c, SHORTLIST_ENTRY x) {
-    lists.search_entry(c, x);
-    const STAFF* t = market::staff_of(x.target);
-    if (t) lists.update_entry(t, c, ENTRY_ACTION_DROPPED, 1);
-    return t != nullptr;
-  });
+  auto [club, need] = first_staff_need_found();
   ASSERT_NE(club, nullptr);
   auto rivals_of = [&](const STAFF* t) {
     std::vector<CLUB*> rivals;
