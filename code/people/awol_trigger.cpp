@@ -20,7 +20,7 @@ bool candidate(const STAFF& p) {
   if (p.club_job != JOB_PLAYER || !p.player) return false;
   const STAFF_CONTRACT* main = people_services.main_contract(&p);
   if (!main || main->club_id < 0 || people_services.is_awol(&p)) return false;
-  TRAINING_VIEW schedule;
+  PLAYER_TRAINING_VIEW schedule;
   if (!people_services.training_schedule(&p, &schedule) || !schedule.in_use) return false;
   return !(game_services.injury_state && game_services.injury_state(&p) == OUT_INJURED);
 }

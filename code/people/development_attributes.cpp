@@ -53,7 +53,7 @@ void well_before_peak(DEVELOPMENT_DAY& d, ATTRIBUTES& a) {
   const int t = 3 * d.physical_step;
   for (int k : {7, 40, 18}) a.add(k, rnd(t) / 10);
   a.add(21, rnd((rnd(2) + 2) * d.physical_step) / 10);
-  TRAINING_VIEW schedule;
+  PLAYER_TRAINING_VIEW schedule;
   if (people_services.training_schedule(d.person, &schedule) && schedule.intensity > rnd(4) + 3) ++d.growth_bonus;
   if (d.club && d.club->training_facilities > rnd(31) && d.growth_bonus < 0) d.growth_bonus = 0;
   if (a.get(34) < a.get(26) + 5) a.add(34, rnd(t) / growth_divisor(d));

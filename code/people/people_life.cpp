@@ -137,7 +137,7 @@ void people_training_knock(PERSON_DAY& d) {
   STAFF& p = *d.person;
   if (!d.club || p.non_player) return;
   const int injury = injury_state(&p);
-  TRAINING_VIEW schedule;
+  PLAYER_TRAINING_VIEW schedule;
   if (injury == OUT_INJURED || !people_services.fit_training_schedule(&p, &schedule) || !schedule.in_use) return;
   int n = static_cast<int>(p.professionalism * p.professionalism * p.professionalism + 30);
   if (d.contract) n += rnd(d.contract->satisfaction);

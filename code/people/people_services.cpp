@@ -33,8 +33,8 @@ void people_services_reset() {
   s.send_awol = s.consider_awol = [](STAFF*) {};
   s.add_absence = [](STAFF*, CLUB*) {};
   s.is_suspended = [](const STAFF*) { return false; };
-  s.training_schedule = [](const STAFF*, TRAINING_VIEW*) { return false; };
-  s.fit_training_schedule = [](const STAFF* person, TRAINING_VIEW* out) { return people_services.training_schedule(person, out); };
+  s.training_schedule = [](const STAFF*, PLAYER_TRAINING_VIEW*) { return false; };
+  s.fit_training_schedule = [](const STAFF* person, PLAYER_TRAINING_VIEW* out) { return people_services.training_schedule(person, out); };
   s.has_heavy_schedule = [](const STAFF*) { return false; };
   s.last_rating = [](const PLAYER*) { return 0.0f; };
   s.club_appearances = [](const STAFF*, const CLUB*) -> int32_t { return 0; };

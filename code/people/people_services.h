@@ -14,8 +14,9 @@ struct PLAYER;
 struct STAFF;
 struct STAFF_CONTRACT;
 
-// A player's training schedule as the development and the absences read it.
-struct TRAINING_VIEW {
+// A player's training schedule as the development and the absences read it (the training
+// screen's list settings are the training module's TRAINING_VIEW).
+struct PLAYER_TRAINING_VIEW {
   bool in_use = false;     // the schedule is one his club uses
   int8_t intensity = 0;    // the signed four-bit intensity (low bits of the intensity byte)
   uint8_t intensity_byte = 0;  // the whole intensity byte: the training knocks' divisor
@@ -72,10 +73,10 @@ struct PEOPLE_SERVICES {
 
   // ---- training ----
   // The player's training schedule; false when he has none.
-  bool (*training_schedule)(const STAFF* person, TRAINING_VIEW* out) = nullptr;
+  bool (*training_schedule)(const STAFF* person, PLAYER_TRAINING_VIEW* out) = nullptr;
   // The same for a player whose injury state was just asked and who is not out injured: the
   // state is not asked again. Without a training module it answers as training_schedule.
-  bool (*fit_training_schedule)(const STAFF* person, TRAINING_VIEW* out) = nullptr;
+  bool (*fit_training_schedule)(const STAFF* person, PLAYER_TRAINING_VIEW* out) = nullptr;
   // Whether a schedule of his has an intensity above 50.
   bool (*has_heavy_schedule)(const STAFF* person) = nullptr;
 

@@ -167,7 +167,7 @@ void assistant_concern(PERSON_DAY& d, float average) {
       !assistant->non_player)
     return;
   const NON_PLAYER* a = assistant->non_player;
-  TRAINING_VIEW schedule;
+  PLAYER_TRAINING_VIEW schedule;
   if (rnd(25) < attribute_from_intrinsic(a, a->judging_ability) && rnd(400) < a->current_ability &&
       people_services.training_schedule(&p, &schedule) && schedule.in_use)
     news_training_report(&p, assistant, club, false);

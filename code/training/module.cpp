@@ -20,8 +20,8 @@ struct SAVED_SERVICES {
   void (*daily_update)(const DATE&) = nullptr;
   void (*update_player_training)(STAFF*) = nullptr;
   void (*apply_training_changes)(STAFF*, int) = nullptr;
-  bool (*training_schedule)(const STAFF*, TRAINING_VIEW*) = nullptr;
-  bool (*fit_training_schedule)(const STAFF*, TRAINING_VIEW*) = nullptr;
+  bool (*training_schedule)(const STAFF*, PLAYER_TRAINING_VIEW*) = nullptr;
+  bool (*fit_training_schedule)(const STAFF*, PLAYER_TRAINING_VIEW*) = nullptr;
   bool (*has_heavy_schedule)(const STAFF*) = nullptr;
   void (*update_club_coaches)(CLUB*) = nullptr;
 } saved;
@@ -29,7 +29,7 @@ struct SAVED_SERVICES {
 bool trains(const STAFF* person) { return training_manager && training_manager->record(person); }
 
 // The people update's view of a schedule: in use when it trains at all; the fitness intensity.
-bool view_of(const TRAINING_SCHEDULE* schedule, TRAINING_VIEW* out) {
+bool view_of(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out) {
   if (!schedule || !out) return false;
   const uint8_t fitness = schedule->intensity[TRAINING_FITNESS];
   out->in_use = false;
@@ -39,12 +39,12 @@ bool view_of(const TRAINING_SCHEDULE* schedule, TRAINING_VIEW* out) {
   return true;
 }
 
-bool schedule_view(const STAFF* person, TRAINING_VIEW* out) {
+bool schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
   return view_of(trains(person) ? training_manager->get_player_schedule(person) : nullptr, out);
 }
 
 // His schedule when he is known not to be out injured.
-bool fit_schedule_view(const STAFF* person, TRAINING_VIEW* out) {
+bool fit_schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
   return view_of(trains(person) ? training_manager->get_player_schedule(person, false) : nullptr, out);
 }
 

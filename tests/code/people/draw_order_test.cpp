@@ -35,7 +35,7 @@ TEST(DrawOrderTest, ATrainingKnockDrawsItsLossBeforeTheIntensity) {
   const PEOPLE_SERVICES saved_people = people_services;
   game_services.injury_state = [](const STAFF*) { return 0; };
   game_services.fitness_level = [](int32_t) { return 9000; };  // never an absence
-  people_services.fit_training_schedule = [](const STAFF*, TRAINING_VIEW* out) {
+  people_services.fit_training_schedule = [](const STAFF*, PLAYER_TRAINING_VIEW* out) {
     out->in_use = true;
     out->intensity_byte = INTENSITY;
     return true;

@@ -285,11 +285,11 @@ TEST(PeopleTrainingKnockTest, TheInjuryStateAskedOnceDecidesTheKnock) {
       ++KNOCK_CALLS::injury_asks;
       return KNOCK_CALLS::injury_state;
     };
-    people_services.training_schedule = [](const STAFF*, TRAINING_VIEW*) {
+    people_services.training_schedule = [](const STAFF*, PLAYER_TRAINING_VIEW*) {
       ++KNOCK_CALLS::schedules;
       return false;
     };
-    people_services.fit_training_schedule = [](const STAFF*, TRAINING_VIEW* out) {
+    people_services.fit_training_schedule = [](const STAFF*, PLAYER_TRAINING_VIEW* out) {
       ++KNOCK_CALLS::fit_schedules;
       out->in_use = true;
       out->intensity_byte = 50;

@@ -47,7 +47,7 @@ void PeopleWorld::set_up() {
   };
   s.consider_awol = [](STAFF* person) { considered.push_back(person->id); };
   s.manager_confidence = [](const CLUB*) { return &confidence; };
-  s.training_schedule = [](const STAFF*, TRAINING_VIEW* out) {
+  s.training_schedule = [](const STAFF*, PLAYER_TRAINING_VIEW* out) {
     out->in_use = true;
     out->intensity = 4;
     out->intensity_byte = 50;
