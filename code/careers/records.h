@@ -116,8 +116,9 @@ struct LANGUAGE_SKILL {
 static_assert(sizeof(LANGUAGE_SKILL) == 6, "a language entry is stored as 6 bytes");
 #pragma pack(pop)
 
-// The kinds of move that end a spell (bits 0-2 of a history row's flags).
-enum MOVE_KIND : int {
+// The kinds of move that end a spell (bits 0-2 of a history row's flags); the transfer offers'
+// MOVE_KIND says when a move happens.
+enum HISTORY_MOVE_KIND : int {
   MOVE_PLAIN = 0,
   MOVE_FREE_OR_LOAN = 1,
   MOVE_EXCHANGE = 2,
