@@ -29,7 +29,7 @@ namespace {
 constexpr int UNSUITABLE = -10000;
 
 // The rating's steps below are marked always_inline: they are built into each build of the rating
-// (see rate_candidate) in place of being called out of line in the plain one.
+// (see rate_for_job) in place of being called out of line in the plain one.
 
 bool manager_job(int job) { return job == JOB_MANAGER || job == JOB_PLAYER_MANAGER; }
 bool playing_job(int job) {
@@ -205,12 +205,11 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
   return true;
 }
 
-}  // namespace
-
 // Built for processors that truncate in one instruction as well: a rating is some thirty
-// multiplications in a row, each truncated before the next.
+// multiplications in a row, each truncated before the next. The builds are local to this file: the
+// class declares a plain member, which asks this.
 KZ_TRUNCATION_CLONES
-int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
+int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
   if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
   const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);
   const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
@@ -258,6 +257,12 @@ int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* 
   else if (n->field_126 == 3 && (kc == 1 || kc == 2)) times(e, 0.25);
   else if (n->field_126 != 1 && n->field_126 != 2 && n->field_126 != 3) times(e, 0.05);
   return static_cast<int>(std::clamp(e, -2.0e9, 2.0e9));
+}
+
+}  // namespace
+
+int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
+  return rate_for_job(p, c, ch, t, beaten);
 }
 
 namespace {
@@ -352,7 +357,7 @@ int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager)
   mark_pending();
   for (const int32_t i : non_player_ids_) {
     const STAFF* p = &db_staff[i];
-    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_candidate(p, c, nullptr, JOB_MANAGER, best));
+    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_for_job(p, c, nullptr, JOB_MANAGER, best));
   }
   return best;
 }
