@@ -159,9 +159,14 @@ void main_report(CLUB* club, int days, int band, int trend, char* out) {
 
 }  // namespace
 
+// One named string, returned as it is: returning the sum of a temporary moves that sum, and the
+// optimiser, inlining the move into a caller, warns of a copy out of the short-string buffer on a
+// path that cannot be taken (the text is longer than that buffer).
 std::string jobs_early_days_template(int band, int state, int run) {
-  if (band < 0) return std::string(DIRECTORS) + "are looking forward to a long and successful era under your management.";
-  return std::string(DIRECTORS) + early_text(band, state, run);
+  std::string key = DIRECTORS;
+  key += band < 0 ? "are looking forward to a long and successful era under your management."
+                  : early_text(band, state, run);
+  return key;
 }
 
 void jobs_run_category(const CLUB* club, int* category, int* length) {
