@@ -111,11 +111,10 @@ struct QUICK_VALUES_KEPT {
   // eighth lane of 0.
   float before_condition[8];
   // Defence, attack and finishing (lanes 0-2; lane 3 unused) from his record: what is added, then
-  // each factor other than 1 in turn, the first factor_count rows; the rest are 0 and 1, which
+  // each factor other than 1 in turn, row by row; the rows past a lane's own are 0 and 1, which
   // change nothing.
   float added[2][4];
   float factors[10][4];
-  uint8_t factor_count;
 };
 
 // A player on the pitch as quick play's pickers and credits weigh him: his squad index, his

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
@@ -93,7 +95,6 @@ class ADJUSTMENT {
   void times(float factor) {
     if (factor == 1.0f) return;
     kept_.factors[factors_++][value_] = factor;
-    kept_.factor_count = std::max(kept_.factor_count, static_cast<uint8_t>(factors_));
   }
 
  private:
@@ -106,7 +107,6 @@ class ADJUSTMENT {
 void clear_adjustments(QUICK_VALUES_KEPT& kept) {
   for (auto& lanes : kept.added) std::fill(std::begin(lanes), std::end(lanes), 0.0f);
   for (auto& lanes : kept.factors) std::fill(std::begin(lanes), std::end(lanes), 1.0f);
-  kept.factor_count = 0;
 }
 
 // A player's part in his side's strengths while they are built: his values, adjusted by his
@@ -118,36 +118,24 @@ struct STRENGTH_PART {
 };
 
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
-// 0 and multiplying by 1 change nothing), and the lanes' chains run together. The chains of the
-// side's players with a record run side by side too, each factor row in turn for all of them: a
-// player's rows past his own count are 1, so every product is the one his own chain gives, and
-// the players' chains no longer wait on each other. Keeping, the fourth lane, rides along and is
-// put back as it was.
-void adjust_side(STRENGTH_PART* parts, int count) {
-  FOUR_LANES low[MATCH_SQUAD];
-  const QUICK_VALUES_KEPT* kept[MATCH_SQUAD];
-  int which[MATCH_SQUAD];
-  int adjusted = 0;
-  int rows = 0;
-  for (int j = 0; j < count; ++j) {
-    const QUICK_VALUES_KEPT& k = *parts[j].kept;
-    if (!k.player) continue;
-    FOUR_LANES v = parts[j].values.low;
-    for (const auto& lanes : k.added) v = v + four_lanes(lanes);
-    low[adjusted] = v;
-    kept[adjusted] = &k;
-    which[adjusted] = j;
-    rows = std::max(rows, static_cast<int>(k.factor_count));
-    ++adjusted;
-  }
-  for (int f = 0; f < rows; ++f)
-    for (int i = 0; i < adjusted; ++i) low[i] = low[i] * four_lanes(kept[i]->factors[f]);
-  for (int i = 0; i < adjusted; ++i) {
-    FOUR_LANES& values = parts[which[i]].values.low;
-    const float keeping = values[QUICK_KEEPING];
-    values = low[i];
-    values[QUICK_KEEPING] = keeping;
-  }
+// 0 and multiplying by 1 change nothing), and the lanes' chains run together. Every factor row is
+// taken, written out one after another: the rows past the lane's own factors are 1, so the product
+// is the one its own factors give, with neither a loop nor a branch on the count; the players'
+// chains do not depend on each other and overlap. Keeping, the fourth lane, rides along and is put
+// back as it was.
+template <size_t... ROW>
+FOUR_LANES times_rows(FOUR_LANES v, const float (&rows)[sizeof...(ROW)][4], std::index_sequence<ROW...>) {
+  ((v = v * four_lanes(rows[ROW])), ...);
+  return v;
+}
+
+void adjust(FOUR_LANES& values, const QUICK_VALUES_KEPT& kept) {
+  constexpr size_t ROWS = std::extent_v<decltype(QUICK_VALUES_KEPT::factors)>;
+  FOUR_LANES v = values;
+  for (const auto& lanes : kept.added) v = v + four_lanes(lanes);
+  v = times_rows(v, kept.factors, std::make_index_sequence<ROWS>{});
+  v[QUICK_KEEPING] = values[QUICK_KEEPING];
+  values = v;
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
@@ -354,8 +342,8 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
-  // Each player on the pitch spends his condition and takes his values; then the adjustments of
-  // them all; then, player by player in squad order, the draws, the drift and the sums.
+  // Each player on the pitch spends his condition and takes his values, adjusted by his record;
+  // then, player by player in squad order, the draws, the drift and the sums.
   STRENGTH_PART parts[MATCH_SQUAD];
   int count = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
@@ -369,9 +357,10 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     }
     p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
     const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p, places_kept != 0);
-    parts[count++] = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
+    STRENGTH_PART& part = parts[count++];
+    part = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
+    if (kept.player) adjust(part.values.low, kept);
   }
-  adjust_side(parts, count);
   // The sums run in registers; each is stored as the 16 bits the strength keeps.
   int sums[LANES] = {};
   for (int j = 0; j < count; ++j) {
