@@ -35,8 +35,13 @@ FOUR_LANES four_lanes(const float* lanes) {
 struct PLAYER_VALUES {
   FOUR_LANES low;
   FOUR_LANES high;
-  float at(int k) const { return k < 4 ? low[k] : high[k - 4]; }
 };
+// Four whole-number sums; each lane takes a value times its share truncated toward zero, as a
+// cast to int does.
+typedef int32_t FOUR_SUMS __attribute__((vector_size(16)));
+FOUR_SUMS shared(FOUR_LANES values, const float* share) {
+  return __builtin_convertvector(values * four_lanes(share), FOUR_SUMS);
+}
 
 // x a from 16 up, x b below 6, x c at 6..9.
 float triple(int byte, float a, float b, float c) {
@@ -361,8 +366,10 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     part = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
     if (kept.player) adjust(part.values.low, kept);
   }
-  // The sums run in registers; each is stored as the 16 bits the strength keeps.
-  int sums[LANES] = {};
+  // The sums run in registers, four lanes at a time; each is stored as the 16 bits the strength
+  // keeps.
+  FOUR_SUMS low_sums{};
+  FOUR_SUMS high_sums{};
   for (int j = 0; j < count; ++j) {
     STRENGTH_PART& part = parts[j];
     const QUICK_VALUES_KEPT& kept = *part.kept;
@@ -371,8 +378,12 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(*part.player, row);
-    for (int k = 0; k < LANES; ++k) sums[k] += static_cast<int>(part.values.at(k) * row.share[k]);
+    low_sums += shared(part.values.low, row.share);
+    high_sums += shared(part.values.high, row.share + 4);
   }
+  int sums[LANES];
+  std::memcpy(sums, &low_sums, sizeof low_sums);
+  std::memcpy(sums + 4, &high_sums, sizeof high_sums);
   const float edge = ability_edge(*this, side);
   for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
   for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
