@@ -87,6 +87,8 @@ void staff_away_with_national_squads(STAFF* const* people, int count, const DATE
     away[i] = people[i] && g.away_with_national_squad && g.away_with_national_squad(people[i], date, asking);
 }
 
+FILE_LLIST* staff_injury_histories() { return game_services.injury_histories ? game_services.injury_histories() : nullptr; }
+
 bool staff_fitness_up_to_date(const STAFF* person) {
   return !game_services.fitness_up_to_date || game_services.fitness_up_to_date(person);
 }

@@ -9,6 +9,7 @@
 // language of.
 #include <cstdint>
 
+class FILE_LLIST;
 struct CLUB;
 struct DATE;
 struct FIXTURE;
@@ -136,6 +137,10 @@ struct GAME_SERVICES {
   // his condition, fitness or injury changes nothing (and draws nothing); true without the
   // injuries, which keep no record to bring up to date.
   bool (*fitness_up_to_date)(const STAFF* person) = nullptr;
+  // The working file of the injury histories, which an injury that ends is added to: a daily pass
+  // that brings many players' fitness up to date keeps it open while it runs. Null without the
+  // injuries.
+  FILE_LLIST* (*injury_histories)() = nullptr;
   // Whether the person is part of an agreed transfer that completes later; without the transfers
   // there is no transfer manager and nobody is.
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
@@ -174,6 +179,8 @@ float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback
 float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
+// The injury histories' working file; null without the injuries.
+FILE_LLIST* staff_injury_histories();
 // Whether each of `count` places is away with a national squad (see `away_with_national_squads`),
 // asked one by one when only the single question is answered; all false without either.
 void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,

@@ -130,6 +130,7 @@ void install_services() {
     if (injury_manager) injury_manager->prefetch_record(id);
   };
   g.fitness_up_to_date = [](const STAFF* p) { return !injury_manager || injury_manager->up_to_date_today(p); };
+  g.injury_histories = [] { return injury_manager ? injury_manager->history() : nullptr; };
 
   PEOPLE_SERVICES& p = people_services;
   p.lower_fitness = [](int32_t id, int32_t amount) {
@@ -171,6 +172,7 @@ void remove_services() {
   game_services.injury_state = nullptr;
   game_services.prefetch_fitness = nullptr;
   game_services.fitness_up_to_date = nullptr;
+  game_services.injury_histories = nullptr;
   people_services.lower_fitness = [](int32_t, int32_t) {};
   people_services.fitness_level_decay = [](int32_t) {};
   news_services.injury_body_area = nullptr;

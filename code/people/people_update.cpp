@@ -15,6 +15,7 @@
 #include "code/people/people_internal.h"
 #include "code/people/people_services.h"
 #include "code/contracts/staff_contract.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 
@@ -121,6 +122,9 @@ bool agreed_move(const STAFF* person) {
 bool human_club(const CLUB* club) { return club && human_controls_club(club, 1, 1); }
 
 void people_daily_update() {
+  // Bringing a player's fitness up to date may end his injury, which goes to his history: the
+  // walk adds them all through one handle on the histories' file.
+  const FILE_LLIST::KEEP_OPEN histories(staff_injury_histories());
   bool changed = false;
   const int32_t count = people_walk_count();
   for (int32_t id = 0; id < count; ++id) changed |= person_day(db_staff[id]);

@@ -3,14 +3,20 @@
 // injuries.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
 #include "code/game/game.h"
+#include "code/contracts/staff_contract.h"
 #include "code/match_stats/match_record.h"
+#include "code/people/people.h"
+#include "code/people/people_services.h"
 #include "framework/byte_list.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "tests/code/fitness/fitness_world.h"
 
@@ -216,6 +222,43 @@ TEST_F(FitnessTest, AKnockOfAPlayerWhoLeftInjuredBecomesAnInjuryOfTheMatch) {
   EXPECT_EQ(+injury->match.club_id, 0) << "the match in which it happened";
   EXPECT_EQ(+injury->match.opponent_id, 1);
   EXPECT_EQ(injury_manager->get_current_injury(&keeper), nullptr) << "only goalkeepers hurt their hands";
+}
+
+// The people walk asks every club player's injury state (his training knock), which brings his
+// record up to date and may end his injury: the walk adds what ends through one handle on the
+// histories' file, and lets the file go when it is done.
+TEST_F(FitnessTest, InjuriesEndedByThePeopleWalkReadBackAndTheWalkLetsTheirFileGo) {
+  ASSERT_EQ(staff_injury_histories(), injury_manager->history());
+  static STAFF_CONTRACT at_club{};
+  at_club.club_id = 0;
+  const PEOPLE_SERVICES saved = people_services;
+  people_services.main_contract = [](const STAFF* person) { return person->club ? &at_club : nullptr; };
+  STAFF* ended[] = {&world_.player(2, 0), &world_.player(3, 0)};
+  for (STAFF* p : ended) injure(*p, BROKEN_LEG, 10, 5);
+  move_days(10);
+  people_daily_update();
+  people_services = saved;
+  for (STAFF* p : ended) {
+    EXPECT_TRUE(injury_manager->up_to_date_today(p)) << "the walk brought his record up to date";
+    EXPECT_EQ(injury_manager->get_current_injury(p), nullptr);
+    BYTE_LIST* history = injury_manager->get_injury_history(p);
+    ASSERT_NE(history, nullptr) << p->id;
+    EXPECT_EQ(history->count, 1);
+    delete history;
+  }
+  // With the file gone, the next injury to end starts it again: a handle the walk still held
+  // would write it to the file that was removed.
+  ASSERT_EQ(std::remove(injury_manager->history()->path()), 0);
+  STAFF& later = world_.player(4, 0);
+  injure(later, BROKEN_LEG, 10, 5);
+  move_days(10);
+  injury_manager->refresh_player(&later);
+  BYTE_LIST* history = injury_manager->get_injury_history(&later);
+  ASSERT_NE(history, nullptr);
+  EXPECT_EQ(history->count, 1);
+  delete history;
+  injury_manager_free();
+  EXPECT_EQ(staff_injury_histories(), nullptr) << "no file is offered once the injuries are gone";
 }
 
 }  // namespace
