@@ -299,6 +299,9 @@ TIMED_SERVICE temporary_players{"temporary players", 0, 0};
 TIMED_SERVICE languages{"languages", 0, 0};
 TIMED_SERVICE match_bonuses{"match bonuses", 0, 0};
 TIMED_SERVICE match_reactions{"match reactions", 0, 0};
+// A player's appearances for a club, asked by the people update's praise, a match's debut and the
+// reactions to it (inside those lines).
+TIMED_SERVICE club_appearances{"club appearances", 0, 0};
 // The week counter's daily step and every player's training brought up to date before he plays:
 // over a million calls of well under a microsecond each, below what the processor clock can time,
 // so they are timed with the steady clock (the game runs on one thread), less its own readings.
@@ -394,6 +397,8 @@ void (*game_take_back)(FIXTURE*) = nullptr;
 void (*game_learn_language)(STAFF*, int, bool) = nullptr;
 void (*game_update_training)(STAFF*) = nullptr;
 void (*game_training_day)(const DATE&) = nullptr;
+int32_t (*game_people_appearances)(const STAFF*, const CLUB*) = nullptr;
+int32_t (*game_match_appearances)(const STAFF*, const CLUB*) = nullptr;
 
 void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
@@ -406,6 +411,8 @@ void time_services() {
   game_learn_language = people_services.learn_language;
   game_update_training = match_services.update_player_training;
   game_training_day = game_day_steps.training_daily_update;
+  game_people_appearances = people_services.club_appearances;
+  game_match_appearances = match_services.club_appearances;
   measure_cpu_clock_cost();
   measure_steady_clock_cost();
   match_services.update_player_training = [](STAFF* person) { time_training([&] { game_update_training(person); }); };
@@ -425,6 +432,16 @@ void time_services() {
   s.remove_virtual_players = [](FIXTURE* f) { time_into(temporary_players, [&] { game_take_back(f); }); };
   people_services.learn_language = [](STAFF* person, int language, bool start) {
     time_into(languages, [&] { game_learn_language(person, language, start); });
+  };
+  people_services.club_appearances = [](const STAFF* person, const CLUB* club) {
+    int32_t count = 0;
+    time_into(club_appearances, [&] { count = game_people_appearances(person, club); });
+    return count;
+  };
+  match_services.club_appearances = [](const STAFF* person, const CLUB* club) {
+    int32_t count = 0;
+    time_into(club_appearances, [&] { count = game_match_appearances(person, club); });
+    return count;
   };
 }
 
@@ -805,6 +822,9 @@ int main() {
               season_works_days.size());
   std::printf("%s: %.3f ms processor time a day\n", languages.name,
               days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
+  std::printf("%s: %.3f ms processor time a day (%lld calls)\n", club_appearances.name,
+              days > 0 ? 1000.0 * service_seconds(club_appearances) / days : 0.0,
+              static_cast<long long>(club_appearances.calls));
   const double training_seconds =
       std::max(0.0, training.seconds - steady_clock_cost * static_cast<double>(training.calls));
   std::printf("%s: %.3f ms a day by the steady clock (%lld calls, %.3f us of readings a pair taken off)\n",
