@@ -11,6 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 
 namespace {
@@ -176,9 +177,26 @@ bool readable(const STAFF* person, const CLUB* club, bool club_needed) {
 }
 }  // namespace
 
+int32_t PLAYER_STATS::table_club_appearances(const STAFF* person, const CLUB* club) {
+  return senior_sum(get_history(person), club, [](const STAT_ROW& r) { return int32_t{r.appearances}; });
+}
+
+// Read from his chain's digest and his current rows; the table is built for what the digest does
+// not answer (a player beyond the index, which the table reports, or a club without an id).
 int32_t PLAYER_STATS::get_club_appearances(const STAFF* person, const CLUB* club) {
   if (!readable(person, club, true)) return 0;
-  return senior_sum(get_history(person), club, [](const STAT_ROW& r) { return int32_t{r.appearances}; });
+  PLAYER_STATS_INDEX* entry = index_of(person->player);
+  if (!entry || club->id < 0) return table_club_appearances(person, club);
+  const std::vector<DIGEST_ROW>* digest = digest_of(*entry, person->player->id);
+  if (!digest) return 0;
+  const CURRENT_SPELL current{key_nation_season_year(person->club), person->club ? person->club->id : -1,
+                              row_of(*entry, 1), row_of(*entry, SCOPE_SENIOR_CLUB)};
+  const int32_t appearances = digest_club_appearances(*digest, current, club->id);
+  if (chain_digest_check_mode() && appearances != table_club_appearances(person, club)) {
+    error_report_detail(__FILE__, __LINE__, "a player's appearances for a club differ between his chain's digest and his career table");
+    fatal_exit();
+  }
+  return appearances;
 }
 
 int32_t PLAYER_STATS::get_club_goals(const STAFF* person, const CLUB* club) {

@@ -10,6 +10,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 
 namespace {
@@ -72,17 +73,29 @@ int PLAYER_STATS::close_club_spell(STAFF* person, int32_t fee, bool exchange, bo
     if (STAT_ROW* row = row_of(*entry, scope)) *row = STAT_ROW{};
   if (new_club == -1 && fee == -1) return 1;
   // The counters start again from his earlier league spells at the club he joins.
-  int32_t appearances = 0, goals = 0;
-  if (const std::vector<HISTORY_ROW>* chain = chain_of(*entry, person->player->id)) {
+  LEAGUE_TOTALS totals;
+  if (const std::vector<DIGEST_ROW>* digest = digest_of(*entry, person->player->id)) {
+    totals = digest_league_totals(*digest, new_club);
+    if (chain_digest_check_mode()) check_league_totals(*entry, person->player->id, new_club, totals);
+  }
+  entry->league_appearances = static_cast<int16_t>(totals.appearances);
+  entry->league_goals = static_cast<int16_t>(totals.goals);
+  return 1;
+}
+
+void PLAYER_STATS::check_league_totals(PLAYER_STATS_INDEX& entry, int32_t player_id, int32_t club_id,
+                                       const LEAGUE_TOTALS& totals) {
+  LEAGUE_TOTALS plain;
+  if (const std::vector<HISTORY_ROW>* chain = chain_of(entry, player_id)) {
     for (const HISTORY_ROW& row : *chain) {
-      if (history_scope(row) != SCOPE_LEAGUE || row.club_id != new_club) continue;
-      appearances += row.stats.appearances;
-      goals += row.stats.goals;
+      if (history_scope(row) != SCOPE_LEAGUE || row.club_id != club_id) continue;
+      plain.appearances += row.stats.appearances;
+      plain.goals += row.stats.goals;
     }
   }
-  entry->league_appearances = static_cast<int16_t>(appearances);
-  entry->league_goals = static_cast<int16_t>(goals);
-  return 1;
+  if (plain.appearances == totals.appearances && plain.goals == totals.goals) return;
+  error_report_detail(__FILE__, __LINE__, "a player's league totals at a club differ between his chain's digest and his chain");
+  fatal_exit();
 }
 
 int PLAYER_STATS::close_season(int group) {

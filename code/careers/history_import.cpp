@@ -196,6 +196,7 @@ void PLAYER_STATS::import_real_history() {
       chains.add(current.records, &first, &last);
       entry->chain_first = first;
       entry->chain_last = last;
+      digests_.keep(current.person->player->id, current.records);
     }
     settle_languages(current.person, current.exposure, current.threshold, learned);
     current = HISTORY_PLAYER{};
@@ -222,6 +223,7 @@ void PLAYER_STATS::import_real_history() {
     // The file could not be written (its box said so): the players start without a past.
     ERROR_REPORT();
     for (PLAYER_STATS_INDEX& entry : index_) entry.chain_first = entry.chain_last = -1;
+    digests_.reset(index_.size(), true);
   }
   forget_chains();
   language_index_.clear();  // the list grows out of order; the sort builds the index again

@@ -64,6 +64,7 @@ void PLAYER_STATS::start_new_game(bool import_history) {
   for (int scope = 0; scope < STAT_SCOPES; ++scope) empty.rows[scope] = -1;
   empty.chain_first = empty.chain_last = -1;
   index_.assign(static_cast<size_t>(db_players && db_player_count > 0 ? db_player_count : 0), empty);
+  digests_.reset(index_.size(), true);
   full_sum_ = quick_sum_ = 680.0;
   full_count_ = quick_count_ = 100.0;
   seed_languages();
@@ -153,6 +154,7 @@ bool PLAYER_STATS::remove_player(const PLAYER* player) {
   entry->chain_first = first;
   entry->chain_last = last;
   forget_chain(player->id);
+  digests_.keep_empty(player->id);
   return true;
 }
 
@@ -225,6 +227,14 @@ const std::vector<HISTORY_ROW>* PLAYER_STATS::chain_of(PLAYER_STATS_INDEX& entry
   return &chain_cache_.emplace(player_id, std::move(chain)).first->second;
 }
 
+const std::vector<DIGEST_ROW>* PLAYER_STATS::digest_of(PLAYER_STATS_INDEX& entry, int32_t player_id) {
+  if (const std::vector<DIGEST_ROW>* digest = digests_.of(player_id)) return digest;
+  const std::vector<HISTORY_ROW>* chain = chain_of(entry, player_id);
+  if (!chain) return nullptr;
+  digests_.keep(player_id, *chain);
+  return digests_.of(player_id);
+}
+
 void PLAYER_STATS::forget_chain(int32_t player_id) {
   const auto found = chain_cache_.find(player_id);
   if (found == chain_cache_.end()) return;
@@ -252,6 +262,7 @@ bool PLAYER_STATS::append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id,
   if (!done) return false;
   entry.chain_first = first;
   entry.chain_last = last;
+  digests_.append(player_id, records);
   auto found = chain_cache_.find(player_id);
   if (found != chain_cache_.end()) {
     found->second.insert(found->second.end(), records.begin(), records.end());

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "code/careers/chain_digest.h"
 #include "code/careers/language_index.h"
 #include "code/careers/records.h"
 #include "platform/memory.h"
@@ -166,6 +167,14 @@ class PLAYER_STATS {
 
   // The player's chain, read through the cache.
   const std::vector<HISTORY_ROW>* chain_of(PLAYER_STATS_INDEX& entry, int32_t player_id);
+  // The player's chain digest, made from his chain when it is not known yet; null when the chain
+  // cannot be read.
+  const std::vector<DIGEST_ROW>* digest_of(PLAYER_STATS_INDEX& entry, int32_t player_id);
+  // His appearances for the club summed over the career table.
+  int32_t table_club_appearances(const STAFF* person, const CLUB* club);
+  // The league totals at the club read from his digest, checked against his chain: a difference
+  // ends the run with an error box.
+  void check_league_totals(PLAYER_STATS_INDEX& entry, int32_t player_id, int32_t club_id, const LEAGUE_TOTALS& totals);
   // Appends records to the chain and to its cached copy.
   bool append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id, const std::vector<HISTORY_ROW>& records);
   void forget_chain(int32_t player_id);
@@ -210,6 +219,8 @@ class PLAYER_STATS {
   // they grow too large.
   std::unordered_map<int32_t, std::vector<HISTORY_ROW>> chain_cache_;
   size_t cached_rows_ = 0;
+  // What the daily sums read of every chain, by PLAYER id, kept by the chains' writers.
+  CHAIN_DIGESTS digests_;
 };
 
 // The game's store; null without a game.

@@ -195,6 +195,7 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
   languages_sorted_ = file.languages_sorted;
   index_languages();
   forget_chains();
+  digests_.reset(index_.size(), false);
   return 1;
 }
 

@@ -3,9 +3,13 @@
 // a temporary player without a career.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "code/comp/key_nation.h"
+#include "framework/byte_list.h"
+#include "framework/file_llist.h"
 #include "tests/code/careers/stats_world.h"
 
 namespace {
@@ -33,6 +37,29 @@ class CareerTest : public test::StatsWorld {
   }
 
   void set_year(int year) { current_date = DATE::from_day_month_year(1, 9, year); }
+
+  // His appearances for the club added up over the Senior Club rows of his career table.
+  int table_appearances(const STAFF& person, const CLUB& club) {
+    int sum = 0;
+    const std::vector<HISTORY_ROW> table = stats_->get_history(&person);
+    for (size_t i = SCOPE_SENIOR_CLUB - 1; i < table.size(); i += STAT_SCOPES)
+      if (table[i].club_id == club.id) sum += table[i].stats.appearances;
+    return sum;
+  }
+
+  // His League appearances at the club read from his chain in the file.
+  int chain_league_appearances(const STAFF& person, const CLUB& club) {
+    const PLAYER_STATS& store = *stats_;
+    const PLAYER_STATS_INDEX* entry = store.index_of(person.player);
+    std::unique_ptr<BYTE_LIST> nodes(stats_->history_file().get_nodes(entry->chain_first, entry->chain_last));
+    int sum = 0;
+    for (BYTE_LIST_NODE* node = nodes ? nodes->head : nullptr; node; node = node->next) {
+      HISTORY_ROW row;
+      std::memcpy(&row, node->data, sizeof row);
+      if (history_scope(row) == SCOPE_LEAGUE && row.club_id == club.id) sum += row.stats.appearances;
+    }
+    return sum;
+  }
 };
 
 TEST_F(CareerTest, AMoveForAFeeWithoutAMatchShowsTheNewSpellWithItsFee) {
@@ -87,6 +114,89 @@ TEST_F(CareerTest, ALoanAndTheReturnFromItMergeIntoOneSpell) {
   EXPECT_EQ(senior(table, 0).stats.appearances, 1);
   EXPECT_EQ(stats_->get_club_appearances(&p, &world_.club(0)), 3);
   EXPECT_EQ(stats_->get_career_goals(&p), 0);
+}
+
+// The appearances for a club, which the daily questions read from what is kept of the chain in
+// memory, agree with the career table after every step of a career: loans and returns merged, moves
+// within a season, gap seasons, a save loaded back over later steps, a player replaced; and a move's
+// league counter starts from the League rows of his chain at the club he joins.
+TEST_F(CareerTest, AClubsAppearancesAgreeWithTheCareerTableAfterEveryStep) {
+  enum class STEP { play, move, loan, season_end, year, save, load, remove };
+  struct CASE {
+    const char* what;
+    STEP step;
+    int value;  // matches played, the club moved to, or the year
+    int32_t fee = -1;
+  };
+  const CASE cases[] = {
+      {"two matches at home", STEP::play, 2},
+      {"out on loan", STEP::loan, 2},
+      {"a match on loan", STEP::play, 1},
+      {"back from the loan", STEP::loan, 0},
+      {"a match back home", STEP::play, 1},
+      {"the season ends", STEP::season_end, 0},
+      {"a new season", STEP::year, 2002},
+      {"three matches", STEP::play, 3},
+      {"sold", STEP::move, 1, 500},
+      {"two matches for the buyer", STEP::play, 2},
+      {"back home in the same season", STEP::move, 0},
+      {"a match back home", STEP::play, 1},
+      {"saved", STEP::save, 0},
+      {"seasons later", STEP::year, 2005},
+      {"two matches", STEP::play, 2},
+      {"the season ends", STEP::season_end, 0},
+      {"exchanged", STEP::move, 3, 0},
+      {"a match", STEP::play, 1},
+      {"the save loaded", STEP::load, 0},
+      {"a match after the load", STEP::play, 1},
+      {"to the buyer again", STEP::move, 1, 200},
+      {"back for nothing", STEP::move, 0},
+      {"replaced", STEP::remove, 0},
+      {"two matches", STEP::play, 2},
+      {"sold once more", STEP::move, 2, 900},
+      {"a new season", STEP::year, 2007},
+      {"home again for nothing", STEP::move, 0},
+      {"two matches at home", STEP::play, 2},
+      {"sold", STEP::move, 1, 500},
+      {"a match for the buyer", STEP::play, 1},
+      {"his spell there closed", STEP::season_end, 0},
+      // The move back for a fee keeps the new spell apart, while its Senior Club row, whose spell
+      // before was closed without one, goes into the older spell's as well.
+      {"bought back in the same season", STEP::move, 0, 300},
+      {"a match back home", STEP::play, 1},
+  };
+  STAFF& p = player(1, 0);
+  p.club_joined = DATE::from_day_month_year(1, 6, 2000);
+  set_year(2001);
+  const std::string archive = working_.file("career.sav");
+  int counted = 0;
+  for (const CASE& c : cases) {
+    switch (c.step) {
+      case STEP::play:
+        for (int m = 0; m < c.value; ++m) play(p);
+        break;
+      case STEP::move:
+        move(p, c.fee, c.value);
+        EXPECT_EQ(stats_->get_career_counter(p.player, 1), chain_league_appearances(p, *p.club)) << c.what;
+        break;
+      case STEP::loan: move(p, -1, c.value, true); break;
+      case STEP::season_end: ASSERT_EQ(stats_->close_club_spell(&p, -1, false, false, -1, false), 1); break;
+      case STEP::year: set_year(c.value); break;
+      case STEP::save: ASSERT_EQ(stats_->save_to_disk(archive.c_str()), 1); break;
+      case STEP::load:
+        ASSERT_EQ(stats_->load_from_disk(archive.c_str()), 1);
+        p.club = &world_.club(0);
+        break;
+      case STEP::remove: ASSERT_TRUE(stats_->remove_player(p.player)); break;
+    }
+    for (int club = 0; club < 4; ++club) {
+      const int expected = table_appearances(p, world_.club(club));
+      EXPECT_EQ(stats_->get_club_appearances(&p, &world_.club(club)), expected) << c.what << ", club " << club;
+      counted += expected;
+    }
+  }
+  EXPECT_GT(counted, 0);
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(CareerTest, ATemporaryPlayerHasNoCareer) {

@@ -20,7 +20,16 @@ struct FOUND {
   int loans = 0;
   int lost_clubs = 0;
   int with_counters = 0;
+  int club_appearances = 0;  // clubs with appearances, answered as the table sums them
 };
+
+// His appearances for the club added up over the Senior Club rows of the table.
+int table_appearances(const std::vector<HISTORY_ROW>& table, int32_t club_id) {
+  int sum = 0;
+  for (size_t i = SCOPE_SENIOR_CLUB - 1; i < table.size(); i += STAT_SCOPES)
+    if (table[i].club_id == club_id) sum += table[i].stats.appearances;
+  return sum;
+}
 
 TEST_F(HistoryImportTest, PastSeasonsBecomeCareerTablesAndYearsAbroadTeachLanguages) {
   select("England");
@@ -38,11 +47,19 @@ TEST_F(HistoryImportTest, PastSeasonsBecomeCareerTablesAndYearsAbroadTeachLangua
       found.lost_clubs += row.club_id == -2;
     }
     found.with_counters += player_stats_data->get_career_counter(person.player, 1) > 0;
+    // His own club and the club of his oldest spell.
+    for (const int32_t club_id : {person.club->id, table.empty() ? -1 : table.back().club_id}) {
+      if (club_id < 0 || club_id >= db_club_count) continue;
+      const int sum = table_appearances(table, club_id);
+      EXPECT_EQ(player_stats_data->get_club_appearances(&person, &db_clubs[club_id]), sum) << person.id;
+      found.club_appearances += sum > 0;
+    }
   }
   EXPECT_GT(found.several_spells, 10);
   EXPECT_GT(found.loans, 0);
   EXPECT_GT(found.lost_clubs, 0);
   EXPECT_GT(found.with_counters, 100);
+  EXPECT_GT(found.club_appearances, 100);
   int foreign = 0;
   for (int32_t i = 0; i < player_stats_data->language_count(); ++i) {
     const LANGUAGE_SKILL& skill = player_stats_data->language_at(i);
