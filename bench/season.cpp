@@ -302,6 +302,8 @@ TIMED_SERVICE match_reactions{"match reactions", 0, 0};
 // A player's appearances for a club, asked by the people update's praise, a match's debut and the
 // reactions to it (inside those lines).
 TIMED_SERVICE club_appearances{"club appearances", 0, 0};
+// The end of a group's season closing every spell of its players into their history chains.
+TIMED_SERVICE spells_closed{"statistics' season ends", 0, 0};
 // The week counter's daily step and every player's training brought up to date before he plays:
 // over a million calls of well under a microsecond each, below what the processor clock can time,
 // so they are timed with the steady clock (the game runs on one thread), less its own readings.
@@ -399,6 +401,7 @@ void (*game_update_training)(STAFF*) = nullptr;
 void (*game_training_day)(const DATE&) = nullptr;
 int32_t (*game_people_appearances)(const STAFF*, const CLUB*) = nullptr;
 int32_t (*game_match_appearances)(const STAFF*, const CLUB*) = nullptr;
+void (*game_close_spells)(int group) = nullptr;
 
 void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
@@ -413,6 +416,7 @@ void time_services() {
   game_training_day = game_day_steps.training_daily_update;
   game_people_appearances = people_services.club_appearances;
   game_match_appearances = match_services.club_appearances;
+  game_close_spells = league_services.player_stats_close_season;
   measure_cpu_clock_cost();
   measure_steady_clock_cost();
   match_services.update_player_training = [](STAFF* person) { time_training([&] { game_update_training(person); }); };
@@ -443,6 +447,8 @@ void time_services() {
     time_into(club_appearances, [&] { count = game_match_appearances(person, club); });
     return count;
   };
+  if (game_close_spells)
+    league_services.player_stats_close_season = [](int group) { time_into(spells_closed, [&] { game_close_spells(group); }); };
 }
 
 // The Evening passes of the clubs' money and of the grounds, each timed the same way.
@@ -825,6 +831,9 @@ int main() {
   std::printf("%s: %.3f ms processor time a day (%lld calls)\n", club_appearances.name,
               days > 0 ? 1000.0 * service_seconds(club_appearances) / days : 0.0,
               static_cast<long long>(club_appearances.calls));
+  std::printf("%s: %lld in the season, %.3f ms processor time each\n", spells_closed.name,
+              static_cast<long long>(spells_closed.calls),
+              spells_closed.calls > 0 ? 1000.0 * service_seconds(spells_closed) / static_cast<double>(spells_closed.calls) : 0.0);
   const double training_seconds =
       std::max(0.0, training.seconds - steady_clock_cost * static_cast<double>(training.calls));
   std::printf("%s: %.3f ms a day by the steady clock (%lld calls, %.3f us of readings a pair taken off)\n",
