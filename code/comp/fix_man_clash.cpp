@@ -68,7 +68,28 @@ bool closed_date(const FIXTURE& fixture, const DATE& date) {
 class DAY_TEST {
  public:
   DAY_TEST(const FIXTURE& fixture, int offset, int* level, BYTE_LIST* out)
-      : f_(fixture), offset_(offset), level_(level), out_(out) {}
+      : f_(fixture),
+        offset_(offset),
+        level_(level),
+        out_(out),
+        home_side_(national_side_of(fixture.home)),
+        away_side_(national_side_of(fixture.away)),
+        major_league_(division_is(fixture.home, named_index::AMERICAN_MAJOR_LEAGUE) ||
+                      division_is(fixture.away, named_index::AMERICAN_MAJOR_LEAGUE)),
+        meets_any_(comp_is(fixture.comp, named_index::AMERICAN_MLS_ALL_STARS) ||
+                   (club_is_national_side(fixture.home) && !is_major_international_tournament(fixture.comp) &&
+                    near())) {}
+
+  // Whether the stored fixture can mean anything for the new one: it has one of the new one's
+  // clubs or their nations' national sides, their ground on the new one's own day, or it is the
+  // All-Stars match for a Major League club; a new All-Stars match or a national side's near
+  // fixture (which meets its nation's star clubs) may meet any. The full test finds nothing in
+  // any other, so a day's lists are walked through this first.
+  bool may_meet(const FIXTURE& m) const {
+    if (one_of_ours(m.home) || one_of_ours(m.away) || meets_any_) return true;
+    if (offset_ == 0 && m.stadium && m.stadium == f_.stadium) return true;
+    return major_league_ && comp_is(m.comp, named_index::AMERICAN_MLS_ALL_STARS);
+  }
 
   void compare(const FIXTURE& m, int category) {
     if (shares_team(m, true)) return clashes(m);
@@ -99,12 +120,16 @@ class DAY_TEST {
            !comp_is(f_.comp, WORLD_CUP_OCEANIA_QUALIFYING_SECTION);
   }
 
+  // A stored fixture's club (never null) is one of the new fixture's or of their national sides.
+  bool one_of_ours(const CLUB* club) const {
+    return club == f_.home || club == f_.away || club == home_side_ || club == away_side_;
+  }
+
   // Fixtures of the national sides of the clubs' nations.
   bool national_candidate(const FIXTURE& m, int category) const {
-    const CLUB* home_side = national_side_of(f_.home);
-    const CLUB* away_side = national_side_of(f_.away);
-    if ((home_side && m.away == home_side) || (away_side && (m.home == away_side || m.away == away_side))) return true;
-    return home_side && m.home == home_side && !club_is_national_side(f_.home) &&
+    if ((home_side_ && m.away == home_side_) || (away_side_ && (m.home == away_side_ || m.away == away_side_)))
+      return true;
+    return home_side_ && m.home == home_side_ && !club_is_national_side(f_.home) &&
            !is_major_international_tournament(m.comp) && near() && category <= 1 && f_.type < 5;
   }
 
@@ -185,6 +210,13 @@ class DAY_TEST {
   int offset_;
   int* level_;
   BYTE_LIST* out_;
+  // Worked out once for the day's lists: the national sides of the clubs' nations (null for a
+  // club without a nation), whether a club plays in the Major League, and whether the new fixture
+  // may meet a stored one of any clubs.
+  const CLUB* home_side_;
+  const CLUB* away_side_;
+  bool major_league_;
+  bool meets_any_;
 };
 
 }  // namespace
@@ -247,7 +279,7 @@ void FIX_MAN::clashes_on_day(const FIXTURE& fixture, int* level, BYTE_LIST* out,
           ERROR_REPORT();
           continue;
         }
-        test.compare(stored, categories.list[i]);
+        if (test.may_meet(stored)) test.compare(stored, categories.list[i]);
       }
     }
 }

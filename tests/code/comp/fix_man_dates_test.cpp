@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,65 @@ TEST_F(FixDatesTest, ClosedDatesOfNationsAndClubs) {
     EXPECT_EQ(cal().find_clashes(c.fixture, 0, &clashes), c.level);
     EXPECT_EQ(clashes.count, 0);
   }
+}
+
+// Each way a stored fixture meets a new one, among stored fixtures of other clubs, grounds and
+// nations in the same day lists, which meet it in none.
+TEST_F(FixDatesTest, EachStoredFixtureThatMeetsANewOneIsFoundAmongOthers) {
+  CLUB* england = FixtureWorld::national_side(test::ENGLAND);
+  const FIXTURE english_league = league(test::ENGLAND, 0, 1, 4, 7, 2001);  // Saturday 4 August
+  const FIXTURE european_tie = make_fixture(test::EUROPEAN_CUP, club(test::ENGLAND, 0), club(test::HOLLAND, 0), 4, 7,
+                                            2001, 4);
+  const FIXTURE international =
+      make_fixture(test::QUALIFIER, england, FixtureWorld::national_side(test::WALES), 4, 7, 2001, 6);
+  FIXTURE reserves = make_fixture(test::RESERVE_COMP, club(test::ENGLAND, 0), club(test::ENGLAND, 2), 4, 7, 2001,
+                                  FIXTURE_TYPE_FRIENDLY);
+  reserves.home_first_team = reserves.away_first_team = 0;
+  FIXTURE at_the_ground = league(test::ENGLAND, 2, 3, 4, 7, 2001);
+  at_the_ground.stadium = english_league.stadium;
+  at_the_ground.stadium_id = english_league.stadium_id;
+  struct CASE {
+    const char* what;
+    FIXTURE fixture;
+    FIXTURE stored;
+    int16_t reputation;  // the English first club's
+    int level;
+  } const cases[] = {
+      {"his club the day before", english_league, league(test::ENGLAND, 1, 2, 3, 7, 2001), 1000, FIXTURE_TYPE_LEAGUE},
+      {"his club's reserve side that day", english_league, reserves, 1000, CLASH_DOUBLE_BOOKED},
+      {"other clubs at his ground that day", english_league, at_the_ground, 1000, CLASH_DOUBLE_BOOKED},
+      {"his nation's side the day after", english_league,
+       make_fixture(test::QUALIFIER, england, FixtureWorld::national_side(test::NORWAY), 5, 7, 2001, 6), 6000, 6},
+      {"the home club's nation's side the day after", european_tie,
+       make_fixture(test::QUALIFIER, england, FixtureWorld::national_side(test::NORWAY), 5, 7, 2001, 6), 6000, 6},
+      {"the visitors' nation's side the day before", european_tie,
+       make_fixture(test::QUALIFIER, FixtureWorld::national_side(test::NORWAY), FixtureWorld::national_side(test::HOLLAND),
+                    3, 7, 2001, 6),
+       6000, 6},
+      {"a star club of the side's nation the day after", international, league(test::ENGLAND, 0, 1, 5, 7, 2001), 6000,
+       FIXTURE_TYPE_LEAGUE},
+      {"nobody of its own", english_league, league(test::JAPAN, 0, 1, 4, 7, 2001), 6000, CLASH_NONE},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_calendar();
+    club(test::ENGLAND, 0)->reputation = c.reputation;
+    for (int day = 3; day <= 5; ++day) {
+      FIXTURE other = league(test::JAPAN, 2, 3, day, 7, 2001);
+      other.comp = c.stored.comp;  // in the stored fixture's lists
+      other.comp_id = c.stored.comp_id;
+      other.time_slot = c.stored.time_slot;
+      ASSERT_EQ(cal().store_fixture(other), 1);
+    }
+    ASSERT_EQ(cal().store_fixture(c.stored), 1);
+    BYTE_LIST clashes;
+    EXPECT_EQ(cal().find_clashes(c.fixture, 0, &clashes), c.level);
+    ASSERT_EQ(clashes.count, c.level == CLASH_NONE ? 0 : 1);
+    if (clashes.count) {
+      EXPECT_EQ(std::memcmp(clashes.head->data, &c.stored, sizeof c.stored), 0) << "the stored one";
+    }
+  }
+  club(test::ENGLAND, 0)->reputation = 1000;
 }
 
 TEST_F(FixDatesTest, CupTieOnChristmasDayIsRedatedWithinItsWindow) {
