@@ -214,20 +214,20 @@ const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER
 }
 
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
-// for each, in that order. The falls are taken together as one product of the lanes (a lane
-// that does not fall is multiplied by 1, which changes nothing), each fall's factor read from a
-// table without a branch on the draws.
+// for each, in that order, below his consistency and below 20. The falls are taken together as one
+// product of the lanes (a lane that does not fall is multiplied by 1, which changes nothing), each
+// fall's factor read from a table without a branch on the draws.
 static_assert(QUICK_DEFENCE == 0 && QUICK_ATTACK == 1 && QUICK_FINISHING == 2 && QUICK_KEEPING == 3);
-void consistency_draws(FOUR_LANES& values, const PLAYER& r) {
+constexpr int CONSISTENCY_DRAWS = 6;
+template <typename DRAW>
+void consistency_draws(FOUR_LANES& values, const PLAYER& r, DRAW& draw) {
   constexpr float FALL[2] = {1.0f, 0.75f};
   const int consistency = r.consistency;
   float falls[3];
-  random_draws<RUN_BOUNDS::SMALL>(6, consistency > 0, [&](auto draw) {  // a byte and 20: small bounds
-    for (float& fall : falls) {
-      const int a = draw(consistency);
-      fall = FALL[a < draw(20)];
-    }
-  });
+  for (float& fall : falls) {
+    const int a = draw(consistency);
+    fall = FALL[a < draw(20)];
+  }
   values = values * FOUR_LANES{falls[0], falls[1], falls[2], 1.0f};
 }
 
@@ -348,7 +348,7 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   // Each player on the pitch spends his condition and takes his values, adjusted by his record;
-  // then, player by player in squad order, the draws, the drift and the sums.
+  // then, player by player in squad order, the consistency draws, the drift and the sums.
   STRENGTH_PART parts[MATCH_SQUAD];
   int count = 0;
   for (int i = 0; i < MATCH_SQUAD; ++i) {
@@ -366,21 +366,32 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
     part = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
     if (kept.player) adjust(part.values.low, kept);
   }
+  // The side's consistency draws run as one: a consistency and 20 are small bounds when every
+  // record holder's consistency is above 0 (a bound of 0 draws nothing).
+  int draws = 0;
+  bool small_bounds = true;
+  for (int j = 0; j < count; ++j) {
+    if (!parts[j].kept->player) continue;
+    draws += CONSISTENCY_DRAWS;
+    small_bounds = small_bounds && parts[j].kept->player->consistency > 0;
+  }
   // The sums run in registers, four lanes at a time; each is stored as the 16 bits the strength
   // keeps.
   FOUR_SUMS low_sums{};
   FOUR_SUMS high_sums{};
-  for (int j = 0; j < count; ++j) {
-    STRENGTH_PART& part = parts[j];
-    const QUICK_VALUES_KEPT& kept = *part.kept;
-    if (kept.player) consistency_draws(part.values.low, *kept.player);
-    const auto c = static_cast<QUICK_CLASS>(kept.position_class);
-    if (c == QUICK_NO_CLASS) continue;
-    const CLASS_ROW& row = CLASS_ROWS[c];
-    drift_performance(*part.player, row);
-    low_sums += shared(part.values.low, row.share);
-    high_sums += shared(part.values.high, row.share + 4);
-  }
+  random_draws<RUN_BOUNDS::SMALL>(draws, small_bounds, [&](auto draw) {
+    for (int j = 0; j < count; ++j) {
+      STRENGTH_PART& part = parts[j];
+      const QUICK_VALUES_KEPT& kept = *part.kept;
+      if (kept.player) consistency_draws(part.values.low, *kept.player, draw);
+      const auto c = static_cast<QUICK_CLASS>(kept.position_class);
+      if (c == QUICK_NO_CLASS) continue;
+      const CLASS_ROW& row = CLASS_ROWS[c];
+      drift_performance(*part.player, row);
+      low_sums += shared(part.values.low, row.share);
+      high_sums += shared(part.values.high, row.share + 4);
+    }
+  });
   int sums[LANES];
   std::memcpy(sums, &low_sums, sizeof low_sums);
   std::memcpy(sums + 4, &high_sums, sizeof high_sums);
