@@ -117,9 +117,21 @@ struct QUICK_VALUES_KEPT {
   float factors[10][4];
 };
 
+// The performance credit tables of the quick simulation.
+enum QUICK_CREDIT : int {
+  QUICK_CREDIT_ATTACKERS,
+  QUICK_CREDIT_OPEN_DEFENDERS,
+  QUICK_CREDIT_SET_PIECE_DEFENDERS,
+  QUICK_CREDIT_OPEN_SHOOTERS,
+  QUICK_CREDIT_SET_PIECE_SHOOTERS,
+  QUICK_CREDIT_SAVERS,
+};
+constexpr int QUICK_CREDIT_TABLES = QUICK_CREDIT_SAVERS + 1;
+
 // A player on the pitch as quick play's pickers and credits weigh him: his squad index, his
-// position class, whether he has a playing record, and each picker's weight from his class, the
-// flank of his place and his record. None of them changes until the sides do.
+// position class, whether he has a playing record, each picker's weight from his class, the
+// flank of his place and his record, and each credit table's factor for his class (0 for none).
+// None of them changes until the sides do.
 struct QUICK_PICK_ENTRY {
   uint8_t index;
   int8_t position_class;
@@ -129,16 +141,7 @@ struct QUICK_PICK_ENTRY {
   float scorer;         // before the consistency draw
   float assister_set;   // before the consistency draw; in open play also x his quickness
   float assister_open;
-};
-
-// The performance credit tables of the quick simulation.
-enum QUICK_CREDIT : int {
-  QUICK_CREDIT_ATTACKERS,
-  QUICK_CREDIT_OPEN_DEFENDERS,
-  QUICK_CREDIT_SET_PIECE_DEFENDERS,
-  QUICK_CREDIT_OPEN_SHOOTERS,
-  QUICK_CREDIT_SET_PIECE_SHOOTERS,
-  QUICK_CREDIT_SAVERS,
+  float credit[QUICK_CREDIT_TABLES];
 };
 
 // A picker that finds nobody.

@@ -96,11 +96,26 @@ float quickness_factor(const PLAYER& r) {
   return 1.0f;
 }
 
-// The player's weights for each picker, before any draw.
+// The credit tables' factors by position class (GK, SW, D, DM, M, AM, F); 0 gives the class
+// nothing.
+constexpr float CREDIT_FACTORS[QUICK_CREDIT_TABLES][QUICK_CLASSES] = {
+    {0.0f, 0.2f, 0.15f, 0.255f, 0.75f, 1.2f, 1.02f},   // attackers
+    {0.16f, 1.05f, 1.0f, 0.85f, 0.4f, 0.15f, 0.05f},   // open-play defenders
+    {0.16f, 0.5f, 0.5f, 0.5f, 0.5f, 0.35f, 0.2f},      // set-piece defenders
+    {0.0f, 0.1f, 0.1f, 0.235f, 0.68f, 0.95f, 1.5f},    // open-play shooters
+    {0.0f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 1.5f},   // set-piece shooters
+    {2.0f, 0.25f, 0.2f, 0.15f, 0.05f, 0.02f, 0.02f},   // savers
+};
+
+// The player's weights for each picker, before any draw, and his credit factors (0 without a
+// class).
 QUICK_PICK_ENTRY pick_entry(const MATCH_PLAYER& p, int index) {
   QUICK_PICK_ENTRY entry{};
   entry.index = static_cast<uint8_t>(index);
-  entry.position_class = static_cast<int8_t>(quick_class(p));
+  const QUICK_CLASS c = quick_class(p);
+  entry.position_class = static_cast<int8_t>(c);
+  if (c != QUICK_NO_CLASS)
+    for (int table = 0; table < QUICK_CREDIT_TABLES; ++table) entry.credit[table] = CREDIT_FACTORS[table][c];
   entry.has_record = p.player != nullptr;
   if (!p.player) return entry;
   const PLAYER& r = *p.player;

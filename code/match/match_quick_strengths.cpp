@@ -403,21 +403,11 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
 }
 
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
-  // Factors by position class (GK, SW, D, DM, M, AM, F); 0 skips the class.
-  static constexpr float FACTORS[6][QUICK_CLASSES] = {
-      {0.0f, 0.2f, 0.15f, 0.255f, 0.75f, 1.2f, 1.02f},   // attackers
-      {0.16f, 1.05f, 1.0f, 0.85f, 0.4f, 0.15f, 0.05f},   // open-play defenders
-      {0.16f, 0.5f, 0.5f, 0.5f, 0.5f, 0.35f, 0.2f},      // set-piece defenders
-      {0.0f, 0.1f, 0.1f, 0.235f, 0.68f, 0.95f, 1.5f},    // open-play shooters
-      {0.0f, 0.75f, 0.75f, 0.75f, 0.75f, 0.75f, 1.5f},   // set-piece shooters
-      {2.0f, 0.25f, 0.2f, 0.15f, 0.05f, 0.02f, 0.02f},   // savers
-  };
+  // Every player on the pitch takes the amount times his class's factor: a factor of 0 adds 0.
   int count = 0;
   const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &count);
   for (int k = 0; k < count; ++k) {
-    const int c = entries[k].position_class;
-    if (c == QUICK_NO_CLASS || FACTORS[table][c] == 0.0f) continue;
     MATCH_PLAYER& p = players[side][entries[k].index];
-    p.performance = static_cast<int16_t>(p.performance + quick_scale(amount, FACTORS[table][c]));
+    p.performance = static_cast<int16_t>(p.performance + quick_scale(amount, entries[k].credit[table]));
   }
 }

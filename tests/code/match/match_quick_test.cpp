@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -590,9 +591,9 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
   EXPECT_EQ(differed, 0);
 }
 
-// Quick play keeps each side's players on the pitch for its pickers between changes of the sides,
-// and each player's values while his attributes' serial stands: after every minute of 60 matches
-// with their dismissals, what is kept is what a fresh look gives.
+// Quick play keeps each side's players on the pitch for its pickers and credits between changes of
+// the sides, and each player's values while his attributes' serial stands: after every minute of
+// 60 matches with their dismissals, what is kept is what a fresh look gives.
 TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives) {
   static long checked;
   static long differed;
@@ -623,7 +624,8 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
         differed += kept[k].index != fresh.index || kept[k].position_class != fresh.position_class ||
                     kept[k].has_record != fresh.has_record || kept[k].tackler != fresh.tackler ||
                     kept[k].offside != fresh.offside || kept[k].scorer != fresh.scorer ||
-                    kept[k].assister_set != fresh.assister_set || kept[k].assister_open != fresh.assister_open;
+                    kept[k].assister_set != fresh.assister_set || kept[k].assister_open != fresh.assister_open ||
+                    !std::equal(std::begin(fresh.credit), std::end(fresh.credit), kept[k].credit);
       }
     }
   };
