@@ -156,6 +156,15 @@ bool interest_check_mode() {
   fatal_exit();
 }
 
+// Whether the club, no national side, has no manager or one of the records before the human
+// managers': then no human manager runs it, whether or not he is available. A test of the
+// manager's place alone, so that an interest call does not read his record for every club.
+bool computer_managed(const CLUB* club) {
+  if (club_is_second_national_side(club)) return false;
+  const STAFF* manager = club->manager;
+  return !manager || (manager >= db_staff && manager < db_staff + (db_staff_count - DB_HUMAN_MANAGERS));
+}
+
 // The draw sequence's place, to tell that a weighing drew nothing.
 struct DRAW_PLACE {
   int32_t cursor = random_detail::cursor;
@@ -412,7 +421,13 @@ int SHORTLIST_MANAGER::consider_player(const STAFF* person, CLUB* club, int posi
 }
 
 int SHORTLIST_MANAGER::consider_player(const STAFF* person, CLUB* club, int positions, INTEREST_CALL* call) {
-  if (!person || !club || planning::human_run(club)) return 0;
+  if (!person || !club) return 0;
+  if (call && computer_managed(club)) {
+    if (interest_check_mode() && (planning::human_run(club) || planning::human_run_absent_too(club)))
+      interest_check_failed("a club the interest walk takes for computer-run is run by a human manager");
+    return weigh_player(person, club, positions, false, 0, true, false, call);
+  }
+  if (planning::human_run(club)) return 0;
   bool on_short_list = false;
   if (planning::human_run_absent_too(club) && planning::on_holiday(club)) {
     on_short_list = market_services.is_on_scout_shortlist(person, club->manager);

@@ -3,7 +3,7 @@
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
 // the budget raised while a club looks at an available player, an entry passed over whatever its
 // fees, and the interest walk weighing a need opened since its last look and a club that took to
-// planning since.
+// planning since, and passing over a club a human manager runs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "code/contracts/manager.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -564,6 +565,48 @@ TEST_F(InterestTest, TheWalkWeighsAClubThatTookToPlanningSinceItsLastLook) {
     s->replan_days = c.days;
     EXPECT_EQ(taken(), 1) << c.what;
   }
+}
+
+// A club a human manager runs is passed over by the walk, whether it is the first or the last of
+// the human records who runs it; a club of a computer manager, or of none, is weighed. A weighing
+// tells itself by its need's target: a coach there (no player) is cleared from it.
+TEST_F(InterestTest, TheWalkPassesOverAClubAHumanManagerRuns) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  const STAFF* coach = nullptr;
+  for (int32_t id = 0; id < db_staff_count && !coach; ++id)
+    if (!db_staff[id].player && db_staff[id].non_player && !staff_is_human_manager(&db_staff[id])) coach = &db_staff[id];
+  ASSERT_NE(coach, nullptr);
+  for (int32_t c = 0; c < db_club_count; ++c)
+    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  STAFF* const own = bidder_->manager;
+  ASSERT_NE(own, nullptr);
+  ASSERT_FALSE(staff_is_human_manager(own));
+  struct MANAGER_CASE {
+    const char* what;
+    STAFF* manager;
+    bool weighed;
+  };
+  const MANAGER_CASE cases[] = {
+      {"its computer manager", own, true},
+      {"no manager", nullptr, true},
+      {"the first human record", human_manager_record(0), false},
+      {"the last human record", human_manager_record(DB_HUMAN_MANAGERS - 1), false},
+  };
+  for (const MANAGER_CASE& c : cases) {
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    need(0, 11, p, 100);
+    e[0].target = coach->id;
+    e[0].required_rating = 3000;
+    e[0].retry_date = current_date.subtract_days(30);
+    bidder_->manager = c.manager;
+    lists_->count_interested_clubs(p, true);
+    EXPECT_EQ(lists_->club_entries(bidder_)[0].target != coach->id, c.weighed) << c.what;
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+  }
+  bidder_->manager = own;
 }
 
 }  // namespace
