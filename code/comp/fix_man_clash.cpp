@@ -265,13 +265,19 @@ void FIX_MAN::clashes_on_day(const FIXTURE& fixture, int* level, BYTE_LIST* out,
     return;
   }
   DAY_TEST test(fixture, offset, level, out);
-  // The day's calendar is found once for all its lists (finding it again finds the same one);
-  // without one, each list is asked for as fixture_list asks, with its report.
+  // The day's calendar is found once for all its lists (finding it again finds the same one),
+  // and so are the day's lists, which lie slot by slot, each slot's in category order, when the
+  // calendar counts the categories as this one does (the categories are below this one's count);
+  // without them, each list is asked for as fixture_list asks, with its report.
   FIX_MAN* calendar = categories.count > 0 ? calendar_of(day.year) : nullptr;
+  BYTE_LIST* const day_lists =
+      calendar && calendar->category_count_ == category_count_ ? calendar->list_at(day.day, 0, 0) : nullptr;
+  const size_t per_slot = static_cast<size_t>(category_count_);
   for (int i = 0; i < categories.count; ++i)
     for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot) {
-      BYTE_LIST* list = calendar ? calendar->list_at(day.day, slot, categories.list[i])
-                                 : fixture_list(day.year, day.day, slot, categories.list[i]);
+      BYTE_LIST* list = day_lists  ? day_lists + static_cast<size_t>(slot) * per_slot + categories.list[i]
+                        : calendar ? calendar->list_at(day.day, slot, categories.list[i])
+                                   : fixture_list(day.year, day.day, slot, categories.list[i]);
       if (calendar && !list) ERROR_REPORT();
       for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
         const auto& stored = *reinterpret_cast<const FIXTURE*>(node->data);
