@@ -46,12 +46,13 @@ bool SET_ASIDE::contains(const STAFF* person) const {
 }
 
 bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FIXTURE* fixture,
-                           const DATE& date) {
+                           const DATE& date, const bool* away) {
   bool competition = fixture && fixture->comp_id != NO_COMPETITION;
   if (competition && game_services.is_suspended &&
       game_services.is_suspended(person, fixture->comp_id))
     return false;
-  if (game_services.away_with_national_squad && game_services.away_with_national_squad(person, date, m.club))
+  if (away ? *away
+           : game_services.away_with_national_squad && game_services.away_with_national_squad(person, date, m.club))
     return false;
   if (competition && game_services.ineligible_for_fixture &&
       game_services.ineligible_for_fixture(person, fixture))

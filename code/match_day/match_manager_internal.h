@@ -25,9 +25,11 @@ void weigh_importance(MATCH_MANAGER& m);
 // The players set aside for the side's `rotation_state` (none with rotation state 3).
 void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out);
 // Whether the person may play in the fixture: not suspended for its competition, not away with a
-// national squad on the date, eligible, and not on loan from this club or its linked club.
+// national squad on the date, eligible, and not on loan from this club or its linked club. `away`
+// is his answer to the national squad question when a pick asked it for its whole squad list at
+// once (null: asked here).
 bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FIXTURE* fixture,
-                           const DATE& date);
+                           const DATE& date, const bool* away = nullptr);
 // Repairs a picked squad (size entries) that breaks the fixture's nationality or age rule.
 void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
                         int32_t options);

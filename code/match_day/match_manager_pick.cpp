@@ -55,26 +55,31 @@ bool skipped_by_flags(const MATCH_MANAGER& m, const STAFF* person, const SET_ASI
   return national ? (flags & NATIONAL_FLAG) != 0 : aside.contains(person);
 }
 
-bool unavailable(const MATCH_MANAGER& m, const STAFF* person) {
+// `away`: his answer to the national squad question, asked for the whole squad list.
+bool unavailable(const MATCH_MANAGER& m, const STAFF* person, bool away) {
   if (!m.is_national() && game_services.needs_work_permit &&
       game_services.needs_work_permit(person, m.club, false))
     return true;
   int injury = match_services.injury_state(person);
   if (injury == 2 || (m.reserve_side && injury != 0)) return true;
-  return !available_for_fixture(m, person, m.fixture, current_date);
+  return !available_for_fixture(m, person, m.fixture, current_date, &away);
 }
 
 // The squad-list entries looked at, and those that are candidates (keep mode: the players not
-// already in a squad position).
+// already in a squad position). Who is away with a national squad is asked once for the whole
+// list: the answer reads only the national squads, their fixtures and the date, which the pick
+// leaves as they are.
 void collect_candidates(MATCH_MANAGER& m, int mode, const SET_ASIDE& aside, PICK& pick) {
   const FIXTURE* fixture = m.fixture;
   bool any_age = !fixture || !fixture->comp || fixture->comp->reputation <= 10 || m.reserve_side;
+  bool away[SQUAD_LIST_SIZE] = {};
+  staff_away_with_national_squads(m.squad_list, SQUAD_LIST_SIZE, current_date, m.club, away);
   for (int i = 0; i < SQUAD_LIST_SIZE; ++i) {
     STAFF* person = m.squad_list[i];
     if (!person || !person->player) continue;
     if (!any_age && staff_age(person, current_date) < 16) continue;
     if (skipped_by_flags(m, person, aside)) continue;
-    if (unavailable(m, person)) {
+    if (unavailable(m, person, away[i])) {
       if (mode == PICK_KEEP_SQUAD && tactics_data)
         tactics_data->remove_from_squad(m.club, person, m.reserve_side, true);
       continue;

@@ -162,6 +162,44 @@ TEST_F(MatchManagerWorldTest, AReserveSideLeavesOutThePlayersTheFirstTeamWillUse
   EXPECT_EQ(placed, std::min(16, listed - set_aside));
 }
 
+// A starter of a computer side's pick is left out for each reason that bars him from the fixture;
+// the national squads may be asked player by player or for the whole squad list.
+TEST_F(MatchManagerWorldTest, AComputerSideLeavesOutAStarterWhoMayNotPlay) {
+  ASSERT_NE(fixture_.away, nullptr);
+  static const STAFF* barred = nullptr;
+  struct CASE {
+    const char* why;
+    void (*bar)();
+  } const cases[] = {
+      {"away with a national squad, asked one by one",
+       [] { game_services.away_with_national_squad = [](const STAFF* p, const DATE&, const CLUB*) { return p == barred; }; }},
+      {"away with a national squad, asked for the list",
+       [] {
+         game_services.away_with_national_squads = [](STAFF* const* people, int count, const DATE&, const CLUB*,
+                                                      bool* away) {
+           for (int i = 0; i < count; ++i) away[i] = people[i] == barred;
+         };
+       }},
+      {"suspended", [] { game_services.is_suspended = [](const STAFF* p, int32_t) { return p == barred; }; }},
+      {"injured", [] { match_services.injury_state = [](const STAFF* p) { return p == barred ? 2 : 0; }; }},
+      {"without a work permit",
+       [] { game_services.needs_work_permit = [](const STAFF* p, const CLUB*, bool) { return p == barred; }; }},
+  };
+  const std::vector<int> first = squads(5);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (int starter : {1, 6, 10}) {
+      barred = &db_staff[first[static_cast<size_t>(starter)]];
+      c.bar();
+      squads(5);
+      for (const MATCH_PLAYER& p : engine_->players[0]) EXPECT_NE(p.staff, barred) << starter;
+      for (int i = 0; i < 11; ++i) EXPECT_NE(engine_->players[0][i].staff, nullptr) << "an empty starting place";
+      game_services = GAME_SERVICES{};
+      match_services_reset();
+    }
+  }
+}
+
 TEST_F(MatchManagerWorldTest, AManagersPreferredShapeIsChosen) {
   ASSERT_NE(fixture_.away, nullptr);
   ASSERT_TRUE(fixture_.home->manager && fixture_.home->manager->non_player);
