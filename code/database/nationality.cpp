@@ -211,6 +211,33 @@ bool in_australasia(const NATION* nation) {
   return id == AUSTRALIA || id == NEW_ZEALAND;
 }
 
+// Whether the exceptions leave the person at home in the nation, neither of his nations: `side`
+// answers for him (worked out on the spot, or kept for a viewer).
+template <class SIDE>
+bool at_home_by_exception(const NATION* nation, const SIDE& side) {
+  if (in_british_isles(nation) && side.british()) return true;
+  if (in_australasia(nation) && side.australasian()) return true;
+  if (named(nation, ITALY) && side.ukrainian()) return true;
+  return named(nation, PORTUGAL) && side.home_in_portugal();
+}
+
+// Contracts signed before the ruling of 1998 keep a player a home player in Portugal.
+bool home_in_portugal(const STAFF* person) {
+  if (staff_is_eu_national(person, nullptr)) return false;
+  DATE start;
+  return game_services.main_contract_start && game_services.main_contract_start(person, &start) &&
+         start < DATE::from_day_of_year(0, 1998);
+}
+
+// The person's side of the exceptions, asked of his record when the nation needs it.
+struct PERSON_SIDE {
+  const STAFF* person;
+  bool british() const { return in_british_isles(person->nation) || in_british_isles(person->second_nation); }
+  bool australasian() const { return in_australasia(person->nation); }
+  bool ukrainian() const { return named(person->nation, UKRAINE); }
+  bool home_in_portugal() const { return ::home_in_portugal(person); }
+};
+
 }  // namespace
 
 bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions) {
@@ -218,43 +245,66 @@ bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_excep
   if (!person) return true;
   if (person->nation == nation || person->second_nation == nation) return false;
   if (!with_exceptions) return true;
-  if (in_british_isles(nation) && (in_british_isles(person->nation) || in_british_isles(person->second_nation)))
-    return false;
-  if (in_australasia(nation) && in_australasia(person->nation)) return false;
-  if (named(nation, ITALY) && named(person->nation, UKRAINE)) return false;
-  if (named(nation, PORTUGAL) && !staff_is_eu_national(person, nullptr)) {
-    // Contracts signed before the ruling of 1998 keep a player a home player in Portugal.
-    DATE start;
-    if (game_services.main_contract_start && game_services.main_contract_start(person, &start) &&
-        start < DATE::from_day_of_year(0, 1998)) {
-      return false;
-    }
-  }
-  return true;
+  return !at_home_by_exception(nation, PERSON_SIDE{person});
 }
 
-int staff_relation(const STAFF* subject, const STAFF* viewer) {
-  if (!viewer || !subject) return 4;
+STAFF_VIEWER::STAFF_VIEWER(const STAFF* person)
+    : person_(person),
+      club_(person ? person->club : nullptr),
+      club_nation_(club_ ? club_->nation : nullptr),
+      nation_(person ? person->nation : nullptr),
+      second_nation_(person ? person->second_nation : nullptr),
+      club_reputation_(club_ ? club_->reputation : 0),
+      human_manager_(staff_is_human_manager(person)),
+      british_(person && PERSON_SIDE{person}.british()),
+      australasian_(person && in_australasia(nation_)),
+      ukrainian_(person && named(nation_, UKRAINE)) {}
+
+bool STAFF_VIEWER::home_in_portugal() const {
+  if (portugal_ < 0) portugal_ = ::home_in_portugal(person_) ? 1 : 0;
+  return portugal_ == 1;
+}
+
+bool STAFF_VIEWER::foreign_to(const NATION* n) const {
+  if (!n || !person_) return true;
+  if (n == nation_ || n == second_nation_) return false;
+  return !at_home_by_exception(n, *this);
+}
+
+namespace {
+
+// A viewer asked of his record at each question (the plain calls).
+struct RECORD_VIEWER {
+  const STAFF* viewer;
+  const STAFF* person() const { return viewer; }
+  const CLUB* club() const { return viewer->club; }
+  const NATION* club_nation() const { return viewer->club->nation; }
+  int club_reputation() const { return viewer->club->reputation; }
+  bool human_manager() const { return staff_is_human_manager(viewer); }
+  bool foreign_to(const NATION* n) const { return staff_is_foreign(viewer, n, true); }
+};
+
+template <class VIEWER>
+int relation(const STAFF* subject, const VIEWER& viewer) {
+  if (!viewer.person() || !subject) return 4;
   const CLUB* club = subject->club;
   if (club) {
-    if (viewer->club == club) return 0;
-    if (viewer->club && club->nation && viewer->club->nation == club->nation) return 0;
+    if (viewer.club() == club) return 0;
+    if (viewer.club() && club->nation && viewer.club_nation() == club->nation) return 0;
   }
-  if ((subject->nation && subject->nation == viewer->nation) ||
-      !staff_is_foreign(viewer, subject->nation, true)) {
-    return 2;
-  }
+  // The foreign test answers "at home" for the viewer's own nation too.
+  if (!viewer.foreign_to(subject->nation)) return 2;
   // A club in his own nation is as foreign to the viewer as his nation is.
-  if (club && club->nation != subject->nation && !staff_is_foreign(viewer, club->nation, true)) return 3;
-  if (staff_is_human_manager(viewer)) return 4;
-  if (subject->player && viewer->club &&
-      subject->player->home_reputation + viewer->club->reputation >= 14000) {
+  if (club && club->nation != subject->nation && !viewer.foreign_to(club->nation)) return 3;
+  if (viewer.human_manager()) return 4;
+  if (subject->player && viewer.club() && subject->player->home_reputation + viewer.club_reputation() >= 14000) {
     return 3;
   }
   return 4;
 }
 
-int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool non_player) {
+template <class VIEWER>
+int16_t seen_by(const STAFF* subject, const VIEWER& viewer, bool non_player) {
   if (!subject) return 0;
   int16_t current, home, world;
   if (non_player) {
@@ -268,7 +318,7 @@ int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool
     home = subject->player->home_reputation;
     world = subject->player->world_reputation;
   }
-  switch (staff_relation(subject, viewer)) {
+  switch (relation(subject, viewer)) {
     case 0:
       return current;
     case 2:
@@ -278,6 +328,22 @@ int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool
     default:
       return world;
   }
+}
+
+}  // namespace
+
+int staff_relation(const STAFF* subject, const STAFF* viewer) {
+  return relation(subject, RECORD_VIEWER{viewer});
+}
+
+int staff_relation(const STAFF* subject, const STAFF_VIEWER& viewer) { return relation(subject, viewer); }
+
+int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool non_player) {
+  return seen_by(subject, RECORD_VIEWER{viewer}, non_player);
+}
+
+int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF_VIEWER& viewer, bool non_player) {
+  return seen_by(subject, viewer, non_player);
 }
 
 CLUB* club_linked_club(const CLUB* club, int* main_out, bool check_flag) {

@@ -29,12 +29,48 @@ bool nation_in_oceania_set_b(const NATION* nation);
 // Portugal are not foreign.
 bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions);
 
+// A viewer's side of staff_relation, read from his records once for a run of subjects (a search
+// that sees every candidate through one manager's eyes): his club and its nation, his nations,
+// whether he is a human manager and his side of the foreign test's exceptions. It answers as his
+// records did when it was made; make it again after any of them changes.
+class STAFF_VIEWER {
+ public:
+  explicit STAFF_VIEWER(const STAFF* person);
+  const STAFF* person() const { return person_; }
+  const CLUB* club() const { return club_; }
+  const NATION* club_nation() const { return club_nation_; }
+  int club_reputation() const { return club_reputation_; }
+  bool human_manager() const { return human_manager_; }
+  // staff_is_foreign(person, nation, true).
+  bool foreign_to(const NATION* nation) const;
+  // His side of the foreign test's exceptions.
+  bool british() const { return british_; }
+  bool australasian() const { return australasian_; }
+  bool ukrainian() const { return ukrainian_; }
+  bool home_in_portugal() const;  // asked of his contract the first time a search needs it
+
+ private:
+  const STAFF* person_;
+  const CLUB* club_;
+  const NATION* club_nation_;
+  const NATION* nation_;
+  const NATION* second_nation_;
+  int club_reputation_;
+  bool human_manager_;
+  bool british_;
+  bool australasian_;
+  bool ukrainian_;
+  mutable int8_t portugal_ = -1;  // -1 not asked yet
+};
+
 // How a viewer is connected to the subject: 0 same club or clubs of one nation, 2 at home in the
 // subject's nation, 3 at home in the nation of the subject's club or the subject is famous enough,
 // 4 no tie (also without a viewer).
 int staff_relation(const STAFF* subject, const STAFF* viewer);
+int staff_relation(const STAFF* subject, const STAFF_VIEWER& viewer);
 // The subject's reputation as the viewer sees it, from his non-playing or playing record.
 int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF* viewer, bool non_player);
+int16_t staff_reputation_seen_by(const STAFF* subject, const STAFF_VIEWER& viewer, bool non_player);
 
 // The partner of a club of a linked main and reserve pair, or null. `main_out` (may be null)
 // receives 1 when the club is the main club (the result is its reserve club), 0 when it is the

@@ -13,6 +13,7 @@ struct CLUB_FINANCE;
 struct FIXTURE;
 struct MATCH_RECORD;
 struct STAFF;
+class STAFF_VIEWER;
 struct TRANSFER_OFFER;
 
 // What the board's verdict on a match says beside its reaction word: the players singled out
@@ -212,9 +213,11 @@ class MANAGER_MANAGER {
 
   // ---- candidates (code/jobs/rating.cpp) ----
   // A search that keeps only scores above `beaten` may pass it: a candidate whose score cannot
-  // rise above it is then answered early with a score not above it.
+  // rise above it is then answered early with a score not above it. A search that rates every
+  // candidate through one judge's eyes may pass his side of how he sees them (`seen`, used when
+  // it is the judge's the rating takes: `chairman` with a non-playing record, else the club's).
   int rate_candidate(const STAFF* person, const CLUB* club, const STAFF* chairman, int job,
-                     int beaten = -2000000000);
+                     int beaten = -2000000000, const STAFF_VIEWER* seen = nullptr);
   bool would_take_job(const STAFF* person, const CLUB* club, double threshold);
   // Whether would_take_job can answer yes for anybody at the club: a national side, a small
   // club (2499 or less) or a big one (above 7750). Between the two only the shortlists' valuation

@@ -15,6 +15,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/database/nationality.h"
 #include "code/fitness/fitness_services.h"
 #include "code/game/hooks.h"
 #include "code/game/steps.h"
@@ -59,6 +60,7 @@ struct SAVED_SERVICES {
   void (*note_release)(STAFF*, CLUB*);
   void (*note_transfer_deal)(const TRANSFER_OFFER*);
   int (*rate_for_job)(const STAFF*, const CLUB*, const STAFF*, int, int);
+  int (*rate_for_job_seen)(const STAFF*, const CLUB*, const STAFF_VIEWER&, int, int);
 } saved;
 
 MANAGER_MANAGER* market() { return current_manager_manager; }
@@ -102,7 +104,8 @@ void install_services() {
              market_services.board_transfer_verdict,
              market_services.note_release,
              market_services.note_transfer_deal,
-             market_services.rate_for_job};
+             market_services.rate_for_job,
+             market_services.rate_for_job_seen};
   match_day_services.managers = [](FIXTURE* fixture, MATCH_RECORD* record) {
     if (market()) market()->match_reaction(fixture, record);
   };
@@ -129,6 +132,10 @@ void install_services() {
   // rate candidates (the judge in the chairman's place).
   market_services.rate_for_job = [](const STAFF* person, const CLUB* club, const STAFF* judge, int job, int beaten) {
     return market() ? market()->rate_candidate(person, club, judge, job, beaten) : 0;
+  };
+  market_services.rate_for_job_seen = [](const STAFF* person, const CLUB* club, const STAFF_VIEWER& judge, int job,
+                                         int beaten) {
+    return market() ? market()->rate_candidate(person, club, judge.person(), job, beaten, &judge) : 0;
   };
   market_services.note_transfer_deal = [](const TRANSFER_OFFER* offer) {
     if (market()) market()->transfer_completed(offer);
@@ -214,6 +221,7 @@ void remove_services() {
   market_services.note_release = saved.note_release;
   market_services.note_transfer_deal = saved.note_transfer_deal;
   market_services.rate_for_job = saved.rate_for_job;
+  market_services.rate_for_job_seen = saved.rate_for_job_seen;
   fitness_services.ban_appeal = nullptr;
   saved.saved = false;
 }

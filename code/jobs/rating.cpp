@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "code/contracts/manager.h"
 #include "code/database/attributes.h"
@@ -162,7 +163,7 @@ bool foreign_to(const STAFF* p, const NATION* nation) { return nation && staff_i
 
 // Step 8 for a national side (`foreign`: the person is foreign to its nation).
 [[gnu::always_inline]] inline
-void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF* chairman, bool foreign) {
+void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAFF_VIEWER& chairman, bool foreign) {
   const double W = p->non_player->world_reputation;
   if (p->nation == c->nation)
     e = std::trunc(std::max(1.2 * e, e + 2000));
@@ -209,11 +210,14 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
 // multiplications in a row, each truncated before the next. The builds are local to this file: the
 // class declares a plain member, which asks this.
 KZ_TRUNCATION_CLONES
-int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
+int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten, const STAFF_VIEWER* seen) {
   if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
   const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);
+  // The judge's side of how he sees the person, kept by the caller when it is his (else read now).
+  std::optional<STAFF_VIEWER> own;
+  const STAFF_VIEWER& judge = seen && seen->person() == chairman ? *seen : own.emplace(chairman);
   const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
-  double e = staff_reputation_seen_by(p, chairman, true);
+  double e = staff_reputation_seen_by(p, judge, true);
   const NON_PLAYER* np = p->non_player;
   if (manager_job(r) && c->reputation > 4250) {
     e += 25.0 * np->current_ability;
@@ -241,7 +245,7 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
     }
   }
   if (club_is_national_side(c)) {
-    national_side_weights(e, p, c, r, chairman, foreign);
+    national_side_weights(e, p, c, r, judge, foreign);
   } else if (!club_weights(e, p, c, r, t, foreign)) {
     return UNSUITABLE;
   }
@@ -261,8 +265,9 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
 
 }  // namespace
 
-int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten) {
-  return rate_for_job(p, c, ch, t, beaten);
+int MANAGER_MANAGER::rate_candidate(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten,
+                                    const STAFF_VIEWER* seen) {
+  return rate_for_job(p, c, ch, t, beaten, seen);
 }
 
 namespace {
@@ -357,7 +362,7 @@ int MANAGER_MANAGER::best_alternative_score(const CLUB* c, const STAFF* manager)
   mark_pending();
   for (const int32_t i : non_player_ids_) {
     const STAFF* p = &db_staff[i];
-    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_for_job(p, c, nullptr, JOB_MANAGER, best));
+    if (is_candidate(p, c, manager, false)) best = std::max(best, rate_for_job(p, c, nullptr, JOB_MANAGER, best, nullptr));
   }
   return best;
 }

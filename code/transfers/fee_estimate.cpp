@@ -2,6 +2,8 @@
 // of the club's best judge, turned into a fee that grows with its square and is cut by age, world
 // reputation, the club's division, a few national markets and the entry's budget.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "code/database/attributes.h"
 #include "code/database/club_questions.h"
@@ -13,6 +15,7 @@
 #include "code/managers/human_manager.h"
 #include "code/selection/team_selection.h"
 #include "code/tactics/formation.h"
+#include "code/transfers/club_judges.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
@@ -80,14 +83,29 @@ int judge_score(const STAFF* judge, int options, int relation) {
   return score;
 }
 
+// The judge's staff_relation to the person, through his side kept by the search when it has it (a
+// checking run asks his records too and ends the run if the two part).
+int relation_of(const STAFF* person, const STAFF* judge, const STAFF_VIEWER* kept, bool checking) {
+  if (!kept) return staff_relation(person, judge);
+  const int relation = staff_relation(person, *kept);
+  if (checking && relation != staff_relation(person, judge)) {
+    std::fprintf(stderr, "person %d seen with tie %d by the kept side of judge %d where their records say %d\n",
+                 person->id, relation, judge ? judge->id : -1, staff_relation(person, judge));
+    std::abort();
+  }
+  return relation;
+}
+
 // The club's best judge of the player among its manager (whose staff_relation to him is given)
-// and its scouts.
-const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, int manager_relation) {
+// and its scouts (their sides kept in `judges` when given).
+const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, int manager_relation,
+                          const CLUB_JUDGES* judges, bool checking) {
   const STAFF* judge = club.manager;
   int best = judge_score(judge, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
-  for (const STAFF* scout : club.scouts) {
+  for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
+    const STAFF* scout = club.scouts[place];
     if (!scout || !scout->non_player) continue;
-    const int relation = staff_relation(person, scout);
+    const int relation = relation_of(person, scout, judges ? judges->of_scout(place, scout) : nullptr, checking);
     if ((options & 0x100) && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
     const int score = judge_score(scout, options, relation);
     if (score > best) {
@@ -101,7 +119,7 @@ const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, in
 }  // namespace
 
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry,
-                                        int32_t* rating, int32_t reference, bool cap) {
+                                        int32_t* rating, int32_t reference, bool cap, const CLUB_JUDGES* judges) {
   int32_t out_rating = 0;
   if (rating) *rating = 0;
   if (!club || !person || !person->player) return 0;
@@ -109,7 +127,8 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   const PLAYER& pl = *person->player;
   const int role = entry.role();
   const bool human_club = human_controls_club(club, 1, 1);
-  const int manager_relation = staff_relation(person, c.manager);
+  const int manager_relation =
+      relation_of(person, c.manager, judges ? judges->of_manager(c.manager) : nullptr, checking_facts());
   // A manager without a non-playing record judges without one (no other person's record is
   // borrowed for him).
   int options;
@@ -136,7 +155,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
       r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
     }
   } else {
-    const STAFF* judge = choose_judge(c, person, options, manager_relation);
+    const STAFF* judge = choose_judge(c, person, options, manager_relation, judges, checking_facts());
     r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
     if (person->club != club && listing.transfer) r = whole(1.05 * r);
   }

@@ -69,6 +69,7 @@ void market_services_reset() {
   s.cash_convert_up = s.cash_convert_down = same_step;
 
   s.rate_for_job = [](const STAFF*, const CLUB*, const STAFF*, int, int) { return 0; };
+  s.rate_for_job_seen = [](const STAFF*, const CLUB*, const STAFF_VIEWER&, int, int) { return 0; };
   s.dismiss_staff = no_person_club;
   s.remove_manager = no_club;
   s.has_pending_move = never;

@@ -17,6 +17,7 @@ struct DATE;
 struct NATION;
 struct STAFF;
 struct STAFF_CONTRACT;
+class STAFF_VIEWER;
 struct TRANSFER_OFFER;
 
 // One row of a player's career table (six rows a spell, newest spell first).
@@ -89,6 +90,9 @@ struct MARKET_SERVICES {
   // scores above `beaten` may be answered early, for a score that cannot rise above it, with a
   // score not above it (NOTHING_BEATEN: every score is kept).
   int (*rate_for_job)(const STAFF* person, const CLUB* club, const STAFF* judge, int job, int beaten);
+  // The same, with the judge's side of how he sees people kept by a caller that rates many
+  // through his eyes (the judge is judge.person()).
+  int (*rate_for_job_seen)(const STAFF* person, const CLUB* club, const STAFF_VIEWER& judge, int job, int beaten);
   void (*dismiss_staff)(STAFF* person, CLUB* club);
   void (*remove_manager)(CLUB* club);
   bool (*has_pending_move)(const STAFF* person);

@@ -13,6 +13,7 @@
 
 struct CLUB;
 struct CLUB_APPEAL;
+struct CLUB_JUDGES;
 struct ENTRY_IN;
 struct ENTRY_OUT;
 struct STAFF;
@@ -217,8 +218,9 @@ class SHORTLIST_MANAGER {
   double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons,
                     CLUB_APPEAL& kept);
   // The fee the club would pay for the player for its entry; his rating for it into `rating`.
+  // `judges`: how the club's manager and scouts see people, kept by a search that prices many.
   int32_t estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry, int32_t* rating,
-                       int32_t reference, bool cap);
+                       int32_t reference, bool cap, const CLUB_JUDGES* judges = nullptr);
   // The market's short forms: the club's rating of a player for the role it has for him, and the
   // fee for him through its entry for him (or one made for his positions).
   double rate_player(const CLUB* club, const STAFF* person);

@@ -24,6 +24,7 @@
 #include "code/database/nationality.h"
 #include "code/news/news_events.h"
 #include "code/selection/team_selection.h"
+#include "code/transfers/club_judges.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -61,6 +62,7 @@ struct SEARCH {
   int32_t best_rating;
   STAFF* best = nullptr;
   CLUB_APPEAL appeal{};  // the club's figures for the staff job, kept from one rating to the next
+  CLUB_JUDGES judges{nullptr};  // how the club's manager and scouts see the candidates, read once a search
 };
 
 bool loan_window_open(const CLUB* club) {
@@ -176,7 +178,14 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
   const bool non_player = !prospect && !s.e.is_player();
   const int mark = utils_random(2000) + (prospect ? 2750 : STAFF_DRAW_LEAST);
   const int best = f ? f->staff_best : candidate_best_reputation(v, non_player);
-  return best >= mark && staff_reputation_seen_by(v, m, non_player) >= mark;
+  if (best < mark) return false;
+  const int seen = staff_reputation_seen_by(v, s.judges.manager, non_player);
+  if (s.lists->checking_facts() && seen != staff_reputation_seen_by(v, m, non_player)) {
+    std::fprintf(stderr, "person %d seen at %d by the kept side of club %d's manager where his records say %d\n", v->id,
+                 seen, s.club->id, staff_reputation_seen_by(v, m, non_player));
+    std::abort();
+  }
+  return seen >= mark;
 }
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
@@ -335,13 +344,14 @@ void check_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int place, int32_t 
   std::abort();
 }
 
-// A staff candidate's rating for the entry's job: one below the least the search keeps may be
-// answered early (a checking run rates him in full too and ends the run if the two part).
+// A staff candidate's rating for the entry's job, through the manager's side kept by the search:
+// one below the least the search keeps may be answered early (a checking run rates him in full,
+// from the records, too and ends the run if the two part).
 int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
   const int64_t least = std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW);
   const int beaten = static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX));
   const CLUB* c = s.club;
-  const int k = market_services.rate_for_job(v, c, c->manager, s.e.kind, beaten);
+  const int k = market_services.rate_for_job_seen(v, c, s.judges.manager, s.e.kind, beaten);
   if (!s.lists->checking_facts()) return k;
   const int full = market_services.rate_for_job(v, c, c->manager, s.e.kind, NOTHING_BEATEN);
   if (k == full || (k < least && full < least)) return k;
@@ -356,7 +366,7 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
   CLUB* c = s.club;
   int32_t k = 0, fee = 0;
   if (e.is_player()) {
-    fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true);
+    fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true, &s.judges);
   } else {
     k = rate_for_staff_job(s, v);
     fee = v->value;
@@ -697,6 +707,7 @@ void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const S
   s.best_rating = s.r0;
   s.budget = std::max(entry.budget, 1);
   if (dropped && has_target(dropped, club)) update_entry(dropped, club, ENTRY_ACTION_DROPPED, entry.is_player() ? 0 : 1);
+  s.judges = CLUB_JUDGES{club};
   walk_pools(s);
   if (s.best) {
     STAFF* b = s.best;

@@ -160,17 +160,63 @@ TEST(Nationality, RelationsAndReputationAsSeen) {
       {"no tie", &englishman, &english_club, 4, 4001},
   };
   world.club(4).nation = &world.nation(ESP);
+  // Each is asked of the viewer's records and of his side kept once (as a search keeps it).
   for (const Case& c : cases) {
     c.viewer->club = c.viewer_club;
+    const STAFF_VIEWER kept{c.viewer};
     EXPECT_EQ(staff_relation(&subject, c.viewer), c.relation) << c.what;
+    EXPECT_EQ(staff_relation(&subject, kept), c.relation) << c.what;
     EXPECT_EQ(staff_reputation_seen_by(&subject, c.viewer, false), c.seen) << c.what;
+    EXPECT_EQ(staff_reputation_seen_by(&subject, kept, false), c.seen) << c.what;
   }
   // Famous enough: home reputation and the viewer's club reputation reach 14,000.
   subject.player->home_reputation = 9000;
   englishman.club = &german_club;
   EXPECT_EQ(staff_relation(&subject, &englishman), 3);
+  EXPECT_EQ(staff_relation(&subject, STAFF_VIEWER{&englishman}), 3);
   EXPECT_EQ(staff_reputation_seen_by(&subject, &englishman, false), 4001 / 2 + 9000 / 2);
+  EXPECT_EQ(staff_reputation_seen_by(&subject, STAFF_VIEWER{&englishman}, false), 4001 / 2 + 9000 / 2);
   EXPECT_EQ(staff_relation(&subject, nullptr), 4);
+  EXPECT_EQ(staff_relation(&subject, STAFF_VIEWER{nullptr}), 4);
+  EXPECT_EQ(staff_reputation_seen_by(&subject, STAFF_VIEWER{nullptr}, false), 4001);
+}
+
+// A viewer's side kept once answers the foreign test (with its exceptions) as his records do, for
+// every pair of a home and a second nation against every nation, a contract in Portugal from before
+// 1998 and after, and none.
+TEST(Nationality, AViewersKeptSideAnswersTheForeignTestAsHisRecordsDo) {
+  World world;
+  using namespace named_index;
+  // Norwegians stand for Ukrainians and South Africa and Argentina for Australasia here.
+  const int32_t kept[] = {UKRAINE, AUSTRALIA, NEW_ZEALAND};
+  UKRAINE = NOR, AUSTRALIA = RSA, NEW_ZEALAND = ARG;
+  static int contract = 0;  // 0 none, 1 from 1997, 2 from 1998
+  game_services.main_contract_start = [](const STAFF*, DATE* out) {
+    *out = DATE::from_day_of_year(contract == 1 ? 364 : 0, contract == 1 ? 1997 : 1998);
+    return contract != 0;
+  };
+  int at_home = 0;
+  for (contract = 0; contract < 3; ++contract)
+    for (int home = 0; home < NATIONS; ++home)
+      for (int second = -1; second < NATIONS; ++second) {
+        const STAFF& viewer = world.national(1, home, second);
+        const STAFF_VIEWER side{&viewer};
+        for (int n = 0; n < NATIONS; ++n) {
+          const bool foreign = staff_is_foreign(&viewer, &world.nation(n), true);
+          at_home += foreign ? 0 : 1;
+          ASSERT_EQ(side.foreign_to(&world.nation(n)), foreign) << home << "/" << second << " in " << n << ", " << contract;
+        }
+        ASSERT_TRUE(side.foreign_to(nullptr));
+      }
+  // Each exception is met: the British Isles, Australasia, a Ukrainian in Italy, Portugal before 1998.
+  contract = 1;
+  EXPECT_FALSE(STAFF_VIEWER{&world.national(1, WAL)}.foreign_to(&world.nation(ENG)));
+  EXPECT_FALSE(STAFF_VIEWER{&world.national(1, ARG)}.foreign_to(&world.nation(RSA)));
+  EXPECT_FALSE(STAFF_VIEWER{&world.national(1, NOR)}.foreign_to(&world.nation(ITA)));
+  EXPECT_FALSE(STAFF_VIEWER{&world.national(1, BRA)}.foreign_to(&world.nation(POR)));
+  EXPECT_GT(at_home, 3 * 2 * NATIONS * NATIONS);  // more than his own and second nations
+  UKRAINE = kept[0], AUSTRALIA = kept[1], NEW_ZEALAND = kept[2];
+  game_services.main_contract_start = nullptr;
 }
 
 TEST(Nationality, BasqueClubsAndOceaniaGroups) {

@@ -1,7 +1,8 @@
 // How much a club wants a person and what he would cost, on the small world with contracts: the
 // hard refusals, the own club holding on to a man near the end of his contract, a free agent's
 // start, a recent arrival, the fee's age and market caps, a loan entry, the budget cap, and the
-// staff refusals, and a staff rating with the wanting club's figures kept.
+// staff refusals, and a staff rating with the wanting club's figures kept and a fee estimate with
+// its judges kept.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
+#include "code/database/nationality.h"
+#include "code/transfers/club_judges.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_appeal.h"
@@ -219,6 +222,54 @@ TEST_F(ValuationTest, AStaffRatingWithTheClubsFiguresKeptAnswersAsThePlainCallsD
   }
   EXPECT_NE(plain(cases[0]), plain(cases[3])) << "the clubs' figures part the answers";
   EXPECT_NE(plain(cases[7]), plain(cases[8])) << "the clubs' figures part the answers";
+}
+
+// A fee estimate with the club's manager and scouts kept as a search keeps them answers as the plain
+// one, for players each of them sees with another tie, and asks the records of a judge who is no
+// longer the one kept (the club's manager or a scout changed since).
+TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoes) {
+  CLUB& club = world_.club(0);  // in nation 0, as the clubs 4 (nation 0), 1 and 5 (nation 1) and 2 (nation 2)
+  STAFF* judges[] = {&world_.make_non_player(world_.person(40)), &world_.make_non_player(world_.person(41)),
+                     &world_.make_non_player(world_.person(42))};
+  const int homes[] = {1, 0, 2};
+  const int8_t judging[] = {0, 20, 10};
+  for (int j = 0; j < 3; ++j) {
+    judges[j]->nation = &world_.nation(homes[j]);
+    judges[j]->club = &club;
+    judges[j]->non_player->judging_ability = judges[j]->non_player->judging_potential = judging[j];
+  }
+  club.manager = judges[0];
+  club.scouts[0] = judges[1];
+  club.scouts[3] = judges[2];
+  struct CASE {
+    int person, nation, club;
+  };
+  const CASE cases[] = {{50, 0, 1}, {51, 1, 1}, {52, 2, 2}, {53, 3, 5}, {54, 1, 4}, {55, 0, 0}};
+  int ties[5] = {};
+  auto check_all = [&](const CLUB_JUDGES& kept, const char* what) {
+    for (const CASE& c : cases) {
+      STAFF& p = strong(c.person, 24);
+      p.nation = &world_.nation(c.nation);
+      p.club = &world_.club(c.club);
+      for (const STAFF* j : judges) ++ties[staff_relation(&p, j)];
+      for (int role : {2, 4, 5}) {
+        const SHORTLIST_ENTRY e = entry(64, role);
+        int32_t rated = 0, plain_rated = 0;
+        const int32_t fee = lists_.estimate_fee(&club, &p, e, &rated, -1, true, &kept);
+        EXPECT_EQ(fee, lists_.estimate_fee(&club, &p, e, &plain_rated, -1, true)) << what << ", person " << c.person;
+        EXPECT_EQ(rated, plain_rated) << what << ", person " << c.person << ", role " << role;
+      }
+    }
+  };
+  const CLUB_JUDGES kept{&club};
+  check_all(kept, "kept");
+  EXPECT_GT(ties[0], 0);
+  EXPECT_GT(ties[2], 0);
+  EXPECT_GT(ties[4], 0);
+  club.manager = judges[2];
+  club.scouts[0] = judges[0];
+  check_all(kept, "judges changed since");
+  check_all(CLUB_JUDGES{&world_.club(1)}, "another club's");
 }
 
 }  // namespace
