@@ -34,7 +34,8 @@ int move_score(const FIXTURE& f, int kind, const DATE& window_first, const DATE&
     const bool at_home = ground_nation && (f.home->nation == ground_nation || f.away->nation == ground_nation);
     return sides && at_home ? 100 : 50;
   }
-  const int score = utils_random((f.away ? f.away->reputation : 0) + 1500) + utils_random(f.home ? f.home->reputation : 0);
+  const int away_draw = utils_random((f.away ? f.away->reputation : 0) + 1500);
+  const int score = away_draw + utils_random(f.home ? f.home->reputation : 0);
   if (!fixture_calendar) return score;
   for (int32_t club : {f.home_id, f.away_id}) {
     const int busy = fixture_calendar->collect_fixtures(window_first, window_last, club, nullptr, FIX_ANY, FIX_ANY_STAGE, FIX_ANY);

@@ -241,8 +241,11 @@ int ENG_FA_CUP::enter_clubs() {
   list.add_division(ENGLISH_SECOND_DIVISION, except);
   list.add_division(ENGLISH_FIRST_DIVISION, except);
   const int block = std::min(list.count, FIRST_DIVISION_BLOCK);
-  for (int k = 0; k < FIRST_DIVISION_EXCHANGES && block > 1; ++k)
-    std::swap(entries[list.count - block + utils_random(block)], entries[list.count - block + utils_random(block)]);
+  for (int k = 0; k < FIRST_DIVISION_EXCHANGES && block > 1; ++k) {
+    const int second = list.count - block + utils_random(block);  // drawn first
+    const int first = list.count - block + utils_random(block);
+    std::swap(entries[first], entries[second]);
+  }
   list.add_division(ENGLISH_PREMIER_DIVISION, except);
   for (int k = 0; k < fa_cup_exempt_count; ++k) list.add(exempt[k]);
   if (fa_cup_withdrawal) team_count = FULL_ENTRIES - 1;
