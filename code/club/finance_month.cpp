@@ -127,7 +127,10 @@ double ground_upkeep_base(const CLUB* club, int crisis) {
 
 void FINANCE_MANAGER::monthly_step(CLUB* club, CLUB_FINANCE& record) {
   const int64_t r = club->reputation;
-  if (record.get_financial_state() == -2 && random(r) > random(20000)) unsettle_squad(club);
+  if (record.get_financial_state() == -2) {
+    const int64_t unrest = random(r);
+    if (unrest > random(20000)) unsettle_squad(club);
+  }
   record.book(FIN_GROUND_MAINTENANCE, stadium_extras(club));
   record.book(FIN_GROUND_MAINTENANCE, training_upkeep(club));
   if (!club->division || !comp_table_of(club->division))
