@@ -31,6 +31,13 @@ constexpr int POSITION_GOALKEEPER_BIT = 0x01;
 
 int clamp100(int v) { return std::clamp(v, -100, 100); }
 
+// Whether a short spell on the pitch drops him from his run in the team: a draw below 30 and 45 less
+// a third of his satisfaction, less a second draw below 30, above his minutes (the first draw first).
+bool short_spell_drops(int satisfaction, int minutes) {
+  const int first = utils_random(30);
+  return first + (45 - 0.30303030 * satisfaction) - utils_random(30) > minutes;
+}
+
 bool is_second_of_pair(const CLUB* club) {
   int main_out = 1;
   return club_linked_club(club, &main_out, true) && main_out == 0;
@@ -131,7 +138,7 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
       if (c && !friendly) {
         const bool substitute = i >= MATCH_RECORD_STARTERS;
         const bool short_spell = substitute || (t <= 30 && e.injured == 0 && e.condition > 69);
-        if (short_spell && utils_random(30) + (45 - 0.30303030 * c->satisfaction) - utils_random(30) > t) {
+        if (short_spell && short_spell_drops(c->satisfaction, t)) {
           c->run_in_team = 0;
           c->run_out_of_team = static_cast<uint8_t>(std::min(c->run_out_of_team + 1, 100));
           drop_standing(*c, 4);

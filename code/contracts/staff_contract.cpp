@@ -22,6 +22,7 @@
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 int contract_wage_unit = WAGE_PER_WEEK;
@@ -426,7 +427,7 @@ void STAFF_CONTRACT::add_grievance(uint32_t bits, const STAFF* other_person) {
     } else if (!human_controls_club(club, 1, 1) && manager && manager->non_player) {
       if (utils_random(manager->temperament) == 0) {
         staff_add_disliked_staff(manager, person, true);
-      } else if (utils_random(manager->non_player->discipline) > utils_random(satisfaction / 15 + 10)) {
+      } else if (utils_random_margin(manager->non_player->discipline, satisfaction / 15 + 10) > 0) {
         staff_add_disliked_staff(manager, person, true);
       }
     }
