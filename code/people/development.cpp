@@ -18,6 +18,7 @@
 #include "code/people/people_services.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -166,7 +167,7 @@ void temperament(DEVELOPMENT_DAY& d) {
   const int prof = p.professionalism;
   if (d.age < p.id % 4 + 24 && d.change < 0 && rnd(prof) != 0) {
     d.change = rnd(d.change);
-  } else if (d.age < 30 && prof > 10 && rnd(prof) > rnd(200)) {
+  } else if (d.age < 30 && prof > 10 && utils_random_margin(prof, 200) > 0) {
     d.change = std::max(d.change, std::min(d.change + rnd(20), 25));
   } else if (d.age > p.id % 4 + 26 && prof < 6 && rnd(prof + 6) == 0 && rnd(prof + 6) == 0) {
     d.change = std::min(d.change, std::max(d.change - rnd(20), -25));

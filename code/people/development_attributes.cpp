@@ -8,6 +8,7 @@
 #include "code/people/development_internal.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -43,7 +44,7 @@ void past_peak(DEVELOPMENT_DAY& d, ATTRIBUTES& a) {
   a.add(34, static_cast<int>(rnd(d.physical_step) / s + d.growth_bonus));
   a.add_intrinsic(32, rnd(d.change));
   if (a.get(41) >= 1 && a.get(41) <= 99) a.grow(41);
-  if (rnd(d.person->professionalism) > rnd(50)) a.add(7, rnd(2));
+  if (utils_random_margin(d.person->professionalism, 50) > 0) a.add(7, rnd(2));
   if (d.player->defender > rnd(5) + 15 && a.get(31) < 100) a.grow(31);
 }
 
@@ -62,7 +63,7 @@ void well_before_peak(DEVELOPMENT_DAY& d, ATTRIBUTES& a) {
 
 void near_peak(DEVELOPMENT_DAY& d, ATTRIBUTES& a) {
   if (d.growth_bonus < 0) {
-    if (a.get(26) > a.get(34) + 2 || rnd(a.get(26)) > rnd(20)) d.growth_bonus = 0;
+    if (a.get(26) > a.get(34) + 2 || utils_random_margin(a.get(26), 20) > 0) d.growth_bonus = 0;
     else d.growth_bonus += rnd(d.growth_bonus + 1);
   } else if (d.growth_bonus > 0 && a.get(34) > 15) {
     d.growth_bonus = rnd(d.growth_bonus);
@@ -165,8 +166,8 @@ void development_attributes(DEVELOPMENT_DAY& d) {
   } else {
     if (x > 1) well_before_peak(d, a);
     else near_peak(d, a);
-    if (rnd(d.change) > rnd(100)) a.add_intrinsic(4, rnd(d.change));
-    if (rnd(d.change) > rnd(100)) a.add_intrinsic(10, rnd(d.change));
+    if (utils_random_margin(d.change, 100) > 0) a.add_intrinsic(4, rnd(d.change));
+    if (utils_random_margin(d.change, 100) > 0) a.add_intrinsic(10, rnd(d.change));
   }
 }
 

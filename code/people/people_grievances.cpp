@@ -12,6 +12,7 @@
 #include "code/people/people_services.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -67,7 +68,7 @@ int started(const PERSON_DAY& d) { return contract_games_started(d.contract); }
 int missed(const PERSON_DAY& d) { return contract_games_missed(d.contract); }
 
 constexpr CLEARING clearings[] = {
-    {0x80000, false, [](PERSON_DAY& d) { return rnd(d.person->pressure) > rnd(100); }},
+    {0x80000, false, [](PERSON_DAY& d) { return utils_random_margin(d.person->pressure, 100) > 0; }},
     {0x1000000, false,
      [](PERSON_DAY& d) {
        const STAFF& p = *d.person;
@@ -76,10 +77,10 @@ constexpr CLEARING clearings[] = {
      }},
     {0x100000, false,
      [](PERSON_DAY& d) {
-       if (d.person->age < 24) return started(d) > 21 - d.person->pressure && rnd(ambition(d)) > rnd(20);
-       return rnd(4) <= missed(d) && rnd(ambition(d)) > rnd(100);
+       if (d.person->age < 24) return started(d) > 21 - d.person->pressure && utils_random_margin(ambition(d), 20) > 0;
+       return rnd(4) <= missed(d) && utils_random_margin(ambition(d), 100) > 0;
      }},
-    {0x200000, false, [](PERSON_DAY& d) { return rnd(ambition(d)) > rnd(50); }},
+    {0x200000, false, [](PERSON_DAY& d) { return utils_random_margin(ambition(d), 50) > 0; }},
     {0x2000000, false,
      [](PERSON_DAY& d) {
        if (rnd(ambition(d) + 15) == 0 || started(d) > 1) {
@@ -98,16 +99,16 @@ constexpr CLEARING clearings[] = {
        return false;
      }},
     {0x4000000, false, [](PERSON_DAY& d) { return (d.day + d.person->id) % 10 == 0 || rnd(ambition(d)) == 0; }},
-    {0x20, true, [](PERSON_DAY& d) { return rnd(d.person->loyalty) >= rnd(50); }},
+    {0x20, true, [](PERSON_DAY& d) { return utils_random_margin(d.person->loyalty, 50) >= 0; }},
     {0x8000000, false,
      [](PERSON_DAY& d) {
        contract_add_happiness(d.contract, -5);
-       return rnd(d.person->loyalty) >= rnd(75);
+       return utils_random_margin(d.person->loyalty, 75) >= 0;
      }},
     {0x40000, false,
      [](PERSON_DAY& d) {
        if (d.person->pressure < 6) contract_add_happiness(d.contract, -5);
-       return rnd(d.person->pressure) >= rnd(50);
+       return utils_random_margin(d.person->pressure, 50) >= 0;
      }},
 };
 

@@ -13,6 +13,7 @@
 #include "code/contracts/staff_contract.h"
 #include "code/database/staff_runtime.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -82,7 +83,7 @@ void poor_results(PERSON_DAY& d) {
       bool cleared;
       if (perf >= 3) cleared = true;
       else if (perf >= 1) cleared = rnd(p.pressure) != 0;
-      else cleared = rnd(p.pressure + (bit == YOUNGSTER_SOLD ? 4 : 0)) > rnd(p.ambition + (bit == RIVAL_SIGNED ? 5 : 25));
+      else cleared = utils_random_margin(p.pressure + (bit == YOUNGSTER_SOLD ? 4 : 0), p.ambition + (bit == RIVAL_SIGNED ? 5 : 25)) > 0;
       if (cleared) clear_result_grievance(d, bit);
     }
   }
@@ -106,7 +107,7 @@ void dressing_room(PERSON_DAY& d) {
   if (!has_flag(d.contract, UNSETTLED_ROOM)) {
     if (p.ambition > 10 && p.professionalism > 10 && count > 7 + v && rnd(p.pressure + 1 + v) == 0)
       set_flag(d.contract, UNSETTLED_ROOM, true);
-  } else if (count < 3 || rnd(count + 1) < rnd(p.pressure)) {
+  } else if (count < 3 || utils_random_margin(count + 1, p.pressure) < 0) {
     set_flag(d.contract, UNSETTLED_ROOM, false);
   }
 }

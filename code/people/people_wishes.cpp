@@ -13,6 +13,7 @@
 #include "code/database/staff_runtime.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -85,7 +86,7 @@ void form_comparison(PERSON_DAY& d) {
     int kind = 0;
     if (agreed_move(&p) && average < league) kind = 12;
     else if (current_date.days_since(d.contract->start_date) < 180 - p.pressure && rnd(10) != 0) kind = 2;
-    else if (rnd(staff_unrest(&p) + 20) > rnd(50)) kind = 13;
+    else if (utils_random_margin(staff_unrest(&p) + 20, 50) > 0) kind = 13;
     people_services.complaint_story(&p, d.club, kind);
   }
 }

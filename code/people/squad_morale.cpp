@@ -10,6 +10,7 @@
 #include "code/people/people_internal.h"
 #include "code/people/people_services.h"
 #include "code/contracts/staff_contract.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -28,7 +29,8 @@ int8_t mood_draw(const STAFF* person, const STAFF_CONTRACT* contract, const SQUA
   const int32_t share = static_cast<int32_t>(2 * mood.happiness / (influence + mood.influence));
   // Kept within a signed byte; a very happy (or unhappy) squad saturates rather than wrapping
   // round to the other mood.
-  const int draw = utils_random(share) + utils_random(contract->satisfaction / 6);
+  const int share_draw = utils_random(share);
+  const int draw = share_draw + utils_random(contract->satisfaction / 6);
   return static_cast<int8_t>(std::clamp(draw, -128, 127));
 }
 }  // namespace
@@ -57,8 +59,8 @@ void squad_morale_update() {
       const STAFF_CONTRACT* contract = squad_member_contract(club, person);
       if (!contract) continue;
       const int8_t d = mood_draw(person, contract, mood);
-      if (d < 0 && utils_random(d) < utils_random(-5)) player_nudge_rating(person, -1, 0);
-      else if (d > 0 && utils_random(d) > utils_random(5)) player_nudge_rating(person, 1, 0);
+      if (d < 0 && utils_random_margin(d, -5) < 0) player_nudge_rating(person, -1, 0);
+      else if (d > 0 && utils_random_margin(d, 5) > 0) player_nudge_rating(person, 1, 0);
     }
   }
 }
