@@ -22,6 +22,7 @@
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace named_index;
 
@@ -279,8 +280,8 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
       const STAFF_CONTRACT* main = planning::main_contract(t);
       if (planning::human_run(t->club) && !(main && (main->listing & LISTED_FOR_LOAN))) continue;
       if (in_offers) continue;
-      if (!(utils_random(club->reputation / 10) < utils_random(x.need_value) ||
-            utils_random(2 * club->reputation) < utils_random(x.need_value)))
+      if (!(utils_random_margin(club->reputation / 10, x.need_value) < 0 ||
+            utils_random_margin(2 * club->reputation, x.need_value) < 0))
         continue;
       x.offer = plan_loan(t, club);
       if (x.offer < 0) update_entry(t, club, ENTRY_ACTION_SEARCH_AGAIN, scope);
@@ -293,7 +294,7 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
     if (in_offers) continue;
     const double h = bid_weight(club, x, t, n);
     if (!affordable_wage(club, x, t)) continue;
-    if (utils_random(static_cast<int32_t>(std::min(h, 2.0e9))) <= utils_random(2 * club->reputation + 1000)) continue;
+    if (utils_random_margin(static_cast<int32_t>(std::min(h, 2.0e9)), 2 * club->reputation + 1000) <= 0) continue;
     x.flags &= static_cast<uint8_t>(~0x20);
     TRANSFER_OFFER offer;
     OFFER_TERMS_ENTRY terms{x.kind, x.role(), x.need_value, x.budget};

@@ -89,8 +89,9 @@ void move_reputations(STAFF& person, CLUB& to, CLUB* from, int32_t worth) {
   const int d = std::min(NEW_REPUTATION_CAP, std::max(static_cast<int>(static_cast<int16_t>(c)), floor));
   const int gap = std::max(0, to.reputation - (from ? from->reputation : p.current_reputation));
   const int a5 = std::max(1, 20 * person.pressure);
-  const int points = static_cast<uint8_t>(utils_random(std::max(1, 20 - person.adaptability)) +
-                                          utils_random(std::max(1, 20 - p.influence)) + utils_random(std::max(1, gap / a5)));
+  const int adapting = utils_random(std::max(1, 20 - person.adaptability));
+  const int influenced = utils_random(std::max(1, 20 - p.influence));
+  const int points = static_cast<uint8_t>(adapting + influenced + utils_random(std::max(1, gap / a5)));
   const int language = game_services.language_skill ? game_services.language_skill(&person, &to, -1) : 10;
   if (STAFF_RUNTIME* rt = runtime_of(&person)) {
     const int step = std::clamp(static_cast<int>((1.5 - 0.1 * language) * points), 0, SETTLING_STEP_CAP);

@@ -21,6 +21,7 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using market::club_of;
 using market::human;
@@ -83,7 +84,7 @@ void TRANSFER_MANAGER::process_free_transfer_list() {
       market_services.note_release(person, club);
     }
     if (!entry.contract_expired && club->manager &&
-        (utils_random(std::max(1, static_cast<int>(person->professionalism))) < utils_random(20) || favours(*person, club)))
+        (utils_random_margin(std::max(1, static_cast<int>(person->professionalism)), 20) < 0 || favours(*person, club)))
       staff_add_disliked_staff(person, club->manager, true);
     // Room for the record of the release is made before any bid is cancelled, so that a release
     // that cannot be recorded leaves the market as it was.

@@ -21,6 +21,7 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using market::club_of;
 using market::human;
@@ -377,9 +378,10 @@ bool TRANSFER_OFFER::sweeteners(const STAFF* person, const OFFER_TERMS_ENTRY& en
   if (appearance_money + international_money < utils_random(std::max(1, fee / 8)) &&
       (entry.role == 5 || person->age < 28 - utils_random(20))) {
     set = true;
-    sell_on_percent = static_cast<int8_t>(std::min((utils_random(5) + 1) * 5, (utils_random(5) + 1) * 5));
+    const int percent = (utils_random(5) + 1) * 5;
+    sell_on_percent = static_cast<int8_t>(std::min(percent, (utils_random(5) + 1) * 5));
   }
-  if (!set && utils_random(std::max(1, entry.priority)) > utils_random(std::max(1, static_cast<int>(entry.need * 0.67)))) {
+  if (!set && utils_random_margin(std::max(1, entry.priority), std::max(1, static_cast<int>(entry.need * 0.67))) > 0) {
     set = true;
     appearance_count = static_cast<int8_t>(appearance_count_from(5, 1));
     appearance_money = appearance_money_for(fee, 5, appearance_count);

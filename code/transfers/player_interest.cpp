@@ -29,6 +29,7 @@
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 #include "platform/system.h"
 
 namespace {
@@ -601,7 +602,7 @@ void SHORTLIST_MANAGER::list_for_transfer(STAFF* person, bool announce) {
   c->set_squad_status(ROLE_NOT_NEEDED);
   if (staff_has_agreed_future_transfer(person)) return;
   STAFF* manager = person->club ? person->club->manager : nullptr;
-  if (manager && (staff_favours_club(person, person->club) || utils_random(100) - utils_random(100) < c->satisfaction))
+  if (manager && (staff_favours_club(person, person->club) || utils_random_margin(100, 100) < c->satisfaction))
     staff_add_disliked_staff(person, manager, true);
   if (!announce) return;
   count_interested_clubs(person, true);

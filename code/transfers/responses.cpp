@@ -17,6 +17,7 @@
 #include "code/transfers/shortlists.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using market::bidder_of;
 using market::human;
@@ -242,7 +243,7 @@ void TRANSFER_MANAGER::turn_against_club(const TRANSFER_OFFER& offer, double rat
   if (reputation > 5250 && person->age >= 19 && person->age <= 31 && score < -8000 && contract->is_unhappy() &&
       info && info->offer_count == 0 && !market_services.is_awol(person)) {
     market_services.send_awol(person, club);
-    if (contract->satisfaction - utils_random(200) + utils_random(400) < -150) staff_add_disliked_club(person, club, true);
+    if (contract->satisfaction - utils_random_margin(200, 400) < -150) staff_add_disliked_club(person, club, true);
   }
   if ((rating > 10 || score < -5000 || least < 0.75 * worth) && club->manager)
     staff_add_disliked_staff(person, club->manager, true);

@@ -22,6 +22,7 @@
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using planning::club_contract;
 
@@ -112,7 +113,7 @@ bool prepare(ASSESSMENT& a, SHORTLIST_CLUB_STATE& state, bool skip_human) {
       a.confirm_staff = !a.human11;
     }
     const bool busy = c->nation->flags != 0 && comp_table_of(c->division);
-    if (!busy && c->reputation < 4000 && utils_random(c->reputation + 1000) < utils_random(5000)) {
+    if (!busy && c->reputation < 4000 && utils_random_margin(c->reputation + 1000, 5000) < 0) {
       state.state = 0;
       return false;
     }

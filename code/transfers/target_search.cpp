@@ -36,6 +36,7 @@
 #include "framework/game_entry.h"
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using namespace named_index;
 
@@ -728,7 +729,7 @@ void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const S
   }
   if (loan_fallback && !entry.loan() && entry.role() >= 2 && entry.role() <= 3 && entry.target == -1 &&
       loan_search_wanted(club, entry)) {
-    if (club->nation->flags == 0 && utils_random(club->reputation) <= utils_random(20000)) return;
+    if (club->nation->flags == 0 && utils_random_margin(club->reputation, 20000) <= 0) return;
     entry.flags |= 0x01;
     search_entry(club, entry, dropped);
     return;

@@ -25,6 +25,7 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/random_draw.h"
+#include "framework/random_margin.h"
 
 using market::bidder_of;
 using market::club_of;
@@ -133,9 +134,9 @@ int TRANSFER_MANAGER::decide_work_permit(STAFF* person, const NATION*, const STA
   const int mask = window >= 16 ? 0xFFFF : (1 << window) - 1;
   const int played = std::popcount(static_cast<unsigned>(info->national_history & mask));
   if (appeal) {
-    if (played > 11 - utils_random(3) + utils_random(3)) return 1;
+    if (played > 11 - utils_random_margin(3, 3)) return 1;
     if (window == 0) return 0;
-    return played * 100 / window > 70 - utils_random(10) + utils_random(10) ? 1 : 0;
+    return played * 100 / window > 70 - utils_random_margin(10, 10) ? 1 : 0;
   }
   if (played > 11) return 1;
   if (window == 0) return 0;
