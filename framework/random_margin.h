@@ -12,3 +12,9 @@ inline int64_t utils_random_margin(int32_t a, int32_t b) {
   const int32_t first = utils_random(a);
   return int64_t{first} - utils_random(b);
 }
+
+// A draw below `a` plus a draw below `b`, a's drawn first.
+inline int64_t utils_random_sum(int32_t a, int32_t b) {
+  const int32_t first = utils_random(a);
+  return int64_t{first} + utils_random(b);
+}

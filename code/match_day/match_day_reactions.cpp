@@ -21,6 +21,7 @@
 #include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 BYTE_LIST* match_reactions = nullptr;
@@ -55,7 +56,7 @@ void add_grievance(STAFF_CONTRACT* contract, int32_t grievance) {
 void substituted(const MATCH_NOTE&, STAFF* person, CLUB* club, STAFF_CONTRACT* contract, FIXTURE* fixture) {
   add_grievance(contract, GRIEVANCE_SUBSTITUTED);
   if (!person->player) return;
-  if (utils_random(person->temperament) >= utils_random(5)) return;
+  if (utils_random_margin(person->temperament, 5) >= 0) return;
   if (people_services.story_running(person) || contract->grievances != GRIEVANCE_SUBSTITUTED) return;
   if (utils_random(2000) + 4500 < person->player->current_reputation)
     match_day_services.complaint_story(person, club, KIND_SUBSTITUTED, fixture);
@@ -81,7 +82,7 @@ void out_of_position(const MATCH_NOTE& note, STAFF* person, CLUB* club, STAFF_CO
 // Kind 30: an incident of the match. A strict computer manager holds it against the player; any
 // other manager loses standing with his board and the association.
 void incident(const MATCH_NOTE& note, STAFF* person, CLUB* club, STAFF_CONTRACT* contract, FIXTURE* fixture) {
-  if (utils_random(person->pressure) < utils_random(10)) add_grievance(contract, GRIEVANCE_UNSETTLED);
+  if (utils_random_margin(person->pressure, 10) < 0) add_grievance(contract, GRIEVANCE_UNSETTLED);
   match_day_services.report_incident(&note, fixture);
   STAFF* manager = club_manager(club);
   if (!human_controls_club(club, 1, 1) && manager && manager->non_player && manager->non_player->discipline > 15) {
@@ -101,7 +102,7 @@ void unsettled(const MATCH_NOTE& note, STAFF* person, CLUB* club, STAFF_CONTRACT
   } else if (person->age >= 32) {
     d = 6;
   }
-  if (utils_random(person->pressure) < utils_random(d)) add_grievance(contract, GRIEVANCE_UNSETTLED);
+  if (utils_random_margin(person->pressure, d) < 0) add_grievance(contract, GRIEVANCE_UNSETTLED);
   match_day_services.complaint_story(person, club, note.kind, fixture);
 }
 

@@ -11,6 +11,7 @@
 #include "code/match_day/match_manager_substitution.h"
 #include "code/selection/team_selection.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -102,9 +103,9 @@ void substitution_commentary(MATCH_MANAGER& m, const MATCH_PLAYER& on, const MAT
   } else if (utils_random(standing(on, m.opposition)) < -10) {
     e.raise_team_event(8477, 1 - on.side);
   }
-  if (utils_random(off.performance / 30 + standing(off, m.club) - 233) > utils_random(30)) {
+  if (utils_random_margin(off.performance / 30 + standing(off, m.club) - 233, 30) > 0) {
     e.raise_team_event(8478, off.side);
-  } else if (utils_random(standing(on, m.club)) > utils_random(30)) {
+  } else if (utils_random_margin(standing(on, m.club), 30) > 0) {
     e.raise_team_event(8478, on.side);
   }
 }

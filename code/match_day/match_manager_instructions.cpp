@@ -13,6 +13,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_manager.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -345,7 +346,7 @@ int32_t MATCH_MANAGER::set_team_instructions() {
   FORMATION& f = *working_formation;
   int difference = club->reputation - opposition->reputation;
   bool easy_type = fixture && (fixture->type == 1 || fixture->type == 9);
-  if (reserve_side || (easy_type && utils_random(2000) + utils_random(-4000) < difference))
+  if (reserve_side || (easy_type && utils_random_sum(2000, -4000) < difference))
     f.set_team_instruction(TEAM_TACKLING_EASY);
   if (!manager_record) return 0;
   float f0 = static_cast<float>(club->reputation + opposition->reputation) / 17000.0f;

@@ -18,6 +18,7 @@
 #include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -152,7 +153,7 @@ int32_t MATCH_MANAGER::squad_options(int32_t base) {
     int difference = (club ? club->reputation : 0) - (opposition ? opposition->reputation : 0);
     bool easy_type = fixture && (fixture->type == 1 || fixture->type == 9);
     int32_t extra_status = is_national() ? 0 : SELECT_SQUAD_STATUS;
-    if (easy_type && utils_random(2000) + utils_random(-4000) < difference) {
+    if (easy_type && utils_random_sum(2000, -4000) < difference) {
       options = base | SELECT_PERCEIVED_POTENTIAL;
     } else if (utils_random(3000) + 3000 < difference) {
       options = base | SELECT_PERCEIVED_POTENTIAL | extra_status;

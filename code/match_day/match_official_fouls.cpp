@@ -258,7 +258,8 @@ uint8_t MATCH_OFFICIAL::judge_challenge(MATCH_PLAYER* offender, MATCH_PLAYER* vi
     bool foul = foul_test(*r, g, *offender, *victim, context, made_most, &exception);
     if (foul || exception) {
       int f = offender->fouls_committed;
-      int add = utils_random(f + r->extra) + (r->rand5 ? utils_random(5) : 0) + (r->bias ? k : 0) + r->constant;
+      const int drawn = utils_random(f + r->extra);
+      int add = drawn + (r->rand5 ? utils_random(5) : 0) + (r->bias ? k : 0) + r->constant;
       severity = static_cast<int8_t>(severity + add);  // a signed byte: sums wrap as one
       if (r->early && minute_of(engine) < r->early) severity = static_cast<int8_t>(utils_random(severity));
     }

@@ -24,6 +24,7 @@
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 SIMULATED_STATS* simulated_stats_data = nullptr;
@@ -47,7 +48,7 @@ CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id]
 // j = i - rand(n / 150) + rand(n / 150), drawn again until it lies in 0..n-1.
 int near_index(int i, int n) {
   for (;;) {
-    const int j = i - utils_random(n / 150) + utils_random(n / 150);
+    const int j = static_cast<int>(i - utils_random_margin(n / 150, n / 150));
     if (j >= 0 && j < n) return j;
   }
 }
@@ -149,7 +150,8 @@ void SIMULATED_STATS::exchange() {
     SIMULATED_GROUP& a = groups_[static_cast<size_t>(utils_random(n))];
     SIMULATED_GROUP& b = groups_[static_cast<size_t>(near_index(static_cast<int>(&a - groups_.data()), n))];
     if (a.count <= 0 || b.count <= 0) continue;
-    std::swap(a.club_ids[utils_random(a.count)], b.club_ids[utils_random(b.count)]);
+    const int32_t from_b = utils_random(b.count);  // drawn first
+    std::swap(a.club_ids[utils_random(a.count)], b.club_ids[from_b]);
   }
 }
 
@@ -169,8 +171,10 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
   }
   sort_by_swaps(entries, [](const ENTRY& e) { return e.available; });
   if (with_players >= 3)
-    for (int k = 0; k < with_players * with_players; ++k)
-      std::swap(entries[static_cast<size_t>(utils_random(with_players))], entries[static_cast<size_t>(utils_random(with_players))]);
+    for (int k = 0; k < with_players * with_players; ++k) {
+      const auto second = static_cast<size_t>(utils_random(with_players));  // drawn first
+      std::swap(entries[static_cast<size_t>(utils_random(with_players))], entries[second]);
+    }
   for (size_t p = 0; p + 1 < entries.size(); p += 2) {
     if (entries[p].available < PLAYERS_NEEDED || entries[p + 1].available < PLAYERS_NEEDED) break;
     play_match(entries[p].club, entries[p + 1].club);

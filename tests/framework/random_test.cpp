@@ -256,7 +256,7 @@ TEST(Random, ASmallBoundsRemainderIsTheRemainderOfEveryDividendADrawGives) {
 
 // A margin of two draws is the first bound's draw less the second's, the first drawn first, for
 // narrow, wide, negative and zero bounds; the sequence goes on as after the two draws.
-TEST(Random, AMarginDrawsItsFirstBoundFirst) {
+TEST(Random, AMarginOrASumDrawsItsFirstBoundFirst) {
   const int32_t pairs[][2] = {{20, 5}, {5, 20}, {1000, 7}, {100000, 30}, {30, -70000}, {INT32_MAX, 50000}, {0, 10}};
   for (const auto& pair : pairs) {
     for (const int32_t seed : {1, 7, 2001}) {
@@ -267,6 +267,9 @@ TEST(Random, AMarginDrawsItsFirstBoundFirst) {
       const int32_t after = utils_random(1000);
       utils_seed_random(seed);
       EXPECT_EQ(utils_random_margin(pair[0], pair[1]), int64_t{first} - second);
+      EXPECT_EQ(utils_random(1000), after);
+      utils_seed_random(seed);
+      EXPECT_EQ(utils_random_sum(pair[0], pair[1]), int64_t{first} + second);
       EXPECT_EQ(utils_random(1000), after);
     }
   }
