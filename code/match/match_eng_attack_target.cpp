@@ -471,7 +471,8 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_attack_target(int from_column, int from_r
   MATCH_PLAYER* h = ball_holder;
   int64_t best = 0;
   if (h) best = 3 * (h->move_value - 1000);
-  best = best - utils_random(500) + utils_random(500);
+  const int32_t lower = utils_random(500);
+  best = best - lower + utils_random(500);
   *value = saturate32(best);
   if (!h) return nullptr;
   if (!h->in_own_half() && clear_run_status(*h) == 1 && h->faces_goal()) return nullptr;

@@ -10,6 +10,7 @@
 #include "code/match/match_pl_bytes.h"
 #include "code/tactics/formation.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -148,7 +149,8 @@ bool goes_in_high(const ATTACK& a, const MATCH_PLAYER& d) {
     if (static_cast<float>(utils_random(a.g < 2.0f ? 100 : 10)) > a.g) return true;
     r = (d.current_action & ACTION_BIT) || a.keeper_attacker ? 1 : 3;
   }
-  return utils_random(trunc_int(2.0f * d.effective.jumping)) + d.tick_rolls.positioning > utils_random(r);
+  const int32_t jump = utils_random(trunc_int(2.0f * d.effective.jumping));
+  return jump + d.tick_rolls.positioning > utils_random(r);
 }
 
 bool goes_in_after_shot(const ATTACK& a, const MATCH_PLAYER& d, float w) {
@@ -261,7 +263,7 @@ int choose_code(const ATTACK& a, const MATCH_PLAYER& d, CODES c, bool clear) {
   int x = utils_random(d.foul_tendency(a.attacker));
   MATCH_PLAYER* att = a.attacker;
   if (att && !att->in_attacking_third() && !clear && !d.cautions &&
-      utils_random(12) < utils_random(trunc_int(d.effective.aggression))) {
+      utils_random_margin(12, trunc_int(d.effective.aggression)) < 0) {
     bool star = utils_random(1000) + 7500 < att->performance ||
                 utils_random(10000) < staff_reputation_seen_by(att->staff, d.staff, false);
     if (star) {

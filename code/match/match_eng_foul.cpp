@@ -12,6 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "framework/byte_list.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -105,7 +106,7 @@ void foul_card_sequence(KZ3_MATCH_ENGINE& e, const FOUL_CALL& call, int card_eve
   if (!card_event) return;
   MATCH_PLAYER& f = *call.offender;
   if (utils_random(4) == 0) {
-    bool loud = utils_random(call.severity) > utils_random(20);
+    bool loud = utils_random_margin(call.severity, 20) > 0;
     if (loud && crowd_heard && e.handler) e.handler->add_event(EVENT_CROWD, &e, 0, 0, -1, -1, 0);
     e.raise_player_event(EVENT_PROTEST, &f, nullptr);
   }

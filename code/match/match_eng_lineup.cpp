@@ -11,6 +11,7 @@
 #include "code/match/match_services.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -302,7 +303,7 @@ void KZ3_MATCH_ENGINE::judge_offence_queue(MATCH_PLAYER* player) {
     if (sends_off(result) && is_keeper_slot(*offender)) keeper_sent_off[side] = 1;
     if (!event && utils_random(7) + 2 < offence.severity && offender->on_pitch()) event = 8458;
     if (event) {
-      if (utils_random(offence.severity) > utils_random(20)) {
+      if (utils_random_margin(offence.severity, 20) > 0) {
         if (handler) handler->add_event(8437, this, 0, static_cast<int8_t>(other(side)), -1, -1, 0);
       }
       raise_player_event(8457, offender, nullptr);

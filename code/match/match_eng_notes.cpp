@@ -16,6 +16,7 @@
 #include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -125,7 +126,7 @@ void grievance_note(BYTE_LIST& notes, const NOTE_SUBJECT& s) {
   int professionalism = rated(s.staff->professionalism);
   if (rated(P.influence) > utils_random(7) + 6 && P.current_reputation > 3750 && professionalism < 7 &&
       professionalism < utils_random(15) &&
-      utils_random(P.current_reputation) > utils_random(s.club->reputation) &&
+      utils_random_margin(P.current_reputation, s.club->reputation) > 0 &&
       (s.contract->grievances & GRIEVANCES_OF_NOTE)) {
     add_note(notes, s, NOTE_GRIEVANCE, s.contract->grievances);
   }

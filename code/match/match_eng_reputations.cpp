@@ -20,6 +20,7 @@
 #include "code/match/match_services.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/byte_list.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -69,7 +70,7 @@ void incident(KZ3_MATCH_ENGINE& e, MATCH_NOTE note) {
   const NON_PLAYER* np = assistant ? assistant->non_player : nullptr;
   if (!np) return;
   const int judging = attribute_from_intrinsic(np, np->judging_ability);
-  const bool takes_up = away_player ? utils_random(judging) > utils_random(20) : utils_random(judging) > 5;
+  const bool takes_up = away_player ? utils_random_margin(judging, 20) > 0 : utils_random(judging) > 5;
   if (takes_up && np->discipline > 5) {
     note.handled = 1;
     note.link = assistant->id;
@@ -80,7 +81,8 @@ void incident(KZ3_MATCH_ENGINE& e, MATCH_NOTE note) {
   const int reputation = person && person->player ? person->player->current_reputation : 0;
   const int club = reputation_of(club_of(note.club_id));
   if (away_player) {
-    const int bar = club - utils_random(1000) + utils_random(1000);
+    const int32_t lower = utils_random(1000);
+    const int bar = club - lower + utils_random(1000);
     if (reputation > bar || reputation > 7000) append_open(note);
   } else if (reputation <= club) {
     append(note);
@@ -123,10 +125,10 @@ bool resents_substitution(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, cons
   if (!comp || FRIENDLY::is_friendly_comp(comp)) return false;
   if (p.minute_off == MINUTE_NONE || p.minute_injured != MINUTE_NONE) return false;
   if (contract->playing_time <= 0 || p.player->current_reputation <= UNHAPPY_REPUTATION) return false;
-  if (utils_random(100) >= utils_random(static_cast<int>(p.temper))) return false;
-  if (utils_random(s.temperament) >= utils_random(10)) return false;
+  if (utils_random_margin(100, static_cast<int>(p.temper)) >= 0) return false;
+  if (utils_random_margin(s.temperament, 10) >= 0) return false;
   if (7500 + utils_random(1500) >= p.condition) return false;
-  return s.professionalism < 6 && s.ambition > 10 && utils_random(s.professionalism) < utils_random(s.ambition);
+  return s.professionalism < 6 && s.ambition > 10 && utils_random_margin(s.professionalism, s.ambition) < 0;
 }
 
 // Rivals, people who dislike him and clubs he dislikes stir a moody player up.
@@ -141,7 +143,7 @@ bool stirred(const MATCH_PLAYER& p, const CLUB* own, const CLUB* other) {
     else if (staff_favours_club(&s, other)) z -= 20;
   }
   if (s.professionalism >= 6 || s.temperament >= 10) return false;
-  return utils_random((s.pressure * s.professionalism * s.temperament + 20) * 100) < utils_random(z + 50);
+  return utils_random_margin((s.pressure * s.professionalism * s.temperament + 20) * 100, z + 50) < 0;
 }
 
 // The minutes the slot's player was on the pitch.

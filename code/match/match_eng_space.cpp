@@ -8,6 +8,7 @@
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
 #include "framework/byte_list.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -27,7 +28,10 @@ bool central(int column) { return column >= 2 && column <= 6; }
 int judged_rows_beyond_line(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int row, int flags) {
   if (!(flags & FLAG_KEEP_TO_LINE)) return -10;
   int h = e.rows_beyond_line_at(p.side, row);
-  if (p.tick_rolls.movement < 2) h = h - utils_random(3) + utils_random(3);
+  if (p.tick_rolls.movement < 2) {
+    const int32_t lower = utils_random(3);
+    h = h - lower + utils_random(3);
+  }
   uint32_t instructions = e.formations[1 - p.side].team_instructions;
   if (p.tick_rolls.decisions != 0 && (instructions & OFFSIDE_TRAP)) h += 1;
   return h;
@@ -63,7 +67,7 @@ float crowding(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int c, int r, int fla
   int o = zone.occupant_count[other];
   float s = 0.0f;
   if (flags & FLAG_ON_BALL) {
-    if (o > 0 && p.player && utils_random(rated(p.player->dribbling)) > utils_random(3))
+    if (o > 0 && p.player && utils_random_margin(rated(p.player->dribbling), 3) > 0)
       o = std::max(o - 2, 0);
     s -= static_cast<float>(o) - 0.5f;
     if (towards_weaker_foot(p, c, p.zone_column)) s -= static_cast<float>(p.weak_foot_gap) * 0.125f;

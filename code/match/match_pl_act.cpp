@@ -8,6 +8,7 @@
 #include "code/match/match_actions.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -100,7 +101,7 @@ void MATCH_PLAYER::act() {
     e.play_flag_d = 0;
     bool released = e.ball_holder != this && current_action != ACTION_AFTER_SHOT && busy_ticks == 0 &&
                     e.restart == RESTART_NONE && tick_rolls.movement != 0;
-    if (!released || utils_random(trunc_int(effective.anticipation)) <= utils_random(5)) return;
+    if (!released || utils_random_margin(trunc_int(effective.anticipation), 5) <= 0) return;
   }
 }
 
@@ -109,7 +110,7 @@ int MATCH_PLAYER::drift_column(int column) {
   if (2 * tick_rolls.positioning >= utils_random(21)) return column;
   const int16_t flags = get_position_flags();
   const bool home = side == 0;
-  auto pulled = [](bool free, uint8_t rating) { return free && utils_random(rating) > utils_random(41); };
+  auto pulled = [](bool free, uint8_t rating) { return free && utils_random_margin(rating, 41) > 0; };
   int left = pulled(!(flags & POSITION_LEFT), player ? player->left_side : 0) ? (home ? 1 : 7) : column;
   int centre = pulled(!(flags & POSITION_CENTRE_KINDS), player ? player->centre : 0) ? 4 : column;
   int right = pulled(!(flags & POSITION_RIGHT), player ? player->right_side : 0) ? (home ? 7 : 1) : column;

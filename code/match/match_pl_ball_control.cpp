@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "code/match/match_eng.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -39,7 +40,7 @@ int MATCH_PLAYER::gather_ball(int16_t margin) {
   if (!engine) return 0;
   KZ3_MATCH_ENGINE& e = *engine;
   float handling = effective.handling + static_cast<float>(player ? player->consistency : 0);
-  if (margin > 1000 || utils_random(trunc_int(handling)) >= utils_random(20)) {
+  if (margin > 1000 || utils_random_margin(trunc_int(handling), 20) >= 0) {
     e.raise_player_event(EVENT_HELD, this, nullptr);
     return 1;
   }

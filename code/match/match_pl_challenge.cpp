@@ -8,6 +8,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_foul.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool tie_up_ticks(int code, int8_t* t1, int8_t* t2) {
 bool shies_away(const MATCH_PLAYER& p, int code) {
   if (code == 21 || code == 37 || in_own_area(p)) return false;
   float d = p.zone_distance(4, p.side == 0 ? 0 : PITCH_ROWS - 1);
-  return utils_random(trunc_int(p.effective.aggression + 2.0f)) < utils_random(trunc_int(2.0f * d));
+  return utils_random_margin(trunc_int(p.effective.aggression + 2.0f), trunc_int(2.0f * d)) < 0;
 }
 
 // The block's type and rating: a rash handling now and then, else what his position and the

@@ -11,6 +11,7 @@
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -184,7 +185,8 @@ void situation_values(DECISION& x) {
   if (k && k->zone_column == p.zone_column && k->zone_row == p.zone_row &&
       e.zones[p.zone_column][p.zone_row].occupant_count[k->side] == 1) {
     x.one_on_one = true;
-    int duel = utils_random(trunc_int(10.0f * a.dribbling)) - utils_random(trunc_int(10.0f * a.finishing));
+    const int32_t dribbling = utils_random(trunc_int(10.0f * a.dribbling));
+    int duel = dribbling - utils_random(trunc_int(10.0f * a.finishing));
     x.R += trunc_int(static_cast<float>(duel) * (50.0f * x.D + 150.0f));
   }
 }
@@ -197,7 +199,7 @@ bool wastes_time(DECISION& x) {
   if (x.status != 0 || x.P >= 3000 || x.mode == 4) return false;
   if (utils_random(20) + 70 >= e.clock / TICKS_PER_MINUTE || x.attacked_area) return false;
   int patience = p.staff ? p.staff->field_92 : 0;
-  if (p.tick_rolls.decisions == 0 || e.ball_state >= 3 || utils_random(patience) >= utils_random(10) ||
+  if (p.tick_rolls.decisions == 0 || e.ball_state >= 3 || utils_random_margin(patience, 10) >= 0 ||
       !e.side_holds_back(p.side))
     return false;
   int result = e.side_result(p.side, 1, nullptr);
@@ -264,7 +266,7 @@ bool clears(DECISION& x) {
     return true;
   }
   bool pressed = (x.own_area && x.near <= 1.5f) || (x.own_third && x.near < 1.0f);
-  if (pressed && utils_random(x.P + 2000) < utils_random(trunc_int(3000.0f - 1000.0f * x.near)) &&
+  if (pressed && utils_random_margin(x.P + 2000, trunc_int(3000.0f - 1000.0f * x.near)) < 0 &&
       e.ball_state != -1 && x.mode != 4) {
     p.clear_ball(e.ball_state, false);
     return true;
@@ -406,7 +408,7 @@ void totals(DECISION& x) {
     if (state < BALL_HIGH && x.route < 2 && (x.D < 5.0f || (x.D < 7.0f && utils_random(500) == 0)))
       x.S += utils_random(400000 / std::max(utils_random(trunc_int(10.0f * x.D)), 10));
     x.H -= 10000;
-  } else if (!x.attacked_area && utils_random(200) < utils_random(trunc_int(30.0f * static_cast<float>(t.decisions)))) {
+  } else if (!x.attacked_area && utils_random_margin(200, trunc_int(30.0f * static_cast<float>(t.decisions))) < 0) {
     const MATCH_ZONE& z = e.zones[p.zone_column][p.zone_row];
     const int other = other_side(p.side);
     for (int i = 0; i < z.occupant_count[other]; ++i) {
@@ -498,7 +500,11 @@ CHOICE choose(DECISION& x) {
           p.clear_ball(state, false);
           return CHOICE_NONE;
         } else {
-          bool keeps = p.current_action != 2 && utils_random(trunc_int(p.effective.dribbling)) + t.flair < utils_random(50);
+          bool keeps = false;
+          if (p.current_action != 2) {
+            const int32_t dribbling = utils_random(trunc_int(p.effective.dribbling));
+            keeps = dribbling + t.flair < utils_random(50);
+          }
           choice = keeps ? CHOICE_HOLD : CHOICE_RUN;
         }
       }

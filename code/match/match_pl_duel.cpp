@@ -141,7 +141,8 @@ bool runs_loose(KZ3_MATCH_ENGINE& e, DUEL& d) {
   bool restart = e.place_loose_ball(h.zone_column, h.zone_row, 1, c.side, false, true, nullptr);
   d.ran_clean = !restart;
   if (!restart) {
-    int n = 3 - (c.tick_rolls.work_rate > utils_random(10) ? 1 : 0) - (c.tick_rolls.agility > utils_random(10) ? 1 : 0);
+    const bool works = c.tick_rolls.work_rate > utils_random(10);
+    int n = 3 - (works ? 1 : 0) - (c.tick_rolls.agility > utils_random(10) ? 1 : 0);
     c.set_busy_ticks(utils_random(n));
   } else if (d.went_down && (h.in_penalty_area(h.side == 0 ? 1 : 0) || d.clear_chance)) {
     h.commit_offence();

@@ -8,6 +8,7 @@
 #include "code/match/match_foul.h"
 #include "code/match/match_shot.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -188,7 +189,7 @@ void crowd_events(KZ3_MATCH_ENGINE& e, const CONTEST& c) {
   int minute = e.clock / TICKS_PER_MINUTE;
   if (d > utils_random(5) + 2) {
     if (utils_random(7) == 0) e.raise_team_event(8471, side);
-  } else if ((d == 0 || d == 1 || c.away_flag) && utils_random(minute) > utils_random(120)) {
+  } else if ((d == 0 || d == 1 || c.away_flag) && utils_random_margin(minute, 120) > 0) {
     e.raise_team_event(8470, side);
   }
 }
@@ -277,7 +278,8 @@ void contest(MATCH_PLAYER& p, bool own_goal, float strength) {
   int keeper_side = other_side(c.credited);
   c.goal_row = beyond_goal_line(c.credited);
   if (strength == 0.0f) strength = 1.0f;
-  int raw = (utils_random(1000) - utils_random(2000)) * (e.ball_roll + 1);
+  const int32_t up = utils_random(1000);
+  int raw = (up - utils_random(2000)) * (e.ball_roll + 1);
   c.draw = static_cast<int16_t>(trunc_int(static_cast<float>(raw) / strength));
   c.keeper = e.get_goalkeeper(keeper_side);
   if (!c.keeper) {

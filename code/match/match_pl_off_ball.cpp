@@ -22,6 +22,7 @@
 #include "code/tactics/formation.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -127,7 +128,7 @@ bool runs_into_space(MATCH_PLAYER& p) {
     return room && marked_run(p);
   }
   if ((p.instruction_word() & FREE_ROLE_RUNS) && p.player &&
-      utils_random(p.player->free_role) >= utils_random(5) &&
+      utils_random_margin(p.player->free_role, 5) >= 0 &&
       into_space(p, SPACE_ANYWHERE, ACTION_INTO_SPACE_LATE))
     return true;
   return marked_run(p);
@@ -253,7 +254,8 @@ bool goes_for_ball(MATCH_PLAYER& p) {
   int16_t flags = p.get_position_flags();
   if (!(flags & POSITION_CENTRE_KINDS) || !(flags & MIDFIELD_ROLES)) return false;
   int reach = trunc_int(8.0f * p.zone_distance(e.ball_col, e.ball_row));
-  if (utils_random(reach) >= utils_random(trunc_int(p.effective.tackling)) + p.tick_rolls.work_rate) return false;
+  const int32_t reached = utils_random(reach);
+  if (reached >= utils_random(trunc_int(p.effective.tackling)) + p.tick_rolls.work_rate) return false;
   go_to_ball(p);
   return true;
 }
@@ -299,7 +301,7 @@ bool closes_down(MATCH_PLAYER& p) {
       (team & TEAM_MEN_BEHIND_BALL_YES))
     return true;
   if (p.get_position_flags() & DEFENCE_OR_SWEEPER) return false;
-  return utils_random(e.side_bytes[other_side(p.side)]) > utils_random(25) && !e.is_last_defender(p);
+  return utils_random_margin(e.side_bytes[other_side(p.side)], 25) > 0 && !e.is_last_defender(p);
 }
 
 // The goalkeeper off the ball: the loose ball in his zone, else covering (or coming for the ball
@@ -394,7 +396,12 @@ void MATCH_PLAYER::move_with_team_ball(int) {
     }
   }
   int rows = rows_past_line();
-  if (rows >= 0 && utils_random(5 * rows) + tick_rolls.movement > utils_random(3)) {
+  bool steps_back = false;
+  if (rows >= 0) {
+    const int32_t behind = utils_random(5 * rows);
+    steps_back = behind + tick_rolls.movement > utils_random(3);
+  }
+  if (steps_back) {
     step_back(*this);
     return;
   }

@@ -164,10 +164,14 @@ void misplace(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, STRIKE& s, const MATCH_PLAYE
   if (e.conditions.wind >= 1 && e.conditions.wind <= 4) f *= WIND[e.conditions.wind];
   if (quality >= utils_random(trunc_int(10.0f * f * f))) return;
   int spread = trunc_int((f * s.dist + 1.0f) * 0.5f);
-  int column = s.to_column + utils_random(spread) - utils_random(spread);
+  const int32_t across = utils_random(spread);
+  int column = s.to_column + across - utils_random(spread);
   int row = s.to_row;
   bool keeper = is_goalkeeper(p);
-  if (!keeper || utils_random(50 * (p.move_value + 400)) == 0) row += utils_random(spread) - utils_random(spread);
+  if (!keeper || utils_random(50 * (p.move_value + 400)) == 0) {
+    const int32_t along = utils_random(spread);
+    row += along - utils_random(spread);
+  }
   if (column == s.to_column && row == s.to_row) return;
   s.to_column = column;
   s.to_row = row;
@@ -244,7 +248,8 @@ bool MATCH_PLAYER::pass(int from_column, int from_row, int type, uint8_t* into_s
   choose_foot(type, from_column, from_row, to_column, to_row, s.dist + 1.0f, &foot_penalty);
   s.strike = strike_value(*this, type, utils_random(foot_penalty), s.err);
   if (e.ball_state == 5 && s.dist > 2.1f) s.strike = wind_spoiled(s.strike, e.conditions.wind);
-  s.contest = confidence - utils_random(fatigue) + utils_random(s.strike) + move_value;
+  const int32_t tired = utils_random(fatigue);
+  s.contest = confidence - tired + utils_random(s.strike) + move_value;
   int challenge = 0;
   if (e.ball_state != BALL_HIGH && !is_set_piece_pass(type) && release_stopped(e, *this, &challenge)) return false;
   release(e, *this, s);

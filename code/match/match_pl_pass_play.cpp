@@ -52,7 +52,8 @@ CLEAR_AIM clear_aim(int side, int facing) {
 int aim_step(int from, bool up, bool down, int step, int jitter) {
   if (up) return from + step;
   if (down) return from - step;
-  return from + utils_random(jitter) - utils_random(jitter);
+  const int32_t ahead = utils_random(jitter);
+  return from + ahead - utils_random(jitter);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_pass.h"
 #include "code/match/match_services.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -59,11 +60,11 @@ ATTEMPT choose_attempt(MATCH_PLAYER& p, int16_t pass_value, int* state, float di
     }
     int b = trunc_int(((p.temper * 0.01f + 0.75f) * static_cast<float>(p.risk_taking) + 5.0f) * 0.5f);
     int calm = 80 * p.cautions + 70 + 1500 * (in_own_area(p) ? 1 : 0);
-    return rated(utils_random(calm) < utils_random(b) ? 46 : ACTION_HEADER);
+    return rated(utils_random_margin(calm, b) < 0 ? 46 : ACTION_HEADER);
   }
   if (*state >= 2) {
-    if (p.faces_goal() && dist < 1.41f && utils_random(p.action_rating[ACTION_CONTROL]) < utils_random(p.action_rating[ACTION_FIRST_TIME_FINISH]) &&
-        utils_random(trunc_int(p.effective.finishing)) >= utils_random(5)) {
+    if (p.faces_goal() && dist < 1.41f && utils_random_margin(p.action_rating[ACTION_CONTROL], p.action_rating[ACTION_FIRST_TIME_FINISH]) < 0 &&
+        utils_random_margin(trunc_int(p.effective.finishing), 5) >= 0) {
       return rated(ACTION_FIRST_TIME_FINISH);
     }
     return rated(ACTION_CONTROL);
@@ -147,7 +148,7 @@ void keeps_ball(KZ3_MATCH_ENGINE& e, DUEL& d, const ATTEMPT& a, const MATCH_PLAY
     run_onto_words(e, p, pass_value);
   }
   if (!a.runs_on) p.set_confidence(p.confidence + (d.attack - d.challenge) - 200);
-  if (utils_random(p.confidence) >= utils_random(200)) {
+  if (utils_random_margin(p.confidence, 200) >= 0) {
     if (d.state < BALL_HIGH) {
       e.play_flag_d = 1;
       e.build_up_value += 100;
@@ -184,7 +185,10 @@ void MATCH_PLAYER::receive_pass(int16_t pass_value, int from_column, int from_ro
   d.holder = this;
   d.holder_code = a.code;
   d.state = state;
-  d.attack = utils_random(a.rating) - utils_random(fatigue) - utils_random(penalty) + utils_random(pass_value);
+  const int32_t rated_draw = utils_random(a.rating);
+  const int32_t tired = utils_random(fatigue);
+  const int32_t penalised = utils_random(penalty);
+  d.attack = rated_draw - tired - penalised + utils_random(pass_value);
   spend_condition(0.0f, a.code);
   if (own_offence(e, d, dist)) return;
   if (duel_challenge(e, d)) {

@@ -11,6 +11,7 @@
 #include "code/match/match_pass.h"
 #include "code/match/match_services.h"
 #include "framework/message_box.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -117,7 +118,7 @@ void kept_words(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p, const DUEL& d, int column,
       id = p.in_penalty_area(p.side == 0 ? 1 : 0) ? 8021 : 8536;
     } else {
       bool quicker = p.effective.acceleration > 15.0f || p.effective.acceleration - c->effective.acceleration > 10.0f;
-      id = quicker && utils_random(trunc_int(p.effective.dribbling)) < utils_random(30) ? 8563 : 8010;
+      id = quicker && utils_random_margin(trunc_int(p.effective.dribbling), 30) < 0 ? 8563 : 8010;
     }
     e.raise_player_event(id, &p, c);
     if (chance && (!pace || p.in_attacking_third()) && clear_of_defence(e, p))

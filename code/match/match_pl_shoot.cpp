@@ -204,7 +204,8 @@ bool path_to_goal(KZ3_MATCH_ENGINE& e, MATCH_SHOT& s) {
   if (s.deflection == SHOT_DEFLECTED && e.deflector) {
     bool header_value = s.set_piece_value == 5;
     e.raise_player_event(header_value ? 8148 : 8147, e.deflector, nullptr, header_value ? 5 : 6);
-    s.score += utils_random(1000) - utils_random(2000);
+    const int32_t up = utils_random(1000);
+    s.score += up - utils_random(2000);
     p.shot_strength = 0;
   }
   return false;

@@ -6,6 +6,7 @@
 
 #include "code/match/match_actions.h"
 #include "code/match/match_shot.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -83,7 +84,7 @@ bool lob_chance(MATCH_PLAYER& p, const SHOT_VIEW& v) {
   if (!v.keeper_in_goal) return true;
   if (k->zone_distance(4, v.goal_row) >= 2.0f && p.zone_distance(k->zone_column, k->zone_row) >= 1.0f)
     return true;
-  return utils_random(p.move_value) > utils_random(2000) && v.dist < 1.5f;
+  return utils_random_margin(p.move_value, 2000) > 0 && v.dist < 1.5f;
 }
 
 // The kind that suits the ball as it comes to him, each candidate drawing its rating and taking
@@ -98,7 +99,11 @@ int choose_kind(MATCH_PLAYER& p, const SHOT_VIEW& v) {
       best_draw = draw;
     }
   };
-  auto low_drive = [&] { candidate(29, rating(p, 29) - utils_random(500) + utils_random(150)); };
+  auto low_drive = [&] {
+    const auto base = rating(p, 29);
+    const int32_t lower = utils_random(500);
+    candidate(29, base - lower + utils_random(150));
+  };
   int state = p.engine->ball_state;
   switch (state) {
     case 0:
@@ -144,11 +149,16 @@ int strike_score(MATCH_PLAYER& p, int kind, int* strength) {
   int fatigue = utils_random(static_cast<int32_t>(std::min<int64_t>(worn * worn / 50000, INT32_MAX)));
   if (kind == SHOT_LOB) {
     int f5 = fatigue / 5;
-    *strength = p.move_value / 2 - utils_random(f5) + utils_random(p.confidence / 5) + 210;
-    return rating(p, SHOT_LOB) + p.confidence / 5 - f5 + p.move_value + utils_random(10) - utils_random(10);
+    const int32_t tired = utils_random(f5);
+    *strength = p.move_value / 2 - tired + utils_random(p.confidence / 5) + 210;
+    const auto base = rating(p, SHOT_LOB);
+    const int32_t up = utils_random(10);
+    return base + p.confidence / 5 - f5 + p.move_value + up - utils_random(10);
   }
   *strength = kind == SHOT_FREE_KICK ? 0 : p.move_value / 2 + p.confidence - fatigue;
-  int s = rating(p, kind) - utils_random(fatigue) + utils_random(p.confidence);
+  const auto base = rating(p, kind);
+  const int32_t tired = utils_random(fatigue);
+  int s = base - tired + utils_random(p.confidence);
   bool volley_high = kind == SHOT_VOLLEY && e.ball_state == BALL_HIGH;
   bool volley_bouncing = kind == SHOT_VOLLEY && e.ball_state == 3;
   if (volley_high || volley_bouncing) {
@@ -166,7 +176,8 @@ int strike_score(MATCH_PLAYER& p, int kind, int* strength) {
     s -= d;
     *strength -= d;
   }
-  return utils_random(p.move_value) + utils_random(s);
+  const int32_t moving = utils_random(p.move_value);
+  return moving + utils_random(s);
 }
 
 // From outside columns 3..5 the angle narrows with the rows left to the goal line; true for a
@@ -187,14 +198,14 @@ bool angle_penalty(const MATCH_PLAYER& p, int kind, int* score, int* strength) {
 int weather_effect(const KZ3_MATCH_ENGINE& e, int kind) {
   if (kind == SHOT_PLACED) {
     if (e.pitch_condition == 2) return utils_random(4);
-    if (e.pitch_condition == 32) return utils_random(5) - utils_random(5);
+    if (e.pitch_condition == 32) return static_cast<int>(utils_random_margin(5, 5));
     return 0;
   }
   if (kind != 23 && kind != SHOT_CHIP && kind != SHOT_CURLED && kind != 29) return 0;
   switch (e.conditions.wind) {
-    case 2: return utils_random(2) - utils_random(5);
-    case 3: return utils_random(5) - utils_random(10);
-    case 4: return utils_random(10) - utils_random(15);
+    case 2: return static_cast<int>(utils_random_margin(2, 5));
+    case 3: return static_cast<int>(utils_random_margin(5, 10));
+    case 4: return static_cast<int>(utils_random_margin(10, 15));
     default: return 0;
   }
 }
@@ -291,7 +302,7 @@ int16_t MATCH_PLAYER::get_save_score(int from_column, int from_row, bool second_
   float gdist = zone_distance(e.ball_col, e.ball_row);
   // A controlled dive keeps at least three tenths of the reach.
   auto draw = [this](int x) {
-    if (utils_random(match_ability) > utils_random(285))
+    if (utils_random_margin(match_ability, 285) > 0)
       return trunc_int(0.3f * static_cast<float>(x) + static_cast<float>(utils_random(trunc_int(0.7f * static_cast<float>(x)))));
     return utils_random(x);
   };

@@ -19,6 +19,7 @@
 #include "code/match/match_named_people.h"
 #include "code/match/match_services.h"
 #include "code/match/match_shot.h"
+#include "framework/random_margin.h"
 #include "framework/utils.h"
 
 namespace {
@@ -376,7 +377,7 @@ void club_nation(const VIEW& v) {
   const int d = s.own - s.opp;
   if (d > utils_random(5) + 2 && utils_random(2) == 0) {
     v.e.raise_team_event(8471, side);
-  } else if ((s.own == s.opp || s.own == s.opp + 1 || s.away_flag) && utils_random(v.now) > utils_random(50)) {
+  } else if ((s.own == s.opp || s.own == s.opp + 1 || s.away_flag) && utils_random_margin(v.now, 50) > 0) {
     v.e.raise_team_event(8470, side);
   }
 }
