@@ -81,6 +81,21 @@ int64_t open_file_length(std::FILE* file) {
   return static_cast<int64_t>(info.st_size);
 }
 
+bool write_at(std::FILE* file, int64_t offset, const void* data, size_t size) {
+  if (!file || offset < 0 || std::fflush(file) != 0) return false;
+  const int descriptor = fileno(file);
+  const auto* bytes = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = pwrite(descriptor, bytes, size, static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<size_t>(written);
+    offset += written;
+  }
+  return true;
+}
+
 bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 
 bool make_folders(const std::string& path) {

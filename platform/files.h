@@ -31,6 +31,11 @@ int64_t file_size(const std::string& path);
 // would tell, without the seek and the read of the last block that a seek makes; the position is
 // left as it was. -1 on failure.
 int64_t open_file_length(std::FILE* file);
+// Writes the bytes at an offset of an open file with one positioned write, in place of a seek, the
+// read of the block sought into and a write. The stream's pending writes go out first and its read
+// buffer is dropped (a flush), so it reads what was written; its position stays where it was. False
+// on failure (a stream not open for writing among them).
+bool write_at(std::FILE* file, int64_t offset, const void* data, size_t size);
 bool make_folder(const std::string& path);
 // Makes the folder and every missing parent; true when it exists afterwards.
 bool make_folders(const std::string& path);

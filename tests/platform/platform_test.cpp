@@ -193,4 +193,56 @@ TEST(Files, AnOpenFilesLengthCountsItsPendingWritesAndKeepsItsPosition) {
   EXPECT_EQ(platform::open_file_length(nullptr), -1);
 }
 
+TEST(Files, PositionedWritesLandAtTheirOffsetsWhateverTheStreamHolds) {
+  test::TempFolder folder;
+  const std::string path = folder.file("records.tmp");
+  struct WRITE {
+    int64_t offset;
+    size_t size;
+  };
+  // At the start, across the first block boundary, over the pending write at the end, and past the
+  // end (the gap reads as zeros).
+  const WRITE writes[] = {{0, 12}, {4090, 20}, {5010, 40}, {6000, 7}};
+  for (const char* mode : {"r+b", "w+b"}) {
+    for (const bool pending : {false, true}) {
+      SCOPED_TRACE(testing::Message() << mode << (pending ? ", a write pending" : ""));
+      test::write_file(path, std::string(5000, 'x'));
+      std::string expected = mode[0] == 'w' ? std::string() : std::string(5000, 'x');
+      std::FILE* file = std::fopen(path.c_str(), mode);
+      ASSERT_NE(file, nullptr);
+      char bytes[64] = {};
+      if (mode[0] == 'r') {
+        ASSERT_EQ(std::fseek(file, 4088, SEEK_SET), 0);
+        ASSERT_EQ(std::fread(bytes, 1, 4, file), 4u);  // the stream now holds the block it read
+      }
+      if (pending) {
+        ASSERT_EQ(std::fseek(file, 0, SEEK_END), 0);
+        ASSERT_EQ(std::fwrite("pending-pending-pending", 1, 23, file), 23u);
+        expected += "pending-pending-pending";
+      }
+      const long at = std::ftell(file);
+      char fill = 'a';
+      for (const WRITE& w : writes) {
+        const std::string data(w.size, fill++);
+        ASSERT_TRUE(platform::write_at(file, w.offset, data.data(), data.size())) << w.offset;
+        const size_t end = static_cast<size_t>(w.offset) + w.size;
+        if (expected.size() < end) expected.resize(end, '\0');
+        expected.replace(static_cast<size_t>(w.offset), w.size, data);
+      }
+      EXPECT_EQ(std::ftell(file), at);
+      ASSERT_EQ(std::fseek(file, 4088, SEEK_SET), 0);
+      ASSERT_EQ(std::fread(bytes, 1, 10, file), 10u);
+      EXPECT_EQ(std::string(bytes, 10), expected.substr(4088, 10)) << "the stream reads the new bytes";
+      std::fclose(file);
+      EXPECT_EQ(test::read_file(path), expected);
+    }
+  }
+  std::FILE* reading = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(reading, nullptr);
+  EXPECT_FALSE(platform::write_at(reading, 0, "z", 1)) << "a stream open for reading only";
+  EXPECT_FALSE(platform::write_at(reading, -1, "z", 1));
+  std::fclose(reading);
+  EXPECT_FALSE(platform::write_at(nullptr, 0, "z", 1));
+}
+
 }  // namespace
