@@ -57,12 +57,14 @@ bool read_head(std::FILE* file, LOG_HEAD* head) {
   return true;
 }
 
+// The files are written only at their offsets (platform::write_at): no seek, and no read of the
+// block a seek lands in.
 bool write_head(std::FILE* file, const LOG_HEAD& head) {
   uint8_t bytes[LOG_HEAD_BYTES];
   put_int(bytes, head.version);
   put_int(bytes + 4, head.serial);
   put_int(bytes + 8, head.count);
-  return std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(bytes, sizeof bytes, 1, file) == 1;
+  return platform::write_at(file, 0, bytes, sizeof bytes);
 }
 
 // A head the logs can go on from: version 1 and a count that is not negative.
@@ -251,8 +253,7 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
   bool written = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
   if (written) {
     *reference = {static_cast<int32_t>(end), count, head.serial, human};
-    written = count > 0 && std::fseek(file, end, SEEK_SET) == 0 &&
-              std::fwrite(list, EVENT_BYTES, static_cast<size_t>(count), file) == static_cast<size_t>(count);
+    written = count > 0 && platform::write_at(file, end, list, static_cast<size_t>(count * EVENT_BYTES));
     ++head.count;
     if (!write_head(file, head)) written = false;
   }

@@ -21,6 +21,7 @@
 #include "framework/date.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/files.h"
 
 MATCH_STATS* match_stats_data = nullptr;
 
@@ -197,8 +198,8 @@ int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
   int32_t slot = fixture->match_number;
   if (!valid_slot(slot) || !same_clubs(index_[slot], fixture->home_id, fixture->away_id))
     slot = take_slot(importance_quarter(fixture, record));
-  const bool written = std::fseek(file, static_cast<long>(slot) * MATCH_RECORD_BYTES, SEEK_SET) == 0 &&
-                       std::fwrite(record, MATCH_RECORD_BYTES, 1, file) == 1;
+  // Written at its offset: no seek, and no read of the block a seek lands in.
+  const bool written = platform::write_at(file, int64_t{slot} * MATCH_RECORD_BYTES, record, MATCH_RECORD_BYTES);
   const bool kept = keep_file_ && written && std::fflush(file) == 0;
   if (kept) kept_file_ = file;
   const bool closed = kept || std::fclose(file) == 0;
