@@ -134,8 +134,15 @@ class TRANSFER_MANAGER {
   void fixture_rules_scope(const FIXTURE* fixture, int* kind, int32_t* nation, int32_t* continent) const;
   // 0 when the person may play in the fixture, 9 absent without leave, else the rules' refusal.
   uint8_t check_player_eligibility(const STAFF* person, const FIXTURE* fixture);
-  // The fee the person's club is owed when he leaves it under contract for the buyer.
-  int32_t get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system) const;
+  // The fee the person's club is owed when he leaves it under contract for the buyer. `valuation`,
+  // when given, keeps his club's valuation of him (which depends on no buyer) for a row of
+  // questions about one person: worked out at the first that needs it, read by the rest.
+  struct KEPT_VALUATION {
+    bool known = false;
+    int32_t value = 0;
+  };
+  int32_t get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system,
+                               KEPT_VALUATION* valuation = nullptr) const;
 
   // ---- loans, the month of a move and work permits (loan_checks.cpp) ----
   // Whether the person may be loaned to the club now; else 0 with the refusal text in `message`

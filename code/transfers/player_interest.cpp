@@ -188,15 +188,21 @@ struct PRICE_CHECK {
   int32_t fee = 0;
 };
 
-PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club) {
+// `valuation`, when given, keeps his club's valuation of him for the fees of one interest call (a
+// checking run works it out again at every fee and ends on a difference).
+PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club,
+                             TRANSFER_MANAGER::KEPT_VALUATION* valuation = nullptr) {
   PRICE_CHECK r;
   if (!contract || contract->leaving) return r;
   const STAFF* person = market::staff_of(contract->staff_id);
   TRANSFER_MANAGER* market = current_transfer_manager;
   // A person without a club owes no club anything.
   if (!person || !market || !person->club) return r;
+  if (valuation && valuation->known && interest_check_mode() &&
+      market_services.player_valuation(person, person->club) != valuation->value)
+    interest_check_failed("the valuation kept for an interest call's fees differs from his club's valuation now");
   if (!contract->is_protected()) {
-    r.fee = market->get_compensation_fee(person, club, false);
+    r.fee = market->get_compensation_fee(person, club, false, valuation);
     r.answer = r.fee < person->value;
     return r;
   }
@@ -204,7 +210,7 @@ PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club) {
     r.answer = 0;
     return r;
   }
-  r.fee = market->get_compensation_fee(person, club, true);
+  r.fee = market->get_compensation_fee(person, club, true, valuation);
   r.answer = person->value < r.fee ? 0 : ANSWER_BY_ENTRY;
   return r;
 }
@@ -271,6 +277,8 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   };
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
+  // His club's valuation of him, which every nation's fee reads.
+  TRANSFER_MANAGER::KEPT_VALUATION valuation;
 
   // `nation` the club's nation's id, db_nation_count without one.
   BY_NATION& of(int32_t nation) {
@@ -283,7 +291,7 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   }
   BY_NATION& of(const CLUB* club) { return of(club->nation ? club->nation->id : db_nation_count); }
   const PRICE_CHECK& price(const CLUB* club, BY_NATION& n) {
-    if (!n.price_known) n.price = club_price_check(main, club);
+    if (!n.price_known) n.price = club_price_check(main, club, &valuation);
     n.price_known = true;
     return n.price;
   }

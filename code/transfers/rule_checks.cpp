@@ -59,6 +59,13 @@ int32_t remaining_wages(const STAFF_CONTRACT& contract) {
   return static_cast<int32_t>(static_cast<int64_t>(days) * std::max(contract.wage, 0) / 7);
 }
 
+// His club's valuation of him, kept in `kept` when given.
+int32_t valuation_of(const STAFF* person, const CLUB* club, TRANSFER_MANAGER::KEPT_VALUATION* kept) {
+  if (!kept) return market_services.player_valuation(person, club);
+  if (!kept->known) *kept = {true, market_services.player_valuation(person, club)};
+  return kept->value;
+}
+
 }  // namespace
 
 int TRANSFER_MANAGER::check_transfer_rules(const CLUB* club, const DATE& date, STAFF* person, const CLUB* seller,
@@ -245,7 +252,8 @@ uint8_t TRANSFER_MANAGER::check_player_eligibility(const STAFF* person, const FI
   return rules ? rules->eligible_to_play(person, fixture) : 0;
 }
 
-int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system) const {
+int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system,
+                                               KEPT_VALUATION* valuation) const {
   const CLUB* club = person ? person->club : nullptr;
   if (!person || !club) {
     ERROR_REPORT();
@@ -255,7 +263,7 @@ int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* 
   const bool fixed = contract && contract->contract_type() == CONTRACT_FIXED;
   if (!person->player && person->non_player)
     return fixed ? std::clamp(remaining_wages(*contract), LEAST_COMPENSATION, MOST_COMPENSATION) : 0;
-  const int32_t value = market_services.player_valuation(person, club);
+  const int32_t value = valuation_of(person, club, valuation);
   if (transfer_system_change_in_force && !ignore_new_system)
     return fixed ? static_cast<int32_t>((static_cast<int64_t>(remaining_wages(*contract)) + value) / 2) : 0;
   if (!contract || contract->contract_type() == CONTRACT_TRIAL || !buyer || !buyer->nation || !club->nation) return 0;

@@ -136,15 +136,21 @@ TEST_F(RulesTest, MoveDatesWaitForTheContractOrTheRules) {
   EXPECT_EQ(market().first_allowed_move_date(terms, &date), REASON_ONE_SIGNING);
 }
 
-TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
-  // Nation 0 is England, 1 Wales, 2 France; club c is of nation c % 4.
-  ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2);
+// A fixed contract of 2,000 a week ending in two days, made everybody's main contract.
+const STAFF_CONTRACT& fixed_main_contract() {
   static STAFF_CONTRACT contract;
   contract = STAFF_CONTRACT{};
   contract.set_type(CONTRACT_FIXED);
   contract.wage = 2000;
   contract.end_date = current_date.add_days(2);
   market_services.main_contract = [](const STAFF*) -> const STAFF_CONTRACT* { return &contract; };
+  return contract;
+}
+
+TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
+  // Nation 0 is England, 1 Wales, 2 France; club c is of nation c % 4.
+  ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2);
+  const STAFF_CONTRACT& contract = fixed_main_contract();
   STAFF& coach = world_.make_non_player(world_.person(41));
   coach.club = &world_.club(4);
   EXPECT_EQ(market().get_compensation_fee(&coach, &world_.club(1), false), 1000) << "571 raised to 1,000";
@@ -161,6 +167,33 @@ TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
   }
   EXPECT_EQ(market().get_compensation_fee(nullptr, &world_.club(1), false), 0);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// One person's fees for a row of buyers read his club's valuation of him once when it is kept,
+// and come to what each fee comes to on its own.
+TEST_F(RulesTest, AKeptValuationIsAskedOnceForARowOfBuyersAndGivesTheSameFees) {
+  ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2);
+  const STAFF_CONTRACT& contract = fixed_main_contract();
+  static int asked;
+  asked = 0;
+  const auto valuation = market_services.player_valuation;
+  market_services.player_valuation = [](const STAFF* person, const CLUB*) -> int32_t {
+    ++asked;
+    return person->value;
+  };
+  STAFF& player = world_.person(8);  // club 0, England, worth 900,000
+  player.birth_date = contract.end_date.add_days(-365 * 23 - 30);
+  int32_t plain[4];
+  for (int buyer = 0; buyer < 4; ++buyer) plain[buyer] = market().get_compensation_fee(&player, &world_.club(buyer), buyer % 2 == 0);
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(plain[1], 450000) << "a young player between home nations";
+  TRANSFER_MANAGER::KEPT_VALUATION kept;
+  for (int buyer = 0; buyer < 4; ++buyer)
+    EXPECT_EQ(market().get_compensation_fee(&player, &world_.club(buyer), buyer % 2 == 0, &kept), plain[buyer]) << buyer;
+  EXPECT_EQ(asked, 5) << "asked once for the row";
+  EXPECT_TRUE(kept.known);
+  EXPECT_EQ(kept.value, 900000);
+  market_services.player_valuation = valuation;
 }
 
 class SquadRuleTest : public RulesTest {
