@@ -33,15 +33,22 @@ bool has_contract(const STAFF& candidate, const CLUB& club) {
   return game_services.club_contract_last_byte && game_services.club_contract_last_byte(&candidate, &club) >= 0;
 }
 
+bool in_staff_table(const STAFF* candidate) {
+  return candidate && candidate->player && candidate->id >= 0 && candidate->id < db_staff_count;
+}
+
+// The record's own figures: his reputation and ability, against the club's reputation.
+bool admirable_figures(const CLUB& club, const PLAYER& player) {
+  return player.current_reputation > LEAST_REPUTATION &&
+         player.current_reputation > club.reputation - CLUB_REPUTATION_MARGIN && player.current_ability > LEAST_ABILITY;
+}
+
 bool eligible(const STAFF& person, const CLUB& club, const STAFF* candidate, bool for_pick) {
-  if (!candidate || !candidate->player || candidate->id < 0 || candidate->id >= db_staff_count) return false;
+  if (!in_staff_table(candidate)) return false;
   if (candidate == &person || (person.id + candidate->id) % 3 == 0) return false;
   // The record's own figures first: most team-mates fail them before the contract is looked up.
   const PLAYER& player = *candidate->player;
-  if (player.current_reputation <= LEAST_REPUTATION ||
-      player.current_reputation <= club.reputation - CLUB_REPUTATION_MARGIN || player.current_ability <= LEAST_ABILITY) {
-    return false;
-  }
+  if (!admirable_figures(club, player)) return false;
   if (staff_dislikes_staff(candidate, &person) || !has_contract(*candidate, club)) return false;
   if (staff_has_agreed_future_transfer(candidate)) return false;
   return !for_pick || candidate->pressure >= 11 || player_position_code(candidate) != player_position_code(&person);
@@ -113,6 +120,13 @@ bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club) {
   if (!gate_open(person, club)) return false;
   for (const STAFF* member : club->squad)
     if (eligible(*person, *club, member, true)) return true;
+  return false;
+}
+
+bool staff_squad_has_admirable(const CLUB* club) {
+  if (!club) return false;
+  for (const STAFF* member : club->squad)
+    if (in_staff_table(member) && admirable_figures(*club, *member->player)) return true;
   return false;
 }
 

@@ -14,3 +14,7 @@ bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club);
 // Whether the candidate would be the admired team-mate: he is eligible (the pick's skipping of
 // calm players of the person's own position aside) and no eligible squad member scores higher.
 bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate);
+// Whether a member of the club's squad stands high enough on his record's own figures (his
+// reputation and ability, against the club's reputation) to be admired by anybody there: without
+// one nobody at the club admires anyone. Asks nothing but the records.
+bool staff_squad_has_admirable(const CLUB* club);

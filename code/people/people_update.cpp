@@ -9,6 +9,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/people/admirable_squads.h"
 #include "code/people/development.h"
 #include "code/people/people.h"
 #include "code/people/people_day.h"
@@ -60,9 +61,12 @@ bool visited_in_full(const PERSON_DAY& d) {
   return d.day == 0 && p.id % 7 == 0;
 }
 
-// Whether he looks up to a team-mate, and who when it counts (see PERSON_DAY).
+ADMIRABLE_SQUADS admirable_squads;
+
+// Whether he looks up to a team-mate, and who when it counts (see PERSON_DAY). Nobody admires
+// anyone in a squad that holds nobody to admire.
 void note_admiration(PERSON_DAY& d) {
-  if (!d.club || !d.contract) return;
+  if (!d.club || !d.contract || admirable_squads.none(d.club)) return;
   if (contract_grievances(d.contract) & HOMESICK_GRIEVANCES) {
     d.admired = staff_pick_admired_player(d.person, d.club);
     d.admires = d.admired != nullptr;
@@ -97,7 +101,15 @@ bool person_day(STAFF& person) {
   if (!person.nation || staff_retirement_state(&person) == RETIRING) return false;
   PERSON_DAY d{&person, club_of(person), nullptr, nullptr, current_date.day};
   d.contract = d.club ? people_services.club_contract(&person, d.club) : nullptr;
-  if (person.player) return player_day(d);
+  if (person.player) {
+    const PLAYER& record = *person.player;
+    const int16_t reputation = record.current_reputation, ability = record.current_ability;
+    const CLUB* const club = person.club;
+    const bool changed = player_day(d);
+    if (record.current_reputation > reputation || record.current_ability > ability)
+      admirable_squads.figures_rose({d.club, club, person.club});
+    return changed;
+  }
   if (!person.non_player) return false;
   people_learn_language(d);
   if (d.club) staff_drift(d);
@@ -125,6 +137,7 @@ void people_daily_update() {
   // Bringing a player's fitness up to date may end his injury, which goes to his history: the
   // walk adds them all through one handle on the histories' file.
   const FILE_LLIST::KEEP_OPEN histories(staff_injury_histories());
+  admirable_squads.start(db_club_count);
   bool changed = false;
   const int32_t count = people_walk_count();
   for (int32_t id = 0; id < count; ++id) changed |= person_day(db_staff[id]);

@@ -160,4 +160,37 @@ TEST(Admiration, TheHighestScoreWinsAndTheEarlierSlotATie) {
   EXPECT_TRUE(staff_admires_player(&t.person(), &t.club(), &first));
 }
 
+// A squad holds somebody to admire exactly when a member's own figures clear the marks: a
+// reputation over 4250 and over the club's less 750, an ability over 100. Without one nobody there
+// admires anyone, however settled.
+TEST(Admiration, ASquadHoldsSomebodyToAdmireExactlyWhenAMembersFiguresClearTheMarks) {
+  struct Case {
+    const char* what;
+    int reputation, ability, club_reputation;  // of both team-mates (FIRST 100 above), the club
+    bool somebody;
+  } cases[] = {
+      {"as the team stands", 5000, 150, 4000, true},
+      {"reputations 4150 and 4250", 4150, 150, 4000, false},
+      {"reputations 4151 and 4251", 4151, 150, 4000, true},
+      {"4400 and 4500 at a club of 5250", 4400, 150, 5250, false},
+      {"4401 and 4501 at a club of 5250", 4401, 150, 5250, true},
+      {"abilities of 100", 5000, 100, 4000, false},
+      {"abilities of 101", 5000, 101, 4000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Team team;
+    team.club().reputation = static_cast<int16_t>(c.club_reputation);
+    for (int id : {SECOND, FIRST}) {
+      PLAYER& player = *team.world_.person(id).player;
+      player.current_reputation = static_cast<int16_t>(c.reputation + (id == FIRST ? 100 : 0));
+      player.current_ability = static_cast<int16_t>(c.ability);
+    }
+    EXPECT_EQ(staff_squad_has_admirable(&team.club()), c.somebody);
+    EXPECT_EQ(staff_looks_up_to_anyone(&team.person(), &team.club()), c.somebody);
+    EXPECT_EQ(team.pick() != nullptr, c.somebody);
+  }
+  EXPECT_FALSE(staff_squad_has_admirable(nullptr));
+}
+
 }  // namespace
