@@ -278,21 +278,29 @@ TEST_F(SquadRuleTest, AFriendlyHasNoRule) {
 }
 
 // A reserve fixture takes the rules of its home club's nation, asked one fixture after another:
-// the rules found for one nation are not those of the next, of the same continent.
+// the rules found for one nation are not those of the next, of the same continent, and a friendly
+// of the same home club has none.
 TEST_F(SquadRuleTest, EachFixtureInTurnTakesTheRulesOfItsOwnScope) {
   NationRules::limits[2] = 0;  // no foreign players under nation 0's rules
   for (STAFF*& p : squad_) p = &world_.person(40);
   world_.person(40).nation = &world_.nation(1);
   world_.nation(1).continent = world_.nation(0).continent;
+  ScopedNamedIndex friendly_index(named_index::FRIENDLY, 6);
+  CLUB_COMP friendly{};
+  friendly.id = 6;
   struct CASE {
-    int home;  // club c is of nation c
+    bool reserve;  // else the friendly
+    int home;      // club c is of nation c
     bool broken;
-  };
-  for (const CASE& c : {CASE{0, true}, CASE{1, false}, CASE{0, true}, CASE{1, false}}) {
+  } const cases[] = {{true, 0, true},   {true, 1, false}, {true, 0, true},  {false, 0, false},
+                     {true, 0, true},   {true, 1, false}, {false, 1, false}, {true, 1, false}};
+  for (const CASE& c : cases) {
+    fixture_.comp = c.reserve ? &comp_ : &friendly;
+    fixture_.comp_id = fixture_.comp->id;
     fixture_.home = &world_.club(c.home);
     SQUAD_RULE rule{};
     std::string message;
-    EXPECT_EQ(check(&rule, &message), c.broken) << "home club " << c.home;
+    EXPECT_EQ(check(&rule, &message), c.broken) << (c.reserve ? "reserve match" : "friendly") << ", home club " << c.home;
   }
 }
 
