@@ -459,14 +459,15 @@ class TRANSFER_MANAGER {
   bool all_linked_closed(const TRANSFER_OFFER& offer) const;
   // The shortlist entries of the bidder for the person, and of the seller for each exchange player.
   void touch_shortlists(const TRANSFER_OFFER& offer);
-  // The rules object that governs the fixture, null none.
+  // The rules object that governs the fixture, null none. Its scope (fixture_rules_scope) reads
+  // only the fixture's competition (its id, nation and continent) and, for the reserve
+  // competition, the home club's nation: the rules of the last fixture asked are kept for the next
+  // fixture with the same of those, until the rules objects are built again (a squad pick asks for
+  // every player of its fixture in turn). KZ_CHECK_FIXTURE_RULES=1 takes a kept answer's rules
+  // from its scope again and ends the run with an error box when they differ.
   TRANSFER_RULES* fixture_rules(const FIXTURE* fixture) const;
-  // The fixture's scope (fixture_rules_scope). It reads only the fixture's competition (its id,
-  // nation and continent) and, for the reserve competition, the home club's nation: the last scope
-  // worked out is kept for the next fixture with the same of those, until the rules objects are
-  // built again. KZ_CHECK_FIXTURE_RULES=1 works a kept scope out again and ends the run with an
-  // error box when they differ.
-  void kept_fixture_scope(const FIXTURE* fixture, int* kind, int32_t* nation, int32_t* continent) const;
+  // The rules object of the fixture's scope, worked out.
+  TRANSFER_RULES* rules_of_scope(const FIXTURE* fixture) const;
   // The rules object of a scope (kind, nation and continent index), null none. The last scope
   // asked and its answer are kept until the rules objects are built again: a squad pick asks for
   // every player of a fixture in turn. KZ_CHECK_FIXTURE_RULES=1 walks the rules for a kept answer
@@ -529,17 +530,16 @@ class TRANSFER_MANAGER {
     TRANSFER_RULES* rules = nullptr;
   };
   mutable KEPT_SCOPE_RULES kept_scope_rules_;
-  struct KEPT_FIXTURE_SCOPE {
+  struct KEPT_FIXTURE_RULES {
     bool known = false;
     const CLUB_COMP* comp = nullptr;
     int32_t comp_id = -1;
     const NATION* comp_nation = nullptr;
     const CONTINENT* comp_continent = nullptr;
     const NATION* home_nation = nullptr;  // the reserve competition's home club's nation, else null
-    int kind = 0;
-    int32_t nation = -1, continent = -1;
+    TRANSFER_RULES* rules = nullptr;
   };
-  mutable KEPT_FIXTURE_SCOPE kept_fixture_scope_;
+  mutable KEPT_FIXTURE_RULES kept_fixture_rules_;
   std::vector<TRANSFER_CLUB_INFO> club_info_;
   std::vector<FUTURE_TRANSFER> future_transfers_;
   std::vector<FREE_TRANSFER_ENTRY> free_transfer_list_;

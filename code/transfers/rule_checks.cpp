@@ -213,38 +213,31 @@ void TRANSFER_MANAGER::fixture_rules_scope(const FIXTURE* fixture, int* kind, in
   *kind = group <= 1 ? RULES_KIND_NEITHER : group >= 3 && group <= 7 ? RULES_KIND_CONTINENT : RULES_KIND_NATION;
 }
 
-void TRANSFER_MANAGER::kept_fixture_scope(const FIXTURE* fixture, int* kind, int32_t* nation,
-                                          int32_t* continent) const {
-  static const bool check = platform::env_switch_on("KZ_CHECK_FIXTURE_RULES");
-  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
-  if (!comp) return fixture_rules_scope(fixture, kind, nation, continent);
-  const bool reserve = named_index::RESERVE >= 0 && comp->id == named_index::RESERVE;
-  const NATION* home = reserve && fixture->home ? fixture->home->nation : nullptr;
-  KEPT_FIXTURE_SCOPE& kept = kept_fixture_scope_;
-  if (kept.known && kept.comp == comp && kept.comp_id == comp->id && kept.comp_nation == comp->nation &&
-      kept.comp_continent == comp->continent && kept.home_nation == home) {
-    if (check) {
-      fixture_rules_scope(fixture, kind, nation, continent);
-      if (*kind != kept.kind || *nation != kept.nation || *continent != kept.continent) {
-        error_report_detail(__FILE__, __LINE__, "the kept scope of a fixture's rules differs from the scope worked out");
-        fatal_exit();
-      }
-    }
-  } else {
-    kept = {true, comp, comp->id, comp->nation, comp->continent, home, 0, -1, -1};
-    fixture_rules_scope(fixture, &kept.kind, &kept.nation, &kept.continent);
-  }
-  *kind = kept.kind;
-  *nation = kept.nation;
-  *continent = kept.continent;
+TRANSFER_RULES* TRANSFER_MANAGER::rules_of_scope(const FIXTURE* fixture) const {
+  int kind;
+  int32_t nation, continent;
+  fixture_rules_scope(fixture, &kind, &nation, &continent);
+  if (kind == RULES_SCOPE_NONE || kind == RULES_KIND_NEITHER) return nullptr;
+  return scope_rules(kind, nation, continent);
 }
 
 TRANSFER_RULES* TRANSFER_MANAGER::fixture_rules(const FIXTURE* fixture) const {
-  int kind;
-  int32_t nation, continent;
-  kept_fixture_scope(fixture, &kind, &nation, &continent);
-  if (kind == RULES_SCOPE_NONE || kind == RULES_KIND_NEITHER) return nullptr;
-  return scope_rules(kind, nation, continent);
+  static const bool check = platform::env_switch_on("KZ_CHECK_FIXTURE_RULES");
+  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
+  if (!comp) return rules_of_scope(fixture);
+  const bool reserve = named_index::RESERVE >= 0 && comp->id == named_index::RESERVE;
+  const NATION* home = reserve && fixture->home ? fixture->home->nation : nullptr;
+  KEPT_FIXTURE_RULES& kept = kept_fixture_rules_;
+  if (kept.known && kept.comp == comp && kept.comp_id == comp->id && kept.comp_nation == comp->nation &&
+      kept.comp_continent == comp->continent && kept.home_nation == home) {
+    if (check && rules_of_scope(fixture) != kept.rules) {
+      error_report_detail(__FILE__, __LINE__, "the kept rules of a fixture's competition differ from the rules of its scope");
+      fatal_exit();
+    }
+    return kept.rules;
+  }
+  kept = {true, comp, comp->id, comp->nation, comp->continent, home, rules_of_scope(fixture)};
+  return kept.rules;
 }
 
 TRANSFER_RULES* TRANSFER_MANAGER::walk_scope_rules(int kind, int32_t nation, int32_t continent) const {
