@@ -9,6 +9,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
@@ -104,6 +105,8 @@ int PLAYER_STATS::close_season(int group) {
     return 0;
   }
   const int32_t clubs = db_club_count - 2 * db_nation_count;
+  // Every player's spell goes into his chain through one handle on the history file.
+  FILE_LLIST::KEEP_OPEN history(history_.get());
   for (int32_t c = 0; c < clubs; ++c) {
     CLUB& club = db_clubs[c];
     if (key_nation_find_entry(club.nation) != group) continue;
