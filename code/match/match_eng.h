@@ -729,6 +729,11 @@ class KZ3_MATCH_ENGINE {
   }
   // Takes them afresh into `quick_picks`.
   void keep_quick_picks(int side) const;
+  // The check mode's looks at quick play's kept state: whether the kept values of every player on
+  // the pitch (right after the strengths have taken them), and each side's kept picks while they
+  // stand, are what a fresh look gives.
+  bool kept_quick_values_hold() const;
+  bool kept_quick_picks_hold() const;
   // An injury of `kind` and `severity` to the victim, caused by the culprit (or nobody); whether an
   // injury now waits to be dealt with (`injury_pending`).
   uint8_t injure_player(int kind, int severity, MATCH_PLAYER* victim, MATCH_PLAYER* culprit);

@@ -2,6 +2,9 @@
 // the scorer and the assister of an outcome. Each looks at the side's players on the pitch in squad
 // order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
 // that stand until the sides change are kept between calls while play runs.
+#include <algorithm>
+#include <iterator>
+
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
 #include "framework/random_draw.h"
@@ -131,25 +134,58 @@ QUICK_PICK_ENTRY pick_entry(const MATCH_PLAYER& p, int index) {
 
 }  // namespace
 
+namespace {
+
+// The side's players on the pitch as the pickers weigh them, into `entries`; their count and the
+// mean current ability of those with a playing record (0 for none).
+int take_quick_picks(const KZ3_MATCH_ENGINE& e, int side, QUICK_PICK_ENTRY* entries, float& ability) {
+  int count = 0;
+  int total = 0;
+  int counted = 0;
+  for (int i = 0; i < MATCH_SQUAD; ++i) {
+    const MATCH_PLAYER& p = e.players[side][i];
+    if (!p.on_pitch()) continue;
+    entries[count++] = pick_entry(p, i);
+    if (!p.staff || !p.staff->player || !p.player) continue;
+    total += p.player->current_ability;
+    ++counted;
+  }
+  ability = counted > 0 ? static_cast<float>(total) / static_cast<float>(counted) : 0.0f;
+  return count;
+}
+
+bool same_entry(const QUICK_PICK_ENTRY& a, const QUICK_PICK_ENTRY& b) {
+  return a.index == b.index && a.position_class == b.position_class && a.has_record == b.has_record &&
+         a.tackler == b.tackler && a.offside == b.offside && a.scorer == b.scorer &&
+         a.assister_set == b.assister_set && a.assister_open == b.assister_open &&
+         std::equal(std::begin(a.credit), std::end(a.credit), b.credit);
+}
+
+}  // namespace
+
 void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
   if (quick_picks_stale) {
     quick_picks_taken[0] = quick_picks_taken[1] = 0;
     quick_picks_stale = 0;
   }
-  int count = 0;
-  int total = 0;
-  int counted = 0;
-  for (int i = 0; i < MATCH_SQUAD; ++i) {
-    const MATCH_PLAYER& p = players[side][i];
-    if (!p.on_pitch()) continue;
-    quick_picks[side][count++] = pick_entry(p, i);
-    if (!p.staff || !p.staff->player || !p.player) continue;
-    total += p.player->current_ability;
-    ++counted;
-  }
-  quick_picks_count[side] = static_cast<uint8_t>(count);
-  quick_picks_ability[side] = counted > 0 ? static_cast<float>(total) / static_cast<float>(counted) : 0.0f;
+  float ability = 0.0f;
+  quick_picks_count[side] = static_cast<uint8_t>(take_quick_picks(*this, side, quick_picks[side], ability));
+  quick_picks_ability[side] = ability;
   quick_picks_taken[side] = places_kept;
+}
+
+bool KZ3_MATCH_ENGINE::kept_quick_picks_hold() const {
+  if (!places_kept || quick_picks_stale) return true;
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    if (!quick_picks_taken[side]) continue;
+    QUICK_PICK_ENTRY fresh[MATCH_SQUAD];
+    float ability = 0.0f;
+    const int count = take_quick_picks(*this, side, fresh, ability);
+    if (count != quick_picks_count[side] || ability != quick_picks_ability[side]) return false;
+    for (int k = 0; k < count; ++k)
+      if (!same_entry(fresh[k], quick_picks[side][k])) return false;
+  }
+  return true;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
 #include "code/database/db_world_records.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
 #include "code/match/match_services.h"
@@ -517,12 +518,14 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
   for (;;) {
     quick_team_strengths(0);
     quick_team_strengths(1);
+    if (match_check_kept() && !kept_quick_values_hold()) match_check_failed("quick play's kept values");
     clamp_home_strengths(*this);
     int r = utils_random(2);
     q.minute_over = false;
     for (int i = 0; i < 2 && !q.minute_over && !match_over_now; ++i) turn(q, r == 1 ? i : 1 - i);
     ++clock;
     match_services.quick_minute_played(this);
+    if (match_check_kept() && !kept_quick_picks_hold()) match_check_failed("quick play's kept picks");
     if (end_of_minute(q)) break;
   }
   quick_finish();

@@ -402,6 +402,27 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
                   quick_strengths[QUICK_DEFENCE][side]);
 }
 
+bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const QUICK_VALUES_KEPT& kept = quick_kept[side][i];
+      const MATCH_PLAYER& p = players[side][i];
+      if (!p.on_pitch() || !p.staff) continue;
+      QUICK_VALUES_KEPT fresh{};
+      kept_values(fresh, p, false);
+      if (!kept.kept || kept.position_class != fresh.position_class || kept.foul != fresh.foul ||
+          kept.player != fresh.player ||
+          std::memcmp(&kept.attributes, &fresh.attributes, sizeof kept.attributes) != 0 ||
+          std::memcmp(kept.before_condition, fresh.before_condition, sizeof kept.before_condition) != 0)
+        return false;
+      if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
+                          std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0))
+        return false;
+    }
+  }
+  return true;
+}
+
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
   // Every player on the pitch takes the amount times his class's factor: a factor of 0 adds 0.
   int count = 0;
