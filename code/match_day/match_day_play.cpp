@@ -117,7 +117,8 @@ void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
     while (!match_ended(f.status)) f.status = f.engine->play(-1);
     ++finished_;
   }
-  if (!f.record) f.record = new (std::nothrow) MATCH_RECORD;
+  // Zeroed: the bytes no field of the record sets are stored as zeros, the same in every run.
+  if (!f.record) f.record = new (std::nothrow) MATCH_RECORD();
   if (!f.record) {
     ERROR_REPORT();  // the post-match pass plays the fixture again on another date
   } else if (match_stats_data) {

@@ -168,7 +168,7 @@ int MATCH_DAY::start_viewed_match(MATCH_DAY_FIXTURE* f) {
   match_day_count_match(f->mode);
   MATCH_EVENT_HANDLER* handler = f->engine->get_event_handler();
   if (f->mode == MATCH_MODE_FULL && handler) {
-    f->record = new (std::nothrow) MATCH_RECORD;
+    f->record = new (std::nothrow) MATCH_RECORD();  // zeroed, as the stored record is
     if (f->record) {
       handler->display_mode = 3;
       if (v.speed > 0 && v.speed <= 255) handler->delay_percent = static_cast<uint8_t>(v.speed);

@@ -81,7 +81,7 @@ int availability(const CLUB& club) {
 
 // The one record every simulated match reuses.
 MATCH_RECORD& shared_record() {
-  static auto* record = new MATCH_RECORD;
+  static auto* record = new MATCH_RECORD();
   return *record;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -77,7 +78,21 @@ std::vector<FIXTURE> before;
 DATE slot_date;
 int slot_number = 0;
 
-void observe(const FIXTURE& f, const MATCH_RECORD*) { ++seen->handed_on[key_of(f)]; }
+// The bytes of a record that no field sets are zero, so that the stored matches are the same from
+// run to run.
+bool unset_bytes_zero(const MATCH_RECORD& r) {
+  const auto zero = [](const uint8_t* bytes, size_t n) { return std::all_of(bytes, bytes + n, [](uint8_t b) { return b == 0; }); };
+  if (!zero(r.reserved, sizeof r.reserved)) return false;
+  for (const MATCH_RECORD_TEAM& team : r.teams)
+    for (const MATCH_RECORD_PLAYER& player : team.players)
+      if (player.reserved) return false;
+  return true;
+}
+
+void observe(const FIXTURE& f, const MATCH_RECORD* r) {
+  ++seen->handed_on[key_of(f)];
+  if (r && !unset_bytes_zero(*r)) seen->faults.push_back("a record's unset bytes are not zero");
+}
 
 // Temporary players are lent once before a match and taken back after it.
 void lend(FIXTURE* f, int mode, int) {
