@@ -258,18 +258,15 @@ STAFF_VIEWER::STAFF_VIEWER(const STAFF* person)
       human_manager_(staff_is_human_manager(person)),
       british_(person && PERSON_SIDE{person}.british()),
       australasian_(person && in_australasia(nation_)),
-      ukrainian_(person && named(nation_, UKRAINE)) {}
+      ukrainian_(person && named(nation_, UKRAINE)),
+      excepted_(british_ || australasian_ || ukrainian_ || (person && !staff_is_eu_national(person, nullptr))) {}
 
 bool STAFF_VIEWER::home_in_portugal() const {
   if (portugal_ < 0) portugal_ = ::home_in_portugal(person_) ? 1 : 0;
   return portugal_ == 1;
 }
 
-bool STAFF_VIEWER::foreign_to(const NATION* n) const {
-  if (!n || !person_) return true;
-  if (n == nation_ || n == second_nation_) return false;
-  return !at_home_by_exception(n, *this);
-}
+bool STAFF_VIEWER::at_home_by_exception(const NATION* n) const { return ::at_home_by_exception(n, *this); }
 
 namespace {
 

@@ -41,8 +41,12 @@ class STAFF_VIEWER {
   const NATION* club_nation() const { return club_nation_; }
   int club_reputation() const { return club_reputation_; }
   bool human_manager() const { return human_manager_; }
-  // staff_is_foreign(person, nation, true).
-  bool foreign_to(const NATION* nation) const;
+  // staff_is_foreign(person, nation, true): the exceptions are asked only of one they may apply to.
+  bool foreign_to(const NATION* nation) const {
+    if (!nation || !person_) return true;
+    if (nation == nation_ || nation == second_nation_) return false;
+    return !excepted_ || !at_home_by_exception(nation);
+  }
   // His side of the foreign test's exceptions.
   bool british() const { return british_; }
   bool australasian() const { return australasian_; }
@@ -50,6 +54,8 @@ class STAFF_VIEWER {
   bool home_in_portugal() const;  // asked of his contract the first time a search needs it
 
  private:
+  bool at_home_by_exception(const NATION* nation) const;
+
   const STAFF* person_;
   const CLUB* club_;
   const NATION* club_nation_;
@@ -60,6 +66,7 @@ class STAFF_VIEWER {
   bool british_;
   bool australasian_;
   bool ukrainian_;
+  bool excepted_;  // an exception may apply: British, Australasian, Ukrainian, or no EU national (Portugal)
   mutable int8_t portugal_ = -1;  // -1 not asked yet
 };
 
