@@ -85,7 +85,6 @@ void TRANSFER_MANAGER::release() {
 
 void TRANSFER_MANAGER::setup_transfer_rules() {
   deadline_dates_.clear();
-  kept_scope_rules_ = {};
   kept_fixture_rules_ = {};
   for (int i = 0; i < TRANSFER_RULES_COUNT; ++i) {
     transfer_rules_[i] = transfer_rules_create(i);

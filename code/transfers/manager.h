@@ -468,12 +468,8 @@ class TRANSFER_MANAGER {
   TRANSFER_RULES* fixture_rules(const FIXTURE* fixture) const;
   // The rules object of the fixture's scope, worked out.
   TRANSFER_RULES* rules_of_scope(const FIXTURE* fixture) const;
-  // The rules object of a scope (kind, nation and continent index), null none. The last scope
-  // asked and its answer are kept until the rules objects are built again: a squad pick asks for
-  // every player of a fixture in turn. KZ_CHECK_FIXTURE_RULES=1 walks the rules for a kept answer
-  // as well and ends the run with an error box when they differ.
+  // The rules object of a scope (kind, nation and continent index), null none.
   TRANSFER_RULES* scope_rules(int kind, int32_t nation, int32_t continent) const;
-  TRANSFER_RULES* walk_scope_rules(int kind, int32_t nation, int32_t continent) const;
   // The offer's steps share these endings.
   void release_talks_flag(const TRANSFER_OFFER& offer);
   void refuse_offer(TRANSFER_OFFER& offer, bool human, int reason, int days);
@@ -523,13 +519,6 @@ class TRANSFER_MANAGER {
   std::vector<APPEARANCE_CLAUSE> international_apps_;
   std::vector<const WINDOW_DATE*> deadline_dates_;
   std::unique_ptr<TRANSFER_RULES> transfer_rules_[TRANSFER_RULES_COUNT];
-  struct KEPT_SCOPE_RULES {
-    bool known = false;
-    int kind = 0;
-    int32_t nation = -1, continent = -1;
-    TRANSFER_RULES* rules = nullptr;
-  };
-  mutable KEPT_SCOPE_RULES kept_scope_rules_;
   struct KEPT_FIXTURE_RULES {
     bool known = false;
     const CLUB_COMP* comp = nullptr;

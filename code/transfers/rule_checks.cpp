@@ -240,7 +240,7 @@ TRANSFER_RULES* TRANSFER_MANAGER::fixture_rules(const FIXTURE* fixture) const {
   return kept.rules;
 }
 
-TRANSFER_RULES* TRANSFER_MANAGER::walk_scope_rules(int kind, int32_t nation, int32_t continent) const {
+TRANSFER_RULES* TRANSFER_MANAGER::scope_rules(int kind, int32_t nation, int32_t continent) const {
   for (const auto& rules : transfer_rules_) {
     if (!rules || rules->kind() != kind) continue;
     if (kind == RULES_KIND_CONTINENT ? rules->continent() && rules->continent()->id == continent
@@ -248,20 +248,6 @@ TRANSFER_RULES* TRANSFER_MANAGER::walk_scope_rules(int kind, int32_t nation, int
       return rules.get();
   }
   return nullptr;
-}
-
-TRANSFER_RULES* TRANSFER_MANAGER::scope_rules(int kind, int32_t nation, int32_t continent) const {
-  static const bool check = platform::env_switch_on("KZ_CHECK_FIXTURE_RULES");
-  KEPT_SCOPE_RULES& kept = kept_scope_rules_;
-  if (kept.known && kept.kind == kind && kept.nation == nation && kept.continent == continent) {
-    if (check && walk_scope_rules(kind, nation, continent) != kept.rules) {
-      error_report_detail(__FILE__, __LINE__, "the kept rules of a fixture's scope differ from the rules walked");
-      fatal_exit();
-    }
-    return kept.rules;
-  }
-  kept = {true, kind, nation, continent, walk_scope_rules(kind, nation, continent)};
-  return kept.rules;
 }
 
 uint8_t TRANSFER_MANAGER::check_player_eligibility(const STAFF* person, const FIXTURE* fixture) {
