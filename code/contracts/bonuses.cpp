@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 #include "code/comp/fixture.h"
 #include "code/comp/friendly.h"
@@ -87,6 +88,37 @@ bool in_window(const CLUB* club) {
 
 int days_at_club(const STAFF* person) { return std::clamp(current_date.days_since(person->club_joined), 0, 400); }
 
+constexpr int SQUAD_PLACES = 50;
+static_assert(std::extent_v<decltype(CLUB::squad)> == SQUAD_PLACES);
+
+// Inline, as the two below: a call made of prefetches and plain loads alone would be taken for one
+// without effects and left out.
+[[gnu::always_inline]] inline const STAFF_RUNTIME* squad_runtime(const STAFF* person) {
+  return person && db_staff_runtime && person->id >= 0 && person->id < db_staff_runtime_count
+             ? &db_staff_runtime[person->id]
+             : nullptr;
+}
+[[gnu::always_inline]] inline void prefetch_contract(const STAFF_CONTRACT* contracts, size_t count, int32_t slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= count) return;
+  const char* bytes = reinterpret_cast<const char*>(&contracts[slot]);
+  __builtin_prefetch(bytes);
+  __builtin_prefetch(bytes + sizeof(STAFF_CONTRACT) - 1);
+}
+// Both squads' run-time records, then their main and loan contracts (both ends of each), are
+// fetched before the walk, which reads them one person at a time, each a miss of its own otherwise.
+[[gnu::always_inline]] inline void prefetch_squad_contracts(STAFF* const (&squads)[2][SQUAD_PLACES],
+                                                            const STAFF_CONTRACT* contracts, size_t count) {
+  for (const auto& squad : squads)
+    for (const STAFF* person : squad)
+      if (const STAFF_RUNTIME* r = squad_runtime(person)) __builtin_prefetch(r);
+  for (const auto& squad : squads)
+    for (const STAFF* person : squad)
+      if (const STAFF_RUNTIME* r = squad_runtime(person)) {
+        prefetch_contract(contracts, count, r->main_contract);
+        prefetch_contract(contracts, count, r->loan_contract);
+      }
+}
+
 }  // namespace
 
 void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* match) {
@@ -97,8 +129,9 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
   const bool paid = bonuses_paid(f);
   const bool friendly = FRIENDLY::is_friendly_comp(f.comp);
   CLUB* sides[2] = {f.home, f.away};
-  STAFF* squads[2][50];
+  STAFF* squads[2][SQUAD_PLACES];
   for (int s = 0; s < 2; ++s) std::copy(std::begin(sides[s]->squad), std::end(sides[s]->squad), squads[s]);
+  prefetch_squad_contracts(squads, contracts.data(), contracts.size());
   for (int s = 0; s < 2; ++s) {
     CLUB* club = sides[s];
     CLUB* opponent = sides[1 - s];
