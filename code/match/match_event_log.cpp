@@ -184,10 +184,12 @@ std::FILE* open_for_reading(const EVENT_LOG_REF& reference) {
 // While the logs are kept open (match_event_logs_keep_open), each pair's file that its last match
 // went into stays open, flushed, with the head that match wrote, as long as it takes more
 // matches: nobody else writes the logs meanwhile, so the next match goes where opening the pair
-// afresh would send it, without the opens, reads and closes.
+// afresh would send it, without the opens, reads and closes. The file's length is kept with it
+// (the end of the last run written), so the next run's offset needs no question of the file.
 struct KEPT_LOG {
   std::FILE* file = nullptr;
   LOG_HEAD head;
+  long length = 0;
 };
 bool logs_kept = false;
 KEPT_LOG kept_logs[2];
@@ -213,22 +215,32 @@ bool kept_log_holds(uint8_t human, const LOG_HEAD& kept) {
   return false;
 }
 
-// The file the match goes into: the pair's kept file, or the pair opened afresh.
-std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head) {
+// The file the match goes into, with its head and its length: the pair's kept file, or the pair
+// opened afresh (its length asked of the file).
+std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head, long* length) {
   KEPT_LOG& kept = kept_logs[human];
   std::FILE* file = kept.file;
-  if (!file) return open_for_writing(human, head);
-  if (match_check_kept() && !kept_log_holds(human, kept.head)) match_check_failed("the event log kept open");
+  if (!file) {
+    file = open_for_writing(human, head);
+    if (file) *length = file_size(file);
+    return file;
+  }
+  if (match_check_kept()) {
+    if (!kept_log_holds(human, kept.head)) match_check_failed("the event log kept open");
+    if (file_size(file) != kept.length) match_check_failed("the event log's kept length");
+  }
   *head = kept.head;
+  *length = kept.length;
   kept.file = nullptr;
   return file;
 }
 
-// A written match's file is kept for the next while the logs are kept and it takes more matches;
-// else it is closed. False when what was written cannot be flushed or closed.
-bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, bool written) {
+// A written match's file (`length` bytes long now) is kept for the next while the logs are kept
+// and it takes more matches; else it is closed. False when what was written cannot be flushed or
+// closed.
+bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, long length, bool written) {
   if (logs_kept && written && head.count < LOG_MATCHES && std::fflush(file) == 0) {
-    kept_logs[human] = {file, head};
+    kept_logs[human] = {file, head, length};
     return true;
   }
   return std::fclose(file) == 0;
@@ -246,9 +258,9 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
   if (!reference) return false;
   human = human ? 1 : 0;
   LOG_HEAD head;
-  std::FILE* file = take_for_writing(human, &head);
+  long end = -1;
+  std::FILE* file = take_for_writing(human, &head, &end);
   if (!file) return false;
-  const long end = file_size(file);
   const int count = list_count < 0 ? 0 : list_count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : list_count;
   bool written = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
   if (written) {
@@ -257,7 +269,7 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
     ++head.count;
     if (!write_head(file, head)) written = false;
   }
-  if (!put_back(human, file, head, written)) written = false;
+  if (!put_back(human, file, head, end + count * EVENT_BYTES, written)) written = false;
   return written;
 }
 
