@@ -126,6 +126,16 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   pool_place_.clear();
   pool_keys_.clear();
   pool_table_ = nullptr;
+  forget_player_copies();
+  moved_.clear();
+}
+
+void SHORTLIST_MANAGER::forget_player_copies() {
+  for (PLAYER_COPY& copy : player_copies_) {
+    copy.places.clear();
+    copy.table = nullptr;
+    copy.orders = 0;
+  }
 }
 
 void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
@@ -134,7 +144,10 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
 
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   const auto at = static_cast<size_t>(person);
-  if (person >= 0 && at < facts_.size()) facts_[at].flags |= CANDIDATE_READ_RECORD;
+  if (person >= 0 && at < facts_.size()) {
+    facts_[at].flags |= CANDIDATE_READ_RECORD;
+    moved_[at / 64] |= uint64_t{1} << (at % 64);
+  }
   if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0) {
     const auto place = static_cast<size_t>(pool_place_[at]);
     pool_facts_[place].facts.flags |= CANDIDATE_READ_RECORD;
@@ -167,6 +180,7 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (facts_.empty()) {
     facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
+    moved_.assign((facts_.size() + 63) / 64, 0);
     constexpr int32_t AHEAD = 8;
     for (int32_t id = 0; id < db_staff_count; ++id) {
       if (id + AHEAD < db_staff_count) prefetch_linked_records(db_staff[id + AHEAD]);
@@ -206,6 +220,43 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
   pool_table_ = table;
   pool_orders_ = orders;
   return pool_facts_.data();
+}
+
+const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE* table, int count) {
+  if (window_depth_ == 0 || !table || count <= 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
+  PLAYER_COPY& copy = player_copies_[kind];
+  const uint32_t orders = table_orders(table);
+  if (copy.table == table && copy.orders == orders && copy.places.size() == static_cast<size_t>(count))
+    return copy.places.data();
+  copy.places.resize(static_cast<size_t>(count));
+  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
+  for (int i = 0; i < count; ++i) {
+    const int32_t id = table[i].person;
+    if (i + AHEAD < count) prefetch_facts(table[i + AHEAD].person);
+    const CANDIDATE_FACTS* f = candidate_facts(id);
+    copy.places[static_cast<size_t>(i)] = {id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}};
+  }
+  copy.table = table;
+  copy.orders = orders;
+  return copy.places.data();
+}
+
+void SHORTLIST_MANAGER::check_player_copy(const POOL_FACTS& place, int32_t person) const {
+  if (place.person != person) facts_differ(person, "place in a player table's order", place.person, person);
+  const auto at = static_cast<size_t>(person);
+  const CANDIDATE_FACTS& f = place.facts;
+  if (at >= facts_.size()) {
+    if (!(f.flags & CANDIDATE_READ_RECORD)) facts_differ(person, "player copy of one without facts", f.flags, 0);
+    return;
+  }
+  const CANDIDATE_FACTS& kept = facts_[at];
+  if (moved_in_window(person)) {
+    if (!(kept.flags & CANDIDATE_READ_RECORD)) facts_differ(person, "facts of one moved in the window", kept.flags, 0);
+    return;
+  }
+  if (kept.flags != f.flags || kept.fixed_pay_left != f.fixed_pay_left || kept.world != f.world ||
+      kept.nation != f.nation || kept.club_nation != f.club_nation || kept.age != f.age)
+    facts_differ(person, "copy in a player table's order", f.flags, kept.flags);
 }
 
 int SHORTLIST_MANAGER::staff_pool_visits(int32_t pay_bar, std::vector<int32_t>& out) const {

@@ -319,6 +319,20 @@ class SHORTLIST_MANAGER {
   // A checking run: the copy's place is the table's person's, with his facts and his key below
   // (ends the run if not).
   void check_pool_facts(const POOL_FACTS& place, int32_t person);
+  // The facts of a player table's people in its order (value_table of the kind, with its `count`
+  // places), copied when the window's first search of the table asks; null while no window is open,
+  // for the staff kind or an unknown one (candidate_facts.cpp). A place holds the facts as they
+  // were copied: for a person moved since (moved_in_window) the window's own are to be read.
+  const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count);
+  // Whether the person's club or contract changed in the window (person_moved, contract_changed):
+  // a bit of a table small enough for a scan of a copy to ask it of every place.
+  bool moved_in_window(int32_t person) const {
+    const auto at = static_cast<size_t>(person);
+    return at / 64 < moved_.size() && (moved_[at / 64] >> (at % 64) & 1);
+  }
+  // A checking run: the place of a player table's copy is the table's person's, with his facts as
+  // the window keeps them unless he moved since (ends the run if not).
+  void check_player_copy(const POOL_FACTS& place, int32_t person) const;
   // The places of that copy a staff search with the pay bar (staff_pay_bar) must look at, in order,
   // into `out` (its size at least the copy's): every other place holds someone no staff search
   // takes or whose fixed contract owes the bar or more, passed over from the facts without a draw.
@@ -353,6 +367,8 @@ class SHORTLIST_MANAGER {
   void forget_window_facts();
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
+  // Empties the player tables' copies.
+  void forget_player_copies();
   // What one interest call works out once for all the clubs it weighs (player_interest.cpp).
   struct INTEREST_CALL;
   int weigh_player(const STAFF* person, CLUB* club, int positions, bool offered, int32_t price, bool commit,
@@ -430,6 +446,14 @@ class SHORTLIST_MANAGER {
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
   std::vector<int32_t> pool_keys_;
   std::vector<CANDIDATE_MARKET> pool_market_;  // beside pool_facts_: the market facts of each place
+  // player_pool_facts' copy of one player table: its places, and the table and its order count then.
+  struct PLAYER_COPY {
+    std::vector<POOL_FACTS> places;
+    const CANDIDATE* table = nullptr;
+    uint32_t orders = 0;
+  };
+  PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
+  std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
   WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;

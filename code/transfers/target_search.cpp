@@ -223,7 +223,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
 }
 
 // Worked out without branches, as the player walk's visits ask it of every place in a row.
-bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
+[[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f) return false;
   const unsigned flags = f->flags;
   const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f->age > 23);
@@ -273,10 +273,12 @@ LOOK staff_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDI
   return known ? LOOK_KNOWN : LOOK_DRAW;
 }
 
-// `ordered`: the window's copy of his facts in the staff table's order, when the walk has one.
+// `ordered`: the window's copy of his facts in the table's order, when the walk has one (a player
+// table's copy holds them as they were copied: the window's are read for one moved since).
 LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* ordered = nullptr) {
   if (!t.open) return LOOK_RECORD;
-  const CANDIDATE_FACTS* f = ordered ? ordered : s.lists->candidate_facts(id);
+  const bool copied = ordered && (t.staff || !s.lists->moved_in_window(id));
+  const CANDIDATE_FACTS* f = copied ? ordered : s.lists->candidate_facts(id);
   if (!t.staff) return plainly_unknown(s, t, id, f) ? LOOK_PASS : LOOK_RECORD;
   if (plainly_no_staff(s, t, id, f)) return LOOK_PASS;
   if (s.judge || s.e.loan() || !f || (f->flags & CANDIDATE_READ_RECORD)) return LOOK_RECORD;
@@ -314,17 +316,18 @@ int budget_end(const SEARCH& s, const CANDIDATE* pool, int count) {
 }
 
 // The places up to the budget's end that a player search looks at, in order, into `out`: every
-// other place holds someone plainly_unknown passes over from the facts, without a draw.
-int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool, int count, std::vector<int32_t>& out) {
+// other place holds someone plainly_unknown passes over from the window's copy of the facts in
+// the table's order (someone moved in the window since it was copied is looked at), without a draw.
+int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool, const POOL_FACTS* ordered, int count,
+                  std::vector<int32_t>& out) {
   const int end = budget_end(s, pool, count);
   if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
+  int32_t* visit = out.data();
   int n = 0;
-  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
   for (int i = 0; i < end; ++i) {
-    const int32_t id = pool[i].person;
-    if (i + AHEAD < end) s.lists->prefetch_facts(pool[i + AHEAD].person);
-    out[static_cast<size_t>(n)] = i;
-    n += plainly_unknown(s, t, id, s.lists->candidate_facts(id)) ? 0 : 1;
+    const int32_t id = ordered[i].person;
+    visit[n] = i;
+    n += plainly_unknown(s, t, id, &ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
   }
   return n;
 }
@@ -577,23 +580,22 @@ struct VISITS {
 
 // A staff search walks the window's copy of the facts in the table's order, looking only at the
 // places its pay bar leaves, and of those only at the ones that come to more than a pass or a draw
-// nobody passes; a player search for a transfer only at those up to the budget's end that the facts
-// do not pass over. A checking run looks at every place.
+// nobody passes; a player search for a transfer, its copy of the table's facts, only at those up to
+// the budget's end that the facts do not pass over. A checking run looks at every place, and so does
+// a search outside a window (no facts pass anyone over).
 VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count,
                      const POOL_FACTS* ordered, const STAFF_DRAW_TEST& draws, WALK_SCRATCH& scratch) {
   VISITS v;
   v.count = count;
-  if (s.lists->checking_facts() || !pool || s.e.loan() || !plain.open) return v;
-  if (ordered) {
+  if (s.lists->checking_facts() || !pool || s.e.loan() || !plain.open || !ordered) return v;
+  if (plain.staff) {
     v.count = s.lists->staff_pool_visits(plain.pay_bar, scratch.places);
     if (draws.nations)
       v.count = staff_full_visits(draws, ordered, s.lists->staff_pool_market(), scratch.places, v.count,
                                   scratch.draws_before, &v.draws_after);
     v.draws_before = draws.nations ? scratch.draws_before.data() : nullptr;
-  } else if (!plain.staff) {
-    v.count = player_visits(s, plain, pool, count, scratch.places);
   } else {
-    return v;
+    v.count = player_visits(s, plain, pool, ordered, count, scratch.places);
   }
   v.places = scratch.places.data();
   return v;
@@ -619,10 +621,13 @@ void walk_pools(SEARCH& s) {
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
     const int all = s.lists->candidate_count(kind);
-    const POOL_FACTS* ordered = plain.open && plain.staff && !loan ? s.lists->staff_pool_facts(pool, all) : nullptr;
-    const VISITS visits = choose_visits(s, plain, pool, all, ordered, ordered ? draws : STAFF_DRAW_TEST{}, scratch);
+    const POOL_FACTS* ordered = !plain.open || loan ? nullptr
+                                : plain.staff       ? s.lists->staff_pool_facts(pool, all)
+                                                    : s.lists->player_pool_facts(kind, pool, all);
+    const bool staff_copy = ordered && plain.staff;
+    const VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     const int count = visits.count;
-    if (checking && ordered) staff_places_said(s, draws, plain, ordered, all, scratch.said);
+    if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     RECORD_WARMER warmer{s, plain, pool, ordered, visits.places, count, visits.draws_before != nullptr};
     int i = 0;
     for (; pool && i < count; ++i) {
@@ -635,9 +640,10 @@ void walk_pools(SEARCH& s) {
       const LOOK look = warmer.look(i);
       STAFF* v = market::staff_of(cand.person);
       if (v && checking) {
-        if (ordered) s.lists->check_pool_facts(ordered[at], cand.person);
-        if (ordered) check_left_out(s, plain, at, cand.person, look);
-        if (ordered) check_staff_place(s, scratch.said, at, cand.person, look);
+        if (staff_copy) s.lists->check_pool_facts(ordered[at], cand.person);
+        if (staff_copy) check_left_out(s, plain, at, cand.person, look);
+        if (staff_copy) check_staff_place(s, scratch.said, at, cand.person, look);
+        if (ordered && !staff_copy) s.lists->check_player_copy(ordered[at], cand.person);
         check_look(s, v, cand.score, look);
         check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);
       }

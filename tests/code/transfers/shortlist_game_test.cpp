@@ -342,6 +342,98 @@ TEST_F(ShortlistGameTest, AStaffTableReorderedInAWindowIsCopiedAgainForTheNextSe
   EXPECT_EQ(shut[1], second->id) << "his new place leaves him the second search's target";
 }
 
+// The places (kind, place) that hold the person in the copies of the player tables taken in the
+// window; every copied place is to hold its table's person.
+std::vector<std::pair<int, int>> copied_places(SHORTLIST_MANAGER& lists, int32_t person) {
+  std::vector<std::pair<int, int>> places;
+  for (int kind = 0; kind < CANDIDATE_STAFF_KIND; ++kind) {
+    const CANDIDATE* table = lists.value_table(kind);
+    const int count = lists.candidate_count(kind);
+    const POOL_FACTS* copy = lists.player_pool_facts(kind, table, count);
+    for (int i = 0; copy && i < count; ++i) {
+      EXPECT_EQ(copy[i].person, table[i].person) << "kind " << kind << ", place " << i;
+      if (copy[i].person == person) places.push_back({kind, i});
+    }
+  }
+  return places;
+}
+
+// A window's player searches read its copies of the player tables' facts in the tables' order; a
+// table put in a new order in the window (a player's value cut) is copied again, and none is kept
+// once the window closes.
+TEST_F(ShortlistGameTest, APlayerTableReorderedInAWindowIsCopiedAgain) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  lists.open_market_window();
+  STAFF* p = nullptr;
+  for (int32_t id = 0; id < db_staff_count && !p; ++id)
+    if (db_staff[id].player && db_staff[id].value > 100000 && !copied_places(lists, id).empty()) p = &db_staff[id];
+  ASSERT_NE(p, nullptr);
+  const std::vector<std::pair<int, int>> before = copied_places(lists, p->id);
+  const int32_t value = p->value;
+  p->value = value / 4;
+  lists.rank_candidates();
+  const std::vector<std::pair<int, int>> after = copied_places(lists, p->id);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NE(after[0].second, before[0].second);
+  lists.close_market_window();
+  EXPECT_EQ(lists.player_pool_facts(0, lists.value_table(0), lists.candidate_count(0)), nullptr);
+  p->value = value;
+  lists.rank_candidates();
+}
+
+// A window's player searches pass over, from its copy of the table's facts, people plainly unknown
+// to the club (here: the table's most valued players from abroad, below the reputation it would
+// know them by); those of them brought to the club's own nation between two searches are known to
+// the second one, in the window as in a full walk.
+TEST_F(ShortlistGameTest, APlayerMovedInAWindowIsKnownToTheNextPlayerSearch) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  SHORTLIST_ENTRY need{};
+  for (int32_t c = 0; c < db_club_count && !club; ++c) {
+    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
+    if (!e || db_clubs[c].reputation < 2750 || lists.club_entries(&db_clubs[c]) == nullptr) continue;
+    for (int i = 0; i < SHORTLIST_ENTRIES && !club; ++i)
+      if (e[i].is_player() && position_kind_index(e[i].positions) == 14) club = &db_clubs[c], need = e[i];
+  }
+  ASSERT_NE(club, nullptr);
+  need.target = need.offer = need.holder = -1;
+  need.flags = 0;
+  need.set_role(2);
+  need.required_rating = 0;
+  need.budget = 30000000;
+  std::vector<std::pair<STAFF*, NATION*>> movers;
+  const CANDIDATE* table = lists.value_table(14);
+  for (int i = lists.candidate_count(14) - 1; i >= 0 && movers.size() < 40; --i) {
+    STAFF* p = market::staff_of(table[i].person);
+    if (p && p->player && p->nation && p->nation != club->nation && p->caps == 0 && p->age >= 20 && p->club &&
+        p->club != club && p->club->nation != club->nation && p->player->world_reputation < 2750 &&
+        1.3 * table[i].score < need.budget)
+      movers.push_back({p, p->nation});
+  }
+  ASSERT_GE(movers.size(), 10u);
+  auto searched = [&](bool window, bool move) {
+    for (auto& [p, n] : movers) p->nation = n;
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    SHORTLIST_ENTRY before = need, after = need;
+    lists.search_entry(club, before);
+    for (auto& [p, n] : movers) {
+      if (move) p->nation = club->nation;
+      if (move && window) lists.person_moved(p);
+    }
+    lists.search_entry(club, after);
+    if (window) lists.close_market_window();
+    std::vector<int32_t> out{before.target, after.target, utils_random(1000000)};
+    for (const int32_t t : {before.target, after.target})
+      if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 0);
+    for (auto& [p, n] : movers) p->nation = n;
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true, true), shut = searched(false, true);
+  EXPECT_EQ(in_window, shut);
+  EXPECT_NE(shut, searched(false, false)) << "the second search knows some of them";
+}
+
 // A window's staff searches look only at the places of the facts' copy that no rule of the facts
 // alone passes over; people whose fixed contract owes more than the need can pay, and whose wage is
 // cut to nothing between two searches, are looked at in the second one, as a full walk does (and
