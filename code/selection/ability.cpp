@@ -116,10 +116,16 @@ void add_international_rating(const RATING_INPUT& in, ABILITY_SUM& s) {
   }
 }
 
-// The player's reputation as the selector (else the club's manager) sees it.
+// The player's reputation as the selector (else the club's manager) sees it, through the
+// selector's kept side when the caller gave it.
 int32_t seen_reputation(const RATING_INPUT& in) {
   const STAFF* viewer = in.selector ? in.selector : manager_of(in.club);
-  return staff_reputation_seen_by(in.person, viewer, false);
+  if (!in.selector_view || in.selector_view->person() != viewer)
+    return staff_reputation_seen_by(in.person, viewer, false);
+  const int32_t seen = staff_reputation_seen_by(in.person, *in.selector_view, false);
+  if (selection_check_mode() && seen != staff_reputation_seen_by(in.person, viewer, false))
+    selection_check_failed(__FILE__, __LINE__, "a reputation seen through a kept side differs from the records' answer");
+  return seen;
 }
 
 void add_perceived_ability(const RATING_INPUT& in, ABILITY_SUM& s) {

@@ -10,6 +10,7 @@
 
 struct NON_PLAYER;
 struct STAFF_CONTRACT;
+class STAFF_VIEWER;
 
 namespace team_selection_detail {
 
@@ -25,6 +26,7 @@ struct RATING_INPUT {
   const MATCH_MANAGER* side = nullptr;
   const STAFF* judge = nullptr;
   const STAFF* selector = nullptr;
+  const STAFF_VIEWER* selector_view = nullptr;  // the selector's side kept by the caller, or null
   int32_t threshold = -1;
   const TEAM_SHEET_ENTRY* team_sheet = nullptr;
   bool at_position = false;

@@ -284,7 +284,7 @@ void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* pla
 namespace {
 
 RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_t options, const CLUB* club,
-                            int32_t threshold, const STAFF* judge) {
+                            int32_t threshold, const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr) {
   RATING_INPUT in;
   in.person = person;
   in.player = person ? person->player : nullptr;
@@ -293,6 +293,7 @@ RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_
   in.club = club;
   in.judge = judge ? judge : manager_of(club);
   in.selector = in.judge;
+  in.selector_view = judge_view;
   in.threshold = threshold;
   in.at_position = true;
   return in;
@@ -302,8 +303,8 @@ RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
-                                        const STAFF* judge) {
-  return rate(position_input(person, position, options, club, threshold, judge));
+                                        const STAFF* judge, const STAFF_VIEWER* judge_view) {
+  return rate(position_input(person, position, options, club, threshold, judge, judge_view));
 }
 
 TEAM_SELECTION_AT_POSITIONS::TEAM_SELECTION_AT_POSITIONS(const STAFF* person, int32_t options, const CLUB* club,

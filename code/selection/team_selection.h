@@ -14,6 +14,7 @@
 
 class MATCH_MANAGER;
 class MATCH_PLAYER;
+class STAFF_VIEWER;
 struct CLUB;
 struct PLAYER;
 struct STAFF;
@@ -83,10 +84,12 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
                                    const STAFF* judge, int32_t threshold,
                                    const TEAM_SHEET_ENTRY* team_sheet);
 // The rating at a bare position, without match, slot instructions or team sheet; the judge
-// defaults to the club's manager.
+// defaults to the club's manager. `judge_view`, when given, is the judge's side read from his
+// records once (a search keeps it for many ratings): the player's reputation as the judge sees it
+// is read through it when it is the judge's.
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
-                                        const STAFF* judge);
+                                        const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr);
 // One player's ratings at several bare positions, each what team_selection_rate_at_position
 // gives. His ability estimate reads no position: it is worked out at the first rating and kept,
 // so what it reads (reputations, form, match ratings, the judge's eye) must not change between

@@ -116,6 +116,15 @@ const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, in
   return judge;
 }
 
+// The judge's side kept in `judges`, when it is still his (null: the rating asks his records).
+const STAFF_VIEWER* kept_side_of(const CLUB& club, const STAFF* judge, const CLUB_JUDGES* judges) {
+  if (!judges || !judge) return nullptr;
+  if (const STAFF_VIEWER* kept = judges->of_manager(judge)) return kept;
+  for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place)
+    if (club.scouts[place] == judge) return judges->of_scout(place, judge);
+  return nullptr;
+}
+
 }  // namespace
 
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry,
@@ -156,7 +165,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
     }
   } else {
     const STAFF* judge = choose_judge(c, person, options, manager_relation, judges, checking_facts());
-    r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
+    r = team_selection_rate_at_position(person, positions, options, club, limit, judge, kept_side_of(c, judge, judges));
     if (person->club != club && listing.transfer) r = whole(1.05 * r);
   }
   out_rating = r;

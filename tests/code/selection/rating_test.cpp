@@ -9,6 +9,7 @@
 #include "code/database/attributes.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
+#include "code/database/nationality.h"
 #include "code/screens/setup/start_menu.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_pl.h"
@@ -554,4 +555,34 @@ TEST(TeamSelectionRating, RatingsAtPositionsWithAKeptEstimateRateAsAlone) {
       }
     }
   }
+}
+
+// A judge's side kept by the caller gives the rating his records give, through the reputation he
+// sees (the club's current one, the world one from abroad); a kept side of another person is left
+// alone.
+TEST(TeamSelectionRating, AJudgesKeptSideRatesAsHisRecords) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  p.player->current_reputation = 9000;
+  p.player->home_reputation = 6000;
+  p.player->world_reputation = 1000;
+  STAFF& abroad = w.world_.make_non_player(w.world_.person(41));
+  abroad.club = &w.world_.club(3);
+  abroad.nation = &w.world_.nation(3);
+  STAFF& boss = w.manager();
+  const STAFF_VIEWER boss_side(&boss), abroad_side(&abroad);
+  struct CASE {
+    STAFF* judge;
+    const STAFF_VIEWER* kept;
+  };
+  const int32_t options = SELECT_PERCEIVED_ABILITY | SELECT_NO_CONDITION | SELECT_AGE_AND_LANGUAGE;
+  std::vector<int32_t> plain;
+  for (const CASE& c : {CASE{&boss, &boss_side}, CASE{&abroad, &abroad_side}, CASE{&boss, &abroad_side},
+                        CASE{&abroad, &boss_side}}) {
+    SCOPED_TRACE(testing::Message() << c.judge->id << " " << c.kept->person()->id);
+    const int32_t alone = team_selection_rate_at_position(&p, D | C, options, &w.club(), -1, c.judge);
+    EXPECT_EQ(team_selection_rate_at_position(&p, D | C, options, &w.club(), -1, c.judge, c.kept), alone);
+    plain.push_back(alone);
+  }
+  EXPECT_NE(plain[0], plain[1]);
 }
