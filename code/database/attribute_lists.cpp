@@ -144,30 +144,32 @@ int bulk_threshold(const int* magnitude, const BLOCK_RULES& rules) {
 
 void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
   bool marked[ATTRIBUTE_LIST_SIZE] = {};
+  bool part[ATTRIBUTE_LIST_SIZE];
   int magnitude[ATTRIBUTE_LIST_SIZE];
-  for (int e = rules.first; e < rules.end; ++e)
-    magnitude[e] = takes_part(rules, e) ? std::abs(list[e].value) : INT_MAX;
+  for (int e = rules.first; e < rules.end; ++e) {
+    part[e] = takes_part(rules, e);
+    magnitude[e] = part[e] ? std::abs(list[e].value) : INT_MAX;
+  }
   const int threshold = bulk_threshold(magnitude, rules);
-  int sum = 0, size = 0;
+  // The bulk (under the threshold) and, among the others that take part, the standout: the
+  // highest value, the first of equals.
+  int sum = 0, size = 0, standout = -1;
   for (int e = rules.first; e < rules.end; ++e) {
     marked[e] = magnitude[e] <= threshold;
     if (marked[e]) {
       sum += list[e].value;
       ++size;
+    } else if (part[e] && (rules.only_standout < 0 || e == rules.only_standout) &&
+               (standout < 0 || list[e].value > list[standout].value)) {
+      standout = e;
     }
-  }
-  int standout = -1;
-  for (int e = rules.first; e < rules.end; ++e) {
-    if (marked[e] || !takes_part(rules, e)) continue;
-    if (rules.only_standout >= 0 && e != rules.only_standout) continue;
-    if (standout < 0 || list[e].value > list[standout].value) standout = e;
   }
   if (standout >= 0) marked[standout] = true;
   int avg = size > 0 ? sum / size : 0;
 
   int count = 0, total = 0;
   for (int e = rules.first; e < rules.end; ++e) {
-    if (e == standout || !takes_part(rules, e)) continue;
+    if (e == standout || !part[e]) continue;
     if (marked[e]) {
       list[e].value = static_cast<int16_t>(std::clamp(list[e].value + rules.centre - avg, -125, 125));
     } else if (pass == 0 && rules.extras_counted && list[e].value > 0) {
@@ -181,7 +183,7 @@ void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pa
   if (count >= rules.extras_needed && total > rules.cap) {
     int cut = (total - rules.cap) / count;
     for (int e = rules.first; e < rules.end; ++e) {
-      if (marked[e] || !takes_part(rules, e)) continue;
+      if (marked[e] || !part[e]) continue;
       list[e].value = static_cast<int16_t>(std::max(list[e].value - cut, 0));
     }
   }
