@@ -32,6 +32,7 @@ struct ELEVEN {
   std::vector<int> holder;         // candidate index per starting slot, -1 empty
   std::vector<int> held;           // starting slots held per candidate
   std::vector<int> scratch;        // a pass's own indexes
+  std::vector<int32_t> top;        // a pass's own ratings
   int slot_count = 0;
 
   int32_t rating(int c, int j) const { return ratings[static_cast<size_t>(c) * slot_count + j]; }
@@ -159,13 +160,20 @@ bool give_up_one_slot(ELEVEN& e, int c) {
 // Enough candidates: every slot takes its best candidate, then conflicts are settled by least
 // loss until nobody holds two slots.
 void place_many(ELEVEN& e) {
-  for (int j = 0; j < e.slot_count; ++j) {
-    int best = 0;
-    for (int c = 1; c < e.count(); ++c) {
-      if (e.rating(c, j) > e.rating(best, j)) best = c;
+  // Each slot's best, the first of equals: the candidates' rows are read in turn, each slot's best
+  // so far beside it.
+  std::vector<int>& best = e.scratch;
+  best.assign(static_cast<size_t>(e.slot_count), 0);
+  e.top.assign(e.ratings.begin(), e.ratings.begin() + e.slot_count);
+  for (int c = 1; c < e.count(); ++c) {
+    const int32_t* row = e.ratings.data() + static_cast<size_t>(c) * e.slot_count;
+    for (int j = 0; j < e.slot_count; ++j) {
+      const bool better = row[j] > e.top[static_cast<size_t>(j)];
+      best[static_cast<size_t>(j)] = better ? c : best[static_cast<size_t>(j)];
+      e.top[static_cast<size_t>(j)] = better ? row[j] : e.top[static_cast<size_t>(j)];
     }
-    e.hold(j, best);
   }
+  for (int j = 0; j < e.slot_count; ++j) e.hold(j, best[static_cast<size_t>(j)]);
   for (int pass = 0; pass < MAX_PASSES; ++pass) {
     bool conflict = false, changed = false;
     for (int c = 0; c < e.count(); ++c) {
