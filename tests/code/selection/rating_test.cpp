@@ -85,6 +85,46 @@ TEST(TeamSelectionRating, PositionSuitability) {
   }
 }
 
+// Each line and each side of a slot reads its own ratings of the player, alone and in a set of
+// slots: every rating the suitability reads differs, so a slot read as another line or side rates
+// differently.
+TEST(TeamSelectionRating, EachLineAndSideReadsItsOwnRatings) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) {
+    s.goalkeeper = 3, s.sweeper = 5, s.defender = 7, s.defensive_midfielder = 9, s.midfielder = 11;
+    s.attacking_midfielder = 13, s.attacker = 15, s.wing_back = 17, s.left = 12, s.right = 16, s.centre = 14;
+  }));
+  p.player->free_role = 19;
+  p.player->left_foot = 6;
+  p.player->right_foot = 8;
+  constexpr POSITION_FLAGS FREE = 0x1000;
+  struct CASE {
+    POSITION_FLAGS slot, second;
+    int32_t expected;
+  };
+  // Line values: 3 -> 9 - 300, 5 -> -50, 7 -> -30, 9 -> -10, 11 -> 10, 13 -> 30, 15 -> 50, 16 -> 60, 17 -> 70.
+  // Side values: left 20, right 60, centre 40, left centre 6 + 140 - 120, right centre 8 + 140 - 120, free 90.
+  const CASE cases[] = {
+      {GK | C, 0, -251}, {SW | C, 0, -10},  {D | C, 0, 10},    {DM, 0, 170},     {DM | L, 0, 90},
+      {DM | C, 0, 30},   {M | R, 0, 90},    {M, 0, 130},       {M | C, 0, 50},   {AM | L, 0, 50},
+      {AM | C, 0, 100},  {F | C, 0, 90},    {C, 0, 140},       {D | LC, 0, -4},  {D | RC, 0, -2},
+      {F | FREE, 0, 140}, {M | R, M | C, 76}, {F | C, D | C, 63}, {AM | C, M | L, 76},
+  };
+  constexpr int N = static_cast<int>(std::size(cases));
+  POSITION_FLAGS positions[N], seconds[N];
+  uint64_t instructions[N] = {};
+  uint8_t markings[N] = {};
+  for (int j = 0; j < N; ++j) positions[j] = cases[j].slot, seconds[j] = cases[j].second;
+  int32_t together[N];
+  team_selection_rate_player_for_slots(&p, p.player, nullptr, slot_set(positions, seconds, instructions, markings),
+                                       SELECT_NO_CONDITION, &w.club(), nullptr, nullptr, -1, nullptr, together);
+  for (int j = 0; j < N; ++j) {
+    SCOPED_TRACE(testing::Message() << "slot " << cases[j].slot << " second " << cases[j].second);
+    EXPECT_EQ(rate(p, cases[j].slot, SELECT_NO_CONDITION, &w.club(), cases[j].second), cases[j].expected);
+    EXPECT_EQ(together[j], cases[j].expected);
+  }
+}
+
 TEST(TeamSelectionRating, CentralAttackingMidfieldTakesTheFreeRole) {
   SelectionWorld w;
   STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) { s.attacking_midfielder = 14; }));
