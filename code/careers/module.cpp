@@ -48,6 +48,7 @@ void fill_game_services() {
     return stats().get_stat_value(player, scope, kind, fallback);
   };
   g.player_mean_rating = [] { return stats().mean_rating(); };
+  g.career_histories = [] { return &stats().history_file(); };
 }
 
 void empty_game_services() {
@@ -57,6 +58,7 @@ void empty_game_services() {
   g.language_skill = nullptr;
   g.player_stat_value = nullptr;
   g.player_mean_rating = nullptr;
+  g.career_histories = nullptr;
 }
 
 void fill_match_services() {

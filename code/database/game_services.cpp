@@ -88,6 +88,7 @@ void staff_away_with_national_squads(STAFF* const* people, int count, const DATE
 }
 
 FILE_LLIST* staff_injury_histories() { return game_services.injury_histories ? game_services.injury_histories() : nullptr; }
+FILE_LLIST* staff_career_histories() { return game_services.career_histories ? game_services.career_histories() : nullptr; }
 
 bool staff_fitness_up_to_date(const STAFF* person) {
   return !game_services.fitness_up_to_date || game_services.fitness_up_to_date(person);

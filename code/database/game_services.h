@@ -141,6 +141,10 @@ struct GAME_SERVICES {
   // that brings many players' fitness up to date keeps it open while it runs. Null without the
   // injuries.
   FILE_LLIST* (*injury_histories)() = nullptr;
+  // The working file of the players' career histories, which a player's spell is added to when he
+  // moves: a pass that may move many players keeps it open while it runs. Null without the
+  // statistics.
+  FILE_LLIST* (*career_histories)() = nullptr;
   // Whether the person is part of an agreed transfer that completes later; without the transfers
   // there is no transfer manager and nobody is.
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
@@ -181,6 +185,8 @@ int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
 // The injury histories' working file; null without the injuries.
 FILE_LLIST* staff_injury_histories();
+// The career histories' working file; null without the statistics.
+FILE_LLIST* staff_career_histories();
 // Whether each of `count` places is away with a national squad (see `away_with_national_squads`),
 // asked one by one when only the single question is answered; all false without either.
 void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,

@@ -17,6 +17,7 @@
 #include "code/people/people.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/sort_orders.h"
 #include "code/managers/fog_of_war.h"
@@ -25,6 +26,7 @@
 #include "code/game/steps.h"
 #include "code/game/human_stop.h"
 #include "code/database/staff_runtime.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/main.h"
@@ -157,6 +159,8 @@ bool advance_slot() {
 
 void plan_computer_transfers() {
   const int r = utils_random(2);
+  // The players the clubs move to their linked clubs close their spells through one handle.
+  const FILE_LLIST::KEEP_OPEN histories(staff_career_histories());
   steps().shortlist_planning_pass(true);
   for (int32_t id : db_club_order) {
     if (id < 0 || id >= db_club_count) continue;

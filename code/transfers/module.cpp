@@ -20,6 +20,7 @@
 #include "code/transfers/observer.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/transfer_news.h"
+#include "framework/file_llist.h"
 
 void (*market_observer)(const MARKET_EVENT& event) = nullptr;
 
@@ -262,6 +263,7 @@ void transfers_free() {
 void transfers_process_time_slot_step(const DATE& date, int slot) {
   if (!current_transfer_manager) return;
   SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
+  const FILE_LLIST::KEEP_OPEN histories(staff_career_histories());  // the deals' spells, one handle
   lists->open_market_window();
   current_transfer_manager->process_time_slot(date, slot);
   lists->close_market_window();

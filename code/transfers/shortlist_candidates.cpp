@@ -15,6 +15,7 @@
 #include "code/database/sort_orders.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/shortlists.h"
+#include "framework/file_llist.h"
 #include "framework/random_draw.h"
 #include "framework/scrman.h"
 
@@ -285,6 +286,7 @@ const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
 
 void SHORTLIST_MANAGER::assess_squads() {
   const int clubs = static_cast<int>(db_club_order.size());
+  const FILE_LLIST::KEEP_OPEN histories(staff_career_histories());  // the moves' spells, one handle
   int done = 0;
   for (int32_t id : db_club_order) {
     if (done++ % PROGRESS_STEP == 0) show_progress("Assessing Club Squads", done, clubs);

@@ -1,13 +1,17 @@
 // Careers: spells closed by moves and season ends, the career table built from them (the fee of a
-// move without a match, gap seasons, a loan and its return merged), the figures read from it, and
-// a temporary player without a career.
+// move without a match, gap seasons, a loan and its return merged), the figures read from it,
+// a temporary player without a career, and the history file the game hands out to a pass.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "code/comp/key_nation.h"
+#include "code/database/game_services.h"
+#include "code/screens/setup/league_selection.h"
+#include "code/transfers/market_services.h"
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
 #include "tests/code/careers/stats_world.h"
@@ -227,6 +231,36 @@ TEST_F(CareerTest, AGroupsSeasonEndClosesItsPlayersSpellsAndTheChainsSurviveASav
   EXPECT_EQ(stats_->get_club_appearances(&p, &world_.club(0)), 1);
   EXPECT_EQ(stats_->close_season(KEY_NATION_COUNT), 0);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// The game hands out the store's history file, so that a pass which may move many players keeps
+// one handle on it: spells closed inside such a scope read back as separate calls write them, and
+// the file is let go when the scope ends (a handle still held would write a later spell into the
+// removed file). No file is offered once the store is gone.
+TEST_F(CareerTest, TheHandedOutHistoryFileTakesAPassesMovesAndIsLetGoAfterIt) {
+  const int8_t saved_real_players = use_real_players;
+  use_real_players = 0;  // the small world has no past seasons to import
+  ASSERT_TRUE(player_stats_create(nullptr));
+  use_real_players = saved_real_players;
+  PLAYER_STATS& store = *player_stats_data;
+  ASSERT_EQ(staff_career_histories(), &store.history_file());
+  STAFF* movers[] = {&player(1, 0), &player(2, 0), &player(3, 1)};
+  {
+    const FILE_LLIST::KEEP_OPEN pass(staff_career_histories());
+    for (STAFF* p : movers) {
+      market_services.close_club_spell(p, 250, false, false, world_.club(2).id, false);
+      p->club = &world_.club(2);
+      market_services.close_club_spell(p, -1, false, true, world_.club(3).id, false);
+      p->club = &world_.club(3);
+    }
+  }
+  for (STAFF* p : movers) EXPECT_EQ(store.get_history(p).size(), 3u * STAT_SCOPES) << p->id;
+  ASSERT_EQ(std::remove(store.history_file().path()), 0);
+  STAFF& later = player(4, 0);
+  market_services.close_club_spell(&later, 100, false, false, world_.club(2).id, false);
+  EXPECT_EQ(store.get_history(&later).size(), 2u * STAT_SCOPES) << "written into a file of its own";
+  player_stats_free();
+  EXPECT_EQ(staff_career_histories(), nullptr);
 }
 
 }  // namespace
