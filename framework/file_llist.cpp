@@ -159,11 +159,15 @@ int32_t offset_from_bytes(const uint8_t bytes[4]) {
                               static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-// The chain file while one call that adds records has it open.
+// The chain file while one call that adds records has it open. Every read and write names its
+// offset, so no seek is made: reads come from the block read last where they fall in it, and
+// writes that follow one another, or fall inside those not yet written, go out as one positioned
+// write when a write elsewhere comes, and at the latest when the call ends. Reads see every write.
 class CHAIN_FILE final : public CHAIN_SHAPE {
  public:
-  CHAIN_FILE(const char* path, const char* mode, int32_t record_size)
-      : CHAIN_SHAPE(record_size), file_(std::fopen(path, mode)) {
+  // `create` makes a missing file (a new chain's call); else the file must exist.
+  CHAIN_FILE(const char* path, bool create, int32_t record_size)
+      : CHAIN_SHAPE(record_size), file_(create ? platform::open_for_update(path) : std::fopen(path, "r+b")) {
     find_length();
   }
   // The handle a scope keeps; a call that does not reach close() gives it up.
@@ -172,41 +176,37 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   }
   ~CHAIN_FILE() {
     if (!file_) return;
+    write_pending();
     std::fclose(file_);
     if (kept_) kept_->file = nullptr;
   }
 
   bool is_open() const { return file_ && length_ >= 0; }
-  bool read_record(void* record) {
-    return std::fread(record, 1, static_cast<size_t>(record_size_), file_) ==
-           static_cast<size_t>(record_size_);
-  }
+  bool read_record(void* record) { return read(record, static_cast<size_t>(record_size_)); }
   bool read_offset(int32_t& value) {
     uint8_t bytes[4];
-    if (std::fread(bytes, 1, 4, file_) != 4) return false;
+    if (!read(bytes, 4)) return false;
     value = offset_from_bytes(bytes);
     return true;
   }
-  bool write_record(const void* record) {
-    return std::fwrite(record, 1, static_cast<size_t>(record_size_), file_) ==
-           static_cast<size_t>(record_size_);
-  }
+  bool write_record(const void* record) { return write(record, static_cast<size_t>(record_size_)); }
   bool write_offset(int64_t value) {
     auto bits = static_cast<uint32_t>(static_cast<int32_t>(value));
     uint8_t bytes[4] = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
                         static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
-    return std::fwrite(bytes, 1, 4, file_) == 4;
+    return write(bytes, 4);
   }
   // Moves to where a new node goes: the end of the file, which is first padded with zero bytes
   // to a node boundary when the file was cut inside a node, so that the new node can be read.
-  // False when that fails or the node's offset would not fit 32 bits.
+  // False when the node's offset would not fit 32 bits.
   bool seek_end(int64_t& offset) {
     const int64_t cut = length_ % node_bytes();
     const int64_t start = cut == 0 ? length_ : length_ + node_bytes() - cut;
-    if (start + node_bytes() > INT32_MAX || !seek(length_)) return false;
-    for (int64_t at = length_; at < start; ++at) {
-      if (std::fputc(0, file_) == EOF) return false;
-    }
+    if (start + node_bytes() > INT32_MAX) return false;
+    at_ = length_;
+    if (start > length_ && !write(std::vector<uint8_t>(static_cast<size_t>(start - length_), 0).data(),
+                                  static_cast<size_t>(start - length_)))
+      return false;
     length_ = start;
     offset = start;
     return true;
@@ -218,22 +218,95 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   // Writes everything out and closes (a kept handle stays open once written out); false when
   // that fails.
   bool close() {
+    const bool written = write_pending();
     FILE* file = file_;
     file_ = nullptr;
-    bool flushed = std::fflush(file) == 0;
+    bool flushed = std::fflush(file) == 0 && written;
     if (kept_ && flushed) return true;
     if (kept_) kept_->file = nullptr;
     return std::fclose(file) == 0 && flushed;
   }
 
  private:
-  bool seek(int64_t offset) override { return std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0; }
+  static constexpr int64_t BLOCK = 4096;
+
+  bool seek(int64_t offset) override {
+    at_ = offset;
+    return true;
+  }
   void find_length() {
     if (file_) length_ = platform::open_file_length(file_);
+  }
+  int64_t pending_end() const { return pending_at_ + static_cast<int64_t>(pending_.size()); }
+
+  bool read(void* out, size_t size) {
+    const int64_t end = at_ + static_cast<int64_t>(size);
+    if (!pending_.empty() && at_ < pending_end() && end > pending_at_) {
+      // Bytes not written yet are read where they wait.
+      if (at_ >= pending_at_ && end <= pending_end()) {
+        std::memcpy(out, pending_.data() + (at_ - pending_at_), size);
+        at_ = end;
+        return true;
+      }
+      if (!write_pending()) return false;
+    }
+    if (at_ < window_at_ || end > window_at_ + static_cast<int64_t>(window_.size())) {
+      if (at_ < 0 || !load_window(at_, end)) return false;
+      if (end > window_at_ + static_cast<int64_t>(window_.size())) return false;
+    }
+    std::memcpy(out, window_.data() + (at_ - window_at_), size);
+    at_ = end;
+    return true;
+  }
+  // The whole blocks holding bytes `from` to `to` read in, with the bytes waiting to be written
+  // laid over them.
+  bool load_window(int64_t from, int64_t to) {
+    window_at_ = from / BLOCK * BLOCK;
+    window_.resize(static_cast<size_t>((to + BLOCK - 1) / BLOCK * BLOCK - window_at_));
+    const int64_t got = platform::read_at(file_, window_at_, window_.data(), window_.size());
+    window_.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    if (got < 0) return false;
+    overlay(window_, window_at_, pending_.data(), pending_at_, pending_.size());
+    return true;
+  }
+  bool write(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    overlay(window_, window_at_, bytes, at_, size);
+    const int64_t end = at_ + static_cast<int64_t>(size);
+    if (!pending_.empty() && at_ >= pending_at_ && at_ <= pending_end()) {
+      // Inside the waiting bytes or right after them.
+      if (end > pending_end()) pending_.resize(static_cast<size_t>(end - pending_at_));
+      std::memcpy(pending_.data() + (at_ - pending_at_), bytes, size);
+    } else {
+      if (!write_pending()) return false;
+      pending_at_ = at_;
+      pending_.assign(bytes, bytes + size);
+    }
+    at_ = end;
+    return true;
+  }
+  bool write_pending() {
+    if (pending_.empty()) return true;
+    const bool written = platform::write_at(file_, pending_at_, pending_.data(), pending_.size());
+    pending_.clear();
+    return written;
+  }
+  // Copies the bytes of `data` (at `offset` of the file) that fall inside `bytes` (at `at`).
+  static void overlay(std::vector<uint8_t>& bytes, int64_t at, const uint8_t* data, int64_t offset, size_t size) {
+    const int64_t from = std::max(at, offset);
+    const int64_t to = std::min(at + static_cast<int64_t>(bytes.size()), offset + static_cast<int64_t>(size));
+    if (from < to) std::memcpy(bytes.data() + (from - at), data + (from - offset), static_cast<size_t>(to - from));
   }
 
   FILE* file_;
   KEPT_FILE* kept_ = nullptr;
+  int64_t at_ = 0;
+  // The bytes read last (whole blocks from window_at_, fewer at the end of the file) and those
+  // waiting to be written (from pending_at_).
+  std::vector<uint8_t> window_;
+  int64_t window_at_ = 0;
+  std::vector<uint8_t> pending_;
+  int64_t pending_at_ = 0;
 };
 
 // The chain file while get_nodes reads it: each read at its offset, so a node costs no seek, and
@@ -269,12 +342,13 @@ class CHAIN_READER final : public CHAIN_SHAPE {
 };
 
 // The file for a call that adds records: the scope's handle while one keeps the file (opened for
-// update at its first use, once the file exists), else the file opened in `mode` for this call.
-CHAIN_FILE file_for_adding(const FILE_LLIST& list, const char* mode) {
+// update at its first use, once the file exists), else the file opened for this call (made when
+// `create` is set and it is missing).
+CHAIN_FILE file_for_adding(const FILE_LLIST& list, bool create) {
   KEPT_FILE* kept = kept_of(&list);
   if (kept && !kept->file) kept->file = std::fopen(list.path(), "r+b");
   if (kept && kept->file) return CHAIN_FILE(*kept, list.record_size());
-  return CHAIN_FILE(list.path(), mode, list.record_size());
+  return CHAIN_FILE(list.path(), create, list.record_size());
 }
 
 
@@ -402,8 +476,8 @@ FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : record_size_(rec
 FILE_LLIST::~FILE_LLIST() { delete[] path_; }
 
 int64_t FILE_LLIST::length() const {
-  CHAIN_FILE file(path_, "rb", record_size_);
-  return file.is_open() ? file.length() : 0;
+  const int64_t size = platform::file_size(path_);
+  return size > 0 ? size : 0;
 }
 
 bool FILE_LLIST::ends_fit(int32_t first, int32_t last, int64_t length) const {
@@ -438,7 +512,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
   if (!first || !last || !record || record_size_ < 1 || record_size_ > 32767) return 0;
   const ADD_STEPS& steps = single_steps;
   if (*first == -1 && *last == -1) {
-    CHAIN_FILE file = file_for_adding(*this, "ab");
+    CHAIN_FILE file = file_for_adding(*this, true);
     if (!file.is_open()) return show_failure(steps.open_append);
     int64_t node = 0;
     if (!file.seek_end(node) || !file.write_record(record)) {
@@ -449,7 +523,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
     *first = *last = static_cast<int32_t>(node);
     return 1;
   }
-  CHAIN_FILE file = file_for_adding(*this, "r+b");
+  CHAIN_FILE file = file_for_adding(*this, false);
   CHAIN_WRITER writer(file, steps);
   if (*last == -1) {
     if (!file.is_open()) return show_failure(steps.open_emptied);
@@ -474,7 +548,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
   std::vector<uint8_t> scratch(static_cast<size_t>(record_size_));
   if (*first == -1 && *last == -1) {
     // A new chain: the records go one after another at the end of the file.
-    CHAIN_FILE file = file_for_adding(*this, "ab");
+    CHAIN_FILE file = file_for_adding(*this, true);
     if (!file.is_open()) return show_failure(steps.open_append);
     int64_t start = 0;
     if (!file.seek_end(start)) return show_failure(steps.new_record);
@@ -498,7 +572,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
   // every record is written (so a failure leaves it in the list). The rest follow as after a last
   // node.
   const bool emptied = *last == -1;
-  CHAIN_FILE file = file_for_adding(*this, "r+b");
+  CHAIN_FILE file = file_for_adding(*this, false);
   if (!file.is_open()) return show_failure(emptied ? steps.open_emptied : steps.open_last);
   CHAIN_WRITER writer(file, steps);
   int64_t new_last = *last;

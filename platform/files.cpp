@@ -96,6 +96,32 @@ bool write_at(std::FILE* file, int64_t offset, const void* data, size_t size) {
   return true;
 }
 
+int64_t read_at(std::FILE* file, int64_t offset, void* out, size_t size) {
+  if (!file || offset < 0 || std::fflush(file) != 0) return -1;
+  const int descriptor = fileno(file);
+  auto* bytes = static_cast<char*>(out);
+  int64_t done = 0;
+  while (size > 0) {
+    const ssize_t got = pread(descriptor, bytes, size, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    bytes += got;
+    size -= static_cast<size_t>(got);
+    offset += got;
+    done += got;
+  }
+  return done;
+}
+
+std::FILE* open_for_update(const char* path) {
+  const int descriptor = path ? open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666) : -1;
+  if (descriptor < 0) return nullptr;
+  std::FILE* file = fdopen(descriptor, "r+b");
+  if (!file) close(descriptor);
+  return file;
+}
+
 bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 
 bool make_folders(const std::string& path) {

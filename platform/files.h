@@ -36,6 +36,15 @@ int64_t open_file_length(std::FILE* file);
 // buffer is dropped (a flush), so it reads what was written; its position stays where it was. False
 // on failure (a stream not open for writing among them).
 bool write_at(std::FILE* file, int64_t offset, const void* data, size_t size);
+// Reads up to `size` bytes from an offset of an open file with positioned reads, in place of a
+// seek and a read. The stream's pending writes go out first (a flush), so it reads what was
+// written; its position stays where it was. The number of bytes read (fewer only at the end of the
+// file), or -1 on failure (a stream not open for reading among them).
+int64_t read_at(std::FILE* file, int64_t offset, void* out, size_t size);
+// Opens a file for reading and writing at any offset: an existing file is kept as it is (unlike
+// "w+b") and every write lands where it says (unlike "a+b"); a missing one is made empty. Null on
+// failure.
+std::FILE* open_for_update(const char* path);
 bool make_folder(const std::string& path);
 // Makes the folder and every missing parent; true when it exists afterwards.
 bool make_folders(const std::string& path);

@@ -1,9 +1,11 @@
 // The platform layer: the lock file against another process, settings, Windows-1252 round trips,
-// wildcards and case lookup, folder removal that never follows a link, and reads at offsets.
+// wildcards and case lookup, folder removal that never follows a link, reads and writes at offsets,
+// and a file opened for update.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/files.h"
@@ -243,6 +245,53 @@ TEST(Files, PositionedWritesLandAtTheirOffsetsWhateverTheStreamHolds) {
   EXPECT_FALSE(platform::write_at(reading, -1, "z", 1));
   std::fclose(reading);
   EXPECT_FALSE(platform::write_at(nullptr, 0, "z", 1));
+}
+
+// Positioned reads give the file's bytes with its pending writes, fewer at its end and none past it,
+// and leave the stream's position; a file opened for update is made when missing, kept whole when
+// it exists, and takes each write at its offset, not at its end.
+TEST(Files, PositionedReadsSeePendingWritesAndAnUpdateFileWritesWhereItSays) {
+  test::TempFolder folder;
+  const std::string path = folder.file("chains.tmp");
+  EXPECT_EQ(platform::open_for_update(folder.file("missing/x.tmp").c_str()), nullptr);
+  std::FILE* made = platform::open_for_update(path.c_str());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(platform::open_file_length(made), 0) << "made empty";
+  std::fclose(made);
+  std::string expected(5000, 'x');
+  test::write_file(path, expected);
+  std::FILE* file = platform::open_for_update(path.c_str());
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(platform::write_at(file, 10, "written", 7));
+  expected.replace(10, 7, "written");
+  ASSERT_EQ(std::fseek(file, 4090, SEEK_SET), 0);
+  ASSERT_EQ(std::fwrite("pending", 1, 7, file), 7u);  // still in the stream's buffer
+  expected.replace(4090, 7, "pending");
+  const long at = std::ftell(file);
+  struct READ {
+    int64_t offset;
+    size_t size;
+    int64_t got;
+  };
+  // Inside the first block, over the pending bytes, across the end, at the end, past it.
+  const READ reads[] = {{8, 12, 12}, {4088, 12, 12}, {4990, 20, 10}, {5000, 4, 0}, {6000, 4, 0}};
+  for (const READ& r : reads) {
+    std::string got(r.size, '?');
+    EXPECT_EQ(platform::read_at(file, r.offset, got.data(), r.size), r.got) << r.offset;
+    EXPECT_EQ(got.substr(0, static_cast<size_t>(r.got)),
+              expected.substr(std::min(static_cast<size_t>(r.offset), expected.size()), static_cast<size_t>(r.got)))
+        << r.offset;
+  }
+  EXPECT_EQ(std::ftell(file), at);
+  char byte = 0;
+  EXPECT_EQ(platform::read_at(file, -1, &byte, 1), -1);
+  std::fclose(file);
+  EXPECT_EQ(test::read_file(path), expected);
+  std::FILE* writing = std::fopen(path.c_str(), "ab");
+  ASSERT_NE(writing, nullptr);
+  EXPECT_EQ(platform::read_at(writing, 0, &byte, 1), -1) << "a stream open for writing only";
+  std::fclose(writing);
+  EXPECT_EQ(platform::read_at(nullptr, 0, &byte, 1), -1);
 }
 
 }  // namespace
