@@ -9,6 +9,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 #include "code/database/people_names.h"
 #include "code/match/match_eng.h"
@@ -143,6 +144,17 @@ void check_twice(const STAFF* const* squad, int size) {
       if (squad[i] && squad[i] == squad[j]) ERROR_REPORT();
 }
 
+// Each person's three name entries, read once as he is placed, each a miss of its own: fetched
+// before the captain's pick so that they have arrived by then. Inline: a call made of prefetches
+// and plain loads alone would be taken for one without effects and left out.
+[[gnu::always_inline]] inline void prefetch_names(STAFF* const* squad, int size) {
+  for (int i = 0; i < size; ++i) {
+    if (!squad[i]) continue;
+    for (const NAME_ENTRY* name : {squad[i]->first_name, squad[i]->second_name, squad[i]->common_name})
+      if (name) __builtin_prefetch(&name->id);
+  }
+}
+
 }  // namespace
 
 int32_t MATCH_MANAGER::squad_options(int32_t base) {
@@ -231,6 +243,7 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
     squad[i] = pick.kept[i] && tactics_data ? tactics_data->get_squad_player(club, i, reserve_side)
                                             : result[next++];
   }
+  prefetch_names(squad, size);
   check_twice(squad, size);
   enforce_squad_rule(*this, squad, pick.candidates, pick.count, options);
   STAFF* match_captain = pick_captain(squad, FORMATION_SLOTS);
