@@ -3,8 +3,9 @@
 // side, so that the walk passes over the clubs it cuts without reading their records. The
 // reputations are read again when club_reputation_writes() moved, everything when the club order
 // or the club table changed. Each row also keeps a copy of the club's open needs as the shortlists
-// worked them out last (their mask, budget and renewal shares, and the date they hold to), handed
-// in and forgotten by the shortlists, so that the walk reads them in sequence. Beside the rows, the
+// worked them out last (their mask, that of those no prospect's, budget and renewal shares, and
+// the date they hold to), handed in and forgotten by the shortlists, so that the walk reads them
+// in sequence. Beside the rows, the
 // places of the clubs that plan transfers, taken from the shortlists' club states whenever their
 // count of state writes moved, so that the walk passes over the other clubs without a look.
 #pragma once
@@ -22,6 +23,7 @@ struct KEPT_NEEDS {
   DATE until;         // they hold while the date is not past this
   int32_t budget = 0;       // the largest budget among them
   uint8_t shares = 0x0F;    // a bit for each renewal share none of them stays under
+  uint64_t adult_mask = 0;  // need_position_bit of each that is no prospect's (ROLE_PROSPECT)
 };
 
 struct INTEREST_WALK_ROW {

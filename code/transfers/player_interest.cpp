@@ -41,6 +41,7 @@ constexpr int UNFORCED_REPUTATION = 5500;
 constexpr int32_t LISTED_MARGIN = 1500000;
 constexpr double WANTED = 3.15;
 constexpr double OFFERED_WANTED = 2.75;
+constexpr int PROSPECT_AGE = 24;  // a prospect's need passes over anyone older
 
 int current_reputation(const STAFF* p) { return p && p->player ? p->player->current_reputation : 0; }
 
@@ -59,11 +60,13 @@ bool own_or_home(const STAFF* p, const CLUB* c) {
   return c->nation == p->nation || (p->club && p->club->nation == c->nation);
 }
 
-// 6. Whether the entry is passed over on its own fields (nothing worked out, nothing drawn).
+// 6. Whether the entry is passed over on its own fields and his age (nothing worked out, nothing
+// drawn).
 bool plainly_passed_over(const LOOK& l, const SHORTLIST_ENTRY& e) {
   if (e.loan() || !e.is_player() || e.offer >= 0) return true;
   if ((!l.offered && e.positions == 0) || (e.positions & ~l.positions) != 0) return true;
   if (e.target == e.holder && e.target != -1) return true;
+  if (e.role() == ROLE_PROSPECT && l.person->age > PROSPECT_AGE) return true;
   return !(e.retry_date < current_date);
 }
 
@@ -75,13 +78,12 @@ bool beyond_entry_budget(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CO
          !(k && planning::human_run(k) && p->value - LISTED_MARGIN < e.budget && staff_transfer_listed_by_club(p, k));
 }
 
-// 6 (the rest). The price against the budget, a prospect's age and standing, the permit.
+// 6 (the rest). The price against the budget, a prospect's standing, the permit.
 bool passed_over(const LOOK& l, const SHORTLIST_ENTRY& e, const STAFF_CONTRACT* main, int v, const CLUB* k) {
   const STAFF* p = l.person;
   const CLUB* c = l.club;
   if (beyond_entry_budget(l, e, main, v, k)) return true;
-  if (e.role() == 5) {
-    if (p->age > 24) return true;
+  if (e.role() == ROLE_PROSPECT) {
     if (l.offered) {
       if (!own_or_home(p, c) &&
           !(current_reputation(p) > 4999 && staff_reputation_seen_by(p, c->manager, false) >= utils_random(1000) + 500))
@@ -472,9 +474,9 @@ const KEPT_NEEDS& SHORTLIST_MANAGER::walked_needs(const INTEREST_WALK_ROW& row) 
   if (kept && !interest_check_mode()) return row.needs;
   const KEPT_NEEDS copy = row.needs;
   const OPEN_NEEDS* n = open_needs_of(row.id);
-  walked_ = n ? KEPT_NEEDS{n->mask, n->until, n->budget, n->shares} : KEPT_NEEDS{0, {}, 0, 0};
+  walked_ = n ? kept_needs(*n, entries_of(row.id)) : KEPT_NEEDS{0, {}, 0, 0, 0};
   if (kept && (copy.mask != walked_.mask || copy.budget != walked_.budget || copy.shares != walked_.shares ||
-               copy.until != walked_.until))
+               copy.until != walked_.until || copy.adult_mask != walked_.adult_mask))
     interest_check_failed("the open needs kept in the interest walk differ from the shortlists' open needs");
   return walked_;
 }
@@ -502,6 +504,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   // Clubs that neither target him nor have a need his positions cover answer 0 without a draw:
   // they are passed over at once; the move check's part that asks no club runs once here.
   const uint64_t covered = covered_needs(p);
+  const bool too_old = person->age > PROSPECT_AGE;
   std::vector<TARGET_PAIR> targeting;
   get_person_targets(person, targeting);
   TRANSFER_MANAGER* market = current_transfer_manager;
@@ -534,13 +537,21 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
                          std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
     const KEPT_NEEDS& needs = walked_needs(row);
     if (!targets && (needs.mask & covered) == 0) continue;
+    // Every need his positions cover is a prospect's, and he is too old for one: a checking run
+    // weighs the club all the same and ends unless that takes nothing and draws nothing.
+    const bool prospects_only = !targets && too_old && (needs.adult_mask & covered) == 0;
+    if (prospects_only && !interest_check_mode()) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || row.national_side) continue;
     if (!targets && call.beyond_budget(person, c, row, needs.budget, needs.shares)) {
       if (interest_check_mode()) check_beyond_budget(person, c, p, &call);
       continue;
     }
-    if (consider_player(person, c, p, &call) == 1) {
+    const DRAW_PLACE at_weighing;
+    const int took = consider_player(person, c, p, &call);
+    if (prospects_only && (took != 0 || at_weighing.moved()))
+      interest_check_failed("a club whose needs for him are all a prospect's took him or drew");
+    if (took == 1) {
       ++i;
       ++taken;
     }

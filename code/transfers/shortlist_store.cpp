@@ -264,9 +264,22 @@ const SHORTLIST_MANAGER::OPEN_NEEDS* SHORTLIST_MANAGER::open_needs_of(int32_t cl
   const size_t c = static_cast<size_t>(club);
   OPEN_NEEDS& n = open_needs_[c];
   if (!n.stale && !(n.until < current_date)) return &n;
-  n = work_out_open_needs(states_[c].has_entries ? &entries_[c * SHORTLIST_ENTRIES] : nullptr);
-  walk_.keep_needs(club, KEPT_NEEDS{n.mask, n.until, n.budget, n.shares});
+  const SHORTLIST_ENTRY* entries = entries_of(club);
+  n = work_out_open_needs(entries);
+  walk_.keep_needs(club, kept_needs(n, entries));
   return &n;
+}
+
+const SHORTLIST_ENTRY* SHORTLIST_MANAGER::entries_of(int32_t club) const {
+  if (club < 0 || static_cast<size_t>(club) >= states_.size() || !states_[static_cast<size_t>(club)].has_entries) return nullptr;
+  return &entries_[static_cast<size_t>(club) * SHORTLIST_ENTRIES];
+}
+
+KEPT_NEEDS SHORTLIST_MANAGER::kept_needs(const OPEN_NEEDS& n, const SHORTLIST_ENTRY* e) {
+  KEPT_NEEDS kept{n.mask, n.until, n.budget, n.shares, 0};
+  for (int i = 0; e && i < n.count; ++i)
+    if (e[n.places[i]].role() != ROLE_PROSPECT) kept.adult_mask |= need_position_bit(e[n.places[i]].positions);
+  return kept;
 }
 
 const uint8_t* SHORTLIST_MANAGER::open_entries(int32_t club, int* count) {

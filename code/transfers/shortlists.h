@@ -37,6 +37,7 @@ constexpr int CANDIDATE_KINDS = 16;
 constexpr int CANDIDATE_STAFF_KIND = 15;
 constexpr int ROLE_UNSET = 15;
 constexpr int ROLE_NOT_NEEDED = 7;
+constexpr int ROLE_PROSPECT = 5;  // a need's role for a young player to bring on
 
 // One need of a club (37 bytes on disk).
 struct SHORTLIST_ENTRY {
@@ -430,6 +431,10 @@ class SHORTLIST_MANAGER {
   const OPEN_NEEDS* open_needs_of(int32_t club);
   // Worked out from the club's entries (null: none) as they stand today.
   static OPEN_NEEDS work_out_open_needs(const SHORTLIST_ENTRY* entries);
+  // What the interest walk keeps of them, the club's entries (null: none) read for their roles.
+  static KEPT_NEEDS kept_needs(const OPEN_NEEDS& needs, const SHORTLIST_ENTRY* entries);
+  // The entries of the club (by id) for a look that changes none of them; null without entries.
+  const SHORTLIST_ENTRY* entries_of(int32_t club) const;
   // The club's entries were handed out for change: its open needs are worked out again when next
   // asked for, and the interest walk forgets its copy.
   void mark_needs_stale(int32_t club);

@@ -3,7 +3,8 @@
 // a full squad still filling staff posts, a shut window, the loans planned by month and contract,
 // the budget raised while a club looks at an available player, an entry passed over whatever its
 // fees, and the interest walk weighing a need opened since its last look and a club that took to
-// planning since, and passing over a club a human manager runs.
+// planning since, passing over a club a human manager runs, and a prospect's need passing over
+// an older player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -394,6 +395,20 @@ class InterestTest : public ClubBidsTest {
     return r;
   }
 
+  // Every club but the bidder stops planning, so that a walk's count tells whether the bidder
+  // took the person.
+  void only_bidder_plans() {
+    for (int32_t c = 0; c < db_club_count; ++c)
+      if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  }
+
+  // A coach who is no human manager: a weighed need placed on him clears him (he is no player).
+  static const STAFF* computer_coach() {
+    for (int32_t id = 0; id < db_staff_count; ++id)
+      if (!db_staff[id].player && db_staff[id].non_player && !staff_is_human_manager(&db_staff[id])) return &db_staff[id];
+    return nullptr;
+  }
+
   // A player of another computer club the bidder takes for its need of the required rating, one
   // whom it cannot have without his asking price.
   STAFF* takeable(int32_t required) {
@@ -496,8 +511,7 @@ TEST_F(InterestTest, TheWalkWeighsANeedOpenedSinceItsLastLook) {
   ASSERT_NE(bidder_, nullptr);
   STAFF* p = takeable(3000);
   ASSERT_NE(p, nullptr);
-  for (int32_t c = 0; c < db_club_count; ++c)
-    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  only_bidder_plans();
   const DATE today = current_date;
   // The bidder's need 0 for him open from `retry` on, every other need closed.
   const auto open_from = [&](DATE retry) {
@@ -531,8 +545,7 @@ TEST_F(InterestTest, TheWalkWeighsAClubThatTookToPlanningSinceItsLastLook) {
   ASSERT_NE(bidder_, nullptr);
   STAFF* p = takeable(3000);
   ASSERT_NE(p, nullptr);
-  for (int32_t c = 0; c < db_club_count; ++c)
-    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  only_bidder_plans();
   SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
   for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
   need(0, 11, p, 100);
@@ -574,12 +587,9 @@ TEST_F(InterestTest, TheWalkPassesOverAClubAHumanManagerRuns) {
   ASSERT_NE(bidder_, nullptr);
   STAFF* p = takeable(3000);
   ASSERT_NE(p, nullptr);
-  const STAFF* coach = nullptr;
-  for (int32_t id = 0; id < db_staff_count && !coach; ++id)
-    if (!db_staff[id].player && db_staff[id].non_player && !staff_is_human_manager(&db_staff[id])) coach = &db_staff[id];
+  const STAFF* coach = computer_coach();
   ASSERT_NE(coach, nullptr);
-  for (int32_t c = 0; c < db_club_count; ++c)
-    if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
+  only_bidder_plans();
   STAFF* const own = bidder_->manager;
   ASSERT_NE(own, nullptr);
   ASSERT_FALSE(staff_is_human_manager(own));
@@ -607,6 +617,57 @@ TEST_F(InterestTest, TheWalkPassesOverAClubAHumanManagerRuns) {
     if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
   }
   bidder_->manager = own;
+}
+
+// A prospect's need passes over a player older than 24, and the walk passes over a club whose every
+// need his positions cover is a prospect's when he is. A weighed need tells itself by its target:
+// a coach there (no player) is cleared from it. The cases run in turn, each setting the needs
+// through the entries handed out for change, so that each walk reads the needs the one before kept.
+TEST_F(InterestTest, AProspectsNeedPassesOverAPlayerOlderThan24) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  const STAFF* coach = computer_coach();
+  ASSERT_NE(coach, nullptr);
+  NATION* const nation = p->nation;
+  p->nation = bidder_->nation;  // a prospect of the club's own nation is looked at without a draw
+  only_bidder_plans();
+  const uint8_t age = p->age;
+  struct AGE_CASE {
+    const char* what;
+    int roles[2];  // of needs 0 and 1 (0: no need)
+    uint8_t age;
+    bool weighed[2];
+  };
+  const AGE_CASE cases[] = {
+      {"a prospect's need, 25", {ROLE_PROSPECT, 0}, 25, {false, false}},
+      {"another need, 25", {3, 0}, 25, {true, false}},
+      {"a prospect's need, 24", {ROLE_PROSPECT, 0}, 24, {true, false}},
+      {"a prospect's need, 25 again", {ROLE_PROSPECT, 0}, 25, {false, false}},
+      {"a prospect's need and another, 25", {ROLE_PROSPECT, 3}, 25, {false, true}},
+  };
+  for (const AGE_CASE& c : cases) {
+    clear_needs();
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    for (int i = 0; i < 2; ++i) {
+      if (c.roles[i] == 0) continue;
+      need(i, 11, p, 100);
+      e[i].target = coach->id;
+      e[i].required_rating = 3000;
+      e[i].retry_date = current_date.subtract_days(30);
+      e[i].set_role(c.roles[i]);
+    }
+    p->age = c.age;
+    lists_->count_interested_clubs(p, true);
+    for (int i = 0; i < 2; ++i) {
+      if (c.roles[i] == 0) continue;
+      EXPECT_EQ(lists_->club_entries(bidder_)[i].target != coach->id, c.weighed[i]) << c.what << ", need " << i;
+    }
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+  }
+  p->age = age;
+  p->nation = nation;
 }
 
 }  // namespace
