@@ -31,7 +31,9 @@ bool wide(POSITION_FLAGS p) { return (p & (POSITION_LEFT | POSITION_RIGHT)) != 0
 
 // The line value of position p for a player who can play `can`. A second position rates its
 // midfield line the same on every side.
-int32_t line_value(const PLAYER& pl, POSITION_FLAGS p, POSITION_FLAGS can, bool second) {
+// Inlined: the suitability asks for up to two lines and two sides of every slot.
+[[gnu::always_inline]] inline int32_t line_value(const PLAYER& pl, POSITION_FLAGS p, POSITION_FLAGS can,
+                                                bool second) {
   if (p & POSITION_GOALKEEPER) return pl.goalkeeper * pl.goalkeeper - 300;
   if (can & POSITION_GOALKEEPER) return -200;
   if (p & POSITION_SWEEPER) return value_of(pl.sweeper);
@@ -58,7 +60,7 @@ int32_t line_value(const PLAYER& pl, POSITION_FLAGS p, POSITION_FLAGS can, bool 
 }
 
 // The side value: the first side bit found decides.
-int32_t side_value(const PLAYER& pl, POSITION_FLAGS p) {
+[[gnu::always_inline]] inline int32_t side_value(const PLAYER& pl, POSITION_FLAGS p) {
   if (p & 0x1000) return (pl.free_role - 10) * 10;
   if (p & POSITION_LEFT) return (pl.left_side - 10) * 10;
   if (p & POSITION_LEFT_CENTRE) return pl.left_foot + std::max(pl.left_side / 2, int{pl.centre}) * 10 - 120;
@@ -70,8 +72,8 @@ int32_t side_value(const PLAYER& pl, POSITION_FLAGS p) {
   return 100;
 }
 
-int32_t position_and_side(const RATING_INPUT& in, POSITION_FLAGS p, POSITION_FLAGS can, int32_t e,
-                          bool second) {
+[[gnu::always_inline]] inline int32_t position_and_side(const RATING_INPUT& in, POSITION_FLAGS p,
+                                                       POSITION_FLAGS can, int32_t e, bool second) {
   const PLAYER& pl = *in.player;
   int32_t u = e + (in.has(SELECT_NO_POSITION) ? 100 : line_value(pl, p, can, second));
   return u + (in.has(SELECT_NO_SIDE) ? 100 : side_value(pl, p));
