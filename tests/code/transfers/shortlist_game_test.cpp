@@ -77,6 +77,30 @@ TEST_F(ShortlistGameTest, ANewGameFillsEveryComputerClubsNeeds) {
   EXPECT_GT(people, 200);
 }
 
+// A club's look at its squad measures each first-team player against the best of the others at
+// his positions, never against himself: a player ahead of them all gains more than the 20 a player
+// level with the next best gains, at some club of the world.
+TEST_F(ShortlistGameTest, AFirstTeamPlayerAheadOfTheOthersGainsMoreStandingThanOneLevelWithThem) {
+  ASSERT_NE(current_transfer_manager, nullptr);
+  ASSERT_NE(current_contract_manager, nullptr);
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  int most = -1000, clubs = 0;
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    CLUB& club = db_clubs[c];
+    if (!planning_needs(lists, club)) continue;
+    std::vector<std::pair<STAFF_CONTRACT*, int>> before;
+    for (STAFF* person : club.squad) {
+      STAFF_CONTRACT* contract = person ? current_contract_manager->get_contract(person) : nullptr;
+      if (contract && contract->club_id == club.id) before.emplace_back(contract, contract->playing_time);
+    }
+    lists.assess_club(*lists.club_state(&club), &club, false, true);
+    for (const auto& [contract, standing] : before) most = std::max(most, contract->playing_time - standing);
+    ++clubs;
+  }
+  EXPECT_GT(clubs, 20);
+  EXPECT_GT(most, 20);
+}
+
 // Every computer club's player needs searched again with the role, room in the budget and no
 // holder to beat; the targets found.
 std::vector<const STAFF*> search_every_need(int role) {
