@@ -3,9 +3,10 @@
 // the injuries (with every player's daily fitness decay, which the people update asks for player
 // by player) and the bans, the clubs' money and the grounds, the transfer slots, the contract
 // pass, the players' statistics and temporary players (a match day and a day), the languages learnt,
-// the training and the competitions' daily steps by class, the fixtures played and those left to the
-// stand-in's result, the quick and full matches the engine played, peak memory; and the set-up's
-// phases (KZ_BENCH_SETUP_ONLY=1 stops after them, for a profile of the set-up alone).
+// the spells closed by moves, the training and the competitions' daily steps by class, the fixtures
+// played and those left to the stand-in's result, the quick and full matches the engine played,
+// peak memory; and the set-up's phases (KZ_BENCH_SETUP_ONLY=1 stops after them, for a profile of
+// the set-up alone).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -304,6 +305,9 @@ TIMED_SERVICE match_reactions{"match reactions", 0, 0};
 TIMED_SERVICE club_appearances{"club appearances", 0, 0};
 // The end of a group's season closing every spell of its players into their history chains.
 TIMED_SERVICE spells_closed{"statistics' season ends", 0, 0};
+// A moving player's spell closed into his history chain, asked by the transfers and the contracts
+// (inside the lines of the passes that move players).
+TIMED_SERVICE spells_moved{"spells closed by moves", 0, 0};
 // The week counter's daily step and every player's training brought up to date before he plays:
 // over a million calls of well under a microsecond each, below what the processor clock can time,
 // so they are timed with the steady clock (the game runs on one thread), less its own readings.
@@ -402,6 +406,7 @@ void (*game_training_day)(const DATE&) = nullptr;
 int32_t (*game_people_appearances)(const STAFF*, const CLUB*) = nullptr;
 int32_t (*game_match_appearances)(const STAFF*, const CLUB*) = nullptr;
 void (*game_close_spells)(int group) = nullptr;
+void (*game_close_club_spell)(STAFF*, int32_t, bool, bool, int32_t, bool) = nullptr;
 
 void time_services() {
   MATCH_DAY_SERVICES& s = match_day_services;
@@ -417,6 +422,7 @@ void time_services() {
   game_people_appearances = people_services.club_appearances;
   game_match_appearances = match_services.club_appearances;
   game_close_spells = league_services.player_stats_close_season;
+  game_close_club_spell = market_services.close_club_spell;
   measure_cpu_clock_cost();
   measure_steady_clock_cost();
   match_services.update_player_training = [](STAFF* person) { time_training([&] { game_update_training(person); }); };
@@ -449,6 +455,9 @@ void time_services() {
   };
   if (game_close_spells)
     league_services.player_stats_close_season = [](int group) { time_into(spells_closed, [&] { game_close_spells(group); }); };
+  market_services.close_club_spell = [](STAFF* person, int32_t fee, bool exchange, bool free, int32_t to, bool end) {
+    time_into(spells_moved, [&] { game_close_club_spell(person, fee, exchange, free, to, end); });
+  };
 }
 
 // The Evening passes of the clubs' money and of the grounds, each timed the same way.
@@ -831,6 +840,8 @@ int main() {
   std::printf("%s: %.3f ms processor time a day (%lld calls)\n", club_appearances.name,
               days > 0 ? 1000.0 * service_seconds(club_appearances) / days : 0.0,
               static_cast<long long>(club_appearances.calls));
+  std::printf("%s: %.3f ms processor time a day (%lld calls)\n", spells_moved.name,
+              days > 0 ? 1000.0 * service_seconds(spells_moved) / days : 0.0, static_cast<long long>(spells_moved.calls));
   std::printf("%s: %lld in the season, %.3f ms processor time each\n", spells_closed.name,
               static_cast<long long>(spells_closed.calls),
               spells_closed.calls > 0 ? 1000.0 * service_seconds(spells_closed) / static_cast<double>(spells_closed.calls) : 0.0);
