@@ -118,7 +118,8 @@ bool show_failure(const STEP& step) {
 struct KEPT_FILE {
   const FILE_LLIST* list;
   int scopes;
-  std::FILE* file;  // null until a call opens it
+  std::FILE* file;      // null until a call opens it
+  int64_t length = -1;  // the file's length when the last call through the handle ended; -1 before
 };
 std::vector<KEPT_FILE> kept_files;
 
@@ -171,14 +172,16 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     find_length();
   }
   // The handle a scope keeps; a call that does not reach close() gives it up.
+  // Only the handle writes the file while the scope lives, so the length the last call left holds.
   CHAIN_FILE(KEPT_FILE& kept, int32_t record_size) : CHAIN_SHAPE(record_size), file_(kept.file), kept_(&kept) {
-    find_length();
+    if (kept.length >= 0) length_ = kept.length;
+    else find_length();
   }
   ~CHAIN_FILE() {
     if (!file_) return;
     write_pending();
     std::fclose(file_);
-    if (kept_) kept_->file = nullptr;
+    if (kept_) drop_kept();
   }
 
   bool is_open() const { return file_ && length_ >= 0; }
@@ -211,10 +214,6 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     offset = start;
     return true;
   }
-  // A node written at the end makes the file longer.
-  void grew(int64_t end) {
-    if (end > length_) length_ = end;
-  }
   // Writes everything out and closes (a kept handle stays open once written out); false when
   // that fails.
   bool close() {
@@ -222,8 +221,11 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     FILE* file = file_;
     file_ = nullptr;
     bool flushed = std::fflush(file) == 0 && written;
-    if (kept_ && flushed) return true;
-    if (kept_) kept_->file = nullptr;
+    if (kept_ && flushed) {
+      kept_->length = length_;
+      return true;
+    }
+    if (kept_) drop_kept();
     return std::fclose(file) == 0 && flushed;
   }
 
@@ -238,6 +240,10 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     if (file_) length_ = platform::open_file_length(file_);
   }
   int64_t pending_end() const { return pending_at_ + static_cast<int64_t>(pending_.size()); }
+  void drop_kept() {
+    kept_->file = nullptr;
+    kept_->length = -1;
+  }
 
   bool read(void* out, size_t size) {
     const int64_t end = at_ + static_cast<int64_t>(size);
@@ -273,6 +279,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     const auto* bytes = static_cast<const uint8_t*>(data);
     overlay(window_, window_at_, bytes, at_, size);
     const int64_t end = at_ + static_cast<int64_t>(size);
+    length_ = std::max(length_, end);  // a write past the end makes the file longer
     if (!pending_.empty() && at_ >= pending_at_ && at_ <= pending_end()) {
       // Inside the waiting bytes or right after them.
       if (end > pending_end()) pending_.resize(static_cast<size_t>(end - pending_at_));
@@ -397,7 +404,6 @@ class CHAIN_WRITER {
       return show_failure(steps_.append_record);
     }
     if (!file_.write_offset(-1)) return show_failure(steps_.append_offset);
-    file_.grew(node + file_.node_bytes());
     return true;
   }
 

@@ -49,7 +49,7 @@ class FILE_LLIST {
   // in place of opening and closing the file in every call: for a loop that adds many records.
   // Every call still writes out what it wrote before it returns, so the file reads the same at
   // every moment; a call that fails drops the handle, and the next opens the file again. Nothing
-  // may delete or replace the file while a scope lives.
+  // else may delete, replace or write the file while a scope lives: the handle keeps its length.
   class KEEP_OPEN {
    public:
     explicit KEEP_OPEN(const FILE_LLIST* list);

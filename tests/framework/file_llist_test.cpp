@@ -299,8 +299,8 @@ TEST_F(FileLlistTest, FailedWritesLeaveTheChainAsItWas) {
 
 // The same adds with and without a scope that keeps the file open give the same file and chains,
 // and inside the scope every add is in the file at once: a new file made by the first add, singles
-// and lists, an emptied chain reused, two owners, and a damaged chain refused with the next add
-// still written.
+// and lists, a chain started by a list (the file it lengthens is where the next add goes on), an
+// emptied chain reused, owners in turn, and a damaged chain refused with the next add still written.
 TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
   struct RUN {
     std::string image;
@@ -311,7 +311,7 @@ TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
     FILE_LLIST chains(path().c_str(), record_size);
     std::optional<FILE_LLIST::KEEP_OPEN> scope;
     if (keep) scope.emplace(&chains);
-    Chain a, b, damaged{0, 7};
+    Chain a, b, c, damaged{0, 7};
     RUN seen;
     auto step = [&](int added) {
       EXPECT_EQ(added, 1);
@@ -324,6 +324,9 @@ TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
     BYTE_LIST list;
     fill_list(list, {"a-lst0", "a-lst1", "a-lst2"});
     step(chains.add_node(&a.first, &a.last, &list));
+    BYTE_LIST started;
+    fill_list(started, {"c-lst0", "c-lst1"});
+    step(chains.add_node(&c.first, &c.last, &started));
     chains.empty_chain(&a.first, &a.last);
     step(chains.add_node(&a.first, &a.last, "a-new0"));
     step(chains.add_node(&a.first, &a.last, "a-new1"));
