@@ -147,6 +147,16 @@ struct QUICK_PICK_ENTRY {
 // A picker that finds nobody.
 constexpr uint8_t QUICK_NOBODY = 255;
 
+// The players a weighed pick (the tackler, the player caught offside) draws for: the picks' entries
+// with a playing record and no goalkeeper's class, in squad order, with their two weights; the
+// lanes past the count weigh 0.
+struct QUICK_WEIGHED {
+  alignas(16) float tackler[MATCH_SQUAD];
+  alignas(16) float offside[MATCH_SQUAD];
+  uint8_t index[MATCH_SQUAD];
+  uint8_t count;
+};
+
 // A side's score situation (KZ3_MATCH_ENGINE::side_result): goals over both legs when the tie has
 // another leg.
 struct SIDE_RESULT {
@@ -727,7 +737,13 @@ class KZ3_MATCH_ENGINE {
     *count = quick_picks_count[side];
     return quick_picks[side];
   }
-  // Takes them afresh into `quick_picks`.
+  // The side's weighed picks, kept and taken afresh with its entries.
+  const QUICK_WEIGHED& quick_weighed_picks(int side) const {
+    int count = 0;
+    quick_pick_entries(side, &count);
+    return quick_weighed[side];
+  }
+  // Takes them afresh into `quick_picks` and `quick_weighed`.
   void keep_quick_picks(int side) const;
   // The check mode's looks at quick play's kept state: whether the kept values of every player on
   // the pitch (right after the strengths have taken them), and each side's kept picks while they
@@ -915,6 +931,7 @@ class KZ3_MATCH_ENGINE {
   mutable uint8_t quick_picks_count[MATCH_SIDES]{};
   mutable uint8_t quick_picks_taken[MATCH_SIDES]{};  // side taken since the last change of the sides
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable QUICK_WEIGHED quick_weighed[MATCH_SIDES]{};
   // The mean current ability of the side's players on the pitch whose person has a playing record
   // (0 for none), taken with the side's picks.
   mutable float quick_picks_ability[MATCH_SIDES]{};

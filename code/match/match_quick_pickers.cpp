@@ -3,6 +3,8 @@
 // order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
 // that stand until the sides change are kept between calls while play runs.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "code/match/match_eng.h"
@@ -154,6 +156,24 @@ int take_quick_picks(const KZ3_MATCH_ENGINE& e, int side, QUICK_PICK_ENTRY* entr
   return count;
 }
 
+// The entries a weighed pick draws for, with their weights.
+void take_weighed(const QUICK_PICK_ENTRY* entries, int count, QUICK_WEIGHED& weighed) {
+  weighed = QUICK_WEIGHED{};
+  for (int k = 0; k < count; ++k) {
+    const QUICK_PICK_ENTRY& entry = entries[k];
+    if (!entry.has_record || entry.position_class == QUICK_GK) continue;
+    weighed.tackler[weighed.count] = entry.tackler;
+    weighed.offside[weighed.count] = entry.offside;
+    weighed.index[weighed.count++] = entry.index;
+  }
+}
+
+bool same_weighed(const QUICK_WEIGHED& a, const QUICK_WEIGHED& b) {
+  return a.count == b.count && std::equal(a.index, a.index + a.count, b.index) &&
+         std::equal(std::begin(a.tackler), std::end(a.tackler), b.tackler) &&
+         std::equal(std::begin(a.offside), std::end(a.offside), b.offside);
+}
+
 bool same_entry(const QUICK_PICK_ENTRY& a, const QUICK_PICK_ENTRY& b) {
   return a.index == b.index && a.position_class == b.position_class && a.has_record == b.has_record &&
          a.tackler == b.tackler && a.offside == b.offside && a.scorer == b.scorer &&
@@ -171,6 +191,7 @@ void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
   float ability = 0.0f;
   quick_picks_count[side] = static_cast<uint8_t>(take_quick_picks(*this, side, quick_picks[side], ability));
   quick_picks_ability[side] = ability;
+  take_weighed(quick_picks[side], quick_picks_count[side], quick_weighed[side]);
   quick_picks_taken[side] = places_kept;
 }
 
@@ -184,29 +205,74 @@ bool KZ3_MATCH_ENGINE::kept_quick_picks_hold() const {
     if (count != quick_picks_count[side] || ability != quick_picks_ability[side]) return false;
     for (int k = 0; k < count; ++k)
       if (!same_entry(fresh[k], quick_picks[side][k])) return false;
+    QUICK_WEIGHED weighed;
+    take_weighed(fresh, count, weighed);
+    if (!same_weighed(weighed, quick_weighed[side])) return false;
   }
   return true;
 }
 
 namespace {
 
-// The pick by one draw below 25 a player (at most one a player on the pitch) times his kept weight.
-uint8_t pick_by_weight(KZ3_MATCH_ENGINE& e, int side, float QUICK_PICK_ENTRY::*weight) {
-  uint8_t chosen = QUICK_NOBODY;
-  random_draws(MATCH_SQUAD, true, [&](auto draw) {
-    chosen = pick(e, side, false, [&](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER&) {
-      return static_cast<float>(draw(25)) * (entry.*weight);
-    });
-  });
-  return chosen;
+// The weighed pick: each player drawn for scores one draw below 25 times his weight, and the first
+// with the highest score is taken. The draws are taken four at a time straight from the table when
+// the sequence's next MATCH_SQUAD entries lie before its end, else one by one: the same numbers,
+// in the same order.
+typedef float FOUR_SCORES __attribute__((vector_size(16)));
+typedef uint32_t FOUR_DRAWS __attribute__((vector_size(16)));
+constexpr int WEIGHED_BOUND = 25;
+static_assert(MATCH_SQUAD % 4 == 0);
+
+// The scores of the first `count` players into `scores`; the lanes after them, up to a multiple of
+// four, hold scores of entries not drawn and are not read.
+void weighed_scores(int count, const float* weights, float* scores) {
+  RANDOM_RUN run;
+  if (!random_run_begin(MATCH_SQUAD, run)) {
+    for (int k = 0; k < count; ++k) scores[k] = static_cast<float>(utils_random(WEIGHED_BOUND)) * weights[k];
+    return;
+  }
+  // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
+  // the one the draw takes.
+  const FOUR_DRAWS mixer = FOUR_DRAWS{} + static_cast<uint32_t>(run.mixer);
+  for (int k = 0; k < count; k += 4) {
+    FOUR_DRAWS entries;
+    std::memcpy(&entries, run.next + k, sizeof entries);
+    FOUR_SCORES weight;
+    std::memcpy(&weight, weights + k, sizeof weight);
+    const FOUR_DRAWS drawn = (entries + mixer) % static_cast<uint32_t>(WEIGHED_BOUND);
+    const FOUR_SCORES score = __builtin_convertvector(drawn, FOUR_SCORES) * weight;
+    std::memcpy(scores + k, &score, sizeof score);
+  }
+  run.next += count;
+  random_run_end(run);
+}
+
+uint8_t pick_weighed(const QUICK_WEIGHED& w, const float* weights) {
+  const int count = w.count;
+  if (count == 0) return QUICK_NOBODY;
+  alignas(16) float scores[MATCH_SQUAD];
+  weighed_scores(count, weights, scores);
+  // The choice is taken without a branch on the drawn scores.
+  float best = scores[0];
+  int chosen = 0;
+  for (int k = 1; k < count; ++k) {
+    const bool take = scores[k] > best;
+    best = take ? scores[k] : best;
+    chosen = take ? k : chosen;
+  }
+  return w.index[chosen];
 }
 
 }  // namespace
 
-uint8_t KZ3_MATCH_ENGINE::quick_pick_tackler(int side) { return pick_by_weight(*this, side, &QUICK_PICK_ENTRY::tackler); }
+uint8_t KZ3_MATCH_ENGINE::quick_pick_tackler(int side) {
+  const QUICK_WEIGHED& weighed = quick_weighed_picks(side);
+  return pick_weighed(weighed, weighed.tackler);
+}
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offside_player(int side) {
-  return pick_by_weight(*this, side, &QUICK_PICK_ENTRY::offside);
+  const QUICK_WEIGHED& weighed = quick_weighed_picks(side);
+  return pick_weighed(weighed, weighed.offside);
 }
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offender(int side, int card) {

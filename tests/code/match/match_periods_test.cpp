@@ -11,8 +11,11 @@
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
+#include "code/match/match_quick.h"
 #include "code/match/match_services.h"
 #include "framework/message_box.h"
+#include "framework/random_draw.h"
+#include "framework/random_table.h"
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
 #include "tests/code/match/match_world.h"
@@ -245,6 +248,65 @@ TEST_F(MatchPeriodsTest, PickersTakeTheFirstOfTheHighestAndFindNobodyOffThePitch
   EXPECT_EQ(engine_->quick_pick_scorer(0, false), QUICK_NOBODY);
   player(0, 0).formation_slot = SLOT_SENT_OFF;
   EXPECT_EQ(engine_->quick_pick_offender(0, 4), QUICK_NOBODY);
+}
+
+// The tackler and the player caught offside are the first of the highest weight times a draw below
+// 25, one draw for each outfield player on the pitch in squad order: the same pick and the same
+// draws wherever the sequence stands, in the table's middle as near its end (where it wraps), with
+// a full side and a side short of two.
+TEST_F(MatchPeriodsTest, WeighedPicksTakeTheFirstOfTheHighestDrawnScoreWhereverTheSequenceStands) {
+  for (int slot = 1; slot < 11; ++slot) {
+    player(0, slot).player->tackling = static_cast<int8_t>(2 + (slot * 7) % 19);
+    player(0, slot).player->work_rate = static_cast<int8_t>(1 + (slot * 5) % 20);
+  }
+  const auto plain = [&](float QUICK_PICK_ENTRY::*weight) {
+    int count = 0;
+    const QUICK_PICK_ENTRY* entries = engine_->quick_pick_entries(0, &count);
+    uint8_t chosen = QUICK_NOBODY;
+    float best = 0.0f;
+    for (int k = 0; k < count; ++k) {
+      if (!entries[k].has_record || entries[k].position_class == QUICK_GK) continue;
+      const float score = static_cast<float>(utils_random(25)) * (entries[k].*weight);
+      if (chosen == QUICK_NOBODY || score > best) {
+        chosen = entries[k].index;
+        best = score;
+      }
+    }
+    return chosen;
+  };
+  struct PICKER {
+    uint8_t (KZ3_MATCH_ENGINE::*pick)(int);
+    float QUICK_PICK_ENTRY::*weight;
+  };
+  const PICKER pickers[] = {{&KZ3_MATCH_ENGINE::quick_pick_tackler, &QUICK_PICK_ENTRY::tackler},
+                            {&KZ3_MATCH_ENGINE::quick_pick_offside_player, &QUICK_PICK_ENTRY::offside}};
+  const int32_t cursors[] = {0, 1, 700, 20000, RANDOM_TABLE_SIZE - 40, RANDOM_TABLE_SIZE - 22, RANDOM_TABLE_SIZE - 21,
+                             RANDOM_TABLE_SIZE - 20, RANDOM_TABLE_SIZE - 11, RANDOM_TABLE_SIZE - 4, RANDOM_TABLE_SIZE - 1};
+  std::vector<uint8_t> picked;
+  for (int short_of : {0, 2}) {
+    for (int slot = 9; slot < 9 + short_of; ++slot) player(0, slot).formation_slot = SLOT_SENT_OFF;
+    for (const PICKER& picker : pickers) {
+      for (int32_t cursor : cursors) {
+        for (int seed = 1; seed <= 12; ++seed) {
+          SCOPED_TRACE(testing::Message() << short_of << " " << cursor << " " << seed);
+          utils_seed_random(seed);
+          random_detail::cursor = cursor;
+          const uint8_t expected = plain(picker.weight);
+          const int32_t cursor_after = random_detail::cursor;
+          const int32_t mixer_after = random_detail::mixer;
+          utils_seed_random(seed);
+          random_detail::cursor = cursor;
+          const uint8_t got = (engine_.get()->*picker.pick)(0);
+          EXPECT_EQ(got, expected);
+          EXPECT_EQ(random_detail::cursor, cursor_after);
+          EXPECT_EQ(random_detail::mixer, mixer_after);
+          picked.push_back(got);
+        }
+      }
+    }
+  }
+  std::sort(picked.begin(), picked.end());
+  EXPECT_GE(std::unique(picked.begin(), picked.end()) - picked.begin(), 6);
 }
 
 TEST_F(MatchPeriodsTest, APlayerWithoutAPersonIsLeftOutOfTheStrengthsAndReportedOnce) {

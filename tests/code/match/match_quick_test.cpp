@@ -591,9 +591,10 @@ TEST_F(QuickMatchTest, TheStateKeptBetweenActionsIsWhatAFreshLookGives) {
   EXPECT_EQ(differed, 0);
 }
 
-// Quick play keeps each side's players on the pitch for its pickers and credits between changes of
-// the sides, and each player's values while his attributes' serial stands: after every minute of
-// 60 matches with their dismissals, what is kept is what a fresh look gives.
+// Quick play keeps each side's players on the pitch for its pickers and credits (and those its
+// weighed picks draw for) between changes of the sides, and each player's values while his
+// attributes' serial stands: after every minute of 60 matches with their dismissals, what is kept
+// is what a fresh look gives.
 TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives) {
   static long checked;
   static long differed;
@@ -617,8 +618,14 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
       const float kept_ability = e->quick_picks_ability[side];
       QUICK_PICK_ENTRY kept[MATCH_SQUAD];
       std::copy(e->quick_picks[side], e->quick_picks[side] + kept_count, kept);
+      const QUICK_WEIGHED kept_weighed = e->quick_weighed[side];
       e->keep_quick_picks(side);
       differed += kept_count != e->quick_picks_count[side] || kept_ability != e->quick_picks_ability[side];
+      const QUICK_WEIGHED& weighed = e->quick_weighed[side];
+      differed += kept_weighed.count != weighed.count ||
+                  !std::equal(weighed.index, weighed.index + weighed.count, kept_weighed.index) ||
+                  !std::equal(weighed.tackler, weighed.tackler + weighed.count, kept_weighed.tackler) ||
+                  !std::equal(weighed.offside, weighed.offside + weighed.count, kept_weighed.offside);
       for (int k = 0; k < std::min(kept_count, int{e->quick_picks_count[side]}); ++k) {
         const QUICK_PICK_ENTRY& fresh = e->quick_picks[side][k];
         differed += kept[k].index != fresh.index || kept[k].position_class != fresh.position_class ||
