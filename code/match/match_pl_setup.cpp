@@ -269,14 +269,15 @@ float MATCH_PLAYER::pre_match_motivation(const CLUB* own, const CLUB* opponent,
   int32_t bound = pressure >= 2147483520.0f ? INT32_MAX
                   : pressure <= -2147483520.0f ? INT32_MIN
                                                : static_cast<int32_t>(pressure);
-  int32_t draw = utils_random(bound);
-  if (draw > utils_random(2000000)) {
+  // The wide draws are taken inline (the same numbers as utils_random gives).
+  int32_t draw = utils_random_any(bound);
+  if (draw > utils_random_wide(2000000)) {
     motivation = static_cast<int8_t>(utils_random(10));
-  } else if (draw > utils_random(1000000)) {
+  } else if (draw > utils_random_wide(1000000)) {
     motivation = static_cast<int8_t>(utils_random(5));
   } else if (position_flags == IN_GOAL) {
     motivation = 0;
-  } else if (draw < utils_random(100000)) {
+  } else if (draw < utils_random_wide(100000)) {
     motivation = static_cast<int8_t>(utils_random(-5));
   } else if (draw > utils_random(10000)) {
     motivation = static_cast<int8_t>(utils_random(-10));
