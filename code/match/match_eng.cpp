@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "code/comp/comp_queries.h"
 #include "code/comp/fixture.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_diagnostic.h"
 #include "code/match/match_events.h"
 #include "framework/byte_list.h"
@@ -50,8 +52,21 @@ bool KZ3_MATCH_ENGINE::is_simulated_fixture() const {
   return fixture && fixture->comp_id == SIMULATED_COMP;
 }
 
+bool KZ3_MATCH_ENGINE::fixture_matters(COMP* comp, const CLUB* club) const {
+  if (!matters_kept || matters_comp != comp || matters_club != club) {
+    matters_comp = comp;
+    matters_club = club;
+    matters_answer = comp_fixture_matters(comp, club) ? 1 : 0;
+    matters_kept = 1;
+  } else if (match_check_kept() && (comp_fixture_matters(comp, club) ? 1 : 0) != matters_answer) {
+    match_check_failed("whether the fixture matters");
+  }
+  return matters_answer != 0;
+}
+
 void KZ3_MATCH_ENGINE::reset_match_state() {
   note_lineup_change();
+  matters_kept = 0;
   shootout_state = 0;
   booking_state = 0;
   setup_done = 0;

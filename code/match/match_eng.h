@@ -29,6 +29,7 @@
 
 class MATCH_EVENT_HANDLER;
 struct CLUB;
+class COMP;
 struct PITCH_SNAPSHOT;
 struct BYTE_LIST;
 struct FIXTURE;
@@ -257,6 +258,10 @@ class KZ3_MATCH_ENGINE {
   bool golden_goal_applies() const;
   // A match of the simulated-statistics step (competition id -2).
   bool is_simulated_fixture() const;
+  // Whether the fixture still matters to the club in the competition (comp_fixture_matters): every
+  // player of a side asks it as he is set up, so the answer for the last competition and club
+  // asked is kept until the match state is reset.
+  bool fixture_matters(COMP* comp, const CLUB* club) const;
 
   // The reset of set-up: every member that set-up clears or sets to its starting value (counters,
   // rings, zones, the ball, the offences held, the pass in flight, the players met in play). The
@@ -932,6 +937,11 @@ class KZ3_MATCH_ENGINE {
   mutable uint8_t quick_picks_taken[MATCH_SIDES]{};  // side taken since the last change of the sides
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
   mutable QUICK_WEIGHED quick_weighed[MATCH_SIDES]{};
+  // fixture_matters' last answer, for its competition and club (none while `matters_kept` is 0).
+  mutable const COMP* matters_comp{};
+  mutable const CLUB* matters_club{};
+  mutable uint8_t matters_kept{};
+  mutable uint8_t matters_answer{};
   // The mean current ability of the side's players on the pitch whose person has a playing record
   // (0 for none), taken with the side's picks.
   mutable float quick_picks_ability[MATCH_SIDES]{};

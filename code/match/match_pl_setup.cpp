@@ -254,7 +254,7 @@ float MATCH_PLAYER::pre_match_motivation(const CLUB* own, const CLUB* opponent,
     fixture->comp = known ? &db_club_comps[friendly] : nullptr;
   }
   if (fixture && fixture->comp_id >= 0 &&
-      !comp_fixture_matters(running_comp(fixture->comp_id), own)) {
+      !engine->fixture_matters(running_comp(fixture->comp_id), own)) {
     need = static_cast<int8_t>(need - 10);
   }
   float occasion = std::pow(1.0f + (need - 10) * 0.05f, 6.0f);
