@@ -14,6 +14,7 @@
 #include "code/comp/comp.h"
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
+#include "code/contracts/time_left_divisor.h"
 #include "code/database/attributes.h"
 #include "code/database/club_questions.h"
 #include "code/database/db_people_records.h"
@@ -345,13 +346,14 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
   if (!k) return 0;
   if (person->club && (person->club == club ? terms.permit_free : value_terms(person->club).permit_free)) {
     const DATE end = k->end_date;
-    double days = (end.year - current_date.year) * 365 + end.day - current_date.day;
+    int days = (end.year - current_date.year) * 365 + end.day - current_date.day;
     if (days < 1) return 0;
     if (club == person->club && k->satisfaction > 0) {
       if (k->contract_type() == CONTRACT_FIXED) days += 7 * k->satisfaction + 200;
       else v /= 2;
     }
-    v = days >= 350 ? v / std::clamp(2.5 - days / 700, 1.0, 2.0) : v * days * 0.0014285714;
+    if (days < contract_time_left::FIRST_DAY) v = v * days * 0.0014285714;
+    else if (days < contract_time_left::ONE_FROM) v /= contract_time_left::divisor(days);
   }
   if (v != 0 && terms.portugal) v = portugal_rule(v);
   else if (terms.france) v *= 0.8;

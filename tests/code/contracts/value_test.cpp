@@ -3,10 +3,14 @@
 // between Evenings only while its figures stay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <vector>
 
+#include "code/contracts/time_left_divisor.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/nationality.h"
@@ -68,6 +72,26 @@ TEST_F(ValueTest, MarketModeFollowsTheContract) {
   k->set_clause(CLAUSE_MINIMUM_FEE);
   k->release_fee = 1000;
   EXPECT_EQ(contracts().get_player_value(&player, nullptr, 0, -1, 0), 1000);
+}
+
+// The table of the time-left divisor against the divisor worked out the plain way (days as a
+// double over 700, held between 1 and 2), bit for bit, for every number of days a contract can have
+// left at 350 or more: years and days of a date are 16 bits, and a satisfied player's fixed
+// contract counts up to 7 x 127 + 200 days more.
+TEST(ValueTimeLeftTest, TheTableGivesTheDivisorWorkedOutForEveryDayAContractCanHaveLeft) {
+  constexpr int64_t most = int64_t{65535} * 365 + 65535 + 7 * 127 + 200;
+  static_assert(most < INT32_MAX);
+  int64_t differ = 0, first = -1;
+  for (int days = contract_time_left::FIRST_DAY; days <= most; ++days) {
+    const double plain = std::clamp(2.5 - static_cast<double>(days) / 700, 1.0, 2.0);
+    if (std::bit_cast<uint64_t>(contract_time_left::divisor(days)) != std::bit_cast<uint64_t>(plain)) {
+      ++differ;
+      if (first < 0) first = days;
+    }
+  }
+  EXPECT_EQ(differ, 0) << "first at " << first << " days";
+  EXPECT_EQ(contract_time_left::divisor(contract_time_left::FIRST_DAY), 2.0);
+  EXPECT_EQ(contract_time_left::divisor(contract_time_left::ONE_FROM - 1), 2.5 - 1049.0 / 700);
 }
 
 // After an Evening has kept the manager's view of his player, each figure of that view changed in
