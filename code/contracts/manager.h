@@ -80,7 +80,7 @@ struct VALUE_FIGURES {
   uint8_t known;
   uint8_t spare[6];
 };
-static_assert(sizeof(VALUE_FIGURES) == 56 && offsetof(VALUE_FIGURES, spare) == 50, "VALUE_FIGURES is compared whole");
+static_assert(sizeof(VALUE_FIGURES) == 56 && offsetof(VALUE_FIGURES, spare) == 50, "VALUE_FIGURES keeps its layout");
 
 // A person's main and loan contracts, and the one of them that is with a club (none: null).
 struct CLUB_CONTRACTS {

@@ -194,16 +194,16 @@ VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
   return f;
 }
 
-static_assert(sizeof(VALUE_FIGURES) % sizeof(uint64_t) == 0, "VALUE_FIGURES is compared a word at a time");
-
-// Whether two records of figures are the same, a word at a time (the spare bytes are always zero,
-// as figures_of leaves them).
+// Whether two records of figures are the same (the spare bytes are always zero, as figures_of
+// leaves them). Field by field, each at its own width: the figures just worked out are still on
+// their way to memory, and a wider read across several of their fields would wait for them all.
 bool same_figures(const VALUE_FIGURES& a, const VALUE_FIGURES& b) {
-  uint64_t x[sizeof a / sizeof(uint64_t)], y[sizeof b / sizeof(uint64_t)];
-  std::memcpy(x, &a, sizeof a);
-  std::memcpy(y, &b, sizeof b);
   uint64_t differ = 0;
-  for (size_t i = 0; i < std::size(x); ++i) differ |= x[i] ^ y[i];
+  for (size_t i = 0; i < std::size(a.record); ++i) differ |= a.record[i] ^ b.record[i];
+  differ |= static_cast<uint32_t>(a.judge ^ b.judge) | static_cast<uint32_t>(a.seed ^ b.seed);
+  differ |= static_cast<uint16_t>(a.w ^ b.w) | static_cast<uint16_t>(a.age ^ b.age) | static_cast<uint16_t>(a.level ^ b.level);
+  differ |= static_cast<uint8_t>(a.caps ^ b.caps) | static_cast<uint8_t>(a.eye ^ b.eye) |
+            static_cast<uint8_t>(a.byte_67 ^ b.byte_67) | static_cast<uint8_t>(a.known ^ b.known);
   return differ == 0;
 }
 
