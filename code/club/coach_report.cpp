@@ -117,10 +117,12 @@ void coach_assess_player(const STAFF* coach, const STAFF* player, uint16_t* pres
   const PLAYER& p = *player->player;
   const int age = player->age;
   const double d = std::max(LEAST_CLUB_RATING, club_rating(coach->club, coach));
-  double e = static_cast<double>(rating(player, PRESENT_MODE, coach->club, coach) + utils_random_margin(500, 500));
+  const int32_t now_rating = rating(player, PRESENT_MODE, coach->club, coach);  // it may draw: first
+  double e = static_cast<double>(now_rating + utils_random_margin(500, 500));
   double g = 0;
   if (age <= 23) {
-    g = static_cast<double>(utils_random_margin(500, 500) + rating(player, FUTURE_MODE, coach->club, coach));
+    const int64_t margin = utils_random_margin(500, 500);  // before the rating, which may draw
+    g = static_cast<double>(margin + rating(player, FUTURE_MODE, coach->club, coach));
     if (e < 3250) g = truncated(g * 0.9);
     else if (e < 5000 && age > 19) g = truncated(g * 0.95);
     const int s = p.acceleration + p.pace;
