@@ -75,7 +75,8 @@ void penalty_kick(MATCH_PLAYER& taker, MATCH_PLAYER* keeper, int pressure) {
   taker.set_zone(4, home ? PITCH_ROWS - 2 : 1);
   int kind = PENALTY_KICK;
   int event = 0;
-  const int score = match_services.shot_score(&taker, &kind, &event) - utils_random(pressure);
+  const int shot = match_services.shot_score(&taker, &kind, &event);  // draws, before the pressure
+  const int score = shot - utils_random(pressure);
   match_services.shoot(&taker, PENALTY_KICK, score, event, SHOOTOUT_MODE, 0);
 }
 
