@@ -341,7 +341,11 @@ void fill_key(const CONTEXT& c, int32_t key, SORT_ENTRY& e) {
       e.number = -squad_player_form(p);
       return;
     case SORT_MORALE: e.number = -CONTRACT_MANAGER::get_morale(p); return;
-    case SORT_CONDITION: e.number = injury_state(p) * 100000 - condition_percent(p); return;
+    case SORT_CONDITION: {
+      const int injured = injury_state(p);  // both may bring the injuries up to date: in this order
+      e.number = injured * 100000 - condition_percent(p);
+      return;
+    }
     case SORT_RUNTIME_BYTE: return;  // nothing of the run-time record is kept on screens
     case SORT_FITNESS_LEVEL: e.number = staff_fitness_level(p->id); return;
     case SORT_STATISTIC: e.number = -stat_value_x100(player, r.scope, r.statistic); return;

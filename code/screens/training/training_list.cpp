@@ -93,7 +93,11 @@ int training_screens_compare_morale(const TRAINING_ASSIGNMENT* a, const TRAINING
 
 int training_screens_compare_condition(const TRAINING_ASSIGNMENT* a, const TRAINING_ASSIGNMENT* b) {
   // The injury state decides first (lowest first); a condition is at most 100 per cent.
-  return ordered(a, b, [](STAFF* p) { return staff_injury_state(p) * int64_t{1000} - condition_percent(p); });
+  // Both may bring the injuries up to date: the state is asked first.
+  return ordered(a, b, [](STAFF* p) {
+    const int64_t state = staff_injury_state(p) * int64_t{1000};
+    return state - condition_percent(p);
+  });
 }
 
 TRAINING_COMPARE training_screens_compare_of(int32_t sort_key) {
