@@ -83,7 +83,8 @@ int least_loss(const REPAIR& r, const std::vector<int>& slots, const std::vector
   for (size_t i = 0; i < slots.size(); ++i) {
     if (done[i]) continue;
     int j = slots[i];
-    int64_t loss = int64_t{r.rating(r.pick.squad[j], j)} - r.rating(proposed[i], j);
+    const int64_t held = r.rating(r.pick.squad[j], j);  // a rating may draw: the holder's first
+    int64_t loss = held - r.rating(proposed[i], j);
     if (best < 0 || loss < best_loss) {
       best = static_cast<int>(i);
       best_loss = loss;
