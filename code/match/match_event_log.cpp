@@ -49,10 +49,11 @@ void put_int(uint8_t* p, int32_t value) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-// The head at the start of the file; false when it cannot be read whole.
+// The head at the start of the file; false when it cannot be read whole. The files are read at
+// their offsets (platform::read_at): no seek, and the stream keeps no block to give back.
 bool read_head(std::FILE* file, LOG_HEAD* head) {
   uint8_t bytes[LOG_HEAD_BYTES];
-  if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(bytes, sizeof bytes, 1, file) != 1) return false;
+  if (platform::read_at(file, 0, bytes, sizeof bytes) != LOG_HEAD_BYTES) return false;
   *head = {get_int(bytes), get_int(bytes + 4), get_int(bytes + 8)};
   return true;
 }
@@ -282,9 +283,9 @@ bool MATCH_EVENT_HANDLER::read_event_log(const EVENT_LOG_REF* reference) {
   const long size = file_size(file);
   const int count = ref.count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : ref.count;
   MATCH_EVENT events[MATCH_EVENT_LIST];
+  const long bytes = count * EVENT_BYTES;
   bool read = size >= 0 && static_cast<int64_t>(ref.position) + static_cast<int64_t>(ref.count) * EVENT_BYTES <= size &&
-              std::fseek(file, ref.position, SEEK_SET) == 0 &&
-              std::fread(events, EVENT_BYTES, static_cast<size_t>(count), file) == static_cast<size_t>(count);
+              platform::read_at(file, ref.position, events, static_cast<size_t>(bytes)) == bytes;
   std::fclose(file);
   for (int i = 0; read && i < count; ++i) read = event_sound(events[i]);
   if (!read) return false;

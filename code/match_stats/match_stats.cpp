@@ -228,8 +228,9 @@ int MATCH_STATS::read_match(int32_t slot, MATCH_RECORD* record) const {
     return 0;
   }
   std::FILE* file = std::fopen(matches_path(), "rb");
-  bool read = file && std::fseek(file, static_cast<long>(slot) * MATCH_RECORD_BYTES, SEEK_SET) == 0 &&
-              std::fread(record, MATCH_RECORD_BYTES, 1, file) == 1;
+  // One positioned read: no seek.
+  bool read = file && platform::read_at(file, int64_t{slot} * MATCH_RECORD_BYTES, record, MATCH_RECORD_BYTES) ==
+                          MATCH_RECORD_BYTES;
   if (file) std::fclose(file);
   if (!read) {
     ERROR_REPORT();
