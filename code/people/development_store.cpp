@@ -42,15 +42,19 @@ std::vector<uint32_t> counted_order(const std::vector<uint32_t>& in, const std::
   return out;
 }
 
-// The players' places ordered by current ability, then potential ability, then staff order.
-std::vector<uint32_t> ability_order(const std::vector<PLAYER*>& players) {
-  std::vector<int16_t> current(players.size()), potential(players.size());
-  for (size_t i = 0; i < players.size(); ++i) {
-    current[i] = players[i]->current_ability;
-    potential[i] = players[i]->potential_ability;
+// The players' abilities by place, read once from their records.
+struct ABILITIES {
+  std::vector<int16_t> current, potential;
+
+  explicit ABILITIES(const std::vector<PLAYER*>& players) : current(players.size()), potential(players.size()) {
+    for (size_t i = 0; i < players.size(); ++i) {
+      current[i] = players[i]->current_ability;
+      potential[i] = players[i]->potential_ability;
+    }
   }
-  return counted_order(counted_order({}, potential), current);
-}
+  // The places ordered by current ability, then potential ability, then staff order.
+  std::vector<uint32_t> order() const { return counted_order(counted_order({}, potential), current); }
+};
 }  // namespace
 
 const std::vector<int16_t>& development_recorded_abilities() { return recorded; }
@@ -77,14 +81,17 @@ bool development_redistribute() {
   if (recorded.empty()) return true;
   try {
     const std::vector<PLAYER*> players = live_players();
-    const std::vector<uint32_t> order = ability_order(players);
+    const ABILITIES abilities(players);
+    const std::vector<uint32_t> order = abilities.order();
     const size_t count = order.size();
     for (size_t i = 0; i < count; ++i) {
       // With as many players as recorded abilities place i takes value i; otherwise the value of
-      // the same rank in the recorded distribution.
+      // the same rank in the recorded distribution. Only a record whose ability moves is written
+      // (the walk by rank would otherwise touch every record out of order).
       const size_t place = count == recorded.size() ? i : i * recorded.size() / count;
-      PLAYER* player = players[order[i]];
-      player->current_ability = std::min(recorded[place], int16_t{player->potential_ability});
+      const uint32_t at = order[i];
+      const int16_t ability = std::min(recorded[place], abilities.potential[at]);
+      if (ability != abilities.current[at]) players[at]->current_ability = ability;
     }
     return true;
   } catch (const std::bad_alloc&) {

@@ -242,11 +242,11 @@ constexpr uint8_t ALL_PLACES[SHORTLIST_ENTRIES] = {0,  1,  2,  3,  4,  5,  6,  7
                                                    14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                                                    28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39};
 
-// Whether any of those entries is workable for the player on its own fields.
-bool any_workable(const LOOK& l, const SHORTLIST_ENTRY* entries, const LOOKED_AT& looked) {
-  for (int n = 0; n < looked.count; ++n)
-    if (!plainly_passed_over(l, entries[looked.places[n]])) return true;
-  return false;
+// The first of those entries workable for the player on its own fields (looked.count: none).
+int first_workable(const LOOK& l, const SHORTLIST_ENTRY* entries, const LOOKED_AT& looked) {
+  int n = 0;
+  while (n < looked.count && plainly_passed_over(l, entries[looked.places[n]])) ++n;
+  return n;
 }
 
 // A checking run: every entry workable for him on its own fields is among those looked at.
@@ -339,8 +339,10 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     if (interest_check_mode()) check_looked_at(l, entries, looked);
   }
   // Within an interest call the checks before the entries draw nothing and change nothing, so a
-  // club without a workable entry is passed over before them.
-  if (call && !any_workable(l, entries, looked)) return 0;
+  // club without a workable entry is passed over before them, and the entries before the first
+  // workable one are not looked at again.
+  const int first = call ? first_workable(l, entries, looked) : 0;
+  if (first == looked.count) return 0;
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!(call ? call->permit(*this, p, c) : permit_possible(p, k, c))) return 0;
   const PRICE_CHECK* by_nation = call ? &call->price(c) : nullptr;
@@ -356,7 +358,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   };
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
   SELLER_VIEW seller;
-  for (int n = 0; n < looked.count; ++n) {
+  for (int n = first; n < looked.count; ++n) {
     SHORTLIST_ENTRY& e = entries[looked.places[n]];
     if (plainly_passed_over(l, e)) continue;
     int32_t compensation = 0;
