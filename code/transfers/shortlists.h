@@ -125,12 +125,13 @@ struct POOL_FACTS {
 };
 
 // The scratch lists a search's walk borrows: the places it looks at, the draws nobody passes just
-// before each (a staff walk's), the nation bits of its club and, in a checking run, what each place
-// was said to come to (staff_draws.h).
+// before each (a staff walk's), the nation bits of its club, which nations lie on another continent
+// than its own and, in a checking run, what each place was said to come to (staff_draws.h).
 struct WALK_SCRATCH {
   std::vector<int32_t> places;
   std::vector<int32_t> draws_before;
   std::vector<uint8_t> nations;
+  std::vector<uint8_t> continents;
   std::vector<uint8_t> said;
 };
 

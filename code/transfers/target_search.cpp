@@ -195,26 +195,48 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
 // answers the filters and the knowledge give, none of which draws). A staff entry's search passes
 // over, from the facts too, whoever no staff search takes, one whose fixed contract owes what the
 // entry cannot pay and, without a human judge, one from another continent that the club plainly
-// does not know.
+// does not know. A player search passes over such a one from another continent too.
 struct PLAIN_UNKNOWN {
   int16_t home = -1;
   int16_t bar = 0;
   bool open = false;
   bool prospect = false;
   bool staff = false;
+  // The continent rule: by nation index + 1, FAR_NATION for a nation on another continent than the
+  // club's, CLUB_FAR for a club of such a nation (a club of no nation counts as one); null when
+  // the club's reputation and its nation's standing let nobody be passed over by it.
+  const uint8_t* continents = nullptr;
+  bool far_unknown_all = false;  // reputation below 2,750: everyone from another continent
   const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
   int32_t pay_bar = 0;              // staff_pay_bar of the entry's budget at the club (staff entries)
 };
+constexpr uint8_t FAR_NATION = 0x01;
+constexpr uint8_t CLUB_FAR = 0x02;
 
-PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
+// The continent rule's row of nations for the club (see PLAIN_UNKNOWN), into `row`.
+void continent_row(const CLUB* club, std::vector<uint8_t>& row) {
+  const size_t nations = static_cast<size_t>(db_nation_count);
+  row.assign(nations + 1, 0);
+  row[0] = CLUB_FAR;
+  for (size_t n = 0; n < nations; ++n)
+    if (db_nations[n].field_117 != club->nation->field_117) row[n + 1] = FAR_NATION | CLUB_FAR;
+}
+
+PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& continents) {
   PLAIN_UNKNOWN t;
-  const NATION* n = s.club->nation;
+  const CLUB* c = s.club;
+  const NATION* n = c->nation;
   if ((s.e.is_player() && s.judge) || !db_nations || n < db_nations || n >= db_nations + db_nation_count) return t;
   t.home = static_cast<int16_t>(n - db_nations);
   t.bar = s.e.role() == 5 || s.e.role() == 6 ? 1750 : 2750;
   t.open = true;
   t.prospect = s.e.role() == 5;
   t.staff = !s.e.is_player();
+  t.far_unknown_all = c->reputation < 2750;
+  if (t.far_unknown_all || (c->reputation < 4250 && n->standing < 12)) {
+    continent_row(c, continents);
+    t.continents = continents.data();
+  }
   if (t.staff) {
     t.permits = s.lists->permit_row(s.club);
     t.pay_bar = SHORTLIST_MANAGER::staff_pay_bar(s.budget, s.club->reputation);
@@ -222,29 +244,33 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   return t;
 }
 
+// The continent rule from the facts, for someone neither at home, capped nor in W: from another
+// continent, he is unknown to a club below 2,750, and to one below 4,250 of a nation's standing
+// below 12 when his club is not on its continent either.
+[[gnu::always_inline]] inline bool far_unknown(const PLAIN_UNKNOWN& t, const CANDIDATE_FACTS& f) {
+  if (!t.continents) return false;
+  const bool far = (t.continents[f.nation + 1] & FAR_NATION) != 0;
+  const bool club_far = (t.continents[f.club_nation + 1] & CLUB_FAR) != 0;
+  return far && (t.far_unknown_all || club_far);
+}
+
 // Worked out without branches, as the player walk's visits ask it of every place in a row.
 [[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f) return false;
   const unsigned flags = f->flags;
   const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f->age > 23);
-  const bool known = in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f->nation == t.home ||
-                     f->club_nation == t.home || f->world >= t.bar;
-  return !(flags & CANDIDATE_READ_RECORD) && (out || !known);
+  const bool at_home =
+      in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f->nation == t.home || f->club_nation == t.home;
+  const bool known = at_home || f->world >= t.bar;
+  return !(flags & CANDIDATE_READ_RECORD) && (out || !known || (!at_home && far_unknown(t, *f)));
 }
 
 bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
   if (f->flags & CANDIDATE_NO_STAFF) return true;
-  const CLUB* c = s.club;
   if (f->fixed_pay_left >= 0 && f->fixed_pay_left >= t.pay_bar) return true;
-  if (s.judge || in_width(s, id) || (f->flags & CANDIDATE_CAPPED) || f->nation < 0 ||
-      f->nation == t.home || f->club_nation == t.home)
-    return false;
-  const uint8_t continent = c->nation->field_117;
-  if (db_nations[f->nation].field_117 == continent) return false;
-  if (c->reputation < 2750) return true;
-  const bool club_on_continent = f->club_nation >= 0 && db_nations[f->club_nation].field_117 == continent;
-  return c->reputation < 4250 && !club_on_continent && c->nation->standing < 12;
+  return !s.judge && !in_width(s, id) && !(f->flags & CANDIDATE_CAPPED) && f->nation != t.home &&
+         f->club_nation != t.home && far_unknown(t, *f);
 }
 
 // What a search knows of a candidate from the window's facts alone: he is passed over, known (to be
@@ -614,9 +640,9 @@ void walk_pools(SEARCH& s) {
     else if (kind == 20) first = last = 14;
   }
   const bool loan = s.e.loan();
-  const PLAIN_UNKNOWN plain = plain_unknown_test(s);
   const bool checking = s.lists->checking_facts();
   WALK_SCRATCH scratch = s.lists->lend_visits();
+  const PLAIN_UNKNOWN plain = plain_unknown_test(s, scratch.continents);
   const STAFF_DRAW_TEST draws = staff_draw_test(s, plain, scratch.nations);
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
