@@ -128,6 +128,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   pool_table_ = nullptr;
   forget_player_copies();
   moved_.clear();
+  staff_ratings_.forget();
 }
 
 void SHORTLIST_MANAGER::forget_player_copies() {
@@ -143,6 +144,7 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
 }
 
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
+  staff_ratings_.forget();
   const auto at = static_cast<size_t>(person);
   if (person >= 0 && at < facts_.size()) {
     facts_[at].flags |= CANDIDATE_READ_RECORD;

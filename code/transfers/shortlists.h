@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "code/transfers/interest_walk.h"
+#include "code/transfers/staff_rating_memo.h"
 #include "framework/date.h"
 #include "platform/memory.h"
 
@@ -350,6 +351,13 @@ class SHORTLIST_MANAGER {
   // The market facts of that copy's places, in the same order (null without a copy): kept by the
   // market state's writers as market_ is.
   const CANDIDATE_MARKET* staff_pool_market() const { return pool_market_.empty() ? nullptr : pool_market_.data(); }
+  // The staff ratings kept from the window's last staff search, begun for a search of the job of
+  // the club (by id) through the judge over the window's copy of the staff table (staff_pool_facts);
+  // the search's ticket into `ticket`.
+  STAFF_RATING_MEMO& staff_ratings(int32_t club, int job, const STAFF* judge, uint32_t* ticket) {
+    *ticket = staff_ratings_.begin(club, job, judge, pool_table_, pool_orders_, static_cast<int>(pool_facts_.size()));
+    return staff_ratings_;
+  }
   // The scratch lists lent to a walk while it runs (empty for a walk inside another).
   WALK_SCRATCH lend_visits() { return std::move(visits_); }
   void take_back_visits(WALK_SCRATCH&& visits) { visits_ = std::move(visits); }
@@ -460,6 +468,7 @@ class SHORTLIST_MANAGER {
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
+  STAFF_RATING_MEMO staff_ratings_;  // forgotten with the window's facts and at every told change
   WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;

@@ -64,6 +64,11 @@ struct SEARCH {
   STAFF* best = nullptr;
   CLUB_APPEAL appeal{};  // the club's figures for the staff job, kept from one rating to the next
   CLUB_JUDGES judges{nullptr};  // how the club's manager and scouts see the candidates, read once a search
+  // The staff ratings kept from the window's last staff search (a walk over its copy of the staff
+  // table), the search's ticket, and the place of the copy whose candidate is rated now.
+  STAFF_RATING_MEMO* ratings = nullptr;
+  uint32_t ticket = 0;
+  int place = -1;
 };
 
 bool loan_window_open(const CLUB* club) {
@@ -374,14 +379,19 @@ void check_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int place, int32_t 
   std::abort();
 }
 
-// A staff candidate's rating for the entry's job, through the manager's side kept by the search:
-// one below the least the search keeps may be answered early (a checking run rates him in full,
-// from the records, too and ends the run if the two part).
+// A staff candidate's rating for the entry's job, through the manager's side kept by the search,
+// or as the window's last search of the club's job rated him: one below the least the search keeps
+// may be answered early (a checking run rates him in full, from the records, too and ends the run
+// if the two part).
 int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
   const int64_t least = std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW);
   const int beaten = static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX));
   const CLUB* c = s.club;
-  const int k = market_services.rate_for_job_seen(v, c, s.judges.manager, s.e.kind, beaten);
+  int32_t k = 0;
+  if (!s.ratings || !s.ratings->recall(s.ticket, s.place, beaten, &k)) {
+    k = market_services.rate_for_job_seen(v, c, s.judges.manager, s.e.kind, beaten);
+    if (s.ratings) s.ratings->keep(s.ticket, s.place, beaten, k);
+  }
   if (!s.lists->checking_facts()) return k;
   const int full = market_services.rate_for_job(v, c, c->manager, s.e.kind, NOTHING_BEATEN);
   if (k == full || (k < least && full < least)) return k;
@@ -654,6 +664,7 @@ void walk_pools(SEARCH& s) {
     const VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     const int count = visits.count;
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
+    if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);
     RECORD_WARMER warmer{s, plain, pool, ordered, visits.places, count, visits.draws_before != nullptr};
     int i = 0;
     for (; pool && i < count; ++i) {
@@ -685,6 +696,7 @@ void walk_pools(SEARCH& s) {
       }
       int32_t k = 0, fee = 0;
       bool accepted = false;
+      s.place = ordered ? at : -1;
       if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
     }
     utils_random_discard(2000, visits.draws_after);

@@ -458,6 +458,42 @@ TEST_F(ShortlistGameTest, APlayerMovedInAWindowIsKnownToTheNextPlayerSearch) {
   EXPECT_NE(shut, searched(false, false)) << "the second search knows some of them";
 }
 
+// The person whose language skill at every club a test cuts so far that a staff rating of him
+// comes to nothing (the rating scales by 0.05 times the skill and 0.5), and the service that gives
+// everyone else's.
+int32_t speechless = -1;
+int (*language_skill)(const STAFF*, const CLUB*, int) = nullptr;
+int cut_language_skill(const STAFF* person, const CLUB* club, int language) {
+  return person && person->id == speechless ? -10 : language_skill(person, club, language);
+}
+
+// A window's staff search of a club's job takes the ratings the window's last search of that job
+// worked out, until a change is told: the runner-up of two searches of one need, his rating
+// brought to nothing between them (and the change told), is rated afresh by the second search,
+// which takes whom a full walk takes.
+TEST_F(ShortlistGameTest, AStaffRatingKeptInAWindowIsWorkedOutAgainAfterAToldChange) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto [club, need] = first_staff_need_found();
+  ASSERT_NE(club, nullptr);
+  ASSERT_NE(game_services.language_skill, nullptr);
+  STAFF* runner_up = market::staff_of(searched_around(club, need, false, [] {})[1]);
+  ASSERT_NE(runner_up, nullptr);
+  language_skill = game_services.language_skill;
+  auto searched = [&](bool window) {
+    const std::vector<int32_t> out = searched_around(club, need, window, [&] {
+      speechless = runner_up->id;
+      game_services.language_skill = cut_language_skill;
+      if (window) lists.person_moved(runner_up);
+    });
+    game_services.language_skill = language_skill;
+    speechless = -1;
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  EXPECT_EQ(in_window, shut);
+  EXPECT_NE(shut[1], runner_up->id) << "his skill cut loses him the second search";
+}
+
 // A window's staff searches look only at the places of the facts' copy that no rule of the facts
 // alone passes over; people whose fixed contract owes more than the need can pay, and whose wage is
 // cut to nothing between two searches, are looked at in the second one, as a full walk does (and
