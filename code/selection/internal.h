@@ -111,8 +111,6 @@ struct ABILITY_SUM {
 POSITION_FLAGS player_positions(const PLAYER& player);
 // The error of a judge of quality 0..20 for hash h: -1..0 at quality 20, -21..20 at 0.
 int32_t judging_error(int quality, int64_t h);
-// Position suitability K of the slot (with its second position).
-int32_t position_suitability(const RATING_INPUT& in);
 
 // The base rating B and the number of components n; false with RATING_MISSING when the
 // threshold cannot be reached.

@@ -12,6 +12,7 @@
 #include "code/match_day/match_manager.h"
 #include "code/contracts/staff_contract.h"
 #include "code/selection/internal.h"
+#include "code/selection/suitability.h"
 
 using namespace team_selection_detail;
 

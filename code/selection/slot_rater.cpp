@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code/selection/internal.h"
+#include "code/selection/suitability.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 #include "platform/system.h"
