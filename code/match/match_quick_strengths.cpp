@@ -186,16 +186,10 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   fv.times(band(r.technique, {{16, 1.05f}}));
 }
 
-// The player's kept values, worked out again when anything they come from has changed.
-// While quick play runs (`serial_stands`) every write of the attributes counts up their serial.
-const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p, bool serial_stands) {
-  const auto c = static_cast<int8_t>(quick_class(p));
-  const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
-  const PLAYER* record = p.staff->player ? p.player : nullptr;
-  if (kept.kept && kept.position_class == c && kept.foul == foul && kept.player == record &&
-      (serial_stands ? kept.serial == p.effective_serial
-                     : std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0))
-    return kept;
+// The player's kept values worked out again from what they come from, `c`, `foul` and `record`
+// among them. Out of line: it runs only when something has changed.
+[[gnu::noinline]] const QUICK_VALUES_KEPT& take_kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p, int8_t c,
+                                                           uint8_t foul, const PLAYER* record) {
   kept.attributes = p.effective;
   kept.serial = p.effective_serial;
   kept.player = record;
@@ -211,6 +205,21 @@ const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER
     adjust_finishing(ADJUSTMENT(kept, QUICK_FINISHING), *record, klass);
   }
   return kept;
+}
+
+// The player's kept values, worked out again when anything they come from has changed.
+// While quick play runs (`serial_stands`) every write of the attributes counts up their serial.
+// Inline: every player on the pitch asks every minute, and almost always nothing has changed.
+[[gnu::always_inline]] inline const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p,
+                                                                   bool serial_stands) {
+  const auto c = static_cast<int8_t>(quick_class(p));
+  const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
+  const PLAYER* record = p.staff->player ? p.player : nullptr;
+  if (kept.kept && kept.position_class == c && kept.foul == foul && kept.player == record &&
+      (serial_stands ? kept.serial == p.effective_serial
+                     : std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0))
+    return kept;
+  return take_kept_values(kept, p, c, foul, record);
 }
 
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
