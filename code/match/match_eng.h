@@ -734,6 +734,9 @@ class KZ3_MATCH_ENGINE {
   uint8_t quick_pick_offender(int side, int card);
   uint8_t quick_pick_offside_player(int side);
   uint8_t quick_pick_tackler(int side);
+  // A random player of the side on the pitch, drawn by squad place until one on the pitch is hit
+  // (at most 120 draws); null when none was hit.
+  MATCH_PLAYER* quick_random_on_pitch(int side);
   // The side's players on the pitch in squad order as the pickers weigh them: while play runs
   // kept in `quick_picks` and taken afresh after a change of the sides, otherwise taken afresh at
   // every call. The count goes to `count`.
@@ -747,6 +750,13 @@ class KZ3_MATCH_ENGINE {
     int count = 0;
     quick_pick_entries(side, &count);
     return quick_weighed[side];
+  }
+  // The side's players on the pitch as a mask of squad indexes (bit i for players[side][i]), kept
+  // and taken afresh with its entries.
+  uint32_t quick_on_pitch_mask(int side) const {
+    int count = 0;
+    quick_pick_entries(side, &count);
+    return quick_on_pitch[side];
   }
   // Takes them afresh into `quick_picks` and `quick_weighed`.
   void keep_quick_picks(int side) const;
@@ -937,6 +947,7 @@ class KZ3_MATCH_ENGINE {
   mutable uint8_t quick_picks_taken[MATCH_SIDES]{};  // side taken since the last change of the sides
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
   mutable QUICK_WEIGHED quick_weighed[MATCH_SIDES]{};
+  mutable uint32_t quick_on_pitch[MATCH_SIDES]{};
   // fixture_matters' last answer, for its competition and club (none while `matters_kept` is 0).
   mutable const COMP* matters_comp{};
   mutable const CLUB* matters_club{};

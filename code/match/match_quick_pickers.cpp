@@ -3,6 +3,7 @@
 // order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
 // that stand until the sides change are kept between calls while play runs.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -168,6 +169,14 @@ void take_weighed(const QUICK_PICK_ENTRY* entries, int count, QUICK_WEIGHED& wei
   }
 }
 
+// The squad indexes of the entries as a mask, bit i for the player at index i.
+static_assert(MATCH_SQUAD <= 32);
+uint32_t on_pitch_mask(const QUICK_PICK_ENTRY* entries, int count) {
+  uint32_t mask = 0;
+  for (int k = 0; k < count; ++k) mask |= 1u << entries[k].index;
+  return mask;
+}
+
 bool same_weighed(const QUICK_WEIGHED& a, const QUICK_WEIGHED& b) {
   return a.count == b.count && std::equal(a.index, a.index + a.count, b.index) &&
          std::equal(std::begin(a.tackler), std::end(a.tackler), b.tackler) &&
@@ -192,6 +201,7 @@ void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
   quick_picks_count[side] = static_cast<uint8_t>(take_quick_picks(*this, side, quick_picks[side], ability));
   quick_picks_ability[side] = ability;
   take_weighed(quick_picks[side], quick_picks_count[side], quick_weighed[side]);
+  quick_on_pitch[side] = on_pitch_mask(quick_picks[side], quick_picks_count[side]);
   quick_picks_taken[side] = places_kept;
 }
 
@@ -202,7 +212,9 @@ bool KZ3_MATCH_ENGINE::kept_quick_picks_hold() const {
     QUICK_PICK_ENTRY fresh[MATCH_SQUAD];
     float ability = 0.0f;
     const int count = take_quick_picks(*this, side, fresh, ability);
-    if (count != quick_picks_count[side] || ability != quick_picks_ability[side]) return false;
+    if (count != quick_picks_count[side] || ability != quick_picks_ability[side] ||
+        on_pitch_mask(fresh, count) != quick_on_pitch[side])
+      return false;
     for (int k = 0; k < count; ++k)
       if (!same_entry(fresh[k], quick_picks[side][k])) return false;
     QUICK_WEIGHED weighed;
@@ -317,4 +329,47 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
   });
   if (utils_random(5) == 0) return QUICK_NOBODY;
   return chosen;
+}
+
+// A random player of the side on the pitch: squad places are drawn until one on the pitch is hit,
+// at most ON_PITCH_DRAWS of them. When the sequence's next ON_PITCH_DRAWS entries lie before the
+// table's end the draws are looked at four at a time straight from the table against the side's
+// kept mask of players on the pitch, the first hit among them taken without a branch on each
+// draw, and the sequence moves on past the draws up to the hit; else they are drawn one by one.
+// The same numbers either way.
+namespace {
+constexpr int ON_PITCH_DRAWS = 120;
+constexpr int ON_PITCH_LOOK = 4;
+static_assert(ON_PITCH_DRAWS % ON_PITCH_LOOK == 0);
+}  // namespace
+
+MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
+  RANDOM_RUN run;
+  if (!random_run_begin(ON_PITCH_DRAWS, run)) {
+    for (int n = 0; n < ON_PITCH_DRAWS; ++n) {
+      MATCH_PLAYER& p = players[side][utils_random(MATCH_SQUAD)];
+      if (p.on_pitch()) return &p;
+    }
+    return nullptr;
+  }
+  const uint32_t on_pitch = quick_on_pitch_mask(side);
+  // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
+  // the one the draw takes.
+  const auto mixer = static_cast<uint32_t>(run.mixer);
+  for (int n = 0; n < ON_PITCH_DRAWS; n += ON_PITCH_LOOK) {
+    uint32_t place[ON_PITCH_LOOK];
+    uint32_t hits = 0;
+    for (int j = 0; j < ON_PITCH_LOOK; ++j) {
+      place[j] = (mixer + static_cast<uint32_t>(run.next[n + j])) % MATCH_SQUAD;
+      hits |= ((on_pitch >> place[j]) & 1u) << j;
+    }
+    if (hits == 0) continue;
+    const int hit = std::countr_zero(hits);
+    run.next += n + hit + 1;
+    random_run_end(run);
+    return &players[side][place[hit]];
+  }
+  run.next += ON_PITCH_DRAWS;
+  random_run_end(run);
+  return nullptr;
 }

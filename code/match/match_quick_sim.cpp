@@ -67,15 +67,6 @@ bool contest(QUICK_RUN& q, int s, int o) {
   return mine > utils_random(q.strength(QUICK_DEFENCE, o) + q.strength(QUICK_ATTACK, o));
 }
 
-// A random player of the side on the pitch (at most 120 draws); null when none was hit.
-MATCH_PLAYER* random_on_pitch(KZ3_MATCH_ENGINE& e, int side) {
-  for (int n = 0; n < 120; ++n) {
-    MATCH_PLAYER& p = e.players[side][utils_random(MATCH_SQUAD)];
-    if (p.on_pitch()) return &p;
-  }
-  return nullptr;
-}
-
 void side_performance(KZ3_MATCH_ENGINE& e, int side, int amount) {
   for (MATCH_PLAYER& p : e.players[side])
     if (p.on_pitch()) p.add_performance(amount);
@@ -97,7 +88,7 @@ void passes(QUICK_RUN& q, int s, int o) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (attempt == 2 && !contest(q, s, o)) return;
     ++q.stats(s).passes;
-    MATCH_PLAYER* p = random_on_pitch(q.e, s);
+    MATCH_PLAYER* p = q.e.quick_random_on_pitch(s);
     if (!p) {
       q.stop = true;
       return;
@@ -130,7 +121,7 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
   }
   if (contest(q, s, o)) {
     ++q.stats(s).headers;
-    MATCH_PLAYER* p = random_on_pitch(q.e, s);
+    MATCH_PLAYER* p = q.e.quick_random_on_pitch(s);
     if (!p) return false;
     if (static_cast<float>(utils_random((q.strength(QUICK_AERIAL_DEFENCE, o) + 100) / 7)) < p->effective.jumping + 15.0f) {
       ++q.stats(s).headers_won;

@@ -309,6 +309,61 @@ TEST_F(MatchPeriodsTest, WeighedPicksTakeTheFirstOfTheHighestDrawnScoreWhereverT
   EXPECT_GE(std::unique(picked.begin(), picked.end()) - picked.begin(), 6);
 }
 
+// A random player on the pitch is the first drawn squad place whose player is on the pitch, at
+// most 120 draws: the same player and the same draws wherever the sequence stands, in the table's
+// middle as near its end (where the draws cannot be looked at ahead and wrap), for a full side,
+// for a side with one player on the pitch at the last squad place, and for nobody on the pitch.
+TEST_F(MatchPeriodsTest, ARandomPlayerOnThePitchIsTheFirstDrawnPlaceOnItWhereverTheSequenceStands) {
+  const auto plain = [&]() -> MATCH_PLAYER* {
+    for (int n = 0; n < 120; ++n) {
+      MATCH_PLAYER& p = player(0, utils_random(MATCH_SQUAD));
+      if (p.on_pitch()) return &p;
+    }
+    return nullptr;
+  };
+  const int32_t cursors[] = {0, 1, 700, 20000, RANDOM_TABLE_SIZE - 200, RANDOM_TABLE_SIZE - 121,
+                             RANDOM_TABLE_SIZE - 120, RANDOM_TABLE_SIZE - 119, RANDOM_TABLE_SIZE - 4,
+                             RANDOM_TABLE_SIZE - 1};
+  const char* sides[] = {"full side", "one at the last place", "nobody"};
+  for (const char* side : sides) {
+    if (side != sides[0]) {
+      for (int slot = 0; slot < 11; ++slot) player(0, slot).formation_slot = SLOT_BENCH;
+      player(0, MATCH_SQUAD - 1).formation_slot = side == sides[1] ? 5 : SLOT_BENCH;
+    }
+    std::vector<MATCH_PLAYER*> picked;
+    int most_draws = 0;
+    for (int32_t cursor : cursors) {
+      for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << side << " " << cursor << " " << seed);
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        MATCH_PLAYER* expected = plain();
+        const int32_t cursor_after = random_detail::cursor;
+        const int32_t mixer_after = random_detail::mixer;
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        MATCH_PLAYER* got = engine_->quick_random_on_pitch(0);
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(random_detail::cursor, cursor_after);
+        EXPECT_EQ(random_detail::mixer, mixer_after);
+        picked.push_back(got);
+        if (cursor_after > cursor) most_draws = std::max(most_draws, cursor_after - cursor);
+      }
+    }
+    std::sort(picked.begin(), picked.end());
+    const auto distinct = std::unique(picked.begin(), picked.end()) - picked.begin();
+    if (side == sides[0]) {
+      EXPECT_GE(distinct, 8);
+    } else if (side == sides[1]) {
+      EXPECT_GT(most_draws, 8);  // hits past the first draws looked at
+    } else {
+      EXPECT_EQ(distinct, 1);
+      EXPECT_EQ(picked[0], nullptr);
+      EXPECT_EQ(most_draws, 120);
+    }
+  }
+}
+
 TEST_F(MatchPeriodsTest, APlayerWithoutAPersonIsLeftOutOfTheStrengthsAndReportedOnce) {
   // The same draws with the forward off the pitch and with him on it without a person.
   player(0, 9).formation_slot = SLOT_BENCH;
