@@ -260,9 +260,11 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
     return;
   }
   quiet_run_in_ = false;
+  const bool odd = today.day % 2 == 1;
+  // The odd days' values ask nearly every club's manager.
+  take_pass_clubs(odd);
   const int32_t mark = date_number(marks[MARK_182]);
   const int32_t now = date_number(today);
-  const bool odd = today.day % 2 == 1;
   const int32_t clubs = db_club_count;
   const int8_t* human_run = human_run_.size() >= static_cast<size_t>(std::max(clubs, 0)) ? human_run_.data() : nullptr;
   const DATE yesterday = today.subtract_days(1);

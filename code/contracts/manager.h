@@ -388,6 +388,9 @@ class CONTRACT_MANAGER {
   void running_down_between_dates(int32_t id, const STAFF* person, const STAFF_CONTRACT& c, const DATE& today);
   bool may_renew_before_change(const QUIET_ENTRY& e) const;
   bool human_run_in_pass(const CLUB* club);
+  // At the start of an Evening's walk: which clubs the computer runs and, with `judges`, every
+  // club's manager as the values read him, for the whole club table at once (pass_clubs.cpp).
+  void take_pass_clubs(bool judges);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
   // The pass's value held at the release fee while a release clause is in force.

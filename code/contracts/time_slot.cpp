@@ -45,16 +45,6 @@ bool status_rule(const STAFF& person, const STAFF_CONTRACT& c) {
 
 bool human_club(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
 
-// A club run by the computer whatever its manager's record says: its manager is none of the human
-// managers' records (found by where he is in the staff table, without reading his record) and it
-// is no second national side (which may follow its main side's manager).
-bool computer_run(const CLUB* club) {
-  const STAFF* manager = club->manager;
-  const STAFF* humans = db_staff ? db_staff + (db_staff_count - DB_HUMAN_MANAGERS) : nullptr;
-  const bool human_record = manager && humans && manager >= humans && manager < db_staff + db_staff_count;
-  return !human_record && club->id < db_club_count - db_nation_count;
-}
-
 bool dislikes(const STAFF* who, const STAFF* person) {
   if (!who || !who->preferences) return false;
   for (const STAFF* s : who->preferences->disliked_staff)
@@ -216,20 +206,6 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
   }
   sort_decisions();
   run_due_decisions(today, slot);
-}
-
-// Whether a human manager runs the club, asked once a club in each Evening pass: a pass changes
-// no club's manager (a change of clubs during it asks again).
-bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
-  const size_t at = pass_club_place(club);
-  if (at >= human_run_.size()) return human_controls_club(club, 1, 1);
-  if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = !computer_run(club) && human_controls_club(club, 1, 1) ? 1 : 0;
-  return human_run_[at] == 1;
-}
-
-void CONTRACT_MANAGER::forget_pass_clubs() {
-  std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN);
-  std::fill(club_judges_.begin(), club_judges_.end(), CLUB_JUDGE{});
 }
 
 void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
