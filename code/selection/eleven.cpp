@@ -15,6 +15,7 @@
 #include "code/match/match_pl.h"
 #include "code/match_day/match_manager.h"
 #include "code/selection/internal.h"
+#include "code/selection/suitability.h"
 
 using namespace team_selection_detail;
 
@@ -237,9 +238,6 @@ SELECTION_SLOT selection_slot(const SELECTION_SLOTS& s, int j) {
 
 namespace {
 
-bool same_place(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
-  return a.position == b.position && a.second_position == b.second_position;
-}
 
 bool same_role(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
   return static_cast<uint32_t>(a.instructions) == static_cast<uint32_t>(b.instructions) && a.marking == b.marking &&
@@ -247,7 +245,8 @@ bool same_role(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
 }
 
 bool alike(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
-  return same_place(a, b) && a.instructions == b.instructions && same_role(a, b);
+  return a.position == b.position && a.second_position == b.second_position && a.instructions == b.instructions &&
+         same_role(a, b);
 }
 
 // The first of the slots that is the same as the last one by `same`.
@@ -265,18 +264,18 @@ SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) { read(set); }
 void SLOT_SET::read(const SELECTION_SLOTS& set) {
   slots.clear();
   first_alike.clear();
-  first_same_place.clear();
   first_same_role.clear();
+  places.clear();
   const int count = std::max(set.slot_count, 0);
   slots.reserve(static_cast<size_t>(count));
   first_alike.reserve(static_cast<size_t>(count));
-  first_same_place.reserve(static_cast<size_t>(count));
   first_same_role.reserve(static_cast<size_t>(count));
+  places.reserve(static_cast<size_t>(count));
   for (int j = 0; j < count; ++j) {
     slots.push_back(selection_slot(set, j));
     first_alike.push_back(first_of(slots, alike));
-    first_same_place.push_back(first_of(slots, same_place));
     first_same_role.push_back(first_of(slots, same_role));
+    places.push_back(slot_place(slots.back()));
   }
 }
 

@@ -173,12 +173,29 @@ RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH
 // Slot j of a set of slots (null arrays read as zero).
 SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
 
+// The line a position is rated on and the side it is rated at: each reads its own ratings of the
+// player, so the values of one player can be worked out once for each kind and read by every slot.
+enum LINE_KIND : uint8_t {
+  LINE_GOALKEEPER, LINE_SWEEPER, LINE_DEFENDER, LINE_HOLDING, LINE_WING_BACK, LINE_DEFENSIVE_CENTRE,
+  LINE_MIDFIELD_INSIDE, LINE_MIDFIELD_WIDE, LINE_MIDFIELD_ANY, LINE_ATTACKING_WIDE, LINE_ATTACKING_CENTRE,
+  LINE_FORWARD, LINE_NONE, LINE_KINDS
+};
+enum SIDE_KIND : uint8_t {
+  SIDE_FREE, SIDE_LEFT, SIDE_LEFT_CENTRE, SIDE_CENTRE, SIDE_RIGHT_CENTRE, SIDE_RIGHT, SIDE_NONE, SIDE_KINDS
+};
+
+// A slot's position and second position as the lines and sides they are rated on.
+struct SLOT_PLACE {
+  LINE_KIND line = LINE_NONE, second_line = LINE_NONE;
+  SIDE_KIND side = SIDE_NONE, second_side = SIDE_NONE;
+  bool second = false;  // the second position counts: it is set and not the position itself
+};
+
 // A set of slots read out once for all the players rated for it. A rating reads the slot only
 // through its fields, so a player rates the same for two slots alike in every field: each slot
-// names the first slot of the set alike to it (itself when none comes before). Likewise the first
-// slot with the same position and second position (the position suitability reads only those) and
-// the first with the same role (the role attributes and the role's condition read only the
-// instruction bits, the marking and the team instructions).
+// names the first slot of the set alike to it (itself when none comes before), and the first with
+// the same role (the role attributes and the role's condition read only the instruction bits, the
+// marking and the team instructions). Each slot's place is read as its lines and sides.
 struct SLOT_SET {
   SLOT_SET() = default;
   explicit SLOT_SET(const SELECTION_SLOTS& slots);
@@ -188,8 +205,8 @@ struct SLOT_SET {
 
   std::vector<SELECTION_SLOT> slots;
   std::vector<int> first_alike;
-  std::vector<int> first_same_place;
   std::vector<int> first_same_role;
+  std::vector<SLOT_PLACE> places;
 };
 
 // One player's ratings for sets of slots: his rating input, with what it has looked up about him,
@@ -200,8 +217,10 @@ struct SLOT_SET {
 // Without commitment, age and language or the manager's fit (which scale the sum so far), every
 // term but the position suitability, the role attributes and the role's squared condition only
 // adds a value of the player's to the rating until the own club's share: those values are summed
-// once, in the player's part, and each slot adds its own terms to them. KZ_CHECK_SELECTION=1 rates
-// every slot the full way as well and ends the run with an error when the two differ.
+// once, in the player's part, and each slot adds its own terms to them. His line and side values
+// are worked out once for every kind of line and side, and a slot's position suitability is read
+// from them. KZ_CHECK_SELECTION=1 rates every slot the full way as well and ends the run with an
+// error when the two differ.
 class SLOT_RATER {
  public:
   SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player, int32_t options,
@@ -223,13 +242,26 @@ class SLOT_RATER {
     int32_t suitability_shift = 0;  // what the final rating takes off the suitability
     bool own_club = false;          // at the rating club: the own club's share
   };
-  // A slot's terms by parts, kept for the later slots of the set with the same place or role.
-  struct SLOT_TERMS;
-  int32_t rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms);
-  int32_t rate_by_parts(const SLOT_SET& set, int j, SLOT_TERMS& terms);
+  // His line value for every kind of line and his side value for every kind of side, and what a
+  // player who can play no position loses.
+  struct PLACE_VALUES {
+    int32_t line[LINE_KINDS];
+    int32_t side[SIDE_KINDS];
+    int32_t unplaced = 0;
+  };
+  // Room for the role terms of a set's slots, kept for the later slots with the same role.
+  struct ROLE_TERMS;
+  void rate_by_parts(const SLOT_SET& set, int32_t* ratings);
+  // The ratings by parts against the full ratings (KZ_CHECK_SELECTION=1).
+  void check_by_parts(const SLOT_SET& set, const int32_t* ratings);
+  // A slot's rating from his part, its position suitability k and its role term.
+  int32_t rate_slot(const PLAYER_PART& part, int32_t k, int32_t role) const;
+  int32_t suitability(const SLOT_PLACE& place, const int32_t* line, const int32_t* side) const;
   // The slot's role attributes and its condition term.
   int32_t role_term() const;
-  // Worked out at the first slot, looking his records up in the order the full rating does.
+  // Worked out at the first set, looking his records up in the order the full rating does: his
+  // positions (which the suitability reads first), then his part.
+  void learn_places();
   void learn_part();
 
   RATING_INPUT in;
@@ -237,7 +269,9 @@ class SLOT_RATER {
   bool estimated_ = false;
   bool by_parts_ = false;
   bool part_known_ = false;
+  bool places_known_ = false;
   PLAYER_PART part_;
+  PLACE_VALUES places_;
 };
 
 // Whether KZ_CHECK_SELECTION=1 asks every kept or by-parts rating to be worked out the plain way too:
@@ -293,8 +327,9 @@ inline int32_t suitability_used(const RATING_INPUT& in, int32_t k) {
   return temporary_at_flagged_nation(in) ? k - 120 : k;
 }
 
-// The share a player at the rating club adds to his rating.
-inline int32_t own_club_rating(int32_t r) { return trunc32(std::max(r + 5.0, r * 1.05)); }
+// The share a player at the rating club adds to his rating: the larger of 5 and 5 %, truncated
+// (5 % is the larger from 100 on), in whole numbers.
+inline int32_t own_club_rating(int32_t r) { return r < 100 ? r + 5 : clamp32(int64_t{r} + r / 20); }
 
 inline void own_club_share(const RATING_INPUT& in, int32_t& r) {
   if (in.club && in.person->club == in.club) r = own_club_rating(r);

@@ -1,8 +1,10 @@
 // One player's ratings for a set of slots: his ability estimate once, and for options under which
 // every term of his own only adds to the rating, those terms summed once with each slot adding its
-// own (the position suitability, the role attributes and the role's squared condition), each of
-// those worked out once for the slots that share what it reads.
+// own (the position suitability, the role attributes and the role's squared condition): the role
+// terms worked out once for the slots that share a role, the suitability read from his line and
+// side values, worked out once for every kind of line and side.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "code/selection/internal.h"
@@ -18,6 +20,24 @@ namespace {
 // The terms that scale the rating so far, after which a slot's terms no longer only add.
 constexpr int32_t SCALING_TERMS = SELECT_COMMITMENT | SELECT_AGE_AND_LANGUAGE | SELECT_MANAGER_FIT;
 
+// The values of a set rated without line or side suitability: 100 for every kind.
+struct ALL_100_TABLE {
+  constexpr ALL_100_TABLE() : value() {
+    for (int32_t& v : value) v = 100;
+  }
+  int32_t value[std::max<int>(LINE_KINDS, SIDE_KINDS)];
+};
+constexpr ALL_100_TABLE ALL_100;
+
+// A player's line value for every kind of line and side value for every kind of side, each kind
+// written out as its own formula.
+template <class VALUES, size_t... LINE, size_t... SIDE>
+void fill_places(const PLAYER& pl, POSITION_FLAGS can, VALUES& values, std::index_sequence<LINE...>,
+                 std::index_sequence<SIDE...>) {
+  ((values.line[LINE] = suitability_parts::line_kind_value(pl, static_cast<LINE_KIND>(LINE), can)), ...);
+  ((values.side[SIDE] = suitability_parts::side_kind_value(pl, static_cast<SIDE_KIND>(SIDE))), ...);
+}
+
 }  // namespace
 
 bool selection_check_switch() { return platform::env_switch_on("KZ_CHECK_SELECTION"); }
@@ -27,17 +47,14 @@ void selection_check_failed(const char* file, int line, const char* what) {
   fatal_exit();
 }
 
-// Room for a slot's suitability and role term: on the stack for a set of up to FIXED slots.
-struct SLOT_RATER::SLOT_TERMS {
+// Room for the role terms of a set: on the stack for a set of up to FIXED slots.
+struct SLOT_RATER::ROLE_TERMS {
   static constexpr int FIXED = 32;
-  explicit SLOT_TERMS(int count) : spill(count > FIXED ? 2 * static_cast<size_t>(count) : 0) {
-    int32_t* base = spill.empty() ? fixed : spill.data();
-    suitability = base;
-    role = base + std::max(count, FIXED);
+  explicit ROLE_TERMS(int count) : spill(count > FIXED ? static_cast<size_t>(count) : 0) {
+    role = spill.empty() ? fixed : spill.data();
   }
-  int32_t fixed[2 * FIXED];
+  int32_t fixed[FIXED];
   std::vector<int32_t> spill;
-  int32_t* suitability;
   int32_t* role;
 };
 
@@ -49,17 +66,15 @@ SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PL
   by_parts_ = !in.has(SCALING_TERMS);
 }
 
-// Inlined into rate, whose loop runs it for every slot of the set.
-[[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
-  if (!by_parts_) return rate_from_estimate(in, estimate_, components_);
-  const int32_t rating = rate_by_parts(set, j, terms);
-  if (selection_check_mode() && rating != rate_from_estimate(in, estimate_, components_))
-    selection_check_failed(__FILE__, __LINE__, "a rating by parts differs from the full rating");
-  return rating;
-}
-
 void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
-  SLOT_TERMS terms(set.count());
+  if (!estimated_) {
+    std::fill(ratings, ratings + set.count(), RATING_MISSING);
+    return;
+  }
+  if (by_parts_) {
+    rate_by_parts(set, ratings);
+    return;
+  }
   for (int j = 0; j < set.count(); ++j) {
     const int alike = set.first_alike[static_cast<size_t>(j)];
     if (alike != j) {
@@ -67,7 +82,40 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
       continue;
     }
     in.slot = set.slots[static_cast<size_t>(j)];
-    ratings[j] = estimated_ ? rate_slot(set, j, terms) : RATING_MISSING;
+    ratings[j] = rate_from_estimate(in, estimate_, components_);
+  }
+}
+
+void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
+  const int count = set.count();
+  if (count == 0) return;
+  if (!places_known_) learn_places();
+  if (!part_known_) learn_part();
+  const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
+  const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
+  const PLAYER_PART part = part_;  // a copy the ratings written cannot alias
+  ROLE_TERMS terms(count);
+  const int* alike = set.first_alike.data();
+  const int* same_role = set.first_same_role.data();
+  for (int j = 0; j < count; ++j) {
+    if (alike[j] != j) {
+      ratings[j] = ratings[alike[j]];
+      continue;
+    }
+    const size_t at = static_cast<size_t>(j);
+    in.slot = set.slots[at];
+    const int role = same_role[j];
+    if (role == j) terms.role[j] = role_term();
+    ratings[j] = rate_slot(part, suitability(set.places[at], line, side), terms.role[role]);
+  }
+  if (selection_check_mode()) check_by_parts(set, ratings);
+}
+
+void SLOT_RATER::check_by_parts(const SLOT_SET& set, const int32_t* ratings) {
+  for (int j = 0; j < set.count(); ++j) {
+    in.slot = set.slots[static_cast<size_t>(j)];
+    if (ratings[j] != rate_from_estimate(in, estimate_, components_))
+      selection_check_failed(__FILE__, __LINE__, "a rating by parts differs from the full rating");
   }
 }
 
@@ -97,6 +145,14 @@ void SLOT_RATER::learn_part() {
   p.added = added;
 }
 
+void SLOT_RATER::learn_places() {
+  places_known_ = true;
+  const POSITION_FLAGS can = in.positions();
+  places_.unplaced = can == 0 ? -100 : 0;
+  fill_places(*in.player, can, places_, std::make_index_sequence<LINE_KINDS>(),
+              std::make_index_sequence<SIDE_KINDS>());
+}
+
 int32_t SLOT_RATER::role_term() const {
   int32_t r = 0;
   if (in.has(SELECT_ROLE_ATTRIBUTES)) role_attributes(in, r);
@@ -104,23 +160,26 @@ int32_t SLOT_RATER::role_term() const {
   return r;
 }
 
-int32_t SLOT_RATER::rate_by_parts(const SLOT_SET& set, int j, SLOT_TERMS& terms) {
-  const int place = set.first_same_place[static_cast<size_t>(j)];
-  if (place == j) terms.suitability[j] = position_suitability(in);
-  const int32_t k = terms.suitability[place];
-  if (!part_known_) learn_part();
-  const int role = set.first_same_role[static_cast<size_t>(j)];
-  if (role == j) terms.role[j] = role_term();
+// Inline: every slot of a set rated by parts reads both.
+[[gnu::always_inline]] inline int32_t SLOT_RATER::suitability(const SLOT_PLACE& place, const int32_t* line,
+                                                             const int32_t* side) const {
+  const int32_t u = places_.unplaced + line[place.line] + side[place.side];
+  if (!place.second) return u;
+  const int32_t v = line[place.second_line] + side[place.second_side];
+  return (v + 2 * u) / 3;
+}
+
+[[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const PLAYER_PART& part, int32_t k, int32_t role) const {
   int32_t r = estimate_;
   int32_t condition = 10000;
   if (!in.has(SELECT_NO_CONDITION)) {
-    if (part_.never_pick) return RATING_NEVER_PICK;
-    condition = part_.condition;
+    if (part.never_pick) return RATING_NEVER_PICK;
+    condition = part.condition;
     if (condition_decides(in, condition, k, r)) return r;
   }
-  r += terms.role[role] + part_.added;
-  const int32_t m = k + part_.suitability_shift;
-  if (part_.own_club) r = own_club_rating(r);
+  r += role + part.added;
+  const int32_t m = k + part.suitability_shift;
+  if (part.own_club) r = own_club_rating(r);
   return final_rating(in, m, r, condition);
 }
 

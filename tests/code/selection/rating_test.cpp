@@ -125,6 +125,66 @@ TEST(TeamSelectionRating, EachLineAndSideReadsItsOwnRatings) {
   }
 }
 
+// Every position word (each with a second position: none, itself, or one of several lines and
+// sides) rates the same in a set of slots as alone, for a player whose every line and side rating
+// differs, for one who can also keep goal and for one who can play no position, with and without
+// the line suitability; and once his rater leaves the side out for the sets to come (as the
+// bench's does), it reads no side.
+TEST(TeamSelectionRating, EveryPositionWordRatesInASetAsAlone) {
+  SelectionWorld w;
+  const auto distinct = [](PLAYER_PROFILE& s) {
+    s.goalkeeper = 3, s.sweeper = 5, s.defender = 7, s.defensive_midfielder = 9, s.midfielder = 11;
+    s.attacking_midfielder = 13, s.attacker = 15, s.wing_back = 17, s.left = 12, s.right = 16, s.centre = 14;
+  };
+  STAFF& several = w.player(1, with({}, distinct));
+  STAFF& keeper = w.player(2, with(with({}, distinct), [](PLAYER_PROFILE& s) { s.goalkeeper = 12; }));
+  STAFF& nowhere = w.player(3, with({}, [](PLAYER_PROFILE& s) { s.centre = 1; }));
+  for (STAFF* p : {&several, &keeper, &nowhere}) {
+    p->player->free_role = 19;
+    p->player->left_foot = 6;
+    p->player->right_foot = 8;
+  }
+  constexpr POSITION_FLAGS SAME = 0xFFFF;
+  const POSITION_FLAGS seconds[] = {0, SAME, D | C, M | L, M | C, AM | R, DM, F | 0x1000};
+  constexpr int N = 0x2000;
+  std::vector<POSITION_FLAGS> positions(N), second_positions(N);
+  const std::vector<uint64_t> instructions(N, 0);
+  const std::vector<uint8_t> markings(N, 0);
+  for (int j = 0; j < N; ++j) {
+    const POSITION_FLAGS q = seconds[static_cast<size_t>(j) % std::size(seconds)];
+    positions[j] = static_cast<POSITION_FLAGS>(j);
+    second_positions[j] = q == SAME ? positions[j] : q;
+  }
+  SELECTION_SLOTS slots;
+  slots.positions = positions.data();
+  slots.second_positions = second_positions.data();
+  slots.instructions = instructions.data();
+  slots.markings = markings.data();
+  slots.slot_count = N;
+  const team_selection_detail::SLOT_SET set(slots);
+  for (STAFF* p : {&several, &keeper, &nowhere}) {
+    for (int32_t options : {SELECT_NO_CONDITION, SELECT_NO_CONDITION | SELECT_NO_POSITION}) {
+      team_selection_detail::SLOT_RATER rater(p, p->player, nullptr, options, &w.club(), nullptr, nullptr, -1,
+                                              nullptr);
+      std::vector<int32_t> together(N), without_side(N);
+      rater.rate(set, together.data());
+      rater.add_option(SELECT_NO_SIDE);
+      rater.rate(set, without_side.data());
+      int differences = 0;
+      for (int j = 0; j < N && differences < 5; ++j) {
+        const int32_t alone = rate(*p, positions[j], options, &w.club(), second_positions[j]);
+        const int32_t alone_without_side = rate(*p, positions[j], options | SELECT_NO_SIDE, &w.club(),
+                                                second_positions[j]);
+        differences += together[j] != alone || without_side[j] != alone_without_side;
+        EXPECT_EQ(together[j], alone) << "person " << p->id << " options " << options << " position " << j
+                                      << " second " << second_positions[j];
+        EXPECT_EQ(without_side[j], alone_without_side) << "person " << p->id << " options " << options
+                                                       << " position " << j << " second " << second_positions[j];
+      }
+    }
+  }
+}
+
 TEST(TeamSelectionRating, CentralAttackingMidfieldTakesTheFreeRole) {
   SelectionWorld w;
   STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) { s.attacking_midfielder = 14; }));
