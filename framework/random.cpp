@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "framework/random_discard.h"
+#include "framework/random_lookahead.h"
 #include "framework/random_peek.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
@@ -32,13 +33,43 @@ int32_t runtime_draw() {
 
 int32_t runtime_scaled(int32_t draw, int32_t n) { return static_cast<int32_t>(static_cast<int64_t>(draw) * n / 32768); }
 
+// A place in the sequence: the game's own, or a copy read ahead.
+struct PLACE {
+  int32_t& cursor;
+  int32_t& mixer;
+  uint32_t& runtime;
+};
+
 // Moves to the next table entry; past the last one it wraps and draws a new mixer.
-int32_t advance() {
-  if (++cursor >= RANDOM_TABLE_SIZE || cursor <= 0) {
-    cursor = 0;
-    mixer = runtime_draw() & 65535;
+int32_t advance(PLACE p) {
+  if (++p.cursor >= RANDOM_TABLE_SIZE || p.cursor <= 0) {
+    p.cursor = 0;
+    p.runtime = runtime_step(p.runtime);
+    p.mixer = runtime_value(p.runtime) & 65535;
   }
-  return mixer + random_table[cursor];
+  return p.mixer + random_table[p.cursor];
+}
+
+PLACE game_place() { return PLACE{cursor, mixer, runtime_state}; }
+int32_t advance() { return advance(game_place()); }
+
+// utils_random(n) by the general rule, at the place.
+int32_t draw_at(PLACE p, int32_t n) {
+  if (n == 0) return 0;
+  int32_t s = advance(p);
+  if (n >= -65535 && n <= 65535) {
+    int32_t r = s % std::abs(n);
+    return n > 0 ? r : -r;
+  }
+  if (n < 0) {
+    // Wider negative bounds mirror the positive rule.
+    return -draw_at(p, n == INT32_MIN ? INT32_MAX : -n);
+  }
+  int32_t t = s % 65535;
+  int32_t a = static_cast<int32_t>(t * (n * (1.0 / 65535.0)));
+  int32_t b = draw_at(p, static_cast<int32_t>(static_cast<int64_t>(n) * 10 / 65535));
+  int32_t result = a + (b + 5) / 10;
+  return result > n - 1 ? n - 1 : result;
 }
 }  // namespace
 
@@ -78,20 +109,8 @@ void utils_random_discard(int32_t n, int32_t count) {
   for (int64_t k = 0; k < steps; ++k) advance();
 }
 
-int32_t utils_random_out_of_line(int32_t n) {
-  if (n == 0) return 0;
-  int32_t s = advance();
-  if (n >= -65535 && n <= 65535) {
-    int32_t r = s % std::abs(n);
-    return n > 0 ? r : -r;
-  }
-  if (n < 0) {
-    // Wider negative bounds mirror the positive rule.
-    return -utils_random_out_of_line(n == INT32_MIN ? INT32_MAX : -n);
-  }
-  int32_t t = s % 65535;
-  int32_t a = static_cast<int32_t>(t * (n * (1.0 / 65535.0)));
-  int32_t b = utils_random_out_of_line(static_cast<int32_t>(static_cast<int64_t>(n) * 10 / 65535));
-  int32_t result = a + (b + 5) / 10;
-  return result > n - 1 ? n - 1 : result;
-}
+int32_t utils_random_out_of_line(int32_t n) { return draw_at(game_place(), n); }
+
+RANDOM_LOOKAHEAD::RANDOM_LOOKAHEAD() : cursor_(cursor), mixer_(mixer), runtime_(runtime_state) {}
+
+int32_t RANDOM_LOOKAHEAD::draw(int32_t n) { return draw_at(PLACE{cursor_, mixer_, runtime_}, n); }

@@ -79,6 +79,10 @@ int staff_injury_state(const STAFF* person) {
   return game_services.injury_state && person ? game_services.injury_state(person) : 0;
 }
 
+int staff_injury_state_seen(const STAFF* person) {
+  return game_services.injury_state_seen && person ? game_services.injury_state_seen(person) : 0;
+}
+
 void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,
                                      bool* away) {
   const GAME_SERVICES& g = game_services;

@@ -130,6 +130,9 @@ struct GAME_SERVICES {
   int (*fitness_level)(int32_t staff_id) = nullptr;
   // 2 while the person is out injured, 1 while recovering, else 0 (also without the injuries).
   int (*injury_state)(const STAFF* person) = nullptr;
+  // What injury_state would answer, worked out without bringing his fitness up to date (nothing
+  // drawn or written): for screens, which must not change the game. Null without the injuries.
+  int (*injury_state_seen)(const STAFF* person) = nullptr;
   // Asks for the fitness record of a staff id to be fetched into the cache ahead of the question
   // (a hint only); null without the injuries.
   void (*prefetch_fitness)(int32_t staff_id) = nullptr;
@@ -183,6 +186,7 @@ float staff_stat_value(const PLAYER* player, int scope, int kind, float fallback
 float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
+int staff_injury_state_seen(const STAFF* person);
 // The injury histories' working file; null without the injuries.
 FILE_LLIST* staff_injury_histories();
 // The career histories' working file; null without the statistics.

@@ -23,6 +23,7 @@
 #include "framework/game_entry.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/random_lookahead.h"
 #include "framework/utils.h"
 #include "platform/system.h"
 
@@ -103,23 +104,40 @@ STAFF_RUNTIME* runtime_of(const STAFF& person) {
   return db_staff_runtime && person.id < db_staff_runtime_count ? &db_staff_runtime[person.id] : nullptr;
 }
 
+// The draws of a refresh made by the game: from the game's sequence, and what they change kept.
+struct GAME_DRAWS {
+  static constexpr bool KEEPS = true;
+  int32_t draw(int32_t n) { return utils_random(n); }
+};
+
+// The draws of a look: read ahead of the game's sequence, and nothing they would change kept.
+struct LOOK_DRAWS {
+  static constexpr bool KEEPS = false;
+  RANDOM_LOOKAHEAD ahead;
+  int32_t draw(int32_t n) { return ahead.draw(n); }
+};
+
 // A holiday day may leave him a little less fit for good.
-void holiday_unfitness(const STAFF& person, int days) {
+template <typename DRAWS>
+void holiday_unfitness(const STAFF& person, int days, DRAWS& draws) {
   STAFF_RUNTIME* runtime = runtime_of(person);
   if (!runtime) return;
   const int odds = person.professionalism / 3 + 2;
-  for (int d = 0; d < days && runtime->settling < 50; ++d)
-    if (utils_random(odds) == 0) ++runtime->settling;
+  auto settling = runtime->settling;
+  for (int d = 0; d < days && settling < 50; ++d)
+    if (draws.draw(odds) == 0) ++settling;
+  if constexpr (DRAWS::KEEPS) runtime->settling = settling;
 }
 
 // The close season: the first half is a holiday, the second pre-season training.
+template <typename DRAWS>
 void close_season_split(const STAFF& person, const FITNESS_RECORD& r, int elapsed, uint16_t since_end,
-                        uint16_t to_start, DAY_SPLIT& s) {
+                        uint16_t to_start, DAY_SPLIT& s, DRAWS& draws) {
   s.rest = 0;
   if (since_end < to_start) {
     s.holiday = std::min<int>(since_end, elapsed);
     s.recovery = elapsed - s.holiday;
-    holiday_unfitness(person, s.holiday);
+    holiday_unfitness(person, s.holiday, draws);
   } else {
     s.recovery = std::min(std::max(0, since_end - (to_start + since_end) / 2), elapsed);
     s.injured = elapsed - s.recovery;
@@ -128,9 +146,55 @@ void close_season_split(const STAFF& person, const FITNESS_RECORD& r, int elapse
     s.rest = 15 - to_start;
     s.recovery = std::max(0, s.recovery - s.rest);
   } else if (r.match_condition * r.fitness / FULL < 8000) {
-    s.rest = (s.recovery + utils_random(2)) / 2;
+    s.rest = (s.recovery + draws.draw(2)) / 2;
     s.recovery -= s.rest;
   }
+}
+
+// How the elapsed days of a refresh divide, given his current injury (null none) and the close
+// season's dates of a club (`dates`, asked only for a player at a club and not with a national
+// squad); `ended` tells whether the injury ends with them.
+template <typename DRAWS, typename DATES>
+DAY_SPLIT split_days(const STAFF& person, const FITNESS_RECORD& r, const INJURY_RECORD* injury, int elapsed,
+                     DATES dates, DRAWS& draws, bool* ended) {
+  DAY_SPLIT s;
+  *ended = false;
+  if (injury) {
+    // The elapsed days [d - E, d) divide by the injury's phases: out until light training,
+    // recovering until full training, resting before the injury and after it.
+    const int d = current_date.days_since(injury->date);
+    const int light = injury->days_light, out = injury->days_out;
+    s.injured = overlap(d - elapsed, d, 0, light);
+    s.recovery = overlap(d - elapsed, d, light, out);
+    s.rest = elapsed - s.injured - s.recovery;
+    *ended = d >= out;
+    return s;
+  }
+  s.rest = elapsed;
+  DATE until, start, end;
+  const bool with_squad = fitness_services.squad_until(&person, &until) && current_date < until;
+  if (!with_squad && person.club && dates(person.club, &start, &end)) {
+    const auto since_end = static_cast<uint16_t>(current_date.days_since(end));
+    const auto to_start = static_cast<uint16_t>(start.days_since(current_date));
+    close_season_split(person, r, elapsed, since_end, to_start, s, draws);
+  }
+  return s;
+}
+
+int elapsed_days(const FITNESS_RECORD& r) {
+  const DATE gap = current_date.difference(r.refreshed);
+  return gap.year * 365 + gap.day;
+}
+
+// The condition from his record's two figures; one back in light training (asked only when it
+// matters) stays below 9000.
+template <typename LIGHT>
+int16_t condition_of(int match_condition, int fitness, LIGHT light_training, bool as_percent) {
+  int c = match_condition * fitness / FULL;
+  if (c >= 9000 && light_training()) c = 9000;
+  else c = std::max(c, 100);
+  if (!as_percent) return narrow(c);
+  return narrow(std::min(100, static_cast<int>(c * 0.01 + 0.5)));
 }
 
 }  // namespace
@@ -148,6 +212,16 @@ FITNESS_RECORD* INJURY_MANAGER::record(int32_t staff_id) {
   return staff_id >= 0 && staff_id < record_count() ? &records_[static_cast<size_t>(staff_id)] : nullptr;
 }
 
+bool INJURY_MANAGER::season_dates(const CLUB* club, DATE* start, DATE* end) const {
+  const SEASON_CACHE& c = season_cache_;
+  if (c.club_id == club->id && c.day == current_date) {
+    *start = c.start;
+    *end = c.end;
+    return c.running == 0;
+  }
+  return key_nation_club_dates(club, start, end) == 0;
+}
+
 bool INJURY_MANAGER::close_season_dates(const CLUB* club, DATE* start, DATE* end) {
   SEASON_CACHE& c = season_cache_;
   if (c.club_id != club->id || c.day != current_date) {
@@ -163,8 +237,7 @@ bool INJURY_MANAGER::close_season_dates(const CLUB* club, DATE* start, DATE* end
 void INJURY_MANAGER::refresh_player(STAFF* person) {
   FITNESS_RECORD* r = player_record(person);
   if (!r || r->refreshed == current_date) return;
-  const DATE gap = current_date.difference(r->refreshed);
-  const int elapsed = gap.year * 365 + gap.day;
+  const int elapsed = elapsed_days(*r);
   if (r->current_injury < -1 || r->current_injury >= slot_count()) r->current_injury = -1;
   apply_days(*person, *r, elapsed);
   r->refreshed = current_date;
@@ -177,31 +250,43 @@ bool INJURY_MANAGER::up_to_date_today(const STAFF* person) const {
 }
 
 void INJURY_MANAGER::apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed) {
-  DAY_SPLIT s;
+  GAME_DRAWS draws;
   bool ended = false;
-  if (r.current_injury >= 0) {
-    // The elapsed days [d - E, d) divide by the injury's phases: out until light training,
-    // recovering until full training, resting before the injury and after it.
-    const INJURY_RECORD& injury = injuries_[static_cast<size_t>(r.current_injury)];
-    const int d = current_date.days_since(injury.date);
-    const int light = injury.days_light, out = injury.days_out;
-    s.injured = overlap(d - elapsed, d, 0, light);
-    s.recovery = overlap(d - elapsed, d, light, out);
-    s.rest = elapsed - s.injured - s.recovery;
-    ended = d >= out;
-  } else {
-    s.rest = elapsed;
-    DATE until, start, end;
-    const bool with_squad = fitness_services.squad_until(&person, &until) && current_date < until;
-    if (!with_squad && person.club && close_season_dates(person.club, &start, &end)) {
-      const auto since_end = static_cast<uint16_t>(current_date.days_since(end));
-      const auto to_start = static_cast<uint16_t>(start.days_since(current_date));
-      close_season_split(person, r, elapsed, since_end, to_start, s);
-    }
-  }
+  const INJURY_RECORD* injury = r.current_injury >= 0 ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr;
+  auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return close_season_dates(club, start, end); };
+  const DAY_SPLIT s = split_days(person, r, injury, elapsed, dates, draws, &ended);
   r.fitness = narrow(new_fitness(r, *person.player, s));
   r.match_condition = narrow(new_match_condition(r, s));
   if (ended) end_injury(&person, true);
+}
+
+INJURY_MANAGER::FITNESS_LOOK INJURY_MANAGER::look(const STAFF& person) const {
+  const FITNESS_RECORD& r = records_[static_cast<size_t>(person.id)];
+  const bool valid = r.current_injury >= 0 && r.current_injury < slot_count();
+  FITNESS_LOOK seen{r.fitness, r.match_condition, valid ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr};
+  if (!person.player || r.refreshed == current_date) return seen;
+  LOOK_DRAWS draws;
+  bool ended = false;
+  auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return season_dates(club, start, end); };
+  const DAY_SPLIT s = split_days(person, r, seen.injury, elapsed_days(r), dates, draws, &ended);
+  seen.fitness = narrow(new_fitness(r, *person.player, s));
+  seen.match_condition = narrow(new_match_condition(r, s));
+  if (ended) seen.injury = nullptr;
+  return seen;
+}
+
+int16_t INJURY_MANAGER::look_condition(const STAFF* person, bool as_percent) const {
+  if (!person) return 0;
+  if (person->id < 0 || person->id >= record_count()) return as_percent ? 100 : FULL;
+  const FITNESS_LOOK seen = look(*person);
+  auto light = [&seen] { return state_of(seen.injury) == INJURY_STATE_LIGHT; };
+  return condition_of(seen.match_condition, seen.fitness, light, as_percent);
+}
+
+int INJURY_MANAGER::look_injury_state(const STAFF* person) const { return state_of(look_current_injury(person)); }
+
+const INJURY_RECORD* INJURY_MANAGER::look_current_injury(const STAFF* person) const {
+  return person && person->id >= 0 && person->id < record_count() ? look(*person).injury : nullptr;
 }
 
 int16_t INJURY_MANAGER::get_condition(STAFF* person, bool as_percent) {
@@ -209,11 +294,8 @@ int16_t INJURY_MANAGER::get_condition(STAFF* person, bool as_percent) {
   if (person->id < 0 || person->id >= record_count()) return as_percent ? 100 : FULL;
   refresh_player(person);
   const FITNESS_RECORD& r = records_[static_cast<size_t>(person->id)];
-  int c = r.match_condition * r.fitness / FULL;
-  if (c >= 9000 && injury_state(person) == INJURY_STATE_LIGHT) c = 9000;
-  else c = std::max(c, 100);
-  if (!as_percent) return narrow(c);
-  return narrow(std::min(100, static_cast<int>(c * 0.01 + 0.5)));
+  auto light = [this, person] { return injury_state(person) == INJURY_STATE_LIGHT; };
+  return condition_of(r.match_condition, r.fitness, light, as_percent);
 }
 
 int16_t INJURY_MANAGER::get_match_condition(STAFF* person, bool as_percent) {

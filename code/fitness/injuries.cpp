@@ -97,7 +97,10 @@ int INJURY_MANAGER::injury_state(STAFF* person) {
     ERROR_REPORT();
     return INJURY_STATE_FIT;
   }
-  const INJURY_RECORD* injury = get_current_injury(person);
+  return state_of(get_current_injury(person));
+}
+
+int INJURY_MANAGER::state_of(const INJURY_RECORD* injury) {
   if (!injury) return INJURY_STATE_FIT;
   const int d = current_date.days_since(injury->date);
   if (d < injury->days_light) return INJURY_STATE_OUT;

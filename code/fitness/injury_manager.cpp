@@ -126,6 +126,7 @@ void install_services() {
   };
   g.fitness_level = [](int32_t id) { return injury_manager ? int{injury_manager->get_fitness_level(id)} : 0; };
   g.injury_state = m.injury_state;
+  g.injury_state_seen = [](const STAFF* p) { return injury_manager && p ? injury_manager->look_injury_state(p) : 0; };
   g.prefetch_fitness = [](int32_t id) {
     if (injury_manager) injury_manager->prefetch_record(id);
   };
@@ -170,6 +171,7 @@ void remove_services() {
   game_services.current_injury = nullptr;
   game_services.fitness_level = nullptr;
   game_services.injury_state = nullptr;
+  game_services.injury_state_seen = nullptr;
   game_services.prefetch_fitness = nullptr;
   game_services.fitness_up_to_date = nullptr;
   game_services.injury_histories = nullptr;

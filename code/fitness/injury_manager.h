@@ -124,6 +124,14 @@ class INJURY_MANAGER {
   int16_t get_condition(STAFF* person, bool as_percent);
   int16_t get_match_condition(STAFF* person, bool as_percent);
   int16_t get_fitness(STAFF* person);
+  // ---- the look, for screens (code/fitness/fitness.cpp) ----
+  // What get_condition, injury_state and get_current_injury would answer now, worked out without
+  // drawing from the game's sequence (the refresh's draws are read ahead) or writing anything: a
+  // screen must never change the game, and a refresh can draw (a holiday in the close season) and
+  // end an injury (its history and news).
+  int16_t look_condition(const STAFF* person, bool as_percent) const;
+  int look_injury_state(const STAFF* person) const;
+  const INJURY_RECORD* look_current_injury(const STAFF* person) const;
   int16_t get_fitness_level(int32_t staff_id) const;
   void set_match_condition(STAFF* person, int condition, int load);
   void daily_fitness_level_decay(int32_t staff_id);
@@ -139,6 +147,8 @@ class INJURY_MANAGER {
   int32_t add_injury(int type, STAFF* person, const INJURY_REQUEST& request);
   int pick_injury_type(int area, int filter, STAFF* person);
   int injury_state(STAFF* person);
+  // The injury state of the current injury (null none) today.
+  static int state_of(const INJURY_RECORD* injury);
   // His current injury after bringing him up to date; null when he has none.
   const INJURY_RECORD* get_current_injury(STAFF* person);
   int get_recurring_injury_type(const STAFF* person) const;
@@ -191,7 +201,18 @@ class INJURY_MANAGER {
   FITNESS_RECORD* player_record(const STAFF* person);
   // Days from the injury, the split of elapsed days and the close-season rules of a refresh.
   void apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed);
+  // What a refresh would leave in the record of a person inside the records (his current injury
+  // null when it would end or he has none).
+  struct FITNESS_LOOK {
+    int16_t fitness;
+    int16_t match_condition;
+    const INJURY_RECORD* injury;
+  };
+  FITNESS_LOOK look(const STAFF& person) const;
+  // Whether the club is in its close season, with its dates; close_season_dates keeps the last
+  // club and day asked, season_dates reads what is kept and keeps nothing.
   bool close_season_dates(const CLUB* club, DATE* start, DATE* end);
+  bool season_dates(const CLUB* club, DATE* start, DATE* end) const;
   int32_t take_slot();
   void free_slot(int32_t index);
   // The record's recurring injury; a player given one joins the list the world's resolution walks.

@@ -167,7 +167,7 @@ void injury_current_text(STAFF* person, char* buffer, int length, int form) {
     return;
   }
   if (!injury_manager || !buffer || length <= 0 || !injury_manager->record(person->id)) return;
-  const INJURY_RECORD* injury = injury_manager->get_current_injury(person);
+  const INJURY_RECORD* injury = injury_manager->look_current_injury(person);
   if (!injury) lang_format(buffer, static_cast<size_t>(length), "None<%s - COMMENT - no injury>", "");
   else injury_name_text(injury->type, buffer, length, form);
 }
@@ -175,7 +175,7 @@ void injury_current_text(STAFF* person, char* buffer, int length, int form) {
 int injury_time_left_text(STAFF* person, char* buffer, int length, bool to_full_training, int form) {
   if (!buffer || length <= 0) return 0;
   buffer[0] = 0;
-  const INJURY_RECORD* injury = injury_manager && person ? injury_manager->get_current_injury(person) : nullptr;
+  const INJURY_RECORD* injury = injury_manager && person ? injury_manager->look_current_injury(person) : nullptr;
   if (!injury) return 0;
   const int target = to_full_training ? injury->days_out : injury->days_light;
   return time_length_text(target - current_date.days_since(injury->date), buffer, static_cast<size_t>(length), form);

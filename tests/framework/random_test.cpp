@@ -7,6 +7,7 @@
 
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
+#include "framework/random_lookahead.h"
 #include "framework/random_margin.h"
 #include "framework/random_peek.h"
 #include "framework/random_table.h"
@@ -101,6 +102,29 @@ TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
   utils_runtime_peek(100, ahead, 4);
   EXPECT_EQ(utils_random(1000), game);
   EXPECT_EQ(utils_runtime_draw(), runtime);
+}
+
+// Reading the game sequence ahead gives the draws that then follow, one bound after another
+// (small, wide, negative, zero), across the table's wrap that draws a new mixer, and moves neither
+// the sequence nor the runtime generator.
+TEST(Random, DrawsReadAheadAreTheDrawsThatFollowAndMoveNothing) {
+  const int32_t bounds[] = {2, 65535, 150000, -70000, 0, INT32_MAX, 7};
+  for (const int lead : {0, RANDOM_TABLE_SIZE - 45}) {
+    SCOPED_TRACE(lead);
+    utils_seed_random(1);  // cursor 41: the second lead reaches the wrap inside the bounds' draws
+    for (int i = 0; i < lead; ++i) utils_random(2);
+    std::vector<int32_t> ahead;
+    RANDOM_LOOKAHEAD look;
+    for (int round = 0; round < 3; ++round)
+      for (const int32_t n : bounds) ahead.push_back(look.draw(n));
+    RANDOM_LOOKAHEAD{}.draw(1000);
+    std::vector<int32_t> drawn;
+    for (int round = 0; round < 3; ++round)
+      for (const int32_t n : bounds) drawn.push_back(utils_random(n));
+    EXPECT_EQ(drawn, ahead);
+    const int32_t next = look.draw(1000);
+    EXPECT_EQ(utils_random(1000), next) << "the runtime generator stayed where it was";
+  }
 }
 
 // Discarding draws leaves the sequence where the draws would have: for bounds within 16 bits, wide

@@ -253,7 +253,7 @@ void club_squad_statistics(const CLUB* club, int second_side, SQUAD_STATISTICS* 
   for (STAFF* person : club->squad) {
     if (!counted(person, national, second_side)) continue;
     ++s.players;
-    if (staff_injury_state(person) == 2) ++s.injured;
+    if (staff_injury_state_seen(person) == 2) ++s.injured;
     const int age = staff_age(person, current_date);
     age_total += age;
     const STAFF_CONTRACT* contract =

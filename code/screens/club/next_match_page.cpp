@@ -23,6 +23,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
 #include "code/fitness/discipline_manager.h"
+#include "code/fitness/fitness_look.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_texts.h"
 #include "code/match_day/match_conditions.h"
@@ -286,8 +287,7 @@ bool international_item(STAFF* p, const NEWS_PASS& n, const char* name, char* te
 }
 
 bool doubtful_item(STAFF* p, const NEWS_PASS& n, const char* name, char* text, int size) {
-  if (!injury_manager) return false;
-  const INJURY_RECORD* injury = injury_manager->get_current_injury(p);
+  const INJURY_RECORD* injury = fitness_look_injury(p);
   if (!injury || n.days < injury->days_light || n.days + 3 >= injury->days_out) return false;
   char kind[100];
   injury_current_text(p, kind, sizeof kind, 0);
@@ -334,9 +334,8 @@ bool pass_item(int pass, STAFF* p, const NEWS_PASS& n, char* text, int size) {
       lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> suspended", name);
       return true;
     case 3: {
-      if (!injury_manager) return false;
-      const INJURY_RECORD* injury = injury_manager->get_current_injury(p);
-      if (!injury || injury_manager->injury_state(p) != 2 || injury->full_countdown <= n.days) return false;
+      const INJURY_RECORD* injury = fitness_look_injury(p);
+      if (!injury || INJURY_MANAGER::state_of(injury) != INJURY_STATE_OUT || injury->full_countdown <= n.days) return false;
       char kind[100];
       injury_current_text(p, kind, sizeof kind, 0);
       lang_format(text, static_cast<size_t>(size), "<%s - Staff Name> out (<%s - Injury type eg broken leg>)", name, kind);

@@ -1,5 +1,6 @@
 // The squad list builder: the filter groups, the sort keys (name tie-break, missing records last,
 // a stable sort so equal players keep squad order), the status marks and the availability test.
+#include "code/fitness/fitness_look.h"
 #include "code/screens/club/squad_list.h"
 #include "code/screens/club/squad_view.h"
 
@@ -58,9 +59,9 @@ const STAFF* viewer_of(const SQUAD_LIST_REQUEST& r) {
 
 bool is_national(const CLUB* club) { return club && club_is_national_side(club); }
 
-int injury_state(STAFF* p) { return staff_injury_state(p); }
+int injury_state(const STAFF* p) { return staff_injury_state_seen(p); }
 
-int condition_percent(STAFF* p) { return injury_manager ? injury_manager->get_condition(p, true) : 100; }
+int condition_percent(const STAFF* p) { return fitness_look_condition(p); }
 
 STAFF_CONTRACT* main_contract(const STAFF* p) {
   return current_contract_manager ? current_contract_manager->get_contract(p) : nullptr;
@@ -94,8 +95,7 @@ bool suspended(const STAFF* p, const FIXTURE* f) {
 
 bool awol(STAFF* p) {
   if (awol_manager && awol_manager->is_awol(p, true)) return true;
-  if (!injury_manager) return false;
-  const INJURY_RECORD* injury = injury_manager->get_current_injury(p);
+  const INJURY_RECORD* injury = fitness_look_injury(p);
   return injury && injury->type == INJURY_LEAVE_OF_ABSENCE;
 }
 
@@ -342,7 +342,7 @@ void fill_key(const CONTEXT& c, int32_t key, SORT_ENTRY& e) {
       return;
     case SORT_MORALE: e.number = -CONTRACT_MANAGER::get_morale(p); return;
     case SORT_CONDITION: {
-      const int injured = injury_state(p);  // both may bring the injuries up to date: in this order
+      const int injured = injury_state(p);
       e.number = injured * 100000 - condition_percent(p);
       return;
     }

@@ -1,4 +1,5 @@
 // The squad list view: menus, title, headings and player rows of the seven views.
+#include "code/fitness/fitness_look.h"
 #include "code/screens/club/squad_view.h"
 
 #include <algorithm>
@@ -206,11 +207,11 @@ int32_t squad_view_column_sort(const SQUAD_VIEW_CELLS& cells, int32_t key, intpt
 }
 
 void squad_view_condition_text(STAFF* p, char* text, int size) {
-  if (staff_injury_state(p) == 2) {
+  if (staff_injury_state_seen(p) == INJURY_STATE_OUT) {
     lang_format(text, size, "Inj");
     return;
   }
-  const int c = injury_manager ? injury_manager->get_condition(p, true) : 100;
+  const int c = fitness_look_condition(p);
   std::snprintf(text, static_cast<size_t>(size), "%d%%", c);
 }
 

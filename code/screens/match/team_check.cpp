@@ -20,6 +20,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/people_names.h"
 #include "code/fitness/discipline_manager.h"
+#include "code/fitness/fitness_look.h"
 #include "code/fitness/injury_manager.h"
 #include "code/match_day/match_day.h"
 #include "code/screens/background.h"
@@ -140,9 +141,9 @@ bool needs_permit(const STAFF* p, const CLUB* club, const FIXTURE& f) {
 
 // Under treatment in English, else injured; a recovering player only while under treatment.
 void test_injury(STAFF* p, SCAN& scan) {
-  const int state = staff_injury_state(p);
+  const int state = staff_injury_state_seen(p);
   if (state == 0) return;
-  const INJURY_RECORD* injury = injury_manager ? injury_manager->get_current_injury(p) : nullptr;
+  const INJURY_RECORD* injury = fitness_look_injury(p);
   const bool treatment = injury && injury->type >= FIRST_TREATMENT && injury->type <= LAST_TREATMENT;
   const bool english = current_language() == LANGUAGE_ENGLISH;
   if (state == 2) (treatment && english ? scan.unavailable : scan.injured).push_back(p);

@@ -84,7 +84,7 @@ void type_row(PAGE& page, const INJURY_RECORD* injury) {
 void condition_row(PAGE& page, STAFF* p, int state) {
   char label[40], value[100];
   lang_format(label, "  Condition");
-  const int condition = injury_manager->get_condition(p, true);
+  const int condition = injury_manager->look_condition(p, true);
   const int level = injury_manager->get_fitness_level(p->id);
   const int appearances =
       player_stats_data ? static_cast<int>(player_stats_data->get_stat_value(p->player, SENIOR_CLUB_SCOPE, APPEARANCES, 6.5f))
@@ -138,8 +138,8 @@ void staff_screens_draw_injuries_page(int32_t top, int32_t bottom) {
   PAGE page;
   page.rows = std::max(1, static_cast<int>((bottom - top) / font_line_height(FONT)));
   page.area = sm().display().add_area(110, top, 780, bottom, 2, widths, page.rows, nullptr, 1, 0, -1);
-  const int state = injury_manager->injury_state(p);
-  const INJURY_RECORD* injury = state ? injury_manager->get_current_injury(p) : nullptr;
+  const int state = injury_manager->look_injury_state(p);
+  const INJURY_RECORD* injury = state ? injury_manager->look_current_injury(p) : nullptr;
   injury_row(page, p, state, injury);
   if (!state || injury) {
     type_row(page, injury);

@@ -1,5 +1,6 @@
 // The profile's "Action" drop-down: which entries the manager of the current player slot is
 // offered on the person, in their order and under their conditions, and the menu drawn from them.
+#include "code/fitness/fitness_look.h"
 #include "code/screens/staff/profile_actions.h"
 
 #include <cstdio>
@@ -81,8 +82,7 @@ void squad_move_line(const PROFILE_ACTION_VIEW& v, LINES& lines) {
 
 bool leave_offered(const PROFILE_ACTION_VIEW& v) {
   if (!v.contract || !(v.contract->grievances & LEAVE_GRIEVANCES)) return false;
-  if (injury_manager && (injury_manager->injury_state(v.person) == 2 || injury_manager->get_current_injury(v.person)))
-    return false;
+  if (fitness_look_injury(v.person)) return false;
   return !(awol_manager && awol_manager->is_awol(v.person, true));
 }
 
@@ -258,7 +258,7 @@ void rehabilitation_line(const PROFILE_ACTION_VIEW& v, LINES& lines) {
   if (!v.club || profile_action_report_club(v.person) != v.club || !injury_manager) return;
   const int32_t id = v.person->id;
   if (!db_staff_runtime || id < 0 || id >= db_staff_runtime_count || !(db_staff_runtime[id].flags & 1)) return;
-  const INJURY_RECORD* injury = injury_manager->get_current_injury(v.person);
+  const INJURY_RECORD* injury = injury_manager->look_current_injury(v.person);
   if (injury && injury_type_row(injury->type).area == AREA_REHABILITATION) return;
   const int recurring = injury_manager->get_recurring_injury_type(v.person);
   if (recurring < 0 || recurring >= INJURY_TYPE_COUNT) return;

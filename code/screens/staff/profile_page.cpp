@@ -13,7 +13,9 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
+#include "code/fitness/fitness_look.h"
 #include "code/fitness/injury_manager.h"
 #include "code/managers/fog_of_war.h"
 #include "code/screens/staff/profile_screen.h"
@@ -122,10 +124,10 @@ void player_value_cell(STAFF* p, const ROW& r, int16_t area, int column, int row
       std::snprintf(text, sizeof text, "  %s", word);
       break;
     case ROW_CONDITION:
-      if (injury_manager && injury_manager->injury_state(p) == 2)
+      if (staff_injury_state_seen(p) == INJURY_STATE_OUT)
         lang_format(word, "Injured");
       else
-        std::snprintf(word, sizeof word, "%d%%", injury_manager ? injury_manager->get_condition(p, true) : 100);
+        std::snprintf(word, sizeof word, "%d%%", fitness_look_condition(p));
       std::snprintf(text, sizeof text, "  %s", word);
       break;
     case ROW_LOAN: loan_cell(p, area, column, row); return;

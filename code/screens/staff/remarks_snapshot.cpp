@@ -117,7 +117,7 @@ void read_person(const STAFF* p, REMARKS_SNAPSHOT* s) {
     s->rating = staff_stat_value(pl, SENIOR_CLUB_SCOPE, STAT_AVERAGE_RATING, 6.5f);
   }
   s->average_rating = staff_mean_rating();
-  s->injured = staff_injury_state(p) == 2;
+  s->injured = staff_injury_state_seen(p) == 2;
 }
 
 void read_contract(const STAFF_CONTRACT& c, REMARKS_SNAPSHOT* s) {

@@ -265,9 +265,9 @@ void value_text(TACTICS_SCREEN_DATA& d, int row, char* out, size_t size, uint16_
   if (v == 1 && person && person->player) {
     position_name(person->player, out, static_cast<int16_t>(size), POSITION_TEXT_SHORT);
   } else if (v == TACTICS_VIEW_CONDITION && person) {
-    const int injured = game_services.injury_state ? game_services.injury_state(person) : 0;
+    const int injured = staff_injury_state_seen(person);
     const int condition = d.engine ? static_cast<int>(d.current.players[row].condition / 100.0f)
-                          : injury_manager ? injury_manager->get_condition(person, true)
+                          : injury_manager ? injury_manager->look_condition(person, true)
                                            : 0;
     char value[20] = "";
     if (injured == 2 || (d.engine && d.current.players[row].injured))

@@ -8,6 +8,7 @@
 #include "code/database/game_services.h"
 #include "code/database/people_names.h"
 #include "code/database/positions.h"
+#include "code/fitness/fitness_look.h"
 #include "code/fitness/injury_manager.h"
 #include "code/screens/club/squad_list.h"
 #include "code/screens/club/squad_view.h"
@@ -43,7 +44,7 @@ int ordered(const TRAINING_ASSIGNMENT* a, const TRAINING_ASSIGNMENT* b, KEY key)
   return by_name(a->player, b->player);
 }
 
-int64_t condition_percent(STAFF* p) { return injury_manager ? injury_manager->get_condition(p, true) : 100; }
+int64_t condition_percent(const STAFF* p) { return fitness_look_condition(p); }
 
 }  // namespace
 
@@ -93,9 +94,8 @@ int training_screens_compare_morale(const TRAINING_ASSIGNMENT* a, const TRAINING
 
 int training_screens_compare_condition(const TRAINING_ASSIGNMENT* a, const TRAINING_ASSIGNMENT* b) {
   // The injury state decides first (lowest first); a condition is at most 100 per cent.
-  // Both may bring the injuries up to date: the state is asked first.
   return ordered(a, b, [](STAFF* p) {
-    const int64_t state = staff_injury_state(p) * int64_t{1000};
+    const int64_t state = staff_injury_state_seen(p) * int64_t{1000};
     return state - condition_percent(p);
   });
 }

@@ -1,23 +1,34 @@
-// Fitness and condition: how a refresh divides the elapsed days of an injury, the condition's
-// bounds, the load of a match and its daily decay, and a match record turned into loads and
-// injuries.
+// Fitness and condition: how a refresh divides the elapsed days of an injury, what screens are
+// shown of it without a refresh, the condition's bounds, the load of a match and its daily decay,
+// and a match record turned into loads and injuries.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "code/comp/fixture.h"
+#include "code/comp/key_nation.h"
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
+#include "code/database/staff_runtime.h"
 #include "code/fitness/injury_manager.h"
+#include "code/fitness/injury_texts.h"
 #include "code/fitness/injury_types.h"
 #include "code/game/game.h"
 #include "code/contracts/staff_contract.h"
 #include "code/match_stats/match_record.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
+#include "code/screens/club/squad_list.h"
+#include "code/screens/club/squad_view.h"
+#include "code/screens/training/training_screens.h"
+#include "code/training/training_schedule.h"
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
+#include "framework/random_draw.h"
 #include "tests/code/fitness/fitness_world.h"
 
 namespace {
@@ -118,6 +129,76 @@ TEST_F(FitnessTest, TheInjuryStateGoesFromOutToLightTrainingToFitOnItsDays) {
   ASSERT_NE(history, nullptr) << "the ended injury went to his history";
   EXPECT_EQ(history->count, 1);
   delete history;
+}
+
+// A close-season holiday draws in the refresh (his unsettling, the split of rest and recovery) and
+// an injury due to end ends in it (its history). What screens ask (the look, the squad list's and
+// the training list's sorts by condition, the texts) answers what the refresh would show and leaves
+// the game's sequence, the records, the slots and the history where they were.
+TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
+  KEY_NATION& group = key_nation_table[KEY_NATION_EUROPE];
+  const DATE saved_start = group.season_start, saved_end = group.season_end;
+  group.season_start = DATE::from_day_of_year(220, current_date.year);
+  group.season_end = DATE::from_day_of_year(130, current_date.year);
+  current_date = DATE::from_day_of_year(150, current_date.year);  // 20 days of holiday, 70 to the start
+  STAFF& away = world_.player(2, 0);
+  away.professionalism = 1;  // a holiday day unsettles him one time in two
+  STAFF& healing = world_.player(3, 0);
+  move_days(-35);
+  injure(healing, BROKEN_LEG, 30, 20);  // ended today, after 30 days out
+  move_days(4);
+  record(away).refreshed = current_date;  // 20 holiday days and 11 of recovery
+  for (STAFF* p : {&away, &healing}) {
+    record(*p).fitness = 9000;
+    record(*p).match_condition = 6000;  // below 8000 together: rest and recovery split by a draw
+  }
+  move_days(31);
+  ASSERT_EQ(key_nation_club_dates(&world_.club(0), nullptr, nullptr), 0) << "the close season";
+
+  const int32_t cursor = random_detail::cursor, mixer = random_detail::mixer;
+  const FITNESS_RECORD away_record = record(away), healing_record = record(healing);
+  const uint8_t settling = db_staff_runtime[away.id].settling;
+  const int32_t slot = healing_record.current_injury;
+  const int32_t history_length = injury_manager->history()->length();
+  const int condition = injury_manager->look_condition(&away, false);
+  const int percent = injury_manager->look_condition(&away, true);
+  EXPECT_EQ(injury_manager->look_injury_state(&healing), INJURY_STATE_FIT);
+  EXPECT_EQ(injury_manager->look_current_injury(&healing), nullptr);
+  const int healed = injury_manager->look_condition(&healing, false);
+  const int healed_percent = injury_manager->look_condition(&healing, true);
+  ASSERT_NE(percent, healed_percent);
+  TRAINING_ASSIGNMENT a{&away, 0}, b{&healing, 0};
+  EXPECT_EQ(training_screens_compare_condition(&a, &b), percent > healed_percent ? -1 : 1);
+  SQUAD_LIST_REQUEST request;
+  request.club = &world_.club(0);
+  request.sort_key = SORT_CONDITION;
+  std::vector<STAFF*> listed;
+  ASSERT_EQ(club_screens_build_squad_list(request, &listed), 1);
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0], percent > healed_percent ? &away : &healing);
+  char text[40] = "";
+  squad_view_condition_text(&away, text, sizeof text);
+  EXPECT_EQ(std::to_string(percent) + "%", text);
+  injury_current_text(&healing, text, sizeof text, 0);
+  EXPECT_STREQ(text, "None");
+
+  EXPECT_EQ(random_detail::cursor, cursor);
+  EXPECT_EQ(random_detail::mixer, mixer);
+  EXPECT_EQ(std::memcmp(&record(away), &away_record, sizeof away_record), 0);
+  EXPECT_EQ(std::memcmp(&record(healing), &healing_record, sizeof healing_record), 0);
+  EXPECT_EQ(db_staff_runtime[away.id].settling, settling);
+  EXPECT_NE(injury_manager->slot(slot)->type, INJURY_NONE) << "the injury's slot is still his";
+  EXPECT_EQ(injury_manager->history()->length(), history_length);
+
+  // The refresh draws from the sequence where the look read ahead, and shows what it showed.
+  EXPECT_EQ(injury_manager->get_condition(&away, false), condition);
+  EXPECT_EQ(injury_manager->get_condition(&healing, false), healed);
+  EXPECT_NE(random_detail::cursor, cursor) << "the holiday drew";
+  EXPECT_GT(db_staff_runtime[away.id].settling, settling);
+  EXPECT_EQ(injury_manager->get_current_injury(&healing), nullptr);
+  EXPECT_GT(injury_manager->history()->length(), history_length);
+  group.season_start = saved_start;
+  group.season_end = saved_end;
 }
 
 TEST_F(FitnessTest, ConditionStaysBelow9000InLightTrainingAndAbove100Otherwise) {

@@ -494,6 +494,7 @@ void install_stubs() {
   game_services.away_with_national_squad = [](const STAFF* p, const DATE&, const CLUB*) { return listed(stubs.international, p); };
   game_services.is_suspended = [](const STAFF* p, int32_t) { return listed(stubs.banned, p); };
   game_services.injury_state = [](const STAFF* p) { return listed(stubs.injured, p) ? 2 : 0; };
+  game_services.injury_state_seen = game_services.injury_state;
   game_services.needs_work_permit = [](const STAFF* p, const CLUB*, bool) { return listed(stubs.no_permit, p); };
   game_services.squad_rule_breach = nullptr;
   game_services.eligibility_code = [](const STAFF* p, const FIXTURE*) {
