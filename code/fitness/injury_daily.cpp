@@ -62,6 +62,9 @@ bool INJURY_MANAGER::injured(const FITNESS_RECORD& r) const {
 }
 
 void INJURY_MANAGER::daily_update() {
+  // The injuries the day ends (the run-in's refresh, those a new injury in training or an outbreak
+  // ends) go to the histories one after another through one handle.
+  FILE_LLIST::KEEP_OPEN histories(history_.get());
   knocks_.clear();
   for (INJURY_RECORD& injury : injuries_) {
     // Free slots count down too; the counts wrap as 16-bit values.
@@ -69,8 +72,6 @@ void INJURY_MANAGER::daily_update() {
     injury.light_countdown = static_cast<int16_t>(injury.light_countdown - 1);
   }
   if (current_date < game_start_date && current_date.day == RUN_IN_REFRESH_DAY) {
-    // The injuries the refresh ends go to the histories one after another through one handle.
-    FILE_LLIST::KEEP_OPEN histories(history_.get());
     const int32_t count = std::min(record_count(), db_staff_count);
     for (int32_t id = 0; id < count; ++id) refresh_player(&db_staff[id]);
   }
