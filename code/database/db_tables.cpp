@@ -56,6 +56,8 @@ int32_t db_common_name_count = 0;
 
 namespace {
 
+uint64_t allocations = 0;
+
 template <class RECORD>
 DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
   return {records, count, sizeof(RECORD), id_offset};
@@ -128,8 +130,11 @@ DB_TABLE_VIEW db_table_view(DB_TABLE table) {
   return {nullptr, 0, 0, 0};
 }
 
+uint64_t db_tables_allocations() { return allocations; }
+
 bool db_tables_allocate(const DB_TABLE_SIZES& s) {
   db_tables_free();
+  ++allocations;
   bool ok = allocate(db_continents, db_continent_count, s.continents) &&
             allocate(db_nations, db_nation_count, s.nations) &&
             allocate(db_cities, db_city_count, s.cities) &&

@@ -142,6 +142,10 @@ struct DB_TABLE_SIZES {
 // counts. Records start zeroed (null links; dates at the default date). False when memory runs
 // out (the tables are then freed).
 bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
+// How many times db_tables_allocate ran: a table kept beside the records read at one count holds
+// for the same records while the count stays the same (the tables may come back at the same
+// addresses after a load).
+uint64_t db_tables_allocations();
 // Adds n free competition history records at the end of the table (each its index as id, no
 // competition, season 0, no clubs); the nations' part is taken as the last records of the grown
 // table. 1 when done; 0 when memory runs out or n is not positive (the table unchanged). The table

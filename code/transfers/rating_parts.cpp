@@ -12,6 +12,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/staff_runtime.h"
+#include "code/transfers/city_sizes.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 
@@ -32,9 +33,8 @@ int nation_size(const NATION* nation) {
 
 int32_t city_term(const CLUB& club) {
   const int32_t r = club.reputation;
-  const CITY* city = club.stadium ? club.stadium->city : nullptr;
-  if (!city) return static_cast<int32_t>(r * 2.0 / 7);
-  const int size = city->field_51[0];
+  const int size = club_city_size(club);
+  if (size < 0) return static_cast<int32_t>(r * 2.0 / 7);
   if (size == 0) return r / 2;
   return static_cast<int32_t>(std::max(r * 2.0 / 7, static_cast<double>(static_cast<int32_t>(size * r / 15.0))));
 }
