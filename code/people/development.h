@@ -39,3 +39,6 @@ void development_set_recorded(std::vector<int16_t> abilities);
 // current then potential ability take the recorded values in order (scaled by rank when players
 // have come or gone), never above their potential. False (reported) when memory runs short.
 bool development_redistribute();
+// The same for `players`, the playing records of the staff table in its order (as the people walk
+// gathers them).
+bool development_redistribute(const std::vector<PLAYER*>& players);

@@ -1,6 +1,7 @@
 // The daily walk of the people update: each person's club, the non-playing staff's drift, each
 // player's steps and development day, and the abilities mapped back after it.
 #include <algorithm>
+#include <vector>
 
 #include "code/comp/comp_table.h"
 #include "code/database/admired_player.h"
@@ -140,6 +141,17 @@ void people_daily_update() {
   admirable_squads.start(db_club_count);
   bool changed = false;
   const int32_t count = people_walk_count();
-  for (int32_t id = 0; id < count; ++id) changed |= person_day(db_staff[id]);
-  if (changed) development_redistribute();
+  // The playing records in staff order, gathered while the walk holds each person's record, for
+  // the redistribution (the human managers past the walk are added after it).
+  static std::vector<PLAYER*> players;
+  players.clear();
+  for (int32_t id = 0; id < count; ++id) {
+    STAFF& person = db_staff[id];
+    changed |= person_day(person);
+    if (person.player) players.push_back(person.player);
+  }
+  if (!changed) return;
+  for (int32_t id = count; id < db_staff_count; ++id)
+    if (db_staff[id].player) players.push_back(db_staff[id].player);
+  development_redistribute(players);
 }

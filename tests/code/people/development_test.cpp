@@ -114,6 +114,23 @@ TEST(DevelopmentTest, RedistributionPutsBackTheRecordedAbilities) {
   development_set_recorded({});
 }
 
+// Players of equal ability take the recorded values in the order of their potential, and those
+// equal in both in staff order.
+TEST(DevelopmentTest, RedistributionRanksEqualAbilitiesByPotential) {
+  PeopleWorld world;
+  const int16_t potentials[6] = {150, 190, 120, 190, 170, 110};
+  for (int i = 0; i < 6; ++i) {
+    STAFF& p = world.squad_player(i, 0, i);
+    p.player->current_ability = 100;
+    p.player->potential_ability = potentials[i];
+  }
+  development_set_recorded({40, 50, 60, 70, 80, 90});
+  ASSERT_TRUE(development_redistribute());
+  const int expected[6] = {60, 80, 50, 90, 70, 40};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(int{world.person(i).player->current_ability}, expected[i]) << "player " << i;
+  development_set_recorded({});
+}
+
 // A year of Evenings over a squad with moods and grievances: every limit holds, and the abilities
 // keep the recorded distribution.
 TEST(PeopleYearTest, LimitsHoldAndTheWorldKeepsItsQuality) {
