@@ -248,6 +248,22 @@ bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_excep
   return !at_home_by_exception(nation, PERSON_SIDE{person});
 }
 
+bool nation_always_foreign(const NATION* his, const NATION* nation) {
+  if (!nation) return true;
+  if (!his || his == nation) return false;
+  STAFF probe{};
+  probe.nation = const_cast<NATION*>(his);
+  // A contract signed early could keep anyone not of the EU at home in Portugal.
+  struct NATION_SIDE {
+    const STAFF* probe;
+    bool british() const { return PERSON_SIDE{probe}.british(); }
+    bool australasian() const { return PERSON_SIDE{probe}.australasian(); }
+    bool ukrainian() const { return PERSON_SIDE{probe}.ukrainian(); }
+    bool home_in_portugal() const { return !staff_is_eu_national(probe, nullptr); }
+  };
+  return !at_home_by_exception(nation, NATION_SIDE{&probe});
+}
+
 STAFF_VIEWER::STAFF_VIEWER(const STAFF* person)
     : person_(person),
       club_(person ? person->club : nullptr),

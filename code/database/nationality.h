@@ -28,6 +28,10 @@ bool nation_in_oceania_set_b(const NATION* nation);
 // of the British Isles, Australia and New Zealand, Ukrainians in Italy and pre-1998 contracts in
 // Portugal are not foreign.
 bool staff_is_foreign(const STAFF* person, const NATION* nation, bool with_exceptions);
+// Whether everyone of nation `his` with no second nation is foreign in the nation's league,
+// exceptions and all, whatever his contracts (false where a contract could keep him at home, and
+// for no nation of his).
+bool nation_always_foreign(const NATION* his, const NATION* nation);
 
 // A viewer's side of staff_relation, read from his records once for a run of subjects (a search
 // that sees every candidate through one manager's eyes): his club and its nation, his nations,

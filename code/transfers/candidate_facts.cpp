@@ -11,6 +11,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/nationality.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_records.h"
 #include "code/transfers/market_services.h"
@@ -58,6 +59,7 @@ void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
   if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;
   if (p.national_side) f.flags |= CANDIDATE_NATIONAL_SIDE;
   if (p.second_nation) f.flags |= CANDIDATE_SECOND_NATION;
+  if (candidate_obscure_youngster(p)) f.flags |= CANDIDATE_OBSCURE;
   if (no_staff(p)) f.flags |= CANDIDATE_NO_STAFF;
   else f.fixed_pay_left = fixed_pay_left(p);
   const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
@@ -103,6 +105,10 @@ int candidate_best_reputation(const STAFF* v, bool non_player) {
     current = v->player->current_reputation, home = v->player->home_reputation, world = v->player->world_reputation;
   }
   return std::max({current, home, world, static_cast<int>(static_cast<int16_t>(world / 2 + home / 2))});
+}
+
+bool candidate_obscure_youngster(const STAFF& p) {
+  return p.player && p.player->home_reputation < 3250 && (!p.club || p.club->reputation < 3250) && p.age < 20;
 }
 
 void SHORTLIST_MANAGER::open_market_window() {
@@ -154,6 +160,17 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
     const auto place = static_cast<size_t>(pool_place_[at]);
     pool_facts_[place].facts.flags |= CANDIDATE_READ_RECORD;
     pool_keys_[place] = pool_key(pool_facts_[place].facts);
+  }
+}
+
+void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* other) {
+  for (const CLUB* c : {club, other}) {
+    if (!c) continue;
+    for (const STAFF* p : c->squad) {
+      const auto at = p && p->club == c ? static_cast<size_t>(p->id) : facts_.size();
+      if (at >= facts_.size() || (facts_[at].flags & CANDIDATE_READ_RECORD)) continue;
+      if (candidate_obscure_youngster(*p) != ((facts_[at].flags & CANDIDATE_OBSCURE) != 0)) contract_changed(p->id);
+    }
   }
 }
 
@@ -308,6 +325,23 @@ const int8_t* SHORTLIST_MANAGER::permit_row(const CLUB* club) {
       probe.nation = &db_nations[n];
       row[n] = market->needs_work_permit(&probe, club, true) ? 1 : 0;
     }
+  }
+  return row;
+}
+
+const uint8_t* SHORTLIST_MANAGER::nation_row(const CLUB* club) {
+  const int8_t* permits = permit_row(club);
+  if (!permits) return nullptr;
+  const auto nations = static_cast<size_t>(db_nation_count);
+  if (nation_rows_.size() != nations * (nations + 1)) nation_rows_.assign(nations * (nations + 1), NATION_ROW_UNSET);
+  uint8_t* row = &nation_rows_[static_cast<size_t>(club->nation - db_nations) * (nations + 1)];
+  if (row[0] != NATION_ROW_UNSET) return row;
+  row[0] = NATION_CLUB_FAR;
+  for (size_t n = 0; n < nations; ++n) {
+    uint8_t bits = db_nations[n].field_117 != club->nation->field_117 ? NATION_FAR | NATION_CLUB_FAR : 0;
+    if (nation_always_foreign(&db_nations[n], club->nation)) bits |= NATION_ALWAYS_FOREIGN;
+    if (permits[n] > 0) bits |= NATION_PERMIT_NEEDED;
+    row[n + 1] = bits;
   }
   return row;
 }

@@ -233,6 +233,7 @@ void TRANSFER_MANAGER::complete_transfer(STAFF& person, CLUB& to, TRANSFER_OFFER
     const int32_t worth = is_person ? offer.get_total_value(false, false, false, true)
                                     : market_services.player_valuation(&person, &to);
     move_reputations(person, to, from, worth);
+    if (shortlists_) shortlists_->club_reputations_changed(&to, from);
   }
   if (person.player) person.value = market_services.player_valuation(&person, &to);
   if (job_is_playing(new_job)) give_squad_number(to, person);

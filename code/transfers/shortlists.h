@@ -105,6 +105,9 @@ constexpr uint8_t CANDIDATE_READ_RECORD = 0x04;
 constexpr uint8_t CANDIDATE_NO_STAFF = 0x08;
 constexpr uint8_t CANDIDATE_NATIONAL_SIDE = 0x10;  // he holds a national job
 constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
+// A player under 20 below 3,250 at home, at no club or one below 3,250: known at home only by the
+// manager's eye for youngsters.
+constexpr uint8_t CANDIDATE_OBSCURE = 0x40;
 
 // The rest of a window's facts, kept apart so that the player searches' walks over the facts above
 // stay small: his clubs, his best non-playing reputation and his market state.
@@ -125,20 +128,33 @@ struct POOL_FACTS {
   CANDIDATE_FACTS facts;
 };
 
+// The bits of a nation in a club's nation_row: NATION_FAR a nation on another continent than the
+// club's, NATION_CLUB_FAR a club of such a nation (a club of no nation counts as one),
+// NATION_ALWAYS_FOREIGN one whose people with no second nation are foreign at the club whatever
+// their contracts, NATION_PERMIT_NEEDED one whose people with no second nation need a work permit
+// there by the rules alone.
+constexpr uint8_t NATION_FAR = 0x01;
+constexpr uint8_t NATION_CLUB_FAR = 0x02;
+constexpr uint8_t NATION_ALWAYS_FOREIGN = 0x04;
+constexpr uint8_t NATION_PERMIT_NEEDED = 0x08;
+constexpr uint8_t NATION_ROW_UNSET = 0x80;
+
 // The scratch lists a search's walk borrows: the places it looks at, the draws nobody passes just
-// before each (a staff walk's), the nation bits of its club, which nations lie on another continent
-// than its own and, in a checking run, what each place was said to come to (staff_draws.h).
+// before each (a staff walk's), the nation bits of its club (staff_draws.h) and, in a checking run,
+// what each place was said to come to.
 struct WALK_SCRATCH {
   std::vector<int32_t> places;
   std::vector<int32_t> draws_before;
   std::vector<uint8_t> nations;
-  std::vector<uint8_t> continents;
   std::vector<uint8_t> said;
 };
 
 // The best of the person's three reputations (playing or non-playing) and the mean of home and
 // world: the most any viewer sees of him; 0 without the record.
 int candidate_best_reputation(const STAFF* person, bool non_player);
+// Whether a club knows him at home only by its manager's eye for youngsters (CANDIDATE_OBSCURE): a
+// player under 20 below 3,250 at home, at no club or a club below 3,250.
+bool candidate_obscure_youngster(const STAFF& person);
 
 class SHORTLIST_MANAGER {
  public:
@@ -291,6 +307,9 @@ class SHORTLIST_MANAGER {
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
   void contract_changed(int32_t person);
+  // The reputations of the clubs (either may be null) changed: those of their players whose facts
+  // the change leaves behind (CANDIDATE_OBSCURE) are read from their records again.
+  void club_reputations_changed(const CLUB* club, const CLUB* other);
   // He was given a second nation (residence, citizenship): the same.
   void second_nation_changed(const STAFF* person) { person_moved(person); }
   // The writers of the market state the facts keep: the person's interest count, the market's mark
@@ -301,6 +320,9 @@ class SHORTLIST_MANAGER {
   // the club just by the rules (needs_work_permit's plain answer), else 0: a row of a table of
   // nation pairs worked out once. Null without a market or for a club of no nation in the table.
   const int8_t* permit_row(const CLUB* club);
+  // By nation index + 1 (0: no nation), the bits (NATION_FAR ...) of a person's nation (or his club's)
+  // at the club: a row worked out once for each club nation. Null where permit_row is.
+  const uint8_t* nation_row(const CLUB* club);
   // With KZ_CHECK_CANDIDATE_FACTS set, every use of the facts is checked against the records
   // and a difference ends the run: whether the check is on, and the check of one person's facts.
   bool checking_facts() const { return check_facts_; }
@@ -481,6 +503,7 @@ class SHORTLIST_MANAGER {
   void tables_renewed();
   bool check_facts_ = false;
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
+  std::vector<uint8_t> nation_rows_;  // nation_row's, by club nation (NATION_ROW_UNSET: not worked out)
 };
 
 // The market's two short answers (the bidder's rating of a player, the fee it would pay for him)

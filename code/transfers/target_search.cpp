@@ -143,6 +143,13 @@ bool passes_filters(SEARCH& s, const STAFF* v, int32_t pool_value, const CANDIDA
   return (m && !(m->state & CANDIDATE_FUTURE_TRANSFER)) || !staff_has_agreed_future_transfer(v);
 }
 
+// The divisor of the manager's eye for youngsters: an obscure youngster at home is known when
+// (his id + the club's) is a multiple of it, never when it is 0 or less.
+int youngsters_divisor(const CLUB* c) {
+  const STAFF* m = c->manager;
+  return 25 - (m && m->non_player ? m->non_player->youngsters : 15);
+}
+
 // 4 (last). What the club knows of him: a scouted one in W, else he must be well enough known.
 // Worked out without a draw where the answer is plain; ASK when it takes the reputation draw.
 enum KNOWLEDGE { UNKNOWN, KNOWN, ASK };
@@ -155,10 +162,8 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   const bool home = v->nation == c->nation || v->caps > 0 || (v->club && v->club->nation == c->nation);
   if (home) {
     if (!s.e.is_player() || s.e.loan() || !p) return KNOWN;
-    const bool obscure = p->home_reputation < 3250 && (!v->club || v->club->reputation < 3250) && v->age < 20;
-    if (!obscure) return KNOWN;
-    const STAFF* m = c->manager;
-    const int mod = 25 - (m && m->non_player ? m->non_player->youngsters : 15);
+    if (!candidate_obscure_youngster(*v)) return KNOWN;
+    const int mod = youngsters_divisor(c);
     return mod > 0 && (v->id + c->id) % mod == 0 ? KNOWN : UNKNOWN;
   }
   if (v->age < 23 && world < 3250 && staff_is_foreign(v, c->nation, true)) return UNKNOWN;
@@ -196,38 +201,31 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
 // alone, a person who is no player, one over 23 for a prospect's need and one it does not know: no
-// scout's pick, not at home, not capped and below the reputation the knowledge asks (the same
-// answers the filters and the knowledge give, none of which draws). A staff entry's search passes
-// over, from the facts too, whoever no staff search takes, one whose fixed contract owes what the
-// entry cannot pay and, without a human judge, one from another continent that the club plainly
-// does not know. A player search passes over such a one from another continent too.
+// scout's pick, not at home, not capped and below the reputation the knowledge asks, young and
+// foreign below 3,250, or (for a transfer) an obscure youngster at home whom the manager's eye
+// misses; and one for whom no work permit is possible (the same answers the filters and the
+// knowledge give, none of which draws). A staff entry's search passes over, from the facts too,
+// whoever no staff search takes, one whose fixed contract owes what the entry cannot pay and,
+// without a human judge, one from another continent that the club plainly does not know. A player
+// search passes over such a one from another continent too.
 struct PLAIN_UNKNOWN {
   int16_t home = -1;
   int16_t bar = 0;
   bool open = false;
   bool prospect = false;
   bool staff = false;
-  // The continent rule: by nation index + 1, FAR_NATION for a nation on another continent than the
-  // club's, CLUB_FAR for a club of such a nation (a club of no nation counts as one); null when
-  // the club's reputation and its nation's standing let nobody be passed over by it.
-  const uint8_t* continents = nullptr;
+  // The club's nation_row (see its bits).
+  const uint8_t* nations = nullptr;
+  bool far_rule = false;         // the club's reputation and its nation's standing let the continent rule pass people over
   bool far_unknown_all = false;  // reputation below 2,750: everyone from another continent
+  bool obscure_rule = false;     // a player transfer's need: obscure youngsters at home are known by the manager's eye
+  bool permit_rule = false;      // a player need: the filters ask for a possible work permit
+  int32_t youngsters = 0;        // youngsters_divisor of the club
+  uint64_t youngsters_mark = 0;  // its multiply for known_in_width
   const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
   int32_t pay_bar = 0;              // staff_pay_bar of the entry's budget at the club (staff entries)
 };
-constexpr uint8_t FAR_NATION = 0x01;
-constexpr uint8_t CLUB_FAR = 0x02;
-
-// The continent rule's row of nations for the club (see PLAIN_UNKNOWN), into `row`.
-void continent_row(const CLUB* club, std::vector<uint8_t>& row) {
-  const size_t nations = static_cast<size_t>(db_nation_count);
-  row.assign(nations + 1, 0);
-  row[0] = CLUB_FAR;
-  for (size_t n = 0; n < nations; ++n)
-    if (db_nations[n].field_117 != club->nation->field_117) row[n + 1] = FAR_NATION | CLUB_FAR;
-}
-
-PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& continents) {
+PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   PLAIN_UNKNOWN t;
   const CLUB* c = s.club;
   const NATION* n = c->nation;
@@ -238,10 +236,13 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& continen
   t.prospect = s.e.role() == 5;
   t.staff = !s.e.is_player();
   t.far_unknown_all = c->reputation < 2750;
-  if (t.far_unknown_all || (c->reputation < 4250 && n->standing < 12)) {
-    continent_row(c, continents);
-    t.continents = continents.data();
-  }
+  t.far_rule = t.far_unknown_all || (c->reputation < 4250 && n->standing < 12);
+  t.nations = s.lists->nation_row(c);
+  if (!t.nations) return PLAIN_UNKNOWN{};
+  t.obscure_rule = s.e.is_player() && !s.e.loan();
+  t.permit_rule = s.e.is_player();
+  t.youngsters = youngsters_divisor(c);
+  t.youngsters_mark = UINT64_MAX / static_cast<uint64_t>(std::max(t.youngsters, 1)) + 1;
   if (t.staff) {
     t.permits = s.lists->permit_row(s.club);
     t.pay_bar = SHORTLIST_MANAGER::staff_pay_bar(s.budget, s.club->reputation);
@@ -253,21 +254,43 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& continen
 // continent, he is unknown to a club below 2,750, and to one below 4,250 of a nation's standing
 // below 12 when his club is not on its continent either.
 [[gnu::always_inline]] inline bool far_unknown(const PLAIN_UNKNOWN& t, const CANDIDATE_FACTS& f) {
-  if (!t.continents) return false;
-  const bool far = (t.continents[f.nation + 1] & FAR_NATION) != 0;
-  const bool club_far = (t.continents[f.club_nation + 1] & CLUB_FAR) != 0;
-  return far && (t.far_unknown_all || club_far);
+  const bool far = (t.nations[f.nation + 1] & NATION_FAR) != 0;
+  const bool club_far = (t.nations[f.club_nation + 1] & NATION_CLUB_FAR) != 0;
+  return t.far_rule && far && (t.far_unknown_all || club_far);
 }
 
-// Worked out without branches, as the player walk's visits ask it of every place in a row.
-[[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
-  if (!t.open || !f) return false;
-  const unsigned flags = f->flags;
-  const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f->age > 23);
+// The plain tests that pass most places over, worked out without branches, as the player walk's
+// visits ask them of every place in a row: out of the need, or unknown away from home below the bar
+// or by the continent rule.
+[[gnu::always_inline]] inline bool plainly_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+  const unsigned flags = f.flags;
+  const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f.age > 23);
   const bool at_home =
-      in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f->nation == t.home || f->club_nation == t.home;
-  const bool known = at_home || f->world >= t.bar;
-  return !(flags & CANDIDATE_READ_RECORD) && (out || !known || (!at_home && far_unknown(t, *f)));
+      in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f.nation == t.home || f.club_nation == t.home;
+  const bool known = at_home || f.world >= t.bar;
+  return !(flags & CANDIDATE_READ_RECORD) && (out || !known || (!at_home && far_unknown(t, f)));
+}
+
+// The rest of the plain tests, asked of the few places plainly_out leaves: young and foreign away
+// from home, an obscure youngster at home whom the manager's eye misses, or one for whom no work
+// permit is possible.
+[[gnu::always_inline]] inline bool plainly_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+  const unsigned flags = f.flags;
+  const uint8_t nation = t.nations[f.nation + 1];
+  const bool width = in_width(s, id);
+  const bool home = (flags & CANDIDATE_CAPPED) != 0 || f.nation == t.home || f.club_nation == t.home;
+  const bool young_foreign =
+      f.age < 23 && f.world < 3250 && !(flags & CANDIDATE_SECOND_NATION) && (nation & NATION_ALWAYS_FOREIGN) != 0;
+  const bool eye_misses = t.youngsters <= 0 || !known_in_width(id, s.club->id, t.youngsters, t.youngsters_mark);
+  const bool obscure = t.obscure_rule && !width && home && (flags & CANDIDATE_OBSCURE) != 0 && eye_misses;
+  const bool no_permit = t.permit_rule && (nation & NATION_PERMIT_NEEDED) != 0 && f.nation != t.home &&
+                         !(flags & (CANDIDATE_SECOND_NATION | CANDIDATE_NATIONAL_SIDE | CANDIDATE_CAPPED));
+  return !(flags & CANDIDATE_READ_RECORD) && ((!width && !home && young_foreign) || obscure || no_permit);
+}
+
+// Whether the facts pass the player entry's candidate over (see PLAIN_UNKNOWN).
+[[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
+  return t.open && f && (plainly_out(s, t, id, *f) || plainly_left_out(s, t, id, *f));
 }
 
 bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
@@ -358,9 +381,17 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   for (int i = 0; i < end; ++i) {
     const int32_t id = ordered[i].person;
     visit[n] = i;
-    n += plainly_unknown(s, t, id, &ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
+    n += t.open && plainly_out(s, t, id, ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
   }
-  return n;
+  // The few places left are asked the rest of the tests.
+  int left = 0;
+  for (int k = 0; k < n; ++k) {
+    const int i = visit[k];
+    const int32_t id = ordered[i].person;
+    visit[left] = i;
+    left += t.open && plainly_left_out(s, t, id, ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
+  }
+  return left;
 }
 
 // A checking run: a player walk for a transfer ends where budget_end says.
@@ -652,7 +683,7 @@ void walk_pools(SEARCH& s) {
   const bool loan = s.e.loan();
   const bool checking = s.lists->checking_facts();
   WALK_SCRATCH scratch = s.lists->lend_visits();
-  const PLAIN_UNKNOWN plain = plain_unknown_test(s, scratch.continents);
+  const PLAIN_UNKNOWN plain = plain_unknown_test(s);
   const STAFF_DRAW_TEST draws = staff_draw_test(s, plain, scratch.nations);
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);

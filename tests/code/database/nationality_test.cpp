@@ -181,20 +181,32 @@ TEST(Nationality, RelationsAndReputationAsSeen) {
   EXPECT_EQ(staff_reputation_seen_by(&subject, STAFF_VIEWER{nullptr}, false), 4001);
 }
 
+// While it lives, Norwegians stand for Ukrainians and South Africa and Argentina for Australasia,
+// and everyone's main contract starts as `contract` says (0 none, 1 from 1997, 2 from 1998).
+struct ExceptionStandIns {
+  static inline int contract = 0;
+  const int32_t kept[3] = {named_index::UKRAINE, named_index::AUSTRALIA, named_index::NEW_ZEALAND};
+  ExceptionStandIns() {
+    named_index::UKRAINE = NOR, named_index::AUSTRALIA = RSA, named_index::NEW_ZEALAND = ARG;
+    game_services.main_contract_start = [](const STAFF*, DATE* out) {
+      *out = DATE::from_day_of_year(contract == 1 ? 364 : 0, contract == 1 ? 1997 : 1998);
+      return contract != 0;
+    };
+  }
+  ~ExceptionStandIns() {
+    named_index::UKRAINE = kept[0], named_index::AUSTRALIA = kept[1], named_index::NEW_ZEALAND = kept[2];
+    game_services.main_contract_start = nullptr;
+  }
+};
+
 // A viewer's side kept once answers the foreign test (with its exceptions) as his records do, for
 // every pair of a home and a second nation against every nation, a contract in Portugal from before
 // 1998 and after, and none.
 TEST(Nationality, AViewersKeptSideAnswersTheForeignTestAsHisRecordsDo) {
   World world;
   using namespace named_index;
-  // Norwegians stand for Ukrainians and South Africa and Argentina for Australasia here.
-  const int32_t kept[] = {UKRAINE, AUSTRALIA, NEW_ZEALAND};
-  UKRAINE = NOR, AUSTRALIA = RSA, NEW_ZEALAND = ARG;
-  static int contract = 0;  // 0 none, 1 from 1997, 2 from 1998
-  game_services.main_contract_start = [](const STAFF*, DATE* out) {
-    *out = DATE::from_day_of_year(contract == 1 ? 364 : 0, contract == 1 ? 1997 : 1998);
-    return contract != 0;
-  };
+  const ExceptionStandIns stand_ins;
+  int& contract = ExceptionStandIns::contract;
   int at_home = 0;
   for (contract = 0; contract < 3; ++contract)
     for (int home = 0; home < NATIONS; ++home)
@@ -215,8 +227,28 @@ TEST(Nationality, AViewersKeptSideAnswersTheForeignTestAsHisRecordsDo) {
   EXPECT_FALSE(STAFF_VIEWER{&world.national(1, NOR)}.foreign_to(&world.nation(ITA)));
   EXPECT_FALSE(STAFF_VIEWER{&world.national(1, BRA)}.foreign_to(&world.nation(POR)));
   EXPECT_GT(at_home, 3 * 2 * NATIONS * NATIONS);  // more than his own and second nations
-  UKRAINE = kept[0], AUSTRALIA = kept[1], NEW_ZEALAND = kept[2];
-  game_services.main_contract_start = nullptr;
+}
+
+// A nation is always foreign in another exactly when everyone of it with no second nation is
+// foreign there, exceptions and all, with a contract in Portugal from before 1998, after, or none.
+TEST(Nationality, ANationAlwaysForeignIsOneWhosePeopleAreForeignWhateverTheirContracts) {
+  World world;
+  const ExceptionStandIns stand_ins;
+  int& contract = ExceptionStandIns::contract;
+  int always = 0;
+  for (int home = 0; home < NATIONS; ++home)
+    for (int n = 0; n < NATIONS; ++n) {
+      bool foreign = true;
+      for (contract = 0; contract < 3; ++contract)
+        foreign = foreign && staff_is_foreign(&world.national(1, home), &world.nation(n), true);
+      EXPECT_EQ(nation_always_foreign(&world.nation(home), &world.nation(n)), foreign) << home << " in " << n;
+      always += foreign ? 1 : 0;
+    }
+  EXPECT_GT(always, NATIONS);
+  EXPECT_FALSE(nation_always_foreign(&world.nation(BRA), &world.nation(POR)));
+  EXPECT_TRUE(nation_always_foreign(&world.nation(GER), &world.nation(POR)));
+  EXPECT_TRUE(nation_always_foreign(&world.nation(BRA), nullptr));
+  EXPECT_FALSE(nation_always_foreign(nullptr, &world.nation(ENG)));
 }
 
 TEST(Nationality, BasqueClubsAndOceaniaGroups) {

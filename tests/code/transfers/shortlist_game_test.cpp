@@ -101,6 +101,17 @@ TEST_F(ShortlistGameTest, AFirstTeamPlayerAheadOfTheOthersGainsMoreStandingThanO
   EXPECT_GT(most, 20);
 }
 
+// The player need searched again with the role, room in the budget and no holder to beat.
+SHORTLIST_ENTRY opened(const SHORTLIST_ENTRY& need, int role) {
+  SHORTLIST_ENTRY x = need;
+  x.target = x.offer = x.holder = -1;
+  x.flags = 0;
+  x.set_role(role);
+  x.budget = 3000000;
+  x.required_rating = 0;
+  return x;
+}
+
 // Every computer club's player needs searched again with the role, room in the budget and no
 // holder to beat; the targets found.
 std::vector<const STAFF*> search_every_need(int role) {
@@ -112,13 +123,8 @@ std::vector<const STAFF*> search_every_need(int role) {
     if (!e) continue;
     // The first eleven entries are enough to show the filters.
     for (int i = 0; i < 11; ++i) {
-      SHORTLIST_ENTRY x = e[i];
-      if (!x.is_player()) continue;
-      x.target = x.offer = x.holder = -1;
-      x.flags = 0;
-      x.set_role(role);
-      x.budget = 3000000;
-      x.required_rating = 0;
+      if (!e[i].is_player()) continue;
+      SHORTLIST_ENTRY x = opened(e[i], role);
       lists.search_entry(&club, x);
       if (const STAFF* t = market::staff_of(x.target)) found.push_back(t);
     }
@@ -291,7 +297,7 @@ std::vector<int32_t> searched_around(CLUB* club, const SHORTLIST_ENTRY& need, bo
   if (window) lists.close_market_window();
   std::vector<int32_t> out{before.target, after.target, utils_random(1000000)};
   for (const int32_t t : {before.target, after.target})
-    if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 1);
+    if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, need.is_player() ? 0 : 1);
   return out;
 }
 
@@ -451,6 +457,104 @@ TEST_F(ShortlistGameTest, APlayerMovedInAWindowIsKnownToTheNextPlayerSearch) {
     for (const int32_t t : {before.target, after.target})
       if (const STAFF* p = market::staff_of(t)) lists.update_entry(p, club, ENTRY_ACTION_DROPPED, 0);
     for (auto& [p, n] : movers) p->nation = n;
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true, true), shut = searched(false, true);
+  EXPECT_EQ(in_window, shut);
+  EXPECT_NE(shut, searched(false, false)) << "the second search knows some of them";
+}
+
+// The first player needs of a dozen computer clubs searched one after another for first-team and
+// prospects' needs, their managers' eye for youngsters from none to a keen one, each search in a
+// window of its own when asked: the targets and the next draw.
+std::vector<int32_t> player_searches(bool windows) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  utils_seed_random(test::WHOLE_GAME_SEED);
+  std::vector<int32_t> out;
+  for (const int role : {2, 5})
+    for (const uint8_t youngsters : {uint8_t{1}, uint8_t{12}, uint8_t{20}, uint8_t{30}}) {
+      for (int32_t c = 0, clubs = 0; c < db_club_count && clubs < 12; ++c) {
+        CLUB& club = db_clubs[c];
+        const SHORTLIST_ENTRY* e = planning_needs(lists, club);
+        if (!e || !club.manager || !club.manager->non_player) continue;
+        ++clubs;
+        const uint8_t kept = club.manager->non_player->youngsters;
+        club.manager->non_player->youngsters = youngsters;
+        for (int i = 0; i < 11; ++i) {
+          if (!e[i].is_player()) continue;
+          SHORTLIST_ENTRY x = opened(e[i], role);
+          if (windows) lists.open_market_window();
+          lists.search_entry(&club, x);
+          if (windows) lists.close_market_window();
+          out.push_back(x.target);
+          if (const STAFF* t = market::staff_of(x.target)) lists.update_entry(t, &club, ENTRY_ACTION_DROPPED, 0);
+        }
+        club.manager->non_player->youngsters = kept;
+      }
+    }
+  out.push_back(utils_random(1000000));
+  return out;
+}
+
+// Player needs searched in windows (which pass over, from the facts, young foreigners, obscure
+// youngsters at home whom the manager's eye misses, and those for whom no work permit is possible)
+// find what full walks of a new game just like it find, with the same draws.
+TEST_F(ShortlistGameTest, APlayerSearchInAWindowTakesWhomAFullWalkTakes) {
+  const std::vector<int32_t> in_windows = player_searches(true);
+  free_game(1);
+  utils_seed_random(test::WHOLE_GAME_SEED);
+  select("England");
+  ASSERT_EQ(new_game(0), 1);
+  const std::vector<int32_t> full_walks = player_searches(false);
+  EXPECT_TRUE(in_windows == full_walks);
+  EXPECT_GT(std::count_if(full_walks.begin(), full_walks.end() - 1, [](int32_t t) { return t >= 0; }), 20);
+}
+
+// A window's player searches pass over, from its facts, obscure youngsters at home (below 3,250 at
+// home, at a club below 3,250) whom the manager's eye misses; their clubs' reputations raised
+// between two searches (as a transfer does, and tells the window) make them known to the second
+// search, in the window as in a full walk.
+TEST_F(ShortlistGameTest, AClubsReputationRaisedInAWindowMakesItsYoungstersKnown) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  SHORTLIST_ENTRY need{};
+  std::vector<std::pair<CLUB*, int16_t>> raised;
+  // The youngsters' clubs (other than the one searching) in the table of the need's position.
+  auto youngsters_clubs = [&](const CLUB& searching, int kind) {
+    std::vector<std::pair<CLUB*, int16_t>> clubs;
+    const CANDIDATE* table = lists.value_table(kind);
+    for (int i = 0; i < lists.candidate_count(kind); ++i) {
+      STAFF* p = market::staff_of(table[i].person);
+      CLUB* k = p ? p->club : nullptr;
+      const bool home = p && (p->nation == searching.nation || (k && k->nation == searching.nation));
+      if (home && k && k != &searching && candidate_obscure_youngster(*p) &&
+          std::none_of(clubs.begin(), clubs.end(), [&](const auto& r) { return r.first == k; }))
+        clubs.push_back({k, k->reputation});
+    }
+    return clubs;
+  };
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
+    for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i) {
+      if (!e[i].is_player() || position_kind_index(e[i].positions) > 14) continue;
+      std::vector<std::pair<CLUB*, int16_t>> clubs = youngsters_clubs(db_clubs[c], position_kind_index(e[i].positions));
+      if (clubs.size() > raised.size()) club = &db_clubs[c], need = e[i], raised = std::move(clubs);
+    }
+  }
+  ASSERT_NE(club, nullptr);
+  need.target = need.offer = need.holder = -1;
+  need.flags = 0;
+  need.set_role(5);
+  need.required_rating = 0;
+  need.budget = 30000000;
+  auto searched = [&](bool window, bool raise) {
+    const std::vector<int32_t> out = searched_around(club, need, window, [&] {
+      for (auto& [k, reputation] : raised) {
+        if (raise) k->reputation = 4000;
+        if (raise && window) lists.club_reputations_changed(k, nullptr);
+      }
+    });
+    for (auto& [k, reputation] : raised) k->reputation = reputation;
     return out;
   };
   const std::vector<int32_t> in_window = searched(true, true), shut = searched(false, true);
