@@ -27,7 +27,7 @@ constexpr int MATCH_SQUAD_SIZE = 20;
 
 struct ELEVEN {
   std::vector<STAFF*> candidates;  // those with a playing record, in list order
-  std::vector<SLOT_RATER> raters;  // per candidate
+  std::vector<SLOT_RATER*> raters;  // per candidate
   SLOT_SET set;                    // the slots read out
   std::vector<int32_t> ratings;    // candidate x starting slot
   std::vector<int> holder;         // candidate index per starting slot, -1 empty
@@ -72,13 +72,14 @@ bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIE
 // while another runs (no rating makes one) works with tables of its own.
 struct ELEVEN_TABLES {
   ELEVEN starting, bench;
+  std::vector<SLOT_RATER> raters;  // per candidate, which both read
 };
 
 void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots) {
   e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
   e.set.read(slots);
   for (int c = 0; c < e.count(); ++c)
-    e.raters[static_cast<size_t>(c)].rate(e.set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
+    e.raters[static_cast<size_t>(c)]->rate(e.set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
 }
 
 // Fewer candidates than slots: each unplaced candidate takes the slot where he rates best among
@@ -120,17 +121,22 @@ void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
   }
 }
 
-// The best candidate other than `c` for slot j among those who rate lower than c there or hold
-// no slot (the earlier on a tie); -1 when none.
+// The best candidate other than `c`, who holds slot j, for it among those who rate lower than c
+// there or hold no slot (the earlier on a tie); -1 when none. Holding j, c rates no lower than
+// himself there and holds a slot, so the test leaves him out.
 // The loop picks without branches (the tests go either way at random, so branches would be
 // mispredicted): a rating below every 32-bit one stands for no candidate yet.
 int alternative(const ELEVEN& e, int c, int j) {
   int best = -1;
   int64_t best_rating = int64_t{INT32_MIN} - 1;
   const int32_t held_rating = e.rating(c, j);
-  for (int x = 0; x < e.count(); ++x) {
-    const int32_t r = e.rating(x, j);
-    const bool open = x != c && (r < held_rating || e.slots_held(x) == 0);
+  const int32_t* column = e.ratings.data() + j;
+  const int* held = e.held.data();
+  const size_t stride = static_cast<size_t>(e.slot_count);
+  const int count = e.count();
+  for (int x = 0; x < count; ++x) {
+    const int32_t r = column[static_cast<size_t>(x) * stride];
+    const bool open = r < held_rating || held[x] == 0;
     const bool better = open && r > best_rating;
     best = better ? x : best;
     best_rating = better ? r : best_rating;
@@ -164,14 +170,17 @@ void place_many(ELEVEN& e) {
   // Each slot's best, the first of equals: the candidates' rows are read in turn, each slot's best
   // so far beside it.
   std::vector<int>& best = e.scratch;
-  best.assign(static_cast<size_t>(e.slot_count), 0);
-  e.top.assign(e.ratings.begin(), e.ratings.begin() + e.slot_count);
+  const int slot_count = e.slot_count;
+  best.assign(static_cast<size_t>(slot_count), 0);
+  e.top.assign(e.ratings.begin(), e.ratings.begin() + slot_count);
+  int* best_of = best.data();
+  int32_t* top = e.top.data();
   for (int c = 1; c < e.count(); ++c) {
-    const int32_t* row = e.ratings.data() + static_cast<size_t>(c) * e.slot_count;
-    for (int j = 0; j < e.slot_count; ++j) {
-      const bool better = row[j] > e.top[static_cast<size_t>(j)];
-      best[static_cast<size_t>(j)] = better ? c : best[static_cast<size_t>(j)];
-      e.top[static_cast<size_t>(j)] = better ? row[j] : e.top[static_cast<size_t>(j)];
+    const int32_t* row = e.ratings.data() + static_cast<size_t>(c) * slot_count;
+    for (int j = 0; j < slot_count; ++j) {
+      const bool better = row[j] > top[j];
+      best_of[j] = better ? c : best_of[j];
+      top[j] = better ? row[j] : top[j];
     }
   }
   for (int j = 0; j < e.slot_count; ++j) e.hold(j, best[static_cast<size_t>(j)]);
@@ -301,14 +310,15 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result, ELEVEN& res
   for (int j = 0; j < e.slot_count; ++j) result[j] = e.holder[j] >= 0 ? e.candidates[e.holder[j]] : nullptr;
   if (slots.extra_count > 0) {
     // The bench is picked from those without a starting slot, by the same ratings without the
-    // side suitability; each keeps what was looked up about him.
+    // side suitability; each keeps his rater, with what was looked up about him (the starting
+    // slots' passes are done with the raters).
     rest.candidates.clear();
     rest.raters.clear();
     for (int c = 0; c < e.count(); ++c) {
       if (e.slots_held(c) != 0) continue;
       rest.candidates.push_back(e.candidates[c]);
       rest.raters.push_back(e.raters[static_cast<size_t>(c)]);
-      rest.raters.back().add_option(SELECT_NO_SIDE);
+      rest.raters.back()->add_option(SELECT_NO_SIDE);
     }
     SELECTION_SLOTS bench = slots;
     int n = slots.slot_count;
@@ -337,7 +347,6 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
   ELEVEN_TABLES& tables = running > 0 ? own : kept;
   ELEVEN& e = tables.starting;
   e.candidates.clear();
-  e.raters.clear();
   bool any = false;
   for (int i = 0; i < std::min(candidate_count, most); ++i) {
     STAFF* p = candidates ? candidates[i] : nullptr;
@@ -349,9 +358,12 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
   TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES];
   bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
   ++running;
+  tables.raters.clear();
   for (STAFF* p : e.candidates)
-    e.raters.emplace_back(p, p->player, match_player_of(side, p), options, club, side, judge, -1,
-                          with_sheet ? sheet : nullptr);
+    tables.raters.emplace_back(p, p->player, match_player_of(side, p), options, club, side, judge, -1,
+                               with_sheet ? sheet : nullptr);
+  e.raters.clear();
+  for (SLOT_RATER& rater : tables.raters) e.raters.push_back(&rater);
   assign(e, slots, result, tables.bench);
   --running;
   return 1;
