@@ -185,6 +185,50 @@ TEST(TeamSelectionRating, EveryPositionWordRatesInASetAsAlone) {
   }
 }
 
+// The manager's fit reads how the player feels about the rating club and about the judge, for
+// every slot of a set as alone: his dislike of the judge costs more than his dislike of the club,
+// his favour of the judge gains more than his favour of the club.
+TEST(TeamSelectionRating, TheManagersFitReadsHowThePlayerFeelsAboutTheClubAndTheJudge) {
+  SelectionWorld w;
+  STAFF& judge = w.manager();
+  STAFF_PREFERENCES player_likes[5]{};
+  enum { NEUTRAL, DISLIKES_CLUB, FAVOURS_CLUB, DISLIKES_JUDGE, FAVOURS_JUDGE };
+  STAFF* players[5];
+  for (int i = 0; i < 5; ++i) {
+    players[i] = &w.player(i + 1, natural(D));
+    players[i]->preferences = &player_likes[i];
+  }
+  player_likes[DISLIKES_CLUB].disliked_clubs[0] = &w.club();
+  player_likes[FAVOURS_CLUB].favoured_clubs[1] = &w.club();
+  player_likes[DISLIKES_JUDGE].disliked_staff[2] = &judge;
+  player_likes[FAVOURS_JUDGE].favoured_staff[0] = &judge;
+  const POSITION_FLAGS positions[] = {D | C, D | C, D | C};
+  const POSITION_FLAGS seconds[] = {0, SW | C, 0};
+  const uint64_t instructions[] = {0, 0, 0x4};
+  const uint8_t markings[] = {0, 0, 0};
+  const SELECTION_SLOTS slots = slot_set(positions, seconds, instructions, markings);
+  constexpr int32_t options = SELECT_MANAGER_FIT | SELECT_NO_CONDITION | SELECT_WORLD_REPUTATION;
+  int32_t rating[5][3];
+  for (int i = 0; i < 5; ++i) {
+    team_selection_rate_player_for_slots(players[i], players[i]->player, nullptr, slots, options, &w.club(),
+                                         nullptr, &judge, -1, nullptr, rating[i]);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(rating[i][j], team_selection_rate_player(players[i], players[i]->player, nullptr,
+                                                         team_selection_detail::selection_slot(slots, j), options,
+                                                         &w.club(), nullptr, &judge, -1, nullptr))
+          << "player " << i << " slot " << j;
+    }
+  }
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(testing::Message() << "slot " << j);
+    EXPECT_LT(rating[DISLIKES_JUDGE][j], rating[DISLIKES_CLUB][j]);
+    EXPECT_LT(rating[DISLIKES_CLUB][j], rating[NEUTRAL][j]);
+    EXPECT_LT(rating[NEUTRAL][j], rating[FAVOURS_CLUB][j]);
+    EXPECT_LT(rating[FAVOURS_CLUB][j], rating[FAVOURS_JUDGE][j]);
+  }
+  for (STAFF* p : players) p->preferences = nullptr;
+}
+
 TEST(TeamSelectionRating, CentralAttackingMidfieldTakesTheFreeRole) {
   SelectionWorld w;
   STAFF& p = w.player(1, with({}, [](PLAYER_PROFILE& s) { s.attacking_midfielder = 14; }));
