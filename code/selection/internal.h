@@ -163,8 +163,9 @@ inline void own_club_share(const RATING_INPUT& in, int32_t& r);
 inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition);
 // The rating with the human manager's team sheet's bonus.
 int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, int64_t rating);
-// The rating from the ability estimate B over n components, every term in its order.
-int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n);
+// The rating from the ability estimate B over n components and the slot's position suitability
+// k, every term in its order (rate_from_estimate, code/selection/suitability.h, works k out).
+int32_t rate_from_suitability(const RATING_INPUT& in, int32_t k, int32_t r, int32_t n);
 // The input of a player's rating in a match or for a squad (the slot left empty).
 RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                           int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
@@ -219,7 +220,7 @@ struct SLOT_SET {
 // adds a value of the player's to the rating until the own club's share: those values are summed
 // once, in the player's part, and each slot adds its own terms to them. His line and side values
 // are worked out once for every kind of line and side, and a slot's position suitability is read
-// from them. KZ_CHECK_SELECTION=1 rates every slot the full way as well and ends the run with an
+// from them whichever way he is rated. KZ_CHECK_SELECTION=1 rates every slot the full way as well and ends the run with an
 // error when the two differ.
 class SLOT_RATER {
  public:

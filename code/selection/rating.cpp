@@ -223,10 +223,7 @@ int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, in
   return rating;
 }
 
-// The estimate is worked out by the caller, which may keep it for several slots: it does not read
-// the slot.
-int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n) {
-  int32_t k = position_suitability(in);
+int32_t rate_from_suitability(const RATING_INPUT& in, int32_t k, int32_t r, int32_t n) {
   int32_t condition = 10000;
   if (!adjust_rating(in, k, n, &r, &condition)) return r;
   int32_t m = late_terms(in, k, r);

@@ -75,14 +75,23 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
     rate_by_parts(set, ratings);
     return;
   }
-  for (int j = 0; j < set.count(); ++j) {
-    const int alike = set.first_alike[static_cast<size_t>(j)];
+  const int count = set.count();
+  if (count == 0) return;
+  if (!places_known_) learn_places();
+  const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
+  const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
+  for (int j = 0; j < count; ++j) {
+    const size_t at = static_cast<size_t>(j);
+    const int alike = set.first_alike[at];
     if (alike != j) {
       ratings[j] = ratings[alike];
       continue;
     }
-    in.slot = set.slots[static_cast<size_t>(j)];
-    ratings[j] = rate_from_estimate(in, estimate_, components_);
+    in.slot = set.slots[at];
+    const int32_t k = suitability(set.places[at], line, side);
+    if (selection_check_mode() && k != position_suitability(in))
+      selection_check_failed(__FILE__, __LINE__, "a suitability from the kept line and side values differs");
+    ratings[j] = rate_from_suitability(in, k, estimate_, components_);
   }
 }
 

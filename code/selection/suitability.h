@@ -130,4 +130,10 @@ inline SLOT_PLACE slot_place(const SELECTION_SLOT& slot) {
   return (v + 2 * u) / 3;
 }
 
+// The rating from the ability estimate B over n components, every term in its order. The estimate
+// is worked out by the caller, which may keep it for several slots: it does not read the slot.
+[[gnu::always_inline]] inline int32_t rate_from_estimate(const RATING_INPUT& in, int32_t r, int32_t n) {
+  return rate_from_suitability(in, position_suitability(in), r, n);
+}
+
 }  // namespace team_selection_detail

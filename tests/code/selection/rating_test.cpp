@@ -128,8 +128,8 @@ TEST(TeamSelectionRating, EachLineAndSideReadsItsOwnRatings) {
 // Every position word (each with a second position: none, itself, or one of several lines and
 // sides) rates the same in a set of slots as alone, for a player whose every line and side rating
 // differs, for one who can also keep goal and for one who can play no position, with and without
-// the line suitability; and once his rater leaves the side out for the sets to come (as the
-// bench's does), it reads no side.
+// the line suitability, rated by parts and in full (age and language scale the rating); and once
+// his rater leaves the side out for the sets to come (as the bench's does), it reads no side.
 TEST(TeamSelectionRating, EveryPositionWordRatesInASetAsAlone) {
   SelectionWorld w;
   const auto distinct = [](PLAYER_PROFILE& s) {
@@ -163,7 +163,8 @@ TEST(TeamSelectionRating, EveryPositionWordRatesInASetAsAlone) {
   slots.slot_count = N;
   const team_selection_detail::SLOT_SET set(slots);
   for (STAFF* p : {&several, &keeper, &nowhere}) {
-    for (int32_t options : {SELECT_NO_CONDITION, SELECT_NO_CONDITION | SELECT_NO_POSITION}) {
+    for (int32_t options : {SELECT_NO_CONDITION, SELECT_NO_CONDITION | SELECT_NO_POSITION,
+                            SELECT_NO_CONDITION | SELECT_AGE_AND_LANGUAGE}) {
       team_selection_detail::SLOT_RATER rater(p, p->player, nullptr, options, &w.club(), nullptr, nullptr, -1,
                                               nullptr);
       std::vector<int32_t> together(N), without_side(N);
