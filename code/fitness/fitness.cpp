@@ -45,6 +45,13 @@ bool history_check_mode() {
   return on;
 }
 
+// With KZ_CHECK_FITNESS_REST set, a refresh that days of rest leave as it is (full fitness and
+// condition) is worked out in full as well, and a difference ends the run with an error box.
+bool rest_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_FITNESS_REST");
+  return on;
+}
+
 void check_history_written(FILE_LLIST& file, int32_t first, int32_t last, const INJURY_RECORD& injury) {
   const std::unique_ptr<BYTE_LIST> nodes(file.get_nodes(first, last));
   if (nodes && nodes->tail && nodes->tail->length == INJURY_HISTORY_BYTES &&
@@ -171,14 +178,35 @@ DAY_SPLIT split_days(const STAFF& person, const FITNESS_RECORD& r, const INJURY_
     return s;
   }
   s.rest = elapsed;
+  // A player with his national squad trains with it: no close season for him. Both questions
+  // only read, so the squad is asked only in his club's close season.
   DATE until, start, end;
-  const bool with_squad = fitness_services.squad_until(&person, &until) && current_date < until;
-  if (!with_squad && person.club && dates(person.club, &start, &end)) {
+  auto with_squad = [&person, &until] { return fitness_services.squad_until(&person, &until) && current_date < until; };
+  if (person.club && dates(person.club, &start, &end) && !with_squad()) {
     const auto since_end = static_cast<uint16_t>(current_date.days_since(end));
     const auto to_start = static_cast<uint16_t>(start.days_since(current_date));
     close_season_split(person, r, elapsed, since_end, to_start, s, draws);
   }
   return s;
+}
+
+// Whether the split's days of rest alone leave a record at full fitness and condition as it is:
+// its fitness stays full while his training load does not outweigh his natural fitness by more
+// than 83 (the day's gain is not negative) and its floor stays at most full, and its condition
+// while his fitness level does not turn the day's gain below nothing.
+bool rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const DAY_SPLIT& s) {
+  constexpr int MOST_NATURAL_FITNESS = 68;  // the floor (25 * nf / 20 + 15) * 100 is at most full
+  constexpr int MOST_LOAD_OVER_NATURAL = 83;
+  constexpr int MOST_FITNESS_LEVEL = 3500;  // 1.4 - 0.0004 * level is not negative
+  return s.recovery == 0 && s.injured == 0 && s.holiday == 0 && s.rest >= 0 && r.fitness == FULL &&
+         r.match_condition == FULL && player.natural_fitness <= MOST_NATURAL_FITNESS &&
+         r.training_load - player.natural_fitness <= MOST_LOAD_OVER_NATURAL && r.fitness_level <= MOST_FITNESS_LEVEL;
+}
+
+void check_rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const DAY_SPLIT& s) {
+  if (new_fitness(r, player, s) == FULL && new_match_condition(r, s) == FULL) return;
+  error_report_detail(__FILE__, __LINE__, "days of rest changed a record at full fitness and condition");
+  fatal_exit();
 }
 
 int elapsed_days(const FITNESS_RECORD& r) {
@@ -255,6 +283,11 @@ void INJURY_MANAGER::apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed) {
   const INJURY_RECORD* injury = r.current_injury >= 0 ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr;
   auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return close_season_dates(club, start, end); };
   const DAY_SPLIT s = split_days(person, r, injury, elapsed, dates, draws, &ended);
+  // Nothing is due for most refreshes: a fit player's day of rest.
+  if (!injury && rest_keeps_full(r, *person.player, s)) {
+    if (rest_check_mode()) check_rest_keeps_full(r, *person.player, s);
+    return;
+  }
   r.fitness = narrow(new_fitness(r, *person.player, s));
   r.match_condition = narrow(new_match_condition(r, s));
   if (ended) end_injury(&person, true);

@@ -201,6 +201,36 @@ TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
   group.season_end = saved_end;
 }
 
+// Days of rest keep a fit player at full fitness and condition, unless his training load outweighs
+// his natural fitness by more than 83 (a loss over two days), his fitness level is spent (the
+// condition's gain turns negative) or his natural fitness puts the floor above full.
+TEST_F(FitnessTest, RestKeepsAFitPlayerFullUnlessHisLoadOrHisFitnessLevelTellsOtherwise) {
+  const struct {
+    const char* what;
+    int natural, load, level, days;
+    int fitness, condition;
+  } cases[] = {
+      {"rest", 10, 50, 0, 1, 10000, 10000},
+      {"a load 83 over", 10, 93, 1100, 2, 10000, 10000},
+      {"a load 84 over", 10, 94, 0, 2, 9999, 10000},
+      {"a spent fitness level", 10, 50, 4000, 1, 10000, 9900},
+      {"a floor above full", 69, 50, 0, 1, 5000, 10000},
+  };
+  const DATE today = current_date;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    STAFF& p = world_.player(2, -1);
+    p.player->natural_fitness = static_cast<uint8_t>(c.natural);
+    record(p).training_load = static_cast<int8_t>(c.load);
+    record(p).fitness_level = static_cast<int16_t>(c.level);
+    record(p).refreshed = today.subtract_days(static_cast<int16_t>(c.days));
+    injury_manager->refresh_player(&p);
+    EXPECT_EQ(record(p).fitness, c.fitness);
+    EXPECT_EQ(record(p).match_condition, c.condition);
+    EXPECT_EQ(record(p).refreshed, today);
+  }
+}
+
 TEST_F(FitnessTest, ConditionStaysBelow9000InLightTrainingAndAbove100Otherwise) {
   STAFF& recovering = world_.player(2, -1);
   injure(recovering, BROKEN_LEG, 30, 0);
