@@ -271,9 +271,11 @@ float domestic_attack(int32_t nation_id) {
     const int32_t* nation;
     float factor;
   };
-  const NATION_FACTOR factors[] = {{&GERMANY, 1.15f}, {&SCOTLAND, 1.15f}, {&BELGIUM, 1.15f}, {&SWEDEN, 1.25f},
-                                   {&NORWAY, 1.05f},  {&ENGLAND, 1.05f},  {&HOLLAND, 1.1f},  {&DENMARK, 1.1f},
-                                   {&PORTUGAL, 1.1f}, {&FRANCE, 1.1f}};
+  // One table for every call: each side asks every minute.
+  static constexpr NATION_FACTOR factors[] = {{&GERMANY, 1.15f}, {&SCOTLAND, 1.15f}, {&BELGIUM, 1.15f},
+                                              {&SWEDEN, 1.25f},  {&NORWAY, 1.05f},   {&ENGLAND, 1.05f},
+                                              {&HOLLAND, 1.1f},  {&DENMARK, 1.1f},   {&PORTUGAL, 1.1f},
+                                              {&FRANCE, 1.1f}};
   for (const NATION_FACTOR& f : factors)
     if (*f.nation >= 0 && *f.nation == nation_id) return f.factor;
   return 1.0f;

@@ -611,6 +611,9 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
       }
     }
     if (e->quick_picks_stale) return;
+    // The whole kept view (the mask of players on the pitch and the credits' rows with the rest).
+    ++checked;
+    differed += !e->kept_quick_picks_hold();
     for (int side = 0; side < MATCH_SIDES; ++side) {
       if (!e->quick_picks_taken[side]) continue;
       ++checked;
