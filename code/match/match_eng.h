@@ -948,6 +948,14 @@ class KZ3_MATCH_ENGINE {
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
   mutable QUICK_WEIGHED quick_weighed[MATCH_SIDES]{};
   mutable uint32_t quick_on_pitch[MATCH_SIDES]{};
+  // The captain's terms of a side's effective attributes (the same for every player of the side),
+  // kept while update_cohesion brings the side's players' values up to date, nothing they come from
+  // changing meanwhile: those of side `captain_terms_side` (-1 none kept) and its captain (null for
+  // none), kept only while `captain_terms_keeping` is 1.
+  uint8_t captain_terms_keeping{};
+  int8_t captain_terms_side = -1;
+  const MATCH_PLAYER* captain_terms_captain{};
+  float captain_terms_kept[3]{};
   // fixture_matters' last answer, for its competition and club (none while `matters_kept` is 0).
   mutable const COMP* matters_comp{};
   mutable const CLUB* matters_club{};

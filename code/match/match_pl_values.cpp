@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/preferences.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
@@ -114,6 +115,28 @@ void captain_terms(SITUATION& s) {
   int professionalism = rated(cs.professionalism);
   if (professionalism < 10) u *= professionalism * 0.01f + 0.9f;
   s.u = u, s.v = v, s.w = w;
+}
+
+// Step 1 for a player of a side whose captain's terms the engine keeps (update_cohesion): taken as
+// the side's first player worked them out; the check mode works them out afresh and compares.
+void side_captain_terms(const MATCH_PLAYER& p, SITUATION& s) {
+  KZ3_MATCH_ENGINE& e = *p.engine;
+  const bool kept = e.captain_terms_keeping && e.captain_terms_side == p.side && e.captain_terms_captain == s.captain;
+  if (!kept) {
+    captain_terms(s);
+    if (!e.captain_terms_keeping) return;
+    e.captain_terms_side = static_cast<int8_t>(p.side);
+    e.captain_terms_captain = s.captain;
+    e.captain_terms_kept[0] = s.u, e.captain_terms_kept[1] = s.v, e.captain_terms_kept[2] = s.w;
+    return;
+  }
+  if (match_check_kept()) {
+    SITUATION fresh = s;
+    captain_terms(fresh);
+    if (fresh.u != e.captain_terms_kept[0] || fresh.v != e.captain_terms_kept[1] || fresh.w != e.captain_terms_kept[2])
+      match_check_failed("the captain's terms");
+  }
+  s.u = e.captain_terms_kept[0], s.v = e.captain_terms_kept[1], s.w = e.captain_terms_kept[2];
 }
 
 // Step 3: how he feels about the match, from his commitment to his club and his mood.
@@ -596,7 +619,7 @@ void MATCH_PLAYER::compute_effective_attributes() {
   SITUATION s = situation_of(*this);
   bool temporary = is_temporary();
   s.captain = side_captain(*this, s);
-  captain_terms(s);
+  side_captain_terms(*this, s);
   const STAFF_CONTRACT* contract =
       s.national ? nullptr : match_services.club_contract(staff, s.own);
   s.attitude = attitude(*this, s.in_goal);
