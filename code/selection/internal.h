@@ -49,6 +49,11 @@ struct RATING_INPUT {
     return known(OWN_CONTRACT) ? own_contract_ : look_up_own_club_contract();
   }
   POSITION_FLAGS positions() const { return known(POSITIONS) ? positions_ : look_up_positions(); }
+  // The positions he can play, looked up by the caller for an earlier rating of him.
+  void know_positions(POSITION_FLAGS can) const {
+    positions_ = can;
+    learn(POSITIONS);
+  }
   bool injury(int* recovery, int* length) const {
     if (!known(INJURY)) look_up_injury();
     *recovery = recovery_;

@@ -312,11 +312,16 @@ TEAM_SELECTION_AT_POSITIONS::TEAM_SELECTION_AT_POSITIONS(const STAFF* person, in
 int32_t TEAM_SELECTION_AT_POSITIONS::rate(POSITION_FLAGS position) {
   const RATING_INPUT in = position_input(person_, position, options_, club_, threshold_, judge_);
   if (!in.person || !in.player) return RATING_MISSING;
+  if (positions_known_) in.know_positions(positions_);
   if (!estimated_) {
     estimated_ = true;
     reached_ = ability_estimate(in, &estimate_, &components_);
   }
   const int32_t rating = reached_ ? rate_from_estimate(in, estimate_, components_) : RATING_MISSING;
+  if (reached_) {
+    positions_known_ = true;
+    positions_ = in.positions();  // looked up by the suitability
+  }
   if (selection_check_mode() &&
       rating != team_selection_rate_at_position(person_, position, options_, club_, threshold_, judge_))
     selection_check_failed(__FILE__, __LINE__, "a rating with the kept estimate differs from the plain rating");

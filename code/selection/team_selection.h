@@ -91,9 +91,9 @@ int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS posi
                                         int32_t options, const CLUB* club, int32_t threshold,
                                         const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr);
 // One player's ratings at several bare positions, each what team_selection_rate_at_position
-// gives. His ability estimate reads no position: it is worked out at the first rating and kept,
-// so what it reads (reputations, form, match ratings, the judge's eye) must not change between
-// the ratings. KZ_CHECK_SELECTION=1 rates each the plain way as well and ends the run with an
+// gives. His ability estimate and the positions he can play read no position: they are worked
+// out at the first rating and kept, so what they read (reputations, form, match ratings, the
+// judge's eye, his line and side ratings) must not change between the ratings. KZ_CHECK_SELECTION=1 rates each the plain way as well and ends the run with an
 // error when the two differ.
 class TEAM_SELECTION_AT_POSITIONS {
  public:
@@ -109,6 +109,8 @@ class TEAM_SELECTION_AT_POSITIONS {
   const STAFF* judge_;
   bool estimated_ = false, reached_ = false;
   int32_t estimate_ = 0, components_ = 0;
+  bool positions_known_ = false;
+  POSITION_FLAGS positions_ = 0;
 };
 // The player's current ability (kind PERCEIVED_CURRENT) or potential as the judge (or nobody)
 // sees it. A negative `reputation` asks for the player's reputation as the judge (else the
