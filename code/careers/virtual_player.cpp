@@ -15,12 +15,14 @@
 #include "code/database/people_names.h"
 #include "code/match/match_services.h"
 #include "framework/game_entry.h"
+#include "framework/random_peek.h"
 #include "framework/utils.h"
 
 namespace {
 
 constexpr int COPIED_FROM = 30000;  // players drawn from the first of the table
 constexpr int MOST_DRAWS = 1000;
+constexpr int MODEL_DRAWS_AHEAD = 16;
 constexpr int YOUTH_AGE = 17;
 constexpr int OLDER_SPAN = 14;  // a player who is not young is up to 13 years older
 constexpr int DAYS = 365;
@@ -47,13 +49,25 @@ bool fits(const PLAYER& p, int group) {
 }
 
 // The index of a real player of the group, drawn again until one fits (the last draw after 1,000).
+// The draws lie far apart in the table and most do not fit: the records of the next few draws are
+// asked for from memory together (the generator looked ahead, not moved) before they are tested.
 int32_t model_player(int group) {
   const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
   int32_t drawn = 0;
   if (pool <= 0) return drawn;
-  for (int draw = 0; draw < MOST_DRAWS; ++draw) {
-    drawn = utils_runtime_random(pool);
-    if (fits(db_players[drawn], group)) break;
+  for (int draw = 0; draw < MOST_DRAWS;) {
+    int32_t ahead[MODEL_DRAWS_AHEAD];
+    const int count = std::min(MODEL_DRAWS_AHEAD, MOST_DRAWS - draw);
+    utils_runtime_peek(pool, ahead, count);
+    for (int i = 0; i < count; ++i) {
+      const PLAYER& p = db_players[ahead[i]];
+      __builtin_prefetch(&p.goalkeeper);
+      __builtin_prefetch(&p.centre);
+    }
+    for (int i = 0; i < count; ++i, ++draw) {
+      drawn = utils_runtime_random(pool);
+      if (fits(db_players[drawn], group)) return drawn;
+    }
   }
   return drawn;
 }
