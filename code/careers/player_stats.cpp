@@ -19,6 +19,10 @@ PLAYER_STATS* player_stats_data = nullptr;
 namespace {
 constexpr int32_t ROWS_AT_START = 100;
 constexpr int32_t ROW_GROWTH = 100;
+// The memory held for rows from the start, a few a player, so that the table rarely moves while
+// it grows: a move copies every row into memory touched for the first time, which is slow to
+// hand out (a full world moves it 17 times in the set-up and once more in a season).
+constexpr size_t ROWS_HELD_A_PLAYER = 3;
 constexpr int32_t LANGUAGES_AT_START = 100;
 // The chains are kept in memory, each read from the working file once (an open and a seek per
 // row), until they hold this many rows (43 MB); the cache then starts again. Every player of a full
@@ -56,7 +60,6 @@ void PLAYER_STATS::reset_history_file() {
 void PLAYER_STATS::start_new_game(bool import_history) {
   reset_history_file();
   rows_.clear();
-  rows_.reserve(ROWS_AT_START);
   row_capacity_ = ROWS_AT_START;
   free_rows_ = 0;
   first_maybe_free_ = 0;
@@ -64,11 +67,21 @@ void PLAYER_STATS::start_new_game(bool import_history) {
   for (int scope = 0; scope < STAT_SCOPES; ++scope) empty.rows[scope] = -1;
   empty.chain_first = empty.chain_last = -1;
   index_.assign(static_cast<size_t>(db_players && db_player_count > 0 ? db_player_count : 0), empty);
+  hold_row_memory();
   digests_.reset(index_.size(), true);
   full_sum_ = quick_sum_ = 680.0;
   full_count_ = quick_count_ = 100.0;
   seed_languages();
   if (import_history) import_real_history();
+}
+
+void PLAYER_STATS::hold_row_memory() {
+  const size_t wanted = std::max(static_cast<size_t>(ROWS_AT_START), index_.size() * ROWS_HELD_A_PLAYER);
+  try {
+    if (rows_.capacity() < wanted) rows_.reserve(wanted);
+  } catch (const std::bad_alloc&) {
+    // Without the memory the table grows as rows are made.
+  }
 }
 
 PLAYER_STATS_INDEX* PLAYER_STATS::index_at(int32_t player_id) {

@@ -151,6 +151,9 @@ class PLAYER_STATS {
   PLAYER_STATS_INDEX* index_at(int32_t player_id);
   const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const;
   STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope);
+  // Holds memory for a few rows a player of the index (none when it cannot be had), beyond the
+  // capacity the saved entry records.
+  void hold_row_memory();
   // The places of the side's entries that count (played, his person within the staff table and his
   // PLAYER id within the index) go to `places`, which has room for every entry, in their order; the
   // index records, person records and run-time records of those players are asked for from memory

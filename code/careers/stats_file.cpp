@@ -184,6 +184,7 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
   row_capacity_ = file.row_capacity;
   rows_ = std::move(file.rows);
   index_ = std::move(file.index);
+  hold_row_memory();
   full_sum_ = file.averages[0];
   full_count_ = file.averages[1];
   quick_sum_ = file.averages[2];
