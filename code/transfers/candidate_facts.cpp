@@ -135,6 +135,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   forget_player_copies();
   moved_.clear();
   staff_ratings_.forget();
+  player_ratings_.forget();
 }
 
 void SHORTLIST_MANAGER::forget_player_copies() {
@@ -151,6 +152,7 @@ void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
 
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   staff_ratings_.forget();
+  forget_player_rating(person);
   const auto at = static_cast<size_t>(person);
   if (person >= 0 && at < facts_.size()) {
     facts_[at].flags |= CANDIDATE_READ_RECORD;
@@ -163,7 +165,15 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   }
 }
 
+void SHORTLIST_MANAGER::forget_player_rating(int32_t person) {
+  // A member of the staff may judge players: every rating through him is forgotten with the rest.
+  const bool staff = person >= 0 && person < db_staff_count && db_staff[person].non_player;
+  if (staff) player_ratings_.forget();
+  else player_ratings_.forget_person(person);
+}
+
 void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* other) {
+  player_ratings_.forget();
   for (const CLUB* c : {club, other}) {
     if (!c) continue;
     for (const STAFF* p : c->squad) {

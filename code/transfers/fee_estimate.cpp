@@ -127,11 +127,34 @@ const STAFF_VIEWER* kept_side_of(const CLUB& club, const STAFF* judge, const CLU
 
 }  // namespace
 
+int32_t SHORTLIST_MANAGER::rated_at_position(const STAFF* person, int32_t positions, int32_t options, const CLUB* club,
+                                             int32_t threshold, const STAFF* judge, const STAFF_VIEWER* side) {
+  const auto at = [&](int32_t limit) {
+    return team_selection_rate_at_position(person, static_cast<POSITION_FLAGS>(positions), options, club, limit, judge, side);
+  };
+  if (window_depth_ == 0) return at(threshold);
+  player_ratings_.begin(club->id, positions);
+  int32_t r = 0;
+  if (!player_ratings_.recall(person->id, options, judge, threshold, &r)) {
+    r = at(threshold);
+    player_ratings_.keep(person->id, options, judge, threshold, r, r == RATING_MISSING);
+    return r;
+  }
+  if (checking_facts() && r != at(threshold)) {
+    std::fprintf(stderr, "person %d rated %d at positions %d of club %d as kept in the window where his records say %d\n",
+                 person->id, r, positions, club->id, at(threshold));
+    std::abort();
+  }
+  return r;
+}
+
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry,
                                         int32_t* rating, int32_t reference, bool cap, const CLUB_JUDGES* judges) {
   int32_t out_rating = 0;
   if (rating) *rating = 0;
   if (!club || !person || !person->player) return 0;
+  // The window's kept rating of him is asked for while his judge is chosen.
+  if (window_depth_ > 0) player_ratings_.prefetch(person->id);
   const CLUB& c = *club;
   const PLAYER& pl = *person->player;
   const int role = entry.role();
@@ -165,7 +188,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
     }
   } else {
     const STAFF* judge = choose_judge(c, person, options, manager_relation, judges, checking_facts());
-    r = team_selection_rate_at_position(person, positions, options, club, limit, judge, kept_side_of(c, judge, judges));
+    r = rated_at_position(person, positions, options, club, limit, judge, kept_side_of(c, judge, judges));
     if (person->club != club && listing.transfer) r = whole(1.05 * r);
   }
   out_rating = r;

@@ -173,6 +173,7 @@ void TRANSFER_MANAGER::terms_refused(STAFF* person, int32_t offer_id, int32_t ch
     for (EXCHANGE_ENTRY& e : offer->exchange_players)
       market_services.remove_contract_offer(staff_of(e.staff_id), seller, offer->id, offer->transfer_id);
     if (chosen_club < 0) raise_reputation_for_refusal(person, bidder, seller_of(*offer));
+    if (chosen_club < 0) shortlists_->reputation_changed(person->id);
     return;
   }
   if (!offer->find_exchange_entry(person->id)) {

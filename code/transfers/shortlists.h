@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "code/transfers/interest_walk.h"
+#include "code/transfers/player_rating_memo.h"
 #include "code/transfers/staff_rating_memo.h"
 #include "framework/date.h"
 #include "platform/memory.h"
@@ -19,6 +20,7 @@ struct ENTRY_IN;
 struct ENTRY_OUT;
 struct STAFF;
 struct STAFF_CONTRACT;
+class STAFF_VIEWER;
 
 // The answers of sell_decision.
 constexpr int SELL_ACCEPT = 0;
@@ -307,6 +309,8 @@ class SHORTLIST_MANAGER {
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
   void contract_changed(int32_t person);
+  // The person's reputations changed: the searches read his record again, as after a move.
+  void reputation_changed(int32_t person) { contract_changed(person); }
   // The reputations of the clubs (either may be null) changed: those of their players whose facts
   // the change leaves behind (CANDIDATE_OBSCURE) are read from their records again.
   void club_reputations_changed(const CLUB* club, const CLUB* other);
@@ -424,6 +428,13 @@ class SHORTLIST_MANAGER {
   void remove_target(int32_t person, int32_t club, bool computer_club);
   // Takes the window's facts when it has none yet (candidate_facts.cpp); the person's, or null.
   const CANDIDATE_FACTS* take_facts(int32_t person);
+  // A told change of the person: the window's player ratings of him are forgotten, and all of
+  // them when he is on the staff (a judge of players).
+  void forget_player_rating(int32_t person);
+  // The player's team selection rating at the positions through the judge (his side given when
+  // kept), as estimate_fee asks it; kept in player_ratings_ while a window is open.
+  int32_t rated_at_position(const STAFF* person, int32_t positions, int32_t options, const CLUB* club,
+                            int32_t threshold, const STAFF* judge, const STAFF_VIEWER* side);
   void allocate_club_states();
   // The club's state read without counting a write.
   const SHORTLIST_CLUB_STATE* state_of(const CLUB* club) const { return club_state(club); }
@@ -491,6 +502,9 @@ class SHORTLIST_MANAGER {
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
   STAFF_RATING_MEMO staff_ratings_;  // forgotten with the window's facts and at every told change
+  // The window's ratings of players at positions (rated_at_position); forgotten with its facts, a
+  // person's at a told change of him, all at a change of a judge or of clubs' reputations.
+  PLAYER_RATING_MEMO player_ratings_;
   WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;

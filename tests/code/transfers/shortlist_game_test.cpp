@@ -562,6 +562,53 @@ TEST_F(ShortlistGameTest, AClubsReputationRaisedInAWindowMakesItsYoungstersKnown
   EXPECT_NE(shut, searched(false, false)) << "the second search knows some of them";
 }
 
+// A window keeps the ratings of players that a club's fee estimates for a need work out; players
+// whose ability is raised between two estimates, the change told (as a refused deal tells a
+// raised reputation), are rated afresh, as with the window shut.
+TEST_F(ShortlistGameTest, APlayerRatingKeptInAWindowIsWorkedOutAgainAfterAToldChange) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  SHORTLIST_ENTRY need{};
+  for (int32_t c = 0; c < db_club_count && !club; ++c) {
+    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
+    for (int i = 0; e && i < SHORTLIST_ENTRIES && !club; ++i)
+      if (e[i].is_player() && position_kind_index(e[i].positions) <= 14) club = &db_clubs[c], need = opened(e[i], 2);
+  }
+  ASSERT_NE(club, nullptr);
+  std::vector<std::pair<STAFF*, int16_t>> raised;
+  const int kind = position_kind_index(need.positions);
+  const CANDIDATE* table = lists.value_table(kind);
+  for (int i = 0; i < lists.candidate_count(kind) && raised.size() < 20; ++i) {
+    STAFF* p = market::staff_of(table[i].person);
+    if (p && p->player && p->club != club) raised.push_back({p, p->player->current_ability});
+  }
+  ASSERT_GE(raised.size(), 10u);
+  auto rated = [&](bool window) {
+    std::vector<int32_t> out;
+    auto estimate = [&] {
+      for (auto& [p, ability] : raised) {
+        int32_t rating = 0;
+        out.push_back(lists.estimate_fee(club, p, need, &rating, 0, true));
+        out.push_back(rating);
+      }
+    };
+    if (window) lists.open_market_window();
+    estimate();
+    for (auto& [p, ability] : raised) {
+      p->player->current_ability = 190;
+      if (window) lists.reputation_changed(p->id);
+    }
+    estimate();
+    if (window) lists.close_market_window();
+    for (auto& [p, ability] : raised) p->player->current_ability = ability;
+    return out;
+  };
+  const std::vector<int32_t> in_window = rated(true), shut = rated(false);
+  EXPECT_EQ(in_window, shut);
+  const size_t half = shut.size() / 2;
+  EXPECT_FALSE(std::equal(shut.begin(), shut.begin() + half, shut.begin() + half)) << "the raise matters";
+}
+
 // The person whose language skill at every club a test cuts so far that a staff rating of him
 // comes to nothing (the rating scales by 0.05 times the skill and 0.5), and the service that gives
 // everyone else's.
