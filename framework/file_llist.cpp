@@ -15,7 +15,6 @@
 #include "framework/utils.h"
 #include "platform/files.h"
 #include "platform/random_read_file.h"
-#include "platform/system.h"
 
 namespace {
 
@@ -115,62 +114,12 @@ bool show_failure(const STEP& step) {
   return false;
 }
 
-// Bytes waiting to be written from an offset of the file.
-struct WAITING {
-  int64_t at = 0;
-  std::vector<uint8_t> bytes;
-
-  bool empty() const { return bytes.empty(); }
-  int64_t end() const { return at + static_cast<int64_t>(bytes.size()); }
-  // Whether bytes `from` to `to` lie wholly inside, or partly.
-  bool holds(int64_t from, int64_t to) const { return !empty() && from >= at && to <= end(); }
-  bool meets(int64_t from, int64_t to) const { return !empty() && from < end() && to > at; }
-  // Whether a write from `from` joins them: inside or right after them.
-  bool joins(int64_t from) const { return !empty() && from >= at && from <= end(); }
-  void put(int64_t from, const uint8_t* data, size_t size) {
-    if (empty()) at = from;
-    const int64_t to = from + static_cast<int64_t>(size);
-    if (to > end()) bytes.resize(static_cast<size_t>(to - at));
-    std::memcpy(bytes.data() + (from - at), data, size);
-  }
-  // Writes them at their offset, the file's length `disk` lengthened to their end; false when
-  // the write fails. They are gone either way.
-  bool write_out(std::FILE* file, int64_t& disk) {
-    if (empty()) return true;
-    const bool written = platform::write_at(file, at, bytes.data(), bytes.size());
-    if (written) disk = std::max(disk, end());
-    bytes.clear();
-    return written;
-  }
-};
-
-// Whether KZ_CHECK_CHAIN_WRITES is set: the nodes a scope keeps waiting are written at once as
-// well, and every read of them, and what the scope writes at its end, is compared with the file's
-// bytes; a difference ends the run with an error box.
-bool chain_writes_check_mode() {
-  static const bool on = platform::env_switch_on("KZ_CHECK_CHAIN_WRITES");
-  return on;
-}
-
-// In the check mode: the file's bytes from `at`, which must be the bytes given.
-void check_written(std::FILE* file, int64_t at, const uint8_t* bytes, size_t size) {
-  std::vector<uint8_t> on_disk(size);
-  if (platform::read_at(file, at, on_disk.data(), size) == static_cast<int64_t>(size) &&
-      std::memcmp(on_disk.data(), bytes, size) == 0)
-    return;
-  error_report_detail(__FILE__, __LINE__, "a chain file's waiting nodes differ from what was written");
-  fatal_exit();
-}
-
 // The handles kept open by KEEP_OPEN scopes, one an object (scopes nest).
 struct KEPT_FILE {
   const FILE_LLIST* list;
   int scopes;
   std::FILE* file;      // null until a call opens it
   int64_t length = -1;  // the file's length when the last call through the handle ended; -1 before
-  // The nodes the scope's calls added at the end of the file, with what was written into them
-  // since: they go out as one write when the scope ends, or before the file is read another way.
-  WAITING tail;
 };
 std::vector<KEPT_FILE> kept_files;
 
@@ -212,11 +161,9 @@ int32_t offset_from_bytes(const uint8_t bytes[4]) {
 }
 
 // The chain file while one call that adds records has it open. Every read and write names its
-// offset, so no seek is made: reads come from the block read last where they fall in it. Writes
-// wait: those at the end of the file (the new nodes) in one run, the others in a second run of
-// writes that follow one another, which goes out as one positioned write when a write elsewhere
-// comes and at the latest when the call ends. The run at the end goes out when the call ends too,
-// unless a scope keeps the file: the scope then keeps it for the next call. Reads see every write.
+// offset, so no seek is made: reads come from the block read last where they fall in it, and
+// writes that follow one another, or fall inside those not yet written, go out as one positioned
+// write when a write elsewhere comes, and at the latest when the call ends. Reads see every write.
 class CHAIN_FILE final : public CHAIN_SHAPE {
  public:
   // `create` makes a missing file (a new chain's call); else the file must exist.
@@ -224,19 +171,15 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
       : CHAIN_SHAPE(record_size), file_(create ? platform::open_for_update(path) : std::fopen(path, "r+b")) {
     find_length();
   }
-  // The handle a scope keeps, with the nodes it keeps waiting; a call that does not reach close()
-  // gives it up. Only the handle writes the file while the scope lives, so the length the last
-  // call left holds.
-  CHAIN_FILE(KEPT_FILE& kept, int32_t record_size)
-      : CHAIN_SHAPE(record_size), file_(kept.file), kept_(&kept), tail_(std::move(kept.tail)) {
-    kept.tail = WAITING{};
+  // The handle a scope keeps; a call that does not reach close() gives it up.
+  // Only the handle writes the file while the scope lives, so the length the last call left holds.
+  CHAIN_FILE(KEPT_FILE& kept, int32_t record_size) : CHAIN_SHAPE(record_size), file_(kept.file), kept_(&kept) {
     if (kept.length >= 0) length_ = kept.length;
     else find_length();
-    disk_ = tail_.empty() ? length_ : tail_.at;
   }
   ~CHAIN_FILE() {
     if (!file_) return;
-    write_waiting();
+    write_pending();
     std::fclose(file_);
     if (kept_) drop_kept();
   }
@@ -271,17 +214,15 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     offset = start;
     return true;
   }
-  // Writes everything out and closes; a kept handle stays open, and its scope keeps the new nodes
-  // waiting. False when that fails.
+  // Writes everything out and closes (a kept handle stays open once written out); false when
+  // that fails.
   bool close() {
-    bool written = patch_.write_out(file_, disk_);
-    if (!kept_ || !written) written = tail_.write_out(file_, disk_) && written;
+    const bool written = write_pending();
     FILE* file = file_;
     file_ = nullptr;
     bool flushed = std::fflush(file) == 0 && written;
     if (kept_ && flushed) {
       kept_->length = length_;
-      kept_->tail = std::move(tail_);
       return true;
     }
     if (kept_) drop_kept();
@@ -296,31 +237,25 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     return true;
   }
   void find_length() {
-    if (file_) length_ = disk_ = platform::open_file_length(file_);
+    if (file_) length_ = platform::open_file_length(file_);
   }
+  int64_t pending_end() const { return pending_at_ + static_cast<int64_t>(pending_.size()); }
   void drop_kept() {
     kept_->file = nullptr;
     kept_->length = -1;
   }
-  bool write_waiting() {
-    const bool patched = patch_.write_out(file_, disk_);
-    return tail_.write_out(file_, disk_) && patched;
-  }
 
   bool read(void* out, size_t size) {
     const int64_t end = at_ + static_cast<int64_t>(size);
-    for (const WAITING* waiting : {&patch_, &tail_}) {
-      if (!waiting->holds(at_, end)) continue;
+    if (!pending_.empty() && at_ < pending_end() && end > pending_at_) {
       // Bytes not written yet are read where they wait.
-      const uint8_t* bytes = waiting->bytes.data() + (at_ - waiting->at);
-      if (waiting == &tail_ && kept_ && chain_writes_check_mode()) check_written(file_, at_, bytes, size);
-      std::memcpy(out, bytes, size);
-      at_ = end;
-      return true;
+      if (at_ >= pending_at_ && end <= pending_end()) {
+        std::memcpy(out, pending_.data() + (at_ - pending_at_), size);
+        at_ = end;
+        return true;
+      }
+      if (!write_pending()) return false;
     }
-    // A read that reaches into waiting bytes without lying inside them has them written first.
-    if (patch_.meets(at_, end) && !patch_.write_out(file_, disk_)) return false;
-    if (tail_.meets(at_, end) && !tail_.write_out(file_, disk_)) return false;
     if (at_ < window_at_ || end > window_at_ + static_cast<int64_t>(window_.size())) {
       if (at_ < 0 || !load_window(at_, end)) return false;
       if (end > window_at_ + static_cast<int64_t>(window_.size())) return false;
@@ -337,8 +272,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     const int64_t got = platform::read_at(file_, window_at_, window_.data(), window_.size());
     window_.resize(got > 0 ? static_cast<size_t>(got) : 0);
     if (got < 0) return false;
-    for (const WAITING* waiting : {&patch_, &tail_})
-      overlay(window_, window_at_, waiting->bytes.data(), waiting->at, waiting->bytes.size());
+    overlay(window_, window_at_, pending_.data(), pending_at_, pending_.size());
     return true;
   }
   bool write(const void* data, size_t size) {
@@ -346,19 +280,23 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     overlay(window_, window_at_, bytes, at_, size);
     const int64_t end = at_ + static_cast<int64_t>(size);
     length_ = std::max(length_, end);  // a write past the end makes the file longer
-    if (tail_.joins(at_) || (tail_.empty() && at_ >= disk_)) {
-      // Beyond what the file holds: the new nodes, or inside them. The check mode writes them at
-      // once as well, so that the file holds what they hold.
-      tail_.put(at_, bytes, size);
-      if (kept_ && chain_writes_check_mode() && !platform::write_at(file_, at_, bytes, size)) return false;
+    if (!pending_.empty() && at_ >= pending_at_ && at_ <= pending_end()) {
+      // Inside the waiting bytes or right after them.
+      if (end > pending_end()) pending_.resize(static_cast<size_t>(end - pending_at_));
+      std::memcpy(pending_.data() + (at_ - pending_at_), bytes, size);
     } else {
-      // Inside the file; a write reaching from there into the new nodes has them written first.
-      if (tail_.meets(at_, end) && !tail_.write_out(file_, disk_)) return false;
-      if (!patch_.joins(at_) && !patch_.write_out(file_, disk_)) return false;
-      patch_.put(at_, bytes, size);
+      if (!write_pending()) return false;
+      pending_at_ = at_;
+      pending_.assign(bytes, bytes + size);
     }
     at_ = end;
     return true;
+  }
+  bool write_pending() {
+    if (pending_.empty()) return true;
+    const bool written = platform::write_at(file_, pending_at_, pending_.data(), pending_.size());
+    pending_.clear();
+    return written;
   }
   // Copies the bytes of `data` (at `offset` of the file) that fall inside `bytes` (at `at`).
   static void overlay(std::vector<uint8_t>& bytes, int64_t at, const uint8_t* data, int64_t offset, size_t size) {
@@ -370,13 +308,12 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   FILE* file_;
   KEPT_FILE* kept_ = nullptr;
   int64_t at_ = 0;
-  // The bytes read last (whole blocks from window_at_, fewer at the end of the file).
+  // The bytes read last (whole blocks from window_at_, fewer at the end of the file) and those
+  // waiting to be written (from pending_at_).
   std::vector<uint8_t> window_;
   int64_t window_at_ = 0;
-  // The waiting writes inside the file and beyond its end, and the length the file has on disk.
-  WAITING patch_;
-  WAITING tail_;
-  int64_t disk_ = 0;
+  std::vector<uint8_t> pending_;
+  int64_t pending_at_ = 0;
 };
 
 // The chain file while get_nodes reads it: each read at its offset, so a node costs no seek, and
@@ -410,20 +347,6 @@ class CHAIN_READER final : public CHAIN_SHAPE {
   platform::RandomReadFile file_;
   int64_t at_ = 0;
 };
-
-// Writes out the nodes a scope keeps waiting on the list's file, so that the file can be read
-// another way; false after an error box when that fails (the handle is given up).
-bool write_kept_tail(const FILE_LLIST* list) {
-  KEPT_FILE* kept = kept_of(list);
-  if (!kept || !kept->file || kept->tail.empty()) return true;
-  if (chain_writes_check_mode()) check_written(kept->file, kept->tail.at, kept->tail.bytes.data(), kept->tail.bytes.size());
-  int64_t disk = 0;
-  if (kept->tail.write_out(kept->file, disk) && std::fflush(kept->file) == 0) return true;
-  std::fclose(kept->file);
-  kept->file = nullptr;
-  kept->length = -1;
-  return show_failure(single_steps.append_record);
-}
 
 // The file for a call that adds records: the scope's handle while one keeps the file (opened for
 // update at its first use, once the file exists), else the file opened for this call (made when
@@ -559,7 +482,6 @@ FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : record_size_(rec
 FILE_LLIST::~FILE_LLIST() { delete[] path_; }
 
 int64_t FILE_LLIST::length() const {
-  write_kept_tail(this);
   const int64_t size = platform::file_size(path_);
   return size > 0 ? size : 0;
 }
@@ -571,25 +493,18 @@ bool FILE_LLIST::ends_fit(int32_t first, int32_t last, int64_t length) const {
   return on_node(first) && on_node(last);
 }
 
-bool FILE_LLIST::write_waiting() {
-  bool written = true;
-  for (const KEPT_FILE& kept : kept_files) written = write_kept_tail(kept.list) && written;
-  return written;
-}
-
 FILE_LLIST::KEEP_OPEN::KEEP_OPEN(const FILE_LLIST* list) : list_(list) {
   if (!list_) return;
   if (KEPT_FILE* kept = kept_of(list_)) {
     ++kept->scopes;
   } else {
-    kept_files.push_back({list_, 1, nullptr, -1, WAITING{}});
+    kept_files.push_back({list_, 1, nullptr});
   }
 }
 
 FILE_LLIST::KEEP_OPEN::~KEEP_OPEN() {
   KEPT_FILE* kept = list_ ? kept_of(list_) : nullptr;
   if (!kept || --kept->scopes > 0) return;
-  write_kept_tail(list_);
   if (kept->file) std::fclose(kept->file);
   kept_files.erase(kept_files.begin() + (kept - kept_files.data()));
 }
@@ -686,7 +601,7 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
 }
 
 BYTE_LIST* FILE_LLIST::get_nodes(int32_t first, int32_t last) {
-  if (last == -1 || record_size_ < 1 || record_size_ > 32767 || !write_kept_tail(this)) return nullptr;
+  if (last == -1 || record_size_ < 1 || record_size_ > 32767) return nullptr;
   std::vector<uint8_t> record;
   BYTE_LIST* list = new (std::nothrow) BYTE_LIST;
   if (list) record.resize(static_cast<size_t>(record_size_));

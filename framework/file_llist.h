@@ -47,16 +47,9 @@ class FILE_LLIST {
   // While a KEEP_OPEN of the object lives, the calls that add records share one handle on its
   // file, opened at the first of them (once the file exists) and closed when the last scope ends,
   // in place of opening and closing the file in every call: for a loop that adds many records.
-  // The nodes the calls add at the end of the file wait in the scope, with what later calls write
-  // into them, and go out as one write when the last scope ends, or before get_nodes or length()
-  // reads the file, or at write_waiting(); every other write goes out before its call returns. A
-  // call that fails drops the handle, and the next opens the file again. Nothing else may delete,
-  // replace, write or read the file while a scope lives, but after write_waiting(): the handle
-  // keeps its length and the waiting nodes.
-  // Writes out the nodes every scope keeps waiting, so that the files can be read by their paths
-  // (a save packs them); false after an error box when a write fails.
-  static bool write_waiting();
-
+  // Every call still writes out what it wrote before it returns, so the file reads the same at
+  // every moment; a call that fails drops the handle, and the next opens the file again. Nothing
+  // else may delete, replace or write the file while a scope lives: the handle keeps its length.
   class KEEP_OPEN {
    public:
     explicit KEEP_OPEN(const FILE_LLIST* list);

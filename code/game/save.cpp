@@ -15,7 +15,6 @@
 #include "code/game/save_version.h"
 #include "code/database/database_save.h"
 #include "framework/directory_search.h"
-#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -69,8 +68,6 @@ bool working_files_exist(const char* folder) {
 bool pack_working_files(const char* archive, int type, int version) {
   const char* folder = utils_folder_for_key("KZ3_TEMP");
   if (!folder || !working_files_exist(folder)) return true;
-  // Chain files a pass keeps open are packed with the nodes it keeps waiting.
-  if (!FILE_LLIST::write_waiting()) return false;
   if (zipdir_pack_matching(archive, folder, "*.tmp", type, version) == 1) return true;
   report_write_failure("save_game_data(): unable to pack the temporary files", __LINE__);
   return false;

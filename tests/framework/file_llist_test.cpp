@@ -1,7 +1,7 @@
 // Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
 // chains refused, files cut inside a node, failed writes leaving a chain as it was, a scope
-// keeping the file open writing what separate calls write (its waiting nodes too), and chains read
-// across the file's blocks.
+// keeping the file open writing what separate calls write, and chains read across the file's
+// blocks.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>
@@ -342,63 +342,6 @@ TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
   EXPECT_EQ(kept.image, apart.image);
   EXPECT_EQ(kept.chains, apart.chains);
   EXPECT_EQ(apart.chains.back(), (std::vector<std::string>{"b-rec0", "b-rec1", "b-rec2"}));
-}
-
-// A scope keeps the nodes its calls add at the end of the file waiting, with what later calls write
-// into them: a cut file's padding, a new chain, a link from the file into them, links and spare
-// nodes among them, an emptied chain's first node among them. The scope's length, its reads, the
-// file once the waiting nodes are written out (by write_waiting, by a read, by the scope's end) and
-// the chains are those of separate calls.
-TEST_F(FileLlistTest, NodesAScopeKeepsWaitingReadAndWriteAsSeparateCallsDo) {
-  struct RUN {
-    int64_t length = 0;
-    std::string written_midway, image;
-    std::vector<std::vector<std::string>> chains;
-  };
-  auto run = [&](bool keep) {
-    test::write_file(path(), nodes({{"rec-00", -1}}) + "cut");
-    FILE_LLIST chains(path().c_str(), record_size);
-    std::optional<FILE_LLIST::KEEP_OPEN> scope;
-    if (keep) scope.emplace(&chains);
-    Chain a, b, x{0, 0};
-    BYTE_LIST list, started;
-    fill_list(list, {"a-lst0", "a-lst1"});
-    fill_list(started, {"b-lst0"});
-    EXPECT_EQ(chains.add_node(&a.first, &a.last, "a-rec0"), 1);
-    EXPECT_EQ(chains.add_node(&x.first, &x.last, "x-rec1"), 1);
-    EXPECT_EQ(chains.add_node(&a.first, &a.last, &list), 1);
-    EXPECT_EQ(chains.add_node(&b.first, &b.last, &started), 1);
-    chains.empty_chain(&a.first, &a.last);
-    EXPECT_EQ(chains.add_node(&a.first, &a.last, "a-new0"), 1);
-    EXPECT_EQ(chains.add_node(&a.first, &a.last, "a-new1"), 1);
-    RUN seen;
-    seen.length = chains.length();
-    EXPECT_EQ(chains.add_node(&x.first, &x.last, "x-rec2"), 1);
-    EXPECT_TRUE(FILE_LLIST::write_waiting());
-    seen.written_midway = test::read_file(path());
-    EXPECT_EQ(chains.add_node(&x.first, &x.last, "x-rec3"), 1);
-    EXPECT_EQ(chains.add_node(&b.first, &b.last, "b-rec1"), 1);
-    for (const Chain& chain : {a, b, x}) seen.chains.push_back(read(chains, chain));
-    EXPECT_EQ(chains.add_node(&a.first, &a.last, "a-new2"), 1);
-    EXPECT_EQ(chains.add_node(&x.first, &x.last, "x-rec4"), 1);
-    scope.reset();
-    seen.image = test::read_file(path());
-    seen.chains.push_back(read(chains, a));
-    seen.chains.push_back(read(chains, x));
-    return seen;
-  };
-  const RUN apart = run(false);
-  const RUN kept = run(true);
-  EXPECT_EQ(kept.length, apart.length);
-  EXPECT_EQ(kept.written_midway, apart.written_midway);
-  EXPECT_EQ(kept.image, apart.image);
-  EXPECT_EQ(kept.chains, apart.chains);
-  EXPECT_EQ(apart.chains, (std::vector<std::vector<std::string>>{{"a-new0", "a-new1"},
-                                                                  {"b-lst0", "b-rec1"},
-                                                                  {"rec-00", "x-rec1", "x-rec2", "x-rec3"},
-                                                                  {"a-new0", "a-new1", "a-new2"},
-                                                                  {"rec-00", "x-rec1", "x-rec2", "x-rec3", "x-rec4"}}));
-  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 // Owners adding in turn lay their nodes through the file, so a chain's reads jump forwards and back
