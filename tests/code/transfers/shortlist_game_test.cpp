@@ -580,7 +580,7 @@ TEST_F(ShortlistGameTest, APlayerRatingKeptInAWindowIsWorkedOutAgainAfterAToldCh
   const CANDIDATE* table = lists.value_table(kind);
   for (int i = 0; i < lists.candidate_count(kind) && raised.size() < 20; ++i) {
     STAFF* p = market::staff_of(table[i].person);
-    if (p && p->player && p->club != club) raised.push_back({p, p->player->current_ability});
+    if (p && p->player && p->club != club) raised.push_back({p, static_cast<int16_t>(p->player->current_ability)});
   }
   ASSERT_GE(raised.size(), 10u);
   auto rated = [&](bool window) {
