@@ -1,10 +1,13 @@
 // The opponent's probable squad for the side's next fixture: his available players picked by team
-// selection for the positions of his formation and a bench of the fixture's size.
+// selection for the positions of his formation and a bench of the fixture's size, from their
+// fitness as screens see it (the pick must not bring anybody's fitness up to date: that can draw
+// from the game's sequence and end an injury).
 #include <algorithm>
 
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
+#include "code/fitness/fitness_seen_scope.h"
 #include "code/national/national_teams.h"
 #include "code/screens/tactics/screen_data.h"
 #include "code/selection/team_selection.h"
@@ -43,6 +46,7 @@ void starting_positions(CLUB* opponent, POSITION_FLAGS* out) {
 void tactics_screens_predict_opposition(TACTICS_SCREEN_DATA& d) {
   std::fill(std::begin(d.predicted_opposition), std::end(d.predicted_opposition), nullptr);
   if (!d.opponent || !d.have_fixture) return;
+  const FITNESS_SEEN_SCOPE seen;
   STAFF* candidates[CLUB_SQUAD] = {};
   int count = 0;
   for (STAFF* person : d.opponent->squad)

@@ -3,8 +3,10 @@
 // and a match record turned into loads and injuries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,13 @@
 #include "code/fitness/injury_types.h"
 #include "code/game/game.h"
 #include "code/contracts/staff_contract.h"
+#include "code/match/match_services.h"
 #include "code/match_stats/match_record.h"
 #include "code/people/people.h"
 #include "code/people/people_services.h"
 #include "code/screens/club/squad_list.h"
 #include "code/screens/club/squad_view.h"
+#include "code/screens/tactics/screen_data.h"
 #include "code/screens/training/training_screens.h"
 #include "code/training/training_schedule.h"
 #include "framework/byte_list.h"
@@ -133,8 +137,9 @@ TEST_F(FitnessTest, TheInjuryStateGoesFromOutToLightTrainingToFitOnItsDays) {
 
 // A close-season holiday draws in the refresh (his unsettling, the split of rest and recovery) and
 // an injury due to end ends in it (its history). What screens ask (the look, the squad list's and
-// the training list's sorts by condition, the texts) answers what the refresh would show and leaves
-// the game's sequence, the records, the slots and the history where they were.
+// the training list's sorts by condition, the texts, the opposition's probable squad that team
+// selection picks) answers what the refresh would show and leaves the game's sequence, the
+// records, the slots and the history where they were.
 TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
   KEY_NATION& group = key_nation_table[KEY_NATION_EUROPE];
   const DATE saved_start = group.season_start, saved_end = group.season_end;
@@ -181,6 +186,14 @@ TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
   EXPECT_EQ(std::to_string(percent) + "%", text);
   injury_current_text(&healing, text, sizeof text, 0);
   EXPECT_STREQ(text, "None");
+  const auto tactics = std::make_unique<TACTICS_SCREEN_DATA>(nullptr, 0, nullptr, 0, -1, 0);
+  tactics->opponent = &world_.club(0);
+  tactics->fixture = test::FitnessWorld::fixture(test::ENGLISH_COMP);
+  tactics->have_fixture = 1;
+  tactics_screens_predict_opposition(*tactics);
+  STAFF* const* predicted = tactics->predicted_opposition;
+  const std::vector<STAFF*> seen_pick(predicted, predicted + TACTICS_ROWS);
+  EXPECT_EQ(std::count(seen_pick.begin(), seen_pick.end(), &away), 1);
 
   EXPECT_EQ(random_detail::cursor, cursor);
   EXPECT_EQ(random_detail::mixer, mixer);
@@ -190,13 +203,16 @@ TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
   EXPECT_NE(injury_manager->slot(slot)->type, INJURY_NONE) << "the injury's slot is still his";
   EXPECT_EQ(injury_manager->history()->length(), history_length);
 
-  // The refresh draws from the sequence where the look read ahead, and shows what it showed.
-  EXPECT_EQ(injury_manager->get_condition(&away, false), condition);
+  // The refresh draws from the sequence where the look read ahead, and shows what it showed; the
+  // game's services bring the records up to date again once the screen's pick is over.
+  EXPECT_EQ(match_services.condition(&away), condition);
   EXPECT_EQ(injury_manager->get_condition(&healing, false), healed);
   EXPECT_NE(random_detail::cursor, cursor) << "the holiday drew";
   EXPECT_GT(db_staff_runtime[away.id].settling, settling);
   EXPECT_EQ(injury_manager->get_current_injury(&healing), nullptr);
   EXPECT_GT(injury_manager->history()->length(), history_length);
+  tactics_screens_predict_opposition(*tactics);
+  EXPECT_EQ(std::vector<STAFF*>(predicted, predicted + TACTICS_ROWS), seen_pick) << "the pick from the records";
   group.season_start = saved_start;
   group.season_end = saved_end;
 }
