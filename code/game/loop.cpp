@@ -159,8 +159,10 @@ bool advance_slot() {
 
 void plan_computer_transfers() {
   const int r = utils_random(2);
-  // The players the clubs move to their linked clubs close their spells through one handle.
+  // The players the clubs move to their linked clubs close their spells through one handle, and
+  // the injuries that the ratings' fitness refreshes end go to their histories through another.
   const FILE_LLIST::KEEP_OPEN histories(staff_career_histories());
+  const FILE_LLIST::KEEP_OPEN injuries(staff_injury_histories());
   steps().shortlist_planning_pass(true);
   for (int32_t id : db_club_order) {
     if (id < 0 || id >= db_club_count) continue;
@@ -290,12 +292,25 @@ void game_loop_begin(GAME_LOOP_STATE& state) {
   }
 }
 
-bool game_loop_pass(GAME_LOOP_STATE& state, bool (*stop)(GAME_LOOP_STATE& state)) {
-  switch_calendar_year(state.last_switched_year);
-  wait_for_locked_managers();
+namespace {
+
+// The slot's matches and, when it was not processed yet, its module steps. Any of them may bring
+// a player's fitness up to date and so end his injury: the ended injuries of the whole slot go to
+// their histories through one handle (the stop for the human managers, which may save or leave
+// the game, comes after it).
+void play_and_process_slot(GAME_LOOP_STATE& state) {
+  const FILE_LLIST::KEEP_OPEN injuries(staff_injury_histories());
   state.fixtures_played = play_slot_matches(1);
   state.processed = !is_last_processed(current_date, time_of_day);
   if (state.processed) process_slot();
+}
+
+}  // namespace
+
+bool game_loop_pass(GAME_LOOP_STATE& state, bool (*stop)(GAME_LOOP_STATE& state)) {
+  switch_calendar_year(state.last_switched_year);
+  wait_for_locked_managers();
+  play_and_process_slot(state);
   bool go_on = true;
   if (stop) go_on = stop(state);
   else
@@ -325,6 +340,9 @@ int32_t run_in_total_days(const DATE& from, const DATE& to) {
 
 void setup_new_game_days() {
   GAME_DAY_STEPS& s = steps();
+  // The run-in's days and the squad assessment after them end injuries through the fitness
+  // refreshes of their passes: the histories take them through one handle.
+  const FILE_LLIST::KEEP_OPEN injuries(staff_injury_histories());
   s.player_setup_apply(0x100);
   s.player_setup_apply(0x1000);
   s.player_setup_apply(0x800);
