@@ -6,9 +6,10 @@
 // code/people/people_services.h.
 #include <cstdint>
 
+#include "code/contracts/staff_contract.h"
+
 struct CLUB;
 struct STAFF;
-struct STAFF_CONTRACT;
 
 // ---- The Evening passes (each once per Evening) ----
 void people_daily_update();
@@ -52,16 +53,21 @@ int staff_retirement_state(const STAFF* person);
 // ---- The contract's values the people update moves ----
 // `happiness` changes are kept within -100..100.
 void contract_add_happiness(STAFF_CONTRACT* contract, int amount);
-int contract_standing(const STAFF_CONTRACT* contract);
-int contract_second_standing(const STAFF_CONTRACT* contract);
-uint32_t contract_grievances(const STAFF_CONTRACT* contract);
+// The reads are defined here, as each step asks them many times a person. The playing-time
+// balance is the contract's first standing byte, the run of matches missed its second; a null
+// contract reads 0.
+inline int contract_standing(const STAFF_CONTRACT* contract) { return contract ? contract->playing_time : 0; }
+inline int contract_second_standing(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
+inline uint32_t contract_grievances(const STAFF_CONTRACT* contract) {
+  return contract ? static_cast<uint32_t>(contract->grievances) : 0;
+}
 void contract_add_grievance(STAFF_CONTRACT* contract, uint32_t bits);
 void contract_remove_grievance(STAFF_CONTRACT* contract, uint32_t bits);
-int contract_games_started(const STAFF_CONTRACT* contract);
-int contract_games_missed(const STAFF_CONTRACT* contract);
-int contract_language_level(const STAFF_CONTRACT* contract);
+inline int contract_games_started(const STAFF_CONTRACT* contract) { return contract ? contract->run_in_team : 0; }
+inline int contract_games_missed(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
+inline int contract_language_level(const STAFF_CONTRACT* contract) { return contract ? contract->language_status & 0x0F : 0; }
 void contract_set_language_level(STAFF_CONTRACT* contract, int level);
 void contract_set_squad_status(STAFF_CONTRACT* contract, int status);
-// The contract's mark byte (0x1 handed to the shortlists' interest count, 0x8 a mark the people
-// update clears once he is content).
-uint8_t& contract_mark(STAFF_CONTRACT* contract);
+// The contract's mark byte, the byte after the grievance word (0x1 handed to the shortlists'
+// interest count, 0x8 a mark the people update clears once he is content).
+inline uint8_t& contract_mark(STAFF_CONTRACT* contract) { return contract->leaving; }

@@ -33,9 +33,10 @@ void disputes(PERSON_DAY& d) {
   }
 }
 
+// The mark goes once he is content; nothing is asked while it is not set.
 void clear_mark(PERSON_DAY& d) {
-  if (!d.contract || d.contract->grievances != 0 || people_services.contract_unhappy(d.contract) ||
-      human_club(d.club) || d.contract->squad_status() == STATUS_NOT_NEEDED)
+  if (!d.contract || !(contract_mark(d.contract) & 0x08) || d.contract->grievances != 0 ||
+      people_services.contract_unhappy(d.contract) || human_club(d.club) || d.contract->squad_status() == STATUS_NOT_NEEDED)
     return;
   contract_mark(d.contract) &= static_cast<uint8_t>(~0x08);
 }

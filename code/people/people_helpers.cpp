@@ -70,13 +70,6 @@ void contract_add_happiness(STAFF_CONTRACT* contract, int amount) {
       static_cast<int8_t>(std::clamp(contract->satisfaction + amount, -HAPPINESS_LIMIT, HAPPINESS_LIMIT));
 }
 
-// The playing-time balance is the contract's first standing byte, the run of matches missed its
-// second.
-int contract_standing(const STAFF_CONTRACT* contract) { return contract ? contract->playing_time : 0; }
-int contract_second_standing(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
-uint32_t contract_grievances(const STAFF_CONTRACT* contract) {
-  return contract ? static_cast<uint32_t>(contract->grievances) : 0;
-}
 void contract_add_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
   if (!contract) return;
   contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) | bits);
@@ -85,9 +78,6 @@ void contract_add_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
 void contract_remove_grievance(STAFF_CONTRACT* contract, uint32_t bits) {
   if (contract) contract->grievances = static_cast<int32_t>(static_cast<uint32_t>(contract->grievances) & ~bits);
 }
-int contract_games_started(const STAFF_CONTRACT* contract) { return contract ? contract->run_in_team : 0; }
-int contract_games_missed(const STAFF_CONTRACT* contract) { return contract ? contract->run_out_of_team : 0; }
-int contract_language_level(const STAFF_CONTRACT* contract) { return contract ? contract->language_status & 0x0F : 0; }
 void contract_set_language_level(STAFF_CONTRACT* contract, int level) {
   if (contract)
     contract->language_status = static_cast<uint8_t>((contract->language_status & 0xF0) | (std::clamp(level, 0, 10)));
@@ -96,6 +86,3 @@ void contract_set_squad_status(STAFF_CONTRACT* contract, int status) {
   if (contract)
     contract->language_status = static_cast<uint8_t>((contract->language_status & 0x0F) | ((status & 0x0F) << 4));
 }
-
-// The mark byte is the byte after the grievance word.
-uint8_t& contract_mark(STAFF_CONTRACT* contract) { return contract->leaving; }

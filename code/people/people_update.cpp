@@ -54,9 +54,9 @@ void staff_drift(PERSON_DAY& d) {
   non_player_rebalance_attributes(&p);
 }
 
-bool visited_in_full(const PERSON_DAY& d) {
+bool visited_in_full(const PERSON_DAY& d, bool development) {
   const STAFF& p = *d.person;
-  if (is_own_development_day(p.id, d.day)) return true;
+  if (development) return true;
   if (d.contract && d.club && comp_table_of(d.club->division)) return true;
   if (p.player->current_reputation >= VISITED_REPUTATION) return true;
   return d.day == 0 && p.id % 7 == 0;
@@ -79,7 +79,8 @@ void note_admiration(PERSON_DAY& d) {
 // A player's day; true when his ability changed on a development day.
 bool player_day(PERSON_DAY& d) {
   people_services.fitness_level_decay(d.person->id);
-  const bool full = visited_in_full(d);
+  const bool development = is_own_development_day(d.person->id, d.day);
+  const bool full = visited_in_full(d, development);
   if (full) {
     note_admiration(d);
     people_unrest(d);
@@ -92,7 +93,7 @@ bool player_day(PERSON_DAY& d) {
   people_foreign_club(d);
   people_unattached(d);
   people_training_knock(d);
-  const bool changed = is_own_development_day(d.person->id, d.day) && development_day(d.person);
+  const bool changed = development && development_day(d.person);
   people_interest(d);
   return changed;
 }
@@ -117,6 +118,7 @@ bool person_day(STAFF& person) {
   people_unattached(d);
   return false;
 }
+
 }  // namespace
 
 int injury_state(const STAFF* person) { return game_services.injury_state ? game_services.injury_state(person) : 0; }

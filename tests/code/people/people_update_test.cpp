@@ -57,6 +57,35 @@ TEST(PeopleUpdateTest, AnOlderProspectLosesHisStatus) {
   }
 }
 
+// The content mark (0x08 of the mark byte) goes on a visited day once he is content at a computer
+// club that needs him; its other bits stay, and a mark not set is left as it is.
+TEST(PeopleUpdateTest, TheContentMarkGoesOnceHeIsContent) {
+  struct CASE {
+    uint8_t mark;
+    int status;
+    bool human;
+    uint8_t expected;
+  };
+  const CASE cases[] = {
+      {0x08, 2, false, 0x00}, {0x0A, 2, false, 0x02},
+      {0x08, 7, false, 0x08},  // not needed
+      {0x08, 2, true, 0x08},   // a human manager's club
+      {0x02, 2, false, 0x02},  {0x00, 2, false, 0x00},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(9);
+    STAFF& p = world.squad_player(3, 0, 0);
+    p.player->current_reputation = 6000;  // visited in full every day
+    contract_set_squad_status(&world.contract(3), c.status);
+    contract_mark(&world.contract(3)) = c.mark;
+    if (c.human) world.club(0).manager = &world.world_.human_manager(0);
+    quiet_day_for(p);
+    people_daily_update();
+    EXPECT_EQ(contract_mark(&world.contract(3)), c.expected) << int{c.mark} << " " << c.status << " " << c.human;
+  }
+}
+
 TEST(PeopleUpdateTest, ACoachOfFortyFiveChangesAbilityRarelyAndNeverAbovePotential) {
   PeopleWorld world;
   utils_seed_random(8);
