@@ -255,11 +255,51 @@ double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.666666
 
 int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
 
+// The value (the judging club's strength brought to it) through the contract `k` of his current
+// club: where players move freely there, by the days left on it (and, judged by his own club, his
+// satisfaction), then the judging club's nation's rules and a release fee in force.
+int32_t through_contract(double v, const CLUB_VALUE_TERMS& terms, bool moves_freely, bool own_club,
+                         const STAFF_CONTRACT& k) {
+  if (moves_freely) {
+    const DATE end = k.end_date;
+    int days = (end.year - current_date.year) * 365 + end.day - current_date.day;
+    if (days < 1) return 0;
+    if (own_club && k.satisfaction > 0) {
+      if (k.contract_type() == CONTRACT_FIXED) days += 7 * k.satisfaction + 200;
+      else v /= 2;
+    }
+    if (days < contract_time_left::FIRST_DAY) v = v * days * 0.0014285714;
+    else if (days < contract_time_left::ONE_FROM) v /= contract_time_left::divisor(days);
+  }
+  if (v != 0 && terms.portugal) v = portugal_rule(v);
+  else if (terms.france) v *= 0.8;
+  if (k.release_fee_applies()) v = std::min<double>(v, k.release_fee);
+  return to_amount(v);
+}
+
 // A club's place in the club table, by which the pass keeps its answers: found from the pointer,
 // without reading the club's record. Outside the table: past every kept answer.
 inline size_t club_place(const CLUB* club) {
   if (!club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return SIZE_MAX;
   return static_cast<size_t>(club - db_clubs);
+}
+
+// A player's value judged by his contract's club, from his kept value before his contract and the
+// club's strength count (`kept`, with its figures) and his contract `c` alone, while he plays for
+// that club under the manager the pass took there (`judge`, with the club's `terms`) and the kept
+// figures hold: the value capped_pass_value gives then, without its lookups, into `value`. False
+// when any of that is not so, or the pass has not taken the club's manager or terms yet.
+template <typename KEPT>
+bool kept_value_at_club(const STAFF& person, const STAFF_CONTRACT& c, const CLUB* club, const CLUB_JUDGE& judge,
+                        const CLUB_VALUE_TERMS& terms, const KEPT& kept, int32_t& value) {
+  if (!judge.known || !terms.known || !person.player || person.club != club || !judge.judge ||
+      judge.judge_club != club || c.club_id != judge.club_id)
+    return false;
+  // His reputation to his own club's manager is his current reputation.
+  const int w = person.player->current_reputation;
+  if (w < 0 || !same_figures(figures_of(person, judge, w), kept.figures)) return false;
+  value = capped_value(through_contract(weighted_value(kept.value, terms), terms, terms.permit_free, true, c), c);
+  return true;
 }
 
 }  // namespace
@@ -307,10 +347,24 @@ int32_t CONTRACT_MANAGER::capped_pass_value(const STAFF* person, const CLUB* clu
 }
 
 // An odd day's value of a computer club's player (`club` his contract's club, in the club table or
-// null). Stored only when they change: most Evenings they do not, and the records stay clean.
+// null). Stored only when they change: most Evenings they do not, and the records stay clean. Most
+// are worked out the lean way (kept_value_at_club); the check mode works each of those out in full
+// as well.
 void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
   if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
-  if (const int32_t value = capped_pass_value(person, club, c); value != person->value) person->value = value;
+  const size_t at = club_place(club);
+  const KEPT_VALUE* kept = at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr;
+  int32_t lean = 0;
+  const bool kept_holds = kept && kept_value_at_club(*person, c, club, club_judges_[at], club_terms_[at], *kept, lean);
+  int32_t value = lean;
+  if (!kept_holds || check_index) {
+    value = capped_pass_value(person, club, c);
+    if (kept_holds && lean != value) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract pass: a value from the kept one differs from the value in full");
+    }
+  }
+  if (value != person->value) person->value = value;
 }
 
 // The player's value with `judge` the judging club's manager as the value reads him.
@@ -344,21 +398,9 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
   }
   const STAFF_CONTRACT* k = own ? own : get_club_contract(person, person->club);
   if (!k) return 0;
-  if (person->club && (person->club == club ? terms.permit_free : value_terms(person->club).permit_free)) {
-    const DATE end = k->end_date;
-    int days = (end.year - current_date.year) * 365 + end.day - current_date.day;
-    if (days < 1) return 0;
-    if (club == person->club && k->satisfaction > 0) {
-      if (k->contract_type() == CONTRACT_FIXED) days += 7 * k->satisfaction + 200;
-      else v /= 2;
-    }
-    if (days < contract_time_left::FIRST_DAY) v = v * days * 0.0014285714;
-    else if (days < contract_time_left::ONE_FROM) v /= contract_time_left::divisor(days);
-  }
-  if (v != 0 && terms.portugal) v = portugal_rule(v);
-  else if (terms.france) v *= 0.8;
-  if (k->release_fee_applies()) v = std::min<double>(v, k->release_fee);
-  return to_amount(v);
+  const bool moves_freely =
+      person->club && (person->club == club ? terms.permit_free : value_terms(person->club).permit_free);
+  return through_contract(v, terms, moves_freely, club == person->club, *k);
 }
 
 size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) { return club_place(club); }

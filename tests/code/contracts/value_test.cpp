@@ -215,50 +215,109 @@ TEST_F(ValueTest, APlayerWalkedAfterHisManagerLeftIsValuedWithoutHim) {
 
 // The Evening keeps each computer club player's value before his contract counts with its
 // figures; each figure changed in turn gives on the next odd Evening the value worked out afresh
-// (the manager's view of him is the test above).
+// (the manager's view of him is the test above). Player 2 is club 0's only player, worked out in
+// full; player 6 comes behind a teammate of club 1 in the walk, who has the club's terms taken, and
+// is valued from the kept value while its figures hold.
 TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
-  STAFF& player = forward(2, 24);
+  struct CASE {
+    int player, club, manager, teammate;  // teammate -1: none
+  } cases[] = {{2, 0, 3, -1}, {6, 1, 7, 5}};
+  for (const CASE& k : cases) {
+    STAFF& player = forward(k.player, 24);
+    CLUB& club = world_.club(k.club);
+    STAFF& manager = world_.make_non_player(world_.person(k.manager));
+    manager.club = &club;
+    club.manager = &manager;
+    if (k.teammate >= 0) {
+      forward(k.teammate, 26);
+      give(k.teammate, k.club, current_date.subtract_days(100), current_date.add_days(2000));
+    }
+    give(k.player, k.club, current_date.subtract_days(100), current_date.add_days(2000));
+    player.player->current_reputation = 8000;
+    ASSERT_NE(player.nation, nullptr);
+    const auto set_byte = [&](int offset, int8_t value) { reinterpret_cast<int8_t*>(player.player)[offset] = value; };
+    const std::function<void()> changes[] = {
+        [&] { player.player->attacker = 10; },      // another base and peak
+        [&] { player.player->midfielder = 16; },
+        [&] { player.player->attacking_midfielder = 17; },
+        [&] {
+          player.player->attacking_midfielder = 5;
+          player.player->midfielder = 5;
+          player.player->defensive_midfielder = 16;
+        },
+        [&] { player.player->home_reputation = 9000; },  // lifts the cap on the attributes' factor
+        [&] { set_byte(39, 18); },
+        [&] { set_byte(40, 19); },
+        [&] { set_byte(45, 12); },
+        [&] { set_byte(47, 19); },
+        [&] { set_byte(54, 2); },
+        [&] { set_byte(67, -20); },
+        [&] { player.player->goalkeeper = 20; },
+        [&] { player.player->current_reputation = 5000; },  // his reputation to the manager
+        [&] { player.age = 21; },
+        [&] {
+          player.caps = 40;
+          player.nation->reputation_level = 15;
+        },
+        [&] { club.reputation = 10000; },  // the club's strength
+        [&] { player.player->world_reputation = 9500; },
+    };
+    DATE day = current_date;
+    const auto odd_evening = [&] {
+      day = day.add_days(day.day % 2 == 1 ? 2 : 1);
+      evening(day);
+      return player.value;
+    };
+    int32_t before = odd_evening();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+      changes[i]();
+      const int32_t now = odd_evening();
+      EXPECT_EQ(now, contracts().get_player_value(&player, &club, 0, -1, 0)) << "player " << k.player << ", change " << i;
+      EXPECT_NE(now, before) << "player " << k.player << ", change " << i << " moves the value";
+      before = now;
+    }
+  }
+}
+
+// The odd Evening values a player from his kept value and his contract while its figures hold (a
+// teammate ahead of him in the walk has had his club's terms taken): each change to his contract
+// in turn, players moving freely so that the days left count, gives on the next odd Evening the
+// value worked out in full.
+TEST_F(ValueTest, AValueFromTheKeptOneFollowsHisContract) {
+  transfer_system_change_in_force = 1;
   CLUB& club = world_.club(0);
   STAFF& manager = world_.make_non_player(world_.person(3));
   manager.club = &club;
   club.manager = &manager;
-  give(2, 0, current_date.subtract_days(100), current_date.add_days(2000));
-  player.player->current_reputation = 8000;
-  ASSERT_NE(player.nation, nullptr);
-  const auto set_byte = [&](int offset, int8_t value) { reinterpret_cast<int8_t*>(player.player)[offset] = value; };
-  const std::function<void()> changes[] = {
-      [&] { player.player->attacker = 10; },      // another base and peak
-      [&] { player.player->midfielder = 16; },
-      [&] { player.player->attacking_midfielder = 17; },
-      [&] {
-        player.player->attacking_midfielder = 5;
-        player.player->midfielder = 5;
-        player.player->defensive_midfielder = 16;
-      },
-      [&] { player.player->home_reputation = 9000; },  // lifts the cap on the attributes' factor
-      [&] { set_byte(39, 18); },
-      [&] { set_byte(40, 19); },
-      [&] { set_byte(45, 12); },
-      [&] { set_byte(47, 19); },
-      [&] { set_byte(54, 2); },
-      [&] { set_byte(67, -20); },
-      [&] { player.player->goalkeeper = 20; },
-      [&] { player.player->current_reputation = 5000; },  // his reputation to the manager
-      [&] { player.age = 21; },
-      [&] {
-        player.caps = 40;
-        player.nation->reputation_level = 15;
-      },
-      [&] { club.reputation = 10000; },  // the club's strength
-      [&] { player.player->world_reputation = 9500; },
-  };
+  forward(1, 26);
+  give(1, 0, current_date.subtract_days(100), current_date.add_days(2000));
+  STAFF& player = forward(2, 24);
+  give(2, 0, current_date.subtract_days(100), current_date.add_days(700));
+  STAFF_CONTRACT& c = *contracts().get_contract(&player);
   DATE day = current_date;
+  const std::function<void()> changes[] = {
+      [&] { c.satisfaction = 50; },  // 550 days more on his own club's fixed contract
+      [&] {
+        c.set_type(CONTRACT_ROLLING);  // a satisfied player's rolling contract halves his value
+        contracts().watch(&player);
+      },
+      [&] {
+        c.end_date = day.add_days(300);
+        contracts().watch(&player);
+      },
+      [&] {
+        c.set_clause(CLAUSE_MINIMUM_FEE);
+        c.release_fee = 1000;
+      },
+  };
   const auto odd_evening = [&] {
     day = day.add_days(day.day % 2 == 1 ? 2 : 1);
     evening(day);
     return player.value;
   };
+  odd_evening();
   int32_t before = odd_evening();
+  ASSERT_EQ(before, contracts().get_player_value(&player, &club, 0, -1, 0));
   for (size_t i = 0; i < std::size(changes); ++i) {
     changes[i]();
     const int32_t now = odd_evening();
