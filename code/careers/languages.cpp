@@ -2,6 +2,8 @@
 // person has at a club, learning and forgetting, the exposure a nationality gives, and the list a
 // new game seeds from nationalities and years abroad.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "code/careers/player_stats.h"
 #include "code/contracts/staff_contract.h"
@@ -55,6 +57,16 @@ int nation_exposure(const NATION* nation, int language, bool second) {
   if (nation->second_language && nation->second_language == language) return second ? 300 : 500;
   if (nation->third_language && nation->third_language == language) return second ? 100 : 300;
   return 0;
+}
+
+// The languages 1..64 whose exposure a nation may give (bit language - 1): its neighbours', Dutch,
+// its second and third languages; every other one it gives none of.
+uint64_t exposed_languages(const NATION* nation) {
+  uint64_t mask = 0;
+  if (!nation) return mask;
+  for (int language : {NORWEGIAN, SWEDISH, DANISH, DUTCH, int{nation->second_language}, int{nation->third_language}})
+    if (language >= FIRST_LANGUAGE && language <= LAST_LANGUAGE) mask |= uint64_t{1} << (language - FIRST_LANGUAGE);
+  return mask;
 }
 }  // namespace
 
@@ -196,7 +208,10 @@ void PLAYER_STATS::seed_languages() {
     const STAFF& person = db_staff[id];
     const int32_t first_of_his = language_count_;
     const int threshold = (20 - person.adaptability) * 10;
-    for (int language = FIRST_LANGUAGE; language <= LAST_LANGUAGE; ++language) {
+    // Only the languages one of his nations may give him can have an exposure, in language order.
+    const uint64_t exposed = person.nation ? exposed_languages(person.nation) | exposed_languages(person.second_nation) : 0;
+    for (uint64_t left = exposed; left; left &= left - 1) {
+      const int language = FIRST_LANGUAGE + std::countr_zero(left);
       const int exposure = language_exposure(&person, language);
       if (exposure > 0 && exposure >= threshold) add_language(&person, language, (exposure - threshold) / 50, false);
     }

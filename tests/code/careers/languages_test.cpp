@@ -1,6 +1,7 @@
-// Languages: what a nationality gives (a neighbour's language, Dutch for a Belgian), what years
-// abroad teach a coach, the skill a person has at a club, learning and forgetting, and every entry
-// found again after entries were put in and taken out before, among and after other people's.
+// Languages: what a nationality gives (a neighbour's language, Dutch for a Belgian, a nation's
+// second and third languages to either nationality), what years abroad teach a coach, the skill a
+// person has at a club, learning and forgetting, and every entry found again after entries were
+// put in and taken out before, among and after other people's.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,6 +44,23 @@ TEST_F(LanguagesTest, ANationalityGivesLevelsByAdaptability) {
   EXPECT_EQ(stats_->language_level(rigid.id, NORWEGIAN), 6) << "(500 - 190) / 50";
   EXPECT_EQ(stats_->language_level(belgian.id, DUTCH), 10) << "810 / 50, capped";
   EXPECT_EQ(stats_->language_level(belgian.id, NORWEGIAN), 0);
+}
+
+// A nation's second and third languages, each of either nationality, give the levels of their
+// exposure; a language neither nation gives is not seeded.
+TEST_F(LanguagesTest, TheSecondAndThirdLanguagesOfBothNationalitiesGiveLevels) {
+  constexpr int FRENCH = 12, GERMAN = 13, ITALIAN = 64, PORTUGUESE = 1;
+  world_.nation(HOME).second_language = FRENCH;
+  world_.nation(HOME).third_language = GERMAN;
+  world_.nation(ABROAD).second_language = ITALIAN;
+  world_.nation(ABROAD).third_language = PORTUGUESE;
+  STAFF& dual = person_of(1, HOME, 20);
+  dual.second_nation = &world_.nation(ABROAD);
+  start_store();
+  const struct {
+    int language, level;
+  } cases[] = {{FRENCH, 10}, {GERMAN, 6}, {ITALIAN, 6}, {PORTUGUESE, 2}, {SPANISH, 0}, {NORWEGIAN, 0}};
+  for (const auto& c : cases) EXPECT_EQ(stats_->language_level(dual.id, c.language), c.level) << c.language;
 }
 
 TEST_F(LanguagesTest, YearsAbroadTeachACoachTheClubsLanguage) {
