@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "code/careers/careers_services.h"
@@ -199,7 +200,11 @@ void PLAYER_STATS::import_real_history() {
       digests_.keep(current.person->player->id, current.records);
     }
     settle_languages(current.person, current.exposure, current.threshold, learned);
+    // The next player's records take the room of this one's.
+    std::vector<HISTORY_ROW> room = std::move(current.records);
+    room.clear();
     current = HISTORY_PLAYER{};
+    current.records = std::move(room);
   };
   for (STAFF_HISTORY* h : records) {
     progress.step();
