@@ -69,6 +69,26 @@ TEST(TeamSelectionEleven, ConflictsGoToTheLeastLoss) {
   EXPECT_EQ(result, (std::vector<STAFF*>{defender, star, forward}));
 }
 
+// The slot a star gives up goes to the earlier of two equal replacements, whichever order they
+// are listed in.
+TEST(TeamSelectionEleven, AGivenUpSlotGoesToTheEarlierOfEqualReplacements) {
+  SelectionWorld w;
+  PLAYER_PROFILE star_profile = natural(D | F);
+  star_profile.reputation = 9000;
+  PLAYER_PROFILE weak_forward = natural(F);
+  weak_forward.reputation = 1000;
+  STAFF* star = &w.player(1, star_profile);
+  STAFF* a = &w.player(2, natural(D));
+  STAFF* b = &w.player(3, natural(D));
+  STAFF* forward = &w.player(4, weak_forward);
+  const struct {
+    std::vector<STAFF*> candidates;
+    STAFF* defender;
+  } cases[] = {{{star, a, b, forward}, a}, {{star, b, a, forward}, b}, {{forward, b, star, a}, b}};
+  for (const auto& c : cases)
+    EXPECT_EQ(pick(w, c.candidates, {D | C, F | C}), (std::vector<STAFF*>{c.defender, star})) << c.defender->id;
+}
+
 // With fewer candidates than slots, a goalkeeper's slot stays empty rather than take a player
 // who cannot keep goal.
 TEST(TeamSelectionEleven, UnsuitableGoalkeeperLeavesTheSlotEmpty) {
