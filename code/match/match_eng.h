@@ -97,17 +97,19 @@ enum QUICK_STRENGTH : int {
 };
 
 // What a player's quick-play strengths take from his match values and his record, worked out
-// once and kept while its key (his match attributes, record, position class and foul tendency)
-// stays as it was; only his condition and the draws then change from minute to minute.
+// once and kept while its key (his match attributes, record, position class, and the temper and
+// provocations his foul tendency comes from) stays as it was; only his condition and the draws then change from minute to minute.
 struct QUICK_VALUES_KEPT {
   MATCH_ATTRIBUTES attributes;
   const PLAYER* player;
   int8_t position_class;
   uint8_t foul;
+  int8_t provocations;  // with `temper`, what `foul` comes from
   uint8_t kept;  // 0: nothing kept yet
   // The player's `effective_serial` when kept: while quick play runs it stands for the
   // attributes, which are compared whole otherwise.
   uint16_t serial;
+  float temper;
   // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
   // eighth lane of 0.
   float before_condition[8];

@@ -1,6 +1,7 @@
 // The quick simulation's seven team strengths, built every minute from the players on the pitch,
 // and the performance credits that its outcomes give the players by position class.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -189,12 +190,15 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
 // The player's kept values worked out again from what they come from, `c`, `foul` and `record`
 // among them. Out of line: it runs only when something has changed.
 [[gnu::noinline]] const QUICK_VALUES_KEPT& take_kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p, int8_t c,
-                                                           uint8_t foul, const PLAYER* record) {
+                                                           const PLAYER* record) {
+  const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
   kept.attributes = p.effective;
   kept.serial = p.effective_serial;
   kept.player = record;
   kept.position_class = c;
   kept.foul = foul;
+  kept.temper = p.temper;
+  kept.provocations = p.provocations;
   kept.kept = 1;
   values_before_condition(p.effective, foul, kept.before_condition);
   if (record) {
@@ -207,19 +211,19 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   return kept;
 }
 
-// The player's kept values, worked out again when anything they come from has changed.
-// While quick play runs (`serial_stands`) every write of the attributes counts up their serial.
-// Inline: every player on the pitch asks every minute, and almost always nothing has changed.
+// The player's kept values, worked out again when anything they come from has changed: his
+// position class `c`, his record, his temper and provocations (which give his foul tendency) or his
+// attributes. While quick play runs (`serial_stands`) every write of the attributes counts up their
+// serial. Inline: every player on the pitch asks every minute, and almost always nothing has changed.
 [[gnu::always_inline]] inline const QUICK_VALUES_KEPT& kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p,
-                                                                   bool serial_stands) {
-  const auto c = static_cast<int8_t>(quick_class(p));
-  const auto foul = static_cast<uint8_t>(p.foul_tendency(nullptr));
+                                                                   int8_t c, bool serial_stands) {
   const PLAYER* record = p.staff->player ? p.player : nullptr;
-  if (kept.kept && kept.position_class == c && kept.foul == foul && kept.player == record &&
+  if (kept.kept && kept.position_class == c && kept.player == record && kept.provocations == p.provocations &&
+      std::bit_cast<uint32_t>(kept.temper) == std::bit_cast<uint32_t>(p.temper) &&
       (serial_stands ? kept.serial == p.effective_serial
                      : std::memcmp(&kept.attributes, &p.effective, sizeof kept.attributes) == 0))
     return kept;
-  return take_kept_values(kept, p, c, foul, record);
+  return take_kept_values(kept, p, c, record);
 }
 
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
@@ -358,13 +362,20 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
-  // Each player on the pitch spends his condition and takes his values, adjusted by his record;
-  // then, player by player in squad order, the consistency draws, the drift and the sums.
+  // Each player on the pitch, in squad order as the pickers keep the side (with his position
+  // class), spends his condition and takes his values, adjusted by his record; then, player by
+  // player, the consistency draws, the drift and the sums. The side's consistency draws run as one:
+  // a consistency and 20 are small bounds when every record holder's consistency is above 0 (a
+  // bound of 0 draws nothing).
+  int on_pitch = 0;
+  const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &on_pitch);
   STRENGTH_PART parts[MATCH_SQUAD];
   int count = 0;
-  for (int i = 0; i < MATCH_SQUAD; ++i) {
-    MATCH_PLAYER& p = players[side][i];
-    if (!p.on_pitch()) continue;
+  int draws = 0;
+  bool small_bounds = true;
+  for (int k = 0; k < on_pitch; ++k) {
+    const QUICK_PICK_ENTRY& entry = entries[k];
+    MATCH_PLAYER& p = players[side][entry.index];
     if (!p.staff) {
       // A player without a person is skipped (once reported): the rest of the side still counts.
       if (!missing_person_reported) ERROR_REPORT();
@@ -372,19 +383,14 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
       continue;
     }
     p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
-    const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][i], p, places_kept != 0);
+    const QUICK_VALUES_KEPT& kept =
+        kept_values(quick_kept[side][entry.index], p, entry.position_class, places_kept != 0);
     STRENGTH_PART& part = parts[count++];
     part = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
-    if (kept.player) adjust(part.values.low, kept);
-  }
-  // The side's consistency draws run as one: a consistency and 20 are small bounds when every
-  // record holder's consistency is above 0 (a bound of 0 draws nothing).
-  int draws = 0;
-  bool small_bounds = true;
-  for (int j = 0; j < count; ++j) {
-    if (!parts[j].kept->player) continue;
+    if (!kept.player) continue;
+    adjust(part.values.low, kept);
     draws += CONSISTENCY_DRAWS;
-    small_bounds = small_bounds && parts[j].kept->player->consistency > 0;
+    small_bounds = small_bounds && kept.player->consistency > 0;
   }
   // The sums run in registers, four lanes at a time; each is stored as the 16 bits the strength
   // keeps.
@@ -420,7 +426,7 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
       const MATCH_PLAYER& p = players[side][i];
       if (!p.on_pitch() || !p.staff) continue;
       QUICK_VALUES_KEPT fresh{};
-      kept_values(fresh, p, false);
+      kept_values(fresh, p, static_cast<int8_t>(quick_class(p)), false);
       if (!kept.kept || kept.position_class != fresh.position_class || kept.foul != fresh.foul ||
           kept.player != fresh.player ||
           std::memcmp(&kept.attributes, &fresh.attributes, sizeof kept.attributes) != 0 ||

@@ -650,6 +650,37 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
   EXPECT_EQ(differed, 0);
 }
 
+// A player's kept quick-play values are taken again when the temper or the provocations that give
+// his foul tendency change (the tendency counts in his aggression): after either change the next
+// strengths leave what a fresh look gives.
+TEST_F(QuickMatchTest, KeptQuickValuesFollowTheTemperAndProvocationsOfTheFoulTendency) {
+  struct CHANGE {
+    const char* name;
+    int8_t provocations_before;
+    float temper_added;
+    int8_t provocations_after;
+  };
+  const CHANGE changes[] = {{"provocations", 0, 0.0f, 6}, {"temper", 6, 100.0f, 6}};
+  for (const CHANGE& c : changes) {
+    SCOPED_TRACE(c.name);
+    FIXTURE f = fixture(0, 1);
+    auto e = set_up(f, 4100);
+    MATCH_PLAYER* p = nullptr;
+    for (MATCH_PLAYER& candidate : e->players[0])
+      if (!p && candidate.on_pitch() && candidate.staff && candidate.player) p = &candidate;
+    ASSERT_NE(p, nullptr);
+    p->provocations = c.provocations_before;
+    for (int side = 0; side < MATCH_SIDES; ++side) e->quick_team_strengths(side);
+    ASSERT_TRUE(e->kept_quick_values_hold());
+    const int foul_before = p->foul_tendency(nullptr);
+    p->temper += c.temper_added;
+    p->provocations = c.provocations_after;
+    ASSERT_NE(p->foul_tendency(nullptr), foul_before);
+    e->quick_team_strengths(0);
+    EXPECT_TRUE(e->kept_quick_values_hold());
+  }
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
