@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "code/contracts/club_judge_memo.h"
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/date.h"
@@ -41,21 +42,6 @@ struct CLUB_VALUE_TERMS {
   bool france = false;
   bool permit_free = false;
   bool known = false;
-};
-
-// A judging club's manager as its players' values read him: the manager, his club, his id, the
-// judging rating his eye for potential gives at his ability (what his view of a player's
-// potential reads of his record; with whether he has a record of them), and the club's own id.
-// Taken once a club in each Evening pass, forgotten with whether a human runs the club.
-struct CLUB_JUDGE {
-  const STAFF* judge = nullptr;
-  const CLUB* judge_club = nullptr;
-  int32_t judge_id = -1;
-  int32_t club_id = -1;
-  uint8_t eye = 0;
-  bool has_eye = false;
-  bool known = false;
-  bool operator==(const CLUB_JUDGE&) const = default;
 };
 
 // What a player's value before his contract and the judging club's strength count is worked out
@@ -285,6 +271,12 @@ class CONTRACT_MANAGER {
   // again, the value worked out again).
   bool check_index = false;
   int64_t index_mismatches = 0;
+  // A market window opens and closes: in it each club's manager the values use is read once until
+  // someone moves (forget_window_judges) or an Evening pass changes its clubs. `checking`: every
+  // judge recalled is read again from the records as well, and a difference ends the run.
+  void hold_window_judges(bool checking);
+  void release_window_judges() { window_judges_.release(); }
+  void forget_window_judges() { window_judges_.forget(); }
   // The people the last Evening passed by, and how many of them have no contract.
   int32_t passed_by = 0;
   int32_t passed_by_without_contract = 0;
@@ -314,6 +306,8 @@ class CONTRACT_MANAGER {
   CLUB_JUDGE loose_judge_;
   const CLUB_JUDGE& club_judge(const CLUB* club);
   const CLUB_JUDGE& take_club_judge(const CLUB* club);
+  CLUB_JUDGE_MEMO window_judges_;
+  const CLUB_JUDGE& window_judge(const CLUB* club, size_t at);
   // A manager's view of a player's potential with the figures it came from, by staff id (judge -1:
   // none kept).
   struct KEPT_VIEW {
@@ -395,7 +389,8 @@ class CONTRACT_MANAGER {
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
   // The pass's value held at the release fee while a release clause is in force.
   int32_t capped_pass_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
-  // Forgets whether a human runs each club and each club's manager, after a change of clubs.
+  // Forgets whether a human runs each club and each club's manager (the window's too), after a change of
+  // clubs.
   void forget_pass_clubs();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.

@@ -62,6 +62,7 @@ bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
 void CONTRACT_MANAGER::forget_pass_clubs() {
   std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN);
   std::fill(club_judges_.begin(), club_judges_.end(), CLUB_JUDGE{});
+  window_judges_.forget();
 }
 
 // The clubs the computer runs are known to be no human's (the others are asked at their first

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -406,7 +407,8 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
 size_t CONTRACT_MANAGER::pass_club_place(const CLUB* club) { return club_place(club); }
 
 const CLUB_JUDGE& CONTRACT_MANAGER::take_club_judge(const CLUB* club) {
-  if (const size_t at = pass_club_place(club); at < club_judges_.size()) {
+  const size_t at = pass_club_place(club);
+  if (at < club_judges_.size()) {
     CLUB_JUDGE& kept = club_judges_[at];
     if (!kept.known) {
       kept = judge_of(club);
@@ -417,7 +419,23 @@ const CLUB_JUDGE& CONTRACT_MANAGER::take_club_judge(const CLUB* club) {
     }
     return kept;
   }
+  return window_judge(club, at);
+}
+
+void CONTRACT_MANAGER::hold_window_judges(bool checking) {
+  window_judges_.hold(static_cast<size_t>(std::max(db_club_count, 0)), checking);
+}
+
+// Outside a pass: the judge the window keeps for the club, else read from the records (and kept
+// while a window is open).
+const CLUB_JUDGE& CONTRACT_MANAGER::window_judge(const CLUB* club, size_t at) {
+  if (const CLUB_JUDGE* kept = window_judges_.recall(at)) {
+    if (!window_judges_.checking() || *kept == judge_of(club)) return *kept;
+    std::fprintf(stderr, "club %d's manager kept in the window differs from the one its records hold\n", club->id);
+    std::abort();
+  }
   loose_judge_ = judge_of(club);
+  window_judges_.keep(at, loose_judge_);
   return loose_judge_;
 }
 

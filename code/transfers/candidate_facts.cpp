@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "code/contracts/manager.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -116,12 +117,14 @@ void SHORTLIST_MANAGER::open_market_window() {
   if (window_depth_++ > 0) return;
   forget_window_facts();
   check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
+  if (current_contract_manager) current_contract_manager->hold_window_judges(check_facts_);
 }
 
 void SHORTLIST_MANAGER::close_market_window() {
   if (window_depth_ > 0 && --window_depth_ > 0) return;
   window_depth_ = 0;
   forget_window_facts();
+  if (current_contract_manager) current_contract_manager->release_window_judges();
 }
 
 void SHORTLIST_MANAGER::forget_window_facts() {
@@ -147,6 +150,8 @@ void SHORTLIST_MANAGER::forget_player_copies() {
 }
 
 void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
+  // A club's manager may have come or gone: the clubs' judges the values read are read again.
+  if (current_contract_manager) current_contract_manager->forget_window_judges();
   if (person) contract_changed(person->id);
 }
 

@@ -186,6 +186,38 @@ TEST_F(ViewTest, TheEveningValuesAgainWhenTheManagersViewChanges) {
   });
 }
 
+// In a market window each club's manager is read once: after a change of manager, the window told
+// that someone moved, or closed, gives the value through the new manager; a checking window ends
+// the run on a change it was not told of.
+TEST_F(ViewTest, AWindowReadsAClubsManagerAgainOnceToldOrClosed) {
+  const auto value = [this] { return contracts().get_player_value(&player, &club, 1, -1, 0); };
+  const int32_t seed = game_seed_value;
+  bool moved = false;
+  for (int32_t s = 0; s < 12; ++s) {
+    game_seed_value = seed + 100 * s;
+    for (const bool told : {true, false}) {
+      start();
+      other.non_player->judging_potential = -90;
+      contracts().hold_window_judges(false);
+      const int32_t before = value();
+      club.manager = &other;
+      if (told) contracts().forget_window_judges();
+      else contracts().release_window_judges();
+      EXPECT_EQ(value(), fresh(1)) << "seed " << s << (told ? ", told" : ", closed");
+      moved = moved || value() != before;
+      contracts().release_window_judges();
+    }
+  }
+  game_seed_value = seed;
+  EXPECT_TRUE(moved) << "the new manager sees him otherwise under one seed at least";
+  start();
+  contracts().hold_window_judges(true);
+  value();
+  club.manager = &other;
+  EXPECT_DEATH(value(), "kept in the window differs");
+  contracts().release_window_judges();
+}
+
 // A club's manager whose trial ends on an odd Evening leaves the club during it: the club's player
 // before him in the walk is valued with him, the one after him as the club stands without him.
 TEST_F(ValueTest, APlayerWalkedAfterHisManagerLeftIsValuedWithoutHim) {
