@@ -23,6 +23,10 @@
 
 namespace {
 
+// in_financial_crisis' answers kept for a club.
+constexpr uint8_t CRISIS_NO = 1;
+constexpr uint8_t CRISIS_YES = 2;
+
 // The nation's index among the nations, -1 for none; false for one outside them.
 bool nation_index(const NATION* n, int16_t* out) {
   *out = -1;
@@ -139,6 +143,21 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   moved_.clear();
   staff_ratings_.forget();
   player_ratings_.forget();
+  crisis_.clear();
+}
+
+bool SHORTLIST_MANAGER::in_financial_crisis(const CLUB* club) {
+  const size_t at = club && db_clubs && club >= db_clubs ? static_cast<size_t>(club - db_clubs) : SIZE_MAX;
+  if (window_depth_ == 0 || db_club_count <= 0 || at >= static_cast<size_t>(db_club_count))
+    return market_services.financial_crisis(club);
+  if (crisis_.size() != static_cast<size_t>(db_club_count)) crisis_.assign(static_cast<size_t>(db_club_count), 0);
+  if (crisis_[at] == 0) crisis_[at] = market_services.financial_crisis(club) ? CRISIS_YES : CRISIS_NO;
+  const bool crisis = crisis_[at] == CRISIS_YES;
+  if (check_facts_ && crisis != market_services.financial_crisis(club)) {
+    std::fprintf(stderr, "club %d's financial crisis kept in the window differs from its finances now\n", club->id);
+    std::abort();
+  }
+  return crisis;
 }
 
 void SHORTLIST_MANAGER::forget_player_copies() {

@@ -327,6 +327,9 @@ class SHORTLIST_MANAGER {
   // By nation index + 1 (0: no nation), the bits (NATION_FAR ...) of a person's nation (or his club's)
   // at the club: a row worked out once for each club nation. Null where permit_row is.
   const uint8_t* nation_row(const CLUB* club);
+  // Whether the club is in a financial crisis: in a window read once a club (the state of a club's
+  // finances changes only in the finances' monthly step, which no window holds).
+  bool in_financial_crisis(const CLUB* club);
   // With KZ_CHECK_CANDIDATE_FACTS set, every use of the facts is checked against the records
   // and a difference ends the run: whether the check is on, and the check of one person's facts.
   bool checking_facts() const { return check_facts_; }
@@ -516,6 +519,7 @@ class SHORTLIST_MANAGER {
   // Every table was given new contents.
   void tables_renewed();
   bool check_facts_ = false;
+  std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
   std::vector<uint8_t> nation_rows_;  // nation_row's, by club nation (NATION_ROW_UNSET: not worked out)
 };

@@ -450,7 +450,7 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     if (d >= 11) k -= 200 * (d - 10) * (d - 10);
   } else {
     CLUB* seller = planning::contract_club(v);
-    if (e.is_player() && seller && market_services.financial_crisis(seller))
+    if (e.is_player() && seller && s.lists->in_financial_crisis(seller))
       fee = std::min(fee, planning::human_run(seller) && current_contract_manager
                               ? current_contract_manager->get_player_value(v, seller, 0, -1, 0)
                               : v->value);
