@@ -32,8 +32,9 @@ bool trains(const STAFF* person) { return training_manager && training_manager->
 bool view_of(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out) {
   if (!schedule || !out) return false;
   const uint8_t fitness = schedule->intensity[TRAINING_FITNESS];
-  out->in_use = false;
-  for (uint8_t value : schedule->intensity) out->in_use = out->in_use || value != 0;
+  uint8_t any = 0;
+  for (uint8_t value : schedule->intensity) any |= value;
+  out->in_use = any != 0;
   out->intensity_byte = fitness;
   out->intensity = static_cast<int8_t>((fitness & 0x0f) >= 8 ? (fitness & 0x0f) - 16 : fitness & 0x0f);
   return true;
@@ -45,7 +46,7 @@ bool schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
 
 // His schedule when he is known not to be out injured.
 bool fit_schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
-  return view_of(trains(person) ? training_manager->get_player_schedule(person, false) : nullptr, out);
+  return view_of(training_manager ? training_manager->fit_player_schedule(person) : nullptr, out);
 }
 
 void install_services() {

@@ -122,8 +122,17 @@ TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player, bo
     ERROR_REPORT();
     return nullptr;
   }
-  if (const STAFF* manager = human_manager_of(player)) return get_manager_schedule(manager, injured ? 1 : r->schedule);
-  const int n = injured ? 0 : r->schedule;
+  return schedule_by_record(player, *r, injured);
+}
+
+const TRAINING_SCHEDULE* TRAINING_MANAGER::fit_player_schedule(const STAFF* player) {
+  const PLAYER_TRAINING* r = record(player);
+  return r ? schedule_by_record(player, *r, false) : nullptr;
+}
+
+TRAINING_SCHEDULE* TRAINING_MANAGER::schedule_by_record(const STAFF* player, const PLAYER_TRAINING& r, bool injured) {
+  if (const STAFF* manager = human_manager_of(player)) return get_manager_schedule(manager, injured ? 1 : r.schedule);
+  const int n = injured ? 0 : r.schedule;
   return &schedules_[n < TRAINING_COMPUTER_SCHEDULES ? n : TRAINING_TYPE_GENERAL];
 }
 

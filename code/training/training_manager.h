@@ -97,6 +97,9 @@ class TRAINING_MANAGER {
   // The same for a player whose injury state the caller has just asked (`out_injured`: he is
   // out), without asking it again.
   TRAINING_SCHEDULE* get_player_schedule(const STAFF* player, bool out_injured);
+  // The schedule of a player known not to be out injured; null, without the error box, when he
+  // has no record.
+  const TRAINING_SCHEDULE* fit_player_schedule(const STAFF* player);
   // Schedule n (outside 0-9: 1) of a human manager; null with the error box for anybody else.
   TRAINING_SCHEDULE* get_manager_schedule(const STAFF* manager, int n);
   TRAINING_SCHEDULE* computer_schedule(int n) { return &schedules_[n]; }
@@ -158,6 +161,8 @@ class TRAINING_MANAGER {
   void copy_squad_assignments(const CLUB* club, TRAINING_ASSIGNMENT out[TRAINING_ASSIGNMENTS]);
 
  private:
+  // The schedule he follows by his record: his human manager's or a computer schedule.
+  TRAINING_SCHEDULE* schedule_by_record(const STAFF* player, const PLAYER_TRAINING& r, bool out_injured);
   void start_fresh();
   int manager_slot(const STAFF* manager, bool report) const;
   // The last schedule of the type in the manager's set; -1 when none.

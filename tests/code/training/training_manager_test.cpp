@@ -135,6 +135,16 @@ TEST_F(TrainingManagerTest, InjuredPlayersFollowNoTraining) {
   EXPECT_EQ(manager->get_player_schedule(&player(2)), manager->get_manager_schedule(&boss, 1));
 }
 
+// The schedule of a player known to be fit is his own, whatever an ask of his injury would say: a
+// computer schedule, or his human manager's by the same number; nobody's without a record.
+TEST_F(TrainingManagerTest, AFitPlayersScheduleIsHisOwnWhateverHisInjury) {
+  game_services.injury_state = [](const STAFF*) { return 2; };
+  EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->computer_schedule(1));
+  STAFF& boss = human_club();
+  EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->get_manager_schedule(&boss, 1));
+  EXPECT_EQ(manager->fit_player_schedule(&boss), nullptr);
+}
+
 TEST_F(TrainingManagerTest, AttributesMoveWithEverySecondLevelAndComeBackAfterARebalance) {
   STAFF& p = player(0);
   PLAYER& data = *p.player;
