@@ -13,6 +13,16 @@ struct NATION;
 struct STAFF;
 struct STAFF_CONTRACT;
 
+// His injury as the steps of his day first ask it. The first ask brings his fitness record up to
+// date; nothing in his day changes his injury after that, so later asks read what it answered.
+struct INJURY_SEEN {
+  bool state_asked = false;
+  bool current_asked = false;
+  bool injured = false;  // he has a current injury
+  int state = 0;
+  int recovery = 0;      // its days to full recovery
+};
+
 struct PERSON_DAY {
   STAFF* person;
   CLUB* club;                 // his club; null when clubless
@@ -24,6 +34,7 @@ struct PERSON_DAY {
   int day;                    // the day of the year
   int patience = 0;           // p of the unrest steps
   bool admires = false;
+  INJURY_SEEN injury{};
 };
 
 // The steps of a visited player (the unrest, the grievances, the wishes and the stories).
@@ -49,12 +60,13 @@ void people_interest(PERSON_DAY& d);
 // One chance in n (n 0 or below: the draw's rule for such bounds).
 inline bool chance_in(int n) { return utils_random(n) == 0; }
 // His injury state: 0 fit, 1 in light training, OUT_INJURED out; the first ask of a day brings
-// his fitness record up to date, later asks that day only read it.
+// his fitness record up to date, later asks that day read the answer kept in his day (with
+// KZ_CHECK_PERSON_DAY set, they ask again and the run ends with an error box on a difference).
 constexpr int OUT_INJURED = 2;
-int injury_state(const STAFF* person);
-bool out_injured(const STAFF* person);
+int injury_state(PERSON_DAY& d);
+bool out_injured(PERSON_DAY& d);
 // Whether his current injury keeps him out for at least `days` more days.
-bool injured_for(const STAFF* person, int days);
+bool injured_for(PERSON_DAY& d, int days);
 // Whether the two nations share a language.
 bool nations_share_language(const NATION* a, const NATION* b);
 // Whether he is part of an agreed transfer that completes later.

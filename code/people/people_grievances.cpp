@@ -156,7 +156,7 @@ void people_grievance_upkeep(PERSON_DAY& d) {
   disputes(d);
   clear_mark(d);
   morale_drift(d);
-  if (!d.contract || !d.club || injured_for(d.person, LONG_INJURY_DAYS)) return;
+  if (!d.contract || !d.club || injured_for(d, LONG_INJURY_DAYS)) return;
   STAFF& p = *d.person;
   const uint8_t mark = contract_mark(d.contract);
   if (staff_runtime_counter(&p) == 0 &&

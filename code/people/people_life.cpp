@@ -136,7 +136,7 @@ void people_unattached(PERSON_DAY& d) {
 void people_training_knock(PERSON_DAY& d) {
   STAFF& p = *d.person;
   if (!d.club || p.non_player) return;
-  const int injury = injury_state(&p);
+  const int injury = injury_state(d);
   PLAYER_TRAINING_VIEW schedule;
   if (injury == OUT_INJURED || !people_services.fit_training_schedule(&p, &schedule) || !schedule.in_use) return;
   int n = static_cast<int>(p.professionalism * p.professionalism * p.professionalism + 30);

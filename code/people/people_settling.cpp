@@ -163,7 +163,7 @@ void transfer_wish_story(PERSON_DAY& d) {
   if (p.age <= 23 || !d.club->division || contract_games_missed(d.contract) <= 2 || (d.day + p.id) % 14 != 5) return;
   if (p.player->current_reputation <= 4000 + rnd((p.temperament + (65 - p.ambition) * 2) * 25)) return;
   const int rated = people_services.rate_squad_status(&p, d.contract);
-  if (out_injured(&p) || people_services.is_suspended(&p) || !agreed_move(&p) || rated < 1 || rated > 3 ||
+  if (out_injured(d) || people_services.is_suspended(&p) || !agreed_move(&p) || rated < 1 || rated > 3 ||
       d.contract->transfer_listed() || p.ambition <= 10 || people_services.story_running(&p) ||
       rnd(p.professionalism) != 0)
     return;

@@ -157,7 +157,7 @@ void chairman_reaction(PERSON_DAY& d, float average) {
 void assistant_concern(PERSON_DAY& d, float average) {
   STAFF& p = *d.person;
   CLUB* club = d.club;
-  if (!human_club(club) || !d.contract || out_injured(&p) || people_services.is_awol(&p) ||
+  if (!human_club(club) || !d.contract || out_injured(d) || people_services.is_awol(&p) ||
       d.contract->transfer_listed() || (d.day + p.id) % 14 != 0)
     return;
   const int unrest = staff_unrest(&p);
@@ -185,7 +185,7 @@ void people_reactions(PERSON_DAY& d) {
     }
   }
   const int unrest = staff_unrest(&p);
-  if (unrest == 0 || out_injured(&p)) return;
+  if (unrest == 0 || out_injured(d)) return;
   const int c = rnd(p.player->morale + 5);
   if (rnd(40) < c) set_staff_unrest(&p, std::max(0, unrest - rnd(c / 5 + 2)));
 }

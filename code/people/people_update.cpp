@@ -19,10 +19,27 @@
 #include "code/contracts/staff_contract.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 namespace {
 constexpr int RETIRING = 2;
+
+bool person_day_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_PERSON_DAY");
+  return on;
+}
+
+[[noreturn]] void person_day_check_failed(const char* what) {
+  error_report_detail(__FILE__, __LINE__, what);
+  fatal_exit();
+}
+
+int asked_injury_state(const STAFF* person) {
+  return game_services.injury_state ? game_services.injury_state(person) : 0;
+}
 constexpr int16_t VISITED_REPUTATION = 4750;
 
 // His club: that of his main contract, or without one the club he manages.
@@ -121,13 +138,31 @@ bool person_day(STAFF& person) {
 
 }  // namespace
 
-int injury_state(const STAFF* person) { return game_services.injury_state ? game_services.injury_state(person) : 0; }
+int injury_state(PERSON_DAY& d) {
+  INJURY_SEEN& seen = d.injury;
+  if (!seen.state_asked || person_day_check_mode()) {
+    const int state = asked_injury_state(d.person);
+    if (seen.state_asked && state != seen.state) person_day_check_failed("his injury state differs from the one his day kept");
+    seen.state = state;
+    seen.state_asked = true;
+  }
+  return seen.state;
+}
 
-bool out_injured(const STAFF* person) { return injury_state(person) == OUT_INJURED; }
+bool out_injured(PERSON_DAY& d) { return injury_state(d) == OUT_INJURED; }
 
-bool injured_for(const STAFF* person, int days) {
-  int recovery = 0, length = 0;
-  return game_services.current_injury && game_services.current_injury(person, &recovery, &length) && recovery >= days;
+bool injured_for(PERSON_DAY& d, int days) {
+  INJURY_SEEN& seen = d.injury;
+  if (!seen.current_asked || person_day_check_mode()) {
+    int recovery = 0, length = 0;
+    const bool injured = game_services.current_injury && game_services.current_injury(d.person, &recovery, &length);
+    if (seen.current_asked && (injured != seen.injured || (injured && recovery != seen.recovery)))
+      person_day_check_failed("his current injury differs from the one his day kept");
+    seen.injured = injured;
+    seen.recovery = recovery;
+    seen.current_asked = true;
+  }
+  return seen.injured && seen.recovery >= days;
 }
 
 bool agreed_move(const STAFF* person) {

@@ -37,7 +37,7 @@ void form_praise(PERSON_DAY& d) {
   STAFF& p = *d.person;
   if ((d.day + 5 + p.id) % 14 != 9 || !d.club || !d.club->manager || !d.club->nation || !(d.club->nation->flags & 0x03))
     return;
-  if (game_services.injury_state && game_services.injury_state(&p) != 0) return;
+  if (injury_state(d) != 0) return;
   if (contract_standing(d.contract) <= rnd(40) - 20 || d.club->reputation > 6000 + rnd(2000)) return;
   const float league = player_stats_average_rating();
   const float form = (game_services.player_form ? game_services.player_form(p.player) : 0) * 0.2f;
@@ -67,7 +67,7 @@ int club_performance(const PERSON_DAY& d) {
 // results lend him up to 0.2 of a rating point either way.
 void form_comparison(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  if ((d.day + p.id) % 5 != 3 || contract_standing(d.contract) <= 45 || out_injured(&p) ||
+  if ((d.day + p.id) % 5 != 3 || contract_standing(d.contract) <= 45 || out_injured(d) ||
       contract_games_missed(d.contract) <= 1 || !d.club->nation || !(d.club->nation->flags & 0x03))
     return;
   if (rnd(p.professionalism / 2) != 0 && !people_services.story_running(&p)) return;
@@ -225,7 +225,7 @@ void people_contract_wishes(PERSON_DAY& d) {
   form_stories(d);
   STAFF& p = *d.person;
   if (people_services.has_contract_offer(&p) || staff_retirement_state(&p) != 0 || staff_job(p.club_job) ||
-      injured_for(&p, 15))
+      injured_for(d, 15))
     return;
   squad_status_wishes(d);
   better_contract(d);

@@ -342,4 +342,54 @@ TEST(PeopleTrainingKnockTest, TheInjuryStateAskedOnceDecidesTheKnock) {
   }
 }
 
+// A day's steps ask the injury manager once for his injury state and once for his current injury,
+// however many of them ask, and answer every ask from what it said.
+struct INJURY_CALLS {
+  static inline int state = 0, recovery = 0;
+  static inline bool injured = false;
+  static inline int state_asks = 0, current_asks = 0;
+};
+
+TEST(PeopleInjuryAsksTest, ADayAsksHisInjuryOnceAndAnswersEveryAskFromIt) {
+  struct CASE {
+    int state;
+    bool injured;
+    int recovery;
+    bool out, out_for_15, out_for_31;
+  };
+  const CASE cases[] = {
+      {0, false, 0, false, false, false},  {2, true, 40, true, true, true}, {2, true, 31, true, true, true},
+      {2, true, 20, true, true, false},    {1, true, 14, false, false, false},
+      {0, false, 40, false, false, false},  // no current injury: its days count for nothing
+  };
+  const GAME_SERVICES saved = game_services;
+  game_services.injury_state = [](const STAFF*) {
+    ++INJURY_CALLS::state_asks;
+    return INJURY_CALLS::state;
+  };
+  game_services.current_injury = [](const STAFF*, int* recovery, int*) {
+    ++INJURY_CALLS::current_asks;
+    *recovery = INJURY_CALLS::recovery;
+    return INJURY_CALLS::injured;
+  };
+  for (const CASE& c : cases) {
+    INJURY_CALLS::state = c.state;
+    INJURY_CALLS::injured = c.injured;
+    INJURY_CALLS::recovery = c.recovery;
+    INJURY_CALLS::state_asks = INJURY_CALLS::current_asks = 0;
+    STAFF person{};
+    PERSON_DAY d{&person, nullptr, nullptr, nullptr, 0};
+    SCOPED_TRACE(c.recovery);
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(injured_for(d, 31), c.out_for_31);
+      EXPECT_EQ(out_injured(d), c.out);
+      EXPECT_EQ(injured_for(d, 15), c.out_for_15);
+      EXPECT_EQ(injury_state(d), c.state);
+    }
+    EXPECT_EQ(INJURY_CALLS::state_asks, 1);
+    EXPECT_EQ(INJURY_CALLS::current_asks, 1);
+  }
+  game_services = saved;
+}
+
 }  // namespace
