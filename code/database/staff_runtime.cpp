@@ -79,11 +79,6 @@ void club_runtime_free() {
   db_club_runtime_count = 0;
 }
 
-CLUB_RUNTIME* club_runtime_of(int32_t club_id) {
-  if (!db_club_runtime || club_id < 0 || club_id >= db_club_runtime_count) return nullptr;
-  return &db_club_runtime[club_id];
-}
-
 void staff_runtime_clear_links(const STAFF* person) {
   if (STAFF_RUNTIME* runtime = runtime_of(person)) clear_links(*runtime);
 }

@@ -72,5 +72,9 @@ extern int32_t db_club_runtime_count;
 // Makes `count` records of {-1, 0, 0} (any earlier ones are freed); false when memory runs out.
 bool club_runtime_allocate(int32_t count);
 void club_runtime_free();
-// The record of a club id, null outside the table.
-CLUB_RUNTIME* club_runtime_of(int32_t club_id);
+// The record of a club id, null outside the table (inline: the people steps ask it several times
+// a player a day).
+inline CLUB_RUNTIME* club_runtime_of(int32_t club_id) {
+  if (!db_club_runtime || club_id < 0 || club_id >= db_club_runtime_count) return nullptr;
+  return &db_club_runtime[club_id];
+}

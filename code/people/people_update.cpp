@@ -42,13 +42,18 @@ int asked_injury_state(const STAFF* person) {
 }
 constexpr int16_t VISITED_REPUTATION = 4750;
 
-// His club: that of his main contract, or without one the club he manages.
-CLUB* club_of(const STAFF& person) {
-  const STAFF_CONTRACT* main = people_services.main_contract(&person);
+// His club and his contract with it: the club of his main contract and that contract, or without
+// one the club he manages, with which he then has no contract.
+struct CLUB_AND_CONTRACT {
   CLUB* club = nullptr;
-  if (main && main->club_id >= 0 && main->club_id < db_club_count) club = &db_clubs[main->club_id];
-  else if (!main && (person.club_job == JOB_MANAGER || person.club_job == JOB_PLAYER_MANAGER)) club = person.club;
-  return club && club->nation ? club : nullptr;
+  STAFF_CONTRACT* contract = nullptr;
+};
+CLUB_AND_CONTRACT club_of(const STAFF& person) {
+  STAFF_CONTRACT* main = people_services.main_contract(&person);
+  CLUB_AND_CONTRACT at;
+  if (main && main->club_id >= 0 && main->club_id < db_club_count) at = {&db_clubs[main->club_id], main};
+  else if (!main && (person.club_job == JOB_MANAGER || person.club_job == JOB_PLAYER_MANAGER)) at.club = person.club;
+  return at.club && at.club->nation ? at : CLUB_AND_CONTRACT{};
 }
 
 // Non-playing staff drift in reputation towards their club's standing and in ability.
@@ -118,8 +123,8 @@ bool player_day(PERSON_DAY& d) {
 // One person of the walk; true when a development day changed his ability.
 bool person_day(STAFF& person) {
   if (!person.nation || staff_retirement_state(&person) == RETIRING) return false;
-  PERSON_DAY d{&person, club_of(person), nullptr, nullptr, current_date.day};
-  d.contract = d.club ? people_services.club_contract(&person, d.club) : nullptr;
+  const CLUB_AND_CONTRACT at = club_of(person);
+  PERSON_DAY d{&person, at.club, at.contract, nullptr, current_date.day};
   if (person.player) {
     const PLAYER& record = *person.player;
     const int16_t reputation = record.current_reputation, ability = record.current_ability;
