@@ -94,6 +94,14 @@ void utils_runtime_peek(int32_t n, int32_t* out, int count) {
   }
 }
 
+void utils_runtime_randoms(int32_t n, int32_t* out, int count) {
+  for (int i = 0; i < count; ++i) out[i] = runtime_scaled(runtime_draw(), n);
+}
+
+void utils_runtime_skip(int count) {
+  for (int i = 0; i < count; ++i) runtime_state = runtime_step(runtime_state);
+}
+
 namespace {
 // The table steps one utils_random(n) takes: one, and one more for each wider level of its rule.
 int64_t steps_of(int64_t n) {

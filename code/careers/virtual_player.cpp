@@ -50,7 +50,8 @@ bool fits(const PLAYER& p, int group) {
 
 // The index of a real player of the group, drawn again until one fits (the last draw after 1,000).
 // The draws lie far apart in the table and most do not fit: the records of the next few draws are
-// asked for from memory together (the generator looked ahead, not moved) before they are tested.
+// asked for from memory together (the generator looked ahead, not moved) before they are tested,
+// and the generator is then moved past the draws tested.
 int32_t model_player(int group) {
   const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
   int32_t drawn = 0;
@@ -64,10 +65,16 @@ int32_t model_player(int group) {
       __builtin_prefetch(&p.goalkeeper);
       __builtin_prefetch(&p.centre);
     }
-    for (int i = 0; i < count; ++i, ++draw) {
-      drawn = utils_runtime_random(pool);
-      if (fits(db_players[drawn], group)) return drawn;
+    // The peeked draws are the generator's next ones: it is moved past those taken.
+    for (int i = 0; i < count; ++i) {
+      drawn = ahead[i];
+      if (fits(db_players[drawn], group)) {
+        utils_runtime_skip(i + 1);
+        return drawn;
+      }
     }
+    utils_runtime_skip(count);
+    draw += count;
   }
   return drawn;
 }

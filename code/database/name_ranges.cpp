@@ -115,38 +115,52 @@ bool is_initial(const char* text) {
   return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
 }
 
-// Asks for the texts of the entries the next draws from the nation's range will test for an
-// initial to be fetched into the cache: those more popular than every draw before them. They lie
-// far apart in a large table, and are read one after another.
-void prefetch_tested_texts(const NAME_KIND& kind, int32_t nation, int draws) {
-  int32_t ahead[POPULARITY_DRAWS];
-  const int count = draws < POPULARITY_DRAWS ? draws : POPULARITY_DRAWS;
-  const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
-  utils_runtime_peek(range.*kind.size, ahead, count);
+// The popularities of the entries at the indexes, as popularity_at reads them: from the copy
+// directly when it holds the table (the check mode and an index outside it ask popularity_at).
+void popularities_at(const NAME_KIND& kind, const int32_t* index, int count, int* out) {
+  const POPULARITY_COPY& copy = kind.popularity;
+  const bool direct = copy.table == kind.entries && !popularity_check_mode();
+  for (int i = 0; i < count; ++i) {
+    const int32_t at = index[i];
+    out[i] = direct && at >= 0 && at < copy.count ? copy.values[at] : popularity_at(kind, at);
+  }
+}
+
+// Asks for the texts of the drawn entries that will be tested for an initial to be fetched into
+// the cache: those more popular than every draw before them. They lie far apart in a large table,
+// and are read one after another.
+void prefetch_tested_texts(const NAME_KIND& kind, const int32_t* index, const int* popularity, int count) {
   int most = -1;
   for (int i = 0; i < count; ++i) {
-    const int32_t index = range.*kind.start + ahead[i];
-    const int popularity = popularity_at(kind, index);
-    if (popularity <= most) continue;
-    most = popularity;
-    __builtin_prefetch(kind.entries[index].text);
+    if (popularity[i] <= most) continue;
+    most = popularity[i];
+    __builtin_prefetch(kind.entries[index[i]].text);
   }
 }
 
 // The most popular of a number of draws from the nation's range (popularity compared as a signed
-// byte, strictly above the best so far); the table's first entry when no draw qualifies.
+// byte, strictly above the best so far); the table's first entry when no draw qualifies. The draws
+// are taken a batch at a time, their popularities read together before they are compared.
 NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
-  if (skip_initials) prefetch_tested_texts(kind, nation, draws);
+  const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
   NAME_ENTRY* chosen = nullptr;
   int best = -1;
-  for (int i = 0; i < draws; ++i) {
-    const int32_t index = index_in_range(kind, nation);
-    const int popularity = popularity_at(kind, index);
-    if (popularity > best && !(skip_initials && is_initial(kind.entries[index].text))) {
-      best = popularity;
-      chosen = &kind.entries[index];
+  for (int done = 0; done < draws;) {
+    int32_t index[POPULARITY_DRAWS];
+    int popularity[POPULARITY_DRAWS];
+    const int count = draws - done < POPULARITY_DRAWS ? draws - done : POPULARITY_DRAWS;
+    utils_runtime_randoms(range.*kind.size, index, count);
+    for (int i = 0; i < count; ++i) index[i] += range.*kind.start;
+    popularities_at(kind, index, count, popularity);
+    if (skip_initials) prefetch_tested_texts(kind, index, popularity, count);
+    for (int i = 0; i < count; ++i) {
+      if (popularity[i] > best && !(skip_initials && is_initial(kind.entries[index[i]].text))) {
+        best = popularity[i];
+        chosen = &kind.entries[index[i]];
+      }
     }
+    done += count;
   }
   return chosen ? chosen : &kind.entries[0];
 }

@@ -104,6 +104,32 @@ TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
   EXPECT_EQ(utils_runtime_draw(), runtime);
 }
 
+// Several draws taken in one call, or passed over, leave the generator where as many single draws
+// would, the drawn values theirs; the game sequence does not move.
+TEST(Random, RuntimeDrawsInOneCallAreTheSingleDraws) {
+  for (const int32_t n : {1, 7, 30000, 32768}) {
+    for (const int count : {0, 1, 20}) {
+      SCOPED_TRACE(testing::Message() << "n " << n << ", count " << count);
+      utils_seed_random(5);
+      utils_runtime_seed(777);
+      std::vector<int32_t> single;
+      for (int i = 0; i < count; ++i) single.push_back(utils_runtime_random(n));
+      const int32_t after = utils_runtime_draw(), game = utils_random(1000);
+      utils_seed_random(5);
+      utils_runtime_seed(777);
+      std::vector<int32_t> batch(static_cast<size_t>(count) + 1);
+      utils_runtime_randoms(n, batch.data(), count);
+      batch.resize(static_cast<size_t>(count));
+      EXPECT_EQ(batch, single);
+      EXPECT_EQ(utils_runtime_draw(), after);
+      utils_runtime_seed(777);
+      utils_runtime_skip(count);
+      EXPECT_EQ(utils_runtime_draw(), after);
+      EXPECT_EQ(utils_random(1000), game);
+    }
+  }
+}
+
 // Reading the game sequence ahead gives the draws that then follow, one bound after another
 // (small, wide, negative, zero), across the table's wrap that draws a new mixer, and moves neither
 // the sequence nor the runtime generator.

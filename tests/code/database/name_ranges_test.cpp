@@ -144,6 +144,49 @@ TEST(RandomNames, LargeNationsDrawByPopularity) {
   EXPECT_GT(second["J."], 0);
 }
 
+// A draw by popularity picks, of its draws from the nation's range, the first of the most popular
+// (first names passing over initials), and leaves the runtime generator just past its draws:
+// checked against the draws taken one at a time, for nations whose ranges start further in.
+TEST(RandomNames, DrawByPopularityIsTheMostPopularOfTheSingleDraws) {
+  std::vector<NAME_ENTRY> names;
+  add_names(names, 0, 30, 50);
+  for (int i = 0; i < 120; ++i) names.push_back(name(i % 7 == 0 ? "Q." : "Name", 1, static_cast<uint8_t>(i * 37 % 130)));
+  add_names(names, 2, 16, 5);
+  NameWorld world({8, 8, 8}, names, names);
+  struct CASE {
+    const char* what;
+    NAME_ENTRY* (*draw)(const NATION*);
+    NAME_ENTRY* const* table;
+    int nation, draws;
+    bool skip_initials;
+  };
+  // Both tables hold the same names, so the first names' ranges serve the second names too.
+  const CASE cases[] = {{"first name", nation_random_first_name, &db_first_names, 1, 20, true},
+                        {"second name", nation_random_second_name, &db_second_names, 1, 20, false},
+                        {"official's first name", official_random_first_name, &db_first_names, 2, 3, false}};
+  for (const CASE& c : cases) {
+    for (const int seed : {1, 2, 3, 40, 41}) {
+      SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
+      const NATION_NAME_RANGES& range = db_nation_name_ranges[c.nation];
+      utils_runtime_seed(seed);
+      const NAME_ENTRY* expected = *c.table;
+      int best = -1;
+      for (int i = 0; i < c.draws; ++i) {
+        const NAME_ENTRY* e = *c.table + range.first_start + utils_runtime_random(range.first_count);
+        const int popularity = static_cast<int8_t>(e->popularity);
+        if (popularity > best && !(c.skip_initials && std::strchr(e->text, '.'))) {
+          best = popularity;
+          expected = e;
+        }
+      }
+      const int32_t after = utils_runtime_draw();
+      utils_runtime_seed(seed);
+      EXPECT_EQ(c.draw(world.nation(c.nation)), expected);
+      EXPECT_EQ(utils_runtime_draw(), after);
+    }
+  }
+}
+
 TEST(RandomNames, NoQualifyingDrawGivesTheTablesFirstEntry) {
   std::vector<NAME_ENTRY> names = {name("Other", 1, 10)};
   add_names(names, 0, 101, 200);  // every popularity reads as negative
