@@ -86,18 +86,30 @@ namespace {
 // Whether a squad place holds a temporary player. A record of the staff table itself, whose id is
 // its place in the table, is told from where it lies without being read: a squad's temporary
 // players are taken out after its match, when its real players' records have mostly left the
-// cache. With KZ_CHECK_TEMPORARY_PLANS set, that answer is checked against the record's id.
-bool holds_temporary(const STAFF* person) {
-  const auto at = reinterpret_cast<uintptr_t>(person);
-  const bool in_table = db_staff && at >= reinterpret_cast<uintptr_t>(db_staff) &&
-                        at < reinterpret_cast<uintptr_t>(db_staff + db_staff_count);
-  if (!in_table) return virtual_staff_is_virtual(person);
-  if (virtual_staff_check_mode() && virtual_staff_is_virtual(person)) {
-    error_report_detail(__FILE__, __LINE__, "a record of the staff table bears the id of a temporary player");
-    fatal_exit();
+// cache. With KZ_CHECK_TEMPORARY_PLANS set, that answer is checked against the record's id. The
+// table's bounds and the check mode are read once for a squad.
+class TEMPORARY_TEST {
+ public:
+  TEMPORARY_TEST()
+      : first_(db_staff ? address(db_staff) : 0),
+        end_(db_staff ? address(db_staff + db_staff_count) : 0),
+        check_(virtual_staff_check_mode()) {}
+
+  bool holds(const STAFF* person) const {
+    const uintptr_t at = address(person);
+    if (at < first_ || at >= end_) return virtual_staff_is_virtual(person);
+    if (check_ && virtual_staff_is_virtual(person)) {
+      error_report_detail(__FILE__, __LINE__, "a record of the staff table bears the id of a temporary player");
+      fatal_exit();
+    }
+    return false;
   }
-  return false;
-}
+
+ private:
+  static uintptr_t address(const STAFF* person) { return reinterpret_cast<uintptr_t>(person); }
+  uintptr_t first_, end_;
+  bool check_;
+};
 
 }  // namespace
 
@@ -105,8 +117,9 @@ void virtual_staff_clear_club(CLUB* club) {
   if (!club) return;
   STAFF* lent[CLUB_SQUAD_PLACES];
   int count = 0;
+  const TEMPORARY_TEST test;
   for (STAFF*& person : club->squad) {
-    if (!holds_temporary(person)) continue;
+    if (!test.holds(person)) continue;
     lent[count++] = person;
     person = nullptr;
   }
