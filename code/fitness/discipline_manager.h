@@ -106,7 +106,8 @@ class DISCIPLINE_MANAGER {
   int32_t staff_count() const { return static_cast<int32_t>(players_.size()); }
   const PLAYER_DISCIPLINE* player(int32_t staff_id) const;
   // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
-  void prefetch_player(int32_t staff_id) const {
+  // Always inlined, or the compiler drops the call (see INJURY_MANAGER::prefetch_record).
+  [[gnu::always_inline]] void prefetch_player(int32_t staff_id) const {
     if (staff_id < 0 || staff_id >= staff_count()) return;
     const char* at = reinterpret_cast<const char*>(&players_[static_cast<size_t>(staff_id)]);
     __builtin_prefetch(at);

@@ -175,7 +175,10 @@ class INJURY_MANAGER {
   // ---- access ----
   int32_t record_count() const { return static_cast<int32_t>(records_.size()); }
   // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
-  void prefetch_record(int32_t staff_id) const {
+  // Always inlined: the compiler takes a function of nothing but prefetches for one without
+  // effects and drops a call to it that it has not inlined first (the game service that asks
+  // for a record was left empty so).
+  [[gnu::always_inline]] void prefetch_record(int32_t staff_id) const {
     if (staff_id < 0 || staff_id >= record_count()) return;
     const char* at = reinterpret_cast<const char*>(&records_[static_cast<size_t>(staff_id)]);
     __builtin_prefetch(at);
