@@ -557,6 +557,7 @@ class RECORD_WARMER {
       const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN || drawn) && id >= 0 && id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
+      if (look != LOOK_PASS) prefetch_fitness(id);
       if (read) {
         const char* record = reinterpret_cast<const char*>(&db_staff[id]);
         for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
@@ -580,6 +581,11 @@ class RECORD_WARMER {
   }
 
  private:
+  // Whoever is not passed over may be rated, which asks first how up to date his fitness is.
+  static void prefetch_fitness(int32_t id) {
+    if (game_services.prefetch_fitness) game_services.prefetch_fitness(id);
+  }
+
   static constexpr int AHEAD = 8;
   static constexpr int LOOKS = 2 * AHEAD;  // a look is kept until its place comes
   const SEARCH& s_;
