@@ -66,9 +66,10 @@ void CONTRACT_MANAGER::forget_pass_clubs() {
 }
 
 // The clubs the computer runs are known to be no human's (the others are asked at their first
-// use, as before); with `judges`, every club's manager is taken as the values read him. Both are
-// what the pass would take at a club's first use: nothing the walk does before then changes them
-// without the pass forgetting its clubs.
+// use, as before); with `judges`, every club's manager is taken as the values read him, and its
+// terms (its strength and nation's rules). All are what the pass would take at a club's first use:
+// nothing the walk does before then changes them without the pass forgetting its clubs, and
+// nothing it does changes a club's strength or nation.
 void CONTRACT_MANAGER::take_pass_clubs(bool judges) {
   if (!db_clubs || db_club_count <= 0) return;
   const auto clubs = static_cast<size_t>(db_club_count);
@@ -84,6 +85,8 @@ void CONTRACT_MANAGER::take_pass_clubs(bool judges) {
     const CLUB& club = db_clubs[at];
     int8_t& human = human_run_[static_cast<size_t>(at)];
     if (human == HUMAN_RUN_UNKNOWN && computer_run(&club)) human = 0;
-    if (judges) take_club_judge(&club);
+    if (!judges) continue;
+    take_club_judge(&club);
+    take_value_terms(&club);
   }
 }

@@ -172,8 +172,9 @@ constexpr uint64_t RECORD_WORD_MASK[4] = {bytes_mask({0, 1, 2, 3, 6, 7}), bytes_
                                           bytes_mask({0, 1, 6}), bytes_mask({0, 7})};
 
 // Every figure value_before_strength and the manager's view read with a judging club, as the
-// records hold them (`w` his reputation to the manager).
-VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
+// records hold them (`w` his reputation to the manager). Always inlined, as same_figures: the
+// figures then go to the comparison without a trip through memory.
+[[gnu::always_inline]] inline VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
   const PLAYER& p = *person.player;
   const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
   VALUE_FIGURES f{};
@@ -198,7 +199,7 @@ VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
 // Whether two records of figures are the same (the spare bytes are always zero, as figures_of
 // leaves them). Field by field, each at its own width: the figures just worked out are still on
 // their way to memory, and a wider read across several of their fields would wait for them all.
-bool same_figures(const VALUE_FIGURES& a, const VALUE_FIGURES& b) {
+[[gnu::always_inline]] inline bool same_figures(const VALUE_FIGURES& a, const VALUE_FIGURES& b) {
   uint64_t differ = 0;
   for (size_t i = 0; i < std::size(a.record); ++i) differ |= a.record[i] ^ b.record[i];
   differ |= static_cast<uint32_t>(a.judge ^ b.judge) | static_cast<uint32_t>(a.seed ^ b.seed);
@@ -287,17 +288,14 @@ inline size_t club_place(const CLUB* club) {
 
 // A player's value judged by his contract's club, from his kept value before his contract and the
 // club's strength count (`kept`, with its figures) and his contract `c` alone, while he plays for
-// that club under the manager the pass took there (`judge`, with the club's `terms`) and the kept
-// figures hold: the value capped_pass_value gives then, without its lookups, into `value`. False
-// when any of that is not so, or the pass has not taken the club's manager or terms yet.
+// that club, the pass has taken its manager (`judge`, none for a club without one) and terms, and
+// the kept figures hold: the value capped_pass_value gives then, without its lookups, into `value`.
+// False when any of that is not so.
 template <typename KEPT>
 bool kept_value_at_club(const STAFF& person, const STAFF_CONTRACT& c, const CLUB* club, const CLUB_JUDGE& judge,
                         const CLUB_VALUE_TERMS& terms, const KEPT& kept, int32_t& value) {
-  if (!judge.known || !terms.known || !person.player || person.club != club || !judge.judge ||
-      judge.judge_club != club || c.club_id != judge.club_id)
-    return false;
-  // His reputation to his own club's manager is his current reputation.
-  const int w = person.player->current_reputation;
+  if (!judge.known || !terms.known || !person.player || person.club != club || c.club_id != judge.club_id) return false;
+  const int w = reputation_to(&person, judge);
   if (w < 0 || !same_figures(figures_of(person, judge, w), kept.figures)) return false;
   value = capped_value(through_contract(weighted_value(kept.value, terms), terms, terms.permit_free, true, c), c);
   return true;

@@ -247,19 +247,21 @@ TEST_F(ValueTest, APlayerWalkedAfterHisManagerLeftIsValuedWithoutHim) {
 
 // The Evening keeps each computer club player's value before his contract counts with its
 // figures; each figure changed in turn gives on the next odd Evening the value worked out afresh
-// (the manager's view of him is the test above). Player 2 is club 0's only player, worked out in
-// full; player 6 comes behind a teammate of club 1 in the walk, who has the club's terms taken, and
-// is valued from the kept value while its figures hold.
+// (the manager's view of him is the test above): for club 0's only player, for one behind a
+// teammate of club 1 in the walk, and for one of club 2, which has no manager.
 TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
   struct CASE {
-    int player, club, manager, teammate;  // teammate -1: none
-  } cases[] = {{2, 0, 3, -1}, {6, 1, 7, 5}};
+    int player, club, manager, teammate;  // manager, teammate -1: none
+  } cases[] = {{2, 0, 3, -1}, {6, 1, 7, 5}, {9, 2, -1, 8}};
   for (const CASE& k : cases) {
     STAFF& player = forward(k.player, 24);
     CLUB& club = world_.club(k.club);
-    STAFF& manager = world_.make_non_player(world_.person(k.manager));
-    manager.club = &club;
-    club.manager = &manager;
+    club.manager = nullptr;
+    if (k.manager >= 0) {
+      STAFF& manager = world_.make_non_player(world_.person(k.manager));
+      manager.club = &club;
+      club.manager = &manager;
+    }
     if (k.teammate >= 0) {
       forward(k.teammate, 26);
       give(k.teammate, k.club, current_date.subtract_days(100), current_date.add_days(2000));
@@ -294,6 +296,7 @@ TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
         [&] { club.reputation = 10000; },  // the club's strength
         [&] { player.player->world_reputation = 9500; },
     };
+    constexpr size_t TO_THE_MANAGER = 12;  // the change of his current reputation
     DATE day = current_date;
     const auto odd_evening = [&] {
       day = day.add_days(day.day % 2 == 1 ? 2 : 1);
@@ -305,7 +308,10 @@ TEST_F(ValueTest, TheEveningValuesAgainWhenAFigureChanges) {
       changes[i]();
       const int32_t now = odd_evening();
       EXPECT_EQ(now, contracts().get_player_value(&player, &club, 0, -1, 0)) << "player " << k.player << ", change " << i;
-      EXPECT_NE(now, before) << "player " << k.player << ", change " << i << " moves the value";
+      // Without a manager his reputation to him is not his current reputation.
+      if (k.manager >= 0 || i != TO_THE_MANAGER) {
+        EXPECT_NE(now, before) << "player " << k.player << ", change " << i << " moves the value";
+      }
       before = now;
     }
   }
