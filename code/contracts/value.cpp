@@ -286,19 +286,15 @@ inline size_t club_place(const CLUB* club) {
   return static_cast<size_t>(club - db_clubs);
 }
 
-// A player's value judged by his contract's club, from his kept value before his contract and the
-// club's strength count (`kept`, with its figures) and his contract `c` alone, while he plays for
-// that club, the pass has taken its manager (`judge`, none for a club without one) and terms, and
-// the kept figures hold: the value capped_pass_value gives then, without its lookups, into `value`.
-// False when any of that is not so.
-template <typename KEPT>
-bool kept_value_at_club(const STAFF& person, const STAFF_CONTRACT& c, const CLUB* club, const CLUB_JUDGE& judge,
-                        const CLUB_VALUE_TERMS& terms, const KEPT& kept, int32_t& value) {
+// Whether a player of `club` may be valued from his kept value before his contract and the club's
+// strength count, and his contract `c`, alone: he plays for that club, the pass has taken its
+// manager (`judge`, none for a club without one) and terms, and his reputation to the manager
+// (into `w`) is not negative (a negative one is never kept).
+bool valued_from_kept(const STAFF& person, const STAFF_CONTRACT& c, const CLUB* club, const CLUB_JUDGE& judge,
+                      const CLUB_VALUE_TERMS& terms, int& w) {
   if (!judge.known || !terms.known || !person.player || person.club != club || c.club_id != judge.club_id) return false;
-  const int w = reputation_to(&person, judge);
-  if (w < 0 || !same_figures(figures_of(person, judge, w), kept.figures)) return false;
-  value = capped_value(through_contract(weighted_value(kept.value, terms), terms, terms.permit_free, true, c), c);
-  return true;
+  w = reputation_to(&person, judge);
+  return w >= 0;
 }
 
 }  // namespace
@@ -346,22 +342,28 @@ int32_t CONTRACT_MANAGER::capped_pass_value(const STAFF* person, const CLUB* clu
 }
 
 // An odd day's value of a computer club's player (`club` his contract's club, in the club table or
-// null). Stored only when they change: most Evenings they do not, and the records stay clean. Most
-// are worked out the lean way (kept_value_at_club); the check mode works each of those out in full
-// as well.
+// null). Stored only when they change: most Evenings they do not, and the records stay clean. Where
+// valued_from_kept allows, from the kept value (worked out again first when its figures have
+// changed, as the full way does) and his contract, without the full way's lookups and calls; the
+// check mode works each of those out in full as well.
 void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
   if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
   const size_t at = club_place(club);
-  const KEPT_VALUE* kept = at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr;
-  int32_t lean = 0;
-  const bool kept_holds = kept && kept_value_at_club(*person, c, club, club_judges_[at], club_terms_[at], *kept, lean);
-  int32_t value = lean;
-  if (!kept_holds || check_index) {
-    value = capped_pass_value(person, club, c);
-    if (kept_holds && lean != value) {
-      ++index_mismatches;
-      error_report_detail(__FILE__, __LINE__, "contract pass: a value from the kept one differs from the value in full");
-    }
+  KEPT_VALUE* kept = at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr;
+  int w = 0;
+  if (!kept || !valued_from_kept(*person, c, club, club_judges_[at], club_terms_[at], w)) {
+    if (const int32_t value = capped_pass_value(person, club, c); value != person->value) person->value = value;
+    return;
+  }
+  const CLUB_JUDGE& judge = club_judges_[at];
+  const CLUB_VALUE_TERMS& terms = club_terms_[at];
+  if (const VALUE_FIGURES now = figures_of(*person, judge, w); !same_figures(now, kept->figures))
+    *kept = {now, value_before_strength(*person, club, w, kept_view(judge, person, club, w))};
+  const int32_t value =
+      capped_value(through_contract(weighted_value(kept->value, terms), terms, terms.permit_free, true, c), c);
+  if (check_index && value != capped_pass_value(person, club, c)) {
+    ++index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract pass: a value from the kept one differs from the value in full");
   }
   if (value != person->value) person->value = value;
 }
