@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "code/careers/careers_services.h"
 #include "code/careers/chain_bytes.h"
+#include "code/careers/history_order.h"
 #include "code/careers/player_stats.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -31,12 +31,9 @@ constexpr int LANGUAGES = 64;
 constexpr int TOP_LEVEL = 10;
 constexpr int GOALKEEPER_GOALS = 6;
 
-using RECORDS = std::vector<STAFF_HISTORY*>;
+using RECORDS = HISTORY_RECORDS;
 
 bool is_player(const STAFF* person) { return person && person->player; }
-
-// Pointer order, as the table's links compare.
-bool lower(const void* a, const void* b) { return std::less<const void*>()(a, b); }
 
 // The import's progress bar over the table's two passes.
 class PROGRESS {
@@ -56,10 +53,7 @@ class PROGRESS {
 // Pass 1: goals without appearances are dropped, and each player's totals at each club go to the
 // club records; with "checkgks" goalkeepers credited with many goals are reported.
 void club_totals(RECORDS records, PROGRESS& progress) {
-  std::stable_sort(records.begin(), records.end(), [](const STAFF_HISTORY* a, const STAFF_HISTORY* b) {
-    if (a->club != b->club) return lower(a->club, b->club);
-    return lower(a->staff, b->staff);
-  });
+  order_by_club_and_player(records);
   const bool check_keepers = command_line_has("checkgks");
   for (size_t i = 0; i < records.size(); ++i) {
     progress.step();
@@ -177,11 +171,7 @@ void PLAYER_STATS::import_real_history() {
   records.reserve(static_cast<size_t>(std::max(db_staff_history_count, 0)));
   for (int32_t i = 0; i < db_staff_history_count; ++i) records.push_back(&db_staff_history[i]);
   club_totals(records, progress);
-  std::stable_sort(records.begin(), records.end(), [](const STAFF_HISTORY* a, const STAFF_HISTORY* b) {
-    if (a->staff != b->staff) return lower(a->staff, b->staff);
-    if (a->field_8 != b->field_8) return a->field_8 < b->field_8;
-    return a->id < b->id;
-  });
+  order_by_player_and_season(records);
   reorder_split_seasons(records);
 
   const int start_year = game_start_date.year;
