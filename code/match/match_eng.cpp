@@ -75,8 +75,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   fill(strength_flag, uint8_t{0});
   fill(foremost_player, static_cast<MATCH_PLAYER*>(nullptr));
   std::memset(event_raised, 0, sizeof(event_raised));
-  for (auto& side : quick_kept)
-    for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
+  forget_quick_values();
   last_shot_minute = -1;
   last_shot_side = 0;
   last_shot_value = -1;

@@ -120,6 +120,16 @@ struct QUICK_VALUES_KEPT {
   float factors[10][4];
 };
 
+// Quick play's terms of the fixture that stand for the whole match: whether the home club plays in
+// its own nation's competition, and the boost of attack that its nation's leagues then give (1
+// where none), and whether the fixture is a friendly.
+struct QUICK_FIXTURE_TERMS {
+  uint8_t kept;  // 0: taken afresh at the next ask
+  uint8_t domestic;
+  uint8_t friendly;
+  float domestic_attack;
+};
+
 // The performance credit tables of the quick simulation.
 enum QUICK_CREDIT : int {
   QUICK_CREDIT_ATTACKERS,
@@ -728,6 +738,14 @@ class KZ3_MATCH_ENGINE {
   // The seven strengths of one side from its players on the pitch (their performance drifts and
   // their condition is spent as they are counted).
   void quick_team_strengths(int side);
+  // Every player's kept quick-play values and the fixture's kept terms are taken afresh.
+  void forget_quick_values();
+  // The fixture's terms, kept from the first ask until forget_quick_values.
+  const QUICK_FIXTURE_TERMS& quick_fixture_terms() const {
+    if (!quick_terms.kept) quick_terms = take_quick_fixture_terms();
+    return quick_terms;
+  }
+  QUICK_FIXTURE_TERMS take_quick_fixture_terms() const;
   // Every player of the side on the pitch gains amount x his position class's factor of the table.
   void quick_credit(int side, int amount, QUICK_CREDIT table);
   // The weighted pickers: a squad index of the side, QUICK_NOBODY when nobody qualifies.
@@ -873,6 +891,7 @@ class KZ3_MATCH_ENGINE {
   int16_t club_reputation[MATCH_SIDES]{};
   int16_t quick_strengths[7][MATCH_SIDES]{};
   QUICK_VALUES_KEPT quick_kept[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable QUICK_FIXTURE_TERMS quick_terms{};
   // Ticks with the ball in rows 0..3, 4..7, 8..11, and all ticks; each per period 0..2, the whole
   // match and the latest 55 ticks.
   int16_t third_ticks[4][5]{};

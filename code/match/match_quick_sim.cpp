@@ -501,8 +501,7 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
   if (!fixture) return;
   QUICK_RUN q{*this, *fixture};
   // Values kept before may have been kept from attributes written directly: take them afresh.
-  for (auto& side : quick_kept)
-    for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
+  forget_quick_values();
   clock = static_cast<int16_t>(starting_minute(*this));
   if (clock == 0) period_end = FIRST_HALF_END;
   q.golden = (period_end == EXTRA_FIRST_HALF_END || period_end == EXTRA_SECOND_HALF_END) && q.rule(FIXTURE_RULE_GOLDEN_GOAL);

@@ -275,7 +275,7 @@ float domestic_attack(int32_t nation_id) {
     const int32_t* nation;
     float factor;
   };
-  // One table for every call: each side asks every minute.
+  // One table for every call.
   static constexpr NATION_FACTOR factors[] = {{&GERMANY, 1.15f}, {&SCOTLAND, 1.15f}, {&BELGIUM, 1.15f},
                                               {&SWEDEN, 1.25f},  {&NORWAY, 1.05f},   {&ENGLAND, 1.05f},
                                               {&HOLLAND, 1.1f},  {&DENMARK, 1.1f},   {&PORTUGAL, 1.1f},
@@ -296,11 +296,11 @@ void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16
   const FIXTURE* fixture = e.fixture;
   const CLUB* home = fixture ? fixture->home : nullptr;
   const CLUB* away = fixture ? fixture->away : nullptr;
-  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
-  if (home && comp && home->nation && home->nation == comp->nation) scale(attack, domestic_attack(home->nation->id));
+  const QUICK_FIXTURE_TERMS& terms = e.quick_fixture_terms();
+  if (terms.domestic) scale(attack, terms.domestic_attack);
   scale(attack, 1.05f);
   scale(finishing, 1.02f);
-  if (!comp || FRIENDLY::is_friendly_comp(comp)) scale(attack, 1.1f);
+  if (terms.friendly) scale(attack, 1.1f);
   if (!home || !away) return;
   if (home->reputation < SMALL_CLUB_REPUTATION) {
     scale(attack, 1.04f);
@@ -419,7 +419,29 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
                   quick_strengths[QUICK_DEFENCE][side]);
 }
 
+QUICK_FIXTURE_TERMS KZ3_MATCH_ENGINE::take_quick_fixture_terms() const {
+  const CLUB* home = fixture ? fixture->home : nullptr;
+  const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
+  QUICK_FIXTURE_TERMS terms{1, 0, 0, 1.0f};
+  terms.domestic = home && comp && home->nation && home->nation == comp->nation;
+  if (terms.domestic) terms.domestic_attack = domestic_attack(home->nation->id);
+  terms.friendly = !comp || FRIENDLY::is_friendly_comp(comp);
+  return terms;
+}
+
+void KZ3_MATCH_ENGINE::forget_quick_values() {
+  for (auto& side : quick_kept)
+    for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
+  quick_terms.kept = 0;
+}
+
 bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
+  if (quick_terms.kept) {
+    const QUICK_FIXTURE_TERMS fresh = take_quick_fixture_terms();
+    if (fresh.domestic != quick_terms.domestic || fresh.friendly != quick_terms.friendly ||
+        std::bit_cast<uint32_t>(fresh.domestic_attack) != std::bit_cast<uint32_t>(quick_terms.domestic_attack))
+      return false;
+  }
   for (int side = 0; side < MATCH_SIDES; ++side) {
     for (int i = 0; i < MATCH_SQUAD; ++i) {
       const QUICK_VALUES_KEPT& kept = quick_kept[side][i];

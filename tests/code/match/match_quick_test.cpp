@@ -681,6 +681,23 @@ TEST_F(QuickMatchTest, KeptQuickValuesFollowTheTemperAndProvocationsOfTheFoulTen
   }
 }
 
+// Quick play keeps the fixture's terms (the domestic boost of attack, a friendly) from the first
+// strengths on: the check mode's look finds kept terms that the fixture no longer gives, and
+// forgetting the kept values takes them afresh.
+TEST_F(QuickMatchTest, KeptFixtureTermsAreTakenAfreshOnceForgotten) {
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 4200);
+  for (int side = 0; side < MATCH_SIDES; ++side) e->quick_team_strengths(side);
+  ASSERT_TRUE(e->kept_quick_values_hold());
+  ASSERT_FALSE(e->quick_fixture_terms().friendly);
+  f.comp = nullptr;  // a friendly now
+  EXPECT_FALSE(e->kept_quick_values_hold());
+  e->forget_quick_values();
+  for (int side = 0; side < MATCH_SIDES; ++side) e->quick_team_strengths(side);
+  EXPECT_TRUE(e->quick_fixture_terms().friendly);
+  EXPECT_TRUE(e->kept_quick_values_hold());
+}
+
 // Every played match, quick or full, hands its referee's marks to the officials once.
 TEST_F(QuickMatchTest, EveryPlayedMatchMarksItsReferee) {
   static std::vector<REFEREE_MARKS> marks;
