@@ -174,13 +174,18 @@ void fade(PERSON_DAY& d, uint32_t bit, int odds) {
   if ((contract_grievances(d.contract) & bit) && chance_in(std::max(1, odds))) contract_remove_grievance(d.contract, bit);
 }
 
+// The grievances that fade by chance alone; a draw is taken only for those he holds.
+constexpr uint32_t FADING = 0x200 | 0x400 | 0x80 | 0x4000;
+
 void fading_grievances(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  const int steady = p.professionalism + p.loyalty;
-  fade(d, 0x200, 50 - steady);
-  fade(d, 0x400, 40 - steady);
-  fade(d, 0x80, 105 - steady);
-  fade(d, 0x4000, 100 - steady);
+  if (contract_grievances(d.contract) & FADING) {
+    const int steady = p.professionalism + p.loyalty;
+    fade(d, 0x200, 50 - steady);
+    fade(d, 0x400, 40 - steady);
+    fade(d, 0x80, 105 - steady);
+    fade(d, 0x4000, 100 - steady);
+  }
   const uint32_t g = contract_grievances(d.contract);
   if ((g & 0x10000) && (d.contract->transfer_listed() || (g == 0x10000 && rnd(p.temperament) == 0)))
     contract_remove_grievance(d.contract, 0x10000);

@@ -342,6 +342,25 @@ TEST(PeopleTrainingKnockTest, TheInjuryStateAskedOnceDecidesTheKnock) {
   }
 }
 
+// The grievances that fade by chance alone each fade in time on their own, and only the one held
+// goes.
+TEST(PeopleSettlingTest, EachChanceGrievanceFadesInTime) {
+  for (const uint32_t bit : {0x200u, 0x400u, 0x80u, 0x4000u}) {
+    PeopleWorld world;
+    utils_seed_random(5);
+    STAFF& p = world.squad_player(7, 0, 0);
+    p.professionalism = p.loyalty = 20;  // the odds at their shortest
+    world.contract(7).grievances = static_cast<int32_t>(bit);
+    int day = 0;
+    for (; day < 365 && (contract_grievances(&world.contract(7)) & bit); ++day) {
+      PERSON_DAY d{&p, &world.club(0), &world.contract(7), nullptr, day};
+      people_settling(d);
+    }
+    EXPECT_LT(day, 365) << bit;
+    EXPECT_EQ(contract_grievances(&world.contract(7)), 0u) << bit;
+  }
+}
+
 // A day's steps ask the injury manager once for his injury state and once for his current injury,
 // however many of them ask, and answer every ask from what it said.
 struct INJURY_CALLS {
