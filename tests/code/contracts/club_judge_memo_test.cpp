@@ -41,13 +41,13 @@ TEST(ClubJudgeMemo, NothingIsKeptOutsideAWindowOrBeyondItsTable) {
   CLUB_JUDGE judge;
   judge.known = true;
   CLUB_JUDGE_MEMO memo;
-  memo.keep(1, judge);
-  EXPECT_EQ(memo.recall(1), nullptr) << "no window";
   memo.hold(10, true);
   EXPECT_TRUE(memo.checking());
-  EXPECT_EQ(memo.recall(1), nullptr) << "kept before the window opened";
   memo.keep(10, judge);
   EXPECT_EQ(memo.recall(10), nullptr) << "beyond the table";
+  memo.release();
+  memo.keep(1, judge);
+  EXPECT_EQ(memo.recall(1), nullptr) << "kept after the window closed";
 }
 
 }  // namespace
