@@ -1,7 +1,7 @@
-#pragma once
 // The orders a new game reads the database's past seasons in: by club and player (the clubs'
 // totals) and by player, season and record id (each player's career table). Both keep records
 // that compare equal in the order they are given in, as a stable sort does.
+#pragma once
 #include <vector>
 
 struct STAFF_HISTORY;

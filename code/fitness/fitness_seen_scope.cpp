@@ -1,3 +1,5 @@
+// The services a FITNESS_SEEN_SCOPE puts in while it lives: condition, injury state, injury type and
+// current injury read through the injury manager's look, and the entries it puts back at its end.
 #include "code/fitness/fitness_seen_scope.h"
 
 #include "code/database/game_services.h"
