@@ -40,26 +40,6 @@ struct WEIGHED {
   bool own;
 };
 
-// An offer of the market still before its contract stage.
-bool has_early_offer(const STAFF* person) {
-  const TRANSFER_MANAGER* market = current_transfer_manager;
-  if (!market) return false;
-  for (int32_t slot = 0; slot < market->offers_size(); ++slot) {
-    const TRANSFER_OFFER* o = market->get_offer_slot(slot);
-    if (!o || o->person_id != person->id) continue;
-    switch (o->state) {
-      case OFFER_NEW:
-      case OFFER_COUNTERED:
-      case OFFER_AWAITING_HUMAN:
-      case OFFER_TALKS_PERMITTED:
-      case OFFER_SELLER_DELAY:
-      case OFFER_BIDDER_DELAY: return true;
-      default: break;
-    }
-  }
-  return false;
-}
-
 bool needs_permit(const STAFF* person, const CLUB* club) {
   return game_services.needs_work_permit && game_services.needs_work_permit(person, club, false);
 }

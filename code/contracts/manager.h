@@ -383,7 +383,8 @@ class CONTRACT_MANAGER {
   bool may_renew_before_change(const QUIET_ENTRY& e) const;
   bool human_run_in_pass(const CLUB* club);
   // At the start of an Evening's walk: which clubs the computer runs and, with `judges`, every
-  // club's manager as the values read him, for the whole club table at once (pass_clubs.cpp).
+  // club's manager as the values read him and its value terms (its strength and its nation's
+  // rules), for the whole club table at once (pass_clubs.cpp).
   void take_pass_clubs(bool judges);
   static size_t pass_club_place(const CLUB* club);
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
@@ -415,6 +416,11 @@ class CONTRACT_MANAGER {
   void count_offers();
   void remove_offer_at(size_t index);
   void report_offer_answer(const CONTRACT_OFFER_RECORD& record, bool accepted);
+  // The market's stored offers (market_offers.cpp): whether one for the person is still before its
+  // contract stage, and whether one is for him or carries him in exchange.
+  bool has_early_offer(const STAFF* person);
+  bool open_offer_for(const STAFF* person);
+  bool market_offer_passes(const STAFF* person, bool (*test)(const TRANSFER_OFFER&, int32_t));
   // A deal's contract offer answered: its slot and serial.
   struct DEAL_ANSWER {
     int32_t offer_id;

@@ -67,17 +67,6 @@ bool retiring(const STAFF* person) {
   return market_services.on_retirement_list && market_services.on_retirement_list(person);
 }
 
-// Whether a transfer offer for the person (or one carrying him in exchange) is open.
-bool open_offer_for(const STAFF* person) {
-  const TRANSFER_MANAGER* market = current_transfer_manager;
-  if (!market) return false;
-  for (int32_t slot = 0; slot < market->offers_size(); ++slot) {
-    const TRANSFER_OFFER* offer = market->get_offer_slot(slot);
-    if (offer && (offer->person_id == person->id || offer->find_exchange_entry(person->id))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 // The person's market value: every Evening for the players of human-run clubs while their

@@ -82,6 +82,14 @@ class TRANSFER_MANAGER {
   TRANSFER_OFFER* get_negotiation_slot(int32_t slot) const;
   int32_t offers_size() const { return static_cast<int32_t>(offers_.size()); }
   int32_t offer_count() const { return offer_count_; }
+  // Whether a stored offer may be for the person or carry him in its exchange list, as the counts
+  // kept when offers are stored and deleted tell it (an id outside the table: it may): without one
+  // a caller need not walk the offers to look for him.
+  bool offers_may_name(int32_t staff_id) const {
+    if (staff_id < 0 || static_cast<size_t>(staff_id) >= staff_info_.size()) return true;
+    const TRANSFER_STAFF_INFO& info = staff_info_[static_cast<size_t>(staff_id)];
+    return info.offer_count != 0 || info.exchange_count != 0;
+  }
   int32_t negotiations_size() const { return static_cast<int32_t>(negotiations_.size()); }
   int32_t negotiation_count() const { return negotiation_count_; }
   int32_t next_transfer_id() const { return next_transfer_id_; }

@@ -18,6 +18,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
+#include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -345,6 +346,84 @@ TEST_F(ContractOfferTest, EightMatchesLeftOutSendAPlayerToTheReserves) {
   contracts().pay_match_bonuses(&m.fixture, &m.record);
   EXPECT_EQ(contracts().get_contract(&bench)->run_out_of_team, 8);
   EXPECT_EQ(contracts().linked_squad_position(&bench, &world_.club(0)), 1) << "the eighth sends him down";
+}
+
+}  // namespace
+
+namespace {
+
+// A market of the test's own beside the contracts, with the offers each case stores in it.
+class MarketOfferTest : public ContractOfferTest {
+ protected:
+  MarketOfferTest() { current_transfer_manager = &market_; }
+  ~MarketOfferTest() override { current_transfer_manager = nullptr; }
+  enum MARKET_CASE { NO_OFFER, BID_FOR_HIM, BID_AT_CONTRACT_STAGE, CARRIED_IN_EXCHANGE };
+  // Club 1's bid for the person (or, carrying him in exchange, for person 5), stored.
+  void store(MARKET_CASE kind, const STAFF& person) {
+    if (kind == NO_OFFER) return;
+    TRANSFER_OFFER offer;
+    const STAFF& bid_for = kind == CARRIED_IN_EXCHANGE ? world_.make_player(world_.person(5), 100, 3000) : person;
+    ASSERT_TRUE(offer.init_plain_offer(&bid_for, &world_.club(1), 100000));
+    if (kind == CARRIED_IN_EXCHANGE) offer.exchange_players.push_back({person.id, 0, 0, 0});
+    const int32_t slot = market_.add_transfer_offer(offer, nullptr);
+    ASSERT_GE(slot, 0);
+    if (kind == BID_AT_CONTRACT_STAGE) market_.get_offer_slot(slot)->state = OFFER_PERSON_CONTRACT;
+  }
+  TRANSFER_MANAGER market_;
+};
+
+// His answer to his club's renewal waits two days while a bid for him is still before its
+// contract stage; a bid at that stage, or one carrying him in exchange, leaves him to answer.
+TEST_F(MarketOfferTest, AnAnswerWaitsOnlyForABidForHimBeforeItsContractStage) {
+  const struct CASE {
+    MARKET_CASE market;
+    bool waits;
+  } cases[] = {{NO_OFFER, false}, {BID_FOR_HIM, true}, {BID_AT_CONTRACT_STAGE, false}, {CARRIED_IN_EXCHANGE, false}};
+  int p = 20;
+  for (const CASE& c : cases) {
+    STAFF& player = key_player(p++, 150);
+    ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
+    store(c.market, player);
+    const size_t dates = contracts().decision_dates.size();
+    contracts().decide_contract_offers(&player);
+    EXPECT_EQ(contracts().has_contract_offer(&player), c.waits) << c.market;
+    EXPECT_EQ(contracts().decision_dates.size(), dates + (c.waits ? 1 : 0)) << c.market;
+  }
+}
+
+// The check mode walks the offers for a person the market's counts name in none: a bid the
+// counts miss is reported, and his answer waits for it all the same.
+TEST_F(MarketOfferTest, TheCheckModeFindsABidTheCountsMiss) {
+  STAFF& player = key_player(20, 150);
+  ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
+  store(BID_FOR_HIM, player);
+  market_.staff_info(player.id)->offer_count = 0;
+  contracts().check_index = true;
+  test::take_message_boxes();
+  contracts().decide_contract_offers(&player);
+  EXPECT_TRUE(contracts().has_contract_offer(&player));
+  EXPECT_EQ(contracts().index_mismatches, 1);
+  EXPECT_FALSE(test::take_message_boxes().empty());
+}
+
+// A playing manager long out of contract who is leaving keeps only his post, unless a bid names
+// him, for himself or in exchange for another.
+TEST_F(MarketOfferTest, APlayingManagerLongOutOfContractStaysWhileABidNamesHim) {
+  const struct CASE {
+    MARKET_CASE market;
+    int job;
+  } cases[] = {{NO_OFFER, JOB_MANAGER}, {BID_FOR_HIM, JOB_PLAYER_MANAGER}, {CARRIED_IN_EXCHANGE, JOB_PLAYER_MANAGER}};
+  const DATE today = current_date;
+  int p = 24, club = 2;  // a club of his own each, which he manages
+  for (const CASE& c : cases) {
+    STAFF& person = world_.make_player(world_.person(p++), 100, 3000);
+    STAFF_CONTRACT& contract = give(person.id, club++, today.subtract_days(800), today.subtract_days(40), JOB_PLAYER_MANAGER);
+    contract.set_type(CONTRACT_ROLLING);
+    contract.leaving = 1;
+    store(c.market, person);
+    evening(today);
+    EXPECT_EQ(person.club_job, c.job) << c.market;
+  }
 }
 
 }  // namespace
