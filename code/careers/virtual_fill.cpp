@@ -166,12 +166,14 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
   // The squad's records are asked for together before they are read one by one: each person's
-  // own, and his fitness and discipline records under his id (his place in the staff table).
+  // own (the lines of his national side, club and playing record, which lie apart), and his
+  // fitness and discipline records under his id (his place in the staff table).
   const GAME_SERVICES& g = game_services;
   const bool asks_discipline = fixture && fixture->comp_id != SIMULATED_COMP && g.prefetch_discipline;
   for (const STAFF* person : side->squad) {
     if (!person) continue;
     __builtin_prefetch(person);
+    __builtin_prefetch(&person->national_side);
     __builtin_prefetch(&person->club);
     __builtin_prefetch(&person->player);
     const auto id = static_cast<int32_t>(person - db_staff);
@@ -204,6 +206,12 @@ VIRTUAL_STAFF::SIDE_DRAWS* VIRTUAL_STAFF::side_draws(const CLUB& side) {
   const auto at = static_cast<size_t>(side.id);
   if (at >= draws_.size()) draws_.resize(at + 1);
   return &draws_[at];
+}
+
+void VIRTUAL_STAFF::prefetch_kept_models(const CLUB& side) const {
+  const auto at = static_cast<size_t>(side.id);
+  if (side.id < 0 || at >= draws_.size()) return;
+  for (const VIRTUAL_DRAWS& d : draws_[at].draws) virtual_player_prefetch(d);
 }
 
 int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
@@ -319,6 +327,7 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   // does not depend on the players made.
   const int32_t seed_after = utils_random(30000) + 1;
   if (!side || !side->nation || all_star_side(side)) return 0;
+  prefetch_kept_models(*side);
   const VIRTUAL_COUNT c = count_available(side, fixture);
   VIRTUAL_LIMITS l;
   if (!limits_of(side, c, l)) return 0;
@@ -330,7 +339,8 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   int32_t inputs[PLAN_INPUTS];
   plan_inputs(c, l, inputs);
   const KEPT_PLAN& plan = plan_for(*kept, *side, c, l, inputs);
-  // The real players the made ones copy are fetched from memory together before the making.
+  // The real players the made ones copy are asked for again before the making: those of draws new
+  // to this fill were not among the kept ones.
   for (int i = 0; i < plan.count; ++i) virtual_player_prefetch(kept->draws[static_cast<size_t>(plan.steps[i].draws)]);
   int made = 0;
   if (plan.count > 0) {

@@ -114,6 +114,10 @@ class VIRTUAL_STAFF {
   };
   // The side's kept draws (made empty the first time); null for a club without an id.
   SIDE_DRAWS* side_draws(const CLUB& side);
+  // Asks for the real players that the side's kept draws copy to be fetched from memory, ahead of
+  // the count of its squad: a side is mostly made the same players again, and each copy reads a
+  // record far from the others, too late to arrive in time when asked for just before the making.
+  void prefetch_kept_models(const CLUB& side) const;
   // The index among the side's kept draws of its player of a position group and place: kept from
   // the first time, else drawn from the generator given his seed, and kept. The search starts at
   // `next`, which is left after the draws found.
