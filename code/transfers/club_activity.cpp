@@ -9,10 +9,12 @@
 #include "code/database/club_questions.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
+#include "code/database/staff_runtime.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -239,6 +241,45 @@ bool affordable_wage(const CLUB* club, const SHORTLIST_ENTRY& e, STAFF* target) 
   return 1.3 * market_services.max_wage(club, target, e.role()) >= wanted.wage;
 }
 
+// Asks for what the walk over the club's entries reads of a target (his record's id and his
+// run-time record, a few entries ahead; then, nearer, his main contract's club and type), so that
+// the lookups overlap: most targets are the club's own signed players, passed over on their
+// contract's club. Only the speed depends on it.
+class TARGETS_AHEAD {
+ public:
+  explicit TARGETS_AHEAD(const SHORTLIST_ENTRY* e) : e_(e), contracts_(current_contract_manager) {
+    for (int i = 0; i < RECORDS_AHEAD; ++i) ask_records(i);
+  }
+  [[gnu::always_inline]] void ahead_of(int i) {
+    ask_records(i + RECORDS_AHEAD);
+    ask_contract(i + CONTRACT_AHEAD);
+  }
+
+ private:
+  static constexpr int RECORDS_AHEAD = 8;
+  static constexpr int CONTRACT_AHEAD = 4;
+  bool known(int i) const {
+    const int32_t id = i < SHORTLIST_ENTRIES ? e_[i].target : -1;
+    return contracts_ && db_staff_runtime && id >= 0 && id < db_staff_count && id < db_staff_runtime_count;
+  }
+  [[gnu::always_inline]] void ask_records(int i) {
+    if (!known(i)) return;
+    __builtin_prefetch(&db_staff[e_[i].target].id);
+    __builtin_prefetch(&db_staff_runtime[e_[i].target]);
+  }
+  [[gnu::always_inline]] void ask_contract(int i) {
+    if (!known(i) || e_[i].offer >= 0) return;
+    const int32_t main = db_staff_runtime[e_[i].target].main_contract;
+    if (main < 0 || main >= static_cast<int32_t>(contracts_->contracts.size())) return;
+    // Its club and its type, which may lie in two lines.
+    const STAFF_CONTRACT& c = contracts_->contracts[static_cast<size_t>(main)];
+    __builtin_prefetch(&c.club_id);
+    __builtin_prefetch(&c.type);
+  }
+  const SHORTLIST_ENTRY* e_;
+  CONTRACT_MANAGER* contracts_;
+};
+
 // The target's own computer club tries to keep a wanted player with a new contract.
 void counter_offer(STAFF* target, SHORTLIST_MANAGER& lists) {
   CLUB* his = contract_club_of(target);
@@ -261,13 +302,18 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
   if (s->state != 1 || s->replan_days >= RESTING_DAYS || !rating::has_finance(*club)) return;
   SHORTLIST_ENTRY* e = club_entries(club);
   if (!e) return;
-  int n = count_open_bids(club, 11) + club_count_squad(club, 0, false);
+  TARGETS_AHEAD ahead{e};
+  // The squad and its open player bids are counted when the first need with a target to bid for
+  // comes: the looks before it change nothing, so the count is the one the club starts with.
+  int n = -1;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i) {
+    ahead.ahead_of(i);
     SHORTLIST_ENTRY& x = e[i];
-    if (x.is_player() && n >= FULL_SQUAD) continue;
     STAFF* t = market::staff_of(x.target);
     if (!t || x.offer >= 0 || contract_club_of(t) == club) continue;
     if (!x.is_player() && !staff_post_free(club, x.kind)) continue;
+    if (n < 0) n = count_open_bids(club, 11) + club_count_squad(club, 0, false);
+    if (x.is_player() && n >= FULL_SQUAD) continue;
     CLUB* pending = nullptr;
     if (x.is_player() && (planning::retirement_announced(t) || staff_has_agreed_future_transfer(t) ||
                           market->get_pending_contract_club(t, &pending) || t->national_job == JOB_MANAGER))
