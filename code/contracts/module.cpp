@@ -67,27 +67,44 @@ void serve_database(bool on) {
 
 // The people's contract questions, kept to be put back when the contracts go: the people steps
 // call them without asking whether they are there.
+// His contract with the club his main contract names: that contract itself, as club_contracts
+// finds it first when the club asked is the one it names; asked in full otherwise.
+STAFF_CONTRACT* at_main_club(const STAFF* person, CLUB** club) {
+  STAFF_CONTRACT* main = main_of(person);
+  if (!main || main->club_id < 0 || main->club_id >= db_club_count || db_clubs[main->club_id].id != main->club_id)
+    return people_contract_at_main_club(person, main, club);
+  *club = &db_clubs[main->club_id];
+  return main;
+}
+
 struct PEOPLE_CONTRACTS {
   decltype(people_services.main_contract) main = nullptr;
   decltype(people_services.club_contract) club = nullptr;
+  decltype(people_services.contract_at_main_club) at_main_club = nullptr;
   decltype(people_services.contract_unhappy) unhappy = nullptr;
   bool held = false;
 } people_contracts;
 
-void serve_people(bool on) {
+}  // namespace
+
+void contracts_serve_people(bool on) {
   PEOPLE_SERVICES& p = people_services;
   if (on && !people_contracts.held) {
-    people_contracts = {p.main_contract, p.club_contract, p.contract_unhappy, true};
+    people_contracts = {p.main_contract, p.club_contract, p.contract_at_main_club, p.contract_unhappy, true};
     p.main_contract = main_of;
     p.club_contract = club_of;
+    p.contract_at_main_club = at_main_club;
     p.contract_unhappy = [](const STAFF_CONTRACT* c) { return c && c->is_unhappy(); };
   } else if (!on && people_contracts.held) {
     p.main_contract = people_contracts.main;
     p.club_contract = people_contracts.club;
+    p.contract_at_main_club = people_contracts.at_main_club;
     p.contract_unhappy = people_contracts.unhappy;
     people_contracts.held = false;
   }
 }
+
+namespace {
 
 // The people's questions about offers, kept to be put back when the contracts go.
 struct PEOPLE_OFFERS {
@@ -279,7 +296,7 @@ void serve_market(bool on) {
 
 void serve(bool on) {
   serve_database(on);
-  serve_people(on);
+  contracts_serve_people(on);
   serve_news(on);
   serve_leagues(on);
   serve_market(on);

@@ -26,6 +26,8 @@ int contracts_club_unsettled_players(CLUB* club, int performance, int winning_ru
 // The finances' contract questions answered from the contract manager (on), or their earlier
 // answers put back (off); creating and freeing the contracts does both.
 void contracts_serve_finances(bool on);
+// The people's contract questions the same way.
+void contracts_serve_people(bool on);
 
 // The club of the id, or null for an id outside the club table.
 CLUB* contracts_club_by_id(int32_t id);

@@ -3,6 +3,9 @@
 #include "code/people/people_services.h"
 
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
+#include "code/contracts/staff_contract.h"
 
 PEOPLE_SERVICES people_services;
 
@@ -10,6 +13,9 @@ void people_services_reset() {
   PEOPLE_SERVICES& s = people_services;
   s.main_contract = [](const STAFF*) -> STAFF_CONTRACT* { return nullptr; };
   s.club_contract = [](const STAFF*, const CLUB*) -> STAFF_CONTRACT* { return nullptr; };
+  s.contract_at_main_club = [](const STAFF* person, CLUB** club) {
+    return people_contract_at_main_club(person, people_services.main_contract(person), club);
+  };
   s.has_contract_offer = [](const STAFF*) { return false; };
   s.contract_unhappy = [](const STAFF_CONTRACT*) { return false; };
   s.compare_to_desired = [](const STAFF_CONTRACT*, const STAFF*) { return 2; };
@@ -54,3 +60,12 @@ struct SERVICES_AT_START {
   SERVICES_AT_START() { people_services_reset(); }
 } services_at_start;
 }  // namespace
+
+STAFF_CONTRACT* people_contract_at_main_club(const STAFF* person, STAFF_CONTRACT* main, CLUB** club) {
+  *club = nullptr;
+  if (!main || main->club_id < 0 || main->club_id >= db_club_count) return nullptr;
+  CLUB* at = &db_clubs[main->club_id];
+  STAFF_CONTRACT* contract = people_services.club_contract(person, at);
+  if (contract) *club = at;
+  return contract;
+}

@@ -27,6 +27,10 @@ struct PEOPLE_SERVICES {
   // The person's main contract; his contract with the club (main, loan or linked club).
   STAFF_CONTRACT* (*main_contract)(const STAFF* person) = nullptr;
   STAFF_CONTRACT* (*club_contract)(const STAFF* person, const CLUB* club) = nullptr;
+  // His contract with the club his main contract names, that club through `club`; null (and a
+  // null club) when he has no main contract, its club lies outside the club table or holds no
+  // contract of his. By default asked of the two entries above.
+  STAFF_CONTRACT* (*contract_at_main_club)(const STAFF* person, CLUB** club) = nullptr;
   // Whether a contract offer to the person is on file (any club).
   bool (*has_contract_offer)(const STAFF* person) = nullptr;
   // Whether the contract counts him as unhappy.
@@ -112,3 +116,6 @@ extern PEOPLE_SERVICES people_services;
 
 // Puts every default back (tests, and a module that goes away).
 void people_services_reset();
+
+// contract_at_main_club asked of club_contract, for `main` his main contract.
+STAFF_CONTRACT* people_contract_at_main_club(const STAFF* person, STAFF_CONTRACT* main, CLUB** club);

@@ -43,14 +43,6 @@ void random_pair() {
   }
 }
 
-// The person's club when he has a main contract there and a contract with it; else null.
-CLUB* contracted_club(const STAFF* person) {
-  const STAFF_CONTRACT* main = people_services.main_contract(person);
-  if (!main || main->club_id < 0 || main->club_id >= db_club_count) return nullptr;
-  CLUB* club = &db_clubs[main->club_id];
-  return people_services.club_contract(person, club) ? club : nullptr;
-}
-
 // Whether his character lets a dislike turn into a feud today.
 bool feud_flares(const STAFF& p, const CLUB* club, const STAFF_CONTRACT* contract) {
   if (utils_random(p.professionalism + 5) != 0 && utils_random(p.temperament + 5) != 0 &&
@@ -72,9 +64,9 @@ void feud_walk() {
   for (int32_t id = 0; id < count; ++id) {
     STAFF& person = db_staff[id];
     if (!person.player || !person.preferences) continue;
-    CLUB* club = contracted_club(&person);
-    if (!club) continue;
-    if (feud_flares(person, club, people_services.club_contract(&person, club))) feud_step(&person, club);
+    CLUB* club = nullptr;
+    const STAFF_CONTRACT* contract = people_services.contract_at_main_club(&person, &club);
+    if (contract && feud_flares(person, club, contract)) feud_step(&person, club);
   }
 }
 }  // namespace
