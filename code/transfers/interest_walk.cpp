@@ -9,8 +9,16 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/sort_orders.h"
+#include "framework/game_entry.h"
 
 namespace {
+constexpr uint64_t EVERY_NEED = ~uint64_t{0};
+
+DATE far_date() { return DATE::from_day_of_year(0, INT16_MAX); }
+
+// Whether the row keeps open needs that hold today.
+bool holds_today(const INTEREST_WALK_ROW& row) { return row.needs_kept && !(row.needs.until < current_date); }
+
 INTEREST_WALK_ROW row_of(int32_t id) {
   INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false};
   if (id < 0 || id >= db_club_count) return row;
@@ -56,15 +64,58 @@ void INTEREST_WALK::keep_needs(int32_t club, const KEPT_NEEDS& needs) {
   INTEREST_WALK_ROW& row = rows_[static_cast<size_t>(places_[static_cast<size_t>(club)])];
   row.needs = needs;
   row.needs_kept = true;
+  if (planning_known_) set_masks(static_cast<size_t>(places_[static_cast<size_t>(club)]));
 }
 
 void INTEREST_WALK::forget_needs(int32_t club) {
-  if (club >= 0 && static_cast<size_t>(club) < places_.size() && places_[static_cast<size_t>(club)] >= 0)
-    rows_[static_cast<size_t>(places_[static_cast<size_t>(club)])].needs_kept = false;
+  if (club < 0 || static_cast<size_t>(club) >= places_.size() || places_[static_cast<size_t>(club)] < 0) return;
+  const size_t row = static_cast<size_t>(places_[static_cast<size_t>(club)]);
+  rows_[row].needs_kept = false;
+  if (planning_known_) set_masks(row);
 }
 
 void INTEREST_WALK::forget_all_needs() {
   for (INTEREST_WALK_ROW& row : rows_) row.needs_kept = false;
+  std::fill(masks_.begin(), masks_.end(), EVERY_NEED);
+  std::fill(adult_masks_.begin(), adult_masks_.end(), EVERY_NEED);
+}
+
+void INTEREST_WALK::take_masks() {
+  planning_at_.assign(rows_.size(), -1);
+  masks_.assign(planning_.size(), EVERY_NEED);
+  adult_masks_.assign(planning_.size(), EVERY_NEED);
+  masks_until_ = far_date();
+  for (size_t k = 0; k < planning_.size(); ++k) {
+    planning_at_[static_cast<size_t>(planning_[k])] = static_cast<int32_t>(k);
+    set_masks(static_cast<size_t>(planning_[k]));
+  }
+}
+
+void INTEREST_WALK::expire_masks() {
+  if (!(masks_until_ < current_date)) return;
+  masks_until_ = far_date();
+  for (int32_t row : planning_) set_masks(static_cast<size_t>(row));
+}
+
+void INTEREST_WALK::set_masks(size_t row) {
+  const int32_t k = planning_at_[row];
+  if (k < 0) return;
+  const INTEREST_WALK_ROW& r = rows_[row];
+  const bool holds = holds_today(r);
+  masks_[static_cast<size_t>(k)] = holds ? r.needs.mask : EVERY_NEED;
+  adult_masks_[static_cast<size_t>(k)] = holds ? r.needs.adult_mask : EVERY_NEED;
+  if (holds && r.needs.until < masks_until_) masks_until_ = r.needs.until;
+}
+
+bool INTEREST_WALK::planning_masks_match() const {
+  if (!planning_known_) return true;
+  for (size_t k = 0; k < planning_.size(); ++k) {
+    const INTEREST_WALK_ROW& r = rows_[static_cast<size_t>(planning_[k])];
+    const bool holds = holds_today(r);
+    if (masks_[k] != (holds ? r.needs.mask : EVERY_NEED) || adult_masks_[k] != (holds ? r.needs.adult_mask : EVERY_NEED))
+      return false;
+  }
+  return true;
 }
 
 void INTEREST_WALK::read_reputations() {

@@ -7,7 +7,10 @@
 // the date they hold to), handed in and forgotten by the shortlists, so that the walk reads them
 // in sequence. Beside the rows, the
 // places of the clubs that plan transfers, taken from the shortlists' club states whenever their
-// count of state writes moved, so that the walk passes over the other clubs without a look.
+// count of state writes moved, so that the walk passes over the other clubs without a look; and
+// beside each place the masks of its row's kept needs (every bit while it keeps none that hold
+// today), so that the walk passes over a planning club whose needs miss the player's positions
+// without reading its row.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +57,13 @@ class INTEREST_WALK {
   const std::vector<int32_t>& planning_places(uint64_t written, PLANS&& plans);
   // The places as last taken (while `written` has not moved since, what planning_places answers).
   const std::vector<int32_t>& planning_places() const { return planning_; }
+  // Beside each of those places, the mask of the open needs its row keeps (`adult`: of those no
+  // prospect's) while they hold today, every bit set while it keeps none; kept in step with
+  // keep_needs and the forgetting, and read again from the rows when a kept date has passed (by
+  // planning_places).
+  const std::vector<uint64_t>& planning_masks(bool adult) const { return adult ? adult_masks_ : masks_; }
+  // Whether each of those masks is what the rows keep today (for a checking run).
+  bool planning_masks_match() const;
   // Whether they are what `plans` holds for now (for a checking run).
   template <class PLANS>
   bool planning_matches(PLANS&& plans) const;
@@ -61,6 +71,11 @@ class INTEREST_WALK {
  private:
   void build();
   void read_reputations();
+  // The masks beside the planning places read from the rows, after the places were taken or once
+  // a kept date is past.
+  void take_masks();
+  void expire_masks();
+  void set_masks(size_t row);
 
   std::vector<INTEREST_WALK_ROW> rows_;
   std::vector<int32_t> places_;  // by club id: its row, -1 none
@@ -73,16 +88,23 @@ class INTEREST_WALK {
   std::vector<int32_t> planning_;
   uint64_t planning_written_ = 0;
   bool planning_known_ = false;  // false from a build of the rows until taken
+  std::vector<uint64_t> masks_, adult_masks_;  // beside planning_
+  std::vector<int32_t> planning_at_;           // by row: its place in planning_, -1 none
+  DATE masks_until_;  // the earliest date a known mask holds to
 };
 
 template <class PLANS>
 const std::vector<int32_t>& INTEREST_WALK::planning_places(uint64_t written, PLANS&& plans) {
-  if (planning_known_ && planning_written_ == written) return planning_;
+  if (planning_known_ && planning_written_ == written) {
+    expire_masks();
+    return planning_;
+  }
   planning_.clear();
   for (std::size_t n = 0; n < rows_.size(); ++n)
     if (plans(rows_[n].id)) planning_.push_back(static_cast<int32_t>(n));
   planning_written_ = written;
   planning_known_ = true;
+  take_masks();
   return planning_;
 }
 

@@ -42,6 +42,7 @@ constexpr int32_t LISTED_MARGIN = 1500000;
 constexpr double WANTED = 3.15;
 constexpr double OFFERED_WANTED = 2.75;
 constexpr int PROSPECT_AGE = 24;  // a prospect's need passes over anyone older
+constexpr uint64_t EVERY_NEED = ~uint64_t{0};  // a planning club's mask while its needs are not kept
 
 int current_reputation(const STAFF* p) { return p && p->player ? p->player->current_reputation : 0; }
 
@@ -521,23 +522,42 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   const auto plans = [this](int32_t id) { return plans_transfers(id); };
   const uint64_t written = states_written_;
   walk_.planning_places(written, plans);
-  if (interest_check_mode() && !walk_.planning_matches(plans))
+  const bool checking = interest_check_mode();
+  if (checking && !walk_.planning_matches(plans))
     interest_check_failed("the interest walk's planning clubs differ from the shortlists' club states");
+  if (checking && !walk_.planning_masks_match())
+    interest_check_failed("the needs' masks kept beside the planning clubs differ from their rows' needs");
+  const auto targets_club = [&targeting](int32_t id) {
+    return !targeting.empty() &&
+           std::any_of(targeting.begin(), targeting.end(), [id](const TARGET_PAIR& t) { return t.club == id; });
+  };
+  // A planning club whose kept needs miss all those his positions cover (all those no prospect's
+  // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
+  // it by its mask alone (a checking run reads its row all the same and compares).
+  const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
+  const bool targeted = !targeting.empty();
+  const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
+    return (masks[k] & covered) == 0 && (!targeted || !targets_club(rows[static_cast<size_t>(planning[k])].id));
+  };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
+    uint64_t kept_mask = EVERY_NEED;
     if (states_written_ == written) {
       const std::vector<int32_t>& planning = walk_.planning_places();
       while (next < planning.size() && static_cast<size_t>(planning[next]) < n) ++next;
+      while (!checking && next < planning.size() && passes_over(planning, next)) ++next;
       if (next == planning.size()) break;
       n = static_cast<size_t>(planning[next]);
+      kept_mask = masks[next];
     } else if (!plans_transfers(rows[n].id)) {
       continue;
     }
     const INTEREST_WALK_ROW& row = rows[n];
     const int32_t id = row.id;
-    const bool targets = !targeting.empty() &&
-                         std::any_of(targeting.begin(), targeting.end(), [&](const TARGET_PAIR& t) { return t.club == id; });
+    const bool targets = targets_club(id);
     const KEPT_NEEDS& needs = walked_needs(row);
+    if (checking && kept_mask != EVERY_NEED && kept_mask != (too_old ? needs.adult_mask : needs.mask))
+      interest_check_failed("a planning club's needs' mask kept for the walk differs from its open needs");
     if (!targets && (needs.mask & covered) == 0) continue;
     // Every need his positions cover is a prospect's, and he is too old for one: a checking run
     // weighs the club all the same and ends unless that takes nothing and draws nothing.

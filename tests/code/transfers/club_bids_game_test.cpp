@@ -402,6 +402,20 @@ class InterestTest : public ClubBidsTest {
       if (&db_clubs[c] != bidder_) lists_->club_state(&db_clubs[c])->state = 0;
   }
 
+  // The bidder's needs all closed, but for need 0 of the role covering the player when `open`,
+  // workable today, aimed at `target`.
+  void only_need_for(const STAFF* p, bool open, int32_t target, int role) {
+    clear_needs();
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    if (!open) return;
+    need(0, 11, p, 100);
+    e[0].target = target;
+    e[0].required_rating = 3000;
+    e[0].retry_date = current_date.subtract_days(30);
+    e[0].set_role(role);
+  }
+
   // A coach who is no human manager: a weighed need placed on him clears him (he is no player).
   static const STAFF* computer_coach() {
     for (int32_t id = 0; id < db_staff_count; ++id)
@@ -622,7 +636,8 @@ TEST_F(InterestTest, TheWalkPassesOverAClubAHumanManagerRuns) {
 // A prospect's need passes over a player older than 24, and the walk passes over a club whose every
 // need his positions cover is a prospect's when he is. A weighed need tells itself by its target:
 // a coach there (no player) is cleared from it. The cases run in turn, each setting the needs
-// through the entries handed out for change, so that each walk reads the needs the one before kept.
+// through the entries handed out for change, so that each walk reads the needs the one before kept;
+// then the needs a walk kept for him at 25 weigh him at 24, the entries untouched between the walks.
 TEST_F(InterestTest, AProspectsNeedPassesOverAPlayerOlderThan24) {
   ASSERT_NE(bidder_, nullptr);
   STAFF* p = takeable(3000);
@@ -666,8 +681,51 @@ TEST_F(InterestTest, AProspectsNeedPassesOverAPlayerOlderThan24) {
     }
     if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
   }
+  // The needs a walk kept for him at 25 serve him in full at 24, the entries untouched between.
+  only_need_for(p, true, coach->id, ROLE_PROSPECT);
+  p->age = 25;
+  lists_->count_interested_clubs(p, true);
+  const SHORTLIST_MANAGER* lists = lists_;
+  EXPECT_EQ(lists->club_entries(bidder_)[0].target, coach->id) << "passed over at 25";
+  p->age = 24;
+  lists_->count_interested_clubs(p, true);
+  EXPECT_NE(lists->club_entries(bidder_)[0].target, coach->id) << "the needs kept at 25 weigh him at 24";
+  if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
   p->age = age;
   p->nation = nation;
+}
+
+// A club that targets him is weighed by the walk (and counts him at once) even when the needs it
+// keeps miss his positions, all of them or, for a player older than 24, all but a prospect's: the
+// walk passes over a planning club by its kept needs alone only when it does not target him. The
+// first walk of each case keeps the bidder's needs, the second is the one told.
+TEST_F(InterestTest, AClubThatTargetsHimIsWeighedWhateverItsNeedsKept) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  only_bidder_plans();
+  const uint8_t age = p->age;
+  struct TARGET_CASE {
+    const char* what;
+    bool prospect_need;  // a prospect's need covering him, else none
+    bool targets;
+    int taken;
+  };
+  const TARGET_CASE cases[] = {
+      {"no need, not targeting him", false, false, 0},
+      {"no need, targeting him", false, true, 1},
+      {"a prospect's need, 25, not targeting him", true, false, 0},
+      {"a prospect's need, 25, targeting him", true, true, 1},
+  };
+  for (const TARGET_CASE& c : cases) {
+    only_need_for(p, c.prospect_need, -1, ROLE_PROSPECT);
+    p->age = 25;
+    EXPECT_EQ(lists_->count_interested_clubs(p, true), 0) << c.what << ": the first walk";
+    if (c.targets) lists_->add_target(p, bidder_);
+    EXPECT_EQ(lists_->count_interested_clubs(p, true), c.taken) << c.what;
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+  }
+  p->age = age;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The interest walk's rows on the small world: they follow the club order with each club's nation,
 // national side and reputation, a reputation written through club_set_reputation is read again,
 // a new club order rebuilds them, the check tells a reputation written past the count, and the
-// open needs handed in for a club are kept in its row until forgotten, and the planning clubs'
-// places are taken again when the count of state writes moved or the rows were built again.
+// open needs handed in for a club are kept in its row until forgotten, the planning clubs'
+// places are taken again when the count of state writes moved or the rows were built again, and
+// the masks beside those places follow the needs kept, forgotten and past their date.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,51 @@ TEST_F(InterestWalkTest, ThePlanningPlacesAreTakenAgainWhenTheWritesMoveOrTheRow
   walk.rows();
   EXPECT_EQ(walk.planning_places(8, plans), places_of({1, 2, 4})) << "the rows were built again";
   EXPECT_TRUE(walk.planning_matches(plans));
+}
+
+// Beside each planning place its row's kept needs' masks (all, and those no prospect's), every
+// bit while the row keeps none that hold today: a club keeping needs that do not plan shows no
+// mask, forgetting one club's or every club's needs sets every bit, a kept date past sets every
+// bit once the places are asked for again, and the check tells the masks from the rows then.
+TEST_F(InterestWalkTest, TheMasksBesideThePlanningPlacesFollowTheNeedsKept) {
+  constexpr uint64_t EVERY = ~uint64_t{0};
+  const DATE today = current_date;
+  INTEREST_WALK walk;
+  const auto plans = [](int32_t id) { return id == 1 || id == 4 || id == 6; };
+  walk.rows();
+  // The masks (all, then those no prospect's) by planning club, in the walk's order of 6, 4, 1.
+  const auto masks = [&walk](bool adult) {
+    std::vector<uint64_t> by_club;
+    for (size_t k = 0; k < walk.planning_places().size(); ++k) by_club.push_back(walk.planning_masks(adult)[k]);
+    return by_club;
+  };
+  const auto expect_masks = [&](std::vector<uint64_t> all, std::vector<uint64_t> adult, const char* when) {
+    EXPECT_EQ(masks(false), all) << when;
+    EXPECT_EQ(masks(true), adult) << when;
+    EXPECT_TRUE(walk.planning_masks_match()) << when;
+  };
+  walk.planning_places(1, plans);
+  expect_masks({EVERY, EVERY, EVERY}, {EVERY, EVERY, EVERY}, "nothing kept");
+  walk.keep_needs(4, KEPT_NEEDS{0x6, today.add_days(5), 100, 0x0F, 0x2});
+  walk.keep_needs(1, KEPT_NEEDS{0x9, today.add_days(2), 100, 0x0F, 0x1});
+  walk.keep_needs(2, KEPT_NEEDS{0x30, today.add_days(5), 100, 0x0F, 0x10});
+  expect_masks({EVERY, 0x6, 0x9}, {EVERY, 0x2, 0x1}, "kept for 4 and 1, club 2 not planning");
+  walk.forget_needs(4);
+  expect_masks({EVERY, EVERY, 0x9}, {EVERY, EVERY, 0x1}, "4 forgotten");
+  walk.keep_needs(4, KEPT_NEEDS{0x6, today.add_days(5), 100, 0x0F, 0x2});
+  walk.planning_places(1, plans);
+  expect_masks({EVERY, 0x6, 0x9}, {EVERY, 0x2, 0x1}, "the count stood: the masks stay");
+  current_date = today.add_days(3);
+  EXPECT_FALSE(walk.planning_masks_match()) << "club 1's date is past";
+  walk.planning_places(1, plans);
+  expect_masks({EVERY, 0x6, EVERY}, {EVERY, 0x2, EVERY}, "club 1's date past, the places asked for again");
+  walk.keep_needs(6, KEPT_NEEDS{0x3, today.add_days(9), 100, 0x0F, 0x3});
+  walk.forget_all_needs();
+  expect_masks({EVERY, EVERY, EVERY}, {EVERY, EVERY, EVERY}, "every club's forgotten");
+  walk.keep_needs(6, KEPT_NEEDS{0x3, today.add_days(9), 100, 0x0F, 0x3});
+  walk.planning_places(2, [](int32_t id) { return id == 6 || id == 2; });
+  expect_masks({0x3, EVERY}, {0x3, EVERY}, "the places taken again for 6 and 2 (2's needs forgotten)");
+  current_date = today;
 }
 
 }  // namespace
