@@ -47,13 +47,23 @@ struct ELEVEN {
   }
 };
 
-const MATCH_PLAYER* match_player_of(const MATCH_MANAGER* side, const STAFF* person) {
-  if (!side || !side->players) return nullptr;
-  for (int i = 0; i < MATCH_SQUAD_SIZE; ++i) {
-    if (side->players[i].staff == person) return &side->players[i];
+// The side's match players who name a person, in their order, gathered once for all the
+// candidates: before kick-off none does, and a candidate's look-up then reads nothing.
+struct NAMED_MATCH_PLAYERS {
+  explicit NAMED_MATCH_PLAYERS(const MATCH_MANAGER* side) {
+    if (!side || !side->players) return;
+    for (int i = 0; i < MATCH_SQUAD_SIZE; ++i)
+      if (side->players[i].staff) named[count++] = &side->players[i];
   }
-  return nullptr;
-}
+  // The first of the side's match players who is the person; null when none is (or no side).
+  const MATCH_PLAYER* of(const STAFF* person) const {
+    for (int i = 0; i < count; ++i)
+      if (named[i]->staff == person) return named[i];
+    return nullptr;
+  }
+  const MATCH_PLAYER* named[MATCH_SQUAD_SIZE] = {};
+  int count = 0;
+};
 
 // The team sheet of the club's human manager while he plays; false when there is none.
 bool human_team_sheet(const CLUB* club, TEAM_SHEET_ENTRY sheet[TEAM_SHEET_ENTRIES]) {
@@ -359,8 +369,9 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
   bool with_sheet = (options & SELECT_TEAM_SHEET) && human_team_sheet(club, sheet);
   ++running;
   tables.raters.clear();
+  const NAMED_MATCH_PLAYERS on_side(side);
   for (STAFF* p : e.candidates)
-    tables.raters.emplace_back(p, p->player, match_player_of(side, p), options, club, side, judge, -1,
+    tables.raters.emplace_back(p, p->player, on_side.of(p), options, club, side, judge, -1,
                                with_sheet ? sheet : nullptr);
   e.raters.clear();
   for (SLOT_RATER& rater : tables.raters) e.raters.push_back(&rater);

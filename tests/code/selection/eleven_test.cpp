@@ -9,6 +9,8 @@
 #include "code/database/game_services.h"
 #include "code/database/person_values.h"
 #include "code/game/hooks.h"
+#include "code/match/match_pl.h"
+#include "code/match_day/match_manager.h"
 #include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -134,6 +136,42 @@ TEST(TeamSelectionEleven, TheBenchLeavesTheSideOut) {
   STAFF* left = &w.player(3, left_back);
   EXPECT_EQ(pick(w, {keeper, right, left}, {GK | C, D | L}), (std::vector<STAFF*>{keeper, left}));
   EXPECT_EQ(pick(w, {keeper, right, left}, {GK | C, D | L}, 1), (std::vector<STAFF*>{keeper, right}));
+}
+
+// A candidate rates by his match player wherever the side names him among its 20 (after places
+// that name nobody or somebody else): injured out of the match, the better defender is left out.
+TEST(TeamSelectionEleven, ACandidateRatesByHisMatchPlayerWhereverTheSideNamesHim) {
+  SelectionWorld w;
+  PLAYER_PROFILE better = natural(D);
+  better.reputation = 9000;
+  STAFF* star = &w.player(1, better);
+  STAFF* other = &w.player(2, natural(D));
+  STAFF* outsider = &w.player(3, natural(F));
+  const struct {
+    const char* what;
+    int place;  // the star's place among the side's match players; -1: not named
+    STAFF* expected;
+  } cases[] = {{"not named", -1, star}, {"named after an empty place and another", 2, other},
+               {"named last", 19, other}};
+  for (const auto& c : cases) {
+    MATCH_PLAYER players[20];
+    players[1].staff = outsider;
+    if (c.place >= 0) {
+      players[c.place].staff = star;
+      players[c.place].formation_slot = SLOT_INJURED;
+    }
+    MATCH_MANAGER side;
+    side.club = &w.club();
+    side.players = players;
+    const POSITION_FLAGS positions[] = {D | C};
+    SELECTION_SLOTS slots;
+    slots.positions = positions;
+    slots.slot_count = 1;
+    STAFF* const candidates[] = {star, other};
+    STAFF* result[1] = {};
+    team_selection_best_eleven(candidates, 2, slots, result, OPTIONS, &w.club(), &side, nullptr);
+    EXPECT_EQ(result[0], c.expected) << c.what;
+  }
 }
 
 TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
