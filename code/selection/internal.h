@@ -257,12 +257,23 @@ class SLOT_RATER {
   };
   // Room for the role terms of a set's slots, kept for the later slots with the same role.
   struct ROLE_TERMS;
+  // What every slot's rating by parts reads of the rater, copied for a set: the ratings the
+  // slots write could alias the rater's own fields, and a copy cannot be aliased.
+  struct SET_TERMS {
+    PLAYER_PART part;
+    int32_t estimate = 0;
+    int32_t options = 0;
+    int32_t unplaced = 0;
+    bool team_sheet = false;
+  };
   void rate_by_parts(const SLOT_SET& set, int32_t* ratings);
   // The ratings by parts against the full ratings (KZ_CHECK_SELECTION=1).
   void check_by_parts(const SLOT_SET& set, const int32_t* ratings);
   // A slot's rating from his part, its position suitability k and its role term.
-  int32_t rate_slot(const PLAYER_PART& part, int32_t k, int32_t role) const;
-  int32_t suitability(const SLOT_PLACE& place, const int32_t* line, const int32_t* side) const;
+  int32_t rate_slot(const SET_TERMS& terms, int32_t k, int32_t role) const;
+  // A slot's position suitability from his line and side values (less `unplaced` for a player who
+  // can play no position).
+  static int32_t suitability(const SLOT_PLACE& place, const int32_t* line, const int32_t* side, int32_t unplaced);
   // The slot's role attributes and its condition term.
   int32_t role_term() const;
   // Worked out at the first set, looking his records up in the order the full rating does: his
@@ -341,15 +352,22 @@ inline void own_club_share(const RATING_INPUT& in, int32_t& r) {
   if (in.club && in.person->club == in.club) r = own_club_rating(r);
 }
 
-inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
-  if (in.options == SELECT_NO_CONDITION) return m;
+// The final combination under the input's options and team sheet as the caller gives them (a
+// caller rating many slots keeps its own copy of both).
+inline int32_t final_rating_under(const RATING_INPUT& in, int32_t options, bool team_sheet, int32_t m, int32_t r,
+                                  int32_t condition) {
+  if (options == SELECT_NO_CONDITION) return m;
   // An unsuitable player stays negative however good he is (500 - R would turn a rating above
   // 500 into a large positive one).
   int64_t rating = m < 0   ? std::max<int64_t>(500 - int64_t{r}, 1) * m
                    : r < 1 ? int64_t{r} + m
                            : int64_t{m} * r;
-  if (in.team_sheet) rating = with_team_sheet(in, m, condition, rating);
+  if (team_sheet) rating = with_team_sheet(in, m, condition, rating);
   return clamp32(rating);
+}
+
+inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
+  return final_rating_under(in, in.options, in.team_sheet != nullptr, m, r, condition);
 }
 
 }  // namespace team_selection_detail

@@ -88,7 +88,7 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
       continue;
     }
     in.slot = set.slots[at];
-    const int32_t k = suitability(set.places[at], line, side);
+    const int32_t k = suitability(set.places[at], line, side, places_.unplaced);
     if (selection_check_mode() && k != position_suitability(in))
       selection_check_failed(__FILE__, __LINE__, "a suitability from the kept line and side values differs");
     ratings[j] = rate_from_suitability(in, k, estimate_, components_);
@@ -102,7 +102,7 @@ void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
   if (!part_known_) learn_part();
   const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
   const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
-  const PLAYER_PART part = part_;  // a copy the ratings written cannot alias
+  const SET_TERMS kept{part_, estimate_, in.options, places_.unplaced, in.team_sheet != nullptr};
   ROLE_TERMS terms(count);
   const int* alike = set.first_alike.data();
   const int* same_role = set.first_same_role.data();
@@ -112,10 +112,11 @@ void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
       continue;
     }
     const size_t at = static_cast<size_t>(j);
-    in.slot = set.slots[at];
     const int role = same_role[j];
+    // Only the role term and the team sheet's bonus read the slot.
+    if (role == j || kept.team_sheet) in.slot = set.slots[at];
     if (role == j) terms.role[j] = role_term();
-    ratings[j] = rate_slot(part, suitability(set.places[at], line, side), terms.role[role]);
+    ratings[j] = rate_slot(kept, suitability(set.places[at], line, side, kept.unplaced), terms.role[role]);
   }
   if (selection_check_mode()) check_by_parts(set, ratings);
 }
@@ -171,25 +172,27 @@ int32_t SLOT_RATER::role_term() const {
 
 // Inline: every slot of a set rated by parts reads both.
 [[gnu::always_inline]] inline int32_t SLOT_RATER::suitability(const SLOT_PLACE& place, const int32_t* line,
-                                                             const int32_t* side) const {
-  const int32_t u = places_.unplaced + line[place.line] + side[place.side];
+                                                             const int32_t* side, int32_t unplaced) {
+  const int32_t u = unplaced + line[place.line] + side[place.side];
   if (!place.second) return u;
   const int32_t v = line[place.second_line] + side[place.second_side];
   return (v + 2 * u) / 3;
 }
 
-[[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const PLAYER_PART& part, int32_t k, int32_t role) const {
-  int32_t r = estimate_;
+// The condition's decision is read from the part, which tested the same condition.
+[[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const SET_TERMS& terms, int32_t k, int32_t role) const {
+  const PLAYER_PART& part = terms.part;
+  int32_t r = terms.estimate;
   int32_t condition = 10000;
-  if (!in.has(SELECT_NO_CONDITION)) {
+  if (!(terms.options & SELECT_NO_CONDITION)) {
     if (part.never_pick) return RATING_NEVER_PICK;
     condition = part.condition;
-    if (condition_decides(in, condition, k, r)) return r;
+    if (part.too_low && condition_decides(in, condition, k, r)) return r;
   }
   r += role + part.added;
   const int32_t m = k + part.suitability_shift;
   if (part.own_club) r = own_club_rating(r);
-  return final_rating(in, m, r, condition);
+  return final_rating_under(in, terms.options, terms.team_sheet, m, r, condition);
 }
 
 }  // namespace team_selection_detail

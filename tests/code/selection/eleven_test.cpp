@@ -191,6 +191,10 @@ TEST(TeamSelectionEleven, TeamSheetPlayersComeFirst) {
   };
   EXPECT_EQ(pick(w, {good, weak}, {D | C}, 0, OPTIONS | SELECT_TEAM_SHEET), std::vector<STAFF*>{weak});
   EXPECT_EQ(pick(w, {good, weak}, {D | C}, 0, OPTIONS), std::vector<STAFF*>{good});
+  // A later slot of the same role as a goalkeeper's takes the bonus by its own position.
+  STAFF* keeper = &w.player(3, natural(GK));
+  EXPECT_EQ(pick(w, {keeper, good, weak}, {GK | C, D | C}, 0, OPTIONS | SELECT_TEAM_SHEET),
+            (std::vector<STAFF*>{keeper, weak}));
   game_hooks.human_team_sheet = nullptr;
 }
 
