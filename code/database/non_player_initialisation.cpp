@@ -131,7 +131,8 @@ bool find_model(const NON_PLAYER& np, const ATTRIBUTE_LIST_ENTRY* own, ATTRIBUTE
     const int enough = found ? best : INT_MAX;
     int score = static_cast<int>(std::abs(np.current_ability - theirs->current_ability) * 2.5);
     if (score >= enough) continue;
-    build_list(candidate, candidate_list);
+    // Only the list's entries are read: its end is not marked.
+    non_player_attribute_list(theirs, &candidate, candidate_list, nullptr);
     for (int e = 0; e < NON_PLAYER_LIST && score < enough; ++e) {
       if (!rating(candidate_list[e].value)) {
         score += 100;

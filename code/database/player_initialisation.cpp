@@ -204,10 +204,14 @@ constexpr int FIRST_ATTRIBUTE_ENTRY = 12;
 constexpr int LAST_ENCODED_ENTRY = 31;  // entries 12-31 follow the model's ability difference
 bool rating(int value) { return value_in(value, 1, 20); }
 
-bool attributes_missing(const ATTRIBUTE_LIST_ENTRY* list) {
-  for (int e = FIRST_ATTRIBUTE_ENTRY; e < ATTRIBUTE_LIST_SIZE && list[e].value != ATTRIBUTE_LIST_END;
-       ++e) {
-    if (!rating(list[e].value)) return true;
+// Whether an entry of his list from the first attribute to the list's end is no rating. His
+// entries are read one at a time from his records: most players have every one rated, and their
+// list is never built.
+bool attributes_missing(const STAFF& person) {
+  for (int e = FIRST_ATTRIBUTE_ENTRY; e < ATTRIBUTE_LIST_SIZE; ++e) {
+    const int value = player_attribute_value(person.player, &person, e);
+    if (value == ATTRIBUTE_LIST_END) return false;
+    if (!rating(value)) return true;
   }
   return false;
 }
@@ -282,9 +286,9 @@ int from_model(int entry, int model_value, int ability, int model_ability) {
 // low.
 void fill_attributes(STAFF& person, int age) {
   PLAYER& player = *person.player;
+  if (!attributes_missing(person)) return;
   ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
   build_list(person, list);
-  if (!attributes_missing(list)) return;
   ATTRIBUTE_LIST_ENTRY model[ATTRIBUTE_LIST_SIZE];
   int model_ability = 0;
   bool with_model = find_model(person, list, model, &model_ability);
