@@ -115,14 +115,6 @@ void clear_adjustments(QUICK_VALUES_KEPT& kept) {
   for (auto& lanes : kept.factors) std::fill(std::begin(lanes), std::end(lanes), 1.0f);
 }
 
-// A player's part in his side's strengths while they are built: his values, adjusted by his
-// record when he has one.
-struct STRENGTH_PART {
-  MATCH_PLAYER* player;
-  const QUICK_VALUES_KEPT* kept;
-  PLAYER_VALUES values;
-};
-
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
 // 0 and multiplying by 1 change nothing), and the lanes' chains run together. Every factor row is
 // taken, written out one after another: the rows past the lane's own factors are 1, so the product
@@ -227,9 +219,10 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
 }
 
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
-// for each, in that order, below his consistency and below 20. The falls are taken together as one
-// product of the lanes (a lane that does not fall is multiplied by 1, which changes nothing), each
-// fall's factor read from a table without a branch on the draws.
+// for each, in that order, below his consistency and below 20 (a consistency of 0 draws nothing
+// and is 0). The falls are taken together as one product of the lanes (a lane that does not fall
+// is multiplied by 1, which changes nothing), each fall's factor read from a table without a
+// branch on the draws.
 static_assert(QUICK_DEFENCE == 0 && QUICK_ATTACK == 1 && QUICK_FINISHING == 2 && QUICK_KEEPING == 3);
 constexpr int CONSISTENCY_DRAWS = 6;
 template <typename DRAW>
@@ -238,7 +231,7 @@ void consistency_draws(FOUR_LANES& values, const PLAYER& r, DRAW& draw) {
   const int consistency = r.consistency;
   float falls[3];
   for (float& fall : falls) {
-    const int a = draw(consistency);
+    const int a = consistency > 0 ? draw(consistency) : 0;
     fall = FALL[a < draw(20)];
   }
   values = values * FOUR_LANES{falls[0], falls[1], falls[2], 1.0f};
@@ -363,52 +356,45 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   // Each player on the pitch, in squad order as the pickers keep the side (with his position
-  // class), spends his condition and takes his values, adjusted by his record; then, player by
-  // player, the consistency draws, the drift and the sums. The side's consistency draws run as one:
-  // a consistency and 20 are small bounds when every record holder's consistency is above 0 (a
-  // bound of 0 draws nothing).
+  // class), spends his condition and takes his values, adjusted by his record, then his
+  // consistency draws, the drift and his part of the sums. The side's draws run as one: a
+  // consistency and 20 are small bounds, and a run long enough for every player's draws starts
+  // wherever the side's draws end before the sequence wraps.
   int on_pitch = 0;
   const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &on_pitch);
-  STRENGTH_PART parts[MATCH_SQUAD];
-  int count = 0;
-  int draws = 0;
-  bool small_bounds = true;
-  for (int k = 0; k < on_pitch; ++k) {
-    const QUICK_PICK_ENTRY& entry = entries[k];
-    MATCH_PLAYER& p = players[side][entry.index];
-    if (!p.staff) {
-      // A player without a person is skipped (once reported): the rest of the side still counts.
-      if (!missing_person_reported) ERROR_REPORT();
-      missing_person_reported = 1;
-      continue;
-    }
-    p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
-    const QUICK_VALUES_KEPT& kept =
-        kept_values(quick_kept[side][entry.index], p, entry.position_class, places_kept != 0);
-    STRENGTH_PART& part = parts[count++];
-    part = {&p, &kept, with_condition(kept.before_condition, p.condition / 100.0f)};
-    if (!kept.player) continue;
-    adjust(part.values.low, kept);
-    draws += CONSISTENCY_DRAWS;
-    small_bounds = small_bounds && kept.player->consistency > 0;
-  }
+  const bool serial_stands = places_kept != 0;
+  bool missing_person = false;
   // The sums run in registers, four lanes at a time; each is stored as the 16 bits the strength
   // keeps.
   FOUR_SUMS low_sums{};
   FOUR_SUMS high_sums{};
-  random_draws<RUN_BOUNDS::SMALL>(draws, small_bounds, [&](auto draw) {
-    for (int j = 0; j < count; ++j) {
-      STRENGTH_PART& part = parts[j];
-      const QUICK_VALUES_KEPT& kept = *part.kept;
-      if (kept.player) consistency_draws(part.values.low, *kept.player, draw);
+  random_draws<RUN_BOUNDS::SMALL>(CONSISTENCY_DRAWS * on_pitch, true, [&](auto draw) {
+    for (int k = 0; k < on_pitch; ++k) {
+      const QUICK_PICK_ENTRY& entry = entries[k];
+      MATCH_PLAYER& p = players[side][entry.index];
+      // A player without a person is skipped: the rest of the side still counts.
+      if (!p.staff) {
+        missing_person = true;
+        continue;
+      }
+      p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
+      const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][entry.index], p, entry.position_class, serial_stands);
+      PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
+      if (kept.player) {
+        adjust(values.low, kept);
+        consistency_draws(values.low, *kept.player, draw);
+      }
       const auto c = static_cast<QUICK_CLASS>(kept.position_class);
       if (c == QUICK_NO_CLASS) continue;
       const CLASS_ROW& row = CLASS_ROWS[c];
-      drift_performance(*part.player, row);
-      low_sums += shared(part.values.low, row.share);
-      high_sums += shared(part.values.high, row.share + 4);
+      drift_performance(p, row);
+      low_sums += shared(values.low, row.share);
+      high_sums += shared(values.high, row.share + 4);
     }
   });
+  // Reported once, after the side's draws.
+  if (missing_person && !missing_person_reported) ERROR_REPORT();
+  if (missing_person) missing_person_reported = 1;
   int sums[LANES];
   std::memcpy(sums, &low_sums, sizeof low_sums);
   std::memcpy(sums + 4, &high_sums, sizeof high_sums);

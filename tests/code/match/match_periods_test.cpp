@@ -385,4 +385,25 @@ TEST_F(MatchPeriodsTest, APlayerWithoutAPersonIsLeftOutOfTheStrengthsAndReported
   for (int k = 0; k < 7; ++k) EXPECT_EQ(engine_->quick_strengths[k][0], without[k]) << k;
 }
 
+// Each player with a record takes six draws for his consistency falls, two for each value: one
+// below his consistency, one below 20. A consistency of 0 draws nothing below it, so his three
+// draws below 20 are all his side takes for him.
+TEST_F(MatchPeriodsTest, AConsistencyOfZeroTakesNoDrawBelowIt) {
+  struct CASE {
+    const char* name;
+    uint8_t consistency;
+    int draws;
+  };
+  const CASE cases[] = {{"consistency 0", 0, 11 * 6 - 3}, {"consistency 1", 1, 11 * 6}, {"consistency 15", 15, 11 * 6}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int slot = 0; slot < 11; ++slot) player(0, slot).player->consistency = 12;
+    player(0, 9).player->consistency = c.consistency;
+    utils_seed_random(21);
+    const int32_t cursor = random_detail::cursor;
+    engine_->quick_team_strengths(0);
+    EXPECT_EQ(random_detail::cursor - cursor, c.draws);
+  }
+}
+
 }  // namespace
