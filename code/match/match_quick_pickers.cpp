@@ -232,26 +232,28 @@ namespace {
 // in the same order.
 typedef float FOUR_SCORES __attribute__((vector_size(16)));
 typedef uint32_t FOUR_DRAWS __attribute__((vector_size(16)));
+typedef int32_t FOUR_INTS __attribute__((vector_size(16)));
 constexpr int WEIGHED_BOUND = 25;
 static_assert(MATCH_SQUAD % 4 == 0);
 
-// The scores of the first `count` players into `scores`; the lanes after them, up to a multiple of
-// four, hold scores of entries not drawn and are not read.
+// The scores of the first `count` players into `scores`, and up to the next multiple of four the
+// scores of the weights past them, which weigh 0.
 void weighed_scores(int count, const float* weights, float* scores) {
   RANDOM_RUN run;
   if (!random_run_begin(MATCH_SQUAD, run)) {
     for (int k = 0; k < count; ++k) scores[k] = static_cast<float>(utils_random(WEIGHED_BOUND)) * weights[k];
+    for (int k = count; k % 4 != 0; ++k) scores[k] = 0.0f;
     return;
   }
   // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
-  // the one the draw takes.
+  // the one the draw takes, below 25 and so a whole number as it stands in a signed lane.
   const FOUR_DRAWS mixer = FOUR_DRAWS{} + static_cast<uint32_t>(run.mixer);
   for (int k = 0; k < count; k += 4) {
     FOUR_DRAWS entries;
     std::memcpy(&entries, run.next + k, sizeof entries);
     FOUR_SCORES weight;
     std::memcpy(&weight, weights + k, sizeof weight);
-    const FOUR_DRAWS drawn = (entries + mixer) % static_cast<uint32_t>(WEIGHED_BOUND);
+    const FOUR_INTS drawn = reinterpret_cast<FOUR_INTS>((entries + mixer) % static_cast<uint32_t>(WEIGHED_BOUND));
     const FOUR_SCORES score = __builtin_convertvector(drawn, FOUR_SCORES) * weight;
     std::memcpy(scores + k, &score, sizeof score);
   }
@@ -259,19 +261,33 @@ void weighed_scores(int count, const float* weights, float* scores) {
   random_run_end(run);
 }
 
+// The highest of the scores, four lanes at a time up to the multiple of four past `count`.
+float highest_score(int count, const float* scores) {
+  FOUR_SCORES best;
+  std::memcpy(&best, scores, sizeof best);
+  for (int k = 4; k < count; k += 4) {
+    FOUR_SCORES next;
+    std::memcpy(&next, scores + k, sizeof next);
+    best = next > best ? next : best;
+  }
+  const FOUR_SCORES swapped = __builtin_shuffle(best, FOUR_INTS{2, 3, 0, 1});
+  best = swapped > best ? swapped : best;
+  const FOUR_SCORES neighbour = __builtin_shuffle(best, FOUR_INTS{1, 0, 3, 2});
+  best = neighbour > best ? neighbour : best;
+  return best[0];
+}
+
+// No score is below 0 (a draw times a weight of 0 or more), so the scores past the count, 0, never
+// rise above the highest of those drawn, and the first place that holds the highest is one of
+// them.
 uint8_t pick_weighed(const QUICK_WEIGHED& w, const float* weights) {
   const int count = w.count;
   if (count == 0) return QUICK_NOBODY;
   alignas(16) float scores[MATCH_SQUAD];
   weighed_scores(count, weights, scores);
-  // The choice is taken without a branch on the drawn scores.
-  float best = scores[0];
+  const float best = highest_score(count, scores);
   int chosen = 0;
-  for (int k = 1; k < count; ++k) {
-    const bool take = scores[k] > best;
-    best = take ? scores[k] : best;
-    chosen = take ? k : chosen;
-  }
+  while (scores[chosen] != best) ++chosen;
   return w.index[chosen];
 }
 
@@ -334,13 +350,30 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
 // A random player of the side on the pitch: squad places are drawn until one on the pitch is hit,
 // at most ON_PITCH_DRAWS of them. When the sequence's next ON_PITCH_DRAWS entries lie before the
 // table's end the draws are looked at four at a time straight from the table against the side's
-// kept mask of players on the pitch, the first hit among them taken without a branch on each
-// draw, and the sequence moves on past the draws up to the hit; else they are drawn one by one.
-// The same numbers either way.
+// kept mask of players on the pitch, four lanes side by side, the first hit among them taken, and
+// the sequence moves on past the draws up to the hit; else they are drawn one by one. The same
+// numbers either way.
 namespace {
 constexpr int ON_PITCH_DRAWS = 120;
 constexpr int ON_PITCH_LOOK = 4;
 static_assert(ON_PITCH_DRAWS % ON_PITCH_LOOK == 0);
+static_assert(MATCH_SQUAD <= 24);
+
+// Each lane's bit of its place (1 << place): the float whose exponent is the place is 2 to that
+// power, a whole number that converts exactly for a place below 24.
+FOUR_INTS place_bits(FOUR_DRAWS place) {
+  const FOUR_DRAWS exponent = (place + 127u) << 23;
+  return __builtin_convertvector(reinterpret_cast<FOUR_SCORES>(exponent), FOUR_INTS);
+}
+
+// Bit j set for each lane j whose place is on the pitch.
+uint32_t lanes_on_pitch(FOUR_DRAWS place, uint32_t on_pitch) {
+  const FOUR_INTS hit = (place_bits(place) & static_cast<int32_t>(on_pitch)) != 0;
+  FOUR_INTS lanes = hit & FOUR_INTS{1, 2, 4, 8};
+  lanes |= __builtin_shuffle(lanes, FOUR_INTS{2, 3, 0, 1});
+  lanes |= __builtin_shuffle(lanes, FOUR_INTS{1, 0, 3, 2});
+  return static_cast<uint32_t>(lanes[0]);
+}
 }  // namespace
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
@@ -355,14 +388,12 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
   const uint32_t on_pitch = quick_on_pitch_mask(side);
   // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
   // the one the draw takes.
-  const auto mixer = static_cast<uint32_t>(run.mixer);
+  const FOUR_DRAWS mixer = FOUR_DRAWS{} + static_cast<uint32_t>(run.mixer);
   for (int n = 0; n < ON_PITCH_DRAWS; n += ON_PITCH_LOOK) {
-    uint32_t place[ON_PITCH_LOOK];
-    uint32_t hits = 0;
-    for (int j = 0; j < ON_PITCH_LOOK; ++j) {
-      place[j] = (mixer + static_cast<uint32_t>(run.next[n + j])) % MATCH_SQUAD;
-      hits |= ((on_pitch >> place[j]) & 1u) << j;
-    }
+    FOUR_DRAWS entries;
+    std::memcpy(&entries, run.next + n, sizeof entries);
+    const FOUR_DRAWS place = (entries + mixer) % static_cast<uint32_t>(MATCH_SQUAD);
+    const uint32_t hits = lanes_on_pitch(place, on_pitch);
     if (hits == 0) continue;
     const int hit = std::countr_zero(hits);
     run.next += n + hit + 1;
