@@ -25,12 +25,19 @@ constexpr int32_t WHOLE_TABLE_LIMIT = 32767;
 // The popularity of every entry of a name table, copied in table order when the ranges are built:
 // a draw by popularity reads this small array, which stays in the cache, in place of entries that
 // lie far apart in a large table. It answers only for the table it was copied from; the tables'
-// popularities are set when they are loaded and never change while a game runs.
+// popularities are set when they are loaded and never change while a game runs, and neither do
+// the texts of the entries in the nations' ranges. For the draws that pass over initials there is
+// a second copy in which an initial reads as NEVER_CHOSEN, so that no draw reads an entry's text.
 struct POPULARITY_COPY {
   const NAME_ENTRY* table = nullptr;
   int32_t count = 0;
   int8_t* values = nullptr;
+  int8_t* without_initials = nullptr;
 };
+
+// Below the least popularity a draw can choose (above -1), so an entry that reads as it is never
+// chosen and leaves the best so far as it was.
+constexpr int8_t NEVER_CHOSEN = -128;
 
 // One of the two name tables with its fields in the range records.
 struct NAME_KIND {
@@ -53,19 +60,39 @@ const NAME_KIND SECOND_NAMES = {db_second_names, db_second_name_count,
 
 void free_popularity(POPULARITY_COPY& copy) {
   delete[] copy.values;
+  delete[] copy.without_initials;
   copy = POPULARITY_COPY{};
 }
 
-// Without memory for the copy the draws read the entries themselves.
+bool is_initial(const char* text) {
+  return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
+}
+
+// An entry's popularity as a signed byte, read from the entry; NEVER_CHOSEN for an initial when
+// initials are passed over.
+int entry_popularity(const NAME_ENTRY& entry, bool skip_initials) {
+  if (skip_initials && is_initial(entry.text)) return NEVER_CHOSEN;
+  return static_cast<int8_t>(entry.popularity);
+}
+
+// Without memory for the copies the draws read the entries themselves.
 void copy_popularity(const NAME_KIND& kind) {
   POPULARITY_COPY& copy = kind.popularity;
   free_popularity(copy);
   if (!kind.entries || kind.count <= 0) return;
-  copy.values = new (std::nothrow) int8_t[static_cast<size_t>(kind.count)];
-  if (!copy.values) return;
+  const auto count = static_cast<size_t>(kind.count);
+  copy.values = new (std::nothrow) int8_t[count];
+  copy.without_initials = kind.skip_initials ? new (std::nothrow) int8_t[count] : nullptr;
+  if (!copy.values || (kind.skip_initials && !copy.without_initials)) {
+    free_popularity(copy);
+    return;
+  }
   copy.table = kind.entries;
   copy.count = kind.count;
-  for (int32_t i = 0; i < kind.count; ++i) copy.values[i] = static_cast<int8_t>(kind.entries[i].popularity);
+  for (int32_t i = 0; i < kind.count; ++i) {
+    copy.values[i] = static_cast<int8_t>(entry_popularity(kind.entries[i], false));
+    if (copy.without_initials) copy.without_initials[i] = static_cast<int8_t>(entry_popularity(kind.entries[i], true));
+  }
 }
 
 bool popularity_check_mode() {
@@ -73,18 +100,19 @@ bool popularity_check_mode() {
   return on;
 }
 
-// An entry's popularity as a signed byte, from the copy when it holds the table. With
-// KZ_CHECK_NAME_POPULARITY set, a copied value that differs from the entry's ends the run with an
-// error.
-int popularity_at(const NAME_KIND& kind, int32_t index) {
+// An entry's popularity as a signed byte (NEVER_CHOSEN for an initial when initials are passed
+// over), from the copy when it holds the table. With KZ_CHECK_NAME_POPULARITY set, a copied value
+// that differs from the entry's ends the run with an error.
+int popularity_at(const NAME_KIND& kind, int32_t index, bool skip_initials) {
   const POPULARITY_COPY& copy = kind.popularity;
-  const auto own = [&] { return static_cast<int>(static_cast<int8_t>(kind.entries[index].popularity)); };
-  if (copy.table != kind.entries || index < 0 || index >= copy.count) return own();
-  if (popularity_check_mode() && copy.values[index] != own()) {
+  const int8_t* values = skip_initials ? copy.without_initials : copy.values;
+  const auto own = [&] { return entry_popularity(kind.entries[index], skip_initials); };
+  if (!values || copy.table != kind.entries || index < 0 || index >= copy.count) return own();
+  if (popularity_check_mode() && values[index] != own()) {
     error_report_detail(__FILE__, __LINE__, "a copied name popularity differs from its entry's");
     fatal_exit();
   }
-  return copy.values[index];
+  return values[index];
 }
 
 bool valid_nation(int32_t nation) { return nation >= 0 && nation < db_nation_count; }
@@ -111,36 +139,22 @@ int32_t index_in_range(const NAME_KIND& kind, int32_t nation) {
 
 NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.entries[index_in_range(kind, nation)]; }
 
-bool is_initial(const char* text) {
-  return std::strlen(text) == 1 || std::strchr(text, '.') != nullptr;
-}
-
 // The popularities of the entries at the indexes, as popularity_at reads them: from the copy
 // directly when it holds the table (the check mode and an index outside it ask popularity_at).
-void popularities_at(const NAME_KIND& kind, const int32_t* index, int count, int* out) {
+void popularities_at(const NAME_KIND& kind, const int32_t* index, int count, bool skip_initials, int* out) {
   const POPULARITY_COPY& copy = kind.popularity;
-  const bool direct = copy.table == kind.entries && !popularity_check_mode();
+  const int8_t* values = skip_initials ? copy.without_initials : copy.values;
+  const bool direct = values && copy.table == kind.entries && !popularity_check_mode();
   for (int i = 0; i < count; ++i) {
     const int32_t at = index[i];
-    out[i] = direct && at >= 0 && at < copy.count ? copy.values[at] : popularity_at(kind, at);
-  }
-}
-
-// Asks for the texts of the drawn entries that will be tested for an initial to be fetched into
-// the cache: those more popular than every draw before them. They lie far apart in a large table,
-// and are read one after another.
-void prefetch_tested_texts(const NAME_KIND& kind, const int32_t* index, const int* popularity, int count) {
-  int most = -1;
-  for (int i = 0; i < count; ++i) {
-    if (popularity[i] <= most) continue;
-    most = popularity[i];
-    __builtin_prefetch(kind.entries[index[i]].text);
+    out[i] = direct && at >= 0 && at < copy.count ? values[at] : popularity_at(kind, at, skip_initials);
   }
 }
 
 // The most popular of a number of draws from the nation's range (popularity compared as a signed
-// byte, strictly above the best so far); the table's first entry when no draw qualifies. The draws
-// are taken a batch at a time, their popularities read together before they are compared.
+// byte, strictly above the best so far, initials passed over when asked); the table's first entry
+// when no draw qualifies. The draws are taken a batch at a time, their popularities read together
+// before they are compared.
 NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
   const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
@@ -152,10 +166,9 @@ NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int dra
     const int count = draws - done < POPULARITY_DRAWS ? draws - done : POPULARITY_DRAWS;
     utils_runtime_randoms(range.*kind.size, index, count);
     for (int i = 0; i < count; ++i) index[i] += range.*kind.start;
-    popularities_at(kind, index, count, popularity);
-    if (skip_initials) prefetch_tested_texts(kind, index, popularity, count);
+    popularities_at(kind, index, count, skip_initials, popularity);
     for (int i = 0; i < count; ++i) {
-      if (popularity[i] > best && !(skip_initials && is_initial(kind.entries[index[i]].text))) {
+      if (popularity[i] > best) {
         best = popularity[i];
         chosen = &kind.entries[index[i]];
       }

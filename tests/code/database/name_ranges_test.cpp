@@ -146,13 +146,16 @@ TEST(RandomNames, LargeNationsDrawByPopularity) {
 
 // A draw by popularity picks, of its draws from the nation's range, the first of the most popular
 // (first names passing over initials), and leaves the runtime generator just past its draws:
-// checked against the draws taken one at a time, for nations whose ranges start further in.
+// checked against the draws taken one at a time, for nations whose ranges start further in. A
+// nation whose names are all initials gives a first name none of them (no draw qualifies), and
+// an official's first name the most popular of them.
 TEST(RandomNames, DrawByPopularityIsTheMostPopularOfTheSingleDraws) {
   std::vector<NAME_ENTRY> names;
   add_names(names, 0, 30, 50);
   for (int i = 0; i < 120; ++i) names.push_back(name(i % 7 == 0 ? "Q." : "Name", 1, static_cast<uint8_t>(i * 37 % 130)));
   add_names(names, 2, 16, 5);
-  NameWorld world({8, 8, 8}, names, names);
+  for (int i = 0; i < 101; ++i) names.push_back(name("A.", 3, static_cast<uint8_t>(i % 9)));
+  NameWorld world({8, 8, 8, 8}, names, names);
   struct CASE {
     const char* what;
     NAME_ENTRY* (*draw)(const NATION*);
@@ -163,7 +166,9 @@ TEST(RandomNames, DrawByPopularityIsTheMostPopularOfTheSingleDraws) {
   // Both tables hold the same names, so the first names' ranges serve the second names too.
   const CASE cases[] = {{"first name", nation_random_first_name, &db_first_names, 1, 20, true},
                         {"second name", nation_random_second_name, &db_second_names, 1, 20, false},
-                        {"official's first name", official_random_first_name, &db_first_names, 2, 3, false}};
+                        {"official's first name", official_random_first_name, &db_first_names, 2, 3, false},
+                        {"first name of initials", nation_random_first_name, &db_first_names, 3, 20, true},
+                        {"official's first name of initials", official_random_first_name, &db_first_names, 3, 3, false}};
   for (const CASE& c : cases) {
     for (const int seed : {1, 2, 3, 40, 41}) {
       SCOPED_TRACE(testing::Message() << c.what << ", seed " << seed);
