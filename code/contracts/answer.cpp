@@ -107,19 +107,16 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
   const STAFF_CONTRACT* main = get_contract(person);
   const int32_t main_club = main ? main->club_id : -1;
   std::vector<WEIGHED> weighed;
-  for (size_t i = 0; i < contract_offers.size();) {
-    CONTRACT_OFFER_RECORD& r = contract_offers[i];
-    if (r.terms.staff_id != person->id || !r.active) {
-      ++i;
-      continue;
-    }
+  // His offers in the order they were made.
+  for (int32_t at = contract_offers.first_of(person->id); at != CONTRACT_OFFER_LIST::NONE; at = contract_offers.next_of(at)) {
+    CONTRACT_OFFER_RECORD& r = contract_offers.at(at);
+    if (r.terms.staff_id != person->id || !r.active) continue;
     const int type = r.terms.contract_type();
     CLUB* club = contracts_club_by_id(r.terms.club_id);
     if (r.offer_id == -1 && type != CONTRACT_TRIAL && (!main || r.terms.club_id != main_club)) {
-      remove_offer_at(i);
+      remove_offer(at);
       continue;
     }
-    ++i;
     if (r.answer == 2) accepted_exists = true;
     if (r.answer != 0) continue;
     const bool is_own = club && r.terms.club_id == main_club;
@@ -197,14 +194,14 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
   for (const WEIGHED& w : weighed) {
     CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, w.club);
     if (!r) continue;
-    const auto index = static_cast<size_t>(r - contract_offers.data());
+    const int32_t place = contract_offers.place_of(*r);
     if (none_chosen) {
-      if (r->answer != 3) remove_offer_at(index);
+      if (r->answer != 3) remove_offer(place);
       continue;
     }
     if (w.club != chosen_club) {
       if (chosen_through_deal) kept_offers.push_back(*r);
-      remove_offer_at(index);
+      remove_offer(place);
       continue;
     }
     if (r->offer_id != -1) continue;
@@ -220,7 +217,7 @@ void CONTRACT_MANAGER::decide_contract_offers(STAFF* person) {
       if (c && (c->listing & LISTING_VALUE_REVIEW)) person->value = get_player_value(person, club, 0, -1, human ? 1 : 0);
     }
     if (CONTRACT_OFFER_RECORD* again = find_contract_offer(person->id, w.club))
-      remove_offer_at(static_cast<size_t>(again - contract_offers.data()));
+      remove_offer(contract_offers.place_of(*again));
   }
   if (signed_ok) {
     post_offer_answer_news(signed_copy, false);

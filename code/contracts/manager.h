@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code/contracts/club_judge_memo.h"
+#include "code/contracts/offer_list.h"
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/date.h"
@@ -85,7 +86,7 @@ class CONTRACT_MANAGER {
   int32_t current_decision = 0;
   int32_t decision_dates_unsorted = 0;
   std::vector<SQUAD_STATUS_OFFER> squad_status_offers;
-  std::vector<CONTRACT_OFFER_RECORD> contract_offers;
+  CONTRACT_OFFER_LIST contract_offers;
   std::vector<CONTRACT_OFFER_RECORD> kept_offers;
   DATE marks[CONTRACT_MARKS];
 
@@ -414,7 +415,9 @@ class CONTRACT_MANAGER {
   std::vector<uint8_t> offer_counts_;
   uint8_t& offer_count_of(int32_t person);
   void count_offers();
-  void remove_offer_at(size_t index);
+  // The offer at a place of the list leaves it (NONE: nothing).
+  void remove_offer(int32_t place);
+  CONTRACT_OFFER_RECORD* offer_at(int32_t place);
   void report_offer_answer(const CONTRACT_OFFER_RECORD& record, bool accepted);
   // The market's stored offers (market_offers.cpp): whether one for the person is still before its
   // contract stage, and whether one is for him or carries him in exchange.

@@ -168,7 +168,7 @@ bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
   decision_dates = std::move(decisions);
   current_decision = current;
   decision_dates_unsorted = 0;
-  contract_offers = std::move(offers);
+  contract_offers.assign(std::move(offers));
   kept_offers = std::move(kept);
   repair_after_load();
   count_offers();
@@ -234,11 +234,13 @@ std::vector<uint8_t> CONTRACT_MANAGER::save_bytes() {
   out.put_int(static_cast<int32_t>(decision_dates.size()));
   out.put(decision_dates.data(), decision_dates.size() * sizeof(DECISION_DATE));
   out.put_int(current_decision);
-  for (const auto* list : {&contract_offers, &kept_offers}) {
-    const auto count = static_cast<int16_t>(list->size());
+  const auto put_offers = [&out](const auto& list) {
+    const auto count = static_cast<int16_t>(list.size());
     out.put(&count, 2);
-    out.put(list->data(), list->size() * sizeof(CONTRACT_OFFER_RECORD));
-  }
+    for (const CONTRACT_OFFER_RECORD& r : list) out.put(&r, sizeof r);
+  };
+  put_offers(contract_offers);
+  put_offers(kept_offers);
   out.put(&FORMAT_VERSION, 1);
   return std::move(out.bytes);
 }

@@ -246,9 +246,9 @@ void serve_market(bool on) {
     };
     market_services.pending_offer_club = [](const STAFF* p) -> int32_t {
       if (!manager() || !p) return -1;
-      for (const CONTRACT_OFFER_RECORD& o : manager()->contract_offers)
-        if (o.terms.staff_id == p->id) return o.terms.club_id;
-      return -1;
+      CONTRACT_OFFER_LIST& offers = manager()->contract_offers;
+      const int32_t first = offers.find(p->id, [](const CONTRACT_OFFER_RECORD&) { return true; });
+      return first == CONTRACT_OFFER_LIST::NONE ? -1 : offers.at(first).terms.club_id;
     };
     market_services.main_contract = [](const STAFF* p) -> const STAFF_CONTRACT* { return main_of(p); };
     market_services.accepted_offer_club = [](const STAFF* p) -> int32_t {

@@ -13,14 +13,6 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 
-namespace {
-
-bool same(const CONTRACT_OFFER_RECORD& r, int32_t person, int32_t club) {
-  return r.terms.staff_id == person && r.terms.club_id == club;
-}
-
-}  // namespace
-
 // Every field, the type byte with its linked-club bit included, comes from `from`.
 void CONTRACT_MANAGER::copy_terms(STAFF_CONTRACT& to, const STAFF_CONTRACT& from) { to = from; }
 
@@ -54,13 +46,15 @@ CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::set_contract_offer(const STAFF_CONTRACT
   CONTRACT_OFFER_RECORD* record = has_contract_offer(&db_staff[person]) ? find_contract_offer(person, terms.club_id) : nullptr;
   const bool fresh = record == nullptr;
   if (fresh) {
+    // Added with its person, so that it joins his chain.
+    CONTRACT_OFFER_RECORD blank{};
+    copy_terms(blank.terms, terms);
     try {
-      contract_offers.emplace_back();
+      record = &contract_offers.push_back(blank);
     } catch (const std::bad_alloc&) {
       ERROR_REPORT();
       return nullptr;
     }
-    record = &contract_offers.back();
     uint8_t& n = offer_count_of(person);
     if (n < 255) ++n;
   }
@@ -74,50 +68,45 @@ CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::set_contract_offer(const STAFF_CONTRACT
   record->spare_record = -1;
   if (fresh) record->spare_value1 = record->spare_value2 = 0;
   // The market hears of contracts offered for its deals once the personal terms of a deal exist.
-  const int32_t index = static_cast<int32_t>(record - contract_offers.data());
   if (schedule) schedule_offer_decision(&db_staff[person], offer_id);
-  return &contract_offers[static_cast<size_t>(index)];
+  return record;
+}
+
+CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::offer_at(int32_t place) {
+  return place == CONTRACT_OFFER_LIST::NONE ? nullptr : &contract_offers.at(place);
 }
 
 CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::find_contract_offer(int32_t person, int32_t club) {
-  for (CONTRACT_OFFER_RECORD& r : contract_offers)
-    if (same(r, person, club)) return &r;
-  return nullptr;
+  return offer_at(contract_offers.find(person, [club](const CONTRACT_OFFER_RECORD& r) { return r.terms.club_id == club; }));
 }
 
 CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::find_accepted_offer(int32_t person) {
-  for (CONTRACT_OFFER_RECORD& r : contract_offers)
-    if (r.terms.staff_id == person && r.answer == 2) return &r;
-  return nullptr;
+  return offer_at(contract_offers.find(person, [](const CONTRACT_OFFER_RECORD& r) { return r.answer == 2; }));
 }
 
-void CONTRACT_MANAGER::remove_offer_at(size_t index) {
-  if (index >= contract_offers.size()) return;
-  const int32_t person = contract_offers[index].terms.staff_id;
+void CONTRACT_MANAGER::remove_offer(int32_t place) {
+  if (place < 0) return;
+  const int32_t person = contract_offers.at(place).terms.staff_id;
   // A spare non-player record would go back to the new players' pool, which keeps none yet.
-  contract_offers.erase(contract_offers.begin() + static_cast<std::ptrdiff_t>(index));
+  contract_offers.remove(place);
   uint8_t& n = offer_count_of(person);
   if (n > 0) --n;
 }
 
 void CONTRACT_MANAGER::remove_contract_offer(const STAFF* person, const CLUB* club) {
   if (!person || !club) return;
-  for (size_t i = 0; i < contract_offers.size(); ++i)
-    if (same(contract_offers[i], person->id, club->id)) return remove_offer_at(i);
+  if (CONTRACT_OFFER_RECORD* r = find_contract_offer(person->id, club->id)) remove_offer(contract_offers.place_of(*r));
 }
 
 void CONTRACT_MANAGER::remove_transfer_contract_offer(const STAFF* person, int32_t offer_id) {
   if (!person) return;
-  for (size_t i = 0; i < contract_offers.size(); ++i) {
-    const CONTRACT_OFFER_RECORD& r = contract_offers[i];
-    if (r.terms.staff_id == person->id && r.offer_id == offer_id) return remove_offer_at(i);
-  }
+  remove_offer(contract_offers.find(person->id, [offer_id](const CONTRACT_OFFER_RECORD& r) { return r.offer_id == offer_id; }));
 }
 
 void CONTRACT_MANAGER::remove_person_offers(const STAFF* person) {
   if (!person || !has_contract_offer(person)) return;
-  for (size_t i = contract_offers.size(); i-- > 0;)
-    if (contract_offers[i].terms.staff_id == person->id) remove_offer_at(i);
+  for (int32_t at = contract_offers.first_of(person->id); at != CONTRACT_OFFER_LIST::NONE; at = contract_offers.next_of(at))
+    if (contract_offers.at(at).terms.staff_id == person->id) remove_offer(at);
 }
 
 std::vector<CONTRACT_OFFER_RECORD> CONTRACT_MANAGER::get_current_contract_offers(const CLUB* club) const {
@@ -159,11 +148,11 @@ void CONTRACT_MANAGER::drop_held_offers(const STAFF* person) {
 }
 
 bool CONTRACT_MANAGER::note_transfer_terms(const TRANSFER_OFFER& offer) {
-  for (CONTRACT_OFFER_RECORD& r : contract_offers) {
-    if (r.terms.staff_id != offer.person_id || r.terms.club_id != offer.club_id || r.active) continue;
-    r.active = 1;
+  const int32_t at = contract_offers.find(
+      offer.person_id, [&offer](const CONTRACT_OFFER_RECORD& r) { return r.terms.club_id == offer.club_id && !r.active; });
+  if (CONTRACT_OFFER_RECORD* r = offer_at(at)) {
+    r->active = 1;
     if (offer.person_id >= 0 && offer.person_id < db_staff_count) schedule_offer_decision(&db_staff[offer.person_id], offer.id);
-    break;
   }
   const CLUB* club = contracts_club_by_id(offer.club_id);
   const STAFF* person = offer.person_id >= 0 && offer.person_id < db_staff_count ? &db_staff[offer.person_id] : nullptr;

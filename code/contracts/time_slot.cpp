@@ -14,6 +14,7 @@
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "framework/game_entry.h"
+#include "framework/message_box.h"
 #include "code/database/club_questions.h"
 #include "code/database/database_load.h"
 #include "code/transfers/manager.h"
@@ -192,6 +193,10 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
       club_judges_.clear();
     }
     if (today.day == 36 || today.day == 200) compact_decisions();
+    if (check_index && !contract_offers.chains_hold()) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract pass: a person's chain of offers misses or holds the wrong ones");
+    }
   }
   sort_decisions();
   run_due_decisions(today, slot);
