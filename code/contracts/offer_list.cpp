@@ -8,6 +8,13 @@ namespace {
 // Holes are closed once there are more of them than offers, and at least this many.
 constexpr size_t LEAST_HOLES_CLOSED = 64;
 
+// Room for one more element, the capacity doubled when full (a reserve of one more each time
+// would move every element on every addition).
+template <typename T>
+void room_for_one(std::vector<T>& v) {
+  if (v.size() == v.capacity()) v.reserve(2 * v.capacity() + 16);
+}
+
 }  // namespace
 
 int32_t& CONTRACT_OFFER_LIST::head_of(int32_t person) {
@@ -33,9 +40,9 @@ void CONTRACT_OFFER_LIST::link(int32_t place) {
 CONTRACT_OFFER_RECORD& CONTRACT_OFFER_LIST::push_back(CONTRACT_OFFER_RECORD record) {
   const size_t holes = records_.size() - live_;
   if (holes >= LEAST_HOLES_CLOSED && holes > live_) close_up();
-  records_.reserve(records_.size() + 1);
-  next_.reserve(records_.size() + 1);
-  gone_.reserve(records_.size() + 1);
+  room_for_one(records_);
+  room_for_one(next_);
+  room_for_one(gone_);
   head_of(record.terms.staff_id);  // any growth of the heads before the list changes
   records_.push_back(record);
   next_.push_back(NONE);
