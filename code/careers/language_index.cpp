@@ -3,6 +3,7 @@
 #include "code/careers/language_index.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/system.h"
 
@@ -26,8 +27,15 @@ void LANGUAGE_INDEX::build(const LANGUAGE_SKILL* entries, int32_t count, int32_t
   for (int32_t id = 0; id < covered; ++id) mark(id);
 }
 
+// Every later first row moves by the same amount: eight rows a step, as the compiler turns a step
+// of a fixed eight additions into a few wide ones, and the last few one by one.
 void LANGUAGE_INDEX::shift_after(int32_t staff_id, int by) {
-  for (auto at = first_.begin() + staff_id + 1; at != first_.end(); ++at) *at += by;
+  constexpr std::ptrdiff_t STEP = 8;
+  int32_t* at = first_.data() + staff_id + 1;
+  int32_t* const end = first_.data() + first_.size();
+  for (; end - at >= STEP; at += STEP)
+    for (std::ptrdiff_t lane = 0; lane < STEP; ++lane) at[lane] += by;
+  for (; at != end; ++at) *at += by;
   mark(staff_id);
 }
 
