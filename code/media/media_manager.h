@@ -170,8 +170,9 @@ class MEDIA_MANAGER {
   // The rumour of the interest at the index; false when an earlier rumour of the player stops it.
   bool write_rumour(size_t index, STAFF* player, CLUB* club, STAFF* manager);
 
-  // Whether the staff record may be picked as a pundit (pundit_pool_ in reactions.cpp).
-  bool may_be_pundit(int32_t staff_id) const;
+  // One byte a staff record, set when it may be picked as a pundit (pundit_pool_), made afresh
+  // first when the pool is stale.
+  const std::vector<uint8_t>& pundit_pool() const;
 
   std::vector<STORY_RECORD> stories_;
   std::vector<TRANSFER_INTEREST> interests_;

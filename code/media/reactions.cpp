@@ -115,7 +115,7 @@ int teammate_score(int code, const STAFF* p, const STAFF* q, const CLUB* c) {
 
 }  // namespace
 
-bool MEDIA_MANAGER::may_be_pundit(int32_t staff_id) const {
+const std::vector<uint8_t>& MEDIA_MANAGER::pundit_pool() const {
   const bool stale = pundit_pool_table_ != db_staff || pundit_pool_.size() != static_cast<size_t>(db_staff_count) ||
                      current_date < pundit_pool_date_ || current_date.days_since(pundit_pool_date_) >= POOL_DAYS;
   if (stale) {
@@ -126,18 +126,20 @@ bool MEDIA_MANAGER::may_be_pundit(int32_t staff_id) const {
     pundit_pool_table_ = db_staff;
     pundit_pool_date_ = current_date;
   }
-  return pundit_pool_[static_cast<size_t>(staff_id)] != 0;
+  return pundit_pool_;
 }
 
 STAFF* MEDIA_MANAGER::pick_pundit(const CLUB* club, const STAFF* player) const {
   if ((!club && !player) || db_staff_count <= 0) return nullptr;
   STAFF* best = nullptr;
   int64_t best_weight = 0;
+  // Nothing the draws below do makes the pool stale: it is looked at once for all of them.
+  const std::vector<uint8_t>& pool = pundit_pool();
   for (int round = 0; round < PUNDIT_ROUNDS; ++round) {
     STAFF* p = nullptr;
     for (int t = 0; t < PUNDIT_TRIES && !p; ++t) {
       const int32_t drawn = r(db_staff_count);
-      if (may_be_pundit(drawn) && could_be_pundit(db_staff[drawn], club)) p = &db_staff[drawn];
+      if (pool[static_cast<size_t>(drawn)] && could_be_pundit(db_staff[drawn], club)) p = &db_staff[drawn];
     }
     if (!p) continue;
     int64_t w = r(p->caps * p->nation->reputation_level);
