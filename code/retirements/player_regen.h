@@ -118,7 +118,10 @@ class PLAYER_REGEN {
   void add_spare_player(const STAFF* s, int32_t nation_id, int32_t second);
   void make_new_player(STAFF* s);
   void renew_staff_member(STAFF* s);
-  STAFF* pick_coach_candidate(int32_t nation_id);
+  // The best-scoring of the candidates (ids in order) for a record of the nation, of his nation
+  // first; null when none scores.
+  STAFF* pick_coach_candidate(int32_t nation_id, const std::vector<int32_t>& candidates);
+  static void check_coach_candidates(const std::vector<int32_t>& candidates);
   CLUB* choose_club(STAFF* s);
   CLUB* choose_nation_club(STAFF* s);
   bool sign_new_player(STAFF* s, CLUB* club);

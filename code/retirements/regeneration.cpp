@@ -39,9 +39,11 @@
 #include "code/retirements/retirement_parts.h"
 #include "code/training/training_manager.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/random_margin.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 namespace {
 constexpr int HUMAN_SLOTS = 16;
@@ -51,6 +53,11 @@ constexpr int SQUAD_PLACES = 50;
 constexpr int NO_SCORE = -25000;
 
 int32_t humans_from() { return db_staff_count - HUMAN_SLOTS; }
+
+bool coach_candidates_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_COACH_CANDIDATES");
+  return on;
+}
 
 bool is_nation(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
 NATION* nation_at(int32_t id) { return id >= 0 && id < db_nation_count ? &db_nations[id] : nullptr; }
@@ -68,10 +75,14 @@ bool basque_rule_allows(const STAFF* s, const CLUB* club) {
 
 // ---- Coaches ----
 
+// Whether the person may be handed a spare record as a coach: the score's test before any draw.
+bool may_coach(const STAFF& s) {
+  return !s.non_player && PLAYER_REGEN::get_retirement_state(&s) == RETIREMENT_NONE && s.age > 30 &&
+         s.record_state != RECORD_FREE_SPARE;
+}
+
 int32_t coach_candidate_score(const STAFF& s) {
-  if (s.non_player || PLAYER_REGEN::get_retirement_state(&s) != RETIREMENT_NONE || s.age <= 30 ||
-      s.record_state == RECORD_FREE_SPARE)
-    return -10000;
+  if (!may_coach(s)) return -10000;
   int64_t b = utils_random((s.age - 31) * 150);
   if (s.player) {
     const PLAYER& p = *s.player;
@@ -253,22 +264,45 @@ void PLAYER_REGEN::process_new_players() {
   }
 }
 
+// The people who may coach are found once for all the records handed out together, in id order;
+// each pick scores them afresh, so one who has taken a record meanwhile is passed over as before.
+// A record handed out leaves the retiree it came from without one: he joins the list if he may
+// now coach. Nothing else a hand-out does lets anybody else coach (KZ_CHECK_COACH_CANDIDATES=1
+// looks at everybody before each pick and ends the run with an error box when the list misses one).
 void PLAYER_REGEN::hand_out_coach_records() {
+  if (spare_non_players_.size() <= KEPT_SPARES) return;
+  std::vector<int32_t> candidates;
+  for (int32_t i = 0; i < humans_from(); ++i)
+    if (may_coach(db_staff[i])) candidates.push_back(i);
   for (size_t n = spare_non_players_.size(); n > KEPT_SPARES; --n) {
     const SPARE_RECORD_ENTRY record = spare_non_players_.front();
-    STAFF* receiver = pick_coach_candidate(record.nation_id);
+    if (coach_candidates_check_mode()) check_coach_candidates(candidates);
+    STAFF* receiver = pick_coach_candidate(record.nation_id, candidates);
     if (!receiver) return;
     become_coach(receiver, record);
+    const int32_t freed = record.staff_id;
+    if (freed >= 0 && freed < humans_from() && may_coach(db_staff[freed])) {
+      const auto at = std::lower_bound(candidates.begin(), candidates.end(), freed);
+      if (at == candidates.end() || *at != freed) candidates.insert(at, freed);
+    }
     remove_spare_non_player(record.record_id);
     ++counts.coaches;
   }
 }
 
-STAFF* PLAYER_REGEN::pick_coach_candidate(int32_t nation_id) {
+void PLAYER_REGEN::check_coach_candidates(const std::vector<int32_t>& candidates) {
+  for (int32_t i = 0; i < humans_from(); ++i) {
+    if (!may_coach(db_staff[i]) || std::binary_search(candidates.begin(), candidates.end(), i)) continue;
+    error_report_detail(__FILE__, __LINE__, "a person who may coach is missing from the coach candidates");
+    fatal_exit();
+  }
+}
+
+STAFF* PLAYER_REGEN::pick_coach_candidate(int32_t nation_id, const std::vector<int32_t>& candidates) {
   for (const bool own_nation : {true, false}) {
     STAFF* best = nullptr;
     int32_t best_score = -1000;
-    for (int32_t i = 0; i < humans_from(); ++i) {
+    for (const int32_t i : candidates) {
       STAFF& s = db_staff[i];
       if (own_nation && (!s.nation || s.nation->id != nation_id)) continue;
       const int32_t score = coach_candidate_score(s);

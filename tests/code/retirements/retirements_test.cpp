@@ -216,6 +216,33 @@ TEST_F(Retirements, TheHumanManagersAreNeverPlannedAndTheSparePoolStartsWithTenR
   }
 }
 
+// Spare records handed out in one Evening: a retiree still holds the first one, which goes to the
+// one person who may coach; left without a record, the retiree may take the next one himself.
+TEST_F(Retirements, ARetireeLeftWithoutHisRecordTakesTheNextOneHandedOutTheSameEvening) {
+  std::vector<int32_t> unheld;
+  while (player_regen_data->has_spare_non_player()) unheld.push_back(player_regen_data->take_spare_non_player().record_id);
+  ASSERT_GE(unheld.size(), 4u);
+  for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].age = 20;
+  STAFF& coach = world.world_.person(3);
+  STAFF& retiree = world.world_.person(4);
+  for (STAFF* p : {&coach, &retiree}) {
+    p->age = 40;
+    p->player = nullptr;
+    p->non_player = nullptr;
+    p->record_state = 0;
+    PLAYER_REGEN::set_retirement_state(p, RETIREMENT_NONE);
+  }
+  NON_PLAYER* held = &db_non_players[unheld[0]];
+  retiree.non_player = held;
+  player_regen_data->add_regen({retiree.id, current_date.add_days(30)});
+  for (size_t i = 1; i < 4; ++i) player_regen_data->add_entry(unheld[i], -1, -1);
+  ASSERT_EQ(player_regen_data->spare_non_players().size(), 4u);
+  player_regen_data->hand_out_coach_records();
+  EXPECT_EQ(coach.non_player, held);
+  EXPECT_EQ(retiree.non_player, &db_non_players[unheld[1]]) << "the retiree takes the second record";
+  EXPECT_EQ(player_regen_data->spare_non_players().size(), 2u);
+}
+
 TEST_F(Retirements, TheEntryReadsBackByteForByteAndRefusesDamage) {
   veteran(1);
   player_regen_data->add_retirement({1, 0, current_date, current_date.add_days(50), RETIRE_CAREER_OVER, 1});
