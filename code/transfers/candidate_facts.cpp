@@ -142,6 +142,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   forget_player_copies();
   moved_.clear();
   staff_ratings_.forget();
+  staff_places_.forget();
   player_ratings_.forget();
   crisis_.clear();
 }
@@ -186,6 +187,7 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
     const auto place = static_cast<size_t>(pool_place_[at]);
     pool_facts_[place].facts.flags |= CANDIDATE_READ_RECORD;
     pool_keys_[place] = pool_key(pool_facts_[place].facts);
+    staff_places_.place_changed(pool_place_[at]);
   }
 }
 
@@ -224,8 +226,9 @@ void SHORTLIST_MANAGER::future_transfer_changed(int32_t person, bool on) {
 
 void SHORTLIST_MANAGER::pool_market_changed(int32_t person) {
   const auto at = static_cast<size_t>(person);
-  if (at < pool_place_.size() && pool_place_[at] >= 0)
-    pool_market_[static_cast<size_t>(pool_place_[at])] = market_[at];
+  if (at >= pool_place_.size() || pool_place_[at] < 0) return;
+  pool_market_[static_cast<size_t>(pool_place_[at])] = market_[at];
+  staff_places_.place_changed(pool_place_[at]);
 }
 
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
@@ -250,6 +253,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
   const uint32_t orders = table_orders(table);
   if (table == pool_table_ && pool_orders_ == orders && pool_facts_.size() == static_cast<size_t>(count))
     return pool_facts_.data();
+  ++pool_copies_;
   pool_facts_.clear();
   pool_facts_.reserve(static_cast<size_t>(count));
   pool_market_.clear();

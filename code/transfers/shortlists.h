@@ -9,6 +9,7 @@
 
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/player_rating_memo.h"
+#include "code/transfers/staff_place_memo.h"
 #include "code/transfers/staff_rating_memo.h"
 #include "framework/date.h"
 #include "platform/memory.h"
@@ -370,6 +371,15 @@ class SHORTLIST_MANAGER {
   // takes or whose fixed contract owes the bar or more, passed over from the facts without a draw.
   // The number of places; 0 without a copy.
   int staff_pool_visits(int32_t pay_bar, std::vector<int32_t>& out) const;
+  // The places of that copy a staff search with the test (staff_draw_test) and the pay bar looks at
+  // in full, in order, into `visits`, with the draws nobody passes before each into `draws_before`
+  // and after the last into `draws_after`: what staff_pool_visits and staff_full_visits give, from
+  // what the club's last staff search in the window kept of each place. The number of places.
+  int staff_visits(const STAFF_DRAW_TEST& test, int32_t pay_bar, std::vector<int32_t>& visits,
+                   std::vector<int32_t>& draws_before, int32_t* draws_after);
+  // A checking run: staff_visits gives what the two steps give, and every place it kept comes to
+  // what it kept (ends the run if not).
+  void check_staff_visits(const STAFF_DRAW_TEST& test, int32_t pay_bar);
   // The key of the copy's place the visits are chosen by: a search looks at the place when its pay
   // bar is above the key.
   int32_t staff_pool_key(int place) const { return pool_keys_[static_cast<size_t>(place)]; }
@@ -505,6 +515,8 @@ class SHORTLIST_MANAGER {
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
   STAFF_RATING_MEMO staff_ratings_;  // forgotten with the window's facts and at every told change
+  STAFF_PLACE_MEMO staff_places_;    // its places told of every change of the copy's, forgotten with it
+  uint32_t pool_copies_ = 0;         // moved on with every new copy of the staff table
   // The window's ratings of players at positions (rated_at_position); forgotten with its facts, a
   // person's at a told change of him, all at a change of a judge or of clubs' reputations.
   PLAYER_RATING_MEMO player_ratings_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_draw_test.h"
 
 struct CLUB;
 
@@ -26,17 +27,6 @@ constexpr int STAFF_DRAW_LEAST = 3250;
 // What a place of the staff table comes to in a search, from the facts alone.
 enum STAFF_PLACE { STAFF_PLACE_FULL, STAFF_PLACE_PASS, STAFF_PLACE_DRAW_ONLY };
 
-// What the test asks of the searching club: a computer club judged by its own manager, for a need
-// other than a loan.
-struct STAFF_DRAW_TEST {
-  const uint8_t* nations = nullptr;  // by nation index + 1 (0: none): the STAFF_NATION_* bits
-  int32_t club = -1;
-  int32_t dropped = -1;  // the person the search passes over, -1 none
-  int32_t width = 2;
-  uint64_t width_mark = 0;
-  bool far_known = false;  // reputation 2,750 or more: another continent's people are not all unknown
-  bool far_open = false;   // reputation 4,250 or more, or a nation's standing of 12 or more
-};
 constexpr uint8_t STAFF_NATION_ABROAD = 0x01;     // not the club's nation
 constexpr uint8_t STAFF_NATION_NO_PERMIT = 0x02;  // its people need no work permit at the club by the rules
 constexpr uint8_t STAFF_NATION_CONTINENT = 0x04;  // on the club's continent

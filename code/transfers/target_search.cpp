@@ -660,12 +660,12 @@ VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDAT
                      const POOL_FACTS* ordered, const STAFF_DRAW_TEST& draws, WALK_SCRATCH& scratch) {
   VISITS v;
   v.count = count;
+  const bool staff_draws = pool && !s.e.loan() && plain.open && ordered && plain.staff && draws.nations;
+  if (s.lists->checking_facts() && staff_draws) s.lists->check_staff_visits(draws, plain.pay_bar);
   if (s.lists->checking_facts() || !pool || s.e.loan() || !plain.open || !ordered) return v;
   if (plain.staff) {
-    v.count = s.lists->staff_pool_visits(plain.pay_bar, scratch.places);
-    if (draws.nations)
-      v.count = staff_full_visits(draws, ordered, s.lists->staff_pool_market(), scratch.places, v.count,
-                                  scratch.draws_before, &v.draws_after);
+    v.count = draws.nations ? s.lists->staff_visits(draws, plain.pay_bar, scratch.places, scratch.draws_before, &v.draws_after)
+                            : s.lists->staff_pool_visits(plain.pay_bar, scratch.places);
     v.draws_before = draws.nations ? scratch.draws_before.data() : nullptr;
   } else {
     v.count = player_visits(s, plain, pool, ordered, count, scratch.places);

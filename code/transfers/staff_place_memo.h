@@ -1,0 +1,48 @@
+// What each place of a window's copy of the staff table comes to in one club's staff searches
+// (staff_place: looked at in full, passed over, or one draw nobody passes), kept from one search
+// of the club to its next (a club's staff needs are searched one after another): a place is worked
+// out the first time a search's pay bar leaves it, and again after its facts or market facts
+// changed (the copy's writers tell the memo). A search with another test (another club, nation row,
+// width, dropped person or reputation), or over another copy, starts afresh.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "code/transfers/staff_draw_test.h"
+
+struct CANDIDATE_MARKET;
+struct POOL_FACTS;
+
+class STAFF_PLACE_MEMO {
+ public:
+  // The places of the copy (its `facts` and `market`, `count` places, built as copy number `copy`)
+  // whose key is below the pay bar, looked at by a search with the test: those to be looked at in
+  // full into `visits` in order, with the draws nobody passes just before each into `draws_before`
+  // and after the last into `draws_after` (as staff_pool_visits and then staff_full_visits give
+  // them). The number of places kept.
+  int visits(const STAFF_DRAW_TEST& test, uint32_t copy, const POOL_FACTS* facts, const CANDIDATE_MARKET* market,
+             const int32_t* keys, int count, int32_t pay_bar, std::vector<int32_t>& visits,
+             std::vector<int32_t>& draws_before, int32_t* draws_after);
+  // The place's facts or market facts changed: it is worked out again when next asked.
+  void place_changed(int place) {
+    if (place >= 0 && static_cast<size_t>(place) < places_.size()) places_[static_cast<size_t>(place)] = UNKNOWN;
+  }
+  // Forgets every place.
+  void forget() { kept_ = false; }
+  // A checking run: what every place kept comes to now from the copy, ending the run on a
+  // difference.
+  void check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const;
+
+ private:
+  static constexpr uint8_t UNKNOWN = 0xFF;
+  // Whether the kept places answer a search with the test over the copy.
+  bool holds(const STAFF_DRAW_TEST& test, uint32_t copy, int count) const;
+  void begin(const STAFF_DRAW_TEST& test, uint32_t copy, int count);
+
+  bool kept_ = false;
+  STAFF_DRAW_TEST test_;         // its nation row pointing into nations_
+  std::vector<uint8_t> nations_;  // the test's nation row, as it was
+  uint32_t copy_ = 0;
+  std::vector<uint8_t> places_;  // a STAFF_PLACE by place, UNKNOWN when not worked out
+};

@@ -1,0 +1,164 @@
+// The places of the staff table's copy kept from one staff search of a club to its next: a later
+// search gives the visits and the draws nobody passes that the pay bar's places and the places'
+// own tests give afresh, for any pay bar; a told change of a place's facts or market facts is
+// worked out again, and another club, width, dropped person, reputation, nation row or copy starts
+// afresh.
+#include "code/transfers/staff_place_memo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "code/database/db_tables.h"
+#include "code/transfers/shortlists.h"
+#include "code/transfers/staff_draws.h"
+
+namespace {
+
+constexpr int32_t CLUB_ID = 3;
+constexpr int32_t OTHER_CLUB = 900;
+
+// Three nations and the place for none: 0 the club's own, 1 abroad on its continent, 2 abroad on
+// another continent; the people of all three need no permit.
+struct FIXTURE {
+  std::vector<uint8_t> nations{STAFF_NATION_ABROAD, STAFF_NATION_NO_PERMIT | STAFF_NATION_CONTINENT,
+                               STAFF_NATION_ABROAD | STAFF_NATION_NO_PERMIT | STAFF_NATION_CONTINENT,
+                               STAFF_NATION_ABROAD | STAFF_NATION_NO_PERMIT};
+  std::vector<POOL_FACTS> facts;
+  std::vector<CANDIDATE_MARKET> market;
+  std::vector<int32_t> keys;
+  STAFF_DRAW_TEST test;
+  uint32_t copy = 1;
+
+  FIXTURE() {
+    // Persons 101-106, none of whom the width of 1000 knows: each of his club's nation, 30 years
+    // old, his best reputation below the least mark.
+    add(101, 1, -1);    // abroad on the continent: one draw nobody passes
+    add(102, 2, -1);    // another continent: passed over
+    add(103, 0, -1);    // at home: looked at in full
+    add(104, 1, 5000);  // one draw nobody passes, owing 5,000 on a fixed contract
+    add(105, 1, -1);
+    add(106, 0, -1);
+    test.nations = nations.data();
+    test.club = CLUB_ID;
+    test.width = 1000;
+    test.width_mark = UINT64_MAX / 1000 + 1;
+  }
+  void add(int32_t person, int16_t nation, int32_t key) {
+    facts.push_back({person, CANDIDATE_FACTS{1000, nation, nation, 0, 30, key}});
+    market.push_back({OTHER_CLUB, OTHER_CLUB, 1000, 0, 0});
+    keys.push_back(key);
+  }
+  int count() const { return static_cast<int>(facts.size()); }
+};
+
+struct VISITS {
+  std::vector<int32_t> places, draws;
+  int32_t after = 0;
+  bool operator==(const VISITS& o) const { return places == o.places && draws == o.draws && after == o.after; }
+};
+
+// What the pay bar's places and the places' own tests give afresh.
+VISITS afresh(const FIXTURE& f, int32_t pay_bar) {
+  VISITS v;
+  for (int i = 0; i < f.count(); ++i)
+    if (f.keys[static_cast<size_t>(i)] < pay_bar) v.places.push_back(i);
+  const int n = staff_full_visits(f.test, f.facts.data(), f.market.data(), v.places, static_cast<int>(v.places.size()),
+                                  v.draws, &v.after);
+  v.places.resize(static_cast<size_t>(n));
+  v.draws.resize(static_cast<size_t>(n));
+  return v;
+}
+
+VISITS kept(STAFF_PLACE_MEMO& memo, const FIXTURE& f, int32_t pay_bar) {
+  VISITS v;
+  const int n = memo.visits(f.test, f.copy, f.facts.data(), f.market.data(), f.keys.data(), f.count(), pay_bar,
+                            v.places, v.draws, &v.after);
+  v.places.resize(static_cast<size_t>(n));
+  v.draws.resize(static_cast<size_t>(n));
+  return v;
+}
+
+class StaffPlaceMemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nations_before_ = db_nation_count;
+    db_nation_count = 3;
+  }
+  void TearDown() override { db_nation_count = nations_before_; }
+  int32_t nations_before_ = 0;
+};
+
+TEST_F(StaffPlaceMemoTest, AClubsNextSearchGivesTheVisitsOfItsPayBarAsWorkedOutAfresh) {
+  FIXTURE f;
+  STAFF_PLACE_MEMO memo;
+  for (const int32_t bar : {0, 6000, 100, 6000, 0}) {
+    const VISITS v = kept(memo, f, bar);
+    EXPECT_EQ(v, afresh(f, bar)) << "pay bar " << bar;
+  }
+  // The draws nobody passes come before the places looked at in full, and after the last.
+  const VISITS v = kept(memo, f, 6000);
+  EXPECT_EQ(v.places, (std::vector<int32_t>{2, 5}));
+  EXPECT_EQ(v.draws, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(v.after, 0);
+}
+
+TEST_F(StaffPlaceMemoTest, AToldChangeOrAnotherTestOrCopyIsWorkedOutAfresh) {
+  struct CASE {
+    const char* what;
+    void (*change)(FIXTURE& f, STAFF_PLACE_MEMO& memo);
+  };
+  const CASE cases[] = {
+      {"a place's interest count, told",
+       [](FIXTURE& f, STAFF_PLACE_MEMO& memo) {
+         f.market[0].state = 1;
+         memo.place_changed(0);
+       }},
+      {"a place's facts to be read from his record, told",
+       [](FIXTURE& f, STAFF_PLACE_MEMO& memo) {
+         f.facts[1].facts.flags |= CANDIDATE_READ_RECORD;
+         memo.place_changed(1);
+       }},
+      {"another club, his own",
+       [](FIXTURE& f, STAFF_PLACE_MEMO&) { f.test.club = OTHER_CLUB; }},
+      {"a width that knows 101",
+       [](FIXTURE& f, STAFF_PLACE_MEMO&) {
+         f.test.width = 104;
+         f.test.width_mark = UINT64_MAX / 104 + 1;
+       }},
+      {"101 dropped", [](FIXTURE& f, STAFF_PLACE_MEMO&) { f.test.dropped = 101; }},
+      {"open to another continent",
+       [](FIXTURE& f, STAFF_PLACE_MEMO&) {
+         f.test.far_known = true;
+         f.test.far_open = true;
+       }},
+      {"a nation row needing permits on the continent",
+       [](FIXTURE& f, STAFF_PLACE_MEMO&) { f.nations[2] = STAFF_NATION_ABROAD | STAFF_NATION_CONTINENT; }},
+      {"a new copy",
+       [](FIXTURE& f, STAFF_PLACE_MEMO&) {
+         f.market[3].state = 1;
+         ++f.copy;
+       }},
+  };
+  for (const CASE& c : cases) {
+    FIXTURE f;
+    STAFF_PLACE_MEMO memo;
+    const VISITS before = kept(memo, f, 6000);
+    c.change(f, memo);
+    const VISITS now = afresh(f, 6000);
+    ASSERT_NE(now, before) << c.what << ": the change must change the visits";
+    EXPECT_EQ(kept(memo, f, 6000), now) << c.what;
+  }
+}
+
+TEST_F(StaffPlaceMemoTest, AForgottenMemoWorksEveryPlaceOutAgain) {
+  FIXTURE f;
+  STAFF_PLACE_MEMO memo;
+  kept(memo, f, 6000);
+  f.market[0].state = 1;  // not told: only the forgetting makes it seen
+  memo.forget();
+  EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000));
+}
+
+}  // namespace
