@@ -241,15 +241,22 @@ void with_training_taken_off(STAFF* person, WORK work) {
   if (game_services.apply_training_changes) game_services.apply_training_changes(person, 1);
 }
 
+// Entries [first, end) of a player's list taken from his record, and put back.
+void read_player_entries(const PLAYER* player, int first, int end, ATTRIBUTE_LIST_ENTRY* list) {
+  for (int e = first; e < end; ++e) list[e] = {signed_byte(player, PLAYER_LIST_BYTES[e]), PLAYER_ENTRY_TAGS.tag[e]};
+}
+void store_player_entries(PLAYER* player, int first, int end, const ATTRIBUTE_LIST_ENTRY* list) {
+  for (int e = first; e < end; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
+}
+
 // The rebalancing reads and writes the entries of its block alone: only those are taken from the
 // player's record into his list and put back.
 void rebalance_player_block(STAFF* person, const BLOCK_RULES& rules) {
   ATTRIBUTE_LIST_ENTRY list[INTRINSIC_END];
   PLAYER* player = person->player;
-  for (int e = rules.first; e < rules.end; ++e)
-    list[e] = {signed_byte(player, PLAYER_LIST_BYTES[e]), PLAYER_ENTRY_TAGS.tag[e]};
+  read_player_entries(player, rules.first, rules.end, list);
   rebalance_block(list, rules);
-  for (int e = rules.first; e < rules.end; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
+  store_player_entries(player, rules.first, rules.end, list);
 }
 
 // How high the intrinsic block may sit, from the player's ability and physical make-up.
@@ -288,6 +295,14 @@ void player_attribute_list(const PLAYER* player, const STAFF* person,
 int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry) {
   if (entry >= 0 && entry < PLAYER_ENTRIES) return signed_byte(player, PLAYER_LIST_BYTES[entry]);
   return entry == DETERMINATION_ENTRY ? int16_t{person->determination} : ATTRIBUTE_LIST_END;
+}
+
+void player_intrinsic_list(const PLAYER* player, ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
+  read_player_entries(player, INTRINSIC_FIRST, INTRINSIC_END, list);
+}
+
+void player_intrinsic_list_store(PLAYER* player, const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
+  store_player_entries(player, INTRINSIC_FIRST, INTRINSIC_END, list);
 }
 
 void player_attribute_list_store(PLAYER* player, STAFF* person,

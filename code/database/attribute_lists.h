@@ -33,6 +33,10 @@ void player_attribute_list(const PLAYER* player, const STAFF* person,
 int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry);
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]);
+// The intrinsic block of that list alone (entries 14-31, with their tags), and its store: the
+// other entries are neither read nor written.
+void player_intrinsic_list(const PLAYER* player, ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]);
+void player_intrinsic_list_store(PLAYER* player, const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]);
 
 // Non-player list: entries 0-12 the stored values, 13-20 the intrinsic block (19 physiotherapy);
 // reports 13.

@@ -157,6 +157,7 @@ void initialise_person(STAFF& person, const DATE& today) {
 
 // The intrinsic blocks of the working lists: players' entries 14-31, non-players' 13-20.
 constexpr int PLAYER_INTRINSIC_FIRST = 14;
+constexpr int PLAYER_INTRINSIC_END = 32;
 constexpr int NON_PLAYER_INTRINSIC_END = 21;
 
 // The stored 1-20 ratings of an intrinsic block become values around the person's ability.
@@ -169,10 +170,10 @@ void to_intrinsic(ATTRIBUTE_LIST_ENTRY* list, int first, int end, int ability) {
 void convert_attributes(STAFF& person) {
   ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
   if (PLAYER* player = person.player) {
-    int end = 0;
-    player_attribute_list(player, &person, list, nullptr, nullptr, &end);
-    to_intrinsic(list, PLAYER_INTRINSIC_FIRST, end, player->current_ability);
-    player_attribute_list_store(player, &person, list);
+    // Only the intrinsic block is turned: the rest of his list is left in his record.
+    player_intrinsic_list(player, list);
+    to_intrinsic(list, PLAYER_INTRINSIC_FIRST, PLAYER_INTRINSIC_END, player->current_ability);
+    player_intrinsic_list_store(player, list);
     player_fit_attributes_to_ability(&person);
     player_rebalance_attributes(&person);
   }

@@ -7,6 +7,7 @@
 #include "code/database/attribute_lists.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/people_initialisation.h"
 #include "code/database/person_values.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -84,6 +85,24 @@ TEST_F(FilledPeople, ANonPlayersUnratedValueComesFromHisModel) {
     EXPECT_GE(np.patience, 15) << "seed " << seed;
     EXPECT_LE(np.patience, 20) << "seed " << seed;
   }
+}
+
+// A new game turns the intrinsic block of a player's list into its intrinsic form and leaves the
+// rest of his list as it was: alike ratings in the block stay alike (but for the handling an
+// outfield player loses), and his other attributes and determination keep their 10.
+TEST_F(FilledPeople, ANewGameTurnsTheIntrinsicBlockAloneAndEvenly) {
+  for (int i = 0; i < PEOPLE; ++i) db_players[i].defender = 15;  // a natural defender, not a goalkeeper
+  database_initialise_people(current_date);
+  const PLAYER& p = db_players[0];
+  for (int8_t value : {p.crossing, p.decisions, p.dribbling, p.finishing, p.heading, p.long_shots, p.marking,
+                       p.off_the_ball, p.passing, p.penalties, p.positioning, p.reflexes, p.tackling, p.creativity})
+    EXPECT_EQ(value, p.anticipation);
+  EXPECT_EQ(p.handling, -120);
+  for (uint8_t value : {p.flair, p.corners, p.set_pieces, p.technique, p.strength, p.stamina, p.pace, p.jumping,
+                        p.influence, p.balance, p.bravery, p.consistency, p.acceleration, p.aggression, p.agility,
+                        p.injury_proneness, p.teamwork, p.work_rate, p.natural_fitness})
+    EXPECT_EQ(value, 10);
+  EXPECT_EQ(db_staff[0].determination, 10);
 }
 
 }  // namespace
