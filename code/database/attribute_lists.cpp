@@ -371,6 +371,14 @@ uint64_t intrinsic_block(const ATTRIBUTE_LIST_ENTRY* list) {
   return block;
 }
 
+// The same block read straight from the record, without building his attribute list.
+uint64_t intrinsic_block(const NON_PLAYER* non_player) {
+  uint64_t block = 0;
+  for (int e = NON_PLAYER_INTRINSIC; e < NON_PLAYER_ENTRIES; ++e)
+    block = block << 8 | static_cast<const uint8_t*>(static_cast<const void*>(non_player))[NON_PLAYER_LIST_BYTES[e]];
+  return block;
+}
+
 // By staff id, the last block rebalanced. A rebalance is a function of the block alone, so a block
 // that came out unchanged comes out unchanged again: the daily drift of the staff's abilities
 // leaves most blocks alone, and those skip the passes.
@@ -381,19 +389,20 @@ std::vector<SETTLED_BLOCK> settled_blocks;
 void non_player_rebalance_attributes(STAFF* person) {
   if (!person || !person->non_player) return;
   bool is_physio = person->club_job == JOB_PHYSIO || person->national_job == JOB_PHYSIO;
-  BLOCK_RULES rules = {NON_PLAYER_INTRINSIC, NON_PLAYER_ENTRIES, 40, 10, 6, {-1, -1},
-                       PHYSIOTHERAPY_ENTRY, -5, true, {-1, -1}, 1.0, 1, 28, physio_values,
-                       is_physio};
-  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
-  int intrinsic_start;
-  non_player_attribute_list(person->non_player, person, list, &intrinsic_start);
-  const uint64_t before = intrinsic_block(list);
+  // A block kept as settled is read from the record alone: its list is built only for a pass.
+  const uint64_t before = intrinsic_block(person->non_player);
   SETTLED_BLOCK* known = nullptr;
   if (person->id >= 0) {
     if (static_cast<size_t>(person->id) >= settled_blocks.size()) settled_blocks.resize(static_cast<size_t>(person->id) + 1);
     known = &settled_blocks[static_cast<size_t>(person->id)];
     if (known->settled && known->block == before && known->physio == is_physio) return;
   }
+  BLOCK_RULES rules = {NON_PLAYER_INTRINSIC, NON_PLAYER_ENTRIES, 40, 10, 6, {-1, -1},
+                       PHYSIOTHERAPY_ENTRY, -5, true, {-1, -1}, 1.0, 1, 28, physio_values,
+                       is_physio};
+  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
+  int intrinsic_start;
+  non_player_attribute_list(person->non_player, person, list, &intrinsic_start);
   rebalance_block(list, rules);
   non_player_attribute_list_store(person->non_player, person, list);
   if (known) *known = {before, is_physio, intrinsic_block(list) == before};

@@ -349,6 +349,23 @@ TEST_F(Rebalance, SettledNonPlayersAreRebalancedAgainOnceChanged) {
   EXPECT_LE(np.motivating, -80);
 }
 
+// Each value of a settled block counts: one of them alone raised to 100 after the block settled is
+// rebalanced (cut down) at the next call. Physiotherapy, which may stand out, is left out.
+TEST_F(Rebalance, ASettledBlockChangedInAnyOneValueIsRebalancedAgain) {
+  NON_PLAYER& np = db_non_players[0];
+  for (size_t f = 0; f < std::size(NON_PLAYER_INTRINSIC); ++f) {
+    int8_t NON_PLAYER::*const field = NON_PLAYER_INTRINSIC[f];
+    if (field == &NON_PLAYER::physiotherapy) continue;
+    for (auto other : NON_PLAYER_INTRINSIC) np.*other = 0;
+    np.*field = 100;
+    for (int i = 0; i < 20; ++i) non_player_rebalance_attributes(&person());
+    ASSERT_LT(np.*field, 100) << "value " << f;
+    np.*field = 100;
+    non_player_rebalance_attributes(&person());
+    EXPECT_LT(np.*field, 100) << "value " << f << " raised in a settled block";
+  }
+}
+
 TEST_F(Rebalance, NothingWithoutTheRecords) {
   STAFF bare{};
   player_rebalance_attributes(&bare);
