@@ -2,6 +2,8 @@
 // eligible squad members that picks the one.
 #include "code/database/admired_player.h"
 
+#include <iterator>
+
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
@@ -43,6 +45,11 @@ bool admirable_figures(const CLUB& club, const PLAYER& player) {
          player.current_reputation > club.reputation - CLUB_REPUTATION_MARGIN && player.current_ability > LEAST_ABILITY;
 }
 
+// A squad member in the staff table whose own figures make him admirable at the club.
+bool admirable_member(const CLUB& club, const STAFF* member) {
+  return in_staff_table(member) && admirable_figures(club, *member->player);
+}
+
 bool eligible(const STAFF& person, const CLUB& club, const STAFF* candidate, bool for_pick) {
   if (!in_staff_table(candidate)) return false;
   if (candidate == &person || (person.id + candidate->id) % 3 == 0) return false;
@@ -52,6 +59,13 @@ bool eligible(const STAFF& person, const CLUB& club, const STAFF* candidate, boo
   if (staff_dislikes_staff(candidate, &person) || !has_contract(*candidate, club)) return false;
   if (staff_has_agreed_future_transfer(candidate)) return false;
   return !for_pick || candidate->pressure >= 11 || player_position_code(candidate) != player_position_code(&person);
+}
+
+// Whether one of the members is eligible for the pick.
+bool any_eligible(const STAFF& person, const CLUB& club, STAFF* const* members, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (eligible(person, club, members[i], true)) return true;
+  return false;
 }
 
 int form_score(const PLAYER* player) {
@@ -117,17 +131,24 @@ STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club) {
 // Every eligible member scores above the pick's floor (his reputation is over 4250 and the rest
 // takes off at most 100), so the pick finds somebody exactly when somebody is eligible.
 bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club) {
-  if (!gate_open(person, club)) return false;
-  for (const STAFF* member : club->squad)
-    if (eligible(*person, *club, member, true)) return true;
-  return false;
+  return gate_open(person, club) && any_eligible(*person, *club, club->squad, std::size(club->squad));
+}
+
+bool staff_looks_up_to_any_of(const STAFF* person, const CLUB* club, STAFF* const* members, size_t count) {
+  return gate_open(person, club) && any_eligible(*person, *club, members, count);
 }
 
 bool staff_squad_has_admirable(const CLUB* club) {
   if (!club) return false;
   for (const STAFF* member : club->squad)
-    if (in_staff_table(member) && admirable_figures(*club, *member->player)) return true;
+    if (admirable_member(*club, member)) return true;
   return false;
+}
+
+void staff_admirable_members(const CLUB* club, std::vector<STAFF*>& out) {
+  if (!club) return;
+  for (STAFF* member : club->squad)
+    if (admirable_member(*club, member)) out.push_back(member);
 }
 
 bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate) {

@@ -3,6 +3,9 @@
 // unambitious person at his club looks up to the best-regarded eligible squad member, scored by
 // reputation, form, his own likes, consistency, professionalism, squad status and shared
 // nationality abroad. Nobody is admired without the player statistics.
+#include <cstddef>
+#include <vector>
+
 struct CLUB;
 struct STAFF;
 
@@ -11,6 +14,9 @@ STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club);
 // Whether the person admires anyone at the club (the pick is not null), without working out who:
 // the first eligible squad member answers it.
 bool staff_looks_up_to_anyone(const STAFF* person, const CLUB* club);
+// The same asked of `count` members of the club's squad, among them every member whose own figures
+// make him admirable (staff_admirable_members): the others are never eligible.
+bool staff_looks_up_to_any_of(const STAFF* person, const CLUB* club, STAFF* const* members, size_t count);
 // Whether the candidate would be the admired team-mate: he is eligible (the pick's skipping of
 // calm players of the person's own position aside) and no eligible squad member scores higher.
 bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* candidate);
@@ -18,3 +24,5 @@ bool staff_admires_player(const STAFF* person, const CLUB* club, const STAFF* ca
 // reputation and ability, against the club's reputation) to be admired by anybody there: without
 // one nobody at the club admires anyone. Asks nothing but the records.
 bool staff_squad_has_admirable(const CLUB* club);
+// Appends to `out` those members, in squad order.
+void staff_admirable_members(const CLUB* club, std::vector<STAFF*>& out);

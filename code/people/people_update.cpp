@@ -94,7 +94,7 @@ void note_admiration(PERSON_DAY& d) {
     d.admired = staff_pick_admired_player(d.person, d.club);
     d.admires = d.admired != nullptr;
   } else {
-    d.admires = staff_looks_up_to_anyone(d.person, d.club);
+    d.admires = admirable_squads.looks_up_to_anyone(d.person, d.club);
   }
 }
 
