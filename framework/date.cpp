@@ -116,22 +116,6 @@ DATE DATE::difference(const DATE& other) const {
   return result;
 }
 
-namespace {
-// The days of the years 0 .. u-1 (u up to 65536), the years read as unsigned 16-bit numbers.
-int32_t days_of_years_below(int32_t u) { return 365 * u + (u + 3) / 4 - (u + 99) / 100 + (u + 399) / 400; }
-
-// The days of the years before `year` counted from year 0: a year below 0 is read as unsigned
-// 16-bit (so it follows 65535), and its count is the days from it up to year 0, negative. The
-// days of the years a..b-1 are then days_before(b) - days_before(a) for any two 16-bit years.
-int32_t days_before(int year) {
-  return year >= 0 ? days_of_years_below(year) : days_of_years_below(year + 65536) - days_of_years_below(65536);
-}
-}  // namespace
-
-int32_t DATE::days_since(const DATE& other) const {
-  return day - other.day + days_before(year) - days_before(other.year);
-}
-
 int DATE::month() const {
   const int16_t* starts = date_month_starts[date_is_leap_year(year)];
   for (int m = 11; m >= 0; --m) {

@@ -5,6 +5,18 @@
 // 1 when the year (read as an unsigned 16-bit number) is a Gregorian leap year, else 0.
 int date_is_leap_year(int year);
 
+// The days of the years 0 .. u-1 (u up to 65536), the years read as unsigned 16-bit numbers.
+inline int32_t date_days_of_years_below(int32_t u) { return 365 * u + (u + 3) / 4 - (u + 99) / 100 + (u + 399) / 400; }
+
+// The days of the years before `year` counted from year 0: a year below 0 is read as unsigned
+// 16-bit (so it follows 65535), and its count is the days from it up to year 0, negative. The
+// days of the years a..b-1 are then date_days_before(b) - date_days_before(a) for any two 16-bit
+// years.
+inline int32_t date_days_before(int year) {
+  return year >= 0 ? date_days_of_years_below(year)
+                   : date_days_of_years_below(year + 65536) - date_days_of_years_below(65536);
+}
+
 #pragma pack(push, 1)
 struct DATE {
   int16_t day = 40;     // day of the year from 0 (1 January)
@@ -32,8 +44,11 @@ struct DATE {
   DATE subtract_weeks(uint8_t n) const;
   // The distance between the dates in whole years (year field) and days (day field).
   DATE difference(const DATE& other) const;
-  // Days from the other date to this one; negative when the other is later.
-  int32_t days_since(const DATE& other) const;
+  // Days from the other date to this one; negative when the other is later. Asked very often
+  // (mostly of two dates in one year), so worked out in line.
+  int32_t days_since(const DATE& other) const {
+    return day - other.day + (year == other.year ? 0 : date_days_before(year) - date_days_before(other.year));
+  }
   // 1-31 and 0-11, or -1 when the day of the year lies before 1 January.
   int day_of_month() const;
   int month() const;
