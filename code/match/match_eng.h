@@ -113,11 +113,11 @@ struct QUICK_VALUES_KEPT {
   // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
   // eighth lane of 0.
   float before_condition[8];
-  // Defence, attack and finishing (lanes 0-2; lane 3 unused) from his record: what is added, then
-  // each factor other than 1 in turn, row by row; the rows past a lane's own are 0 and 1, which
-  // change nothing.
+  // Defence, attack and finishing (lanes 0-2) from his record: what is added, then each factor
+  // other than 1 in turn, row by row, as many rows as attack's nine factors; the rows past a
+  // lane's own, and every row of lane 3, are 0 and 1, which change nothing.
   float added[2][4];
-  float factors[10][4];
+  float factors[9][4];
 };
 
 // Quick play's terms of the fixture that stand for the whole match: whether the home club plays in

@@ -119,8 +119,9 @@ void clear_adjustments(QUICK_VALUES_KEPT& kept) {
 // 0 and multiplying by 1 change nothing), and the lanes' chains run together. Every factor row is
 // taken, written out one after another: the rows past the lane's own factors are 1, so the product
 // is the one its own factors give, with neither a loop nor a branch on the count; the players'
-// chains do not depend on each other and overlap. Keeping, the fourth lane, rides along and is put
-// back as it was.
+// chains do not depend on each other and overlap. Keeping, the fourth lane, rides along: it adds
+// 0 and is multiplied by 1, which leaves it as it was (a zero's sign aside, which no share's whole
+// number keeps).
 template <size_t... ROW>
 FOUR_LANES times_rows(FOUR_LANES v, const float (&rows)[sizeof...(ROW)][4], std::index_sequence<ROW...>) {
   ((v = v * four_lanes(rows[ROW])), ...);
@@ -131,9 +132,7 @@ void adjust(FOUR_LANES& values, const QUICK_VALUES_KEPT& kept) {
   constexpr size_t ROWS = std::extent_v<decltype(QUICK_VALUES_KEPT::factors)>;
   FOUR_LANES v = values;
   for (const auto& lanes : kept.added) v = v + four_lanes(lanes);
-  v = times_rows(v, kept.factors, std::make_index_sequence<ROWS>{});
-  v[QUICK_KEEPING] = values[QUICK_KEEPING];
-  values = v;
+  values = times_rows(v, kept.factors, std::make_index_sequence<ROWS>{});
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
