@@ -20,34 +20,9 @@ void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8
   row[0] = STAFF_NATION_ABROAD;  // no club's nation: not the club's, on no continent
 }
 
-// Worked out without branches, as staff_full_visits asks it of every place in a row. A place is
-// passed over when the continent rule does so, and ends in one draw nobody passes when he is not
-// known, is 23 or over, the club is not his, nobody targets him, no move or future transfer of his
-// waits, he needs no work permit and even his best reputation is below the least mark.
-namespace {
-
-[[gnu::always_inline]] inline STAFF_PLACE place_of(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
-  const CANDIDATE_FACTS& f = place.facts;
-  const bool plain = (f.flags & (CANDIDATE_READ_RECORD | CANDIDATE_NO_STAFF | CANDIDATE_CAPPED)) == 0 && f.nation >= 0;
-  const uint8_t nation = t.nations[plain ? f.nation + 1 : 0];
-  const uint8_t club_nation = t.nations[plain ? f.club_nation + 1 : 0];
-  const bool abroad = (nation & club_nation & STAFF_NATION_ABROAD) != 0;
-  const bool unknown = plain && abroad && !known_in_width(place.person, t.club, t.width, t.width_mark);
-  const bool same_continent = (nation & STAFF_NATION_CONTINENT) != 0;
-  const bool club_on_continent = (club_nation & STAFF_NATION_CONTINENT) != 0;
-  const bool passed = unknown && !same_continent && (!t.far_known || (!t.far_open && !club_on_continent));
-  const bool his_own = market.club == t.club || market.main_club == t.club || place.person == t.dropped;
-  const bool waiting = (market.state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
-  const bool no_permit = (nation & STAFF_NATION_NO_PERMIT) != 0;
-  const bool draw_only = unknown && !passed && f.age >= 23 && !his_own && !waiting && no_permit &&
-                         market.staff_best < STAFF_DRAW_LEAST;
-  return passed ? STAFF_PLACE_PASS : draw_only ? STAFF_PLACE_DRAW_ONLY : STAFF_PLACE_FULL;
-}
-
-}  // namespace
 
 STAFF_PLACE staff_place(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
-  return place_of(t, place, market);
+  return staff_place_of(t, place, market);
 }
 
 int staff_full_visits(const STAFF_DRAW_TEST& t, const POOL_FACTS* facts, const CANDIDATE_MARKET* market,
@@ -62,7 +37,7 @@ int staff_full_visits(const STAFF_DRAW_TEST& t, const POOL_FACTS* facts, const C
   // is written with the count moved on only for one kept: no branch to mispredict.
   for (int i = 0; i < count; ++i) {
     const int32_t at = visit[i];
-    const STAFF_PLACE look = place_of(t, facts[at], market[at]);
+    const STAFF_PLACE look = staff_place_of(t, facts[at], market[at]);
     const bool full = look == STAFF_PLACE_FULL;
     visit[kept] = at;
     before[kept] = draws;

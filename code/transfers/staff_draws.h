@@ -35,6 +35,28 @@ constexpr uint8_t STAFF_NATION_CONTINENT = 0x04;  // on the club's continent
 // none); `permits` is the club's row of permit_row, null for none.
 void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8_t>& row);
 
+// Worked out without branches, as staff_full_visits asks it of every place in a row. A place is
+// passed over when the continent rule does so, and ends in one draw nobody passes when he is not
+// known, is 23 or over, the club is not his, nobody targets him, no move or future transfer of his
+// waits, he needs no work permit and even his best reputation is below the least mark.
+[[gnu::always_inline]] inline STAFF_PLACE staff_place_of(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
+  const CANDIDATE_FACTS& f = place.facts;
+  const bool plain = (f.flags & (CANDIDATE_READ_RECORD | CANDIDATE_NO_STAFF | CANDIDATE_CAPPED)) == 0 && f.nation >= 0;
+  const uint8_t nation = t.nations[plain ? f.nation + 1 : 0];
+  const uint8_t club_nation = t.nations[plain ? f.club_nation + 1 : 0];
+  const bool abroad = (nation & club_nation & STAFF_NATION_ABROAD) != 0;
+  const bool unknown = plain && abroad && !known_in_width(place.person, t.club, t.width, t.width_mark);
+  const bool same_continent = (nation & STAFF_NATION_CONTINENT) != 0;
+  const bool club_on_continent = (club_nation & STAFF_NATION_CONTINENT) != 0;
+  const bool passed = unknown && !same_continent && (!t.far_known || (!t.far_open && !club_on_continent));
+  const bool his_own = market.club == t.club || market.main_club == t.club || place.person == t.dropped;
+  const bool waiting = (market.state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
+  const bool no_permit = (nation & STAFF_NATION_NO_PERMIT) != 0;
+  const bool draw_only = unknown && !passed && f.age >= 23 && !his_own && !waiting && no_permit &&
+                         market.staff_best < STAFF_DRAW_LEAST;
+  return passed ? STAFF_PLACE_PASS : draw_only ? STAFF_PLACE_DRAW_ONLY : STAFF_PLACE_FULL;
+}
+
 // What the place with the facts and market facts comes to for the test.
 STAFF_PLACE staff_place(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market);
 

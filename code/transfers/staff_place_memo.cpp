@@ -50,7 +50,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   // Each place under the bar is written, the count moved on only for one looked at in full.
   for (int i = 0; i < count; ++i) {
     if (keys[i] >= pay_bar) continue;
-    if (place[i] == UNKNOWN) place[i] = static_cast<uint8_t>(staff_place(test_, facts[i], market[i]));
+    if (place[i] == UNKNOWN) place[i] = static_cast<uint8_t>(staff_place_of(test_, facts[i], market[i]));
     const bool full = place[i] == STAFF_PLACE_FULL;
     visit[kept] = i;
     before[kept] = draws;
