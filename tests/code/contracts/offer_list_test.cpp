@@ -34,23 +34,24 @@ struct LISTS {
     });
     if (at != plain.end()) plain.erase(at);
   }
-  // The clubs of the person's offers, through his chain and in the vector.
+  // The clubs of the person's offers, through his chain and in the vector. The records are packed,
+  // so their fields are copied out before a vector takes them (it would bind a reference to them).
   std::vector<int32_t> chain(int32_t person) const {
     std::vector<int32_t> clubs;
     for (int32_t at = list.first_of(person); at != CONTRACT_OFFER_LIST::NONE; at = list.next_of(at))
-      if (list.at(at).terms.staff_id == person) clubs.push_back(list.at(at).terms.club_id);
+      if (list.at(at).terms.staff_id == person) clubs.push_back(int32_t{list.at(at).terms.club_id});
     return clubs;
   }
   std::vector<int32_t> expected_chain(int32_t person) const {
     std::vector<int32_t> clubs;
     for (const CONTRACT_OFFER_RECORD& r : plain)
-      if (r.terms.staff_id == person) clubs.push_back(r.terms.club_id);
+      if (r.terms.staff_id == person) clubs.push_back(int32_t{r.terms.club_id});
     return clubs;
   }
   void expect_same(const char* when) const {
     std::vector<std::pair<int32_t, int32_t>> in_list, in_plain;
-    for (const CONTRACT_OFFER_RECORD& r : list) in_list.emplace_back(r.terms.staff_id, r.terms.club_id);
-    for (const CONTRACT_OFFER_RECORD& r : plain) in_plain.emplace_back(r.terms.staff_id, r.terms.club_id);
+    for (const CONTRACT_OFFER_RECORD& r : list) in_list.emplace_back(int32_t{r.terms.staff_id}, int32_t{r.terms.club_id});
+    for (const CONTRACT_OFFER_RECORD& r : plain) in_plain.emplace_back(int32_t{r.terms.staff_id}, int32_t{r.terms.club_id});
     EXPECT_EQ(in_list, in_plain) << when;
     EXPECT_EQ(list.size(), plain.size()) << when;
     EXPECT_TRUE(list.chains_hold()) << when;
