@@ -1,25 +1,83 @@
-// The raw peer: a free loopback port, frames of its own making sent whole or piecemeal, and the
+// The raw peer: a free loopback port that no other test process takes, frames of its own making sent whole or piecemeal, and the
 // host's frames read raw.
 #include "tests/support/raw_peer.h"
 
+#include <fstream>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/lock_file.h"
 #include "platform/sockets.h"
+#include "platform/system.h"
 
 namespace test {
 
-int free_loopback_port() {
+namespace {
+
+// The ports a test may take lie below the system's range for outgoing connections, so that no
+// connection made meanwhile by this or another process takes a port between its pick and the
+// game's bind; the lower end of that range, or the usual one.
+int outgoing_range_start() {
+  std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+  int low = 0;
+  return range >> low && low > 0 ? low : 32768;
+}
+
+bool binds_both_ways(int port) {
+  platform::IPV4_ENDPOINT local{{127, 0, 0, 1}, static_cast<uint16_t>(port)};
+  int stream = platform::tcp_listen(local, 1);
+  int datagram = stream >= 0 ? platform::udp_open(local) : -1;
+  platform::socket_close(stream);
+  platform::socket_close(datagram);
+  return datagram >= 0;
+}
+
+// A port taken this way stays this process's for its life: test programs run side by side (ctest
+// -j) each hold a lock file per port they took, so two never pick the same one, and the system
+// lets the locks go however the process ends.
+bool reserve(int port) {
+  static std::vector<std::unique_ptr<platform::LockFile>> held;
+  static const std::string folder = [] {
+    const char* temp = platform::get_env("TMPDIR");
+    std::string path = std::string(temp && *temp ? temp : "/tmp") + "/kz-test-ports";
+    platform::make_folders(path);
+    return path;
+  }();
+  std::string path = folder + "/" + std::to_string(port) + ".lock";
+  auto lock = std::make_unique<platform::LockFile>();
+  if (!lock->acquire(path)) return false;
+  held.push_back(std::move(lock));
+  return true;
+}
+
+// Any free port the system gives (when the range below outgoing connections is too small).
+int any_free_port() {
   for (int attempt = 0; attempt < 50; ++attempt) {
     int stream = platform::tcp_listen(platform::IPV4_ENDPOINT{{127, 0, 0, 1}, 0}, 1);
     platform::IPV4_ENDPOINT bound;
-    if (stream < 0 || !platform::socket_local_endpoint(stream, bound)) {
-      platform::socket_close(stream);
-      continue;
-    }
-    int datagram = platform::udp_open(bound);
+    bool named = stream >= 0 && platform::socket_local_endpoint(stream, bound);
     platform::socket_close(stream);
-    platform::socket_close(datagram);
-    if (datagram >= 0) return bound.port;
+    if (named && binds_both_ways(bound.port)) return bound.port;
   }
   return 0;
+}
+
+}  // namespace
+
+int free_loopback_port() {
+  constexpr int lowest = 10000;
+  int end = outgoing_range_start();
+  if (end - lowest < 1000) return any_free_port();
+  // Processes start at places of their own in the range and walk on from there.
+  static int next = lowest + static_cast<int>(std::random_device{}() % static_cast<unsigned>(end - lowest));
+  for (int attempt = 0; attempt < end - lowest; ++attempt) {
+    int port = next;
+    next = next + 1 < end ? next + 1 : lowest;
+    if (reserve(port) && binds_both_ways(port)) return port;
+  }
+  return any_free_port();
 }
 
 std::string network_frame(const std::string& body) {

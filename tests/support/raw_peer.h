@@ -8,7 +8,8 @@
 
 namespace test {
 
-// A port that is free for both streams and datagrams on 127.0.0.1.
+// A port that is free for both streams and datagrams on 127.0.0.1, below the ports the system
+// hands outgoing connections, and kept from every other test process for this one's life.
 int free_loopback_port();
 
 // A frame as the network game writes it: the 4-byte little-endian length, then the body.
