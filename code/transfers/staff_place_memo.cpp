@@ -3,6 +3,7 @@
 #include "code/transfers/staff_place_memo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,15 +48,19 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   uint8_t* place = places_.data();
   int kept = 0;
   int32_t draws = 0;
-  // Each place under the bar is written, the count moved on only for one looked at in full.
-  for (int i = 0; i < count; ++i) {
-    if (keys[i] >= pay_bar) continue;
-    if (place[i] == UNKNOWN) place[i] = static_cast<uint8_t>(staff_place_of(test_, facts[i], market[i]));
-    const bool full = place[i] == STAFF_PLACE_FULL;
-    visit[kept] = i;
-    before[kept] = draws;
-    draws = full ? 0 : draws + (place[i] == STAFF_PLACE_DRAW_ONLY ? 1 : 0);
-    kept += full ? 1 : 0;
+  bars_.hold(copy, keys, count);
+  bars_.under(keys, pay_bar, under_);
+  // Each place under the bar, in order, is written, the count moved on only for one looked at in full.
+  for (size_t word = 0; word < under_.size(); ++word) {
+    for (uint64_t bits = under_[word]; bits != 0; bits &= bits - 1) {
+      const int i = static_cast<int>(word * 64) + std::countr_zero(bits);
+      if (place[i] == UNKNOWN) place[i] = static_cast<uint8_t>(staff_place_of(test_, facts[i], market[i]));
+      const bool full = place[i] == STAFF_PLACE_FULL;
+      visit[kept] = i;
+      before[kept] = draws;
+      draws = full ? 0 : draws + (place[i] == STAFF_PLACE_DRAW_ONLY ? 1 : 0);
+      kept += full ? 1 : 0;
+    }
   }
   *draws_after = draws;
   return kept;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "code/transfers/staff_draw_test.h"
+#include "code/transfers/staff_pay_bar_index.h"
 
 struct CANDIDATE_MARKET;
 struct POOL_FACTS;
@@ -27,9 +28,13 @@ class STAFF_PLACE_MEMO {
   // The place's facts or market facts changed: it is worked out again when next asked.
   void place_changed(int place) {
     if (place >= 0 && static_cast<size_t>(place) < places_.size()) places_[static_cast<size_t>(place)] = UNKNOWN;
+    bars_.place_changed(place);
   }
   // Forgets every place.
-  void forget() { kept_ = false; }
+  void forget() {
+    kept_ = false;
+    bars_.forget();
+  }
   // A checking run: what every place kept comes to now from the copy, ending the run on a
   // difference.
   void check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const;
@@ -45,4 +50,6 @@ class STAFF_PLACE_MEMO {
   std::vector<uint8_t> nations_;  // the test's nation row, as it was
   uint32_t copy_ = 0;
   std::vector<uint8_t> places_;  // a STAFF_PLACE by place, UNKNOWN when not worked out
+  STAFF_PAY_BAR_INDEX bars_;     // the copy's places below a pay bar, for every club
+  std::vector<uint64_t> under_;  // a search's places below its bar, a bit a place
 };

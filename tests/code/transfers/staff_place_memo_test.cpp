@@ -1,6 +1,6 @@
 // The places of the staff table's copy kept from one staff search of a club to its next: a later
 // search gives the visits and the draws nobody passes that the pay bar's places and the places'
-// own tests give afresh, for any pay bar; a told change of a place's facts or market facts is
+// own tests give afresh, for any pay bar; a told change of a place's facts, key or market facts is
 // worked out again, and another club, width, dropped person, reputation, nation row or copy starts
 // afresh.
 #include "code/transfers/staff_place_memo.h"
@@ -119,6 +119,12 @@ TEST_F(StaffPlaceMemoTest, AToldChangeOrAnotherTestOrCopyIsWorkedOutAfresh) {
        [](FIXTURE& f, STAFF_PLACE_MEMO& memo) {
          f.facts[1].facts.flags |= CANDIDATE_READ_RECORD;
          memo.place_changed(1);
+       }},
+      {"a place's fixed contract now owing more than the bar, told",
+       [](FIXTURE& f, STAFF_PLACE_MEMO& memo) {
+         f.facts[3].facts.fixed_pay_left = 7000;
+         f.keys[3] = 7000;
+         memo.place_changed(3);
        }},
       {"another club, his own",
        [](FIXTURE& f, STAFF_PLACE_MEMO&) { f.test.club = OTHER_CLUB; }},

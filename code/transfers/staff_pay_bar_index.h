@@ -1,0 +1,30 @@
+// Which places of a window's copy of the staff table lie below a search's pay bar, told without
+// walking every place: the places are kept in order of their keys once a copy, so a bar's places are
+// a run at the front of that order, marked as bits by place. A place whose key was told changed is
+// judged by its key as it is now.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class STAFF_PAY_BAR_INDEX {
+ public:
+  // Keeps the order of the copy's keys (`count` places, built as copy number `copy`), unless it
+  // is kept for that copy already.
+  void hold(uint32_t copy, const int32_t* keys, int count);
+  // The place's key may have changed.
+  void place_changed(int place);
+  void forget() { kept_ = false; }
+  // The places whose key (as `keys` gives it now) is below the bar, as one bit a place (the place's
+  // bit i % 64 of word i / 64) into `under`.
+  void under(const int32_t* keys, int32_t bar, std::vector<uint64_t>& under) const;
+
+ private:
+  bool kept_ = false;
+  uint32_t copy_ = 0;
+  int count_ = 0;
+  std::vector<int32_t> by_key_;      // the places in order of key, then of place
+  std::vector<int32_t> keys_;        // their keys in that order
+  int first_not_negative_ = 0;           // where the keys of 0 and more begin in that order
+  std::vector<uint64_t> negative_;   // the places whose key is below 0, so below every bar of 0 or more
+  std::vector<int32_t> changed_;     // the places told changed since the order was kept
+};

@@ -1,0 +1,70 @@
+// The places of the staff table's copy below a pay bar: for any bar, those whose key is below it,
+// ties and bars equal to a key included; a place whose key was told changed by its key now; and a
+// new copy's places by its own keys.
+#include "code/transfers/staff_pay_bar_index.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+// The bits of the places whose key is below the bar, worked out place by place.
+std::vector<uint64_t> below(const std::vector<int32_t>& keys, int32_t bar) {
+  std::vector<uint64_t> bits((keys.size() + 63) / 64, 0);
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] < bar) bits[i / 64] |= uint64_t{1} << (i % 64);
+  return bits;
+}
+
+std::vector<uint64_t> under(const STAFF_PAY_BAR_INDEX& index, const std::vector<int32_t>& keys, int32_t bar) {
+  std::vector<uint64_t> bits;
+  index.under(keys.data(), bar, bits);
+  return bits;
+}
+
+// Seventy places, so that the bits run into a second word: keys of every kind, ties among them.
+std::vector<int32_t> copy_keys() {
+  std::vector<int32_t> keys;
+  for (int i = 0; i < 70; ++i) {
+    const int32_t kinds[] = {5000, -1, INT32_MIN, 100, 0, INT32_MAX, 100, 4999};
+    keys.push_back(kinds[i % 8] + (i % 8 == 7 ? i : 0));
+  }
+  return keys;
+}
+
+const int32_t BARS[] = {INT32_MIN, -1, 0, 1, 100, 101, 5000, 5001, 5069, 5070, INT32_MAX};
+
+TEST(StaffPayBarIndexTest, APayBarsPlacesAreThoseWhoseKeyIsBelowIt) {
+  const std::vector<int32_t> keys = copy_keys();
+  STAFF_PAY_BAR_INDEX index;
+  index.hold(1, keys.data(), static_cast<int>(keys.size()));
+  for (const int32_t bar : BARS) EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << "bar " << bar;
+}
+
+TEST(StaffPayBarIndexTest, AToldChangeOrANewCopyIsJudgedByItsKeysNow) {
+  struct CASE {
+    const char* what;
+    int place;
+    int32_t key;
+    bool told;  // else a new copy
+  };
+  const CASE cases[] = {
+      {"a key above every bar to be read from his record, told", 5, INT32_MIN, true},
+      {"a negative key now above the bar, told", 1, 6000, true},
+      {"a key moved to the bar's own, told", 0, 100, true},
+      {"a key changed in a new copy", 3, INT32_MAX, false},
+  };
+  for (const CASE& c : cases) {
+    std::vector<int32_t> keys = copy_keys();
+    STAFF_PAY_BAR_INDEX index;
+    index.hold(1, keys.data(), static_cast<int>(keys.size()));
+    keys[static_cast<size_t>(c.place)] = c.key;
+    if (c.told) index.place_changed(c.place);
+    else index.hold(2, keys.data(), static_cast<int>(keys.size()));
+    for (const int32_t bar : BARS) EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << c.what << ", bar " << bar;
+  }
+}
+
+}  // namespace
