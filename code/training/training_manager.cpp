@@ -37,10 +37,12 @@ void set_load(STAFF* player, int load) {
   if (injury_manager) injury_manager->set_training_load(player, load);
 }
 
-// The human manager of the player's club, or null.
+// The human manager of the player's club, or null. A club with a manager of its own is answered
+// without the call that looks further (its linked club's, its national side's).
 const STAFF* human_manager_of(const STAFF* player) {
-  if (!player->club) return nullptr;
-  const STAFF* manager = club_manager(player->club);
+  const CLUB* club = player->club;
+  if (!club) return nullptr;
+  const STAFF* manager = club->manager ? club->manager : club_manager(club);
   return staff_is_human_manager(manager) ? manager : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/position_flags.h"
+#include "code/people/people_services.h"
 #include "framework/date.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
@@ -143,6 +145,55 @@ TEST_F(TrainingManagerTest, AFitPlayersScheduleIsHisOwnWhateverHisInjury) {
   STAFF& boss = human_club();
   EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->get_manager_schedule(&boss, 1));
   EXPECT_EQ(manager->fit_player_schedule(&boss), nullptr);
+}
+
+// A club without a manager of its own takes the schedules of the manager over it: a second
+// national side's are its national side's, so its players follow that human manager's.
+TEST_F(TrainingManagerTest, AClubWithoutItsOwnManagerFollowsTheHumanManagerOverIt) {
+  STAFF& boss = world.human_manager(0);
+  world.national_side(0).manager = &boss;
+  player(2).club = &world.second_side(0);
+  EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->get_manager_schedule(&boss, 1));
+  world.national_side(0).manager = nullptr;
+  EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->computer_schedule(1));
+}
+
+// The people update's view of a fit player's schedule, through the service the training module
+// puts in: in use when any one of its five intensities is set, with the fitness intensity's byte
+// and its low four bits read as a signed value.
+TEST(TrainingServicesTest, AScheduleIsInUseWhenAnyOneIntensityIsSet) {
+  struct CASE {
+    int category;  // the one intensity set, -1 for none
+    uint8_t value;
+    bool in_use;
+    uint8_t fitness_byte;
+    int8_t intensity;
+  };
+  const CASE cases[] = {
+      {-1, 0, false, 0, 0},
+      {TRAINING_FITNESS, 0x0c, true, 0x0c, -4},
+      {TRAINING_FITNESS, 0x25, true, 0x25, 5},
+      {1, 25, true, 0, 0},
+      {2, 10, true, 0, 0},
+      {3, 50, true, 0, 0},
+      {4, 1, true, 0, 0},
+  };
+  test::SmallWorld world;
+  STAFF& person = world.make_player(world.person(0));
+  person.club = &world.club(0);
+  ASSERT_TRUE(training_create(nullptr));
+  TRAINING_SCHEDULE& schedule = *training_manager->get_player_schedule(&person);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.category);
+    std::fill(std::begin(schedule.intensity), std::end(schedule.intensity), uint8_t{0});
+    if (c.category >= 0) schedule.intensity[c.category] = c.value;
+    PLAYER_TRAINING_VIEW view;
+    ASSERT_TRUE(people_services.fit_training_schedule(&person, &view));
+    EXPECT_EQ(view.in_use, c.in_use);
+    EXPECT_EQ(view.intensity_byte, c.fitness_byte);
+    EXPECT_EQ(view.intensity, c.intensity);
+  }
+  training_free();
 }
 
 TEST_F(TrainingManagerTest, AttributesMoveWithEverySecondLevelAndComeBackAfterARebalance) {
