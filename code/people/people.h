@@ -40,7 +40,7 @@ float player_stats_average_rating();
 // True on the days of the year the retirements are planned: 0, 80, 173 and 250.
 bool is_development_day_of_year(int day);
 // Whether the day of the year is one of the person's three development days: his own day (staff
-// id modulo 365) and 120 and 240 days after it.
+// id, 0 or more, modulo 365) and 120 and 240 days after it.
 bool is_own_development_day(int32_t staff_id, int day);
 
 // The person's unrest and his four-bit run-time counter; 0 without a run-time record.

@@ -35,7 +35,9 @@ bool is_development_day_of_year(int day) { return day == 0 || day == 80 || day =
 
 bool is_own_development_day(int32_t staff_id, int day) {
   const int own = staff_id % 365;
-  return day == own || day == (own + 120) % 365 || day == (own + 240) % 365;
+  // How far the day lies after his own day, round the year: one remainder in place of three.
+  const int after = day - own + (day < own ? 365 : 0);
+  return day >= 0 && day < 365 && (after == 0 || after == 120 || after == 240);
 }
 
 int staff_unrest(const STAFF* person) {

@@ -19,6 +19,25 @@ namespace {
 
 using test::PeopleWorld;
 
+// A person's development days are his own day of the year (his id modulo 365) and the days 120
+// and 240 after it, counted round the end of the year; no day outside the year is one.
+TEST(DevelopmentTest, APersonsDevelopmentDaysAreHisOwnDayAndTheTwoAfterItRoundTheYear) {
+  struct CASE {
+    int32_t staff_id;
+    int day;
+    bool development;
+  };
+  const CASE cases[] = {
+      {5, 5, true},     {5, 125, true},   {5, 245, true},    {5, 4, false},     {5, 6, false},
+      {5, 365, false},  {370, 5, true},   {300, 300, true},  {300, 55, true},   {300, 175, true},
+      {300, 180, false}, {364, 119, true}, {364, 239, true},  {364, 364, true},  {0, 0, true},
+      {0, 240, true},   {0, 364, false},  {0, -1, false},    {0, 365, false},   {240, 0, false},
+      {125, 365, false}, {124, -1, false},  // outside the year, though 240 and 120 days on
+  };
+  for (const CASE& c : cases)
+    EXPECT_EQ(is_own_development_day(c.staff_id, c.day), c.development) << c.staff_id << " " << c.day;
+}
+
 TEST(DevelopmentTest, PeakAgeFollowsThePositions) {
   struct CASE {
     const char* who;
