@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/byte_list.h"
 #include "framework/date.h"
@@ -141,6 +142,20 @@ class FIX_MAN {
   // (-1 any, 1 first team, 0 reserve side). With neither club nor competition: 0.
   int collect_fixtures(const DATE& first, const DATE& last, int32_t club_id, BYTE_LIST* out, int comp_id,
                        int stage_index, int side);
+  // A side of a fixture: the club's id and which side of it plays (1 first team, 0 reserve side).
+  struct SIDE_PLAYING {
+    int32_t club_id;
+    int side;
+    bool operator==(const SIDE_PLAYING&) const = default;
+  };
+  // Whether collect_fixtures searches for the club as for a national side (the national sides'
+  // categories alone).
+  bool searched_as_national(int32_t club_id) const;
+  // The sides 0 and 1 of the national sides, each as often as it plays, in the fixtures from the
+  // first to the last date: for a club searched as a national side, collect_fixtures of the club
+  // and a side 0 or 1 (any competition and stage) counts a fixture exactly when the pair is
+  // listed. One walk of the lists answers a batch of national sides asked about together.
+  void national_sides_playing(const DATE& first, const DATE& last, std::vector<SIDE_PLAYING>* out);
   // Scans from the position forward (direction 1) or backward (0) and copies the matching
   // fixtures; limit -1 the first match (this year and the next), -2 the matches of the first day
   // with one, n the first n, 0 all (up to four years on). The position ends at the last match
@@ -184,6 +199,7 @@ class FIX_MAN {
 
   // Queries.
   void club_categories(int32_t club_id, bool scan_form, FIX_CATEGORIES* categories);
+  void national_categories(FIX_CATEGORIES* categories) const;
   void comp_categories(int comp_id, FIX_CATEGORIES* categories);
 
   std::unique_ptr<BYTE_LIST[]> lists_;  // day x slot x category

@@ -79,6 +79,20 @@ void scan(FIX_MAN& calendar, FIX_POSITION* position, bool forward, int years, co
                            static_cast<int8_t>(forward ? LAST_SLOT : 0)};
 }
 
+// Visits the fixtures of the categories in every time slot of the days from the first to the last
+// date, both included; visit(fixture) returns false to stop.
+template <class VISIT>
+void visit_between(FIX_MAN& calendar, const DATE& first, const DATE& last, const FIX_CATEGORIES& categories,
+                   VISIT visit) {
+  for (DATE day = first; !(last < day); day = day.add_days(1))
+    for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot)
+      for (int i = 0; i < categories.count; ++i) {
+        BYTE_LIST* list = calendar.fixture_list(day.year, day.day, slot, categories.list[i]);
+        for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next)
+          if (!visit(*reinterpret_cast<const FIXTURE*>(node->data))) return;
+      }
+}
+
 // The categories of a club's own nation, its neighbour and its continent's club competitions.
 void add_home_categories(const CLUB* club, int count, FIX_CATEGORIES* categories) {
   categories->add(comp_club_slot_category(club), count);
@@ -103,10 +117,12 @@ void FIX_MAN::comp_categories(int comp_id, FIX_CATEGORIES* categories) {
   categories->add(comp_fixture_slot_category(comp, nullptr), category_count_);
 }
 
+void FIX_MAN::national_categories(FIX_CATEGORIES* categories) const { categories->add_range(0, 1, category_count_); }
+
 void FIX_MAN::club_categories(int32_t club_id, bool scan_form, FIX_CATEGORIES* categories) {
   const CLUB* club = club_of(club_id);
   if (!club) return;
-  if (club_is_national_side(club)) return categories->add_range(0, 1, category_count_);
+  if (club_is_national_side(club)) return national_categories(categories);
   if (scan_form) return add_home_categories(club, category_count_, categories);
   categories->add_range(2, LAST_CONTINENT_CATEGORY, category_count_);
   categories->add(comp_club_slot_category(club), category_count_);
@@ -140,20 +156,36 @@ int FIX_MAN::collect_fixtures(const DATE& first, const DATE& last, int32_t club_
   else if (comp_id != FIX_ANY) comp_categories(comp_id, &categories);
   const CLUB* club = club_of(club_id);
   int count = 0;
-  for (DATE day = first; !(last < day); day = day.add_days(1))
-    for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot)
-      for (int i = 0; i < categories.count; ++i) {
-        BYTE_LIST* list = fixture_list(day.year, day.day, slot, categories.list[i]);
-        for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next) {
-          const auto& fixture = *reinterpret_cast<const FIXTURE*>(node->data);
-          if (!stage_matches(fixture, stage_index) || (comp_id != FIX_ANY && fixture.comp_id != comp_id)) continue;
-          if (club && (!plays(fixture, club_id) || (side_filter(side) && fixture_side_of(fixture, club) != side)))
-            continue;
-          if (out && !append(out, fixture)) return count;
-          ++count;
-        }
-      }
+  visit_between(*this, first, last, categories, [&](const FIXTURE& fixture) {
+    if (!stage_matches(fixture, stage_index) || (comp_id != FIX_ANY && fixture.comp_id != comp_id)) return true;
+    if (club && (!plays(fixture, club_id) || (side_filter(side) && fixture_side_of(fixture, club) != side)))
+      return true;
+    if (out && !append(out, fixture)) return false;
+    ++count;
+    return true;
+  });
   return count;
+}
+
+bool FIX_MAN::searched_as_national(int32_t club_id) const {
+  const CLUB* club = club_of(club_id);
+  return club && club_is_national_side(club);
+}
+
+void FIX_MAN::national_sides_playing(const DATE& first, const DATE& last, std::vector<SIDE_PLAYING>* out) {
+  out->clear();
+  FIX_CATEGORIES categories;
+  national_categories(&categories);
+  // Each side as collect_fixtures tells it for the club of its id: the side whose club that is.
+  auto add = [&](const FIXTURE& fixture, int32_t club_id) {
+    const int side = fixture_side_of(fixture, club_of(club_id));
+    if (side_filter(side)) out->push_back(SIDE_PLAYING{club_id, side});
+  };
+  visit_between(*this, first, last, categories, [&](const FIXTURE& fixture) {
+    add(fixture, fixture.home_id);
+    if (fixture.away_id != fixture.home_id) add(fixture, fixture.away_id);
+    return true;
+  });
 }
 
 int FIX_MAN::club_fixtures(FIX_POSITION* position, int direction, int comp_id, int first_round, int last_round,

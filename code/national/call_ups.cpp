@@ -2,6 +2,7 @@
 // for a fixture, the clubs' own fixtures around that date moved when more than two are away, the
 // calendar's date check, and the "Int" and "A-S" marks of a player on duty.
 #include <algorithm>
+#include <vector>
 
 #include "code/comp/comp_categories.h"
 #include "code/comp/fix_man.h"
@@ -164,35 +165,43 @@ void NATIONAL_TEAMS::drop_past_call_ups() {
   }
 }
 
-// The calendar's answers for national sides asked about in one batch: whether the side (by id)
-// plays a fixture of the squad in the days around the date, and those days, worked out once. With
-// KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is asked of the calendar again, and
-// a difference ends the run with an error.
+// The calendar's answers for the people asked about in one batch: the days around the date,
+// worked out once; the national sides that play a fixture of a squad in them, gathered by one walk
+// of the calendar the first time a side is asked about (a side the calendar does not search as a
+// national side is asked of the calendar itself); and whether the all-star competition plays in
+// them, asked the first time. With KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is
+// asked of the calendar again, and a difference ends the run with an error.
 struct NATIONAL_TEAMS::DUTY_MEMO {
-  struct ENTRY {
-    int32_t side_id;
-    int squad;
-    bool plays;
-  };
-  ENTRY entries[CLUB_SQUAD_PLACES];
-  int count = 0;
   DATE first, last;
+  bool gathered = false;
+  std::vector<FIX_MAN::SIDE_PLAYING> playing;
+  int all_stars = -1;  // not asked yet
 
   explicit DUTY_MEMO(const DATE& date) : first(date.subtract_days(1)), last(date.add_days(1)) {}
 
   template <class ASK>
   bool plays(int32_t side_id, int squad, ASK ask) {
-    for (int i = 0; i < count; ++i) {
-      if (entries[i].side_id != side_id || entries[i].squad != squad) continue;
-      if (check_mode() && ask() != entries[i].plays) {
-        error_report_detail(__FILE__, __LINE__, "a kept answer on international duty differs from the calendar's");
-        fatal_exit();
-      }
-      return entries[i].plays;
+    if (!fixture_calendar->searched_as_national(side_id)) return ask();
+    if (!gathered) fixture_calendar->national_sides_playing(first, last, &playing);
+    gathered = true;
+    return checked(std::find(playing.begin(), playing.end(), FIX_MAN::SIDE_PLAYING{side_id, squad}) != playing.end(),
+                   ask);
+  }
+
+  template <class ASK>
+  bool all_stars_play(ASK ask) {
+    if (all_stars >= 0) return checked(all_stars != 0, ask);
+    all_stars = ask();
+    return all_stars != 0;
+  }
+
+  template <class ASK>
+  static bool checked(bool kept, ASK ask) {
+    if (check_mode() && ask() != kept) {
+      error_report_detail(__FILE__, __LINE__, "a kept answer on international duty differs from the calendar's");
+      fatal_exit();
     }
-    const bool answer = ask();
-    if (count < CLUB_SQUAD_PLACES) entries[count++] = ENTRY{side_id, squad, answer};
-    return answer;
+    return kept;
   }
 
   static bool check_mode() {
@@ -281,8 +290,11 @@ CLUB* NATIONAL_TEAMS::international_status(const STAFF* person, const DATE& date
     for (const TOURNAMENT_SQUAD_ENTRY& e : tournament)
       if (e.side_id == side->id && (!filter || e.comp_id == filter->id) && e.from < date)
         return answer(side, "Int<%s - COMMENT - on international team>");
-  if (mls_club && fixture_calendar &&
-      fixture_calendar->collect_fixtures(first, last, -1, nullptr, AMERICAN_MLS_ALL_STARS, FIX_ANY_STAGE, FIX_ANY) > 0) {
+  auto all_stars_play = [&] {
+    return fixture_calendar->collect_fixtures(first, last, -1, nullptr, AMERICAN_MLS_ALL_STARS, FIX_ANY_STAGE,
+                                              FIX_ANY) > 0;
+  };
+  if (mls_club && fixture_calendar && (memo ? memo->all_stars_play(all_stars_play) : all_stars_play())) {
     for (int32_t id : {MLS_ALL_STARS_WEST, MLS_ALL_STARS_EAST}) {
       CLUB* star = club_at(id);
       if (star && std::find(std::begin(star->squad), std::end(star->squad), person) != std::end(star->squad))

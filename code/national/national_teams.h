@@ -119,7 +119,7 @@ class NATIONAL_TEAMS {
                                     int size, const CLUB_COMP* filter) const;
   // Whether each of `count` people (null places skipped) is on duty on the date as the context
   // sees him, as format_international_status answers without a text or a competition; the
-  // calendar is asked once for each national side and squad among them.
+  // calendar's national fixtures around the date are walked once for the batch.
   void international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context, bool* away) const;
   int players_away(int32_t club_id, const DATE& first, const DATE& last) const;
 

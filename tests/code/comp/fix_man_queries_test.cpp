@@ -2,6 +2,7 @@
 // next fixture, a competition's and a ground's days, and moving a club's fixtures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "code/comp/fix_man.h"
@@ -92,6 +93,42 @@ TEST_F(FixQueriesTest, CollectFixturesNeedsAClubOrACompetitionAndReachesAcrossYe
                                       FIX_ANY_STAGE, FIX_ANY),
             1);
   EXPECT_EQ(calendar.collect_fixtures(first, last, FIX_ANY, nullptr, test::ENGLAND, FIX_ANY_STAGE, FIX_ANY), 3);
+}
+
+// National sides asked about in one batch: the sides listed as playing between two dates are,
+// for every side the calendar searches as a national side, those that collect_fixtures counts a
+// fixture for, squad by squad; a club is not searched as one.
+TEST_F(FixQueriesTest, NationalSidesPlayingAreThoseCollectFixturesCounts) {
+  using test::FixtureWorld;
+  auto national = [](int nation) { return FixtureWorld::national_side(nation); };
+  const DATE first = date(3, 6, 2001);
+  const DATE last = date(5, 6, 2001);
+  // First teams at the world cup on the first day; a qualifier on the last day whose away side
+  // sends its other squad; a national side's friendly with a club; qualifiers the day before and
+  // the day after; a club match.
+  store(make_fixture(test::WORLD_CUP, national(test::ENGLAND), national(test::WALES), 3, 6, 2001, 6));
+  FIXTURE qualifier = make_fixture(test::QUALIFIER, national(test::HOLLAND), national(test::JAPAN), 5, 6, 2001, 6);
+  qualifier.away_first_team = 0;
+  store(qualifier);
+  store(make_fixture(test::FRIENDLY_COMP, national(test::GREECE), club(test::NORWAY), 4, 6, 2001, 6));
+  store(make_fixture(test::QUALIFIER, national(test::NORWAY), national(test::FRANCE), 2, 6, 2001, 6));
+  store(make_fixture(test::QUALIFIER, national(test::NORTHERN_IRELAND), national(test::FRANCE), 6, 6, 2001, 6));
+  store(english(0, 1, 4, 6, 2001));
+  std::vector<FIX_MAN::SIDE_PLAYING> playing;
+  calendar.national_sides_playing(first, last, &playing);
+  int listed_sides = 0;
+  for (int32_t id = 0; id < db_club_count; ++id)
+    for (int side : {0, 1}) {
+      if (!calendar.searched_as_national(id)) continue;
+      const bool listed = std::find(playing.begin(), playing.end(), FIX_MAN::SIDE_PLAYING{id, side}) != playing.end();
+      const bool counted = calendar.collect_fixtures(first, last, id, nullptr, FIX_ANY, FIX_ANY_STAGE, side) > 0;
+      EXPECT_EQ(listed, counted) << "club " << id << " side " << side;
+      listed_sides += listed;
+    }
+  EXPECT_EQ(listed_sides, 5) << "England, Wales, Holland and Greece's first teams, Japan's other squad";
+  EXPECT_TRUE(calendar.searched_as_national(national(test::FRANCE)->id));
+  EXPECT_FALSE(calendar.searched_as_national(club(test::ENGLAND)->id));
+  EXPECT_FALSE(calendar.searched_as_national(-1));
 }
 
 TEST_F(FixQueriesTest, FirstMatchAfterTheSeasonIsFoundNextYearButNotTwoYearsOn) {

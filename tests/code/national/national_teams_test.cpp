@@ -569,6 +569,18 @@ TEST_F(NationalTeamsTest, AnAmericanLeaguePlayerIsAwayWithTheAllStarSquadThatHol
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(away[i], t.format_international_status(squad[i], current_date, asking, nullptr, 0, nullptr) != nullptr);
   }
+  // The batch's answer on the all-star fixture, kept from its first player, serves the next: the
+  // one the all-star side holds is away after his team-mate; without the fixture neither is.
+  STAFF* later[] = {squad[1], squad[0]};
+  for (const bool all_star_fixture : {true, false}) {
+    if (!all_star_fixture) {
+      ASSERT_EQ(calendar.remove_fixture(tomorrows_fixture(AMERICAN_MLS_ALL_STARS, west, east)), 1);
+    }
+    bool away[2] = {true, !all_star_fixture};
+    t.international_duty(later, 2, current_date, &american, away);
+    EXPECT_FALSE(away[0]) << all_star_fixture;
+    EXPECT_EQ(away[1], all_star_fixture);
+  }
   fixture_calendar = nullptr;
   AMERICAN_MAJOR_LEAGUE = saved[0];
   AMERICAN_MLS_ALL_STARS = saved[1];
