@@ -13,6 +13,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "code/match_stats/match_record.h"
@@ -177,8 +178,14 @@ int32_t MATCH_STATS::take_slot(int quarter) {
 void MATCH_STATS::keep_file_open(bool keep) {
   keep_file_ = keep;
   if (keep || !kept_file_) return;
-  std::fclose(kept_file_);
+  const bool written = write_waiting();
+  if (std::fclose(kept_file_) != 0 || !written) ERROR_REPORT();
   kept_file_ = nullptr;
+}
+
+bool MATCH_STATS::write_waiting() {
+  if (match_check_kept() && !waiting_.file_holds(kept_file_)) match_check_failed("the match records waiting to be written");
+  return waiting_.flush(kept_file_);
 }
 
 int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
@@ -198,11 +205,16 @@ int MATCH_STATS::file_record(FIXTURE* fixture, const MATCH_RECORD* record) {
   int32_t slot = fixture->match_number;
   if (!valid_slot(slot) || !same_clubs(index_[slot], fixture->home_id, fixture->away_id))
     slot = take_slot(importance_quarter(fixture, record));
-  // Written at its offset: no seek, and no read of the block a seek lands in.
-  const bool written = platform::write_at(file, int64_t{slot} * MATCH_RECORD_BYTES, record, MATCH_RECORD_BYTES);
+  // Written at its offset: no seek, and no read of the block a seek lands in. While the file is
+  // kept the record waits with its neighbours (the check mode writes it straight through as well,
+  // to compare the two when they go out).
+  const int64_t offset = int64_t{slot} * MATCH_RECORD_BYTES;
+  bool written = true;
+  if (!keep_file_ || match_check_kept()) written = platform::write_at(file, offset, record, MATCH_RECORD_BYTES);
+  if (keep_file_) written = waiting_.write(file, offset, record, MATCH_RECORD_BYTES) && written;
   const bool kept = keep_file_ && written && std::fflush(file) == 0;
   if (kept) kept_file_ = file;
-  const bool closed = kept || std::fclose(file) == 0;
+  const bool closed = kept || (waiting_.flush(file) && std::fclose(file) == 0);
   if (!written || !closed) {
     ERROR_REPORT();
     return 0;
@@ -236,6 +248,7 @@ int MATCH_STATS::read_match(int32_t slot, MATCH_RECORD* record) const {
     ERROR_REPORT();
     return 0;
   }
+  waiting_.overlay(int64_t{slot} * MATCH_RECORD_BYTES, record, MATCH_RECORD_BYTES);
   return 1;
 }
 

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/gathered_writes.h"
+
 class KZ3_MATCH_ENGINE;
 class MATCH_EVENT_HANDLER;
 struct FIXTURE;
@@ -75,8 +77,12 @@ class MATCH_STATS {
   int file_record(FIXTURE* fixture, const MATCH_RECORD* record);
   // 0 (most important) to 3.
   static int importance_quarter(const FIXTURE* fixture, const MATCH_RECORD* record);
-  // With true, the working file that file_record opens stays open (flushed) for the next record,
-  // until keep_file_open(false) or the index goes; for a run of matches filed one after another.
+  // With true, the working file that file_record opens stays open for the next record, until
+  // keep_file_open(false) or the index goes; for a run of matches filed one after another. The
+  // records filed meanwhile wait in memory, runs of neighbouring slots written out together, and
+  // are all in the file once keep_file_open(false) returns; read_match finds them meanwhile. The
+  // index and the fixtures take their slots at once; a record whose write fails later gives the
+  // error box then.
   void keep_file_open(bool keep);
 
   // Whether the slot holds a match of the two clubs (either order) on the day of the year.
@@ -109,8 +115,14 @@ class MATCH_STATS {
   int32_t capacity_ = 0;
   int32_t write_positions_[MATCH_STORE_QUARTERS] = {};
   int32_t event_log_generation_ = 0;
+  // Writes the waiting records out (into the kept file); false when one fails.
+  bool write_waiting();
+
   bool keep_file_ = false;
   std::FILE* kept_file_ = nullptr;
+  // The records filed while the file is kept: a run of slots for each of the four rings, and a
+  // spare one for a replay's slot; a run goes out at 256 records.
+  GATHERED_WRITES waiting_{MATCH_STORE_QUARTERS + 1, 256 * size_t{MATCH_RECORD_BYTES}};
 };
 
 // The game's store; null while no game exists.
