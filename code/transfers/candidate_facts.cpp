@@ -166,6 +166,7 @@ void SHORTLIST_MANAGER::forget_player_copies() {
     copy.places.clear();
     copy.table = nullptr;
     copy.orders = 0;
+    copy.count = 0;
   }
 }
 
@@ -279,22 +280,26 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
   return pool_facts_.data();
 }
 
-const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE* table, int count) {
+const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE* table, int count, int needed) {
   if (window_depth_ == 0 || !table || count <= 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
   PLAYER_COPY& copy = player_copies_[kind];
   const uint32_t orders = table_orders(table);
-  if (copy.table == table && copy.orders == orders && copy.places.size() == static_cast<size_t>(count))
-    return copy.places.data();
-  copy.places.resize(static_cast<size_t>(count));
-  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
-  for (int i = 0; i < count; ++i) {
-    const int32_t id = table[i].person;
-    if (i + AHEAD < count) prefetch_facts(table[i + AHEAD].person);
-    const CANDIDATE_FACTS* f = candidate_facts(id);
-    copy.places[static_cast<size_t>(i)] = {id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}};
+  if (copy.table != table || copy.orders != orders || copy.count != count) {
+    // Room for every place at once: the copy does not move while it grows.
+    copy.places.clear();
+    copy.places.reserve(static_cast<size_t>(count));
+    copy.table = table;
+    copy.orders = orders;
+    copy.count = count;
   }
-  copy.table = table;
-  copy.orders = orders;
+  const int wanted = std::clamp(needed, 0, count);
+  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
+  for (int i = static_cast<int>(copy.places.size()); i < wanted; ++i) {
+    const int32_t id = table[i].person;
+    if (i + AHEAD < wanted) prefetch_facts(table[i + AHEAD].person);
+    const CANDIDATE_FACTS* f = candidate_facts(id);
+    copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}});
+  }
   return copy.places.data();
 }
 

@@ -353,10 +353,11 @@ class SHORTLIST_MANAGER {
   // (ends the run if not).
   void check_pool_facts(const POOL_FACTS& place, int32_t person);
   // The facts of a player table's people in its order (value_table of the kind, with its `count`
-  // places), copied when the window's first search of the table asks; null while no window is open,
-  // for the staff kind or an unknown one (candidate_facts.cpp). A place holds the facts as they
-  // were copied: for a person moved since (moved_in_window) the window's own are to be read.
-  const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count);
+  // places), at least its first `needed` places: copied as far as the window's searches of the
+  // table ask, from where the copy ends; null while no window is open, for the staff kind or an
+  // unknown one (candidate_facts.cpp). A place holds the facts as they were copied: for a person
+  // moved since (moved_in_window) the window's own are to be read (nobody else's change in a window).
+  const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
   // Whether the person's club or contract changed in the window (person_moved, contract_changed):
   // a bit of a table small enough for a scan of a copy to ask it of every place.
   bool moved_in_window(int32_t person) const {
@@ -506,11 +507,13 @@ class SHORTLIST_MANAGER {
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
   std::vector<int32_t> pool_keys_;
   std::vector<CANDIDATE_MARKET> pool_market_;  // beside pool_facts_: the market facts of each place
-  // player_pool_facts' copy of one player table: its places, and the table and its order count then.
+  // player_pool_facts' copy of one player table: its first places, and the table, its order count
+  // and its number of places then.
   struct PLAYER_COPY {
     std::vector<POOL_FACTS> places;
     const CANDIDATE* table = nullptr;
     uint32_t orders = 0;
+    int count = 0;
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window

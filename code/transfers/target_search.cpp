@@ -394,6 +394,13 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   return left;
 }
 
+// The first places of a player table that a search for a transfer reads of its copy: those up to
+// the budget's end (every place in a checking run, which looks at all of them).
+int places_read(const SEARCH& s, const CANDIDATE* pool, int count) {
+  if (!pool) return 0;
+  return s.lists->checking_facts() ? count : budget_end(s, pool, count);
+}
+
 // A checking run: a player walk for a transfer ends where budget_end says.
 void check_budget_end(const SEARCH& s, const CANDIDATE* pool, int count, int ended) {
   if (!s.e.is_player() || s.e.loan() || budget_end(s, pool, count) == ended) return;
@@ -696,7 +703,7 @@ void walk_pools(SEARCH& s) {
     const int all = s.lists->candidate_count(kind);
     const POOL_FACTS* ordered = !plain.open || loan ? nullptr
                                 : plain.staff       ? s.lists->staff_pool_facts(pool, all)
-                                                    : s.lists->player_pool_facts(kind, pool, all);
+                                                    : s.lists->player_pool_facts(kind, pool, all, places_read(s, pool, all));
     const bool staff_copy = ordered && plain.staff;
     const VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     const int count = visits.count;

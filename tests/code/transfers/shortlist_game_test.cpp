@@ -112,6 +112,17 @@ SHORTLIST_ENTRY opened(const SHORTLIST_ENTRY& need, int role) {
   return x;
 }
 
+// The first player need of a table's position of a planning computer club, opened for a first-team
+// role; no club when there is none.
+std::pair<CLUB*, SHORTLIST_ENTRY> first_player_need(SHORTLIST_MANAGER& lists) {
+  for (int32_t c = 0; c < db_club_count; ++c) {
+    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
+    for (int i = 0; e && i < SHORTLIST_ENTRIES; ++i)
+      if (e[i].is_player() && position_kind_index(e[i].positions) <= 14) return {&db_clubs[c], opened(e[i], 2)};
+  }
+  return {nullptr, SHORTLIST_ENTRY{}};
+}
+
 // Every computer club's player needs searched again with the role, room in the budget and no
 // holder to beat; the targets found.
 std::vector<const STAFF*> search_every_need(int role) {
@@ -379,7 +390,7 @@ std::vector<std::pair<int, int>> copied_places(SHORTLIST_MANAGER& lists, int32_t
   for (int kind = 0; kind < CANDIDATE_STAFF_KIND; ++kind) {
     const CANDIDATE* table = lists.value_table(kind);
     const int count = lists.candidate_count(kind);
-    const POOL_FACTS* copy = lists.player_pool_facts(kind, table, count);
+    const POOL_FACTS* copy = lists.player_pool_facts(kind, table, count, count);
     for (int i = 0; copy && i < count; ++i) {
       EXPECT_EQ(copy[i].person, table[i].person) << "kind " << kind << ", place " << i;
       if (copy[i].person == person) places.push_back({kind, i});
@@ -406,9 +417,60 @@ TEST_F(ShortlistGameTest, APlayerTableReorderedInAWindowIsCopiedAgain) {
   ASSERT_EQ(after.size(), before.size());
   EXPECT_NE(after[0].second, before[0].second);
   lists.close_market_window();
-  EXPECT_EQ(lists.player_pool_facts(0, lists.value_table(0), lists.candidate_count(0)), nullptr);
+  EXPECT_EQ(lists.player_pool_facts(0, lists.value_table(0), lists.candidate_count(0), lists.candidate_count(0)), nullptr);
   p->value = value;
   lists.rank_candidates();
+}
+
+// A window copies a player table's facts only as far as its searches read (up to their budgets'
+// end), and on from there for a later search that reads further: every place copied holds its
+// table's person with his facts, and a search on a larger budget after one on a smaller takes whom
+// a full walk takes.
+TEST_F(ShortlistGameTest, APlayerTablesCopyGrowsAsFarAsItsSearchesRead) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  int kind = 0;
+  while (kind < CANDIDATE_STAFF_KIND && lists.candidate_count(kind) < 40) ++kind;
+  ASSERT_LT(kind, CANDIDATE_STAFF_KIND);
+  const CANDIDATE* table = lists.value_table(kind);
+  const int count = lists.candidate_count(kind);
+  lists.open_market_window();
+  for (const int needed : {3, 1, 10, 0, count}) {
+    const POOL_FACTS* copy = lists.player_pool_facts(kind, table, count, needed);
+    ASSERT_NE(copy, nullptr);
+    for (int i = 0; i < needed; ++i) {
+      const CANDIDATE_FACTS* f = lists.candidate_facts(table[i].person);
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(copy[i].person, table[i].person) << "asked for " << needed << ", place " << i;
+      EXPECT_EQ(copy[i].facts.world, f->world) << "asked for " << needed << ", place " << i;
+      EXPECT_EQ(copy[i].facts.flags, f->flags) << "asked for " << needed << ", place " << i;
+    }
+  }
+  lists.close_market_window();
+
+  auto [club, need] = first_player_need(lists);
+  ASSERT_NE(club, nullptr);
+  const CANDIDATE* pool = lists.value_table(position_kind_index(need.positions));
+  const int places = lists.candidate_count(position_kind_index(need.positions));
+  ASSERT_GE(places, 10);
+  auto searched = [&](bool window) {
+    utils_seed_random(test::WHOLE_GAME_SEED);
+    if (window) lists.open_market_window();
+    std::vector<int32_t> out;
+    for (const int reach : {places / 10, places - 1}) {
+      SHORTLIST_ENTRY x = need;
+      x.required_rating = 0;
+      x.budget = static_cast<int32_t>(1.3 * pool[reach].score) + 1;
+      lists.search_entry(club, x);
+      out.push_back(x.target);
+      if (const STAFF* t = market::staff_of(x.target)) lists.update_entry(t, club, ENTRY_ACTION_DROPPED, 0);
+    }
+    if (window) lists.close_market_window();
+    out.push_back(utils_random(1000000));
+    return out;
+  };
+  const std::vector<int32_t> in_window = searched(true), shut = searched(false);
+  EXPECT_EQ(in_window, shut);
+  EXPECT_NE(shut[1], -1) << "the larger budget finds somebody";
 }
 
 // A window's player searches pass over, from its copy of the table's facts, people plainly unknown
@@ -567,13 +629,7 @@ TEST_F(ShortlistGameTest, AClubsReputationRaisedInAWindowMakesItsYoungstersKnown
 // raised reputation), are rated afresh, as with the window shut.
 TEST_F(ShortlistGameTest, APlayerRatingKeptInAWindowIsWorkedOutAgainAfterAToldChange) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  CLUB* club = nullptr;
-  SHORTLIST_ENTRY need{};
-  for (int32_t c = 0; c < db_club_count && !club; ++c) {
-    const SHORTLIST_ENTRY* e = planning_needs(lists, db_clubs[c]);
-    for (int i = 0; e && i < SHORTLIST_ENTRIES && !club; ++i)
-      if (e[i].is_player() && position_kind_index(e[i].positions) <= 14) club = &db_clubs[c], need = opened(e[i], 2);
-  }
+  auto [club, need] = first_player_need(lists);
   ASSERT_NE(club, nullptr);
   std::vector<std::pair<STAFF*, int16_t>> raised;
   const int kind = position_kind_index(need.positions);
