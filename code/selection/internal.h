@@ -267,6 +267,15 @@ class SLOT_RATER {
     bool team_sheet = false;
   };
   void rate_by_parts(const SLOT_SET& set, int32_t* ratings);
+  // The set's slots rated from the copied terms; with SUMS (when reads_role_and_suitability) a slot
+  // adds its suitability to its role's sum alone.
+  template <bool SUMS>
+  void rate_slots(const SLOT_SET& set, const SET_TERMS& kept, const int32_t* line, const int32_t* side,
+                  int32_t* ratings);
+  // Whether the condition decides no slot's rating and no team sheet counts.
+  static bool reads_role_and_suitability(const SET_TERMS& terms);
+  // The estimate, a role term and the player's own terms, with the own club's share.
+  static int32_t role_sum(const SET_TERMS& terms, int32_t role);
   // The ratings by parts against the full ratings (KZ_CHECK_SELECTION=1).
   void check_by_parts(const SLOT_SET& set, const int32_t* ratings);
   // A slot's rating from his part, its position suitability k and its role term.

@@ -103,6 +103,21 @@ void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
   const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
   const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
   const SET_TERMS kept{part_, estimate_, in.options, places_.unplaced, in.team_sheet != nullptr};
+  if (reads_role_and_suitability(kept)) {
+    rate_slots<true>(set, kept, line, side, ratings);
+  } else {
+    rate_slots<false>(set, kept, line, side, ratings);
+  }
+  if (selection_check_mode()) check_by_parts(set, ratings);
+}
+
+// The slots alike to an earlier one copy its rating; each role's term is worked out at its first
+// slot. With `SUMS` a role keeps the whole sum its slots' ratings read (the condition does not
+// decide them and no team sheet counts), so a slot adds only its suitability.
+template <bool SUMS>
+void SLOT_RATER::rate_slots(const SLOT_SET& set, const SET_TERMS& kept, const int32_t* line, const int32_t* side,
+                            int32_t* ratings) {
+  const int count = set.count();
   ROLE_TERMS terms(count);
   const int* alike = set.first_alike.data();
   const int* same_role = set.first_same_role.data();
@@ -114,11 +129,13 @@ void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
     const size_t at = static_cast<size_t>(j);
     const int role = same_role[j];
     // Only the role term and the team sheet's bonus read the slot.
-    if (role == j || kept.team_sheet) in.slot = set.slots[at];
-    if (role == j) terms.role[j] = role_term();
-    ratings[j] = rate_slot(kept, suitability(set.places[at], line, side, kept.unplaced), terms.role[role]);
+    if (role == j || (!SUMS && kept.team_sheet)) in.slot = set.slots[at];
+    if (role == j) terms.role[j] = SUMS ? role_sum(kept, role_term()) : role_term();
+    const int32_t k = suitability(set.places[at], line, side, kept.unplaced);
+    ratings[j] = SUMS ? final_rating_under(in, kept.options, false, k + kept.part.suitability_shift,
+                                           terms.role[role], 10000)
+                      : rate_slot(kept, k, terms.role[role]);
   }
-  if (selection_check_mode()) check_by_parts(set, ratings);
 }
 
 void SLOT_RATER::check_by_parts(const SLOT_SET& set, const int32_t* ratings) {
@@ -179,6 +196,22 @@ int32_t SLOT_RATER::role_term() const {
   return (v + 2 * u) / 3;
 }
 
+// Whether every slot's rating reads only its suitability and its role's sum: the condition
+// decides none of them and no team sheet counts.
+bool SLOT_RATER::reads_role_and_suitability(const SET_TERMS& terms) {
+  const bool condition_decides_none =
+      (terms.options & SELECT_NO_CONDITION) || (!terms.part.never_pick && !terms.part.too_low);
+  return condition_decides_none && !terms.team_sheet;
+}
+
+// The sum a slot's rating reads for its role: the estimate, the role term and the player's own
+// terms, with the own club's share.
+[[gnu::always_inline]] inline int32_t SLOT_RATER::role_sum(const SET_TERMS& terms, int32_t role) {
+  int32_t r = terms.estimate;
+  r += role + terms.part.added;
+  return terms.part.own_club ? own_club_rating(r) : r;
+}
+
 // The condition's decision is read from the part, which tested the same condition.
 [[gnu::always_inline]] inline int32_t SLOT_RATER::rate_slot(const SET_TERMS& terms, int32_t k, int32_t role) const {
   const PLAYER_PART& part = terms.part;
@@ -189,10 +222,8 @@ int32_t SLOT_RATER::role_term() const {
     condition = part.condition;
     if (part.too_low && condition_decides(in, condition, k, r)) return r;
   }
-  r += role + part.added;
-  const int32_t m = k + part.suitability_shift;
-  if (part.own_club) r = own_club_rating(r);
-  return final_rating_under(in, terms.options, terms.team_sheet, m, r, condition);
+  return final_rating_under(in, terms.options, terms.team_sheet, k + part.suitability_shift, role_sum(terms, role),
+                            condition);
 }
 
 }  // namespace team_selection_detail
