@@ -100,6 +100,17 @@ enum QUICK_STRENGTH : int {
 // once and kept while its key (his match attributes, record, position class, and the temper and
 // provocations his foul tendency comes from) stays as it was; only his condition and the draws then change from minute to minute.
 struct QUICK_VALUES_KEPT {
+  // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
+  // eighth lane of 0. The rows of four lanes lie on 16-byte lines, so that each is read whole.
+  alignas(16) float before_condition[8];
+  // Defence, attack and finishing (lanes 0-2) from his record: what is added, then each factor
+  // other than 1 in turn, row by row, as many rows as attack's nine factors; the rows past a
+  // lane's own, and every row of lane 3, are 0 and 1, which change nothing.
+  alignas(16) float added[2][4];
+  alignas(16) float factors[9][4];
+  // What a minute's run costs him in each band of condition (MATCH_PLAYER::run_band), from the
+  // stamina of his playing record.
+  float run_cost[4];
   MATCH_ATTRIBUTES attributes;
   const PLAYER* player;
   int8_t position_class;
@@ -110,14 +121,6 @@ struct QUICK_VALUES_KEPT {
   // attributes, which are compared whole otherwise.
   uint16_t serial;
   float temper;
-  // Each of the seven values before his condition counts (the order of QUICK_STRENGTH), and an
-  // eighth lane of 0.
-  float before_condition[8];
-  // Defence, attack and finishing (lanes 0-2) from his record: what is added, then each factor
-  // other than 1 in turn, row by row, as many rows as attack's nine factors; the rows past a
-  // lane's own, and every row of lane 3, are 0 and 1, which change nothing.
-  float added[2][4];
-  float factors[9][4];
 };
 
 // Quick play's terms of the fixture that stand for the whole match: whether the home club plays in

@@ -331,6 +331,22 @@ class MATCH_PLAYER {
   void add_performance(int amount) { performance = static_cast<int16_t>(performance + amount); }
   // A run (code ACTION_RUN, the cost passed as speed) or an action of the code.
   void spend_condition(float speed, int16_t code);
+  // The band of condition a run's cost is taken in: 0 above 9500, 1 above 8750, 2 above 7750,
+  // else 3.
+  static int run_band(float condition) {
+    return condition > 9500.0f ? 0 : condition > 8750.0f ? 1 : condition > 7750.0f ? 2 : 3;
+  }
+  // What a run at the speed costs in the band.
+  static float run_cost(float speed, int band) {
+    constexpr float BAND_FACTOR[4] = {12.0f, 10.0f, 8.0f, 6.0f};
+    return speed * BAND_FACTOR[band] * 0.09090909f;
+  }
+  // His condition less the cost, never below zero.
+  void spend(float cost) {
+    // As std::max(0.0f, left).
+    const float left = condition - cost;
+    condition = 0.0f < left ? left : 0.0f;
+  }
   // At half-time (end_flag 0) and when play ends (1).
   void break_recovery(uint8_t end_flag);
 
@@ -505,19 +521,14 @@ inline void MATCH_PLAYER::spend_condition(float speed, int16_t code) {
     case 46:
       cost = effort * 0.5454545454f;
       break;
-    case ACTION_RUN: {
-      float k = condition > 9500.0f ? 12.0f : condition > 8750.0f ? 10.0f
-                : condition > 7750.0f ? 8.0f : 6.0f;
-      cost = speed * k * 0.09090909f;
+    case ACTION_RUN:
+      cost = run_cost(speed, run_band(condition));
       break;
-    }
     default:
       cost = effort * 0.1636363636f;
       break;
   }
-  // As std::max(0.0f, left): nothing below zero.
-  const float left = condition - cost;
-  condition = 0.0f < left ? left : 0.0f;
+  spend(cost);
 }
 
 // Whether the player stands in the penalty area his side defends.

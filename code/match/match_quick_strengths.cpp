@@ -25,11 +25,12 @@ namespace {
 // together.
 constexpr int LANES = 8;
 // Four lanes held in one register, so that a player's values never pass through memory between
-// the steps that build them.
+// the steps that build them. Every row of four lanes read lies on a 16-byte line: each read is one
+// aligned load, which the arithmetic takes straight from memory.
 typedef float FOUR_LANES __attribute__((vector_size(16)));
 FOUR_LANES four_lanes(const float* lanes) {
   FOUR_LANES v;
-  std::memcpy(&v, lanes, sizeof v);
+  std::memcpy(&v, __builtin_assume_aligned(lanes, 16), sizeof v);
   return v;
 }
 // Lanes 0-3 (defence, attack, finishing, keeping) and 4-7.
@@ -86,7 +87,7 @@ void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float
 // Each value plus the condition, its constant (attack 57, finishing 76) and -100, in that order:
 // adding 0 to the others changes nothing that the -100 leaves.
 PLAYER_VALUES with_condition(const float (&x)[LANES], float cond) {
-  constexpr float CONSTANT[LANES] = {0.0f, 57.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  alignas(16) constexpr float CONSTANT[LANES] = {0.0f, 57.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
   return PLAYER_VALUES{four_lanes(x) + cond + four_lanes(CONSTANT) - 100.0f,
                        four_lanes(x + 4) + cond + four_lanes(CONSTANT + 4) - 100.0f};
 }
@@ -191,6 +192,8 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   kept.temper = p.temper;
   kept.provocations = p.provocations;
   kept.kept = 1;
+  const auto speed = static_cast<float>(30 - (p.player ? p.player->stamina : 0));
+  for (int band = 0; band < 4; ++band) kept.run_cost[band] = MATCH_PLAYER::run_cost(speed, band);
   values_before_condition(p.effective, foul, kept.before_condition);
   if (record) {
     clear_adjustments(kept);
@@ -220,27 +223,37 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
 // An inconsistent player's defence, attack and finishing may each fall by a quarter: two draws
 // for each, in that order, below his consistency and below 20 (a consistency of 0 draws nothing
 // and is 0). The falls are taken together as one product of the lanes (a lane that does not fall
-// is multiplied by 1, which changes nothing), each fall's factor read from a table without a
-// branch on the draws.
+// is multiplied by 1, which changes nothing): the lanes that fall make a mask, bit k for lane k,
+// and the mask picks the row of factors, without a branch on the draws.
 static_assert(QUICK_DEFENCE == 0 && QUICK_ATTACK == 1 && QUICK_FINISHING == 2 && QUICK_KEEPING == 3);
 constexpr int CONSISTENCY_DRAWS = 6;
+constexpr int FALLING_LANES = 3;
+struct FALL_ROWS {
+  alignas(16) float of[1 << FALLING_LANES][4];
+};
+constexpr FALL_ROWS fall_rows() {
+  FALL_ROWS rows{};
+  for (int mask = 0; mask < 1 << FALLING_LANES; ++mask)
+    for (int lane = 0; lane < 4; ++lane) rows.of[mask][lane] = (mask >> lane & 1) ? 0.75f : 1.0f;
+  return rows;
+}
+constexpr FALL_ROWS FALLS = fall_rows();
 template <typename DRAW>
 void consistency_draws(FOUR_LANES& values, const PLAYER& r, DRAW& draw) {
-  constexpr float FALL[2] = {1.0f, 0.75f};
   const int consistency = r.consistency;
-  float falls[3];
-  for (float& fall : falls) {
+  int falling = 0;
+  for (int lane = 0; lane < FALLING_LANES; ++lane) {
     const int a = consistency > 0 ? draw(consistency) : 0;
-    fall = FALL[a < draw(20)];
+    falling |= (a < draw(20)) << lane;
   }
-  values = values * FOUR_LANES{falls[0], falls[1], falls[2], 1.0f};
+  values = values * four_lanes(FALLS.of[falling]);
 }
 
 // The drift of the performance per minute and the share of each value, by position class.
 struct CLASS_ROW {
   int drift;
   int high;  // from this performance (after the drift) it falls by 5, below it rises by 5
-  float share[LANES];  // the order of QUICK_STRENGTH; the eighth lane 0
+  alignas(16) float share[LANES];  // the order of QUICK_STRENGTH; the eighth lane 0
 };
 constexpr CLASS_ROW CLASS_ROWS[QUICK_CLASSES] = {
     {3, 7921, {0.16f, 0.0f, 0.0f, 2.0f, 0.1f, 0.0f, 0.16f}},         // GK
@@ -376,8 +389,8 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
         missing_person = true;
         continue;
       }
-      p.spend_condition(static_cast<float>(30 - (p.player ? p.player->stamina : 0)), ACTION_RUN);
       const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][entry.index], p, entry.position_class, serial_stands);
+      p.spend(kept.run_cost[MATCH_PLAYER::run_band(p.condition)]);
       PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
       if (kept.player) {
         adjust(values.low, kept);
@@ -437,7 +450,8 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
       if (!kept.kept || kept.position_class != fresh.position_class || kept.foul != fresh.foul ||
           kept.player != fresh.player ||
           std::memcmp(&kept.attributes, &fresh.attributes, sizeof kept.attributes) != 0 ||
-          std::memcmp(kept.before_condition, fresh.before_condition, sizeof kept.before_condition) != 0)
+          std::memcmp(kept.before_condition, fresh.before_condition, sizeof kept.before_condition) != 0 ||
+          std::memcmp(kept.run_cost, fresh.run_cost, sizeof kept.run_cost) != 0)
         return false;
       if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
                           std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0))

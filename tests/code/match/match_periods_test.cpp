@@ -406,4 +406,39 @@ TEST_F(MatchPeriodsTest, AConsistencyOfZeroTakesNoDrawBelowIt) {
   }
 }
 
+// A minute of quick play costs each player on the pitch a run at 30 less his stamina, in the band
+// of his condition before it: the stamina of his own record, or of the record he borrowed when he
+// has none (his values then take no adjustment from a record). What quick play takes from a record
+// stands for the match: each case starts a match afresh.
+TEST_F(MatchPeriodsTest, AMinuteOfQuickPlayCostsARunAtThirtyLessHisStamina) {
+  struct CASE {
+    const char* name;
+    float condition;
+    uint8_t stamina;
+    bool own_record;
+  };
+  const CASE cases[] = {{"fresh", 9600.0f, 10, true},       {"at 9500", 9500.0f, 20, true},
+                        {"at 8750", 8750.0f, 5, true},      {"tired", 7000.0f, 15, true},
+                        {"spent", 2.0f, 1, true},           {"a borrowed record", 9000.0f, 7, false}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    MATCH_PLAYER& p = player(0, 9);
+    p.condition = c.condition;
+    if (c.own_record) {
+      p.player->stamina = c.stamina;
+    } else {
+      p.stand_in = *p.player;
+      p.stand_in.stamina = c.stamina;
+      p.player = &p.stand_in;
+      p.staff->player = nullptr;
+    }
+    engine_->forget_quick_values();
+    MATCH_PLAYER expected;
+    expected.condition = c.condition;
+    expected.spend_condition(static_cast<float>(30 - c.stamina), ACTION_RUN);
+    engine_->quick_team_strengths(0);
+    EXPECT_EQ(p.condition, expected.condition);
+  }
+}
+
 }  // namespace
