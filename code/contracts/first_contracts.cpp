@@ -196,6 +196,7 @@ void STAFF_CONTRACT::initialise(STAFF* person, int32_t value) {
 void CONTRACT_MANAGER::initialise_all_staff_contracts(bool new_game) {
   contracts.clear();
   quiet_.clear();
+  free_hint_ = 0;
   try {
     contracts.reserve(static_cast<size_t>(std::max(db_staff_count, 0)));
   } catch (const std::bad_alloc&) {

@@ -101,10 +101,29 @@ void CONTRACT_MANAGER::set_change_marks(const DATE& today) {
 
 // ---- Slots ----
 
+// The first free slot at or above the hint, or the array's size when none is free. The hint stays
+// on the slot given, as its caller may not fill it. Check mode scans from slot 0 as well and, on a
+// difference (a slot freed by a write straight into the array), counts it, reports it and gives
+// the slot the full scan finds.
+size_t CONTRACT_MANAGER::first_free_slot() {
+  size_t i = std::min(free_hint_, contracts.size());
+  while (i < contracts.size() && contracts[i].staff_id != -1) ++i;
+  if (check_index) {
+    size_t scanned = 0;
+    while (scanned < i && contracts[scanned].staff_id != -1) ++scanned;
+    if (scanned != i) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract pass: a free contract slot lies below the slots' hint");
+      i = scanned;
+    }
+  }
+  free_hint_ = i;
+  return i;
+}
+
 int32_t CONTRACT_MANAGER::get_free_staff_contract_space(bool append) {
   if (!append) {
-    for (size_t i = 0; i < contracts.size(); ++i)
-      if (contracts[i].staff_id == -1) return static_cast<int32_t>(i);
+    if (const size_t i = first_free_slot(); i < contracts.size()) return static_cast<int32_t>(i);
   }
   const auto count = static_cast<int32_t>(contracts.size());
   if (count >= contracts_capacity) {
@@ -141,6 +160,7 @@ void CONTRACT_MANAGER::free_slot(int32_t index) {
   if (index < 0 || index >= static_cast<int32_t>(contracts.size())) return;
   watch(contracts[static_cast<size_t>(index)].staff_id);
   contracts[static_cast<size_t>(index)] = STAFF_CONTRACT::empty();
+  free_hint_ = std::min(free_hint_, static_cast<size_t>(index));
 }
 
 // ---- Lookups ----

@@ -362,6 +362,9 @@ class CONTRACT_MANAGER {
     int32_t wake = 0;
     bool operator==(const QUIET_ENTRY&) const = default;
   };
+  // No contract slot below it is free: freeing a slot lowers it, a load and the first contracts
+  // start it at 0.
+  size_t free_hint_ = 0;
   std::vector<QUIET_ENTRY> quiet_;
   static bool looked_at(const QUIET_ENTRY& e) { return e.slot == LOOK_IN_FULL || e.slot == WATCHED; }
   DATE quiet_change_date_;
@@ -398,6 +401,7 @@ class CONTRACT_MANAGER {
   // The contract in a slot; null for an index outside the array.
   STAFF_CONTRACT* contract_at(int32_t index);
   void free_slot(int32_t index);
+  size_t first_free_slot();
   void evening_person(STAFF* person, const DATE& today);
   void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);
   void refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club);

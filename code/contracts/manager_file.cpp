@@ -164,6 +164,7 @@ bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
   }
   squad_status_offers = std::move(promises);
   contracts = std::move(read);
+  free_hint_ = 0;
   contracts_capacity = static_cast<int32_t>(contracts.size());
   decision_dates = std::move(decisions);
   current_decision = current;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -124,6 +125,40 @@ TEST_F(ContractTest, TheArrayGrowsBy200) {
   EXPECT_EQ(contracts().contracts_capacity, 400);
   contracts().contracts[5].staff_id = -1;
   EXPECT_EQ(contracts().get_free_staff_contract_space(false), 0) << "first free slot when not appending";
+}
+
+// A slot asked for (not appending) is the lowest free one, whichever order the slots were freed
+// in, and stays the one given until its caller fills it.
+TEST_F(ContractTest, TheLowestFreeSlotIsGivenThroughFreeingsAndTakings) {
+  const DATE today = current_date;
+  for (int p = 0; p < 6; ++p) give(p, 0, today, today.add_days(100));  // slots 0-5
+  const struct STEP {
+    std::vector<int> freed;  // people whose contracts are released first
+    bool fill;               // the slot given is filled before the next step
+    int slot;
+  } steps[] = {{{}, false, 6}, {{}, false, 6}, {{}, true, 6}, {{3}, true, 3},
+               {{4, 2}, true, 2}, {{}, true, 4}, {{}, false, 7}, {{0}, false, 0}};
+  int step = 0;
+  for (const STEP& s : steps) {
+    for (int p : s.freed) contracts().release_contract(&world_.person(p));
+    const int32_t slot = contracts().get_free_staff_contract_space(false);
+    EXPECT_EQ(slot, s.slot) << "step " << step++;
+    if (s.fill && slot >= 0) contracts().contracts[static_cast<size_t>(slot)].staff_id = 100 + slot;
+  }
+}
+
+// Check mode finds a slot freed by a write straight into the array below the slots the search
+// starts from, reports it and gives that slot.
+TEST_F(ContractTest, TheCheckModeFindsASlotFreedStraightInTheArray) {
+  const DATE today = current_date;
+  for (int p = 0; p < 4; ++p) give(p, 0, today, today.add_days(100));
+  ASSERT_EQ(contracts().get_free_staff_contract_space(false), 4);
+  contracts().contracts[1].staff_id = -1;
+  contracts().check_index = true;
+  test::take_message_boxes();
+  EXPECT_EQ(contracts().get_free_staff_contract_space(false), 1);
+  EXPECT_EQ(contracts().index_mismatches, 1);
+  EXPECT_FALSE(test::take_message_boxes().empty());
 }
 
 TEST_F(ContractTest, LookupsAnswerNoneOutsideTheTables) {
