@@ -177,7 +177,7 @@ class CONTRACT_MANAGER {
   bool note_transfer_terms(const TRANSFER_OFFER& offer);
   CONTRACT_OFFER_RECORD* find_contract_offer(int32_t person, int32_t club);
   CONTRACT_OFFER_RECORD* find_accepted_offer(int32_t person);
-  bool has_contract_offer(const STAFF* person);
+  bool has_contract_offer(const STAFF* person) const;
   void remove_contract_offer(const STAFF* person, const CLUB* club);
   void remove_transfer_contract_offer(const STAFF* person, int32_t offer_id);
   void remove_person_offers(const STAFF* person);
@@ -416,9 +416,6 @@ class CONTRACT_MANAGER {
   void set_clause_state(CLUB* club, CLUB_COMP* competition, int kind, bool need_45_days);
   void repair_after_load();
   // Each person's count of offers, by staff id (rebuilt on load).
-  std::vector<uint8_t> offer_counts_;
-  uint8_t& offer_count_of(int32_t person);
-  void count_offers();
   // The offer at a place of the list leaves it (NONE: nothing).
   void remove_offer(int32_t place);
   CONTRACT_OFFER_RECORD* offer_at(int32_t place);

@@ -172,7 +172,6 @@ bool CONTRACT_MANAGER::load_from_bytes(const uint8_t* data, size_t size) {
   contract_offers.assign(std::move(offers));
   kept_offers = std::move(kept);
   repair_after_load();
-  count_offers();
   return true;
 }
 

@@ -16,24 +16,10 @@
 // Every field, the type byte with its linked-club bit included, comes from `from`.
 void CONTRACT_MANAGER::copy_terms(STAFF_CONTRACT& to, const STAFF_CONTRACT& from) { to = from; }
 
-uint8_t& CONTRACT_MANAGER::offer_count_of(int32_t person) {
-  static uint8_t none = 0;
-  if (person < 0 || person >= db_staff_count) return none = 0;
-  if (offer_counts_.size() < static_cast<size_t>(db_staff_count)) offer_counts_.resize(static_cast<size_t>(db_staff_count), 0);
-  return offer_counts_[static_cast<size_t>(person)];
-}
-
-bool CONTRACT_MANAGER::has_contract_offer(const STAFF* person) {
-  return person && person->id >= 0 && static_cast<size_t>(person->id) < offer_counts_.size() &&
-         offer_counts_[static_cast<size_t>(person->id)] > 0;
-}
-
-void CONTRACT_MANAGER::count_offers() {
-  offer_counts_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), 0);
-  for (const CONTRACT_OFFER_RECORD& r : contract_offers) {
-    uint8_t& n = offer_count_of(r.terms.staff_id);
-    if (n < 255) ++n;
-  }
+// Each person's chain holds his offers only, so his chain's head answers for any number of them.
+bool CONTRACT_MANAGER::has_contract_offer(const STAFF* person) const {
+  return person && person->id >= 0 && person->id < db_staff_count &&
+         contract_offers.first_of(person->id) != CONTRACT_OFFER_LIST::NONE;
 }
 
 CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::set_contract_offer(const STAFF_CONTRACT& terms, int32_t offer_id, int32_t transfer_id,
@@ -55,8 +41,6 @@ CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::set_contract_offer(const STAFF_CONTRACT
       ERROR_REPORT();
       return nullptr;
     }
-    uint8_t& n = offer_count_of(person);
-    if (n < 255) ++n;
   }
   copy_terms(record->terms, terms);
   record->answer = fresh || !accepted ? 0 : 2;
@@ -86,11 +70,8 @@ CONTRACT_OFFER_RECORD* CONTRACT_MANAGER::find_accepted_offer(int32_t person) {
 
 void CONTRACT_MANAGER::remove_offer(int32_t place) {
   if (place < 0) return;
-  const int32_t person = contract_offers.at(place).terms.staff_id;
   // A spare non-player record would go back to the new players' pool, which keeps none yet.
   contract_offers.remove(place);
-  uint8_t& n = offer_count_of(person);
-  if (n > 0) --n;
 }
 
 void CONTRACT_MANAGER::remove_contract_offer(const STAFF* person, const CLUB* club) {

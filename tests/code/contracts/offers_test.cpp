@@ -152,6 +152,22 @@ TEST_F(ContractOfferTest, APlayerAcceptsHisClubsRenewalAndKeepsOneMainContract) 
   EXPECT_TRUE(std::any_of(told_.begin(), told_.end(), [](const MARKET_EVENT& e) { return e.kind == MARKET_CONTRACT_SIGNED; }));
 }
 
+// However many offers he holds, a person has an offer until the last of them goes.
+TEST_F(ContractOfferTest, APersonHasAnOfferUntilHisLastOneGoesHoweverMany) {
+  STAFF& player = key_player(38, 150);
+  STAFF_CONTRACT terms = *contracts().get_contract(&player);
+  constexpr int32_t OFFERS = 300;
+  for (int32_t deal = 0; deal < OFFERS; ++deal) {
+    terms.club_id = 1000 + deal;
+    ASSERT_NE(contracts().set_contract_offer(terms, deal, deal, JOB_PLAYER, 0, 0), nullptr);
+  }
+  for (int32_t deal = 0; deal + 1 < OFFERS; ++deal) contracts().remove_transfer_contract_offer(&player, deal);
+  ASSERT_EQ(contracts().contract_offers.size(), 1u);
+  EXPECT_TRUE(contracts().has_contract_offer(&player)) << "one offer is left";
+  contracts().remove_transfer_contract_offer(&player, OFFERS - 1);
+  EXPECT_FALSE(contracts().has_contract_offer(&player));
+}
+
 TEST_F(ContractOfferTest, AnotherClubsDirectOfferIsDroppedUnanswered) {
   STAFF& player = key_player(37, 150);
   STAFF_CONTRACT terms = *contracts().get_contract(&player);
@@ -289,7 +305,7 @@ TEST_F(ContractOfferTest, AnOfferMadeForADealTheMarketDoesNotHoldRefusesTheLoad)
   test::take_message_boxes();
   EXPECT_FALSE(contracts().offers_name_market_offers()) << "no market holds offer 7";
   EXPECT_FALSE(test::take_message_boxes().empty());
-  // The saved entry reads back whole, and the counts of each person's offers with it.
+  // The saved entry reads back whole, and the person's offers are known again.
   const std::vector<uint8_t> bytes = contracts().save_bytes();
   CONTRACT_MANAGER loaded;
   ASSERT_TRUE(loaded.load_from_bytes(bytes.data(), bytes.size()));
