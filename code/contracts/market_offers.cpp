@@ -1,6 +1,7 @@
 // What the contract pass asks of the transfer market's stored offers: whether one for the person
-// is still before its contract stage, and whether one names him at all. Most people asked about
-// are named by no offer, which the market's counts tell without a walk of its offers.
+// is still before its contract stage (the market's offers for him alone are read), and whether one
+// names him at all (most people asked are named by no offer, which the market's counts tell
+// without a walk of its offers).
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
 #include "code/transfers/manager.h"
@@ -46,6 +47,19 @@ bool CONTRACT_MANAGER::market_offer_passes(const STAFF* person, bool (*test)(con
   return found;
 }
 
-bool CONTRACT_MANAGER::has_early_offer(const STAFF* person) { return market_offer_passes(person, before_contract_stage); }
+// Check mode walks every offer as well; a different answer is counted, reported and given.
+bool CONTRACT_MANAGER::has_early_offer(const STAFF* person) {
+  const TRANSFER_MANAGER* market = current_transfer_manager;
+  if (!market) return false;
+  const int32_t id = person->id;
+  const bool found = market->any_offer_for(id, [id](const TRANSFER_OFFER& offer) { return before_contract_stage(offer, id); });
+  if (!check_index) return found;
+  const bool walked = market_offer_passes(person, before_contract_stage);
+  if (walked != found) {
+    ++index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract pass: the market's offers for a person miss one or hold another's");
+  }
+  return walked;
+}
 
 bool CONTRACT_MANAGER::open_offer_for(const STAFF* person) { return market_offer_passes(person, names); }

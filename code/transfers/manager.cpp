@@ -63,6 +63,7 @@ TRANSFER_MANAGER::~TRANSFER_MANAGER() = default;
 // Everything that a load fills goes back to a new game's empty state.
 void TRANSFER_MANAGER::release() {
   offers_.clear();
+  person_slots_.clear();
   negotiations_.clear();
   offer_count_ = negotiation_count_ = 0;
   for (std::vector<int32_t>& list : decision_lists_) list.clear();
@@ -251,6 +252,7 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER& offer, const STAFF_
   stored->transfer_id = offer.transfer_id = take_transfer_id();
   TRANSFER_OFFER& s = *stored;
   offers_[slot] = std::move(stored);
+  person_slots_.add(s.person_id, slot);
   ++offer_count_;
   link_offer(s, linked);
   queue_first_decision(s);
@@ -316,6 +318,7 @@ void TRANSFER_MANAGER::delete_offer(TRANSFER_OFFER* offer) {
   market_services.remove_contract_offer(person, club_of(offer->club_id), offer->id, offer->transfer_id);
   TRANSFER_STAFF_INFO* info = staff_info(offer->person_id);
   if (info && info->offer_count > 0) --info->offer_count;
+  person_slots_.remove(offer->person_id, offer->id);
   offers_[offer->id].reset();
   --offer_count_;
 }

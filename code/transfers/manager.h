@@ -21,6 +21,7 @@
 #include "code/transfers/market_records.h"
 #include "code/transfers/observer.h"
 #include "code/transfers/offer.h"
+#include "code/transfers/person_offer_slots.h"
 #include "code/transfers/rules.h"
 #include "framework/date.h"
 
@@ -89,6 +90,14 @@ class TRANSFER_MANAGER {
     if (staff_id < 0 || static_cast<size_t>(staff_id) >= staff_info_.size()) return true;
     const TRANSFER_STAFF_INFO& info = staff_info_[static_cast<size_t>(staff_id)];
     return info.offer_count != 0 || info.exchange_count != 0;
+  }
+  // Whether an offer stored for the person (not one carrying him in exchange) passes the test; only
+  // his offers are read, in no set order.
+  template <typename TEST>
+  bool any_offer_for(int32_t staff_id, TEST test) const {
+    for (int32_t slot = person_slots_.first_of(staff_id); slot != PERSON_OFFER_SLOTS::NONE; slot = person_slots_.next_of(slot))
+      if (test(*offers_[static_cast<size_t>(slot)])) return true;
+    return false;
   }
   int32_t negotiations_size() const { return static_cast<int32_t>(negotiations_.size()); }
   int32_t negotiation_count() const { return negotiation_count_; }
@@ -510,6 +519,8 @@ class TRANSFER_MANAGER {
 
   std::vector<std::unique_ptr<TRANSFER_OFFER>> offers_;
   int32_t offer_count_ = 0;
+  PERSON_OFFER_SLOTS person_slots_;  // the slots of offers_ by each offer's person
+  void chain_loaded_offers();
   std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
   int32_t negotiation_count_ = 0;
   std::vector<int32_t> decision_lists_[DECISION_LISTS];

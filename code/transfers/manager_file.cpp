@@ -346,6 +346,11 @@ bool TRANSFER_MANAGER::read_records(TRANSFER_READER& r) {
          r.check(all_sound(loan_terms_, loan_terms_sound), "TRANSFER_MANAGER::load_from_disk() : unable to read contract");
 }
 
+void TRANSFER_MANAGER::chain_loaded_offers() {
+  for (int32_t slot = 0; slot < offers_size(); ++slot)
+    if (const TRANSFER_OFFER* offer = offers_[static_cast<size_t>(slot)].get()) person_slots_.add(offer->person_id, slot);
+}
+
 bool TRANSFER_MANAGER::read_entry(const uint8_t* data, size_t size, const char** failed) {
   release();
   TRANSFER_READER r{ENTRY_IN{data, size}};
@@ -354,7 +359,10 @@ bool TRANSFER_MANAGER::read_entry(const uint8_t* data, size_t size, const char**
                   r.check(shortlists_->load(r.in), "TRANSFER_MANAGER::load_from_disk() : cannot create shortlist manager") &&
                   read_serial(r) && read_records(r) &&
                   r.check(r.in.left == 0, "TRANSFER_MANAGER::load_from_disk() : bytes after the last item");
-  if (ok) return true;
+  if (ok) {
+    chain_loaded_offers();
+    return true;
+  }
   if (failed) *failed = r.failed;
   release();
   return false;

@@ -10,6 +10,7 @@
 #include "code/comp/fixture.h"
 #include "code/contracts/module.h"
 #include "code/game/loop.h"
+#include "code/game/saved_entry.h"
 #include "code/contracts/shortlist_view.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
@@ -385,6 +386,15 @@ class MarketOfferTest : public ContractOfferTest {
     ASSERT_GE(slot, 0);
     if (kind == BID_AT_CONTRACT_STAGE) market_.get_offer_slot(slot)->state = OFFER_PERSON_CONTRACT;
   }
+  // In check mode his answer to his contract offers waits for a bid one difference was reported for.
+  void expect_one_report_and_his_answer_waiting(STAFF& player) {
+    contracts().check_index = true;
+    test::take_message_boxes();
+    contracts().decide_contract_offers(&player);
+    EXPECT_TRUE(contracts().has_contract_offer(&player));
+    EXPECT_EQ(contracts().index_mismatches, 1);
+    EXPECT_FALSE(test::take_message_boxes().empty());
+  }
   TRANSFER_MANAGER market_;
 };
 
@@ -407,6 +417,50 @@ TEST_F(MarketOfferTest, AnAnswerWaitsOnlyForABidForHimBeforeItsContractStage) {
   }
 }
 
+// His answer waits for a bid the market holds now: not for one deleted, for one read back with the
+// market, and for a bid the same club makes again in the same slot.
+TEST_F(MarketOfferTest, AnAnswerWaitsOnlyForABidTheMarketStillHolds) {
+  enum CHANGE { DELETED, READ_BACK, BID_AGAIN };
+  const struct CASE {
+    CHANGE change;
+    bool waits;
+  } cases[] = {{DELETED, false}, {READ_BACK, true}, {BID_AGAIN, true}};
+  int p = 20;
+  for (const CASE& c : cases) {
+    STAFF& player = key_player(p++, 150);
+    ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
+    store(BID_FOR_HIM, player);
+    TRANSFER_MANAGER read_back;
+    if (c.change == DELETED) {
+      for (int32_t slot = 0; slot < market_.offers_size(); ++slot)
+        if (TRANSFER_OFFER* bid = market_.get_offer_slot(slot); bid && bid->person_id == player.id) market_.delete_offer(bid);
+    } else if (c.change == READ_BACK) {
+      ENTRY_OUT out;
+      ASSERT_TRUE(market_.write_entry(out));
+      ASSERT_TRUE(read_back.read_entry(out.bytes.data(), out.bytes.size()));
+      current_transfer_manager = &read_back;
+    } else {
+      store(BID_FOR_HIM, player);
+    }
+    contracts().decide_contract_offers(&player);
+    EXPECT_EQ(contracts().has_contract_offer(&player), c.waits) << c.change;
+    current_transfer_manager = &market_;
+  }
+}
+
+// The check mode walks every offer for a person beside his own: a bid written over to name him
+// is one his own miss, and is reported, and his answer waits for it all the same.
+TEST_F(MarketOfferTest, TheCheckModeFindsABidHisOwnOffersMiss) {
+  STAFF& bid_for = key_player(20, 150);
+  STAFF& player = key_player(21, 150);
+  ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
+  store(BID_FOR_HIM, bid_for);
+  for (int32_t slot = 0; slot < market_.offers_size(); ++slot)
+    if (TRANSFER_OFFER* bid = market_.get_offer_slot(slot)) bid->person_id = player.id;
+  market_.staff_info(player.id)->offer_count = 1;  // the counts name him: only his own offers miss it
+  expect_one_report_and_his_answer_waiting(player);
+}
+
 // The check mode walks the offers for a person the market's counts name in none: a bid the
 // counts miss is reported, and his answer waits for it all the same.
 TEST_F(MarketOfferTest, TheCheckModeFindsABidTheCountsMiss) {
@@ -414,12 +468,7 @@ TEST_F(MarketOfferTest, TheCheckModeFindsABidTheCountsMiss) {
   ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
   store(BID_FOR_HIM, player);
   market_.staff_info(player.id)->offer_count = 0;
-  contracts().check_index = true;
-  test::take_message_boxes();
-  contracts().decide_contract_offers(&player);
-  EXPECT_TRUE(contracts().has_contract_offer(&player));
-  EXPECT_EQ(contracts().index_mismatches, 1);
-  EXPECT_FALSE(test::take_message_boxes().empty());
+  expect_one_report_and_his_answer_waiting(player);
 }
 
 // A playing manager long out of contract who is leaving keeps only his post, unless a bid names
