@@ -1,6 +1,7 @@
 // Nation name ranges and random names.
 #include "code/database/name_ranges.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -139,43 +140,46 @@ int32_t index_in_range(const NAME_KIND& kind, int32_t nation) {
 
 NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.entries[index_in_range(kind, nation)]; }
 
-// The popularities of the entries at the indexes, as popularity_at reads them: from the copy
-// directly when it holds the table (the check mode and an index outside it ask popularity_at).
-void popularities_at(const NAME_KIND& kind, const int32_t* index, int count, bool skip_initials, int* out) {
-  const POPULARITY_COPY& copy = kind.popularity;
-  const int8_t* values = skip_initials ? copy.without_initials : copy.values;
-  const bool direct = values && copy.table == kind.entries && !popularity_check_mode();
+// Takes the most popular of the draws (offsets from the range's start) over the best so far, as
+// `read` gives an entry's popularity: strictly above it, the first of equals.
+template <class READ>
+void take_most_popular(const int32_t* draws, int count, int32_t start, READ read, int& best, int32_t& chosen) {
   for (int i = 0; i < count; ++i) {
-    const int32_t at = index[i];
-    out[i] = direct && at >= 0 && at < copy.count ? values[at] : popularity_at(kind, at, skip_initials);
+    const int32_t at = start + draws[i];
+    const int popularity = read(at);
+    if (popularity > best) {
+      best = popularity;
+      chosen = at;
+    }
   }
 }
 
 // The most popular of a number of draws from the nation's range (popularity compared as a signed
 // byte, strictly above the best so far, initials passed over when asked); the table's first entry
-// when no draw qualifies. The draws are taken a batch at a time, their popularities read together
-// before they are compared.
+// when no draw qualifies. The draws are taken a batch at a time. When the copy holds the table and
+// the whole range, the popularities are read from it directly (the check mode asks popularity_at).
 NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
   const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
-  NAME_ENTRY* chosen = nullptr;
+  const int32_t start = range.*kind.start;
+  const int32_t size = range.*kind.size;
+  const POPULARITY_COPY& copy = kind.popularity;
+  const int8_t* values = skip_initials ? copy.without_initials : copy.values;
+  const bool direct = values && copy.table == kind.entries && !popularity_check_mode() && start >= 0 && size > 0 &&
+                      int64_t{start} + size <= copy.count;
+  auto copied = [values](int32_t at) { return int{values[at]}; };
+  auto asked = [&](int32_t at) { return popularity_at(kind, at, skip_initials); };
+  int32_t chosen = -1;
   int best = -1;
   for (int done = 0; done < draws;) {
-    int32_t index[POPULARITY_DRAWS];
-    int popularity[POPULARITY_DRAWS];
+    int32_t drawn[POPULARITY_DRAWS];
     const int count = draws - done < POPULARITY_DRAWS ? draws - done : POPULARITY_DRAWS;
-    utils_runtime_randoms(range.*kind.size, index, count);
-    for (int i = 0; i < count; ++i) index[i] += range.*kind.start;
-    popularities_at(kind, index, count, skip_initials, popularity);
-    for (int i = 0; i < count; ++i) {
-      if (popularity[i] > best) {
-        best = popularity[i];
-        chosen = &kind.entries[index[i]];
-      }
-    }
+    utils_runtime_randoms(size, drawn, count);
+    if (direct) take_most_popular(drawn, count, start, copied, best, chosen);
+    else take_most_popular(drawn, count, start, asked, best, chosen);
     done += count;
   }
-  return chosen ? chosen : &kind.entries[0];
+  return &kind.entries[chosen >= 0 ? chosen : 0];
 }
 
 // The nation whose names stand first for a language, or -1.
