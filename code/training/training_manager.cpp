@@ -46,6 +46,15 @@ const STAFF* human_manager_of(const STAFF* player) {
   return staff_is_human_manager(manager) ? manager : nullptr;
 }
 
+// The player's training record among the records (by his playing record's id), or null. Inlined
+// where a fit player's schedule is asked, once a day for every player.
+[[gnu::always_inline]] inline const PLAYER_TRAINING* record_in(const std::vector<PLAYER_TRAINING>& records,
+                                                               const STAFF* player) {
+  if (!player || !player->player || player->id < 0 || player->id >= db_staff_count) return nullptr;
+  const int32_t id = player->player->id;
+  return id >= 0 && static_cast<size_t>(id) < records.size() ? &records[static_cast<size_t>(id)] : nullptr;
+}
+
 }  // namespace
 
 TRAINING_MANAGER::TRAINING_MANAGER(const char* archive) {
@@ -88,11 +97,7 @@ PLAYER_TRAINING* TRAINING_MANAGER::record(const STAFF* player) {
   return const_cast<PLAYER_TRAINING*>(static_cast<const TRAINING_MANAGER*>(this)->record(player));
 }
 
-const PLAYER_TRAINING* TRAINING_MANAGER::record(const STAFF* player) const {
-  if (!player || !player->player || player->id < 0 || player->id >= db_staff_count) return nullptr;
-  const int32_t id = player->player->id;
-  return id >= 0 && static_cast<size_t>(id) < players_.size() ? &players_[static_cast<size_t>(id)] : nullptr;
-}
+const PLAYER_TRAINING* TRAINING_MANAGER::record(const STAFF* player) const { return record_in(players_, player); }
 
 int TRAINING_MANAGER::manager_slot(const STAFF* manager, bool report) const {
   const int index = staff_human_index(manager);
@@ -108,6 +113,16 @@ TRAINING_SCHEDULE* TRAINING_MANAGER::get_manager_schedule(const STAFF* manager, 
   if (slot < 0) return nullptr;
   if (n < 0 || n >= TRAINING_MANAGER_SCHEDULES) n = 1;
   return &schedules_[TRAINING_COMPUTER_SCHEDULES + slot * TRAINING_MANAGER_SCHEDULES + n];
+}
+
+// Inlined into its two callers: the people update asks a fit player's schedule of every player each
+// day, and the call and its saved registers cost as much as the choice itself.
+[[gnu::always_inline]] inline TRAINING_SCHEDULE* TRAINING_MANAGER::schedule_by_record(const STAFF* player,
+                                                                                   const PLAYER_TRAINING& r,
+                                                                                   bool injured) {
+  if (const STAFF* manager = human_manager_of(player)) return get_manager_schedule(manager, injured ? 1 : r.schedule);
+  const int n = injured ? 0 : r.schedule;
+  return &schedules_[n < TRAINING_COMPUTER_SCHEDULES ? n : TRAINING_TYPE_GENERAL];
 }
 
 TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player) {
@@ -128,15 +143,10 @@ TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player, bo
 }
 
 const TRAINING_SCHEDULE* TRAINING_MANAGER::fit_player_schedule(const STAFF* player) {
-  const PLAYER_TRAINING* r = record(player);
+  const PLAYER_TRAINING* r = record_in(players_, player);
   return r ? schedule_by_record(player, *r, false) : nullptr;
 }
 
-TRAINING_SCHEDULE* TRAINING_MANAGER::schedule_by_record(const STAFF* player, const PLAYER_TRAINING& r, bool injured) {
-  if (const STAFF* manager = human_manager_of(player)) return get_manager_schedule(manager, injured ? 1 : r.schedule);
-  const int n = injured ? 0 : r.schedule;
-  return &schedules_[n < TRAINING_COMPUTER_SCHEDULES ? n : TRAINING_TYPE_GENERAL];
-}
 
 bool TRAINING_MANAGER::has_heavy_schedule(const STAFF* player) {
   const TRAINING_SCHEDULE* schedule = record(player) ? get_player_schedule(player) : nullptr;
