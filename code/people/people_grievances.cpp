@@ -113,7 +113,21 @@ constexpr CLEARING clearings[] = {
      }},
 };
 
+// The bits the clearing rules look at, among the grievances or among the flags.
+constexpr uint32_t cleared_bits(bool flag) {
+  uint32_t bits = 0;
+  for (const CLEARING& c : clearings)
+    if (c.flag == flag) bits |= c.bit;
+  return bits;
+}
+constexpr uint32_t CLEARED_GRIEVANCES = cleared_bits(false);
+constexpr uint32_t CLEARED_FLAGS = cleared_bits(true);
+
 void apply_clearings(PERSON_DAY& d) {
+  // A rule only takes bits away, so a contract holding none of the rules' bits is passed at once:
+  // most contracts hold none, and the walk over the rules would only find that out one by one.
+  if (!(contract_grievances(d.contract) & CLEARED_GRIEVANCES) && !(static_cast<uint32_t>(d.contract->flags) & CLEARED_FLAGS))
+    return;
   for (const CLEARING& c : clearings) {
     const bool held = c.flag ? (static_cast<uint32_t>(d.contract->flags) & c.bit) != 0 : (contract_grievances(d.contract) & c.bit) != 0;
     if (!held || !c.cleared(d)) continue;

@@ -361,6 +361,37 @@ TEST(PeopleSettlingTest, EachChanceGrievanceFadesInTime) {
   }
 }
 
+// Each clearing rule takes its bit away in time when the contract holds that bit alone, one of the
+// grievances or one of the flags.
+TEST(PeopleGrievanceUpkeepTest, EachBitAClearingRuleLooksAtIsTakenAwayInTimeWhenHeldAlone) {
+  struct CASE {
+    uint32_t bit;
+    bool flag;
+  };
+  const CASE cases[] = {
+      {0x80000, false},   {0x1000000, false}, {0x200000, false}, {0x2000000, false}, {0x4000000, false},
+      {0x8000000, false}, {0x40000, false},   {0x40, true},      {0x100, true},      {0x80, true},
+      {0x20, true},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(3);
+    STAFF& p = world.squad_player(7, 0, 0);
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract.grievances = c.flag ? 0 : static_cast<int32_t>(c.bit);
+    contract.flags = c.flag ? static_cast<int32_t>(c.bit) : 0;
+    const auto held = [&] {
+      return ((c.flag ? static_cast<uint32_t>(contract.flags) : contract_grievances(&contract)) & c.bit) != 0;
+    };
+    int day = 0;
+    for (; day < 365 && held(); ++day) {
+      PERSON_DAY d{&p, &world.club(0), &contract, nullptr, day};
+      people_grievance_upkeep(d);
+    }
+    EXPECT_LT(day, 365) << c.bit << " " << c.flag;
+  }
+}
+
 // A day's steps ask the injury manager once for his injury state and once for his current injury,
 // however many of them ask, and answer every ask from what it said.
 struct INJURY_CALLS {
