@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "code/contracts/staff_contract.h"
+#include "code/database/db_people_records.h"
+#include "code/database/staff_runtime.h"
 
 struct CLUB;
-struct STAFF;
 
 // ---- The Evening passes (each once per Evening) ----
 void people_daily_update();
@@ -43,12 +44,27 @@ bool is_development_day_of_year(int day);
 // id, 0 or more, modulo 365) and 120 and 240 days after it.
 bool is_own_development_day(int32_t staff_id, int day);
 
+// The person's run-time record; null for a missing person or one without a record. The reads
+// below are defined here, as the people update asks them of every person each day.
+inline STAFF_RUNTIME* staff_runtime_record(const STAFF* person) {
+  if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_runtime_count) return nullptr;
+  return &db_staff_runtime[person->id];
+}
 // The person's unrest and his four-bit run-time counter; 0 without a run-time record.
-int staff_unrest(const STAFF* person);
+inline int staff_unrest(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = staff_runtime_record(person);
+  return runtime ? runtime->unrest : 0;
+}
 void set_staff_unrest(const STAFF* person, int value);
-int staff_runtime_counter(const STAFF* person);
+inline int staff_runtime_counter(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = staff_runtime_record(person);
+  return runtime ? runtime->level_flags & 0x0F : 0;
+}
 // The retirement state (2 retiring); 0 without a run-time record.
-int staff_retirement_state(const STAFF* person);
+inline int staff_retirement_state(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = staff_runtime_record(person);
+  return runtime ? (runtime->level_flags >> 4) & 0x03 : 0;
+}
 
 // ---- The contract's values the people update moves ----
 // `happiness` changes are kept within -100..100.

@@ -14,11 +14,6 @@ constexpr int HAPPINESS_LIMIT = 100;
 constexpr int CONFIDENCE_LOWEST = 1;
 constexpr int CONFIDENCE_HIGHEST = 10000;
 constexpr float NOTHING_RATED = 6.8f;
-
-STAFF_RUNTIME* runtime_of(const STAFF* person) {
-  if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_runtime_count) return nullptr;
-  return &db_staff_runtime[person->id];
-}
 }  // namespace
 
 int8_t add_clamped(int8_t a, int b, int low, int high) {
@@ -40,24 +35,10 @@ bool is_own_development_day(int32_t staff_id, int day) {
   return day >= 0 && day < 365 && (after == 0 || after == 120 || after == 240);
 }
 
-int staff_unrest(const STAFF* person) {
-  const STAFF_RUNTIME* runtime = runtime_of(person);
-  return runtime ? runtime->unrest : 0;
-}
-
 void set_staff_unrest(const STAFF* person, int value) {
-  if (STAFF_RUNTIME* runtime = runtime_of(person)) runtime->unrest = static_cast<uint8_t>(std::clamp(value, 0, 255));
+  if (STAFF_RUNTIME* runtime = staff_runtime_record(person)) runtime->unrest = static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
 
-int staff_runtime_counter(const STAFF* person) {
-  const STAFF_RUNTIME* runtime = runtime_of(person);
-  return runtime ? runtime->level_flags & 0x0F : 0;
-}
-
-int staff_retirement_state(const STAFF* person) {
-  const STAFF_RUNTIME* runtime = runtime_of(person);
-  return runtime ? (runtime->level_flags >> 4) & 0x03 : 0;
-}
 
 void adjust_manager_confidence(const CLUB* club, int amount) {
   if (!club) return;
