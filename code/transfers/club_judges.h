@@ -1,6 +1,10 @@
 // How a club's manager and scouts see the people a search looks at, read from their records once a
 // search (for every candidate's reputation as they see it and the fee estimate's choice of judge).
 #pragma once
+#include <cstdint>
+
+#include "code/database/attributes.h"
+#include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/nationality.h"
 
@@ -9,19 +13,43 @@ struct CLUB_JUDGES {
       : manager(club ? club->manager : nullptr),
         scouts{STAFF_VIEWER{scout(club, 0)}, STAFF_VIEWER{scout(club, 1)}, STAFF_VIEWER{scout(club, 2)},
                STAFF_VIEWER{scout(club, 3)}, STAFF_VIEWER{scout(club, 4)}, STAFF_VIEWER{scout(club, 5)},
-               STAFF_VIEWER{scout(club, 6)}} {}
+               STAFF_VIEWER{scout(club, 6)}},
+        manager_judging(judging_of(manager.person())) {
+    for (int place = 0; place < SCOUTS; ++place) scout_judging[place] = judging_of(scouts[place].person());
+  }
 
   static constexpr int SCOUTS = 7;
   static_assert(sizeof(CLUB::scouts) / sizeof(CLUB::scouts[0]) == SCOUTS, "a club has seven scouts' places");
+
+  // A judge's judging of ability and of potential, as attribute_from_intrinsic gives them from his
+  // non-playing record (0 without one).
+  struct JUDGING {
+    uint8_t ability = 0;
+    uint8_t potential = 0;
+  };
+  static JUDGING judging_of(const STAFF* judge) {
+    const NON_PLAYER* np = judge ? judge->non_player : nullptr;
+    if (!np) return {};
+    return {attribute_from_intrinsic(np, np->judging_ability), attribute_from_intrinsic(np, np->judging_potential)};
+  }
 
   // The kept side of the judge, when it is his (null: ask his records, as he is not the one kept).
   const STAFF_VIEWER* of_manager(const STAFF* judge) const { return manager.person() == judge ? &manager : nullptr; }
   const STAFF_VIEWER* of_scout(int place, const STAFF* judge) const {
     return scouts[place].person() == judge ? &scouts[place] : nullptr;
   }
+  // The kept judging of the judge, when it is his (null: ask his records).
+  const JUDGING* judging_of_manager(const STAFF* judge) const {
+    return manager.person() == judge ? &manager_judging : nullptr;
+  }
+  const JUDGING* judging_of_scout(int place, const STAFF* judge) const {
+    return scouts[place].person() == judge ? &scout_judging[place] : nullptr;
+  }
 
   STAFF_VIEWER manager;
   STAFF_VIEWER scouts[SCOUTS];
+  JUDGING manager_judging;
+  JUDGING scout_judging[SCOUTS];
 
  private:
   static const STAFF* scout(const CLUB* club, int place) { return club ? club->scouts[place] : nullptr; }

@@ -71,13 +71,24 @@ int relation_bits(int relation) {
 
 int32_t whole(double x) { return static_cast<int32_t>(x); }
 
-// A judge's score for the option word: his judging of ability (first-team roles) or of potential,
-// less for a player he knows less well (`relation`, his staff_relation to the player).
-int judge_score(const STAFF* judge, int options, int relation) {
-  const NON_PLAYER* np = judge ? judge->non_player : nullptr;
-  int score = 0;
-  if (np) score = options & 0x100 ? attribute_from_intrinsic(np, np->judging_potential)
-                                  : attribute_from_intrinsic(np, np->judging_ability);
+// The judge's judging of ability and of potential, as the search kept them when it has them (a
+// checking run works them out from his records too and ends the run if the two part).
+CLUB_JUDGES::JUDGING judging_through(const STAFF* judge, const CLUB_JUDGES::JUDGING* kept, bool checking) {
+  if (!kept) return CLUB_JUDGES::judging_of(judge);
+  const CLUB_JUDGES::JUDGING now = checking ? CLUB_JUDGES::judging_of(judge) : *kept;
+  if (now.ability != kept->ability || now.potential != kept->potential) {
+    std::fprintf(stderr, "judge %d's judging kept by the search as %d and %d where his records say %d and %d\n",
+                 judge ? judge->id : -1, kept->ability, kept->potential, now.ability, now.potential);
+    std::abort();
+  }
+  return *kept;
+}
+
+// A judge's score for the option word: his judging of ability (first-team roles) or of potential
+// (`judging`, worked out by judging_through), less for a player he knows less well (`relation`, his
+// staff_relation to the player).
+int judge_score(const CLUB_JUDGES::JUDGING& judging, int options, int relation) {
+  int score = options & 0x100 ? judging.potential : judging.ability;
   if (relation == 3) score -= 5;
   if (relation == 4) score -= 10;
   return score;
@@ -101,13 +112,16 @@ int relation_of(const STAFF* person, const STAFF* judge, const STAFF_VIEWER* kep
 const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, int manager_relation,
                           const CLUB_JUDGES* judges, bool checking) {
   const STAFF* judge = club.manager;
-  int best = judge_score(judge, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
+  const CLUB_JUDGES::JUDGING judging = judging_through(judge, judges ? judges->judging_of_manager(judge) : nullptr, checking);
+  int best = judge_score(judging, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
   for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
     const STAFF* scout = club.scouts[place];
     if (!scout || !scout->non_player) continue;
     const int relation = relation_of(person, scout, judges ? judges->of_scout(place, scout) : nullptr, checking);
     if ((options & 0x100) && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
-    const int score = judge_score(scout, options, relation);
+    const CLUB_JUDGES::JUDGING seen =
+        judging_through(scout, judges ? judges->judging_of_scout(place, scout) : nullptr, checking);
+    const int score = judge_score(seen, options, relation);
     if (score > best) {
       best = score;
       judge = scout;
