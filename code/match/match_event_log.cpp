@@ -14,6 +14,7 @@
 #include "code/match/match_events.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
+#include "framework/gathered_writes.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "platform/files.h"
@@ -60,12 +61,16 @@ bool read_head(std::FILE* file, LOG_HEAD* head) {
 
 // The files are written only at their offsets (platform::write_at): no seek, and no read of the
 // block a seek lands in.
-bool write_head(std::FILE* file, const LOG_HEAD& head) {
-  uint8_t bytes[LOG_HEAD_BYTES];
+const uint8_t* head_bytes(const LOG_HEAD& head, uint8_t (&bytes)[LOG_HEAD_BYTES]) {
   put_int(bytes, head.version);
   put_int(bytes + 4, head.serial);
   put_int(bytes + 8, head.count);
-  return platform::write_at(file, 0, bytes, sizeof bytes);
+  return bytes;
+}
+
+bool write_head(std::FILE* file, const LOG_HEAD& head) {
+  uint8_t bytes[LOG_HEAD_BYTES];
+  return platform::write_at(file, 0, head_bytes(head, bytes), sizeof bytes);
 }
 
 // A head the logs can go on from: version 1 and a count that is not negative.
@@ -183,21 +188,41 @@ std::FILE* open_for_reading(const EVENT_LOG_REF& reference) {
 }
 
 // While the logs are kept open (match_event_logs_keep_open), each pair's file that its last match
-// went into stays open, flushed, with the head that match wrote, as long as it takes more
-// matches: nobody else writes the logs meanwhile, so the next match goes where opening the pair
-// afresh would send it, without the opens, reads and closes. The file's length is kept with it
-// (the end of the last run written), so the next run's offset needs no question of the file.
+// went into stays open, with the head that match wrote, as long as it takes more matches: nobody
+// else writes the logs meanwhile, so the next match goes where opening the pair afresh would send
+// it, without the opens, reads and closes. The file's length is kept with it (the end of the last
+// run written), so the next run's offset needs no question of the file. The matches' runs and the
+// head wait in memory meanwhile (the runs one after another, the head at the start: two extents),
+// and go out when the file is closed or a reader opens the logs.
 struct KEPT_LOG {
   std::FILE* file = nullptr;
   LOG_HEAD head;
   long length = 0;
+  GATHERED_WRITES waiting{2, size_t{1} << 20};
 };
 bool logs_kept = false;
 KEPT_LOG kept_logs[2];
 
+// Writes what waits for the file out and closes it; false when either fails.
+bool close_log(KEPT_LOG& kept, std::FILE* file) {
+  const bool written = kept.waiting.flush(file);
+  return std::fclose(file) == 0 && written;
+}
+
 void close_kept(KEPT_LOG& kept) {
-  if (kept.file) std::fclose(kept.file);
+  if (kept.file) close_log(kept, kept.file);
   kept.file = nullptr;
+}
+
+void write_out_kept() {
+  for (KEPT_LOG& kept : kept_logs)
+    if (kept.file) kept.waiting.flush(kept.file);
+}
+
+// The bytes at the offset of the pair's file: waiting while the logs are kept, else written.
+bool put_bytes(uint8_t human, std::FILE* file, long offset, const void* data, size_t size) {
+  if (logs_kept) return kept_logs[human].waiting.write(file, offset, data, size);
+  return platform::write_at(file, offset, data, size);
 }
 
 // The check mode's question: whether opening the pair afresh finds the kept head in the first
@@ -227,6 +252,7 @@ std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head, long* length) {
     return file;
   }
   if (match_check_kept()) {
+    kept.waiting.flush(file);
     if (!kept_log_holds(human, kept.head)) match_check_failed("the event log kept open");
     if (file_size(file) != kept.length) match_check_failed("the event log's kept length");
   }
@@ -237,14 +263,17 @@ std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head, long* length) {
 }
 
 // A written match's file (`length` bytes long now) is kept for the next while the logs are kept
-// and it takes more matches; else it is closed. False when what was written cannot be flushed or
-// closed.
+// and it takes more matches; else what waits for it is written out and it is closed. False when
+// that fails.
 bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, long length, bool written) {
+  KEPT_LOG& kept = kept_logs[human];
   if (logs_kept && written && head.count < LOG_MATCHES && std::fflush(file) == 0) {
-    kept_logs[human] = {file, head, length};
+    kept.file = file;
+    kept.head = head;
+    kept.length = length;
     return true;
   }
-  return std::fclose(file) == 0;
+  return close_log(kept, file);
 }
 
 }  // namespace
@@ -266,9 +295,10 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
   bool written = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
   if (written) {
     *reference = {static_cast<int32_t>(end), count, head.serial, human};
-    written = count > 0 && platform::write_at(file, end, list, static_cast<size_t>(count * EVENT_BYTES));
+    written = count > 0 && put_bytes(human, file, end, list, static_cast<size_t>(count * EVENT_BYTES));
     ++head.count;
-    if (!write_head(file, head)) written = false;
+    uint8_t bytes[LOG_HEAD_BYTES];
+    if (!put_bytes(human, file, 0, head_bytes(head, bytes), sizeof bytes)) written = false;
   }
   if (!put_back(human, file, head, end + count * EVENT_BYTES, written)) written = false;
   return written;
@@ -278,6 +308,7 @@ bool MATCH_EVENT_HANDLER::read_event_log(const EVENT_LOG_REF* reference) {
   if (!reference) return false;
   const EVENT_LOG_REF ref = *reference;
   if (ref.position < LOG_HEAD_BYTES || ref.count <= 0) return false;
+  write_out_kept();
   std::FILE* file = open_for_reading(ref);
   if (!file) return false;
   const long size = file_size(file);
