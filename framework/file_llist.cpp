@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/byte_list.h"
+#include "framework/gathered_writes.h"
 #include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
@@ -80,6 +81,7 @@ constexpr STEP cannot_read_first = {566, "FILE_LLIST::get_nodes() : Could not re
 constexpr STEP cannot_read_following = {592, "FILE_LLIST::get_nodes() : Could not read data",
                                         FAILURE::read};
 constexpr STEP chain_loops = {592, "FILE_LLIST::get_nodes() : Chain loops", FAILURE::read};
+constexpr STEP cannot_write_kept = {606, cannot_write_data, FAILURE::write};
 
 struct FAILURE_BOX {
   const char* title;
@@ -114,12 +116,15 @@ bool show_failure(const STEP& step) {
   return false;
 }
 
-// The handles kept open by KEEP_OPEN scopes, one an object (scopes nest).
+// The handles kept open by KEEP_OPEN scopes, one an object (scopes nest). What the calls write
+// through a handle waits in memory (the new nodes at the file's end one after another, each link
+// and reused node on its own) until the handle is closed or a reader of the whole file comes.
 struct KEPT_FILE {
   const FILE_LLIST* list;
   int scopes;
   std::FILE* file;      // null until a call opens it
   int64_t length = -1;  // the file's length when the last call through the handle ended; -1 before
+  GATHERED_WRITES waiting{64, size_t{1} << 20};
 };
 std::vector<KEPT_FILE> kept_files;
 
@@ -128,6 +133,16 @@ KEPT_FILE* kept_of(const FILE_LLIST* list) {
     if (kept.list == list) return &kept;
   }
   return nullptr;
+}
+
+// Writes what waits for a kept handle out; false (after the error box) when that fails.
+bool write_out(KEPT_FILE& kept) {
+  return kept.waiting.flush(kept.file) || show_failure(cannot_write_kept);
+}
+
+// Writes out what waits for the list's kept handle, if a scope keeps one open.
+void write_out_kept(const FILE_LLIST* list) {
+  if (KEPT_FILE* kept = kept_of(list); kept && kept->file) write_out(*kept);
 }
 
 // Where the nodes of a chain file lie: nodes of one size from the file's start. Offsets are checked
@@ -180,8 +195,8 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   ~CHAIN_FILE() {
     if (!file_) return;
     write_pending();
-    std::fclose(file_);
     if (kept_) drop_kept();
+    std::fclose(file_);
   }
 
   bool is_open() const { return file_ && length_ >= 0; }
@@ -225,7 +240,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
       kept_->length = length_;
       return true;
     }
-    if (kept_) drop_kept();
+    if (kept_) flushed = drop_kept() && flushed;
     return std::fclose(file) == 0 && flushed;
   }
 
@@ -240,9 +255,12 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     if (file_) length_ = platform::open_file_length(file_);
   }
   int64_t pending_end() const { return pending_at_ + static_cast<int64_t>(pending_.size()); }
-  void drop_kept() {
+  // The kept handle given up: what waits for it is written out first (false when that fails).
+  bool drop_kept() {
+    const bool written = kept_->waiting.flush(kept_->file);
     kept_->file = nullptr;
     kept_->length = -1;
+    return written;
   }
 
   bool read(void* out, size_t size) {
@@ -265,13 +283,17 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     return true;
   }
   // The whole blocks holding bytes `from` to `to` read in, with the bytes waiting to be written
-  // laid over them.
+  // laid over them. A kept handle's file may end short of its length while the bytes past its end
+  // wait: the window then reaches the length, those bytes laid over it.
   bool load_window(int64_t from, int64_t to) {
     window_at_ = from / BLOCK * BLOCK;
     window_.resize(static_cast<size_t>((to + BLOCK - 1) / BLOCK * BLOCK - window_at_));
     const int64_t got = platform::read_at(file_, window_at_, window_.data(), window_.size());
-    window_.resize(got > 0 ? static_cast<size_t>(got) : 0);
     if (got < 0) return false;
+    const int64_t held = kept_ ? std::clamp(length_ - window_at_, got, static_cast<int64_t>(window_.size())) : got;
+    window_.resize(static_cast<size_t>(held));
+    std::fill(window_.begin() + got, window_.end(), 0);
+    if (kept_) kept_->waiting.overlay(window_at_, window_.data(), window_.size());
     overlay(window_, window_at_, pending_.data(), pending_at_, pending_.size());
     return true;
   }
@@ -292,9 +314,11 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     at_ = end;
     return true;
   }
+  // The waiting bytes go out, or wait on with the kept handle's.
   bool write_pending() {
     if (pending_.empty()) return true;
-    const bool written = platform::write_at(file_, pending_at_, pending_.data(), pending_.size());
+    const bool written = kept_ ? kept_->waiting.write(file_, pending_at_, pending_.data(), pending_.size())
+                               : platform::write_at(file_, pending_at_, pending_.data(), pending_.size());
     pending_.clear();
     return written;
   }
@@ -482,6 +506,7 @@ FILE_LLIST::FILE_LLIST(const char* path, int32_t record_size) : record_size_(rec
 FILE_LLIST::~FILE_LLIST() { delete[] path_; }
 
 int64_t FILE_LLIST::length() const {
+  write_out_kept(this);
   const int64_t size = platform::file_size(path_);
   return size > 0 ? size : 0;
 }
@@ -505,7 +530,10 @@ FILE_LLIST::KEEP_OPEN::KEEP_OPEN(const FILE_LLIST* list) : list_(list) {
 FILE_LLIST::KEEP_OPEN::~KEEP_OPEN() {
   KEPT_FILE* kept = list_ ? kept_of(list_) : nullptr;
   if (!kept || --kept->scopes > 0) return;
-  if (kept->file) std::fclose(kept->file);
+  if (kept->file) {
+    write_out(*kept);
+    std::fclose(kept->file);
+  }
   kept_files.erase(kept_files.begin() + (kept - kept_files.data()));
 }
 
@@ -609,6 +637,7 @@ BYTE_LIST* FILE_LLIST::get_nodes(int32_t first, int32_t last) {
     show_failure(no_memory);
     return nullptr;
   }
+  write_out_kept(this);
   CHAIN_READER file(path_, record_size_);
   auto fail = [list](const STEP& step) -> BYTE_LIST* {
     delete list;

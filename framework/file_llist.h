@@ -47,9 +47,11 @@ class FILE_LLIST {
   // While a KEEP_OPEN of the object lives, the calls that add records share one handle on its
   // file, opened at the first of them (once the file exists) and closed when the last scope ends,
   // in place of opening and closing the file in every call: for a loop that adds many records.
-  // Every call still writes out what it wrote before it returns, so the file reads the same at
-  // every moment; a call that fails drops the handle, and the next opens the file again. Nothing
-  // else may delete, replace or write the file while a scope lives: the handle keeps its length.
+  // What the calls write waits in memory, runs of neighbouring bytes written out together, until
+  // the last scope ends or get_nodes or length() reads the file, so the file reads the same to
+  // them at every moment; a call that fails writes out what waits and drops the handle, and the
+  // next opens the file again. Nothing else may read, delete, replace or write the file while a
+  // scope lives: the handle keeps its length.
   class KEEP_OPEN {
    public:
     explicit KEEP_OPEN(const FILE_LLIST* list);

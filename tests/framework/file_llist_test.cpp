@@ -344,6 +344,48 @@ TEST_F(FileLlistTest, AddsInAKeepOpenScopeWriteWhatSeparateCallsWrite) {
   EXPECT_EQ(apart.chains.back(), (std::vector<std::string>{"b-rec0", "b-rec1", "b-rec2"}));
 }
 
+// Inside a scope the adds wait in memory until a reader comes: a long run of adds by many owners in
+// turn (more links into old nodes than wait at once), the file's new end read back before it is
+// written, an emptied chain reused and a list added, with one chain read half way, leave the same
+// file and chains as calls made apart.
+TEST_F(FileLlistTest, AddsThatWaitInAScopeLeaveWhatSeparateCallsLeave) {
+  constexpr int owners = 90;
+  auto run = [&](bool keep) {
+    std::remove(path().c_str());
+    FILE_LLIST chains(path().c_str(), record_size);
+    std::vector<Chain> chain(owners);
+    std::vector<std::vector<std::string>> seen;
+    {
+      std::optional<FILE_LLIST::KEEP_OPEN> scope;
+      if (keep) scope.emplace(&chains);
+      for (int round = 0; round < 3; ++round) {
+        for (int o = 0; o < owners; ++o) {
+          char record[record_size + 1];
+          std::snprintf(record, sizeof record, "%02d-r%02d", o, round);
+          EXPECT_EQ(chains.add_node(&chain[o].first, &chain[o].last, record), 1);
+          if (o == 7) {
+            EXPECT_EQ(chains.add_node(&chain[o].first, &chain[o].last, "07-aga"), 1);
+          }
+        }
+        if (round == 1) {
+          seen.push_back(read(chains, chain[5]));
+          chains.empty_chain(&chain[3].first, &chain[3].last);
+          BYTE_LIST list;
+          fill_list(list, {"03-lst", "03-ls2"});
+          EXPECT_EQ(chains.add_node(&chain[3].first, &chain[3].last, &list), 1);
+        }
+      }
+    }
+    for (const Chain& c : chain) seen.push_back(read(chains, c));
+    seen.push_back({test::read_file(path())});
+    return seen;
+  };
+  const auto apart = run(false);
+  EXPECT_EQ(run(true), apart);
+  EXPECT_EQ(apart[1 + 3], (std::vector<std::string>{"03-lst", "03-ls2", "03-r02"}));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
 // Owners adding in turn lay their nodes through the file, so a chain's reads jump forwards and back
 // across the file's blocks; with nodes smaller than a block, straddling block boundaries and larger
 // than a block, every chain reads back as written, also one node alone and after the file grew.
