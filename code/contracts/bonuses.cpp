@@ -119,6 +119,16 @@ static_assert(std::extent_v<decltype(CLUB::squad)> == SQUAD_PLACES);
       }
 }
 
+// The players of one side that the walk over the match record handled: the walk over the squad
+// after it passes them over.
+struct HANDLED {
+  const STAFF* players[MATCH_RECORD_PLAYERS];
+  int count = 0;
+
+  void add(const STAFF* person) { players[count++] = person; }
+  bool holds(const STAFF* person) const { return std::find(players, players + count, person) != players + count; }
+};
+
 }  // namespace
 
 void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* match) {
@@ -132,6 +142,7 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
   STAFF* squads[2][SQUAD_PLACES];
   for (int s = 0; s < 2; ++s) std::copy(std::begin(sides[s]->squad), std::end(sides[s]->squad), squads[s]);
   prefetch_squad_contracts(squads, contracts.data(), contracts.size());
+  HANDLED handled[2];
   for (int s = 0; s < 2; ++s) {
     CLUB* club = sides[s];
     CLUB* opponent = sides[1 - s];
@@ -185,8 +196,7 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
       }
       if (c && won != 0 && utils_random(21 - person->ambition) < 4)
         c->satisfaction = static_cast<int8_t>(clamp100(std::max<int>(c->satisfaction, -100) + (won > 0 ? 3 : -3)));
-      for (STAFF*& place : squads[s])
-        if (place == person) place = nullptr;
+      handled[s].add(person);
     }
   }
   // The squad members who did not play.
@@ -196,7 +206,7 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
     if (side_skipped(f, club, sides[1 - s]) || club_is_national_side(club)) continue;
     const bool computer_club = !human_controls_club(club, 0, 1);
     for (STAFF* person : squads[s]) {
-      if (!person || !person->player) continue;
+      if (!person || handled[s].holds(person) || !person->player) continue;
       if (get_loan_contract(person)) continue;
       STAFF_CONTRACT* c = get_club_contract(person, club);
       if (!c) continue;
