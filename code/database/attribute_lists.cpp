@@ -6,6 +6,7 @@
 #include <vector>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
@@ -129,27 +130,42 @@ int extra_value(const BLOCK_RULES& rules, int entry, int value) {
   return weighted ? static_cast<int>(value * rules.weight) : value;
 }
 
+// The block's magnitudes are counted four at a time: past its end up to a multiple of four from
+// its first entry they are above every threshold.
+constexpr int LANES = 4;
+typedef int32_t FOUR_MAGNITUDES __attribute__((vector_size(16)));
+
 // One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
 // cut them down to the cap.
 // The bulk's threshold: the first of the thresholds from the rules' first in its steps under which
 // enough entries that take part lie (a magnitude above every threshold for one that takes none),
 // or the first past 255.
 int bulk_threshold(const int* magnitude, const BLOCK_RULES& rules) {
+  const int* block = magnitude + rules.first;
+  const int size = rules.end - rules.first;
   for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
-    int size = 0;
-    for (int e = rules.first; e < rules.end; ++e) size += magnitude[e] <= threshold;
-    if (size >= rules.bulk_needed || threshold > 255) return threshold;
+    // A lane's compare is -1 for each entry under the threshold.
+    FOUR_MAGNITUDES under = {};
+    const FOUR_MAGNITUDES limit = FOUR_MAGNITUDES{} + threshold;
+    for (int e = 0; e < size; e += LANES) {
+      FOUR_MAGNITUDES m;
+      std::memcpy(&m, block + e, sizeof m);
+      under -= m <= limit;
+    }
+    const int count = under[0] + under[1] + under[2] + under[3];
+    if (count >= rules.bulk_needed || threshold > 255) return threshold;
   }
 }
 
 void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
   bool marked[ATTRIBUTE_LIST_SIZE] = {};
   bool part[ATTRIBUTE_LIST_SIZE];
-  int magnitude[ATTRIBUTE_LIST_SIZE];
+  int magnitude[ATTRIBUTE_LIST_SIZE + LANES - 1];
   for (int e = rules.first; e < rules.end; ++e) {
     part[e] = takes_part(rules, e);
     magnitude[e] = part[e] ? std::abs(list[e].value) : INT_MAX;
   }
+  for (int e = rules.end; (e - rules.first) % LANES != 0; ++e) magnitude[e] = INT_MAX;
   const int threshold = bulk_threshold(magnitude, rules);
   // The bulk (under the threshold) and, among the others that take part, the standout: the
   // highest value, the first of equals.
