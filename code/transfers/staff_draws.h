@@ -57,6 +57,44 @@ void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8
   return passed ? STAFF_PLACE_PASS : draw_only ? STAFF_PLACE_DRAW_ONLY : STAFF_PLACE_FULL;
 }
 
+// The parts of staff_place_of that do not depend on the searching club, only on its nation row: a
+// place that may be unknown (plain, and he and his club abroad), on the club's continent, whose
+// club is on it, and who would be drawn for in vain if unknown (23 or over, nobody targets him, no
+// move or future transfer of his waits, he needs no work permit, his best below the least mark).
+constexpr uint8_t STAFF_PART_MAY_BE_UNKNOWN = 0x01;
+constexpr uint8_t STAFF_PART_ON_CONTINENT = 0x02;
+constexpr uint8_t STAFF_PART_CLUB_ON_CONTINENT = 0x04;
+constexpr uint8_t STAFF_PART_DRAWN_IN_VAIN = 0x08;
+
+[[gnu::always_inline]] inline uint8_t staff_place_parts(const uint8_t* nations, const POOL_FACTS& place,
+                                                        const CANDIDATE_MARKET& market) {
+  const CANDIDATE_FACTS& f = place.facts;
+  const bool plain = (f.flags & (CANDIDATE_READ_RECORD | CANDIDATE_NO_STAFF | CANDIDATE_CAPPED)) == 0 && f.nation >= 0;
+  const uint8_t nation = nations[plain ? f.nation + 1 : 0];
+  const uint8_t club_nation = nations[plain ? f.club_nation + 1 : 0];
+  const bool waiting = (market.state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
+  const bool in_vain = f.age >= 23 && !waiting && (nation & STAFF_NATION_NO_PERMIT) != 0 &&
+                       market.staff_best < STAFF_DRAW_LEAST;
+  return static_cast<uint8_t>((plain && (nation & club_nation & STAFF_NATION_ABROAD) ? STAFF_PART_MAY_BE_UNKNOWN : 0) |
+                              (nation & STAFF_NATION_CONTINENT ? STAFF_PART_ON_CONTINENT : 0) |
+                              (club_nation & STAFF_NATION_CONTINENT ? STAFF_PART_CLUB_ON_CONTINENT : 0) |
+                              (in_vain ? STAFF_PART_DRAWN_IN_VAIN : 0));
+}
+
+// What staff_place_of comes to from the place's parts and the club's own tests: whether the width
+// knows him, the continent rule by the club's reputation, and whether he is the club's own or the
+// one dropped (read only for one drawn for in vain).
+[[gnu::always_inline]] inline STAFF_PLACE staff_place_from_parts(const STAFF_DRAW_TEST& t, uint8_t parts,
+                                                                 const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
+  if (!(parts & STAFF_PART_MAY_BE_UNKNOWN) || known_in_width(place.person, t.club, t.width, t.width_mark))
+    return STAFF_PLACE_FULL;
+  const bool far = !(parts & STAFF_PART_ON_CONTINENT);
+  if (far && (!t.far_known || (!t.far_open && !(parts & STAFF_PART_CLUB_ON_CONTINENT)))) return STAFF_PLACE_PASS;
+  if (!(parts & STAFF_PART_DRAWN_IN_VAIN)) return STAFF_PLACE_FULL;
+  const bool his_own = market.club == t.club || market.main_club == t.club || place.person == t.dropped;
+  return his_own ? STAFF_PLACE_FULL : STAFF_PLACE_DRAW_ONLY;
+}
+
 // What the place with the facts and market facts comes to for the test.
 STAFF_PLACE staff_place(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market);
 

@@ -37,6 +37,12 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int cou
   kept_ = true;
 }
 
+uint8_t STAFF_PLACE_MEMO::work_out(int place, uint8_t* parts, const POOL_FACTS& facts, const CANDIDATE_MARKET& market) const {
+  uint8_t& shared = parts[place];
+  if (shared == STAFF_PLACE_PARTS::UNKNOWN) shared = staff_place_parts(test_.nations, facts, market);
+  return static_cast<uint8_t>(staff_place_from_parts(test_, shared, facts, market));
+}
+
 int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const POOL_FACTS* facts,
                              const CANDIDATE_MARKET* market, const int32_t* keys, int count, int32_t pay_bar,
                              std::vector<int32_t>& visits, std::vector<int32_t>& draws_before, int32_t* draws_after) {
@@ -46,6 +52,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   int32_t* visit = visits.data();
   int32_t* before = draws_before.data();
   uint8_t* place = places_.data();
+  uint8_t* parts = parts_.row(test_.nations, nations_.size(), copy, count);
   int kept = 0;
   int32_t draws = 0;
   bars_.hold(copy, keys, count);
@@ -54,7 +61,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   for (size_t word = 0; word < under_.size(); ++word) {
     for (uint64_t bits = under_[word]; bits != 0; bits &= bits - 1) {
       const int i = static_cast<int>(word * 64) + std::countr_zero(bits);
-      if (place[i] == UNKNOWN) place[i] = static_cast<uint8_t>(staff_place_of(test_, facts[i], market[i]));
+      if (place[i] == UNKNOWN) place[i] = work_out(i, parts, facts[i], market[i]);
       const bool full = place[i] == STAFF_PLACE_FULL;
       visit[kept] = i;
       before[kept] = draws;
@@ -67,6 +74,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
 }
 
 void STAFF_PLACE_MEMO::check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const {
+  parts_.check(facts, market);
   if (!kept_) return;
   for (size_t i = 0; i < places_.size(); ++i) {
     if (places_[i] == UNKNOWN) continue;

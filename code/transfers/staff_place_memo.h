@@ -1,7 +1,8 @@
 // What each place of a window's copy of the staff table comes to in one club's staff searches
 // (staff_place: looked at in full, passed over, or one draw nobody passes), kept from one search
-// of the club to its next (a club's staff needs are searched one after another): a place is worked
-// out the first time a search's pay bar leaves it, and again after its facts or market facts
+// of the club to its next (a club's staff needs are searched one after another), from the parts
+// of its test that the clubs of one nation share: a place is worked out the first time a search's
+// pay bar leaves it, and again after its facts or market facts
 // changed (the copy's writers tell the memo). A search with another test (another club, nation row,
 // width, dropped person or reputation), or over another copy, starts afresh.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "code/transfers/staff_draw_test.h"
 #include "code/transfers/staff_pay_bar_index.h"
+#include "code/transfers/staff_place_parts.h"
 
 struct CANDIDATE_MARKET;
 struct POOL_FACTS;
@@ -28,15 +30,17 @@ class STAFF_PLACE_MEMO {
   // The place's facts or market facts changed: it is worked out again when next asked.
   void place_changed(int place) {
     if (place >= 0 && static_cast<size_t>(place) < places_.size()) places_[static_cast<size_t>(place)] = UNKNOWN;
+    parts_.place_changed(place);
     bars_.place_changed(place);
   }
   // Forgets every place.
   void forget() {
     kept_ = false;
+    parts_.forget();
     bars_.forget();
   }
-  // A checking run: what every place kept comes to now from the copy, ending the run on a
-  // difference.
+  // A checking run: what every place kept, and every part kept in any nation row, comes to now
+  // from the copy, ending the run on a difference.
   void check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const;
 
  private:
@@ -44,12 +48,16 @@ class STAFF_PLACE_MEMO {
   // Whether the kept places answer a search with the test over the copy.
   bool holds(const STAFF_DRAW_TEST& test, uint32_t copy, int count) const;
   void begin(const STAFF_DRAW_TEST& test, uint32_t copy, int count);
+  // What the place comes to for the club, from its parts in the nation row's `parts` (worked out
+  // first when not known yet).
+  uint8_t work_out(int place, uint8_t* parts, const POOL_FACTS& facts, const CANDIDATE_MARKET& market) const;
 
   bool kept_ = false;
   STAFF_DRAW_TEST test_;         // its nation row pointing into nations_
   std::vector<uint8_t> nations_;  // the test's nation row, as it was
   uint32_t copy_ = 0;
   std::vector<uint8_t> places_;  // a STAFF_PLACE by place, UNKNOWN when not worked out
+  STAFF_PLACE_PARTS parts_;      // the club-independent parts of the places' tests, for every club
   STAFF_PAY_BAR_INDEX bars_;     // the copy's places below a pay bar, for every club
   std::vector<uint64_t> under_;  // a search's places below its bar, a bit a place
 };

@@ -2,7 +2,7 @@
 // search gives the visits and the draws nobody passes that the pay bar's places and the places'
 // own tests give afresh, for any pay bar; a told change of a place's facts, key or market facts is
 // worked out again, and another club, width, dropped person, reputation, nation row or copy starts
-// afresh.
+// afresh, the clubs of one nation row sharing what does not depend on the club.
 #include "code/transfers/staff_place_memo.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +155,37 @@ TEST_F(StaffPlaceMemoTest, AToldChangeOrAnotherTestOrCopyIsWorkedOutAfresh) {
     const VISITS now = afresh(f, 6000);
     ASSERT_NE(now, before) << c.what << ": the change must change the visits";
     EXPECT_EQ(kept(memo, f, 6000), now) << c.what;
+  }
+}
+
+TEST_F(StaffPlaceMemoTest, ClubsOfOneNationRowInterleavedWithAnothersGetTheVisitsWorkedOutAfresh) {
+  FIXTURE f;
+  const std::vector<uint8_t> home = f.nations;
+  std::vector<uint8_t> permits = f.nations;  // people from the club's continent need a permit
+  permits[2] = STAFF_NATION_ABROAD | STAFF_NATION_CONTINENT;
+  f.market[4].main_club = CLUB_ID;  // 105 plays for another club on a contract with this one
+  // Each search by its club, nation row and whether its reputation knows people from another
+  // continent (not high enough to be open to all of them), after a told change of 101's interest
+  // count or not.
+  const struct {
+    int32_t club;
+    const std::vector<uint8_t>* row;
+    bool far_known;
+    bool interest_told;
+  } searches[] = {{CLUB_ID, &home, false, false}, {OTHER_CLUB, &home, false, false}, {5, &permits, false, false},
+                  {CLUB_ID, &home, true, false},  {5, &permits, false, true},        {CLUB_ID, &home, false, false},
+                  {OTHER_CLUB, &home, true, false}};
+  STAFF_PLACE_MEMO memo;
+  int n = 0;
+  for (const auto& search : searches) {
+    if (search.interest_told) {
+      f.market[0].state = 1;
+      memo.place_changed(0);
+    }
+    f.test.club = search.club;
+    f.test.nations = search.row->data();
+    f.test.far_known = search.far_known;
+    EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << "search " << n++ << " by club " << search.club;
   }
 }
 
