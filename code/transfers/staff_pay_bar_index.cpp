@@ -3,8 +3,8 @@
 #include "code/transfers/staff_pay_bar_index.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
-#include <numeric>
 
 namespace {
 
@@ -21,16 +21,14 @@ void set_bit(std::vector<uint64_t>& bits, int place, bool on) {
 void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
   if (kept_ && copy == copy_ && count == count_) return;
   count_ = std::max(count, 0);
-  by_key_.resize(static_cast<size_t>(count_));
-  std::iota(by_key_.begin(), by_key_.end(), 0);
-  std::stable_sort(by_key_.begin(), by_key_.end(), [keys](int32_t a, int32_t b) { return keys[a] < keys[b]; });
-  keys_.resize(by_key_.size());
   negative_.assign(words_for(count_), 0);
-  for (size_t i = 0; i < by_key_.size(); ++i) {
-    keys_[i] = keys[by_key_[i]];
-    if (keys_[i] < 0) set_bit(negative_, by_key_[i], true);
+  by_key_.clear();
+  // A key of INT32_MAX is below no bar.
+  for (int i = 0; i < count_; ++i) {
+    if (keys[i] < 0) set_bit(negative_, i, true);
+    else if (keys[i] != INT32_MAX) by_key_.push_back(uint64_t{static_cast<uint32_t>(keys[i])} << 32 | static_cast<uint32_t>(i));
   }
-  first_not_negative_ = static_cast<int>(std::lower_bound(keys_.begin(), keys_.end(), 0) - keys_.begin());
+  std::sort(by_key_.begin(), by_key_.end());
   changed_.clear();
   copy_ = copy;
   kept_ = true;
@@ -41,12 +39,16 @@ void STAFF_PAY_BAR_INDEX::place_changed(int place) {
 }
 
 void STAFF_PAY_BAR_INDEX::under(const int32_t* keys, int32_t bar, std::vector<uint64_t>& under) const {
-  // A bar of 0 or more has every negative key below it; the kept order gives the rest as a run.
-  const bool from_negatives = bar >= 0;
-  if (from_negatives) under = negative_;
-  else under.assign(words_for(count_), 0);
-  const int end = static_cast<int>(std::lower_bound(keys_.begin(), keys_.end(), bar) - keys_.begin());
-  for (int i = from_negatives ? first_not_negative_ : 0; i < end; ++i) set_bit(under, by_key_[static_cast<size_t>(i)], true);
+  if (bar < 0) {
+    // Only a negative key can be below it (no search's bar is negative): each place's key says.
+    under.assign(words_for(count_), 0);
+    for (int i = 0; i < count_; ++i) set_bit(under, i, keys[i] < bar);
+    return;
+  }
+  // Every negative key is below the bar, and the kept order gives the rest as a run.
+  under = negative_;
+  const auto end = std::lower_bound(by_key_.begin(), by_key_.end(), uint64_t{static_cast<uint32_t>(bar)} << 32);
+  for (auto at = by_key_.begin(); at != end; ++at) set_bit(under, static_cast<int>(*at & UINT32_MAX), true);
   // A place told changed may have moved in the order: its key now says.
   for (const int32_t place : changed_) set_bit(under, place, keys[place] < bar);
 }

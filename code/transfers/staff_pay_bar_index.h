@@ -1,6 +1,6 @@
 // Which places of a window's copy of the staff table lie below a search's pay bar, told without
 // walking every place: the places are kept in order of their keys once a copy, so a bar's places are
-// a run at the front of that order, marked as bits by place. A place whose key was told changed is
+// those with a negative key and a run at the front of that order, marked as bits by place. A place whose key was told changed is
 // judged by its key as it is now.
 #pragma once
 #include <cstdint>
@@ -22,9 +22,7 @@ class STAFF_PAY_BAR_INDEX {
   bool kept_ = false;
   uint32_t copy_ = 0;
   int count_ = 0;
-  std::vector<int32_t> by_key_;      // the places in order of key, then of place
-  std::vector<int32_t> keys_;        // their keys in that order
-  int first_not_negative_ = 0;           // where the keys of 0 and more begin in that order
+  std::vector<uint64_t> by_key_;     // the places with a key from 0 to below INT32_MAX, as key * 2^32 + place, in order
   std::vector<uint64_t> negative_;   // the places whose key is below 0, so below every bar of 0 or more
   std::vector<int32_t> changed_;     // the places told changed since the order was kept
 };
