@@ -77,6 +77,21 @@ inline constexpr SMALL_RECIPROCALS small_reciprocals = small_reciprocals_table()
   return static_cast<int32_t>((static_cast<uint64_t>(fraction) * static_cast<uint32_t>(n)) >> 32);
 }
 
+// Four remainders side by side, each a whole number in a float lane: lane k is the remainder of
+// sums[k] (0..2^17, a mixer and a table entry) by bounds[k] (a whole float of 1..65535), the sum
+// less the bound times the truncated float quotient of the two. The quotient's exact value lies
+// at least 1 / bound from the next whole number above it, farther than half a float step at its
+// size, so it rounds to a float below that whole number and its truncation is the whole quotient;
+// every product and difference is a whole number below 2^24, exact in a float. The test compares
+// it with % for every bound of 1..255.
+typedef float RANDOM_FOUR_FLOATS __attribute__((vector_size(16)));
+typedef int32_t RANDOM_FOUR_INTS __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline RANDOM_FOUR_FLOATS four_remainders(RANDOM_FOUR_INTS sums, RANDOM_FOUR_FLOATS bounds) {
+  const RANDOM_FOUR_FLOATS dividends = __builtin_convertvector(sums, RANDOM_FOUR_FLOATS);
+  const RANDOM_FOUR_INTS quotients = __builtin_convertvector(dividends / bounds, RANDOM_FOUR_INTS);
+  return dividends - __builtin_convertvector(quotients, RANDOM_FOUR_FLOATS) * bounds;
+}
+
 struct RANDOM_RUN {
   const int32_t* next;
   int32_t mixer;

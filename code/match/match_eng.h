@@ -111,6 +111,9 @@ struct QUICK_VALUES_KEPT {
   // What a minute's run costs him in each band of condition (MATCH_PLAYER::run_band), from the
   // stamina of his playing record.
   float run_cost[4];
+  // The bounds of his six consistency draws as two rows of four lanes (his consistency, 20, his
+  // consistency, 20), the first four draws and the last four.
+  alignas(16) float draw_bounds[4];
   MATCH_ATTRIBUTES attributes;
   const PLAYER* player;
   int8_t position_class;

@@ -193,6 +193,11 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   kept.provocations = p.provocations;
   kept.kept = 1;
   const auto speed = static_cast<float>(30 - (p.player ? p.player->stamina : 0));
+  if (record) {
+    const auto consistency = static_cast<float>(record->consistency);
+    const float bounds[4] = {consistency, 20.0f, consistency, 20.0f};
+    std::copy(std::begin(bounds), std::end(bounds), kept.draw_bounds);
+  }
   for (int band = 0; band < 4; ++band) kept.run_cost[band] = MATCH_PLAYER::run_cost(speed, band);
   values_before_condition(p.effective, foul, kept.before_condition);
   if (record) {
@@ -228,26 +233,61 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
 static_assert(QUICK_DEFENCE == 0 && QUICK_ATTACK == 1 && QUICK_FINISHING == 2 && QUICK_KEEPING == 3);
 constexpr int CONSISTENCY_DRAWS = 6;
 constexpr int FALLING_LANES = 3;
+constexpr float FALLEN = 0.75f;
 struct FALL_ROWS {
   alignas(16) float of[1 << FALLING_LANES][4];
 };
 constexpr FALL_ROWS fall_rows() {
   FALL_ROWS rows{};
   for (int mask = 0; mask < 1 << FALLING_LANES; ++mask)
-    for (int lane = 0; lane < 4; ++lane) rows.of[mask][lane] = (mask >> lane & 1) ? 0.75f : 1.0f;
+    for (int lane = 0; lane < 4; ++lane) rows.of[mask][lane] = (mask >> lane & 1) ? FALLEN : 1.0f;
   return rows;
 }
 constexpr FALL_ROWS FALLS = fall_rows();
 template <typename DRAW>
-void consistency_draws(FOUR_LANES& values, const PLAYER& r, DRAW& draw) {
-  const int consistency = r.consistency;
+FOUR_LANES falls_one_by_one(int consistency, DRAW draw) {
   int falling = 0;
   for (int lane = 0; lane < FALLING_LANES; ++lane) {
     const int a = consistency > 0 ? draw(consistency) : 0;
     falling |= (a < draw(20)) << lane;
   }
-  values = values * four_lanes(FALLS.of[falling]);
+  return four_lanes(FALLS.of[falling]);
 }
+
+// The falls drawn one at a time from the sequence.
+struct SINGLE_FALLS {
+  FOUR_LANES falls(const QUICK_VALUES_KEPT& kept) {
+    return falls_one_by_one(kept.player->consistency, [](int32_t n) { return utils_random(n); });
+  }
+};
+
+// The falls drawn straight from the table. A consistency above 0 takes its six draws as two rows
+// of four side by side, the first four and the last four, each lane's bound the row of kept bounds
+// (his consistency, 20, his consistency, 20), and each lane's draw below his consistency meets
+// its draw below 20 side by side.
+struct RUN_FALLS {
+  RANDOM_RUN& run;
+  FOUR_LANES remainders(const int32_t* next, FOUR_LANES bounds) const {
+    RANDOM_FOUR_INTS entries;
+    std::memcpy(&entries, next, sizeof entries);
+    return four_remainders(entries + run.mixer, bounds);
+  }
+  FOUR_LANES falls(const QUICK_VALUES_KEPT& kept) {
+    const int consistency = kept.player->consistency;
+    if (consistency == 0) return falls_one_by_one(0, [this](int32_t n) { return run.draw_small(n); });
+    const FOUR_LANES bounds = four_lanes(kept.draw_bounds);
+    const FOUR_LANES first = remainders(run.next, bounds);
+    const FOUR_LANES last = remainders(run.next + 2, bounds);
+    run.next += CONSISTENCY_DRAWS;
+    // Lane k: the draw below his consistency and the draw below 20 for value k; the fourth lane
+    // meets itself and never falls.
+    const FOUR_LANES below_consistency = __builtin_shuffle(first, last, RANDOM_FOUR_INTS{0, 2, 6, 5});
+    const FOUR_LANES below_20 = __builtin_shuffle(first, last, RANDOM_FOUR_INTS{1, 3, 7, 5});
+    constexpr FOUR_LANES FALL{FALLEN, FALLEN, FALLEN, FALLEN};
+    constexpr FOUR_LANES STAND{1.0f, 1.0f, 1.0f, 1.0f};
+    return below_consistency < below_20 ? FALL : STAND;
+  }
+};
 
 // The drift of the performance per minute and the share of each value, by position class.
 struct CLASS_ROW {
@@ -364,52 +404,64 @@ float ability_edge(const KZ3_MATCH_ENGINE& e, int side) {
   return own + other > 0.0f ? 1.0f + ABILITY_EDGE * (own - other) / (own + other) : 1.0f;
 }
 
+// The side's sums: each player on the pitch, in squad order as the pickers keep the side (with
+// his position class), spends his condition and takes his values, adjusted by his record, then his
+// consistency falls, the drift and his part of the sums, which run in registers four lanes at a
+// time. A player without a person is left out, the rest of the side still counting.
+struct SIDE_SUMS {
+  FOUR_SUMS low{};
+  FOUR_SUMS high{};
+  bool missing_person = false;
+  bool from_run = false;
+};
+template <typename FALLS_DRAWN>
+SIDE_SUMS side_sums(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int on_pitch, FALLS_DRAWN drawn) {
+  const bool serial_stands = e.places_kept != 0;
+  SIDE_SUMS sums;
+  sums.from_run = std::is_same_v<FALLS_DRAWN, RUN_FALLS>;
+  for (int k = 0; k < on_pitch; ++k) {
+    const QUICK_PICK_ENTRY& entry = entries[k];
+    MATCH_PLAYER& p = e.players[side][entry.index];
+    if (!p.staff) {
+      sums.missing_person = true;
+      continue;
+    }
+    const QUICK_VALUES_KEPT& kept = kept_values(e.quick_kept[side][entry.index], p, entry.position_class, serial_stands);
+    p.spend(kept.run_cost[MATCH_PLAYER::run_band(p.condition)]);
+    PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
+    if (kept.player) {
+      adjust(values.low, kept);
+      values.low = values.low * drawn.falls(kept);
+    }
+    const auto c = static_cast<QUICK_CLASS>(kept.position_class);
+    if (c == QUICK_NO_CLASS) continue;
+    const CLASS_ROW& row = CLASS_ROWS[c];
+    drift_performance(p, row);
+    sums.low += shared(values.low, row.share);
+    sums.high += shared(values.high, row.share + 4);
+  }
+  return sums;
+}
+
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
-  // Each player on the pitch, in squad order as the pickers keep the side (with his position
-  // class), spends his condition and takes his values, adjusted by his record, then his
-  // consistency draws, the drift and his part of the sums. The side's draws run as one: a
-  // consistency and 20 are small bounds, and a run long enough for every player's draws starts
-  // wherever the side's draws end before the sequence wraps.
+  // The side's draws run as one, straight from the table, wherever a run long enough for every
+  // player's draws starts before the sequence wraps.
   int on_pitch = 0;
   const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &on_pitch);
-  const bool serial_stands = places_kept != 0;
-  bool missing_person = false;
-  // The sums run in registers, four lanes at a time; each is stored as the 16 bits the strength
-  // keeps.
-  FOUR_SUMS low_sums{};
-  FOUR_SUMS high_sums{};
-  random_draws<RUN_BOUNDS::SMALL>(CONSISTENCY_DRAWS * on_pitch, true, [&](auto draw) {
-    for (int k = 0; k < on_pitch; ++k) {
-      const QUICK_PICK_ENTRY& entry = entries[k];
-      MATCH_PLAYER& p = players[side][entry.index];
-      // A player without a person is skipped: the rest of the side still counts.
-      if (!p.staff) {
-        missing_person = true;
-        continue;
-      }
-      const QUICK_VALUES_KEPT& kept = kept_values(quick_kept[side][entry.index], p, entry.position_class, serial_stands);
-      p.spend(kept.run_cost[MATCH_PLAYER::run_band(p.condition)]);
-      PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
-      if (kept.player) {
-        adjust(values.low, kept);
-        consistency_draws(values.low, *kept.player, draw);
-      }
-      const auto c = static_cast<QUICK_CLASS>(kept.position_class);
-      if (c == QUICK_NO_CLASS) continue;
-      const CLASS_ROW& row = CLASS_ROWS[c];
-      drift_performance(p, row);
-      low_sums += shared(values.low, row.share);
-      high_sums += shared(values.high, row.share + 4);
-    }
-  });
+  RANDOM_RUN run;
+  const SIDE_SUMS sums_of_side = random_run_begin(CONSISTENCY_DRAWS * on_pitch, run)
+                                     ? side_sums(*this, side, entries, on_pitch, RUN_FALLS{run})
+                                     : side_sums(*this, side, entries, on_pitch, SINGLE_FALLS{});
+  if (sums_of_side.from_run) random_run_end(run);
+  const bool missing_person = sums_of_side.missing_person;
   // Reported once, after the side's draws.
   if (missing_person && !missing_person_reported) ERROR_REPORT();
   if (missing_person) missing_person_reported = 1;
   int sums[LANES];
-  std::memcpy(sums, &low_sums, sizeof low_sums);
-  std::memcpy(sums + 4, &high_sums, sizeof high_sums);
+  std::memcpy(sums, &sums_of_side.low, sizeof sums_of_side.low);
+  std::memcpy(sums + 4, &sums_of_side.high, sizeof sums_of_side.high);
   const float edge = ability_edge(*this, side);
   for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
   for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
@@ -454,6 +506,7 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
           std::memcmp(kept.run_cost, fresh.run_cost, sizeof kept.run_cost) != 0)
         return false;
       if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
+                          std::memcmp(kept.draw_bounds, fresh.draw_bounds, sizeof kept.draw_bounds) != 0 ||
                           std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0))
         return false;
     }

@@ -304,6 +304,23 @@ TEST(Random, ASmallBoundsRemainderIsTheRemainderOfEveryDividendADrawGives) {
   }
 }
 
+// Four remainders side by side in float lanes are the remainders for every bound of 1..255 (each
+// lane its own bound) and every dividend a draw can give, the largest ones included.
+TEST(Random, FourRemaindersSideBySideAreTheRemaindersOfEveryDividendADrawGives) {
+  const int32_t largest = 65535 + *std::max_element(random_table, random_table + RANDOM_TABLE_SIZE);
+  for (int32_t n = 1; n <= 255; n += 4) {
+    const RANDOM_FOUR_FLOATS bounds{static_cast<float>(n), static_cast<float>(n + 1), static_cast<float>(n + 2),
+                                    static_cast<float>(n + 3)};
+    int32_t wrong = -1;
+    for (int32_t x = 0; x <= largest && wrong < 0; ++x) {
+      const RANDOM_FOUR_FLOATS r = four_remainders(RANDOM_FOUR_INTS{x, x, x, x}, bounds);
+      for (int lane = 0; lane < 4; ++lane)
+        if (n + lane <= 255 && r[lane] != static_cast<float>(x % (n + lane))) wrong = x;
+    }
+    ASSERT_EQ(wrong, -1) << "bounds from " << n;
+  }
+}
+
 // A margin of two draws is the first bound's draw less the second's, the first drawn first, for
 // narrow, wide, negative and zero bounds; the sequence goes on as after the two draws.
 TEST(Random, AMarginOrASumDrawsItsFirstBoundFirst) {

@@ -441,4 +441,40 @@ TEST_F(MatchPeriodsTest, AMinuteOfQuickPlayCostsARunAtThirtyLessHisStamina) {
   }
 }
 
+// A player's defence, attack and finishing each fall by a quarter when his draw below his
+// consistency is below the draw below 20 that follows it: with one player on the pitch, his three
+// values take one strength each when the draws say they fall and another when they stand, whatever
+// else the draws are, for a low, a middling and the highest consistency.
+TEST_F(MatchPeriodsTest, EachValueFallsWhenItsDrawBelowTheConsistencyIsBelowItsDrawBelow20) {
+  for (int slot = 0; slot < 11; ++slot)
+    if (slot != 9) player(0, slot).formation_slot = SLOT_BENCH;
+  for (const uint8_t consistency : {3, 12, 20}) {
+    SCOPED_TRACE(testing::Message() << "consistency " << int{consistency});
+    player(0, 9).player->consistency = consistency;
+    engine_->forget_quick_values();
+    // The strength of each value when it fell and when it stood, as first seen; -1 unseen.
+    int16_t seen[3][2] = {{-1, -1}, {-1, -1}, {-1, -1}};
+    for (int seed = 1; seed <= 60; ++seed) {
+      utils_seed_random(seed);
+      bool fell[3];
+      for (bool& f : fell) {
+        const int below_consistency = utils_random(consistency);
+        f = below_consistency < utils_random(20);
+      }
+      utils_seed_random(seed);
+      player(0, 9).condition = 10000.0f;
+      engine_->quick_team_strengths(0);
+      for (int value : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
+        int16_t& first = seen[value][fell[value]];
+        if (first < 0) first = engine_->quick_strengths[value][0];
+        EXPECT_EQ(engine_->quick_strengths[value][0], first) << "value " << value << ", seed " << seed;
+      }
+    }
+    for (int value : {QUICK_DEFENCE, QUICK_ATTACK, QUICK_FINISHING}) {
+      EXPECT_GE(seen[value][1], 0) << value;
+      EXPECT_LT(seen[value][1], seen[value][0]) << value;
+    }
+  }
+}
+
 }  // namespace
