@@ -138,11 +138,11 @@ TEST_F(ContractTest, TheLowestFreeSlotIsGivenThroughFreeingsAndTakings) {
     int slot;
   } steps[] = {{{}, false, 6}, {{}, false, 6}, {{}, true, 6}, {{3}, true, 3},
                {{4, 2}, true, 2}, {{}, true, 4}, {{}, false, 7}, {{0}, false, 0}};
-  int step = 0;
-  for (const STEP& s : steps) {
+  for (size_t step = 0; step < std::size(steps); ++step) {
+    const STEP& s = steps[step];
     for (int p : s.freed) contracts().release_contract(&world_.person(p));
     const int32_t slot = contracts().get_free_staff_contract_space(false);
-    EXPECT_EQ(slot, s.slot) << "step " << step++;
+    EXPECT_EQ(slot, s.slot) << "step " << step;
     if (s.fill && slot >= 0) contracts().contracts[static_cast<size_t>(slot)].staff_id = 100 + slot;
   }
 }
