@@ -55,8 +55,11 @@ void wanting_to_leave(PERSON_DAY& d) {
   const STAFF& p = *d.person;
   const int status = d.contract->squad_status();
   const bool regular = status >= 1 && status <= 3;
-  if (!has_flag(d.contract, WANTS_TO_LEAVE) && current_date.days_since(d.contract->start_date) > p.loyalty + 90 &&
-      performance(d) < tolerance(p) && regular && p.loyalty + p.professionalism < 20 && rnd(p.professionalism + 5) == 0) {
+  // The days at the club are counted after the tests most players fail (a poor run of results is
+  // rare); nothing before the last test draws, so the order of the others is free.
+  if (!has_flag(d.contract, WANTS_TO_LEAVE) && performance(d) < tolerance(p) && regular &&
+      p.loyalty + p.professionalism < 20 && current_date.days_since(d.contract->start_date) > p.loyalty + 90 &&
+      rnd(p.professionalism + 5) == 0) {
     set_flag(d.contract, WANTS_TO_LEAVE, true);
     d.contract->unrest_written();
   } else if (performance(d) > tolerance(p))

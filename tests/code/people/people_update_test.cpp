@@ -361,6 +361,38 @@ TEST(PeopleSettlingTest, EachChanceGrievanceFadesInTime) {
   }
 }
 
+// A regular of little loyalty and professionalism comes to want to leave after a poor run of his
+// club's results once he has been there more than 90 days and his loyalty; not sooner, and not
+// while the results are fair.
+TEST(PeopleSettlingTest, APoorRunOfResultsMakesARegularWantToLeaveOnceHeHasBeenThereLongEnough) {
+  struct CASE {
+    int days_at_club;
+    int8_t performance;
+    bool wants_to_leave;
+  };
+  const CASE cases[] = {{200, -8, true}, {95, -8, true}, {94, -8, false}, {50, -8, false}, {200, 0, false}};
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    ASSERT_TRUE(club_runtime_allocate(db_club_count));
+    utils_seed_random(8);
+    STAFF& p = world.squad_player(7, 0, 0);
+    p.loyalty = p.professionalism = 4;  // tolerates a run down to -4
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract_set_squad_status(&contract, 2);
+    current_date = DATE::from_day_of_year(300, 2001);
+    contract.start_date = DATE::from_day_of_year(300 - c.days_at_club, 2001);
+    club_runtime_of(world.club(0).id)->performance = c.performance;
+    bool wants = false;
+    for (int day = 0; day < 200 && !wants; ++day) {
+      PERSON_DAY d{&p, &world.club(0), &contract, nullptr, 300};
+      people_settling(d);
+      wants = (contract.flags & 0x10) != 0;
+    }
+    EXPECT_EQ(wants, c.wants_to_leave) << c.days_at_club << " " << int{c.performance};
+    club_runtime_free();
+  }
+}
+
 // Each clearing rule takes its bit away in time when the contract holds that bit alone, one of the
 // grievances or one of the flags.
 TEST(PeopleGrievanceUpkeepTest, EachBitAClearingRuleLooksAtIsTakenAwayInTimeWhenHeldAlone) {
