@@ -140,30 +140,36 @@ int worth(const STAFF& p, int days) {
   return std::min(v, 9000);
 }
 
+// His days under contract (at most 650) and his club's rating of him are worked out only once a
+// rule has passed its draw: both only read, and most days no rule gets that far.
 void better_contract(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  const int days_signed = std::min(current_date.days_since(d.contract->start_date), 650);
-  const int rated = people_services.club_rates_player(d.club, &p);
+  const auto days_signed = [&d] { return std::min(current_date.days_since(d.contract->start_date), 650); };
+  const auto rated = [&d, &p] { return people_services.club_rates_player(d.club, &p); };
   if (!(contract_grievances(d.contract) & 0x1)) {
     const bool international = p.national_side != nullptr;
     if (!chance_in(50) || !(d.contract->satisfaction + (p.player->morale - 10) * 10 < 25 || international)) return;
-    if (days_signed < 120) return;
-    int days = days_signed;
+    int days = days_signed();
+    if (days < 120) return;
     if (international && p.caps > 0 && d.club->reputation < 5500) days += (p.caps + 20) * 10;
     if (days <= 249) return;
     const int v = worth(p, days);
-    if (d.club->reputation < v && rated < v && p.age < 31) {
+    if (d.club->reputation < v && rated() < v && p.age < 31) {
       contract_add_happiness(d.contract, -50);
       contract_add_grievance(d.contract, 0x1);
       contract_remove_grievance(d.contract, 0x2);
     }
   } else if (chance_in(50) || p.age > 31) {
-    if (200 + rnd(400) + worth(p, days_signed) < rated) {
+    if (200 + rnd(400) + worth(p, days_signed()) < rated()) {
       contract_add_happiness(d.contract, 50);
       contract_remove_grievance(d.contract, 0x1);
     }
   }
 }
+
+// The days left on his contract, counted where a renewal rule reads them: most contracts are
+// neither asked about a renewal nor rolling.
+int32_t contract_days_left(const PERSON_DAY& d) { return d.contract->end_date.days_since(current_date); }
 
 void edgy_star(PERSON_DAY& d) {
   const STAFF& p = *d.person;
@@ -176,9 +182,8 @@ void edgy_star(PERSON_DAY& d) {
 
 void renewal(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  const int32_t days_left = d.contract->end_date.days_since(current_date);
   if (contract_grievances(d.contract) & 0x2) {
-    if (days_left < 60) {
+    if (contract_days_left(d) < 60) {
       contract_remove_grievance(d.contract, 0x2);
     } else if (people_services.compare_to_desired(d.contract, &p) == 2) {
       contract_add_happiness(d.contract, 10);
@@ -195,6 +200,7 @@ void renewal(PERSON_DAY& d) {
       (game_services.has_loan_contract && game_services.has_loan_contract(&p)) || people_services.on_free_transfer_list(&p))
     return;
   const int draw = rnd(100);
+  const int32_t days_left = contract_days_left(d);
   if (days_left < draw) {
     contract_add_grievance(d.contract, 0x2);
     contract_add_happiness(d.contract, -(draw - days_left));

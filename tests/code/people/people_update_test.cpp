@@ -393,6 +393,65 @@ TEST(PeopleSettlingTest, APoorRunOfResultsMakesARegularWantToLeaveOnceHeHasBeenT
   }
 }
 
+// A rolling contract's last hundred days bring on the wish for a renewal (0x2), earlier ones never;
+// a wish held with under 60 days left is dropped as it stands, one with more days is dropped once
+// his contract is as he wants it, which pleases him.
+TEST(PeopleWishesTest, TheDaysLeftOnHisContractDecideTheRenewalWish) {
+  struct CASE {
+    bool wish_held;
+    int days_left;
+    bool wish_after;
+    int satisfaction_after;
+  };
+  const CASE cases[] = {{false, 30, true, -1}, {false, 150, false, 0}, {true, 30, false, 0}, {true, 90, false, 10}};
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(9);
+    STAFF& p = world.squad_player(7, 0, 0);
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract_set_squad_status(&contract, 2);
+    contract.type = 1;  // rolling
+    current_date = DATE::from_day_of_year(100, 2001);
+    contract.start_date = DATE::from_day_of_year(90, 2001);  // too new for a better contract
+    contract.end_date = DATE::from_day_of_year(static_cast<int16_t>(100 + c.days_left), 2001);
+    contract.grievances = c.wish_held ? 0x2 : 0;
+    bool wish = c.wish_held;
+    for (int day = 0; day < 60 && wish == c.wish_held; ++day) {
+      PERSON_DAY d{&p, &world.club(0), &contract, nullptr, 100};
+      people_contract_wishes(d);
+      wish = (contract_grievances(&contract) & 0x2) != 0;
+    }
+    SCOPED_TRACE(c.days_left);
+    EXPECT_EQ(wish, c.wish_after);
+    if (c.satisfaction_after >= 0) EXPECT_EQ(contract.satisfaction, c.satisfaction_after);
+    else EXPECT_LT(contract.satisfaction, 0);
+  }
+}
+
+// An international who believes himself worth more than his club comes to want a better contract
+// (0x1) in time, once 120 days under contract have passed; not before.
+TEST(PeopleWishesTest, AnInternationalWantsABetterContractOnceHeHasBeenSigned120Days) {
+  for (const int days_signed : {300, 120, 119, 60}) {
+    PeopleWorld world;
+    utils_seed_random(9);
+    STAFF& p = world.squad_player(7, 0, 0);
+    p.national_side = &world.world_.national_side(0);
+    p.caps = 100;  // his caps count 1,200 days more towards his worth
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract_set_squad_status(&contract, 2);
+    current_date = DATE::from_day_of_year(330, 2001);
+    contract.start_date = DATE::from_day_of_year(static_cast<int16_t>(330 - days_signed), 2001);
+    contract.end_date = DATE::from_day_of_year(330, 2004);
+    bool wants = false;
+    for (int day = 0; day < 400 && !wants; ++day) {
+      PERSON_DAY d{&p, &world.club(0), &contract, nullptr, 330};
+      people_contract_wishes(d);
+      wants = (contract_grievances(&contract) & 0x1) != 0;
+    }
+    EXPECT_EQ(wants, days_signed >= 120) << days_signed;
+  }
+}
+
 // Each clearing rule takes its bit away in time when the contract holds that bit alone, one of the
 // grievances or one of the flags.
 TEST(PeopleGrievanceUpkeepTest, EachBitAClearingRuleLooksAtIsTakenAwayInTimeWhenHeldAlone) {
