@@ -139,6 +139,17 @@ const STAFF_VIEWER* kept_side_of(const CLUB& club, const STAFF* judge, const CLU
   return nullptr;
 }
 
+// Whether a player at another club is listed for transfer, so that his rating r is scaled by 1.05
+// (`loan`: his listing, read for a loan). A transfer's rating below both `least` and the
+// reference's bar either way ends the estimate early below `least` whether he is listed or not, so
+// his listing is not asked then.
+bool listed_for_transfer(const STAFF* person, const STAFF_LISTING* loan, int32_t r, int32_t reference, int32_t least) {
+  if (loan) return loan->transfer;
+  const int64_t most = std::max<int64_t>(r, whole(1.05 * r));
+  if (most < least && most < int64_t{reference} - 10000) return false;
+  return staff_listing(person, nullptr).transfer;
+}
+
 }  // namespace
 
 int32_t SHORTLIST_MANAGER::rated_at_position(const STAFF* person, int32_t positions, int32_t options, const CLUB* club,
@@ -163,7 +174,8 @@ int32_t SHORTLIST_MANAGER::rated_at_position(const STAFF* person, int32_t positi
 }
 
 int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry,
-                                        int32_t* rating, int32_t reference, bool cap, const CLUB_JUDGES* judges) {
+                                        int32_t* rating, int32_t reference, bool cap, const CLUB_JUDGES* judges,
+                                        int32_t least) {
   int32_t out_rating = 0;
   if (rating) *rating = 0;
   if (!club || !person || !person->player) return 0;
@@ -186,8 +198,9 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   } else {
     options = 0x5902;
   }
-  const STAFF_LISTING listing = staff_listing(person, nullptr);
-  const bool listed_for_loan = listing.loan;
+  // A loan's estimate reads his listing before the rating; a transfer's only when the rating asks it.
+  const STAFF_LISTING loan_listing = entry.loan() ? staff_listing(person, nullptr) : STAFF_LISTING{false, false};
+  const bool listed_for_loan = loan_listing.loan;
   const double fb = entry.loan() ? (listed_for_loan ? 16 : 6) : 4;
   const int32_t limit = reference > -1 ? whole(static_cast<double>(reference) * reference * 0.000025 / fb) : -1;
   const POSITION_FLAGS positions = static_cast<POSITION_FLAGS>(entry.positions);
@@ -203,7 +216,8 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   } else {
     const STAFF* judge = choose_judge(c, person, options, manager_relation, judges, checking_facts());
     r = rated_at_position(person, positions, options, club, limit, judge, kept_side_of(c, judge, judges));
-    if (person->club != club && listing.transfer) r = whole(1.05 * r);
+    if (person->club != club && listed_for_transfer(person, entry.loan() ? &loan_listing : nullptr, r, reference, least))
+      r = whole(1.05 * r);
   }
   out_rating = r;
   auto answer = [&](double fee) {

@@ -241,8 +241,11 @@ class SHORTLIST_MANAGER {
                     CLUB_APPEAL& kept);
   // The fee the club would pay for the player for its entry; his rating for it into `rating`.
   // `judges`: how the club's manager and scouts see people, kept by a search that prices many.
+  // `least`: a rating the caller passes over below it, which a transfer's estimate may answer with
+  // any rating below it (whether he is listed is then not asked).
   int32_t estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry, int32_t* rating,
-                       int32_t reference, bool cap, const CLUB_JUDGES* judges = nullptr);
+                       int32_t reference, bool cap, const CLUB_JUDGES* judges = nullptr,
+                       int32_t least = INT32_MIN);
   // The market's short forms: the club's rating of a player for the role it has for him, and the
   // fee for him through its entry for him (or one made for his positions).
   double rate_player(const CLUB* club, const STAFF* person);

@@ -417,12 +417,18 @@ void check_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int place, int32_t 
   std::abort();
 }
 
+// The least rating the search keeps a candidate at: its own least and not far below the best so far.
+int32_t least_kept(const SEARCH& s) {
+  return static_cast<int32_t>(std::clamp<int64_t>(std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW),
+                                                  INT32_MIN, INT32_MAX));
+}
+
 // A staff candidate's rating for the entry's job, through the manager's side kept by the search,
 // or as the window's last search of the club's job rated him: one below the least the search keeps
 // may be answered early (a checking run rates him in full, from the records, too and ends the run
 // if the two part).
 int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
-  const int64_t least = std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW);
+  const int64_t least = least_kept(s);
   const int beaten = static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX));
   const CLUB* c = s.club;
   int32_t k = 0;
@@ -444,12 +450,12 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
   CLUB* c = s.club;
   int32_t k = 0, fee = 0;
   if (e.is_player()) {
-    fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true, &s.judges);
+    fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true, &s.judges, least_kept(s));
   } else {
     k = rate_for_staff_job(s, v);
     fee = v->value;
   }
-  if (k < s.r0 || k < s.best_rating - FAR_BELOW) return false;
+  if (k < least_kept(s)) return false;
   bool accepted = false;
   if (e.loan()) {
     if (s.lists->sell_decision(v->club, v, fee, c, -1, true) == SELL_REFUSE) return false;

@@ -9,6 +9,7 @@
 
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -270,6 +271,53 @@ TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoe
   club.scouts[0] = judges[0];
   check_all(kept, "judges changed since");
   check_all(CLUB_JUDGES{&world_.club(1)}, "another club's");
+}
+
+// The person a test lists for transfer at his club (through the contract services it puts in).
+const STAFF* listed_one = nullptr;
+
+// A transfer's estimate given the least rating its search keeps answers as the plain estimate for
+// a player rated at that least or above, and with a rating below it for one passed over, listed
+// for transfer (a rating scaled up by his listing) or not: references swept around his rating.
+TEST_F(ValuationTest, AnEstimateGivenTheLeastKeptAnswersInFullForEveryoneKept) {
+  STAFF& p = strong(56, 24);
+  p.nation = &world_.nation(1);
+  p.club = &world_.club(1);
+  const auto main_club = game_services.main_contract_club;
+  const auto flags = game_services.club_contract_flags;
+  game_services.main_contract_club = [](const STAFF* s) -> int32_t { return s->club ? s->club->id : -1; };
+  game_services.club_contract_flags = [](const STAFF* s, const CLUB*) -> int { return s == listed_one ? LISTED_BY_CLUB : 0; };
+  const SHORTLIST_ENTRY e = entry(64, 2);
+  int kept = 0, passed = 0;
+  int32_t bases[2] = {};
+  for (const bool listed : {false, true}) {
+    listed_one = listed ? &p : nullptr;
+    int32_t& base = bases[listed ? 1 : 0];
+    lists_.estimate_fee(&world_.club(0), &p, e, &base, -1, true);
+    for (int32_t step = -40; step <= 40; ++step) {
+      const int32_t reference = base + 10000 + 100 * step;
+      for (const int32_t above : {0, 1500}) {
+        const int32_t least = reference - 10000 + above;
+        int32_t plain = 0, early = 0;
+        const int32_t fee = lists_.estimate_fee(&world_.club(0), &p, e, &plain, reference, true);
+        const int32_t fee_early = lists_.estimate_fee(&world_.club(0), &p, e, &early, reference, true, nullptr, least);
+        if (plain >= least) {
+          ++kept;
+          EXPECT_EQ(fee_early, fee) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
+          EXPECT_EQ(early, plain) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
+        } else {
+          ++passed;
+          EXPECT_LT(early, least) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
+        }
+      }
+    }
+  }
+  listed_one = nullptr;
+  game_services.main_contract_club = main_club;
+  game_services.club_contract_flags = flags;
+  EXPECT_GT(bases[1], bases[0]) << "his listing raises his rating";
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(passed, 0);
 }
 
 }  // namespace
