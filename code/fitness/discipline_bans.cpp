@@ -29,6 +29,12 @@ constexpr int MOST_MATCHES = 254;
 
 int32_t nation_id(const NATION* nation) { return nation ? nation->id : -1; }
 
+// Whether the body may hold a ban of the player: it finds none, and brings nothing up to date,
+// for a player whom its records do not link (every body's owner is the manager).
+inline bool may_ban(const DISCIPLINE_MANAGER& manager, const RULING_BODY* body, int32_t staff_id) {
+  return body && manager.get_body_value(staff_id, body->kind(), body->number()) != -1;
+}
+
 bool index_less(const BANNED_PLAYER_ENTRY& a, const BANNED_PLAYER_ENTRY& b) {
   return a.nation_id != b.nation_id ? a.nation_id < b.nation_id : a.staff_id < b.staff_id;
 }
@@ -139,10 +145,12 @@ bool DISCIPLINE_MANAGER::is_suspended(const STAFF* person, int32_t comp_id, int 
   if (!person || person->id < 0 || person->id >= staff_count()) return false;
   const COMP* comp = comp_table_get(comp_id);
   if (!comp) return false;
-  if (RULING_BODY* world = body(WORLD_BODY); world && world->is_banned_for_fixture(*person, true, matches_ahead, fixture))
+  // Most players have no link to either body: they are told apart here, without a call a body.
+  if (RULING_BODY* world = body(WORLD_BODY);
+      may_ban(*this, world, person->id) && world->is_banned_for_fixture(*person, true, matches_ahead, fixture))
     return true;
   RULING_BODY* own = body(comp->ruling_body);
-  if (!own || !own->is_banned_for_fixture(*person, false, matches_ahead, fixture)) return false;
+  if (!may_ban(*this, own, person->id) || !own->is_banned_for_fixture(*person, false, matches_ahead, fixture)) return false;
   // A human manager's selection loses the banned player.
   if (CLUB* club = person->club; club && human_controls_club(club, 0, 1)) {
     auto at = std::find(std::begin(club->selected), std::end(club->selected), person);

@@ -56,14 +56,6 @@ void DISCIPLINE_MANAGER::fresh_players() {
   players_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), PLAYER_DISCIPLINE{});
 }
 
-RULING_BODY* DISCIPLINE_MANAGER::body(int number) const {
-  return number >= 0 && number < RULING_BODY_COUNT ? bodies_[number].get() : nullptr;
-}
-
-const PLAYER_DISCIPLINE* DISCIPLINE_MANAGER::player(int32_t staff_id) const {
-  return staff_id >= 0 && staff_id < staff_count() ? &players_[static_cast<size_t>(staff_id)] : nullptr;
-}
-
 void DISCIPLINE_MANAGER::set_history(int32_t staff_id, int32_t first, int32_t last) {
   if (PLAYER_DISCIPLINE* p = player_record(staff_id)) {
     p->history_first = first;
@@ -83,12 +75,6 @@ BAN_RECORD* DISCIPLINE_MANAGER::ban(int32_t index) {
 const BAN_RECORD* DISCIPLINE_MANAGER::ban(int32_t index) const {
   return index >= 0 && index < ban_count() && !bans_[static_cast<size_t>(index)].free() ? &bans_[static_cast<size_t>(index)]
                                                                                        : nullptr;
-}
-
-int32_t DISCIPLINE_MANAGER::get_body_value(int32_t staff_id, int slot, int body) const {
-  const PLAYER_DISCIPLINE* p = player(staff_id);
-  if (!p || !slot_valid(slot) || p->slots[slot].body != body) return -1;
-  return p->slots[slot].index;
 }
 
 void DISCIPLINE_MANAGER::set_body_value(int32_t staff_id, int slot, int body, int32_t index) {

@@ -64,7 +64,13 @@ class DISCIPLINE_MANAGER {
   // his history, once it is served or has run out.
   void update_body_ban(int32_t staff_id, int body, bool count_match);
   bool is_suspended(const STAFF* player, int32_t comp_id, int matches_ahead, const FIXTURE* fixture);
-  int32_t get_body_value(int32_t staff_id, int slot, int body) const;
+  // His link of the slot to the body's records: the record's index, -1 when the slot links none
+  // of that body (in the header, as the suspension test asks it of every squad place).
+  int32_t get_body_value(int32_t staff_id, int slot, int body) const {
+    const PLAYER_DISCIPLINE* p = player(staff_id);
+    if (!p || slot < 0 || slot >= BODY_SLOTS || p->slots[slot].body != body) return -1;
+    return p->slots[slot].index;
+  }
   void set_body_value(int32_t staff_id, int slot, int body, int32_t index);
   // His parked link of the slot, or null.
   const PARKED_BODY_SLOT* find_pending(int32_t staff_id, int slot) const;
@@ -102,9 +108,13 @@ class DISCIPLINE_MANAGER {
                            int matches_cut, int days_cut, int reason);
 
   // ---- access ----
-  RULING_BODY* body(int number) const;
+  RULING_BODY* body(int number) const {
+    return number >= 0 && number < RULING_BODY_COUNT ? bodies_[number].get() : nullptr;
+  }
   int32_t staff_count() const { return static_cast<int32_t>(players_.size()); }
-  const PLAYER_DISCIPLINE* player(int32_t staff_id) const;
+  const PLAYER_DISCIPLINE* player(int32_t staff_id) const {
+    return staff_id >= 0 && staff_id < staff_count() ? &players_[static_cast<size_t>(staff_id)] : nullptr;
+  }
   // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
   // Always inlined, or the compiler drops the call (see INJURY_MANAGER::prefetch_record).
   [[gnu::always_inline]] void prefetch_player(int32_t staff_id) const {
