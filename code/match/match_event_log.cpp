@@ -262,12 +262,12 @@ std::FILE* take_for_writing(uint8_t human, LOG_HEAD* head, long* length) {
   return file;
 }
 
-// A written match's file (`length` bytes long now) is kept for the next while the logs are kept
-// and it takes more matches; else what waits for it is written out and it is closed. False when
-// that fails.
-bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, long length, bool written) {
+// A match's file (`length` bytes long now) is kept for the next while the logs are kept, its
+// writes were sound and it takes more matches; else what waits for it is written out and it is
+// closed. False when that fails.
+bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, long length, bool sound) {
   KEPT_LOG& kept = kept_logs[human];
-  if (logs_kept && written && head.count < LOG_MATCHES && std::fflush(file) == 0) {
+  if (logs_kept && sound && head.count < LOG_MATCHES && std::fflush(file) == 0) {
     kept.file = file;
     kept.head = head;
     kept.length = length;
@@ -292,15 +292,19 @@ bool MATCH_EVENT_HANDLER::write_event_log(EVENT_LOG_REF* reference, uint8_t huma
   std::FILE* file = take_for_writing(human, &head, &end);
   if (!file) return false;
   const int count = list_count < 0 ? 0 : list_count > MATCH_EVENT_LIST ? MATCH_EVENT_LIST : list_count;
-  bool written = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
-  if (written) {
+  // A match without events is counted in the head but reports nothing written; the file still
+  // takes the next match as it is (sound), so it stays kept.
+  bool sound = end >= LOG_HEAD_BYTES && end <= INT32_MAX - count * EVENT_BYTES;
+  bool written = sound;
+  if (sound) {
     *reference = {static_cast<int32_t>(end), count, head.serial, human};
-    written = count > 0 && put_bytes(human, file, end, list, static_cast<size_t>(count * EVENT_BYTES));
+    sound = count == 0 || put_bytes(human, file, end, list, static_cast<size_t>(count * EVENT_BYTES));
+    written = count > 0 && sound;
     ++head.count;
     uint8_t bytes[LOG_HEAD_BYTES];
-    if (!put_bytes(human, file, 0, head_bytes(head, bytes), sizeof bytes)) written = false;
+    if (!put_bytes(human, file, 0, head_bytes(head, bytes), sizeof bytes)) sound = written = false;
   }
-  if (!put_back(human, file, head, end + count * EVENT_BYTES, written)) written = false;
+  if (!put_back(human, file, head, end + count * EVENT_BYTES, sound)) written = false;
   return written;
 }
 
