@@ -12,11 +12,19 @@
 
 namespace {
 
-STAFF_REF staff_ref(const STAFF& person) {
-  STAFF_REF ref;
-  record_fill_staff_ref(&person, &ref);
-  return ref;
-}
+// A record's holder is filled in only when the candidate takes the record: the comparisons never
+// read him, and most candidates take none.
+struct NO_HOLDER {
+  template <class ENTRY>
+  void operator()(ENTRY&) const {}
+};
+struct HOLDER {
+  const STAFF& person;
+  template <class ENTRY>
+  void operator()(ENTRY& entry) const {
+    record_fill_staff_ref(&person, &entry.person);
+  }
+};
 
 bool team_cards_beat(int yellow, int red, const COMP_RECORD_TEAM_CARDS& record) {
   return record.yellow == 255 || yellow + 3 * red > record.yellow + 3 * record.red;
@@ -41,12 +49,13 @@ int16_t COMP_RECORD_CHECKS::season() const { return stats_.owner ? stats_.owner-
 // the new season record then replaces the all-time record when it beats that, and the news rule,
 // given the all-time record it replaces, decides the flag.
 // Records with a season field keep it last: the all-time copy takes the competition's season there.
-template <class ENTRY, class BEATS, class NEWS>
+template <class ENTRY, class BEATS, class NEWS, class FILL = NO_HOLDER>
 static void apply(COMP_STATS& stats, ENTRY COMP_RECORDS::*member, const ENTRY& candidate, BEATS beats, NEWS news,
-                  int category, int16_t season, bool has_season = false) {
+                  int category, int16_t season, bool has_season = false, FILL holder = {}) {
   ENTRY& current = stats.season_records.*member;
   if (!beats(candidate, current)) return;
   current = candidate;
+  holder(current);
   ENTRY& all_time = stats.all_time.*member;
   if (!beats(current, all_time)) return;
   if (news(static_cast<const ENTRY&>(all_time))) {
@@ -145,13 +154,13 @@ void COMP_RECORD_CHECKS::run(int category, const COMP_CLUB_STATS& club) {
 void COMP_RECORD_CHECKS::player_count(COMP_RECORD_PLAYER_COUNT COMP_RECORDS::*member, int category, uint8_t count,
                                       const COMP_PLAYER_STATS& player, const STAFF& person) {
   if (skip_) return;
-  const COMP_RECORD_PLAYER_COUNT candidate{count, staff_ref(person), player.club_id, 0};
+  const COMP_RECORD_PLAYER_COUNT candidate{count, STAFF_REF{}, player.club_id, 0};
   const int16_t year = season();
   auto beats = [](const COMP_RECORD_PLAYER_COUNT& a, const COMP_RECORD_PLAYER_COUNT& r) { return count_beats(a.count, r.count); };
   auto news = [&](const COMP_RECORD_PLAYER_COUNT& old) {
     return three_seasons() && (old.person.staff_id != person.id || old.season != year) && club_division();
   };
-  apply(stats_, member, candidate, beats, news, category, year, true);
+  apply(stats_, member, candidate, beats, news, category, year, true, HOLDER{person});
 }
 
 void COMP_RECORD_CHECKS::top_scorer(const COMP_PLAYER_STATS& player, const STAFF& person) {
@@ -166,15 +175,16 @@ void COMP_RECORD_CHECKS::man_of_match(const COMP_PLAYER_STATS& player, const STA
 
 void COMP_RECORD_CHECKS::goals_in_match(uint8_t goals, const STAFF& person, const RESULT_REF& side) {
   if (skip_) return;
-  const RECORD_PLAYER_MATCH candidate{goals, staff_ref(person), side};
+  const RECORD_PLAYER_MATCH candidate{goals, STAFF_REF{}, side};
   auto beats = [](const RECORD_PLAYER_MATCH& a, const RECORD_PLAYER_MATCH& r) { return count_beats(a.count, r.count); };
   auto news = [&](const RECORD_PLAYER_MATCH&) { return goals >= 5; };
-  apply(stats_, &COMP_RECORDS::goals_in_match, candidate, beats, news, RECORD_GOALS_IN_MATCH, season());
+  apply(stats_, &COMP_RECORDS::goals_in_match, candidate, beats, news, RECORD_GOALS_IN_MATCH, season(), false,
+        HOLDER{person});
 }
 
 void COMP_RECORD_CHECKS::player_discipline(const COMP_PLAYER_STATS& player, const STAFF& person) {
   if (skip_) return;
-  const COMP_RECORD_PLAYER_CARDS candidate{player.yellow_cards, player.red_cards, staff_ref(person), player.club_id, 0};
+  const COMP_RECORD_PLAYER_CARDS candidate{player.yellow_cards, player.red_cards, STAFF_REF{}, player.club_id, 0};
   const int16_t year = season();
   auto beats = [](const COMP_RECORD_PLAYER_CARDS& a, const COMP_RECORD_PLAYER_CARDS& r) {
     return r.yellow == 255 || a.yellow + 3 * a.red > r.yellow + 3 * r.red;
@@ -184,14 +194,14 @@ void COMP_RECORD_CHECKS::player_discipline(const COMP_PLAYER_STATS& player, cons
            (old.person.staff_id != person.id || old.season != year) && club_division();
   };
   apply(stats_, &COMP_RECORDS::player_discipline, candidate, beats, news, RECORD_PLAYER_DISCIPLINE, year,
-        true);
+        true, HOLDER{person});
 }
 
 // Youngest and oldest: a player's age at the match (today) against the holder's age at his record
 // match, compared as years, then days.
 void COMP_RECORD_CHECKS::age(const STAFF& person, const RESULT_REF& side) {
   if (skip_) return;
-  const RECORD_AGE_ENTRY candidate{person.birth_date, staff_ref(person), side};
+  const RECORD_AGE_ENTRY candidate{person.birth_date, STAFF_REF{}, side};
   const DATE years = age_on(current_date, person.birth_date);
   auto news = [&](bool age_rule) {
     return [&, age_rule](const RECORD_AGE_ENTRY& old) { return three_seasons() && age_rule && old.person.staff_id != person.id; };
@@ -199,8 +209,8 @@ void COMP_RECORD_CHECKS::age(const STAFF& person, const RESULT_REF& side) {
   auto age = [](const RECORD_AGE_ENTRY& r) { return age_on(r.match.date, r.birth_date); };
   apply(stats_, &COMP_RECORDS::youngest, candidate,
         [&](const RECORD_AGE_ENTRY& a, const RECORD_AGE_ENTRY& r) { return r.match.comp_id == -1 || younger(age(a), age(r)); },
-        news(years.year < 20), RECORD_YOUNGEST, season());
+        news(years.year < 20), RECORD_YOUNGEST, season(), false, HOLDER{person});
   apply(stats_, &COMP_RECORDS::oldest, candidate,
         [&](const RECORD_AGE_ENTRY& a, const RECORD_AGE_ENTRY& r) { return r.match.comp_id == -1 || younger(age(r), age(a)); },
-        news(years.year > 35), RECORD_OLDEST, season());
+        news(years.year > 35), RECORD_OLDEST, season(), false, HOLDER{person});
 }

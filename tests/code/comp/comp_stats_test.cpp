@@ -216,6 +216,25 @@ TEST_F(StatsTest, PlayersCountOnlyWhenTheyTookPart) {
   }
 }
 
+// A player's record names the player whose figure took it, in the season's records and the
+// all-time ones, also when a later player of the match only comes close.
+TEST_F(StatsTest, APlayersRecordNamesThePlayerWhoTookIt) {
+  for (int person = 1; person <= 3; ++person) db_staff[person].birth_date = DATE::from_day_of_year(10, 1970 + 5 * person);
+  MATCH_RECORD m = match();
+  name(m, 0, 0, 1).goals = 2;
+  name(m, 0, 1, 2).goals = 4;
+  name(m, 0, 2, 3).goals = 3;
+  play(0, 3, 9, 0, m);
+  const COMP_RECORDS* records[] = {&stats_->season_records, &stats_->all_time};
+  for (const COMP_RECORDS* r : records) {
+    EXPECT_EQ(2, copy_of(r->goals_in_match.person.staff_id));
+    EXPECT_EQ(2, copy_of(r->top_scorer.person.staff_id));
+    EXPECT_EQ(3, copy_of(r->youngest.person.staff_id));
+    EXPECT_EQ(1985, copy_of(r->youngest.person.birth_date.year));
+    EXPECT_EQ(1, copy_of(r->oldest.person.staff_id));
+  }
+}
+
 // New players join the records in any id order, also after a ranking has put the records in
 // another order: each keeps his own figures and is found again.
 TEST_F(StatsTest, PlayersFirstSeenInAnyOrderAreFoundAgain) {
