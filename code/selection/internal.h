@@ -171,6 +171,10 @@ int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, in
 // The rating from the ability estimate B over n components and the slot's position suitability
 // k, every term in its order (rate_from_estimate, code/selection/suitability.h, works k out).
 int32_t rate_from_suitability(const RATING_INPUT& in, int32_t k, int32_t r, int32_t n);
+// The rating's sum r from the estimate in r over n components up to the final combination, every
+// term but the suitability's, and the condition that combination reads; false when a term decides
+// the rating at once (*r then holds it). Inline: every full rating of a slot runs it.
+inline bool rating_sum(const RATING_INPUT& in, int32_t k, int32_t n, int32_t& r, int32_t& condition);
 // The input of a player's rating in a match or for a squad (the slot left empty).
 RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                           int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
@@ -272,6 +276,8 @@ class SLOT_RATER {
   template <bool SUMS>
   void rate_slots(const SLOT_SET& set, const SET_TERMS& kept, const int32_t* line, const int32_t* side,
                   int32_t* ratings);
+  // Whether the full rating's sum reads no slot (only the suitability then differs between slots).
+  bool sum_reads_no_slot() const;
   // Whether the condition decides no slot's rating and no team sheet counts.
   static bool reads_role_and_suitability(const SET_TERMS& terms);
   // The estimate, a role term and the player's own terms, with the own club's share.
@@ -377,6 +383,14 @@ inline int32_t final_rating_under(const RATING_INPUT& in, int32_t options, bool 
 
 inline int32_t final_rating(const RATING_INPUT& in, int32_t m, int32_t r, int32_t condition) {
   return final_rating_under(in, in.options, in.team_sheet != nullptr, m, r, condition);
+}
+
+inline bool rating_sum(const RATING_INPUT& in, int32_t k, int32_t n, int32_t& r, int32_t& condition) {
+  condition = 10000;
+  if (!adjust_rating(in, k, n, &r, &condition)) return false;
+  late_sum(in, r);
+  own_club_share(in, r);
+  return true;
 }
 
 }  // namespace team_selection_detail

@@ -169,14 +169,6 @@ void late_sum(const RATING_INPUT& in, int32_t& r) {
 
 namespace {
 
-// The late terms of the rating; returns m, the position suitability the final rating uses.
-int32_t late_terms(const RATING_INPUT& in, int32_t k, int32_t& r) {
-  late_sum(in, r);
-  const int32_t m = suitability_used(in, k);
-  own_club_share(in, r);
-  return m;
-}
-
 // The entry of the team sheet that names the person, or -1.
 int sheet_entry(const TEAM_SHEET_ENTRY* sheet, const STAFF* person) {
   for (int i = 0; i < TEAM_SHEET_ENTRIES; ++i) {
@@ -225,9 +217,8 @@ int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, in
 
 int32_t rate_from_suitability(const RATING_INPUT& in, int32_t k, int32_t r, int32_t n) {
   int32_t condition = 10000;
-  if (!adjust_rating(in, k, n, &r, &condition)) return r;
-  int32_t m = late_terms(in, k, r);
-  return final_rating(in, m, r, condition);
+  if (!rating_sum(in, k, n, r, condition)) return r;
+  return final_rating(in, suitability_used(in, k), r, condition);
 }
 
 RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,

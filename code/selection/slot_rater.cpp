@@ -80,6 +80,10 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
   if (!places_known_) learn_places();
   const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
   const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
+  // When no term but the suitability reads the slot, the sum is worked out once for the set.
+  in.slot = set.slots[0];
+  int32_t sum = estimate_, condition = 10000;
+  const bool summed = sum_reads_no_slot() && rating_sum(in, 0, components_, sum, condition);
   for (int j = 0; j < count; ++j) {
     const size_t at = static_cast<size_t>(j);
     const int alike = set.first_alike[at];
@@ -91,8 +95,18 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
     const int32_t k = suitability(set.places[at], line, side, places_.unplaced);
     if (selection_check_mode() && k != position_suitability(in))
       selection_check_failed(__FILE__, __LINE__, "a suitability from the kept line and side values differs");
-    ratings[j] = rate_from_suitability(in, k, estimate_, components_);
+    ratings[j] = summed ? final_rating(in, suitability_used(in, k), sum, condition)
+                        : rate_from_suitability(in, k, estimate_, components_);
+    if (summed && selection_check_mode() && ratings[j] != rate_from_suitability(in, k, estimate_, components_))
+      selection_check_failed(__FILE__, __LINE__, "a rating from the set's kept sum differs from the full rating");
   }
+}
+
+// The slot is read by the role attributes, the age terms, the manager's fit, the condition's
+// decision (through the suitability) and the team sheet: without them the sum reads no slot.
+bool SLOT_RATER::sum_reads_no_slot() const {
+  return !in.has(SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE | SELECT_MANAGER_FIT) &&
+         in.has(SELECT_NO_CONDITION) && !in.team_sheet;
 }
 
 void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {

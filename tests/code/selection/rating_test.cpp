@@ -470,7 +470,9 @@ TEST(TeamSelectionRating, ThresholdEndsTheRatingEarly) {
 // at another club, a temporary one at a nation whose flags are set; without a contract and as a
 // rotation player or one not needed), each condition band (full, squared by a
 // role, low enough to decide the rating) and slots sharing a position but not a role or a role
-// but not a position.
+// but not a position. Under the options a national squad is picked with (commitment scales the
+// sum, no condition) the sum is worked out once for the set, and with a role or the condition
+// (which a role may square) rated slot by slot: each slot still rates as alone.
 TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
   SelectionWorld w;
   static STAFF_CONTRACT rotation, not_needed;
@@ -495,7 +497,12 @@ TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
   w.club().nation->flags = 1;
   const int32_t option_sets[] = {0xCA0CA | SELECT_SQUAD_STATUS, 0xCA0CA, 0x8A0CB | SELECT_FRINGE_STATUS,
                                  0x4A1CA | SELECT_CONDITION_BALANCE | SELECT_FOREIGN_PENALTY,
-                                 SELECT_ROLE_ATTRIBUTES | SELECT_NO_CONDITION | SELECT_CAPS_PENALTY};
+                                 SELECT_ROLE_ATTRIBUTES | SELECT_NO_CONDITION | SELECT_CAPS_PENALTY,
+                                 SELECT_COMMITMENT | SELECT_NO_CONDITION | SELECT_HOME_REPUTATION |
+                                     SELECT_INTERNATIONAL_RATING,
+                                 SELECT_COMMITMENT | SELECT_NO_CONDITION | SELECT_ROLE_ATTRIBUTES |
+                                     SELECT_WORLD_REPUTATION,
+                                 SELECT_COMMITMENT | SELECT_CURRENT_REPUTATION, SELECT_COMMITMENT | 0xCA0CA};
   const STAFF_CONTRACT* contracts[] = {nullptr, &rotation, &not_needed};
   for (const STAFF_CONTRACT* contract : contracts) {
     SelectionWorld::contract = contract;
