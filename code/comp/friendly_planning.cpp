@@ -57,15 +57,18 @@ void pair_up(FRIENDLY_CANDIDATE& a, FRIENDLY_CANDIDATE& b) {
   b.add_opponent(a);
 }
 
-bool linked(const CLUB* a, const CLUB* b) {
-  return std::find(std::begin(a->rival_clubs), std::end(a->rival_clubs), b) != std::end(a->rival_clubs) ||
-         std::find(std::begin(b->rival_clubs), std::end(b->rival_clubs), a) != std::end(b->rival_clubs);
+// Whether a record's three rivals name the other: written out, as every pair of clubs a planning
+// day looks at asks it.
+template <class RECORD>
+bool names(RECORD* const (&rivals)[3], const RECORD* other) {
+  return rivals[0] == other || rivals[1] == other || rivals[2] == other;
 }
+
+bool linked(const CLUB* a, const CLUB* b) { return names(a->rival_clubs, b) || names(b->rival_clubs, a); }
 
 bool rival_nations(const NATION* a, const NATION* b) {
   if (!a || !b) return false;
-  return std::find(std::begin(a->rival_nations), std::end(a->rival_nations), b) != std::end(a->rival_nations) ||
-         std::find(std::begin(b->rival_nations), std::end(b->rival_nations), a) != std::end(b->rival_nations);
+  return names(a->rival_nations, b) || names(b->rival_nations, a);
 }
 
 // Two clubs that may meet: not linked, rival nations only half the time, different divisions,

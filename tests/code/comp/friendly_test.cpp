@@ -715,6 +715,35 @@ TEST_F(FriendlyPlanningTest, PlanningDaysLongBeforeTheGamesStartArePassedOver) {
   }
 }
 
+// Two clubs either of which names the other among its three rivals never meet in a planned
+// friendly, whichever of the three places names him: the pairs a first planning day planned are
+// named, each case in one place and one way, and the day planned again from the same draws.
+TEST_F(FriendlyPlanningTest, ClubsThatNameEachOtherAsRivalsAreNeverPlannedTogether) {
+  const DATE planning = day(24, 5, 2001);
+  plan_on(planning);
+  const std::vector<FRIENDLY_PLAN> first = f->plans;
+  ASSERT_FALSE(first.empty());
+  const struct {
+    int place;
+    bool home_names;
+  } cases[] = {{0, true}, {1, false}, {2, true}, {2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "place " << c.place << (c.home_names ? ", home names" : ", away names"));
+    for (const FRIENDLY_PLAN& p : first) {
+      CLUB* naming = c.home_names ? p.home : p.away;
+      if (!naming->rival_clubs[c.place]) naming->rival_clubs[c.place] = c.home_names ? p.away : p.home;
+    }
+    plan_on(planning);
+    const auto names = [](const CLUB* a, const CLUB* b) {
+      return std::find(std::begin(a->rival_clubs), std::end(a->rival_clubs), b) != std::end(a->rival_clubs);
+    };
+    for (const FRIENDLY_PLAN& p : f->plans)
+      EXPECT_FALSE(names(p.home, p.away) || names(p.away, p.home)) << p.home->id << " v " << p.away->id;
+    for (int n = 0; n < test::NATIONS; ++n)
+      for (int k = 0; k < test::CLUBS_PER_NATION; ++k) std::fill_n(club(n, k)->rival_clubs, 3, nullptr);
+  }
+}
+
 // A week before its date each plan is proposed, unless one of its clubs has been booked for that
 // day since or the club that asked for it has been taken over.
 TEST_F(FriendlyPlanningTest, ThePlansAreOfferedAWeekAheadUnlessBookedOrTakenOver) {
