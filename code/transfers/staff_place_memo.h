@@ -29,7 +29,7 @@ class STAFF_PLACE_MEMO {
              std::vector<int32_t>& draws_before, int32_t* draws_after);
   // The place's facts or market facts changed: it is worked out again when next asked.
   void place_changed(int place) {
-    if (place >= 0 && static_cast<size_t>(place) < places_.size()) places_[static_cast<size_t>(place)] = UNKNOWN;
+    if (place >= 0 && place < count_) known_[static_cast<size_t>(place) / 64] &= ~(uint64_t{1} << (place % 64));
     parts_.place_changed(place);
     bars_.place_changed(place);
   }
@@ -44,19 +44,23 @@ class STAFF_PLACE_MEMO {
   void check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const;
 
  private:
-  static constexpr uint8_t UNKNOWN = 0xFF;
   // Whether the kept places answer a search with the test over the copy.
   bool holds(const STAFF_DRAW_TEST& test, uint32_t copy, int count) const;
   void begin(const STAFF_DRAW_TEST& test, uint32_t copy, int count);
-  // What the place comes to for the club, from its parts in the nation row's `parts` (worked out
-  // first when not known yet).
-  uint8_t work_out(int place, uint8_t* parts, const POOL_FACTS& facts, const CANDIDATE_MARKET& market) const;
+  // Works out what the places below the bar not known yet come to for the club, from their parts
+  // in the nation row's `parts` (worked out first where not known yet).
+  void work_out(uint8_t* parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market);
+  // What the kept place comes to (a STAFF_PLACE).
+  int kept_place(size_t place) const;
 
   bool kept_ = false;
   STAFF_DRAW_TEST test_;         // its nation row pointing into nations_
   std::vector<uint8_t> nations_;  // the test's nation row, as it was
   uint32_t copy_ = 0;
-  std::vector<uint8_t> places_;  // a STAFF_PLACE by place, UNKNOWN when not worked out
+  int count_ = 0;
+  // The places as bits (a place's bit i % 64 of word i / 64): those worked out, and of them those
+  // looked at in full and those that end in a draw nobody passes (the rest are passed over).
+  std::vector<uint64_t> known_, full_, draws_;
   STAFF_PLACE_PARTS parts_;      // the club-independent parts of the places' tests, for every club
   STAFF_PAY_BAR_INDEX bars_;     // the copy's places below a pay bar, for every club
   std::vector<uint64_t> under_;  // a search's places below its bar, a bit a place

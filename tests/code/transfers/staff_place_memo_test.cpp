@@ -166,20 +166,20 @@ TEST_F(StaffPlaceMemoTest, ClubsOfOneNationRowInterleavedWithAnothersGetTheVisit
   f.market[4].main_club = CLUB_ID;  // 105 plays for another club on a contract with this one
   // Each search by its club, nation row and whether its reputation knows people from another
   // continent (not high enough to be open to all of them), after a told change of 101's interest
-  // count or not.
+  // count (-1 none).
   const struct {
     int32_t club;
     const std::vector<uint8_t>* row;
     bool far_known;
-    bool interest_told;
-  } searches[] = {{CLUB_ID, &home, false, false}, {OTHER_CLUB, &home, false, false}, {5, &permits, false, false},
-                  {CLUB_ID, &home, true, false},  {5, &permits, false, true},        {CLUB_ID, &home, false, false},
-                  {OTHER_CLUB, &home, true, false}};
+    int interest;
+  } searches[] = {{CLUB_ID, &home, false, -1}, {OTHER_CLUB, &home, false, -1}, {5, &permits, false, -1},
+                  {CLUB_ID, &home, true, -1},  {5, &permits, false, 1},        {CLUB_ID, &home, false, -1},
+                  {CLUB_ID, &home, false, 0},  {OTHER_CLUB, &home, true, -1},  {CLUB_ID, &home, false, 1}};
   STAFF_PLACE_MEMO memo;
   int n = 0;
   for (const auto& search : searches) {
-    if (search.interest_told) {
-      f.market[0].state = 1;
+    if (search.interest >= 0) {
+      f.market[0].state = static_cast<uint8_t>(search.interest);
       memo.place_changed(0);
     }
     f.test.club = search.club;
@@ -187,6 +187,22 @@ TEST_F(StaffPlaceMemoTest, ClubsOfOneNationRowInterleavedWithAnothersGetTheVisit
     f.test.far_known = search.far_known;
     EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << "search " << n++ << " by club " << search.club;
   }
+}
+
+TEST_F(StaffPlaceMemoTest, DrawsAreCountedAcrossRunsOfManyPlaces) {
+  // Seventy places of one draw nobody passes but three looked at in full, at places 3, 66 and 68:
+  // a run of draws from one word of places into the next.
+  FIXTURE f;
+  f.facts.clear();
+  f.market.clear();
+  f.keys.clear();
+  for (int i = 0; i < 70; ++i) f.add(1000 + i, i == 3 || i == 66 || i == 68 ? 0 : 1, -1);
+  STAFF_PLACE_MEMO memo;
+  const VISITS v = kept(memo, f, 6000);
+  EXPECT_EQ(v, afresh(f, 6000));
+  EXPECT_EQ(v.places, (std::vector<int32_t>{3, 66, 68}));
+  EXPECT_EQ(v.draws, (std::vector<int32_t>{3, 62, 1}));
+  EXPECT_EQ(v.after, 1);
 }
 
 TEST_F(StaffPlaceMemoTest, AForgottenMemoWorksEveryPlaceOutAgain) {
