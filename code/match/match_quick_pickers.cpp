@@ -246,15 +246,14 @@ void weighed_scores(int count, const float* weights, float* scores) {
     return;
   }
   // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
-  // the one the draw takes, below 25 and so a whole number as it stands in a signed lane.
-  const FOUR_DRAWS mixer = FOUR_DRAWS{} + static_cast<uint32_t>(run.mixer);
+  // the one the draw takes, a whole number in a float lane.
+  constexpr auto BOUND = static_cast<float>(WEIGHED_BOUND);
   for (int k = 0; k < count; k += 4) {
-    FOUR_DRAWS entries;
+    FOUR_INTS entries;
     std::memcpy(&entries, run.next + k, sizeof entries);
     FOUR_SCORES weight;
     std::memcpy(&weight, weights + k, sizeof weight);
-    const FOUR_INTS drawn = reinterpret_cast<FOUR_INTS>((entries + mixer) % static_cast<uint32_t>(WEIGHED_BOUND));
-    const FOUR_SCORES score = __builtin_convertvector(drawn, FOUR_SCORES) * weight;
+    const FOUR_SCORES score = four_remainders(entries + run.mixer, FOUR_SCORES{BOUND, BOUND, BOUND, BOUND}) * weight;
     std::memcpy(scores + k, &score, sizeof score);
   }
   run.next += count;
@@ -387,12 +386,13 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
   }
   const uint32_t on_pitch = quick_on_pitch_mask(side);
   // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
-  // the one the draw takes.
-  const FOUR_DRAWS mixer = FOUR_DRAWS{} + static_cast<uint32_t>(run.mixer);
+  // the one the draw takes, a whole number in a float lane below MATCH_SQUAD.
+  constexpr auto SQUAD = static_cast<float>(MATCH_SQUAD);
   for (int n = 0; n < ON_PITCH_DRAWS; n += ON_PITCH_LOOK) {
-    FOUR_DRAWS entries;
+    FOUR_INTS entries;
     std::memcpy(&entries, run.next + n, sizeof entries);
-    const FOUR_DRAWS place = (entries + mixer) % static_cast<uint32_t>(MATCH_SQUAD);
+    const FOUR_DRAWS place = reinterpret_cast<FOUR_DRAWS>(__builtin_convertvector(
+        four_remainders(entries + run.mixer, FOUR_SCORES{SQUAD, SQUAD, SQUAD, SQUAD}), FOUR_INTS));
     const uint32_t hits = lanes_on_pitch(place, on_pitch);
     if (hits == 0) continue;
     const int hit = std::countr_zero(hits);
