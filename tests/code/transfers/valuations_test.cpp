@@ -270,6 +270,10 @@ TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoe
   club.manager = judges[2];
   club.scouts[0] = judges[0];
   check_all(kept, "judges changed since");
+  club.manager = judges[1];
+  club.scouts[0] = judges[2];
+  club.scouts[3] = nullptr;
+  check_all(kept, "a manager who judges better than the scout since");
   check_all(CLUB_JUDGES{&world_.club(1)}, "another club's");
 }
 
