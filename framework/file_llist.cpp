@@ -518,6 +518,13 @@ bool FILE_LLIST::ends_fit(int32_t first, int32_t last, int64_t length) const {
   return on_node(first) && on_node(last);
 }
 
+bool FILE_LLIST::write_out_kept_files() {
+  bool written = true;
+  for (KEPT_FILE& kept : kept_files)
+    if (kept.file && !write_out(kept)) written = false;
+  return written;
+}
+
 FILE_LLIST::KEEP_OPEN::KEEP_OPEN(const FILE_LLIST* list) : list_(list) {
   if (!list_) return;
   if (KEPT_FILE* kept = kept_of(list_)) {

@@ -52,6 +52,10 @@ class FILE_LLIST {
   // them at every moment; a call that fails writes out what waits and drops the handle, and the
   // next opens the file again. Nothing else may read, delete, replace or write the file while a
   // scope lives: the handle keeps its length.
+  // Writes out what waits for every handle a scope keeps open, the handles staying open: for a
+  // save, which packs the working files as they lie on the disk.
+  static bool write_out_kept_files();
+
   class KEEP_OPEN {
    public:
     explicit KEEP_OPEN(const FILE_LLIST* list);

@@ -12,9 +12,12 @@
 #include "code/game/modules.h"
 #include "code/game/general_data.h"
 #include "code/managers/hall_of_fame.h"
+#include "code/match/match_events.h"
+#include "code/match_stats/match_stats.h"
 #include "code/game/save_version.h"
 #include "code/database/database_save.h"
 #include "framework/directory_search.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -64,10 +67,23 @@ bool working_files_exist(const char* folder) {
   return find_file_first((std::string(folder) + "/*.tmp").c_str(), search, 0) == 0;
 }
 
+// Working files kept open through a run of writes hold some of them back in memory: the archive
+// must take the files whole.
+bool write_out_waiting_writes() {
+  bool written = FILE_LLIST::write_out_kept_files();
+  if (!match_event_logs_write_waiting()) written = false;
+  if (match_stats_data && !match_stats_data->write_waiting_records()) written = false;
+  return written;
+}
+
 // Step 37: every working file of the temporary folder into the archive.
 bool pack_working_files(const char* archive, int type, int version) {
   const char* folder = utils_folder_for_key("KZ3_TEMP");
   if (!folder || !working_files_exist(folder)) return true;
+  if (!write_out_waiting_writes()) {
+    report_write_failure("save_game_data(): unable to write out the working files", __LINE__);
+    return false;
+  }
   if (zipdir_pack_matching(archive, folder, "*.tmp", type, version) == 1) return true;
   report_write_failure("save_game_data(): unable to pack the temporary files", __LINE__);
   return false;

@@ -214,9 +214,11 @@ void close_kept(KEPT_LOG& kept) {
   kept.file = nullptr;
 }
 
-void write_out_kept() {
+bool write_out_kept() {
+  bool written = true;
   for (KEPT_LOG& kept : kept_logs)
-    if (kept.file) kept.waiting.flush(kept.file);
+    if (kept.file && !kept.waiting.flush(kept.file)) written = false;
+  return written;
 }
 
 // The bytes at the offset of the pair's file: waiting while the logs are kept, else written.
@@ -277,6 +279,8 @@ bool put_back(uint8_t human, std::FILE* file, const LOG_HEAD& head, long length,
 }
 
 }  // namespace
+
+bool match_event_logs_write_waiting() { return write_out_kept(); }
 
 void match_event_logs_keep_open(bool keep) {
   logs_kept = keep;

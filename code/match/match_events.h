@@ -103,6 +103,8 @@ bool match_events_player_name(const MATCH_RECORD* record, int player, int side, 
 // the pair's next match while it takes more; false closes them. For a run of matches that nothing
 // else writes into the logs in between.
 void match_event_logs_keep_open(bool keep);
+// Writes out what waits for the logs kept open (they stay open); false when a write fails.
+bool match_event_logs_write_waiting();
 
 class MATCH_EVENT_HANDLER {
  public:

@@ -183,6 +183,8 @@ void MATCH_STATS::keep_file_open(bool keep) {
   kept_file_ = nullptr;
 }
 
+bool MATCH_STATS::write_waiting_records() { return !kept_file_ || write_waiting(); }
+
 bool MATCH_STATS::write_waiting() {
   if (match_check_kept() && !waiting_.file_holds(kept_file_)) match_check_failed("the match records waiting to be written");
   return waiting_.flush(kept_file_);

@@ -84,6 +84,9 @@ class MATCH_STATS {
   // index and the fixtures take their slots at once; a record whose write fails later gives the
   // error box then.
   void keep_file_open(bool keep);
+  // Writes the records waiting while the file is kept out into it, the file staying open (for a
+  // save, which packs the working files as they lie on the disk); false when a write fails.
+  bool write_waiting_records();
 
   // Whether the slot holds a match of the two clubs (either order) on the day of the year.
   // Slot -1 is false; a slot below -1 or past the capacity is an error (error box, false).

@@ -15,6 +15,7 @@
 #include "code/comp/cup.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 #include "code/database/sort_orders.h"
 #include "code/game/digest.h"
 #include "code/game/game.h"
@@ -23,6 +24,7 @@
 #include "code/game/general_data.h"
 #include "code/game/save_version.h"
 #include "code/media/media_manager.h"
+#include "framework/file_llist.h"
 #include "framework/utils.h"
 #include "framework/zipdir.h"
 #include "platform/system.h"
@@ -266,6 +268,28 @@ TEST_F(GameSaveTest, OlderGeneralDataIsConverted) {
     free_game(1);
   }
   EXPECT_FALSE(shown(test::take_message_boxes(), "Load Game Error"));
+}
+
+// A history file kept open by a run of adds holds their bytes back in memory; a save made inside
+// the run packs the file as the adds leave it.
+TEST_F(GameSaveTest, ASaveInsideARunOfHistoryAddsHoldsThem) {
+  new_england_game();
+  FILE_LLIST* histories = staff_injury_histories();
+  ASSERT_NE(histories, nullptr);
+  const std::string target = file("game.sav");
+  std::string packed;
+  {
+    const FILE_LLIST::KEEP_OPEN kept(histories);
+    const std::vector<char> record(static_cast<size_t>(histories->record_size()), 7);
+    for (int add = 0; add < 3; ++add) {
+      int32_t first = -1, last = -1;
+      ASSERT_EQ(histories->add_node(&first, &last, record.data()), 1);
+    }
+    ASSERT_EQ(save_game_data(target.c_str(), ZIP_TYPE_SAVED_GAME), 1);
+    packed = test::archive_entry_bytes(target, "injury_history.tmp");
+  }
+  EXPECT_TRUE(packed == test::read_file(histories->path())) << packed.size() << " bytes packed";
+  EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
 TEST_F(GameSaveTest, AFailedSaveLeavesTheEarlierSaveAsItWas) {
