@@ -1,4 +1,3 @@
-#pragma once
 // Writes to one open file held back in memory while a run of them goes on: the bytes wait in a few
 // extents of adjoining bytes, and each extent goes out as one positioned write when it must make
 // room, grows past its limit, or the run ends (flush). Records written one after another cost one
@@ -6,6 +5,7 @@
 // again. A write that lands on waiting bytes replaces them, so the file ends as the writes, made
 // one by one, would leave it. Whoever reads the file meanwhile lays the waiting bytes over what it
 // read (overlay).
+#pragma once
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

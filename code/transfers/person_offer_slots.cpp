@@ -1,3 +1,5 @@
+// Each person's chain of the market's offer slots: a slot joins at the head, leaves from
+// wherever it stands, and every chain is cleared at once.
 #include "code/transfers/person_offer_slots.h"
 
 // A new slot goes at the head of its person's chain.
