@@ -47,7 +47,7 @@ void TRANSFER_MANAGER::drop_exchange_player(STAFF* player, TRANSFER_OFFER& offer
     return;
   }
   const TRANSFER_STAFF_INFO* info = staff_info(player->id);
-  if (!info || info->exchange_count == 0) return;
+  if (!info || exchange_count_of(player->id) == 0) return;
   std::vector<int32_t> ids;
   get_offers_from_club(player, &ids);
   for (int32_t id : ids) {
@@ -70,7 +70,7 @@ void TRANSFER_MANAGER::release_deal_players(TRANSFER_OFFER& offer) {
 
 void TRANSFER_MANAGER::close_person_offers(const STAFF* person) {
   const TRANSFER_STAFF_INFO* info = person ? staff_info(person->id) : nullptr;
-  if (!info || info->offer_count == 0) return;
+  if (!info || !has_offers_for(person->id)) return;
   std::vector<int32_t> ids;
   get_person_offers(person->id, &ids, false);
   for (int32_t id : ids) {

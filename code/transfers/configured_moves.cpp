@@ -27,7 +27,7 @@ void TRANSFER_MANAGER::add_configured_future_transfer(STAFF* person, CLUB* club,
                                                       int32_t wage, int years) {
   CONTRACT_MANAGER* cm = current_contract_manager;
   const TRANSFER_STAFF_INFO* info = person ? staff_info(person->id) : nullptr;
-  if (!person || !club || !cm || !info || info->offer_count > 0) {
+  if (!person || !club || !cm || !info || has_offers_for(person->id)) {
     ERROR_REPORT();
     return;
   }

@@ -55,6 +55,7 @@ TRANSFER_MANAGER::TRANSFER_MANAGER() : shortlists_(std::make_unique<SHORTLIST_MA
   current_day_ = DATE::from_day_of_year(0, 0);
   setup_transfer_rules();
   staff_info_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), TRANSFER_STAFF_INFO{});
+  exchange_counts_.assign(staff_info_.size(), 0);
   club_info_.assign(static_cast<size_t>(std::max(db_club_count, 0)), TRANSFER_CLUB_INFO{});
 }
 
@@ -73,6 +74,7 @@ void TRANSFER_MANAGER::release() {
   next_transfer_id_ = 0;
   past_transfers_.clear();
   std::fill(staff_info_.begin(), staff_info_.end(), TRANSFER_STAFF_INFO{});
+  std::fill(exchange_counts_.begin(), exchange_counts_.end(), 0);
   instalments_.clear();
   next_sale_clauses_.clear();
   first_team_apps_.clear();
@@ -139,9 +141,18 @@ TRANSFER_CLUB_INFO* TRANSFER_MANAGER::club_info(int32_t club_id) {
   return club_id >= 0 && static_cast<size_t>(club_id) < club_info_.size() ? &club_info_[club_id] : nullptr;
 }
 
+// The saved byte keeps counting as it always has; the full count is the one asked.
+void TRANSFER_MANAGER::raise_exchange_count(int32_t staff_id) {
+  if (TRANSFER_STAFF_INFO* info = staff_info(staff_id)) {
+    ++info->exchange_count;
+    ++exchange_counts_[static_cast<size_t>(staff_id)];
+  }
+}
+
 void TRANSFER_MANAGER::lower_exchange_count(int32_t staff_id) {
   TRANSFER_STAFF_INFO* info = staff_info(staff_id);
   if (info && info->exchange_count > 0) --info->exchange_count;
+  if (info && exchange_counts_[static_cast<size_t>(staff_id)] > 0) --exchange_counts_[static_cast<size_t>(staff_id)];
 }
 
 TRANSFER_OFFER* TRANSFER_MANAGER::get_offer_slot(int32_t slot) const {
@@ -166,7 +177,7 @@ void TRANSFER_MANAGER::grow_offers() {
 // The slot of a new offer: the same club's offer for the person (replaced), else the lowest empty
 // slot; the first offer of another club for the person is the one to link with.
 int32_t TRANSFER_MANAGER::find_store_slot(const TRANSFER_OFFER& offer, TRANSFER_OFFER** linked) {
-  const bool had_none = staff_info_[offer.person_id].offer_count == 0;
+  const bool had_none = !has_offers_for(offer.person_id);
   int32_t candidate = -1;
   int32_t seen = 0;
   *linked = nullptr;
@@ -220,8 +231,7 @@ void TRANSFER_MANAGER::note_stored(const TRANSFER_OFFER& stored, const STAFF_CON
   TRANSFER_STAFF_INFO& info = staff_info_[stored.person_id];
   info.flags |= TRANSFER_INFO_IN_TALKS;
   ++info.offer_count;
-  for (const EXCHANGE_ENTRY& e : stored.exchange_players)
-    if (TRANSFER_STAFF_INFO* x = staff_info(e.staff_id)) ++x->exchange_count;
+  for (const EXCHANGE_ENTRY& e : stored.exchange_players) raise_exchange_count(e.staff_id);
   CLUB* bidder = club_of(stored.club_id);
   STAFF* person = staff_of(stored.person_id);
   if (human(bidder) && person->player) market_services.add_to_scout_shortlist(person, bidder->manager);

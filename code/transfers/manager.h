@@ -83,13 +83,18 @@ class TRANSFER_MANAGER {
   TRANSFER_OFFER* get_negotiation_slot(int32_t slot) const;
   int32_t offers_size() const { return static_cast<int32_t>(offers_.size()); }
   int32_t offer_count() const { return offer_count_; }
-  // Whether a stored offer may be for the person or carry him in its exchange list, as the counts
-  // kept when offers are stored and deleted tell it (an id outside the table: it may): without one
-  // a caller need not walk the offers to look for him.
+  // Whether a stored offer may be for the person or carry him in its exchange list, as his chain of
+  // offers and the exchange counts tell it (an id outside the table: it may): without one a caller
+  // need not walk the offers to look for him.
   bool offers_may_name(int32_t staff_id) const {
     if (staff_id < 0 || static_cast<size_t>(staff_id) >= staff_info_.size()) return true;
-    const TRANSFER_STAFF_INFO& info = staff_info_[static_cast<size_t>(staff_id)];
-    return info.offer_count != 0 || info.exchange_count != 0;
+    return has_offers_for(staff_id) || exchange_counts_[static_cast<size_t>(staff_id)] != 0;
+  }
+  // Whether an offer is stored for the person, however many.
+  bool has_offers_for(int32_t staff_id) const { return person_slots_.first_of(staff_id) != PERSON_OFFER_SLOTS::NONE; }
+  // The stored offers that carry the person in their exchange list (0 outside the table).
+  int32_t exchange_count_of(int32_t staff_id) const {
+    return staff_id >= 0 && static_cast<size_t>(staff_id) < exchange_counts_.size() ? exchange_counts_[static_cast<size_t>(staff_id)] : 0;
   }
   // Whether an offer stored for the person (not one carrying him in exchange) passes the test; only
   // his offers are read, in no set order.
@@ -270,6 +275,7 @@ class TRANSFER_MANAGER {
   // ---- the market's bytes ----
   TRANSFER_STAFF_INFO* staff_info(int32_t staff_id);
   TRANSFER_CLUB_INFO* club_info(int32_t club_id);
+  void raise_exchange_count(int32_t staff_id);
   void lower_exchange_count(int32_t staff_id);
 
   void open_contract_talks(TRANSFER_OFFER& offer, bool human);
@@ -532,6 +538,9 @@ class TRANSFER_MANAGER {
   int32_t next_transfer_id_ = 0;
   std::vector<PAST_TRANSFER> past_transfers_;
   std::vector<TRANSFER_STAFF_INFO> staff_info_;
+  // By staff id beside staff_info_: the stored offers carrying him in exchange, counted in full
+  // (the saved byte wraps past 255); built afresh at a load.
+  std::vector<int32_t> exchange_counts_;
   std::vector<INSTALMENT> instalments_;
   std::vector<NEXT_SALE_CLAUSE> next_sale_clauses_;
   std::vector<APPEARANCE_CLAUSE> first_team_apps_;

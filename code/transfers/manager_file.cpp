@@ -346,9 +346,15 @@ bool TRANSFER_MANAGER::read_records(TRANSFER_READER& r) {
          r.check(all_sound(loan_terms_, loan_terms_sound), "TRANSFER_MANAGER::load_from_disk() : unable to read contract");
 }
 
+// The loaded offers chained by person, and the people they carry in exchange counted.
 void TRANSFER_MANAGER::chain_loaded_offers() {
-  for (int32_t slot = 0; slot < offers_size(); ++slot)
-    if (const TRANSFER_OFFER* offer = offers_[static_cast<size_t>(slot)].get()) person_slots_.add(offer->person_id, slot);
+  for (int32_t slot = 0; slot < offers_size(); ++slot) {
+    const TRANSFER_OFFER* offer = offers_[static_cast<size_t>(slot)].get();
+    if (!offer) continue;
+    person_slots_.add(offer->person_id, slot);
+    for (const EXCHANGE_ENTRY& e : offer->exchange_players)
+      if (e.staff_id >= 0 && static_cast<size_t>(e.staff_id) < exchange_counts_.size()) ++exchange_counts_[static_cast<size_t>(e.staff_id)];
+  }
 }
 
 bool TRANSFER_MANAGER::read_entry(const uint8_t* data, size_t size, const char** failed) {

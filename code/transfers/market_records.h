@@ -11,8 +11,10 @@
 // The market's 8 bytes per STAFF record, indexed by staff id.
 struct TRANSFER_STAFF_INFO {
   uint8_t flags;            // TRANSFER_INFO_... below
-  uint8_t offer_count;      // stored offers for the person
-  uint8_t exchange_count;   // stored offers that carry him in their exchange list
+  // Stored offers for the person, and that carry him in their exchange list: kept for the file,
+  // they wrap past 255; the market asks its chains of offers and its full counts instead.
+  uint8_t offer_count;
+  uint8_t exchange_count;
   uint16_t national_history;  // his national side's recent matches, newest in bit 0 (1: he played)
   int16_t national_matches;   // the national side's match count when the history was brought up to date
   uint8_t caps_at_move;       // his caps when his last move was completed

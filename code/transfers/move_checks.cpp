@@ -217,7 +217,7 @@ bool TRANSFER_MANAGER::may_be_released(const STAFF& s) const {
   const STAFF_CONTRACT* contract = market_services.main_contract(&s);
   const bool on_loan = game_services.has_loan_contract && game_services.has_loan_contract(&s);
   return contract && contract->contract_type() != CONTRACT_TRIAL && !on_loan && contract->playing_time <= 0 &&
-         info.offer_count == 0 && info.exchange_count == 0 && !(info.flags & TRANSFER_INFO_FUTURE_TRANSFER) &&
+         !offers_may_name(s.id) && !(info.flags & TRANSFER_INFO_FUTURE_TRANSFER) &&
          !on_free_transfer_list(s.id) &&
          (s.club_job == JOB_PLAYER || s.club_job == JOB_PLAYER_ASSISTANT_MANAGER || s.club_job == JOB_PLAYER_COACH);
 }

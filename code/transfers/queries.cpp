@@ -133,13 +133,12 @@ int TRANSFER_MANAGER::get_person_offers(int32_t person_id, std::vector<int32_t>*
 }
 
 int TRANSFER_MANAGER::get_offers_from_club(const STAFF* person, std::vector<int32_t>* ids) const {
-  const TRANSFER_STAFF_INFO* info =
-      person && static_cast<size_t>(person->id) < staff_info_.size() ? &staff_info_[person->id] : nullptr;
   const int32_t club = person ? market_services.contract_club(person) : -1;
-  if (!info || info->exchange_count == 0 || club < 0) return 0;
+  const int32_t carried = person ? exchange_count_of(person->id) : 0;
+  if (carried == 0 || club < 0) return 0;
   int count = 0;
   for (const auto& o : offers_) {
-    if (count >= info->exchange_count) break;
+    if (count >= carried) break;
     if (!o || o->club_id != club || o->closed() || !o->find_exchange_entry(person->id)) continue;
     ++count;
     if (ids) ids->push_back(o->id);

@@ -241,7 +241,7 @@ void TRANSFER_MANAGER::turn_against_club(const TRANSFER_OFFER& offer, double rat
   market_services.add_grievance(person, GRIEVANCE_MOVE_BLOCKED);
   const TRANSFER_STAFF_INFO* info = staff_info(person->id);
   if (reputation > 5250 && person->age >= 19 && person->age <= 31 && score < -8000 && contract->is_unhappy() &&
-      info && info->offer_count == 0 && !market_services.is_awol(person)) {
+      info && !has_offers_for(person->id) && !market_services.is_awol(person)) {
     market_services.send_awol(person, club);
     if (contract->satisfaction - utils_random_margin(200, 400) < -150) staff_add_disliked_club(person, club, true);
   }

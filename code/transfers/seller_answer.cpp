@@ -207,7 +207,7 @@ void TRANSFER_MANAGER::decision_delay(const TRANSFER_OFFER& offer, int* days, in
 
 TRANSFER_OFFER* TRANSFER_MANAGER::best_rejected_offer(const STAFF* person, const CLUB* club) {
   const TRANSFER_STAFF_INFO* info = person ? staff_info(person->id) : nullptr;
-  if (!info || info->offer_count == 0 || !club) return nullptr;
+  if (!info || !has_offers_for(person->id) || !club) return nullptr;
   TRANSFER_OFFER* first = nullptr;
   for (const auto& o : offers_)
     if (o && o->person_id == person->id) {

@@ -395,6 +395,15 @@ class MarketOfferTest : public ContractOfferTest {
     EXPECT_EQ(contracts().index_mismatches, 1);
     EXPECT_FALSE(test::take_message_boxes().empty());
   }
+  // Person p, the playing manager of club `club` on a rolling contract ended 40 days ago, leaving.
+  STAFF& leaving_playing_manager(int p, int club) {
+    STAFF& person = world_.make_player(world_.person(p), 100, 3000);
+    STAFF_CONTRACT& contract =
+        give(person.id, club, current_date.subtract_days(800), current_date.subtract_days(40), JOB_PLAYER_MANAGER);
+    contract.set_type(CONTRACT_ROLLING);
+    contract.leaving = 1;
+    return person;
+  }
   TRANSFER_MANAGER market_;
 };
 
@@ -457,18 +466,25 @@ TEST_F(MarketOfferTest, TheCheckModeFindsABidHisOwnOffersMiss) {
   store(BID_FOR_HIM, bid_for);
   for (int32_t slot = 0; slot < market_.offers_size(); ++slot)
     if (TRANSFER_OFFER* bid = market_.get_offer_slot(slot)) bid->person_id = player.id;
-  market_.staff_info(player.id)->offer_count = 1;  // the counts name him: only his own offers miss it
+  store(CARRIED_IN_EXCHANGE, player);  // the market names him: only his own offers miss the bid
   expect_one_report_and_his_answer_waiting(player);
 }
 
-// The check mode walks the offers for a person the market's counts name in none: a bid the
-// counts miss is reported, and his answer waits for it all the same.
+// The check mode walks the offers for a person the market names in none: a bid written over to
+// name him is one the market's chains and counts miss, and is reported, and the playing manager
+// long out of contract stays for it all the same.
 TEST_F(MarketOfferTest, TheCheckModeFindsABidTheCountsMiss) {
-  STAFF& player = key_player(20, 150);
-  ASSERT_EQ(contracts().offer_contract(&player, nullptr, nullptr, -1, 1.2, 2), 1);
-  store(BID_FOR_HIM, player);
-  market_.staff_info(player.id)->offer_count = 0;
-  expect_one_report_and_his_answer_waiting(player);
+  STAFF& bid_for = key_player(20, 150);
+  STAFF& person = leaving_playing_manager(24, 2);
+  store(BID_FOR_HIM, bid_for);
+  for (int32_t slot = 0; slot < market_.offers_size(); ++slot)
+    if (TRANSFER_OFFER* bid = market_.get_offer_slot(slot)) bid->person_id = person.id;
+  contracts().check_index = true;
+  test::take_message_boxes();
+  evening(current_date);
+  EXPECT_EQ(person.club_job, JOB_PLAYER_MANAGER);
+  EXPECT_EQ(contracts().index_mismatches, 1);
+  EXPECT_FALSE(test::take_message_boxes().empty());
 }
 
 // A playing manager long out of contract who is leaving keeps only his post, unless a bid names
@@ -478,15 +494,11 @@ TEST_F(MarketOfferTest, APlayingManagerLongOutOfContractStaysWhileABidNamesHim) 
     MARKET_CASE market;
     int job;
   } cases[] = {{NO_OFFER, JOB_MANAGER}, {BID_FOR_HIM, JOB_PLAYER_MANAGER}, {CARRIED_IN_EXCHANGE, JOB_PLAYER_MANAGER}};
-  const DATE today = current_date;
   int p = 24, club = 2;  // a club of his own each, which he manages
   for (const CASE& c : cases) {
-    STAFF& person = world_.make_player(world_.person(p++), 100, 3000);
-    STAFF_CONTRACT& contract = give(person.id, club++, today.subtract_days(800), today.subtract_days(40), JOB_PLAYER_MANAGER);
-    contract.set_type(CONTRACT_ROLLING);
-    contract.leaving = 1;
+    STAFF& person = leaving_playing_manager(p++, club++);
     store(c.market, person);
-    evening(today);
+    evening(current_date);
     EXPECT_EQ(person.club_job, c.job) << c.market;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "code/database/db_people_records.h"
+#include "code/game/saved_entry.h"
 #include "code/transfers/market_services.h"
 #include "tests/code/transfers/market_world.h"
 #include "tests/support/test_env.h"
@@ -115,6 +116,46 @@ TEST_F(ManagerTest, DeletingAnOfferTakesItsCounterProposalLoanTermsAndCounts) {
   EXPECT_EQ(market().staff_info(2)->offer_count, 0);
   EXPECT_EQ(market().staff_info(13)->exchange_count, 0);
   EXPECT_EQ(removed, 2) << "the person's and the exchange player's contract offers";
+}
+
+// A market in a world of more clubs than a byte counts, each bidding once for the same person or
+// carrying the same person in exchange.
+class ManyBidsTest : public test::MarketTest {
+ protected:
+  static constexpr int BIDS = 300;
+  ManyBidsTest() : MarketTest(test::SmallWorld::Sizes{.clubs = BIDS}) {}
+};
+
+// A person is named by the market's offers, for him or carrying him in exchange, until the last of
+// them goes, however many there were; read back with the market as well.
+TEST_F(ManyBidsTest, APersonIsNamedUntilHisLastBidGoesHoweverMany) {
+  constexpr int NAMED = 3, BID_FOR = 4;
+  const struct CASE {
+    bool carried;
+    bool read_back;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const CASE& c : cases) {
+    renew_market();
+    for (int club = 0; club < BIDS; ++club) {
+      TRANSFER_OFFER offer;
+      ASSERT_TRUE(offer.init_plain_offer(&world_.person(c.carried ? BID_FOR : NAMED), &world_.club(club), 100000));
+      if (c.carried) offer.exchange_players.push_back({NAMED, 0, 0, 0});
+      ASSERT_GE(market().add_transfer_offer(offer, nullptr), 0);
+    }
+    TRANSFER_MANAGER read_back;
+    TRANSFER_MANAGER* held = &market();
+    if (c.read_back) {
+      ENTRY_OUT out;
+      ASSERT_TRUE(market().write_entry(out));
+      ASSERT_TRUE(read_back.read_entry(out.bytes.data(), out.bytes.size()));
+      held = &read_back;
+    }
+    for (int32_t slot = 0; slot + 1 < BIDS; ++slot) held->delete_offer(held->get_offer_slot(slot));
+    EXPECT_TRUE(held->offers_may_name(NAMED)) << "one bid is left, carried " << c.carried << " read back " << c.read_back;
+    EXPECT_EQ(held->has_offers_for(NAMED), !c.carried);
+    held->delete_offer(held->get_offer_slot(BIDS - 1));
+    EXPECT_FALSE(held->offers_may_name(NAMED)) << "carried " << c.carried << " read back " << c.read_back;
+  }
 }
 
 TEST_F(ManagerTest, SlotsOutsideTheArraysHoldNothing) {

@@ -15,7 +15,7 @@ namespace test {
 
 std::vector<MARKET_EVENT> MarketTest::told_;
 
-MarketTest::MarketTest() : world_(SmallWorld::Sizes{}) {
+MarketTest::MarketTest(const SmallWorld::Sizes& sizes) : world_(sizes) {
   market_services_reset();
   // The offers' steps are tested with the bidder wanting the player (2.75) at his value.
   shortlist_short_answers.rating = [](const CLUB*, const STAFF*) { return 2.75; };

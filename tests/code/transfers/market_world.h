@@ -33,7 +33,7 @@ class MarketTest : public ::testing::Test {
   static constexpr int CLUBS = 8;  // as place_market_players has them
   static constexpr int PLAYERS = 40;
 
-  MarketTest();
+  explicit MarketTest(const SmallWorld::Sizes& sizes = SmallWorld::Sizes{});
   ~MarketTest() override;
 
   TRANSFER_MANAGER& market() { return *market_; }
