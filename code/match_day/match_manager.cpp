@@ -8,6 +8,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
+#include "code/match_day/captain_standings.h"
 #include "code/managers/human_manager.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
@@ -174,7 +175,7 @@ uint8_t MATCH_MANAGER::place_squad_from_tactics() {
   return placed;
 }
 
-STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count) {
+STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count, CAPTAIN_STANDINGS* kept) {
   STAFF* best = nullptr;
   int32_t best_value = 0;
   // The manager's judging is the same for every player he looks at.
@@ -182,7 +183,7 @@ STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count) {
   for (int i = 0; i < count; ++i) {
     STAFF* person = list[i];
     if (!person || !person->player) continue;
-    int32_t v = team_selection_score(person, nullptr, club);
+    int32_t v = kept ? kept->of(person) : team_selection_score(person, nullptr, club);
     // A poor judge of players misreads some of them.
     if (manager_record && judging < person->id % 20) {
       v = static_cast<int32_t>((1.1 - 0.01 * (manager_record->id % 20)) * v);

@@ -9,6 +9,7 @@
 
 #include "code/tactics/tactics.h"
 
+class CAPTAIN_STANDINGS;
 class KZ3_MATCH_ENGINE;
 class MATCH_PLAYER;
 struct CLUB;
@@ -53,8 +54,9 @@ class MATCH_MANAGER {
   uint8_t reorganise_team();
   // The squad index of the new captain among the players on the pitch; 255 when nobody plays.
   uint8_t choose_new_captain();
-  // The captain among the listed people (null entries skipped); null for nobody.
-  STAFF* pick_captain(STAFF* const* list, int count);
+  // The captain among the listed people (null entries skipped); null for nobody. `kept`, when
+  // given, keeps the standings looked at for the rest of a squad pick.
+  STAFF* pick_captain(STAFF* const* list, int count, CAPTAIN_STANDINGS* kept = nullptr);
   // The side's match player of the person, or null.
   MATCH_PLAYER* find_match_player(const STAFF* person);
   // The situation code of the side; stores the side's attack need in the engine.

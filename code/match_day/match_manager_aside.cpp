@@ -60,7 +60,7 @@ bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FI
   return !loaned_from_own_club(m, person);
 }
 
-void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out) {
+void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out, CAPTAIN_STANDINGS* standings) {
   if (m.rotation_state == 3 || m.is_national() || m.human_controlled()) return;
   const POSITION_FLAGS* slots = m.rotation_state == 0   ? REST_SLOTS_MANY
                                 : m.rotation_state == 1 ? REST_SLOTS_SOME
@@ -82,7 +82,7 @@ void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out) {
     candidates[count++] = person;
   }
   if (count == 0) return;
-  m.captain = m.pick_captain(candidates, count);
+  m.captain = m.pick_captain(candidates, count, standings);
   int32_t options = REST_OPTIONS;
   if (m.reserve_side) {
     STAFF* boss = club_manager(m.club);

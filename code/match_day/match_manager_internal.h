@@ -3,6 +3,7 @@
 // a fixture, and the squad-rule repair.
 #include <cstdint>
 
+class CAPTAIN_STANDINGS;
 class KZ3_MATCH_ENGINE;
 class MATCH_MANAGER;
 struct DATE;
@@ -22,8 +23,9 @@ struct SET_ASIDE {
 // Importance of the match and rotation against the club's next fixture within seven days: sets
 // `important_match` and `rotation_state` (a first team of a computer club only).
 void weigh_importance(MATCH_MANAGER& m);
-// The players set aside for the side's `rotation_state` (none with rotation state 3).
-void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out);
+// The players set aside for the side's `rotation_state` (none with rotation state 3); the captain
+// is picked with the pick's kept standings when it gives them.
+void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out, CAPTAIN_STANDINGS* standings = nullptr);
 // Whether the person may play in the fixture: not suspended for its competition, not away with a
 // national squad on the date, eligible, and not on loan from this club or its linked club. `away`
 // is his answer to the national squad question when a pick asked it for its whole squad list at

@@ -14,6 +14,7 @@
 #include "code/database/people_names.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
+#include "code/match_day/captain_standings.h"
 #include "code/match_day/match_manager.h"
 #include "code/match_day/match_manager_internal.h"
 #include "code/selection/team_selection.h"
@@ -207,8 +208,9 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
   }
   important_match = 0;
   SET_ASIDE aside;
+  CAPTAIN_STANDINGS standings(club);
   if (!reserve_side) weigh_importance(*this);
-  choose_set_aside(*this, aside);
+  choose_set_aside(*this, aside, &standings);
   if (mode == PICK_WHOLE_SQUAD && tactics_data) tactics_data->clear_squad(club, reserve_side, false, false);
 
   PICK pick;
@@ -216,7 +218,7 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
   if (mode == PICK_KEEP_SQUAD && pick.kept_count == 0) mode = PICK_WHOLE_SQUAD;
   int32_t options = squad_options(is_national() ? NATIONAL_SQUAD_OPTIONS : CLUB_SQUAD_OPTIONS);
   if (mode == PICK_WHOLE_SQUAD && pick.count > 0) {
-    captain = pick_captain(pick.candidates, pick.count);
+    captain = pick_captain(pick.candidates, pick.count, &standings);
     if (options & SELECT_STAR_BONUS) choose_star_players(pick.candidates, pick.count);
   }
   choose_formation(pick.candidates, pick.count, options, mode);
@@ -246,7 +248,7 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
   prefetch_names(squad, size);
   check_twice(squad, size);
   enforce_squad_rule(*this, squad, pick.candidates, pick.count, options);
-  STAFF* match_captain = pick_captain(squad, FORMATION_SLOTS);
+  STAFF* match_captain = pick_captain(squad, FORMATION_SLOTS, &standings);
   uint8_t placed = 0;
   for (int i = 0; i < size; ++i) {
     if (!squad[i] || !engine->place_player_in_team(side, i, squad[i], i)) continue;

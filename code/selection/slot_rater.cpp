@@ -241,3 +241,9 @@ bool SLOT_RATER::reads_role_and_suitability(const SET_TERMS& terms) {
 }
 
 }  // namespace team_selection_detail
+
+bool team_selection_check_mode() { return team_selection_detail::selection_check_mode(); }
+
+void team_selection_check_failed(const char* file, int line, const char* what) {
+  team_selection_detail::selection_check_failed(file, line, what);
+}

@@ -186,3 +186,8 @@ int team_selection_enforce_squad_rule(const CLUB* club, const STAFF* judge, cons
 // captains are chosen and squads ordered; RATING_MISSING without a player.
 int16_t team_selection_score(const STAFF* person, const MATCH_PLAYER* match_player,
                              const CLUB* club);
+
+// Whether KZ_CHECK_SELECTION=1 asks for every kept answer about a selection to be worked out
+// again, and the end of a run whose check found a difference (an error box).
+bool team_selection_check_mode();
+[[noreturn]] void team_selection_check_failed(const char* file, int line, const char* what);
