@@ -2,10 +2,14 @@
 // that truncate a double in one instruction (SSE4.1) and once for every other x86-64 processor, the
 // build to run chosen once when the program loads. Truncation is exact either way, so both builds
 // give the same results; only the speed differs. Elsewhere the mark is empty.
+// A function whose time is in counting the set bits of words is built twice the same way: once for
+// processors that count them in one instruction (POPCNT), once with the library's count.
 #pragma once
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KZ_TRUNCATION_CLONES __attribute__((target_clones("sse4.1", "default")))
+#define KZ_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define KZ_TRUNCATION_CLONES
+#define KZ_POPCOUNT_CLONES
 #endif

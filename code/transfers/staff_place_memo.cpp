@@ -11,6 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_draws.h"
+#include "platform/cpu_clones.h"
 
 namespace {
 
@@ -20,6 +21,29 @@ bool same_test(const STAFF_DRAW_TEST& a, const STAFF_DRAW_TEST& b) {
 }
 
 size_t nation_row_size() { return static_cast<size_t>(std::max(db_nation_count, 0)) + 1; }
+
+// The places below the bar (`under`, `words` words of a bit a place) looked at in full (`full`), in
+// order, into `visit`, each with the draws nobody passes (`draws`) since the one before it into
+// `before`, a word at a time: the draws are counted from the word's draw bits. The number of places;
+// the draws after the last into `draws_after`.
+KZ_POPCOUNT_CLONES int full_places(const uint64_t* under, const uint64_t* full, const uint64_t* draws, size_t words,
+                                   int32_t* visit, int32_t* before, int32_t* draws_after) {
+  int kept = 0;
+  int32_t waiting = 0;
+  for (size_t word = 0; word < words; ++word) {
+    uint64_t drawn = under[word] & draws[word];
+    for (uint64_t bits = under[word] & full[word]; bits != 0; bits &= bits - 1) {
+      const uint64_t below = (bits & -bits) - 1;
+      visit[kept] = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
+      before[kept++] = waiting + std::popcount(drawn & below);
+      drawn &= ~below;
+      waiting = 0;
+    }
+    waiting += std::popcount(drawn);
+  }
+  *draws_after = waiting;
+  return kept;
+}
 
 }  // namespace
 
@@ -70,25 +94,8 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   bars_.hold(copy, keys, count);
   bars_.under(keys, pay_bar, under_);
   work_out(parts_.row(test_.nations, nations_.size(), copy, count), facts, market);
-  int32_t* visit = visits.data();
-  int32_t* before = draws_before.data();
-  int kept = 0;
-  int32_t draws = 0;
-  // A word at a time: its places looked at in full in order, each after the draws below the bar
-  // since the one before, counted from the word's draw bits.
-  for (size_t word = 0; word < under_.size(); ++word) {
-    uint64_t drawn = under_[word] & draws_[word];
-    for (uint64_t bits = under_[word] & full_[word]; bits != 0; bits &= bits - 1) {
-      const uint64_t below = (bits & -bits) - 1;
-      visit[kept] = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
-      before[kept++] = draws + std::popcount(drawn & below);
-      drawn &= ~below;
-      draws = 0;
-    }
-    draws += std::popcount(drawn);
-  }
-  *draws_after = draws;
-  return kept;
+  return full_places(under_.data(), full_.data(), draws_.data(), under_.size(), visits.data(), draws_before.data(),
+                     draws_after);
 }
 
 void STAFF_PLACE_MEMO::check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const {
