@@ -45,8 +45,12 @@ void serve_database(bool on) {
   g.has_loan_contract = on ? +[](const STAFF* p) { return manager() && manager()->get_loan_contract(p) != nullptr; } : nullptr;
   g.prefetch_contract = on ? +[](int32_t slot) {
     const CONTRACT_MANAGER* m = manager();
-    if (m && slot >= 0 && static_cast<size_t>(slot) < m->contracts.size())
-      __builtin_prefetch(&m->contracts[static_cast<size_t>(slot)].appearances);
+    if (m && slot >= 0 && static_cast<size_t>(slot) < m->contracts.size()) {
+      // Both ends: a contract may lie across two cache lines.
+      const char* bytes = reinterpret_cast<const char*>(&m->contracts[static_cast<size_t>(slot)]);
+      __builtin_prefetch(bytes);
+      __builtin_prefetch(bytes + sizeof(STAFF_CONTRACT) - 1);
+    }
   } : nullptr;
   g.contract_standing_changed = on ? +[](const STAFF* p) {
     if (manager()) manager()->watch(p);

@@ -4,6 +4,8 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
+#include "code/database/staff_runtime.h"
 #include "code/database/preferences.h"
 #include "code/news/news_events.h"
 #include "code/people/people.h"
@@ -59,9 +61,26 @@ bool feud_flares(const STAFF& p, const CLUB* club, const STAFF_CONTRACT* contrac
   return utils_random(g) <= 0;
 }
 
+// The walk reads each person's record, his run-time record and his main contract, each a miss of
+// its own otherwise: the first two are fetched WALK_AHEAD places ahead, the contract (whose slot
+// the run-time record names) half as far ahead, once that record has come in.
+constexpr int32_t WALK_AHEAD = 16;
+[[gnu::always_inline]] inline void fetch_ahead(int32_t id, int32_t count) {
+  if (const int32_t far = id + WALK_AHEAD; far < count) {
+    const char* bytes = reinterpret_cast<const char*>(&db_staff[far]);
+    for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(STAFF) - 1);
+    if (db_staff_runtime && far < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[far]);
+  }
+  const int32_t near = id + WALK_AHEAD / 2;
+  if (near < count && game_services.prefetch_contract && db_staff_runtime && near < db_staff_runtime_count)
+    game_services.prefetch_contract(db_staff_runtime[near].main_contract);
+}
+
 void feud_walk() {
   const int32_t count = people_walk_count();
   for (int32_t id = 0; id < count; ++id) {
+    fetch_ahead(id, count);
     STAFF& person = db_staff[id];
     if (!person.player || !person.preferences) continue;
     CLUB* club = nullptr;
