@@ -92,6 +92,14 @@ int32_t pool_key(const CANDIDATE_FACTS& f) {
   return f.fixed_pay_left;
 }
 
+// Asks for what put_facts and put_market read beyond his own record: his run-time record, and
+// his main contract only for one with a non-playing record, as nobody else's facts read it.
+[[gnu::always_inline]] inline void prefetch_fill_records(const STAFF& p) {
+  prefetch_own_records(p);
+  if (p.non_player) prefetch_main_contract(p);
+  else if (db_staff_runtime && p.id >= 0 && p.id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.id]);
+}
+
 // A difference between the facts kept and those the records give ends a checking run.
 [[noreturn]] void facts_differ(int32_t id, const char* what, long kept, long now) {
   std::fprintf(stderr, "candidate facts of person %d differ from his records: %s kept %ld, now %ld\n", id, what, kept,
@@ -238,9 +246,11 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
     moved_.assign((facts_.size() + 63) / 64, 0);
+    // His record is asked for twice as far ahead as the records it leads to, whose places it holds.
     constexpr int32_t AHEAD = 8;
     for (int32_t id = 0; id < db_staff_count; ++id) {
-      if (id + AHEAD < db_staff_count) prefetch_linked_records(db_staff[id + AHEAD]);
+      if (id + 2 * AHEAD < db_staff_count) prefetch_record(db_staff[id + 2 * AHEAD]);
+      if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
       CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
       put_facts(db_staff[id], id, f);
       put_market(db_staff[id], id, !(f.flags & CANDIDATE_NO_STAFF), market_[static_cast<size_t>(id)]);

@@ -13,7 +13,15 @@
 // Always inlined: the compiler takes a function made of nothing but prefetches for one without
 // effects and drops every call to it that it has not inlined first (it did so here, and the walks
 // and the facts' taking went without these requests).
-[[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v) {
+// His own record's lines.
+[[gnu::always_inline]] inline void prefetch_record(const STAFF& v) {
+  const char* record = reinterpret_cast<const char*>(&v);
+  for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
+  __builtin_prefetch(record + sizeof(STAFF) - 1);
+}
+
+// His playing and non-playing records and his club's nation and reputation.
+[[gnu::always_inline]] inline void prefetch_own_records(const STAFF& v) {
   if (v.player) __builtin_prefetch(v.player);
   if (v.non_player) {
     // His reputations and his attributes (bytes 14-34), which may lie across two lines.
@@ -24,6 +32,10 @@
     __builtin_prefetch(&v.club->nation);
     __builtin_prefetch(&v.club->reputation);
   }
+}
+
+// His main contract (its place read from his run-time record).
+[[gnu::always_inline]] inline void prefetch_main_contract(const STAFF& v) {
   CONTRACT_MANAGER* contracts = current_contract_manager;
   if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
     const int32_t main = db_staff_runtime[v.id].main_contract;
@@ -34,6 +46,12 @@
       __builtin_prefetch(contract + sizeof(STAFF_CONTRACT) - 1);
     }
   }
+}
+
+// All of the records beyond his own.
+[[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v) {
+  prefetch_own_records(v);
+  prefetch_main_contract(v);
 }
 
 // Asks for the clubs he favours and dislikes (his preferences record), which his rating at a club

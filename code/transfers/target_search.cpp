@@ -572,9 +572,7 @@ class RECORD_WARMER {
       look_[j % LOOKS] = look;
       if (look != LOOK_PASS) prefetch_fitness(id);
       if (read) {
-        const char* record = reinterpret_cast<const char*>(&db_staff[id]);
-        for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
-        __builtin_prefetch(record + sizeof(STAFF) - 1);
+        prefetch_record(db_staff[id]);
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
       }
     }
