@@ -29,9 +29,25 @@ void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
     else if (keys[i] != INT32_MAX) by_key_.push_back(uint64_t{static_cast<uint32_t>(keys[i])} << 32 | static_cast<uint32_t>(i));
   }
   std::sort(by_key_.begin(), by_key_.end());
+  keep_fronts();
   changed_.clear();
   copy_ = copy;
   kept_ = true;
+}
+
+void STAFF_PAY_BAR_INDEX::keep_fronts() {
+  words_ = words_for(count_);
+  const size_t rows = by_key_.size() / RUN + 1;
+  fronts_.resize(rows * words_);
+  std::copy(negative_.begin(), negative_.end(), fronts_.begin());
+  for (size_t row = 1; row < rows; ++row) {
+    uint64_t* bits = fronts_.data() + row * words_;
+    std::copy(bits - words_, bits, bits);
+    for (size_t at = (row - 1) * RUN; at < row * RUN; ++at) {
+      const auto place = static_cast<size_t>(by_key_[at] & UINT32_MAX);
+      bits[place / 64] |= uint64_t{1} << (place % 64);
+    }
+  }
 }
 
 void STAFF_PAY_BAR_INDEX::place_changed(int place) {
@@ -45,10 +61,14 @@ void STAFF_PAY_BAR_INDEX::under(const int32_t* keys, int32_t bar, std::vector<ui
     for (int i = 0; i < count_; ++i) set_bit(under, i, keys[i] < bar);
     return;
   }
-  // Every negative key is below the bar, and the kept order gives the rest as a run.
-  under = negative_;
+  // Every negative key is below the bar, and the kept order gives the rest as a run: its front from
+  // the row kept for it, the places after that one by one.
   const auto end = std::lower_bound(by_key_.begin(), by_key_.end(), uint64_t{static_cast<uint32_t>(bar)} << 32);
-  for (auto at = by_key_.begin(); at != end; ++at) set_bit(under, static_cast<int>(*at & UINT32_MAX), true);
+  const auto run = static_cast<size_t>(end - by_key_.begin());
+  const uint64_t* front = fronts_.data() + run / RUN * words_;
+  under.assign(front, front + words_);
+  for (auto at = by_key_.begin() + static_cast<std::ptrdiff_t>(run / RUN * RUN); at != end; ++at)
+    set_bit(under, static_cast<int>(*at & UINT32_MAX), true);
   // A place told changed may have moved in the order: its key now says.
   for (const int32_t place : changed_) set_bit(under, place, keys[place] < bar);
 }

@@ -1,10 +1,12 @@
 // The places of the staff table's copy below a pay bar: for any bar, those whose key is below it,
-// ties and bars equal to a key included; a place whose key was told changed by its key now; and a
-// new copy's places by its own keys.
+// ties and bars equal to a key included, in a small copy and in one of many places whose order the
+// index keeps in runs; a place whose key was told changed by its key now; and a new copy's places
+// by its own keys.
 #include "code/transfers/staff_pay_bar_index.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -64,6 +66,43 @@ TEST(StaffPayBarIndexTest, AToldChangeOrANewCopyIsJudgedByItsKeysNow) {
     if (c.told) index.place_changed(c.place);
     else index.hold(2, keys.data(), static_cast<int>(keys.size()));
     for (const int32_t bar : BARS) EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << c.what << ", bar " << bar;
+  }
+}
+
+// 1,300 places, so that the order of their keys runs past two kept runs of 512: negative keys,
+// keys above every bar and ties among the rest.
+std::vector<int32_t> many_keys() {
+  std::vector<int32_t> keys;
+  for (int i = 0; i < 1300; ++i) keys.push_back(i % 13 == 0 ? -5 : i % 17 == 0 ? INT32_MAX : i * 7919 % 2000);
+  return keys;
+}
+
+// Bars every 50 up to above the highest key, and the keys at either side of the runs' ends in
+// their order.
+std::vector<int32_t> many_bars(const std::vector<int32_t>& keys) {
+  std::vector<int32_t> bars;
+  for (int32_t bar = 0; bar <= 2050; bar += 50) bars.push_back(bar);
+  std::vector<int32_t> order;
+  for (const int32_t key : keys)
+    if (key >= 0 && key != INT32_MAX) order.push_back(key);
+  std::sort(order.begin(), order.end());
+  for (const size_t at : {511, 512, 513, 1023, 1024, 1025})
+    for (const int32_t step : {0, 1}) bars.push_back(order[at] + step);
+  return bars;
+}
+
+TEST(StaffPayBarIndexTest, ACopyOfManyPlacesGivesEachBarsPlacesFromItsKeptRuns) {
+  // A place told changed: its key now below the first run, now above every run.
+  for (const int32_t changed : {-1, 0, 1999}) {
+    std::vector<int32_t> keys = many_keys();
+    STAFF_PAY_BAR_INDEX index;
+    index.hold(1, keys.data(), static_cast<int>(keys.size()));
+    if (changed >= 0) {
+      keys[700] = changed;
+      index.place_changed(700);
+    }
+    for (const int32_t bar : many_bars(keys))
+      EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << "bar " << bar << ", place 700's key told " << changed;
   }
 }
 
