@@ -86,16 +86,60 @@ void utils_runtime_seed(int32_t seed) { runtime_seed(static_cast<uint32_t>(seed)
 
 int32_t utils_runtime_random(int32_t n) { return runtime_scaled(runtime_draw(), n); }
 
-void utils_runtime_peek(int32_t n, int32_t* out, int count) {
-  uint32_t state = runtime_state;
-  for (int i = 0; i < count; ++i) {
+namespace {
+
+// Four states of the runtime generator side by side, one step apart: each lane is moved four steps
+// at a time by the factor and increment of four steps, so that the lanes' multiplications do not
+// wait on one another as single steps do. The factors and increments of one to four steps from a
+// state are those of the single step taken that many times (all modulo 2^32).
+typedef uint32_t RUNTIME_LANES __attribute__((vector_size(16)));
+constexpr int RUNTIME_LANE_COUNT = 4;
+
+struct RUNTIME_JUMP {
+  uint32_t factor;
+  uint32_t increment;
+};
+
+constexpr RUNTIME_JUMP runtime_jump(int steps) {
+  RUNTIME_JUMP jump{1, 0};
+  for (int i = 0; i < steps; ++i) jump = RUNTIME_JUMP{jump.factor * 214013u, jump.increment * 214013u + 2531011u};
+  return jump;
+}
+
+constexpr RUNTIME_JUMP RUNTIME_JUMPS[RUNTIME_LANE_COUNT] = {runtime_jump(1), runtime_jump(2), runtime_jump(3),
+                                                            runtime_jump(4)};
+static_assert(runtime_jump(1).factor == 214013u && runtime_jump(1).increment == 2531011u);
+
+// A draw scaled in a 32-bit lane equals the 64-bit rule while draw x n stays below 2^32.
+constexpr int32_t LANE_SCALE_LIMIT = 131072;
+
+// The next `count` draws scaled by n from the state into `out`; the state after the last of them.
+uint32_t scaled_draws(uint32_t state, int32_t n, int32_t* out, int count) {
+  int i = 0;
+  if (n >= 0 && n <= LANE_SCALE_LIMIT && count >= RUNTIME_LANE_COUNT) {
+    RUNTIME_LANES lanes;
+    for (int k = 0; k < RUNTIME_LANE_COUNT; ++k) lanes[k] = RUNTIME_JUMPS[k].factor * state + RUNTIME_JUMPS[k].increment;
+    const RUNTIME_JUMP four = RUNTIME_JUMPS[RUNTIME_LANE_COUNT - 1];
+    for (; i + RUNTIME_LANE_COUNT <= count; i += RUNTIME_LANE_COUNT) {
+      const RUNTIME_LANES scaled = (((lanes >> 16) & 0x7FFFu) * static_cast<uint32_t>(n)) >> 15;
+      for (int k = 0; k < RUNTIME_LANE_COUNT; ++k) out[i + k] = static_cast<int32_t>(scaled[k]);
+      state = lanes[RUNTIME_LANE_COUNT - 1];
+      lanes = lanes * four.factor + four.increment;
+    }
+  }
+  for (; i < count; ++i) {
     state = runtime_step(state);
     out[i] = runtime_scaled(runtime_value(state), n);
   }
+  return state;
 }
 
+}  // namespace
+
+void utils_runtime_peek(int32_t n, int32_t* out, int count) { scaled_draws(runtime_state, n, out, count); }
+
 void utils_runtime_randoms(int32_t n, int32_t* out, int count) {
-  for (int i = 0; i < count; ++i) out[i] = runtime_scaled(runtime_draw(), n);
+  runtime_state = scaled_draws(runtime_state, n, out, count);
 }
 
 void utils_runtime_skip(int count) {

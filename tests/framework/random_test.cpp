@@ -87,7 +87,7 @@ TEST(Random, RuntimeDrawsShareTheSeededGenerator) {
 // Looking ahead gives the draws that follow, for several bounds, and moves neither the runtime
 // generator nor the game sequence.
 TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
-  for (const int32_t n : {1, 7, 30000, 32768}) {
+  for (const int32_t n : {1, 7, 30000, 32768, 200000, -7}) {
     SCOPED_TRACE(n);
     utils_runtime_seed(12345);
     int32_t ahead[9] = {};
@@ -107,8 +107,9 @@ TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
 // Several draws taken in one call, or passed over, leave the generator where as many single draws
 // would, the drawn values theirs; the game sequence does not move.
 TEST(Random, RuntimeDrawsInOneCallAreTheSingleDraws) {
-  for (const int32_t n : {1, 7, 30000, 32768}) {
-    for (const int count : {0, 1, 20}) {
+  // Wide and negative bounds, and counts around the batch's groups of four draws, are among them.
+  for (const int32_t n : {1, 7, 30000, 32768, 131072, 200000, -7}) {
+    for (const int count : {0, 1, 3, 4, 5, 20}) {
       SCOPED_TRACE(testing::Message() << "n " << n << ", count " << count);
       utils_seed_random(5);
       utils_runtime_seed(777);
