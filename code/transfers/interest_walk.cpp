@@ -16,8 +16,6 @@ constexpr uint64_t EVERY_NEED = ~uint64_t{0};
 
 DATE far_date() { return DATE::from_day_of_year(0, INT16_MAX); }
 
-// Whether the row keeps open needs that hold today.
-bool holds_today(const INTEREST_WALK_ROW& row) { return row.needs_kept && !(row.needs.until < current_date); }
 
 INTEREST_WALK_ROW row_of(int32_t id) {
   INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false};
@@ -101,7 +99,7 @@ void INTEREST_WALK::set_masks(size_t row) {
   const int32_t k = planning_at_[row];
   if (k < 0) return;
   const INTEREST_WALK_ROW& r = rows_[row];
-  const bool holds = holds_today(r);
+  const bool holds = r.needs_hold(current_date);
   masks_[static_cast<size_t>(k)] = holds ? r.needs.mask : EVERY_NEED;
   adult_masks_[static_cast<size_t>(k)] = holds ? r.needs.adult_mask : EVERY_NEED;
   if (holds && r.needs.until < masks_until_) masks_until_ = r.needs.until;
@@ -111,7 +109,7 @@ bool INTEREST_WALK::planning_masks_match() const {
   if (!planning_known_) return true;
   for (size_t k = 0; k < planning_.size(); ++k) {
     const INTEREST_WALK_ROW& r = rows_[static_cast<size_t>(planning_[k])];
-    const bool holds = holds_today(r);
+    const bool holds = r.needs_hold(current_date);
     if (masks_[k] != (holds ? r.needs.mask : EVERY_NEED) || adult_masks_[k] != (holds ? r.needs.adult_mask : EVERY_NEED))
       return false;
   }

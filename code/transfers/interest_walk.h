@@ -36,6 +36,9 @@ struct INTEREST_WALK_ROW {
   int16_t reputation;
   bool national_side;
   bool needs_kept;
+
+  // Whether the row keeps open needs that hold on the day.
+  bool needs_hold(DATE day) const { return needs_kept && !(needs.until < day); }
 };
 
 class INTEREST_WALK {

@@ -191,16 +191,33 @@ struct PRICE_CHECK {
   int32_t fee = 0;
 };
 
-// `valuation`, when given, keeps his club's valuation of him for the fees of one interest call (a
-// checking run works it out again at every fee and ends on a difference).
-PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club,
-                             TRANSFER_MANAGER::KEPT_VALUATION* valuation = nullptr) {
+// What the price checks of one interest call read of him alone, whatever the weighing club: his
+// club's valuation of him, which every nation's fee reads, and whether he is free of work permits
+// (-1 until first asked). A checking run works both out again at every ask and ends on a
+// difference.
+struct KEPT_PRICE_FACTS {
+  TRANSFER_MANAGER::KEPT_VALUATION valuation;
+  int8_t permit_free = -1;
+};
+
+bool permit_free(const TRANSFER_MANAGER& market, const STAFF* person, KEPT_PRICE_FACTS* kept) {
+  if (!kept) return market.is_work_permit_free(person);
+  if (kept->permit_free < 0) {
+    kept->permit_free = market.is_work_permit_free(person) ? 1 : 0;
+  } else if (interest_check_mode() && market.is_work_permit_free(person) != (kept->permit_free == 1)) {
+    interest_check_failed("the permit freedom kept for an interest call's fees differs from his freedom now");
+  }
+  return kept->permit_free == 1;
+}
+
+PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club, KEPT_PRICE_FACTS* kept = nullptr) {
   PRICE_CHECK r;
   if (!contract || contract->leaving) return r;
   const STAFF* person = market::staff_of(contract->staff_id);
   TRANSFER_MANAGER* market = current_transfer_manager;
   // A person without a club owes no club anything.
   if (!person || !market || !person->club) return r;
+  TRANSFER_MANAGER::KEPT_VALUATION* valuation = kept ? &kept->valuation : nullptr;
   if (valuation && valuation->known && interest_check_mode() &&
       market_services.player_valuation(person, person->club) != valuation->value)
     interest_check_failed("the valuation kept for an interest call's fees differs from his club's valuation now");
@@ -209,7 +226,7 @@ PRICE_CHECK club_price_check(const STAFF_CONTRACT* contract, const CLUB* club,
     r.answer = r.fee < person->value;
     return r;
   }
-  if (!market->is_work_permit_free(person)) {
+  if (!permit_free(*market, person, kept)) {
     r.answer = 0;
     return r;
   }
@@ -280,8 +297,7 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   };
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
-  // His club's valuation of him, which every nation's fee reads.
-  TRANSFER_MANAGER::KEPT_VALUATION valuation;
+  KEPT_PRICE_FACTS kept;
 
   // `nation` the club's nation's id, db_nation_count without one.
   BY_NATION& of(int32_t nation) {
@@ -294,7 +310,7 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   }
   BY_NATION& of(const CLUB* club) { return of(club->nation ? club->nation->id : db_nation_count); }
   const PRICE_CHECK& price(const CLUB* club, BY_NATION& n) {
-    if (!n.price_known) n.price = club_price_check(main, club, &valuation);
+    if (!n.price_known) n.price = club_price_check(main, club, &kept);
     n.price_known = true;
     return n.price;
   }
@@ -473,7 +489,7 @@ void SHORTLIST_MANAGER::check_beyond_budget(const STAFF* person, CLUB* club, int
 // asked of the shortlists (worked out again when stale or past their date, which hands the row a
 // new copy). A checking run asks for them as well and ends on a difference.
 const KEPT_NEEDS& SHORTLIST_MANAGER::walked_needs(const INTEREST_WALK_ROW& row) {
-  const bool kept = row.needs_kept && !(row.needs.until < current_date);
+  const bool kept = row.needs_hold(current_date);
   if (kept && !interest_check_mode()) return row.needs;
   const KEPT_NEEDS copy = row.needs;
   const OPEN_NEEDS* n = open_needs_of(row.id);
@@ -527,17 +543,17 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     interest_check_failed("the interest walk's planning clubs differ from the shortlists' club states");
   if (checking && !walk_.planning_masks_match())
     interest_check_failed("the needs' masks kept beside the planning clubs differ from their rows' needs");
-  const auto targets_club = [&targeting](int32_t id) {
-    return !targeting.empty() &&
+  const bool targeted = !targeting.empty();
+  const auto targets_club = [&targeting, targeted](int32_t id) {
+    return targeted &&
            std::any_of(targeting.begin(), targeting.end(), [id](const TARGET_PAIR& t) { return t.club == id; });
   };
   // A planning club whose kept needs miss all those his positions cover (all those no prospect's
   // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
   // it by its mask alone (a checking run reads its row all the same and compares).
   const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
-  const bool targeted = !targeting.empty();
   const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
-    return (masks[k] & covered) == 0 && (!targeted || !targets_club(rows[static_cast<size_t>(planning[k])].id));
+    return (masks[k] & covered) == 0 && !targets_club(rows[static_cast<size_t>(planning[k])].id);
   };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
@@ -555,18 +571,19 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     const INTEREST_WALK_ROW& row = rows[n];
     const int32_t id = row.id;
     const bool targets = targets_club(id);
-    const KEPT_NEEDS& needs = walked_needs(row);
+    // The row's copy of the needs is read in line while it holds (a checking run compares it).
+    const KEPT_NEEDS& needs = row.needs_hold(current_date) && !checking ? row.needs : walked_needs(row);
     if (checking && kept_mask != EVERY_NEED && kept_mask != (too_old ? needs.adult_mask : needs.mask))
       interest_check_failed("a planning club's needs' mask kept for the walk differs from its open needs");
     if (!targets && (needs.mask & covered) == 0) continue;
     // Every need his positions cover is a prospect's, and he is too old for one: a checking run
     // weighs the club all the same and ends unless that takes nothing and draws nothing.
     const bool prospects_only = !targets && too_old && (needs.adult_mask & covered) == 0;
-    if (prospects_only && !interest_check_mode()) continue;
+    if (prospects_only && !checking) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || row.national_side) continue;
     if (!targets && call.beyond_budget(person, c, row, needs.budget, needs.shares)) {
-      if (interest_check_mode()) check_beyond_budget(person, c, p, &call);
+      if (checking) check_beyond_budget(person, c, p, &call);
       continue;
     }
     const DRAW_PLACE at_weighing;
