@@ -27,6 +27,7 @@ int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
 
 void CONTRACT_MANAGER::watch(int32_t staff_id) {
   if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = WATCHED;
+  due_list_.mark(staff_id);
   if (game_services.staff_contract_changed) game_services.staff_contract_changed(staff_id);
 }
 
@@ -243,19 +244,62 @@ void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
   }
 }
 
+// Whether the next Evening, passing the person by as filed now, would have more to do than count him.
+bool CONTRACT_MANAGER::due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const {
+  if (looked_at(e) || !(next.mark < e.end) || !(next.now < e.wake)) return true;
+  if (e.club < 0) return e.club == STAFF_ENTRY && e.end == RUNNING_DOWN;
+  return e.end == RUNNING_DOWN || e.club >= next.clubs || !due_list_.computer_run(e.club);
+}
+
+bool CONTRACT_MANAGER::passes_quietly(const QUIET_ENTRY& e, const WALK_DAY& day) {
+  const bool steps_between_dates = e.end == RUNNING_DOWN && (e.club >= 0 || e.club == STAFF_ENTRY);
+  return e.slot != WATCHED && passes_by(e, day.mark, day.now, day.clubs, day.human_run) && !steps_between_dates;
+}
+
+inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
+  QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+  STAFF* person = &db_staff[i];
+  // Filed as he stands now, as if after yesterday's Evening: a writer's change that leaves
+  // nothing due tonight but the odd days' value leaves him passed by.
+  if (e.slot == WATCHED && !day.full) e = file_person(*person, day.yesterday);
+  if (!day.full && passes_by(e, day.mark, day.now, day.clubs, day.human_run) &&
+      !(change_on_mark_ && may_renew_before_change(e))) {
+    if (!check_index || file_person(*person, day.today) == e) {
+      // A player filed with his contract's club, which no human runs tonight.
+      if (e.club >= 0 || e.club == STAFF_ENTRY) {
+        STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
+        if (day.odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
+        if (e.end == RUNNING_DOWN) running_down_between_dates(i, person, c, day.today);
+      }
+      return true;
+    }
+    ++index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract index: a person passed by has changed unseen");
+  }
+  evening_person(person, day.today);
+  e = file_person(*person, day.today);
+  return false;
+}
+
 // Every person in staff order; those the index passes by only have their value refreshed on odd
 // days. On the game's first Evening and after the change's date moved everyone is looked at in
 // full (and filed again); on the Evenings ahead of the transfer-system change that renew, every
-// player whose contract may be renewed.
+// player whose contract may be renewed. An even Evening after an odd one reaches only those on the
+// odd one's due list (until the pass forgets its clubs: everyone after); the check mode walks
+// everyone and reports one off the list who would not be passed by quietly.
 void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   constexpr int32_t AHEAD = 8;
   const int32_t count = db_staff_count;
-  if (quiet_.size() != static_cast<size_t>(count)) quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
+  if (quiet_.size() != static_cast<size_t>(count)) {
+    quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
+    due_list_.drop();
+  }
   passed_by = 0;
   passed_by_without_contract = 0;
   const bool full = quiet_run_in_ || quiet_change_date_ != transfer_system_change;
   quiet_change_date_ = transfer_system_change;
   if (!game_running) {
+    due_list_.drop();
     run_in_walk(today);
     return;
   }
@@ -263,39 +307,43 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   const bool odd = today.day % 2 == 1;
   // The odd days' values ask nearly every club's manager.
   take_pass_clubs(odd);
-  const int32_t mark = date_number(marks[MARK_182]);
-  const int32_t now = date_number(today);
   const int32_t clubs = db_club_count;
   const int8_t* human_run = human_run_.size() >= static_cast<size_t>(std::max(clubs, 0)) ? human_run_.data() : nullptr;
-  const DATE yesterday = today.subtract_days(1);
-  int32_t passed = 0, nobody = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+  const WALK_DAY day{today, today.subtract_days(1), full, odd, date_number(marks[MARK_182]), date_number(today), clubs, human_run};
+  const bool list_holds = !odd && !full && !change_on_mark_ && due_list_.holds_for(day.now, day.mark, count, human_run, clubs);
+  const bool by_list = list_holds && !check_index;
+  const DATE tomorrow = today.add_days(1);
+  const WALK_DAY next{tomorrow, today, false, false, date_number(tomorrow.add_days(CONTRACT_MARK_DAYS[MARK_182])),
+                      date_number(tomorrow), clubs, human_run};
+  if (odd) due_list_.start(next.now, next.mark, count, human_run, clubs);
+  // The NOBODY entries filed: counted afresh by a walk through everyone, kept up to date by one
+  // through the list.
+  int32_t filed = by_list ? filed_nobody_ : 0;
+  int32_t looked = 0, looked_nobody = 0;
+  bool everyone = !by_list;
+  pass_clubs_forgotten_ = false;
+  for (int32_t i = by_list ? due_list_.next_from(0) : 0; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
     if (odd) prefetch_for_values(i, count);
-    else if (i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
+    else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
-    STAFF* person = &db_staff[i];
-    // Filed as he stands now, as if after yesterday's Evening: a writer's change that leaves
-    // nothing due tonight but the odd days' value leaves him passed by.
-    if (e.slot == WATCHED && !full) e = file_person(*person, yesterday);
-    if (!full && passes_by(e, mark, now, clubs, human_run) && !(change_on_mark_ && may_renew_before_change(e))) {
-      if (!check_index || file_person(*person, today) == e) {
-        ++passed;
-        if (e.club == NOBODY_ENTRY) ++nobody;
-        // A player filed with his contract's club, which no human runs tonight.
-        if (e.club >= 0 || e.club == STAFF_ENTRY) {
-          STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
-          if (odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
-          if (e.end == RUNNING_DOWN) running_down_between_dates(i, person, c, today);
-        }
-        continue;
-      }
+    const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+    if (list_holds && check_index && !due_list_.due(i) && !passes_quietly(e, day)) {
       ++index_mismatches;
-      error_report_detail(__FILE__, __LINE__, "contract index: a person passed by has changed unseen");
+      error_report_detail(__FILE__, __LINE__, "contract index: a person off the even Evening's list has something due");
     }
-    evening_person(person, today);
-    e = file_person(*person, today);
+    const bool was_nobody = e.club == NOBODY_ENTRY;
+    const bool passed = walk_person(i, day);
+    const bool nobody = e.club == NOBODY_ENTRY;
+    filed += nobody - (by_list ? was_nobody : false);
+    if (!passed) {
+      ++looked;
+      looked_nobody += nobody;
+    }
+    if (odd) due_list_.set(i, due_next(e, next));
+    everyone = everyone || pass_clubs_forgotten_;
   }
-  passed_by = passed;
-  passed_by_without_contract = nobody;
+  if (!odd) due_list_.drop();
+  filed_nobody_ = filed;
+  passed_by = count - looked;
+  passed_by_without_contract = filed - looked_nobody;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "code/contracts/club_judge_memo.h"
+#include "code/contracts/evening_due_list.h"
 #include "code/contracts/offer_list.h"
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
@@ -377,6 +378,35 @@ class CONTRACT_MANAGER {
   QUIET_ENTRY file_for_run_in(const STAFF& person);
   void run_in_walk(const DATE& today);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs, const int8_t* human_run);
+  // What a walk's steps read of its Evening: whether everyone is looked at in full, whether it
+  // values (odd days), the half-year mark and the day as ordered numbers, the club table's size
+  // and the pass's answers of who runs each club (null: none kept).
+  struct WALK_DAY {
+    DATE today;
+    DATE yesterday;
+    bool full;
+    bool odd;
+    int32_t mark;
+    int32_t now;
+    int32_t clubs;
+    const int8_t* human_run;
+  };
+  // One person's step of the walk: passed by (true), or looked at in full and filed again.
+  bool walk_person(int32_t i, const WALK_DAY& day);
+  // The odd Evening's list of those the next Evening (`next`) must look at (evening_due_list.h),
+  // and whether a person filed so is on it: looked at in full, a date of his falling due, a step
+  // taken between the dates of a running-down contract, or a club outside the table or not run by
+  // the computer when the list was made.
+  EVENING_DUE_LIST due_list_;
+  bool due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const;
+  // Whether the walk, reaching a person off the list, would pass him by with nothing to do (the
+  // check mode asks it of everyone off the list).
+  bool passes_quietly(const QUIET_ENTRY& e, const WALK_DAY& day);
+  // The entries filed with NOBODY_ENTRY: those a walk by the list passes by without reaching are
+  // counted from it.
+  int32_t filed_nobody_ = 0;
+  // Set when the pass forgets its clubs: a walk by the list goes on through everyone after.
+  bool pass_clubs_forgotten_ = false;
   // Always inlined (into the walk, its one caller): a function made of nothing but prefetches is
   // taken for one without effects, and a call to it not inlined first is dropped.
   [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count);

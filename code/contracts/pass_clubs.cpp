@@ -60,6 +60,7 @@ bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
 }
 
 void CONTRACT_MANAGER::forget_pass_clubs() {
+  pass_clubs_forgotten_ = true;
   std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN);
   std::fill(club_judges_.begin(), club_judges_.end(), CLUB_JUDGE{});
   window_judges_.forget();

@@ -10,6 +10,8 @@
 #include "code/database/club_staff.h"
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_world_records.h"
+#include "code/database/staff_runtime.h"
 #include "code/database/game_services.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
@@ -358,6 +360,85 @@ TEST_F(ContractTest, AStaleFutureTransferMarkIsForgottenBetweenTheRenewalMarks) 
   EXPECT_EQ(contracts().index_mismatches, 0);
   game_services.has_agreed_future_transfer = kept_question;
   current_transfer_manager = kept_market;
+}
+
+// Three people the index passes by from an odd Evening on: a player between his contract's marks
+// (20), a player of 32 running his contract down between its renewal marks (21) and someone
+// without a contract (22); a market of the test's own answers whether a future transfer was agreed.
+class EvenEveningTest : public ContractTest {
+ protected:
+  EvenEveningTest() : kept_market_(current_transfer_manager), kept_question_(game_services.has_agreed_future_transfer) {
+    current_transfer_manager = &market_;
+    game_services.has_agreed_future_transfer = [](const STAFF* p) {
+      return current_transfer_manager->has_agreed_future_transfer(p, nullptr);
+    };
+  }
+  ~EvenEveningTest() override {
+    game_services.has_agreed_future_transfer = kept_question_;
+    current_transfer_manager = kept_market_;
+  }
+  // A fresh manager with the three filed by the Evenings of `today` (even) and the day after.
+  void file_three(const DATE& today, bool check) {
+    renew();
+    for (const int p : {20, 21, 22}) db_staff_runtime[p].main_contract = db_staff_runtime[p].loan_contract = -1;
+    give(20, 0, today.subtract_days(300), today.add_days(900));
+    give(21, 0, today.subtract_days(300), today.add_days(100));
+    world_.person(21).age = 32;
+    world_.person(22).value = 0;
+    market_.set_future_transfer_mark(21, false);
+    contracts().check_index = check;
+    evening(today);
+    evening(today.add_days(1));
+    ASSERT_EQ(contracted_passed_by(contracts()), 2);
+  }
+  TRANSFER_MANAGER market_;
+  TRANSFER_MANAGER* const kept_market_;
+  bool (*const kept_question_)(const STAFF*);
+};
+
+// The even Evening after an odd one reaches, of those the odd one passed by, each with something
+// due that Evening, however it came: a writer between the Evenings (a contract signed to end that
+// day, one given to someone without), a club the computer no longer runs, a future transfer marked
+// for a player running his contract down. Walking only the odd Evening's list it does what a walk
+// of everyone does (the check mode walks everyone, and finds no one off the list due).
+TEST_F(EvenEveningTest, TheEvenEveningReachesEveryoneWithSomethingDue) {
+  enum WRITE { NOTHING, SIGNED_TO_END_THAT_DAY, GIVEN_A_CONTRACT, HUMAN_TAKES_THE_CLUB, FUTURE_TRANSFER_MARKED };
+  const struct CASE {
+    WRITE write;
+    int passed;         // contracted people the even Evening passes by
+    int nobody_change;  // in those without a contract it passes by
+    bool rolling;       // 20's contract turned rolling
+  } cases[] = {{NOTHING, 2, 0, false},
+               {SIGNED_TO_END_THAT_DAY, 1, 0, true},
+               {GIVEN_A_CONTRACT, 3, -1, false},
+               {HUMAN_TAKES_THE_CLUB, 0, 0, false},
+               {FUTURE_TRANSFER_MARKED, 2, 0, false}};
+  const DATE today = even_day(current_date);
+  const DATE even = today.add_days(2);
+  CLUB& club = world_.club(0);
+  STAFF* const manager = club.manager;
+  for (const bool check : {false, true}) {
+    for (const CASE& c : cases) {
+      SCOPED_TRACE(testing::Message() << "case " << c.write << ", check mode " << check);
+      file_three(today, check);
+      const int nobody = contracts().passed_by_without_contract;
+      if (c.write == SIGNED_TO_END_THAT_DAY) {
+        STAFF_CONTRACT terms = *contracts().get_contract(&world_.person(20));
+        terms.end_date = even;
+        ASSERT_TRUE(contracts().sign_contract(terms, JOB_PLAYER));
+      }
+      if (c.write == GIVEN_A_CONTRACT) give(22, 1, today.subtract_days(10), today.add_days(900));
+      if (c.write == HUMAN_TAKES_THE_CLUB) world_.human_manager_at(0, 0);
+      if (c.write == FUTURE_TRANSFER_MARKED) market_.set_future_transfer_mark(21, true);
+      evening(even);
+      EXPECT_EQ(contracted_passed_by(contracts()), c.passed);
+      EXPECT_EQ(contracts().passed_by_without_contract, nobody + c.nobody_change);
+      EXPECT_EQ(contracts().get_contract(&world_.person(20))->is_rolling(), c.rolling);
+      EXPECT_FALSE(market_.future_transfer_marked(21)) << "asked after, and forgotten";
+      EXPECT_EQ(contracts().index_mismatches, 0);
+      club.manager = manager;
+    }
+  }
 }
 
 // The run-in's Evening, the game not yet running.
