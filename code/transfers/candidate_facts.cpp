@@ -58,7 +58,7 @@ bool future_transfer_marked(int32_t id) {
 // The facts of the person with the id, written into `f` in place (the window takes them for
 // everyone at once, into its table).
 void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
-  f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255)), -1};
+  f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
   if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;
@@ -66,7 +66,6 @@ void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
   if (p.second_nation) f.flags |= CANDIDATE_SECOND_NATION;
   if (candidate_obscure_youngster(p)) f.flags |= CANDIDATE_OBSCURE;
   if (no_staff(p)) f.flags |= CANDIDATE_NO_STAFF;
-  else f.fixed_pay_left = fixed_pay_left(p);
   const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
                      nation_index(p.club ? p.club->nation : nullptr, &f.club_nation);
   if (!plain) f.flags |= CANDIDATE_READ_RECORD;
@@ -79,6 +78,7 @@ void put_market(const STAFF& p, int32_t id, bool staff, CANDIDATE_MARKET& m) {
   if (!staff) return;
   const STAFF_CONTRACT* main = planning::main_contract(&p);
   m.main_club = main ? main->club_id : -1;
+  m.fixed_pay_left = fixed_pay_left(p);
   m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
   if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
 }
@@ -86,10 +86,10 @@ void put_market(const STAFF& p, int32_t id, bool staff, CANDIDATE_MARKET& m) {
 // A place's key for the staff searches' visits: below every pay bar for a person whose record is
 // to be read, above every bar for one no staff search takes, else what his fixed contract owes (-1
 // without one, below every bar too, as a bar is never negative).
-int32_t pool_key(const CANDIDATE_FACTS& f) {
+int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
   if (f.flags & CANDIDATE_READ_RECORD) return INT32_MIN;
   if (f.flags & CANDIDATE_NO_STAFF) return INT32_MAX;
-  return f.fixed_pay_left;
+  return m.fixed_pay_left;
 }
 
 // Asks for what put_facts and put_market read beyond his own record: his run-time record, and
@@ -195,7 +195,7 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0) {
     const auto place = static_cast<size_t>(pool_place_[at]);
     pool_facts_[place].facts.flags |= CANDIDATE_READ_RECORD;
-    pool_keys_[place] = pool_key(pool_facts_[place].facts);
+    pool_keys_[place] = pool_key(pool_facts_[place].facts, pool_market_[place]);
     staff_places_.place_changed(pool_place_[at]);
   }
 }
@@ -275,7 +275,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
   for (int i = 0; i < count; ++i) {
     const int32_t id = table[i].person;
     const CANDIDATE_FACTS* f = candidate_facts(id);
-    POOL_FACTS place{id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}};
+    POOL_FACTS place{id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}};
     // A person kept in one place only: a second place of his is read from his record.
     int32_t* kept = f ? &pool_place_[static_cast<size_t>(id)] : nullptr;
     if (kept && *kept < 0) *kept = i;
@@ -283,7 +283,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
     pool_facts_.push_back(place);
     const CANDIDATE_MARKET* m = candidate_market(id);
     pool_market_.push_back(m ? *m : CANDIDATE_MARKET{-1, -1, 0, 0, 0});
-    pool_keys_.push_back(pool_key(place.facts));
+    pool_keys_.push_back(pool_key(place.facts, pool_market_.back()));
   }
   pool_table_ = table;
   pool_orders_ = orders;
@@ -308,7 +308,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     const int32_t id = table[i].person;
     if (i + AHEAD < wanted) prefetch_facts(table[i + AHEAD].person);
     const CANDIDATE_FACTS* f = candidate_facts(id);
-    copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0, -1}});
+    copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}});
   }
   return copy.places.data();
 }
@@ -326,8 +326,8 @@ void SHORTLIST_MANAGER::check_player_copy(const POOL_FACTS& place, int32_t perso
     if (!(kept.flags & CANDIDATE_READ_RECORD)) facts_differ(person, "facts of one moved in the window", kept.flags, 0);
     return;
   }
-  if (kept.flags != f.flags || kept.fixed_pay_left != f.fixed_pay_left || kept.world != f.world ||
-      kept.nation != f.nation || kept.club_nation != f.club_nation || kept.age != f.age)
+  if (kept.flags != f.flags || kept.world != f.world || kept.nation != f.nation || kept.club_nation != f.club_nation ||
+      kept.age != f.age)
     facts_differ(person, "copy in a player table's order", f.flags, kept.flags);
 }
 
@@ -352,16 +352,18 @@ int32_t SHORTLIST_MANAGER::staff_pay_bar(int32_t budget, int reputation) {
 void SHORTLIST_MANAGER::check_pool_facts(const POOL_FACTS& place, int32_t person) {
   if (place.person != person) facts_differ(person, "place in the staff table's order", place.person, person);
   const size_t at = static_cast<size_t>(&place - pool_facts_.data());
-  if (at >= pool_keys_.size() || pool_keys_[at] != pool_key(place.facts))
-    facts_differ(person, "key of his place", at < pool_keys_.size() ? pool_keys_[at] : -1, pool_key(place.facts));
+  if (at >= pool_keys_.size() || pool_keys_[at] != pool_key(place.facts, pool_market_[at]))
+    facts_differ(person, "key of his place", at < pool_keys_.size() ? pool_keys_[at] : -1,
+                 at < pool_keys_.size() ? pool_key(place.facts, pool_market_[at]) : -1);
   const CANDIDATE_FACTS* f = candidate_facts(place.person);
   if (!f || (place.facts.flags & CANDIDATE_READ_RECORD)) return;
   const CANDIDATE_MARKET& held = pool_market_[at];
   const CANDIDATE_MARKET& m = *candidate_market(place.person);
-  if (held.club != m.club || held.main_club != m.main_club || held.staff_best != m.staff_best || held.state != m.state)
+  if (held.club != m.club || held.main_club != m.main_club || held.staff_best != m.staff_best || held.state != m.state ||
+      held.fixed_pay_left != m.fixed_pay_left)
     facts_differ(person, "market facts in the staff table's order", held.state, m.state);
-  if (f->flags != place.facts.flags || f->fixed_pay_left != place.facts.fixed_pay_left || f->world != place.facts.world ||
-      f->nation != place.facts.nation || f->club_nation != place.facts.club_nation || f->age != place.facts.age)
+  if (f->flags != place.facts.flags || f->world != place.facts.world || f->nation != place.facts.nation ||
+      f->club_nation != place.facts.club_nation || f->age != place.facts.age)
     facts_differ(place.person, "copy in the staff table's order", place.facts.flags, f->flags);
 }
 
@@ -417,7 +419,7 @@ void SHORTLIST_MANAGER::check_facts(int32_t person) {
   if (now.nation != kept.nation) facts_differ(person, "nation", kept.nation, now.nation);
   if (now.club_nation != kept.club_nation) facts_differ(person, "club's nation", kept.club_nation, now.club_nation);
   if (now.age != kept.age) facts_differ(person, "age", kept.age, now.age);
-  if (now.fixed_pay_left != kept.fixed_pay_left) facts_differ(person, "fixed pay left", kept.fixed_pay_left, now.fixed_pay_left);
+  if (state.fixed_pay_left != held.fixed_pay_left) facts_differ(person, "fixed pay left", held.fixed_pay_left, state.fixed_pay_left);
   if (state.club != held.club) facts_differ(person, "club", held.club, state.club);
   if (state.state != held.state) facts_differ(person, "pending move", held.state, state.state);
   if (state.main_club != held.main_club) facts_differ(person, "main contract's club", held.main_club, state.main_club);

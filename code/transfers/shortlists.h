@@ -96,9 +96,6 @@ struct CANDIDATE_FACTS {
   int16_t club_nation;  // his club's, -1 none
   uint8_t flags;        // CANDIDATE_CAPPED, CANDIDATE_NO_PLAYER, CANDIDATE_READ_RECORD, CANDIDATE_NO_STAFF, ...
   uint8_t age;          // kept within 0..255
-  // What a club taking him on as staff still owes on his fixed contract (days left times the weekly
-  // wage over 7, at most INT32_MAX); -1 without a fixed contract.
-  int32_t fixed_pay_left;
 };
 constexpr uint8_t CANDIDATE_CAPPED = 0x01;
 constexpr uint8_t CANDIDATE_NO_PLAYER = 0x02;
@@ -113,13 +110,17 @@ constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
 constexpr uint8_t CANDIDATE_OBSCURE = 0x40;
 
 // The rest of a window's facts, kept apart so that the player searches' walks over the facts above
-// stay small: his clubs, his best non-playing reputation and his market state.
+// stay small (a place of a table's copy in 12 bytes): his clubs, his best non-playing reputation,
+// his market state and what his fixed contract owes.
 struct CANDIDATE_MARKET {
   int32_t club;        // his club's id, -1 none
   int32_t main_club;   // his main contract's club id, -1 without one (kept for staff searches)
   int16_t staff_best;  // the best his non-playing reputation is as anyone sees it (kept for staff searches)
   uint8_t state;       // the interest count (bits 0-3), CANDIDATE_PENDING_MOVE, CANDIDATE_FUTURE_TRANSFER
   uint8_t spare;
+  // What a club taking him on as staff still owes on his fixed contract (days left times the weekly
+  // wage over 7, at most INT32_MAX); -1 without a fixed contract or for one no staff search takes.
+  int32_t fixed_pay_left = -1;
 };
 constexpr uint8_t CANDIDATE_INTEREST = 0x0F;
 constexpr uint8_t CANDIDATE_PENDING_MOVE = 0x10;     // a staff move of his waits to be made (staff searches)
@@ -130,6 +131,7 @@ struct POOL_FACTS {
   int32_t person;
   CANDIDATE_FACTS facts;
 };
+static_assert(sizeof(POOL_FACTS) == 12, "a place of a table's copy takes 12 bytes");
 
 // The bits of a nation in a club's nation_row: NATION_FAR a nation on another continent than the
 // club's, NATION_CLUB_FAR a club of such a nation (a club of no nation counts as one),

@@ -296,7 +296,8 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
 bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
   if (f->flags & CANDIDATE_NO_STAFF) return true;
-  if (f->fixed_pay_left >= 0 && f->fixed_pay_left >= t.pay_bar) return true;
+  const CANDIDATE_MARKET* m = s.lists->candidate_market(id);
+  if (m && m->fixed_pay_left >= 0 && m->fixed_pay_left >= t.pay_bar) return true;
   return !s.judge && !in_width(s, id) && !(f->flags & CANDIDATE_CAPPED) && f->nation != t.home &&
          f->club_nation != t.home && far_unknown(t, *f);
 }

@@ -46,8 +46,8 @@ struct FIXTURE {
     test.width_mark = UINT64_MAX / 1000 + 1;
   }
   void add(int32_t person, int16_t nation, int32_t key) {
-    facts.push_back({person, CANDIDATE_FACTS{1000, nation, nation, 0, 30, key}});
-    market.push_back({OTHER_CLUB, OTHER_CLUB, 1000, 0, 0});
+    facts.push_back({person, CANDIDATE_FACTS{1000, nation, nation, 0, 30}});
+    market.push_back({OTHER_CLUB, OTHER_CLUB, 1000, 0, 0, key});
     keys.push_back(key);
   }
   int count() const { return static_cast<int>(facts.size()); }
@@ -122,7 +122,7 @@ TEST_F(StaffPlaceMemoTest, AToldChangeOrAnotherTestOrCopyIsWorkedOutAfresh) {
        }},
       {"a place's fixed contract now owing more than the bar, told",
        [](FIXTURE& f, STAFF_PLACE_MEMO& memo) {
-         f.facts[3].facts.fixed_pay_left = 7000;
+         f.market[3].fixed_pay_left = 7000;
          f.keys[3] = 7000;
          memo.place_changed(3);
        }},
