@@ -92,12 +92,22 @@ int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
   return m.fixed_pay_left;
 }
 
-// Asks for what put_facts and put_market read beyond his own record: his run-time record, and
+// Asks for the records of the person with the id that lead to the rest of what put_facts and
+// put_market read: his own and his run-time record (which names his main contract's place).
+[[gnu::always_inline]] inline void prefetch_fill_start(int32_t id) {
+  prefetch_record(db_staff[id]);
+  if (!db_staff_runtime || id >= db_staff_runtime_count) return;
+  const char* runtime = reinterpret_cast<const char*>(&db_staff_runtime[id]);
+  __builtin_prefetch(runtime);
+  __builtin_prefetch(runtime + sizeof(STAFF_RUNTIME) - 1);
+}
+
+// Asks for the rest, once his record is at hand: his club's id too (his market facts hold it), and
 // his main contract only for one with a non-playing record, as nobody else's facts read it.
 [[gnu::always_inline]] inline void prefetch_fill_records(const STAFF& p) {
   prefetch_own_records(p);
+  if (p.club) __builtin_prefetch(&p.club->id);
   if (p.non_player) prefetch_main_contract(p);
-  else if (db_staff_runtime && p.id >= 0 && p.id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.id]);
 }
 
 // A difference between the facts kept and those the records give ends a checking run.
@@ -246,10 +256,10 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
     moved_.assign((facts_.size() + 63) / 64, 0);
-    // His record is asked for twice as far ahead as the records it leads to, whose places it holds.
+    // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
     constexpr int32_t AHEAD = 8;
     for (int32_t id = 0; id < db_staff_count; ++id) {
-      if (id + 2 * AHEAD < db_staff_count) prefetch_record(db_staff[id + 2 * AHEAD]);
+      if (id + 2 * AHEAD < db_staff_count) prefetch_fill_start(id + 2 * AHEAD);
       if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
       CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
       put_facts(db_staff[id], id, f);
