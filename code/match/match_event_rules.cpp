@@ -1,6 +1,7 @@
 // The commentary's context rules: pairs of events that read better as one event (or as another
 // event), and the ids that read differently in wind, rain or on a heavy pitch.
 #include <initializer_list>
+#include <utility>
 
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
@@ -275,6 +276,15 @@ constexpr RULE rules[] = {
     rule_t1, rule_t2, rule_t3, rule_t4, rule_t5, rule_t6, rule_t7, rule_t8};
 constexpr int rule_count = sizeof(rules) / sizeof(rules[0]);
 
+// The rule's outcome, each rule's body written out in a case of its own (so the few tests that
+// most rules make on the pair run in place) rather than called through the table.
+template <size_t... RULE>
+OUTCOME apply_rule(int rule, PAIR& p, std::index_sequence<RULE...>) {
+  OUTCOME outcome = next;
+  ((rule == static_cast<int>(RULE) + 1 ? (outcome = rules[RULE](p), true) : false) || ...);
+  return outcome;
+}
+
 
 // A rule that turns the latest event into another in place keeps (or sets) a text variant that the
 // new event may not have in an edited events file; such an event shows its first text.
@@ -292,7 +302,7 @@ int MATCH_EVENT_HANDLER::pair_rule(MATCH_EVENT& event, KZ3_MATCH_ENGINE* engine)
          engine ? engine->possession_side : 0};
   int result = 0;
   for (int rule = 1; rule <= rule_count;) {
-    OUTCOME outcome = rules[rule - 1](p);
+    OUTCOME outcome = apply_rule(rule, p, std::make_index_sequence<rule_count>{});
     if (outcome.kind == OUTCOME::done) {
       result = outcome.value;
       break;
