@@ -3,6 +3,8 @@
 // the level his counters justify.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
@@ -45,20 +47,35 @@ void draw_rolls(TICK_ROLLS& rolls, const TICK_LIMITS& l, int pace_limit, DRAW dr
 }
 constexpr int TICK_DRAWS = 14;
 
+// Whether every one of the ten limits lies in 1..127, a byte with neither its sign bit set nor
+// every bit clear, the bytes looked at eight at a time: a word has a byte of 0 exactly when
+// taking 1 from each byte leaves a byte's top bit set that the byte itself did not have. The
+// last two limits are looked at in a word whose other bytes are 1.
+bool limits_above_zero(const TICK_LIMITS& l) {
+  static_assert(sizeof(TICK_LIMITS) == 10);
+  constexpr uint64_t ONES = 0x0101010101010101;
+  constexpr uint64_t TOPS = 0x8080808080808080;
+  uint64_t first = 0;
+  uint16_t last = 0;
+  std::memcpy(&first, &l, sizeof first);
+  std::memcpy(&last, reinterpret_cast<const char*>(&l) + sizeof first, sizeof last);
+  const uint64_t second = last | (ONES << 16);
+  const uint64_t zero_bytes = ((first - ONES) & ~first) | ((second - ONES) & ~second);
+  return ((first | second | zero_bytes) & TOPS) == 0;
+}
+
 }  // namespace
 
 void MATCH_PLAYER::draw_tick_rolls() {
   const TICK_LIMITS& l = tick_limits;
   const int pace_limit = static_cast<int>(condition * 0.0025f) + l.pace - 25;
   // With every limit in 1..255 the draws run straight from the table, their remainders taken
-  // without a division, unless the run would reach its end. The limits other than pace are signed
-  // bytes, below 255 already; a limit is above 0 when one less has no sign bit, and the pace limit
-  // (a byte plus its share of the condition) at most 255 when 255 less it has none: the bits of
-  // all of them together show it.
-  const int out_of_bounds = (pace_limit - 1) | (255 - pace_limit) | (l.positioning - 1) | (l.movement - 1) |
-                            (l.marking - 1) | (l.flair - 1) | (l.vision - 1) | (l.decisions - 1) |
-                            (l.anticipation - 1) | (l.work_rate - 1) | (l.agility - 1);
-  random_draws<RUN_BOUNDS::SMALL>(TICK_DRAWS, out_of_bounds >= 0,
+  // without a division, unless the run would reach its end. The limits are signed bytes, below
+  // 255 already; the pace limit (a byte plus its share of the condition) lies in 1..255 when
+  // neither one less it nor 255 less it has a sign bit. A limit of pace below 1 draws one by one
+  // (the same numbers) even where the condition's share lifts the pace limit above 0.
+  const bool pace_fits = ((pace_limit - 1) | (255 - pace_limit)) >= 0;
+  random_draws<RUN_BOUNDS::SMALL>(TICK_DRAWS, pace_fits && limits_above_zero(l),
                                   [&](auto draw) { draw_rolls(tick_rolls, l, pace_limit, draw); });
 }
 

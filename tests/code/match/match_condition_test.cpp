@@ -1,6 +1,9 @@
 // Condition, tick rolls and the drift of the performance value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 #include "code/match/match_eng.h"
@@ -92,6 +95,46 @@ TEST_F(MatchConditionTest, TickRollsAreDrawnInTheirOrder) {
   EXPECT_EQ(r.anticipation, draws[11]);
   EXPECT_EQ(r.work_rate, draws[12]);
   EXPECT_EQ(r.agility, draws[13]);
+}
+
+// A limit below 1 is drawn as utils_random draws it (0 takes no draw, a negative limit draws at or
+// below 0), so the rolls then draw one by one; at full condition the pace bound is the pace limit.
+// Each case's rolls, and the draw after them, are those of the draws one by one.
+TEST_F(MatchConditionTest, TickRollsWithALimitBelowOneAreTheDrawsOneByOne) {
+  struct CASE {
+    const char* name;
+    int limit;  // in TICK_LIMITS's order
+    int8_t value;
+  };
+  const CASE cases[] = {{"pace", 0, 0},        {"decisions", 1, 0},   {"positioning", 2, -3},
+                        {"movement", 3, 0},    {"marking", 4, -1},    {"flair", 5, 0},
+                        {"vision", 6, -7},     {"anticipation", 7, 0}, {"work rate", 8, -2},
+                        {"agility", 9, 0},     {"agility", 9, -128}};
+  // The limit each of the fourteen draws takes, in TICK_LIMITS's order.
+  constexpr int DRAWN_LIMIT[14] = {0, 0, 2, 2, 3, 4, 5, 6, 6, 1, 1, 7, 8, 9};
+  p_.condition = 10000.0f;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    int8_t limits[sizeof(TICK_LIMITS)] = {30, 29, 28, 27, 26, 25, 24, 23, 22, 21};
+    limits[c.limit] = c.value;
+    std::memcpy(&p_.tick_limits, limits, sizeof limits);
+    utils_seed_random(11);
+    int d[14];
+    for (int i = 0; i < 14; ++i) d[i] = utils_random(limits[DRAWN_LIMIT[i]]);
+    const int after = utils_random(1000);
+    utils_seed_random(11);
+    p_.draw_tick_rolls();
+    const TICK_ROLLS& r = p_.tick_rolls;
+    const int8_t expected[] = {static_cast<int8_t>(std::max(d[0], d[1])), static_cast<int8_t>(d[11]),
+                               static_cast<int8_t>(std::max(d[9], d[10])), static_cast<int8_t>(d[4]),
+                               static_cast<int8_t>(d[5]), static_cast<int8_t>(d[6]),
+                               static_cast<int8_t>(std::max(d[2], d[3])), static_cast<int8_t>(std::max(d[7], d[8])),
+                               static_cast<int8_t>(d[13]), static_cast<int8_t>(d[12])};
+    const int8_t got[] = {r.pace, r.anticipation, r.decisions, r.movement, r.marking,
+                          r.flair, r.positioning, r.vision, r.agility, r.work_rate};
+    EXPECT_TRUE(std::equal(std::begin(got), std::end(got), std::begin(expected)));
+    EXPECT_EQ(utils_random(1000), after);
+  }
 }
 
 TEST_F(MatchConditionTest, PendingRecoveryHalvesUnlessItIsExactlyOne) {
