@@ -66,17 +66,25 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int cou
 }
 
 void STAFF_PLACE_MEMO::work_out(uint8_t* parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market) {
+  // The test and a word's bits are held apart from the rows written, so that no write to a row
+  // makes the test be read again.
+  const STAFF_DRAW_TEST test = test_;
   for (size_t word = 0; word < under_.size(); ++word) {
-    for (uint64_t bits = under_[word] & ~known_[word]; bits != 0; bits &= bits - 1) {
-      const int i = static_cast<int>(word * 64) + std::countr_zero(bits);
-      uint8_t& shared = parts[i];
-      if (shared == STAFF_PLACE_PARTS::UNKNOWN) shared = staff_place_parts(test_.nations, facts[i], market[i]);
-      const STAFF_PLACE place = staff_place_from_parts(test_, shared, facts[i], market[i]);
+    const uint64_t todo = under_[word] & ~known_[word];
+    if (todo == 0) continue;
+    uint64_t full = 0, drawn = 0;
+    for (uint64_t bits = todo; bits != 0; bits &= bits - 1) {
+      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+      uint8_t shared = parts[i];
+      if (shared == STAFF_PLACE_PARTS::UNKNOWN) parts[i] = shared = staff_place_parts(test.nations, facts[i], market[i]);
+      const STAFF_PLACE place = staff_place_from_parts(test, shared, facts[i], market[i]);
       const uint64_t bit = bits & -bits;
-      full_[word] = place == STAFF_PLACE_FULL ? full_[word] | bit : full_[word] & ~bit;
-      draws_[word] = place == STAFF_PLACE_DRAW_ONLY ? draws_[word] | bit : draws_[word] & ~bit;
+      full |= place == STAFF_PLACE_FULL ? bit : 0;
+      drawn |= place == STAFF_PLACE_DRAW_ONLY ? bit : 0;
     }
-    known_[word] |= under_[word];
+    full_[word] = (full_[word] & ~todo) | full;
+    draws_[word] = (draws_[word] & ~todo) | drawn;
+    known_[word] |= todo;
   }
 }
 
