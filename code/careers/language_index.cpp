@@ -32,7 +32,7 @@ void LANGUAGE_INDEX::build(const LANGUAGE_SKILL* entries, int32_t count, int32_t
 void LANGUAGE_INDEX::shift_after(int32_t staff_id, int by) {
   constexpr std::ptrdiff_t STEP = 8;
   int32_t* at = first_.data() + staff_id + 1;
-  int32_t* const end = first_.data() + first_.size();
+  int32_t* const end = by == 0 ? at : first_.data() + first_.size();
   for (; end - at >= STEP; at += STEP)
     for (std::ptrdiff_t lane = 0; lane < STEP; ++lane) at[lane] += by;
   for (; at != end; ++at) *at += by;

@@ -30,8 +30,9 @@ class LANGUAGE_INDEX {
   bool covers(int32_t staff_id) const {
     return staff_id >= 0 && static_cast<size_t>(staff_id) + 1 < first_.size();
   }
-  // One of his entries was put into (`by` 1) or taken out of (`by` -1) the list in order: the rows
-  // of every person after him move by one. He must be covered.
+  // `by` of his entries were put into (taken out of, for a negative `by`) the list in order: the
+  // rows of every person after him move by as many, and his bit follows his rows. He must be
+  // covered.
   void shift_after(int32_t staff_id, int by);
   // Whether a covered person has any entry.
   bool has_entries(int32_t staff_id) const {

@@ -200,6 +200,67 @@ void PLAYER_STATS::remove_language(const STAFF* person, int language) {
   shift_language_index(person->id, -1);
 }
 
+void PLAYER_STATS::replace_languages(const STAFF* person, const LANGUAGE_LEVEL* wanted, int count) {
+  if (!person) return;
+  if (!languages_sorted_) {
+    // Out of order, the first entry put in sorts the whole list: the steps are taken one by one.
+    for (int language = FIRST_LANGUAGE; language <= LAST_LANGUAGE; ++language) remove_language(person, language);
+    for (int i = 0; i < count; ++i) set_language_level(person, wanted[i].language, wanted[i].level, true);
+    return;
+  }
+  const int32_t id = person->id;
+  const auto begin = languages_.begin(), end = begin + language_count_;
+  const auto lo = std::partition_point(begin, end, [id](const LANGUAGE_SKILL& e) { return e.staff_id < id; });
+  const auto hi = std::partition_point(lo, end, [id](const LANGUAGE_SKILL& e) { return e.staff_id <= id; });
+  // His rows less the first of each language 1-64, which is the one taking it out would find.
+  std::vector<LANGUAGE_SKILL> rows;
+  rows.reserve(static_cast<size_t>(hi - lo + count));
+  uint64_t taken = 0;
+  int changes = 0;
+  for (auto row = lo; row != hi; ++row) {
+    const int language = row->language;
+    const uint64_t bit = language >= FIRST_LANGUAGE && language <= LAST_LANGUAGE ? uint64_t{1} << (language - FIRST_LANGUAGE) : 0;
+    if (bit & ~taken) {
+      taken |= bit;
+      ++changes;
+    } else {
+      rows.push_back(*row);
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    const int language = wanted[i].language;
+    const auto level = static_cast<uint8_t>(capped(wanted[i].level));
+    const auto same = std::find_if(rows.begin(), rows.end(), [language](const LANGUAGE_SKILL& e) { return e.language == language; });
+    if (same != rows.end()) {
+      same->level = level;
+      continue;
+    }
+    // After his entries of the languages up to this one, as an entry put in its place goes.
+    const auto at = std::find_if(rows.begin(), rows.end(), [language](const LANGUAGE_SKILL& e) { return e.language > language; });
+    rows.insert(at, LANGUAGE_SKILL{id, static_cast<uint8_t>(language), level});
+    ++changes;
+  }
+  const auto first = static_cast<int32_t>(lo - begin), old_rows = static_cast<int32_t>(hi - lo);
+  splice_languages(first, old_rows, rows);
+  if (changes == 0 || !language_index_.kept()) return;
+  if (language_index_.covers(id)) language_index_.shift_after(id, static_cast<int>(rows.size()) - old_rows);
+  else index_languages();
+}
+
+void PLAYER_STATS::splice_languages(int32_t at, int32_t old_rows, const std::vector<LANGUAGE_SKILL>& rows) {
+  const int32_t count = language_count_ - old_rows + static_cast<int32_t>(rows.size());
+  while (count > static_cast<int32_t>(languages_.size()))
+    languages_.resize(languages_.size() + LANGUAGE_GROWTH, LANGUAGE_SKILL{-1, 0, 0});
+  const auto begin = languages_.begin();
+  const auto tail = begin + at + old_rows, tail_end = begin + language_count_;
+  const auto moved_to = begin + at + static_cast<std::ptrdiff_t>(rows.size());
+  if (moved_to < tail) std::copy(tail, tail_end, moved_to);
+  else std::copy_backward(tail, tail_end, tail_end + (moved_to - tail));
+  std::copy(rows.begin(), rows.end(), begin + at);
+  if (count < language_count_) std::fill(begin + count, begin + language_count_, LANGUAGE_SKILL{-1, 0, 0});
+  language_count_ = count;
+}
+
 void PLAYER_STATS::seed_languages() {
   language_index_.clear();
   language_count_ = 0;

@@ -38,6 +38,12 @@ struct CAREER_TOTALS {
   int32_t minutes = 0;
 };
 
+// A language a person is to have, with his level in it.
+struct LANGUAGE_LEVEL {
+  int language;
+  int level;
+};
+
 class PLAYER_STATS {
  public:
   // An empty store: no index records, no rows, the averages at 6.8 over 100 notional ratings and
@@ -129,6 +135,10 @@ class PLAYER_STATS {
   void remove_language(const STAFF* person, int language);
   // His level becomes `level` (at most 10), the entry made when he has none.
   void set_language_level(const STAFF* person, int language, int level, bool sort);
+  // His entries of the languages 1-64 give way to `wanted` (languages of 1-64): the list is left as
+  // taking out his entry of each of those languages, then setting each wanted level in turn with
+  // the sort on, leave it; while the list is in order, the later entries move once.
+  void replace_languages(const STAFF* person, const LANGUAGE_LEVEL* wanted, int count);
   // The exposure a person's nationality gives him to a language (0, 100, 300, 500 or 1000).
   static int16_t language_exposure(const STAFF* person, int language);
   void sort_languages();
@@ -193,6 +203,10 @@ class PLAYER_STATS {
   // still in order: the index moves the later rows, or is built afresh for an id it does not cover.
   void shift_language_index(int32_t staff_id, int by);
   void grow_languages();
+  // The list in order: his `old_rows` rows from row `at` give way to `rows`, the later entries moved
+  // up or down together, the list grown as adding them one by one grows it and the rows freed at its
+  // end emptied.
+  void splice_languages(int32_t at, int32_t old_rows, const std::vector<LANGUAGE_SKILL>& rows);
   // A new game's languages from nationality and years abroad (code/careers/languages.cpp), and the
   // real players' past seasons (code/careers/history_import.cpp).
   void seed_languages();

@@ -167,14 +167,17 @@ void new_names(STAFF* s) {
   if (human_manager_table) human_manager_table->forget_person(s);
 }
 
+// His languages afresh: those his nationality gives him, at levels by his adaptability.
 void new_languages(STAFF* s) {
   if (!player_stats_data) return;
-  for (int language = 1; language <= LANGUAGES; ++language) player_stats_data->remove_language(s, language);
+  LANGUAGE_LEVEL wanted[LANGUAGES];
+  int count = 0;
   for (int language = 1; language <= LANGUAGES; ++language) {
     const int v = PLAYER_STATS::language_exposure(s, language);
     if (v == 0 || v < 200 - 10 * s->adaptability) continue;
-    player_stats_data->set_language_level(s, language, std::min(10, (v + 10 * s->adaptability - 200) / 75), true);
+    wanted[count++] = {language, std::min(10, (v + 10 * s->adaptability - 200) / 75)};
   }
+  player_stats_data->replace_languages(s, wanted, count);
 }
 
 void new_career_runtime(const STAFF* s, bool generated) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/code/careers/stats_world.h"
 
@@ -149,6 +151,78 @@ TEST_F(LanguagesTest, EveryLevelIsFoundAfterEachChangeAroundOtherPeoplesEntries)
         ASSERT_EQ(stats_->language_level(world_.person(n).id, language), 0) << n << " " << language;
       }
     }
+  }
+}
+
+// A person's languages given way to new ones at once, against taking each out and setting each
+// new level one by one: the saved list (its size, count and every slot) and every look-up agree.
+struct REPLACE_CASE {
+  const char* name;
+  std::vector<LANGUAGE_STEP> before;  // 'i' improve, 's' set (both sorted), 'u' add unsorted
+  int person;                         // -1 for one beyond the staff table
+  std::vector<LANGUAGE_LEVEL> wanted;
+  bool full;  // others' entries fill the list to its capacity first
+};
+
+class ReplaceLanguagesTest : public LanguagesTest {
+ protected:
+  ReplaceLanguagesTest() {
+    for (int n = 10; n < 20; ++n) person_of(n, SWEDEN, n + 1);  // Norwegian and Danish for each
+    for (int n = 30; n < 60; ++n) person_of(n, HOME, 10);        // none
+    beyond_.id = db_staff_count + 3;
+  }
+
+  const STAFF* who(int person) { return person < 0 ? &beyond_ : &world_.person(person); }
+
+  // A fresh store as the case has it before the change.
+  void prepare(const REPLACE_CASE& c) {
+    start_store();
+    for (const LANGUAGE_STEP& step : c.before) {
+      if (step.kind == 'i') stats_->improve_language(who(step.person), step.language, step.level, true);
+      if (step.kind == 's') stats_->set_language_level(who(step.person), step.language, step.level, true);
+      if (step.kind == 'u') stats_->add_language(who(step.person), step.language, step.level, false);
+    }
+    for (int n = 30; c.full && stats_->language_count() % 100 != 0; n = n == 59 ? 30 : n + 1)
+      stats_->improve_language(&world_.person(n), 1 + stats_->language_count() % 64, 1, true);
+  }
+
+  // The saved list and the level of every person of the world and every language code.
+  std::pair<std::string, std::vector<int>> seen() {
+    std::vector<int> levels;
+    for (int n = -1; n < 60; ++n)
+      for (int language = 0; language <= 70; ++language) levels.push_back(stats_->language_level(who(n)->id, language));
+    return {saved_entry(("replaced" + std::to_string(saves_++) + ".sav").c_str()), levels};
+  }
+
+  STAFF beyond_{};
+  int saves_ = 0;
+};
+
+TEST_F(ReplaceLanguagesTest, GivingWayAtOnceLeavesWhatTakingOutAndSettingOneByOneLeaves) {
+  const REPLACE_CASE cases[] = {
+      {"more than before", {}, 12, {{5, 3}, {22, 7}, {32, 1}, {60, 10}}, false},
+      {"fewer than before", {{'i', 12, 40, 2}}, 12, {{40, 4}}, false},
+      {"none left", {}, 12, {}, false},
+      {"as many as before", {}, 12, {{22, 2}, {33, 5}}, false},
+      // Person 29 holds the last entries: his second Danish entry and the code 70 keep the list in order.
+      {"a second entry kept", {{'s', 29, 0, 4}, {'u', 29, 32, 9}, {'u', 29, 70, 3}}, 29, {{50, 12}}, false},
+      {"a second entry set", {{'s', 29, 0, 4}, {'u', 29, 32, 9}, {'u', 29, 70, 3}}, 29, {{32, 6}, {50, 12}}, false},
+      {"a full list grows", {}, 12, {{5, 3}, {22, 7}, {32, 1}, {60, 10}}, true},
+      {"a list out of order", {{'u', 5, 9, 1}}, 12, {{9, 2}, {22, 3}}, false},
+      {"a person beyond the index", {{'i', -1, 5, 6}, {'i', -1, 9, 1}}, -1, {{7, 3}}, false},
+      {"the first person", {{'i', 0, 3, 3}}, 0, {{2, 1}, {3, 8}}, false},
+  };
+  for (const REPLACE_CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    prepare(c);
+    for (int language = 1; language <= 64; ++language) stats_->remove_language(who(c.person), language);
+    for (const LANGUAGE_LEVEL& w : c.wanted) stats_->set_language_level(who(c.person), w.language, w.level, true);
+    const auto one_by_one = seen();
+    prepare(c);
+    stats_->replace_languages(who(c.person), c.wanted.data(), static_cast<int>(c.wanted.size()));
+    const auto at_once = seen();
+    EXPECT_EQ(at_once.first, one_by_one.first) << "the saved list";
+    EXPECT_EQ(at_once.second, one_by_one.second) << "the levels looked up";
   }
 }
 
