@@ -21,6 +21,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
+#include "code/match_day/after_match_fetch.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_day_stand_in.h"
@@ -268,10 +269,26 @@ bool MATCH_DAY::background_pass() {
   return true;
 }
 
+namespace {
+// The records the after-match steps of the fixtures after the k-th read, each stage as many
+// fixtures ahead as it goes.
+void fetch_ahead(const std::vector<MATCH_DAY_FIXTURE>& fixtures, size_t k) {
+  const auto record_at = [&fixtures, k](int ahead) -> const MATCH_RECORD* {
+    const size_t at = k + static_cast<size_t>(ahead);
+    return at < fixtures.size() ? fixtures[at].record : nullptr;
+  };
+  after_match_fetch_record(record_at(AFTER_MATCH_RECORD_AHEAD));
+  after_match_fetch_people(record_at(AFTER_MATCH_PEOPLE_AHEAD));
+  after_match_fetch_playing(record_at(AFTER_MATCH_PLAYING_AHEAD));
+}
+}  // namespace
+
 // The post-match step of every fixture that was not postponed. A fixture left without a record
 // (its engine or record could not be made) is played again on another date, as a postponed one.
 void MATCH_DAY::post_match_pass() {
-  for (MATCH_DAY_FIXTURE& f : fixtures_) {
+  for (size_t k = 0; k < fixtures_.size(); ++k) {
+    fetch_ahead(fixtures_, k);
+    MATCH_DAY_FIXTURE& f = fixtures_[k];
     if (f.copy.home_goals == FIXTURE_POSTPONED) {
       if (match_day_observer) match_day_observer(f.copy, nullptr);
       continue;
