@@ -138,11 +138,12 @@ STAFF* MEDIA_MANAGER::pick_pundit(const CLUB* club, const STAFF* player) const {
   for (int round = 0; round < PUNDIT_ROUNDS; ++round) {
     STAFF* p = nullptr;
     for (int t = 0; t < PUNDIT_TRIES && !p; ++t) {
-      const int32_t drawn = r(db_staff_count);
+      // The staff table is larger than 65535 people: the wide draw, inline (the same numbers).
+      const int32_t drawn = utils_random_any(db_staff_count);
       if (pool[static_cast<size_t>(drawn)] && could_be_pundit(db_staff[drawn], club)) p = &db_staff[drawn];
     }
     if (!p) continue;
-    int64_t w = r(p->caps * p->nation->reputation_level);
+    int64_t w = utils_random_any(p->caps * p->nation->reputation_level);
     if (!player) {
       if (!club || p->nation != club->nation) continue;
       w *= 2;
