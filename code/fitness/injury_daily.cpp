@@ -96,7 +96,8 @@ void INJURY_MANAGER::training_injuries() {
 
 // One draw of a person at training: whether it counts goes to `counts`.
 void INJURY_MANAGER::draw_training_injury(int counted, int grade_limit, bool* counts) {
-  STAFF& person = db_staff[utils_random(std::min(record_count(), db_staff_count))];
+  // A staff table of more than 65535 people takes the wide draw, inline (the same numbers).
+  STAFF& person = db_staff[utils_random_any(std::min(record_count(), db_staff_count))];
   if (!person.player) return;
   const PLAYER& player = *person.player;
   *counts = true;
