@@ -4,8 +4,10 @@
 
 #include <cstddef>
 
+#include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
@@ -16,54 +18,65 @@ constexpr size_t LINE = 64;
 
 // Inline, as the callers: a function of nothing but prefetches would be taken for one without
 // effects and left out.
+[[gnu::always_inline]] inline void fetch_bytes(const void* at, size_t size) {
+  const char* bytes = static_cast<const char*>(at);
+  for (size_t offset = 0; offset < size; offset += LINE) __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + size - 1);
+}
+
 template <class T>
 [[gnu::always_inline]] inline void fetch_whole(const T* record) {
-  const char* bytes = reinterpret_cast<const char*>(record);
-  for (size_t at = 0; at < sizeof(T); at += LINE) __builtin_prefetch(bytes + at);
-  __builtin_prefetch(bytes + sizeof(T) - 1);
+  fetch_bytes(record, sizeof(T));
 }
 
-// The person of an entry of the record, null for an empty entry or one outside the staff table.
-[[gnu::always_inline]] inline const STAFF* person_of(const MATCH_RECORD_PLAYER& entry) {
-  const int32_t id = entry.staff_id;
-  return db_staff && id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr;
+[[gnu::always_inline]] inline const STAFF_RUNTIME* runtime_of(const STAFF& person) {
+  return db_staff_runtime && person.id >= 0 && person.id < db_staff_runtime_count ? &db_staff_runtime[person.id]
+                                                                                  : nullptr;
 }
 
-[[gnu::always_inline]] inline const STAFF_RUNTIME* runtime_of(int32_t id) {
-  return db_staff_runtime && id < db_staff_runtime_count ? &db_staff_runtime[id] : nullptr;
+// `visit` for each person of the match: the record's players (within the staff table), then both
+// squads' members.
+template <class VISIT>
+[[gnu::always_inline]] inline void for_people(const FIXTURE& fixture, const MATCH_RECORD& record, VISIT visit) {
+  for (const MATCH_RECORD_TEAM& team : record.teams)
+    for (const MATCH_RECORD_PLAYER& entry : team.players)
+      if (db_staff && entry.staff_id >= 0 && entry.staff_id < db_staff_count) visit(db_staff[entry.staff_id]);
+  const CLUB* const clubs[] = {fixture.home, fixture.away};
+  for (const CLUB* club : clubs)
+    if (club)
+      for (const STAFF* person : club->squad)
+        if (person) visit(*person);
 }
 
 }  // namespace
 
-void after_match_fetch_record(const MATCH_RECORD* record) {
-  if (record) fetch_whole(record);
+void after_match_fetch_record(const FIXTURE& fixture, const MATCH_RECORD* record) {
+  if (!record) return;
+  fetch_whole(record);
+  const CLUB* const clubs[] = {fixture.home, fixture.away};
+  for (const CLUB* club : clubs)
+    if (club) fetch_bytes(club->squad, sizeof club->squad);
 }
 
-void after_match_fetch_people(const MATCH_RECORD* record) {
+void after_match_fetch_people(const FIXTURE& fixture, const MATCH_RECORD* record) {
   if (!record) return;
   const GAME_SERVICES& g = game_services;
-  for (const MATCH_RECORD_TEAM& team : record->teams)
-    for (const MATCH_RECORD_PLAYER& entry : team.players) {
-      const STAFF* person = person_of(entry);
-      if (!person) continue;
-      fetch_whole(person);
-      if (const STAFF_RUNTIME* r = runtime_of(entry.staff_id)) fetch_whole(r);
-      if (g.prefetch_fitness) g.prefetch_fitness(entry.staff_id);
-      if (g.prefetch_discipline) g.prefetch_discipline(entry.staff_id);
-    }
+  for_people(fixture, *record, [&g](const STAFF& person) {
+    fetch_whole(&person);
+    if (const STAFF_RUNTIME* r = runtime_of(person)) fetch_whole(r);
+    if (g.prefetch_fitness) g.prefetch_fitness(person.id);
+    if (g.prefetch_discipline) g.prefetch_discipline(person.id);
+  });
 }
 
-void after_match_fetch_playing(const MATCH_RECORD* record) {
+void after_match_fetch_playing(const FIXTURE& fixture, const MATCH_RECORD* record) {
   if (!record) return;
   const auto fetch_contract = game_services.prefetch_contract;
-  for (const MATCH_RECORD_TEAM& team : record->teams)
-    for (const MATCH_RECORD_PLAYER& entry : team.players) {
-      const STAFF* person = person_of(entry);
-      if (!person) continue;
-      if (const PLAYER* player = person->player) fetch_whole(player);
-      const STAFF_RUNTIME* r = runtime_of(entry.staff_id);
-      if (!r || !fetch_contract) continue;
-      fetch_contract(r->main_contract);
-      if (r->loan_contract >= 0) fetch_contract(r->loan_contract);
-    }
+  for_people(fixture, *record, [fetch_contract](const STAFF& person) {
+    if (const PLAYER* player = person.player) fetch_whole(player);
+    const STAFF_RUNTIME* r = runtime_of(person);
+    if (!r || !fetch_contract) return;
+    fetch_contract(r->main_contract);
+    if (r->loan_contract >= 0) fetch_contract(r->loan_contract);
+  });
 }

@@ -273,13 +273,13 @@ namespace {
 // The records the after-match steps of the fixtures after the k-th read, each stage as many
 // fixtures ahead as it goes.
 void fetch_ahead(const std::vector<MATCH_DAY_FIXTURE>& fixtures, size_t k) {
-  const auto record_at = [&fixtures, k](int ahead) -> const MATCH_RECORD* {
+  const auto stage = [&fixtures, k](int ahead, void (*fetch)(const FIXTURE&, const MATCH_RECORD*)) {
     const size_t at = k + static_cast<size_t>(ahead);
-    return at < fixtures.size() ? fixtures[at].record : nullptr;
+    if (at < fixtures.size()) fetch(fixtures[at].copy, fixtures[at].record);
   };
-  after_match_fetch_record(record_at(AFTER_MATCH_RECORD_AHEAD));
-  after_match_fetch_people(record_at(AFTER_MATCH_PEOPLE_AHEAD));
-  after_match_fetch_playing(record_at(AFTER_MATCH_PLAYING_AHEAD));
+  stage(AFTER_MATCH_RECORD_AHEAD, after_match_fetch_record);
+  stage(AFTER_MATCH_PEOPLE_AHEAD, after_match_fetch_people);
+  stage(AFTER_MATCH_PLAYING_AHEAD, after_match_fetch_playing);
 }
 }  // namespace
 
