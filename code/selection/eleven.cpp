@@ -154,12 +154,27 @@ int alternative(const ELEVEN& e, int c, int j) {
   return best;
 }
 
-// A candidate who holds several slots gives up the one where his replacement costs least.
+// Every candidate rates the same for slot j as for the first slot alike to it (KZ_CHECK_SELECTION=1).
+void check_alike_ratings(const ELEVEN& e, int j) {
+  const int first = e.set.first_alike[static_cast<size_t>(j)];
+  for (int x = 0; x < e.count(); ++x)
+    if (e.rating(x, j) != e.rating(x, first))
+      selection_check_failed(__FILE__, __LINE__, "a slot rates differently from the first slot alike to it");
+}
+
+// A candidate who holds several slots gives up the one where his replacement costs least. A slot
+// alike to an earlier one he holds has the same ratings, so the same replacement at the same
+// loss, which does not beat the earlier slot's: it is passed over.
 bool give_up_one_slot(ELEVEN& e, int c) {
   int best_slot = -1, best_alternative = -1;
   int64_t best_loss = 0;
+  const int* first_alike = e.set.first_alike.data();
   for (int j = 0; j < e.slot_count; ++j) {
     if (e.holder[j] != c) continue;
+    if (first_alike[j] != j && e.holder[first_alike[j]] == c) {
+      if (selection_check_mode()) check_alike_ratings(e, j);
+      continue;
+    }
     int x = alternative(e, c, j);
     if (x < 0) continue;
     int64_t loss = int64_t{e.rating(c, j)} - e.rating(x, j);

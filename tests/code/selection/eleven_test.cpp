@@ -39,6 +39,13 @@ std::vector<STAFF*> pick(SelectionWorld& w, const std::vector<STAFF*>& candidate
   return result;
 }
 
+// The natural player of `line` with the reputation.
+PLAYER_PROFILE known(POSITION_FLAGS line, int reputation) {
+  PLAYER_PROFILE profile = natural(line);
+  profile.reputation = reputation;
+  return profile;
+}
+
 TEST(TeamSelectionEleven, TieGoesToTheEarlierCandidate) {
   SelectionWorld w;
   STAFF* a = &w.player(1, natural(D));
@@ -75,20 +82,29 @@ TEST(TeamSelectionEleven, ConflictsGoToTheLeastLoss) {
 // are listed in.
 TEST(TeamSelectionEleven, AGivenUpSlotGoesToTheEarlierOfEqualReplacements) {
   SelectionWorld w;
-  PLAYER_PROFILE star_profile = natural(D | F);
-  star_profile.reputation = 9000;
-  PLAYER_PROFILE weak_forward = natural(F);
-  weak_forward.reputation = 1000;
-  STAFF* star = &w.player(1, star_profile);
+  STAFF* star = &w.player(1, known(D | F, 9000));
   STAFF* a = &w.player(2, natural(D));
   STAFF* b = &w.player(3, natural(D));
-  STAFF* forward = &w.player(4, weak_forward);
+  STAFF* forward = &w.player(4, known(F, 1000));
   const struct {
     std::vector<STAFF*> candidates;
     STAFF* defender;
   } cases[] = {{{star, a, b, forward}, a}, {{star, b, a, forward}, b}, {{forward, b, star, a}, b}};
   for (const auto& c : cases)
     EXPECT_EQ(pick(w, c.candidates, {D | C, F | C}), (std::vector<STAFF*>{c.defender, star})) << c.defender->id;
+}
+
+// Two slots alike (both central defence) and a star best everywhere: he gives up the first
+// central defence, then the second, whose replacement costs less than the forward's, and that
+// defender gives up the first again; the star keeps the forward's slot.
+TEST(TeamSelectionEleven, AStarGivesUpEachOfTwoAlikeSlots) {
+  SelectionWorld w;
+  STAFF* star = &w.player(1, known(D | F, 9000));
+  STAFF* defender = &w.player(2, natural(D));
+  STAFF* other = &w.player(3, known(D, 4000));
+  STAFF* forward = &w.player(4, known(F, 1000));
+  EXPECT_EQ(pick(w, {star, defender, other, forward}, {D | C, F | C, D | C}),
+            (std::vector<STAFF*>{other, star, defender}));
 }
 
 // With fewer candidates than slots, a goalkeeper's slot stays empty rather than take a player
