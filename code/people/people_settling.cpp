@@ -2,6 +2,7 @@
 // contentment, an unsettled dressing room, settling down, settling abroad, feuds, the
 // transfer-wish story and the fading of grievances.
 #include <algorithm>
+#include <cstdint>
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
@@ -28,41 +29,53 @@ int rnd(int n) { return utils_random(n); }
 
 void set_flag(STAFF_CONTRACT* c, int32_t bit, bool on) { c->flags = on ? (c->flags | bit) : (c->flags & ~bit); }
 bool has_flag(const STAFF_CONTRACT* c, int32_t bit) { return (c->flags & bit) != 0; }
-int performance(const PERSON_DAY& d) {
-  const CLUB_RUNTIME* runtime = club_runtime_of(d.club->id);
-  return runtime ? runtime->performance : 0;
-}
-int unsettled(const PERSON_DAY& d) {
-  const CLUB_RUNTIME* runtime = club_runtime_of(d.club->id);
-  return runtime ? runtime->unsettled_count : 0;
-}
+// His club's run of results and its count of unsettled players, read from its runtime record
+// (looked up once for his settling steps; null outside the table).
+int performance(const CLUB_RUNTIME* runtime) { return runtime ? runtime->performance : 0; }
+int unsettled(const CLUB_RUNTIME* runtime) { return runtime ? runtime->unsettled_count : 0; }
 
-// How poor a run of results he tolerates before wanting to leave.
-int tolerance(const STAFF& p) {
-  const int a = p.ambition;
-  int t = a == 20 ? -2 : a <= 1 ? -8 : a <= 5 ? -5 : a <= 15 ? -4 : -3;
-  const int prof = p.professionalism;
-  t -= prof == 20 ? 3 : prof >= 16 ? 2 : prof >= 11 ? 1 : 0;
+// A value for each value of a one-byte attribute, worked out at compile time, so that a step every
+// player takes every day looks it up in place of a chain of tests.
+struct BY_BYTE {
+  int8_t value[256];
+  int operator[](uint8_t attribute) const { return value[attribute]; }
+};
+template <class VALUE>
+constexpr BY_BYTE by_byte(VALUE of) {
+  BY_BYTE t{};
+  for (int a = 0; a < 256; ++a) t.value[a] = static_cast<int8_t>(of(a));
   return t;
 }
+
+// How poor a run of results he tolerates before wanting to leave: a part by his ambition, less a
+// part by his professionalism.
+constexpr BY_BYTE TOLERANCE_BY_AMBITION =
+    by_byte([](int a) { return a == 20 ? -2 : a <= 1 ? -8 : a <= 5 ? -5 : a <= 15 ? -4 : -3; });
+constexpr BY_BYTE TOLERANCE_BY_PROFESSIONALISM =
+    by_byte([](int prof) { return prof == 20 ? 3 : prof >= 16 ? 2 : prof >= 11 ? 1 : 0; });
+int tolerance(const STAFF& p) { return TOLERANCE_BY_AMBITION[p.ambition] - TOLERANCE_BY_PROFESSIONALISM[p.professionalism]; }
 
 // A small value from his pressure handling that steadies him.
 int composure(int pressure, const int (&by_band)[5]) {
   return pressure <= 1 ? by_band[0] : pressure <= 5 ? by_band[1] : pressure <= 10 ? by_band[2] : pressure <= 15 ? by_band[3] : by_band[4];
 }
 
-void wanting_to_leave(PERSON_DAY& d) {
+// How much an unsettled dressing room takes to unsettle him, by his pressure handling.
+constexpr BY_BYTE ROOM_STEADINESS =
+    by_byte([](int pressure) { return pressure == 20 ? 5 : pressure >= 16 ? 3 : pressure >= 11 ? 2 : pressure > 5 ? 1 : 0; });
+
+void wanting_to_leave(PERSON_DAY& d, const CLUB_RUNTIME* runtime) {
   const STAFF& p = *d.person;
   const int status = d.contract->squad_status();
   const bool regular = status >= 1 && status <= 3;
   // The days at the club are counted after the tests most players fail (a poor run of results is
   // rare); nothing before the last test draws, so the order of the others is free.
-  if (!has_flag(d.contract, WANTS_TO_LEAVE) && performance(d) < tolerance(p) && regular &&
-      p.loyalty + p.professionalism < 20 && current_date.days_since(d.contract->start_date) > p.loyalty + 90 &&
-      rnd(p.professionalism + 5) == 0) {
+  const int run = performance(runtime), tolerated = tolerance(p);
+  if (!has_flag(d.contract, WANTS_TO_LEAVE) && run < tolerated && regular && p.loyalty + p.professionalism < 20 &&
+      current_date.days_since(d.contract->start_date) > p.loyalty + 90 && rnd(p.professionalism + 5) == 0) {
     set_flag(d.contract, WANTS_TO_LEAVE, true);
     d.contract->unrest_written();
-  } else if (performance(d) > tolerance(p))
+  } else if (run > tolerated)
     set_flag(d.contract, WANTS_TO_LEAVE, false);
   if (has_flag(d.contract, 0x1000) && chance_in(10)) set_flag(d.contract, 0x1000, false);
   static constexpr int bands[5] = {5, 3, 2, 1, 0};
@@ -75,12 +88,12 @@ void clear_result_grievance(PERSON_DAY& d, uint32_t bit) {
   staff_runtime_clear_link(d.person, bit);
 }
 
-void poor_results(PERSON_DAY& d) {
+void poor_results(PERSON_DAY& d, const CLUB_RUNTIME* runtime) {
   const STAFF& p = *d.person;
   const uint32_t g = contract_grievances(d.contract);
   if (!(g & (STAR_SOLD | YOUNGSTER_SOLD | RIVAL_SIGNED))) return;
   if ((d.day + p.id) % 7 == 0) {
-    const int perf = performance(d);
+    const int perf = performance(runtime);
     for (uint32_t bit : {YOUNGSTER_SOLD, STAR_SOLD, RIVAL_SIGNED}) {
       if (!(g & bit)) continue;
       bool cleared;
@@ -96,17 +109,17 @@ void poor_results(PERSON_DAY& d) {
   if (forgotten || playing) clear_result_grievance(d, RIVAL_SIGNED);
 }
 
-void contentment(PERSON_DAY& d) {
+void contentment(PERSON_DAY& d, const CLUB_RUNTIME* runtime) {
   const STAFF& p = *d.person;
   if (d.contract->grievances != 0) return;
-  if (performance(d) > 2 && p.loyalty > 10) contract_add_happiness(d.contract, 5);
-  if (!d.contract->transfer_listed() && unsettled(d) == 0 && p.professionalism > 14) contract_add_happiness(d.contract, 5);
+  if (performance(runtime) > 2 && p.loyalty > 10) contract_add_happiness(d.contract, 5);
+  if (!d.contract->transfer_listed() && unsettled(runtime) == 0 && p.professionalism > 14) contract_add_happiness(d.contract, 5);
 }
 
-void dressing_room(PERSON_DAY& d) {
+void dressing_room(PERSON_DAY& d, const CLUB_RUNTIME* runtime) {
   const STAFF& p = *d.person;
-  const int v = p.pressure == 20 ? 5 : p.pressure >= 16 ? 3 : p.pressure >= 11 ? 2 : p.pressure > 5 ? 1 : 0;
-  const int count = unsettled(d);
+  const int v = ROOM_STEADINESS[p.pressure];
+  const int count = unsettled(runtime);
   if (!has_flag(d.contract, UNSETTLED_ROOM)) {
     if (p.ambition > 10 && p.professionalism > 10 && count > 7 + v && rnd(p.pressure + 1 + v) == 0)
       set_flag(d.contract, UNSETTLED_ROOM, true);
@@ -202,10 +215,11 @@ void fading_grievances(PERSON_DAY& d) {
 
 void people_settling(PERSON_DAY& d) {
   if (!d.contract || !d.club) return;
-  wanting_to_leave(d);
-  poor_results(d);
-  contentment(d);
-  dressing_room(d);
+  const CLUB_RUNTIME* runtime = club_runtime_of(d.club->id);
+  wanting_to_leave(d, runtime);
+  poor_results(d, runtime);
+  contentment(d, runtime);
+  dressing_room(d, runtime);
   settling_down(d);
   settling_abroad(d);
   feuds(d);

@@ -361,6 +361,19 @@ TEST(PeopleSettlingTest, EachChanceGrievanceFadesInTime) {
   }
 }
 
+// His settling steps taken day after day (200 days at most) until the contract's flag `bit` is no
+// longer as it was at first; whether it is set at the end.
+bool flag_after_settling(STAFF& p, CLUB& club, STAFF_CONTRACT& contract, int32_t bit) {
+  const bool held = (contract.flags & bit) != 0;
+  bool now = held;
+  for (int day = 0; day < 200 && now == held; ++day) {
+    PERSON_DAY d{&p, &club, &contract, nullptr, 300};
+    people_settling(d);
+    now = (contract.flags & bit) != 0;
+  }
+  return now;
+}
+
 // A regular of little loyalty and professionalism comes to want to leave after a poor run of his
 // club's results once he has been there more than 90 days and his loyalty; not sooner, and not
 // while the results are fair.
@@ -382,13 +395,70 @@ TEST(PeopleSettlingTest, APoorRunOfResultsMakesARegularWantToLeaveOnceHeHasBeenT
     current_date = DATE::from_day_of_year(300, 2001);
     contract.start_date = DATE::from_day_of_year(300 - c.days_at_club, 2001);
     club_runtime_of(world.club(0).id)->performance = c.performance;
-    bool wants = false;
-    for (int day = 0; day < 200 && !wants; ++day) {
-      PERSON_DAY d{&p, &world.club(0), &contract, nullptr, 300};
-      people_settling(d);
-      wants = (contract.flags & 0x10) != 0;
-    }
+    const bool wants = flag_after_settling(p, world.club(0), contract, 0x10);
     EXPECT_EQ(wants, c.wants_to_leave) << c.days_at_club << " " << int{c.performance};
+    club_runtime_free();
+  }
+}
+
+// How poor a run he tolerates goes by his ambition (20: -2, up to 1: -8, up to 5: -5, up to 15: -4,
+// else -3) less a part by his professionalism (20: 3, from 16: 2, from 11: 1): a run below it
+// makes him want to leave, and a run above it ends the wish he holds.
+TEST(PeopleSettlingTest, HowPoorARunHeToleratesGoesByHisAmbitionLessHisProfessionalism) {
+  struct CASE {
+    uint8_t ambition, professionalism;
+    int8_t performance;
+    bool held, wants_after;
+  };
+  const CASE cases[] = {
+      {20, 0, -3, false, true},  {20, 0, -2, false, false}, {1, 0, -9, false, true},   {1, 0, -8, false, false},
+      {5, 0, -6, false, true},   {5, 0, -5, false, false},  {15, 0, -5, false, true},  {15, 0, -4, false, false},
+      {16, 0, -4, false, true},  {16, 0, -3, false, false}, {10, 11, -6, false, true}, {10, 11, -5, false, false},
+      {10, 16, -7, false, true}, {10, 16, -6, false, false}, {10, 20, -7, true, true},  {10, 20, -6, true, false},
+      {20, 0, -2, true, true},   {20, 0, -1, true, false},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    ASSERT_TRUE(club_runtime_allocate(db_club_count));
+    utils_seed_random(8);
+    STAFF& p = world.squad_player(7, 0, 0);
+    p.ambition = c.ambition;
+    p.professionalism = c.professionalism;
+    p.loyalty = 0;
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract_set_squad_status(&contract, 2);
+    current_date = DATE::from_day_of_year(300, 2001);
+    contract.start_date = DATE::from_day_of_year(100, 2001);
+    contract.flags = c.held ? 0x10 : 0;
+    club_runtime_of(world.club(0).id)->performance = c.performance;
+    const bool wants = flag_after_settling(p, world.club(0), contract, 0x10);
+    EXPECT_EQ(wants, c.wants_after) << int{c.ambition} << " " << int{c.professionalism} << " " << int{c.performance};
+    club_runtime_free();
+  }
+}
+
+// An ambitious, professional player is unsettled by a dressing room of more unsettled team-mates
+// than 7 and a part by his pressure handling (20: 5, from 16: 3, from 11: 2, above 5: 1), never by
+// that many or fewer.
+TEST(PeopleSettlingTest, TheUnsettledTeamMatesItTakesToUnsettleHimGoByHisPressureHandling) {
+  struct CASE {
+    uint8_t pressure, unsettled;
+    bool unsettled_after;
+  };
+  const CASE cases[] = {{20, 13, true}, {20, 12, false}, {16, 11, true}, {16, 10, false}, {11, 10, true},
+                        {11, 9, false}, {6, 9, true},    {6, 8, false},   {5, 8, true},    {5, 7, false}};
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    ASSERT_TRUE(club_runtime_allocate(db_club_count));
+    utils_seed_random(8);
+    STAFF& p = world.squad_player(7, 0, 0);
+    p.ambition = p.professionalism = 11;
+    p.pressure = c.pressure;
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract.flags = 0;
+    club_runtime_of(world.club(0).id)->unsettled_count = c.unsettled;
+    const bool unsettled = flag_after_settling(p, world.club(0), contract, 0x4);
+    EXPECT_EQ(unsettled, c.unsettled_after) << int{c.pressure} << " " << int{c.unsettled};
     club_runtime_free();
   }
 }
