@@ -544,16 +544,15 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   if (checking && !walk_.planning_masks_match())
     interest_check_failed("the needs' masks kept beside the planning clubs differ from their rows' needs");
   const bool targeted = !targeting.empty();
-  const auto targets_club = [&targeting, targeted](int32_t id) {
-    return targeted &&
-           std::any_of(targeting.begin(), targeting.end(), [id](const TARGET_PAIR& t) { return t.club == id; });
+  const auto targets_club = [&targeting](int32_t id) {
+    return std::any_of(targeting.begin(), targeting.end(), [id](const TARGET_PAIR& t) { return t.club == id; });
   };
   // A planning club whose kept needs miss all those his positions cover (all those no prospect's
   // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
   // it by its mask alone (a checking run reads its row all the same and compares).
   const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
   const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
-    return (masks[k] & covered) == 0 && !targets_club(rows[static_cast<size_t>(planning[k])].id);
+    return (masks[k] & covered) == 0 && (!targeted || !targets_club(rows[static_cast<size_t>(planning[k])].id));
   };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
@@ -570,7 +569,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     }
     const INTEREST_WALK_ROW& row = rows[n];
     const int32_t id = row.id;
-    const bool targets = targets_club(id);
+    const bool targets = targeted && targets_club(id);
     // The row's copy of the needs is read in line while it holds (a checking run compares it).
     const KEPT_NEEDS& needs = row.needs_hold(current_date) && !checking ? row.needs : walked_needs(row);
     if (checking && kept_mask != EVERY_NEED && kept_mask != (too_old ? needs.adult_mask : needs.mask))
