@@ -81,20 +81,6 @@ constexpr uint8_t STAFF_PART_DRAWN_IN_VAIN = 0x08;
                               (in_vain ? STAFF_PART_DRAWN_IN_VAIN : 0));
 }
 
-// What staff_place_of comes to from the place's parts and the club's own tests: whether the width
-// knows him, the continent rule by the club's reputation, and whether he is the club's own or the
-// one dropped (read only for one drawn for in vain).
-[[gnu::always_inline]] inline STAFF_PLACE staff_place_from_parts(const STAFF_DRAW_TEST& t, uint8_t parts,
-                                                                 const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
-  if (!(parts & STAFF_PART_MAY_BE_UNKNOWN) || known_in_width(place.person, t.club, t.width, t.width_mark))
-    return STAFF_PLACE_FULL;
-  const bool far = !(parts & STAFF_PART_ON_CONTINENT);
-  if (far && (!t.far_known || (!t.far_open && !(parts & STAFF_PART_CLUB_ON_CONTINENT)))) return STAFF_PLACE_PASS;
-  if (!(parts & STAFF_PART_DRAWN_IN_VAIN)) return STAFF_PLACE_FULL;
-  const bool his_own = market.club == t.club || market.main_club == t.club || place.person == t.dropped;
-  return his_own ? STAFF_PLACE_FULL : STAFF_PLACE_DRAW_ONLY;
-}
-
 // What the place with the facts and market facts comes to for the test.
 STAFF_PLACE staff_place(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market);
 

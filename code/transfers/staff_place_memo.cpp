@@ -22,6 +22,30 @@ bool same_test(const STAFF_DRAW_TEST& a, const STAFF_DRAW_TEST& b) {
 
 size_t nation_row_size() { return static_cast<size_t>(std::max(db_nation_count, 0)) + 1; }
 
+// Of the word's places in `places` (the word `word` of the copy's places), those whom the club's
+// width knows directly.
+uint64_t width_known(const STAFF_DRAW_TEST& t, size_t word, uint64_t places, const POOL_FACTS* facts) {
+  uint64_t known = 0;
+  for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
+    const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+    known |= known_in_width(facts[i].person, t.club, t.width, t.width_mark) ? bits & -bits : 0;
+  }
+  return known;
+}
+
+// Of the word's places in `places`, those who are the club's own (at it, or under a main contract
+// with it) or the person the search passes over.
+uint64_t his_own(const STAFF_DRAW_TEST& t, size_t word, uint64_t places, const POOL_FACTS* facts,
+                 const CANDIDATE_MARKET* market) {
+  uint64_t own = 0;
+  for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
+    const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+    const bool his = market[i].club == t.club || market[i].main_club == t.club || facts[i].person == t.dropped;
+    own |= his ? bits & -bits : 0;
+  }
+  return own;
+}
+
 // The places below the bar (`under`, `words` words of a bit a place) looked at in full (`full`), in
 // order, into `visit`, each with the draws nobody passes (`draws`) since the one before it into
 // `before`, a word at a time: the draws are counted from the word's draw bits. The number of places;
@@ -65,24 +89,25 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int cou
   kept_ = true;
 }
 
-void STAFF_PLACE_MEMO::work_out(uint8_t* parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market) {
-  // The test and a word's bits are held apart from the rows written, so that no write to a row
-  // makes the test be read again.
+void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market) {
+  // The test is held apart from the rows written, so that no write to a row makes it be read again.
   const STAFF_DRAW_TEST test = test_;
   for (size_t word = 0; word < under_.size(); ++word) {
     const uint64_t todo = under_[word] & ~known_[word];
     if (todo == 0) continue;
-    uint64_t full = 0, drawn = 0;
-    for (uint64_t bits = todo; bits != 0; bits &= bits - 1) {
-      const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-      uint8_t shared = parts[i];
-      if (shared == STAFF_PLACE_PARTS::UNKNOWN) parts[i] = shared = staff_place_parts(test.nations, facts[i], market[i]);
-      const STAFF_PLACE place = staff_place_from_parts(test, shared, facts[i], market[i]);
-      const uint64_t bit = bits & -bits;
-      full |= place == STAFF_PLACE_FULL ? bit : 0;
-      drawn |= place == STAFF_PLACE_DRAW_ONLY ? bit : 0;
-    }
-    full_[word] = (full_[word] & ~todo) | full;
+    STAFF_PLACE_PARTS::work_out(parts, test.nations, word, todo, facts, market);
+    // A word of places at a time: one who may be unknown and whom the width does not know is passed
+    // over by the continent rule when he is from another continent and the club knows nobody from
+    // there, or only those at clubs on its continent and his is not; one not passed over who would
+    // be drawn for in vain ends in that draw unless he is the club's own; every other place is looked
+    // at in full.
+    const uint64_t may = todo & parts.may_be_unknown[word];
+    const uint64_t unknown = may & ~width_known(test, word, may, facts);
+    const uint64_t far = unknown & ~parts.on_continent[word];
+    const uint64_t passed = !test.far_known ? far : test.far_open ? 0 : far & ~parts.club_on_continent[word];
+    const uint64_t in_vain = unknown & ~passed & parts.drawn_in_vain[word];
+    const uint64_t drawn = in_vain & ~his_own(test, word, in_vain, facts, market);
+    full_[word] = (full_[word] & ~todo) | (todo & ~passed & ~drawn);
     draws_[word] = (draws_[word] & ~todo) | drawn;
     known_[word] |= todo;
   }
@@ -101,7 +126,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   if (draws_before.size() < static_cast<size_t>(count)) draws_before.resize(static_cast<size_t>(count));
   bars_.hold(copy, keys, count);
   bars_.under(keys, pay_bar, under_);
-  work_out(parts_.row(test_.nations, nations_.size(), copy, count), facts, market);
+  work_out(parts_.rows(test_.nations, nations_.size(), copy, count), facts, market);
   return full_places(under_.data(), full_.data(), draws_.data(), under_.size(), visits.data(), draws_before.data(),
                      draws_after);
 }

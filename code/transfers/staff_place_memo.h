@@ -49,7 +49,7 @@ class STAFF_PLACE_MEMO {
   void begin(const STAFF_DRAW_TEST& test, uint32_t copy, int count);
   // Works out what the places below the bar not known yet come to for the club, from their parts
   // in the nation row's `parts` (worked out first where not known yet).
-  void work_out(uint8_t* parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market);
+  void work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS* facts, const CANDIDATE_MARKET* market);
   // What the kept place comes to (a STAFF_PLACE).
   int kept_place(size_t place) const;
 

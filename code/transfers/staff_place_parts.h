@@ -1,8 +1,9 @@
 // The parts of each staff copy place's test that do not depend on the searching club
 // (staff_place_parts), kept for every nation row the copy's searches ask with: the clubs of one
-// nation share them, however their searches interleave with other nations'. A place is worked out
-// the first time a search asks for it, and again after the copy's writers tell of a change; a new
-// copy starts afresh.
+// nation share them, however their searches interleave with other nations'. The parts are kept as
+// rows of bits, so that a search puts them together with its own tests a word of places at a time.
+// A place is worked out the first time a search asks for it, and again after the copy's writers
+// tell of a change; a new copy starts afresh.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,18 @@ struct POOL_FACTS;
 
 class STAFF_PLACE_PARTS {
  public:
-  static constexpr uint8_t UNKNOWN = 0xFF;
-  // The parts by place of the copy (`count` places, built as copy number `copy`) for the nation row
-  // (`size` bytes), UNKNOWN where not worked out yet.
-  uint8_t* row(const uint8_t* nations, size_t size, uint32_t copy, int count);
+  // One nation row's parts, a bit a place (the place's bit i % 64 of word i / 64): which places are
+  // worked out, and of those which have each part (STAFF_PART_MAY_BE_UNKNOWN ...).
+  struct ROWS {
+    std::vector<uint64_t> known, may_be_unknown, on_continent, club_on_continent, drawn_in_vain;
+  };
+  // The rows of the nation row (`size` bytes) for the copy (`count` places, built as copy number
+  // `copy`); a row not asked for before has no place worked out.
+  ROWS& rows(const uint8_t* nations, size_t size, uint32_t copy, int count);
+  // Works out in the rows of the nation row the places of the word (`word` of the rows) whose bits
+  // are set in `wanted` and are not known yet, from the copy's facts and market facts.
+  static void work_out(ROWS& rows, const uint8_t* nations, size_t word, uint64_t wanted, const POOL_FACTS* facts,
+                       const CANDIDATE_MARKET* market);
   // The place's facts or market facts changed: it is worked out again in every row.
   void place_changed(int place);
   void forget() { rows_.clear(); }
@@ -26,7 +35,7 @@ class STAFF_PLACE_PARTS {
  private:
   struct ROW {
     std::vector<uint8_t> nations;
-    std::vector<uint8_t> parts;
+    ROWS rows;
   };
   uint32_t copy_ = 0;
   int count_ = 0;

@@ -166,21 +166,27 @@ TEST_F(StaffPlaceMemoTest, ClubsOfOneNationRowInterleavedWithAnothersGetTheVisit
   f.market[4].main_club = CLUB_ID;  // 105 plays for another club on a contract with this one
   // Each search by its club, nation row and whether its reputation knows people from another
   // continent (not high enough to be open to all of them), after a told change of 101's interest
-  // count (-1 none).
+  // count and of 102's nation, now the club's continent's (-1 none).
   const struct {
     int32_t club;
     const std::vector<uint8_t>* row;
     bool far_known;
     int interest;
-  } searches[] = {{CLUB_ID, &home, false, -1}, {OTHER_CLUB, &home, false, -1}, {5, &permits, false, -1},
-                  {CLUB_ID, &home, true, -1},  {5, &permits, false, 1},        {CLUB_ID, &home, false, -1},
-                  {CLUB_ID, &home, false, 0},  {OTHER_CLUB, &home, true, -1},  {CLUB_ID, &home, false, 1}};
+    int16_t nation;
+  } searches[] = {{CLUB_ID, &home, false, -1, -1}, {OTHER_CLUB, &home, false, -1, -1}, {5, &permits, false, -1, -1},
+                  {CLUB_ID, &home, true, -1, -1},  {5, &permits, false, 1, -1},        {CLUB_ID, &home, false, -1, -1},
+                  {CLUB_ID, &home, false, 0, -1},  {OTHER_CLUB, &home, true, -1, -1},  {CLUB_ID, &home, false, 1, -1},
+                  {5, &permits, false, -1, 1},     {CLUB_ID, &home, false, -1, -1}};
   STAFF_PLACE_MEMO memo;
   int n = 0;
   for (const auto& search : searches) {
     if (search.interest >= 0) {
       f.market[0].state = static_cast<uint8_t>(search.interest);
       memo.place_changed(0);
+    }
+    if (search.nation >= 0) {
+      f.facts[1].facts.nation = f.facts[1].facts.club_nation = search.nation;
+      memo.place_changed(1);
     }
     f.test.club = search.club;
     f.test.nations = search.row->data();
