@@ -409,6 +409,11 @@ int32_t style_fit(const RATING_INPUT& in, const NON_PLAYER& s) {
   return a;
 }
 
+// Whether the fit to the selector's style is added to a rating at suitability k.
+bool fit_counts(const RATING_INPUT& in, int32_t k) {
+  return in.has(SELECT_MANAGER_FIT) && in.selector && in.selector->non_player && in.club && k >= 100;
+}
+
 void manager_fit(const RATING_INPUT& in, int32_t& r) {
   const NON_PLAYER& s = *in.selector->non_player;
   const STAFF& person = *in.person;
@@ -438,6 +443,21 @@ void manager_fit(const RATING_INPUT& in, int32_t& r) {
 
 namespace team_selection_detail {
 
+int manager_fit_class(const RATING_INPUT& in, int32_t k) {
+  if (!fit_counts(in, k)) return 0;
+  const POSITION_FLAGS pos = in.slot.position;
+  // The lines in the order the style's fit tests them.
+  const int line = (pos & (POSITION_SWEEPER | POSITION_DEFENDER)) ? 1
+                   : (pos & POSITION_DEFENSIVE_MIDFIELDER)         ? 2
+                   : (pos & POSITION_MIDFIELDER)                   ? 3
+                   : (pos & POSITION_ATTACKING_MIDFIELDER)         ? 4
+                   : (pos & POSITION_FORWARD)                      ? 5
+                                                                   : 0;
+  const bool central = !(pos & (POSITION_LEFT | POSITION_RIGHT));
+  const bool forward = (pos & POSITION_FORWARD) != 0;
+  return 1 + goalkeeper_slot(in) + 2 * central + 4 * forward + 8 * line;
+}
+
 bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating,
                    int32_t* condition_value) {
   int32_t& r = *rating;
@@ -457,9 +477,7 @@ bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating
   if (commits && in.at_position) commitment(in, *contract, r);
   if (!in.has(SELECT_NO_CONDITION) && !condition(in, k, r, condition_value)) return false;
   if (in.has(SELECT_CONDITION_BALANCE)) condition_balance(in, r);
-  if (in.has(SELECT_MANAGER_FIT) && in.selector && in.selector->non_player && in.club && k >= 100) {
-    manager_fit(in, r);
-  }
+  if (fit_counts(in, k)) manager_fit(in, r);
   return true;
 }
 

@@ -127,6 +127,13 @@ bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count);
 bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating,
                    int32_t* condition);
 
+// What the fit to the selector's style reads of the slot at suitability k, as a number below
+// MANAGER_FIT_CLASSES: 0 when the fit is not added, else the slot's goalkeeper bit, the line the
+// style is weighed by, whether the slot is central and whether it is a forward's. Two slots of
+// one class get the same fit.
+constexpr int MANAGER_FIT_CLASSES = 64;
+int manager_fit_class(const RATING_INPUT& in, int32_t k);
+
 // The contract of the person with the club (also through its linked club), or null.
 const STAFF_CONTRACT* club_contract(const STAFF* person, const CLUB* club);
 // Days since the person joined his club, counted as 365 x year difference + day difference.
@@ -261,6 +268,15 @@ class SLOT_RATER {
   };
   // Room for the role terms of a set's slots, kept for the later slots with the same role.
   struct ROLE_TERMS;
+  // A set's rating sums by the fit's class of slot, each worked out at the class's first slot; a
+  // sum that a term decided (whole false) is the rating itself.
+  struct FIT_SUMS {
+    int32_t rate(const RATING_INPUT& in, int32_t k, int32_t estimate, int32_t components);
+    uint64_t known = 0;
+    int32_t sum[MANAGER_FIT_CLASSES];
+    int32_t condition[MANAGER_FIT_CLASSES];
+    bool whole[MANAGER_FIT_CLASSES];
+  };
   // What every slot's rating by parts reads of the rater, copied for a set: the ratings the
   // slots write could alias the rater's own fields, and a copy cannot be aliased.
   struct SET_TERMS {
@@ -276,8 +292,9 @@ class SLOT_RATER {
   template <bool SUMS>
   void rate_slots(const SLOT_SET& set, const SET_TERMS& kept, const int32_t* line, const int32_t* side,
                   int32_t* ratings);
-  // Whether the full rating's sum reads no slot (only the suitability then differs between slots).
-  bool sum_reads_no_slot() const;
+  // Whether the full rating's sum reads no slot but through the fit to the selector's style (the
+  // suitability then differs between slots, and the sum only between the fit's classes).
+  bool sum_reads_only_fit() const;
   // Whether the condition decides no slot's rating and no team sheet counts.
   static bool reads_role_and_suitability(const SET_TERMS& terms);
   // The estimate, a role term and the player's own terms, with the own club's share.

@@ -66,6 +66,20 @@ SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PL
   by_parts_ = !in.has(SCALING_TERMS);
 }
 
+// Inline: every slot of such a set reads it. Without the fit every slot is of one class.
+[[gnu::always_inline]] inline int32_t SLOT_RATER::FIT_SUMS::rate(const RATING_INPUT& in, int32_t k, int32_t estimate,
+                                                                 int32_t components) {
+  const int c = in.has(SELECT_MANAGER_FIT) ? manager_fit_class(in, k) : 0;
+  const uint64_t bit = uint64_t{1} << c;
+  if (!(known & bit)) {
+    known |= bit;
+    sum[c] = estimate;
+    condition[c] = 10000;
+    whole[c] = rating_sum(in, k, components, sum[c], condition[c]);
+  }
+  return whole[c] ? final_rating(in, suitability_used(in, k), sum[c], condition[c]) : sum[c];
+}
+
 void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
   if (!estimated_) {
     std::fill(ratings, ratings + set.count(), RATING_MISSING);
@@ -80,10 +94,10 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
   if (!places_known_) learn_places();
   const int32_t* line = in.has(SELECT_NO_POSITION) ? ALL_100.value : places_.line;
   const int32_t* side = in.has(SELECT_NO_SIDE) ? ALL_100.value : places_.side;
-  // When no term but the suitability reads the slot, the sum is worked out once for the set.
-  in.slot = set.slots[0];
-  int32_t sum = estimate_, condition = 10000;
-  const bool summed = sum_reads_no_slot() && rating_sum(in, 0, components_, sum, condition);
+  // When no term but the suitability and the fit to the selector's style reads the slot, the sum
+  // is worked out once for each class of slot the fit tells apart.
+  const bool by_fit = sum_reads_only_fit();
+  FIT_SUMS sums;
   for (int j = 0; j < count; ++j) {
     const size_t at = static_cast<size_t>(j);
     const int alike = set.first_alike[at];
@@ -95,19 +109,19 @@ void SLOT_RATER::rate(const SLOT_SET& set, int32_t* ratings) {
     const int32_t k = suitability(set.places[at], line, side, places_.unplaced);
     if (selection_check_mode() && k != position_suitability(in))
       selection_check_failed(__FILE__, __LINE__, "a suitability from the kept line and side values differs");
-    ratings[j] = summed ? final_rating(in, suitability_used(in, k), sum, condition)
-                        : rate_from_suitability(in, k, estimate_, components_);
-    if (summed && selection_check_mode() && ratings[j] != rate_from_suitability(in, k, estimate_, components_))
+    ratings[j] = by_fit ? sums.rate(in, k, estimate_, components_) : rate_from_suitability(in, k, estimate_, components_);
+    if (by_fit && selection_check_mode() && ratings[j] != rate_from_suitability(in, k, estimate_, components_))
       selection_check_failed(__FILE__, __LINE__, "a rating from the set's kept sum differs from the full rating");
   }
 }
 
 // The slot is read by the role attributes, the age terms, the manager's fit, the condition's
-// decision (through the suitability) and the team sheet: without them the sum reads no slot.
-bool SLOT_RATER::sum_reads_no_slot() const {
-  return !in.has(SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE | SELECT_MANAGER_FIT) &&
-         in.has(SELECT_NO_CONDITION) && !in.team_sheet;
+// decision (through the suitability) and the team sheet: with none but the fit the sum reads the
+// slot only through the fit's class.
+bool SLOT_RATER::sum_reads_only_fit() const {
+  return !in.has(SELECT_ROLE_ATTRIBUTES | SELECT_AGE_AND_LANGUAGE) && in.has(SELECT_NO_CONDITION) && !in.team_sheet;
 }
+
 
 void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
   const int count = set.count();

@@ -465,6 +465,20 @@ TEST(TeamSelectionRating, ThresholdEndsTheRatingEarly) {
             RATING_MISSING);
 }
 
+// The player's ratings for the set's slots in one call, judged by the club's manager, equal his
+// ratings slot by slot.
+void expect_set_rates_as_alone(SelectionWorld& w, STAFF* p, const SELECTION_SLOTS& slots, int32_t options) {
+  std::vector<int32_t> together(static_cast<size_t>(slots.slot_count));
+  team_selection_rate_player_for_slots(p, p->player, nullptr, slots, options, &w.club(), nullptr, &w.manager(), -1,
+                                       nullptr, together.data());
+  for (int j = 0; j < slots.slot_count; ++j) {
+    const int32_t alone = team_selection_rate_player(p, p->player, nullptr, team_selection_detail::selection_slot(slots, j),
+                                                     options, &w.club(), nullptr, &w.manager(), -1, nullptr);
+    EXPECT_EQ(together[static_cast<size_t>(j)], alone)
+        << "person " << p->id << " options " << std::hex << options << std::dec << " slot " << j;
+  }
+}
+
 // Under the options a match squad is picked with, a player's own terms are summed once and each
 // slot adds its own: every slot rates as it does alone, for players of each kind (a keeper, one
 // at another club, a temporary one at a nation whose flags are set; without a contract and as a
@@ -484,7 +498,6 @@ TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
   const POSITION_FLAGS seconds[] = {0, 0, 0, 0, 0, AM | C, 0, 0, M | C};
   const uint64_t instructions[] = {0, 0x4, 0x8000, 0x8000, 0, 0x2000, 0x800000, 0x20000000, 0x4};
   const uint8_t markings[] = {0, 2, 0, 0, 1, 1, 0, 4, 2};
-  constexpr int SLOTS = 9;
   SELECTION_SLOTS slots = slot_set(positions, seconds, instructions, markings);
   slots.team_instructions = 0x100;
   STAFF& keeper = w.player(1, natural(GK));
@@ -509,20 +522,53 @@ TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
     for (int32_t condition : {10000, 8200, 5000, 3000}) {
       SelectionWorld::condition = condition;
       for (int32_t options : option_sets) {
-        for (STAFF* p : {&keeper, &defender, &forward, &elsewhere, &temporary}) {
-          int32_t together[SLOTS];
-          team_selection_rate_player_for_slots(p, p->player, nullptr, slots, options, &w.club(), nullptr,
-                                               &w.manager(), -1, nullptr, together);
-          for (int j = 0; j < SLOTS; ++j) {
-            const int32_t alone = team_selection_rate_player(p, p->player, nullptr,
-                                                             team_selection_detail::selection_slot(slots, j), options,
-                                                             &w.club(), nullptr, &w.manager(), -1, nullptr);
-            EXPECT_EQ(together[j], alone) << "person " << p->id << " options " << std::hex << options << std::dec
-                                          << " condition " << condition << " slot " << j;
-          }
-        }
+        SCOPED_TRACE(condition);
+        for (STAFF* p : {&keeper, &defender, &forward, &elsewhere, &temporary})
+          expect_set_rates_as_alone(w, p, slots, options);
       }
     }
+  }
+}
+
+// Rated for a set of slots with the fit to the manager's style, and no other term that reads the
+// slot, each player gets what one rating per slot gives: the sum is kept for each kind of slot the
+// fit tells apart (goalkeeper's, the line, central or wide, forward's) and for a suitability too
+// low for the fit to count.
+TEST(TeamSelectionRating, SlotsRatedWithTheManagersFitRateAsAlone) {
+  SelectionWorld w;
+  NON_PLAYER& style = *w.manager().non_player;
+  style.attacking = 15;
+  style.man_marking = 12;
+  style.closing_down = 14;
+  style.directness = 16;
+  style.discipline = 12;
+  style.youngsters = 15;
+  // The last two name two lines each: the fit reads the goalkeeper's and the forward's bits apart
+  // from the line it weighs the style by.
+  const POSITION_FLAGS positions[] = {GK | C, D | C, D | L, SW | C, DM | C, DM | R, M | C, M | L, AM | C,
+                                      AM | R, F | C, F | L, D | LC, M | C, D | F | C, GK | D | C};
+  SELECTION_SLOTS slots;
+  slots.positions = positions;
+  slots.slot_count = static_cast<int>(std::size(positions));
+  PLAYER_PROFILE everywhere = natural(SW | D | DM | M | AM | F);
+  everywhere.left = everywhere.right = 20;
+  STAFF& all_round = w.player(1, everywhere);
+  PLAYER& p = *all_round.player;
+  p.marking = 15;
+  p.jumping = 16;
+  p.work_rate = 14;
+  p.crossing = 18;
+  p.tackling = 15;
+  p.creativity = 17;
+  // His suitability is 100 in central defence, 90 left of centre: the fit counts only in the first.
+  STAFF& plain_defender = w.player(2, with(natural(D), [](PLAYER_PROFILE& s) { s.defender = 10; }));
+  STAFF& keeper = w.player(3, natural(GK));
+  const int32_t option_sets[] = {SELECT_MANAGER_FIT | SELECT_NO_CONDITION | SELECT_CURRENT_REPUTATION,
+                                 SELECT_MANAGER_FIT | SELECT_NO_CONDITION | SELECT_COMMITMENT | SELECT_WORLD_REPUTATION,
+                                 SELECT_MANAGER_FIT | SELECT_NO_CONDITION | SELECT_NO_SIDE | SELECT_CURRENT_REPUTATION,
+                                 SELECT_MANAGER_FIT | SELECT_NO_CONDITION | SELECT_NO_POSITION | SELECT_CURRENT_REPUTATION};
+  for (int32_t options : option_sets) {
+    for (STAFF* person : {&all_round, &plain_defender, &keeper}) expect_set_rates_as_alone(w, person, slots, options);
   }
 }
 
