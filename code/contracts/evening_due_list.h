@@ -18,12 +18,9 @@ class EVENING_DUE_LIST {
   void start(int32_t day, int32_t mark, int32_t people, const int8_t* human_run, int32_t clubs);
   // No list: the next Evening walks everyone.
   void drop() { day_ = NONE; }
-  void set(int32_t person, bool due) {
-    const uint64_t bit = uint64_t{1} << (person & 63);
-    uint64_t& word = bits_[static_cast<size_t>(person) >> 6];
-    word = due ? word | bit : word & ~bit;
-  }
-  // Person due (outside the list: nothing).
+  // Person due (outside the list: nothing). A person marked stays due: marked by a writer before
+  // the walk that made the list reached him, he is reached the next Evening and passed by there if
+  // nothing is due.
   void mark(int32_t person) {
     if (person >= 0 && person < people_) bits_[static_cast<size_t>(person) >> 6] |= uint64_t{1} << (person & 63);
   }

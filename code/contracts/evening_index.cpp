@@ -245,7 +245,7 @@ void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
 }
 
 // Whether the next Evening, passing the person by as filed now, would have more to do than count him.
-bool CONTRACT_MANAGER::due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const {
+inline bool CONTRACT_MANAGER::due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const {
   if (looked_at(e) || !(next.mark < e.end) || !(next.now < e.wake)) return true;
   if (e.club < 0) return e.club == STAFF_ENTRY && e.end == RUNNING_DOWN;
   return e.end == RUNNING_DOWN || e.club >= next.clubs || !due_list_.computer_run(e.club);
@@ -268,7 +268,8 @@ inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
       // A player filed with his contract's club, which no human runs tonight.
       if (e.club >= 0 || e.club == STAFF_ENTRY) {
         STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
-        if (day.odd && e.club >= 0) refresh_computer_club_value(person, c, &db_clubs[e.club]);
+        if (day.odd && e.club >= 0)
+          refresh_computer_club_value_at(person, c, &db_clubs[e.club], static_cast<size_t>(e.club));
         if (e.end == RUNNING_DOWN) running_down_between_dates(i, person, c, day.today);
       }
       return true;
@@ -339,7 +340,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
       ++looked;
       looked_nobody += nobody;
     }
-    if (odd) due_list_.set(i, due_next(e, next));
+    if (odd && due_next(e, next)) due_list_.mark(i);
     everyone = everyone || pass_clubs_forgotten_;
   }
   if (!odd) due_list_.drop();

@@ -391,14 +391,16 @@ class CONTRACT_MANAGER {
     int32_t clubs;
     const int8_t* human_run;
   };
-  // One person's step of the walk: passed by (true), or looked at in full and filed again.
-  bool walk_person(int32_t i, const WALK_DAY& day);
+  // One person's step of the walk: passed by (true), or looked at in full and filed again. Always
+  // inlined, as due_next, into the walk, their one caller: a call for each person costs more than
+  // the step itself when he is passed by.
+  [[gnu::always_inline]] inline bool walk_person(int32_t i, const WALK_DAY& day);
   // The odd Evening's list of those the next Evening (`next`) must look at (evening_due_list.h),
   // and whether a person filed so is on it: looked at in full, a date of his falling due, a step
   // taken between the dates of a running-down contract, or a club outside the table or not run by
   // the computer when the list was made.
   EVENING_DUE_LIST due_list_;
-  bool due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const;
+  [[gnu::always_inline]] inline bool due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const;
   // Whether the walk, reaching a person off the list, would pass him by with nothing to do (the
   // check mode asks it of everyone off the list).
   bool passes_quietly(const QUIET_ENTRY& e, const WALK_DAY& day);
@@ -435,6 +437,7 @@ class CONTRACT_MANAGER {
   void evening_person(STAFF* person, const DATE& today);
   void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);
   void refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club);
+  void refresh_computer_club_value_at(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at);
   void renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   void protected_period_ends(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);

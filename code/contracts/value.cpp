@@ -260,8 +260,8 @@ int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(
 // The value (the judging club's strength brought to it) through the contract `k` of his current
 // club: where players move freely there, by the days left on it (and, judged by his own club, his
 // satisfaction), then the judging club's nation's rules and a release fee in force.
-int32_t through_contract(double v, const CLUB_VALUE_TERMS& terms, bool moves_freely, bool own_club,
-                         const STAFF_CONTRACT& k) {
+[[gnu::always_inline]] inline int32_t through_contract(double v, const CLUB_VALUE_TERMS& terms, bool moves_freely,
+                                                      bool own_club, const STAFF_CONTRACT& k) {
   if (moves_freely) {
     const DATE end = k.end_date;
     int days = (end.year - current_date.year) * 365 + end.day - current_date.day;
@@ -298,6 +298,13 @@ bool valued_from_kept(const STAFF& person, const STAFF_CONTRACT& c, const CLUB* 
 }
 
 }  // namespace
+
+// The value before his contract counts as last worked out in a pass, with its figures; null
+// outside the pass or for a person beyond the kept ones.
+inline CONTRACT_MANAGER::KEPT_VALUE* CONTRACT_MANAGER::kept_value_of(const STAFF* person) {
+  const size_t at = static_cast<size_t>(person->id);
+  return !club_terms_.empty() && person->id >= 0 && at < kept_values_.size() ? &kept_values_[at] : nullptr;
+}
 
 // Inside an Evening pass each club's manager is read once (until a change of clubs during it has
 // the pass forget him; the check mode compares him with the records at every use); elsewhere
@@ -347,8 +354,12 @@ int32_t CONTRACT_MANAGER::capped_pass_value(const STAFF* person, const CLUB* clu
 // changed, as the full way does) and his contract, without the full way's lookups and calls; the
 // check mode works each of those out in full as well.
 void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club) {
+  refresh_computer_club_value_at(person, c, club, club_place(club));
+}
+
+// The same with `at` the club's place in the club table (SIZE_MAX outside it), as the walk has it.
+void CONTRACT_MANAGER::refresh_computer_club_value_at(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at) {
   if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
-  const size_t at = club_place(club);
   KEPT_VALUE* kept = at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr;
   int w = 0;
   if (!kept || !valued_from_kept(*person, c, club, club_judges_[at], club_terms_[at], w)) {
@@ -480,13 +491,6 @@ int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person
   kept = now;
   kept.view = team_selection_perceived_ability(judge.judge, person, club, 1, reputation);
   return kept.view;
-}
-
-// The value before his contract counts as last worked out in a pass, with its figures; null
-// outside the pass or for a person beyond the kept ones.
-CONTRACT_MANAGER::KEPT_VALUE* CONTRACT_MANAGER::kept_value_of(const STAFF* person) {
-  const size_t at = static_cast<size_t>(person->id);
-  return !club_terms_.empty() && person->id >= 0 && at < kept_values_.size() ? &kept_values_[at] : nullptr;
 }
 
 // The kept views and values cover every person of the staff table (new people start with none).
