@@ -322,26 +322,27 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   int32_t filed = by_list ? filed_nobody_ : 0;
   int32_t looked = 0, looked_nobody = 0;
   bool everyone = !by_list;
+  const bool check_list = list_holds && check_index;
   pass_clubs_forgotten_ = false;
   for (int32_t i = by_list ? due_list_.next_from(0) : 0; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
     if (odd) prefetch_for_values(i, count);
     else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
-    if (list_holds && check_index && !due_list_.due(i) && !passes_quietly(e, day)) {
+    if (check_list && !due_list_.due(i) && !passes_quietly(e, day)) {
       ++index_mismatches;
       error_report_detail(__FILE__, __LINE__, "contract index: a person off the even Evening's list has something due");
     }
-    const bool was_nobody = e.club == NOBODY_ENTRY;
+    const bool was_nobody = by_list && e.club == NOBODY_ENTRY;
     const bool passed = walk_person(i, day);
     const bool nobody = e.club == NOBODY_ENTRY;
-    filed += nobody - (by_list ? was_nobody : false);
+    filed += nobody - was_nobody;
     if (!passed) {
       ++looked;
       looked_nobody += nobody;
     }
     if (odd && due_next(e, next)) due_list_.mark(i);
-    everyone = everyone || pass_clubs_forgotten_;
+    if (!everyone) everyone = pass_clubs_forgotten_;
   }
   if (!odd) due_list_.drop();
   filed_nobody_ = filed;
