@@ -575,6 +575,9 @@ class RECORD_WARMER {
       if (read) {
         prefetch_record(db_staff[id]);
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+        // The filters read his market facts too (a staff walk asked for them further ahead).
+        const CANDIDATE_MARKET* m = plain_.staff ? nullptr : s_.lists->candidate_market(id);
+        if (m) __builtin_prefetch(m);
       }
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
