@@ -326,10 +326,25 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
   // The club's reputation and nation are the walk's row's.
   bool beyond_budget(const STAFF* person, const CLUB* club, const INTEREST_WALK_ROW& row, int32_t budget, uint8_t shares) {
-    if (!main || row.reputation >= 7000 || !(person->value > 1.3 * budget)) return false;
-    if (listed_exception && person->value - LISTED_MARGIN < budget) return false;
-    const int answer = price(club, of(row.nation)).answer;
-    if (answer != ANSWER_BY_ENTRY) return answer == 0;
+    return over_budget(person, row, budget) && price_passes_over(price(club, of(row.nation)), shares);
+  }
+  // The same for a row whose kept needs hold today, answered only from a price already asked for
+  // its nation: false while none was, so that the walk asks each nation's price where it did.
+  bool beyond_budget_known(const STAFF* person, const INTEREST_WALK_ROW& row) const {
+    if (!row.needs_hold(current_date) || !over_budget(person, row, row.needs.budget)) return false;
+    const BY_NATION* n = row.nation >= 0 && static_cast<size_t>(row.nation) < nations.size() ? &nations[static_cast<size_t>(row.nation)] : nullptr;
+    return n && n->price_known && price_passes_over(n->price, row.needs.shares);
+  }
+
+ private:
+  // beyond_budget before the price: his value against the needs' budget.
+  bool over_budget(const STAFF* person, const INTEREST_WALK_ROW& row, int32_t budget) const {
+    return main && row.reputation < 7000 && person->value > 1.3 * budget &&
+           !(listed_exception && person->value - LISTED_MARGIN < budget);
+  }
+  // beyond_budget's price test: no need can have him without his asking price.
+  bool price_passes_over(const PRICE_CHECK& price, uint8_t shares) const {
+    if (price.answer != ANSWER_BY_ENTRY) return price.answer == 0;
     if (renewal_state >= 9 && renewal_state <= 14) return false;
     const int share = renewal_share(renewal_state);
     return share < 0 || (shares >> share & 1) != 0;
@@ -549,10 +564,12 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   };
   // A planning club whose kept needs miss all those his positions cover (all those no prospect's
   // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
-  // it by its mask alone (a checking run reads its row all the same and compares).
+  // it by its mask alone; so it does past one whose kept needs are beyond budget for him by a
+  // price already asked for its nation (a checking run reads each row all the same and compares).
   const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
   const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
-    return (masks[k] & covered) == 0 && (!targeted || !targets_club(rows[static_cast<size_t>(planning[k])].id));
+    const INTEREST_WALK_ROW& row = rows[static_cast<size_t>(planning[k])];
+    return ((masks[k] & covered) == 0 || call.beyond_budget_known(person, row)) && (!targeted || !targets_club(row.id));
   };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
@@ -581,10 +598,12 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (prospects_only && !checking) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || row.national_side) continue;
+    const bool known_beyond = checking && !targets && call.beyond_budget_known(person, row);
     if (!targets && call.beyond_budget(person, c, row, needs.budget, needs.shares)) {
       if (checking) check_beyond_budget(person, c, p, &call);
       continue;
     }
+    if (known_beyond) interest_check_failed("a club passed over on its budget by a price already asked is weighed");
     const DRAW_PLACE at_weighing;
     const int took = consider_player(person, c, p, &call);
     if (prospects_only && (took != 0 || at_weighing.moved()))

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "code/contracts/manager.h"
+#include "code/database/club_reputation.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/sort_orders.h"
 #include "code/fitness/injury_manager.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
@@ -726,6 +728,74 @@ TEST_F(InterestTest, AClubThatTargetsHimIsWeighedWhateverItsNeedsKept) {
     if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
   }
   p->age = age;
+}
+
+// A club whose needs are beyond budget for him (reputation below 7000, his value above 1.3 x the
+// needs' budget) is passed over by the price answer its nation gave a club the walk looked at
+// before it, but one whose budget covers him is weighed, and so is one passed over that since
+// came to a reputation of 7000 or to target him, its needs kept from the walk before (a weighed
+// need tells itself by its target: a coach there is cleared from it; a club that targets him
+// counts him at once). Each case first sets the bidder's needs through the entries handed out for
+// change, so that its first walk reads them as they are now, not as the case before kept them.
+TEST_F(InterestTest, AClubBeyondItsBudgetIsPassedOverByThePriceItsNationAnsweredBeforeIt) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  const STAFF* coach = computer_coach();
+  ASSERT_NE(coach, nullptr);
+  // A computer club of the bidder's nation walked before it, planning, with one need covering him
+  // far beyond its budget: it asks the nation's price and passes him over.
+  CLUB* before = nullptr;
+  for (int32_t id : db_club_order) {
+    CLUB* c = market::club_of(id);
+    if (c == bidder_) break;
+    if (c && c->nation == bidder_->nation && !planning::human_run(c) && !club_is_national_side(c) &&
+        c != p->club && c != planning::contract_club(p) && lists_->club_entries(c))
+      before = c;
+  }
+  ASSERT_NE(before, nullptr);
+  only_bidder_plans();
+  SHORTLIST_CLUB_STATE* s = lists_->club_state(before);
+  s->state = 1;
+  s->replan_days = 0;
+  SHORTLIST_ENTRY* b = lists_->club_entries(before);
+  for (int i = 0; i < SHORTLIST_ENTRIES; ++i) b[i].positions = 0;
+  only_need_for(p, true, coach->id, 3);
+  b[0] = lists_->club_entries(bidder_)[0];
+  b[0].budget = 1;
+  const int16_t reputations[2] = {before->reputation, bidder_->reputation};
+  club_set_reputation(*before, 5000);
+  struct BUDGET_CASE {
+    const char* what;
+    int32_t budget;
+    bool weighed_first;
+    int16_t reputation_then;
+    bool targets_then, weighed_then;
+  };
+  const BUDGET_CASE cases[] = {
+      {"beyond its budget", 1, false, 5000, false, false},
+      {"its budget covers him", 2 * p->value, true, 5000, false, true},
+      {"beyond its budget, then a reputation of 7000", 1, false, 7000, false, true},
+      {"beyond its budget, then targeting him", 1, false, 5000, true, true},
+  };
+  const auto weighed = [&] {
+    const int taken = lists_->count_interested_clubs(p, true);
+    const SHORTLIST_MANAGER* lists = lists_;
+    EXPECT_EQ(lists->club_entries(before)[0].target, coach->id) << "the club before passes him over";
+    return taken > 0 || lists->club_entries(bidder_)[0].target != coach->id;
+  };
+  for (const BUDGET_CASE& c : cases) {
+    only_need_for(p, true, coach->id, 3);
+    lists_->club_entries(bidder_)[0].budget = c.budget;
+    club_set_reputation(*bidder_, 5000);
+    EXPECT_EQ(weighed(), c.weighed_first) << c.what;
+    club_set_reputation(*bidder_, c.reputation_then);
+    if (c.targets_then) lists_->add_target(p, bidder_);
+    EXPECT_EQ(weighed(), c.weighed_then) << c.what << ", then";
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+  }
+  club_set_reputation(*before, reputations[0]);
+  club_set_reputation(*bidder_, reputations[1]);
 }
 
 }  // namespace
