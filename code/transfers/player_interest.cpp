@@ -298,6 +298,18 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
   KEPT_PRICE_FACTS kept;
+  // The clubs that target him: those found when the call began, and those that took him since (a
+  // checking run asks the shortlists as well and ends on a difference).
+  const std::vector<TARGET_PAIR>* targeting = nullptr;
+  std::vector<int32_t> took;
+  bool targets(const SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) const {
+    const int32_t id = club->id;
+    const bool found = std::any_of(targeting->begin(), targeting->end(), [id](const TARGET_PAIR& t) { return t.club == id; }) ||
+                       std::find(took.begin(), took.end(), id) != took.end();
+    if (interest_check_mode() && found != lists.has_target(person, club))
+      interest_check_failed("the clubs an interest call keeps as targeting him differ from the shortlists' targets");
+    return found;
+  }
 
   // `nation` the club's nation's id, db_nation_count without one.
   BY_NATION& of(int32_t nation) {
@@ -357,7 +369,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   const SHORTLIST_CLUB_STATE* s = state_of(c);
   SHORTLIST_ENTRY* entries = entries_to_weigh(c);
   if (!s || !entries || s->state != 1 || s->replan_days >= RESTING_DAYS) return 0;
-  if (has_target(person, c)) return 1;
+  if (call ? call->targets(*this, person, c) : has_target(person, c)) return 1;
   STAFF* p = const_cast<STAFF*>(person);
   CLUB* k = call ? call->contract_club : planning::contract_club(p);
   const STAFF_CONTRACT* main = call ? call->main : planning::main_contract(p);
@@ -456,6 +468,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     needs_changed(c);
     e.target = p->id;
     add_target(p, c);
+    if (call) call->took.push_back(c->id);
     return 1;
   }
   return 0;
@@ -541,6 +554,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   const bool too_old = person->age > PROSPECT_AGE;
   std::vector<TARGET_PAIR> targeting;
   get_person_targets(person, targeting);
+  call.targeting = &targeting;
   TRANSFER_MANAGER* market = current_transfer_manager;
   call.may_move = !market || market->check_move_allowed(const_cast<STAFF*>(person), nullptr, nullptr, false);
   int taken = 0;
