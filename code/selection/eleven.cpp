@@ -283,11 +283,12 @@ bool alike(const SELECTION_SLOT& a, const SELECTION_SLOT& b) {
          same_role(a, b);
 }
 
-// The first of the slots that is the same as the last one by `same`.
+// The first of slots from..last that is the same as slot `last` by `same`.
 template <class SAME>
-int first_of(const std::vector<SELECTION_SLOT>& slots, SAME same) {
-  int first = 0;
-  while (!same(slots[static_cast<size_t>(first)], slots.back())) ++first;
+int first_of(const std::vector<SELECTION_SLOT>& slots, int from, int last, SAME same) {
+  const SELECTION_SLOT& slot = slots[static_cast<size_t>(last)];
+  int first = from;
+  while (!same(slots[static_cast<size_t>(first)], slot)) ++first;
   return first;
 }
 
@@ -295,21 +296,20 @@ int first_of(const std::vector<SELECTION_SLOT>& slots, SAME same) {
 
 SLOT_SET::SLOT_SET(const SELECTION_SLOTS& set) { read(set); }
 
+// A slot alike to another has its role, so its first alike slot is at or after its role's first
+// slot, and it has that slot's place.
 void SLOT_SET::read(const SELECTION_SLOTS& set) {
-  slots.clear();
-  first_alike.clear();
-  first_same_role.clear();
-  places.clear();
-  const int count = std::max(set.slot_count, 0);
-  slots.reserve(static_cast<size_t>(count));
-  first_alike.reserve(static_cast<size_t>(count));
-  first_same_role.reserve(static_cast<size_t>(count));
-  places.reserve(static_cast<size_t>(count));
-  for (int j = 0; j < count; ++j) {
-    slots.push_back(selection_slot(set, j));
-    first_alike.push_back(first_of(slots, alike));
-    first_same_role.push_back(first_of(slots, same_role));
-    places.push_back(slot_place(slots.back()));
+  const size_t count = static_cast<size_t>(std::max(set.slot_count, 0));
+  slots.resize(count);
+  first_alike.resize(count);
+  first_same_role.resize(count);
+  places.resize(count);
+  for (int j = 0; j < static_cast<int>(count); ++j) {
+    const size_t at = static_cast<size_t>(j);
+    slots[at] = selection_slot(set, j);
+    first_same_role[at] = first_of(slots, 0, j, same_role);
+    first_alike[at] = first_of(slots, first_same_role[at], j, alike);
+    places[at] = first_alike[at] == j ? slot_place(slots[at]) : places[static_cast<size_t>(first_alike[at])];
   }
 }
 
