@@ -95,7 +95,7 @@ void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS
   for (size_t word = 0; word < under_.size(); ++word) {
     const uint64_t todo = under_[word] & ~known_[word];
     if (todo == 0) continue;
-    STAFF_PLACE_PARTS::work_out(parts, test.nations, word, todo, facts, market);
+    parts_.work_out(parts, test.nations, word, todo, facts, market);
     // A word of places at a time: one who may be unknown and whom the width does not know is passed
     // over by the continent rule when he is from another continent and the club knows nobody from
     // there, or only those at clubs on its continent and his is not; one not passed over who would

@@ -2,6 +2,7 @@
 // staff_place_parts.h).
 #include "code/transfers/staff_place_parts.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -25,40 +26,69 @@ void put_part(uint64_t& row, uint64_t places, uint64_t with) { row = (row & ~pla
 }  // namespace
 
 STAFF_PLACE_PARTS::ROWS& STAFF_PLACE_PARTS::rows(const uint8_t* nations, size_t size, uint32_t copy, int count) {
-  if (copy != copy_ || count != count_) rows_.clear();
+  const std::vector<uint64_t> none((static_cast<size_t>(std::max(count, 0)) + 63) / 64, 0);
+  if (copy != copy_ || count != count_ || read_.size() != none.size()) {
+    rows_.clear();
+    nation_at_.assign(static_cast<size_t>(std::max(count, 0)), 0);
+    club_at_.assign(static_cast<size_t>(std::max(count, 0)), 0);
+    read_ = plain_ = in_vain_ = none;
+  }
   copy_ = copy;
   count_ = count;
   for (ROW& r : rows_)
     if (r.nations.size() == size && std::memcmp(r.nations.data(), nations, size) == 0) return r.rows;
-  const std::vector<uint64_t> none((static_cast<size_t>(count) + 63) / 64, 0);
   rows_.push_back({std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none}});
   return rows_.back().rows;
+}
+
+void STAFF_PLACE_PARTS::read_places(size_t word, uint64_t places, const POOL_FACTS* facts,
+                                    const CANDIDATE_MARKET* market) {
+  uint64_t plain = 0, in_vain = 0;
+  for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
+    const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
+    const CANDIDATE_FACTS& f = facts[i].facts;
+    const bool is_plain = (f.flags & (CANDIDATE_READ_RECORD | CANDIDATE_NO_STAFF | CANDIDATE_CAPPED)) == 0 && f.nation >= 0;
+    const bool waiting = (market[i].state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
+    nation_at_[i] = is_plain ? f.nation + 1 : 0;
+    club_at_[i] = is_plain ? f.club_nation + 1 : 0;
+    const uint64_t bit = bits & -bits;
+    plain |= is_plain ? bit : 0;
+    in_vain |= f.age >= 23 && !waiting && market[i].staff_best < STAFF_DRAW_LEAST ? bit : 0;
+  }
+  put_part(plain_[word], places, plain);
+  put_part(in_vain_[word], places, in_vain);
+  read_[word] |= places;
 }
 
 void STAFF_PLACE_PARTS::work_out(ROWS& rows, const uint8_t* nations, size_t word, uint64_t wanted,
                                  const POOL_FACTS* facts, const CANDIDATE_MARKET* market) {
   const uint64_t missing = wanted & ~rows.known[word];
   if (missing == 0) return;
-  uint64_t may = 0, on = 0, club_on = 0, in_vain = 0;
+  if (const uint64_t unread = missing & ~read_[word]) read_places(word, unread, facts, market);
+  // As staff_place_parts puts them together, from what the places read and the nation row.
+  uint64_t abroad = 0, on = 0, club_on = 0, no_permit = 0;
   for (uint64_t bits = missing; bits != 0; bits &= bits - 1) {
     const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
-    const uint8_t parts = staff_place_parts(nations, facts[i], market[i]);
+    const uint8_t nation = nations[nation_at_[i]];
+    const uint8_t club_nation = nations[club_at_[i]];
     const uint64_t bit = bits & -bits;
-    may |= parts & STAFF_PART_MAY_BE_UNKNOWN ? bit : 0;
-    on |= parts & STAFF_PART_ON_CONTINENT ? bit : 0;
-    club_on |= parts & STAFF_PART_CLUB_ON_CONTINENT ? bit : 0;
-    in_vain |= parts & STAFF_PART_DRAWN_IN_VAIN ? bit : 0;
+    abroad |= nation & club_nation & STAFF_NATION_ABROAD ? bit : 0;
+    on |= nation & STAFF_NATION_CONTINENT ? bit : 0;
+    club_on |= club_nation & STAFF_NATION_CONTINENT ? bit : 0;
+    no_permit |= nation & STAFF_NATION_NO_PERMIT ? bit : 0;
   }
-  put_part(rows.may_be_unknown[word], missing, may);
+  put_part(rows.may_be_unknown[word], missing, plain_[word] & abroad);
   put_part(rows.on_continent[word], missing, on);
   put_part(rows.club_on_continent[word], missing, club_on);
-  put_part(rows.drawn_in_vain[word], missing, in_vain);
+  put_part(rows.drawn_in_vain[word], missing, in_vain_[word] & no_permit);
   rows.known[word] |= missing;
 }
 
 void STAFF_PLACE_PARTS::place_changed(int place) {
   if (place < 0 || place >= count_) return;
-  for (ROW& r : rows_) r.rows.known[static_cast<size_t>(place) / 64] &= ~(uint64_t{1} << (place % 64));
+  const uint64_t kept = ~(uint64_t{1} << (place % 64));
+  for (ROW& r : rows_) r.rows.known[static_cast<size_t>(place) / 64] &= kept;
+  if (static_cast<size_t>(place) / 64 < read_.size()) read_[static_cast<size_t>(place) / 64] &= kept;
 }
 
 void STAFF_PLACE_PARTS::check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const {

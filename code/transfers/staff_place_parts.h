@@ -24,11 +24,14 @@ class STAFF_PLACE_PARTS {
   ROWS& rows(const uint8_t* nations, size_t size, uint32_t copy, int count);
   // Works out in the rows of the nation row the places of the word (`word` of the rows) whose bits
   // are set in `wanted` and are not known yet, from the copy's facts and market facts.
-  static void work_out(ROWS& rows, const uint8_t* nations, size_t word, uint64_t wanted, const POOL_FACTS* facts,
-                       const CANDIDATE_MARKET* market);
+  void work_out(ROWS& rows, const uint8_t* nations, size_t word, uint64_t wanted, const POOL_FACTS* facts,
+                const CANDIDATE_MARKET* market);
   // The place's facts or market facts changed: it is worked out again in every row.
   void place_changed(int place);
-  void forget() { rows_.clear(); }
+  void forget() {
+    rows_.clear();
+    read_.clear();
+  }
   // A checking run: every part kept comes to what the copy's place gives now (ends the run if not).
   void check(const POOL_FACTS* facts, const CANDIDATE_MARKET* market) const;
 
@@ -37,7 +40,16 @@ class STAFF_PLACE_PARTS {
     std::vector<uint8_t> nations;
     ROWS rows;
   };
+  // Works out what the word's places in `places` read of their facts and market facts.
+  void read_places(size_t word, uint64_t places, const POOL_FACTS* facts, const CANDIDATE_MARKET* market);
+
   uint32_t copy_ = 0;
   int count_ = 0;
   std::vector<ROW> rows_;
+  // What a place's parts read of his facts and market facts, whatever the nation row, kept from the
+  // first row that asks for the place until a told change: the places of his nation and of his
+  // club's nation in a row (0 for one not plain), and as bits whether he is plain and whether he
+  // is drawn for in vain wherever his nation needs no permit.
+  std::vector<int32_t> nation_at_, club_at_;
+  std::vector<uint64_t> read_, plain_, in_vain_;
 };
