@@ -24,7 +24,6 @@ constexpr int COPIED_FROM = 30000;  // players drawn from the first of the table
 constexpr int MOST_DRAWS = 1000;
 constexpr int MODEL_DRAWS_AHEAD = 16;
 constexpr int YOUTH_AGE = 17;
-constexpr int OLDER_SPAN = 14;  // a player who is not young is up to 13 years older
 constexpr int DAYS = 365;
 constexpr int CONTRACT_YEARS = 6;
 constexpr int ABILITY_CUT = 30;
@@ -127,7 +126,7 @@ VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool
   VIRTUAL_DRAWS d;
   d.first_name = nation_random_first_name(side.nation);
   d.second_name = nation_random_second_name(side.nation);
-  d.older = static_cast<uint8_t>(young ? 0 : utils_runtime_random(OLDER_SPAN));
+  d.older = static_cast<uint8_t>(young ? 0 : utils_runtime_random(VIRTUAL_OLDER_SPAN));
   d.birth_day = drawn_day();
   d.joined_day = drawn_day();
   d.end_day = drawn_day();
@@ -157,8 +156,9 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
   const int y = current_date.year / 3 * 3;
   joined_year_ = DATE::from_day_of_year(0, y - 1);
   end_year_ = DATE::from_day_of_year(0, y + CONTRACT_YEARS);
-  youth_year_ = y - YOUTH_AGE;
-  STAFF& s = shared_;
+  for (int older = 0; older < VIRTUAL_OLDER_SPAN; ++older)
+    birth_years_[older] = DATE::from_day_of_year(0, y - YOUTH_AGE - older);
+  STAFF& s = shared_[0];
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   s.nation = side->nation;
   s.second_nation = second_nation_;
@@ -168,6 +168,9 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
   s.wage = side->reputation / 5;
   s.ambition = s.determination = s.loyalty = s.pressure = s.professionalism = s.field_92 = s.temperament = PLAIN_ATTRIBUTE;
   s.record_state = RECORD_PLAYER;
+  shared_[1] = s;
+  staff_set_flags(&shared_[0], national_ ? SQUAD_NATIONAL : SQUAD_FIRST_TEAM);
+  staff_set_flags(&shared_[1], national_ ? SQUAD_SECOND_NATIONAL : SQUAD_RESERVES);
 }
 
 bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t player_id, bool second_string) {
@@ -178,19 +181,17 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
     return false;
   STAFF& s = db_staff[staff_id];
   PLAYER& p = db_players[player_id];
-  s = shared_;
+  s = shared_[second_string ? 1 : 0];
   s.id = staff_id;
   s.first_name = d.first_name;
   s.second_name = d.second_name;
-  s.birth_date = DATE::from_day_of_year(d.birth_day, youth_year_ - d.older);
+  s.birth_date = on_day(birth_years_[d.older], d.birth_day);
   const JOB_FIELDS& job = job_fields(national_);
   s.*job.joined = on_day(joined_year_, d.joined_day);
   s.*job.contract_end = on_day(end_year_, d.end_day);
   s.age = staff_age(&s, current_date);
   s.adaptability = d.adaptability;
   s.player = &p;
-  staff_set_flags(&s, national_ ? (second_string ? SQUAD_SECOND_NATIONAL : SQUAD_NATIONAL)
-                                : (second_string ? SQUAD_RESERVES : SQUAD_FIRST_TEAM));
   p = db_players[d.model];
   p.id = player_id;
   // A made player has some ability, however modest his side.

@@ -11,6 +11,9 @@ struct CLUB;
 struct NAME_ENTRY;
 struct NATION;
 
+// A player who is not young is up to 13 years older than a young one.
+constexpr int VIRTUAL_OLDER_SPAN = 14;
+
 // What the runtime generator gives one temporary player, in the order it is drawn: his names,
 // his birth, the days he joined and his contract ends, his adaptability, the real player whose
 // playing record he copies, and the ability taken off a young and a second-string player.
@@ -52,12 +55,14 @@ class VIRTUAL_MAKER {
   int ability_;
   bool numbered_;
   // The years of the dates a player of the side gets, from the three-year period of the day he is
-  // made in: he joined in the year before it and his contract ends six years after its start (the
-  // day 0 of each, the drawn day put in), and a young player is born 17 years before its start.
+  // made in: he joined in the year before it and his contract ends six years after its start, and
+  // he is born 17 years before its start and the years older drawn for him (the day 0 of each,
+  // the drawn day put in).
   DATE joined_year_;
   DATE end_year_;
-  int youth_year_;
+  DATE birth_years_[VIRTUAL_OLDER_SPAN];
   // The person record every player of the side starts from: his nation, his job at the side, his
-  // wage and his plain personal values.
-  STAFF shared_{};
+  // wage and his plain personal values; the first with the squad flags of a player of the side's
+  // first mark, the second with those of its second string.
+  STAFF shared_[2]{};
 };

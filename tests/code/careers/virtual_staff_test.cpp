@@ -1,7 +1,8 @@
 // Temporary players on the small world's England: a short computer-run club filled group by group,
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
-// lent and taken back, and out of the side's selections when they go.
+// lent and taken back, and out of the side's selections when they go; a made player's birth and
+// squad mark.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "code/careers/virtual_player.h"
 #include "code/careers/virtual_staff.h"
 #include "code/comp/fixture.h"
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/people_names.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -250,6 +253,44 @@ TEST_F(VirtualStaffTest, ANationalSideAHumanRunsGetsNobody) {
   side->manager = before;
   human->national_side = human_side;
   default_nation->player_count = players;
+}
+
+// A made player is born the drawn years before a young player's year, on the drawn day, and bears
+// the squad mark of his string at his club or his national side.
+TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
+  CLUB* club = english_club();
+  CLUB* national = nation_national_side(default_nation);
+  ASSERT_NE(national, nullptr);
+  struct CASE {
+    const char* what;
+    CLUB* side;
+    bool second_string;
+    uint8_t older;
+    uint8_t mark;  // the squad flags of his side's part
+  };
+  const CASE cases[] = {
+      {"a club's first team", club, false, 0, SQUAD_FIRST_TEAM},
+      {"a club's reserves", club, true, 5, SQUAD_RESERVES},
+      {"a national squad", national, false, 13, SQUAD_NATIONAL},
+      {"a second national squad", national, true, 2, SQUAD_SECOND_NATIONAL},
+  };
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (STAFF*& person : c.side->squad) person = nullptr;
+    VIRTUAL_DRAWS d;
+    d.older = c.older;
+    d.birth_day = 100;
+    VIRTUAL_MAKER maker(c.side, false, 51);
+    ASSERT_TRUE(maker.make(d, staff_id, player_id, c.second_string));
+    const STAFF& made = *c.side->squad[0];
+    EXPECT_EQ(made.birth_date.year, current_date.year / 3 * 3 - 17 - c.older);
+    EXPECT_EQ(made.birth_date.day, 100);
+    EXPECT_EQ(made.birth_date.leap, DATE::from_day_of_year(0, made.birth_date.year).leap);
+    EXPECT_EQ(made.age, staff_age(&made, current_date));
+    EXPECT_EQ(made.squad_flags, c.mark);
+  }
 }
 
 TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
