@@ -116,7 +116,7 @@ inline void random_run_end(const RANDOM_RUN& run) {
 // most `count` draws stay before the table's end, else one draw at a time.
 enum class RUN_BOUNDS { ANY, SMALL };
 template <RUN_BOUNDS BOUNDS = RUN_BOUNDS::ANY, typename BODY>
-void random_draws(int32_t count, bool bounds_fit, BODY body) {
+[[gnu::always_inline]] inline void random_draws(int32_t count, bool bounds_fit, BODY body) {
   RANDOM_RUN run;
   if (bounds_fit && random_run_begin(count, run)) {
     if constexpr (BOUNDS == RUN_BOUNDS::SMALL) {
