@@ -16,6 +16,21 @@ void set_bit(std::vector<uint64_t>& bits, int place, bool on) {
   word = on ? word | bit : word & ~bit;
 }
 
+// Puts the entries (key * 2^32 + place, in order of place) in order of key, ties in order of place,
+// as sorting them whole does: four stable passes by a byte of the key, the lowest first, a pass
+// left out where every entry has the same byte.
+void sort_by_key(std::vector<uint64_t>& entries) {
+  std::vector<uint64_t> moved(entries.size());
+  for (int shift = 32; shift < 64; shift += 8) {
+    size_t starts[257] = {};
+    for (const uint64_t e : entries) ++starts[(e >> shift & 0xFF) + 1];
+    if (std::find(starts + 1, starts + 257, entries.size()) != starts + 257) continue;
+    for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
+    for (const uint64_t e : entries) moved[starts[e >> shift & 0xFF]++] = e;
+    entries.swap(moved);
+  }
+}
+
 }  // namespace
 
 void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
@@ -28,7 +43,7 @@ void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
     if (keys[i] < 0) set_bit(negative_, i, true);
     else if (keys[i] != INT32_MAX) by_key_.push_back(uint64_t{static_cast<uint32_t>(keys[i])} << 32 | static_cast<uint32_t>(i));
   }
-  std::sort(by_key_.begin(), by_key_.end());
+  sort_by_key(by_key_);
   keep_fronts();
   changed_.clear();
   copy_ = copy;

@@ -70,18 +70,23 @@ TEST(StaffPayBarIndexTest, AToldChangeOrANewCopyIsJudgedByItsKeysNow) {
 }
 
 // 1,300 places, so that the order of their keys runs past two kept runs of 512: negative keys,
-// keys above every bar and ties among the rest.
+// keys above every bar, ties among the rest and a few keys of every byte's size.
 std::vector<int32_t> many_keys() {
   std::vector<int32_t> keys;
-  for (int i = 0; i < 1300; ++i) keys.push_back(i % 13 == 0 ? -5 : i % 17 == 0 ? INT32_MAX : i * 7919 % 2000);
+  for (int i = 0; i < 1300; ++i) {
+    const int32_t big = i % 4 == 1 ? 1 << 24 : i % 4 == 2 ? 1 << 16 : 1 << 8;
+    keys.push_back(i % 13 == 0 ? -5 : i % 17 == 0 ? INT32_MAX : i % 31 == 0 ? big + i : i * 7919 % 2000);
+  }
   return keys;
 }
 
-// Bars every 50 up to above the highest key, and the keys at either side of the runs' ends in
-// their order.
+// Bars every 50 up to above the highest small key, between and above the large ones, and the keys
+// at either side of the runs' ends in their order.
 std::vector<int32_t> many_bars(const std::vector<int32_t>& keys) {
   std::vector<int32_t> bars;
   for (int32_t bar = 0; bar <= 2050; bar += 50) bars.push_back(bar);
+  for (const int32_t big : {1 << 16, 1 << 24})
+    for (const int32_t step : {0, 700, 1400}) bars.push_back(big + step);
   std::vector<int32_t> order;
   for (const int32_t key : keys)
     if (key >= 0 && key != INT32_MAX) order.push_back(key);
