@@ -26,17 +26,21 @@ void put_part(uint64_t& row, uint64_t places, uint64_t with) { row = (row & ~pla
 }  // namespace
 
 STAFF_PLACE_PARTS::ROWS& STAFF_PLACE_PARTS::rows(const uint8_t* nations, size_t size, uint32_t copy, int count) {
-  const std::vector<uint64_t> none((static_cast<size_t>(std::max(count, 0)) + 63) / 64, 0);
-  if (copy != copy_ || count != count_ || read_.size() != none.size()) {
+  const size_t places = static_cast<size_t>(std::max(count, 0));
+  const size_t words = (places + 63) / 64;
+  if (copy != copy_ || count != count_ || read_.size() != words) {
     rows_.clear();
-    nation_at_.assign(static_cast<size_t>(std::max(count, 0)), 0);
-    club_at_.assign(static_cast<size_t>(std::max(count, 0)), 0);
-    read_ = plain_ = in_vain_ = none;
+    nation_at_.assign(places, 0);
+    club_at_.assign(places, 0);
+    read_.assign(words, 0);
+    plain_.assign(words, 0);
+    in_vain_.assign(words, 0);
   }
   copy_ = copy;
   count_ = count;
   for (ROW& r : rows_)
     if (r.nations.size() == size && std::memcmp(r.nations.data(), nations, size) == 0) return r.rows;
+  const std::vector<uint64_t> none(words, 0);
   rows_.push_back({std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none}});
   return rows_.back().rows;
 }
