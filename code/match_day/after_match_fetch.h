@@ -1,7 +1,7 @@
-#pragma once
 // The records the after-match steps read for the people of a played match, asked for from memory
 // ahead of those steps: by the time the slot's last match is played, most of them have left the
 // cache. Hints only: nothing is read that the steps would not read, and nothing is written.
+#pragma once
 struct FIXTURE;
 struct MATCH_RECORD;
 

@@ -1,9 +1,9 @@
-#pragma once
 // The standings at the club (team_selection_score) of the people one squad pick looks at, each
 // worked out at its first ask and kept for the rest of the pick: a pick looks at most of its
 // players three times (the set-aside, the candidates and the starters), and nothing it does
 // changes what a standing reads (contracts, reputations, caps, the date). KZ_CHECK_SELECTION=1
 // works every kept standing out again and ends the run with an error box on a difference.
+#pragma once
 #include <cstdint>
 
 struct CLUB;
