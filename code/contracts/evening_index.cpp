@@ -11,6 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/database/people_names.h"
+#include "framework/prefetch_lines.h"
 #include "code/database/staff_runtime.h"
 #include "code/game/game.h"
 #include "code/game/modules.h"
@@ -174,12 +175,8 @@ inline bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int3
 // ahead, and nearer, what his value reads beside it (his player record, his contract and his kept
 // value), so that they are on their way before they are read.
 void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count) {
-  constexpr int32_t NEAR = 8, FAR = 16, LINE = 64;
-  if (i + FAR < count) {
-    const char* far = reinterpret_cast<const char*>(&db_staff[i + FAR]);
-    for (int32_t at = 0; at < static_cast<int32_t>(sizeof(STAFF)); at += LINE) __builtin_prefetch(far + at);
-    __builtin_prefetch(far + sizeof(STAFF) - 1);
-  }
+  constexpr int32_t NEAR = 8, FAR = 16;
+  if (i + FAR < count) prefetch_whole(&db_staff[i + FAR]);
   if (i + NEAR >= count) return;
   const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i + NEAR)];
   if (e.club < 0 || e.slot < 0 || static_cast<size_t>(e.slot) >= contracts.size()) return;

@@ -11,23 +11,9 @@
 #include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
+#include "framework/prefetch_lines.h"
 
 namespace {
-
-constexpr size_t LINE = 64;
-
-// Inline, as the callers: a function of nothing but prefetches would be taken for one without
-// effects and left out.
-[[gnu::always_inline]] inline void fetch_bytes(const void* at, size_t size) {
-  const char* bytes = static_cast<const char*>(at);
-  for (size_t offset = 0; offset < size; offset += LINE) __builtin_prefetch(bytes + offset);
-  __builtin_prefetch(bytes + size - 1);
-}
-
-template <class T>
-[[gnu::always_inline]] inline void fetch_whole(const T* record) {
-  fetch_bytes(record, sizeof(T));
-}
 
 [[gnu::always_inline]] inline const STAFF_RUNTIME* runtime_of(const STAFF& person) {
   return db_staff_runtime && person.id >= 0 && person.id < db_staff_runtime_count ? &db_staff_runtime[person.id]
@@ -52,18 +38,18 @@ template <class VISIT>
 
 void after_match_fetch_record(const FIXTURE& fixture, const MATCH_RECORD* record) {
   if (!record) return;
-  fetch_whole(record);
+  prefetch_whole(record);
   const CLUB* const clubs[] = {fixture.home, fixture.away};
   for (const CLUB* club : clubs)
-    if (club) fetch_bytes(club->squad, sizeof club->squad);
+    if (club) prefetch_lines(club->squad, sizeof club->squad);
 }
 
 void after_match_fetch_people(const FIXTURE& fixture, const MATCH_RECORD* record) {
   if (!record) return;
   const GAME_SERVICES& g = game_services;
   for_people(fixture, *record, [&g](const STAFF& person) {
-    fetch_whole(&person);
-    if (const STAFF_RUNTIME* r = runtime_of(person)) fetch_whole(r);
+    prefetch_whole(&person);
+    if (const STAFF_RUNTIME* r = runtime_of(person)) prefetch_whole(r);
     if (g.prefetch_fitness) g.prefetch_fitness(person.id);
     if (g.prefetch_discipline) g.prefetch_discipline(person.id);
   });
@@ -73,7 +59,7 @@ void after_match_fetch_playing(const FIXTURE& fixture, const MATCH_RECORD* recor
   if (!record) return;
   const auto fetch_contract = game_services.prefetch_contract;
   for_people(fixture, *record, [fetch_contract](const STAFF& person) {
-    if (const PLAYER* player = person.player) fetch_whole(player);
+    if (const PLAYER* player = person.player) prefetch_whole(player);
     const STAFF_RUNTIME* r = runtime_of(person);
     if (!r || !fetch_contract) return;
     fetch_contract(r->main_contract);

@@ -13,6 +13,7 @@
 #include "code/people/people_services.h"
 #include "code/contracts/staff_contract.h"
 #include "framework/game_entry.h"
+#include "framework/prefetch_lines.h"
 #include "framework/utils.h"
 
 namespace {
@@ -67,9 +68,7 @@ bool feud_flares(const STAFF& p, const CLUB* club, const STAFF_CONTRACT* contrac
 constexpr int32_t WALK_AHEAD = 16;
 [[gnu::always_inline]] inline void fetch_ahead(int32_t id, int32_t count) {
   if (const int32_t far = id + WALK_AHEAD; far < count) {
-    const char* bytes = reinterpret_cast<const char*>(&db_staff[far]);
-    for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + sizeof(STAFF) - 1);
+    prefetch_whole(&db_staff[far]);
     if (db_staff_runtime && far < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[far]);
   }
   const int32_t near = id + WALK_AHEAD / 2;

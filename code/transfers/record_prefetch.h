@@ -9,15 +9,14 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/staff_runtime.h"
+#include "framework/prefetch_lines.h"
 
 // Always inlined: the compiler takes a function made of nothing but prefetches for one without
 // effects and drops every call to it that it has not inlined first (it did so here, and the walks
 // and the facts' taking went without these requests).
 // His own record's lines.
 [[gnu::always_inline]] inline void prefetch_record(const STAFF& v) {
-  const char* record = reinterpret_cast<const char*>(&v);
-  for (size_t at = 0; at < sizeof(STAFF); at += 64) __builtin_prefetch(record + at);
-  __builtin_prefetch(record + sizeof(STAFF) - 1);
+  prefetch_whole(&v);
 }
 
 // His playing and non-playing records and his club's nation and reputation.
