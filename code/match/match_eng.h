@@ -368,6 +368,11 @@ class KZ3_MATCH_ENGINE {
     if (places_stale) keep_places();
     return places_off_grid[side] ? nullptr : zone_distance_row(zone_distance_index(column, row));
   }
+  // The nearest distance and the pressure of a side's places on a zone (space_and_pressure).
+  struct SPACE_AND_PRESSURE {
+    float nearest;
+    uint8_t pressure;
+  };
   // A scan of a side's kept places for a zone (see zone_scan.h): every place is read, those that
   // do not count through the far base.
   struct PLACE_SCAN {
@@ -389,6 +394,17 @@ class KZ3_MATCH_ENGINE {
       int pressure = 0;
       for (int k = 0; k < count; ++k) pressure += pressures[outfield[k]];
       return pressure;
+    }
+    // Both of the above (the least distance by the no-keeper bases) in one walk of the places.
+    SPACE_AND_PRESSURE least_distance_and_pressure() const {
+      float best = SCAN_NOBODY_NEAR;
+      int pressure = 0;
+      for (int k = 0; k < count; ++k) {
+        const float d = distances[no_keeper[k]];
+        best = d < best ? d : best;
+        pressure += pressures[outfield[k]];
+      }
+      return {best, static_cast<uint8_t>(pressure)};
     }
   };
   // While play runs, with the zone and every player of the side on the pitch on the grid: the scan
@@ -474,10 +490,6 @@ class KZ3_MATCH_ENGINE {
   // 1.5 zones.
   uint8_t zone_pressure(int side, int column, int row, bool include_busy) const;
   // Both of the above for a zone in one scan, busy players included.
-  struct SPACE_AND_PRESSURE {
-    float nearest;
-    uint8_t pressure;
-  };
   SPACE_AND_PRESSURE space_and_pressure(int side, int column, int row) const;
   // The side's outfield player on the pitch nearest to the zone; null when none.
   MATCH_PLAYER* nearest_player(int side, int column, int row, bool include_busy);

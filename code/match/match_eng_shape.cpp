@@ -78,9 +78,7 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
 }
 
 KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int side, int column, int row) const {
-  if (PLACE_SCAN scan; kept_scan(side, column, row, scan)) {
-    return {scan.least_distance(scan.no_keeper), static_cast<uint8_t>(scan.outfield_pressure())};
-  }
+  if (PLACE_SCAN scan; kept_scan(side, column, row, scan)) return scan.least_distance_and_pressure();
   float best = NOBODY_NEAR;
   int pressure = 0;
   offer_places_at(side, column, row, true, [&best, &pressure](PITCH_PLACE q, float d) {
