@@ -452,6 +452,8 @@ class KZ3_MATCH_ENGINE {
   // The side's players on the pitch further forward than the row in its direction of attack (the
   // ball holder left out with skip_holder).
   uint8_t count_forward_players(int row, int side, bool skip_holder) const;
+  // count_forward_players(row, side, false) for every row of the grid, from one walk of the places.
+  void forward_players_by_row(int side, uint8_t counts[PITCH_ROWS]) const;
   // Whether the player can put a cross into the zone of the penalty area he attacks.
   bool is_cross_target(const MATCH_PLAYER& player, int column, int row) const;
   // Whether an opponent leaves him room in the row ahead (one of the diagonals, else straight on).

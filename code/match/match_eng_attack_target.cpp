@@ -12,6 +12,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/preferences.h"
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_services.h"
 #include "framework/utils.h"
@@ -64,6 +65,20 @@ struct HOLDER {
   // The side's two key-role players (null for none).
   STAFF* first_role;
   STAFF* second_role;
+  // The side's players ahead of each row, worked out when a candidate first asks: nobody moves
+  // while the candidates are weighed.
+  mutable bool forward_known = false;
+  mutable uint8_t forward[PITCH_ROWS] = {};
+  int forward_of(int row) const {
+    if (!on_grid(0, row)) return e.count_forward_players(row, side, false);
+    if (!forward_known) {
+      e.forward_players_by_row(side, forward);
+      forward_known = true;
+    }
+    if (match_check_kept() && forward[row] != e.count_forward_players(row, side, false))
+      match_check_failed("the attack target's count of the players ahead of a row");
+    return forward[row];
+  }
 };
 
 // The side's key-role players as the holder weighs his team-mates: the same for each of them.
@@ -330,7 +345,7 @@ void direction_and_room(const HOLDER& x, OPTION& o) {
       o.s = 0.0f;
     }
   } else {
-    int n = x.e.count_forward_players(o.tr, x.side, false);
+    int n = x.forward_of(o.tr);
     if (n == 0) {
       o.s = 2.0f * o.s + 1.0f;
     } else if ((o.tc < 2 || o.tc > 6) && !c.in_own_half() && (c.instruction_word() & BIT_CROSSES)) {

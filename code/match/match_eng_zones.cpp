@@ -1,6 +1,7 @@
 // The small zone questions the player routines ask: where the penalty areas and the attacking
 // thirds lie, how many players a side has on the pitch or ahead of a row, whether a zone is a
 // cross target, whether there is room ahead, and each side's deepest and foremost players.
+#include <algorithm>
 #include <cstdlib>
 
 #include "code/match/match_eng.h"
@@ -27,6 +28,29 @@ uint8_t KZ3_MATCH_ENGINE::count_forward_players(int row, int side, bool skip_hol
     each_place(side, [&](PITCH_PLACE q, int) { return add(q), false; });
   }
   return static_cast<uint8_t>(count);
+}
+
+// The players by row (a row off the grid counted with the nearest row beyond it, -1 or 12), then
+// each row's count of those further forward, taken from the row furthest forward back.
+void KZ3_MATCH_ENGINE::forward_players_by_row(int side, uint8_t counts[PITCH_ROWS]) const {
+  int in_row[PITCH_ROWS + 2] = {};
+  each_place(side, [&](PITCH_PLACE q, int) {
+    in_row[std::clamp<int>(q.row, -1, PITCH_ROWS) + 1] += (q.flags & PLACE_ON_PITCH) != 0;
+    return false;
+  });
+  if (side == 0) {
+    int ahead = in_row[PITCH_ROWS + 1];
+    for (int row = PITCH_ROWS - 1; row >= 0; --row) {
+      counts[row] = static_cast<uint8_t>(ahead);
+      ahead += in_row[row + 1];
+    }
+    return;
+  }
+  int ahead = in_row[0];
+  for (int row = 0; row < PITCH_ROWS; ++row) {
+    counts[row] = static_cast<uint8_t>(ahead);
+    ahead += in_row[row + 1];
+  }
 }
 
 bool KZ3_MATCH_ENGINE::is_cross_target(const MATCH_PLAYER& player, int column, int row) const {

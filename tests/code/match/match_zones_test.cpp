@@ -112,6 +112,46 @@ TEST_F(MatchZonesTest, RoomAheadAndTheLinePlayers) {
   EXPECT_EQ(engine_->count_players_on_pitch(AWAY), 11);
 }
 
+// The counts ahead of every row from one walk of the places are those asked row by row, for both
+// sides: as lined up, with players crowded into the end rows, with one off the pitch, and with rows
+// off the grid (counted as beyond the nearest end).
+TEST_F(MatchZonesTest, PlayersAheadOfEveryRowAreTheCountsAskedRowByRow) {
+  struct PLACING {
+    int side, n, column, row;
+  };
+  struct CASE {
+    const char* name;
+    std::vector<PLACING> placings;
+    bool off_pitch;  // the away side's player 4 leaves the pitch
+  };
+  const CASE cases[] = {
+      {"as lined up", {}, false},
+      {"end rows", {{HOME, 9, 4, 11}, {HOME, 10, 0, 0}, {AWAY, 9, 4, 0}, {AWAY, 10, 8, 11}}, false},
+      {"one off the pitch", {{AWAY, 4, 3, 9}}, true},
+      {"rows off the grid", {{HOME, 8, 2, -1}, {HOME, 9, 2, 12}, {AWAY, 8, 6, 12}, {AWAY, 9, 6, -1}}, false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    line_up();
+    for (const PLACING& at : c.placings) {
+      MATCH_PLAYER& p = player(at.side, at.n);
+      if (on_grid(at.column, at.row)) {
+        p.set_zone(at.column, at.row);
+      } else {  // read from his record as the places are not kept
+        p.zone_column = static_cast<int8_t>(at.column);
+        p.zone_row = static_cast<int8_t>(at.row);
+      }
+    }
+    if (c.off_pitch) player(AWAY, 4).formation_slot = -1;
+    for (int side : {HOME, AWAY}) {
+      uint8_t counts[PITCH_ROWS];
+      engine_->forward_players_by_row(side, counts);
+      for (int row = 0; row < PITCH_ROWS; ++row)
+        EXPECT_EQ(counts[row], engine_->count_forward_players(row, side, false)) << "side " << side << " row " << row;
+    }
+  }
+}
+
 // The zones of a route in walking order: along the longer axis, the other axis stepping with the
 // error; the start first, the end last.
 TEST_F(MatchZonesTest, RoutesWalkTheirZonesInOneOrder) {
