@@ -20,6 +20,7 @@
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/random_discard.h"
+#include "framework/random_draw.h"
 #include "framework/utils.h"
 
 
@@ -110,9 +111,11 @@ void MANAGER_MANAGER::find_rumour(CLUB* club, const STAFF* previous, PENDING_MOV
   // The draws first, each person kept at his first draw (a later one cannot beat the score he
   // had); then the people drawn are weighed in table order, one record after the other, the
   // earliest draw winning a tie, which is whom weighing them in draw order would choose.
+  // The table is wider than 65,535 in a full world: the draws take the inline wide draw, which
+  // gives what the general one would.
   rumour_first_draw_.assign(non_player_marks_.size(), -1);
   for (int32_t n = 0; n < db_staff_count; ++n) {
-    const auto at = static_cast<size_t>(utils_random(db_staff_count));
+    const auto at = static_cast<size_t>(utils_random_any(db_staff_count));
     if (non_player_marks_[at] && rumour_first_draw_[at] < 0) rumour_first_draw_[at] = n;
   }
   int best = NO_SCORE;

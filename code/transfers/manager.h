@@ -208,6 +208,8 @@ class TRANSFER_MANAGER {
   // ---- offer queries (queries.cpp) ----
   // The person's offers (closed ones too when asked), their ids appended to `ids` when given.
   int get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const;
+  // The first offer for the person in slot order, taken from his chain of slots (null: none).
+  const TRANSFER_OFFER* first_offer_for(int32_t person_id) const;
   // The open offers of the person's own club that carry him in exchange.
   int get_offers_from_club(const STAFF* person, std::vector<int32_t>* ids) const;
   // The counter-proposals of the person's club, to open offers, that carry him in exchange.

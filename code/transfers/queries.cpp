@@ -17,7 +17,9 @@
 #include "code/transfers/reasons.h"
 #include "code/transfers/shortlists.h"
 #include "framework/lang_format.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
+#include "platform/system.h"
 
 using market::bidder_of;
 using market::club_of;
@@ -110,14 +112,37 @@ bool of_nations(const STAFF& m, std::initializer_list<const NATION*> nations) {
 
 }  // namespace
 
+namespace {
+
+// With KZ_CHECK_OFFER_CHAINS set, the first offer for a person taken from his chain is looked for
+// among all the slots as well, and the run ends on a difference.
+bool offer_chain_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_OFFER_CHAINS");
+  return on;
+}
+
+}  // namespace
+
+const TRANSFER_OFFER* TRANSFER_MANAGER::first_offer_for(int32_t person_id) const {
+  // His chain holds every slot whose offer is for him, in no set order: the first in slot order is
+  // its lowest slot.
+  int32_t lowest = PERSON_OFFER_SLOTS::NONE;
+  for (int32_t slot = person_slots_.first_of(person_id); slot != PERSON_OFFER_SLOTS::NONE; slot = person_slots_.next_of(slot))
+    if (lowest == PERSON_OFFER_SLOTS::NONE || slot < lowest) lowest = slot;
+  const TRANSFER_OFFER* first = get_offer_slot(lowest);
+  if (offer_chain_check_mode()) {
+    const auto scanned = std::find_if(offers_.begin(), offers_.end(), [person_id](const auto& o) { return o && o->person_id == person_id; });
+    if ((scanned == offers_.end() ? nullptr : scanned->get()) != first) {
+      error_report_detail(__FILE__, __LINE__, "the first offer for a person taken from his chain differs from the slots' first");
+      fatal_exit();
+    }
+  }
+  return first;
+}
+
 int TRANSFER_MANAGER::get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const {
   if (person_id < 0 || static_cast<size_t>(person_id) >= staff_info_.size()) return 0;
-  const TRANSFER_OFFER* first = nullptr;
-  for (const auto& o : offers_)
-    if (o && o->person_id == person_id) {
-      first = o.get();
-      break;
-    }
+  const TRANSFER_OFFER* first = first_offer_for(person_id);
   if (!first) return 0;
   int count = 0;
   auto take = [&](const TRANSFER_OFFER* o) {

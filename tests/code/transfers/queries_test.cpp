@@ -75,6 +75,30 @@ TEST_F(QueriesTest, APersonsOffersCountTheOpenOnesOfHisLinkedList) {
   }
 }
 
+// His offers are the list of the first of them in slot order, whichever was stored last: two
+// offers for him that share no list answer for the one in the lower slot alone.
+TEST_F(QueriesTest, APersonsOffersAreThoseOfHisFirstOfferInSlotOrder) {
+  const int32_t first = bid(1, 2);
+  const int32_t other = bid(4, 2);
+  const int32_t second = bid(1, 3);
+  offer(first).linked_offers.reset();
+  offer(second).linked_offers.reset();
+  struct CASE {
+    int32_t person;
+    std::vector<int32_t> ids;
+  };
+  for (const CASE& c : {CASE{1, {first}}, CASE{4, {other}}, CASE{5, {}}}) {
+    std::vector<int32_t> ids;
+    EXPECT_EQ(market().get_person_offers(c.person, &ids, true), static_cast<int>(c.ids.size())) << c.person;
+    EXPECT_EQ(ids, c.ids) << c.person;
+  }
+  EXPECT_EQ(market().find_offer_from_club(1, &world_.club(3), false), nullptr) << "the second offer is not his first's";
+  market().delete_offer(&offer(first));
+  std::vector<int32_t> ids;
+  EXPECT_EQ(market().get_person_offers(1, &ids, true), 1);
+  EXPECT_EQ(ids, std::vector<int32_t>{second}) << "with the first gone, the next in slot order";
+}
+
 TEST_F(QueriesTest, TalksAreSeenByAManagerOnlyWhenTheyConcernHim) {
   bid(1, 2);
   EXPECT_TRUE(market().is_in_transfer_talks(1, true)) << "no manager in the slot: the flag";
