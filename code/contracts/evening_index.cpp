@@ -27,7 +27,14 @@ int32_t date_number(const DATE& d) { return int32_t{d.year} * 65536 + d.day; }
 }  // namespace
 
 void CONTRACT_MANAGER::watch(int32_t staff_id) {
-  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) quiet_[static_cast<size_t>(staff_id)].slot = WATCHED;
+  if (staff_id >= 0 && static_cast<size_t>(staff_id) < quiet_.size()) {
+    int32_t& slot = quiet_[static_cast<size_t>(staff_id)].slot;
+    if (quiet_run_in_) {
+      run_in_without_contract_ -= slot == NO_CONTRACT;
+      run_in_due_.watch(staff_id);
+    }
+    slot = WATCHED;
+  }
   due_list_.mark(staff_id);
   if (game_services.staff_contract_changed) game_services.staff_contract_changed(staff_id);
 }
@@ -215,18 +222,44 @@ CONTRACT_MANAGER::QUIET_ENTRY CONTRACT_MANAGER::file_for_run_in(const STAFF& per
   return e;
 }
 
+// Files person i for the run-in, in his entry and in the index of days.
+void CONTRACT_MANAGER::file_run_in(int32_t i) {
+  QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+  run_in_without_contract_ -= e.slot == NO_CONTRACT;
+  e = file_for_run_in(db_staff[i]);
+  run_in_without_contract_ += e.slot == NO_CONTRACT;
+  run_in_due_.file(i, e.end);
+}
+
 // The run-in's Evening only turns a main contract rolling on its end day: everyone else is passed
 // by (a writer of his contracts' slots, types or dates calls watch, and the next Evening looks at
 // him in full).
 void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
-  if (!quiet_run_in_) std::fill(quiet_.begin(), quiet_.end(), QUIET_ENTRY{});
+  if (!quiet_run_in_) {
+    std::fill(quiet_.begin(), quiet_.end(), QUIET_ENTRY{});
+    run_in_due_.forget();
+  }
   quiet_run_in_ = true;
-  const int32_t count = static_cast<int32_t>(quiet_.size());
   const int32_t now = date_number(today);
+  const int32_t count = static_cast<int32_t>(quiet_.size());
+  if (!check_index && run_in_due_.holds(count)) {
+    run_in_walk_due(today, now);
+    return;
+  }
+  run_in_walk_everyone(today, now);
+  run_in_due_.made_for(count);
+}
+
+// Through everyone: the first Evening files everyone; the check mode also files again everyone it
+// passes by and finds everyone it looks at among those the index holds for the day.
+void CONTRACT_MANAGER::run_in_walk_everyone(const DATE& today, int32_t now) {
+  const int32_t count = static_cast<int32_t>(quiet_.size());
+  const bool indexed = run_in_due_.holds(count);
+  const std::vector<int32_t> due = indexed ? run_in_due_.take_due(now) : std::vector<int32_t>{};
   for (int32_t i = 0; i < count; ++i) {
     QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
     STAFF* person = &db_staff[i];
-    if (e.slot == WATCHED) e = file_for_run_in(*person);
+    if (e.slot == WATCHED) file_run_in(i);
     if (e.slot != LOOK_IN_FULL && e.end != now) {
       if (!check_index || file_for_run_in(*person) == e) {
         ++passed_by;
@@ -235,10 +268,34 @@ void CONTRACT_MANAGER::run_in_walk(const DATE& today) {
       }
       ++index_mismatches;
       error_report_detail(__FILE__, __LINE__, "contract index: a person passed by in the run-in has changed unseen");
+    } else if (indexed && !std::binary_search(due.begin(), due.end(), i) && !run_in_due_.watched(i)) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract index: a person due in the run-in is not held for the day");
     }
     evening_person(person, today);
-    e = file_for_run_in(*person);
+    file_run_in(i);
   }
+  run_in_without_contract_ = static_cast<int32_t>(std::count_if(
+      quiet_.begin(), quiet_.end(), [](const QUIET_ENTRY& e) { return e.slot == NO_CONTRACT; }));
+}
+
+// Through those the index holds for the day, in staff order, and those written while the walk
+// looks at somebody before them; everyone else is passed by as a walk through everyone would.
+void CONTRACT_MANAGER::run_in_walk_due(const DATE& today, int32_t now) {
+  std::vector<int32_t> due = run_in_due_.take_due(now);
+  int32_t looked = 0;
+  for (size_t k = 0; k < due.size(); ++k) {
+    const int32_t i = due[k];
+    QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
+    if (e.slot == WATCHED) file_run_in(i);
+    if (e.slot != LOOK_IN_FULL && e.end != now) continue;
+    evening_person(&db_staff[i], today);
+    file_run_in(i);
+    ++looked;
+    run_in_due_.take_watched_after(i, due, k + 1);
+  }
+  passed_by = static_cast<int32_t>(quiet_.size()) - looked;
+  passed_by_without_contract = run_in_without_contract_;
 }
 
 // Whether the next Evening, passing the person by as filed now, would have more to do than count him.
@@ -291,6 +348,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   if (quiet_.size() != static_cast<size_t>(count)) {
     quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
     due_list_.drop();
+    run_in_due_.forget();
   }
   passed_by = 0;
   passed_by_without_contract = 0;
@@ -302,6 +360,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
     return;
   }
   quiet_run_in_ = false;
+  run_in_due_.forget();
   const bool odd = today.day % 2 == 1;
   // The odd days' values ask nearly every club's manager.
   take_pass_clubs(odd);

@@ -8,6 +8,7 @@
 
 #include "code/contracts/club_judge_memo.h"
 #include "code/contracts/evening_due_list.h"
+#include "code/contracts/run_in_due_index.h"
 #include "code/contracts/offer_list.h"
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
@@ -377,6 +378,14 @@ class CONTRACT_MANAGER {
   bool quiet_run_in_ = false;
   QUIET_ENTRY file_for_run_in(const STAFF& person);
   void run_in_walk(const DATE& today);
+  // After the run-in's first Evening, each Evening reaches only those the index of days holds for
+  // it (the check mode walks everyone and reports one looked at whom the index left out). The
+  // entries without a contract are counted as they are filed, for the count of those passed by.
+  RUN_IN_DUE_INDEX run_in_due_;
+  int32_t run_in_without_contract_ = 0;
+  void file_run_in(int32_t i);
+  void run_in_walk_everyone(const DATE& today, int32_t now);
+  void run_in_walk_due(const DATE& today, int32_t now);
   bool passes_by(const QUIET_ENTRY& e, int32_t mark, int32_t now, int32_t clubs, const int8_t* human_run);
   // What a walk's steps read of its Evening: whether everyone is looked at in full, whether it
   // values (odd days), the half-year mark and the day as ordered numbers, the club table's size

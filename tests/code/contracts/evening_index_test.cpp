@@ -10,6 +10,7 @@
 #include "code/database/club_staff.h"
 #include "code/database/database_load.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/staff_runtime.h"
 #include "code/database/game_services.h"
@@ -484,6 +485,59 @@ TEST_F(ContractTest, TheRunInLooksOnlyAtTheContractsEndingThatDay) {
   EXPECT_GE(contracted_passed_by(contracts()), 1);
   EXPECT_EQ(contracts().index_mismatches, 1);
 }
+
+// Past the run-in's first Evening, which files everyone, each Evening reaches only those the
+// index holds for the day: a contract turns rolling on its end day alone, one whose end a signing
+// moves (nearer, further or out of the run-in) on its new day, and those ending the same day in
+// staff order. The people passed by are counted as a walk through everyone counts them. The check
+// mode (a walk through everyone that also finds each person it looks at held by the index for the
+// day) does the same and finds nothing amiss.
+class RunInIndexTest : public ContractTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RunInIndexTest, EachContractIsReachedOnItsEndDay) {
+  struct CASE {
+    int person;
+    int end;       // days from the first Evening
+    int moved_to;  // the end a signing gives after the first Evening (0: none)
+    int rolls_on;  // -1: not within the run-in's days
+  };
+  const CASE cases[] = {{20, 3, 0, 3},   {21, 900, 5, 5}, {22, 4, 6, 6}, {23, 6, 0, 6},
+                        {24, 2, 900, -1}, {25, 6, 0, 6},   {26, 1, 0, 1}, {27, 2, 0, 2}};
+  const DATE today = even_day(current_date);
+  for (const CASE& c : cases) give(c.person, 0, today.subtract_days(300), today.add_days(c.end));
+  run_in_evening(contracts(), today);
+  contracts().check_index = GetParam();
+  for (const CASE& c : cases) {
+    if (c.moved_to == 0) continue;
+    STAFF_CONTRACT terms = *contracts().get_contract(&world_.person(c.person));
+    terms.end_date = today.add_days(c.moved_to);
+    ASSERT_TRUE(contracts().sign_contract(terms, JOB_PLAYER));
+  }
+  test::take_message_boxes();
+  static std::vector<int32_t> told;
+  const auto kept = game_services.staff_contract_changed;
+  game_services.staff_contract_changed = [](int32_t id) { told.push_back(id); };
+  const auto rolling = [this](int p) { return contracts().get_contract(&world_.person(p))->is_rolling(); };
+  std::vector<int> rolled_on(std::size(cases), -1);
+  std::vector<int32_t> told_on_six;
+  for (int day = 1; day <= 8; ++day) {
+    told.clear();
+    run_in_evening(contracts(), today.add_days(day));
+    if (day == 6) told_on_six = told;
+    for (size_t k = 0; k < std::size(cases); ++k)
+      if (rolled_on[k] < 0 && rolling(cases[k].person)) rolled_on[k] = day;
+  }
+  game_services.staff_contract_changed = kept;
+  for (size_t k = 0; k < std::size(cases); ++k) EXPECT_EQ(rolled_on[k], cases[k].rolls_on) << "person " << cases[k].person;
+  EXPECT_EQ(told_on_six, (std::vector<int32_t>{22, 23, 25})) << "the day's contracts in staff order";
+  EXPECT_EQ(contracts().index_mismatches, 0);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+  const int nobody = contracts().passed_by_without_contract;
+  EXPECT_EQ(contracts().passed_by, nobody + static_cast<int>(std::size(cases))) << "all passed by on a quiet day";
+  EXPECT_EQ(nobody, db_staff_count - static_cast<int>(std::size(cases)));
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckMode, RunInIndexTest, ::testing::Bool());
 
 // A contract turning rolling at its end is told to the contract's watchers, as every contract
 // writer's change is (an open market window then reads his record again).
