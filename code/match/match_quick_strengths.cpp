@@ -85,11 +85,11 @@ void values_before_condition(const MATCH_ATTRIBUTES& a, uint8_t foul_byte, float
 }
 
 // Each value plus the condition, its constant (attack 57, finishing 76) and -100, in that order:
-// adding 0 to the others changes nothing that the -100 leaves.
+// adding 0 to the others changes nothing that the -100 leaves, so lanes 4-7, whose constants are
+// all 0, add none (a sum of -0 made +0 by it is -100 all the same).
 PLAYER_VALUES with_condition(const float (&x)[LANES], float cond) {
   alignas(16) constexpr float CONSTANT[LANES] = {0.0f, 57.0f, 76.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-  return PLAYER_VALUES{four_lanes(x) + cond + four_lanes(CONSTANT) - 100.0f,
-                       four_lanes(x + 4) + cond + four_lanes(CONSTANT + 4) - 100.0f};
+  return PLAYER_VALUES{four_lanes(x) + cond + four_lanes(CONSTANT) - 100.0f, four_lanes(x + 4) + cond - 100.0f};
 }
 
 // How one value (defence, attack or finishing) is adjusted by the player's record: what is added,
@@ -283,9 +283,11 @@ struct RUN_FALLS {
     // meets itself and never falls.
     const FOUR_LANES below_consistency = __builtin_shuffle(first, last, RANDOM_FOUR_INTS{0, 2, 6, 5});
     const FOUR_LANES below_20 = __builtin_shuffle(first, last, RANDOM_FOUR_INTS{1, 3, 7, 5});
-    constexpr FOUR_LANES FALL{FALLEN, FALLEN, FALLEN, FALLEN};
+    // A lane that falls takes 1 less the quarter its mask keeps (0.75, exact); the rest take 1.
     constexpr FOUR_LANES STAND{1.0f, 1.0f, 1.0f, 1.0f};
-    return below_consistency < below_20 ? FALL : STAND;
+    constexpr FOUR_LANES QUARTER{1.0f - FALLEN, 1.0f - FALLEN, 1.0f - FALLEN, 1.0f - FALLEN};
+    const RANDOM_FOUR_INTS falling = below_consistency < below_20;
+    return STAND - reinterpret_cast<FOUR_LANES>(falling & reinterpret_cast<RANDOM_FOUR_INTS>(QUARTER));
   }
 };
 
@@ -414,19 +416,44 @@ struct SIDE_SUMS {
   bool missing_person = false;
   bool from_run = false;
 };
-template <typename FALLS_DRAWN>
-SIDE_SUMS side_sums(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int on_pitch, FALLS_DRAWN drawn) {
+
+// The side's players with a person, each beside his kept values, in squad order.
+struct SIDE_PLAYERS {
+  struct ONE {
+    MATCH_PLAYER* player;
+    const QUICK_VALUES_KEPT* kept;
+  };
+  ONE of[MATCH_SQUAD];
+  int count = 0;
+  bool missing_person = false;
+};
+
+// Every player's kept values are made good first, then the sums are built from them: what the values
+// come from (his attributes, temper, provocations, record and class) is written by neither his condition's
+// spending nor the drift of his performance, so each player's values are the ones he would have taken at his
+// turn. The sums' loop then calls nothing, and its constants and running sums stay in registers.
+SIDE_PLAYERS side_players(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int on_pitch) {
   const bool serial_stands = e.places_kept != 0;
-  SIDE_SUMS sums;
-  sums.from_run = std::is_same_v<FALLS_DRAWN, RUN_FALLS>;
+  SIDE_PLAYERS players;
   for (int k = 0; k < on_pitch; ++k) {
     const QUICK_PICK_ENTRY& entry = entries[k];
     MATCH_PLAYER& p = e.players[side][entry.index];
     if (!p.staff) {
-      sums.missing_person = true;
+      players.missing_person = true;
       continue;
     }
-    const QUICK_VALUES_KEPT& kept = kept_values(e.quick_kept[side][entry.index], p, entry.position_class, serial_stands);
+    players.of[players.count++] = {&p, &kept_values(e.quick_kept[side][entry.index], p, entry.position_class,
+                                                    serial_stands)};
+  }
+  return players;
+}
+
+template <typename FALLS_DRAWN>
+SIDE_SUMS side_sums(const SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
+  FOUR_SUMS low{}, high{};
+  for (int k = 0; k < players.count; ++k) {
+    MATCH_PLAYER& p = *players.of[k].player;
+    const QUICK_VALUES_KEPT& kept = *players.of[k].kept;
     p.spend(kept.run_cost[MATCH_PLAYER::run_band(p.condition)]);
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
@@ -437,10 +464,10 @@ SIDE_SUMS side_sums(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entri
     if (c == QUICK_NO_CLASS) continue;
     const CLASS_ROW& row = CLASS_ROWS[c];
     drift_performance(p, row);
-    sums.low += shared(values.low, row.share);
-    sums.high += shared(values.high, row.share + 4);
+    low += shared(values.low, row.share);
+    high += shared(values.high, row.share + 4);
   }
-  return sums;
+  return SIDE_SUMS{low, high, players.missing_person, std::is_same_v<FALLS_DRAWN, RUN_FALLS>};
 }
 
 }  // namespace
@@ -450,10 +477,11 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   // player's draws starts before the sequence wraps.
   int on_pitch = 0;
   const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &on_pitch);
+  const SIDE_PLAYERS players = side_players(*this, side, entries, on_pitch);
   RANDOM_RUN run;
   const SIDE_SUMS sums_of_side = random_run_begin(CONSISTENCY_DRAWS * on_pitch, run)
-                                     ? side_sums(*this, side, entries, on_pitch, RUN_FALLS{run})
-                                     : side_sums(*this, side, entries, on_pitch, SINGLE_FALLS{});
+                                     ? side_sums(players, RUN_FALLS{run})
+                                     : side_sums(players, SINGLE_FALLS{});
   if (sums_of_side.from_run) random_run_end(run);
   const bool missing_person = sums_of_side.missing_person;
   // Reported once, after the side's draws.
