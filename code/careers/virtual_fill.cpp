@@ -19,6 +19,7 @@
 #include "code/database/nationality.h"
 #include "code/game/hooks.h"
 #include "code/match/match_eng.h"
+#include "code/match_day/match_day.h"
 #include "framework/game_entry.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
@@ -161,6 +162,24 @@ int virtual_position_group(const STAFF* person) {
   return natural(p->attacker) ? 7 : -1;
 }
 
+namespace {
+
+// One squad member with a playing record counted: a player elsewhere (away with a national squad,
+// or at another club than the one counted) is in the total alone; one who bears the first mark is
+// marked, and one not out (asked only of those who are there) is available in his group.
+template <typename OUT>
+void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere, OUT out) {
+  ++c.total;
+  if (elsewhere) return;
+  if (bears_first_mark(person, main_side)) ++c.marked;
+  if (out()) return;
+  ++c.available;
+  const int group = virtual_position_group(&person);
+  if (group >= 0) ++c.groups[group];
+}
+
+}  // namespace
+
 VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture) {
   VIRTUAL_COUNT c;
   const bool national = club_is_national_side(side);
@@ -190,15 +209,62 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
     STAFF* person = side->squad[place];
     if (!person || !person->player) continue;
-    ++c.total;
-    if (away[place] || (!national && person->club != side)) continue;
-    if (bears_first_mark(*person, main_side)) ++c.marked;
-    if (staff_injury_state(person) == 2 || suspended(person, fixture)) continue;
-    ++c.available;
-    const int group = virtual_position_group(person);
-    if (group >= 0) ++c.groups[group];
+    tally(c, *person, main_side, away[place] || (!national && person->club != side),
+          [&] { return staff_injury_state(person) == 2 || suspended(person, fixture); });
   }
   return c;
+}
+
+int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
+  // A club walked again (a count kept for it is older) is kept in its place.
+  KEPT_COUNT* at = std::find_if(std::begin(idle_counts_), std::end(idle_counts_),
+                                [&](const KEPT_COUNT& k) { return k.club_id == club->id; });
+  if (at == std::end(idle_counts_)) {
+    at = &idle_counts_[next_idle_count_];
+    next_idle_count_ = (next_idle_count_ + 1) % KEPT_COUNTS;
+  }
+  KEPT_COUNT& kept = *at;
+  kept.club_id = -1;
+  const GAME_SERVICES& g = game_services;
+  VIRTUAL_COUNT c;
+  int fit = 0;
+  bool keeps = club->id >= 0 && !club_is_national_side(club);
+  // Every player's fitness is brought up to date in squad order, as the matches' own count does;
+  // whether he is away is asked of his own club, of the club's own players out injured as well.
+  for (STAFF* person : club->squad) {
+    if (!person || !person->player) continue;
+    const bool out = staff_injury_state(person) == 2;
+    const bool own = person->club == club;
+    const bool away = (own || !out) && g.away_with_national_squad && g.away_with_national_squad(person, current_date, person->club);
+    fit += !out && !away;
+    keeps = keeps && !virtual_staff_is_virtual(person);
+    tally(c, *person, false, away || !own, [out] { return out; });
+  }
+  if (virtual_staff_check_mode() && fit != match_day_idle_club_players(club)) {
+    error_report_detail(__FILE__, __LINE__, "an idle club's players counted with its squad differ from the plain count");
+    fatal_exit();
+  }
+  if (!keeps) return fit;
+  kept.club_id = club->id;
+  kept.date = current_date;
+  std::copy(std::begin(club->squad), std::end(club->squad), kept.squad);
+  kept.count = c;
+  return fit;
+}
+
+VIRTUAL_COUNT VIRTUAL_STAFF::counted(CLUB* side, const FIXTURE* fixture) const {
+  if (!fixture || fixture->comp_id != SIMULATED_COMP) return count_available(side, fixture);
+  const auto same = [&](const KEPT_COUNT& k) {
+    return k.club_id == side->id && k.date == current_date &&
+           std::equal(std::begin(side->squad), std::end(side->squad), k.squad);
+  };
+  const KEPT_COUNT* kept = std::find_if(std::begin(idle_counts_), std::end(idle_counts_), same);
+  if (kept == std::end(idle_counts_)) return count_available(side, fixture);
+  if (virtual_staff_check_mode() && count_available(side, fixture) != kept->count) {
+    error_report_detail(__FILE__, __LINE__, "an idle club's kept count differs from its squad's count");
+    fatal_exit();
+  }
+  return kept->count;
 }
 
 VIRTUAL_STAFF::SIDE_DRAWS* VIRTUAL_STAFF::side_draws(const CLUB& side) {
@@ -328,7 +394,7 @@ int VIRTUAL_STAFF::fill_club(CLUB* side, int32_t staff_id, int32_t player_id, co
   const int32_t seed_after = utils_random(30000) + 1;
   if (!side || !side->nation || all_star_side(side)) return 0;
   prefetch_kept_models(*side);
-  const VIRTUAL_COUNT c = count_available(side, fixture);
+  const VIRTUAL_COUNT c = counted(side, fixture);
   VIRTUAL_LIMITS l;
   if (!limits_of(side, c, l)) return 0;
   SIDE_DRAWS* kept = c.total < l.target ? side_draws(*side) : nullptr;

@@ -285,6 +285,9 @@ bool virtual_staff_create(const char*) {
     if (virtual_staff_data) virtual_staff_data->remove_virtual_players(fixture);
   };
   s.virtual_players_lent = [](const FIXTURE* fixture) { return virtual_staff_data && virtual_staff_data->holds(fixture); };
+  s.idle_club_players = [](CLUB* club) {
+    return virtual_staff_data ? virtual_staff_data->count_idle_club(club) : match_day_idle_club_players(club);
+  };
   // A club whose squad a move changed loses its temporary players.
   market_services.remove_club_virtual_players = [](CLUB* club) {
     if (virtual_staff_data) virtual_staff_data->remove_club_virtual_players(club);
@@ -299,5 +302,6 @@ void virtual_staff_free() {
   s.add_virtual_players = match_day_defaults.add_virtual_players;
   s.remove_virtual_players = match_day_defaults.remove_virtual_players;
   s.virtual_players_lent = match_day_defaults.virtual_players_lent;
+  s.idle_club_players = match_day_defaults.idle_club_players;
   market_services.remove_club_virtual_players = [](CLUB*) {};
 }

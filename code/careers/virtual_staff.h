@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "code/careers/virtual_player.h"
+#include "code/database/club_staff.h"
 
 struct CLUB;
 struct VIRTUAL_LIMITS;
@@ -38,6 +39,7 @@ struct VIRTUAL_COUNT {
   int marked = 0;
   int available = 0;
   int groups[VIRTUAL_GROUPS] = {};
+  bool operator==(const VIRTUAL_COUNT&) const = default;
 };
 
 class VIRTUAL_STAFF {
@@ -66,6 +68,9 @@ class VIRTUAL_STAFF {
   int fill_club(CLUB* side, int32_t staff_id, int32_t player_id, const FIXTURE* fixture, bool reserve);
   // Counts a side's squad places; temporary players found there are taken out first.
   static VIRTUAL_COUNT count_available(CLUB* side, const FIXTURE* fixture);
+  // The players an idle club can field in its match behind the scenes today (as those matches
+  // count them), counted in one walk with the club's own count, which is kept for its fill.
+  int count_idle_club(CLUB* club);
 
   // The first ids of a fixture block's side (0 home, 1 away) and of a view slot's block; false
   // for no such block (a negative view slot also shows the error box).
@@ -131,6 +136,24 @@ class VIRTUAL_STAFF {
   static const KEPT_PLAN& plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l,
                                    const int32_t* inputs);
 
+  // The count an idle club's walk kept, under the day and the squad places as they stood: between
+  // that walk and the club's fill for its match behind the scenes only other clubs' matches are
+  // played, which change none of its players, so a fill of such a match on the day that finds the
+  // same places takes the kept count. A squad holding temporary players keeps none. With
+  // KZ_CHECK_TEMPORARY_PLANS set, a kept count taken is counted again and a difference ends the
+  // run with an error.
+  struct KEPT_COUNT {
+    int32_t club_id = -1;  // none kept
+    DATE date;
+    STAFF* squad[CLUB_SQUAD_PLACES] = {};
+    VIRTUAL_COUNT count;
+  };
+  static constexpr int KEPT_COUNTS = 16;  // a group of idle clubs, walked before its matches
+  // The side's count: kept for a match behind the scenes, else counted.
+  VIRTUAL_COUNT counted(CLUB* side, const FIXTURE* fixture) const;
+
+  KEPT_COUNT idle_counts_[KEPT_COUNTS];
+  int next_idle_count_ = 0;
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;
   int short_sides_ = 0;

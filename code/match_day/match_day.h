@@ -249,6 +249,8 @@ void match_day_club_reactions(CLUB* club, CLUB* opponent, FIXTURE* fixture, int 
 // with the calendar's fixture and the record). Until a module exists its entry does nothing.
 using MATCH_DAY_AFTER_STEP = void (*)(FIXTURE* fixture, MATCH_RECORD* record);
 void match_day_no_step(FIXTURE* fixture, MATCH_RECORD* record);
+// The players an idle club can field today, each asked in squad order.
+int match_day_idle_club_players(CLUB* club);
 struct MATCH_DAY_SERVICES {
   MATCH_DAY_AFTER_STEP pay_match_bonuses = match_day_no_step;      // contracts
   MATCH_DAY_AFTER_STEP process_fixture_cards = match_day_no_step;  // discipline
@@ -284,6 +286,10 @@ struct MATCH_DAY_SERVICES {
   // Whether the fixture's sides were filled with temporary players: a filled side, reserve or not,
   // plays the match when it has eleven players.
   bool (*virtual_players_lent)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
+  // The players an idle club can field in its match behind the scenes today: those with a playing
+  // record, not out injured and not away with a national squad (asked for his own club). The
+  // temporary players' module counts them in the walk that counts the squad for its fill as well.
+  int (*idle_club_players)(CLUB* club) = match_day_idle_club_players;
 
   // ---- the press, the transfer shortlists and the managers' table (until they exist: nothing) ----
   // A complaint story of the kind about the player at the club; a praise story.

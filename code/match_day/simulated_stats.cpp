@@ -66,17 +66,14 @@ bool away_with_national_side(const STAFF* person) {
 }
 
 // How many players the club can field (-1: it has a match near today, or no nation).
-int availability(const CLUB& club) {
+int availability(CLUB& club) {
   if (!club.nation) return -1;
   if (fixture_calendar) {
     const int near = fixture_calendar->collect_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER),
                                                         club.id, nullptr, FIX_ANY, FIX_ANY_STAGE, FIX_ANY);
     if (near > 0) return -1;
   }
-  int fit = 0;
-  for (const STAFF* person : club.squad)
-    if (person && person->player && staff_injury_state(person) != 2 && !away_with_national_side(person)) ++fit;
-  return fit;
+  return match_day_services.idle_club_players(&club);
 }
 
 // The one record every simulated match reuses.
@@ -94,6 +91,13 @@ int simulated_group_count(int n) {
 }
 
 }  // namespace
+
+int match_day_idle_club_players(CLUB* club) {
+  int fit = 0;
+  for (const STAFF* person : club->squad)
+    if (person && person->player && staff_injury_state(person) != 2 && !away_with_national_side(person)) ++fit;
+  return fit;
+}
 
 bool simulated_stats_idle_club(const CLUB* club) {
   if (!club || runs(club->division) || runs(club->regional_division) || club_is_national_side(club)) return false;

@@ -2,7 +2,7 @@
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
 // lent and taken back, and out of the side's selections when they go; a made player's birth and
-// squad mark.
+// squad mark; an idle club's count kept by its walk before its match behind the scenes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +18,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/people_names.h"
+#include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
 #include "tests/code/game/whole_game_fixture.h"
@@ -310,6 +311,64 @@ TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
   EXPECT_FALSE(match_day_services.virtual_players_lent(&fixture));
   EXPECT_TRUE(temporary_players(home).empty());
   EXPECT_TRUE(temporary_players(away).empty());
+}
+
+// An idle club's walk before its match behind the scenes counts the players it can field as the
+// plain count does, and the squad count it keeps gives its fill the players a fresh count gives:
+// taken while the squad places are those of the walk, else counted again.
+TEST_F(VirtualStaffTest, AnIdleClubsKeptCountFillsItAsAFreshCountDoes) {
+  CLUB* other = english_club(1);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  auto first_real = [](CLUB* club) -> STAFF*& {
+    for (STAFF*& person : club->squad)
+      if (person) return person;
+    return club->squad[0];
+  };
+  const struct {
+    const char* what;
+    void (*before_walk)(CLUB* club, CLUB* other, STAFF*& first);
+    void (*after_walk)(STAFF*& first);
+  } cases[] = {
+      {"nothing changed", [](CLUB*, CLUB*, STAFF*&) {}, [](STAFF*&) {}},
+      {"a place emptied after the walk", [](CLUB*, CLUB*, STAFF*&) {}, [](STAFF*& first) { first = nullptr; }},
+      {"another club's player in the places", [](CLUB*, CLUB* o, STAFF*& first) { first->club = o; },
+       [](STAFF*&) {}},
+      {"a temporary player in the places at the walk",
+       [](CLUB* club, CLUB*, STAFF*&) {
+         int32_t s = 0, p = 0;
+         VIRTUAL_STAFF::view_block_ids(0, &s, &p);
+         VIRTUAL_STAFF lender;
+         lender.fill_club(club, s, p, nullptr, false);
+       },
+       [](STAFF*&) {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLUB* club = english_club();
+    leave_eleven(club);
+    STAFF*& first = first_real(club);
+    STAFF* const real = first;
+    CLUB* const real_club = real->club;
+    c.before_walk(club, other, first);
+    EXPECT_EQ(virtual_staff_data->count_idle_club(club), match_day_idle_club_players(club));
+    c.after_walk(first);
+    FIXTURE fixture;
+    fixture.comp_id = SIMULATED_COMP;
+    fixture.home = club;
+    auto filled = [&](VIRTUAL_STAFF& lender) {
+      lender.fill_club(club, staff_id, player_id, &fixture, false);
+      std::vector<SEEN> made = seen(club);
+      virtual_staff_clear_club(club);
+      return made;
+    };
+    const std::vector<SEEN> kept = filled(*virtual_staff_data);
+    EXPECT_FALSE(kept.empty());
+    VIRTUAL_STAFF fresh;
+    EXPECT_TRUE(filled(fresh) == kept);
+    first = real;
+    real->club = real_club;
+  }
 }
 
 }  // namespace
