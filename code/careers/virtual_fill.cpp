@@ -216,29 +216,33 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
 }
 
 int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
-  // A club walked again (a count kept for it is older) is kept in its place.
-  KEPT_COUNT* at = std::find_if(std::begin(idle_counts_), std::end(idle_counts_),
-                                [&](const KEPT_COUNT& k) { return k.club_id == club->id; });
-  if (at == std::end(idle_counts_)) {
-    at = &idle_counts_[next_idle_count_];
-    next_idle_count_ = (next_idle_count_ + 1) % KEPT_COUNTS;
+  static_assert(CLUB_SQUAD_PLACES <= 64, "a squad place is a bit of the kept answers");
+  // A club walked again (answers kept for it are older) is kept in its place.
+  KEPT_ANSWERS* at = std::find_if(std::begin(idle_answers_), std::end(idle_answers_),
+                                  [&](const KEPT_ANSWERS& k) { return k.club_id == club->id; });
+  if (at == std::end(idle_answers_)) {
+    at = &idle_answers_[next_idle_answers_];
+    next_idle_answers_ = (next_idle_answers_ + 1) % KEPT_ANSWER_SETS;
   }
-  KEPT_COUNT& kept = *at;
+  KEPT_ANSWERS& kept = *at;
   kept.club_id = -1;
+  kept.out = kept.away = 0;
   const GAME_SERVICES& g = game_services;
-  VIRTUAL_COUNT c;
   int fit = 0;
   bool keeps = club->id >= 0 && !club_is_national_side(club);
   // Every player's fitness is brought up to date in squad order, as the matches' own count does;
   // whether he is away is asked of his own club, of the club's own players out injured as well.
-  for (STAFF* person : club->squad) {
+  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
+    const STAFF* person = club->squad[place];
     if (!person || !person->player) continue;
     const bool out = staff_injury_state(person) == 2;
-    const bool own = person->club == club;
-    const bool away = (own || !out) && g.away_with_national_squad && g.away_with_national_squad(person, current_date, person->club);
+    const bool away = (person->club == club || !out) && g.away_with_national_squad &&
+                      g.away_with_national_squad(person, current_date, person->club);
     fit += !out && !away;
     keeps = keeps && !virtual_staff_is_virtual(person);
-    tally(c, *person, false, away || !own, [out] { return out; });
+    const uint64_t bit = uint64_t{1} << place;
+    kept.out |= out ? bit : 0;
+    kept.away |= away ? bit : 0;
   }
   if (virtual_staff_check_mode() && fit != match_day_idle_club_players(club)) {
     error_report_detail(__FILE__, __LINE__, "an idle club's players counted with its squad differ from the plain count");
@@ -248,23 +252,29 @@ int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
   kept.club_id = club->id;
   kept.date = current_date;
   std::copy(std::begin(club->squad), std::end(club->squad), kept.squad);
-  kept.count = c;
   return fit;
 }
 
 VIRTUAL_COUNT VIRTUAL_STAFF::counted(CLUB* side, const FIXTURE* fixture) const {
   if (!fixture || fixture->comp_id != SIMULATED_COMP) return count_available(side, fixture);
-  const auto same = [&](const KEPT_COUNT& k) {
+  const auto same = [&](const KEPT_ANSWERS& k) {
     return k.club_id == side->id && k.date == current_date &&
            std::equal(std::begin(side->squad), std::end(side->squad), k.squad);
   };
-  const KEPT_COUNT* kept = std::find_if(std::begin(idle_counts_), std::end(idle_counts_), same);
-  if (kept == std::end(idle_counts_)) return count_available(side, fixture);
-  if (virtual_staff_check_mode() && count_available(side, fixture) != kept->count) {
-    error_report_detail(__FILE__, __LINE__, "an idle club's kept count differs from its squad's count");
+  const KEPT_ANSWERS* kept = std::find_if(std::begin(idle_answers_), std::end(idle_answers_), same);
+  if (kept == std::end(idle_answers_)) return count_available(side, fixture);
+  VIRTUAL_COUNT c;
+  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
+    const STAFF* person = side->squad[place];
+    if (!person || !person->player) continue;
+    const uint64_t bit = uint64_t{1} << place;
+    tally(c, *person, false, (kept->away & bit) != 0 || person->club != side, [&] { return (kept->out & bit) != 0; });
+  }
+  if (virtual_staff_check_mode() && count_available(side, fixture) != c) {
+    error_report_detail(__FILE__, __LINE__, "an idle club's count from its walk's answers differs from its squad's count");
     fatal_exit();
   }
-  return kept->count;
+  return c;
 }
 
 VIRTUAL_STAFF::SIDE_DRAWS* VIRTUAL_STAFF::side_draws(const CLUB& side) {

@@ -69,7 +69,7 @@ class VIRTUAL_STAFF {
   // Counts a side's squad places; temporary players found there are taken out first.
   static VIRTUAL_COUNT count_available(CLUB* side, const FIXTURE* fixture);
   // The players an idle club can field in its match behind the scenes today (as those matches
-  // count them), counted in one walk with the club's own count, which is kept for its fill.
+  // count them); what the walk asked of each place is kept for the club's fill.
   int count_idle_club(CLUB* club);
 
   // The first ids of a fixture block's side (0 home, 1 away) and of a view slot's block; false
@@ -136,24 +136,25 @@ class VIRTUAL_STAFF {
   static const KEPT_PLAN& plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l,
                                    const int32_t* inputs);
 
-  // The count an idle club's walk kept, under the day and the squad places as they stood: between
-  // that walk and the club's fill for its match behind the scenes only other clubs' matches are
-  // played, which change none of its players, so a fill of such a match on the day that finds the
-  // same places takes the kept count. A squad holding temporary players keeps none. With
-  // KZ_CHECK_TEMPORARY_PLANS set, a kept count taken is counted again and a difference ends the
-  // run with an error.
-  struct KEPT_COUNT {
+  // What an idle club's walk found of each squad place (whether he is out injured, and whether
+  // away with a national squad), under the day and the squad places as they stood: between that
+  // walk and the club's fill for its match behind the scenes only other clubs' matches are played,
+  // which change none of its players, so a fill of such a match on the day that finds the same
+  // places counts from the kept answers, without asking again. A squad holding temporary players
+  // keeps none. With KZ_CHECK_TEMPORARY_PLANS set, a count from kept answers is made afresh as
+  // well and a difference ends the run with an error.
+  struct KEPT_ANSWERS {
     int32_t club_id = -1;  // none kept
     DATE date;
     STAFF* squad[CLUB_SQUAD_PLACES] = {};
-    VIRTUAL_COUNT count;
+    uint64_t out = 0, away = 0;  // a bit a place
   };
-  static constexpr int KEPT_COUNTS = 16;  // a group of idle clubs, walked before its matches
-  // The side's count: kept for a match behind the scenes, else counted.
+  static constexpr int KEPT_ANSWER_SETS = 16;  // a group of idle clubs, walked before its matches
+  // The side's count: from the kept answers for a match behind the scenes, else counted afresh.
   VIRTUAL_COUNT counted(CLUB* side, const FIXTURE* fixture) const;
 
-  KEPT_COUNT idle_counts_[KEPT_COUNTS];
-  int next_idle_count_ = 0;
+  KEPT_ANSWERS idle_answers_[KEPT_ANSWER_SETS];
+  int next_idle_answers_ = 0;
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
   std::vector<LENT> lent_;
   int short_sides_ = 0;

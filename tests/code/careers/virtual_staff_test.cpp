@@ -58,6 +58,14 @@ class VirtualStaffTest : public test::WholeGameTest {
     ASSERT_EQ(kept, 11);
   }
 
+  // Fills the club's empty places from a lender of its own, as a squad view does.
+  static void lend_to(CLUB* club) {
+    int32_t staff_id = 0, player_id = 0;
+    VIRTUAL_STAFF::view_block_ids(0, &staff_id, &player_id);
+    VIRTUAL_STAFF lender;
+    lender.fill_club(club, staff_id, player_id, nullptr, false);
+  }
+
   static std::vector<STAFF*> temporary_players(const CLUB* club) {
     std::vector<STAFF*> found;
     for (STAFF* person : club->squad)
@@ -328,20 +336,15 @@ TEST_F(VirtualStaffTest, AnIdleClubsKeptCountFillsItAsAFreshCountDoes) {
   const struct {
     const char* what;
     void (*before_walk)(CLUB* club, CLUB* other, STAFF*& first);
-    void (*after_walk)(STAFF*& first);
+    void (*after_walk)(CLUB* club, STAFF*& first);
   } cases[] = {
-      {"nothing changed", [](CLUB*, CLUB*, STAFF*&) {}, [](STAFF*&) {}},
-      {"a place emptied after the walk", [](CLUB*, CLUB*, STAFF*&) {}, [](STAFF*& first) { first = nullptr; }},
+      {"nothing changed", [](CLUB*, CLUB*, STAFF*&) {}, [](CLUB*, STAFF*&) {}},
+      {"a place emptied after the walk", [](CLUB*, CLUB*, STAFF*&) {}, [](CLUB*, STAFF*& first) { first = nullptr; }},
+      {"temporary players put in after the walk", [](CLUB*, CLUB*, STAFF*&) {}, [](CLUB* club, STAFF*&) { lend_to(club); }},
       {"another club's player in the places", [](CLUB*, CLUB* o, STAFF*& first) { first->club = o; },
-       [](STAFF*&) {}},
-      {"a temporary player in the places at the walk",
-       [](CLUB* club, CLUB*, STAFF*&) {
-         int32_t s = 0, p = 0;
-         VIRTUAL_STAFF::view_block_ids(0, &s, &p);
-         VIRTUAL_STAFF lender;
-         lender.fill_club(club, s, p, nullptr, false);
-       },
-       [](STAFF*&) {}},
+       [](CLUB*, STAFF*&) {}},
+      {"a temporary player in the places at the walk", [](CLUB* club, CLUB*, STAFF*&) { lend_to(club); },
+       [](CLUB*, STAFF*&) {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -352,7 +355,7 @@ TEST_F(VirtualStaffTest, AnIdleClubsKeptCountFillsItAsAFreshCountDoes) {
     CLUB* const real_club = real->club;
     c.before_walk(club, other, first);
     EXPECT_EQ(virtual_staff_data->count_idle_club(club), match_day_idle_club_players(club));
-    c.after_walk(first);
+    c.after_walk(club, first);
     FIXTURE fixture;
     fixture.comp_id = SIMULATED_COMP;
     fixture.home = club;
