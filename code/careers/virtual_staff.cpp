@@ -96,6 +96,7 @@ class TEMPORARY_TEST {
         check_(virtual_staff_check_mode()) {}
 
   bool holds(const STAFF* person) const {
+    if (!person) return false;  // an empty place, most of a squad's
     const uintptr_t at = address(person);
     if (at < first_ || at >= end_) return virtual_staff_is_virtual(person);
     if (check_ && virtual_staff_is_virtual(person)) {
