@@ -11,7 +11,10 @@ const CLUB_FINANCE* contract_club_finance(const CLUB* club) {
 }
 
 bool contract_club_max_wage(const CLUB* club, const STAFF* person, int status, double* limit) {
-  const CLUB_FINANCE* money = contract_club_finance(club);
+  return contract_finance_max_wage(contract_club_finance(club), person, status, limit);
+}
+
+bool contract_finance_max_wage(const CLUB_FINANCE* money, const STAFF* person, int status, double* limit) {
   if (!money) return false;
   *limit = money->get_max_wage(person, static_cast<uint8_t>(status));
   return true;
@@ -32,7 +35,6 @@ int64_t contract_club_balance(const CLUB* club) {
   return money ? money->balance : 0;
 }
 
-int contract_club_financial_state(const CLUB* club) {
-  const CLUB_FINANCE* money = contract_club_finance(club);
-  return money ? money->get_financial_state() : 0;
-}
+int contract_club_financial_state(const CLUB* club) { return contract_finance_state(contract_club_finance(club)); }
+
+int contract_finance_state(const CLUB_FINANCE* money) { return money ? money->get_financial_state() : 0; }

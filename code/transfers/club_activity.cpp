@@ -300,7 +300,10 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
   if (!s || !market || club_is_national_side(club) || planning::human_run(club)) return;
   if (planning::on_holiday(club) && planning::holiday_option(club, 4)) return;
   if (s->state != 1 || s->replan_days >= RESTING_DAYS || !rating::has_finance(*club)) return;
-  SHORTLIST_ENTRY* e = club_entries(club);
+  // The walk changes a need's offer (which closes it) where it plans a loan or makes a bid, and
+  // marks the club's open needs for working out again there alone; its own steps hand out the
+  // entries again wherever they change anything else.
+  SHORTLIST_ENTRY* e = entries_to_weigh(club);
   if (!e) return;
   TARGETS_AHEAD ahead{e};
   // The squad and its open player bids are counted when the first need with a target to bid for
@@ -330,6 +333,7 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
             utils_random_margin(2 * club->reputation, x.need_value) < 0))
         continue;
       x.offer = plan_loan(t, club);
+      needs_changed(club);
       if (x.offer < 0) update_entry(t, club, ENTRY_ACTION_SEARCH_AGAIN, scope);
       else ++n;
       continue;
@@ -356,7 +360,10 @@ void SHORTLIST_MANAGER::process_club(CLUB* club) {
       counter_offer(t, *this);
     }
     // The offer's own steps may have moved the entries on: find this need again.
-    if (SHORTLIST_ENTRY* again = find_entry(club, t, scope, false)) again->offer = id;
+    if (SHORTLIST_ENTRY* again = find_entry(club, t, scope, false)) {
+      again->offer = id;
+      needs_changed(club);
+    }
     if (x.is_player()) ++n;
   }
 }

@@ -18,6 +18,7 @@
 #include "code/database/sort_orders.h"
 #include "code/game/hooks.h"
 #include "code/news/news_services.h"
+#include "code/transfers/home_appeal.h"
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
@@ -298,6 +299,8 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
   KEPT_PRICE_FACTS kept;
+  // His own club as the clubs' ratings of him see it, for the weights their needs' roles give.
+  HOME_APPEALS home;
   // The clubs that target him: those found when the call began, and those that took him since (a
   // checking run asks the shortlists as well and ends on a difference).
   const std::vector<TARGET_PAIR>* targeting = nullptr;
@@ -374,6 +377,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   CLUB* k = call ? call->contract_club : planning::contract_club(p);
   const STAFF_CONTRACT* main = call ? call->main : planning::main_contract(p);
   const LOOK l{p, c, positions, offered, price, on_short_list};
+  HOME_APPEALS* home = call ? &call->home : nullptr;
   LOOKED_AT looked{ALL_PLACES, SHORTLIST_ENTRIES};
   uint8_t open[SHORTLIST_ENTRIES];  // a copy: the weighing may mark the club's needs for working out again
   if (call) {
@@ -430,7 +434,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     // record up to date is their one lasting effect, as it may draw), so both are passed by.
     const bool rated_first = (!t || staff_fitness_up_to_date(t)) && staff_fitness_up_to_date(p);
     const double wanted = offered ? OFFERED_WANTED : WANTED;
-    const double rating = rated_first ? rate_player(p, c, 1, 0, e.role(), nullptr) : 0;
+    const double rating = rated_first ? rate_player(p, c, 1, 0, e.role(), nullptr, home) : 0;
     const bool unwanted = rated_first && rating < wanted;
     const bool checking = unwanted && interest_check_mode();
     const bool skip = unwanted && !checking;
@@ -452,10 +456,10 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
       pass();
       continue;
     }
-    if (rated_first && interest_check_mode() && rate_player(p, c, 1, 0, e.role(), nullptr) != rating)
+    if (rated_first && interest_check_mode() && rate_player(p, c, 1, 0, e.role(), nullptr, home) != rating)
       interest_check_failed("his rating of the club asked first differs from the one asked last");
     if (planning::priced_rating(r, planning::price_factor(asked, fee, scale, true), p) < bar ||
-        (rated_first ? rating : rate_player(p, c, 1, 0, e.role(), nullptr)) < wanted) {
+        (rated_first ? rating : rate_player(p, c, 1, 0, e.role(), nullptr, home)) < wanted) {
       pass();
       continue;
     }
@@ -513,18 +517,32 @@ void SHORTLIST_MANAGER::check_beyond_budget(const STAFF* person, CLUB* club, int
   }
 }
 
+namespace {
+bool same_needs(const KEPT_NEEDS& a, const KEPT_NEEDS& b) {
+  return a.mask == b.mask && a.budget == b.budget && a.shares == b.shares && a.until == b.until && a.adult_mask == b.adult_mask;
+}
+}  // namespace
+
 // The walk reads a club's open needs from its row while the copy there holds; otherwise they are
 // asked of the shortlists (worked out again when stale or past their date, which hands the row a
-// new copy). A checking run asks for them as well and ends on a difference.
+// new copy). A checking run asks for them as well, works them out afresh from the club's entries
+// (the shortlists' own are kept until something marks them for working out again), and ends on a
+// difference.
 const KEPT_NEEDS& SHORTLIST_MANAGER::walked_needs(const INTEREST_WALK_ROW& row) {
   const bool kept = row.needs_hold(current_date);
   if (kept && !interest_check_mode()) return row.needs;
   const KEPT_NEEDS copy = row.needs;
   const OPEN_NEEDS* n = open_needs_of(row.id);
-  walked_ = n ? kept_needs(*n, entries_of(row.id)) : KEPT_NEEDS{0, {}, 0, 0, 0};
-  if (kept && (copy.mask != walked_.mask || copy.budget != walked_.budget || copy.shares != walked_.shares ||
-               copy.until != walked_.until || copy.adult_mask != walked_.adult_mask))
+  const SHORTLIST_ENTRY* entries = entries_of(row.id);
+  walked_ = n ? kept_needs(*n, entries) : KEPT_NEEDS{0, {}, 0, 0, 0};
+  if (kept && !same_needs(copy, walked_))
     interest_check_failed("the open needs kept in the interest walk differ from the shortlists' open needs");
+  if (interest_check_mode() && n) {
+    const OPEN_NEEDS fresh = work_out_open_needs(entries);
+    if (!same_needs(kept_needs(fresh, entries), walked_) || fresh.count != n->count ||
+        !std::equal(fresh.places, fresh.places + fresh.count, n->places))
+      interest_check_failed("a club's open needs as kept differ from its open needs worked out afresh");
+  }
   return walked_;
 }
 

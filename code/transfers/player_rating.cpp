@@ -16,11 +16,15 @@
 #include "code/database/nationality.h"
 #include "code/database/preferences.h"
 #include "code/database/staff_runtime.h"
+#include "code/transfers/home_appeal.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
+#include "framework/message_box.h"
+#include "platform/system.h"
 
 using market::club_of;
 using market::human;
@@ -108,9 +112,10 @@ double appeal(RATING& x, const CLUB& club, bool current) {
     m = static_cast<int32_t>(0.75 * v);
   }
   double hr = rep;
-  const bool finance_rule = has_finance(club) && size == 1 && (!current || (x.k && x.g == 0));
+  const CLUB_FINANCE* money = finance_of(club);
+  const bool finance_rule = money && size == 1 && (!current || (x.k && x.g == 0));
   if (finance_rule) {
-    const int state = financial_state(club);
+    const int state = financial_state(money);
     if (current && state == -2) {
       x.reasons |= 0x40000000;
     } else if (state == 1) {
@@ -135,6 +140,54 @@ double appeal(RATING& x, const CLUB& club, bool current) {
 }
 
 int32_t appeal_value(double quotient) { return static_cast<int16_t>(static_cast<int32_t>(1.5 * quotient - 5000)); }
+
+// With KZ_CHECK_INTEREST set, a view of his own club taken from those kept is worked out afresh
+// as well, and the run ends on a difference.
+bool home_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_INTEREST");
+  return on;
+}
+
+HOME_APPEAL home_key(const RATING& x) {
+  return HOME_APPEAL{.person = &x.p, .club = x.h, .contract = x.k, .grievances = x.g, .loan = x.loan, .wa = x.wa, .wb = x.wb, .wc = x.wc};
+}
+
+// His own club's side of the move, worked out: the appeal of staying and his language there.
+HOME_APPEAL worked_home_view(RATING& x) {
+  HOME_APPEAL view = home_key(x);
+  const uint32_t before = x.reasons;
+  x.reasons = 0;
+  view.appeal = appeal_value(appeal(x, *x.h, true));
+  view.reasons = x.reasons;
+  x.reasons = before;
+  view.division = x.h_division;
+  view.continental = x.h_comp;
+  view.language = x.h->nation ? language_factor(x.p, *x.h, view.appeal, nullptr) : 1;
+  return view;
+}
+
+// The appeal of staying (t), the rating divided by his language factor there and the marks the
+// move reads, from `kept` while it holds a view for the same key (every input of the view is the
+// same while the caller keeps it), else worked out and kept there.
+int32_t home_view(RATING& x, HOME_APPEALS* kept) {
+  const HOME_APPEAL* found = kept ? kept->find(home_key(x)) : nullptr;
+  HOME_APPEAL view;
+  if (found && !home_check_mode()) {
+    view = *found;
+  } else {
+    view = worked_home_view(x);
+    if (found && !found->same_view(view)) {
+      error_report_detail(__FILE__, __LINE__, "a kept view of his own club differs from the one worked out now");
+      fatal_exit();
+    }
+    if (kept && !found) kept->keep(view);
+  }
+  x.reasons |= view.reasons;
+  x.h_division = view.division;
+  x.h_comp = view.continental;
+  if (x.h->nation) x.r /= view.language;
+  return view.appeal;
+}
 
 // The loan distance factor between the two clubs' cities, applied to `base`.
 double distance_factor(RATING& x, double base) {
@@ -487,10 +540,11 @@ bool young_talent_stays(RATING& x) {
 
 // Step 18: the wage the club can afford against the wage he expects.
 double wage_check(RATING& x) {
-  if (!has_finance(x.c)) return 0;
+  const CLUB_FINANCE* money = finance_of(x.c);
+  if (!money) return 0;
   const double w = STAFF_CONTRACT::default_staff_contract_at(&x.p, &x.c, 0, x.role, 11, 0);
   double m = 0;
-  contract_club_max_wage(&x.c, &x.p, x.role, &m);
+  contract_finance_max_wage(money, &x.p, x.role, &m);
   const double f = std::max(3.5 / std::max(x.r, 0.1), 0.9);
   double wage = f * w;
   double e = 0;
@@ -524,7 +578,7 @@ double wage_check(RATING& x) {
 }  // namespace
 
 double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int wage_check_flag, int loan, int role,
-                                      int32_t* reasons) {
+                                      int32_t* reasons, HOME_APPEALS* home) {
   if (reasons) *reasons = 0;
   if (!person || !club || !person->player || !club->nation || !person->nation || retiring(*person)) return 0;
   if (current_transfer_manager && current_transfer_manager->has_agreed_future_transfer(person, nullptr)) return 0;
@@ -616,8 +670,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
         x.tf = at > 400 ? 1.0 : 0.0025 * static_cast<double>(at);
       }
       nh = nation_size(x.h->nation);
-      t = appeal_value(appeal(x, *x.h, true));
-      if (x.h->nation) x.r /= language_factor(p, *x.h, t, nullptr);
+      t = home_view(x, home);
     }
     the_move(x, o, t, nh);
     if (young_talent_stays(x)) {

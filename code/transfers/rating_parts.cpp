@@ -92,6 +92,8 @@ int32_t days_since(const DATE& from) { return current_date.days_since(from); }
 
 int financial_state(const CLUB& club) { return contract_club_financial_state(&club); }
 bool has_finance(const CLUB& club) { return contract_club_finance(&club) != nullptr; }
+const CLUB_FINANCE* finance_of(const CLUB& club) { return contract_club_finance(&club); }
+int financial_state(const CLUB_FINANCE* money) { return contract_finance_state(money); }
 
 bool foreign_to(const STAFF& person, const NATION* nation) { return !nation || staff_is_foreign(&person, nation, true); }
 

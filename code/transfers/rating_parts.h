@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct CLUB;
+struct CLUB_FINANCE;
 struct DATE;
 struct NATION;
 struct STAFF;
@@ -39,6 +40,10 @@ int32_t days_since(const DATE& from);
 // finance record.
 int financial_state(const CLUB& club);
 bool has_finance(const CLUB& club);
+// The club's finance record (null without one), for a caller that asks both of the above: the
+// record is looked up once.
+const CLUB_FINANCE* finance_of(const CLUB& club);
+int financial_state(const CLUB_FINANCE* money);
 // Whether the person is foreign to the nation (with the exceptions), or the nation is missing.
 bool foreign_to(const STAFF& person, const NATION* nation);
 bool same_continent(const NATION* a, const NATION* b);

@@ -498,7 +498,8 @@ void SHORTLIST_MANAGER::mark_rival_interest(const STAFF* person, const CLUB* clu
 }
 
 int SHORTLIST_MANAGER::count_open_bids(const CLUB* club, int kind) {
-  SHORTLIST_ENTRY* e = club_entries(club);
+  // A count that clears nothing leaves the club's open needs as they were worked out.
+  SHORTLIST_ENTRY* e = entries_to_weigh(club);
   const SHORTLIST_CLUB_STATE* s = state_of(club);
   if (!e) return 0;
   const STAFF* manager = club->manager;
@@ -511,6 +512,7 @@ int SHORTLIST_MANAGER::count_open_bids(const CLUB* club, int kind) {
     if (settled_human && current_transfer_manager && target &&
         current_transfer_manager->get_person_offers(target->id, nullptr, false) == 0) {
       e[i].target = e[i].offer = -1;
+      needs_changed(club);
       continue;
     }
     ++count;

@@ -19,6 +19,7 @@ struct CLUB_APPEAL;
 struct CLUB_JUDGES;
 struct ENTRY_IN;
 struct ENTRY_OUT;
+struct HOME_APPEALS;
 struct STAFF;
 struct STAFF_CONTRACT;
 class STAFF_VIEWER;
@@ -233,7 +234,10 @@ class SHORTLIST_MANAGER {
 
   // ---- valuations ----
   // How much the club wants the player for the role (0 a hard refusal); `reasons` may be null.
-  double rate_player(const STAFF* person, const CLUB* club, int wage_check, int loan, int role, int32_t* reasons);
+  // `home`: the views of his own club kept by a caller that rates him for many clubs while nothing
+  // they read changes (home_appeal.h).
+  double rate_player(const STAFF* person, const CLUB* club, int wage_check, int loan, int role, int32_t* reasons,
+                     HOME_APPEALS* home = nullptr);
   // How much the club wants the person for the job.
   double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons);
   // The same for a caller that rates many people for one club's job, its figures as the club that

@@ -20,6 +20,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/sort_orders.h"
 #include "code/fitness/injury_manager.h"
+#include "code/transfers/home_appeal.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
@@ -553,6 +554,71 @@ TEST_F(InterestTest, TheWalkWeighsANeedOpenedSinceItsLastLook) {
   current_date = today.add_days(2);
   EXPECT_EQ(taken(), 1) << "its retry date passed, the entries untouched";
   current_date = today;
+}
+
+// A count of open bids that clears a settled human manager's bid for a target with no offers opens
+// the need, and marks the club's open needs for working out again there: once the club is
+// computer-run and planning again, the next walk weighs the need that the walk before kept closed.
+TEST_F(InterestTest, ANeedWhoseBidACountClearsIsWeighedAtTheNextWalk) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  only_bidder_plans();
+  clear_needs();
+  SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+  for (int i = 1; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+  need(0, 11, p, 100);
+  e[0].required_rating = 3000;
+  e[0].retry_date = current_date.subtract_days(30);
+  e[0].offer = 100000;  // a bid the market does not hold: he has no offers
+  const auto taken = [&] {
+    const int n = lists_->count_interested_clubs(p, true);
+    if (lists_->has_target(p, bidder_)) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+    return n;
+  };
+  EXPECT_EQ(taken(), 0) << "the bid closes the need: the walk keeps none open";
+  STAFF* const own = bidder_->manager;
+  STAFF* const human = human_manager_record(0);
+  const DATE joined = human->club_joined;
+  const auto kept_control = game_services.manager_controls_reserve_team;
+  bidder_->manager = human;
+  human->club_joined = current_date.subtract_days(100);
+  game_services.manager_controls_reserve_team = [](int) { return true; };
+  lists_->club_state(bidder_)->state = 2;
+  EXPECT_EQ(lists_->count_open_bids(bidder_, -1), 0) << "his bid cleared";
+  game_services.manager_controls_reserve_team = kept_control;
+  human->club_joined = joined;
+  bidder_->manager = own;
+  lists_->club_state(bidder_)->state = 1;
+  const SHORTLIST_ENTRY& cleared = static_cast<const SHORTLIST_MANAGER*>(lists_)->club_entries(bidder_)[0];
+  EXPECT_EQ(cleared.offer, -1);
+  EXPECT_EQ(cleared.target, -1);
+  EXPECT_EQ(taken(), 1) << "the need the count opened";
+}
+
+// A rating of a player by a club that takes his own club's view from those kept for him rates as
+// one that works it out: each role's weights have their own view, whichever role and club came
+// before.
+TEST_F(InterestTest, ARatingWithHisOwnClubsKeptViewsRatesAsOneWithout) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(planning::contract_club(p), nullptr);
+  std::vector<CLUB*> raters{bidder_};
+  for (int32_t c = 0; c < db_club_count && raters.size() < 4; ++c)
+    if (&db_clubs[c] != bidder_ && &db_clubs[c] != p->club && db_clubs[c].nation && !club_is_national_side(&db_clubs[c]))
+      raters.push_back(&db_clubs[c]);
+  HOME_APPEALS kept;
+  int differing = 0;
+  for (CLUB* c : raters) {
+    for (const int role : {3, 1, 4, 2, 6, 3, 5}) {
+      const double plain = lists_->rate_player(p, c, 1, 0, role, nullptr);
+      EXPECT_EQ(lists_->rate_player(p, c, 1, 0, role, nullptr, &kept), plain) << c->id << " role " << role;
+      if (plain != lists_->rate_player(p, c, 1, 0, 3, nullptr)) ++differing;
+    }
+  }
+  EXPECT_GT(differing, 0) << "the roles rate him apart";
+  EXPECT_GT(kept.count, 1) << "a view for each set of weights";
 }
 
 // A club that takes to planning after a walk is weighed by the next one, whichever way its state
