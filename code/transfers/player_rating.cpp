@@ -72,6 +72,13 @@ struct RATING {
   bool leaving() const { return k && k->leaving; }
   bool young_capped() const { return p.age <= 31 && capped(); }
   bool goalkeeper() const { return p.player->goalkeeper == 20; }
+  // Whether any of his contracts carries the loan listing, asked once a rating (nothing a rating
+  // does changes his contracts).
+  int8_t listed2 = -1;
+  bool listed_flag2() {
+    if (listed2 < 0) listed2 = staff_listed_flag2(&p, nullptr) ? 1 : 0;
+    return listed2 == 1;
+  }
   void times(double x, uint32_t bit = 0, bool when = true) {
     r *= x;
     if (bit && when) reasons |= bit;
@@ -208,7 +215,7 @@ double distance_factor(RATING& x, double base) {
 }
 
 void loan_factors(RATING& x) {
-  if (staff_listed_flag2(&x.p, nullptr)) x.times(1.5 - 0.01 * x.standing);
+  if (x.listed_flag2()) x.times(1.5 - 0.01 * x.standing);
   double f = std::max(1 - 0.015 * x.standing, 0.1);
   x.times(f, 0x40000, f < 0.6);
   double years = x.goalkeeper() ? 33 - x.p.age : 28 - x.p.age;
@@ -398,7 +405,7 @@ bool where_he_plays(RATING& x) {
   if (domestic) {
     if (!x.loan) return false;
     double b = x.r;
-    if (staff_listed_flag2(&p, nullptr) && p.age < 24 && p.player->current_reputation < 4250 && p.professionalism > 15 &&
+    if (x.listed_flag2() && p.age < 24 && p.player->current_reputation < 4250 && p.professionalism > 15 &&
         p.pressure > 10 && x.k && !(x.f >= 1 && x.f <= 4))
       b *= 2.5;
     if (x.h && nation_is(x.c.nation, {named_index::ITALY}) && p.age < 24 && x.h->division &&
@@ -457,7 +464,7 @@ void the_move(RATING& x, int32_t o, int32_t t, int nh) {
   else if (p.club == &x.c && pl.morale > 10) x.times(0.1 * pl.morale);
   const int32_t mean = (pl.home_reputation + pl.current_reputation + pl.world_reputation) / 3;
   double rf = 1 + 0.000125 * (x.c.reputation - mean);
-  const bool listed = staff_listed_flag2(&p, nullptr);
+  const bool listed = x.listed_flag2();
   double y;
   const CLUB* h = x.h;
   const bool loan_step = x.loan && h && ((x.g & 0x10) || listed) && 50 * pl.current_ability < h->reputation &&
@@ -625,7 +632,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
     }
     if (x.loan && p.player->world_reputation < 4750 && x.h && (x.g & 0x10)) {
       const int r = club->reputation, h = p.player->current_reputation;
-      const bool listed = staff_listed_flag2(&p, nullptr);
+      const bool listed = x.listed_flag2();
       const bool same = club->nation == x.h->nation;
       if (x.h->reputation < r && (same || r > 5750)) x.times(h > 7250 || !listed ? 1.25 : 1.5);
       else if (r > 2750 && (same || r > 5750) && h < r) x.times(h <= 7250 && listed ? 1.35 : 1.15);
@@ -657,7 +664,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
       nh = nation_size(p.nation);
       t = static_cast<int32_t>(1.5 * ((p.player->home_reputation + p.player->current_reputation + p.player->world_reputation) / 3) - 5000);
     } else {
-      if (!staff_transfer_listed(&p, x.h) && !staff_listed_flag2(&p, nullptr) && !x.leaving()) {
+      if (!staff_transfer_listed(&p, x.h) && !x.listed_flag2() && !x.leaving()) {
         const int32_t days = days_since(p.club_joined);
         int64_t at;
         if (!x.loan) {

@@ -621,6 +621,33 @@ TEST_F(InterestTest, ARatingWithHisOwnClubsKeptViewsRatesAsOneWithout) {
   EXPECT_GT(kept.count, 1) << "a view for each set of weights";
 }
 
+// His loan listing counts in a club's rating of him wherever the rating asks for it: for a loan
+// (the loan factors) and for a move (he is not held by the days since he joined).
+TEST_F(InterestTest, HisLoanListingCountsInARatingOfHim) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);
+  ASSERT_NE(p, nullptr);
+  STAFF_CONTRACT* k = planning::main_contract(p);
+  ASSERT_NE(k, nullptr);
+  const uint8_t listing = k->listing;
+  const DATE joined = p->club_joined;
+  struct CASE {
+    const char* what;
+    int loan, role;
+    int16_t days_here;
+  };
+  for (const CASE& c : {CASE{"for a loan", 1, 4, 400}, CASE{"for a move, a recent arrival", 0, 3, 30}}) {
+    p->club_joined = current_date.subtract_days(c.days_here);
+    k->listing = static_cast<uint8_t>(listing & ~LISTED_FOR_LOAN);
+    const double unlisted = lists_->rate_player(p, bidder_, 0, c.loan, c.role, nullptr);
+    k->listing = static_cast<uint8_t>(listing | LISTED_FOR_LOAN);
+    const double listed = lists_->rate_player(p, bidder_, 0, c.loan, c.role, nullptr);
+    EXPECT_NE(listed, unlisted) << c.what << " " << listed;
+  }
+  k->listing = listing;
+  p->club_joined = joined;
+}
+
 // A club that takes to planning after a walk is weighed by the next one, whichever way its state
 // was written: every change between the walks goes through the state handed out for change.
 TEST_F(InterestTest, TheWalkWeighsAClubThatTookToPlanningSinceItsLastLook) {
