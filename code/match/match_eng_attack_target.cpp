@@ -448,12 +448,13 @@ bool type_and_total(const HOLDER& x, const OPTION& o, int64_t r, int64_t t11, in
 bool weigh(const HOLDER& x, OPTION& o, int* type, int64_t* total) {
   MATCH_PLAYER& c = *o.c;
   if (x.keeper && ahead_of(x.side, x.from_r, c.zone_row)) return false;
+  // The facing test comes for every kind but the throw-in and kind 55; a receiver it cannot pass
+  // is passed over before the space around him is looked at.
+  const bool facing_test = x.kind != 54 && x.kind != 55;
+  if (facing_test && x.h.turned_beyond_reach(c.zone_column, c.zone_row)) return false;
   o.keeper = is_goalkeeper(c);
   space_and_pressure_at(x, o, c.zone_column, c.zone_row);
-  if (x.kind != 54 && x.kind != 55 &&
-      !x.h.faces_zone(c.zone_column, c.zone_row, true, x.space, o.s, &o.blockers)) {
-    return false;
-  }
+  if (facing_test && !x.h.faces_zone(c.zone_column, c.zone_row, true, x.space, o.s, &o.blockers)) return false;
   base_values(x, o);
   type_scores(x, o);
   choose_target(x, o);

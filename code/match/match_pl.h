@@ -233,6 +233,9 @@ class MATCH_PLAYER {
   // the route are counted there, and he must also see past them.
   bool faces_zone(int column, int row, bool widened, float reach, float base_distance,
                   int8_t* blockers) const;
+  // Whether he is turned so far from the zone that no tolerance of the widened test reaches it:
+  // faces_zone then answers false whatever the reach and the distance, and draws nothing.
+  inline bool turned_beyond_reach(int column, int row) const;
   // Whether he can turn towards the zone (never towards his own zone).
   bool can_turn_to(int column, int row) const;
   // change_form, and his match values again when his form changed.

@@ -14,12 +14,6 @@ constexpr int EVENT_FUMBLED = 8163;
 constexpr int EVENT_SPILLED = 8559;
 
 
-// The angle between two directions, folded into 0..180.
-int folded_angle(int a, int b) {
-  int d = std::abs((a - b) % 360);
-  return d > 180 ? 360 - d : d;
-}
-
 // Set-piece kinds are struck without a foot.
 bool takes_no_foot(int kind) {
   switch (kind) {
@@ -106,7 +100,7 @@ bool MATCH_PLAYER::faces_zone(int column, int row, bool widened, float reach, fl
     float base = cross ? 4.0f * tick_rolls.vision + 10.0f * reach + 60.0f
                        : 5.0f * tick_rolls.vision + 10.0f * reach + 40.0f;
     float beyond = 20.0f * (zone_distance(column, row) - base_distance) - 50.0f;
-    tolerance = std::clamp(trunc_int(base) - trunc_int(beyond), 30, 135);
+    tolerance = std::clamp(trunc_int(base) - trunc_int(beyond), LEAST_FACING_TOLERANCE, WIDEST_FACING_TOLERANCE);
   }
   int angle = folded_angle(facing, direction);
   if (direction != facing && angle >= tolerance) return false;

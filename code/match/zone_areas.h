@@ -24,6 +24,16 @@ inline bool in_attacking_third(int side, int row) {
 // Columns 0..1 and 7..8.
 inline bool is_wide_column(int column) { return column < 2 || column > 6; }
 
+// The angle between two directions, folded into 0..180.
+inline int folded_angle(int a, int b) {
+  const int d = (a - b) % 360;
+  const int size = d < 0 ? -d : d;
+  return size > 180 ? 360 - size : size;
+}
+// The widened facing test's tolerance lies in 30..135 degrees (MATCH_PLAYER::faces_zone).
+constexpr int LEAST_FACING_TOLERANCE = 30;
+constexpr int WIDEST_FACING_TOLERANCE = 135;
+
 // Fills the zone direction table; done once, at the first set-up of an engine.
 void zone_directions_init();
 // The direction in whole degrees for a column difference -8..8 and a row difference -11..11

@@ -165,6 +165,33 @@ TEST_F(MatchBallControlTest, FacingAZoneWithTheWidenedToleranceAndTheBlockersOnT
   EXPECT_LT(seen, 30);  // rand(9) must be 0
 }
 
+// Turned beyond reach exactly where the widest widened tolerance (135 degrees, the most vision
+// and the greatest base distance) does not face the zone: for every zone of the grid, from a zone
+// in the middle and one in a corner, facing straight, diagonally, sideways and a whole turn round.
+TEST_F(MatchBallControlTest, TurnedBeyondReachWhereNoWidenedToleranceFacesTheZone) {
+  MATCH_PLAYER& p = player(HOME, 6);
+  p.tick_rolls.vision = 127;
+  struct CASE {
+    int column, row;
+    int16_t facing;
+  };
+  const CASE cases[] = {{4, 5, 0}, {4, 5, 45}, {4, 5, 135}, {4, 5, 270}, {0, 0, 0}, {0, 0, 200}, {8, 11, 359}, {8, 11, 720}};
+  for (const CASE& c : cases) {
+    p.set_zone(c.column, c.row);
+    p.facing = c.facing;
+    int turned = 0;
+    for (int column = 0; column < PITCH_COLUMNS; ++column) {
+      for (int row = 0; row < PITCH_ROWS; ++row) {
+        const bool beyond = p.turned_beyond_reach(column, row);
+        EXPECT_EQ(beyond, !p.faces_zone(column, row, true, 0.0f, 5000.0f, nullptr))
+            << "from " << c.column << "," << c.row << " facing " << c.facing << " to " << column << "," << row;
+        turned += beyond;
+      }
+    }
+    EXPECT_GT(turned, 0) << "from " << c.column << "," << c.row << " facing " << c.facing;
+  }
+}
+
 TEST_F(MatchBallControlTest, TurningIsLimitedByAgilityAndNeverIntoHisOwnZone) {
   MATCH_PLAYER& p = player(HOME, 6);
   p.set_zone(4, 5);
