@@ -36,7 +36,8 @@ uint8_t draw_severity() {
   return static_cast<uint8_t>(s);
 }
 
-void assess_risk(AT_RISK& r) {
+// Written out where a challenge weighs its players, as every run does.
+[[gnu::always_inline]] inline void assess_risk(AT_RISK& r) {
   MATCH_PLAYER& p = *r.p;
   float base = 4.0f;
   int type = match_services.current_injury_type(p.staff);
@@ -284,30 +285,43 @@ MATCH_PLAYER* win_ball(KZ3_MATCH_ENGINE& e, const CONTENDER& first, const CONTEN
   return &w;
 }
 
+// The first player's risk alone, as a run (or any action with the flag) carries it.
+void lone_risk(KZ3_MATCH_ENGINE& e, const AT_RISK& first) {
+  if (!hurt(first.risk)) return;
+  int kind = first.area >= 1 && first.area <= 5 ? first.area : lone_kind(utils_random(11), true);
+  e.injure_player(kind, first.severity, first.p, nullptr);
+}
+
+// Each player's risk from the challenge, the first player's first; the routine ends with the
+// first one an injury ends it with.
+[[gnu::noinline]] void challenge_risks(KZ3_MATCH_ENGINE& e, AT_RISK& first, AT_RISK& second) {
+  for (auto [i, o] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
+    if (!i->p) continue;
+    if (i->p == e.ball_holder && o->p) challenge_on_holder(*i, *o);
+    if (i->code == 5) i->risk *= 10.0f / std::max(2.0f, i->p->effective.agility);
+    if (hurt(i->risk) && injure_in_challenge(e, *i, o->p)) return;
+  }
+}
+
 }  // namespace
 
+// The two severities are drawn and both risks weighed before anything else: every challenge
+// (and every run) draws them. The rarer paths stand in their own routines, out of the way of
+// the runs' common one.
 void KZ3_MATCH_ENGINE::record_challenge(MATCH_PLAYER* p1, int c1, MATCH_PLAYER* p2, int c2, int flag) {
   AT_RISK first{p1, c1, draw_severity()};
   AT_RISK second{p2, c2, draw_severity()};
-  for (AT_RISK* r : {&first, &second})
-    if (r->p) assess_risk(*r);
+  if (p1) assess_risk(first);
+  if (p2) assess_risk(second);
   if (p1 && p1->condition < 4000.0f) {
     injure_player(-1, 0, p1, nullptr);
     return;
   }
   if (flag) {
-    if (p1 && hurt(first.risk)) {
-      int kind = first.area >= 1 && first.area <= 5 ? first.area : lone_kind(utils_random(11), true);
-      injure_player(kind, first.severity, p1, nullptr);
-    }
+    if (p1) lone_risk(*this, first);
     return;
   }
-  for (auto [i, o] : {std::pair{&first, &second}, std::pair{&second, &first}}) {
-    if (!i->p) continue;
-    if (i->p == ball_holder && o->p) challenge_on_holder(*i, *o);
-    if (i->code == 5) i->risk *= 10.0f / std::max(2.0f, i->p->effective.agility);
-    if (hurt(i->risk) && injure_in_challenge(*this, *i, o->p)) return;
-  }
+  challenge_risks(*this, first, second);
 }
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::contest_loose_ball(int column, int row) {
