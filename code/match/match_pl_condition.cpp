@@ -128,6 +128,23 @@ void MATCH_PLAYER::break_recovery(uint8_t end_flag) {
   condition_reference = std::min(FULL_CONDITION, condition_reference + pending_recovery);
 }
 
+// The steps every player gets: a high value decays, and passes, assists and goals set floors.
+[[gnu::always_inline]] inline void MATCH_PLAYER::performance_floors() {
+  int perf = performance;
+  if (goals + assists < 2 && key_tackles < 7 && key_passes < 4 && dribbles < 6 &&
+      utils_random(1500) + 8250 < perf) {
+    perf = static_cast<int>((perf - 8250) * 0.96f + 8250.0f);
+  }
+  if (passes > 50) {
+    perf = std::max(perf, 20 * passes + 400 * key_passes + 5500);
+    float completion = static_cast<float>(passes_completed) / static_cast<float>(passes);
+    if (completion > 0.75f && 1000.0f * completion + 5850.0f > static_cast<float>(perf)) perf += 5;
+  }
+  if (assists > 0) perf = std::max(perf, 425 * assists + 6000);
+  if (goals > 0 && goals + assists > 1) perf = std::max(perf, 375 * (goals + assists) + 6500);
+  performance = static_cast<int16_t>(perf);
+}
+
 void MATCH_PLAYER::update_performance() {
   if (busy_ticks > 0) {
     --busy_ticks;
@@ -155,23 +172,6 @@ void MATCH_PLAYER::update_performance() {
   } else if (flags & POSITION_FORWARD) {
     drift_forward();
   }
-}
-
-// The steps every player gets: a high value decays, and passes, assists and goals set floors.
-void MATCH_PLAYER::performance_floors() {
-  int perf = performance;
-  if (goals + assists < 2 && key_tackles < 7 && key_passes < 4 && dribbles < 6 &&
-      utils_random(1500) + 8250 < perf) {
-    perf = static_cast<int>((perf - 8250) * 0.96f + 8250.0f);
-  }
-  if (passes > 50) {
-    perf = std::max(perf, 20 * passes + 400 * key_passes + 5500);
-    float completion = static_cast<float>(passes_completed) / static_cast<float>(passes);
-    if (completion > 0.75f && 1000.0f * completion + 5850.0f > static_cast<float>(perf)) perf += 5;
-  }
-  if (assists > 0) perf = std::max(perf, 425 * assists + 6000);
-  if (goals > 0 && goals + assists > 1) perf = std::max(perf, 375 * (goals + assists) + 6500);
-  performance = static_cast<int16_t>(perf);
 }
 
 void MATCH_PLAYER::drift_goalkeeper(int against_shots) {
