@@ -446,6 +446,18 @@ int32_t id_of(DB_TABLE target, const void* record) {
   return id;
 }
 
+// A field's bytes moved as memmove moves them (a record may be linked in place): the sizes most
+// fields have by a move of that fixed size, which is written out in place of a library call.
+void move_field(uint8_t* target, const uint8_t* source, size_t size) {
+  switch (size) {
+    case 1: std::memmove(target, source, 1); return;
+    case 2: std::memmove(target, source, 2); return;
+    case 4: std::memmove(target, source, 4); return;
+    case 8: std::memmove(target, source, 8); return;
+    default: std::memmove(target, source, size); return;
+  }
+}
+
 template <size_t N>
 void link_fields(const FIELD (&fields)[N], const void* stored, void* record) {
   const uint8_t* from = static_cast<const uint8_t*>(stored);
@@ -454,7 +466,7 @@ void link_fields(const FIELD (&fields)[N], const void* stored, void* record) {
     const uint8_t* source = from + field.disk_offset;
     uint8_t* target = to + field.memory_offset;
     if (field.kind != LINK) {
-      std::memmove(target, source, field.disk_size);  // a record may be linked in place
+      move_field(target, source, field.disk_size);
       if (field.kind == TEXT) target[field.disk_size - 1] = 0;
       continue;
     }
