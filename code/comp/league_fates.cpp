@@ -214,7 +214,8 @@ void LEAGUE::give_fates(int title_position) {
     if (table[i].club) give_row_fate(table[i], i + 1, title_position);
 }
 
-int LEAGUE::kept_zone_of(int position) {
+// Written out at the fates' every read (their one file): a call a read costs more than the read.
+inline int LEAGUE::kept_zone_of(int position) {
   static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
   if (!zones_known_) {
     every_zone(zones_);
