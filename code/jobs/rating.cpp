@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 #include "code/contracts/manager.h"
@@ -78,24 +79,46 @@ int row_kind(int t) {
   return t == JOB_PHYSIO ? 3 : 4;
 }
 
-JOB_ROW row_for(int t, int club_rep) {
-  if (manager_job(t)) {
-    const double b33 = club_rep < 5751 ? 0.002 : club_rep < 7251 ? 0.004 : 0.008;
-    return {{100, 250, 100, 150, 150, 300, 300, 200, 150},
-            {{17, 1 / 1200.0}, {16, 1 / 1200.0}, {23, 0.002}, {24, 0.002}, {25, 0.002}, {27, 0.002}, {33, b33}},
-            7, 0.005, 0.005};
-  }
-  if (t == JOB_COACH || t == JOB_PLAYER_COACH)
-    return {{150, 100, 100, 225, 150, 100, 100, 150, 250},
-            {{17, 0.005}, {16, 0.005}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 750.0}, {27, 1 / 1200.0}, {33, 0.004}},
-            7, 0.02, 0.02};
-  if (t == JOB_SCOUT)
-    return {{500, 500, 500, 500, 500, 500, 500, 500, 500}, {{23, 0.005}, {24, 0.005}}, 2, 0.002, 0.002};
-  if (t == JOB_PHYSIO) return {{0}, {{30, 0.01}}, 1, 0.02, 0.02};
-  return {{150, 150, 100, 225, 150, 100, 100, 150, 250},
-          {{17, 0.002}, {16, 0.002}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 1500.0}, {27, 1 / 750.0}, {33, 0.002}},
+// The rows, worked out at compile time: a manager's three (by the club's reputation: the weight
+// of byte 33), a coach's, a scout's, a physio's and another's.
+constexpr JOB_ROW manager_row(double b33) {
+  return {{100, 250, 100, 150, 150, 300, 300, 200, 150},
+          {{17, 1 / 1200.0}, {16, 1 / 1200.0}, {23, 0.002}, {24, 0.002}, {25, 0.002}, {27, 0.002}, {33, b33}},
           7, 0.005, 0.005};
 }
+constexpr JOB_ROW JOB_ROWS[7] = {
+    manager_row(0.002),
+    manager_row(0.004),
+    manager_row(0.008),
+    {{150, 100, 100, 225, 150, 100, 100, 150, 250},
+     {{17, 0.005}, {16, 0.005}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 750.0}, {27, 1 / 1200.0}, {33, 0.004}},
+     7, 0.02, 0.02},
+    {{500, 500, 500, 500, 500, 500, 500, 500, 500}, {{23, 0.005}, {24, 0.005}}, 2, 0.002, 0.002},
+    {{0}, {{30, 0.01}}, 1, 0.02, 0.02},
+    {{150, 150, 100, 225, 150, 100, 100, 150, 250},
+     {{17, 0.002}, {16, 0.002}, {23, 1 / 750.0}, {24, 1 / 750.0}, {25, 1 / 1500.0}, {27, 1 / 750.0}, {33, 0.002}},
+     7, 0.005, 0.005}};
+
+// The job's place in the rows.
+int row_place(int t, int club_rep) {
+  if (manager_job(t)) return club_rep < 5751 ? 0 : club_rep < 7251 ? 1 : 2;
+  if (t == JOB_COACH || t == JOB_PLAYER_COACH) return 3;
+  if (t == JOB_SCOUT) return 4;
+  return t == JOB_PHYSIO ? 5 : 6;
+}
+
+// The job's row, read from the table in place of made for each rating.
+const JOB_ROW& row_for(int t, int club_rep) { return JOB_ROWS[row_place(t, club_rep)]; }
+
+// The most a row's boosts can multiply a score by: every boosted attribute is a 1-20 rating.
+constexpr double most_boost(const JOB_ROW& row) {
+  double f = 1;
+  for (int i = 0; i < row.boost_count; ++i) f *= 1 + 20 * row.boosts[i].w;
+  return f;
+}
+constexpr double MOST_BOOST[7] = {most_boost(JOB_ROWS[0]), most_boost(JOB_ROWS[1]), most_boost(JOB_ROWS[2]),
+                                  most_boost(JOB_ROWS[3]), most_boost(JOB_ROWS[4]), most_boost(JOB_ROWS[5]),
+                                  most_boost(JOB_ROWS[6])};
 
 // e multiplied and truncated.
 [[gnu::always_inline]] inline
@@ -136,7 +159,7 @@ bool manager_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAF
 
 [[gnu::always_inline]] inline
 void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, int club_rep) {
-  const JOB_ROW row = row_for(t, club_rep);
+  const JOB_ROW& row = row_for(t, club_rep);
   const NON_PLAYER* np = p->non_player;
   if (chairman && row.d[0] > 0) {
     const NON_PLAYER* cn = chairman->non_player;
@@ -206,6 +229,41 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
   return true;
 }
 
+// The most a club's score of a candidate for a job other than a manager's can come to at the step
+// where a beaten score is answered early, from the score `e` (0 or more) before the attribute
+// weights; none (infinity) for a national side or where a weight could raise it more than this
+// counts. Each later step multiplies by a factor of 0 to 1 or truncates, but for the chairman's
+// match (1.5 and nine factors each at most 1 in size), the boosts (at most MOST_BOOST), the four
+// personal weights (counted as they are) and a big club's pull (added).
+[[gnu::always_inline]] inline
+double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* chairman, int t) {
+  constexpr double NONE = std::numeric_limits<double>::infinity();
+  const NON_PLAYER* np = p->non_player;
+  const int W = np->world_reputation;
+  if (e < 0 || manager_job(t) || W < 0 || W > 10000 || club_is_national_side(c)) return NONE;
+  const int place = row_place(t, c->reputation);
+  const JOB_ROW& row = JOB_ROWS[place];
+  const bool match = chairman && row.d[0] > 0;
+  double most = (match ? 1.5 : 1.0) * e * MOST_BOOST[place];
+  most *= (1 + (p->loyalty - 10) * row.staff_weight) * (1 + (p->determination - 10) * row.staff_weight);
+  most *= (1 + (p->pressure - 10) * row.m) * (1 + (p->professionalism - 10) * row.m);
+  if (c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10)
+    most += std::max(0.0, 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
+  return most * (1 + 1e-9) + 1;
+}
+
+// Whether every factor of the chairman's match is at most 1 in size (a difference of at most twice
+// its divisor; the job's weight v is 1 for every job but a manager's).
+bool match_factors_within_one(const STAFF* p, const STAFF* chairman, int t, int club_rep) {
+  const JOB_ROW& row = row_for(t, club_rep);
+  if (!chairman || row.d[0] <= 0) return true;
+  const auto* chairman_bytes = reinterpret_cast<const uint8_t*>(chairman->non_player);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(p->non_player);
+  for (int i = 0; i < 9; ++i)
+    if (std::abs(chairman_bytes[MATCH_BYTES[i]] - bytes[MATCH_BYTES[i]]) > 2 * row.d[i]) return false;
+  return true;
+}
+
 // Built for processors that truncate in one instruction as well: a rating is some thirty
 // multiplications in a row, each truncated before the next. The builds are local to this file: the
 // class declares a plain member, which asks this.
@@ -228,6 +286,12 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
   else if (club_is_disliked_staff(c, p)) times(e, 0.25);
   if (chairman && staff_favours_staff(p, chairman)) e = std::trunc(std::max(1.1 * e, e + 2000));
   else if (chairman && staff_dislikes_staff(p, chairman)) times(e, 0.25);
+  // A score that cannot rise above a beaten one is answered with the most it could come to.
+  if (e >= 0 && beaten >= 0) {
+    if (const double most = most_after_weights(e, p, c, chairman, t);
+        most <= beaten && match_factors_within_one(p, chairman, t, c->reputation))
+      return static_cast<int>(most);
+  }
   if (!(manager_job(t) && jobs::is_human(p))) {
     if (manager_job(t) && !manager_weights(e, p, c, r, chairman)) return UNSUITABLE;
     attribute_weights(e, p, chairman, t, c->reputation);

@@ -288,6 +288,59 @@ TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
   EXPECT_NE(first[0], first[2]) << "a manager's match is weighed apart from a coach's";
 }
 
+// A score asked against a beaten mark is answered early only when it cannot rise above the mark:
+// for candidates whose every weight comes to the most the early answer counts (his ratings the
+// chairman's, so the match is 1.5; boosted attributes at 20; the personal weights at 20; a big
+// club's pull), at marks about the full score, the answer is the full score when it is above the
+// mark and at most the mark otherwise.
+TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
+  STAFF* p = &world.person(5);
+  STAFF* chairman = &world.person(10);
+  CLUB* club = &world.club(2);
+  CLUB* own = &world.club(3);
+  CLUB_COMP league{};
+  constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+  constexpr int BOOSTED[8] = {16, 17, 23, 24, 25, 27, 30, 33};
+  auto* bytes = reinterpret_cast<uint8_t*>(p->non_player);
+  auto* chairman_bytes = reinterpret_cast<uint8_t*>(chairman->non_player);
+  for (const int k : MATCH_BYTES) bytes[k] = chairman_bytes[k] = 12;
+  p->non_player->current_ability = 200;
+  for (const int k : BOOSTED) bytes[k] = 100;  // an intrinsic value rated 20
+  p->non_player->current_reputation = p->non_player->world_reputation = 4000;
+  p->nation = club->nation;
+  p->age = 40;
+  p->club_job = JOB_COACH;
+  const struct CASE {
+    int job;
+    int personal;  // loyalty, determination, pressure and professionalism
+    bool big;      // a big club, his own of 10,000
+    bool far;      // two of the compared ratings 255 apart: their factors below -1 multiply to more than 1
+  } cases[] = {{JOB_COACH, 20, false, false},  {JOB_COACH, 1, false, false},  {JOB_SCOUT, 20, false, false},
+               {JOB_SCOUT, 20, true, false},   {JOB_PHYSIO, 20, false, false}, {JOB_ASSISTANT_MANAGER, 20, false, false},
+               {JOB_COACH, 20, true, false},   {JOB_COACH, 20, false, true}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "job " << c.job << ", personal " << c.personal << ", big " << c.big
+                                    << ", far " << c.far);
+    bytes[18] = bytes[19] = c.far ? 255 : 12;
+    chairman_bytes[18] = chairman_bytes[19] = c.far ? 0 : 12;
+    p->loyalty = p->determination = p->pressure = p->professionalism = static_cast<uint8_t>(c.personal);
+    club->reputation = c.big ? 7500 : 5000;
+    club->division = c.big ? &league : nullptr;
+    club->nation->standing = 15;
+    own->reputation = 10000;
+    p->club = c.big ? own : nullptr;
+    const int full = market().rate_candidate(p, club, chairman, c.job);
+    ASSERT_GT(full, 1000);
+    for (const int mark : {full - 1, full, full + 1, 2 * full}) {
+      const int early = market().rate_candidate(p, club, chairman, c.job, mark);
+      if (full > mark) EXPECT_EQ(early, full) << mark;
+      else EXPECT_LE(early, mark) << mark;
+    }
+  }
+  club->division = nullptr;
+  p->club = nullptr;
+}
+
 TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
   CLUB* club = &world.club(1);
   club->reputation = 5000;
