@@ -20,6 +20,11 @@ class MATCH_FACTORS {
                       known_[i][k];
     return kept ? kept_[i][k] : work_out(row, v, d, i, k);
   }
+  // Whether the factors kept are the row's with the weight v, and not to be worked out again: a
+  // rating that asks all nine of a row once may then take each one known straight from `kept`.
+  bool keeps(int row, double v) const { return !check_ && row == row_ && v == v_; }
+  // The factor kept for attribute i (below ATTRIBUTES) and the difference k >= 0, when it is known.
+  const double* kept(int i, int k) const { return k < KEPT && known_[i][k] ? &kept_[i][k] : nullptr; }
 
  private:
   void start(int row, double v);

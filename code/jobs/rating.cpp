@@ -2,8 +2,11 @@
 // club's or a national side's manager's job at all, and the best score a board could get instead
 // of its manager. They read the database and change nothing.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -169,9 +172,11 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
     MATCH_FACTORS& factors = match_factors();
     const int kind = row_kind(t);
     double u = std::trunc(1.5 * e);
+    const bool keeps = factors.keeps(kind, v);
     for (int i = 0; i < 9; ++i) {
       const int k = std::abs(chairman_bytes[MATCH_BYTES[i]] - bytes[MATCH_BYTES[i]]);
-      times(u, factors.factor(kind, v, row.d, i, k));
+      const double* kept = keeps ? factors.kept(i, k) : nullptr;
+      times(u, kept ? *kept : factors.factor(kind, v, row.d, i, k));
     }
     e = u;
   }
@@ -252,16 +257,33 @@ double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* 
   return most * (1 + 1e-9) + 1;
 }
 
-// Whether every factor of the chairman's match is at most 1 in size (a difference of at most twice
-// its divisor; the job's weight v is 1 for every job but a manager's).
-bool match_factors_within_one(const STAFF* p, const STAFF* chairman, int t, int club_rep) {
-  const JOB_ROW& row = row_for(t, club_rep);
-  if (!chairman || row.d[0] <= 0) return true;
-  const auto* chairman_bytes = reinterpret_cast<const uint8_t*>(chairman->non_player);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(p->non_player);
-  for (int i = 0; i < 9; ++i)
-    if (std::abs(chairman_bytes[MATCH_BYTES[i]] - bytes[MATCH_BYTES[i]]) > 2 * row.d[i]) return false;
-  return true;
+// The compared ratings' bytes in the three words of a record from byte 14 on (bytes 14-21, 22-29
+// and 30-37), each byte's top bit.
+constexpr uint64_t top_bits(std::initializer_list<int> places) {
+  uint64_t bits = 0;
+  for (const int at : places) bits |= uint64_t{0x80} << (8 * at);
+  return bits;
+}
+constexpr uint64_t MATCH_TOP_BITS[3] = {top_bits({0, 4, 5, 6, 7}), top_bits({4, 6}), top_bits({1, 4})};
+static_assert(sizeof(NON_PLAYER) >= 38, "the three words from byte 14 lie in the record");
+
+// Whether every factor of the chairman's match is at most 1 in size: so when no compared rating of
+// either man is 128 or more (a difference of at most 127, below twice the least divisor, 100, of a
+// job's row, with the weight v 1 for every job but a manager's). Read a word at a time; in
+// little-endian order, the first byte of a word is its lowest.
+bool match_factors_within_one(const STAFF* p, const STAFF* chairman) {
+  static_assert(std::endian::native == std::endian::little, "the words' bytes in little-endian order");
+  if (!chairman) return true;
+  const auto* a = reinterpret_cast<const char*>(chairman->non_player) + 14;
+  const auto* b = reinterpret_cast<const char*>(p->non_player) + 14;
+  uint64_t high = 0;
+  for (int w = 0; w < 3; ++w) {
+    uint64_t x, y;
+    std::memcpy(&x, a + 8 * w, sizeof x);
+    std::memcpy(&y, b + 8 * w, sizeof y);
+    high |= (x | y) & MATCH_TOP_BITS[w];
+  }
+  return high == 0;
 }
 
 // Built for processors that truncate in one instruction as well: a rating is some thirty
@@ -289,7 +311,7 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
   // A score that cannot rise above a beaten one is answered with the most it could come to.
   if (e >= 0 && beaten >= 0) {
     if (const double most = most_after_weights(e, p, c, chairman, t);
-        most <= beaten && match_factors_within_one(p, chairman, t, c->reputation))
+        most <= beaten && match_factors_within_one(p, chairman))
       return static_cast<int>(most);
   }
   if (!(manager_job(t) && jobs::is_human(p))) {

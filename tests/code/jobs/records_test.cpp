@@ -293,6 +293,35 @@ TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
 // chairman's, so the match is 1.5; boosted attributes at 20; the personal weights at 20; a big
 // club's pull), at marks about the full score, the answer is the full score when it is above the
 // mark and at most the mark otherwise.
+// A rating that finds the chairman's factors kept for its job still works out those of its own
+// differences that no rating asked before: a candidate rated after another of other differences
+// scores as he does rated first.
+TEST_F(JobRecordsTest, AFactorNotKeptYetIsWorkedOutBesideTheKeptOnes) {
+  CLUB* club = &world.club(2);
+  club->reputation = 3250;
+  STAFF* chairman = &world.person(10);
+  STAFF* first = &world.person(5);
+  STAFF* second = &world.person(6);
+  constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+  for (const int k : MATCH_BYTES) {
+    reinterpret_cast<uint8_t*>(chairman->non_player)[k] = 10;
+    reinterpret_cast<uint8_t*>(first->non_player)[k] = 10;
+    reinterpret_cast<uint8_t*>(second->non_player)[k] = 27;
+  }
+  for (STAFF* p : {first, second}) {
+    p->nation = club->nation;
+    p->age = 45;
+    p->non_player->current_reputation = p->non_player->world_reputation = 3000;
+  }
+  // The second's scout rating first each time: the coach's row is begun afresh after it, and the
+  // factors of his differences that it left are a scout's.
+  market().rate_candidate(second, club, chairman, JOB_SCOUT);
+  const int alone = market().rate_candidate(second, club, chairman, JOB_COACH);
+  market().rate_candidate(second, club, chairman, JOB_SCOUT);
+  market().rate_candidate(first, club, chairman, JOB_COACH);
+  EXPECT_EQ(market().rate_candidate(second, club, chairman, JOB_COACH), alone);
+}
+
 TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
   STAFF* p = &world.person(5);
   STAFF* chairman = &world.person(10);
