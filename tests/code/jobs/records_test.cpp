@@ -253,6 +253,42 @@ TEST_F(JobRecordsTest, RatingsOfCandidates) {
   }
 }
 
+// The club's and the chairman's likes move a candidate's score whichever of their three places
+// holds him: a favoured one above his plain score, a disliked one below it.
+TEST_F(JobRecordsTest, EveryPlaceOfTheLikesMovesTheScore) {
+  STAFF* p = &world.person(5);
+  STAFF* chairman = &world.person(10);
+  CLUB* club = &world.club(2);
+  club->reputation = 3250;
+  p->nation = club->nation;
+  p->age = 45;
+  p->non_player->current_reputation = p->non_player->world_reputation = 3000;
+  STAFF_PREFERENCES likes{};
+  STAFF_PREFERENCES* const kept = chairman->preferences;
+  chairman->preferences = &likes;
+  const int plain = market().rate_candidate(p, club, chairman, JOB_COACH);
+  ASSERT_GT(plain, 100);
+  const struct CASE {
+    const char* set;
+    STAFF** places;
+    bool favoured;
+  } cases[] = {{"club favours", club->favoured_staff, true},
+               {"club dislikes", club->disliked_staff, false},
+               {"chairman favours", chairman->preferences->favoured_staff, true},
+               {"chairman dislikes", chairman->preferences->disliked_staff, false}};
+  for (const CASE& c : cases) {
+    for (int place = 0; place < 3; ++place) {
+      SCOPED_TRACE(testing::Message() << c.set << ", place " << place);
+      c.places[place] = p;
+      const int score = market().rate_candidate(p, club, chairman, JOB_COACH);
+      c.places[place] = nullptr;
+      if (c.favoured) EXPECT_GT(score, plain);
+      else EXPECT_LT(score, plain);
+    }
+  }
+  chairman->preferences = kept;
+}
+
 // The chairman match's factors are kept from one rating to the next: each chairman's and each
 // job's rating stays the same whichever was asked before it.
 TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
