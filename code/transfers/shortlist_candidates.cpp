@@ -13,6 +13,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/sort_orders.h"
+#include "code/transfers/candidate_order.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/shortlists.h"
 #include "framework/file_llist.h"
@@ -35,13 +36,6 @@ constexpr int BIG_CLUB = 5999;
 constexpr int PROGRESS_STEP = 100;
 
 bool good(uint8_t rating) { return rating >= GOOD_RATING; }
-
-// Score ascending, then nation; the person id last so that the order of ties is fixed.
-bool candidate_before(const CANDIDATE& a, const CANDIDATE& b) {
-  if (a.score != b.score) return a.score < b.score;
-  if (a.nation != b.nation) return a.nation < b.nation;
-  return a.person < b.person;
-}
 
 // His contract with the club he is at: the main or the loan contract whose club it is, or the
 // main contract with the club linked to it (a player kept in the linked club's squad).
@@ -86,34 +80,17 @@ int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club
   return c->playing_time;
 }
 
-// Puts a nearly sorted table back in order by moving each entry back to its place (the scores move
-// a little from day to day); false, with the table still a permutation, after `limit` moves. The
-// moves made into `moves` (none: the order was kept).
-bool settle(std::vector<CANDIDATE>& table, size_t limit, size_t& moves) {
-  moves = 0;
-  for (size_t i = 1; i < table.size(); ++i) {
-    if (!candidate_before(table[i], table[i - 1])) continue;
-    const CANDIDATE c = table[i];
-    size_t j = i;
-    while (j > 0 && candidate_before(c, table[j - 1])) {
-      table[j] = table[j - 1];
-      --j;
-      if (++moves > limit) {
-        table[j] = c;
-        return false;
-      }
-    }
-    table[j] = c;
-  }
-  return true;
-}
-
-// Re-scores a table from the scores of each person; whether a score changed.
-bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) {
+// Re-scores a table from the scores of each person, marking the rows whose score changed in
+// `order`; whether a score changed.
+bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores, CANDIDATE_ORDER& order) {
   bool changed = false;
-  for (CANDIDATE& c : table) {
+  uint8_t* marks = order.marks(table.size());
+  for (size_t row = 0; row < table.size(); ++row) {
+    CANDIDATE& c = table[row];
     const int32_t s = scores[static_cast<size_t>(c.person)];
-    changed = changed || s != c.score;
+    const bool moved = s != c.score;
+    changed = changed || moved;
+    marks[row] |= moved ? 1 : 0;
     c.score = s;
   }
   return changed;
@@ -121,15 +98,10 @@ bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores) 
 
 // The table's new order is counted in `orders` (a window's copy in its order is taken again); one
 // put in order without a move keeps its count.
-void put_in_order(std::vector<CANDIDATE>& table, bool& unordered, uint32_t& orders) {
+void put_in_order(std::vector<CANDIDATE>& table, bool& unordered, uint32_t& orders, CANDIDATE_ORDER& order) {
   if (!unordered) return;
-  size_t moves = 0;
-  if (!settle(table, 8 * table.size(), moves)) {
-    std::sort(table.begin(), table.end(), candidate_before);
-    moves = 1;
-  }
   unordered = false;
-  if (moves > 0) ++orders;
+  if (order.put_in_order(table)) ++orders;
 }
 
 // A wage above the mark keeps only a share of the rest.
@@ -243,16 +215,16 @@ void SHORTLIST_MANAGER::score_tables() const {
     available[id] = availability_score(p, contract, club);
   }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
-    unordered_[0][k] = rescore(value_[k], value) || unordered_[0][k];
-    unordered_[1][k] = rescore(availability_[k], available) || unordered_[1][k];
+    unordered_[0][k] = rescore(value_[k], value, table_order_[0][k]) || unordered_[0][k];
+    unordered_[1][k] = rescore(availability_[k], available, table_order_[1][k]) || unordered_[1][k];
   }
 }
 
 void SHORTLIST_MANAGER::order_tables() const {
   score_tables();
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
-    put_in_order(value_[k], unordered_[0][k], orders_[0][k]);
-    put_in_order(availability_[k], unordered_[1][k], orders_[1][k]);
+    put_in_order(value_[k], unordered_[0][k], orders_[0][k], table_order_[0][k]);
+    put_in_order(availability_[k], unordered_[1][k], orders_[1][k], table_order_[1][k]);
   }
 }
 
@@ -265,7 +237,11 @@ uint32_t SHORTLIST_MANAGER::table_orders(const CANDIDATE* table) const {
 }
 
 void SHORTLIST_MANAGER::tables_renewed() {
-  for (int k = 0; k < CANDIDATE_KINDS; ++k) ++orders_[0][k], ++orders_[1][k];
+  for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    ++orders_[0][k], ++orders_[1][k];
+    table_order_[0][k].renewed();
+    table_order_[1][k].renewed();
+  }
 }
 
 int SHORTLIST_MANAGER::candidate_count(int kind) const {
@@ -274,13 +250,13 @@ int SHORTLIST_MANAGER::candidate_count(int kind) const {
 const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(value_[kind], unordered_[0][kind], orders_[0][kind]);
+  put_in_order(value_[kind], unordered_[0][kind], orders_[0][kind], table_order_[0][kind]);
   return value_[kind].data();
 }
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
-  put_in_order(availability_[kind], unordered_[1][kind], orders_[1][kind]);
+  put_in_order(availability_[kind], unordered_[1][kind], orders_[1][kind], table_order_[1][kind]);
   return availability_[kind].data();
 }
 

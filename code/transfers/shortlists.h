@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/transfers/candidate_order.h"
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/player_rating_memo.h"
 #include "code/transfers/staff_place_memo.h"
@@ -538,6 +539,8 @@ class SHORTLIST_MANAGER {
   // Each candidate table's count of the new orders it was put in (new contents, or a person moved
   // to another place): a copy in a table's order holds while the table's count stays.
   mutable uint32_t orders_[2][CANDIDATE_KINDS] = {};
+  // Beside each of them: the rows whose scores changed since it was last in order.
+  mutable CANDIDATE_ORDER table_order_[2][CANDIDATE_KINDS];
   // The order count of the table (one of value_ and availability_), or a count no table has.
   uint32_t table_orders(const CANDIDATE* table) const;
   // Every table was given new contents.
