@@ -40,6 +40,10 @@ class STAFF_RATING_MEMO {
     *rating = k.rating;
     return true;
   }
+  // Asks for the place's kept rating ahead of a recall of it.
+  void prefetch(int place) const {
+    if (place >= 0 && static_cast<size_t>(place) < kept_.size()) __builtin_prefetch(&kept_[static_cast<size_t>(place)]);
+  }
   // Keeps the rating worked out for the place for a search that passed over those at or below
   // `beaten`.
   void keep(uint32_t ticket, int place, int beaten, int32_t rating) {

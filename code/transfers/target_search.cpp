@@ -293,10 +293,11 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   return t.open && f && (plainly_out(s, t, id, *f) || plainly_left_out(s, t, id, *f));
 }
 
-bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
+// `m`: his market facts (null: none taken).
+bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f,
+                      const CANDIDATE_MARKET* m) {
   if (!t.open || !f || (f->flags & CANDIDATE_READ_RECORD)) return false;
   if (f->flags & CANDIDATE_NO_STAFF) return true;
-  const CANDIDATE_MARKET* m = s.lists->candidate_market(id);
   if (m && m->fixed_pay_left >= 0 && m->fixed_pay_left >= t.pay_bar) return true;
   return !s.judge && !in_width(s, id) && !(f->flags & CANDIDATE_CAPPED) && f->nation != t.home &&
          f->club_nation != t.home && far_unknown(t, *f);
@@ -329,15 +330,19 @@ LOOK staff_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDI
 }
 
 // `ordered`: the window's copy of his facts in the table's order, when the walk has one (a player
-// table's copy holds them as they were copied: the window's are read for one moved since).
-LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* ordered = nullptr) {
+// table's copy holds them as they were copied: the window's are read for one moved since);
+// `market`: the staff copy's market facts of his place beside it, read in place of the window's
+// by person (the two agree wherever they are read: at a place not to be read from the record).
+LOOK look_at(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* ordered = nullptr,
+             const CANDIDATE_MARKET* market = nullptr) {
   if (!t.open) return LOOK_RECORD;
   const bool copied = ordered && (t.staff || !s.lists->moved_in_window(id));
   const CANDIDATE_FACTS* f = copied ? ordered : s.lists->candidate_facts(id);
   if (!t.staff) return plainly_unknown(s, t, id, f) ? LOOK_PASS : LOOK_RECORD;
-  if (plainly_no_staff(s, t, id, f)) return LOOK_PASS;
+  const CANDIDATE_MARKET* m = market ? market : s.lists->candidate_market(id);
+  if (plainly_no_staff(s, t, id, f, m)) return LOOK_PASS;
   if (s.judge || s.e.loan() || !f || (f->flags & CANDIDATE_READ_RECORD)) return LOOK_RECORD;
-  return staff_look(s, t, id, *f, *s.lists->candidate_market(id));
+  return staff_look(s, t, id, *f, *m);
 }
 
 // A checking run: the facts of every candidate they answer for agree with his records, and so does
@@ -424,13 +429,16 @@ int32_t least_kept(const SEARCH& s) {
                                                   INT32_MIN, INT32_MAX));
 }
 
+// The rating a staff rating may stop at, as beaten, for a search that keeps nobody below `least`.
+int beaten_below(int64_t least) { return static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX)); }
+
 // A staff candidate's rating for the entry's job, through the manager's side kept by the search,
 // or as the window's last search of the club's job rated him: one below the least the search keeps
 // may be answered early (a checking run rates him in full, from the records, too and ends the run
 // if the two part).
 int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
   const int64_t least = least_kept(s);
-  const int beaten = static_cast<int>(std::clamp<int64_t>(least - 1, NOTHING_BEATEN, INT32_MAX));
+  const int beaten = beaten_below(least);
   const CLUB* c = s.club;
   int32_t k = 0;
   if (!s.ratings || !s.ratings->recall(s.ticket, s.place, beaten, &k)) {
@@ -545,10 +553,11 @@ class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
   // `draws_only_some`: the walk is left only the draws someone may pass.
+  // `market`: the staff copy's market facts beside `ordered` (null for a player walk).
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                const int32_t* visit, int count, bool draws_only_some)
-      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), visit_(visit), count_(pool ? count : 0),
-        draws_only_some_(draws_only_some) {}
+                const CANDIDATE_MARKET* market, const int32_t* visit, int count, bool draws_only_some)
+      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
+        count_(pool ? count : 0), draws_only_some_(draws_only_some), fitness_(!plain.staff || s.e.loan()) {}
 
   int place(int i) const { return visit_ ? visit_[i] : i; }
 
@@ -557,21 +566,24 @@ class RECORD_WARMER {
     if (const int j = i + 3 * AHEAD; j < count_ && visit_) {
       __builtin_prefetch(&pool_[place(j)]);
       if (ordered_) __builtin_prefetch(&ordered_[place(j)]);
+      if (market_) __builtin_prefetch(&market_[place(j)]);
+      if (s_.ratings) s_.ratings->prefetch(place(j));
     }
     if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
       if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[place(j)].person));
-      if (plain_.staff) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
+      if (plain_.staff && !market_) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
     }
     if (const int j = i + AHEAD; j < count_) {
       const int at = place(j);
       const int32_t id = pool_[at].person;
-      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[at].facts : nullptr);
+      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[at].facts : nullptr, market_ ? &market_[at] : nullptr);
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
       const bool drawn = look == LOOK_DRAW && draws_only_some_;
-      const bool read = (look == LOOK_RECORD || look == LOOK_KNOWN || drawn) && id >= 0 && id < db_staff_count;
+      const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !kept_below(at)) || drawn) && id >= 0 &&
+                        id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
-      if (look != LOOK_PASS) prefetch_fitness(id);
+      if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
       if (read) {
         prefetch_record(db_staff[id]);
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
@@ -592,13 +604,24 @@ class RECORD_WARMER {
   LOOK look(int i) const {
     if (i >= AHEAD) return look_[i % LOOKS];
     const int at = place(i);
-    return look_at(s_, plain_, pool_[at].person, ordered_ ? &ordered_[at].facts : nullptr);
+    return look_at(s_, plain_, pool_[at].person, ordered_ ? &ordered_[at].facts : nullptr,
+                   market_ ? &market_[at] : nullptr);
   }
 
  private:
-  // Whoever is not passed over may be rated, which asks first how up to date his fitness is.
+  // Whoever is not passed over may be rated, which asks first how up to date his fitness is: a
+  // player, or one taken on loan (a staff job's rating reads no fitness).
   static void prefetch_fitness(int32_t id) {
     if (game_services.prefetch_fitness) game_services.prefetch_fitness(id);
+  }
+
+  // Whether the staff rating kept for the place already passes him over: the least the walk keeps
+  // only rises, so the kept rating, which his look recalls, passes him over then too (unless a told
+  // change forgets it first) and nothing of his records is read.
+  bool kept_below(int at) const {
+    const int64_t least = least_kept(s_);
+    int32_t k = 0;
+    return s_.ratings && s_.ratings->recall(s_.ticket, at, beaten_below(least), &k) && k < least;
   }
 
   static constexpr int AHEAD = 8;
@@ -607,9 +630,11 @@ class RECORD_WARMER {
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
   const POOL_FACTS* ordered_;
+  const CANDIDATE_MARKET* market_;
   const int32_t* visit_;
   int count_;
   bool draws_only_some_;
+  bool fitness_;
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
 };
@@ -717,7 +742,8 @@ void walk_pools(SEARCH& s) {
     const int count = visits.count;
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);
-    RECORD_WARMER warmer{s, plain, pool, ordered, visits.places, count, visits.draws_before != nullptr};
+    const CANDIDATE_MARKET* market = staff_copy ? s.lists->staff_pool_market() : nullptr;
+    RECORD_WARMER warmer{s, plain, pool, ordered, market, visits.places, count, visits.draws_before != nullptr};
     int i = 0;
     for (; pool && i < count; ++i) {
       if (visits.draws_before && visits.draws_before[i] > 0) utils_random_discard(2000, visits.draws_before[i]);
@@ -743,7 +769,7 @@ void walk_pools(SEARCH& s) {
         if (known == UNKNOWN || !passes_filters(s, v, cand.score, s.lists->candidate_market(cand.person)) ||
             (known == ASK && !known_by_draw(s, v)))
           continue;
-      } else if (look == LOOK_DRAW && !known_by_draw(s, v, s.lists->candidate_market(cand.person))) {
+      } else if (look == LOOK_DRAW && !known_by_draw(s, v, market ? &market[at] : s.lists->candidate_market(cand.person))) {
         continue;
       }
       int32_t k = 0, fee = 0;
