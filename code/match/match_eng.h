@@ -136,6 +136,18 @@ struct QUICK_FIXTURE_TERMS {
   float domestic_attack;
 };
 
+// A side's players with a person on the pitch, in squad order, each beside his kept quick-play
+// values, as its strengths last took them; with the engine's count of writes of effective
+// attributes at the time (KZ3_MATCH_ENGINE::effective_writes) and whether the list stands.
+struct QUICK_SIDE_PLAYERS {
+  MATCH_PLAYER* player[MATCH_SQUAD];
+  const QUICK_VALUES_KEPT* kept[MATCH_SQUAD];
+  uint32_t writes;
+  uint8_t count;
+  uint8_t missing_person;  // a player on the pitch without a person was passed over
+  uint8_t stands;          // 0: taken afresh at the side's next strengths
+};
+
 // The performance credit tables of the quick simulation.
 enum QUICK_CREDIT : int {
   QUICK_CREDIT_ATTACKERS,
@@ -802,8 +814,10 @@ class KZ3_MATCH_ENGINE {
   void keep_quick_picks(int side) const;
   // The check mode's looks at quick play's kept state: whether the kept values of every player on
   // the pitch (right after the strengths have taken them), and each side's kept picks while they
-  // stand, are what a fresh look gives.
+  // stand, are what a fresh look gives; and whether a side's standing list of players with their
+  // kept values is the one its kept picks give.
   bool kept_quick_values_hold() const;
+  bool kept_side_players_hold(int side) const;
   bool kept_quick_picks_hold() const;
   // An injury of `kind` and `severity` to the victim, caused by the culprit (or nobody); whether an
   // injury now waits to be dealt with (`injury_pending`).
@@ -912,6 +926,14 @@ class KZ3_MATCH_ENGINE {
   int16_t quick_strengths[7][MATCH_SIDES]{};
   QUICK_VALUES_KEPT quick_kept[MATCH_SIDES][MATCH_SQUAD]{};
   mutable QUICK_FIXTURE_TERMS quick_terms{};
+  // The strengths' list of each side's players with their kept values: taken while play runs, it
+  // stands until the side's picks are taken again (every change of the sides does that), the kept
+  // values are forgotten (quick play's start does that) or any player's effective attributes are
+  // written (each write counts up `effective_writes`), and while it stands no player's values need
+  // be looked at: nothing else that they come from (temper, provocations, record, class) changes
+  // while quick play runs. KZ_CHECK_MATCH_KEPT=1 compares a standing list with a fresh one.
+  mutable QUICK_SIDE_PLAYERS quick_side[MATCH_SIDES]{};
+  uint32_t effective_writes{};
   // Ticks with the ball in rows 0..3, 4..7, 8..11, and all ticks; each per period 0..2, the whole
   // match and the latest 55 ticks.
   int16_t third_ticks[4][5]{};
@@ -1129,6 +1151,11 @@ inline int8_t KZ3_MATCH_ENGINE::rows_beyond_line(const MATCH_PLAYER& player) con
 inline int MATCH_PLAYER::rows_past_line() const { return engine ? engine->rows_beyond_line(*this) : 0; }
 
 inline float MATCH_PLAYER::distance_to_goal() const { return zone_distance(4, side == 0 ? PITCH_ROWS - 1 : 0); }
+
+inline void MATCH_PLAYER::note_effective_written() {
+  ++effective_serial;
+  if (engine) ++engine->effective_writes;
+}
 
 // Whether the player plays in goal: his position is the goalkeeper's alone.
 inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }

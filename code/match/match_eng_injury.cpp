@@ -20,7 +20,7 @@ bool knock(MATCH_PLAYER& victim, int severity, const PLAYER* record) {
     victim.condition -= static_cast<float>(loss);
     victim.pending_recovery = static_cast<float>(utils_random(loss / 2));
     victim.effective.stamina *= 0.5f;
-    ++victim.effective_serial;
+    victim.note_effective_written();
   }
   if (victim.condition < 5000.0f) {
     victim.injury_noticed = 1;

@@ -450,6 +450,8 @@ class MATCH_PLAYER {
   MATCH_ATTRIBUTES effective;
   // Counts the writes of `effective`, so that quick play can tell in O(1) that they stand.
   uint16_t effective_serial;
+  // Every write of `effective` counts up its serial and the engine's count of such writes.
+  void note_effective_written();
   CLUB* club;
   uint8_t dominant_noted;
   int8_t risk_taking;

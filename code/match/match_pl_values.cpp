@@ -631,7 +631,7 @@ void MATCH_PLAYER::compute_effective_attributes() {
   final_ability(*this, s, temporary);
 
   MATCH_ATTRIBUTES& m = effective;
-  ++effective_serial;
+  note_effective_written();
   mental_attributes(m, *this, s);
   attacking_attributes(m, *this, s);
   movement_attribute(m, *this, s);

@@ -195,8 +195,10 @@ bool same_entry(const QUICK_PICK_ENTRY& a, const QUICK_PICK_ENTRY& b) {
 void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
   if (quick_picks_stale) {
     quick_picks_taken[0] = quick_picks_taken[1] = 0;
+    quick_side[0].stands = quick_side[1].stands = 0;
     quick_picks_stale = 0;
   }
+  quick_side[side].stands = 0;
   float ability = 0.0f;
   quick_picks_count[side] = static_cast<uint8_t>(take_quick_picks(*this, side, quick_picks[side], ability));
   quick_picks_ability[side] = ability;

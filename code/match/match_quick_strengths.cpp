@@ -417,43 +417,39 @@ struct SIDE_SUMS {
   bool from_run = false;
 };
 
-// The side's players with a person, each beside his kept values, in squad order.
-struct SIDE_PLAYERS {
-  struct ONE {
-    MATCH_PLAYER* player;
-    const QUICK_VALUES_KEPT* kept;
-  };
-  ONE of[MATCH_SQUAD];
-  int count = 0;
-  bool missing_person = false;
-};
-
-// Every player's kept values are made good first, then the sums are built from them: what the values
-// come from (his attributes, temper, provocations, record and class) is written by neither his condition's
-// spending nor the drift of his performance, so each player's values are the ones he would have taken at his
-// turn. The sums' loop then calls nothing, and its constants and running sums stay in registers.
-SIDE_PLAYERS side_players(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int on_pitch) {
+// The side's players with a person beside their kept values: the list kept from the side's last
+// strengths while it stands, else taken afresh. Every player's kept values are made good before the
+// sums are built from them: what the values come from (his attributes, temper, provocations, record
+// and class) is written by neither his condition's spending nor the drift of his performance, so
+// each player's values are the ones he would have taken at his turn, and the sums' loop calls
+// nothing, its constants and running sums staying in registers.
+const QUICK_SIDE_PLAYERS& side_players(KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int on_pitch) {
+  QUICK_SIDE_PLAYERS& players = e.quick_side[side];
+  if (players.stands && players.writes == e.effective_writes) return players;
   const bool serial_stands = e.places_kept != 0;
-  SIDE_PLAYERS players;
+  players.count = 0;
+  players.missing_person = 0;
   for (int k = 0; k < on_pitch; ++k) {
     const QUICK_PICK_ENTRY& entry = entries[k];
     MATCH_PLAYER& p = e.players[side][entry.index];
     if (!p.staff) {
-      players.missing_person = true;
+      players.missing_person = 1;
       continue;
     }
-    players.of[players.count++] = {&p, &kept_values(e.quick_kept[side][entry.index], p, entry.position_class,
-                                                    serial_stands)};
+    players.kept[players.count] = &kept_values(e.quick_kept[side][entry.index], p, entry.position_class, serial_stands);
+    players.player[players.count++] = &p;
   }
+  players.writes = e.effective_writes;
+  players.stands = serial_stands;
   return players;
 }
 
 template <typename FALLS_DRAWN>
-SIDE_SUMS side_sums(const SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
+SIDE_SUMS side_sums(const QUICK_SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
   FOUR_SUMS low{}, high{};
   for (int k = 0; k < players.count; ++k) {
-    MATCH_PLAYER& p = *players.of[k].player;
-    const QUICK_VALUES_KEPT& kept = *players.of[k].kept;
+    MATCH_PLAYER& p = *players.player[k];
+    const QUICK_VALUES_KEPT& kept = *players.kept[k];
     p.spend(kept.run_cost[MATCH_PLAYER::run_band(p.condition)]);
     PLAYER_VALUES values = with_condition(kept.before_condition, p.condition / 100.0f);
     if (kept.player) {
@@ -467,7 +463,7 @@ SIDE_SUMS side_sums(const SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
     low += shared(values.low, row.share);
     high += shared(values.high, row.share + 4);
   }
-  return SIDE_SUMS{low, high, players.missing_person, std::is_same_v<FALLS_DRAWN, RUN_FALLS>};
+  return SIDE_SUMS{low, high, players.missing_person != 0, std::is_same_v<FALLS_DRAWN, RUN_FALLS>};
 }
 
 }  // namespace
@@ -477,7 +473,7 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   // player's draws starts before the sequence wraps.
   int on_pitch = 0;
   const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &on_pitch);
-  const SIDE_PLAYERS players = side_players(*this, side, entries, on_pitch);
+  const QUICK_SIDE_PLAYERS& players = side_players(*this, side, entries, on_pitch);
   RANDOM_RUN run;
   const SIDE_SUMS sums_of_side = random_run_begin(CONSISTENCY_DRAWS * on_pitch, run)
                                      ? side_sums(players, RUN_FALLS{run})
@@ -510,10 +506,34 @@ QUICK_FIXTURE_TERMS KZ3_MATCH_ENGINE::take_quick_fixture_terms() const {
 void KZ3_MATCH_ENGINE::forget_quick_values() {
   for (auto& side : quick_kept)
     for (QUICK_VALUES_KEPT& kept : side) kept.kept = 0;
+  for (QUICK_SIDE_PLAYERS& players : quick_side) players.stands = 0;
   quick_terms.kept = 0;
 }
 
+// A list that the side's next strengths would use is the one its kept picks give (picks to be taken
+// afresh drop the list first).
+bool KZ3_MATCH_ENGINE::kept_side_players_hold(int side) const {
+  const QUICK_SIDE_PLAYERS& list = quick_side[side];
+  if (!list.stands || list.writes != effective_writes || !places_kept || quick_picks_stale || !quick_picks_taken[side])
+    return true;
+  int count = 0;
+  bool missing = false;
+  for (int k = 0; k < quick_picks_count[side]; ++k) {
+    const int i = quick_picks[side][k].index;
+    if (!players[side][i].staff) {
+      missing = true;
+      continue;
+    }
+    if (count >= list.count || list.player[count] != &players[side][i] || list.kept[count] != &quick_kept[side][i])
+      return false;
+    ++count;
+  }
+  return count == list.count && missing == (list.missing_person != 0);
+}
+
 bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
+  for (int side = 0; side < MATCH_SIDES; ++side)
+    if (!kept_side_players_hold(side)) return false;
   if (quick_terms.kept) {
     const QUICK_FIXTURE_TERMS fresh = take_quick_fixture_terms();
     if (fresh.domestic != quick_terms.domestic || fresh.friendly != quick_terms.friendly ||

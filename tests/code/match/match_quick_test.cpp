@@ -650,6 +650,58 @@ TEST_F(QuickMatchTest, TheQuickPlayStateKeptBetweenMinutesIsWhatAFreshLookGives)
   EXPECT_EQ(differed, 0);
 }
 
+// Quick play's strengths keep each side's list of players with their kept values while nothing they
+// come from is written: a change made in the middle of a match (a write of a player's effective
+// attributes, a player taken off without one, the kept values forgotten) is followed by the next
+// minute's strengths, whose kept state is then what a fresh look gives.
+TEST_F(QuickMatchTest, TheStrengthsListOfPlayersFollowsEveryChangeInTheMiddleOfAMatch) {
+  struct CHANGE {
+    const char* name;
+    void (*make)(KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p);
+  };
+  static const CHANGE changes[] = {
+      {"attributes written",
+       [](KZ3_MATCH_ENGINE&, MATCH_PLAYER& p) {
+         p.effective.passing += 7.0f;
+         p.effective.tackling += 5.0f;
+         p.note_effective_written();
+       }},
+      {"player taken off",
+       [](KZ3_MATCH_ENGINE& e, MATCH_PLAYER& p) {
+         p.formation_slot = SLOT_SENT_OFF;
+         e.note_lineup_change();
+       }},
+      {"values forgotten", [](KZ3_MATCH_ENGINE& e, MATCH_PLAYER&) { e.forget_quick_values(); }},
+  };
+  static const CHANGE* change;
+  static int changed, checked, differed;
+  for (const CHANGE& c : changes) {
+    SCOPED_TRACE(c.name);
+    change = &c;
+    changed = checked = differed = 0;
+    match_services.quick_minute_played = [](KZ3_MATCH_ENGINE* e) {
+      if (e->clock == 31) {
+        ++checked;
+        differed += !e->kept_quick_values_hold();
+      }
+      if (e->clock != 30) return;
+      for (MATCH_PLAYER& p : e->players[0]) {
+        if (!p.on_pitch() || !p.staff || !p.player || is_goalkeeper(p)) continue;
+        change->make(*e, p);
+        ++changed;
+        return;
+      }
+    };
+    for (int n = 0; n < 10; ++n) {
+      FIXTURE f = fixture(static_cast<size_t>(n) % clubs_.size(), static_cast<size_t>(n + 3) % clubs_.size());
+      play(f, 5200 + n);
+    }
+    EXPECT_EQ(changed, 10);
+    EXPECT_EQ(checked, 10);
+    EXPECT_EQ(differed, 0);
+  }
+}
+
 // A player's kept quick-play values are taken again when the temper or the provocations that give
 // his foul tendency change (the tendency counts in his aggression): after either change the next
 // strengths leave what a fresh look gives.
