@@ -810,8 +810,10 @@ class KZ3_MATCH_ENGINE {
     quick_pick_entries(side, &count);
     return quick_on_pitch[side];
   }
-  // Takes them afresh into `quick_picks` and `quick_weighed`.
+  // Takes them afresh into `quick_picks` and `quick_weighed`, and the credit rows with them.
   void keep_quick_picks(int side) const;
+  void take_credit_rows(int side) const;
+  bool kept_credit_rows_hold(int side) const;
   // The check mode's looks at quick play's kept state: whether the kept values of every player on
   // the pitch (right after the strengths have taken them), and each side's kept picks while they
   // stand, are what a fresh look gives; and whether a side's standing list of players with their
@@ -1011,6 +1013,10 @@ class KZ3_MATCH_ENGINE {
   mutable QUICK_PICK_ENTRY quick_picks[MATCH_SIDES][MATCH_SQUAD]{};
   mutable QUICK_WEIGHED quick_weighed[MATCH_SIDES]{};
   mutable uint32_t quick_on_pitch[MATCH_SIDES]{};
+  // Each side's credit factors by table in the order of its picks (0 past them), and the players
+  // of its picks, kept and taken afresh with them: a credit scales four factors at a time.
+  alignas(16) mutable float quick_credit_rows[MATCH_SIDES][QUICK_CREDIT_TABLES][MATCH_SQUAD]{};
+  mutable MATCH_PLAYER* quick_credited[MATCH_SIDES][MATCH_SQUAD]{};
   // The captain's terms of a side's effective attributes (the same for every player of the side),
   // kept while update_cohesion brings the side's players' values up to date, nothing they come from
   // changing meanwhile: those of side `captain_terms_side` (-1 none kept) and its captain (null for

@@ -204,7 +204,31 @@ void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
   quick_picks_ability[side] = ability;
   take_weighed(quick_picks[side], quick_picks_count[side], quick_weighed[side]);
   quick_on_pitch[side] = on_pitch_mask(quick_picks[side], quick_picks_count[side]);
+  take_credit_rows(side);
   quick_picks_taken[side] = places_kept;
+}
+
+// The credit rows and their players from the side's picks. The players are the engine's own, which
+// the credits write: the view is kept by the const look-ups that take the picks.
+void KZ3_MATCH_ENGINE::take_credit_rows(int side) const {
+  const int count = quick_picks_count[side];
+  for (int table = 0; table < QUICK_CREDIT_TABLES; ++table) {
+    float* row = quick_credit_rows[side][table];
+    for (int k = 0; k < MATCH_SQUAD; ++k) row[k] = k < count ? quick_picks[side][k].credit[table] : 0.0f;
+  }
+  for (int k = 0; k < count; ++k)
+    quick_credited[side][k] = const_cast<MATCH_PLAYER*>(&players[side][quick_picks[side][k].index]);
+}
+
+// The kept credit rows and players are the ones the side's kept picks give.
+bool KZ3_MATCH_ENGINE::kept_credit_rows_hold(int side) const {
+  for (int k = 0; k < quick_picks_count[side]; ++k) {
+    const QUICK_PICK_ENTRY& entry = quick_picks[side][k];
+    if (quick_credited[side][k] != &players[side][entry.index]) return false;
+    for (int table = 0; table < QUICK_CREDIT_TABLES; ++table)
+      if (quick_credit_rows[side][table][k] != entry.credit[table]) return false;
+  }
+  return true;
 }
 
 bool KZ3_MATCH_ENGINE::kept_quick_picks_hold() const {
@@ -221,7 +245,7 @@ bool KZ3_MATCH_ENGINE::kept_quick_picks_hold() const {
       if (!same_entry(fresh[k], quick_picks[side][k])) return false;
     QUICK_WEIGHED weighed;
     take_weighed(fresh, count, weighed);
-    if (!same_weighed(weighed, quick_weighed[side])) return false;
+    if (!same_weighed(weighed, quick_weighed[side]) || !kept_credit_rows_hold(side)) return false;
   }
   return true;
 }

@@ -563,11 +563,20 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
 }
 
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
-  // Every player on the pitch takes the amount times his class's factor: a factor of 0 adds 0.
+  // Every player on the pitch takes the amount times his class's factor, truncated toward zero as
+  // quick_scale does (a factor of 0 adds 0): the products are taken four at a time from the side's
+  // credit row, the rows past its players giving products nobody takes.
   int count = 0;
-  const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &count);
-  for (int k = 0; k < count; ++k) {
-    MATCH_PLAYER& p = players[side][entries[k].index];
-    p.performance = static_cast<int16_t>(p.performance + quick_scale(amount, entries[k].credit[table]));
+  quick_pick_entries(side, &count);
+  const float* row = quick_credit_rows[side][table];
+  const auto value = static_cast<float>(amount);
+  const FOUR_LANES values{value, value, value, value};
+  alignas(16) int32_t credit[MATCH_SQUAD];
+  for (int k = 0; k < count; k += 4) {
+    const FOUR_SUMS four = __builtin_convertvector(values * four_lanes(row + k), FOUR_SUMS);
+    std::memcpy(credit + k, &four, sizeof four);
   }
+  MATCH_PLAYER* const* credited = quick_credited[side];
+  for (int k = 0; k < count; ++k)
+    credited[k]->performance = static_cast<int16_t>(credited[k]->performance + credit[k]);
 }
