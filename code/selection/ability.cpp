@@ -50,11 +50,14 @@ using namespace team_selection_detail;
 
 namespace {
 
-// The threshold test after a component: false when the sum cannot reach the threshold.
-bool reaches(const RATING_INPUT& in, const ABILITY_SUM& s) {
-  int32_t threshold = in.team_sheet ? 0 : in.threshold;
-  if (threshold < 0 || s.n == 0) return true;
-  return int64_t{s.p} * 200 / s.n >= threshold;
+// The threshold test after a component: false when the sum cannot reach the threshold. With
+// `reach`, the highest threshold every test so far would pass is brought down to this one's.
+bool reaches(const RATING_INPUT& in, const ABILITY_SUM& s, int64_t* reach) {
+  const int32_t threshold = in.team_sheet ? 0 : in.threshold;
+  if ((threshold < 0 && !reach) || s.n == 0) return true;
+  const int64_t scale = int64_t{s.p} * 200 / s.n;
+  if (reach) *reach = std::min(*reach, scale);
+  return threshold < 0 || scale >= threshold;
 }
 
 bool ask(bool (*entry)(int), int h) { return entry && entry(h); }
@@ -217,22 +220,24 @@ void add_average_rating(const RATING_INPUT& in, ABILITY_SUM& s) {
 
 namespace team_selection_detail {
 
-bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count) {
+bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count, int32_t* reach) {
   ABILITY_SUM s;
+  int64_t least = INT32_MAX;
+  int64_t* const tested = reach ? &least : nullptr;
   bool database = in.database_player();
   *base = RATING_MISSING;
   if (in.has(SELECT_CURRENT_REPUTATION)) {
     add_current_reputation(in, s);
-    if (!reaches(in, s)) return false;
+    if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_HOME_REPUTATION)) {
     add_home_reputation(in, s);
-    if (!reaches(in, s)) return false;
+    if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_WORLD_REPUTATION)) {
     s.n += 1;
     s.p += in.player->world_reputation / 50;
-    if (!reaches(in, s)) return false;
+    if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_MATCH_PERFORMANCE) && !in.at_position && in.match_player && in.side &&
       !(player_positions(*in.player) & POSITION_GOALKEEPER)) {
@@ -241,11 +246,11 @@ bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count) {
   if (in.has(SELECT_INTERNATIONAL_RATING) && database) add_international_rating(in, s);
   if (in.has(SELECT_PERCEIVED_ABILITY)) {
     add_perceived_ability(in, s);
-    if (!reaches(in, s)) return false;
+    if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_PERCEIVED_POTENTIAL)) {
     add_perceived_potential(in, s);
-    if (!reaches(in, s)) return false;
+    if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_FORM) && database) add_form(in, s);
   if (in.has(SELECT_AVERAGE_RATING) && database) add_average_rating(in, s);
@@ -253,6 +258,7 @@ bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count) {
   if (b > 150) b = trunc32((b - 150) * 1.5 + 150);
   *base = b;
   *count = s.n;
+  if (reach) *reach = static_cast<int32_t>(std::max<int64_t>(least, INT32_MIN));
   return true;
 }
 

@@ -118,8 +118,9 @@ POSITION_FLAGS player_positions(const PLAYER& player);
 int32_t judging_error(int quality, int64_t h);
 
 // The base rating B and the number of components n; false with RATING_MISSING when the
-// threshold cannot be reached.
-bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count);
+// threshold cannot be reached. `reach`, when given, takes the highest threshold the estimate
+// would have reached (INT32_MAX when no test reads it): one above it cuts the estimate short.
+bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count, int32_t* reach = nullptr);
 
 // The adjustments of the rating in their order up to the fit to the selector's style (those may
 // decide the rating at once: then false with *rating the final value). `condition` receives the

@@ -242,10 +242,10 @@ RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH
 
 namespace {
 
-int32_t rate(const RATING_INPUT& in) {
+int32_t rate(const RATING_INPUT& in, int32_t* reach = nullptr) {
   if (!in.person || !in.player) return RATING_MISSING;
   int32_t r = 0, n = 0;
-  if (!ability_estimate(in, &r, &n)) return RATING_MISSING;
+  if (!ability_estimate(in, &r, &n, reach)) return RATING_MISSING;
   return rate_from_estimate(in, r, n);
 }
 
@@ -292,8 +292,8 @@ RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
-                                        const STAFF* judge, const STAFF_VIEWER* judge_view) {
-  return rate(position_input(person, position, options, club, threshold, judge, judge_view));
+                                        const STAFF* judge, const STAFF_VIEWER* judge_view, int32_t* reach) {
+  return rate(position_input(person, position, options, club, threshold, judge, judge_view), reach);
 }
 
 TEAM_SELECTION_AT_POSITIONS::TEAM_SELECTION_AT_POSITIONS(const STAFF* person, int32_t options, const CLUB* club,

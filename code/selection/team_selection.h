@@ -86,10 +86,12 @@ int32_t team_selection_rate_player(const STAFF* person, const PLAYER* player,
 // The rating at a bare position, without match, slot instructions or team sheet; the judge
 // defaults to the club's manager. `judge_view`, when given, is the judge's side read from his
 // records once (a search keeps it for many ratings): the player's reputation as the judge sees it
-// is read through it when it is the judge's.
+// is read through it when it is the judge's. `reach`, when given, takes for a rating not cut short
+// the highest threshold that would have left it whole (any above it gives RATING_MISSING).
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
-                                        const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr);
+                                        const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr,
+                                        int32_t* reach = nullptr);
 // One player's ratings at several bare positions, each what team_selection_rate_at_position
 // gives. His ability estimate and the positions he can play read no position: they are worked
 // out at the first rating and kept, so what they read (reputations, form, match ratings, the

@@ -154,15 +154,19 @@ bool listed_for_transfer(const STAFF* person, const STAFF_LISTING* loan, int32_t
 
 int32_t SHORTLIST_MANAGER::rated_at_position(const STAFF* person, int32_t positions, int32_t options, const CLUB* club,
                                              int32_t threshold, const STAFF* judge, const STAFF_VIEWER* side) {
-  const auto at = [&](int32_t limit) {
-    return team_selection_rate_at_position(person, static_cast<POSITION_FLAGS>(positions), options, club, limit, judge, side);
+  const auto at = [&](int32_t limit, int32_t* reach = nullptr) {
+    return team_selection_rate_at_position(person, static_cast<POSITION_FLAGS>(positions), options, club, limit, judge,
+                                           side, reach);
   };
   if (window_depth_ == 0) return at(threshold);
   player_ratings_.begin(club->id, positions);
   int32_t r = 0;
   if (!player_ratings_.recall(person->id, options, judge, threshold, &r)) {
-    r = at(threshold);
-    player_ratings_.keep(person->id, options, judge, threshold, r, r == RATING_MISSING);
+    int32_t reach = INT32_MIN;
+    r = at(threshold, &reach);
+    // A full rating is kept with the highest threshold that leaves it whole, for asks above it too.
+    if (r != RATING_MISSING) player_ratings_.keep_whole(person->id, options, judge, reach, r, RATING_MISSING);
+    else player_ratings_.keep(person->id, options, judge, threshold, r, true);
     return r;
   }
   if (checking_facts() && r != at(threshold)) {

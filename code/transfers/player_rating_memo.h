@@ -7,7 +7,9 @@
 //
 // The threshold a rating is asked with only cuts it short: one that reaches it is the full
 // rating, which answers any later ask of a threshold as low or none; one cut short (or that
-// cannot be worked out at all) answers any ask of a threshold as high.
+// cannot be worked out at all) answers any ask of a threshold as high. A full rating kept with
+// the highest threshold that leaves it whole answers every ask: those above that threshold with
+// what a rating cut short gives.
 //
 // The ratings of one club's positions are a few hundred people: they are kept in a small table by
 // person (open addressing), which stays in the cache where a table of everyone would not.
@@ -39,19 +41,19 @@ class PLAYER_RATING_MEMO {
     const bool answers = k->cut_short ? k->threshold < 0 || threshold >= k->threshold
                                       : threshold < 0 || threshold <= k->threshold;
     if (answers) *rating = k->rating;
-    return answers;
+    if (!answers && k->whole) *rating = cut_;
+    return answers || k->whole;
   }
   // Keeps the rating worked out for the person with the options, the judge and the threshold;
   // `cut_short`: it answered that it was cut short, or could not be worked out at all.
   void keep(int32_t person, int32_t options, const STAFF* judge, int32_t threshold, int32_t rating, bool cut_short) {
-    if (KEPT* k = find(person)) {
-      *k = {person, rating, threshold, options, judge, stamp_, false, cut_short};
-      return;
-    }
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    KEPT& k = slots_[free_slot(person)];
-    if (k.stamp != stamp_) ++used_;
-    k = {person, rating, threshold, options, judge, stamp_, false, cut_short};
+    put({person, rating, threshold, options, judge, stamp_, false, cut_short, false});
+  }
+  // Keeps a full rating with the highest threshold that leaves it whole (`reach`); an ask above it
+  // is answered with `cut`, what a rating cut short gives.
+  void keep_whole(int32_t person, int32_t options, const STAFF* judge, int32_t reach, int32_t rating, int32_t cut) {
+    cut_ = cut;
+    put({person, rating, reach, options, judge, stamp_, false, false, true});
   }
   // Forgets the person's rating.
   void forget_person(int32_t person) {
@@ -76,7 +78,18 @@ class PLAYER_RATING_MEMO {
     uint32_t stamp = 0;
     bool gone = false;
     bool cut_short = false;
+    bool whole = false;  // threshold is the highest that leaves the full rating whole
   };
+  void put(const KEPT& kept) {
+    if (KEPT* k = find(kept.person)) {
+      *k = kept;
+      return;
+    }
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    KEPT& k = slots_[free_slot(kept.person)];
+    if (k.stamp != stamp_) ++used_;
+    k = kept;
+  }
   static constexpr size_t FIRST_SLOTS = 1024;  // a power of two
 
   size_t home(int32_t person) const { return (static_cast<uint32_t>(person) * 2654435761u) & (slots_.size() - 1); }
@@ -109,6 +122,7 @@ class PLAYER_RATING_MEMO {
 
   int32_t club_ = -1;
   int32_t positions_ = -1;
+  int32_t cut_ = 0;  // what keep_whole was told a rating cut short gives
   uint32_t stamp_ = 1;  // a slot is in use while its stamp is this
   size_t used_ = 0;     // slots in use (kept or gone)
   std::vector<KEPT> slots_;

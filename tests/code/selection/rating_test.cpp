@@ -784,3 +784,41 @@ TEST(TeamSelectionRating, AJudgesKeptSideRatesAsHisRecords) {
   }
   EXPECT_NE(plain[0], plain[1]);
 }
+
+// The highest threshold a rating at a position reaches: any threshold up to it gives the full
+// rating, any above it the rating cut short, whatever the options (reputations of unlike sizes so
+// that the least of the tests is not the last) and the player.
+TEST(TeamSelectionRating, AThresholdAboveTheReachCutsTheRatingShort) {
+  const int32_t option_sets[] = {
+      SELECT_CURRENT_REPUTATION,
+      SELECT_CURRENT_REPUTATION | SELECT_HOME_REPUTATION | SELECT_PERCEIVED_ABILITY | SELECT_PERCEIVED_POTENTIAL,
+      SELECT_WORLD_REPUTATION | SELECT_HOME_REPUTATION | SELECT_NO_CONDITION,
+      SELECT_HOME_REPUTATION | SELECT_CURRENT_REPUTATION | SELECT_FORM,
+  };
+  struct REPUTATIONS {
+    int16_t current, home, world;
+  };
+  const REPUTATIONS reputations[] = {{9000, 500, 3000}, {500, 9000, 200}, {4000, 4000, 9500}};
+  for (int32_t options : option_sets) {
+    for (const REPUTATIONS& r : reputations) {
+      SelectionWorld w;
+      STAFF& p = w.player(1, natural(D));
+      p.player->current_reputation = r.current;
+      p.player->home_reputation = r.home;
+      p.player->world_reputation = r.world;
+      int32_t reach = INT32_MIN;
+      const int32_t whole = team_selection_rate_at_position(&p, D | C, options, &w.club(), -1, nullptr, nullptr, &reach);
+      ASSERT_NE(whole, RATING_MISSING);
+      ASSERT_GE(reach, 0);
+      struct ASK {
+        int32_t threshold;
+        int32_t expected;
+      };
+      for (const ASK& a : {ASK{0, whole}, ASK{reach - 1, whole}, ASK{reach, whole}, ASK{reach + 1, RATING_MISSING},
+                           ASK{reach + 500, RATING_MISSING}}) {
+        SCOPED_TRACE(testing::Message() << options << " " << r.current << " " << a.threshold << " of " << reach);
+        EXPECT_EQ(team_selection_rate_at_position(&p, D | C, options, &w.club(), a.threshold, nullptr), a.expected);
+      }
+    }
+  }
+}

@@ -49,6 +49,30 @@ TEST(PlayerRatingMemo, ARatingKeptAnswersOnlyTheAsksItHoldsFor) {
   }
 }
 
+// A full rating kept with the highest threshold that leaves it whole answers every ask with the
+// same options and judge: up to that threshold (or none) with the rating, above it with what a
+// rating cut short gives; a rating kept after it in the plain way answers as before.
+TEST(PlayerRatingMemo, AWholeRatingAnswersEveryThreshold) {
+  constexpr int32_t CUT = -10000;
+  struct CASE {
+    int32_t threshold;  // of the ask
+    int32_t expected;
+  };
+  const CASE cases[] = {{-1, 5000}, {0, 5000}, {99, 5000}, {100, 5000}, {101, CUT}, {100000, CUT}};
+  for (const CASE& c : cases) {
+    PLAYER_RATING_MEMO memo;
+    memo.begin(7, 0x10);
+    memo.keep_whole(4, 0x5882, JUDGE, 100, 5000, CUT);
+    int32_t rating = 0;
+    EXPECT_TRUE(memo.recall(4, 0x5882, JUDGE, c.threshold, &rating)) << c.threshold;
+    EXPECT_EQ(rating, c.expected) << c.threshold;
+    EXPECT_FALSE(memo.recall(4, 0x5982, JUDGE, c.threshold, &rating)) << "other options";
+    EXPECT_FALSE(memo.recall(4, 0x5882, SCOUT, c.threshold, &rating)) << "another judge";
+    memo.keep(4, 0x5882, JUDGE, 50, 6000, false);
+    EXPECT_EQ(memo.recall(4, 0x5882, JUDGE, c.threshold, &rating), c.threshold <= 50) << "kept again " << c.threshold;
+  }
+}
+
 TEST(PlayerRatingMemo, AnotherClubOrPositionsOrAToldChangeEndsWhatWasKept) {
   struct CASE {
     const char* between;
