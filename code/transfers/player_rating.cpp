@@ -585,8 +585,9 @@ double wage_check(RATING& x) {
 }  // namespace
 
 double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int wage_check_flag, int loan, int role,
-                                      int32_t* reasons, HOME_APPEALS* home) {
+                                      int32_t* reasons, HOME_APPEALS* home, double* unchecked) {
   if (reasons) *reasons = 0;
+  if (unchecked) *unchecked = 0;
   if (!person || !club || !person->player || !club->nation || !person->nation || retiring(*person)) return 0;
   if (current_transfer_manager && current_transfer_manager->has_agreed_future_transfer(person, nullptr)) return 0;
   RATING x(*person, *club, loan != 0, role & 0xFF);
@@ -602,6 +603,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
   x.g = x.k ? static_cast<uint32_t>(x.k->grievances) : 0;
   auto done = [&](double value) {
     if (reasons) *reasons = static_cast<int32_t>(x.reasons);
+    if (unchecked) *unchecked = value;
     return value;
   };
   if (x.h && !x.h->nation) return done(3.5);
@@ -685,7 +687,12 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
       return done(0);
     }
   }
-  if (wage_check_flag && !x.loan && x.r >= 1.75) return done(wage_check(x));
+  if (wage_check_flag && !x.loan && x.r >= 1.75) {
+    const double plain = x.r;
+    const double checked = done(wage_check(x));
+    if (unchecked) *unchecked = plain;
+    return checked;
+  }
   return done(x.r);
 }
 

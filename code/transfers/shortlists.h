@@ -237,8 +237,10 @@ class SHORTLIST_MANAGER {
   // How much the club wants the player for the role (0 a hard refusal); `reasons` may be null.
   // `home`: the views of his own club kept by a caller that rates him for many clubs while nothing
   // they read changes (home_appeal.h).
+  // `unchecked`, when given, takes what it comes to without the wage check (the answer itself when
+  // no wage check is asked or made).
   double rate_player(const STAFF* person, const CLUB* club, int wage_check, int loan, int role, int32_t* reasons,
-                     HOME_APPEALS* home = nullptr);
+                     HOME_APPEALS* home = nullptr, double* unchecked = nullptr);
   // How much the club wants the person for the job.
   double rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons);
   // The same for a caller that rates many people for one club's job, its figures as the club that

@@ -506,8 +506,21 @@ bool widely_watched(const STAFF* v) {
   return cur > utils_random(2000) + 5000 || planning::human_run(v->club);
 }
 
-// The wage he would want at the club against what it may pay him.
-bool wage_fits(SEARCH& s, STAFF* v, int32_t fee) {
+// His rating for the need without the wage check: as the search's rating of him with it gave it
+// when nothing he reads was written since (`kept`), else worked out (a checking run works it out
+// as well and ends the run if the two part).
+double unchecked_rating(SEARCH& s, STAFF* v, const double* kept) {
+  if (kept && !s.lists->checking_facts()) return *kept;
+  const double now = s.lists->rate_player(v, s.club, 0, 0, s.e.role(), nullptr);
+  if (!kept || now == *kept) return now;
+  std::fprintf(stderr, "person %d rated %g for club %d without the wage check where the search kept %g\n", v->id, now,
+               s.club->id, *kept);
+  std::abort();
+}
+
+// The wage he would want at the club against what it may pay him (`kept`: his rating without the
+// wage check, when the search has it).
+bool wage_fits(SEARCH& s, STAFF* v, int32_t fee, const double* kept) {
   const CLUB* c = s.club;
   const int role = s.e.role();
   int status = role;
@@ -516,7 +529,7 @@ bool wage_fits(SEARCH& s, STAFF* v, int32_t fee) {
   else if (fee > 750.0 * c->reputation && role < 2) status = 2;
   else if (role == 5 && v->age >= 21 && v->age <= 23 && c->reputation < 4250 && cur > c->reputation + 750) status = 3;
   const double x = STAFF_CONTRACT::default_staff_contract_at(v, c, 0, status, JOB_PLAYER, 0);
-  const double q = std::max(s.lists->rate_player(v, c, 0, 0, role, nullptr), 0.1);
+  const double q = std::max(unchecked_rating(s, v, kept), 0.1);
   const double wanted = std::max(3.5 / q, 0.9) * x;
   return wanted <= 1.2 * market_services.max_wage(c, v, status);
 }
@@ -526,13 +539,19 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
   SHORTLIST_ENTRY& e = s.e;
   CLUB* c = s.club;
   if (k > s.best_rating) {
-    const double n = e.is_player() ? s.lists->rate_player(v, c, 1, e.loan(), e.role(), nullptr)
+    // A transfer's rating without its wage check is kept for the wage test after it, unless the
+    // press is told of him between the two.
+    double unchecked = 0;
+    const double n = e.is_player() ? s.lists->rate_player(v, c, 1, e.loan(), e.role(), nullptr, nullptr, &unchecked)
                                    : s.lists->rate_staff(v, c, 1, e.kind, nullptr, s.appeal);
     const bool transfer = e.is_player() && !e.loan();
+    const double* kept = &unchecked;
     if (transfer && n >= PRESS_MARK - 0.1 * utils_random(20) &&
-        utils_random(79 - (v->player ? v->player->current_reputation : 0) / 150) == 0 && widely_watched(v))
+        utils_random(79 - (v->player ? v->player->current_reputation : 0) / 150) == 0 && widely_watched(v)) {
       press_interest(v, c, accepted ? 0 : utils_random(static_cast<int32_t>(1.25 * fee)) + static_cast<int32_t>(0.75 * fee), n);
-    if (n >= PRESS_MARK && (!transfer || wage_fits(s, v, fee))) {
+      kept = nullptr;
+    }
+    if (n >= PRESS_MARK && (!transfer || wage_fits(s, v, fee, kept))) {
       s.best = v;
       s.best_rating = k;
     }

@@ -84,6 +84,42 @@ TEST_F(ValuationTest, HardRefusalsRateZero) {
   (void)today;
 }
 
+// A rating asked with its wage check gives beside it what it comes to without the check: the
+// rating asked without one, for a free agent, a player of another club, one of the club's own near
+// his contract's end and a hard refusal, in each role and for a loan as well; the answer itself is
+// the one asked alone.
+TEST_F(ValuationTest, ARatingWithItsWageCheckGivesTheRatingWithoutIt) {
+  const DATE today = current_date;
+  STAFF& free_agent = world_.make_player(world_.person(5), 100, 3000);
+  free_agent.age = 26;
+  free_agent.club_joined = today.subtract_days(300);
+  STAFF& elsewhere = strong(7, 25);
+  elsewhere.club_joined = today.subtract_days(400);
+  give(3, 0, today.subtract_days(400), today.add_days(10));
+  STAFF& refused = world_.make_player(world_.person(4), 100, 3000);
+  refused.nation = nullptr;
+  struct CASE {
+    const char* who;
+    STAFF* person;
+  };
+  const CASE cases[] = {{"a free agent", &free_agent}, {"at another club", &elsewhere},
+                        {"his own near the end", &world_.person(3)}, {"refused", &refused}};
+  bool some_checked = false;
+  for (const CASE& c : cases) {
+    for (int role = 1; role <= 6; ++role) {
+      for (int loan : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << c.who << ", role " << role << (loan ? ", a loan" : ""));
+        double unchecked = -1;
+        const double checked = lists_.rate_player(c.person, &world_.club(0), 1, loan, role, nullptr, nullptr, &unchecked);
+        EXPECT_EQ(checked, lists_.rate_player(c.person, &world_.club(0), 1, loan, role, nullptr));
+        EXPECT_EQ(unchecked, lists_.rate_player(c.person, &world_.club(0), 0, loan, role, nullptr));
+        some_checked = some_checked || checked != unchecked;
+      }
+    }
+  }
+  EXPECT_TRUE(some_checked) << "a wage check that changes a rating";
+}
+
 TEST_F(ValuationTest, TheOwnClubHoldsOnToAManNearTheEndOfHisContract) {
   const DATE today = current_date;
   STAFF_CONTRACT& k = give(3, 0, today.subtract_days(400), today.add_days(10));
