@@ -9,8 +9,6 @@
 
 namespace market {
 
-STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
-CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
 bool human(const CLUB* club) { return club && human_controls_club(club, 0, 1); }
 bool on_loan(const STAFF* person) {
   return current_contract_manager && current_contract_manager->get_loan_contract(person) != nullptr;

@@ -4,13 +4,14 @@
 // contract, none for a trial).
 #include <cstdint>
 
-struct CLUB;
-struct STAFF;
+#include "code/database/db_tables.h"
+
 struct TRANSFER_OFFER;
 
 namespace market {
-STAFF* staff_of(int32_t id);
-CLUB* club_of(int32_t id);
+// Inline: the walks ask them once a place.
+inline STAFF* staff_of(int32_t id) { return id >= 0 && id < db_staff_count ? &db_staff[id] : nullptr; }
+inline CLUB* club_of(int32_t id) { return id >= 0 && id < db_club_count ? &db_clubs[id] : nullptr; }
 bool human(const CLUB* club);
 bool on_loan(const STAFF* person);
 STAFF* person_of(const TRANSFER_OFFER& offer);
