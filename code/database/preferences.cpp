@@ -11,11 +11,6 @@
 
 namespace {
 
-template <typename T>
-bool holds(T* const (&list)[3], const T* item) {
-  return item && std::find(std::begin(list), std::end(list), item) != std::end(list);
-}
-
 // Empties the first slot that holds the entry; false when none does.
 template <typename T>
 bool remove_from_set(T* (&list)[3], const T* entry) {
@@ -31,7 +26,7 @@ bool remove_from_set(T* (&list)[3], const T* entry) {
 // Adds the entry to the target set of an owner whose opposite set is `opposite` (see the header).
 template <typename T>
 void add_to_set(T* (&target)[3], T* (&opposite)[3], T* entry, bool replace_when_full, bool refuse_repeat) {
-  if (refuse_repeat && holds(target, entry)) return;
+  if (refuse_repeat && set_holds(target, entry)) return;
   if (remove_from_set(opposite, entry)) return;
   for (T*& slot : target) {
     if (!slot) {
@@ -63,31 +58,31 @@ STAFF_PREFERENCES* preferences_with(const STAFF* person, const void* other) {
 }  // namespace
 
 bool club_is_favoured_staff(const CLUB* club, const STAFF* person) {
-  return club && holds(club->favoured_staff, person);
+  return club && set_holds(club->favoured_staff, person);
 }
 
 bool club_is_disliked_staff(const CLUB* club, const STAFF* person) {
-  return club && holds(club->disliked_staff, person);
+  return club && set_holds(club->disliked_staff, person);
 }
 
 bool club_is_rival(const CLUB* club, const CLUB* other) {
-  return club && holds(club->rival_clubs, other);
+  return club && set_holds(club->rival_clubs, other);
 }
 
 bool staff_favours_club(const STAFF* person, const CLUB* club) {
-  return person && person->preferences && holds(person->preferences->favoured_clubs, club);
+  return person && person->preferences && set_holds(person->preferences->favoured_clubs, club);
 }
 
 bool staff_dislikes_club(const STAFF* person, const CLUB* club) {
-  return person && person->preferences && holds(person->preferences->disliked_clubs, club);
+  return person && person->preferences && set_holds(person->preferences->disliked_clubs, club);
 }
 
 bool staff_favours_staff(const STAFF* person, const STAFF* other) {
-  return other && other->preferences && holds(other->preferences->favoured_staff, person);
+  return other && other->preferences && set_holds(other->preferences->favoured_staff, person);
 }
 
 bool staff_dislikes_staff(const STAFF* person, const STAFF* other) {
-  return other && other->preferences && holds(other->preferences->disliked_staff, person);
+  return other && other->preferences && set_holds(other->preferences->disliked_staff, person);
 }
 
 void club_add_favoured_staff(CLUB* club, STAFF* person, bool replace_when_full) {

@@ -6,6 +6,13 @@
 struct CLUB;
 struct STAFF;
 
+// Whether a three-place set holds the record (never for a missing record). Inline: job scores ask
+// it of four sets a candidate.
+template <typename T>
+inline bool set_holds(T* const (&set)[3], const T* item) {
+  return item && (set[0] == item || set[1] == item || set[2] == item);
+}
+
 // Whether the person is among the club's favoured (or disliked) people.
 bool club_is_favoured_staff(const CLUB* club, const STAFF* person);
 bool club_is_disliked_staff(const CLUB* club, const STAFF* person);

@@ -286,12 +286,6 @@ bool match_factors_within_one(const STAFF* p, const STAFF* chairman) {
   return high == 0;
 }
 
-// Whether the person (a record) is in one of the three-place sets of likes that every score asks
-// of the club and the chairman (club_is_favoured_staff and the rest), read in place.
-[[gnu::always_inline]] inline bool one_of_three(STAFF* const (&set)[3], const STAFF* p) {
-  return set[0] == p || set[1] == p || set[2] == p;
-}
-
 // Built for processors that truncate in one instruction as well: a rating is some thirty
 // multiplications in a row, each truncated before the next. The builds are local to this file: the
 // class declares a plain member, which asks this.
@@ -310,11 +304,11 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
     if (np->world_reputation > 3250) e += 5.0 * np->potential_ability;
   }
   if (p->club == c) e += jobs::is_human(p) ? 100 : p->loyalty * p->loyalty;
-  if (one_of_three(c->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
-  else if (one_of_three(c->disliked_staff, p)) times(e, 0.25);
+  if (set_holds(c->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
+  else if (set_holds(c->disliked_staff, p)) times(e, 0.25);
   const STAFF_PREFERENCES* likes = chairman ? chairman->preferences : nullptr;
-  if (likes && one_of_three(likes->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
-  else if (likes && one_of_three(likes->disliked_staff, p)) times(e, 0.25);
+  if (likes && set_holds(likes->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
+  else if (likes && set_holds(likes->disliked_staff, p)) times(e, 0.25);
   // A score that cannot rise above a beaten one is answered with the most it could come to.
   if (e >= 0 && beaten >= 0) {
     if (const double most = most_after_weights(e, p, c, chairman, t);
