@@ -35,10 +35,19 @@ constexpr uint8_t STAFF_NATION_CONTINENT = 0x04;  // on the club's continent
 // none); `permits` is the club's row of permit_row, null for none.
 void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8_t>& row);
 
+// The work-permit rule bars a plain place from the search when his nation (his row byte) is not
+// the club's and its people need a permit there, unless he has a second nation or a national job
+// (the flags of his facts that free him of it).
+[[gnu::always_inline]] inline bool staff_nation_needs_permit(uint8_t nation) {
+  return (nation & (STAFF_NATION_ABROAD | STAFF_NATION_NO_PERMIT)) == STAFF_NATION_ABROAD;
+}
+constexpr uint8_t STAFF_PERMIT_FREED = CANDIDATE_SECOND_NATION | CANDIDATE_NATIONAL_SIDE;
+
 // Worked out without branches, as staff_full_visits asks it of every place in a row. A place is
-// passed over when the continent rule does so, and ends in one draw nobody passes when he is not
-// known, is 23 or over, the club is not his, nobody targets him, no move or future transfer of his
-// waits, he needs no work permit and even his best reputation is below the least mark.
+// passed over when the continent rule does so, or when the work-permit rule bars him and he is not
+// one unknown under 23 (whose record the search reads); it ends in one draw nobody passes when he
+// is not known, is 23 or over, the club is not his, nobody targets him, no move or future transfer
+// of his waits, he needs no work permit and even his best reputation is below the least mark.
 [[gnu::always_inline]] inline STAFF_PLACE staff_place_of(const STAFF_DRAW_TEST& t, const POOL_FACTS& place, const CANDIDATE_MARKET& market) {
   const CANDIDATE_FACTS& f = place.facts;
   const bool plain = (f.flags & (CANDIDATE_READ_RECORD | CANDIDATE_NO_STAFF | CANDIDATE_CAPPED)) == 0 && f.nation >= 0;
@@ -48,7 +57,9 @@ void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8
   const bool unknown = plain && abroad && !known_in_width(place.person, t.club, t.width, t.width_mark);
   const bool same_continent = (nation & STAFF_NATION_CONTINENT) != 0;
   const bool club_on_continent = (club_nation & STAFF_NATION_CONTINENT) != 0;
-  const bool passed = unknown && !same_continent && (!t.far_known || (!t.far_open && !club_on_continent));
+  const bool barred =
+      plain && staff_nation_needs_permit(nation) && !(f.flags & STAFF_PERMIT_FREED) && !(unknown && f.age < 23);
+  const bool passed = barred || (unknown && !same_continent && (!t.far_known || (!t.far_open && !club_on_continent)));
   const bool his_own = market.club == t.club || market.main_club == t.club || place.person == t.dropped;
   const bool waiting = (market.state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
   const bool no_permit = (nation & STAFF_NATION_NO_PERMIT) != 0;
@@ -59,12 +70,15 @@ void staff_nation_row(const CLUB* club, const int8_t* permits, std::vector<uint8
 
 // The parts of staff_place_of that do not depend on the searching club, only on its nation row: a
 // place that may be unknown (plain, and he and his club abroad), on the club's continent, whose
-// club is on it, and who would be drawn for in vain if unknown (23 or over, nobody targets him, no
-// move or future transfer of his waits, he needs no work permit, his best below the least mark).
+// club is on it, who would be drawn for in vain if unknown (23 or over, nobody targets him, no
+// move or future transfer of his waits, he needs no work permit, his best below the least mark),
+// and one the work-permit rule bars (plain), 23 or over or under it.
 constexpr uint8_t STAFF_PART_MAY_BE_UNKNOWN = 0x01;
 constexpr uint8_t STAFF_PART_ON_CONTINENT = 0x02;
 constexpr uint8_t STAFF_PART_CLUB_ON_CONTINENT = 0x04;
 constexpr uint8_t STAFF_PART_DRAWN_IN_VAIN = 0x08;
+constexpr uint8_t STAFF_PART_BARRED = 0x10;
+constexpr uint8_t STAFF_PART_BARRED_YOUNG = 0x20;
 
 [[gnu::always_inline]] inline uint8_t staff_place_parts(const uint8_t* nations, const POOL_FACTS& place,
                                                         const CANDIDATE_MARKET& market) {
@@ -75,10 +89,12 @@ constexpr uint8_t STAFF_PART_DRAWN_IN_VAIN = 0x08;
   const bool waiting = (market.state & (CANDIDATE_INTEREST | CANDIDATE_PENDING_MOVE | CANDIDATE_FUTURE_TRANSFER)) != 0;
   const bool in_vain = f.age >= 23 && !waiting && (nation & STAFF_NATION_NO_PERMIT) != 0 &&
                        market.staff_best < STAFF_DRAW_LEAST;
+  const bool barred = plain && staff_nation_needs_permit(nation) && !(f.flags & STAFF_PERMIT_FREED);
   return static_cast<uint8_t>((plain && (nation & club_nation & STAFF_NATION_ABROAD) ? STAFF_PART_MAY_BE_UNKNOWN : 0) |
                               (nation & STAFF_NATION_CONTINENT ? STAFF_PART_ON_CONTINENT : 0) |
                               (club_nation & STAFF_NATION_CONTINENT ? STAFF_PART_CLUB_ON_CONTINENT : 0) |
-                              (in_vain ? STAFF_PART_DRAWN_IN_VAIN : 0));
+                              (in_vain ? STAFF_PART_DRAWN_IN_VAIN : 0) |
+                              (barred ? (f.age < 23 ? STAFF_PART_BARRED_YOUNG : STAFF_PART_BARRED) : 0));
 }
 
 // What the place with the facts and market facts comes to for the test.

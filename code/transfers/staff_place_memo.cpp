@@ -98,13 +98,16 @@ void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS
     parts_.work_out(parts, test.nations, word, todo, facts, market);
     // A word of places at a time: one who may be unknown and whom the width does not know is passed
     // over by the continent rule when he is from another continent and the club knows nobody from
-    // there, or only those at clubs on its continent and his is not; one not passed over who would
-    // be drawn for in vain ends in that draw unless he is the club's own; every other place is looked
-    // at in full.
+    // there, or only those at clubs on its continent and his is not; one the work-permit rule bars
+    // is passed over unless he is such an unknown under 23; one not passed over who would be drawn
+    // for in vain ends in that draw unless he is the club's own; every other place is looked at in
+    // full.
     const uint64_t may = todo & parts.may_be_unknown[word];
     const uint64_t unknown = may & ~width_known(test, word, may, facts);
     const uint64_t far = unknown & ~parts.on_continent[word];
-    const uint64_t passed = !test.far_known ? far : test.far_open ? 0 : far & ~parts.club_on_continent[word];
+    const uint64_t barred = todo & (parts.barred[word] | (parts.barred_young[word] & ~unknown));
+    const uint64_t passed =
+        barred | (!test.far_known ? far : test.far_open ? 0 : far & ~parts.club_on_continent[word]);
     const uint64_t in_vain = unknown & ~passed & parts.drawn_in_vain[word];
     const uint64_t drawn = in_vain & ~his_own(test, word, in_vain, facts, market);
     full_[word] = (full_[word] & ~todo) | (todo & ~passed & ~drawn);

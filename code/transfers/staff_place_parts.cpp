@@ -17,7 +17,9 @@ uint8_t kept_parts(const STAFF_PLACE_PARTS::ROWS& r, size_t word, uint64_t bit) 
   return static_cast<uint8_t>((r.may_be_unknown[word] & bit ? STAFF_PART_MAY_BE_UNKNOWN : 0) |
                               (r.on_continent[word] & bit ? STAFF_PART_ON_CONTINENT : 0) |
                               (r.club_on_continent[word] & bit ? STAFF_PART_CLUB_ON_CONTINENT : 0) |
-                              (r.drawn_in_vain[word] & bit ? STAFF_PART_DRAWN_IN_VAIN : 0));
+                              (r.drawn_in_vain[word] & bit ? STAFF_PART_DRAWN_IN_VAIN : 0) |
+                              (r.barred[word] & bit ? STAFF_PART_BARRED : 0) |
+                              (r.barred_young[word] & bit ? STAFF_PART_BARRED_YOUNG : 0));
 }
 
 // Writes the places' bits of a part's row: those in `with` set, the rest of `places` cleared.
@@ -35,19 +37,21 @@ STAFF_PLACE_PARTS::ROWS& STAFF_PLACE_PARTS::rows(const uint8_t* nations, size_t 
     read_.assign(words, 0);
     plain_.assign(words, 0);
     in_vain_.assign(words, 0);
+    unfreed_.assign(words, 0);
+    young_.assign(words, 0);
   }
   copy_ = copy;
   count_ = count;
   for (ROW& r : rows_)
     if (r.nations.size() == size && std::memcmp(r.nations.data(), nations, size) == 0) return r.rows;
   const std::vector<uint64_t> none(words, 0);
-  rows_.push_back({std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none}});
+  rows_.push_back({std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none, none, none}});
   return rows_.back().rows;
 }
 
 void STAFF_PLACE_PARTS::read_places(size_t word, uint64_t places, const POOL_FACTS* facts,
                                     const CANDIDATE_MARKET* market) {
-  uint64_t plain = 0, in_vain = 0;
+  uint64_t plain = 0, in_vain = 0, unfreed = 0, young = 0;
   for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
     const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
     const CANDIDATE_FACTS& f = facts[i].facts;
@@ -58,9 +62,13 @@ void STAFF_PLACE_PARTS::read_places(size_t word, uint64_t places, const POOL_FAC
     const uint64_t bit = bits & -bits;
     plain |= is_plain ? bit : 0;
     in_vain |= f.age >= 23 && !waiting && market[i].staff_best < STAFF_DRAW_LEAST ? bit : 0;
+    unfreed |= is_plain && !(f.flags & STAFF_PERMIT_FREED) ? bit : 0;
+    young |= f.age < 23 ? bit : 0;
   }
   put_part(plain_[word], places, plain);
   put_part(in_vain_[word], places, in_vain);
+  put_part(unfreed_[word], places, unfreed);
+  put_part(young_[word], places, young);
   read_[word] |= places;
 }
 
@@ -70,7 +78,7 @@ void STAFF_PLACE_PARTS::work_out(ROWS& rows, const uint8_t* nations, size_t word
   if (missing == 0) return;
   if (const uint64_t unread = missing & ~read_[word]) read_places(word, unread, facts, market);
   // As staff_place_parts puts them together, from what the places read and the nation row.
-  uint64_t abroad = 0, on = 0, club_on = 0, no_permit = 0;
+  uint64_t abroad = 0, on = 0, club_on = 0, no_permit = 0, needs_permit = 0;
   for (uint64_t bits = missing; bits != 0; bits &= bits - 1) {
     const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
     const uint8_t nation = nations[nation_at_[i]];
@@ -80,11 +88,14 @@ void STAFF_PLACE_PARTS::work_out(ROWS& rows, const uint8_t* nations, size_t word
     on |= nation & STAFF_NATION_CONTINENT ? bit : 0;
     club_on |= club_nation & STAFF_NATION_CONTINENT ? bit : 0;
     no_permit |= nation & STAFF_NATION_NO_PERMIT ? bit : 0;
+    needs_permit |= staff_nation_needs_permit(nation) ? bit : 0;
   }
   put_part(rows.may_be_unknown[word], missing, plain_[word] & abroad);
   put_part(rows.on_continent[word], missing, on);
   put_part(rows.club_on_continent[word], missing, club_on);
   put_part(rows.drawn_in_vain[word], missing, in_vain_[word] & no_permit);
+  put_part(rows.barred[word], missing, unfreed_[word] & needs_permit & ~young_[word]);
+  put_part(rows.barred_young[word], missing, unfreed_[word] & needs_permit & young_[word]);
   rows.known[word] |= missing;
 }
 

@@ -195,6 +195,42 @@ TEST_F(StaffPlaceMemoTest, ClubsOfOneNationRowInterleavedWithAnothersGetTheVisit
   }
 }
 
+TEST_F(StaffPlaceMemoTest, TheWorkPermitRulePassesOverAllButAnUnknownYoungsterAndThoseItFrees) {
+  // Nation 1 (abroad on the continent) needs a permit; person 997 is the one the width knows.
+  const struct {
+    const char* what;
+    int32_t person;
+    int16_t club_nation;
+    uint8_t flags;
+    uint8_t age;
+    STAFF_PLACE place;
+  } cases[] = {
+      {"30, his club abroad", 101, 1, 0, 30, STAFF_PLACE_PASS},
+      {"20, his club abroad: his record is read", 102, 1, 0, 20, STAFF_PLACE_FULL},
+      {"20 at a club of the club's nation", 103, 0, 0, 20, STAFF_PLACE_PASS},
+      {"20, known by the width", 997, 1, 0, 20, STAFF_PLACE_PASS},
+      {"30 with a second nation", 104, 1, CANDIDATE_SECOND_NATION, 30, STAFF_PLACE_FULL},
+      {"30 with a national job", 105, 1, CANDIDATE_NATIONAL_SIDE, 30, STAFF_PLACE_FULL},
+      {"30, capped", 106, 1, CANDIDATE_CAPPED, 30, STAFF_PLACE_FULL},
+      {"30, his record to be read", 107, 1, CANDIDATE_READ_RECORD, 30, STAFF_PLACE_FULL},
+  };
+  FIXTURE f;
+  f.nations[2] = STAFF_NATION_ABROAD | STAFF_NATION_CONTINENT;
+  f.facts.clear();
+  f.market.clear();
+  f.keys.clear();
+  for (const auto& c : cases) {
+    f.add(c.person, 1, -1);
+    f.facts.back().facts = CANDIDATE_FACTS{1000, 1, c.club_nation, c.flags, c.age};
+  }
+  for (size_t i = 0; i < f.facts.size(); ++i)
+    EXPECT_EQ(staff_place(f.test, f.facts[i], f.market[i]), cases[i].place) << cases[i].what;
+  STAFF_PLACE_MEMO memo;
+  const VISITS v = kept(memo, f, 6000);
+  EXPECT_EQ(v, afresh(f, 6000));
+  EXPECT_EQ(v.places, (std::vector<int32_t>{1, 4, 5, 6, 7}));
+}
+
 TEST_F(StaffPlaceMemoTest, DrawsAreCountedAcrossRunsOfManyPlaces) {
   // Seventy places of one draw nobody passes but three looked at in full, at places 3, 66 and 68:
   // a run of draws from one word of places into the next.
