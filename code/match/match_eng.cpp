@@ -214,6 +214,7 @@ void KZ3_MATCH_ENGINE::keep_places() const {
       if (!(pitch_places[side][k].flags & PLACE_ON_GRID)) places_off_grid[side] = 1;
       keep_scan_bases(side, k);
     }
+    std::fill(line_depths[side] + on_pitch_count[side], line_depths[side] + MATCH_SQUAD, int16_t{0});
   }
   places_stale = 0;
   ++places_taken;
@@ -222,12 +223,19 @@ void KZ3_MATCH_ENGINE::keep_places() const {
 namespace {
 // The base a scan reads for the place: its own when it has the flag, else the far base.
 int16_t scan_base(const PITCH_PLACE& place, uint8_t flag) { return place.flags & flag ? place.base : SCAN_FAR_BASE; }
+// The rows from an outfield player's place to the goal his side attacks (row 11 for the home side,
+// row 0 for the away side), 0 for any other place.
+int16_t line_depth(int side, const PITCH_PLACE& place) {
+  if (!(place.flags & PLACE_OUTFIELD)) return 0;
+  return static_cast<int16_t>(side == 0 ? PITCH_ROWS - 1 - place.row : place.row);
+}
 }  // namespace
 
 void KZ3_MATCH_ENGINE::keep_scan_bases(int side, int k) const {
   const PITCH_PLACE& place = pitch_places[side][k];
   no_keeper_bases[side][k] = scan_base(place, PLACE_NO_KEEPER_FLAG);
   outfield_bases[side][k] = scan_base(place, PLACE_OUTFIELD);
+  line_depths[side][k] = line_depth(side, place);
 }
 
 bool KZ3_MATCH_ENGINE::scan_bases_hold(int side, int k, const PITCH_PLACE& fresh) const {
@@ -246,12 +254,16 @@ bool KZ3_MATCH_ENGINE::kept_places_hold() const {
       const bool off_grid = !(fresh.flags & PLACE_ON_GRID);
       if (k >= on_pitch_count[side] || on_pitch_order[side][k] != i || on_pitch_rank[side][i] != k ||
           kept.column != fresh.column || kept.row != fresh.row || kept.flags != fresh.flags ||
-          (!off_grid && !scan_bases_hold(side, k, fresh)) || (off_grid && !places_off_grid[side])) {
+          (!off_grid && !scan_bases_hold(side, k, fresh)) || (off_grid && !places_off_grid[side]) ||
+          line_depths[side][k] != line_depth(side, fresh)) {
         return false;
       }
       ++k;
     }
     if (k != on_pitch_count[side]) return false;
+    for (; k < MATCH_SQUAD; ++k) {
+      if (line_depths[side][k] != 0) return false;
+    }
   }
   return true;
 }

@@ -1006,6 +1006,10 @@ class KZ3_MATCH_ENGINE {
   // the goalkeeper's flag; an outfield player), else SCAN_FAR_BASE; set with the place.
   mutable int16_t no_keeper_bases[MATCH_SIDES][MATCH_SQUAD]{};
   mutable int16_t outfield_bases[MATCH_SIDES][MATCH_SQUAD]{};
+  // The rows from the k-th place to the goal its side attacks when it is an outfield player's (the
+  // lines' scan reads them), else 0; 0 too past the side's places, so that the scan takes the
+  // greatest of all MATCH_SQUAD lanes. Set with the place.
+  mutable int16_t line_depths[MATCH_SIDES][MATCH_SQUAD]{};
   // Quick play's pickers' view of each side, kept while play runs as the places are.
   mutable uint8_t quick_picks_stale = 1;
   mutable uint8_t quick_picks_count[MATCH_SIDES]{};

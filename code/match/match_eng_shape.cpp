@@ -117,7 +117,25 @@ bool KZ3_MATCH_ENGINE::is_nearest(const MATCH_PLAYER& player, int column, int ro
   });
 }
 
+namespace {
+// The greatest of the side's line depths and 6: every lane, those past the places hold 0.
+int deepest_line_depth(const int16_t (&depths)[MATCH_SQUAD]) {
+  int16_t deepest = 6;
+  for (int16_t depth : depths) deepest = depth > deepest ? depth : deepest;
+  return deepest;
+}
+}  // namespace
+
+// While play runs the kept places give the lines from their depths: the rows from the away side's
+// foremost outfield player to row 0 are its highest row, those from the home side's hindmost to
+// row 11 are 11 less his row.
 void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
+  if (places_kept) {
+    if (places_stale) keep_places();
+    lines[0] = static_cast<int8_t>(deepest_line_depth(line_depths[1]) + 1);
+    lines[1] = static_cast<int8_t>(PITCH_ROWS - 2 - deepest_line_depth(line_depths[0]));
+    return;
+  }
   int highest_away = 6;
   each_place(1, [&](PITCH_PLACE q, int) {
     if ((q.flags & PLACE_OUTFIELD) && q.row > highest_away) highest_away = q.row;

@@ -50,6 +50,60 @@ TEST_F(MatchShapeTest, DefensiveLinesAndRowsBeyondThem) {
   EXPECT_EQ(engine_->rows_beyond_line_at(AWAY, 0), 0);
 }
 
+// While play runs the lines come from the kept places: after each step (a move while the places
+// are kept, a player sent off, a slot given the goalkeeper's flag among others) they are what the
+// places read one by one give and what the step leaves. The goalkeepers stand on their goal lines
+// throughout and count for neither line.
+TEST_F(MatchShapeTest, TheKeptLinesAnswerWhatThePlacesAnswer) {
+  for (int n = 1; n < 11; ++n) player(AWAY, n).set_zone(n % 9, 3);
+  for (int n = 1; n < 11; ++n) player(HOME, n).set_zone(n % 9, 8);
+  engine_->places_kept = 1;
+  engine_->note_lineup_change();
+  enum STEP { MOVE, SEND_OFF, KEEPER_FLAG };
+  struct Case {
+    const char* what;
+    STEP step;
+    int side, n, column, row;
+    int8_t line_home_attack, line_away_attack;
+  };
+  const Case cases[] = {
+      {"as placed", MOVE, AWAY, 0, 4, 11, 7, 4},
+      {"an away player pushed up", MOVE, AWAY, 4, 2, 9, 10, 4},
+      {"a home player dropped deep", MOVE, HOME, 4, 2, 1, 10, 0},
+      {"the away goalkeeper off his line", MOVE, AWAY, 0, 4, 10, 10, 0},
+      {"the foremost away player sent off", SEND_OFF, AWAY, 4, 0, 0, 7, 0},
+      {"the deep home player back up", MOVE, HOME, 4, 2, 8, 7, 4},
+      {"a home slot with the goalkeeper's flag among others", KEEPER_FLAG, HOME, 2, 2, 0, 7, -1},
+      {"that player up again", MOVE, HOME, 2, 2, 9, 7, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MATCH_PLAYER& p = player(c.side, c.n);
+    if (c.step == SEND_OFF) {
+      engine_->zone_leave(p);
+      p.formation_slot = SLOT_SENT_OFF;
+      engine_->note_lineup_change();
+    } else {
+      if (c.step == KEEPER_FLAG) {
+        engine_->general_positions[c.side][p.formation_slot] = POSITION_GOALKEEPER | POSITION_DEFENDER;
+        engine_->note_lineup_change();
+      }
+      p.set_zone(c.column, c.row);
+    }
+    int8_t kept[MATCH_SIDES];
+    engine_->scan_defensive_lines(kept);
+    ASSERT_TRUE(engine_->kept_places_hold());
+    engine_->places_kept = 0;
+    int8_t plain[MATCH_SIDES];
+    engine_->scan_defensive_lines(plain);
+    engine_->places_kept = 1;
+    EXPECT_EQ(kept[0], plain[0]);
+    EXPECT_EQ(kept[1], plain[1]);
+    EXPECT_EQ(plain[0], c.line_home_attack);
+    EXPECT_EQ(plain[1], c.line_away_attack);
+  }
+}
+
 TEST_F(MatchShapeTest, AFreeRunDownTheColumn) {
   for (int n = 0; n < 11; ++n) player(AWAY, n).set_zone(8, 11);  // out of the way
   struct Case {
