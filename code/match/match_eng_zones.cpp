@@ -78,22 +78,30 @@ bool KZ3_MATCH_ENGINE::has_space_ahead(const MATCH_PLAYER& player) const {
   return empty(c);
 }
 
+// The first outfield place of the least depth and the first of the greatest, in squad order, from
+// one walk of the side's places (an outfield place is a player on the pitch who is no goalkeeper).
 void KZ3_MATCH_ENGINE::find_line_players() {
   for (int side = 0; side < MATCH_SIDES; ++side) {
-    MATCH_PLAYER* deepest = nullptr;
-    MATCH_PLAYER* foremost = nullptr;
-    // Rows as the side sees them: 0 at its own goal line.
-    auto depth = [side](const MATCH_PLAYER& p) { return side == 0 ? p.zone_row : 11 - p.zone_row; };
-    for (MATCH_PLAYER& p : players[side]) {
-      if (!p.on_pitch()) continue;
-      const bool deeper = !deepest || depth(p) < depth(*deepest);
-      const bool further = !foremost || depth(p) > depth(*foremost);
-      if (!(deeper || further) || is_goalkeeper(p)) continue;
-      if (deeper) deepest = &p;
-      if (further) foremost = &p;
-    }
-    if (deepest) deepest_player[side] = deepest;
-    if (foremost) foremost_player[side] = foremost;
+    int deepest = -1;
+    int foremost = -1;
+    int least = 0;
+    int most = 0;
+    each_place(side, [&](PITCH_PLACE q, int i) {
+      if (!(q.flags & PLACE_OUTFIELD)) return false;
+      // Rows as the side sees them: 0 at its own goal line.
+      const int depth = side == 0 ? q.row : PITCH_ROWS - 1 - q.row;
+      if (deepest < 0 || depth < least) {
+        deepest = i;
+        least = depth;
+      }
+      if (foremost < 0 || depth > most) {
+        foremost = i;
+        most = depth;
+      }
+      return false;
+    });
+    if (deepest >= 0) deepest_player[side] = &players[side][deepest];
+    if (foremost >= 0) foremost_player[side] = &players[side][foremost];
   }
 }
 

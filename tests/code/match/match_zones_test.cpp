@@ -99,13 +99,22 @@ TEST_F(MatchZonesTest, RoomAheadAndTheLinePlayers) {
   EXPECT_TRUE(engine_->has_space_ahead(p));  // the diagonal towards column 5 is free
   p.set_zone(4, 11);
   EXPECT_FALSE(engine_->has_space_ahead(p));  // the row ahead is off the pitch
-  // Deepest and foremost outfield players, goalkeepers left out, the first found winning a tie.
+  // Deepest and foremost outfield players, goalkeepers left out, the first found winning a tie:
+  // from the records, and from the places kept while play runs.
   line_up();
-  engine_->find_line_players();
-  EXPECT_EQ(engine_->deepest_player[HOME], &player(HOME, 1));
-  EXPECT_EQ(engine_->foremost_player[HOME], &player(HOME, 10));
-  EXPECT_EQ(engine_->deepest_player[AWAY], &player(AWAY, 1));
-  EXPECT_EQ(engine_->foremost_player[AWAY], &player(AWAY, 10));
+  for (uint8_t kept : {0, 1}) {
+    SCOPED_TRACE(kept ? "kept places" : "records");
+    engine_->places_kept = kept;
+    engine_->note_lineup_change();
+    engine_->deepest_player[HOME] = engine_->foremost_player[HOME] = nullptr;
+    engine_->deepest_player[AWAY] = engine_->foremost_player[AWAY] = nullptr;
+    engine_->find_line_players();
+    EXPECT_EQ(engine_->deepest_player[HOME], &player(HOME, 1));
+    EXPECT_EQ(engine_->foremost_player[HOME], &player(HOME, 10));
+    EXPECT_EQ(engine_->deepest_player[AWAY], &player(AWAY, 1));
+    EXPECT_EQ(engine_->foremost_player[AWAY], &player(AWAY, 10));
+  }
+  engine_->places_kept = 0;
   EXPECT_TRUE(engine_->is_last_defender(player(HOME, 2)));
   EXPECT_FALSE(engine_->is_last_defender(player(HOME, 4)));
   EXPECT_EQ(engine_->count_forward_players(2, HOME, false), 4);  // rows 3 and 4
