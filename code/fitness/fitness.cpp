@@ -232,14 +232,6 @@ FITNESS_RECORD* INJURY_MANAGER::player_record(const STAFF* person) {
   return &records_[static_cast<size_t>(person->id)];
 }
 
-const FITNESS_RECORD* INJURY_MANAGER::record(int32_t staff_id) const {
-  return staff_id >= 0 && staff_id < record_count() ? &records_[static_cast<size_t>(staff_id)] : nullptr;
-}
-
-FITNESS_RECORD* INJURY_MANAGER::record(int32_t staff_id) {
-  return staff_id >= 0 && staff_id < record_count() ? &records_[static_cast<size_t>(staff_id)] : nullptr;
-}
-
 bool INJURY_MANAGER::season_dates(const CLUB* club, DATE* start, DATE* end) const {
   const SEASON_CACHE& c = season_cache_;
   if (c.club_id == club->id && c.day == current_date) {
@@ -263,12 +255,14 @@ bool INJURY_MANAGER::close_season_dates(const CLUB* club, DATE* start, DATE* end
 }
 
 void INJURY_MANAGER::refresh_player(STAFF* person) {
-  FITNESS_RECORD* r = player_record(person);
-  if (!r || r->refreshed == current_date) return;
-  const int elapsed = elapsed_days(*r);
-  if (r->current_injury < -1 || r->current_injury >= slot_count()) r->current_injury = -1;
-  apply_days(*person, *r, elapsed);
-  r->refreshed = current_date;
+  if (FITNESS_RECORD* r = player_record(person)) refresh_record(*person, *r);
+}
+
+void INJURY_MANAGER::bring_up_to_date(STAFF& person, FITNESS_RECORD& r) {
+  const int elapsed = elapsed_days(r);
+  if (r.current_injury < -1 || r.current_injury >= slot_count()) r.current_injury = -1;
+  apply_days(person, r, elapsed);
+  r.refreshed = current_date;
 }
 
 bool INJURY_MANAGER::up_to_date_today(const STAFF* person) const {

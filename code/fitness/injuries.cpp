@@ -66,10 +66,6 @@ void lower(uint8_t& value, int by) { value = static_cast<uint8_t>(std::max(1, va
 
 }  // namespace
 
-const INJURY_RECORD* INJURY_MANAGER::slot(int32_t index) const {
-  return index >= 0 && index < slot_count() ? &injuries_[static_cast<size_t>(index)] : nullptr;
-}
-
 int INJURY_MANAGER::pick_injury_type(int area, int filter, STAFF* person) {
   const FITNESS_RECORD* r = person ? record(person->id) : nullptr;
   if (r && r->current_injury >= 0 && r->current_injury < slot_count()) {
@@ -114,7 +110,8 @@ const INJURY_RECORD* INJURY_MANAGER::get_current_injury(STAFF* person) {
   }
   FITNESS_RECORD* r = record(person->id);
   if (!r) return nullptr;
-  refresh_player(person);
+  // Brought up to date as refresh_player brings him (a player's record alone).
+  if (person->player) refresh_record(*person, *r);
   return slot(r->current_injury);
 }
 

@@ -15,6 +15,7 @@
 
 #include "code/database/record_utils.h"
 #include "framework/date.h"
+#include "framework/game_entry.h"
 #include "platform/memory.h"
 
 class FILE_LLIST;
@@ -184,10 +185,18 @@ class INJURY_MANAGER {
     __builtin_prefetch(at);
     __builtin_prefetch(at + sizeof(FITNESS_RECORD) - 1);
   }
-  const FITNESS_RECORD* record(int32_t staff_id) const;
-  FITNESS_RECORD* record(int32_t staff_id);
+  // The record and the slot lookups are inline: the people update asks a player's injury twice a
+  // day, and the calls cost more than the lookups.
+  const FITNESS_RECORD* record(int32_t staff_id) const {
+    return staff_id >= 0 && staff_id < record_count() ? &records_[static_cast<size_t>(staff_id)] : nullptr;
+  }
+  FITNESS_RECORD* record(int32_t staff_id) {
+    return staff_id >= 0 && staff_id < record_count() ? &records_[static_cast<size_t>(staff_id)] : nullptr;
+  }
   int32_t slot_count() const { return static_cast<int32_t>(injuries_.size()); }
-  const INJURY_RECORD* slot(int32_t index) const;
+  const INJURY_RECORD* slot(int32_t index) const {
+    return index >= 0 && index < slot_count() ? &injuries_[static_cast<size_t>(index)] : nullptr;
+  }
   const std::vector<OUTBREAK>& outbreaks() const { return outbreaks_; }
   const std::vector<KNOCK>& knocks() const { return knocks_; }
   const std::vector<DATED_NOTICE>& notices() const { return notices_; }
@@ -202,6 +211,12 @@ class INJURY_MANAGER {
   void starting_injuries();
   // The record of a person the rules may act on: a player inside the records; null otherwise.
   FITNESS_RECORD* player_record(const STAFF* person);
+  // A player's record brought up to date: a test of its date alone once it was today (inline, as
+  // every later ask of the day takes only that), else the days since applied.
+  void refresh_record(STAFF& person, FITNESS_RECORD& r) {
+    if (!(r.refreshed == current_date)) bring_up_to_date(person, r);
+  }
+  void bring_up_to_date(STAFF& person, FITNESS_RECORD& r);
   // Days from the injury, the split of elapsed days and the close-season rules of a refresh.
   void apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed);
   // What a refresh would leave in the record of a person inside the records (his current injury
