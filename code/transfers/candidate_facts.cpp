@@ -219,6 +219,7 @@ void SHORTLIST_MANAGER::forget_player_rating(int32_t person) {
 
 void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* other) {
   player_ratings_.forget();
+  staff_ratings_.forget();
   for (const CLUB* c : {club, other}) {
     if (!c) continue;
     for (const STAFF* p : c->squad) {

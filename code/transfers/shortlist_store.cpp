@@ -574,6 +574,8 @@ int16_t SHORTLIST_MANAGER::update_recorded_reputation(const CLUB* club) {
     r = narrow(r * (1 + (chairman->non_player->resources - 10) * 0.025));
   }
   r = std::min<int16_t>(std::max(r, club->reputation), 10000);
+  // A staff rating reads the recorded reputation of the club that wants him and of his own.
+  if (r != s->recorded_reputation) staff_ratings_.forget();
   s->recorded_reputation = r;
   return r;
 }

@@ -1,9 +1,11 @@
 // The staff ratings a window's last staff search worked out, by place of the window's copy of the
 // staff table, kept for the next search of the same club's job through the same judge (a club's
-// needs of one job are searched one after another): the rating reads only records that stay as
-// they are in a window unless its writers tell it (person_moved, contract_changed), and a told
-// change forgets every rating kept. A search holds the ticket its beginning gave: a search begun
-// inside it for another club or job, or a told change, ends what the ticket recalls and keeps.
+// needs of one job are searched one after another): the job's score and, for a candidate it came
+// to consider, the club's rating of him for the job with the wage check. Both read only records
+// that stay as they are in a window unless their writers tell it (person_moved, contract_changed,
+// a club's reputations or recorded reputation changed), and a told change forgets every rating
+// kept. A search holds the ticket its beginning gave: a search begun inside it for another club or
+// job, or a told change, ends what the ticket recalls and keeps.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +23,7 @@ class STAFF_RATING_MEMO {
     if (!(key == key_)) forget();
     key_ = key;
     if (kept_.size() < static_cast<size_t>(places)) kept_.resize(static_cast<size_t>(places));
+    if (considered_.size() < static_cast<size_t>(places)) considered_.resize(static_cast<size_t>(places));
     return stamp_;
   }
   // Forgets every rating kept.
@@ -50,6 +53,18 @@ class STAFF_RATING_MEMO {
     const auto at = static_cast<size_t>(place);
     if (ticket == stamp_ && place >= 0 && at < kept_.size()) kept_[at] = {rating, beaten, stamp_};
   }
+  // The club's rating with the wage check kept for the place, when there is one for the ticket.
+  bool recall_considered(uint32_t ticket, int place, double* rating) const {
+    const auto at = static_cast<size_t>(place);
+    if (ticket != stamp_ || place < 0 || at >= considered_.size() || considered_[at].stamp != stamp_) return false;
+    *rating = considered_[at].rating;
+    return true;
+  }
+  // Keeps the club's rating with the wage check worked out for the place.
+  void keep_considered(uint32_t ticket, int place, double rating) {
+    const auto at = static_cast<size_t>(place);
+    if (ticket == stamp_ && place >= 0 && at < considered_.size()) considered_[at] = {rating, stamp_};
+  }
 
  private:
   struct KEY {
@@ -65,7 +80,12 @@ class STAFF_RATING_MEMO {
     int32_t beaten = 0;
     uint32_t stamp = 0;
   };
+  struct CONSIDERED {
+    double rating = 0;
+    uint32_t stamp = 0;
+  };
   KEY key_;
   uint32_t stamp_ = 1;  // a place's rating is kept while its stamp is this
   std::vector<KEPT> kept_;
+  std::vector<CONSIDERED> considered_;  // apart from kept_, which every look at a place reads
 };

@@ -534,6 +534,24 @@ bool wage_fits(SEARCH& s, STAFF* v, int32_t fee, const double* kept) {
   return wanted <= 1.2 * market_services.max_wage(c, v, status);
 }
 
+// The club's rating of a staff candidate for the job with the wage check: as the window's last
+// search of the club's job rated him, else worked out (a checking run works it out as well and
+// ends the run if the two part).
+double considered_staff_rating(SEARCH& s, const STAFF* v) {
+  double kept = 0;
+  const bool recalled = s.ratings && s.ratings->recall_considered(s.ticket, s.place, &kept);
+  if (recalled && !s.lists->checking_facts()) return kept;
+  const double now = s.lists->rate_staff(v, s.club, 1, s.e.kind, nullptr, s.appeal);
+  if (!recalled) {
+    if (s.ratings) s.ratings->keep_considered(s.ticket, s.place, now);
+    return now;
+  }
+  if (now == kept) return kept;
+  std::fprintf(stderr, "person %d rated %g for a job at club %d where the window's last search kept %g\n", v->id, now,
+               s.club->id, kept);
+  std::abort();
+}
+
 // 6. A candidate better than the best so far is asked whether he would come.
 void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
   SHORTLIST_ENTRY& e = s.e;
@@ -543,7 +561,7 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
     // press is told of him between the two.
     double unchecked = 0;
     const double n = e.is_player() ? s.lists->rate_player(v, c, 1, e.loan(), e.role(), nullptr, nullptr, &unchecked)
-                                   : s.lists->rate_staff(v, c, 1, e.kind, nullptr, s.appeal);
+                                   : considered_staff_rating(s, v);
     const bool transfer = e.is_player() && !e.loan();
     const double* kept = &unchecked;
     if (transfer && n >= PRESS_MARK - 0.1 * utils_random(20) &&

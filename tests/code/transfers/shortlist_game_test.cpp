@@ -701,6 +701,45 @@ TEST_F(ShortlistGameTest, AStaffRatingKeptInAWindowIsWorkedOutAgainAfterAToldCha
   EXPECT_NE(shut[1], runner_up->id) << "his skill cut loses him the second search";
 }
 
+// The staff ratings a window keeps from one search of a club's job to the next read the clubs'
+// recorded reputations and reputations: working a club's recorded reputation out again ends them
+// when it changes, and so does a told change of the reputations; the same recorded reputation
+// worked out again keeps them.
+TEST_F(ShortlistGameTest, AClubsRecordedReputationChangedInAWindowEndsTheStaffRatingsKept) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  auto [club, need] = first_staff_need([](CLUB*, SHORTLIST_ENTRY) { return true; });
+  ASSERT_NE(club, nullptr);
+  const int32_t attendance = club->attendance;
+  struct CASE {
+    const char* between;
+    int32_t attendance;
+    bool reputations_told;
+    bool recalled;
+  };
+  const CASE cases[] = {
+      {"the same recorded reputation", attendance, false, true},
+      {"a greater crowd", attendance + 20000, false, false},
+      {"the reputations told", attendance, true, false},
+  };
+  for (const CASE& c : cases) {
+    lists.open_market_window();
+    const int count = lists.candidate_count(CANDIDATE_STAFF_KIND);
+    ASSERT_NE(lists.staff_pool_facts(lists.value_table(CANDIDATE_STAFF_KIND), count), nullptr);
+    uint32_t ticket = 0;
+    lists.staff_ratings(club->id, need.kind, club->manager, &ticket).keep_considered(ticket, 0, 2.5);
+    club->attendance = c.attendance;
+    lists.update_recorded_reputation(club);
+    if (c.reputations_told) lists.club_reputations_changed(club, nullptr);
+    double rating = 0;
+    EXPECT_EQ(lists.staff_ratings(club->id, need.kind, club->manager, &ticket).recall_considered(ticket, 0, &rating),
+              c.recalled)
+        << c.between;
+    lists.close_market_window();
+    club->attendance = attendance;
+    lists.update_recorded_reputation(club);
+  }
+}
+
 // A window's staff searches look only at the places of the facts' copy that no rule of the facts
 // alone passes over; people whose fixed contract owes more than the need can pay, and whose wage is
 // cut to nothing between two searches, are looked at in the second one, as a full walk does (and

@@ -1,7 +1,8 @@
 // The staff ratings kept from one search to the next: a rating worked out in full answers any later
 // search of the same club's job, one that may have been answered early only a search that passes
 // it over too; another club, job, judge or copy of the table, a told change and a search begun in
-// between for another club each end what was kept.
+// between for another club each end what was kept, the considered ratings (with the wage check)
+// kept beside the scores as well.
 #include "code/transfers/staff_rating_memo.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,21 @@ TEST(StaffRatingMemo, AnotherSearchOrAToldChangeEndsWhatWasKept) {
   };
   for (const CASE& c : cases) {
     STAFF_RATING_MEMO memo;
-    memo.keep(memo.begin(7, 3, JUDGE, &TABLE, 1, 10), 2, 0, 5000);
+    const uint32_t first = memo.begin(7, 3, JUDGE, &TABLE, 1, 10);
+    memo.keep(first, 2, 0, 5000);
+    memo.keep_considered(first, 2, 2.75);
     const uint32_t between = memo.begin(c.club, c.job, c.judge, &TABLE, c.orders, 10);
     if (c.forget) memo.forget();
     const uint32_t again = memo.begin(7, 3, JUDGE, &TABLE, 1, 10);
     int32_t rating = 0;
     EXPECT_EQ(memo.recall(again, 2, 0, &rating), c.recalled) << c.between;
     EXPECT_EQ(memo.recall(between, 2, 0, &rating), c.recalled) << c.between << ", by the ticket of the search between";
+    double considered = 0;
+    EXPECT_EQ(memo.recall_considered(again, 2, &considered), c.recalled) << c.between << ", considered";
+    if (c.recalled) {
+      EXPECT_EQ(considered, 2.75) << c.between;
+    }
+    EXPECT_FALSE(memo.recall_considered(again, 3, &considered)) << c.between << ", a place not considered";
   }
   // A search begun inside another for another club: the outer search's ticket neither recalls nor
   // keeps any more, so that nothing it rates is kept for the inner search's club.
@@ -78,9 +87,12 @@ TEST(StaffRatingMemo, AnotherSearchOrAToldChangeEndsWhatWasKept) {
   memo.keep(outer, 1, 0, 5000);
   const uint32_t inner = memo.begin(8, 3, JUDGE, &TABLE, 1, 10);
   memo.keep(outer, 2, 0, 6000);
+  memo.keep_considered(outer, 2, 3.5);
   int32_t rating = 0;
+  double considered = 0;
   EXPECT_FALSE(memo.recall(outer, 1, 0, &rating));
   EXPECT_FALSE(memo.recall(inner, 2, 0, &rating));
+  EXPECT_FALSE(memo.recall_considered(inner, 2, &considered));
 }
 
 }  // namespace
