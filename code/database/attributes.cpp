@@ -115,11 +115,11 @@ bool always_known(int8_t code) {
 }  // namespace
 
 uint8_t attribute_from_intrinsic(const NON_PLAYER* non_player, int8_t value) {
-  return intrinsic_to_rating(non_player ? non_player->current_ability : 0, value);
+  return whole_intrinsic_to_rating(non_player ? non_player->current_ability : 0, value);
 }
 
 uint8_t player_attribute_from_intrinsic(const PLAYER* player, int8_t value) {
-  return intrinsic_to_rating(player ? player->current_ability : 0, value);
+  return whole_intrinsic_to_rating(player ? player->current_ability : 0, value);
 }
 
 uint8_t player_attribute_from_intrinsic_reduced(const PLAYER* player, int8_t value) {

@@ -92,12 +92,32 @@ uint8_t player_attribute_from_intrinsic(const PLAYER* player, int8_t value);
 uint8_t player_attribute_from_intrinsic_reduced(const PLAYER* player, int8_t value);
 // The conversion itself: an intrinsic value with a current ability (inline: the ratings of job
 // candidates ask it of several attributes of everyone a search rates).
-inline uint8_t intrinsic_to_rating(double ability, int value) {
+constexpr uint8_t intrinsic_to_rating(double ability, int value) {
   const double b = (ability + 2.0 * value) * 0.05 + 10.0;
   const double r = (b + 0.1 * b * b) / 3.0 + 0.5;
   if (r <= 1.0) return 1;
   if (r >= 20.0) return 20;
   return static_cast<uint8_t>(r);
+}
+
+// For a whole-number ability the conversion reads only the sum ability + 2 * value, so the sums
+// the records hold (an ability of 0-200 and a value of -128 to 127: -256 to 454, with room either
+// side) are converted once, when the program is built, into a table; a sum outside it is worked
+// out. The same answers as intrinsic_to_rating, in a few instructions where a search rates many.
+struct INTRINSIC_RATINGS {
+  static constexpr int LOWEST = -512;
+  static constexpr int SIZE = 1024;
+  uint8_t by_sum[SIZE];
+};
+constexpr INTRINSIC_RATINGS make_intrinsic_ratings() {
+  INTRINSIC_RATINGS t{};
+  for (int i = 0; i < INTRINSIC_RATINGS::SIZE; ++i) t.by_sum[i] = intrinsic_to_rating(i + INTRINSIC_RATINGS::LOWEST, 0);
+  return t;
+}
+inline constexpr INTRINSIC_RATINGS INTRINSIC_RATING_TABLE = make_intrinsic_ratings();
+inline uint8_t whole_intrinsic_to_rating(int ability, int value) {
+  const auto at = static_cast<unsigned>(ability + 2 * value - INTRINSIC_RATINGS::LOWEST);
+  return at < unsigned{INTRINSIC_RATINGS::SIZE} ? INTRINSIC_RATING_TABLE.by_sum[at] : intrinsic_to_rating(ability, value);
 }
 
 // Moves the player's morale by about `step` (high morale resists rises, low morale resists falls

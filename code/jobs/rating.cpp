@@ -51,7 +51,7 @@ constexpr bool intrinsic_byte(int k) {
 [[gnu::always_inline]] inline
 int attribute(const NON_PLAYER* np, int k) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(np);
-  return intrinsic_byte(k) ? intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k])) : bytes[k];
+  return intrinsic_byte(k) ? whole_intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k])) : bytes[k];
 }
 
 // One row of the attribute table: the chairman match's divisors and the candidate's boosts.

@@ -32,6 +32,20 @@ TEST(AttributeConversion, WorkedValues) {
   }
 }
 
+// The table for whole-number abilities answers as the conversion for every ability a record can
+// hold with every value: inside the table, at both its ends and beyond them (worked out there).
+TEST(AttributeConversion, TableForWholeAbilitiesAnswersAsTheConversion) {
+  int differences = 0;
+  for (int ability = -32768; ability <= 32767; ability += ability < -1200 || ability > 1200 ? 97 : 1) {
+    for (int value = -128; value <= 127; ++value) {
+      const double plain = ability;
+      if (whole_intrinsic_to_rating(ability, value) != intrinsic_to_rating(plain, value) && ++differences < 5)
+        ADD_FAILURE() << "ability " << ability << " value " << value;
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
 TEST(PlayerAttribute, KindsDecideTheConversion) {
   test::ScopedPeople people({.staff = 1, .players = 1});
   STAFF& person = db_staff[0];
