@@ -75,6 +75,7 @@ static_assert(!intrinsic_byte(14) && !intrinsic_byte(18) && !intrinsic_byte(19) 
 
 // The job's row of the table (one set of the match's divisors a row): 0 a manager's, 1 a coach's,
 // 2 a scout's, 3 a physio's, 4 another's.
+[[gnu::always_inline]] inline
 int row_kind(int t) {
   if (manager_job(t)) return 0;
   if (t == JOB_COACH || t == JOB_PLAYER_COACH) return 1;
@@ -103,6 +104,7 @@ constexpr JOB_ROW JOB_ROWS[7] = {
      7, 0.005, 0.005}};
 
 // The job's place in the rows.
+[[gnu::always_inline]] inline
 int row_place(int t, int club_rep) {
   if (manager_job(t)) return club_rep < 5751 ? 0 : club_rep < 7251 ? 1 : 2;
   if (t == JOB_COACH || t == JOB_PLAYER_COACH) return 3;
@@ -111,6 +113,7 @@ int row_place(int t, int club_rep) {
 }
 
 // The job's row, read from the table in place of made for each rating.
+[[gnu::always_inline]] inline
 const JOB_ROW& row_for(int t, int club_rep) { return JOB_ROWS[row_place(t, club_rep)]; }
 
 // The most a row's boosts can multiply a score by: every boosted attribute is a 1-20 rating.
@@ -234,6 +237,27 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
   return true;
 }
 
+constexpr double NONE = std::numeric_limits<double>::infinity();
+
+// The most a big club's pull adds to a score in club_weights (0 for any other club).
+[[gnu::always_inline]] inline
+double most_pull(const STAFF* p, const CLUB* c) {
+  if (!(c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10)) return 0;
+  const int W = p->non_player->world_reputation;
+  return std::max(0.0, 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
+}
+
+// The most the same score can come to from the score `e` (0 or more) after the attribute weights:
+// the nation's standing answers such a candidate unsuitable or leaves the score as it is, a big
+// club's pull adds to it and every later step multiplies by a factor of 0 to 1 or truncates. None
+// (infinity) where those steps could raise it more than this counts.
+[[gnu::always_inline]] inline
+double most_after_attributes(double e, const STAFF* p, const CLUB* c, int t, bool national) {
+  const int W = p->non_player->world_reputation;
+  if (e < 0 || manager_job(t) || W < 0 || W > 10000 || national) return NONE;
+  return e + most_pull(p, c);
+}
+
 // The most a club's score of a candidate for a job other than a manager's can come to at the step
 // where a beaten score is answered early, from the score `e` (0 or more) before the attribute
 // weights; none (infinity) for a national side or where a weight could raise it more than this
@@ -241,19 +265,17 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
 // match (1.5 and nine factors each at most 1 in size), the boosts (at most MOST_BOOST), the four
 // personal weights (counted as they are) and a big club's pull (added).
 [[gnu::always_inline]] inline
-double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* chairman, int t) {
-  constexpr double NONE = std::numeric_limits<double>::infinity();
+double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* chairman, int t, bool national) {
   const NON_PLAYER* np = p->non_player;
   const int W = np->world_reputation;
-  if (e < 0 || manager_job(t) || W < 0 || W > 10000 || club_is_national_side(c)) return NONE;
+  if (e < 0 || manager_job(t) || W < 0 || W > 10000 || national) return NONE;
   const int place = row_place(t, c->reputation);
   const JOB_ROW& row = JOB_ROWS[place];
   const bool match = chairman && row.d[0] > 0;
   double most = (match ? 1.5 : 1.0) * e * MOST_BOOST[place];
   most *= (1 + (p->loyalty - 10) * row.staff_weight) * (1 + (p->determination - 10) * row.staff_weight);
   most *= (1 + (p->pressure - 10) * row.m) * (1 + (p->professionalism - 10) * row.m);
-  if (c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10)
-    most += std::max(0.0, 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
+  most += most_pull(p, c);
   return most * (1 + 1e-9) + 1;
 }
 
@@ -310,14 +332,18 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
   if (likes && set_holds(likes->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
   else if (likes && set_holds(likes->disliked_staff, p)) times(e, 0.25);
   // A score that cannot rise above a beaten one is answered with the most it could come to.
+  const bool national = club_is_national_side(c);
   if (e >= 0 && beaten >= 0) {
-    if (const double most = most_after_weights(e, p, c, chairman, t);
+    if (const double most = most_after_weights(e, p, c, chairman, t, national);
         most <= beaten && match_factors_within_one(p, chairman))
       return static_cast<int>(most);
   }
   if (!(manager_job(t) && jobs::is_human(p))) {
     if (manager_job(t) && !manager_weights(e, p, c, r, chairman)) return UNSUITABLE;
     attribute_weights(e, p, chairman, t, c->reputation);
+  }
+  if (e >= 0 && beaten >= 0) {
+    if (const double most = most_after_attributes(e, p, c, t, national); most <= beaten) return static_cast<int>(most);
   }
   const bool in_c_nation = (p->club && p->club->nation == c->nation) || (p->national_side && p->national_side->nation == c->nation);
   const NATION* n = in_c_nation ? c->nation : p->nation;
@@ -331,7 +357,7 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
       times(e, std::max(0.75, 1 + 0.025 * (s - b)));
     }
   }
-  if (club_is_national_side(c)) {
+  if (national) {
     national_side_weights(e, p, c, r, judge, foreign);
   } else if (!club_weights(e, p, c, r, t, foreign)) {
     return UNSUITABLE;

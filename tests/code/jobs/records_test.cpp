@@ -382,7 +382,7 @@ TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
     bool far;      // two of the compared ratings 255 apart: their factors below -1 multiply to more than 1
   } cases[] = {{JOB_COACH, 20, false, false},  {JOB_COACH, 1, false, false},  {JOB_SCOUT, 20, false, false},
                {JOB_SCOUT, 20, true, false},   {JOB_PHYSIO, 20, false, false}, {JOB_ASSISTANT_MANAGER, 20, false, false},
-               {JOB_COACH, 20, true, false},   {JOB_COACH, 20, false, true}};
+               {JOB_COACH, 20, true, false},   {JOB_COACH, 20, false, true},   {JOB_COACH, 20, true, true}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "job " << c.job << ", personal " << c.personal << ", big " << c.big
                                     << ", far " << c.far);
@@ -398,8 +398,14 @@ TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
     ASSERT_GT(full, 1000);
     for (const int mark : {full - 1, full, full + 1, 2 * full}) {
       const int early = market().rate_candidate(p, club, chairman, c.job, mark);
-      if (full > mark) EXPECT_EQ(early, full) << mark;
-      else EXPECT_LE(early, mark) << mark;
+      if (full > mark) {
+        EXPECT_EQ(early, full) << mark;
+      } else {
+        // Answered early, at most the mark and never below the full score (a kept early answer
+        // stands for the full one at any mark it does not exceed).
+        EXPECT_LE(early, mark) << mark;
+        EXPECT_GE(early, full) << mark;
+      }
     }
   }
   club->division = nullptr;
