@@ -47,11 +47,11 @@ constexpr bool intrinsic_byte(int k) {
   return k == 16 || k == 17 || k == 23 || k == 24 || k == 25 || k == 27 || k == 30 || k == 33;
 }
 
-// Attribute byte k (14-34) of the record as a 1-20 rating.
+// Intrinsic attribute byte k (14-34) of the record as a 1-20 rating.
 [[gnu::always_inline]] inline
-int attribute(const NON_PLAYER* np, int k) {
+int intrinsic_attribute(const NON_PLAYER* np, int k) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(np);
-  return intrinsic_byte(k) ? whole_intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k])) : bytes[k];
+  return whole_intrinsic_to_rating(np->current_ability, static_cast<int8_t>(bytes[k]));
 }
 
 // One row of the attribute table: the chairman match's divisors and the candidate's boosts.
@@ -112,9 +112,27 @@ int row_place(int t, int club_rep) {
   return t == JOB_PHYSIO ? 5 : 6;
 }
 
-// The job's row, read from the table in place of made for each rating.
-[[gnu::always_inline]] inline
-const JOB_ROW& row_for(int t, int club_rep) { return JOB_ROWS[row_place(t, club_rep)]; }
+// Every row's boosts read intrinsic attributes, so each boost's factor 1 + w * rating has one of
+// twenty values: the rows' factors by rating (1-20; 0 unused), worked out when the program is built.
+constexpr bool boosts_intrinsic() {
+  for (const JOB_ROW& row : JOB_ROWS)
+    for (int i = 0; i < row.boost_count; ++i)
+      if (!intrinsic_byte(row.boosts[i].k)) return false;
+  return true;
+}
+static_assert(boosts_intrinsic(), "every boost reads an intrinsic attribute");
+struct BOOST_FACTORS {
+  double by_rating[7][7][21];
+};
+constexpr BOOST_FACTORS make_boost_factors() {
+  BOOST_FACTORS f{};
+  for (int place = 0; place < 7; ++place)
+    for (int i = 0; i < JOB_ROWS[place].boost_count; ++i)
+      for (int a = 1; a <= 20; ++a) f.by_rating[place][i][a] = 1 + a * JOB_ROWS[place].boosts[i].w;
+  return f;
+}
+constexpr BOOST_FACTORS BOOST_FACTOR_TABLE = make_boost_factors();
+
 
 // The most a row's boosts can multiply a score by: every boosted attribute is a 1-20 rating.
 constexpr double most_boost(const JOB_ROW& row) {
@@ -165,7 +183,8 @@ bool manager_weights(double& e, const STAFF* p, const CLUB* c, int r, const STAF
 
 [[gnu::always_inline]] inline
 void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, int club_rep) {
-  const JOB_ROW& row = row_for(t, club_rep);
+  const int place = row_place(t, club_rep);
+  const JOB_ROW& row = JOB_ROWS[place];
   const NON_PLAYER* np = p->non_player;
   if (chairman && row.d[0] > 0) {
     const NON_PLAYER* cn = chairman->non_player;
@@ -183,7 +202,8 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
     }
     e = u;
   }
-  for (int i = 0; i < row.boost_count; ++i) times(e, 1 + attribute(np, row.boosts[i].k) * row.boosts[i].w);
+  const auto& boost_factors = BOOST_FACTOR_TABLE.by_rating[place];
+  for (int i = 0; i < row.boost_count; ++i) times(e, boost_factors[i][intrinsic_attribute(np, row.boosts[i].k)]);
   times(e, 1 + (p->loyalty - 10) * row.staff_weight);
   times(e, 1 + (p->determination - 10) * row.staff_weight);
   times(e, 1 + (p->pressure - 10) * row.m);

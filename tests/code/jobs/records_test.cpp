@@ -324,6 +324,45 @@ TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
   EXPECT_NE(first[0], first[2]) << "a manager's match is weighed apart from a coach's";
 }
 
+// Each row of the attribute table gives the scores it gave when they were first pinned here: a
+// candidate whose intrinsic attributes rate across the 1-20 range (each boost at its own rating)
+// and whose compared ratings differ from the chairman's by a few points, for every kind of job,
+// at a club of each band of reputation for a manager. Any change to a factor moves one of them.
+TEST_F(JobRecordsTest, EachRowOfTheTableKeepsItsScores) {
+  STAFF* p = &world.person(5);
+  STAFF* chairman = &world.person(10);
+  CLUB* club = &world.club(2);
+  p->nation = club->nation;
+  p->age = 45;
+  p->club_job = JOB_MANAGER;
+  p->loyalty = 14;
+  p->determination = 7;
+  p->pressure = 16;
+  p->professionalism = 9;
+  p->non_player->current_reputation = p->non_player->world_reputation = 4000;
+  p->non_player->current_ability = 120;
+  p->non_player->potential_ability = 150;
+  auto* bytes = reinterpret_cast<uint8_t*>(p->non_player);
+  auto* chairman_bytes = reinterpret_cast<uint8_t*>(chairman->non_player);
+  for (int k = 14; k <= 34; ++k) {
+    bytes[k] = static_cast<uint8_t>(3 + (k * 7) % 17);  // stored ratings 3-19
+    chairman_bytes[k] = static_cast<uint8_t>(3 + (k * 5) % 17);
+  }
+  constexpr int BOOSTED[8] = {16, 17, 23, 24, 25, 27, 30, 33};
+  for (int i = 0; i < 8; ++i) bytes[BOOSTED[i]] = static_cast<uint8_t>(static_cast<int8_t>(-90 + 27 * i));  // rated 2-20
+  const struct CASE {
+    int job;
+    int reputation;
+    int expected;
+  } cases[] = {{JOB_COACH, 5000, 10739},   {JOB_SCOUT, 5000, 11757},  {JOB_PHYSIO, 5000, 10361},
+               {JOB_ASSISTANT_MANAGER, 5000, 9335}, {JOB_MANAGER, 5000, 9583}, {JOB_MANAGER, 7000, 9952},
+               {JOB_MANAGER, 8000, 10689}};
+  for (const CASE& c : cases) {
+    club->reputation = static_cast<int16_t>(c.reputation);
+    EXPECT_EQ(market().rate_candidate(p, club, chairman, c.job), c.expected) << "job " << c.job << ", reputation " << c.reputation;
+  }
+}
+
 // A score asked against a beaten mark is answered early only when it cannot rise above the mark:
 // for candidates whose every weight comes to the most the early answer counts (his ratings the
 // chairman's, so the match is 1.5; boosted attributes at 20; the personal weights at 20; a big
