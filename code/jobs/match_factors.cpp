@@ -14,20 +14,18 @@ double plain_factor(double v, const double* d, int i, int k) { return 1 - k / (v
 
 }  // namespace
 
-void MATCH_FACTORS::start(int row, double v) {
+void MATCH_FACTORS::start(int row, double v, const double* d) {
   row_ = row;
   v_ = v;
-  std::memset(known_, 0, sizeof known_);
+  for (int i = 0; i < ATTRIBUTES; ++i)
+    for (int k = 0; k < KEPT; ++k) kept_[i][k] = plain_factor(v, d, i, k);
 }
 
 double MATCH_FACTORS::work_out(int row, double v, const double* d, int i, int k) {
   if (k >= KEPT || i < 0 || i >= ATTRIBUTES) return plain_factor(v, d, i, k);
   // A weight is never -0.0 (nor NaN), so == tells the weights apart.
-  if (row != row_ || v != v_) start(row, v);
-  if (!known_[i][k]) {
-    kept_[i][k] = plain_factor(v, d, i, k);
-    known_[i][k] = true;
-  } else if (check_) {
+  if (row != row_ || v != v_) start(row, v, d);
+  if (check_) {
     const double plain = plain_factor(v, d, i, k);
     if (std::memcmp(&plain, &kept_[i][k], sizeof plain) != 0) {
       std::fprintf(stderr, "the chairman match's factor %d for a difference of %d kept %.17g where worked out %.17g\n",
