@@ -290,22 +290,40 @@ void VIRTUAL_STAFF::prefetch_kept_models(const CLUB& side) const {
   for (const VIRTUAL_DRAWS& d : draws_[at].draws) virtual_player_prefetch(d);
 }
 
-int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
-                            bool second_string, uint32_t seed) {
-  // The seed follows from the side, the group and the place; young and second-string players draw
-  // more, so they are kept apart.
-  const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
+int VIRTUAL_STAFF::kept_draws(const SIDE_DRAWS& kept, size_t& next, uint16_t key) {
+  const bool known = (kept.known[key / 64] >> (key % 64)) & 1;
   // A side is mostly filled the same way again: the search starts after the draws it took last.
   const size_t n = kept.keys.size();
   size_t i = next < n ? next : 0;
-  for (size_t k = 0; k < n; ++k) {
+  for (size_t k = 0; known && k < n; ++k) {
     if (kept.keys[i] == key) {
       next = i + 1;
       return static_cast<int>(i);
     }
     if (++i == n) i = 0;
   }
+  if (!known && virtual_staff_check_mode() && std::find(kept.keys.begin(), kept.keys.end(), key) != kept.keys.end()) {
+    error_report_detail(__FILE__, __LINE__, "a kept draw of temporary players is missing from the known keys");
+    fatal_exit();
+  }
+  return -1;
+}
+
+int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
+                            bool second_string, uint32_t seed) {
+  // The seed follows from the side, the group and the place; young and second-string players draw
+  // more, so they are kept apart.
+  static_assert(VIRTUAL_GROUPS <= 8 && MOST_STEPS <= 32, "a key holds the group in 3 bits and the place in 5");
+  const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
+  if (const int at = kept_draws(kept, next, key); at >= 0) return at;
   utils_runtime_seed(static_cast<int32_t>(seed));
+  const size_t n = kept.keys.size();
+  // Room for a whole block at once: most sides are made that many players.
+  if (n == 0) {
+    kept.keys.reserve(MOST_STEPS);
+    kept.draws.reserve(MOST_STEPS);
+  }
+  kept.known[key / 64] |= uint64_t{1} << (key % 64);
   kept.keys.push_back(key);
   kept.draws.push_back(virtual_player_draws(side, group, young, second_string));
   next = n + 1;

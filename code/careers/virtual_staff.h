@@ -111,9 +111,14 @@ class VIRTUAL_STAFF {
     int count = -1;  // none kept
     PLANNED steps[VIRTUAL_BLOCK] = {};
   };
+  // A key lies below 1024 (the group in 3 bits, the place in 5, whether young and whether
+  // second-string): a side's known bits, one a key, tell which keys it has draws for, so that a new
+  // key is drawn without a search of its keys.
+  static constexpr int DRAW_KEYS = 1024;
   struct SIDE_DRAWS {
     std::vector<uint16_t> keys;
     std::vector<VIRTUAL_DRAWS> draws;
+    uint64_t known[DRAW_KEYS / 64] = {};
     KEPT_PLAN plans[KEPT_PLANS];
     int replaced_next = 0;  // the kept plan a new one takes the place of
   };
@@ -123,6 +128,11 @@ class VIRTUAL_STAFF {
   // the count of its squad: a side is mostly made the same players again, and each copy reads a
   // record far from the others, too late to arrive in time when asked for just before the making.
   void prefetch_kept_models(const CLUB& side) const;
+  // The index of the side's kept draws under the key, -1 when none are kept: a key its known bits
+  // leave out is not searched for. The search starts at `next`, which is left after the draws found.
+  // With KZ_CHECK_TEMPORARY_PLANS set, a key the bits leave out is looked for all the same, and
+  // finding it ends the run with an error.
+  static int kept_draws(const SIDE_DRAWS& kept, size_t& next, uint16_t key);
   // The index among the side's kept draws of its player of a position group and place: kept from
   // the first time, else drawn from the generator given his seed, and kept. The search starts at
   // `next`, which is left after the draws found.
