@@ -94,16 +94,6 @@ const PLAYER_STATS_INDEX* PLAYER_STATS::index_of(const PLAYER* player) const {
   return player && player->id >= 0 && player->id < index_count() ? &index_[static_cast<size_t>(player->id)] : nullptr;
 }
 
-const STAT_ROW* PLAYER_STATS::row_of(const PLAYER_STATS_INDEX& entry, int scope) const {
-  if (scope < 1 || scope > STAT_SCOPES) return nullptr;
-  const int32_t row = entry.rows[scope - 1];
-  return row >= 0 && row < row_count() ? &rows_[static_cast<size_t>(row)] : nullptr;
-}
-
-STAT_ROW* PLAYER_STATS::row_of(const PLAYER_STATS_INDEX& entry, int scope) {
-  return const_cast<STAT_ROW*>(static_cast<const PLAYER_STATS*>(this)->row_of(entry, scope));
-}
-
 STAT_ROW* PLAYER_STATS::create_stats(const PLAYER* player, int scope) {
   PLAYER_STATS_INDEX* entry = index_of(player);
   if (!entry || scope < 1 || scope > STAT_SCOPES) {

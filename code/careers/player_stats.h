@@ -159,8 +159,16 @@ class PLAYER_STATS {
   PLAYER_STATS_INDEX* index_of(const PLAYER* player);
   // The player's index record for a PLAYER id; null beyond the index.
   PLAYER_STATS_INDEX* index_at(int32_t player_id);
-  const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const;
-  STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope);
+  // The entry's row of the scope; null for none or a scope outside 1-6. Inline: the recording of a
+  // match asks it of every player twice.
+  const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const {
+    if (scope < 1 || scope > STAT_SCOPES) return nullptr;
+    const int32_t row = entry.rows[scope - 1];
+    return row >= 0 && row < row_count() ? &rows_[static_cast<size_t>(row)] : nullptr;
+  }
+  STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) {
+    return const_cast<STAT_ROW*>(static_cast<const PLAYER_STATS*>(this)->row_of(entry, scope));
+  }
   // Holds memory for a few rows a player of the index (none when it cannot be had), beyond the
   // capacity the saved entry records.
   void hold_row_memory();

@@ -157,9 +157,14 @@ void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& recor
     tally += 1.0;
     const bool best = p.player_id == record.player_of_the_match;
     const PLAYER* player = &db_players[p.player_id];
+    // His rows are those of his PLAYER record's id, as create_stats finds them.
+    const PLAYER_STATS_INDEX* rows = index_at(player->id);
     auto add = [&](int s) {
-      // A row that cannot be made leaves the match out of that scope for him.
-      if (STAT_ROW* row = create_stats(player, s))
+      // A row that cannot be made leaves the match out of that scope for him; most players have
+      // their rows already.
+      STAT_ROW* row = rows ? row_of(*rows, s) : nullptr;
+      if (!row) row = create_stats(player, s);
+      if (row)
         add_to_row(*row, p, i, own_goals, other_goals, best, record.length_minutes);
     };
     add(scope);
