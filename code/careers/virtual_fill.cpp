@@ -178,29 +178,40 @@ void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere
   if (group >= 0) ++c.groups[group];
 }
 
+// The squad's records are asked for together before they are read one by one: each person's own
+// (the lines of his national side, club and playing record, which lie apart), and his fitness and
+// discipline records under his id (his place in the staff table). Whether a person lies outside
+// the staff table's records, as a temporary player does: a squad of none has none to take out
+// (the check mode looks all the same).
+bool prefetch_squad(const CLUB& side, const FIXTURE* fixture) {
+  const GAME_SERVICES& g = game_services;
+  const bool asks_discipline = fixture && fixture->comp_id != SIMULATED_COMP && g.prefetch_discipline;
+  const auto table_first = reinterpret_cast<uintptr_t>(db_staff);
+  const auto table_end = reinterpret_cast<uintptr_t>(db_staff + (db_staff ? db_staff_count : 0));
+  bool outside = virtual_staff_check_mode();
+  for (const STAFF* person : side.squad) {
+    if (!person) continue;
+    __builtin_prefetch(person);
+    __builtin_prefetch(&person->national_side);
+    __builtin_prefetch(&person->club);
+    __builtin_prefetch(&person->player);
+    const auto at = reinterpret_cast<uintptr_t>(person);
+    outside = outside || at < table_first || at >= table_end;
+    const auto id = static_cast<int32_t>(person - db_staff);
+    if (id >= db_staff_count) continue;
+    if (g.prefetch_fitness) g.prefetch_fitness(id);
+    if (asks_discipline) g.prefetch_discipline(id);
+  }
+  return outside;
+}
+
 }  // namespace
 
 VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture) {
   VIRTUAL_COUNT c;
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
-  // The squad's records are asked for together before they are read one by one: each person's
-  // own (the lines of his national side, club and playing record, which lie apart), and his
-  // fitness and discipline records under his id (his place in the staff table).
-  const GAME_SERVICES& g = game_services;
-  const bool asks_discipline = fixture && fixture->comp_id != SIMULATED_COMP && g.prefetch_discipline;
-  for (const STAFF* person : side->squad) {
-    if (!person) continue;
-    __builtin_prefetch(person);
-    __builtin_prefetch(&person->national_side);
-    __builtin_prefetch(&person->club);
-    __builtin_prefetch(&person->player);
-    const auto id = static_cast<int32_t>(person - db_staff);
-    if (id >= db_staff_count) continue;
-    if (g.prefetch_fitness) g.prefetch_fitness(id);
-    if (asks_discipline) g.prefetch_discipline(id);
-  }
-  virtual_staff_clear_club(side);
+  if (prefetch_squad(*side, fixture)) virtual_staff_clear_club(side);
   for (const STAFF* person : side->squad)
     if (person && person->player) __builtin_prefetch(&person->player->goalkeeper);
   // A club's player away with a national squad is not there; a national side's are all its own.
