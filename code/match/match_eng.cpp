@@ -159,6 +159,25 @@ uint8_t KZ3_MATCH_ENGINE::place_player_in_team(int side, int squad_no, STAFF* st
   return 1;
 }
 
+namespace {
+// The base a scan reads for the place: its own when it has the flag, else the far base.
+int16_t scan_base(const PITCH_PLACE& place, uint8_t flag) { return place.flags & flag ? place.base : SCAN_FAR_BASE; }
+// The rows from an outfield player's place to the goal his side attacks (row 11 for the home side,
+// row 0 for the away side), 0 for any other place.
+int16_t line_depth(int side, const PITCH_PLACE& place) {
+  if (!(place.flags & PLACE_OUTFIELD)) return 0;
+  return static_cast<int16_t>(side == 0 ? PITCH_ROWS - 1 - place.row : place.row);
+}
+}  // namespace
+
+// Written out at each of its two callers, as every move while play runs asks it.
+[[gnu::always_inline]] inline void KZ3_MATCH_ENGINE::keep_scan_bases(int side, int k) const {
+  const PITCH_PLACE& place = pitch_places[side][k];
+  no_keeper_bases[side][k] = scan_base(place, PLACE_NO_KEEPER_FLAG);
+  outfield_bases[side][k] = scan_base(place, PLACE_OUTFIELD);
+  line_depths[side][k] = line_depth(side, place);
+}
+
 bool KZ3_MATCH_ENGINE::zone_enter(MATCH_PLAYER& player, int column, int row) {
   if (!on_grid(column, row) || player.zone_slot >= 0 || player.side >= MATCH_SIDES) return false;
   MATCH_ZONE& target = zones[column][row];
@@ -218,24 +237,6 @@ void KZ3_MATCH_ENGINE::keep_places() const {
   }
   places_stale = 0;
   ++places_taken;
-}
-
-namespace {
-// The base a scan reads for the place: its own when it has the flag, else the far base.
-int16_t scan_base(const PITCH_PLACE& place, uint8_t flag) { return place.flags & flag ? place.base : SCAN_FAR_BASE; }
-// The rows from an outfield player's place to the goal his side attacks (row 11 for the home side,
-// row 0 for the away side), 0 for any other place.
-int16_t line_depth(int side, const PITCH_PLACE& place) {
-  if (!(place.flags & PLACE_OUTFIELD)) return 0;
-  return static_cast<int16_t>(side == 0 ? PITCH_ROWS - 1 - place.row : place.row);
-}
-}  // namespace
-
-void KZ3_MATCH_ENGINE::keep_scan_bases(int side, int k) const {
-  const PITCH_PLACE& place = pitch_places[side][k];
-  no_keeper_bases[side][k] = scan_base(place, PLACE_NO_KEEPER_FLAG);
-  outfield_bases[side][k] = scan_base(place, PLACE_OUTFIELD);
-  line_depths[side][k] = line_depth(side, place);
 }
 
 bool KZ3_MATCH_ENGINE::scan_bases_hold(int side, int k, const PITCH_PLACE& fresh) const {

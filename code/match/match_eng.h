@@ -505,6 +505,9 @@ class KZ3_MATCH_ENGINE {
   uint8_t zone_pressure(int side, int column, int row, bool include_busy) const;
   // Both of the above for a zone in one scan, busy players included.
   SPACE_AND_PRESSURE space_and_pressure(int side, int column, int row) const;
+  // The first two read from the places one by one, out of the way of the kept scans' common path.
+  [[gnu::noinline]] float nearest_distance_of_places(int side, int column, int row, bool include_busy) const;
+  [[gnu::noinline]] uint8_t zone_pressure_of_places(int side, int column, int row, bool include_busy) const;
   // The side's outfield player on the pitch nearest to the zone; null when none.
   MATCH_PLAYER* nearest_player(int side, int column, int row, bool include_busy);
   // Whether no team-mate is nearer to the zone (a goalkeeper also loses a tie).
@@ -514,6 +517,8 @@ class KZ3_MATCH_ENGINE {
   void update_defensive_lines();
   // The lines worked out afresh into `lines`, the kept ones left as they are.
   void scan_defensive_lines(int8_t lines[MATCH_SIDES]) const;
+  // The lines from the records, out of the way of the kept places' common path.
+  [[gnu::noinline]] void scan_lines_of_records(int8_t lines[MATCH_SIDES]) const;
   // The lines again only when a move or a change of the sides may have shifted them since.
   void refresh_defensive_lines() {
     if (lines_stale) update_defensive_lines();
@@ -546,6 +551,10 @@ class KZ3_MATCH_ENGINE {
   // is reported once a match.
   void shape_target(const MATCH_PLAYER& player, int phase, int ball_column, int ball_row,
                     int* column, int* row);
+  // A target off the pitch (c, r), or the player's own zone for a slot outside the table: reported
+  // once a match and brought onto the pitch.
+  [[gnu::cold, gnu::noinline]] void off_shape_target(const MATCH_PLAYER& player, int c, int r, int* column,
+                                                     int* row);
 
   // ---- stoppages (code/match/match_eng_stoppage.cpp, match_eng_touchline.cpp) ----
   // At a stoppage: the pass and move state cleared and the held-back offence dropped; unless the

@@ -23,25 +23,34 @@ int deeper(int side, int row, int rows) { return side == 0 ? row - rows : row + 
 
 }  // namespace
 
+// A target in the table that lies on the pitch is the common answer, given at once; anything else
+// goes to the reporting path.
 void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int ball_column,
                                     int ball_row, int* column, int* row) {
-  int slot = player.formation_slot;
-  bool good_slot = slot >= 0 && slot < FORMATION_SLOTS && player.side < MATCH_SIDES &&
-                   set_piece_tables[player.side];
-  int c = player.zone_column;
-  int r = player.zone_row;
-  if (good_slot) {
-    uint8_t entry = set_piece_tables[player.side][2 * slot + phase]
-                                    [PITCH_ROWS * clamp_column(ball_column) + clamp_row(ball_row)];
-    c = entry & 0xF;
-    r = entry >> 4;
+  const int slot = player.formation_slot;
+  const int side = player.side;
+  if (slot >= 0 && slot < FORMATION_SLOTS && side < MATCH_SIDES && set_piece_tables[side]) {
+    const uint8_t entry =
+        set_piece_tables[side][2 * slot + phase][PITCH_ROWS * clamp_column(ball_column) + clamp_row(ball_row)];
+    const int c = entry & 0xF;
+    const int r = entry >> 4;
+    if (on_grid(c, r)) {
+      *column = c;
+      *row = r;
+      return;
+    }
+    off_shape_target(player, c, r, column, row);
+    return;
   }
-  bool on_pitch = on_grid(c, r);
-  if ((!good_slot || !on_pitch) && !shape_target_reported) {
+  off_shape_target(player, player.zone_column, player.zone_row, column, row);
+}
+
+void KZ3_MATCH_ENGINE::off_shape_target(const MATCH_PLAYER& player, int c, int r, int* column, int* row) {
+  if (!shape_target_reported) {
     // A damaged formation must not end the game: the target is brought onto the pitch.
     shape_target_reported = 1;
     match_diagnostic_format("shape target %d,%d of slot %d (side %d) lies off the pitch", c, r,
-                            slot, player.side);
+                            player.formation_slot, player.side);
     ERROR_REPORT();
   }
   *column = clamp_column(c);
@@ -57,6 +66,10 @@ void KZ3_MATCH_ENGINE::shape_target(const MATCH_PLAYER& player, int phase, int b
 // stands outside the scan, so that the scan asking no record reads the places alone.
 float KZ3_MATCH_ENGINE::nearest_distance(int side, int column, int row, bool include_busy) const {
   if (PLACE_SCAN scan; include_busy && kept_scan(side, column, row, scan)) return scan.least_distance(scan.no_keeper);
+  return nearest_distance_of_places(side, column, row, include_busy);
+}
+
+float KZ3_MATCH_ENGINE::nearest_distance_of_places(int side, int column, int row, bool include_busy) const {
   float best = NOBODY_NEAR;
   offer_places_at(side, column, row, include_busy, [&best](PITCH_PLACE q, float d) {
     best = (q.flags & PLACE_NO_KEEPER_FLAG) && d < best ? d : best;
@@ -69,6 +82,10 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
   if (PLACE_SCAN scan; include_busy && kept_scan(side, column, row, scan)) {
     return static_cast<uint8_t>(scan.outfield_pressure());
   }
+  return zone_pressure_of_places(side, column, row, include_busy);
+}
+
+uint8_t KZ3_MATCH_ENGINE::zone_pressure_of_places(int side, int column, int row, bool include_busy) const {
   int pressure = 0;
   offer_places_at(side, column, row, include_busy, [&pressure](PITCH_PLACE q, float d) {
     const bool counts = d < 1.5f && (q.flags & PLACE_OUTFIELD);
@@ -79,14 +96,7 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure(int side, int column, int row, bool incl
 
 KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int side, int column, int row) const {
   if (PLACE_SCAN scan; kept_scan(side, column, row, scan)) return scan.least_distance_and_pressure();
-  float best = NOBODY_NEAR;
-  int pressure = 0;
-  offer_places_at(side, column, row, true, [&best, &pressure](PITCH_PLACE q, float d) {
-    best = (q.flags & PLACE_NO_KEEPER_FLAG) && d < best ? d : best;
-    const bool counts = d < 1.5f && (q.flags & PLACE_OUTFIELD);
-    pressure += counts ? (d == 0.0f ? 3 : 1) : 0;
-  });
-  return {best, static_cast<uint8_t>(pressure)};
+  return {nearest_distance_of_places(side, column, row, true), zone_pressure_of_places(side, column, row, true)};
 }
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
@@ -126,16 +136,8 @@ int deepest_line_depth(const int16_t (&depths)[MATCH_SQUAD]) {
 }
 }  // namespace
 
-// While play runs the kept places give the lines from their depths: the rows from the away side's
-// foremost outfield player to row 0 are its highest row, those from the home side's hindmost to
-// row 11 are 11 less his row.
-void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
-  if (places_kept) {
-    if (places_stale) keep_places();
-    lines[0] = static_cast<int8_t>(deepest_line_depth(line_depths[1]) + 1);
-    lines[1] = static_cast<int8_t>(PITCH_ROWS - 2 - deepest_line_depth(line_depths[0]));
-    return;
-  }
+// The lines from the records, one test a player.
+void KZ3_MATCH_ENGINE::scan_lines_of_records(int8_t lines[MATCH_SIDES]) const {
   int highest_away = 6;
   each_place(1, [&](PITCH_PLACE q, int) {
     if ((q.flags & PLACE_OUTFIELD) && q.row > highest_away) highest_away = q.row;
@@ -148,6 +150,21 @@ void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
   });
   lines[0] = static_cast<int8_t>(highest_away + 1);
   lines[1] = static_cast<int8_t>(lowest_home - 1);
+}
+
+// While play runs the kept places give the lines from their depths: the rows from the away side's
+// foremost outfield player to row 0 are its highest row, those from the home side's hindmost to
+// row 11 are 11 less his row.
+void KZ3_MATCH_ENGINE::scan_defensive_lines(int8_t lines[MATCH_SIDES]) const {
+  if (!places_kept) {
+    scan_lines_of_records(lines);
+    return;
+  }
+  if (places_stale) keep_places();
+  const int home_attack = deepest_line_depth(line_depths[1]) + 1;
+  const int away_attack = PITCH_ROWS - 2 - deepest_line_depth(line_depths[0]);
+  lines[0] = static_cast<int8_t>(home_attack);
+  lines[1] = static_cast<int8_t>(away_attack);
 }
 
 void KZ3_MATCH_ENGINE::update_defensive_lines() {

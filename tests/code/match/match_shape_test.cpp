@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "code/match/match_eng.h"
+#include "framework/message_box.h"
 #include "framework/utils.h"
 #include "tests/code/match/pitch_sides.h"
 
@@ -288,6 +289,44 @@ TEST_F(MatchShapeTest, ShapePositionsAndTheInstructionsThatMoveThem) {
   int row;
   engine_->shape_position(player(HOME, 0), &col, &row);
   EXPECT_EQ(row, 5);
+}
+
+// A target the table puts off the pitch, or a slot outside the table (his own zone then), is brought
+// onto the pitch and reported, once a match; a target on the pitch is given as it stands.
+TEST_F(MatchShapeTest, AShapeTargetOffThePitchIsBroughtOnAndReportedOnce) {
+  MATCH_PLAYER& p = player(HOME, 6);
+  p.set_zone(4, 4);
+  struct Case {
+    const char* what;
+    uint8_t entry;  // column | row << 4 at the ball's zone of his defending record
+    int8_t slot;
+    int column, row;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"on the pitch", 3 | 7 << 4, 6, 3, 7, false},
+      {"a column beyond the pitch", 12 | 5 << 4, 6, 8, 5, true},
+      {"a row beyond the pitch", 2 | 14 << 4, 6, 2, 11, true},
+      {"a slot outside the table", 3 | 7 << 4, FORMATION_SLOTS, 4, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid_[2 * 6][PITCH_ROWS * 3 + 5] = c.entry;
+    p.formation_slot = c.slot;
+    for (int n = 0; n < 2; ++n) {
+      engine_->shape_target_reported = static_cast<uint8_t>(n);
+      message_box_log().clear();
+      int column = -1;
+      int row = -1;
+      engine_->shape_target(p, 0, 3, 5, &column, &row);
+      EXPECT_EQ(column, c.column);
+      EXPECT_EQ(row, c.row);
+      EXPECT_EQ(message_box_log().size(), c.reported && n == 0 ? 1u : 0u) << "reported before: " << n;
+      EXPECT_EQ(engine_->shape_target_reported, c.reported || n == 1 ? 1 : 0);
+    }
+  }
+  p.formation_slot = 6;
+  message_box_log().clear();
 }
 
 TEST_F(MatchShapeTest, ThePhaseWithNobodyOnTheBallAndAtASetPiece) {
