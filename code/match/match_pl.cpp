@@ -86,8 +86,6 @@ bool MATCH_PLAYER::ball_in_own_half() const {
 }
 
 // busy_ticks is a signed byte: the sum wraps as one.
-void MATCH_PLAYER::add_busy_ticks(int n) { busy_ticks = static_cast<int8_t>(busy_ticks + n); }
-void MATCH_PLAYER::set_busy_ticks(int n) { busy_ticks = static_cast<int8_t>(n); }
 
 void MATCH_PLAYER::set_confidence(int value) {
   confidence = static_cast<int16_t>(std::clamp(value, -200, 200));

@@ -8,10 +8,12 @@
 //
 // The record lives only inside the engine and is never stored or sent, so it keeps the compiler's
 // natural layout; it owns nothing on the heap.
+#include <algorithm>
 #include <cstdint>
 
 #include "code/database/db_people_records.h"
 #include "code/database/position_flags.h"
+#include "code/match/match_pl_bytes.h"
 #include "code/match/zone_areas.h"
 #include "code/match/zone_distances.h"
 
@@ -147,9 +149,12 @@ class MATCH_PLAYER {
 
   // ---- temperament, misconduct and form ----
   // The least temper he falls to: 2 x (25 - his temperament byte).
-  float temper_floor() const;
+  float temper_floor() const {
+    const int temperament = staff ? rated(staff->temperament) : 0;
+    return static_cast<float>(2 * (25 - temperament));
+  }
   // temper x factor, kept within the floor and 100.
-  void scale_temper(float factor);
+  void scale_temper(float factor) { temper = std::clamp(temper * factor, temper_floor(), 100.0f); }
   // Whether his temper gets the better of him: type 1 (likeliest) to 5 (rarest); eight times as
   // likely against the player who provoked him. Any other type: false (no draw).
   bool misconduct_chance(int type, const MATCH_PLAYER* other);
@@ -187,8 +192,8 @@ class MATCH_PLAYER {
   // Takes the player off his trackers; the last one fills the gap.
   void remove_tracker(const MATCH_PLAYER* other);
   bool ball_in_own_half() const;
-  void add_busy_ticks(int n);
-  void set_busy_ticks(int n);
+  void add_busy_ticks(int n) { busy_ticks = static_cast<int8_t>(busy_ticks + n); }
+  void set_busy_ticks(int n) { busy_ticks = static_cast<int8_t>(n); }
   void set_confidence(int value);
   // Action codes in which he keeps the ball at his feet or in his hands.
   static bool is_carrying_action(int code);

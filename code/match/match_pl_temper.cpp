@@ -60,15 +60,6 @@ void provoke(MATCH_PLAYER& q, float base, float step) {
 
 }  // namespace
 
-float MATCH_PLAYER::temper_floor() const {
-  int temperament = staff ? rated(staff->temperament) : 0;
-  return static_cast<float>(2 * (25 - temperament));
-}
-
-void MATCH_PLAYER::scale_temper(float factor) {
-  temper = std::clamp(temper * factor, temper_floor(), 100.0f);
-}
-
 bool MATCH_PLAYER::misconduct_chance(int type, const MATCH_PLAYER* other) {
   int a = other && other == provoker ? 8 : 1;
   // Squared temper; at least 1, so that a temper below 1 never divides by zero.
