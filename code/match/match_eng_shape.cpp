@@ -99,7 +99,17 @@ KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int si
   return {nearest_distance_of_places(side, column, row, true), zone_pressure_of_places(side, column, row, true)};
 }
 
+// Busy players included, while play runs the nearest is the first outfield place at the least
+// distance of the side's kept scan: the walk below takes a place only nearer than every one before
+// it (or one on the zone, which ends it), so it ends on that one too.
 MATCH_PLAYER* KZ3_MATCH_ENGINE::nearest_player(int side, int column, int row, bool include_busy) {
+  if (PLACE_SCAN scan; include_busy && kept_scan(side, column, row, scan)) {
+    const float least = scan.least_distance(scan.outfield);
+    if (!(least < NOBODY_NEAR)) return nullptr;
+    int k = 0;
+    while (scan.distances[scan.outfield[k]] != least) ++k;
+    return &players[side][on_pitch_order[side][k]];
+  }
   MATCH_PLAYER* best = nullptr;
   float bound = NOBODY_NEAR;
   each_place_at(side, column, row, [&](PITCH_PLACE q, int i, float d) {

@@ -164,8 +164,8 @@ TEST_F(MatchShapeTest, NearestPlayersAndThePressureOnAZone) {
 }
 
 // While play runs the scans read the kept places through their scan bases, a place that does not
-// count through the far base: for every zone and both sides they answer what the places read one by
-// one answer, with a goalkeeper, a player whose position carries the goalkeeper's flag among others
+// count through the far base: for every zone and both sides they (and the nearest player, ties
+// going to the first in squad order) answer what the places read one by one answer, with a goalkeeper, a player whose position carries the goalkeeper's flag among others
 // (outfield, but not counted for the nearest) and a side crowded into one corner, before and after
 // players move while the places are kept.
 TEST_F(MatchShapeTest, TheKeptScansOfTheSidesAnswerWhatThePlacesAnswer) {
@@ -175,6 +175,7 @@ TEST_F(MatchShapeTest, TheKeptScansOfTheSidesAnswerWhatThePlacesAnswer) {
     float nearest[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
     int pressure[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
     KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE both[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
+    const MATCH_PLAYER* nearest_player[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
     bool space_found[MATCH_SIDES][11];
     int8_t space[MATCH_SIDES][11][2];
   };
@@ -186,6 +187,7 @@ TEST_F(MatchShapeTest, TheKeptScansOfTheSidesAnswerWhatThePlacesAnswer) {
           a->nearest[side][c][r] = engine_->nearest_distance(side, c, r, true);
           a->pressure[side][c][r] = engine_->zone_pressure(side, c, r, true);
           a->both[side][c][r] = engine_->space_and_pressure(side, c, r);
+          a->nearest_player[side][c][r] = engine_->nearest_player(side, c, r, true);
         }
       }
       for (int n = 0; n < 11; ++n) {  // no draw: no flags, every tick roll 5
@@ -206,6 +208,7 @@ TEST_F(MatchShapeTest, TheKeptScansOfTheSidesAnswerWhatThePlacesAnswer) {
           EXPECT_EQ(kept.pressure[side][c][r], plain.pressure[side][c][r]);
           EXPECT_EQ(kept.both[side][c][r].nearest, plain.nearest[side][c][r]);
           EXPECT_EQ(kept.both[side][c][r].pressure, plain.pressure[side][c][r]);
+          EXPECT_EQ(kept.nearest_player[side][c][r], plain.nearest_player[side][c][r]);
         }
       }
       for (int n = 0; n < 11; ++n) {
