@@ -34,6 +34,10 @@ struct ELEVEN {
   std::vector<int> held;           // starting slots held per candidate
   std::vector<int> scratch;        // a pass's own indexes
   std::vector<int32_t> top;        // a pass's own ratings
+  std::vector<int> replacement;    // per starting slot, while conflicts are settled: see alternative,
+  std::vector<int> replaced;       // with the holder it was found for (-1: none yet)
+  std::vector<int> index;          // the candidate index of each result entry, -1 for none
+  std::vector<int> origin;         // on the bench: each candidate's index among the starting slots'
   int slot_count = 0;
 
   int32_t rating(int c, int j) const { return ratings[static_cast<size_t>(c) * slot_count + j]; }
@@ -136,7 +140,7 @@ void place_few(ELEVEN& e, const SELECTION_SLOTS& slots) {
 // himself there and holds a slot, so the test leaves him out.
 // The loop picks without branches (the tests go either way at random, so branches would be
 // mispredicted): a rating below every 32-bit one stands for no candidate yet.
-int alternative(const ELEVEN& e, int c, int j) {
+int alternative_by_walk(const ELEVEN& e, int c, int j) {
   int best = -1;
   int64_t best_rating = int64_t{INT32_MIN} - 1;
   const int32_t held_rating = e.rating(c, j);
@@ -152,6 +156,24 @@ int alternative(const ELEVEN& e, int c, int j) {
     best_rating = better ? r : best_rating;
   }
   return best;
+}
+
+// The same answer, kept for the slot with its holder. While conflicts are settled a candidate who
+// holds a slot keeps one, so those who may take slot j from its holder only grow fewer (those who
+// rate lower there stay, those who held no slot may come to hold one): the best of them stays the
+// best for as long as he is one of them, and none stays none. The check mode walks every time.
+int alternative(ELEVEN& e, int c, int j) {
+  const size_t at = static_cast<size_t>(j);
+  int& kept = e.replacement[at];
+  const bool stands = e.replaced[at] == c &&
+                      (kept < 0 || e.rating(kept, j) < e.rating(c, j) || e.held[static_cast<size_t>(kept)] == 0);
+  if (!stands) {
+    kept = alternative_by_walk(e, c, j);
+    e.replaced[at] = c;
+  } else if (selection_check_mode() && kept != alternative_by_walk(e, c, j)) {
+    selection_check_failed(__FILE__, __LINE__, "a kept replacement differs from the walk's");
+  }
+  return kept;
 }
 
 // Every candidate rates the same for slot j as for the first slot alike to it (KZ_CHECK_SELECTION=1).
@@ -209,6 +231,8 @@ void place_many(ELEVEN& e) {
     }
   }
   for (int j = 0; j < e.slot_count; ++j) e.hold(j, best[static_cast<size_t>(j)]);
+  e.replacement.assign(static_cast<size_t>(slot_count), -1);
+  e.replaced.assign(static_cast<size_t>(slot_count), -1);
   for (int pass = 0; pass < MAX_PASSES; ++pass) {
     bool conflict = false, changed = false;
     for (int c = 0; c < e.count(); ++c) {
@@ -227,13 +251,23 @@ int index_of(const ELEVEN& e, const STAFF* person) {
   return -1;
 }
 
+// Every entry's kept candidate rates as the first candidate who is that person, whom a look-up
+// would find (KZ_CHECK_SELECTION=1): a person listed twice rates the same both times.
+void check_indexes(const ELEVEN& e, STAFF* const* result, int total) {
+  for (int k = 0; k < total; ++k) {
+    const int kept = e.index[static_cast<size_t>(k)], found = index_of(e, result[k]);
+    bool same = (kept < 0) == (found < 0);
+    for (int j = 0; same && kept >= 0 && j < e.slot_count; ++j) same = e.rating(kept, j) == e.rating(found, j);
+    if (!same) selection_check_failed(__FILE__, __LINE__, "a kept candidate of the squad differs from the one found");
+  }
+}
+
 // Swaps of two holders, or of a holder and a substitute, while a swap raises the summed rating.
-// A round ends at its first swap. The candidates of the squad are found once: a swap swaps them
-// with the places.
+// A round ends at its first swap. The candidates of the squad are those the placing kept with the
+// entries: a swap swaps them with the places.
 void improve(ELEVEN& e, STAFF** result, int total) {
-  std::vector<int>& index = e.scratch;
-  index.assign(static_cast<size_t>(std::max(total, 0)), -1);
-  for (int k = 0; k < total; ++k) index[static_cast<size_t>(k)] = index_of(e, result[k]);
+  std::vector<int>& index = e.index;
+  if (selection_check_mode()) check_indexes(e, result, total);
   for (int round = 0; round < MAX_IMPROVEMENT_ROUNDS; ++round) {
     bool swapped = false;
     for (int i = 0; i < e.slot_count && !swapped; ++i) {
@@ -332,15 +366,21 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result, ELEVEN& res
       place_many(e);
     }
   }
-  for (int j = 0; j < e.slot_count; ++j) result[j] = e.holder[j] >= 0 ? e.candidates[e.holder[j]] : nullptr;
+  e.index.assign(static_cast<size_t>(std::max(total, 0)), -1);
+  for (int j = 0; j < e.slot_count; ++j) {
+    result[j] = e.holder[j] >= 0 ? e.candidates[e.holder[j]] : nullptr;
+    e.index[static_cast<size_t>(j)] = e.holder[j];
+  }
   if (slots.extra_count > 0) {
     // The bench is picked from those without a starting slot, by the same ratings without the
     // side suitability; each keeps his rater, with what was looked up about him (the starting
     // slots' passes are done with the raters).
     rest.candidates.clear();
     rest.raters.clear();
+    rest.origin.clear();
     for (int c = 0; c < e.count(); ++c) {
       if (e.slots_held(c) != 0) continue;
+      rest.origin.push_back(c);
       rest.candidates.push_back(e.candidates[c]);
       rest.raters.push_back(e.raters[static_cast<size_t>(c)]);
       rest.raters.back()->add_option(SELECT_NO_SIDE);
@@ -354,6 +394,10 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result, ELEVEN& res
     bench.slot_count = slots.extra_count;
     bench.extra_count = 0;
     assign(rest, bench, result + n, rest);
+    for (int k = 0; k < bench.slot_count; ++k) {
+      const int at = rest.index[static_cast<size_t>(k)];
+      e.index[static_cast<size_t>(n + k)] = at >= 0 ? rest.origin[static_cast<size_t>(at)] : -1;
+    }
   }
   improve(e, result, total);
 }

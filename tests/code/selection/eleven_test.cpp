@@ -241,11 +241,11 @@ void expect_no_better_swap(SelectionWorld& w, const std::vector<STAFF*>& result,
 
 // Thirty players drawn from a seed: the same seed picks the same eleven and bench, with nobody
 // named twice and no swap left that would raise the side.
-std::vector<int32_t> seeded_pick(int32_t seed) {
-  SelectionWorld w;
+// Persons 1..size made players drawn from the seed.
+std::vector<STAFF*> drawn_squad(SelectionWorld& w, int32_t seed, int size) {
   utils_seed_random(seed);
   std::vector<STAFF*> squad;
-  for (int n = 1; n <= 30; ++n) {
+  for (int n = 1; n <= size; ++n) {
     STAFF& person = w.player(n, PLAYER_PROFILE{});
     PLAYER& drawn = *person.player;
     drawn.current_ability = drawn.potential_ability = 0;
@@ -254,6 +254,12 @@ std::vector<int32_t> seeded_pick(int32_t seed) {
     person.age = static_cast<int16_t>(initialise_player(person, current_date));
     squad.push_back(&person);
   }
+  return squad;
+}
+
+std::vector<int32_t> seeded_pick(int32_t seed) {
+  SelectionWorld w;
+  std::vector<STAFF*> squad = drawn_squad(w, seed, 30);
   const std::vector<POSITION_FLAGS> shape = {GK | C, D | R, D | C, D | C, D | L, M | R, M | C,
                                              M | C,  M | L, F | C, F | C,
                                              GK | C, D | C, M | C, F | C, M | R};
@@ -274,6 +280,40 @@ std::vector<int32_t> seeded_pick(int32_t seed) {
 TEST(TeamSelectionEleven, SeededClubsPickTheSameEleven) {
   // Seeds 54 and 70 draw squads whose first assignment the improvement rounds still better.
   for (int32_t seed : {7, 54, 70, 2001}) EXPECT_EQ(seeded_pick(seed), seeded_pick(seed)) << seed;
+}
+
+// The ids a seeded squad of `size` drawn players picks for the shape (its last `bench` slots the
+// bench) under the options, folded into the digest; with `twice`, the squad lists its first player
+// again at its end.
+uint64_t fold_seeded_pick(uint64_t digest, int32_t seed, int size, const std::vector<POSITION_FLAGS>& shape,
+                          int bench, int32_t options, bool twice) {
+  SelectionWorld w;
+  std::vector<STAFF*> squad = drawn_squad(w, seed, size);
+  if (twice) squad.push_back(squad.front());
+  for (STAFF* p : pick(w, squad, shape, bench, options)) {
+    digest = (digest ^ static_cast<uint64_t>(p ? p->id : -1)) * 1099511628211ull;
+  }
+  return digest;
+}
+
+// Seeded squads of every size around the eleven's, for two shapes and the club's and a nation's
+// options, some listing a player twice: the picks, where stars best in several slots give them up
+// one by one, fold into the digest they have always given.
+TEST(TeamSelectionEleven, SeededSquadsKeepTheirPicks) {
+  const std::vector<POSITION_FLAGS> four_four_two = {GK | C, D | R, D | C, D | C, D | L, M | R, M | C,
+                                                     M | C,  M | L, F | C, F | C,
+                                                     GK | C, D | C, M | C, F | C, M | R};
+  const std::vector<POSITION_FLAGS> three_five_two = {GK | C, D | C, D | C, D | C, M | R, DM | C, M | C,
+                                                      AM | C, M | L, F | C, F | C,
+                                                      GK | C, D | C, M | C, F | C, AM | C, D | C};
+  uint64_t digest = 1469598103934665603ull;
+  for (int32_t seed = 1; seed <= 24; ++seed) {
+    const int size = 8 + seed % 23;
+    const bool twice = seed % 3 == 0;
+    digest = fold_seeded_pick(digest, seed, size, four_four_two, 5, 0xCA0CA, twice);
+    digest = fold_seeded_pick(digest, seed, size, three_five_two, 6, 0x208A09C, twice);
+  }
+  EXPECT_EQ(digest, 2021168549108010812u);
 }
 
 // Person n made a natural player of `line`, of nation 1 (abroad) when `foreign`.
