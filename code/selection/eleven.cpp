@@ -6,6 +6,7 @@
 // passes read that table; those left for the bench keep their estimate for its slots.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "code/database/club_staff.h"
@@ -33,7 +34,6 @@ struct ELEVEN {
   std::vector<int> holder;         // candidate index per starting slot, -1 empty
   std::vector<int> held;           // starting slots held per candidate
   std::vector<int> scratch;        // a pass's own indexes
-  std::vector<int32_t> top;        // a pass's own ratings
   std::vector<int> replacement;    // per starting slot, while conflicts are settled: see alternative,
   std::vector<int> replaced;       // with the holder it was found for (-1: none yet)
   std::vector<int> index;          // the candidate index of each result entry, -1 for none
@@ -89,8 +89,18 @@ struct ELEVEN_TABLES {
   std::vector<SLOT_RATER> raters;  // per candidate, which both read
 };
 
+// Four slots' ratings of one candidate as the four lanes of a register. The table has room for
+// the lanes past the last candidate's last slot.
+typedef int32_t FOUR_RATINGS __attribute__((vector_size(16)));
+constexpr int TABLE_ROOM = 3;
+FOUR_RATINGS four_ratings(const int32_t* at) {
+  FOUR_RATINGS v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
 void rate_all(ELEVEN& e, const SELECTION_SLOTS& slots) {
-  e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count);
+  e.ratings.resize(static_cast<size_t>(e.count()) * e.slot_count + TABLE_ROOM);
   e.set.read(slots);
   for (int c = 0; c < e.count(); ++c)
     e.raters[static_cast<size_t>(c)]->rate(e.set, e.ratings.data() + static_cast<size_t>(c) * e.slot_count);
@@ -211,28 +221,35 @@ bool give_up_one_slot(ELEVEN& e, int c) {
   return true;
 }
 
+// Each slot's best, the first of equals, four slots at a time: the candidates' ratings for the
+// four are read in turn, each slot's best so far beside it in its lane (a lane past the last slot
+// reads what follows the row, and is not kept).
+void best_of_slots(const ELEVEN& e, int* best_of) {
+  const size_t stride = static_cast<size_t>(e.slot_count);
+  constexpr FOUR_RATINGS ONE{1, 1, 1, 1};
+  for (int j = 0; j < e.slot_count; j += 4) {
+    const int32_t* column = e.ratings.data() + j;
+    FOUR_RATINGS top = four_ratings(column), best{}, candidate{};
+    for (int c = 1; c < e.count(); ++c) {
+      candidate += ONE;
+      const FOUR_RATINGS row = four_ratings(column + static_cast<size_t>(c) * stride);
+      const FOUR_RATINGS better = row > top;
+      best = better ? candidate : best;
+      top = better ? row : top;
+    }
+    for (int k = 0; k < 4 && j + k < e.slot_count; ++k) best_of[j + k] = best[k];
+  }
+}
+
 // Enough candidates: every slot takes its best candidate, then conflicts are settled by least
 // loss until nobody holds two slots.
 void place_many(ELEVEN& e) {
-  // Each slot's best, the first of equals: the candidates' rows are read in turn, each slot's best
-  // so far beside it.
   std::vector<int>& best = e.scratch;
-  const int slot_count = e.slot_count;
-  best.assign(static_cast<size_t>(slot_count), 0);
-  e.top.assign(e.ratings.begin(), e.ratings.begin() + slot_count);
-  int* best_of = best.data();
-  int32_t* top = e.top.data();
-  for (int c = 1; c < e.count(); ++c) {
-    const int32_t* row = e.ratings.data() + static_cast<size_t>(c) * slot_count;
-    for (int j = 0; j < slot_count; ++j) {
-      const bool better = row[j] > top[j];
-      best_of[j] = better ? c : best_of[j];
-      top[j] = better ? row[j] : top[j];
-    }
-  }
+  best.resize(static_cast<size_t>(e.slot_count));
+  best_of_slots(e, best.data());
   for (int j = 0; j < e.slot_count; ++j) e.hold(j, best[static_cast<size_t>(j)]);
-  e.replacement.assign(static_cast<size_t>(slot_count), -1);
-  e.replaced.assign(static_cast<size_t>(slot_count), -1);
+  e.replacement.assign(static_cast<size_t>(e.slot_count), -1);
+  e.replaced.assign(static_cast<size_t>(e.slot_count), -1);
   for (int pass = 0; pass < MAX_PASSES; ++pass) {
     bool conflict = false, changed = false;
     for (int c = 0; c < e.count(); ++c) {
