@@ -419,12 +419,15 @@ TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
     int personal;  // loyalty, determination, pressure and professionalism
     bool big;      // a big club, his own of 10,000
     bool far;      // two of the compared ratings 255 apart: their factors below -1 multiply to more than 1
+    bool low = false;  // boosted attributes rated 11: the early answer counts his boosts
   } cases[] = {{JOB_COACH, 20, false, false},  {JOB_COACH, 1, false, false},  {JOB_SCOUT, 20, false, false},
                {JOB_SCOUT, 20, true, false},   {JOB_PHYSIO, 20, false, false}, {JOB_ASSISTANT_MANAGER, 20, false, false},
-               {JOB_COACH, 20, true, false},   {JOB_COACH, 20, false, true},   {JOB_COACH, 20, true, true}};
+               {JOB_COACH, 20, true, false},   {JOB_COACH, 20, false, true},   {JOB_COACH, 20, true, true},
+               {JOB_COACH, 20, false, false, true}, {JOB_SCOUT, 20, true, false, true}, {JOB_COACH, 1, true, false, true}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "job " << c.job << ", personal " << c.personal << ", big " << c.big
-                                    << ", far " << c.far);
+                                    << ", far " << c.far << ", low " << c.low);
+    for (const int k : BOOSTED) bytes[k] = static_cast<uint8_t>(c.low ? -60 : 100);
     bytes[18] = bytes[19] = c.far ? 255 : 12;
     chairman_bytes[18] = chairman_bytes[19] = c.far ? 0 : 12;
     p->loyalty = p->determination = p->pressure = p->professionalism = static_cast<uint8_t>(c.personal);
