@@ -129,14 +129,8 @@ void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, b
     lowest = std::min<int32_t>(lowest, people[i]->id);
     highest = std::max<int32_t>(highest, people[i]->id);
   }
-  // People whose ids lie within 64 of each other (a block of temporary players) are a bit each
-  // above the lowest, so that an id between is told without a search.
-  const bool masked = int64_t{highest} - lowest < 64;
-  uint64_t mask = 0;
-  for (int i = 0; masked && i < count; ++i) mask |= uint64_t{1} << (people[i]->id - lowest);
   auto named = [&](int32_t id) {
     if (id < lowest || id > highest) return false;
-    if (masked) return ((mask >> (id - lowest)) & 1) != 0;
     for (int i = 0; i < count; ++i)
       if (people[i]->id == id) return true;
     return false;
