@@ -210,7 +210,11 @@ void check_rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const 
 }
 
 int elapsed_days(const FITNESS_RECORD& r) {
-  const DATE gap = current_date.difference(r.refreshed);
+  // A record brought up to date earlier in the same year (nearly every one, a day before) counts
+  // the days between alone, as the gap would.
+  const DATE refreshed = r.refreshed;
+  if (refreshed.year == current_date.year && refreshed.day <= current_date.day) return current_date.day - refreshed.day;
+  const DATE gap = current_date.difference(refreshed);
   return gap.year * 365 + gap.day;
 }
 

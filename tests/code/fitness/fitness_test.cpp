@@ -1,6 +1,6 @@
-// Fitness and condition: how a refresh divides the elapsed days of an injury, what screens are
-// shown of it without a refresh, the condition's bounds, the load of a match and its daily decay,
-// and a match record turned into loads and injuries.
+// Fitness and condition: how a refresh divides the elapsed days of an injury and counts the days
+// since the last, what screens are shown of it without a refresh, the condition's bounds, the load
+// of a match and its daily decay, and a match record turned into loads and injuries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,6 +245,33 @@ TEST_F(FitnessTest, RestKeepsAFitPlayerFullUnlessHisLoadOrHisFitnessLevelTellsOt
     EXPECT_EQ(record(p).match_condition, c.condition);
     EXPECT_EQ(record(p).refreshed, today);
   }
+}
+
+// The days a refresh counts since the record was last brought up to date, read off the condition
+// a clubless player regains at rest (500 a day, up to full): within the year, across its end, and
+// over more than a year, where the days of the year alone would count too few.
+TEST_F(FitnessTest, ARefreshCountsEveryDaySinceTheRecordWasLastBroughtUpToDate) {
+  const struct {
+    const char* what;
+    int day, year;  // of the last refresh
+    int condition;
+  } cases[] = {
+      {"four days in the year", 1, 2002, 2000},
+      {"seven days across the year's end", 363, 2001, 3500},
+      {"368 days, three more in the year", 2, 2001, 10000},
+  };
+  const DATE kept = current_date;
+  current_date = DATE::from_day_of_year(5, 2002);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    STAFF& p = world_.player(2, -1);
+    record(p).match_condition = 0;
+    record(p).fitness_level = 0;
+    record(p).refreshed = DATE::from_day_of_year(static_cast<int16_t>(c.day), c.year);
+    injury_manager->refresh_player(&p);
+    EXPECT_EQ(record(p).match_condition, c.condition);
+  }
+  current_date = kept;
 }
 
 TEST_F(FitnessTest, ConditionStaysBelow9000InLightTrainingAndAbove100Otherwise) {
