@@ -41,8 +41,14 @@ float player_stats_average_rating();
 // True on the days of the year the retirements are planned: 0, 80, 173 and 250.
 bool is_development_day_of_year(int day);
 // Whether the day of the year is one of the person's three development days: his own day (staff
-// id, 0 or more, modulo 365) and 120 and 240 days after it.
-bool is_own_development_day(int32_t staff_id, int day);
+// id, 0 or more, modulo 365) and 120 and 240 days after it. Inline: the people update asks it of
+// every player each day.
+inline bool is_own_development_day(int32_t staff_id, int day) {
+  const int own = staff_id % 365;
+  // How far the day lies after his own day, round the year: one remainder in place of three.
+  const int after = day - own + (day < own ? 365 : 0);
+  return day >= 0 && day < 365 && (after == 0 || after == 120 || after == 240);
+}
 
 // The person's run-time record; null for a missing person or one without a record. The reads
 // below are defined here, as the people update asks them of every person each day.

@@ -28,13 +28,6 @@ float player_stats_average_rating() {
 
 bool is_development_day_of_year(int day) { return day == 0 || day == 80 || day == 173 || day == 250; }
 
-bool is_own_development_day(int32_t staff_id, int day) {
-  const int own = staff_id % 365;
-  // How far the day lies after his own day, round the year: one remainder in place of three.
-  const int after = day - own + (day < own ? 365 : 0);
-  return day >= 0 && day < 365 && (after == 0 || after == 120 || after == 240);
-}
-
 void set_staff_unrest(const STAFF* person, int value) {
   if (STAFF_RUNTIME* runtime = staff_runtime_record(person)) runtime->unrest = static_cast<uint8_t>(std::clamp(value, 0, 255));
 }
