@@ -87,8 +87,24 @@ void check_players(const std::vector<PLAYER*>& players) {
 
 const std::vector<int16_t>& development_recorded_abilities() { return recorded; }
 
+namespace {
+// The values in ascending order by a count of each: abilities are small whole numbers, so one
+// counting pass is far quicker than a comparison sort, and equal values are alike whatever their
+// order.
+void sort_by_count(std::vector<int16_t>& values) {
+  if (values.empty()) return;
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  const int base = *low;
+  std::vector<uint32_t> count(static_cast<size_t>(*high - base) + 1, 0);
+  for (const int16_t v : values) ++count[static_cast<size_t>(v - base)];
+  auto at = values.begin();
+  for (size_t k = 0; k < count.size(); ++k)
+    at = std::fill_n(at, count[k], static_cast<int16_t>(base + static_cast<int>(k)));
+}
+}  // namespace
+
 void development_set_recorded(std::vector<int16_t> abilities) {
-  std::sort(abilities.begin(), abilities.end());
+  sort_by_count(abilities);
   recorded = std::move(abilities);
 }
 

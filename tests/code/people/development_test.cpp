@@ -1,5 +1,5 @@
 // Development days: the peak age, reputations past the peak, the coaching of a rise, the limits
-// kept over a year, and the redistribution onto the recorded abilities of the game.
+// kept over a year, the recorded abilities kept in order, and the redistribution onto them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +130,24 @@ TEST(DevelopmentTest, RedistributionPutsBackTheRecordedAbilities) {
   capped[26] = 60;  // the value player 3 (place 26 by ability) could not take
   std::sort(capped.begin(), capped.end());
   EXPECT_EQ(after, capped);
+  development_set_recorded({});
+}
+
+// The recorded abilities are kept in ascending order, whatever order and spread they come in:
+// negative and repeated values, one value alone, the widest spread of a signed 16-bit value.
+TEST(DevelopmentTest, TheRecordedAbilitiesAreKeptInAscendingOrder) {
+  const std::vector<int16_t> cases[] = {
+      {},
+      {7},
+      {90, -3, 90, 0, 200, -3, 45, 90},
+      {32767, -32768, 0, 32767, 1, -32768},
+  };
+  for (const std::vector<int16_t>& c : cases) {
+    std::vector<int16_t> sorted = c;
+    std::sort(sorted.begin(), sorted.end());
+    development_set_recorded(c);
+    EXPECT_EQ(development_recorded_abilities(), sorted);
+  }
   development_set_recorded({});
 }
 
