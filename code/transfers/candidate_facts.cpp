@@ -164,6 +164,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   staff_ratings_.forget();
   staff_places_.forget();
   player_ratings_.forget();
+  home_appeals_.forget();
   crisis_.clear();
 }
 

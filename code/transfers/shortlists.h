@@ -11,13 +11,13 @@
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/player_place_rows.h"
 #include "code/transfers/player_rating_memo.h"
+#include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_place_memo.h"
 #include "code/transfers/staff_rating_memo.h"
 #include "framework/date.h"
 #include "platform/memory.h"
 
 struct CLUB;
-struct CLUB_APPEAL;
 struct CLUB_JUDGES;
 struct ENTRY_IN;
 struct ENTRY_OUT;
@@ -567,6 +567,8 @@ class SHORTLIST_MANAGER {
   // The window's ratings of players at positions (rated_at_position); forgotten with its facts, a
   // person's at a told change of him, all at a change of a judge or of clubs' reputations.
   PLAYER_RATING_MEMO player_ratings_;
+  // The clubs' figures as a staff member's own club that the window's staff ratings worked out.
+  HOME_CLUB_APPEALS home_appeals_;
   WALK_SCRATCH visits_;  // lend_visits' scratch
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;

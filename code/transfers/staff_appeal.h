@@ -1,7 +1,9 @@
 // What a club's appeal for a staff job reads of the club alone, apart from the person it is weighed
-// for: a search that rates many people for one club's job works it out once and keeps it.
+// for: a search that rates many people for one club's job works it out once and keeps it, and a
+// window keeps each club's as a person's own club.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct CLUB;
 struct STAFF;
@@ -28,3 +30,41 @@ struct CLUB_APPEAL {
 // The club's figures for a job (a manager's with `manager_wanted`), as the person's own club
 // (`current`) or as the club that wants him.
 CLUB_APPEAL club_appeal(const CLUB& club, bool current, bool manager_wanted);
+
+// What a club's figures as a person's own club read that a window may change: its reputation,
+// recorded reputation and crowd, its manager and his standing. The rest (its division, continental
+// place, competitions, nation, city and financial state) moves only on the daily steps, which no
+// window holds.
+struct HOME_APPEAL_FIGURES {
+  int32_t reputation = 0;
+  int32_t recorded_reputation = 0;
+  int32_t attendance = 0;
+  const STAFF* manager = nullptr;
+  int32_t manager_reputation = 0;
+
+  bool operator==(const HOME_APPEAL_FIGURES&) const = default;
+};
+HOME_APPEAL_FIGURES home_appeal_figures(const CLUB& club);
+
+// The clubs' figures as a person's own club (club_appeal with `current`) that the staff ratings of
+// a window work out, by club and kind of job (a manager's or another), each kept with its
+// HOME_APPEAL_FIGURES and given back while they hold; forgotten as the window opens and closes.
+class HOME_CLUB_APPEALS {
+ public:
+  // The club's figures for the kind of job (worked out when none are kept or its figures moved);
+  // a checking run works kept ones out again and ends the run if the two differ.
+  const CLUB_APPEAL& of(const CLUB& club, bool manager_wanted, bool checking);
+  void forget() {
+    if (++stamp_ == 0) ++stamp_;
+  }
+
+ private:
+  struct KEPT {
+    uint32_t stamp = 0;  // kept while it is the table's
+    HOME_APPEAL_FIGURES figures;
+    CLUB_APPEAL appeal;
+  };
+  std::vector<KEPT> kept_;  // two a club place: another's job, a manager's
+  uint32_t stamp_ = 1;
+  CLUB_APPEAL loose_;  // the answer for a club outside the table
+};

@@ -10,6 +10,7 @@
 #include "code/contracts/club_money.h"
 #include "code/contracts/manager.h"
 #include "code/database/club_staff.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -93,6 +94,33 @@ CLUB_APPEAL club_appeal(const CLUB& club, bool current, bool manager_wanted) {
                                      : static_cast<int32_t>(0.4 * recorded_reputation(club) + 0.6 * rep);
   a.city = city_term(club);
   return a;
+}
+
+HOME_APPEAL_FIGURES home_appeal_figures(const CLUB& club) {
+  HOME_APPEAL_FIGURES f;
+  f.reputation = club.reputation;
+  f.recorded_reputation = recorded_reputation(club);
+  f.attendance = club.attendance;
+  f.manager = club.manager;
+  f.manager_reputation = club.manager && club.manager->non_player ? club.manager->non_player->current_reputation : 0;
+  return f;
+}
+
+const CLUB_APPEAL& HOME_CLUB_APPEALS::of(const CLUB& club, bool manager_wanted, bool checking) {
+  const size_t place = db_clubs && &club >= db_clubs && &club < db_clubs + db_club_count
+                           ? static_cast<size_t>(&club - db_clubs) * 2 + (manager_wanted ? 1 : 0)
+                           : SIZE_MAX;
+  if (place == SIZE_MAX) return loose_ = club_appeal(club, true, manager_wanted);
+  if (kept_.size() != static_cast<size_t>(db_club_count) * 2) kept_.assign(static_cast<size_t>(db_club_count) * 2, KEPT{});
+  KEPT& k = kept_[place];
+  const HOME_APPEAL_FIGURES now = home_appeal_figures(club);
+  if (k.stamp != stamp_ || !(k.figures == now)) {
+    k = KEPT{stamp_, now, club_appeal(club, true, manager_wanted)};
+  } else if (checking && !(k.appeal == club_appeal(club, true, manager_wanted))) {
+    std::fprintf(stderr, "club %d's figures as a person's own club kept in the window differ from its figures now\n", club.id);
+    std::abort();
+  }
+  return k.appeal;
 }
 
 namespace {
@@ -291,7 +319,7 @@ CLUB_APPEAL wanting_club_appeal(const CLUB& club, bool manager_wanted, CLUB_APPE
 }
 
 double rate(const STAFF* person, const CLUB* club, int wage_check, int job_wanted, int32_t* reasons,
-            CLUB_APPEAL* kept, bool checking) {
+            CLUB_APPEAL* kept, HOME_CLUB_APPEALS* homes, bool checking) {
   if (reasons) *reasons = 0;
   if (!person || !club || !person->non_player || !club->nation || !person->nation) return 0;
   const STAFF& p = *person;
@@ -411,7 +439,8 @@ double rate(const STAFF* person, const CLUB* club, int wage_check, int job_wante
       x.tf = 0.0025 * std::min(at, 400.0);
     }
     nh = nation_size(x.h->nation);
-    t = appeal_value(staff_appeal(x, club_appeal(*x.h, true, manager_job(job))));
+    t = appeal_value(staff_appeal(x, homes ? homes->of(*x.h, manager_job(job), checking)
+                                           : club_appeal(*x.h, true, manager_job(job))));
     if (!x.own()) x.r /= staff_language(p, *x.h, t);
   }
   if (!x.own()) staff_move(x, o, t, nh, h);
@@ -422,10 +451,12 @@ double rate(const STAFF* person, const CLUB* club, int wage_check, int job_wante
 }  // namespace
 
 double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons) {
-  return rate(person, club, wage_check, job, reasons, nullptr, false);
+  return rate(person, club, wage_check, job, reasons, nullptr, window_depth_ > 0 ? &home_appeals_ : nullptr,
+              checking_facts());
 }
 
 double SHORTLIST_MANAGER::rate_staff(const STAFF* person, const CLUB* club, int wage_check, int job, int32_t* reasons,
                                      CLUB_APPEAL& kept) {
-  return rate(person, club, wage_check, job, reasons, &kept, checking_facts());
+  return rate(person, club, wage_check, job, reasons, &kept, window_depth_ > 0 ? &home_appeals_ : nullptr,
+              checking_facts());
 }

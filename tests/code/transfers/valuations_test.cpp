@@ -261,6 +261,58 @@ TEST_F(ValuationTest, AStaffRatingWithTheClubsFiguresKeptAnswersAsThePlainCallsD
   EXPECT_NE(plain(cases[7]), plain(cases[8])) << "the clubs' figures part the answers";
 }
 
+// In a window a staff member's rating takes his own club's figures as kept for it, and after each
+// change of what they read that a window may see (the club's reputation and crowd, its manager and
+// his standing) it is the rating afresh, as a manager outside any window gives it.
+TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
+  CLUB& home = world_.club(4);
+  CLUB_COMP* const division = home.division;
+  static CLUB_COMP league{};
+  league.reputation = 10;
+  home.division = &league;
+  home.reputation = 8000;  // a large club in a league, whose crowd counts
+  STAFF& coach = world_.make_non_player(world_.person(23));
+  coach.age = 45;
+  coach.ambition = coach.professionalism = 12;
+  coach.club_joined = current_date.subtract_days(2000);
+  coach.non_player->current_reputation = coach.non_player->home_reputation = 4000;
+  coach.club = &home;
+  coach.club_job = JOB_COACH;
+  STAFF& boss = world_.make_non_player(world_.person(24));
+  boss.non_player->current_reputation = 3000;
+  STAFF& other = world_.make_non_player(world_.person(25));
+  other.non_player->current_reputation = 9000;
+  home.manager = &boss;
+  struct CASE {
+    const char* what;
+    void (*change)(CLUB& home, STAFF& other);
+  };
+  const CASE cases[] = {
+      {"its reputation", [](CLUB& h, STAFF&) { h.reputation = 9500; }},
+      {"its crowd", [](CLUB& h, STAFF&) { h.attendance = 60000; }},
+      {"its manager", [](CLUB& h, STAFF& o) { h.manager = &o; }},
+      {"its manager's standing", [](CLUB& h, STAFF&) { h.manager->non_player->current_reputation = 8000; }},
+  };
+  const CLUB& wanting = world_.club(2);
+  SHORTLIST_MANAGER fresh;
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CLUB saved = home;
+    lists_.open_market_window();
+    const double before = lists_.rate_staff(&coach, &wanting, 0, JOB_COACH, nullptr);
+    EXPECT_EQ(lists_.rate_staff(&coach, &wanting, 0, JOB_COACH, nullptr), before);
+    c.change(home, other);
+    const double now = fresh.rate_staff(&coach, &wanting, 0, JOB_COACH, nullptr);
+    EXPECT_NE(now, before) << "the change moves the rating";
+    EXPECT_EQ(lists_.rate_staff(&coach, &wanting, 0, JOB_COACH, nullptr), now);
+    lists_.close_market_window();
+    home = saved;
+    boss.non_player->current_reputation = 3000;
+  }
+  home.manager = nullptr;
+  home.division = division;
+}
+
 // A fee estimate with the club's manager and scouts kept as a search keeps them answers as the plain
 // one, for players each of them sees with another tie, and asks the records of a judge who is no
 // longer the one kept (the club's manager or a scout changed since).
