@@ -19,6 +19,7 @@
 // lists it; reals are float (never double); a real stored into an integer is truncated toward
 // zero; 16-bit counters wrap where a routine says so.
 #include <cstdint>
+#include <cstdlib>
 
 #include "code/match/match_pl.h"
 #include "code/match/zone_scan.h"
@@ -467,7 +468,7 @@ class KZ3_MATCH_ENGINE {
   // count_forward_players(row, side, false) for every row of the grid, from one walk of the places.
   void forward_players_by_row(int side, uint8_t counts[PITCH_ROWS]) const;
   // Whether the player can put a cross into the zone of the penalty area he attacks.
-  bool is_cross_target(const MATCH_PLAYER& player, int column, int row) const;
+  inline bool is_cross_target(const MATCH_PLAYER& player, int column, int row) const;
   // Whether an opponent leaves him room in the row ahead (one of the diagonals, else straight on).
   bool has_space_ahead(const MATCH_PLAYER& player) const;
   // Each side's deepest and foremost outfield players (a pointer stays when the side has none).
@@ -661,7 +662,7 @@ class KZ3_MATCH_ENGINE {
   uint8_t closing_down(const MATCH_PLAYER& player, int16_t& pressure, BYTE_LIST* list);
   bool is_available(const MATCH_PLAYER* player, int col, int row) const;
   bool run_ahead_clear(const MATCH_PLAYER& player, int ignore_zone) const;
-  bool is_on_duty(const MATCH_PLAYER& player) const;
+  inline bool is_on_duty(const MATCH_PLAYER& player) const;
   bool side_holds_back(int side) const;
   // The player who takes a restart of `kind` (2..8) for the side; with shoot-out marks (`used`,
   // per side and squad index) marked players are passed over and null means nobody is left.
@@ -1178,6 +1179,25 @@ inline void MATCH_PLAYER::note_effective_written() {
 
 // Whether the player plays in goal: his position is the goalkeeper's alone.
 inline bool is_goalkeeper(const MATCH_PLAYER& p) { return p.get_position_flags() == POSITION_GOALKEEPER; }
+
+// Inline: the attack target and the facing test ask it of every receiver.
+inline bool KZ3_MATCH_ENGINE::is_cross_target(const MATCH_PLAYER& player, int column, int row) const {
+  const bool home = player.side == 0;
+  if (!zone_in_penalty_area(home ? 1 : 0, column, row)) return false;
+  const int pc = player.zone_column;
+  const int pr = player.zone_row;
+  if (pc == 4) return false;
+  if (pc >= 3 && pc <= 5 && (home ? pr > row : pr < row)) return false;
+  if (!in_attacking_third(home ? 0 : 1, pr)) return false;
+  if (column == 2 || column == 6 || std::abs(column - pc) < 2) return false;
+  return zone_distance_between(pc, pr, column, row) > 1.5f;
+}
+
+// Inline: every player's move asks it.
+inline bool KZ3_MATCH_ENGINE::is_on_duty(const MATCH_PLAYER& player) const {
+  if (is_goalkeeper(player)) return keeper_on_duty[player.side] != 0;
+  return active_defender[player.side] == &player;
+}
 
 inline int16_t KZ3_MATCH_ENGINE::previous_slot_flags_of(const MATCH_PLAYER& player) const {
   if (player.side >= MATCH_SIDES) return 0;

@@ -211,11 +211,6 @@ bool KZ3_MATCH_ENGINE::run_ahead_clear(const MATCH_PLAYER& player, int ignore_zo
   });
 }
 
-bool KZ3_MATCH_ENGINE::is_on_duty(const MATCH_PLAYER& player) const {
-  if (is_goalkeeper(player)) return keeper_on_duty[player.side] != 0;
-  return active_defender[player.side] == &player;
-}
-
 bool KZ3_MATCH_ENGINE::side_holds_back(int side) const {
   if (!fixture || fixture->type == 1 || fixture->type == 9) return false;
   const CLUB* club = side == 0 ? fixture->home : fixture->away;

@@ -53,18 +53,6 @@ void KZ3_MATCH_ENGINE::forward_players_by_row(int side, uint8_t counts[PITCH_ROW
   }
 }
 
-bool KZ3_MATCH_ENGINE::is_cross_target(const MATCH_PLAYER& player, int column, int row) const {
-  bool home = player.side == 0;
-  if (!zone_in_penalty_area(home ? 1 : 0, column, row)) return false;
-  int pc = player.zone_column;
-  int pr = player.zone_row;
-  if (pc == 4) return false;
-  if (pc >= 3 && pc <= 5 && (home ? pr > row : pr < row)) return false;
-  if (!in_attacking_third(home ? 0 : 1, pr)) return false;
-  if (column == 2 || column == 6 || std::abs(column - pc) < 2) return false;
-  return zone_distance_between(pc, pr, column, row) > 1.5f;
-}
-
 bool KZ3_MATCH_ENGINE::has_space_ahead(const MATCH_PLAYER& player) const {
   if (player.side >= MATCH_SIDES) return false;
   int ahead = player.zone_row + (player.side == 0 ? 1 : -1);
