@@ -314,9 +314,11 @@ void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARG
 SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder) {
   SHORTLIST_ENTRY* e = const_cast<SHORTLIST_ENTRY*>(static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club));
   if (!e || !person) return nullptr;
+  // The ids are compared first: an entry naming him is rare, and its kind is read only then.
+  const int32_t id = person->id;
+  const bool staff = staff_entries != 0;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
-    if (in_scope(e[i], staff_entries ? 1 : 0) && (e[i].target == person->id || (also_holder && e[i].holder == person->id)))
-      return &e[i];
+    if ((e[i].target == id || (also_holder && e[i].holder == id)) && e[i].is_player() != staff) return &e[i];
   return nullptr;
 }
 

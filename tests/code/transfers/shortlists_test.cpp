@@ -157,6 +157,44 @@ TEST_F(ShortlistTest, InterestedClubsNeedABudgetAboveHisValueAndAreNotHisOwn) {
   EXPECT_EQ(out.size(), 2u) << "a resting club counts when asked";
 }
 
+// A club's entry for a person is the first, in entry order, of the asked kind (player needs or
+// staff needs) whose target is he, or (when asked) whose holder is he; none of another kind or
+// naming someone else.
+TEST_F(ShortlistTest, AnEntryForAPersonIsTheFirstOfTheAskedKindNamingHim) {
+  SHORTLIST_ENTRY* e = entries(2);
+  ASSERT_NE(e, nullptr);
+  const STAFF& p = world_.person(9);
+  const int staff_place = 5;
+  for (int i = 0; i < SHORTLIST_ENTRIES; ++i) e[i].kind = 11;
+  e[staff_place].kind = 8;  // a coach
+  struct CASE {
+    const char* what;
+    int target_at, holder_at;  // the places naming him (-1 none)
+    int staff_entries;
+    bool also_holder;
+    int found;  // the place found, -1 none
+  };
+  const CASE cases[] = {
+      {"his player need", 4, -1, 0, false, 4},
+      {"a staff need is not a player need", staff_place, -1, 0, false, -1},
+      {"his staff need", staff_place, -1, 1, false, staff_place},
+      {"a player need is not a staff need", 4, -1, 1, false, -1},
+      {"the need he holds, when asked", -1, 6, 0, true, 6},
+      {"the need he holds, not asked", -1, 6, 0, false, -1},
+      {"the first of the two in entry order", 7, 3, 0, true, 3},
+      {"the target before a later holder", 3, 7, 0, true, 3},
+      {"nobody names him", -1, -1, 0, true, -1},
+  };
+  for (const CASE& c : cases) {
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) e[i].target = e[i].holder = -1;
+    if (c.target_at >= 0) e[c.target_at].target = p.id;
+    if (c.holder_at >= 0) e[c.holder_at].holder = p.id;
+    e[10].target = p.id + 1;  // someone else
+    const SHORTLIST_ENTRY* found = lists().find_entry(&world_.club(2), &p, c.staff_entries, c.also_holder);
+    EXPECT_EQ(found, c.found >= 0 ? &e[c.found] : nullptr) << c.what;
+  }
+}
+
 TEST_F(ShortlistTest, EntryActionsFollowThePersonsMoves) {
   current_date = DATE::from_day_of_year(200, 2001);
   struct CASE {
