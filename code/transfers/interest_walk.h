@@ -65,15 +65,6 @@ class INTEREST_WALK {
   // keep_needs and the forgetting, and read again from the rows when a kept date has passed (by
   // planning_places).
   const std::vector<uint64_t>& planning_masks(bool adult) const { return adult ? adult_masks_ : masks_; }
-  // The first of `masks` from place k up to `end` that meets `covered` (`end` when none does),
-  // tested four at a time: the walk passes most planning clubs by their masks alone.
-  static std::size_t first_meeting(const std::vector<uint64_t>& masks, std::size_t k, std::size_t end,
-                                   uint64_t covered) {
-    const uint64_t* m = masks.data();
-    while (k + 4 <= end && ((m[k] | m[k + 1] | m[k + 2] | m[k + 3]) & covered) == 0) k += 4;
-    while (k < end && (m[k] & covered) == 0) ++k;
-    return k;
-  }
   // Whether each of those masks is what the rows keep today (for a checking run).
   bool planning_masks_match() const;
   // Whether they are what `plans` holds for now (for a checking run).

@@ -603,23 +603,13 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     const INTEREST_WALK_ROW& row = rows[static_cast<size_t>(planning[k])];
     return ((masks[k] & covered) == 0 || call.beyond_budget_known(person, row)) && (!targeted || !targets_club(row.id));
   };
-  // From planning place k on, the first the walk does not pass over (the count of places when
-  // none); while no club targets him, the masks alone pass over those missing his positions.
-  const auto next_weighed = [&](const std::vector<int32_t>& planning, size_t k) {
-    while (k < planning.size()) {
-      if (!targeted) k = INTEREST_WALK::first_meeting(masks, k, planning.size(), covered);
-      if (k == planning.size() || !passes_over(planning, k)) break;
-      ++k;
-    }
-    return k;
-  };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {
     uint64_t kept_mask = EVERY_NEED;
     if (states_written_ == written) {
       const std::vector<int32_t>& planning = walk_.planning_places();
       while (next < planning.size() && static_cast<size_t>(planning[next]) < n) ++next;
-      if (!checking) next = next_weighed(planning, next);
+      while (!checking && next < planning.size() && passes_over(planning, next)) ++next;
       if (next == planning.size()) break;
       n = static_cast<size_t>(planning[next]);
       kept_mask = masks[next];

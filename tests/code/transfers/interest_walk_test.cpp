@@ -3,8 +3,7 @@
 // a new club order rebuilds them, the check tells a reputation written past the count, and the
 // open needs handed in for a club are kept in its row until forgotten, the planning clubs'
 // places are taken again when the count of state writes moved or the rows were built again, and
-// the masks beside those places follow the needs kept, forgotten and past their date; the first
-// mask meeting a player's positions is found as a plain scan finds it.
+// the masks beside those places follow the needs kept, forgotten and past their date.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
@@ -195,24 +194,3 @@ TEST_F(InterestWalkTest, TheMasksBesideThePlanningPlacesFollowTheNeedsKept) {
 }
 
 }  // namespace
-
-// The first mask meeting the positions from a place on, four at a time, is the one a plain scan
-// finds: for every length up to three blocks and a bit, each place of a lone meeting mask (or
-// none), every start and an end short of the masks.
-TEST(InterestWalkMasks, TheFirstMaskMeetingThePositionsIsTheOneAPlainScanFinds) {
-  constexpr uint64_t covered = 0x30;
-  for (size_t size = 0; size <= 13; ++size) {
-    for (size_t meeting = 0; meeting <= size; ++meeting) {
-      std::vector<uint64_t> masks(size, 0x0F);  // none meets, until the one at `meeting`
-      if (meeting < size) masks[meeting] = 0x10;
-      for (size_t end : {size, size > 0 ? size - 1 : 0}) {
-        for (size_t k = 0; k <= end; ++k) {
-          size_t plain = k;
-          while (plain < end && (masks[plain] & covered) == 0) ++plain;
-          EXPECT_EQ(INTEREST_WALK::first_meeting(masks, k, end, covered), plain)
-              << "size " << size << ", meeting at " << meeting << ", from " << k << " to " << end;
-        }
-      }
-    }
-  }
-}
