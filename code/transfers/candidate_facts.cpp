@@ -185,7 +185,6 @@ bool SHORTLIST_MANAGER::in_financial_crisis(const CLUB* club) {
 void SHORTLIST_MANAGER::forget_player_copies() {
   for (PLAYER_COPY& copy : player_copies_) {
     copy.places.clear();
-    copy.rows.forget();
     copy.table = nullptr;
     copy.orders = 0;
     copy.count = 0;
@@ -362,7 +361,6 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     // Room for every place at once: the copy does not move while it grows.
     copy.places.clear();
     copy.places.reserve(static_cast<size_t>(count));
-    copy.rows.forget();
     copy.table = table;
     copy.orders = orders;
     copy.count = count;

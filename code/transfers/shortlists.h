@@ -9,7 +9,6 @@
 
 #include "code/transfers/candidate_order.h"
 #include "code/transfers/interest_walk.h"
-#include "code/transfers/player_place_rows.h"
 #include "code/transfers/player_rating_memo.h"
 #include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_place_memo.h"
@@ -383,13 +382,6 @@ class SHORTLIST_MANAGER {
   // A checking run: the place of a player table's copy is the table's person's, with his facts as
   // the window keeps them unless he moved since (ends the run if not).
   void check_player_copy(const POOL_FACTS& place, int32_t person) const;
-  // The places below `end` of the copy of player table `kind` (as far as it is copied) that the
-  // plain test does not pass over from the copy's facts, or whose person moved in the window, in
-  // order, into `out` (its size at least `end`). The number of places; 0 without a copy.
-  int player_plain_visits(int kind, const PLAYER_PLAIN_TEST& t, int end, int32_t* out);
-  // A checking run: those places are the ones the test passes over, asked of each place below
-  // `end` (ends the run if not).
-  void check_player_plain_visits(int kind, const PLAYER_PLAIN_TEST& t, int end);
   // The places of that copy a staff search with the pay bar (staff_pay_bar) must look at, in order,
   // into `out` (its size at least the copy's): every other place holds someone no staff search
   // takes or whose fixed contract owes the bar or more, passed over from the facts without a draw.
@@ -557,7 +549,6 @@ class SHORTLIST_MANAGER {
     const CANDIDATE* table = nullptr;
     uint32_t orders = 0;
     int count = 0;
-    PLAYER_PLACE_ROWS rows;  // the plain test's parts of its places
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window

@@ -29,7 +29,6 @@
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
 #include "code/transfers/planning.h"
-#include "code/transfers/player_plain_test.h"
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_appeal.h"
@@ -211,9 +210,10 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
 // search passes over such a one from another continent too.
 struct PLAIN_UNKNOWN {
   int16_t home = -1;
+  int16_t bar = 0;
   bool open = false;
+  bool prospect = false;
   bool staff = false;
-  PLAYER_PLAIN_TEST player;  // the plain test of a player entry's candidates
   // The club's nation_row (see its bits).
   const uint8_t* nations = nullptr;
   bool far_rule = false;         // the club's reputation and its nation's standing let the continent rule pass people over
@@ -231,14 +231,14 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   const NATION* n = c->nation;
   if ((s.e.is_player() && s.judge) || !db_nations || n < db_nations || n >= db_nations + db_nation_count) return t;
   t.home = static_cast<int16_t>(n - db_nations);
+  t.bar = s.e.role() == 5 || s.e.role() == 6 ? 1750 : 2750;
   t.open = true;
+  t.prospect = s.e.role() == 5;
   t.staff = !s.e.is_player();
   t.far_unknown_all = c->reputation < 2750;
   t.far_rule = t.far_unknown_all || (c->reputation < 4250 && n->standing < 12);
   t.nations = s.lists->nation_row(c);
   if (!t.nations) return PLAIN_UNKNOWN{};
-  t.player = {t.home, t.nations, s.e.role() == 5 || s.e.role() == 6, s.e.role() == 5, t.far_rule, t.far_unknown_all,
-              c->id, s.width, s.width_mark};
   t.obscure_rule = s.e.is_player() && !s.e.loan();
   t.permit_rule = s.e.is_player();
   t.youngsters = youngsters_divisor(c);
@@ -250,15 +250,25 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   return t;
 }
 
-// The continent rule from the facts (see plain_far_unknown).
+// The continent rule from the facts, for someone neither at home, capped nor in W: from another
+// continent, he is unknown to a club below 2,750, and to one below 4,250 of a nation's standing
+// below 12 when his club is not on its continent either.
 [[gnu::always_inline]] inline bool far_unknown(const PLAIN_UNKNOWN& t, const CANDIDATE_FACTS& f) {
-  return plain_far_unknown(t.nations, t.far_rule, t.far_unknown_all, f);
+  const bool far = (t.nations[f.nation + 1] & NATION_FAR) != 0;
+  const bool club_far = (t.nations[f.club_nation + 1] & NATION_CLUB_FAR) != 0;
+  return t.far_rule && far && (t.far_unknown_all || club_far);
 }
 
-// The plain tests that pass most places over: out of the need, or unknown away from home below the
-// bar or by the continent rule.
-[[gnu::always_inline]] inline bool plainly_out(const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
-  return player_plainly_out(t.player, id, f);
+// The plain tests that pass most places over, worked out without branches, as the player walk's
+// visits ask them of every place in a row: out of the need, or unknown away from home below the bar
+// or by the continent rule.
+[[gnu::always_inline]] inline bool plainly_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+  const unsigned flags = f.flags;
+  const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f.age > 23);
+  const bool at_home =
+      in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f.nation == t.home || f.club_nation == t.home;
+  const bool known = at_home || f.world >= t.bar;
+  return !(flags & CANDIDATE_READ_RECORD) && (out || !known || (!at_home && far_unknown(t, f)));
 }
 
 // The rest of the plain tests, asked of the few places plainly_out leaves: young and foreign away
@@ -280,7 +290,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
 
 // Whether the facts pass the player entry's candidate over (see PLAIN_UNKNOWN).
 [[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
-  return t.open && f && (plainly_out(t, id, *f) || plainly_left_out(s, t, id, *f));
+  return t.open && f && (plainly_out(s, t, id, *f) || plainly_left_out(s, t, id, *f));
 }
 
 // `m`: his market facts (null: none taken).
@@ -368,13 +378,17 @@ int budget_end(const SEARCH& s, const CANDIDATE* pool, int count) {
 // The places up to the budget's end that a player search looks at, in order, into `out`: every
 // other place holds someone plainly_unknown passes over from the window's copy of the facts in
 // the table's order (someone moved in the window since it was copied is looked at), without a draw.
-// The plain test's places come from the copy's rows of bits.
-int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, int kind, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                  int count, std::vector<int32_t>& out) {
+int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool, const POOL_FACTS* ordered, int count,
+                  std::vector<int32_t>& out) {
   const int end = budget_end(s, pool, count);
   if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
   int32_t* visit = out.data();
-  const int n = s.lists->player_plain_visits(kind, t.player, end, visit);
+  int n = 0;
+  for (int i = 0; i < end; ++i) {
+    const int32_t id = ordered[i].person;
+    visit[n] = i;
+    n += t.open && plainly_out(s, t, id, ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
+  }
   // The few places left are asked the rest of the tests.
   int left = 0;
   for (int k = 0; k < n; ++k) {
@@ -719,21 +733,19 @@ struct VISITS {
 // nobody passes; a player search for a transfer, its copy of the table's facts, only at those up to
 // the budget's end that the facts do not pass over. A checking run looks at every place, and so does
 // a search outside a window (no facts pass anyone over).
-VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, int kind, const CANDIDATE* pool, int count,
+VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count,
                      const POOL_FACTS* ordered, const STAFF_DRAW_TEST& draws, WALK_SCRATCH& scratch) {
   VISITS v;
   v.count = count;
   const bool staff_draws = pool && !s.e.loan() && plain.open && ordered && plain.staff && draws.nations;
   if (s.lists->checking_facts() && staff_draws) s.lists->check_staff_visits(draws, plain.pay_bar);
-  if (s.lists->checking_facts() && pool && !s.e.loan() && plain.open && ordered && !plain.staff)
-    s.lists->check_player_plain_visits(kind, plain.player, budget_end(s, pool, count));
   if (s.lists->checking_facts() || !pool || s.e.loan() || !plain.open || !ordered) return v;
   if (plain.staff) {
     v.count = draws.nations ? s.lists->staff_visits(draws, plain.pay_bar, scratch.places, scratch.draws_before, &v.draws_after)
                             : s.lists->staff_pool_visits(plain.pay_bar, scratch.places);
     v.draws_before = draws.nations ? scratch.draws_before.data() : nullptr;
   } else {
-    v.count = player_visits(s, plain, kind, pool, ordered, count, scratch.places);
+    v.count = player_visits(s, plain, pool, ordered, count, scratch.places);
   }
   v.places = scratch.places.data();
   return v;
@@ -763,7 +775,7 @@ void walk_pools(SEARCH& s) {
                                 : plain.staff       ? s.lists->staff_pool_facts(pool, all)
                                                     : s.lists->player_pool_facts(kind, pool, all, places_read(s, pool, all));
     const bool staff_copy = ordered && plain.staff;
-    const VISITS visits = choose_visits(s, plain, kind, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
+    const VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     const int count = visits.count;
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);
