@@ -954,11 +954,14 @@ TEST_F(ShortlistGameTest, APersonsFactsAreTakenAtTheFirstAskAndKeepAChangeToldBe
     const int32_t club = first ? first->club : -1;
     const CANDIDATE_FACTS* f = lists.candidate_facts(p.id);
     ASSERT_NE(f, nullptr) << c.what;
-    EXPECT_EQ(f->world, p.player->world_reputation) << c.what;
-    EXPECT_EQ(f->age, p.age) << c.what;
+    // The records' fields are read into locals: a packed field is not bound to a reference.
+    const int world = p.player->world_reputation, age = p.age, his_club = p.club->id;
+    const int taken_world = f->world, taken_age = f->age;
+    EXPECT_EQ(taken_world, world) << c.what;
+    EXPECT_EQ(taken_age, age) << c.what;
     EXPECT_EQ((f->flags & CANDIDATE_READ_RECORD) != 0, c.told) << c.what;
     EXPECT_EQ(f->flags & CANDIDATE_NOT_TAKEN, 0) << c.what;
-    EXPECT_EQ(first ? club : lists.candidate_market(p.id)->club, p.club->id) << c.what;
+    EXPECT_EQ(first ? club : lists.candidate_market(p.id)->club, his_club) << c.what;
   }
   lists.close_market_window();
 }
