@@ -1,7 +1,6 @@
-// The facts a window of the market's own steps keeps of every person its searches ask about
-// (reputations, nation, club, caps, age, whether staff searches can take him, his contract and his
-// market state), so that a search passes over plain misses without reading their records; a person
-// moved is read again.
+// The facts a window of the market's own steps keeps of every person (reputations, nation, club,
+// caps, age, whether staff searches can take him, his contract and his market state), so that a search
+// passes over plain misses without reading their records; a person moved is read again.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -56,7 +55,8 @@ bool future_transfer_marked(int32_t id) {
   return info && (info->flags & TRANSFER_INFO_FUTURE_TRANSFER);
 }
 
-// The facts of the person with the id, written into `f` in place (his place in the window's table).
+// The facts of the person with the id, written into `f` in place (the window takes them for
+// everyone at once, into its table).
 void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
   f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
@@ -152,8 +152,6 @@ void SHORTLIST_MANAGER::close_market_window() {
 void SHORTLIST_MANAGER::forget_window_facts() {
   facts_.clear();
   market_.clear();
-  first_facts_.clear();
-  first_market_.clear();
   pool_facts_.clear();
   pool_market_.clear();
   pool_place_.clear();
@@ -228,14 +226,7 @@ void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* o
     for (const STAFF* p : c->squad) {
       const auto at = p && p->club == c ? static_cast<size_t>(p->id) : facts_.size();
       if (at >= facts_.size() || (facts_[at].flags & CANDIDATE_READ_RECORD)) continue;
-      const bool obscure = candidate_obscure_youngster(*p);
-      // One not taken yet is taken as he is now; a checking run marks his first take as a change.
-      if (facts_[at].flags & CANDIDATE_NOT_TAKEN) {
-        if (check_facts_ && obscure != ((first_facts_[at].flags & CANDIDATE_OBSCURE) != 0))
-          first_facts_[at].flags |= CANDIDATE_READ_RECORD;
-        continue;
-      }
-      if (obscure != ((facts_[at].flags & CANDIDATE_OBSCURE) != 0)) contract_changed(p->id);
+      if (candidate_obscure_youngster(*p) != ((facts_[at].flags & CANDIDATE_OBSCURE) != 0)) contract_changed(p->id);
     }
   }
 }
@@ -264,61 +255,20 @@ void SHORTLIST_MANAGER::pool_market_changed(int32_t person) {
 const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
   if (window_depth_ == 0 || person < 0 || person >= db_staff_count) return nullptr;
   if (facts_.empty()) {
-    facts_.assign(static_cast<size_t>(db_staff_count), CANDIDATE_FACTS{0, -1, -1, CANDIDATE_NOT_TAKEN, 0});
+    facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
     moved_.assign((facts_.size() + 63) / 64, 0);
-    if (check_facts_) take_everyone(first_facts_, first_market_);
+    // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
+    constexpr int32_t AHEAD = 8;
+    for (int32_t id = 0; id < db_staff_count; ++id) {
+      if (id + 2 * AHEAD < db_staff_count) prefetch_fill_start(id + 2 * AHEAD);
+      if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
+      CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
+      put_facts(db_staff[id], id, f);
+      put_market(db_staff[id], id, !(f.flags & CANDIDATE_NO_STAFF), market_[static_cast<size_t>(id)]);
+    }
   }
-  const auto at = static_cast<size_t>(person);
-  if (at >= facts_.size()) return nullptr;
-  CANDIDATE_FACTS& f = facts_[at];
-  if (f.flags & CANDIDATE_NOT_TAKEN) {
-    // A told change before his take is kept: his record is read.
-    const uint8_t told = f.flags & CANDIDATE_READ_RECORD;
-    put_facts(db_staff[person], person, f);
-    f.flags |= told;
-    put_market(db_staff[person], person, !(f.flags & CANDIDATE_NO_STAFF), market_[at]);
-    if (check_facts_) check_taken(person);
-  }
-  return &f;
-}
-
-void SHORTLIST_MANAGER::take_everyone(std::vector<CANDIDATE_FACTS>& facts, std::vector<CANDIDATE_MARKET>& market) {
-  facts.resize(static_cast<size_t>(db_staff_count));
-  market.resize(static_cast<size_t>(db_staff_count));
-  // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
-  constexpr int32_t AHEAD = 8;
-  for (int32_t id = 0; id < db_staff_count; ++id) {
-    if (id + 2 * AHEAD < db_staff_count) prefetch_fill_start(id + 2 * AHEAD);
-    if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
-    CANDIDATE_FACTS& f = facts[static_cast<size_t>(id)];
-    put_facts(db_staff[id], id, f);
-    put_market(db_staff[id], id, !(f.flags & CANDIDATE_NO_STAFF), market[static_cast<size_t>(id)]);
-  }
-}
-
-void SHORTLIST_MANAGER::prefetch_take(int32_t person, int stage) const {
-  const auto at = static_cast<size_t>(person);
-  if (at >= facts_.size() || !(facts_[at].flags & CANDIDATE_NOT_TAKEN)) return;
-  if (stage == 0) prefetch_fill_start(person);
-  else prefetch_fill_records(db_staff[person]);
-}
-
-void SHORTLIST_MANAGER::check_taken(int32_t person) {
-  const auto at = static_cast<size_t>(person);
-  const CANDIDATE_FACTS& f = facts_[at];
-  const CANDIDATE_FACTS& first = first_facts_[at];
-  if ((f.flags | first.flags) & CANDIDATE_READ_RECORD) return;
-  if (f.flags != first.flags || f.world != first.world || f.nation != first.nation ||
-      f.club_nation != first.club_nation || f.age != first.age)
-    facts_differ(person, "facts taken when first asked for", first.flags, f.flags);
-  // The interest count and the future-transfer mark are kept by their writers since the first ask.
-  const CANDIDATE_MARKET& m = market_[at];
-  const CANDIDATE_MARKET& held = first_market_[at];
-  constexpr uint8_t KEPT = CANDIDATE_INTEREST | CANDIDATE_FUTURE_TRANSFER;
-  if (m.club != held.club || m.main_club != held.main_club || m.staff_best != held.staff_best ||
-      (m.state & ~KEPT) != (held.state & ~KEPT) || m.fixed_pay_left != held.fixed_pay_left)
-    facts_differ(person, "market facts taken when first asked for", held.state, m.state);
+  return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
 }
 
 const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, int count) {
@@ -335,7 +285,6 @@ const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, in
   pool_keys_.reserve(static_cast<size_t>(count));
   pool_place_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), -1);
   for (int i = 0; i < count; ++i) {
-    prefetch_copy_takes(table, i, count);
     const int32_t id = table[i].person;
     const CANDIDATE_FACTS* f = candidate_facts(id);
     POOL_FACTS place{id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}};
@@ -366,22 +315,14 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     copy.count = count;
   }
   const int wanted = std::clamp(needed, 0, count);
+  constexpr int AHEAD = 16;  // the facts are by person id, scattered in the table's order
   for (int i = static_cast<int>(copy.places.size()); i < wanted; ++i) {
     const int32_t id = table[i].person;
-    prefetch_copy_takes(table, i, wanted);
+    if (i + AHEAD < wanted) prefetch_facts(table[i + AHEAD].person);
     const CANDIDATE_FACTS* f = candidate_facts(id);
     copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}});
   }
   return copy.places.data();
-}
-
-void SHORTLIST_MANAGER::prefetch_copy_takes(const CANDIDATE* table, int i, int end) const {
-  // The facts are by person id, scattered in the table's order; a take reads his records, and
-  // his own lead to the rest.
-  constexpr int AHEAD = 8;
-  if (i + 3 * AHEAD < end) prefetch_facts(table[i + 3 * AHEAD].person);
-  if (i + 2 * AHEAD < end) prefetch_take(table[i + 2 * AHEAD].person, 0);
-  if (i + AHEAD < end) prefetch_take(table[i + AHEAD].person, 1);
 }
 
 void SHORTLIST_MANAGER::check_player_copy(const POOL_FACTS& place, int32_t person) const {
@@ -474,7 +415,6 @@ const uint8_t* SHORTLIST_MANAGER::nation_row(const CLUB* club) {
 
 void SHORTLIST_MANAGER::check_facts(int32_t person) {
   if (person < 0 || static_cast<size_t>(person) >= facts_.size()) return;
-  take_facts(person);
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
   const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
   const STAFF& p = db_staff[person];

@@ -90,9 +90,8 @@ struct CANDIDATE {
 // What a window of the market's own steps knows of a person without reading his record: enough for
 // a search to pass over a candidate it plainly does not know or who is too old for a prospect, and
 // (with his CANDIDATE_MARKET) for a staff search to weigh him up to his reputation draw. Taken for
-// each person when a search first asks for his (nothing they read changes in the window unless
-// its writers tell it); a person whose club or contract changes in the window is read from his
-// record again, and the market state is kept by its writers.
+// everyone when the window's first search asks; a person whose club or contract changes in the
+// window is read from his record again, and the market state is kept by its writers.
 struct CANDIDATE_FACTS {
   int16_t world;        // world reputation (his playing record's)
   int16_t nation;       // index among the nations, -1 none
@@ -111,8 +110,6 @@ constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
 // A player under 20 below 3,250 at home, at no club or one below 3,250: known at home only by the
 // manager's eye for youngsters.
 constexpr uint8_t CANDIDATE_OBSCURE = 0x40;
-// His facts and market facts are not taken yet in the window (held only in the window's own table).
-constexpr uint8_t CANDIDATE_NOT_TAKEN = 0x80;
 
 // The rest of a window's facts, kept apart so that the player searches' walks over the facts above
 // stay small (a place of a table's copy in 12 bytes): his clubs, his best non-playing reputation,
@@ -353,7 +350,7 @@ class SHORTLIST_MANAGER {
   // The facts of the person while a window is open; null while none is or for an unknown id.
   const CANDIDATE_FACTS* candidate_facts(int32_t person) {
     const auto at = static_cast<size_t>(person);
-    return at < facts_.size() && !(facts_[at].flags & CANDIDATE_NOT_TAKEN) ? &facts_[at] : take_facts(person);
+    return at < facts_.size() ? &facts_[at] : take_facts(person);
   }
   // Asks for the person's facts ahead of a look at them (none while they are not taken).
   void prefetch_facts(int32_t person) const {
@@ -416,13 +413,10 @@ class SHORTLIST_MANAGER {
   // The scratch lists lent to a walk while it runs (empty for a walk inside another).
   WALK_SCRATCH lend_visits() { return std::move(visits_); }
   void take_back_visits(WALK_SCRATCH&& visits) { visits_ = std::move(visits); }
-  // His market facts, once a search of the window has asked for anyone's facts (null before or for
-  // an unknown id).
-  const CANDIDATE_MARKET* candidate_market(int32_t person) {
+  // His market facts, once the window's facts are taken (null before or for an unknown id).
+  const CANDIDATE_MARKET* candidate_market(int32_t person) const {
     const auto at = static_cast<size_t>(person);
-    if (at >= market_.size()) return nullptr;
-    if (facts_[at].flags & CANDIDATE_NOT_TAKEN) take_facts(person);
-    return &market_[at];
+    return at < market_.size() ? &market_[at] : nullptr;
   }
 
   // The listing bits of the person's contract (0 without one).
@@ -458,20 +452,8 @@ class SHORTLIST_MANAGER {
   SHORTLIST_ENTRY* entries_to_weigh(const CLUB* club);
   void needs_changed(const CLUB* club);
   void remove_target(int32_t person, int32_t club, bool computer_club);
-  // Takes the person's facts and market facts when they are not taken yet, making the window's
-  // table of them at its first ask (candidate_facts.cpp); his facts, or null.
+  // Takes the window's facts when it has none yet (candidate_facts.cpp); the person's, or null.
   const CANDIDATE_FACTS* take_facts(int32_t person);
-  // Asks for the records a take of the person reads, ahead of it, while his facts are not taken:
-  // his own and run-time records (`stage` 0), then those they lead to (1, once they are at hand).
-  void prefetch_take(int32_t person, int stage) const;
-  // A checking run: the facts and market facts taken for the person are those a take of everyone at
-  // the window's first ask gave him, unless a told change came between (ends the run if not).
-  void check_taken(int32_t person);
-  // Takes everyone's facts and market facts into the two tables, by person id.
-  static void take_everyone(std::vector<CANDIDATE_FACTS>& facts, std::vector<CANDIDATE_MARKET>& market);
-  // A copy of the table's facts asks, at its place i of the places up to `end`, for those of the
-  // people some places ahead and for the records their takes read.
-  void prefetch_copy_takes(const CANDIDATE* table, int i, int end) const;
   // A told change of the person: the window's player ratings of him are forgotten, and all of
   // them when he is on the staff (a judge of players).
   void forget_player_rating(int32_t person);
@@ -532,11 +514,6 @@ class SHORTLIST_MANAGER {
   int window_depth_ = 0;  // windows open, one inside another
   std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
   std::vector<CANDIDATE_MARKET> market_;  // beside facts_
-  // A checking run's take of everyone's facts and market facts at the window's first ask, for
-  // check_taken; a person's facts marked to be read from his record where a told change would
-  // have marked his.
-  std::vector<CANDIDATE_FACTS> first_facts_;
-  std::vector<CANDIDATE_MARKET> first_market_;
   std::vector<POOL_FACTS> pool_facts_;    // staff_pool_facts' copy
   std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).

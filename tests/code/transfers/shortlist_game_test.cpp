@@ -926,46 +926,6 @@ std::vector<int32_t> planning_after(int days) {
   return out;
 }
 
-// A window takes a person's facts when a search first asks for them or for his market facts: they
-// are what his records give, and a change told before the take still has the searches read his
-// record.
-TEST_F(ShortlistGameTest, APersonsFactsAreTakenAtTheFirstAskAndKeepAChangeToldBefore) {
-  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  const struct {
-    const char* what;
-    bool told;
-    bool market_first;
-  } cases[] = {{"his facts asked first", false, false},
-               {"his market facts asked first", false, true},
-               {"a move told before the first ask", true, false}};
-  std::vector<const STAFF*> players;
-  for (int32_t id = 1; id < db_staff_count && players.size() < std::size(cases); ++id) {
-    const STAFF& s = db_staff[id];
-    if (s.player && s.club && s.club->id > 0 && s.nation && s.club->nation) players.push_back(&s);
-  }
-  ASSERT_EQ(players.size(), std::size(cases));
-  lists.open_market_window();
-  ASSERT_NE(lists.candidate_facts(0), nullptr);  // the window's table of facts is made
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    const auto& c = cases[i];
-    const STAFF& p = *players[i];
-    if (c.told) lists.contract_changed(p.id);
-    const CANDIDATE_MARKET* first = c.market_first ? lists.candidate_market(p.id) : nullptr;
-    const int32_t club = first ? first->club : -1;
-    const CANDIDATE_FACTS* f = lists.candidate_facts(p.id);
-    ASSERT_NE(f, nullptr) << c.what;
-    // The records' fields are read into locals: a packed field is not bound to a reference.
-    const int world = p.player->world_reputation, age = p.age, his_club = p.club->id;
-    const int taken_world = f->world, taken_age = f->age;
-    EXPECT_EQ(taken_world, world) << c.what;
-    EXPECT_EQ(taken_age, age) << c.what;
-    EXPECT_EQ((f->flags & CANDIDATE_READ_RECORD) != 0, c.told) << c.what;
-    EXPECT_EQ(f->flags & CANDIDATE_NOT_TAKEN, 0) << c.what;
-    EXPECT_EQ(first ? club : lists.candidate_market(p.id)->club, his_club) << c.what;
-  }
-  lists.close_market_window();
-}
-
 // A window opened inside another shares its facts until the outer one closes; a second nation
 // given by residence while it is open has the searches read the person's record again.
 TEST_F(ShortlistGameTest, AnInnerWindowKeepsTheFactsAndASecondNationIsToldToThem) {
