@@ -14,12 +14,19 @@ extern int32_t mixer;
 // Every bound, and the wrap at the table's end.
 int32_t utils_random_out_of_line(int32_t n);
 
+// x % n for a sum of the mixer and a table entry (0..2^17) and a bound of 1..65535: taken unsigned,
+// the same remainder without the division's sign steps (a bound known when compiled becomes a
+// multiplication by its reciprocal with no correction for negative dividends).
+[[gnu::always_inline]] inline int32_t unsigned_remainder(int32_t x, int32_t n) {
+  return static_cast<int32_t>(static_cast<uint32_t>(x) % static_cast<uint32_t>(n));
+}
+
 // 0 for n = 0 (drawing nothing); 0..n-1 for n > 0; -(|n|-1)..0 for n < 0.
 inline int32_t utils_random(int32_t n) {
   const int32_t next = random_detail::cursor + 1;
   if (n > 0 && n <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE) {
     random_detail::cursor = next;
-    return (random_detail::mixer + random_table[next]) % n;
+    return unsigned_remainder(random_detail::mixer + random_table[next], n);
   }
   if (n == 0) return 0;  // no draw
   return utils_random_out_of_line(n);
@@ -34,10 +41,10 @@ inline int32_t utils_random_wide(int32_t n) {
   const int64_t tenths = static_cast<int64_t>(n) * 10 / 65535;
   if (n > 65535 && tenths <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE - 1) {
     random_detail::cursor = next + 1;
-    const int32_t scaled = (random_detail::mixer + random_table[next]) % 65535;
+    const int32_t scaled = unsigned_remainder(random_detail::mixer + random_table[next], 65535);
     const int32_t a = static_cast<int32_t>(scaled * (n * (1.0 / 65535.0)));
-    const int32_t b = (random_detail::mixer + random_table[next + 1]) % static_cast<int32_t>(tenths);
-    const int32_t result = a + (b + 5) / 10;
+    const uint32_t b = static_cast<uint32_t>(unsigned_remainder(random_detail::mixer + random_table[next + 1], static_cast<int32_t>(tenths)));
+    const int32_t result = a + static_cast<int32_t>((b + 5) / 10);
     return result > n - 1 ? n - 1 : result;
   }
   return utils_random_out_of_line(n);
@@ -95,7 +102,7 @@ typedef int32_t RANDOM_FOUR_INTS __attribute__((vector_size(16)));
 struct RANDOM_RUN {
   const int32_t* next;
   int32_t mixer;
-  int32_t draw(int32_t n) { return (mixer + *next++) % n; }
+  int32_t draw(int32_t n) { return unsigned_remainder(mixer + *next++, n); }
   // draw(n) for a bound of 1..255.
   int32_t draw_small(int32_t n) { return small_remainder(mixer + *next++, n); }
 };

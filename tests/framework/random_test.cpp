@@ -214,6 +214,40 @@ TEST(Random, TheInlinedWideDrawIsTheGeneralRulesDraw) {
   }
 }
 
+// A draw's remainder is that of the mixer and table entry's sum however the bound reaches it (known
+// when compiled, or only when drawn, or in a run), for the sums at both ends of their range: the
+// least and largest mixer on the least and largest entries, sums above 2^16 among them.
+TEST(Random, ADrawIsTheSumsRemainderForTheLeastAndLargestSums) {
+  const int32_t* least = std::min_element(random_table + 1, random_table + RANDOM_TABLE_SIZE);
+  const int32_t* largest = std::max_element(random_table + 1, random_table + RANDOM_TABLE_SIZE);
+  const int32_t variable_bounds[] = {1, 2, 3, 10, 255, 256, 1000, 40000, 65534, 65535};
+  for (const int32_t* entry : {least, largest}) {
+    for (const int32_t mixer : {0, 1, 65534, 65535}) {
+      const int32_t sum = mixer + *entry;
+      SCOPED_TRACE(testing::Message() << "sum " << sum);
+      auto at_entry = [&] {
+        random_detail::cursor = static_cast<int32_t>(entry - random_table) - 1;
+        random_detail::mixer = mixer;
+      };
+      at_entry();
+      EXPECT_EQ(utils_random(7), sum % 7);
+      at_entry();
+      EXPECT_EQ(utils_random(150), sum % 150);
+      at_entry();
+      EXPECT_EQ(utils_random(65535), sum % 65535);
+      for (volatile int32_t n : variable_bounds) {
+        at_entry();
+        EXPECT_EQ(utils_random(n), sum % n) << "bound " << n;
+        at_entry();
+        RANDOM_RUN run;
+        ASSERT_TRUE(random_run_begin(1, run));
+        EXPECT_EQ(run.draw(n), sum % n) << "bound " << n << " in a run";
+      }
+    }
+  }
+  utils_seed_random(1);
+}
+
 // A run of draws gives what the draws one by one give and leaves the sequence where they would;
 // it does not start where it would reach the table's end, the last entry included.
 TEST(Random, ARunOfDrawsIsTheSameAsTheDrawsOneByOne) {
