@@ -158,6 +158,12 @@ int64_t steps_of(int64_t n) {
 
 void utils_random_discard(int32_t n, int32_t count) {
   const int64_t steps = count > 0 ? steps_of(n) * count : 0;
+  // Steps that end before the table's end (once seeded) only move the cursor; the rest go one by
+  // one, the wrap and its new mixer included.
+  if (cursor >= 0 && steps <= RANDOM_TABLE_SIZE - 1 - cursor) {
+    cursor += static_cast<int32_t>(steps);
+    return;
+  }
   for (int64_t k = 0; k < steps; ++k) advance();
 }
 

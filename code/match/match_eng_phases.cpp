@@ -11,6 +11,7 @@
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
 #include "code/contracts/staff_contract.h"
+#include "framework/random_discard.h"
 #include "framework/utils.h"
 
 namespace {
@@ -26,8 +27,8 @@ int acting_weight(const MATCH_PLAYER& p) {
 // The acting order's sort key: the first player (the ball holder at a restart) ahead, then the
 // higher weight, then home before away and squad order, the tie-break that keeps one order on
 // every build. Side and squad index tell the players apart, so the keys give one order; below
-// them the key carries the player's place in the drawn order (ORDER_BITS), which orders nothing
-// and finds him again after the sort.
+// them the key carries the player's place in the listing (ORDER_BITS), which orders nothing and
+// finds him again after the sort.
 constexpr int ORDER_BITS = 6;
 constexpr size_t ACTING_PLACES = sizeof(KZ3_MATCH_ENGINE::order) / sizeof(MATCH_PLAYER*);
 static_assert(ACTING_PLACES <= (1u << ORDER_BITS));
@@ -42,29 +43,26 @@ uint64_t acting_key(const MATCH_PLAYER& p, bool first, int weight, int place) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::draw_acting_order() {
-  order_count = 0;
-  MATCH_PLAYER* drawn[ACTING_PLACES];
-  random_draws(MATCH_SQUAD, true, [&](auto draw) {
-    for (int i = 0; i < MATCH_SQUAD; ++i) {
-      const int first = draw(2);
-      const int sides[] = {first, other(first)};
-      for (int side : sides) {
-        MATCH_PLAYER& p = players[side][i];
-        if (p.on_pitch()) drawn[order_count++] = &p;
-      }
-    }
-  });
+  // A draw for each squad place says whose player there (home or away) is listed first, but the
+  // sort below tells every player apart by his side and squad place, so the listing order decides
+  // nothing: the draws are taken and the players listed side by side.
+  utils_random_discard(2, MATCH_SQUAD);
   // At a restart only the ball holder's place counts; the others keep the tie-break order.
-  bool at_restart = restart != RESTART_NONE;
-  MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
+  const bool at_restart = restart != RESTART_NONE;
+  const MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
+  MATCH_PLAYER* listed[ACTING_PLACES];
   uint64_t keys[ACTING_PLACES];
-  for (int n = 0; n < order_count; ++n) {
-    const MATCH_PLAYER& p = *drawn[n];
-    keys[n] = acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p), n);
+  order_count = 0;
+  for (auto& side : players) {
+    for (MATCH_PLAYER& p : side) {
+      if (!p.on_pitch()) continue;
+      keys[order_count] = acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p), order_count);
+      listed[order_count++] = &p;
+    }
   }
   std::sort(keys, keys + order_count);
   constexpr uint64_t PLACE = (uint64_t{1} << ORDER_BITS) - 1;
-  for (int n = 0; n < order_count; ++n) order[n] = drawn[keys[n] & PLACE];
+  for (int n = 0; n < order_count; ++n) order[n] = listed[keys[n] & PLACE];
 }
 
 void KZ3_MATCH_ENGINE::roll_ball() {

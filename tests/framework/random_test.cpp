@@ -175,6 +175,37 @@ TEST(Random, DiscardedDrawsMoveTheSequenceAsTheDrawsWould) {
   EXPECT_EQ(utils_random(1000), first);
 }
 
+// Discarded draws that end on the table's last entry, on the first after the wrap, or start before
+// the first seeding (the cursor at -1, whose first step wraps) leave the sequence, the runtime
+// generator included, where the draws one by one would.
+TEST(Random, DiscardedDrawsEndWhereTheDrawsWouldAtTheTablesEnd) {
+  struct CASE {
+    int32_t cursor;
+    int32_t count;
+  };
+  const CASE cases[] = {
+      {0, 20},
+      {RANDOM_TABLE_SIZE - 21, 20},  // the last draw reads the last entry
+      {RANDOM_TABLE_SIZE - 20, 20},  // the last draw wraps
+      {RANDOM_TABLE_SIZE - 1, 1},
+      {-1, 3},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << ", count " << c.count);
+    auto start = [&] {
+      utils_seed_random(5);
+      random_detail::cursor = c.cursor;
+    };
+    start();
+    for (int i = 0; i < c.count; ++i) utils_random(2);
+    const int32_t drawn = utils_random(1000), runtime = utils_runtime_draw();
+    start();
+    utils_random_discard(2, c.count);
+    EXPECT_EQ(utils_random(1000), drawn);
+    EXPECT_EQ(utils_runtime_draw(), runtime);
+  }
+}
+
 TEST(Random, WrapDrawsANewMixer) {
   utils_seed_random(1);  // cursor 41
   for (int i = 0; i < RANDOM_TABLE_SIZE - 43; ++i) utils_random(2);

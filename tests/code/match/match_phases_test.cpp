@@ -62,6 +62,11 @@ TEST_F(MatchPhasesTest, ActingOrderPutsTheBallHolderFirstAtARestartElseByWeight)
     engine_->draw_acting_order();
     // Equal weights: home before away, then squad order, whatever the draw.
     EXPECT_EQ(order(), (ORDER{{1, 1}, {0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 2}, {0, 3}, {1, 3}}));
+    // The order takes one draw of two for each squad place.
+    const int32_t after = utils_random(1000);
+    utils_seed_random(seed);
+    for (int i = 0; i < MATCH_SQUAD; ++i) utils_random(2);
+    EXPECT_EQ(utils_random(1000), after) << "seed " << seed;
   }
   engine_->restart = RESTART_THROW_IN;
   engine_->ball_holder = &player(AWAY, 3);
