@@ -16,6 +16,8 @@ struct CLUB_JUDGES {
                STAFF_VIEWER{scout(club, 6)}},
         manager_judging(judging_of(manager.person())) {
     for (int place = 0; place < SCOUTS; ++place) scout_judging[place] = judging_of(scouts[place].person());
+    put_in_order(false);
+    put_in_order(true);
   }
 
   static constexpr int SCOUTS = 7;
@@ -46,6 +48,11 @@ struct CLUB_JUDGES {
     return scouts[place].person() == judge ? &scout_judging[place] : nullptr;
   }
 
+  // The places of the kept scouts (kept_scouts() of them) in falling order of their kept judging of
+  // potential or of ability, those of equal judging in the order of their places.
+  const int8_t* by_judging(bool potential) const { return order_[potential ? 1 : 0]; }
+  int kept_scouts() const { return kept_scouts_; }
+
   STAFF_VIEWER manager;
   STAFF_VIEWER scouts[SCOUTS];
   JUDGING manager_judging;
@@ -53,4 +60,19 @@ struct CLUB_JUDGES {
 
  private:
   static const STAFF* scout(const CLUB* club, int place) { return club ? club->scouts[place] : nullptr; }
+  void put_in_order(bool potential) {
+    int8_t* order = order_[potential ? 1 : 0];
+    int n = 0;
+    for (int place = 0; place < SCOUTS; ++place) {
+      if (!scouts[place].person()) continue;
+      const auto judging = [&](int at) { return potential ? scout_judging[at].potential : scout_judging[at].ability; };
+      int at = n++;
+      for (; at > 0 && judging(order[at - 1]) < judging(place); --at) order[at] = order[at - 1];
+      order[at] = static_cast<int8_t>(place);
+    }
+    kept_scouts_ = static_cast<int8_t>(n);
+  }
+
+  int8_t order_[2][SCOUTS] = {};
+  int8_t kept_scouts_ = 0;
 };

@@ -107,13 +107,52 @@ int relation_of(const STAFF* person, const STAFF* judge, const STAFF_VIEWER* kep
   return relation;
 }
 
+// Whether the club's scouts are all the ones kept in `judges`, place by place.
+bool scouts_kept(const CLUB& club, const CLUB_JUDGES& judges) {
+  bool same = true;
+  for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) same &= club.scouts[place] == judges.scouts[place].person();
+  return same;
+}
+
+// The best judge among the manager (`judge`, his score `best`) and the kept scouts, who are the
+// club's: the scouts in falling order of their judging, each asked his tie to the player only while
+// he could still come out best, as a tie only takes from a judge's score. Of equal scores the first
+// in the order of places is the best, the manager before every scout.
+const STAFF* judge_in_order(const CLUB& club, const STAFF* person, int options, const STAFF* judge, int best,
+                            const CLUB_JUDGES& judges) {
+  const bool potential = options & 0x100;
+  const int8_t* order = judges.by_judging(potential);
+  int best_place = -1;
+  for (int n = 0; n < judges.kept_scouts(); ++n) {
+    const int place = order[n];
+    const CLUB_JUDGES::JUDGING& seen = judges.scout_judging[place];
+    const int most = potential ? seen.potential : seen.ability;
+    if (most < best) break;
+    const STAFF* scout = club.scouts[place];
+    if ((most == best && place > best_place) || !scout->non_player) continue;
+    const int relation = staff_relation(person, judges.scouts[place]);
+    if (potential && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
+    const int score = judge_score(seen, options, relation);
+    if (score > best || (score == best && place < best_place)) {
+      best = score;
+      best_place = place;
+      judge = scout;
+    }
+  }
+  return judge;
+}
+
 // The club's best judge of the player among its manager (whose staff_relation to him is given)
-// and its scouts (their sides kept in `judges` when given).
+// and its scouts (their sides kept in `judges` when given: a checking run also asks every scout in
+// the order of places and ends the run if the two choices part).
 const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, int manager_relation,
                           const CLUB_JUDGES* judges, bool checking) {
   const STAFF* judge = club.manager;
   const CLUB_JUDGES::JUDGING judging = judging_through(judge, judges ? judges->judging_of_manager(judge) : nullptr, checking);
   int best = judge_score(judging, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
+  const bool ordered = judges && scouts_kept(club, *judges);
+  const STAFF* in_order = ordered ? judge_in_order(club, person, options, judge, best, *judges) : nullptr;
+  if (ordered && !checking) return in_order;
   for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
     const STAFF* scout = club.scouts[place];
     if (!scout || !scout->non_player) continue;
@@ -126,6 +165,11 @@ const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, in
       best = score;
       judge = scout;
     }
+  }
+  if (ordered && in_order != judge) {
+    std::fprintf(stderr, "club %d's judge of person %d is %d taking the scouts by their judging where in turn %d\n",
+                 club.id, person->id, in_order ? in_order->id : -1, judge ? judge->id : -1);
+    std::abort();
   }
   return judge;
 }

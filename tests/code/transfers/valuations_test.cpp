@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "code/contracts/manager.h"
+#include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 #include "code/database/db_tables.h"
@@ -224,7 +225,7 @@ TEST_F(ValuationTest, AStaffRatingWithTheClubsFiguresKeptAnswersAsThePlainCallsD
   world_.club(2).reputation = 8000;
   world_.club(3).reputation = 3000;
   world_.club(3).professional_status = 3;
-  STAFF& manager = world_.make_non_player(world_.person(30));
+  STAFF& manager = world_.make_non_player(world_.person(0));
   NON_PLAYER& seen = *manager.non_player;
   seen.current_reputation = seen.home_reputation = seen.world_reputation = 6000;
   world_.club(2).manager = &manager;
@@ -363,6 +364,79 @@ TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoe
   club.scouts[3] = nullptr;
   check_all(kept, "a manager who judges better than the scout since");
   check_all(CLUB_JUDGES{&world_.club(1)}, "another club's");
+}
+
+// A search's kept judges choose the same judge as the plain estimate, which asks every scout in
+// turn, where they take the scouts by their judging: the best judging seen through a weak tie
+// against a lesser judge with a close one, scouts of equal judging (the first place wins), a
+// manager nobody beats, a club small enough to leave out scouts who hardly know a prospect, and
+// a scout without a non-playing record.
+TEST_F(ValuationTest, KeptJudgesTakenByTheirJudgingChooseAsTheScoutsInTurn) {
+  CLUB& club = world_.club(0);  // nation 0; clubs 1 and 5 in nation 1, 2 in 2, 3 in 3, 4 in 0
+  struct ARRANGEMENT {
+    const char* what;
+    int reputation;
+    int8_t manager;  // his judging of ability and potential, a 1-20 rating
+    int8_t scouts[CLUB_JUDGES::SCOUTS];  // the same; -1 no scout, -2 a scout without a non-playing record
+  };
+  // A judge's judging of both kinds set to the 1-20 rating j (an intrinsic value that converts to it).
+  const auto judge_at = [](STAFF& judge, int j) {
+    int8_t value = -128;
+    while (value < 127 && attribute_from_intrinsic(judge.non_player, value) < j) ++value;
+    judge.non_player->judging_ability = judge.non_player->judging_potential = value;
+    ASSERT_EQ(attribute_from_intrinsic(judge.non_player, value), j);
+  };
+  const ARRANGEMENT arrangements[] = {
+      {"judging spread", 5000, 8, {10, -1, 15, 10, 20, 5, 15}},
+      {"equal judging", 5000, 8, {12, 12, -1, 12, 12, -1, 12}},
+      {"a small club", 3000, 8, {10, -1, 15, 10, 20, 5, 15}},
+      {"a manager nobody beats", 5000, 20, {3, 9, -1, 14, -1, -1, 6}},
+      {"a scout without a record", 5000, 8, {-2, 18, -1, 18, -2, 11, 18}},
+  };
+  const int homes[CLUB_JUDGES::SCOUTS] = {0, 1, 2, 1, 3, 0, 2};
+  STAFF& manager = world_.make_non_player(world_.person(0));
+  manager.nation = &world_.nation(1);
+  manager.club = &club;
+  STAFF* scouts[CLUB_JUDGES::SCOUTS];
+  for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
+    scouts[place] = &world_.make_non_player(world_.person(1 + place));
+    scouts[place]->nation = &world_.nation(homes[place]);
+    scouts[place]->club = &club;
+  }
+  const int reputation = club.reputation;
+  for (const ARRANGEMENT& a : arrangements) {
+    SCOPED_TRACE(a.what);
+    club.reputation = a.reputation;
+    judge_at(manager, a.manager);
+    club.manager = &manager;
+    NON_PLAYER* records[CLUB_JUDGES::SCOUTS];
+    for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
+      STAFF* scout = a.scouts[place] == -1 ? nullptr : scouts[place];
+      records[place] = scouts[place]->non_player;
+      if (a.scouts[place] >= 0) judge_at(*scout, a.scouts[place]);
+      club.scouts[place] = scout;
+    }
+    const CLUB_JUDGES kept{&club};
+    for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place)
+      if (a.scouts[place] == -2) scouts[place]->non_player = nullptr;
+    // A player of every nation at a club of every nation, the judging club's own included.
+    for (int n = 0; n < 24; ++n) {
+      STAFF& p = strong(10 + n, 20);
+      p.nation = &world_.nation(n % 4);
+      p.club = &world_.club(n / 4);
+      for (int role : {2, 4, 5}) {
+        const SHORTLIST_ENTRY e = entry(64, role);
+        int32_t rated = 0, plain_rated = 0;
+        const int32_t fee = lists_.estimate_fee(&club, &p, e, &rated, -1, true, &kept);
+        EXPECT_EQ(fee, lists_.estimate_fee(&club, &p, e, &plain_rated, -1, true)) << "player " << n << ", role " << role;
+        EXPECT_EQ(rated, plain_rated) << "player " << n << ", role " << role;
+      }
+    }
+    for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) scouts[place]->non_player = records[place];
+  }
+  club.reputation = reputation;
+  club.manager = nullptr;
+  for (STAFF*& scout : club.scouts) scout = nullptr;
 }
 
 // The person a test lists for transfer at his club (through the contract services it puts in).
