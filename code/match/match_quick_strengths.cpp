@@ -179,6 +179,37 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   fv.times(band(r.technique, {{16, 1.05f}}));
 }
 
+// The drift of the performance per minute and the share of each value, by position class.
+struct CLASS_ROW {
+  int drift;
+  int high;  // from this performance (after the drift) it falls by 5, below it rises by 5
+  alignas(16) float share[LANES];  // the order of QUICK_STRENGTH; the eighth lane 0
+};
+constexpr CLASS_ROW CLASS_ROWS[QUICK_CLASSES] = {
+    {3, 7921, {0.16f, 0.0f, 0.0f, 2.0f, 0.1f, 0.0f, 0.16f}},         // GK
+    {13, 5941, {1.05f, 0.2f, 0.1f, 0.25f, 0.5f, 0.75f, 0.5f}},       // SW
+    {13, 5941, {1.0f, 0.15f, 0.1f, 0.2f, 0.5f, 0.75f, 0.5f}},        // D
+    {12, 5611, {0.85f, 0.255f, 0.235f, 0.15f, 0.5f, 0.75f, 0.5f}},   // DM
+    {8, 6271, {0.4f, 0.75f, 0.68f, 0.05f, 0.5f, 0.75f, 0.5f}},       // M
+    {11, 6930, {0.15f, 1.2f, 0.95f, 0.02f, 0.5f, 0.75f, 0.35f}},     // AM
+    {25, 7591, {0.05f, 1.02f, 1.5f, 0.02f, 0.5f, 1.5f, 0.2f}},       // F
+};
+
+// A class's row as the player's kept values hold it (no shares for no class).
+void keep_class_row(QUICK_VALUES_KEPT& kept, int8_t c) {
+  const bool classed = c >= 0 && c < QUICK_CLASSES;
+  const CLASS_ROW* row = classed ? &CLASS_ROWS[c] : nullptr;
+  kept.shares = row ? row->share : nullptr;
+  kept.drift = row ? row->drift : 0;
+  kept.high = row ? row->high : 0;
+}
+
+void drift_performance(MATCH_PLAYER& p, const QUICK_VALUES_KEPT& kept) {
+  int perf = p.performance - kept.drift;
+  perf += perf >= kept.high ? -5 : 5;
+  p.performance = static_cast<int16_t>(perf);
+}
+
 // The player's kept values worked out again from what they come from, `c`, `foul` and `record`
 // among them. Out of line: it runs only when something has changed.
 [[gnu::noinline]] const QUICK_VALUES_KEPT& take_kept_values(QUICK_VALUES_KEPT& kept, const MATCH_PLAYER& p, int8_t c,
@@ -200,6 +231,7 @@ void adjust_finishing(ADJUSTMENT fv, const PLAYER& r, QUICK_CLASS c) {
   }
   for (int band = 0; band < 4; ++band) kept.run_cost[band] = MATCH_PLAYER::run_cost(speed, band);
   values_before_condition(p.effective, foul, kept.before_condition);
+  keep_class_row(kept, c);
   if (record) {
     clear_adjustments(kept);
     const auto klass = static_cast<QUICK_CLASS>(c);
@@ -290,28 +322,6 @@ struct RUN_FALLS {
     return STAND - reinterpret_cast<FOUR_LANES>(falling & reinterpret_cast<RANDOM_FOUR_INTS>(QUARTER));
   }
 };
-
-// The drift of the performance per minute and the share of each value, by position class.
-struct CLASS_ROW {
-  int drift;
-  int high;  // from this performance (after the drift) it falls by 5, below it rises by 5
-  alignas(16) float share[LANES];  // the order of QUICK_STRENGTH; the eighth lane 0
-};
-constexpr CLASS_ROW CLASS_ROWS[QUICK_CLASSES] = {
-    {3, 7921, {0.16f, 0.0f, 0.0f, 2.0f, 0.1f, 0.0f, 0.16f}},         // GK
-    {13, 5941, {1.05f, 0.2f, 0.1f, 0.25f, 0.5f, 0.75f, 0.5f}},       // SW
-    {13, 5941, {1.0f, 0.15f, 0.1f, 0.2f, 0.5f, 0.75f, 0.5f}},        // D
-    {12, 5611, {0.85f, 0.255f, 0.235f, 0.15f, 0.5f, 0.75f, 0.5f}},   // DM
-    {8, 6271, {0.4f, 0.75f, 0.68f, 0.05f, 0.5f, 0.75f, 0.5f}},       // M
-    {11, 6930, {0.15f, 1.2f, 0.95f, 0.02f, 0.5f, 0.75f, 0.35f}},     // AM
-    {25, 7591, {0.05f, 1.02f, 1.5f, 0.02f, 0.5f, 1.5f, 0.2f}},       // F
-};
-
-void drift_performance(MATCH_PLAYER& p, const CLASS_ROW& row) {
-  int perf = p.performance - row.drift;
-  perf += perf >= row.high ? -5 : 5;
-  p.performance = static_cast<int16_t>(perf);
-}
 
 void scale(int16_t& strength, float factor) { strength = static_cast<int16_t>(quick_scale(strength, factor)); }
 
@@ -456,12 +466,11 @@ SIDE_SUMS side_sums(const QUICK_SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
       adjust(values.low, kept);
       values.low = values.low * drawn.falls(kept);
     }
-    const auto c = static_cast<QUICK_CLASS>(kept.position_class);
-    if (c == QUICK_NO_CLASS) continue;
-    const CLASS_ROW& row = CLASS_ROWS[c];
-    drift_performance(p, row);
-    low += shared(values.low, row.share);
-    high += shared(values.high, row.share + 4);
+    const float* shares = kept.shares;
+    if (!shares) continue;
+    drift_performance(p, kept);
+    low += shared(values.low, shares);
+    high += shared(values.high, shares + 4);
   }
   return SIDE_SUMS{low, high, players.missing_person != 0, std::is_same_v<FALLS_DRAWN, RUN_FALLS>};
 }
@@ -551,7 +560,8 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
           kept.player != fresh.player ||
           std::memcmp(&kept.attributes, &fresh.attributes, sizeof kept.attributes) != 0 ||
           std::memcmp(kept.before_condition, fresh.before_condition, sizeof kept.before_condition) != 0 ||
-          std::memcmp(kept.run_cost, fresh.run_cost, sizeof kept.run_cost) != 0)
+          std::memcmp(kept.run_cost, fresh.run_cost, sizeof kept.run_cost) != 0 || kept.shares != fresh.shares ||
+          kept.drift != fresh.drift || kept.high != fresh.high)
         return false;
       if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
                           std::memcmp(kept.draw_bounds, fresh.draw_bounds, sizeof kept.draw_bounds) != 0 ||

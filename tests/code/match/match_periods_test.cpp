@@ -385,6 +385,34 @@ TEST_F(MatchPeriodsTest, APlayerWithoutAPersonIsLeftOutOfTheStrengthsAndReported
   for (int k = 0; k < 7; ++k) EXPECT_EQ(engine_->quick_strengths[k][0], without[k]) << k;
 }
 
+// A minute's strengths move each player's performance by his class's drift, then 5 toward his
+// class's level (down from it on, up below it); a player without a class keeps his. The class is
+// the first line of his slot's flags, so a change of flags changes the drift of the next minute.
+TEST_F(MatchPeriodsTest, EachClassDriftsThePerformanceTowardItsOwnLevel) {
+  struct CASE {
+    POSITION_FLAGS line;
+    int drift;
+    int level;  // where the performance after the drift starts to fall
+  };
+  const CASE cases[] = {{POSITION_GOALKEEPER, 3, 7921}, {POSITION_SWEEPER, 13, 5941},
+                        {POSITION_DEFENDER, 13, 5941}, {POSITION_DEFENSIVE_MIDFIELDER, 12, 5611},
+                        {POSITION_MIDFIELDER, 8, 6271}, {POSITION_ATTACKING_MIDFIELDER, 11, 6930},
+                        {POSITION_FORWARD | POSITION_GOALKEEPER, 3, 7921}, {POSITION_FORWARD, 25, 7591},
+                        {POSITION_CENTRE, 0, 0}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line flags " << c.line);
+    engine_->formations[0].set_position(9, static_cast<POSITION_FLAGS>(c.line | POSITION_CENTRE), false);
+    engine_->attach_formations();
+    for (int below : {0, 1}) {
+      const int start = c.level + c.drift - below;
+      player(0, 9).performance = static_cast<int16_t>(start);
+      engine_->quick_team_strengths(0);
+      const int expected = c.level == 0 ? start : start - c.drift + (below ? 5 : -5);
+      EXPECT_EQ(player(0, 9).performance, expected) << (below ? "just below the level" : "at the level");
+    }
+  }
+}
+
 // Each player with a record takes six draws for his consistency falls, two for each value: one
 // below his consistency, one below 20. A consistency of 0 draws nothing below it, so his three
 // draws below 20 are all his side takes for him.
