@@ -1,6 +1,7 @@
 // Where a player finds space, how hard he is closed down, and the small tests the player routines
 // ask of the engine: available for a pass, a clear run ahead, on duty, a side holding back.
 #include <algorithm>
+#include <cstring>
 
 #include "code/comp/fixture.h"
 #include "code/database/game_services.h"
@@ -60,8 +61,44 @@ float nearest_opponent_squared(const KZ3_MATCH_ENGINE& e, int side, int c, int r
   return m * m;
 }
 
-// The crowding of the zone by opponents.
-float crowding(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int c, int r, int flags) {
+// The nearest opposing outfield player's distance, squared, to each zone on the grid of the block
+// of three rows and three columns around a zone on the grid, from one walk of the side's kept
+// places; false (nothing written) when the places are not kept for the centre. Each place reads
+// four distances in a row from each of the block's rows (a row off the grid reads its neighbour on
+// the grid, which nobody asks for): the columns from `first_column`, which starts the four on the
+// grid whichever column the centre stands in.
+typedef float FOUR_DISTANCES __attribute__((vector_size(16)));
+struct NEAREST_AROUND {
+  int first_column;
+  FOUR_DISTANCES squared[3];  // [row - centre row + 1][column - first_column]
+  float at(int pr, int c, int r) const { return squared[r - pr + 1][c - first_column]; }
+};
+bool nearest_opponents_around(const KZ3_MATCH_ENGINE& e, int side, int pc, int pr, NEAREST_AROUND& around) {
+  KZ3_MATCH_ENGINE::PLACE_SCAN scan;
+  if (!e.kept_scan(1 - side, pc, pr, scan)) return false;
+  around.first_column = std::clamp(pc - 1, 0, PITCH_COLUMNS - 4);
+  int offsets[3];
+  for (int k = 0; k < 3; ++k) {
+    const int r = std::clamp(pr + k - 1, 0, PITCH_ROWS - 1);
+    offsets[k] = zone_distance_index(around.first_column, r) - zone_distance_index(pc, pr);
+  }
+  FOUR_DISTANCES least[3];
+  for (FOUR_DISTANCES& row : least) row = FOUR_DISTANCES{} + SCAN_NOBODY_NEAR;
+  for (int k = 0; k < scan.count; ++k) {
+    const float* distances = scan.distances + scan.outfield[k];
+    for (int n = 0; n < 3; ++n) {
+      FOUR_DISTANCES d;
+      std::memcpy(&d, distances + offsets[n], sizeof d);
+      least[n] = d < least[n] ? d : least[n];
+    }
+  }
+  for (int n = 0; n < 3; ++n) around.squared[n] = least[n] * least[n];
+  return true;
+}
+
+// The crowding of the zone by opponents; `nearest` is the nearest opponent's distance squared when
+// known (else it is scanned for).
+float crowding(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int c, int r, int flags, const float* nearest) {
   const MATCH_ZONE& zone = e.zones[c][r];
   int other = 1 - p.side;
   int o = zone.occupant_count[other];
@@ -80,7 +117,7 @@ float crowding(KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p, int c, int r, int fla
     o = ready;
     if (o > 0) s -= 2.0f * static_cast<float>(o * o);
   }
-  if ((flags & FLAG_ON_BALL) || o == 0) s += nearest_opponent_squared(e, p.side, c, r);
+  if ((flags & FLAG_ON_BALL) || o == 0) s += nearest ? *nearest : nearest_opponent_squared(e, p.side, c, r);
   return s;
 }
 
@@ -115,6 +152,8 @@ bool KZ3_MATCH_ENGINE::find_space(MATCH_PLAYER& player, int8_t& col, int8_t& row
   int pr = player.zone_row;
   int general = player.get_position_flags();
   bool wide_midfielder = (general & 0x30) && (general & POSITION_FLANKS) && !central(pc);
+  NEAREST_AROUND around;
+  const bool nearest_known = nearest_opponents_around(*this, player.side, pc, pr, around);
   float best = LEAST_SPACE;
   int chosen_c = -1;
   int chosen_r = -1;
@@ -125,7 +164,8 @@ bool KZ3_MATCH_ENGINE::find_space(MATCH_PLAYER& player, int8_t& col, int8_t& row
       if ((flags & FLAG_ON_BALL) && ((c == pc && r == pr) || !match_services.can_turn_to(&player, c, r)))
         continue;
       if (wide_midfielder && central(c) && !(flags & FLAG_MAY_MOVE_INSIDE)) continue;
-      float s = noise + crowding(*this, player, c, r, flags);
+      const float known = nearest_known ? around.at(pr, c, r) : 0.0f;
+      float s = noise + crowding(*this, player, c, r, flags, nearest_known ? &known : nullptr);
       bool behind = player.side == 0 ? r < pr : r > pr;
       bool backwards = behind && !(flags & FLAG_BACK_FREE);
       if (backwards) {
