@@ -24,16 +24,25 @@ struct AT_RISK {
   int area = NO_AREA;
 };
 
-// At most five draws, in a run from the random table when it has them (every bound lies in
-// 1..101); a bound of 0 draws nothing and gives 0, as utils_random(0) does.
-uint8_t draw_severity() {
-  int s = 0;
-  random_draws<RUN_BOUNDS::SMALL>(5, true, [&](auto draw) {
+// The two players' severities, the first one's first: at most five draws each, in one run from
+// the random table when it has them (every bound lies in 1..101); a bound of 0 draws nothing and
+// gives 0, as utils_random(0) does.
+struct SEVERITIES {
+  uint8_t first = 0, second = 0;
+};
+SEVERITIES draw_severities() {
+  SEVERITIES out;
+  random_draws<RUN_BOUNDS::SMALL>(10, true, [&](auto draw) {
     auto upto = [&](int n) { return n > 0 ? draw(n) : 0; };
-    s = upto(draw(102));
-    if (s > 50 && draw(3) != 0) s = upto(draw(76));
+    auto severity = [&] {
+      int s = upto(draw(102));
+      if (s > 50 && draw(3) != 0) s = upto(draw(76));
+      return static_cast<uint8_t>(s);
+    };
+    out.first = severity();
+    out.second = severity();
   });
-  return static_cast<uint8_t>(s);
+  return out;
 }
 
 // Written out where a challenge weighs its players, as every run does.
@@ -309,8 +318,9 @@ void lone_risk(KZ3_MATCH_ENGINE& e, const AT_RISK& first) {
 // (and every run) draws them. The rarer paths stand in their own routines, out of the way of
 // the runs' common one.
 void KZ3_MATCH_ENGINE::record_challenge(MATCH_PLAYER* p1, int c1, MATCH_PLAYER* p2, int c2, int flag) {
-  AT_RISK first{p1, c1, draw_severity()};
-  AT_RISK second{p2, c2, draw_severity()};
+  const SEVERITIES severities = draw_severities();
+  AT_RISK first{p1, c1, severities.first};
+  AT_RISK second{p2, c2, severities.second};
   if (p1) assess_risk(first);
   if (p2) assess_risk(second);
   if (p1 && p1->condition < 4000.0f) {

@@ -10,6 +10,8 @@
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "framework/message_box.h"
+#include "framework/random_draw.h"
+#include "framework/random_table.h"
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
 #include "tests/code/match/pitch_sides.h"
@@ -345,6 +347,35 @@ TEST_F(MatchChallengeTest, TwoDefendersWithTheSameValueTheEarlierInTheZoneChalle
 }
 
 // ---- injuries of a challenge ----
+
+// Every challenge draws the two severities before anything else, as the draws one by one give
+// them (a draw below 102, and above 50 one time in three another below 76; a drawn bound of 0
+// draws nothing), from the table or near its end where the draws wrap: with nobody in it the
+// challenge moves the sequence by those draws alone.
+TEST_F(MatchChallengeTest, AChallengeDrawsBothSeveritiesFirst) {
+  auto one_by_one = [] {
+    auto upto = [](int n) { return n > 0 ? utils_random(n) : 0; };
+    for (int k = 0; k < 2; ++k) {
+      int s = upto(utils_random(102));
+      if (s > 50 && utils_random(3) != 0) s = upto(utils_random(76));
+    }
+  };
+  for (const int32_t cursor : {100, RANDOM_TABLE_SIZE - 45}) {  // then up to 5 entries before the end
+    for (int seed = 1; seed <= 40; ++seed) {
+      SCOPED_TRACE(testing::Message() << "cursor " << cursor << ", seed " << seed);
+      auto start = [&] {
+        utils_seed_random(seed);
+        random_detail::cursor = cursor + seed;
+      };
+      start();
+      one_by_one();
+      const int32_t after = utils_random(1000);
+      start();
+      engine_->record_challenge(nullptr, 0, nullptr, 0, 0);
+      EXPECT_EQ(utils_random(1000), after);
+    }
+  }
+}
 
 TEST_F(MatchChallengeTest, AnExhaustedFirstPlayerStopsAndTheFlagSparesTheSecond) {
   static int recorded;
