@@ -2,6 +2,8 @@
 // the 16 kinds, rebuilt every 30th day and re-scored every Evening) and the new-game pass over
 // every club.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
@@ -19,6 +21,7 @@
 #include "framework/file_llist.h"
 #include "framework/random_draw.h"
 #include "framework/scrman.h"
+#include "platform/system.h"
 
 using market::club_of;
 using market::human;
@@ -198,15 +201,11 @@ void SHORTLIST_MANAGER::score_tables() const {
   unscored_ = false;
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
   std::vector<int32_t> value(people), available(people);
-  std::vector<uint8_t> listed(people, 0);
   CLUB_MARKS clubs{std::vector<uint8_t>(static_cast<size_t>(std::max(db_club_count, 0)), 0)};
-  for (int k = 0; k < CANDIDATE_KINDS; ++k)
-    for (const CANDIDATE& c : value_[k])
-      if (static_cast<size_t>(c.person) < people) listed[static_cast<size_t>(c.person)] = 1;
   // Each person's scores depend on his records alone: worked out in the order of the records,
   // which reads them (and their contracts) front to back.
-  for (size_t id = 0; id < people; ++id) {
-    if (!listed[id]) continue;
+  for (const int32_t person : scored_people()) {
+    const auto id = static_cast<size_t>(person);
     const STAFF& p = db_staff[id];
     // Non-players score by value alone.
     const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
@@ -242,6 +241,31 @@ void SHORTLIST_MANAGER::tables_renewed() {
     table_order_[0][k].renewed();
     table_order_[1][k].renewed();
   }
+  scored_count_ = -1;
+}
+
+std::vector<int32_t> SHORTLIST_MANAGER::people_in_value_tables() const {
+  const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
+  std::vector<uint8_t> listed(people, 0);
+  for (int k = 0; k < CANDIDATE_KINDS; ++k)
+    for (const CANDIDATE& c : value_[k])
+      if (static_cast<size_t>(c.person) < people) listed[static_cast<size_t>(c.person)] = 1;
+  std::vector<int32_t> ids;
+  for (size_t id = 0; id < people; ++id)
+    if (listed[id]) ids.push_back(static_cast<int32_t>(id));
+  return ids;
+}
+
+const std::vector<int32_t>& SHORTLIST_MANAGER::scored_people() const {
+  static const bool checking = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
+  if (scored_count_ != db_staff_count) {
+    scored_people_ = people_in_value_tables();
+    scored_count_ = db_staff_count;
+  } else if (checking && people_in_value_tables() != scored_people_) {
+    std::fprintf(stderr, "the people kept as the value tables' differ from those the tables hold\n");
+    std::abort();
+  }
+  return scored_people_;
 }
 
 int SHORTLIST_MANAGER::candidate_count(int kind) const {

@@ -549,6 +549,13 @@ class SHORTLIST_MANAGER {
   uint32_t table_orders(const CANDIDATE* table) const;
   // Every table was given new contents.
   void tables_renewed();
+  // The ids of the people the value tables hold (those whose scores are worked out), each once and
+  // in order: kept from the first ask after the tables were renewed (a checking run works them out
+  // afresh at every ask and ends the run on a difference).
+  const std::vector<int32_t>& scored_people() const;
+  std::vector<int32_t> people_in_value_tables() const;
+  mutable std::vector<int32_t> scored_people_;
+  mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
   bool check_facts_ = false;
   std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out

@@ -278,6 +278,40 @@ TEST_F(ShortlistTest, CandidateTablesRankByScoreNationAndPerson) {
   EXPECT_EQ(lists().candidate_count(14), 0);
 }
 
+// A ranking scores everyone the value tables hold as they stand: one who joins the staff table
+// when the tables are renewed is scored by his value at the next ranking, and one still in it is
+// scored afresh after his value changed.
+TEST_F(ShortlistTest, ARankingScoresWhomTheRenewedTablesHold) {
+  const auto staff_score = [&](int32_t person) {
+    const CANDIDATE* table = lists().value_table(CANDIDATE_STAFF_KIND);
+    for (int i = 0; i < lists().candidate_count(CANDIDATE_STAFF_KIND); ++i)
+      if (table[i].person == person) return table[i].score;
+    return -1;
+  };
+  STAFF& coach = world_.person(30);
+  lists().update_shortlists();
+  lists().rank_candidates();
+  ASSERT_EQ(staff_score(coach.id), -1) << "no staff record, in no staff table";
+  const struct {
+    const char* what;
+    bool renew;
+    int32_t value;
+  } cases[] = {{"he joins the staff table at its renewal", true, 700},
+               {"his value changes between rankings", false, 900},
+               {"the tables are renewed again", true, 1100}};
+  // A coach with no playing record: he scores by his value alone.
+  world_.make_non_player(coach);
+  PLAYER* playing = coach.player;
+  coach.player = nullptr;
+  for (const auto& c : cases) {
+    coach.value = c.value;
+    if (c.renew) lists().update_shortlists();
+    lists().rank_candidates();
+    EXPECT_EQ(staff_score(coach.id), c.value) << c.what;
+  }
+  coach.player = playing;
+}
+
 TEST_F(ShortlistTest, TheBlockReadsBackToTheSameBytes) {
   lists().add_target(&world_.person(3), &world_.club(2));
   lists().add_target(&world_.person(1), &world_.club(5));
