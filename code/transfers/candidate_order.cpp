@@ -48,16 +48,21 @@ void CANDIDATE_ORDER::merge_marked(std::vector<CANDIDATE>& table) {
   const size_t first = static_cast<size_t>(std::find(marked_.begin(), marked_.end(), 1) - marked_.begin());
   // Rows out of order with none marked were written without a mark: only a full sort is sure.
   if (first == table.size()) return std::sort(table.begin(), table.end(), before);
+  // The rows and marks are taken apart from their vectors, as the loops write rows through them.
+  const size_t rows = table.size();
+  CANDIDATE* const row_at = table.data();
+  const uint8_t* const marks = marked_.data();
   size_t kept = first;
-  for (size_t row = first; row < table.size(); ++row) {
-    if (marked_[row]) moved_.push_back(table[row]);
-    else table[kept++] = table[row];
+  for (size_t row = first; row < rows; ++row) {
+    if (marks[row]) moved_.push_back(row_at[row]);
+    else row_at[kept++] = row_at[row];
   }
   std::sort(moved_.begin(), moved_.end(), before);
   // From the back, so that no row kept is written over before it is read.
-  size_t out = table.size(), from = kept, next = moved_.size();
+  const CANDIDATE* const moved = moved_.data();
+  size_t out = rows, from = kept, next = moved_.size();
   while (next > 0) {
-    if (from > 0 && before(moved_[next - 1], table[from - 1])) table[--out] = table[--from];
-    else table[--out] = moved_[--next];
+    if (from > 0 && before(moved[next - 1], row_at[from - 1])) row_at[--out] = row_at[--from];
+    else row_at[--out] = moved[--next];
   }
 }

@@ -86,13 +86,18 @@ int32_t availability_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club
 // Re-scores a table from the scores of each person, marking the rows whose score changed in
 // `order`; whether a score changed.
 bool rescore(std::vector<CANDIDATE>& table, const std::vector<int32_t>& scores, CANDIDATE_ORDER& order) {
+  // The rows, scores and marks are taken apart from their vectors first: a write to a mark (a byte)
+  // would otherwise have every vector's bounds read again at each row.
+  const size_t rows = table.size();
+  CANDIDATE* const row_at = table.data();
+  const int32_t* const score_of = scores.data();
+  uint8_t* const marks = order.marks(rows);
   bool changed = false;
-  uint8_t* marks = order.marks(table.size());
-  for (size_t row = 0; row < table.size(); ++row) {
-    CANDIDATE& c = table[row];
-    const int32_t s = scores[static_cast<size_t>(c.person)];
+  for (size_t row = 0; row < rows; ++row) {
+    CANDIDATE& c = row_at[row];
+    const int32_t s = score_of[static_cast<size_t>(c.person)];
     const bool moved = s != c.score;
-    changed = changed || moved;
+    changed |= moved;
     marks[row] |= moved ? 1 : 0;
     c.score = s;
   }

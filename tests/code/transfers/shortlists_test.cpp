@@ -3,6 +3,7 @@
 // layouts and damage included) and the squad roles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -278,38 +279,51 @@ TEST_F(ShortlistTest, CandidateTablesRankByScoreNationAndPerson) {
   EXPECT_EQ(lists().candidate_count(14), 0);
 }
 
-// A ranking scores everyone the value tables hold as they stand: one who joins the staff table
-// when the tables are renewed is scored by his value at the next ranking, and one still in it is
-// scored afresh after his value changed.
+// A ranking scores everyone the value tables hold as they stand and puts the table in order of
+// score: one who joins the staff table when the tables are renewed is scored by his value at the
+// next ranking, and one still in it is scored afresh after his value changed, passing another.
 TEST_F(ShortlistTest, ARankingScoresWhomTheRenewedTablesHold) {
-  const auto staff_score = [&](int32_t person) {
+  const auto staff_table = [&] {
     const CANDIDATE* table = lists().value_table(CANDIDATE_STAFF_KIND);
-    for (int i = 0; i < lists().candidate_count(CANDIDATE_STAFF_KIND); ++i)
-      if (table[i].person == person) return table[i].score;
+    return std::vector<CANDIDATE>(table, table + lists().candidate_count(CANDIDATE_STAFF_KIND));
+  };
+  const auto score_of = [](const std::vector<CANDIDATE>& table, int32_t person) {
+    for (const CANDIDATE& c : table)
+      if (c.person == person) return c.score;
     return -1;
   };
+  // Coaches with no playing record: they score by their value alone.
   STAFF& coach = world_.person(30);
+  STAFF& other = world_.make_non_player(world_.person(31));
+  PLAYER* playing[2] = {coach.player, other.player};
+  other.player = nullptr;
+  other.value = 800;
   lists().update_shortlists();
   lists().rank_candidates();
-  ASSERT_EQ(staff_score(coach.id), -1) << "no staff record, in no staff table";
+  ASSERT_EQ(score_of(staff_table(), coach.id), -1) << "no staff record, in no staff table";
   const struct {
     const char* what;
     bool renew;
     int32_t value;
   } cases[] = {{"he joins the staff table at its renewal", true, 700},
                {"his value changes between rankings", false, 900},
-               {"the tables are renewed again", true, 1100}};
-  // A coach with no playing record: he scores by his value alone.
+               {"the tables are renewed again", true, 1100},
+               {"his value falls back between rankings", false, 600}};
   world_.make_non_player(coach);
-  PLAYER* playing = coach.player;
   coach.player = nullptr;
   for (const auto& c : cases) {
     coach.value = c.value;
     if (c.renew) lists().update_shortlists();
     lists().rank_candidates();
-    EXPECT_EQ(staff_score(coach.id), c.value) << c.what;
+    const std::vector<CANDIDATE> table = staff_table();
+    EXPECT_EQ(score_of(table, coach.id), c.value) << c.what;
+    EXPECT_EQ(score_of(table, other.id), 800) << c.what;
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const CANDIDATE& a, const CANDIDATE& b) {
+      return a.score < b.score;
+    })) << c.what;
   }
-  coach.player = playing;
+  coach.player = playing[0];
+  other.player = playing[1];
 }
 
 TEST_F(ShortlistTest, TheBlockReadsBackToTheSameBytes) {
