@@ -36,11 +36,17 @@ bool nation_index(const NATION* n, int16_t* out) {
   return true;
 }
 
-// Whether no staff search can take him, and what his fixed contract still owes (-1 none): the staff
-// filters that read only his own records.
-bool no_staff(const STAFF& p) {
+// His run-time byte (his interest count and retirement state), 0 without a run-time record: read
+// once for both his facts and his market facts.
+[[gnu::always_inline]] inline uint8_t level_of(const STAFF& p) {
+  return db_staff_runtime && p.id >= 0 && p.id < db_staff_runtime_count ? db_staff_runtime[p.id].level_flags : 0;
+}
+
+// Whether no staff search can take him (`level` his run-time byte), and what his fixed contract
+// still owes (-1 none): the staff filters that read only his own records.
+bool no_staff(const STAFF& p, uint8_t level) {
   return !p.non_player || p.club_job == JOB_MANAGER || p.national_job == JOB_MANAGER || staff_is_human_manager(&p) ||
-         planning::retirement_announced(&p);
+         planning::retirement_announced_in_level(level);
 }
 
 int32_t fixed_pay_left(const STAFF& p) {
@@ -51,13 +57,12 @@ int32_t fixed_pay_left(const STAFF& p) {
 }
 
 bool future_transfer_marked(int32_t id) {
-  const TRANSFER_STAFF_INFO* info = current_transfer_manager ? current_transfer_manager->staff_info(id) : nullptr;
-  return info && (info->flags & TRANSFER_INFO_FUTURE_TRANSFER);
+  return current_transfer_manager && current_transfer_manager->future_transfer_marked(id);
 }
 
-// The facts of the person with the id, written into `f` in place (the window takes them for
-// everyone at once, into its table).
-void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
+// The facts of the person with the id (`level` his run-time byte), written into `f` in place (the
+// window takes them for everyone at once, into its table).
+[[gnu::always_inline]] inline void put_facts(const STAFF& p, int32_t id, uint8_t level, CANDIDATE_FACTS& f) {
   f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
   if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
@@ -65,15 +70,15 @@ void put_facts(const STAFF& p, int32_t id, CANDIDATE_FACTS& f) {
   if (p.national_side) f.flags |= CANDIDATE_NATIONAL_SIDE;
   if (p.second_nation) f.flags |= CANDIDATE_SECOND_NATION;
   if (candidate_obscure_youngster(p)) f.flags |= CANDIDATE_OBSCURE;
-  if (no_staff(p)) f.flags |= CANDIDATE_NO_STAFF;
+  if (no_staff(p, level)) f.flags |= CANDIDATE_NO_STAFF;
   const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
                      nation_index(p.club ? p.club->nation : nullptr, &f.club_nation);
   if (!plain) f.flags |= CANDIDATE_READ_RECORD;
 }
 
 // His market facts, written into `m` in place as his facts are.
-void put_market(const STAFF& p, int32_t id, bool staff, CANDIDATE_MARKET& m) {
-  m = {p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest(&p) & CANDIDATE_INTEREST), 0};
+[[gnu::always_inline]] inline void put_market(const STAFF& p, int32_t id, bool staff, uint8_t level, CANDIDATE_MARKET& m) {
+  m = {p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest_in_level(level) & CANDIDATE_INTEREST), 0};
   if (future_transfer_marked(id)) m.state |= CANDIDATE_FUTURE_TRANSFER;
   if (!staff) return;
   const STAFF_CONTRACT* main = planning::main_contract(&p);
@@ -263,9 +268,11 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     for (int32_t id = 0; id < db_staff_count; ++id) {
       if (id + 2 * AHEAD < db_staff_count) prefetch_fill_start(id + 2 * AHEAD);
       if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
+      const STAFF& p = db_staff[id];
+      const uint8_t level = level_of(p);
       CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
-      put_facts(db_staff[id], id, f);
-      put_market(db_staff[id], id, !(f.flags & CANDIDATE_NO_STAFF), market_[static_cast<size_t>(id)]);
+      put_facts(p, id, level, f);
+      put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, market_[static_cast<size_t>(id)]);
     }
   }
   return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
@@ -418,10 +425,11 @@ void SHORTLIST_MANAGER::check_facts(int32_t person) {
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
   const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
   const STAFF& p = db_staff[person];
+  const uint8_t level = level_of(p);
   CANDIDATE_FACTS now;
-  put_facts(p, person, now);
+  put_facts(p, person, level, now);
   CANDIDATE_MARKET state;
-  put_market(p, person, !(now.flags & CANDIDATE_NO_STAFF), state);
+  put_market(p, person, !(now.flags & CANDIDATE_NO_STAFF), level, state);
   // The market state is kept by its writers even for a person read from his record again.
   if ((state.state & ~CANDIDATE_PENDING_MOVE) != (held.state & ~CANDIDATE_PENDING_MOVE))
     facts_differ(person, "market state", held.state, state.state);

@@ -17,10 +17,6 @@
 namespace planning {
 
 namespace {
-constexpr uint8_t INTEREST_BITS = 0x0F;
-constexpr uint8_t RETIREMENT_BITS = 0x30;
-constexpr uint8_t RETIREMENT_ANNOUNCED = 0x10;
-
 const STAFF_RUNTIME* runtime_of(const STAFF* person) {
   if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_runtime_count) return nullptr;
   return &db_staff_runtime[person->id];
@@ -78,12 +74,12 @@ int injury_days(const STAFF* person) {
 
 int interest(const STAFF* person) {
   const STAFF_RUNTIME* r = runtime_of(person);
-  return r ? r->level_flags & INTEREST_BITS : 0;
+  return interest_in_level(r ? r->level_flags : 0);
 }
 
 bool retirement_announced(const STAFF* person) {
   const STAFF_RUNTIME* r = runtime_of(person);
-  return r && (r->level_flags & RETIREMENT_BITS) == RETIREMENT_ANNOUNCED;
+  return retirement_announced_in_level(r ? r->level_flags : 0);
 }
 
 double price_factor(double price, double fee, double scale, bool clamp_first) {

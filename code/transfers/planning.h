@@ -33,6 +33,9 @@ CLUB* contract_club(const STAFF* person);
 // The number of computer clubs that target him (low 4 bits of the run-time byte).
 int interest(const STAFF* person);
 bool retirement_announced(const STAFF* person);
+// What the two read of a person's run-time byte (STAFF_RUNTIME::level_flags; 0 without a record).
+inline int interest_in_level(uint8_t level) { return level & 0x0F; }
+inline bool retirement_announced_in_level(uint8_t level) { return (level & 0x30) == 0x10; }
 // The price factor of a price gap against a scale: 1 - (price - fee) / scale, kept within
 // 0.01..3 and above 1 brought to f / 3 + 0.67 (`clamp_first`), or brought down first and kept
 // within 0.01..3 after.

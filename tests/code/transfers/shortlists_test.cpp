@@ -15,6 +15,8 @@
 #include "code/database/staff_runtime.h"
 #include "code/game/save_version.h"
 #include "code/game/saved_entry.h"
+#include "code/retirements/player_regen.h"
+#include "code/transfers/planning.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/squad_roles.h"
 #include "framework/game_entry.h"
@@ -324,6 +326,38 @@ TEST_F(ShortlistTest, ARankingScoresWhomTheRenewedTablesHold) {
   }
   coach.player = playing[0];
   other.player = playing[1];
+}
+
+// A window takes each person's interest count and whether his retirement is announced (which
+// keeps him out of the staff searches) as the planning's own questions read them from his
+// run-time record.
+TEST_F(ShortlistTest, AWindowTakesTheInterestAndRetirementThePlanningReads) {
+  const struct {
+    const char* what;
+    int interest;
+    bool retiring;
+  } cases[] = {{"nobody after him", 0, false},
+               {"three clubs after him", 3, false},
+               {"his retirement announced", 0, true},
+               {"two clubs after one retiring", 2, true}};
+  std::vector<STAFF*> people;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    STAFF& s = world_.make_non_player(world_.person(40 + static_cast<int>(i)));
+    for (int c = 0; c < cases[i].interest; ++c) lists().add_target(&s, &world_.club(c + 1));
+    if (cases[i].retiring) PLAYER_REGEN::set_retirement_state(&s, RETIREMENT_ANNOUNCED);
+    people.push_back(&s);
+  }
+  lists().open_market_window();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const STAFF& s = *people[i];
+    ASSERT_EQ(planning::interest(&s), cases[i].interest) << cases[i].what;
+    ASSERT_EQ(planning::retirement_announced(&s), cases[i].retiring) << cases[i].what;
+    const CANDIDATE_FACTS* f = lists().candidate_facts(s.id);
+    ASSERT_NE(f, nullptr) << cases[i].what;
+    EXPECT_EQ(lists().candidate_market(s.id)->state & CANDIDATE_INTEREST, cases[i].interest) << cases[i].what;
+    EXPECT_EQ((f->flags & CANDIDATE_NO_STAFF) != 0, cases[i].retiring) << cases[i].what;
+  }
+  lists().close_market_window();
 }
 
 TEST_F(ShortlistTest, TheBlockReadsBackToTheSameBytes) {
