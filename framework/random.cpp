@@ -9,6 +9,7 @@
 #include "framework/random_peek.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
+#include "platform/cpu_clones.h"
 #include "platform/system.h"
 
 namespace random_detail {
@@ -114,6 +115,8 @@ static_assert(runtime_jump(1).factor == 214013u && runtime_jump(1).increment == 
 constexpr int32_t LANE_SCALE_LIMIT = 131072;
 
 // The next `count` draws scaled by n from the state into `out`; the state after the last of them.
+// Its time is in the lanes' multiplications.
+KZ_LANE_MULTIPLY_CLONES
 uint32_t scaled_draws(uint32_t state, int32_t n, int32_t* out, int count) {
   int i = 0;
   if (n >= 0 && n <= LANE_SCALE_LIMIT && count >= RUNTIME_LANE_COUNT) {
@@ -142,8 +145,28 @@ void utils_runtime_randoms(int32_t n, int32_t* out, int count) {
   runtime_state = scaled_draws(runtime_state, n, out, count);
 }
 
+namespace {
+
+// The jumps of up to 32 steps, so that passing over draws takes one multiplication.
+constexpr int RUNTIME_SKIP_MOST = 32;
+struct RUNTIME_SKIPS {
+  RUNTIME_JUMP of[RUNTIME_SKIP_MOST + 1];
+};
+constexpr RUNTIME_SKIPS runtime_skips() {
+  RUNTIME_SKIPS s{};
+  for (int steps = 0; steps <= RUNTIME_SKIP_MOST; ++steps) s.of[steps] = runtime_jump(steps);
+  return s;
+}
+constexpr RUNTIME_SKIPS RUNTIME_SKIP_JUMPS = runtime_skips();
+
+uint32_t jumped(uint32_t state, const RUNTIME_JUMP& jump) { return jump.factor * state + jump.increment; }
+
+}  // namespace
+
 void utils_runtime_skip(int count) {
-  for (int i = 0; i < count; ++i) runtime_state = runtime_step(runtime_state);
+  for (; count > RUNTIME_SKIP_MOST; count -= RUNTIME_SKIP_MOST)
+    runtime_state = jumped(runtime_state, RUNTIME_SKIP_JUMPS.of[RUNTIME_SKIP_MOST]);
+  if (count > 0) runtime_state = jumped(runtime_state, RUNTIME_SKIP_JUMPS.of[count]);
 }
 
 namespace {

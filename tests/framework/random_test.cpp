@@ -107,9 +107,10 @@ TEST(Random, PeekedRuntimeDrawsAreTheNextDrawsAndMoveNothing) {
 // Several draws taken in one call, or passed over, leave the generator where as many single draws
 // would, the drawn values theirs; the game sequence does not move.
 TEST(Random, RuntimeDrawsInOneCallAreTheSingleDraws) {
-  // Wide and negative bounds, and counts around the batch's groups of four draws, are among them.
+  // Wide and negative bounds, counts around the batch's groups of four draws and around the passes
+  // over 32 draws at a time, are among them.
   for (const int32_t n : {1, 7, 30000, 32768, 131072, 200000, -7}) {
-    for (const int count : {0, 1, 3, 4, 5, 20}) {
+    for (const int count : {0, 1, 3, 4, 5, 20, 32, 33, 70}) {
       SCOPED_TRACE(testing::Message() << "n " << n << ", count " << count);
       utils_seed_random(5);
       utils_runtime_seed(777);
