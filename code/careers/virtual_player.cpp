@@ -120,6 +120,11 @@ int first_empty_place(const CLUB& side, int from) {
   return -1;
 }
 
+// Whether the id is one of the spare records beyond a table of `count` records.
+bool spare_record(int32_t id, int32_t count) {
+  return static_cast<int64_t>(id) - count >= 0 && static_cast<int64_t>(id) - count < DB_RESERVE_RECORDS;
+}
+
 }  // namespace
 
 VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool second_string) {
@@ -152,12 +157,17 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
       second_nation_(basque_club(*side) && named_index::PAYS_BASQUE >= 0 ? &db_nations[named_index::PAYS_BASQUE]
                                                                           : nullptr),
       ability_(reputation_ability(*side, national_)),
-      numbered_(match_services.uses_squad_numbers(side)) {
+      numbered_(match_services.uses_squad_numbers(side)),
+      joined_(job_fields(national_).joined),
+      contract_end_(job_fields(national_).contract_end),
+      today_(current_date.day) {
   const int y = current_date.year / 3 * 3;
   joined_year_ = DATE::from_day_of_year(0, y - 1);
   end_year_ = DATE::from_day_of_year(0, y + CONTRACT_YEARS);
-  for (int older = 0; older < VIRTUAL_OLDER_SPAN; ++older)
+  for (int older = 0; older < VIRTUAL_OLDER_SPAN; ++older) {
     birth_years_[older] = DATE::from_day_of_year(0, y - YOUTH_AGE - older);
+    birthday_age_[older] = static_cast<int16_t>(current_date.year - birth_years_[older].year);
+  }
   STAFF& s = shared_[0];
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   s.nation = side->nation;
@@ -175,9 +185,8 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
 
 bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t player_id, bool second_string) {
   const int place = first_empty_place(*side_, next_place_);
-  if (place < 0 || staff_id < db_staff_count || staff_id >= db_staff_count + DB_RESERVE_RECORDS ||
-      player_id < db_player_count || player_id >= db_player_count + DB_RESERVE_RECORDS || db_player_count <= 0 ||
-      d.model < 0 || d.model >= db_player_count)
+  if (place < 0 || !spare_record(staff_id, db_staff_count) || !spare_record(player_id, db_player_count) ||
+      db_player_count <= 0 || d.model < 0 || d.model >= db_player_count)
     return false;
   STAFF& s = db_staff[staff_id];
   PLAYER& p = db_players[player_id];
@@ -186,10 +195,10 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
   s.first_name = d.first_name;
   s.second_name = d.second_name;
   s.birth_date = on_day(birth_years_[d.older], d.birth_day);
-  const JOB_FIELDS& job = job_fields(national_);
-  s.*job.joined = on_day(joined_year_, d.joined_day);
-  s.*job.contract_end = on_day(end_year_, d.end_day);
-  s.age = staff_age(&s, current_date);
+  s.*joined_ = on_day(joined_year_, d.joined_day);
+  s.*contract_end_ = on_day(end_year_, d.end_day);
+  // His age as staff_age gives it: a year less until his birthday.
+  s.age = static_cast<int8_t>(birthday_age_[d.older] - (d.birth_day > today_ ? 1 : 0));
   s.adaptability = d.adaptability;
   s.player = &p;
   p = db_players[d.model];

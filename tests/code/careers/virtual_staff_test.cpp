@@ -264,8 +264,9 @@ TEST_F(VirtualStaffTest, ANationalSideAHumanRunsGetsNobody) {
   default_nation->player_count = players;
 }
 
-// A made player is born the drawn years before a young player's year, on the drawn day, and bears
-// the squad mark of his string at his club or his national side.
+// A made player is born the drawn years before a young player's year, on the drawn day (his age a
+// year less until his birthday), and bears the squad mark of his string at his club or his
+// national side.
 TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
   CLUB* club = english_club();
   CLUB* national = nation_national_side(default_nation);
@@ -275,14 +276,16 @@ TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
     CLUB* side;
     bool second_string;
     uint8_t older;
+    int birthday;  // days after today
     uint8_t mark;  // the squad flags of his side's part
   };
   const CASE cases[] = {
-      {"a club's first team", club, false, 0, SQUAD_FIRST_TEAM},
-      {"a club's reserves", club, true, 5, SQUAD_RESERVES},
-      {"a national squad", national, false, 13, SQUAD_NATIONAL},
-      {"a second national squad", national, true, 2, SQUAD_SECOND_NATIONAL},
+      {"a club's first team", club, false, 0, 1, SQUAD_FIRST_TEAM},
+      {"a club's reserves", club, true, 5, 0, SQUAD_RESERVES},
+      {"a national squad", national, false, 13, -1, SQUAD_NATIONAL},
+      {"a second national squad", national, true, 2, 100, SQUAD_SECOND_NATIONAL},
   };
+  ASSERT_TRUE(current_date.day > 0 && current_date.day < 364 - 100) << "every birthday falls in the year";
   int32_t staff_id = 0, player_id = 0;
   ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
   for (const CASE& c : cases) {
@@ -290,15 +293,39 @@ TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
     for (STAFF*& person : c.side->squad) person = nullptr;
     VIRTUAL_DRAWS d;
     d.older = c.older;
-    d.birth_day = 100;
+    d.birth_day = static_cast<int16_t>(current_date.day + c.birthday);
     VIRTUAL_MAKER maker(c.side, false, 51);
     ASSERT_TRUE(maker.make(d, staff_id, player_id, c.second_string));
     const STAFF& made = *c.side->squad[0];
     EXPECT_EQ(made.birth_date.year, current_date.year / 3 * 3 - 17 - c.older);
-    EXPECT_EQ(made.birth_date.day, 100);
+    EXPECT_EQ(made.birth_date.day, current_date.day + c.birthday);
     EXPECT_EQ(made.birth_date.leap, DATE::from_day_of_year(0, made.birth_date.year).leap);
     EXPECT_EQ(made.age, staff_age(&made, current_date));
     EXPECT_EQ(made.squad_flags, c.mark);
+  }
+}
+
+// A player is made only into spare records, those beyond the staff and player tables.
+TEST_F(VirtualStaffTest, APlayerIsMadeOnlyIntoTheSpareRecords) {
+  CLUB* club = english_club();
+  const struct {
+    const char* what;
+    int32_t staff_id, player_id;
+    bool made;
+  } cases[] = {
+      {"the first spare records", db_staff_count, db_player_count, true},
+      {"the last spare records", db_staff_count + DB_RESERVE_RECORDS - 1, db_player_count + DB_RESERVE_RECORDS - 1, true},
+      {"the staff table's last record", db_staff_count - 1, db_player_count, false},
+      {"the player table's last record", db_staff_count, db_player_count - 1, false},
+      {"past the spare staff records", db_staff_count + DB_RESERVE_RECORDS, db_player_count, false},
+      {"past the spare player records", db_staff_count, db_player_count + DB_RESERVE_RECORDS, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (STAFF*& person : club->squad) person = nullptr;
+    VIRTUAL_MAKER maker(club, false, 51);
+    EXPECT_EQ(maker.make(VIRTUAL_DRAWS{}, c.staff_id, c.player_id, false), c.made);
+    EXPECT_EQ(club->squad[0] != nullptr, c.made);
   }
 }
 
