@@ -141,11 +141,12 @@ int32_t index_in_range(const NAME_KIND& kind, int32_t nation) {
 NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.entries[index_in_range(kind, nation)]; }
 
 // Takes the most popular of the draws (offsets from the range's start) over the best so far, as
-// `read` gives an entry's popularity: strictly above it, the first of equals.
+// `read` gives the popularity of an offset: strictly above it, the first of equals. The offset
+// chosen is kept.
 template <class READ>
-void take_most_popular(const int32_t* draws, int count, int32_t start, READ read, int& best, int32_t& chosen) {
+void take_most_popular(const int32_t* draws, int count, READ read, int& best, int32_t& chosen) {
   for (int i = 0; i < count; ++i) {
-    const int32_t at = start + draws[i];
+    const int32_t at = draws[i];
     const int popularity = read(at);
     if (popularity > best) {
       best = popularity;
@@ -167,19 +168,20 @@ NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int dra
   const int8_t* values = skip_initials ? copy.without_initials : copy.values;
   const bool direct = values && copy.table == kind.entries && !popularity_check_mode() && start >= 0 && size > 0 &&
                       int64_t{start} + size <= copy.count;
-  auto copied = [values](int32_t at) { return int{values[at]}; };
-  auto asked = [&](int32_t at) { return popularity_at(kind, at, skip_initials); };
+  const int8_t* range_values = direct ? values + start : nullptr;
+  auto copied = [range_values](int32_t at) { return int{range_values[at]}; };
+  auto asked = [&](int32_t at) { return popularity_at(kind, start + at, skip_initials); };
   int32_t chosen = -1;
   int best = -1;
   for (int done = 0; done < draws;) {
     int32_t drawn[POPULARITY_DRAWS];
     const int count = draws - done < POPULARITY_DRAWS ? draws - done : POPULARITY_DRAWS;
     utils_runtime_randoms(size, drawn, count);
-    if (direct) take_most_popular(drawn, count, start, copied, best, chosen);
-    else take_most_popular(drawn, count, start, asked, best, chosen);
+    if (direct) take_most_popular(drawn, count, copied, best, chosen);
+    else take_most_popular(drawn, count, asked, best, chosen);
     done += count;
   }
-  return &kind.entries[chosen >= 0 ? chosen : 0];
+  return &kind.entries[chosen >= 0 ? start + chosen : 0];
 }
 
 // The nation whose names stand first for a language, or -1.
