@@ -33,25 +33,22 @@ constexpr uint8_t PLAIN_ATTRIBUTE = 10;
 
 bool above(uint8_t rating) { return rating > 14; }
 
-// Whether a real player's positions suit the position group.
-bool fits(const PLAYER& p, int group) {
-  switch (group) {
-    case 0: return p.goalkeeper == 20;
-    case 1: return above(p.defender) && above(p.left_side);
-    case 2: return above(p.defender) && above(p.right_side);
-    case 3: return above(p.defender) && above(p.centre);
-    case 4: return p.midfielder >= 15 && above(p.left_side);
-    case 5: return p.midfielder >= 15 && above(p.centre);
-    case 6: return p.midfielder >= 15 && above(p.right_side);
-    default: return above(p.attacker);
-  }
-}
+// Whether a real player's positions suit each position group, a test for each.
+bool fits_goalkeeper(const PLAYER& p) { return p.goalkeeper == 20; }
+bool fits_left_defender(const PLAYER& p) { return above(p.defender) && above(p.left_side); }
+bool fits_right_defender(const PLAYER& p) { return above(p.defender) && above(p.right_side); }
+bool fits_central_defender(const PLAYER& p) { return above(p.defender) && above(p.centre); }
+bool fits_left_midfielder(const PLAYER& p) { return p.midfielder >= 15 && above(p.left_side); }
+bool fits_central_midfielder(const PLAYER& p) { return p.midfielder >= 15 && above(p.centre); }
+bool fits_right_midfielder(const PLAYER& p) { return p.midfielder >= 15 && above(p.right_side); }
+bool fits_forward(const PLAYER& p) { return above(p.attacker); }
 
-// The index of a real player of the group, drawn again until one fits (the last draw after 1,000).
-// The draws lie far apart in the table and most do not fit: the records of the next few draws are
-// asked for from memory together (the generator looked ahead, not moved) before they are tested,
-// and the generator is then moved past the draws tested.
-int32_t model_player(int group) {
+// The index of a real player who fits (`fits` one of the tests above), drawn again until one fits
+// (the last draw after 1,000). The draws lie far apart in the table and most do not fit: the
+// records of the next few draws are asked for from memory together (the generator looked ahead,
+// not moved) before they are tested, and the generator is then moved past the draws tested.
+template <bool (*FITS)(const PLAYER&)>
+int32_t model_player_fitting() {
   const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
   int32_t drawn = 0;
   if (pool <= 0) return drawn;
@@ -67,7 +64,7 @@ int32_t model_player(int group) {
     // The peeked draws are the generator's next ones: it is moved past those taken.
     for (int i = 0; i < count; ++i) {
       drawn = ahead[i];
-      if (fits(db_players[drawn], group)) {
+      if (FITS(db_players[drawn])) {
         utils_runtime_skip(i + 1);
         return drawn;
       }
@@ -76,6 +73,20 @@ int32_t model_player(int group) {
     draw += count;
   }
   return drawn;
+}
+
+// The index of a real player whose positions suit the position group.
+int32_t model_player(int group) {
+  switch (group) {
+    case 0: return model_player_fitting<fits_goalkeeper>();
+    case 1: return model_player_fitting<fits_left_defender>();
+    case 2: return model_player_fitting<fits_right_defender>();
+    case 3: return model_player_fitting<fits_central_defender>();
+    case 4: return model_player_fitting<fits_left_midfielder>();
+    case 5: return model_player_fitting<fits_central_midfielder>();
+    case 6: return model_player_fitting<fits_right_midfielder>();
+    default: return model_player_fitting<fits_forward>();
+  }
 }
 
 int reputation_ability(const CLUB& side, bool national) {

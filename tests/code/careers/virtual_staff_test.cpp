@@ -21,6 +21,7 @@
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
+#include "framework/utils.h"
 #include "tests/code/game/whole_game_fixture.h"
 
 namespace {
@@ -302,6 +303,34 @@ TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
     EXPECT_EQ(made.birth_date.leap, DATE::from_day_of_year(0, made.birth_date.year).leap);
     EXPECT_EQ(made.age, staff_age(&made, current_date));
     EXPECT_EQ(made.squad_flags, c.mark);
+  }
+}
+
+// A temporary player of each position group copies the playing record of a real player who plays
+// there: in goal, or at the group's line (above 14) on its side (above 14).
+TEST_F(VirtualStaffTest, EachGroupsPlayerCopiesARealPlayerOfItsPositions) {
+  CLUB* club = english_club();
+  const struct {
+    int group;
+    bool (*plays_there)(const PLAYER& p);
+  } cases[] = {
+      {0, [](const PLAYER& p) { return p.goalkeeper == 20; }},
+      {1, [](const PLAYER& p) { return p.defender > 14 && p.left_side > 14; }},
+      {2, [](const PLAYER& p) { return p.defender > 14 && p.right_side > 14; }},
+      {3, [](const PLAYER& p) { return p.defender > 14 && p.centre > 14; }},
+      {4, [](const PLAYER& p) { return p.midfielder > 14 && p.left_side > 14; }},
+      {5, [](const PLAYER& p) { return p.midfielder > 14 && p.centre > 14; }},
+      {6, [](const PLAYER& p) { return p.midfielder > 14 && p.right_side > 14; }},
+      {7, [](const PLAYER& p) { return p.attacker > 14; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    for (int32_t seed = 1; seed <= 300; ++seed) {
+      utils_runtime_seed(seed * 7919);
+      const VIRTUAL_DRAWS d = virtual_player_draws(*club, c.group, false, false);
+      ASSERT_TRUE(d.model >= 0 && d.model < db_player_count);
+      EXPECT_TRUE(c.plays_there(db_players[d.model])) << "seed " << seed;
+    }
   }
 }
 
