@@ -1,6 +1,8 @@
 // Nation name ranges and random names.
 #include "code/database/name_ranges.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -20,6 +22,8 @@ namespace {
 // A nation with more names than this draws from its own range by popularity.
 constexpr int32_t OWN_RANGE_NAMES = 100;
 constexpr int POPULARITY_DRAWS = 20;
+constexpr int PLACE_BITS = 5;
+constexpr int PLACES_RANKED = 1 << PLACE_BITS;
 constexpr int NATION_DRAWS = 40;
 constexpr int32_t WHOLE_TABLE_LIMIT = 32767;
 
@@ -104,7 +108,7 @@ bool popularity_check_mode() {
 // An entry's popularity as a signed byte (NEVER_CHOSEN for an initial when initials are passed
 // over), from the copy when it holds the table. With KZ_CHECK_NAME_POPULARITY set, a copied value
 // that differs from the entry's ends the run with an error.
-int popularity_at(const NAME_KIND& kind, int32_t index, bool skip_initials) {
+[[gnu::noinline]] int popularity_at(const NAME_KIND& kind, int32_t index, bool skip_initials) {
   const POPULARITY_COPY& copy = kind.popularity;
   const int8_t* values = skip_initials ? copy.without_initials : copy.values;
   const auto own = [&] { return entry_popularity(kind.entries[index], skip_initials); };
@@ -142,17 +146,19 @@ NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.
 
 // Takes the most popular of the draws (offsets from the range's start) over the best so far, as
 // `read` gives the popularity of an offset: strictly above it, the first of equals. The offset
-// chosen is kept.
+// chosen is kept. Each draw is ranked by its popularity and, below that, by its place in the batch
+// (the earlier the higher), so that the most popular is the highest rank.
 template <class READ>
 void take_most_popular(const int32_t* draws, int count, READ read, int& best, int32_t& chosen) {
-  for (int i = 0; i < count; ++i) {
-    const int32_t at = draws[i];
-    const int popularity = read(at);
-    if (popularity > best) {
-      best = popularity;
-      chosen = at;
-    }
-  }
+  static_assert(POPULARITY_DRAWS <= PLACES_RANKED, "a draw's place in its batch is ranked in 5 bits");
+  if (count <= 0) return;
+  int highest = INT_MIN;
+#pragma GCC unroll 4
+  for (int i = 0; i < count; ++i) highest = std::max(highest, read(draws[i]) * PLACES_RANKED + (PLACES_RANKED - 1 - i));
+  const int popularity = highest >> PLACE_BITS;
+  if (popularity <= best) return;
+  best = popularity;
+  chosen = draws[PLACES_RANKED - 1 - (highest & (PLACES_RANKED - 1))];
 }
 
 // The most popular of a number of draws from the nation's range (popularity compared as a signed
