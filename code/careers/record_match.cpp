@@ -2,6 +2,8 @@
 // rows (and the Senior Club rows of club competitions), the rating averages, the league counters
 // and contract appearances, and the last five ratings.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "code/careers/player_stats.h"
 #include "code/comp/comp.h"
@@ -62,34 +64,64 @@ int end_minute(const MATCH_RECORD_PLAYER& p, int length) {
   return length;
 }
 
-void add_to_row(STAT_ROW& row, const MATCH_RECORD_PLAYER& p, int entry, int own_goals, int other_goals,
-                bool player_of_match, int length) {
-  auto add8 = [](uint8_t& count, int amount) { count = static_cast<uint8_t>(count + amount); };
-  auto add16 = [](int16_t value, int amount) { return static_cast<int16_t>(value + amount); };
-  add8(row.appearances, 1);
-  if (entry >= MATCH_RECORD_STARTERS) add8(row.substitute_appearances, 1);
-  add8(row.goals, p.goals);
-  add8(row.conceded, p.goals_conceded);
-  add8(row.penalties, p.penalties_taken);
-  add8(row.second_penalties, p.penalties_scored);
-  add8(row.assists, p.assists);
-  add8(row.team_goals, own_goals);
-  add8(row.team_conceded, other_goals);
-  add8(row.won, own_goals > other_goals);
-  add8(row.lost, own_goals < other_goals);
-  add8(row.yellow_cards, p.yellow_cards);
-  add8(row.red_cards, p.red_cards);
-  add8(row.player_of_match, player_of_match);
-  row.rating_sum = add16(row.rating_sum, p.rating);
-  row.passes_attempted = add16(row.passes_attempted, p.passes_attempted);
-  row.passes_completed = add16(row.passes_completed, p.passes_completed);
-  row.tackles = add16(row.tackles, p.tackles);
-  row.dribbles = add16(row.dribbles, p.dribbles);
-  row.shots = add16(row.shots, p.shots);
-  row.shots_on_target = add16(row.shots_on_target, p.shots_on_target);
-  const int came_on = entry >= MATCH_RECORD_STARTERS ? p.came_on_minute : 0;
-  row.minutes = static_cast<int32_t>(static_cast<uint32_t>(row.minutes) +
-                                     static_cast<uint32_t>(end_minute(p, length) - came_on));
+// What one match adds to each of a player's rows, laid out as the row is: the fourteen 8-bit counts
+// (the two bytes of the rating sum after them add nothing), the rating sum and the six 16-bit
+// totals as eight 16-bit lanes from the rating sum on (the last lane, the low half of the minutes,
+// adds nothing), and the minutes. Worked out once for a player and added to each of his rows with
+// a 16-lane add of bytes and an 8-lane add of 16-bit words, both wrapping at their width as the
+// row's own fields do.
+typedef uint8_t ROW_BYTES __attribute__((vector_size(16)));
+typedef uint16_t ROW_WORDS __attribute__((vector_size(16)));
+constexpr size_t ROW_WORDS_AT = offsetof(STAT_ROW, rating_sum);
+static_assert(ROW_WORDS_AT == STAT_ROW_COUNTS && ROW_WORDS_AT + sizeof(ROW_WORDS) <= offsetof(STAT_ROW, minutes) + 2,
+              "the counts fill the first lanes of bytes, the 16-bit totals the lanes of words before the minutes' high half");
+
+struct ROW_ADDITION {
+  ROW_BYTES counts;
+  ROW_WORDS totals;
+  uint32_t minutes;
+};
+
+ROW_ADDITION row_addition(const MATCH_RECORD_PLAYER& p, int entry, int own_goals, int other_goals,
+                          bool player_of_match, int length) {
+  auto byte = [](int amount) { return static_cast<uint8_t>(amount); };
+  auto word = [](int amount) { return static_cast<uint16_t>(amount); };
+  const bool substitute = entry >= MATCH_RECORD_STARTERS;
+  const int came_on = substitute ? p.came_on_minute : 0;
+  ROW_ADDITION a;
+  a.counts = ROW_BYTES{1,
+                       byte(substitute),
+                       p.goals,
+                       p.goals_conceded,
+                       p.penalties_taken,
+                       p.penalties_scored,
+                       p.assists,
+                       byte(own_goals),
+                       byte(other_goals),
+                       byte(own_goals > other_goals),
+                       byte(own_goals < other_goals),
+                       p.yellow_cards,
+                       p.red_cards,
+                       byte(player_of_match),
+                       0,
+                       0};
+  a.totals = ROW_WORDS{p.rating, p.passes_attempted, p.passes_completed, p.tackles, p.dribbles, p.shots,
+                       p.shots_on_target, word(0)};
+  a.minutes = static_cast<uint32_t>(end_minute(p, length) - came_on);
+  return a;
+}
+
+void add_to_row(STAT_ROW& row, const ROW_ADDITION& a) {
+  auto* at = reinterpret_cast<unsigned char*>(&row);
+  ROW_BYTES counts;
+  std::memcpy(&counts, at, sizeof counts);
+  counts += a.counts;
+  std::memcpy(at, &counts, sizeof counts);
+  ROW_WORDS totals;
+  std::memcpy(&totals, at + ROW_WORDS_AT, sizeof totals);
+  totals += a.totals;
+  std::memcpy(at + ROW_WORDS_AT, &totals, sizeof totals);
+  row.minutes = static_cast<int32_t>(static_cast<uint32_t>(row.minutes) + a.minutes);
 }
 
 // The newest rating pushed in, the oldest dropped.
@@ -159,13 +191,13 @@ void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& recor
     const PLAYER* player = &db_players[p.player_id];
     // His rows are those of his PLAYER record's id, as create_stats finds them.
     const PLAYER_STATS_INDEX* rows = index_at(player->id);
+    const ROW_ADDITION addition = row_addition(p, i, own_goals, other_goals, best, record.length_minutes);
     auto add = [&](int s) {
       // A row that cannot be made leaves the match out of that scope for him; most players have
       // their rows already.
       STAT_ROW* row = rows ? row_of(*rows, s) : nullptr;
       if (!row) row = create_stats(player, s);
-      if (row)
-        add_to_row(*row, p, i, own_goals, other_goals, best, record.length_minutes);
+      if (row) add_to_row(*row, addition);
     };
     add(scope);
     if (senior) add(SCOPE_SENIOR_CLUB);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/file_llist.h"
 #include "platform/files.h"
@@ -136,6 +137,77 @@ TEST_F(PlayerStatsTest, ValuesWithoutRowsFallBackAndCountsWrapAtTheirWidth) {
   EXPECT_EQ(test::copy_of(row->rating_sum), -32762);
   EXPECT_EQ(stats_->create_stats(p.player, 7), nullptr);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// A row's fields in their order: the fourteen counts, the rating sum, the six totals, the minutes.
+std::vector<int64_t> row_fields(const STAT_ROW& r) {
+  return {r.appearances, r.substitute_appearances, r.goals, r.conceded, r.penalties, r.second_penalties,
+          r.assists, r.team_goals, r.team_conceded, r.won, r.lost, r.yellow_cards, r.red_cards,
+          r.player_of_match, r.rating_sum, r.passes_attempted, r.passes_completed, r.tackles, r.dribbles,
+          r.shots, r.shots_on_target, r.minutes};
+}
+
+TEST_F(PlayerStatsTest, EachFieldOfAnEntryAddsToBothOfHisRowsAndWrapsAtItsOwnWidth) {
+  constexpr uint8_t NO = MATCH_RECORD_NO_MINUTE;
+  struct CASE {
+    int place;
+    uint8_t came_on, substituted, sent_off;
+    uint8_t own_goals, other_goals;
+    bool best;
+    int minutes;
+  };
+  const CASE cases[] = {
+      {MATCH_RECORD_STARTERS + 1, 30, 80, NO, 2, 1, false, 50},  // a substitute in a won match
+      {0, NO, NO, 70, 0, 3, true, 70},                           // a starter sent off in a lost one
+      {3, NO, NO, NO, 1, 1, false, 90},                          // a starter through a draw
+  };
+  int n = 1;
+  for (const CASE& c : cases) {
+    const STAFF& p = player(n++, 0);
+    // Every field starts apart from the others, the counts and totals just below their wrap.
+    STAT_ROW start{};
+    for (int scope : {SCOPE_LEAGUE, SCOPE_CUP, SCOPE_SENIOR_CLUB}) {
+      STAT_ROW* row = stats_->create_stats(p.player, scope);
+      ASSERT_NE(row, nullptr);
+      auto* bytes = reinterpret_cast<uint8_t*>(row);
+      for (int k = 0; k < STAT_ROW_COUNTS; ++k) bytes[k] = static_cast<uint8_t>(240 + k);
+      int16_t totals[7];
+      for (int k = 0; k < 7; ++k) totals[k] = static_cast<int16_t>(32600 + 11 * k);
+      std::memcpy(bytes + STAT_ROW_COUNTS, totals, sizeof totals);
+      row->minutes = 100000;
+      start = *row;
+    }
+    MATCH_RECORD r = record();
+    r.teams[0].goals = c.own_goals;
+    r.teams[1].goals = c.other_goals;
+    MATCH_RECORD_PLAYER& e = enter(r, 0, c.place, p, 8);
+    e.came_on_minute = c.came_on;
+    e.substituted_minute = c.substituted;
+    e.sent_off_minute = c.sent_off;
+    e.goals = 9, e.goals_conceded = 10, e.penalties_taken = 11, e.penalties_scored = 12, e.assists = 13;
+    e.yellow_cards = 2, e.red_cards = 1;
+    e.passes_attempted = 200, e.passes_completed = 150, e.tackles = 14, e.dribbles = 15, e.shots = 16;
+    e.shots_on_target = 17;
+    if (c.best) r.player_of_the_match = p.player->id;
+    const FIXTURE f = fixture(SIMULATED_COMP);
+    ASSERT_EQ(stats_->record_match(&f, &r), 1);
+    const bool won = c.own_goals > c.other_goals, lost = c.own_goals < c.other_goals;
+    const int64_t added[] = {1,  c.place >= MATCH_RECORD_STARTERS, 9, 10, 11, 12, 13, c.own_goals, c.other_goals,
+                             won, lost, 2, 1, c.best, 8, 200, 150, 14, 15, 16, 17, c.minutes};
+    std::vector<int64_t> want = row_fields(start);
+    for (size_t k = 0; k < want.size(); ++k) {
+      want[k] += added[k];
+      if (k < STAT_ROW_COUNTS) want[k] = static_cast<uint8_t>(want[k]);
+      else if (k + 1 < want.size()) want[k] = static_cast<int16_t>(want[k]);
+    }
+    // The idle match counted in the League or the Cup; the other row is left as it was.
+    const int drawn = appearances(p, SCOPE_LEAGUE) != start.appearances ? SCOPE_LEAGUE : SCOPE_CUP;
+    for (int scope : {SCOPE_LEAGUE, SCOPE_CUP, SCOPE_SENIOR_CLUB}) {
+      const bool counted = scope == drawn || scope == SCOPE_SENIOR_CLUB;
+      EXPECT_EQ(row_fields(*stats_->get_stat_row(p.player, scope)), counted ? want : row_fields(start))
+          << "case " << n - 1 << ", scope " << scope;
+    }
+  }
 }
 
 TEST_F(PlayerStatsTest, ARemovedPlayersRowsAreReusedBeforeTheArrayGrows) {
