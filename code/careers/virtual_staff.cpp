@@ -65,12 +65,14 @@ bool names_temporary(const CLUB* club, bool second) {
 }
 
 // Out of both squad selections and their roles; a temporary captain is forgotten too, so that no
-// saved game keeps a captain beyond the staff table. A record that names none of them is asked
-// about the first alone (the reads that drop its stale takers and its squad backups).
+// saved game keeps a captain beyond the staff table. A record that names none of them only has its
+// stale takers and its squad backups dropped, as taking them out would.
 void out_of_selections(const CLUB* club, STAFF* const* people, int count) {
   if (!tactics_data || count == 0) return;
-  for (bool second : {false, true})
-    tactics_data->remove_people(club, people, names_temporary(club, second) ? count : 1, second);
+  for (bool second : {false, true}) {
+    if (names_temporary(club, second)) tactics_data->remove_people(club, people, count, second);
+    else tactics_data->drop_stale_takers(club, second);
+  }
 }
 
 void set_ids(int32_t offset, int32_t* staff_id, int32_t* player_id) {

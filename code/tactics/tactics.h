@@ -126,6 +126,10 @@ class TACTICS {
   // Each of the people loses his squad slots, roles and captaincy, as one `remove_from_squad` with
   // roles and a captain cleared for each in turn would leave them, with the record looked up once.
   void remove_people(const CLUB* club, STAFF* const* people, int count, bool own_record);
+  // What remove_people leaves of a record that names none of the people (in a squad slot, a role
+  // or the captaincy): its stale set-piece takers cleared, as reading them clears them, and the
+  // side's squad backups dropped.
+  void drop_stale_takers(const CLUB* club, bool own_record);
   // Without `restore`: keeps the squad as the current human manager's backup (with `keep`), then
   // empties it. With `restore` and `keep`: puts his backup for this side back; with `restore`
   // alone: drops every backup of this side.

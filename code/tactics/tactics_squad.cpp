@@ -150,6 +150,17 @@ void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, b
   if (named(r->captain)) r->captain = -1;
 }
 
+void TACTICS::drop_stale_takers(const CLUB* club, bool own_record) {
+  CLUB_TACTICS* r = record_of(club, own_record);
+  if (!r) return;
+  // The same reads, in the same order, as remove_people makes of the takers; an empty entry asks
+  // nothing of them.
+  for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind)
+    for (int choice = 1; choice >= 0; --choice)
+      if (taker(*r, kind, choice) >= 0) checked_taker(*r, club, kind, choice);
+  drop_backups(club, own_record);
+}
+
 // ---- backups ----
 
 int TACTICS::current_backup_place() const {
@@ -160,6 +171,8 @@ int TACTICS::current_backup_place() const {
 }
 
 void TACTICS::drop_backups(const CLUB* club, bool own_record) {
+  // Most stores hold no backup at all: the count of valid ones says so without a walk.
+  if (backup_count_ == 0) return;
   for (SQUAD_BACKUP& backup : backups_) {
     if (!backup.valid || backup.club_id != club->id || backup.own_record != own_record) continue;
     backup.valid = false;

@@ -283,6 +283,51 @@ TEST_F(Tactics, RemovingPeopleTogetherEqualsRemovingThemInTurn) {
   }
 }
 
+// A record that names none of the people: dropping its stale takers leaves it, and the side's squad
+// backups, as taking one of them out would, for takers of every kind of staleness in both choices
+// and both records of a human manager's club.
+TEST_F(Tactics, DroppingStaleTakersEqualsTakingOutSomeoneTheRecordDoesNotName) {
+  CLUB& side = club(0);
+  STAFF* p[3];
+  players_of(side, p, 3);
+  STAFF& elsewhere = w_.world.make_player(person(20));
+  elsewhere.club = &club(4);
+  STAFF& no_player = person(21);
+  STAFF& bystander = w_.world.make_player(person(22));
+  STAFF* out = &bystander;
+  TACTICS& removed = store();
+  TACTICS dropped;
+  const int32_t beyond = db_staff_count + DB_RESERVE_RECORDS;
+  // Each taker entry: 0 his own player, 1 another club's, 2 no player, 3 beyond the records, 4 none.
+  auto entry_of = [&](int kind) -> int32_t {
+    const STAFF* people[] = {p[1], &elsewhere, &no_player};
+    return kind < 3 ? people[kind]->id : kind == 3 ? beyond : -1;
+  };
+  for (bool own : {false, true})
+    for (int code = 0; code < 25; ++code) {
+      for (TACTICS* t : {&removed, &dropped}) {
+        t->clear_squad(&side, own, true, false);  // a backup of the side, which both drop
+        ASSERT_EQ(t->backup_count(), 1);
+        CLUB_TACTICS* r = t->record_at(t->club_record_index(&side, own));
+        ASSERT_NE(r, nullptr);
+        r->squad[0] = p[2]->id;
+        r->squad[3] = r->captain = p[0]->id;
+        r->playmakers[0] = p[2]->id;
+        for (int kind = 0; kind < TACTICS_SET_PIECE_KINDS; ++kind) {
+          r->set_piece_takers[kind * 2] = entry_of((code + kind) % 5);
+          r->set_piece_takers[kind * 2 + 1] = entry_of(code / 5);
+        }
+      }
+      removed.remove_people(&side, &out, 1, own);
+      dropped.drop_stale_takers(&side, own);
+      const int32_t index = removed.club_record_index(&side, own);
+      ASSERT_EQ(std::memcmp(removed.record_at(index), dropped.record_at(index), sizeof(CLUB_TACTICS)), 0)
+          << "takers " << code << (own ? ", own record" : ", club's record");
+      EXPECT_EQ(dropped.backup_count(), removed.backup_count());
+      EXPECT_FALSE(dropped.has_squad_backup(&side, own));
+    }
+}
+
 TEST_F(Tactics, ACleredSquadComesBackOnlyUntilItIsChanged) {
   CLUB& side = club(0);
   STAFF& a = w_.world.make_player(person(1));
