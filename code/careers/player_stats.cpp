@@ -84,10 +84,6 @@ void PLAYER_STATS::hold_row_memory() {
   }
 }
 
-PLAYER_STATS_INDEX* PLAYER_STATS::index_at(int32_t player_id) {
-  return player_id >= 0 && player_id < index_count() ? &index_[static_cast<size_t>(player_id)] : nullptr;
-}
-
 PLAYER_STATS_INDEX* PLAYER_STATS::index_of(const PLAYER* player) { return player ? index_at(player->id) : nullptr; }
 
 const PLAYER_STATS_INDEX* PLAYER_STATS::index_of(const PLAYER* player) const {
@@ -101,38 +97,48 @@ STAT_ROW* PLAYER_STATS::create_stats(const PLAYER* player, int scope) {
     return nullptr;
   }
   if (STAT_ROW* row = row_of(*entry, scope)) return row;
-  int32_t number = -1;
-  if (free_rows_ > 0) {
-    // The lowest free row; none lies below the first one not known to be in use.
-    for (int32_t r = first_maybe_free_; r < row_count() && number < 0; ++r)
-      if (rows_[static_cast<size_t>(r)].rating_sum == -1) number = r;
-    // A count with no free row behind it is spent: the row is appended instead.
-    free_rows_ = number < 0 ? 0 : free_rows_ - 1;
-    first_maybe_free_ = number < 0 ? row_count() : number + 1;
-  }
+  return new_row(*entry, scope);
+}
+
+STAT_ROW* PLAYER_STATS::new_row(PLAYER_STATS_INDEX& entry, int scope) {
+  int32_t number = free_rows_ > 0 ? take_free_row() : -1;
   if (number < 0) {
-    if (row_count() >= row_capacity_) {
-      try {
-        // The capacity the entry records grows by 100 rows; the memory behind it grows by half
-        // again, so that adding rows one by one does not copy the whole table every 100.
-        const size_t wanted = static_cast<size_t>(row_capacity_) + ROW_GROWTH;
-        if (rows_.capacity() < wanted) rows_.reserve(std::max(wanted, rows_.capacity() + rows_.capacity() / 2));
-      } catch (const std::bad_alloc&) {
-        debug_info_box("Memory Allocation Error",
-                       "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a "
-                       "lack of system memory, you can increase the amount of memory available by freeing up more "
-                       "diskspace (for virtual memory), closing other active programs or upgrading your hardware.",
-                       __FILE__, __LINE__, "PLAYER_STATS::create_stats() : Unable to allocate enough memory");
-        return nullptr;
-      }
-      row_capacity_ += ROW_GROWTH;
-    }
+    if (row_count() >= row_capacity_ && !grow_row_capacity()) return nullptr;
     number = row_count();
     rows_.push_back(STAT_ROW{});
   }
   rows_[static_cast<size_t>(number)] = STAT_ROW{};
-  entry->rows[scope - 1] = number;
+  entry.rows[scope - 1] = number;
   return &rows_[static_cast<size_t>(number)];
+}
+
+int32_t PLAYER_STATS::take_free_row() {
+  // The lowest free row; none lies below the first one not known to be in use.
+  int32_t number = -1;
+  for (int32_t r = first_maybe_free_; r < row_count() && number < 0; ++r)
+    if (rows_[static_cast<size_t>(r)].rating_sum == -1) number = r;
+  // A count with no free row behind it is spent: the row is appended instead.
+  free_rows_ = number < 0 ? 0 : free_rows_ - 1;
+  first_maybe_free_ = number < 0 ? row_count() : number + 1;
+  return number;
+}
+
+bool PLAYER_STATS::grow_row_capacity() {
+  try {
+    // The capacity the entry records grows by 100 rows; the memory behind it grows by half
+    // again, so that adding rows one by one does not copy the whole table every 100.
+    const size_t wanted = static_cast<size_t>(row_capacity_) + ROW_GROWTH;
+    if (rows_.capacity() < wanted) rows_.reserve(std::max(wanted, rows_.capacity() + rows_.capacity() / 2));
+  } catch (const std::bad_alloc&) {
+    debug_info_box("Memory Allocation Error",
+                   "Unable to allocate requested memory.\nDebug Info: <%s - File debug info>\nThis is caused by a "
+                   "lack of system memory, you can increase the amount of memory available by freeing up more "
+                   "diskspace (for virtual memory), closing other active programs or upgrading your hardware.",
+                   __FILE__, __LINE__, "PLAYER_STATS::create_stats() : Unable to allocate enough memory");
+    return false;
+  }
+  row_capacity_ += ROW_GROWTH;
+  return true;
 }
 
 bool PLAYER_STATS::remove_player(const PLAYER* player) {

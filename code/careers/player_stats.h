@@ -157,8 +157,20 @@ class PLAYER_STATS {
   friend struct PLAYER_STATS_FILE;
 
   PLAYER_STATS_INDEX* index_of(const PLAYER* player);
-  // The player's index record for a PLAYER id; null beyond the index.
-  PLAYER_STATS_INDEX* index_at(int32_t player_id);
+  // The player's index record for a PLAYER id; null beyond the index. Inline: the recording of a
+  // match asks it of every player.
+  PLAYER_STATS_INDEX* index_at(int32_t player_id) {
+    return player_id >= 0 && player_id < index_count() ? &index_[static_cast<size_t>(player_id)] : nullptr;
+  }
+  // A new, empty row of the scope (1-6) for the index record, which has none in it: the lowest free
+  // row, else one appended; null after a box when memory runs out. What create_stats makes.
+  STAT_ROW* new_row(PLAYER_STATS_INDEX& entry, int scope);
+  // The lowest free row, taken out of the count of free rows; -1 when none is left (the count then
+  // spent).
+  int32_t take_free_row();
+  // Room for 100 more rows in the capacity the saved entry records; false after a box when memory
+  // runs out.
+  bool grow_row_capacity();
   // The entry's row of the scope; null for none or a scope outside 1-6. Inline: the recording of a
   // match asks it of every player twice.
   const STAT_ROW* row_of(const PLAYER_STATS_INDEX& entry, int scope) const {

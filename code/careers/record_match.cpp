@@ -142,16 +142,22 @@ void count_contract_appearance(const STAFF* person) {
 }  // namespace
 
 int PLAYER_STATS::counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) const {
-  const int32_t players = index_count();
+  // The tables and their sizes are read once: a place written may lie anywhere, as far as the
+  // compiler knows, so each would be read again after every one.
+  const int32_t players = index_count(), staff_count = db_staff_count;
+  const PLAYER_STATS_INDEX* const index = index_.data();
+  const STAFF* const staff = db_staff;
+  const STAFF_RUNTIME* const runtime = db_staff_runtime;
+  const int32_t runtime_count = runtime ? db_staff_runtime_count : 0;
   int count = 0;
   for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
     const MATCH_RECORD_PLAYER& p = team.players[i];
-    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= db_staff_count || p.player_id < 0 ||
+    if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= staff_count || p.player_id < 0 ||
         p.player_id >= players)
       continue;
-    __builtin_prefetch(&index_[static_cast<size_t>(p.player_id)]);
-    __builtin_prefetch(&db_staff[p.staff_id]);
-    if (db_staff_runtime && p.staff_id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[p.staff_id]);
+    __builtin_prefetch(&index[p.player_id]);
+    __builtin_prefetch(&staff[p.staff_id]);
+    if (p.staff_id < runtime_count) __builtin_prefetch(&runtime[p.staff_id]);
     places[count++] = static_cast<int8_t>(i);
   }
   return count;
@@ -190,13 +196,14 @@ void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& recor
     const bool best = p.player_id == record.player_of_the_match;
     const PLAYER* player = &db_players[p.player_id];
     // His rows are those of his PLAYER record's id, as create_stats finds them.
-    const PLAYER_STATS_INDEX* rows = index_at(player->id);
+    PLAYER_STATS_INDEX* rows = index_at(player->id);
     const ROW_ADDITION addition = row_addition(p, i, own_goals, other_goals, best, record.length_minutes);
     auto add = [&](int s) {
       // A row that cannot be made leaves the match out of that scope for him; most players have
-      // their rows already.
+      // their rows already, and one with an index record but no row in the scope is given one
+      // straight away, as create_stats would give it.
       STAT_ROW* row = rows ? row_of(*rows, s) : nullptr;
-      if (!row) row = create_stats(player, s);
+      if (!row) row = rows && s >= 1 && s <= STAT_SCOPES ? new_row(*rows, s) : create_stats(player, s);
       if (row) add_to_row(*row, addition);
     };
     add(scope);
