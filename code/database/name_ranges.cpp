@@ -44,6 +44,17 @@ struct POPULARITY_COPY {
 // chosen and leaves the best so far as it was.
 constexpr int8_t NEVER_CHOSEN = -128;
 
+// A nation with more names than this may lend them to a nation of its language.
+constexpr int32_t LENDING_NAMES = 5;
+constexpr int LANGUAGE_CODES = 256;
+
+// Whether any nation of each language has names to lend, noted when the ranges are built: a
+// nation's language and its names do not change while a game runs. A language none of whose
+// nations lends draws its every random nation in vain.
+struct LENDING_LANGUAGES {
+  bool any[LANGUAGE_CODES] = {};
+};
+
 // One of the two name tables with its fields in the range records.
 struct NAME_KIND {
   NAME_ENTRY* const& entries;
@@ -52,16 +63,18 @@ struct NAME_KIND {
   int32_t NATION_NAME_RANGES::*size;
   bool skip_initials;  // one-letter names and names with a full stop are never chosen by popularity
   POPULARITY_COPY& popularity;
+  LENDING_LANGUAGES& lending;
 };
 
 POPULARITY_COPY first_popularity, second_popularity;
+LENDING_LANGUAGES first_lending, second_lending;
 
 const NAME_KIND FIRST_NAMES = {db_first_names, db_first_name_count,
                                &NATION_NAME_RANGES::first_start, &NATION_NAME_RANGES::first_count,
-                               true, first_popularity};
+                               true, first_popularity, first_lending};
 const NAME_KIND SECOND_NAMES = {db_second_names, db_second_name_count,
                                 &NATION_NAME_RANGES::second_start,
-                                &NATION_NAME_RANGES::second_count, false, second_popularity};
+                                &NATION_NAME_RANGES::second_count, false, second_popularity, second_lending};
 
 void free_popularity(POPULARITY_COPY& copy) {
   delete[] copy.values;
@@ -240,15 +253,32 @@ int32_t source_nation(const NAME_KIND& kind, int language) {
       if (names_of(kind, lead) >= 15 + x) return lead;
     }
   }
+  const bool lends = language >= 0 && language < LANGUAGE_CODES && kind.lending.any[language];
+  if (!lends && !popularity_check_mode()) {
+    // Every random nation is drawn in vain: the last one drawn is the source.
+    utils_runtime_skip(NATION_DRAWS - 1);
+    return utils_runtime_random(db_nation_count);
+  }
   int32_t source = -1;
   for (int i = 0; i < NATION_DRAWS; ++i) {
     source = utils_runtime_random(db_nation_count);
     if (valid_nation(source) && db_nations[source].main_language == language &&
-        names_of(kind, source) > 5) {
+        names_of(kind, source) > LENDING_NAMES) {
+      if (!lends) {
+        error_report_detail(__FILE__, __LINE__, "a nation lends names to a language noted as having none to lend");
+        fatal_exit();
+      }
       break;
     }
   }
   return source;
+}
+
+// Notes the languages that have a nation with names to lend.
+void note_lending(const NAME_KIND& kind) {
+  kind.lending = LENDING_LANGUAGES{};
+  for (int32_t nation = 0; nation < db_nation_count; ++nation)
+    if (names_of(kind, nation) > LENDING_NAMES) kind.lending.any[db_nations[nation].main_language] = true;
 }
 
 NAME_ENTRY* nation_random_name(const NAME_KIND& kind, const NATION* nation) {
@@ -318,6 +348,8 @@ void database_build_name_ranges() {
   for (int32_t i = 0; i < nations; ++i) db_nation_name_ranges[i] = {-1, 0, -1, 0};
   build_ranges(SECOND_NAMES);
   build_ranges(FIRST_NAMES);
+  note_lending(SECOND_NAMES);
+  note_lending(FIRST_NAMES);
   copy_popularity(SECOND_NAMES);
   copy_popularity(FIRST_NAMES);
 }
@@ -327,6 +359,7 @@ void database_free_name_ranges() {
   db_nation_name_ranges = nullptr;
   free_popularity(first_popularity);
   free_popularity(second_popularity);
+  first_lending = second_lending = LENDING_LANGUAGES{};
 }
 
 NAME_ENTRY* nation_random_first_name(const NATION* nation) {

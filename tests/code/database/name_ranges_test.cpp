@@ -241,6 +241,21 @@ TEST(RandomNames, LanguagesWithoutALeadNation) {
   std::set<int32_t> from = sources(world, 2);
   EXPECT_TRUE(from.count(1)) << "a nation with enough names is used as the source";
   EXPECT_EQ(from.size(), 4u) << "and the others give any name of the table";
+  // Draw by draw: the 40th random nation decides, and the generator stands just past the name.
+  for (const int seed : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(seed);
+    utils_runtime_seed(seed);
+    int32_t source = -1;
+    for (int i = 0; i < 40; ++i) source = utils_runtime_random(db_nation_count);
+    const NATION_NAME_RANGES& range = db_nation_name_ranges[source];
+    const NAME_ENTRY* expected = range.first_count >= 5
+                                     ? &db_first_names[range.first_start + utils_runtime_random(range.first_count)]
+                                     : &db_first_names[utils_runtime_random(db_first_name_count)];
+    const int32_t after = utils_runtime_draw();
+    utils_runtime_seed(seed);
+    EXPECT_EQ(nation_random_first_name(world.nation(2)), expected);
+    EXPECT_EQ(utils_runtime_draw(), after);
+  }
 }
 
 TEST(RandomNames, KoreanNamesComeFromEitherKorea) {
