@@ -120,7 +120,8 @@ bool popularity_check_mode() {
 
 // An entry's popularity as a signed byte (NEVER_CHOSEN for an initial when initials are passed
 // over), from the copy when it holds the table. With KZ_CHECK_NAME_POPULARITY set, a copied value
-// that differs from the entry's ends the run with an error.
+// that differs from the entry's ends the run with an error. Kept out of line, so that the draws'
+// loops that ask it stay small.
 [[gnu::noinline]] int popularity_at(const NAME_KIND& kind, int32_t index, bool skip_initials) {
   const POPULARITY_COPY& copy = kind.popularity;
   const int8_t* values = skip_initials ? copy.without_initials : copy.values;
@@ -162,7 +163,7 @@ NAME_ENTRY* name_in_range(const NAME_KIND& kind, int32_t nation) { return &kind.
 // chosen is kept. Each draw is ranked by its popularity and, below that, by its place in the batch
 // (the earlier the higher), so that the most popular is the highest rank.
 template <class READ>
-void take_most_popular(const int32_t* draws, int count, READ read, int& best, int32_t& chosen) {
+[[gnu::always_inline]] inline void take_most_popular(const int32_t* draws, int count, READ read, int& best, int32_t& chosen) {
   static_assert(POPULARITY_DRAWS <= PLACES_RANKED, "a draw's place in its batch is ranked in 5 bits");
   if (count <= 0) return;
   int highest = INT_MIN;
@@ -178,7 +179,9 @@ void take_most_popular(const int32_t* draws, int count, READ read, int& best, in
 // byte, strictly above the best so far, initials passed over when asked); the table's first entry
 // when no draw qualifies. The draws are taken a batch at a time. When the copy holds the table and
 // the whole range, the popularities are read from it directly (the check mode asks popularity_at).
-NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
+// Built into each of its callers with the draws' loop, as is nation_random_name below: the name
+// kind is then known there and its fields are read as the tables themselves.
+[[gnu::always_inline]] inline NAME_ENTRY* most_popular_of_draws(const NAME_KIND& kind, int32_t nation, int draws,
                                   bool skip_initials) {
   const NATION_NAME_RANGES& range = db_nation_name_ranges[nation];
   const int32_t start = range.*kind.start;
@@ -281,7 +284,7 @@ void note_lending(const NAME_KIND& kind) {
     if (names_of(kind, nation) > LENDING_NAMES) kind.lending.any[db_nations[nation].main_language] = true;
 }
 
-NAME_ENTRY* nation_random_name(const NAME_KIND& kind, const NATION* nation) {
+[[gnu::always_inline]] inline NAME_ENTRY* nation_random_name(const NAME_KIND& kind, const NATION* nation) {
   if (kind.count <= 0 || !kind.entries) return nullptr;
   int32_t id = nation_id(nation);
   if (id < 0 || !db_nation_name_ranges) return any_name(kind);
