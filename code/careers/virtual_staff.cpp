@@ -52,16 +52,7 @@ bool holds_own_players(const CLUB* club) {
 bool names_temporary(const CLUB* club, bool second) {
   const int32_t index = tactics_data->club_record_index(club, second);
   const CLUB_TACTICS* r = index >= 0 ? tactics_data->record_at(index) : nullptr;
-  if (!r) return true;
-  auto temporary = [](int32_t id) { return id >= db_staff_count; };
-  if (temporary(r->captain)) return true;
-  for (const auto& entry : r->squad)
-    if (temporary(entry)) return true;
-  for (const auto& entry : r->playmakers)
-    if (temporary(entry)) return true;
-  for (const auto& entry : r->set_piece_takers)
-    if (temporary(entry)) return true;
-  return false;
+  return !r || r->names_id_from(db_staff_count);
 }
 
 // Out of both squad selections and their roles; a temporary captain is forgotten too, so that no

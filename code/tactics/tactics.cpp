@@ -3,6 +3,7 @@
 #include "code/tactics/tactics.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -91,6 +92,38 @@ CLUB_TACTICS CLUB_TACTICS::fresh() {
   std::memset(static_cast<void*>(&r), 0xFF, sizeof(r));
   r.formation = 0;
   return r;
+}
+
+namespace {
+typedef int32_t FOUR_IDS __attribute__((vector_size(16)));
+// The ids a record names, from its first squad slot on: the squad, the captain, the playmakers and
+// the set-piece takers lie one after another.
+constexpr int NAMED_IDS = TACTICS_SQUAD + 1 + 2 + TACTICS_SET_PIECE_KINDS * 2;
+static_assert(offsetof(CLUB_TACTICS, captain) == offsetof(CLUB_TACTICS, squad) + 4 * TACTICS_SQUAD &&
+                  offsetof(CLUB_TACTICS, playmakers) == offsetof(CLUB_TACTICS, captain) + 4 &&
+                  offsetof(CLUB_TACTICS, set_piece_takers) == offsetof(CLUB_TACTICS, playmakers) + 4 * 2 &&
+                  offsetof(CLUB_TACTICS, penalty_order) == offsetof(CLUB_TACTICS, squad) + 4 * NAMED_IDS,
+              "the named ids lie one after another");
+}  // namespace
+
+bool CLUB_TACTICS::names_id_from(int32_t least) const {
+  // Four ids at a time: a lane at or above the bar is all ones.
+  const auto* ids = reinterpret_cast<const unsigned char*>(&squad[0]);
+  const FOUR_IDS bar = {least, least, least, least};
+  FOUR_IDS above = {};
+  int k = 0;
+  for (; k + 4 <= NAMED_IDS; k += 4) {
+    FOUR_IDS four;
+    std::memcpy(&four, ids + 4 * k, sizeof four);
+    above |= four >= bar;
+  }
+  bool named = (above[0] | above[1] | above[2] | above[3]) != 0;
+  for (; k < NAMED_IDS; ++k) {
+    int32_t id;
+    std::memcpy(&id, ids + 4 * k, sizeof id);
+    named = named || id >= least;
+  }
+  return named;
 }
 
 TACTICS::TACTICS(const char* archive) {

@@ -68,6 +68,9 @@ struct CLUB_TACTICS {
 
   // Formation 0, everything else empty.
   static CLUB_TACTICS fresh();
+  // Whether a squad slot, the captaincy, a playmaker or a set-piece taker holds an id of `least` or
+  // above.
+  bool names_id_from(int32_t least) const;
 };
 #pragma pack(pop)
 static_assert(sizeof(FORMATION_RESULT) == 40, "a formation result is stored as 40 bytes");

@@ -283,6 +283,39 @@ TEST_F(Tactics, RemovingPeopleTogetherEqualsRemovingThemInTurn) {
   }
 }
 
+// Whether a record names an id from a bar on: each place that holds an id (squad slots, captain,
+// playmakers, set-piece takers) tells on its own, at the bar and below it; the formation and the
+// penalty order are no ids.
+TEST(TacticsRecord, ARecordNamesAnIdFromTheBarOnInAnyOfItsPlaces) {
+  constexpr int32_t BAR = 5000;
+  auto places = [](CLUB_TACTICS& r) {
+    std::vector<PACKED<int32_t>*> all;
+    for (auto& entry : r.squad) all.push_back(&entry);
+    all.push_back(&r.captain);
+    for (auto& entry : r.playmakers) all.push_back(&entry);
+    for (auto& entry : r.set_piece_takers) all.push_back(&entry);
+    return all;
+  };
+  CLUB_TACTICS r = CLUB_TACTICS::fresh();
+  for (PACKED<int32_t>* entry : places(r)) *entry = BAR - 1;
+  EXPECT_FALSE(r.names_id_from(BAR)) << "every id just below the bar";
+  r.formation = 0x7FFF;
+  std::memset(r.penalty_order, 0xFF, sizeof r.penalty_order);
+  EXPECT_FALSE(r.names_id_from(BAR)) << "the formation and penalty order are no ids";
+  const int count = static_cast<int>(places(r).size());
+  ASSERT_EQ(count, TACTICS_SQUAD + 1 + 2 + TACTICS_SET_PIECE_KINDS * 2);
+  for (int at = 0; at < count; ++at)
+    for (int32_t id : {BAR, BAR + 1, INT32_MAX}) {
+      CLUB_TACTICS one = CLUB_TACTICS::fresh();
+      *places(one)[static_cast<size_t>(at)] = id;
+      EXPECT_TRUE(one.names_id_from(BAR)) << "place " << at << ", id " << id;
+      if (id < INT32_MAX) {
+        EXPECT_FALSE(one.names_id_from(id + 1)) << "place " << at << ", below a higher bar";
+      }
+    }
+  EXPECT_TRUE(CLUB_TACTICS::fresh().names_id_from(-1)) << "an empty place holds -1";
+}
+
 // A record that names none of the people: dropping its stale takers leaves it, and the side's squad
 // backups, as taking one of them out would, for takers of every kind of staleness in both choices
 // and both records of a human manager's club.
