@@ -27,19 +27,29 @@ namespace {
 constexpr uint8_t CRISIS_NO = 1;
 constexpr uint8_t CRISIS_YES = 2;
 
+// The tables a take reads: the people's records, the nations (for their indexes) and the run-time
+// records, their places read once for a whole take.
+struct TAKE_TABLES {
+  const STAFF* staff = db_staff;
+  const NATION* nations = db_nations;
+  const NATION* nations_end = db_nations ? db_nations + db_nation_count : nullptr;
+  const STAFF_RUNTIME* runtime = db_staff_runtime;
+  int32_t runtime_count = db_staff_runtime_count;
+};
+
 // The nation's index among the nations, -1 for none; false for one outside them.
-bool nation_index(const NATION* n, int16_t* out) {
+[[gnu::always_inline]] inline bool nation_index(const TAKE_TABLES& t, const NATION* n, int16_t* out) {
   *out = -1;
   if (!n) return true;
-  if (!db_nations || n < db_nations || n >= db_nations + db_nation_count) return false;
-  *out = static_cast<int16_t>(n - db_nations);
+  if (n < t.nations || n >= t.nations_end) return false;
+  *out = static_cast<int16_t>(n - t.nations);
   return true;
 }
 
 // His run-time byte (his interest count and retirement state), 0 without a run-time record: read
 // once for both his facts and his market facts.
-[[gnu::always_inline]] inline uint8_t level_of(const STAFF& p) {
-  return db_staff_runtime && p.id >= 0 && p.id < db_staff_runtime_count ? db_staff_runtime[p.id].level_flags : 0;
+[[gnu::always_inline]] inline uint8_t level_of(const TAKE_TABLES& t, const STAFF& p) {
+  return t.runtime && p.id >= 0 && p.id < t.runtime_count ? t.runtime[p.id].level_flags : 0;
 }
 
 // Whether no staff search can take him (`level` his run-time byte), and what his fixed contract
@@ -49,8 +59,8 @@ bool no_staff(const STAFF& p, uint8_t level) {
          planning::retirement_announced_in_level(level);
 }
 
-int32_t fixed_pay_left(const STAFF& p) {
-  const STAFF_CONTRACT* main = planning::main_contract(&p);
+// `main`: his main contract (null: none).
+int32_t fixed_pay_left(const STAFF_CONTRACT* main) {
   if (!main || main->contract_type() != CONTRACT_FIXED) return -1;
   const int64_t w = static_cast<int64_t>(std::max(main->time_left(), 0)) * std::max(main->wage, 0) / 7;
   return static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX));
@@ -60,32 +70,40 @@ bool future_transfer_marked(int32_t id) {
   return current_transfer_manager && current_transfer_manager->future_transfer_marked(id);
 }
 
-// The facts of the person with the id (`level` his run-time byte), written into `f` in place (the
-// window takes them for everyone at once, into its table).
-[[gnu::always_inline]] inline void put_facts(const STAFF& p, int32_t id, uint8_t level, CANDIDATE_FACTS& f) {
-  f = {0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
-  if (!p.player) f.flags |= CANDIDATE_NO_PLAYER;
+// The facts of the person with the id (`level` his run-time byte), written into `out` (the window
+// takes them for everyone at once, into its table). They are put together apart from the table
+// and written once: a write of a byte into the table would have every field read again after it.
+[[gnu::always_inline]] inline void put_facts(const TAKE_TABLES& t, const STAFF& p, int32_t id, uint8_t level,
+                                             CANDIDATE_FACTS& out) {
+  CANDIDATE_FACTS f{0, -1, -1, 0, static_cast<uint8_t>(std::clamp<int>(p.age, 0, 255))};
+  uint8_t flags = 0;
+  if (!p.player) flags |= CANDIDATE_NO_PLAYER;
   else f.world = p.player->world_reputation;
-  if (p.caps > 0) f.flags |= CANDIDATE_CAPPED;
-  if (p.national_side) f.flags |= CANDIDATE_NATIONAL_SIDE;
-  if (p.second_nation) f.flags |= CANDIDATE_SECOND_NATION;
-  if (candidate_obscure_youngster(p)) f.flags |= CANDIDATE_OBSCURE;
-  if (no_staff(p, level)) f.flags |= CANDIDATE_NO_STAFF;
-  const bool plain = p.id == id && nation_index(p.nation, &f.nation) &&
-                     nation_index(p.club ? p.club->nation : nullptr, &f.club_nation);
-  if (!plain) f.flags |= CANDIDATE_READ_RECORD;
+  if (p.caps > 0) flags |= CANDIDATE_CAPPED;
+  if (p.national_side) flags |= CANDIDATE_NATIONAL_SIDE;
+  if (p.second_nation) flags |= CANDIDATE_SECOND_NATION;
+  if (candidate_obscure_youngster(p)) flags |= CANDIDATE_OBSCURE;
+  if (no_staff(p, level)) flags |= CANDIDATE_NO_STAFF;
+  const bool plain = p.id == id && nation_index(t, p.nation, &f.nation) &&
+                     nation_index(t, p.club ? p.club->nation : nullptr, &f.club_nation);
+  if (!plain) flags |= CANDIDATE_READ_RECORD;
+  f.flags = flags;
+  out = f;
 }
 
-// His market facts, written into `m` in place as his facts are.
-[[gnu::always_inline]] inline void put_market(const STAFF& p, int32_t id, bool staff, uint8_t level, CANDIDATE_MARKET& m) {
-  m = {p.club ? p.club->id : -1, -1, 0, static_cast<uint8_t>(planning::interest_in_level(level) & CANDIDATE_INTEREST), 0};
+// His market facts, written into `out` once as his facts are.
+[[gnu::always_inline]] inline void put_market(const STAFF& p, int32_t id, bool staff, uint8_t level, CANDIDATE_MARKET& out) {
+  CANDIDATE_MARKET m{p.club ? p.club->id : -1, -1, 0,
+                     static_cast<uint8_t>(planning::interest_in_level(level) & CANDIDATE_INTEREST), 0};
   if (future_transfer_marked(id)) m.state |= CANDIDATE_FUTURE_TRANSFER;
-  if (!staff) return;
-  const STAFF_CONTRACT* main = planning::main_contract(&p);
-  m.main_club = main ? main->club_id : -1;
-  m.fixed_pay_left = fixed_pay_left(p);
-  m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
-  if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
+  if (staff) {
+    const STAFF_CONTRACT* main = planning::main_contract(&p);
+    m.main_club = main ? main->club_id : -1;
+    m.fixed_pay_left = fixed_pay_left(main);
+    m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
+    if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
+  }
+  out = m;
 }
 
 // A place's key for the staff searches' visits: below every pay bar for a person whose record is
@@ -99,10 +117,10 @@ int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
 
 // Asks for the records of the person with the id that lead to the rest of what put_facts and
 // put_market read: his own and his run-time record (which names his main contract's place).
-[[gnu::always_inline]] inline void prefetch_fill_start(int32_t id) {
-  prefetch_record(db_staff[id]);
-  if (!db_staff_runtime || id >= db_staff_runtime_count) return;
-  const char* runtime = reinterpret_cast<const char*>(&db_staff_runtime[id]);
+[[gnu::always_inline]] inline void prefetch_fill_start(const TAKE_TABLES& t, int32_t id) {
+  prefetch_record(t.staff[id]);
+  if (!t.runtime || id >= t.runtime_count) return;
+  const char* runtime = reinterpret_cast<const char*>(&t.runtime[id]);
   __builtin_prefetch(runtime);
   __builtin_prefetch(runtime + sizeof(STAFF_RUNTIME) - 1);
 }
@@ -265,14 +283,21 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     moved_.assign((facts_.size() + 63) / 64, 0);
     // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
     constexpr int32_t AHEAD = 8;
-    for (int32_t id = 0; id < db_staff_count; ++id) {
-      if (id + 2 * AHEAD < db_staff_count) prefetch_fill_start(id + 2 * AHEAD);
-      if (id + AHEAD < db_staff_count) prefetch_fill_records(db_staff[id + AHEAD]);
-      const STAFF& p = db_staff[id];
-      const uint8_t level = level_of(p);
-      CANDIDATE_FACTS& f = facts_[static_cast<size_t>(id)];
-      put_facts(p, id, level, f);
-      put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, market_[static_cast<size_t>(id)]);
+    // The tables' places are taken once: the takes' writes of bytes would otherwise have them read
+    // again for every person.
+    const TAKE_TABLES tables;
+    const int32_t people = db_staff_count;
+    const STAFF* const staff = tables.staff;
+    CANDIDATE_FACTS* const facts = facts_.data();
+    CANDIDATE_MARKET* const market = market_.data();
+    for (int32_t id = 0; id < people; ++id) {
+      if (id + 2 * AHEAD < people) prefetch_fill_start(tables, id + 2 * AHEAD);
+      if (id + AHEAD < people) prefetch_fill_records(staff[id + AHEAD]);
+      const STAFF& p = staff[id];
+      const uint8_t level = level_of(tables, p);
+      CANDIDATE_FACTS& f = facts[id];
+      put_facts(tables, p, id, level, f);
+      put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, market[id]);
     }
   }
   return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
@@ -425,9 +450,10 @@ void SHORTLIST_MANAGER::check_facts(int32_t person) {
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
   const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
   const STAFF& p = db_staff[person];
-  const uint8_t level = level_of(p);
+  const TAKE_TABLES tables;
+  const uint8_t level = level_of(tables, p);
   CANDIDATE_FACTS now;
-  put_facts(p, person, level, now);
+  put_facts(tables, p, person, level, now);
   CANDIDATE_MARKET state;
   put_market(p, person, !(now.flags & CANDIDATE_NO_STAFF), level, state);
   // The market state is kept by its writers even for a person read from his record again.
