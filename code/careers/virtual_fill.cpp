@@ -86,11 +86,6 @@ bool bears_first_mark(const STAFF& person, bool main_side) {
   return main_side ? (person.squad_flags & 0x0C) == SQUAD_NATIONAL : (person.squad_flags & 0x03) == SQUAD_FIRST_TEAM;
 }
 
-bool suspended(const STAFF* person, const FIXTURE* fixture) {
-  return fixture && fixture->comp_id != SIMULATED_COMP && game_services.is_suspended &&
-         game_services.is_suspended(person, fixture->comp_id);
-}
-
 // Whether an under-age national side may be filled: always while the computer runs the nation's
 // main side; under a human, only when his nation has too few players for him to run all its sides.
 bool under_age_side_open(const CLUB* side) {
@@ -178,14 +173,11 @@ void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere
   if (group >= 0) ++c.groups[group];
 }
 
-// The squad's records are asked for together before they are read one by one: each person's own
-// (the lines of his national side, club and playing record, which lie apart), and his fitness and
-// discipline records under his id (his place in the staff table). Whether a person lies outside
-// the staff table's records, as a temporary player does: a squad of none has none to take out
-// (the check mode looks all the same).
-bool prefetch_squad(const CLUB& side, const FIXTURE* fixture) {
-  const GAME_SERVICES& g = game_services;
-  const bool asks_discipline = fixture && fixture->comp_id != SIMULATED_COMP && g.prefetch_discipline;
+// The squad's records are asked for before they are read: each person's own (the lines of his
+// national side, club and playing record, which lie apart). Whether a person lies outside the
+// staff table's records, as a temporary player does: a squad of none has none to take out (the
+// check mode looks all the same).
+bool prefetch_squad(const CLUB& side) {
   const auto table_first = reinterpret_cast<uintptr_t>(db_staff);
   const auto table_end = reinterpret_cast<uintptr_t>(db_staff + (db_staff ? db_staff_count : 0));
   bool outside = virtual_staff_check_mode();
@@ -197,32 +189,59 @@ bool prefetch_squad(const CLUB& side, const FIXTURE* fixture) {
     __builtin_prefetch(&person->player);
     const auto at = reinterpret_cast<uintptr_t>(person);
     outside = outside || at < table_first || at >= table_end;
-    const auto id = static_cast<int32_t>(person - db_staff);
-    if (id >= db_staff_count) continue;
-    if (g.prefetch_fitness) g.prefetch_fitness(id);
-    if (asks_discipline) g.prefetch_discipline(id);
   }
   return outside;
+}
+
+// The people of the squad's places in squad order, their playing records asked for; their number.
+int squad_people(const CLUB& side, STAFF** people) {
+  int n = 0;
+  for (STAFF* person : side.squad) {
+    if (!person) continue;
+    if (person->player) __builtin_prefetch(&person->player->goalkeeper);
+    people[n++] = person;
+  }
+  return n;
+}
+
+// Whether each of the `count` players there is out: injured (each brought up to date, in turn),
+// else suspended for the fixture's competition (an idle club's match asks about no suspensions).
+void out_of(STAFF* const* there, int count, const FIXTURE* fixture, bool* out) {
+  int states[CLUB_SQUAD_PLACES];
+  staff_injury_states(there, count, states);
+  for (int i = 0; i < count; ++i) out[i] = states[i] == 2;
+  if (!fixture || fixture->comp_id == SIMULATED_COMP) return;
+  STAFF* fit[CLUB_SQUAD_PLACES];
+  int asked = 0;
+  for (int i = 0; i < count; ++i)
+    if (!out[i]) fit[asked++] = there[i];
+  bool suspended[CLUB_SQUAD_PLACES];
+  staff_suspensions(fit, asked, fixture->comp_id, suspended);
+  for (int i = 0, k = 0; i < count; ++i)
+    if (!out[i]) out[i] = suspended[k++];
 }
 
 }  // namespace
 
 VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture) {
-  VIRTUAL_COUNT c;
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
-  if (prefetch_squad(*side, fixture)) virtual_staff_clear_club(side);
-  for (const STAFF* person : side->squad)
-    if (person && person->player) __builtin_prefetch(&person->player->goalkeeper);
+  if (prefetch_squad(*side)) virtual_staff_clear_club(side);
+  STAFF* people[CLUB_SQUAD_PLACES];
+  const int count = squad_people(*side, people);
   // A club's player away with a national squad is not there; a national side's are all its own.
   bool away[CLUB_SQUAD_PLACES] = {};
-  if (!national) staff_away_with_national_squads(side->squad, CLUB_SQUAD_PLACES, current_date, side, away);
-  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
-    STAFF* person = side->squad[place];
-    if (!person || !person->player) continue;
-    tally(c, *person, main_side, away[place] || (!national && person->club != side),
-          [&] { return staff_injury_state(person) == 2 || suspended(person, fixture); });
-  }
+  if (!national) staff_away_with_national_squads(people, count, current_date, side, away);
+  auto elsewhere = [&](int i) { return away[i] || (!national && people[i]->club != side); };
+  STAFF* there[CLUB_SQUAD_PLACES];
+  int present = 0;
+  for (int i = 0; i < count; ++i)
+    if (people[i]->player && !elsewhere(i)) there[present++] = people[i];
+  bool out[CLUB_SQUAD_PLACES];
+  out_of(there, present, fixture, out);
+  VIRTUAL_COUNT c;
+  for (int i = 0, k = 0; i < count; ++i)
+    if (people[i]->player) tally(c, *people[i], main_side, elsewhere(i), [&] { return out[k++]; });
   return c;
 }
 

@@ -83,6 +83,18 @@ int staff_injury_state_seen(const STAFF* person) {
   return game_services.injury_state_seen && person ? game_services.injury_state_seen(person) : 0;
 }
 
+void staff_injury_states(STAFF* const* people, int count, int* states) {
+  const GAME_SERVICES& g = game_services;
+  if (g.injury_states) return g.injury_states(people, count, states);
+  for (int i = 0; i < count; ++i) states[i] = staff_injury_state(people[i]);
+}
+
+void staff_suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended) {
+  const GAME_SERVICES& g = game_services;
+  if (g.suspensions) return g.suspensions(people, count, comp_id, suspended);
+  for (int i = 0; i < count; ++i) suspended[i] = g.is_suspended && g.is_suspended(people[i], comp_id);
+}
+
 void staff_away_with_national_squads(STAFF* const* people, int count, const DATE& date, const CLUB* asking,
                                      bool* away) {
   const GAME_SERVICES& g = game_services;

@@ -82,6 +82,9 @@ struct GAME_SERVICES {
   // Asks for the discipline record of a staff id to be fetched into the cache ahead of the
   // question (a hint only); null without the discipline.
   void (*prefetch_discipline)(int32_t staff_id) = nullptr;
+  // is_suspended's answer for each of `count` people (none null) in turn, into `suspended`:
+  // the competition is looked up once for them all. Null without the discipline.
+  void (*suspensions)(STAFF* const* people, int count, int32_t comp_id, bool* suspended) = nullptr;
   // Whether the person is away with a national squad on the date, as the club that asks for him
   // sees it (none: any club; a national side's own players are never away from it); false
   // without the national teams.
@@ -136,6 +139,10 @@ struct GAME_SERVICES {
   // Asks for the fitness record of a staff id to be fetched into the cache ahead of the question
   // (a hint only); null without the injuries.
   void (*prefetch_fitness)(int32_t staff_id) = nullptr;
+  // injury_state's answer for each of `count` people (none null) in turn, into `states`, each
+  // brought up to date in that order as injury_state brings him. Null without the injuries, and
+  // while a scope answers injury_state as screens see it.
+  void (*injury_states)(STAFF* const* people, int count, int* states) = nullptr;
   // Whether the person's fitness record is already brought up to date today, so that asking for
   // his condition, fitness or injury changes nothing (and draws nothing); true without the
   // injuries, which keep no record to bring up to date.
@@ -187,6 +194,11 @@ float staff_mean_rating();
 int staff_fitness_level(int32_t staff_id);
 int staff_injury_state(const STAFF* person);
 int staff_injury_state_seen(const STAFF* person);
+// injury_state and is_suspended (for the competition) of each of `count` people (none null), in
+// turn: through the batch entries where the modules give them, else asked one by one (a missing
+// entry answering 0 and false).
+void staff_injury_states(STAFF* const* people, int count, int* states);
+void staff_suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended);
 // The injury histories' working file; null without the injuries.
 FILE_LLIST* staff_injury_histories();
 // The career histories' working file; null without the statistics.

@@ -142,14 +142,24 @@ void DISCIPLINE_MANAGER::update_body_ban(int32_t staff_id, int number, bool coun
 }
 
 bool DISCIPLINE_MANAGER::is_suspended(const STAFF* person, int32_t comp_id, int matches_ahead, const FIXTURE* fixture) {
-  if (!person || person->id < 0 || person->id >= staff_count()) return false;
   const COMP* comp = comp_table_get(comp_id);
-  if (!comp) return false;
+  return comp && suspended_under(person, body(WORLD_BODY), body(comp->ruling_body), matches_ahead, fixture);
+}
+
+void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended) {
+  for (int i = 0; i < count; ++i) prefetch_player(people[i]->id);
+  const COMP* comp = comp_table_get(comp_id);
+  RULING_BODY* world = body(WORLD_BODY);
+  RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
+  for (int i = 0; i < count; ++i) suspended[i] = comp && suspended_under(people[i], world, own, 1, nullptr);
+}
+
+bool DISCIPLINE_MANAGER::suspended_under(const STAFF* person, RULING_BODY* world, RULING_BODY* own, int matches_ahead,
+                                         const FIXTURE* fixture) {
+  if (!person || person->id < 0 || person->id >= staff_count()) return false;
   // Most players have no link to either body: they are told apart here, without a call a body.
-  if (RULING_BODY* world = body(WORLD_BODY);
-      may_ban(*this, world, person->id) && world->is_banned_for_fixture(*person, true, matches_ahead, fixture))
+  if (may_ban(*this, world, person->id) && world->is_banned_for_fixture(*person, true, matches_ahead, fixture))
     return true;
-  RULING_BODY* own = body(comp->ruling_body);
   if (!may_ban(*this, own, person->id) || !own->is_banned_for_fixture(*person, false, matches_ahead, fixture)) return false;
   // A human manager's selection loses the banned player.
   if (CLUB* club = person->club; club && human_controls_club(club, 0, 1)) {

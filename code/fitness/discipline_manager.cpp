@@ -156,6 +156,10 @@ void install_services() {
   game_services.prefetch_discipline = [](int32_t id) {
     if (discipline_manager) discipline_manager->prefetch_player(id);
   };
+  game_services.suspensions = [](STAFF* const* people, int count, int32_t comp_id, bool* suspended) {
+    if (discipline_manager) discipline_manager->suspensions(people, count, comp_id, suspended);
+    else std::fill(suspended, suspended + count, false);
+  };
   people_services.is_suspended = [](const STAFF* person) {
     const CLUB* club = person ? person->club : nullptr;
     return discipline_manager && club && club->division &&
@@ -177,6 +181,7 @@ void install_services() {
 void remove_services() {
   game_services.is_suspended = nullptr;
   game_services.prefetch_discipline = nullptr;
+  game_services.suspensions = nullptr;
   people_services.is_suspended = [](const STAFF*) { return false; };
   league_services.discipline_start_season = nullptr;
   match_day_services.process_fixture_cards = match_day_no_step;

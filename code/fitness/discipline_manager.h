@@ -64,6 +64,9 @@ class DISCIPLINE_MANAGER {
   // his history, once it is served or has run out.
   void update_body_ban(int32_t staff_id, int body, bool count_match);
   bool is_suspended(const STAFF* player, int32_t comp_id, int matches_ahead, const FIXTURE* fixture);
+  // is_suspended (one match ahead, no fixture) of each of `count` people (none null) in turn:
+  // their records are asked for together first, and the competition's bodies looked up once.
+  void suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended);
   // His link of the slot to the body's records: the record's index, -1 when the slot links none
   // of that body (in the header, as the suspension test asks it of every squad place).
   int32_t get_body_value(int32_t staff_id, int slot, int body) const {
@@ -137,6 +140,9 @@ class DISCIPLINE_MANAGER {
 
  private:
   void fresh_players();
+  // is_suspended with the competition's bodies given: the world body's global bans, then its own.
+  bool suspended_under(const STAFF* player, RULING_BODY* world, RULING_BODY* own, int matches_ahead,
+                       const FIXTURE* fixture);
   PLAYER_DISCIPLINE* player_record(int32_t staff_id);
   // Ends the player's ban under the slot's body, releases his record there and clears the slot.
   void drop_slot(int32_t staff_id, int slot);

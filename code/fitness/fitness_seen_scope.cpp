@@ -21,7 +21,8 @@ FITNESS_SEEN_SCOPE::FITNESS_SEEN_SCOPE()
       match_injury_state_(match_services.injury_state),
       current_injury_type_(match_services.current_injury_type),
       current_injury_(game_services.current_injury),
-      injury_state_(game_services.injury_state) {
+      injury_state_(game_services.injury_state),
+      injury_states_(game_services.injury_states) {
   if (!injury_manager) return;
   match_services.condition = [](const STAFF* p) -> int32_t { return injury_manager->look_condition(p, false); };
   match_services.injury_state = seen_state;
@@ -37,6 +38,8 @@ FITNESS_SEEN_SCOPE::FITNESS_SEEN_SCOPE()
     return true;
   };
   game_services.injury_state = seen_state;
+  // A squad's states are then asked one by one, through the seen state.
+  game_services.injury_states = nullptr;
 }
 
 FITNESS_SEEN_SCOPE::~FITNESS_SEEN_SCOPE() {
@@ -45,4 +48,5 @@ FITNESS_SEEN_SCOPE::~FITNESS_SEEN_SCOPE() {
   match_services.current_injury_type = current_injury_type_;
   game_services.current_injury = current_injury_;
   game_services.injury_state = injury_state_;
+  game_services.injury_states = injury_states_;
 }

@@ -22,4 +22,5 @@ class FITNESS_SEEN_SCOPE {
   int (*current_injury_type_)(const STAFF*);
   bool (*current_injury_)(const STAFF*, int*, int*);
   int (*injury_state_)(const STAFF*);
+  void (*injury_states_)(STAFF* const*, int, int*);
 };

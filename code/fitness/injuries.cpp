@@ -96,6 +96,11 @@ int INJURY_MANAGER::injury_state(STAFF* person) {
   return state_of(get_current_injury(person));
 }
 
+void INJURY_MANAGER::injury_states(STAFF* const* people, int count, int* states) {
+  for (int i = 0; i < count; ++i) prefetch_record(people[i]->id);
+  for (int i = 0; i < count; ++i) states[i] = state_of(get_current_injury(people[i]));
+}
+
 int INJURY_MANAGER::state_of(const INJURY_RECORD* injury) {
   if (!injury) return INJURY_STATE_FIT;
   const int d = current_date.days_since(injury->date);

@@ -4,6 +4,7 @@
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/physio_report.h"
 
+#include <algorithm>
 #include <new>
 
 #include "code/comp/fixture_services.h"
@@ -130,6 +131,10 @@ void install_services() {
   g.prefetch_fitness = [](int32_t id) {
     if (injury_manager) injury_manager->prefetch_record(id);
   };
+  g.injury_states = [](STAFF* const* people, int count, int* states) {
+    if (injury_manager) injury_manager->injury_states(people, count, states);
+    else std::fill(states, states + count, 0);
+  };
   g.fitness_up_to_date = [](const STAFF* p) { return !injury_manager || injury_manager->up_to_date_today(p); };
   g.injury_histories = [] { return injury_manager ? injury_manager->history() : nullptr; };
 
@@ -173,6 +178,7 @@ void remove_services() {
   game_services.injury_state = nullptr;
   game_services.injury_state_seen = nullptr;
   game_services.prefetch_fitness = nullptr;
+  game_services.injury_states = nullptr;
   game_services.fitness_up_to_date = nullptr;
   game_services.injury_histories = nullptr;
   people_services.lower_fitness = [](int32_t, int32_t) {};

@@ -148,6 +148,9 @@ class INJURY_MANAGER {
   int32_t add_injury(int type, STAFF* person, const INJURY_REQUEST& request);
   int pick_injury_type(int area, int filter, STAFF* person);
   int injury_state(STAFF* person);
+  // injury_state of each of `count` people (none null) in turn: their records are asked for
+  // together first, then each is brought up to date in order.
+  void injury_states(STAFF* const* people, int count, int* states);
   // The injury state of the current injury (null none) today.
   static int state_of(const INJURY_RECORD* injury);
   // His current injury after bringing him up to date; null when he has none.

@@ -2,10 +2,12 @@
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
 // lent and taken back, and out of the side's selections when they go; a made player's birth and
-// squad mark; an idle club's count kept by its walk before its match behind the scenes.
+// squad mark; a squad's count of those there and out; an idle club's count kept by its walk
+// before its match behind the scenes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/people_names.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
@@ -121,6 +124,83 @@ TEST_F(VirtualStaffTest, AFullSquadGetsNobody) {
   int32_t staff_id = 0, player_id = 0;
   ASSERT_TRUE(VIRTUAL_STAFF::view_block_ids(0, &staff_id, &player_id));
   EXPECT_EQ(virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false), 0);
+}
+
+// A squad's count: a player away with a national squad or at another club is in its total alone
+// (and bears no mark there); one injured, or suspended for a competition's fixture, is out. The
+// injuries of those there are asked in squad order, the suspensions only of those not injured and
+// never for an idle club's match: through the squad's services and one by one alike.
+TEST_F(VirtualStaffTest, ASquadCountsOutTheInjuredAndSuspendedAndAsksOnlyThoseThere) {
+  CLUB* club = english_club();
+  CLUB* other = english_club(1);
+  ASSERT_NE(other, nullptr);
+  leave_eleven(club);
+  static std::vector<STAFF*> players, injury_asks, ban_asks;
+  players.clear();
+  for (STAFF* person : club->squad)
+    if (person) players.push_back(person);
+  ASSERT_EQ(players.size(), 11u);
+  for (int marked : {4, 5, 6}) players[marked]->squad_flags |= SQUAD_FIRST_TEAM;
+  CLUB* const own_club = players[4]->club;
+  players[4]->club = other;
+  static bool (*injured)(const STAFF*) = nullptr;
+  static bool (*banned)(const STAFF*) = nullptr;
+  injured = [](const STAFF* p) { return p == players[0] || p == players[3]; };
+  banned = [](const STAFF* p) { return p == players[2] || p == players[3] || p == players[4]; };
+  const GAME_SERVICES saved = game_services;
+  game_services.away_with_national_squads = [](STAFF* const* people, int count, const DATE&, const CLUB*, bool* away) {
+    for (int i = 0; i < count; ++i) away[i] = people[i] == players[1];
+  };
+  game_services.injury_state = [](const STAFF* p) {
+    injury_asks.push_back(const_cast<STAFF*>(p));
+    return injured(p) ? 2 : 0;
+  };
+  game_services.is_suspended = [](const STAFF* p, int32_t) {
+    ban_asks.push_back(const_cast<STAFF*>(p));
+    return banned(p);
+  };
+  const auto injury_states = [](STAFF* const* people, int count, int* states) {
+    for (int i = 0; i < count; ++i) states[i] = game_services.injury_state(people[i]);
+  };
+  const auto suspensions = [](STAFF* const* people, int count, int32_t comp, bool* out) {
+    for (int i = 0; i < count; ++i) out[i] = game_services.is_suspended(people[i], comp);
+  };
+  const struct {
+    const char* what;
+    bool together;
+    int32_t comp;
+    int available;
+    std::initializer_list<int> ban_asks;
+  } cases[] = {
+      {"a competition's fixture, the squad's services", true, club->division->id, 6, {2, 5, 6, 7, 8, 9, 10}},
+      {"a competition's fixture, one by one", false, club->division->id, 6, {2, 5, 6, 7, 8, 9, 10}},
+      {"an idle club's match, the squad's services", true, SIMULATED_COMP, 7, {}},
+      {"an idle club's match, one by one", false, SIMULATED_COMP, 7, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_services.injury_states = c.together ? +injury_states : nullptr;
+    game_services.suspensions = c.together ? +suspensions : nullptr;
+    injury_asks.clear();
+    ban_asks.clear();
+    FIXTURE fixture;
+    fixture.comp_id = c.comp;
+    const VIRTUAL_COUNT count = VIRTUAL_STAFF::count_available(club, &fixture);
+    EXPECT_EQ(count.total, 11);
+    EXPECT_EQ(count.marked, 2);
+    EXPECT_EQ(count.available, c.available);
+    int grouped = 0;
+    for (int g : count.groups) grouped += g;
+    EXPECT_EQ(grouped, c.available);
+    const std::vector<STAFF*> asked_there = {players[0], players[2], players[3], players[5], players[6],
+                                             players[7], players[8], players[9], players[10]};
+    EXPECT_TRUE(injury_asks == asked_there);
+    std::vector<STAFF*> asked_not_injured;
+    for (int i : c.ban_asks) asked_not_injured.push_back(players[static_cast<size_t>(i)]);
+    EXPECT_TRUE(ban_asks == asked_not_injured);
+  }
+  game_services = saved;
+  players[4]->club = own_club;
 }
 
 TEST_F(VirtualStaffTest, ViewingAShortClubAgainShowsTheSamePlayers) {

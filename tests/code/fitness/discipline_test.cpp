@@ -7,6 +7,7 @@
 #include "code/comp/fixture.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/fitness/discipline_manager.h"
 #include "code/match_stats/match_record.h"
@@ -132,8 +133,20 @@ TEST_F(DisciplineTest, AWorldBanSuspendsEverywhereAndABodysBanOnlyInItsCompetiti
                {&league_banned, test::ENGLISH_COMP, true},
                {&league_banned, test::UNRULED_COMP, false},
                {&world_.player(4), test::ENGLISH_COMP, false}};
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(discipline_manager->is_suspended(c.who, c.comp, 1, nullptr), c.suspended) << c.who->id << " " << c.comp;
+    // Asked with the others of a squad, through the game's service, the answer is the same.
+    STAFF* squad[] = {&world_.player(4), const_cast<STAFF*>(c.who), &world_banned};
+    bool suspended[3] = {};
+    staff_suspensions(squad, 3, c.comp, suspended);
+    EXPECT_FALSE(suspended[0]) << c.comp;
+    EXPECT_EQ(suspended[1], c.suspended) << c.who->id << " " << c.comp;
+    EXPECT_TRUE(suspended[2]) << c.comp;
+  }
+  STAFF* squad[] = {&world_banned};
+  bool suspended = true;
+  staff_suspensions(squad, 1, -1, &suspended);
+  EXPECT_FALSE(suspended) << "no competition, no suspension";
   discipline_manager->end_ban(world_banned.id, ban_of(WORLD_BODY, world_banned));
   EXPECT_TRUE(discipline_manager->banned_index().empty());
   EXPECT_TRUE(test::take_message_boxes().empty());

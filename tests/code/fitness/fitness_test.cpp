@@ -124,8 +124,16 @@ TEST_F(FitnessTest, TheInjuryStateGoesFromOutToLightTrainingToFitOnItsDays) {
     int day;
     int state;
   } days[] = {{0, 2}, {light - 1, 2}, {light, 1}, {out - 1, 1}, {out, 0}};
+  // Asked after a fit player's (his state 0) through the squad's service.
+  STAFF* fit = &world_.player(3, -1);
   for (const auto& d : days) {
     current_date = start.add_days(static_cast<int16_t>(d.day));
+    STAFF* squad[] = {fit, &p};
+    int states[2] = {-1, -1};
+    staff_injury_states(squad, 2, states);
+    EXPECT_EQ(states[0], 0) << "day " << d.day;
+    EXPECT_EQ(states[1], d.state) << "day " << d.day;
+    EXPECT_TRUE(injury_manager->up_to_date_today(&p));
     EXPECT_EQ(injury_manager->injury_state(&p), d.state) << "day " << d.day;
   }
   EXPECT_EQ(injury_manager->get_current_injury(&p), nullptr);
