@@ -162,26 +162,37 @@ namespace {
 // One squad member with a playing record counted: a player elsewhere (away with a national squad,
 // or at another club than the one counted) is in the total alone; one who bears the first mark is
 // marked, and one not out (asked only of those who are there) is available in his group.
-template <typename OUT>
-void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere, OUT out) {
+// counted_member counts him in the total (and the marked) and tells whether he is there;
+// counted_available counts one there and not out.
+bool counted_member(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere) {
   ++c.total;
-  if (elsewhere) return;
+  if (elsewhere) return false;
   if (bears_first_mark(person, main_side)) ++c.marked;
-  if (out()) return;
+  return true;
+}
+
+void counted_available(VIRTUAL_COUNT& c, const STAFF& person) {
   ++c.available;
   const int group = virtual_position_group(&person);
   if (group >= 0) ++c.groups[group];
 }
 
+template <typename OUT>
+void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere, OUT out) {
+  if (counted_member(c, person, main_side, elsewhere) && !out()) counted_available(c, person);
+}
+
 // The squad's records are asked for before they are read: each person's own (the lines of his
-// national side, club and playing record, which lie apart). Whether a person lies outside the
-// staff table's records, as a temporary player does: a squad of none has none to take out (the
-// check mode looks all the same).
-bool prefetch_squad(const CLUB& side) {
+// national side, club and playing record, which lie apart), as its people are gathered in squad
+// order (every place that holds one) into `people`, `count` of them. Whether a person lies outside
+// the staff table's records, as a temporary player does: a squad of none has none to take out
+// (the check mode looks all the same).
+bool prefetch_squad(const CLUB& side, STAFF** people, int& count) {
   const auto table_first = reinterpret_cast<uintptr_t>(db_staff);
   const auto table_end = reinterpret_cast<uintptr_t>(db_staff + (db_staff ? db_staff_count : 0));
   bool outside = virtual_staff_check_mode();
-  for (const STAFF* person : side.squad) {
+  count = 0;
+  for (STAFF* person : side.squad) {
     if (!person) continue;
     __builtin_prefetch(person);
     __builtin_prefetch(&person->national_side);
@@ -189,19 +200,9 @@ bool prefetch_squad(const CLUB& side) {
     __builtin_prefetch(&person->player);
     const auto at = reinterpret_cast<uintptr_t>(person);
     outside = outside || at < table_first || at >= table_end;
+    people[count++] = person;
   }
   return outside;
-}
-
-// The people of the squad's places in squad order, their playing records asked for; their number.
-int squad_people(const CLUB& side, STAFF** people) {
-  int n = 0;
-  for (STAFF* person : side.squad) {
-    if (!person) continue;
-    if (person->player) __builtin_prefetch(&person->player->goalkeeper);
-    people[n++] = person;
-  }
-  return n;
 }
 
 // Whether each of the `count` players there is out: injured (each brought up to date, in turn),
@@ -209,16 +210,20 @@ int squad_people(const CLUB& side, STAFF** people) {
 void out_of(STAFF* const* there, int count, const FIXTURE* fixture, bool* out) {
   int states[CLUB_SQUAD_PLACES];
   staff_injury_states(there, count, states);
-  for (int i = 0; i < count; ++i) out[i] = states[i] == 2;
-  if (!fixture || fixture->comp_id == SIMULATED_COMP) return;
+  const bool asks_suspensions = fixture && fixture->comp_id != SIMULATED_COMP;
   STAFF* fit[CLUB_SQUAD_PLACES];
+  int fit_at[CLUB_SQUAD_PLACES];
   int asked = 0;
-  for (int i = 0; i < count; ++i)
-    if (!out[i]) fit[asked++] = there[i];
+  for (int i = 0; i < count; ++i) {
+    out[i] = states[i] == 2;
+    if (out[i] || !asks_suspensions) continue;
+    fit[asked] = there[i];
+    fit_at[asked++] = i;
+  }
+  if (asked == 0) return;
   bool suspended[CLUB_SQUAD_PLACES];
   staff_suspensions(fit, asked, fixture->comp_id, suspended);
-  for (int i = 0, k = 0; i < count; ++i)
-    if (!out[i]) out[i] = suspended[k++];
+  for (int k = 0; k < asked; ++k) out[fit_at[k]] = suspended[k];
 }
 
 }  // namespace
@@ -226,22 +231,29 @@ void out_of(STAFF* const* there, int count, const FIXTURE* fixture, bool* out) {
 VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture) {
   const bool national = club_is_national_side(side);
   const bool main_side = national && !club_is_second_national_side(side);
-  if (prefetch_squad(*side)) virtual_staff_clear_club(side);
   STAFF* people[CLUB_SQUAD_PLACES];
-  const int count = squad_people(*side, people);
+  int count = 0;
+  if (prefetch_squad(*side, people, count)) {
+    virtual_staff_clear_club(side);
+    prefetch_squad(*side, people, count);
+  }
+  for (int i = 0; i < count; ++i)
+    if (people[i]->player) __builtin_prefetch(&people[i]->player->goalkeeper);
   // A club's player away with a national squad is not there; a national side's are all its own.
   bool away[CLUB_SQUAD_PLACES] = {};
   if (!national) staff_away_with_national_squads(people, count, current_date, side, away);
-  auto elsewhere = [&](int i) { return away[i] || (!national && people[i]->club != side); };
+  VIRTUAL_COUNT c;
   STAFF* there[CLUB_SQUAD_PLACES];
   int present = 0;
-  for (int i = 0; i < count; ++i)
-    if (people[i]->player && !elsewhere(i)) there[present++] = people[i];
+  for (int i = 0; i < count; ++i) {
+    STAFF* person = people[i];
+    if (person->player && counted_member(c, *person, main_side, away[i] || (!national && person->club != side)))
+      there[present++] = person;
+  }
   bool out[CLUB_SQUAD_PLACES];
   out_of(there, present, fixture, out);
-  VIRTUAL_COUNT c;
-  for (int i = 0, k = 0; i < count; ++i)
-    if (people[i]->player) tally(c, *people[i], main_side, elsewhere(i), [&] { return out[k++]; });
+  for (int i = 0; i < present; ++i)
+    if (!out[i]) counted_available(c, *there[i]);
   return c;
 }
 

@@ -151,7 +151,12 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
   const COMP* comp = comp_table_get(comp_id);
   RULING_BODY* world = body(WORLD_BODY);
   RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
-  for (int i = 0; i < count; ++i) suspended[i] = comp && suspended_under(people[i], world, own, 1, nullptr);
+  // Only a player whom either body's records link is asked in full.
+  for (int i = 0; i < count; ++i) {
+    const int32_t id = people[i]->id;
+    suspended[i] = comp && (may_ban(*this, world, id) || may_ban(*this, own, id)) &&
+                   suspended_under(people[i], world, own, 1, nullptr);
+  }
 }
 
 bool DISCIPLINE_MANAGER::suspended_under(const STAFF* person, RULING_BODY* world, RULING_BODY* own, int matches_ahead,
