@@ -209,13 +209,18 @@ void check_rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const 
   fatal_exit();
 }
 
-int elapsed_days(const FITNESS_RECORD& r) {
+int elapsed_over_years(const DATE& refreshed) {
+  const DATE gap = current_date.difference(refreshed);
+  return gap.year * 365 + gap.day;
+}
+
+// Inline: every refresh asks it.
+inline int elapsed_days(const FITNESS_RECORD& r) {
   // A record brought up to date earlier in the same year (nearly every one, a day before) counts
   // the days between alone, as the gap would.
   const DATE refreshed = r.refreshed;
   if (refreshed.year == current_date.year && refreshed.day <= current_date.day) return current_date.day - refreshed.day;
-  const DATE gap = current_date.difference(refreshed);
-  return gap.year * 365 + gap.day;
+  return elapsed_over_years(refreshed);
 }
 
 // The condition from his record's two figures; one back in light training (asked only when it
@@ -246,20 +251,43 @@ bool INJURY_MANAGER::season_dates(const CLUB* club, DATE* start, DATE* end) cons
   return key_nation_club_dates(club, start, end) == 0;
 }
 
-bool INJURY_MANAGER::close_season_dates(const CLUB* club, DATE* start, DATE* end) {
+void INJURY_MANAGER::keep_season_dates(const CLUB* club) {
   SEASON_CACHE& c = season_cache_;
-  if (c.club_id != club->id || c.day != current_date) {
-    c.club_id = club->id;
-    c.day = current_date;
-    c.running = key_nation_club_dates(club, &c.start, &c.end);
-  }
+  c.club_id = club->id;
+  c.day = current_date;
+  c.running = key_nation_club_dates(club, &c.start, &c.end);
+}
+
+[[gnu::always_inline]] inline bool INJURY_MANAGER::kept_season_dates(const CLUB* club, DATE* start, DATE* end) {
+  const SEASON_CACHE& c = season_cache_;
+  if (c.club_id != club->id || c.day != current_date) keep_season_dates(club);
   *start = c.start;
   *end = c.end;
   return c.running == 0;
 }
 
+bool INJURY_MANAGER::close_season_dates(const CLUB* club, DATE* start, DATE* end) {
+  return kept_season_dates(club, start, end);
+}
+
 void INJURY_MANAGER::refresh_player(STAFF* person) {
   if (FITNESS_RECORD* r = player_record(person)) refresh_record(*person, *r);
+}
+
+[[gnu::always_inline]] inline void INJURY_MANAGER::apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed) {
+  GAME_DRAWS draws;
+  bool ended = false;
+  const INJURY_RECORD* injury = r.current_injury >= 0 ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr;
+  auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return kept_season_dates(club, start, end); };
+  const DAY_SPLIT s = split_days(person, r, injury, elapsed, dates, draws, &ended);
+  // Nothing is due for most refreshes: a fit player's day of rest.
+  if (!injury && rest_keeps_full(r, *person.player, s)) {
+    if (rest_check_mode()) check_rest_keeps_full(r, *person.player, s);
+    return;
+  }
+  r.fitness = narrow(new_fitness(r, *person.player, s));
+  r.match_condition = narrow(new_match_condition(r, s));
+  if (ended) end_injury(&person, true);
 }
 
 void INJURY_MANAGER::bring_up_to_date(STAFF& person, FITNESS_RECORD& r) {
@@ -273,22 +301,6 @@ bool INJURY_MANAGER::up_to_date_today(const STAFF* person) const {
   if (!person || !person->player || person->id < 0 || person->id >= record_count()) return true;
   const DATE refreshed = records_[static_cast<size_t>(person->id)].refreshed;
   return refreshed == current_date;
-}
-
-void INJURY_MANAGER::apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed) {
-  GAME_DRAWS draws;
-  bool ended = false;
-  const INJURY_RECORD* injury = r.current_injury >= 0 ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr;
-  auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return close_season_dates(club, start, end); };
-  const DAY_SPLIT s = split_days(person, r, injury, elapsed, dates, draws, &ended);
-  // Nothing is due for most refreshes: a fit player's day of rest.
-  if (!injury && rest_keeps_full(r, *person.player, s)) {
-    if (rest_check_mode()) check_rest_keeps_full(r, *person.player, s);
-    return;
-  }
-  r.fitness = narrow(new_fitness(r, *person.player, s));
-  r.match_condition = narrow(new_match_condition(r, s));
-  if (ended) end_injury(&person, true);
 }
 
 INJURY_MANAGER::FITNESS_LOOK INJURY_MANAGER::look(const STAFF& person) const {

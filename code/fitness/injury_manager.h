@@ -220,8 +220,9 @@ class INJURY_MANAGER {
     if (!(r.refreshed == current_date)) bring_up_to_date(person, r);
   }
   void bring_up_to_date(STAFF& person, FITNESS_RECORD& r);
-  // Days from the injury, the split of elapsed days and the close-season rules of a refresh.
-  void apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed);
+  // Days from the injury, the split of elapsed days and the close-season rules of a refresh
+  // (inline in the refresh, its one caller).
+  inline void apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed);
   // What a refresh would leave in the record of a person inside the records (his current injury
   // null when it would end or he has none).
   struct FITNESS_LOOK {
@@ -231,8 +232,12 @@ class INJURY_MANAGER {
   };
   FITNESS_LOOK look(const STAFF& person) const;
   // Whether the club is in its close season, with its dates; close_season_dates keeps the last
-  // club and day asked, season_dates reads what is kept and keeps nothing.
+  // club and day asked, season_dates reads what is kept and keeps nothing. The refresh, which
+  // asks it for every player at a club, mostly of the club asked before, tests what is kept
+  // inline (kept_season_dates) and keeps the dates of another club or day apart.
   bool close_season_dates(const CLUB* club, DATE* start, DATE* end);
+  inline bool kept_season_dates(const CLUB* club, DATE* start, DATE* end);
+  void keep_season_dates(const CLUB* club);
   bool season_dates(const CLUB* club, DATE* start, DATE* end) const;
   int32_t take_slot();
   void free_slot(int32_t index);
