@@ -182,6 +182,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   pool_table_ = nullptr;
   forget_player_copies();
   moved_.clear();
+  someone_moved_ = false;
   staff_ratings_.forget();
   staff_places_.forget();
   player_ratings_.forget();
@@ -225,6 +226,7 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   if (person >= 0 && at < facts_.size()) {
     facts_[at].flags |= CANDIDATE_READ_RECORD;
     moved_[at / 64] |= uint64_t{1} << (at % 64);
+    someone_moved_ = true;
   }
   if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0) {
     const auto place = static_cast<size_t>(pool_place_[at]);
@@ -281,6 +283,7 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
     moved_.assign((facts_.size() + 63) / 64, 0);
+    someone_moved_ = false;
     // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
     constexpr int32_t AHEAD = 8;
     // The tables' places are taken once: the takes' writes of bytes would otherwise have them read

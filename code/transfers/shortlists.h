@@ -154,6 +154,7 @@ struct WALK_SCRATCH {
   std::vector<int32_t> draws_before;
   std::vector<uint8_t> nations;
   std::vector<uint8_t> said;
+  std::vector<uint8_t> marks;  // a player search's marks row (plain_scan.h)
 };
 
 // The best of the person's three reputations (playing or non-playing) and the mean of home and
@@ -376,6 +377,12 @@ class SHORTLIST_MANAGER {
     const auto at = static_cast<size_t>(person);
     return at / 64 < moved_.size() && (moved_[at / 64] >> (at % 64) & 1);
   }
+  // The bits moved_in_window reads, a word for 64 people (`*words` of them: none while nobody moved
+  // in the window), for a scan that asks them of every place itself.
+  const uint64_t* moved_bits(size_t* words) const {
+    *words = someone_moved_ ? moved_.size() : 0;
+    return moved_.data();
+  }
   // A checking run: the place of a player table's copy is the table's person's, with his facts as
   // the window keeps them unless he moved since (ends the run if not).
   void check_player_copy(const POOL_FACTS& place, int32_t person) const;
@@ -529,6 +536,7 @@ class SHORTLIST_MANAGER {
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
+  bool someone_moved_ = false;   // a bit of moved_ is set
   STAFF_RATING_MEMO staff_ratings_;  // forgotten with the window's facts and at every told change
   STAFF_PLACE_MEMO staff_places_;    // its places told of every change of the copy's, forgotten with it
   uint32_t pool_copies_ = 0;         // moved on with every new copy of the staff table

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/market_services.h"
+#include "code/transfers/plain_scan.h"
 #include "code/transfers/planning.h"
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
@@ -224,8 +226,21 @@ struct PLAIN_UNKNOWN {
   uint64_t youngsters_mark = 0;  // its multiply for known_in_width
   const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
   int32_t pay_bar = 0;              // staff_pay_bar of the entry's budget at the club (staff entries)
+  PLAIN_SCAN scan;                  // what plainly_out asks (player entries), its marks row in the walk's scratch
 };
-PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
+// A player entry's plain tests (see PLAIN_SCAN), their marks row into `marks`.
+PLAIN_SCAN plain_scan_test(const SEARCH& s, const PLAIN_UNKNOWN& t, std::vector<uint8_t>& marks) {
+  plain_scan_marks(t.nations, db_nation_count, t.home, t.far_rule, t.far_unknown_all, marks);
+  PLAIN_SCAN scan;
+  scan.marks = marks.data();
+  scan.club = s.club->id;
+  scan.width = s.width;
+  scan.width_mark = s.width_mark;
+  scan.bar = t.bar;
+  scan.age_limit = t.prospect ? 23 : UINT8_MAX;
+  return scan;
+}
+PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& marks) {
   PLAIN_UNKNOWN t;
   const CLUB* c = s.club;
   const NATION* n = c->nation;
@@ -246,6 +261,8 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   if (t.staff) {
     t.permits = s.lists->permit_row(s.club);
     t.pay_bar = SHORTLIST_MANAGER::staff_pay_bar(s.budget, s.club->reputation);
+  } else {
+    t.scan = plain_scan_test(s, t, marks);
   }
   return t;
 }
@@ -259,16 +276,11 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
   return t.far_rule && far && (t.far_unknown_all || club_far);
 }
 
-// The plain tests that pass most places over, worked out without branches, as the player walk's
-// visits ask them of every place in a row: out of the need, or unknown away from home below the bar
-// or by the continent rule.
-[[gnu::always_inline]] inline bool plainly_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
-  const unsigned flags = f.flags;
-  const bool out = (flags & CANDIDATE_NO_PLAYER) != 0 || (t.prospect && f.age > 23);
-  const bool at_home =
-      in_width(s, id) || (flags & CANDIDATE_CAPPED) != 0 || f.nation == t.home || f.club_nation == t.home;
-  const bool known = at_home || f.world >= t.bar;
-  return !(flags & CANDIDATE_READ_RECORD) && (out || !known || (!at_home && far_unknown(t, f)));
+// The plain tests that pass most places over (the scan of the player walk's visits asks them of
+// every place in a row): out of the need, or unknown away from home below the bar or by the
+// continent rule.
+[[gnu::always_inline]] inline bool plainly_out(const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& f) {
+  return !plain_keeps(t.scan, id, f);
 }
 
 // The rest of the plain tests, asked of the few places plainly_out leaves: young and foreign away
@@ -290,7 +302,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s) {
 
 // Whether the facts pass the player entry's candidate over (see PLAIN_UNKNOWN).
 [[gnu::always_inline]] inline bool plainly_unknown(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS* f) {
-  return t.open && f && (plainly_out(s, t, id, *f) || plainly_left_out(s, t, id, *f));
+  return t.open && f && (plainly_out(t, id, *f) || plainly_left_out(s, t, id, *f));
 }
 
 // `m`: his market facts (null: none taken).
@@ -383,12 +395,10 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   const int end = budget_end(s, pool, count);
   if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
   int32_t* visit = out.data();
-  int n = 0;
-  for (int i = 0; i < end; ++i) {
-    const int32_t id = ordered[i].person;
-    visit[n] = i;
-    n += t.open && plainly_out(s, t, id, ordered[i].facts) && !s.lists->moved_in_window(id) ? 0 : 1;
-  }
+  size_t words = 0;
+  const uint64_t* moved = s.lists->moved_bits(&words);
+  const int n = t.open ? plain_scan(t.scan, moved, words, ordered, end, visit) : end;
+  if (!t.open) std::iota(visit, visit + end, 0);
   // The few places left are asked the rest of the tests.
   int left = 0;
   for (int k = 0; k < n; ++k) {
@@ -766,7 +776,7 @@ void walk_pools(SEARCH& s) {
   const bool loan = s.e.loan();
   const bool checking = s.lists->checking_facts();
   WALK_SCRATCH scratch = s.lists->lend_visits();
-  const PLAIN_UNKNOWN plain = plain_unknown_test(s);
+  const PLAIN_UNKNOWN plain = plain_unknown_test(s, scratch.marks);
   const STAFF_DRAW_TEST draws = staff_draw_test(s, plain, scratch.nations);
   for (int kind = first; kind <= last; ++kind) {
     const CANDIDATE* pool = loan ? s.lists->availability_table(kind) : s.lists->value_table(kind);
