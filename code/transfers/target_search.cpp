@@ -39,6 +39,7 @@
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
 #include "framework/random_margin.h"
+#include "platform/system.h"
 
 using namespace named_index;
 
@@ -387,6 +388,34 @@ int budget_end(const SEARCH& s, const CANDIDATE* pool, int count) {
   return static_cast<int>(end - pool);
 }
 
+// Whether the run checks the scans of the player walks' first passes (KZ_CHECK_PLAIN_SCAN=1).
+bool checking_plain_scan() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_PLAIN_SCAN");
+  return on;
+}
+
+// A checking run: the scan of a player walk's first pass kept, in order in `kept` (`n` of them),
+// the places up to `end` that the plain tests of each place alone leave or whose person moved in the
+// window (ends the run if not).
+void check_plain_scan(const SEARCH& s, const PLAIN_UNKNOWN& t, const POOL_FACTS* ordered, int end, const int32_t* kept,
+                      int n) {
+  int k = 0;
+  for (int i = 0; i < end; ++i) {
+    const int32_t id = ordered[i].person;
+    if (!plain_keeps(t.scan, id, ordered[i].facts) && !s.lists->moved_in_window(id)) continue;
+    if (k < n && kept[k] == i) {
+      ++k;
+      continue;
+    }
+    std::fprintf(stderr, "a player walk's scan passes over place %d (person %d) that its plain tests leave (club %d)\n", i,
+                 id, s.club->id);
+    std::abort();
+  }
+  if (k == n) return;
+  std::fprintf(stderr, "a player walk's scan keeps %d places where its plain tests leave %d (club %d)\n", n, k, s.club->id);
+  std::abort();
+}
+
 // The places up to the budget's end that a player search looks at, in order, into `out`: every
 // other place holds someone plainly_unknown passes over from the window's copy of the facts in
 // the table's order (someone moved in the window since it was copied is looked at), without a draw.
@@ -399,6 +428,7 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   const uint64_t* moved = s.lists->moved_bits(&words);
   const int n = t.open ? plain_scan(t.scan, moved, words, ordered, end, visit) : end;
   if (!t.open) std::iota(visit, visit + end, 0);
+  if (t.open && checking_plain_scan()) check_plain_scan(s, t, ordered, end, visit, n);
   // The few places left are asked the rest of the tests.
   int left = 0;
   for (int k = 0; k < n; ++k) {
