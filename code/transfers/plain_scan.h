@@ -40,18 +40,17 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
 }
 
 // Whether the plain tests leave the place to be looked at: his facts say his record is to be read,
-// or he is in the need and known, at home (in the width, capped, of the club's nation or at a club
-// of it) or away with the bar's reputation and not passed over by the continent rule. Worked out
-// without branches, as the scan asks it of every place in a row.
+// or he is in the need and known, at home (capped, of the club's nation or at a club of it, in the
+// width) or away with the bar's reputation and not passed over by the continent rule. The tests go
+// in the order that passes most places over soonest, as the scan asks them of every place in a row.
 [[gnu::always_inline]] inline bool plain_keeps(const PLAIN_SCAN& t, int32_t id, const CANDIDATE_FACTS& f) {
   const unsigned flags = f.flags;
+  if (flags & CANDIDATE_READ_RECORD) return true;
+  if ((flags & CANDIDATE_NO_PLAYER) || f.age > t.age_limit) return false;
   const unsigned nation = t.marks[f.nation + 1], club_nation = t.marks[f.club_nation + 1];
-  const bool read = (flags & CANDIDATE_READ_RECORD) != 0;
-  const bool in_need = ((flags & CANDIDATE_NO_PLAYER) == 0) & (f.age <= t.age_limit);
-  const bool at_home = scan_in_width(t, id) | (((nation | club_nation | flags) & SCAN_HOME) != 0);
-  const bool far = ((nation & SCAN_FAR) != 0) & ((club_nation & SCAN_CLUB_FAR) != 0);
-  const bool known_away = (f.world >= t.bar) & !far;
-  return read | (in_need & (at_home | known_away));
+  if ((nation | club_nation | flags) & SCAN_HOME) return true;
+  if (scan_in_width(t, id)) return true;
+  return f.world >= t.bar && !((nation & SCAN_FAR) && (club_nation & SCAN_CLUB_FAR));
 }
 
 // The places [0, end) of `places` that the plain tests leave, or whose person moved in the window
