@@ -115,6 +115,7 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   fill(side_marker, uint8_t{255});
   std::memset(possession_ticks, 0, sizeof(possession_ticks));
   std::memset(third_ticks, 0, sizeof(third_ticks));
+  std::memset(quick_held_ticks, 0, sizeof(quick_held_ticks));
   std::memset(third_ring, 0, sizeof(third_ring));
   std::memset(possession_ring, 0, sizeof(possession_ring));
   ring_pos = 0;

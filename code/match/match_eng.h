@@ -768,8 +768,14 @@ class KZ3_MATCH_ENGINE {
   // The possession counters of one tick (side -1 nobody); with keep_window the latest 55 ticks too.
   void update_possession(int side, int keep_window);
   // Quick play's possession: `ticks` of the ball with the side in a third of the pitch (0 its own,
-  // 1 the middle, 2 the attacking third) in the current period.
-  void count_quick_possession(int side, int third, int ticks);
+  // 1 the middle, 2 the attacking third), held with the minute's other ticks until
+  // count_quick_possession counts them in the current period. Inline: the contests of every minute
+  // hold several.
+  void hold_quick_possession(int side, int third, int ticks) { quick_held_ticks[side][third] += ticks; }
+  // The held ticks counted in the current period and cleared; the counters are sums (the
+  // 16-bit ones wrap), so counting a minute's ticks at once leaves what counting them one by one
+  // does.
+  void count_quick_possession();
   // The possession shares of every period from the counters, once a quick match is over; the
   // latest 55 ticks take the whole match's shares.
   void quick_possession_shares();
@@ -1075,6 +1081,8 @@ class KZ3_MATCH_ENGINE {
   // Possession ticks by (side, third): home in rows 8..11, away in 0..3, home in 4..7, away in
   // 4..7, home in 0..3, away in 8..11; each per possession period.
   int32_t possession_ticks[6][5]{};
+  // Quick play's ticks of possession held by side and third (hold_quick_possession).
+  int32_t quick_held_ticks[MATCH_SIDES][3]{};
   MATCH_EVENT_HANDLER* handler{};
   MATCH_PLAYER* order[45]{};
   MATCH_MANAGER managers[MATCH_SIDES];

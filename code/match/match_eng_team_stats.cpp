@@ -93,14 +93,22 @@ void KZ3_MATCH_ENGINE::update_team_stats(int kind) {
   for (int period : {period_index(period_end), WHOLE_MATCH, WINDOW}) possession_shares(*this, period);
 }
 
-void KZ3_MATCH_ENGINE::count_quick_possession(int side, int third, int ticks) {
-  // The rows of `possession_ticks` count the pitch's thirds from the home goal.
-  const int pitch_third = side == 0 ? third : 2 - third;
-  const int row = POSSESSION_ROW[side][pitch_third];
-  for (int period : {period_index(period_end), WHOLE_MATCH}) {
-    possession_ticks[row][period] += ticks;
-    third_ticks[pitch_third][period] += ticks;
-    third_ticks[ALL_TICKS][period] += ticks;
+void KZ3_MATCH_ENGINE::count_quick_possession() {
+  const int now = period_index(period_end);
+  for (int side = 0; side < MATCH_SIDES; ++side) {
+    for (int third = 0; third < 3; ++third) {
+      const int ticks = quick_held_ticks[side][third];
+      if (ticks == 0) continue;
+      quick_held_ticks[side][third] = 0;
+      // The rows of `possession_ticks` count the pitch's thirds from the home goal.
+      const int pitch_third = side == 0 ? third : 2 - third;
+      const int row = POSSESSION_ROW[side][pitch_third];
+      for (int period : {now, WHOLE_MATCH}) {
+        possession_ticks[row][period] += ticks;
+        third_ticks[pitch_third][period] += ticks;
+        third_ticks[ALL_TICKS][period] += ticks;
+      }
+    }
   }
 }
 

@@ -96,7 +96,7 @@ void passes(QUICK_RUN& q, int s, int o) {
     int limit = (q.strength(QUICK_DEFENCE, o) + 200) / 19;
     if (static_cast<float>(utils_random(limit)) < p->effective.passing + 20.0f) {
       ++q.stats(s).passes_completed;
-      q.e.count_quick_possession(s, MIDDLE_THIRD, PASS_TICKS);
+      q.e.hold_quick_possession(s, MIDDLE_THIRD, PASS_TICKS);
       p->add_performance(40);
     } else {
       p->add_performance(-30);
@@ -113,7 +113,7 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     MATCH_PLAYER& p = q.e.players[s][tackler];
     if (static_cast<float>(utils_random(q.strength(QUICK_ATTACK, o) / 5)) < p.effective.tackling + 15.0f) {
       ++q.stats(s).tackles_won;
-      q.e.count_quick_possession(s, OWN_THIRD, TACKLE_TICKS);
+      q.e.hold_quick_possession(s, OWN_THIRD, TACKLE_TICKS);
       p.add_performance(40);
     } else {
       p.add_performance(-10);
@@ -125,7 +125,7 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
     if (!p) return false;
     if (static_cast<float>(utils_random((q.strength(QUICK_AERIAL_DEFENCE, o) + 100) / 7)) < p->effective.jumping + 15.0f) {
       ++q.stats(s).headers_won;
-      q.e.count_quick_possession(s, MIDDLE_THIRD, HEADER_TICKS);
+      q.e.hold_quick_possession(s, MIDDLE_THIRD, HEADER_TICKS);
       p->add_performance(20);
     } else {
       p->add_performance(-8);
@@ -156,12 +156,20 @@ void award(QUICK_RUN& q, int loser) {
   write_pair(q, q.f.home_goals, q.f.away_goals);
 }
 
+// The player's event, raised with the held possession counted: what it calls may read the counters.
+void raise_event(KZ3_MATCH_ENGINE& e, int code, const MATCH_PLAYER* p) {
+  e.count_quick_possession();
+  e.raise_player_event(code, p, nullptr);
+}
+
+// The side's changes (and the match situation they may read) follow the held possession.
 void send_off(QUICK_RUN& q, MATCH_PLAYER& p, int side) {
   ++p.red_cards;
   ++q.stats(side).red_cards;
+  q.e.count_quick_possession();
   q.e.player_lost(p, 1);
   q.e.quick_team_strengths(side);
-  q.e.raise_player_event(8184, &p, nullptr);
+  raise_event(q.e, 8184, &p);
 }
 
 // Side o may foul: a dismissal or a caution, then a free kick or a penalty. Without a foul side s
@@ -226,14 +234,14 @@ void goal(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece, uint8_t assi
   KZ3_MATCH_ENGINE& e = q.e;
   MATCH_PLAYER* scorer = score_goal(e, s, penalty);
   if (penalty) {
-    e.raise_player_event(8143, scorer, nullptr);
+    raise_event(e, 8143, scorer);
     ++q.stats(s).penalties_scored;
     if (scorer) {
       ++scorer->penalties_taken;
       ++scorer->penalties_scored;
     }
   } else {
-    e.raise_player_event(8140, scorer, nullptr);
+    raise_event(e, 8140, scorer);
     if (set_piece) {
       int r = utils_random(4);
       uint8_t& kind = r <= 1 ? q.stats(s).corner_goals : r == 2 ? q.stats(s).set_piece_goals : q.stats(s).free_kick_goals;
@@ -263,12 +271,12 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   auto margin = static_cast<int16_t>(mine - theirs);  // 16-bit, as stored
   QUICK_CREDIT defenders = set_piece ? QUICK_CREDIT_SET_PIECE_DEFENDERS : QUICK_CREDIT_OPEN_DEFENDERS;
   if (margin <= 0) {
-    e.count_quick_possession(o, OWN_THIRD, REPELLED_TICKS);
+    e.hold_quick_possession(o, OWN_THIRD, REPELLED_TICKS);
     e.quick_credit(s, -6, QUICK_CREDIT_ATTACKERS);
     e.quick_credit(o, 40, defenders);
     return;
   }
-  e.count_quick_possession(s, ATTACKING_THIRD, ATTACK_TICKS);
+  e.hold_quick_possession(s, ATTACKING_THIRD, ATTACK_TICKS);
   e.quick_credit(s, 28, QUICK_CREDIT_ATTACKERS);
   e.quick_credit(o, -20, defenders);
   if (utils_random(q.goals(0) + q.goals(1)) > SHOT_GOALS_DRAW_LIMIT) return;
@@ -288,7 +296,7 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
     MATCH_PLAYER& taker = e.players[s][index];
     ++taker.penalties_taken;
     taker.add_performance(-500);
-    e.raise_player_event(8142, &taker, nullptr);
+    raise_event(e, 8142, &taker);
     return;
   }
   goal(q, s, o, penalty, set_piece, assister);
@@ -513,6 +521,8 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
     int r = utils_random(2);
     q.minute_over = false;
     for (int i = 0; i < 2 && !q.minute_over && !match_over_now; ++i) turn(q, r == 1 ? i : 1 - i);
+    // The minute's possession, held by its contests, is counted before anything reads it.
+    count_quick_possession();
     ++clock;
     match_services.quick_minute_played(this);
     if (match_check_kept() && !kept_quick_picks_hold()) match_check_failed("quick play's kept picks");

@@ -197,6 +197,37 @@ TEST_F(QuickMatchTest, PossessionIsSharedByTheContestsEachSideWins) {
   EXPECT_GT(strong_share, 50L * matches);
 }
 
+// The ticks of possession a minute's contests hold are counted before the minute ends, in its own
+// period: whatever reads the counters after a minute finds none held, the first half's ticks stop
+// growing at its 45th minute and the second half's start after it, and the periods add up to the
+// whole match in every row.
+TEST_F(QuickMatchTest, EachMinutesPossessionIsCountedInItsPeriodBeforeTheMinuteEnds) {
+  static int held, misplaced, minutes;
+  static int16_t first_half;
+  held = misplaced = minutes = 0;
+  match_services.quick_minute_played = [](KZ3_MATCH_ENGINE* e) {
+    ++minutes;
+    for (const auto& side : e->quick_held_ticks)
+      for (int32_t ticks : side) held += ticks != 0;
+    const int16_t* all = e->third_ticks[3];
+    if (e->clock == 45) first_half = all[0];
+    if (e->clock <= 45) misplaced += all[1] != 0 || all[2] != 0;
+    if (e->clock > 45 && e->clock <= 90) misplaced += all[0] != first_half || all[2] != 0;
+  };
+  for (int n = 0; n < 12; ++n) {
+    FIXTURE f = fixture(static_cast<size_t>(n) % clubs_.size(), static_cast<size_t>(n + 7) % clubs_.size());
+    auto e = play(f, 4400 + n);
+    EXPECT_GT(e->third_ticks[3][1], 0);
+    for (int row = 0; row < 6; ++row) {
+      const int32_t* t = e->possession_ticks[row];
+      EXPECT_EQ(t[0] + t[1] + t[2], t[3]) << "row " << row;
+    }
+  }
+  EXPECT_GE(minutes, 12 * 90);
+  EXPECT_EQ(held, 0);
+  EXPECT_EQ(misplaced, 0);
+}
+
 TEST_F(QuickMatchTest, TheSameSeedPlaysTheSameMatch) {
   FIXTURE first = kind_of_fixture(fixture(0, 1), 1, 0);
   FIXTURE second = first;
