@@ -3,7 +3,6 @@
 // order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
 // that stand until the sides change are kept between calls while play runs.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -257,7 +256,6 @@ namespace {
 // the sequence's next MATCH_SQUAD entries lie before its end, else one by one: the same numbers,
 // in the same order.
 typedef float FOUR_SCORES __attribute__((vector_size(16)));
-typedef uint32_t FOUR_DRAWS __attribute__((vector_size(16)));
 typedef int32_t FOUR_INTS __attribute__((vector_size(16)));
 constexpr int WEIGHED_BOUND = 25;
 static_assert(MATCH_SQUAD % 4 == 0);
@@ -374,31 +372,13 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
 
 // A random player of the side on the pitch: squad places are drawn until one on the pitch is hit,
 // at most ON_PITCH_DRAWS of them. When the sequence's next ON_PITCH_DRAWS entries lie before the
-// table's end the draws are looked at four at a time straight from the table against the side's
-// kept mask of players on the pitch, four lanes side by side, the first hit among them taken, and
-// the sequence moves on past the draws up to the hit; else they are drawn one by one. The same
-// numbers either way.
+// table's end the draws are taken straight from the table, each tested against the side's kept
+// mask of players on the pitch, and the sequence moves on past the draws up to the hit; else they
+// are drawn one by one. The same numbers either way. About half the squad is on the pitch, so the
+// first draw or the second mostly hits.
 namespace {
 constexpr int ON_PITCH_DRAWS = 120;
-constexpr int ON_PITCH_LOOK = 4;
-static_assert(ON_PITCH_DRAWS % ON_PITCH_LOOK == 0);
-static_assert(MATCH_SQUAD <= 24);
-
-// Each lane's bit of its place (1 << place): the float whose exponent is the place is 2 to that
-// power, a whole number that converts exactly for a place below 24.
-FOUR_INTS place_bits(FOUR_DRAWS place) {
-  const FOUR_DRAWS exponent = (place + 127u) << 23;
-  return __builtin_convertvector(reinterpret_cast<FOUR_SCORES>(exponent), FOUR_INTS);
-}
-
-// Bit j set for each lane j whose place is on the pitch.
-uint32_t lanes_on_pitch(FOUR_DRAWS place, uint32_t on_pitch) {
-  const FOUR_INTS hit = (place_bits(place) & static_cast<int32_t>(on_pitch)) != 0;
-  FOUR_INTS lanes = hit & FOUR_INTS{1, 2, 4, 8};
-  lanes |= __builtin_shuffle(lanes, FOUR_INTS{2, 3, 0, 1});
-  lanes |= __builtin_shuffle(lanes, FOUR_INTS{1, 0, 3, 2});
-  return static_cast<uint32_t>(lanes[0]);
-}
+static_assert(MATCH_SQUAD <= 32);
 }  // namespace
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
@@ -411,22 +391,13 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::quick_random_on_pitch(int side) {
     return nullptr;
   }
   const uint32_t on_pitch = quick_on_pitch_mask(side);
-  // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
-  // the one the draw takes, a whole number in a float lane below MATCH_SQUAD.
-  constexpr auto SQUAD = static_cast<float>(MATCH_SQUAD);
-  for (int n = 0; n < ON_PITCH_DRAWS; n += ON_PITCH_LOOK) {
-    FOUR_INTS entries;
-    std::memcpy(&entries, run.next + n, sizeof entries);
-    const FOUR_DRAWS place = reinterpret_cast<FOUR_DRAWS>(__builtin_convertvector(
-        four_remainders(entries + run.mixer, FOUR_SCORES{SQUAD, SQUAD, SQUAD, SQUAD}), FOUR_INTS));
-    const uint32_t hits = lanes_on_pitch(place, on_pitch);
-    if (hits == 0) continue;
-    const int hit = std::countr_zero(hits);
-    run.next += n + hit + 1;
-    random_run_end(run);
-    return &players[side][place[hit]];
+  for (int n = 0; n < ON_PITCH_DRAWS; ++n) {
+    const int32_t place = run.draw_small(MATCH_SQUAD);
+    if (on_pitch >> place & 1) {
+      random_run_end(run);
+      return &players[side][place];
+    }
   }
-  run.next += ON_PITCH_DRAWS;
   random_run_end(run);
   return nullptr;
 }
