@@ -49,6 +49,7 @@ bool CONTRACT_MANAGER::add_decision_date(const STAFF* person, const DATE& date, 
       return false;
     }
   }
+  const bool counted = answers_.holds_for(decision_dates, current_decision);
   const auto s = static_cast<uint8_t>(slot), k = static_cast<uint8_t>(kind);
   if (kind == 1) {
     // Reminders ahead of a contract's end, sooner for a more satisfied player; they take the slot
@@ -62,7 +63,30 @@ bool CONTRACT_MANAGER::add_decision_date(const STAFF* person, const DATE& date, 
     if (b > 80) decision_dates.push_back({person->id, date.subtract_days(static_cast<int16_t>(b / 4)), s, 2});
   }
   decision_dates.push_back({person->id, date, s, k});
+  answers_.written(counted, person->id, k == ANSWER_COUNTS::ANSWER ? 1 : 0, decision_dates, current_decision);
   return true;
+}
+
+// His answer waiting in the list: one due within the fortnight to `d14` among those in order is
+// taken out (the first met) and his answer is looked for after it among those appended since
+// the list was put in order; null when none is there.
+DECISION_DATE* CONTRACT_MANAGER::waiting_answer(const STAFF* person, const DATE& d14) {
+  auto& list = decision_dates;
+  const bool counted = answers_.holds_for(list, current_decision);
+  size_t stop = std::min<size_t>(static_cast<size_t>(current_decision), list.size());
+  for (; stop < list.size(); ++stop) {
+    DECISION_DATE& d = list[stop];
+    if (d14 < DATE(d.date)) break;
+    if (d.kind == ANSWER_COUNTS::ANSWER && d.person == person->id) {
+      d.person = -1;
+      answers_.written(counted, person->id, -1, list, current_decision);
+      break;
+    }
+  }
+  const size_t unsorted_from = list.size() - std::min<size_t>(static_cast<size_t>(decision_dates_unsorted), list.size());
+  for (size_t i = std::max(stop, unsorted_from); i < list.size(); ++i)
+    if (list[i].kind == ANSWER_COUNTS::ANSWER && list[i].person == person->id) return &list[i];
+  return nullptr;
 }
 
 void CONTRACT_MANAGER::schedule_offer_decision(const STAFF* person, int32_t offer_id) {
@@ -70,23 +94,16 @@ void CONTRACT_MANAGER::schedule_offer_decision(const STAFF* person, int32_t offe
   const DATE today = current_date;
   const int slot = time_of_day;
   const DATE d14 = today.add_days(14);
-  auto& list = decision_dates;
-  size_t stop = std::min<size_t>(static_cast<size_t>(current_decision), list.size());
-  for (; stop < list.size(); ++stop) {
-    DECISION_DATE& d = list[stop];
-    if (d14 < DATE(d.date)) break;
-    if (d.kind == 3 && d.person == person->id) {
-      d.person = -1;
-      break;
-    }
+  // Someone with no answer waiting has none to find (the check mode looks all the same).
+  const bool none = answers_.none_waiting(decision_dates, current_decision, person->id);
+  DECISION_DATE* entry = none && !check_index ? nullptr : waiting_answer(person, d14);
+  if (none && entry) {
+    ++index_mismatches;
+    error_report_detail(__FILE__, __LINE__, "contract decisions: an answer waits for a person counted with none");
   }
-  const size_t unsorted_from = list.size() - std::min<size_t>(static_cast<size_t>(decision_dates_unsorted), list.size());
-  DECISION_DATE* entry = nullptr;
-  for (size_t i = std::max(stop, unsorted_from); i < list.size() && !entry; ++i)
-    if (list[i].kind == 3 && list[i].person == person->id) entry = &list[i];
   if (!entry) {
     if (!add_decision_date(person, today.add_days(static_cast<int16_t>(1 + utils_random(5))), 2, 3)) return;
-    entry = &list.back();
+    entry = &decision_dates.back();
   }
   if (offer_id == -1) {
     if (!(today < DATE(entry->date))) {
@@ -128,7 +145,10 @@ void CONTRACT_MANAGER::run_due_decisions(const DATE& today, int slot) {
     if (!due(d, today, slot)) break;
     const int32_t person = d.person;
     const uint8_t kind = d.kind;
+    const bool counted = answers_.holds_for(decision_dates, current_decision);
     ++current_decision;
+    answers_.written(counted, person, kind == ANSWER_COUNTS::ANSWER && person != -1 ? -1 : 0, decision_dates,
+                     current_decision);
     if (person == -1) continue;
     // The entry may move when a decision appends more: it is marked done through its index.
     decision_dates[static_cast<size_t>(current_decision - 1)].person = -1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "code/contracts/answer_counts.h"
 #include "code/contracts/club_judge_memo.h"
 #include "code/contracts/evening_due_list.h"
 #include "code/contracts/run_in_due_index.h"
@@ -234,6 +235,7 @@ class CONTRACT_MANAGER {
   // ---- Decision dates (decisions.cpp) ----
   bool add_decision_date(const STAFF* person, const DATE& date, int slot, int kind);
   void schedule_offer_decision(const STAFF* person, int32_t offer_id);
+  DECISION_DATE* waiting_answer(const STAFF* person, const DATE& d14);
   void run_due_decisions(const DATE& today, int slot);
 
   // ---- Match bonuses (bonuses.cpp) ----
@@ -295,6 +297,8 @@ class CONTRACT_MANAGER {
 
  private:
   bool load_ok_ = true;
+  // The answers each person has waiting in decision_dates from current_decision on.
+  ANSWER_COUNTS answers_;
   // Set while a request is answered: the grievance a refusal gives sets off no second request.
   bool answering_request_ = false;
   void post_transfer_request_news(const STAFF_CONTRACT& contract, STAFF* person, CLUB* club);

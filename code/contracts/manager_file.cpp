@@ -268,6 +268,9 @@ void CONTRACT_MANAGER::sort_decisions() {
 
 void CONTRACT_MANAGER::compact_decisions() {
   const size_t done = std::min<size_t>(static_cast<size_t>(current_decision), decision_dates.size());
+  const bool counted = answers_.holds_for(decision_dates, current_decision);
   decision_dates.erase(decision_dates.begin(), decision_dates.begin() + static_cast<std::ptrdiff_t>(done));
   current_decision = 0;
+  // Only the decisions already run went: the answers waiting are as they were.
+  answers_.written(counted, -1, 0, decision_dates, current_decision);
 }
