@@ -154,8 +154,13 @@ class FIX_MAN {
   // The sides 0 and 1 of the national sides, each as often as it plays, in the fixtures from the
   // first to the last date: for a club searched as a national side, collect_fixtures of the club
   // and a side 0 or 1 (any competition and stage) counts a fixture exactly when the pair is
-  // listed. One walk of the lists answers a batch of national sides asked about together.
-  void national_sides_playing(const DATE& first, const DATE& last, std::vector<SIDE_PLAYING>* out);
+  // listed. One walk of the lists answers a batch of national sides asked about together. The
+  // answer is kept (the list stays the calendar's until its next call) and walked afresh for other
+  // dates, or once any calendar's national lists were handed out or changed since: every way to
+  // a list passes through list_at, which counts the national lists' (national_lists_touched) but
+  // for the walks of collect_fixtures and this one, which only read.
+  const std::vector<SIDE_PLAYING>& national_sides_playing(const DATE& first, const DATE& last);
+  static uint64_t national_lists_touched() { return national_touches_; }
   // Scans from the position forward (direction 1) or backward (0) and copies the matching
   // fixtures; limit -1 the first match (this year and the next), -2 the matches of the first day
   // with one, n the first n, 0 all (up to four years on). The position ends at the last match
@@ -201,6 +206,28 @@ class FIX_MAN {
   void club_categories(int32_t club_id, bool scan_form, FIX_CATEGORIES* categories);
   void national_categories(FIX_CATEGORIES* categories) const;
   void comp_categories(int comp_id, FIX_CATEGORIES* categories);
+
+  // The national sides' categories (0 and 1).
+  static constexpr int NATIONAL_CATEGORIES = 2;
+  // Counts the national lists handed out by list_at (or emptied) in any calendar, but while the
+  // calendar handing them out only reads (`reading_`).
+  static inline uint64_t national_touches_ = 0;
+  bool reading_ = false;
+  // While one lives, the calendar's walk only reads the lists list_at hands out: none is counted.
+  struct READING {
+    explicit READING(FIX_MAN& c) : calendar(c), was(c.reading_) { c.reading_ = true; }
+    ~READING() { calendar.reading_ = was; }
+    READING(const READING&) = delete;
+    READING& operator=(const READING&) = delete;
+    FIX_MAN& calendar;
+    bool was;
+  };
+  struct KEPT_PLAYING {
+    bool kept = false;
+    DATE first, last;
+    uint64_t touches = 0;
+    std::vector<SIDE_PLAYING> playing;
+  } kept_playing_;
 
   std::unique_ptr<BYTE_LIST[]> lists_;  // day x slot x category
   BYTE_LIST news_queue_;

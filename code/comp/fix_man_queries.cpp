@@ -117,7 +117,9 @@ void FIX_MAN::comp_categories(int comp_id, FIX_CATEGORIES* categories) {
   categories->add(comp_fixture_slot_category(comp, nullptr), category_count_);
 }
 
-void FIX_MAN::national_categories(FIX_CATEGORIES* categories) const { categories->add_range(0, 1, category_count_); }
+void FIX_MAN::national_categories(FIX_CATEGORIES* categories) const {
+  categories->add_range(0, NATIONAL_CATEGORIES - 1, category_count_);
+}
 
 void FIX_MAN::club_categories(int32_t club_id, bool scan_form, FIX_CATEGORIES* categories) {
   const CLUB* club = club_of(club_id);
@@ -156,6 +158,7 @@ int FIX_MAN::collect_fixtures(const DATE& first, const DATE& last, int32_t club_
   else if (comp_id != FIX_ANY) comp_categories(comp_id, &categories);
   const CLUB* club = club_of(club_id);
   int count = 0;
+  const READING reading(*this);
   visit_between(*this, first, last, categories, [&](const FIXTURE& fixture) {
     if (!stage_matches(fixture, stage_index) || (comp_id != FIX_ANY && fixture.comp_id != comp_id)) return true;
     if (club && (!plays(fixture, club_id) || (side_filter(side) && fixture_side_of(fixture, club) != side)))
@@ -172,20 +175,32 @@ bool FIX_MAN::searched_as_national(int32_t club_id) const {
   return club && club_is_national_side(club);
 }
 
-void FIX_MAN::national_sides_playing(const DATE& first, const DATE& last, std::vector<SIDE_PLAYING>* out) {
-  out->clear();
+const std::vector<FIX_MAN::SIDE_PLAYING>& FIX_MAN::national_sides_playing(const DATE& first, const DATE& last) {
+  KEPT_PLAYING& k = kept_playing_;
+  if (k.kept && k.touches == national_touches_ && k.first == first && k.last == last) return k.playing;
+  std::vector<SIDE_PLAYING>& out = k.playing;
+  out.clear();
   FIX_CATEGORIES categories;
   national_categories(&categories);
   // Each side as collect_fixtures tells it for the club of its id: the side whose club that is.
   auto add = [&](const FIXTURE& fixture, int32_t club_id) {
     const int side = fixture_side_of(fixture, club_of(club_id));
-    if (side_filter(side)) out->push_back(SIDE_PLAYING{club_id, side});
+    if (side_filter(side)) out.push_back(SIDE_PLAYING{club_id, side});
   };
-  visit_between(*this, first, last, categories, [&](const FIXTURE& fixture) {
-    add(fixture, fixture.home_id);
-    if (fixture.away_id != fixture.home_id) add(fixture, fixture.away_id);
-    return true;
-  });
+  {
+    const READING reading(*this);
+    visit_between(*this, first, last, categories, [&](const FIXTURE& fixture) {
+      add(fixture, fixture.home_id);
+      if (fixture.away_id != fixture.home_id) add(fixture, fixture.away_id);
+      return true;
+    });
+  }
+  // Counted after the walk: one that took another year into the secondary calendar changed its lists.
+  k.kept = true;
+  k.touches = national_touches_;
+  k.first = first;
+  k.last = last;
+  return out;
 }
 
 int FIX_MAN::club_fixtures(FIX_POSITION* position, int direction, int comp_id, int first_round, int last_round,

@@ -166,15 +166,15 @@ void NATIONAL_TEAMS::drop_past_call_ups() {
 }
 
 // The calendar's answers for the people asked about in one batch: the days around the date,
-// worked out once; the national sides that play a fixture of a squad in them, gathered by one walk
-// of the calendar the first time a side is asked about (a side the calendar does not search as a
-// national side is asked of the calendar itself); and whether the all-star competition plays in
-// them, asked the first time. With KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is
-// asked of the calendar again, and a difference ends the run with an error.
+// worked out once; the national sides that play a fixture of a squad in them, asked of the
+// calendar (which keeps them until its national lists change) the first time a side is asked
+// about (a side the calendar does not search as a national side is asked of the calendar itself);
+// and whether the all-star competition plays in them, asked the first time. With
+// KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is asked of the calendar's
+// fixtures again, and a difference ends the run with an error.
 struct NATIONAL_TEAMS::DUTY_MEMO {
   DATE first, last;
-  bool gathered = false;
-  std::vector<FIX_MAN::SIDE_PLAYING> playing;
+  const std::vector<FIX_MAN::SIDE_PLAYING>* playing = nullptr;  // not gathered yet
   int all_stars = -1;  // not asked yet
 
   explicit DUTY_MEMO(const DATE& date) : first(date.subtract_days(1)), last(date.add_days(1)) {}
@@ -182,10 +182,9 @@ struct NATIONAL_TEAMS::DUTY_MEMO {
   template <class ASK>
   bool plays(int32_t side_id, int squad, ASK ask) {
     if (!fixture_calendar->searched_as_national(side_id)) return ask();
-    if (!gathered) fixture_calendar->national_sides_playing(first, last, &playing);
-    gathered = true;
-    return checked(std::find(playing.begin(), playing.end(), FIX_MAN::SIDE_PLAYING{side_id, squad}) != playing.end(),
-                   ask);
+    if (!playing) playing = &fixture_calendar->national_sides_playing(first, last);
+    const FIX_MAN::SIDE_PLAYING pair{side_id, squad};
+    return checked(std::find(playing->begin(), playing->end(), pair) != playing->end(), ask);
   }
 
   template <class ASK>

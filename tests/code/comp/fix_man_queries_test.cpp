@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "code/comp/comp_categories.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/fixture_record.h"
 #include "code/database/db_tables.h"
+#include "framework/byte_list.h"
 #include "framework/date.h"
 #include "tests/code/comp/fixture_world.h"
 #include "tests/support/test_env.h"
@@ -114,18 +116,40 @@ TEST_F(FixQueriesTest, NationalSidesPlayingAreThoseCollectFixturesCounts) {
   store(make_fixture(test::QUALIFIER, national(test::NORWAY), national(test::FRANCE), 2, 6, 2001, 6));
   store(make_fixture(test::QUALIFIER, national(test::NORTHERN_IRELAND), national(test::FRANCE), 6, 6, 2001, 6));
   store(english(0, 1, 4, 6, 2001));
-  std::vector<FIX_MAN::SIDE_PLAYING> playing;
-  calendar.national_sides_playing(first, last, &playing);
-  int listed_sides = 0;
-  for (int32_t id = 0; id < db_club_count; ++id)
-    for (int side : {0, 1}) {
-      if (!calendar.searched_as_national(id)) continue;
-      const bool listed = std::find(playing.begin(), playing.end(), FIX_MAN::SIDE_PLAYING{id, side}) != playing.end();
-      const bool counted = calendar.collect_fixtures(first, last, id, nullptr, FIX_ANY, FIX_ANY_STAGE, side) > 0;
-      EXPECT_EQ(listed, counted) << "club " << id << " side " << side;
-      listed_sides += listed;
-    }
-  EXPECT_EQ(listed_sides, 5) << "England, Wales, Holland and Greece's first teams, Japan's other squad";
+  auto listed_sides = [&](const char* after) {
+    const std::vector<FIX_MAN::SIDE_PLAYING>& playing = calendar.national_sides_playing(first, last);
+    int listed_count = 0;
+    for (int32_t id = 0; id < db_club_count; ++id)
+      for (int side : {0, 1}) {
+        if (!calendar.searched_as_national(id)) continue;
+        const bool listed = std::find(playing.begin(), playing.end(), FIX_MAN::SIDE_PLAYING{id, side}) != playing.end();
+        const bool counted = calendar.collect_fixtures(first, last, id, nullptr, FIX_ANY, FIX_ANY_STAGE, side) > 0;
+        EXPECT_EQ(listed, counted) << after << ": club " << id << " side " << side;
+        listed_count += listed;
+      }
+    return listed_count;
+  };
+  EXPECT_EQ(listed_sides("stored"), 5) << "England, Wales, Holland and Greece's first teams, Japan's other squad";
+  // The answer is kept until the national lists change: a fixture stored, one changed in place
+  // through find_fixture or a day's list, one removed.
+  const FIXTURE extra = make_fixture(test::QUALIFIER, national(test::NORWAY), national(test::FRANCE), 4, 6, 2001, 6);
+  store(extra);
+  EXPECT_EQ(listed_sides("a qualifier stored"), 7);
+  calendar.find_fixture(qualifier)->away_first_team = 1;
+  EXPECT_EQ(listed_sides("Japan's first team sent through find_fixture"), 7);
+  BYTE_LIST* list = calendar.day_list(date(4, 6, 2001), extra.time_slot, comp_fixture_slot_category(nullptr, &extra));
+  ASSERT_NE(list, nullptr);
+  for (BYTE_LIST_NODE* node = list->head; node; node = node->next) {
+    auto& f = *reinterpret_cast<FIXTURE*>(node->data);
+    if (f.home_id == extra.home_id) f.home_first_team = 0;
+  }
+  EXPECT_EQ(listed_sides("Norway's other squad sent through the day's list"), 7);
+  FIXTURE changed = extra;
+  changed.home_first_team = 0;
+  ASSERT_EQ(calendar.remove_fixture(changed), 1);
+  EXPECT_EQ(listed_sides("the qualifier removed"), 5);
+  EXPECT_EQ(calendar.national_sides_playing(first.subtract_days(1), first.subtract_days(1)).size(), 2u)
+      << "the day before's: Norway and France";
   EXPECT_TRUE(calendar.searched_as_national(national(test::FRANCE)->id));
   EXPECT_FALSE(calendar.searched_as_national(club(test::ENGLAND)->id));
   EXPECT_FALSE(calendar.searched_as_national(-1));
