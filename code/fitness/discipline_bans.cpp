@@ -151,11 +151,17 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
   const COMP* comp = comp_table_get(comp_id);
   RULING_BODY* world = body(WORLD_BODY);
   RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
-  // Only a player whom either body's records link is asked in full.
+  // Only a player whom either body's records link (may_ban) is asked in full.
+  const int32_t players = staff_count();
+  auto links = [](const PLAYER_DISCIPLINE& p, const RULING_BODY* b) {
+    if (!b || b->kind() >= BODY_SLOTS) return false;
+    const BODY_LINK& link = p.slots[b->kind()];
+    return link.body == b->number() && link.index != -1;
+  };
   for (int i = 0; i < count; ++i) {
     const int32_t id = people[i]->id;
-    suspended[i] = comp && (may_ban(*this, world, id) || may_ban(*this, own, id)) &&
-                   suspended_under(people[i], world, own, 1, nullptr);
+    const PLAYER_DISCIPLINE* p = id >= 0 && id < players ? &players_[static_cast<size_t>(id)] : nullptr;
+    suspended[i] = comp && p && (links(*p, world) || links(*p, own)) && suspended_under(people[i], world, own, 1, nullptr);
   }
 }
 

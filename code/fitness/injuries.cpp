@@ -98,7 +98,13 @@ int INJURY_MANAGER::injury_state(STAFF* person) {
 
 void INJURY_MANAGER::injury_states(STAFF* const* people, int count, int* states) {
   for (int i = 0; i < count; ++i) prefetch_record(people[i]->id);
-  for (int i = 0; i < count; ++i) states[i] = state_of(get_current_injury(people[i]));
+  // As injury_state asks get_current_injury of each, without its tests for a missing person.
+  for (int i = 0; i < count; ++i) {
+    STAFF& person = *people[i];
+    FITNESS_RECORD* r = record(person.id);
+    if (r && person.player) refresh_record(person, *r);
+    states[i] = state_of(r ? slot(r->current_injury) : nullptr);
+  }
 }
 
 int INJURY_MANAGER::state_of(const INJURY_RECORD* injury) {
