@@ -400,12 +400,13 @@ class KZ3_MATCH_ENGINE {
     const int16_t* outfield;   // the side's outfield_bases
     const float* distances;    // the zone's distances by base
     const uint8_t* pressures;  // the zone's pressures by base
-    // The least distance of the places by the bases; SCAN_NOBODY_NEAR when none counts.
+    // The least distance of the places by the bases; SCAN_NOBODY_NEAR when none counts. No
+    // distance is negative or a NaN, so the best so far kept on a tie is the same number.
     float least_distance(const int16_t* bases) const {
       float best = SCAN_NOBODY_NEAR;
       for (int k = 0; k < count; ++k) {
         const float d = distances[bases[k]];
-        best = d < best ? d : best;
+        best = best < d ? best : d;
       }
       return best;
     }
@@ -420,7 +421,7 @@ class KZ3_MATCH_ENGINE {
       int pressure = 0;
       for (int k = 0; k < count; ++k) {
         const float d = distances[no_keeper[k]];
-        best = d < best ? d : best;
+        best = best < d ? best : d;
         pressure += pressures[outfield[k]];
       }
       return {best, static_cast<uint8_t>(pressure)};
@@ -428,10 +429,10 @@ class KZ3_MATCH_ENGINE {
   };
   // While play runs, with the zone and every player of the side on the pitch on the grid: the scan
   // of the side's kept places for the zone and true; else false (the caller scans the places).
+  // Stale places also give false: the caller's walk of the places takes them afresh, so that the
+  // scan itself calls nothing.
   bool kept_scan(int side, int column, int row, PLACE_SCAN& scan) const {
-    if (!places_kept || !on_grid(column, row)) return false;
-    if (places_stale) keep_places();
-    if (places_off_grid[side]) return false;
+    if (!places_kept || places_stale || !on_grid(column, row) || places_off_grid[side]) return false;
     const int index = zone_distance_index(column, row);
     scan = {on_pitch_count[side], no_keeper_bases[side], outfield_bases[side], zone_scan_distances(index),
             zone_scan_pressures(index)};
@@ -512,6 +513,7 @@ class KZ3_MATCH_ENGINE {
   uint8_t zone_pressure(int side, int column, int row, bool include_busy) const;
   // Both of the above for a zone in one scan, busy players included.
   SPACE_AND_PRESSURE space_and_pressure(int side, int column, int row) const;
+  [[gnu::noinline]] SPACE_AND_PRESSURE space_and_pressure_of_places(int side, int column, int row) const;
   // The first two read from the places one by one, out of the way of the kept scans' common path.
   [[gnu::noinline]] float nearest_distance_of_places(int side, int column, int row, bool include_busy) const;
   [[gnu::noinline]] uint8_t zone_pressure_of_places(int side, int column, int row, bool include_busy) const;

@@ -96,6 +96,10 @@ uint8_t KZ3_MATCH_ENGINE::zone_pressure_of_places(int side, int column, int row,
 
 KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure(int side, int column, int row) const {
   if (PLACE_SCAN scan; kept_scan(side, column, row, scan)) return scan.least_distance_and_pressure();
+  return space_and_pressure_of_places(side, column, row);
+}
+
+KZ3_MATCH_ENGINE::SPACE_AND_PRESSURE KZ3_MATCH_ENGINE::space_and_pressure_of_places(int side, int column, int row) const {
   return {nearest_distance_of_places(side, column, row, true), zone_pressure_of_places(side, column, row, true)};
 }
 
