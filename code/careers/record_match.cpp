@@ -2,6 +2,7 @@
 // rows (and the Senior Club rows of club competitions), the rating averages, the league counters
 // and contract appearances, and the last five ratings.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -82,31 +83,35 @@ struct ROW_ADDITION {
   uint32_t minutes;
 };
 
+// Two bytes of the record, as one 16-bit lane holds them: the first in its low half.
+uint16_t two_bytes(const uint8_t* first) {
+  uint16_t both;
+  std::memcpy(&both, first, sizeof both);
+  return both;
+}
+
+uint16_t byte_pair(int low, int high) { return static_cast<uint16_t>((low & 0xFF) | (high & 0xFF) << 8); }
+
 ROW_ADDITION row_addition(const MATCH_RECORD_PLAYER& p, int entry, int own_goals, int other_goals,
                           bool player_of_match, int length) {
-  auto byte = [](int amount) { return static_cast<uint8_t>(amount); };
-  auto word = [](int amount) { return static_cast<uint16_t>(amount); };
+  static_assert(std::endian::native == std::endian::little, "a 16-bit lane holds its first byte in its low half");
+  static_assert(offsetof(MATCH_RECORD_PLAYER, goals_conceded) == offsetof(MATCH_RECORD_PLAYER, goals) + 1 &&
+                    offsetof(MATCH_RECORD_PLAYER, penalties_scored) == offsetof(MATCH_RECORD_PLAYER, penalties_taken) + 1,
+                "the goals and the penalties lie in the record as they lie in the row");
   const bool substitute = entry >= MATCH_RECORD_STARTERS;
   const int came_on = substitute ? p.came_on_minute : 0;
   ROW_ADDITION a;
-  a.counts = ROW_BYTES{1,
-                       byte(substitute),
-                       p.goals,
-                       p.goals_conceded,
-                       p.penalties_taken,
-                       p.penalties_scored,
-                       p.assists,
-                       byte(own_goals),
-                       byte(other_goals),
-                       byte(own_goals > other_goals),
-                       byte(own_goals < other_goals),
-                       p.yellow_cards,
-                       p.red_cards,
-                       byte(player_of_match),
-                       0,
-                       0};
+  // The counts as the row orders them, two to a 16-bit lane.
+  a.counts = reinterpret_cast<ROW_BYTES>(ROW_WORDS{byte_pair(1, substitute),
+                                                   two_bytes(&p.goals),
+                                                   two_bytes(&p.penalties_taken),
+                                                   byte_pair(p.assists, own_goals),
+                                                   byte_pair(other_goals, own_goals > other_goals),
+                                                   byte_pair(own_goals < other_goals, p.yellow_cards),
+                                                   byte_pair(p.red_cards, player_of_match),
+                                                   0});
   a.totals = ROW_WORDS{p.rating, p.passes_attempted, p.passes_completed, p.tackles, p.dribbles, p.shots,
-                       p.shots_on_target, word(0)};
+                       p.shots_on_target, 0};
   a.minutes = static_cast<uint32_t>(end_minute(p, length) - came_on);
   return a;
 }
