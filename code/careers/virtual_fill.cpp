@@ -334,30 +334,43 @@ void VIRTUAL_STAFF::prefetch_kept_models(const CLUB& side) const {
 
 int VIRTUAL_STAFF::kept_draws(const SIDE_DRAWS& kept, size_t& next, uint16_t key) {
   const bool known = (kept.known[key / 64] >> (key % 64)) & 1;
+  if (!known) {
+    if (virtual_staff_check_mode()) check_unknown_key(kept, key);
+    return -1;
+  }
   // A side is mostly filled the same way again: the search starts after the draws it took last.
   const size_t n = kept.keys.size();
   size_t i = next < n ? next : 0;
-  for (size_t k = 0; known && k < n; ++k) {
+  for (size_t k = 0; k < n; ++k) {
     if (kept.keys[i] == key) {
       next = i + 1;
       return static_cast<int>(i);
     }
     if (++i == n) i = 0;
   }
-  if (!known && virtual_staff_check_mode() && std::find(kept.keys.begin(), kept.keys.end(), key) != kept.keys.end()) {
-    error_report_detail(__FILE__, __LINE__, "a kept draw of temporary players is missing from the known keys");
-    fatal_exit();
-  }
   return -1;
 }
 
+void VIRTUAL_STAFF::check_unknown_key(const SIDE_DRAWS& kept, uint16_t key) {
+  if (std::find(kept.keys.begin(), kept.keys.end(), key) == kept.keys.end()) return;
+  error_report_detail(__FILE__, __LINE__, "a kept draw of temporary players is missing from the known keys");
+  fatal_exit();
+}
+
 int VIRTUAL_STAFF::draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
-                            bool second_string, uint32_t seed) {
-  // The seed follows from the side, the group and the place; young and second-string players draw
-  // more, so they are kept apart.
+                            bool second_string) {
+  // Young and second-string players draw more, so they are kept apart.
   static_assert(VIRTUAL_GROUPS <= 8 && MOST_STEPS <= 32, "a key holds the group in 3 bits and the place in 5");
   const auto key = static_cast<uint16_t>(group << 7 | place << 2 | young << 1 | second_string);
   if (const int at = kept_draws(kept, next, key); at >= 0) return at;
+  return new_draws(kept, next, side, group, place, young, second_string, key);
+}
+
+int VIRTUAL_STAFF::new_draws(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
+                             bool second_string, uint16_t key) {
+  // The same side, group and place among the group's players always make the same player.
+  const uint32_t seed = static_cast<uint32_t>(place + 10000) * static_cast<uint32_t>(side.id + 1) *
+                        static_cast<uint32_t>(group + 1000);
   utils_runtime_seed(static_cast<int32_t>(seed));
   const size_t n = kept.keys.size();
   // Room for a whole block at once: most sides are made that many players.
@@ -413,10 +426,7 @@ void VIRTUAL_STAFF::plan_fill(SIDE_DRAWS& kept, KEPT_PLAN& plan, const CLUB& sid
       const MADE who = decide(l, c, g, second_string, stop);
       if (who == FIRST_MARK) ++c.marked;
       if (who != NOBODY) {
-        // The same side, group and place among the group's players always make the same player.
-        const uint32_t seed = static_cast<uint32_t>(group_steps[g] + 10000) * static_cast<uint32_t>(side.id + 1) *
-                              static_cast<uint32_t>(g + 1000);
-        const int d = draws_for(kept, next, side, g, group_steps[g], l.young, who == SECOND_STRING, seed);
+        const int d = draws_for(kept, next, side, g, group_steps[g], l.young, who == SECOND_STRING);
         plan.steps[plan.count++] = PLANNED{static_cast<int16_t>(d), static_cast<uint8_t>(steps), who == SECOND_STRING};
       }
       if (stop) break;

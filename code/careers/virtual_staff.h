@@ -132,12 +132,17 @@ class VIRTUAL_STAFF {
   // leave out is not searched for. The search starts at `next`, which is left after the draws found.
   // With KZ_CHECK_TEMPORARY_PLANS set, a key the bits leave out is looked for all the same, and
   // finding it ends the run with an error.
-  static int kept_draws(const SIDE_DRAWS& kept, size_t& next, uint16_t key);
+  static inline int kept_draws(const SIDE_DRAWS& kept, size_t& next, uint16_t key);
+  // The check mode's search for a key the known bits leave out: finding it ends the run.
+  static void check_unknown_key(const SIDE_DRAWS& kept, uint16_t key);
   // The index among the side's kept draws of its player of a position group and place: kept from
-  // the first time, else drawn from the generator given his seed, and kept. The search starts at
-  // `next`, which is left after the draws found.
+  // the first time, else drawn from the generator given the seed of the side, group and place, and
+  // kept. The search starts at `next`, which is left after the draws found.
   static int draws_for(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
-                       bool second_string, uint32_t seed);
+                       bool second_string);
+  // The new draws of a key the side keeps none for, kept under it; their index.
+  static int new_draws(SIDE_DRAWS& kept, size_t& next, const CLUB& side, int group, int place, bool young,
+                       bool second_string, uint16_t key);
   // The passes: who is made at each step, into the plan.
   static void plan_fill(SIDE_DRAWS& kept, KEPT_PLAN& plan, const CLUB& side, VIRTUAL_COUNT c, const VIRTUAL_LIMITS& l);
   // The side's kept plan for what the count and the limits gave (`inputs`), made by the passes in
