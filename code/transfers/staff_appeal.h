@@ -32,13 +32,15 @@ struct CLUB_APPEAL {
 CLUB_APPEAL club_appeal(const CLUB& club, bool current, bool manager_wanted);
 
 // What a club's figures as a person's own club read that a window may change: its reputation,
-// recorded reputation and crowd, its manager and his standing. The rest (its division, continental
-// place, competitions, nation, city and financial state) moves only on the daily steps, which no
-// window holds.
+// recorded reputation and crowd, its bank balance (with the reputation, its financial state: fees
+// paid and taken in the window move it), its manager and his standing. The rest (its division,
+// continental place, competitions, nation and city) moves only on the daily steps, which no window
+// holds.
 struct HOME_APPEAL_FIGURES {
   int32_t reputation = 0;
   int32_t recorded_reputation = 0;
   int32_t attendance = 0;
+  int64_t balance = 0;
   const STAFF* manager = nullptr;
   int32_t manager_reputation = 0;
 

@@ -101,6 +101,7 @@ HOME_APPEAL_FIGURES home_appeal_figures(const CLUB& club) {
   f.reputation = club.reputation;
   f.recorded_reputation = recorded_reputation(club);
   f.attendance = club.attendance;
+  f.balance = contract_club_balance(&club);
   f.manager = club.manager;
   f.manager_reputation = club.manager && club.manager->non_player ? club.manager->non_player->current_reputation : 0;
   return f;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "code/club/finance_manager.h"
 #include "code/contracts/manager.h"
 #include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
@@ -263,8 +264,9 @@ TEST_F(ValuationTest, AStaffRatingWithTheClubsFiguresKeptAnswersAsThePlainCallsD
 }
 
 // In a window a staff member's rating takes his own club's figures as kept for it, and after each
-// change of what they read that a window may see (the club's reputation and crowd, its manager and
-// his standing) it is the rating afresh, as a manager outside any window gives it.
+// change of what they read that a window may see (the club's reputation and crowd, its balance as
+// fees move it, its manager and his standing) it is the rating afresh, as a manager outside any
+// window gives it.
 TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
   CLUB& home = world_.club(4);
   CLUB_COMP* const division = home.division;
@@ -284,6 +286,10 @@ TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
   STAFF& other = world_.make_non_player(world_.person(25));
   other.non_player->current_reputation = 9000;
   home.manager = &boss;
+  FINANCE_MANAGER money(nullptr);
+  current_finance_manager = &money;
+  CLUB_FINANCE& account = *money.get_club_finance(&home);
+  account.balance = 0;
   struct CASE {
     const char* what;
     void (*change)(CLUB& home, STAFF& other);
@@ -293,6 +299,7 @@ TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
       {"its crowd", [](CLUB& h, STAFF&) { h.attendance = 60000; }},
       {"its manager", [](CLUB& h, STAFF& o) { h.manager = &o; }},
       {"its manager's standing", [](CLUB& h, STAFF&) { h.manager->non_player->current_reputation = 8000; }},
+      {"its balance", [](CLUB& h, STAFF&) { current_finance_manager->get_club_finance(&h)->balance = -50000000; }},
   };
   const CLUB& wanting = world_.club(2);
   SHORTLIST_MANAGER fresh;
@@ -309,7 +316,9 @@ TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
     lists_.close_market_window();
     home = saved;
     boss.non_player->current_reputation = 3000;
+    account.balance = 0;
   }
+  current_finance_manager = nullptr;
   home.manager = nullptr;
   home.division = division;
 }
