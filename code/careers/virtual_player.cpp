@@ -153,6 +153,13 @@ VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool
   return d;
 }
 
+void virtual_player_prefetch(const VIRTUAL_DRAWS& d) {
+  if (d.model < 0 || d.model >= db_player_count) return;
+  const char* record = reinterpret_cast<const char*>(&db_players[d.model]);
+  __builtin_prefetch(record);
+  __builtin_prefetch(record + sizeof(PLAYER) - 1);
+}
+
 VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
     : side_(side),
       young_(young),

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "code/database/db_people_records.h"
-#include "code/database/db_tables.h"
 
 struct CLUB;
 struct NAME_ENTRY;
@@ -31,14 +30,8 @@ struct VIRTUAL_DRAWS {
 // The draws of a player of the position group for the side, taken from the runtime generator.
 VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool second_string);
 
-// Asks for the real player the draws copy to be fetched into the cache ahead of the making. In line:
-// a fill asks it of every player it makes, twice.
-inline void virtual_player_prefetch(const VIRTUAL_DRAWS& draws) {
-  if (draws.model < 0 || draws.model >= db_player_count) return;
-  const char* record = reinterpret_cast<const char*>(&db_players[draws.model]);
-  __builtin_prefetch(record);
-  __builtin_prefetch(record + sizeof(PLAYER) - 1);
-}
+// Asks for the real player the draws copy to be fetched into the cache ahead of the making.
+void virtual_player_prefetch(const VIRTUAL_DRAWS& draws);
 
 class VIRTUAL_MAKER {
  public:
