@@ -89,23 +89,28 @@ void key_roles(HOLDER& x) {
   x.second_role = match_services.key_role_player(club, 1, reserve);
 }
 
-// One candidate receiver's working values.
+// One candidate receiver's working values. Only the scores some steps leave alone start at 0: each
+// other value is written by the step that works it out before a later step reads it, so a
+// candidate's values are not cleared as a block (a string store, slow to start for a few words,
+// at every candidate).
 struct OPTION {
-  MATCH_PLAYER* c = nullptr;
-  float s = 0.0f;
-  int64_t bound = 0;
-  int64_t v = 0;
-  int64_t t11 = 0, t30 = 0, t31 = 0, t60 = 0, t7 = 0, t8 = 0;
+  explicit OPTION(MATCH_PLAYER* candidate) : c(candidate) {}
+  MATCH_PLAYER* c;
+  int64_t t31 = 0, t60 = 0, t7 = 0, t8 = 0;
   int8_t blockers = 0;
-  int tc = 0, tr = 0;
   bool into_space = false;
-  int q = 0;
-  int pressure = 0;
-  float d = 0.0f;
-  bool in_attacked_area = false;  // the target
-  bool in_own_area = false;
-  bool cross_target = false;  // the target is one for a cross from the holder
-  bool keeper = false;
+  bool keeper;
+  float s;
+  int pressure;
+  int64_t bound;
+  int64_t v;
+  int64_t t11, t30;
+  int tc, tr;
+  int q;
+  float d;
+  bool in_attacked_area;  // the target
+  bool in_own_area;
+  bool cross_target;  // the target is one for a cross from the holder
 };
 
 // The space around a zone: the distance to the nearest outfield opponent (5000 for none).
@@ -505,8 +510,7 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_attack_target(int from_column, int from_r
   MATCH_PLAYER* chosen = nullptr;
   for (MATCH_PLAYER& c : players[side]) {
     if (!c.on_pitch() || &c == h) continue;
-    OPTION o;
-    o.c = &c;
+    OPTION o(&c);
     int type = 0;
     int64_t total = 0;
     if (!weigh(x, o, &type, &total) || total <= best) continue;
