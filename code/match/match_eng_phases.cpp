@@ -1,7 +1,6 @@
 // The team routines of full play that run every tick or at every stoppage: the acting order, the
 // loose ball, the counter-attack flag, a side's cohesion and its man-marking with each player's
 // direct opponent.
-#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -24,45 +23,66 @@ int acting_weight(const MATCH_PLAYER& p) {
   return static_cast<int>(rolls * (static_cast<float>(p.match_ability) * 0.005f + 0.5f) * p.condition);
 }
 
-// The acting order's sort key: the first player (the ball holder at a restart) ahead, then the
-// higher weight, then home before away and squad order, the tie-break that keeps one order on
-// every build. Side and squad index tell the players apart, so the keys give one order; below
-// them the key carries the player's place in the listing (ORDER_BITS), which orders nothing and
-// finds him again after the sort.
-constexpr int ORDER_BITS = 6;
+// The acting order's key: the first player (the ball holder at a restart) ahead, then the higher
+// weight, then home before away and squad order, the tie-break that keeps one order on every build.
+// Side and squad index tell the players apart, so no two keys are equal.
 constexpr size_t ACTING_PLACES = sizeof(KZ3_MATCH_ENGINE::order) / sizeof(MATCH_PLAYER*);
-static_assert(ACTING_PLACES <= (1u << ORDER_BITS));
-uint64_t acting_key(const MATCH_PLAYER& p, bool first, int weight, int place) {
+static_assert(MATCH_SIDES * MATCH_SQUAD <= ACTING_PLACES);
+uint64_t acting_key(const MATCH_PLAYER& p, bool first, int weight) {
   const uint32_t descending = 0xFFFFFFFFu - (static_cast<uint32_t>(weight) ^ 0x80000000u);
   const auto squad = static_cast<uint8_t>(static_cast<int>(p.squad_index) + 128);
   const uint64_t tie = uint64_t{p.side} << 8 | squad;
-  const uint64_t key = uint64_t{first ? 0u : 1u} << 48 | uint64_t{descending} << 16 | tie;
-  return key << ORDER_BITS | static_cast<uint64_t>(place);
+  return uint64_t{first ? 0u : 1u} << 48 | uint64_t{descending} << 16 | tie;
 }
+
+// The players' keys as doubles, exact below 2^53 (the keys lie below 2^49), two to a lane pair. A
+// player's place in the order is the number of keys below his (the keys all differ), counted over
+// every pair two at a time without a branch: a tick's keys come in no order a branch could
+// foretell, and a sort's comparisons, mostly mispredicted, cost more than counting the pairs.
+typedef double TWO_KEYS __attribute__((vector_size(16)));
+typedef int64_t TWO_COUNTS __attribute__((vector_size(16)));
+struct ACTING_KEYS {
+  static constexpr int PAIRS = (ACTING_PLACES + 1) / 2;
+  TWO_KEYS pairs[PAIRS];
+  int used = 0;  // pairs holding a key
+  void set(int n, uint64_t key) { pairs[n / 2][n % 2] = static_cast<double>(key); }
+  // An odd count's last pair is filled out with a key above every other, below none.
+  void close(int count) {
+    if (count % 2) pairs[count / 2][1] = 0x1p60;
+    used = (count + 1) / 2;
+  }
+  int below(int n) const {
+    const double key = pairs[n / 2][n % 2];
+    const TWO_KEYS mine = {key, key};
+    TWO_COUNTS counts = {0, 0};
+    for (int k = 0; k < used; ++k) counts += pairs[k] < mine;  // -1 in a lane whose key is below
+    return static_cast<int>(-(counts[0] + counts[1]));
+  }
+};
 
 }  // namespace
 
 void KZ3_MATCH_ENGINE::draw_acting_order() {
   // A draw for each squad place says whose player there (home or away) is listed first, but the
-  // sort below tells every player apart by his side and squad place, so the listing order decides
+  // keys below tell every player apart by his side and squad place, so the listing order decides
   // nothing: the draws are taken and the players listed side by side.
   utils_random_discard(2, MATCH_SQUAD);
   // At a restart only the ball holder's place counts; the others keep the tie-break order.
   const bool at_restart = restart != RESTART_NONE;
   const MATCH_PLAYER* holder = at_restart ? ball_holder : nullptr;
   MATCH_PLAYER* listed[ACTING_PLACES];
-  uint64_t keys[ACTING_PLACES];
-  order_count = 0;
+  ACTING_KEYS keys;
+  int count = 0;
   for (auto& side : players) {
     for (MATCH_PLAYER& p : side) {
       if (!p.on_pitch()) continue;
-      keys[order_count] = acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p), order_count);
-      listed[order_count++] = &p;
+      keys.set(count, acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p)));
+      listed[count++] = &p;
     }
   }
-  std::sort(keys, keys + order_count);
-  constexpr uint64_t PLACE = (uint64_t{1} << ORDER_BITS) - 1;
-  for (int n = 0; n < order_count; ++n) order[n] = listed[keys[n] & PLACE];
+  keys.close(count);
+  for (int i = 0; i < count; ++i) order[keys.below(i)] = listed[i];
+  order_count = static_cast<int8_t>(count);
 }
 
 void KZ3_MATCH_ENGINE::roll_ball() {

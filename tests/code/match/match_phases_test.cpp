@@ -72,6 +72,12 @@ TEST_F(MatchPhasesTest, ActingOrderPutsTheBallHolderFirstAtARestartElseByWeight)
   engine_->ball_holder = &player(AWAY, 3);
   engine_->draw_acting_order();
   EXPECT_EQ(order(), (ORDER{{1, 3}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}}));
+  // An odd number of players on the pitch: the same order without the one gone off.
+  engine_->restart = RESTART_NONE;
+  engine_->ball_holder = nullptr;
+  player(HOME, 3).formation_slot = -1;
+  engine_->draw_acting_order();
+  EXPECT_EQ(order(), (ORDER{{1, 1}, {0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 2}, {1, 3}}));
 }
 
 TEST_F(MatchPhasesTest, LooseBallRollsOneZoneAlongOneAxis) {
