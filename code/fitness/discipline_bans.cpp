@@ -147,7 +147,8 @@ bool DISCIPLINE_MANAGER::is_suspended(const STAFF* person, int32_t comp_id, int 
 }
 
 void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended) {
-  for (int i = 0; i < count; ++i) prefetch_player(people[i]->id);
+  for (int i = 0; i < count; ++i)
+    if (may_be_linked(people[i]->id)) prefetch_player(people[i]->id);
   const COMP* comp = comp_table_get(comp_id);
   RULING_BODY* world = body(WORLD_BODY);
   RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
@@ -160,6 +161,12 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
   };
   for (int i = 0; i < count; ++i) {
     const int32_t id = people[i]->id;
+    // An unmarked player's record links no body: it is not read.
+    if (!may_be_linked(id)) {
+      check_unmarked(id);
+      suspended[i] = false;
+      continue;
+    }
     const PLAYER_DISCIPLINE* p = id >= 0 && id < players ? &players_[static_cast<size_t>(id)] : nullptr;
     suspended[i] = comp && p && (links(*p, world) || links(*p, own)) && suspended_under(people[i], world, own, 1, nullptr);
   }

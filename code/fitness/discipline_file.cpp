@@ -152,6 +152,7 @@ bool DISCIPLINE_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   free_bans_ = static_cast<int32_t>(std::count_if(bans_.begin(), bans_.end(), [](const BAN_RECORD& b) { return b.free(); }));
   banned_ = std::move(banned);
   parked_ = std::move(parked);
+  mark_table_links();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "code/fitness/discipline_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "code/comp/comp.h"
@@ -24,8 +25,10 @@
 #include "code/screens/staff/ban_appeal_dialog.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 DISCIPLINE_MANAGER* discipline_manager = nullptr;
 
@@ -54,6 +57,28 @@ void DISCIPLINE_MANAGER::fresh_players() {
   banned_.clear();
   parked_.clear();
   players_.assign(static_cast<size_t>(std::max(db_staff_count, 0)), PLAYER_DISCIPLINE{});
+  mark_table_links();
+}
+
+void DISCIPLINE_MANAGER::mark_linked(int32_t staff_id) {
+  const auto at = static_cast<size_t>(staff_id);
+  if (staff_id >= 0 && at / 64 < link_marks_.size()) link_marks_[at / 64] |= uint64_t{1} << (at % 64);
+}
+
+void DISCIPLINE_MANAGER::mark_table_links() {
+  link_marks_.assign(players_.size() / 64 + 1, 0);
+  for (size_t id = 0; id < players_.size(); ++id)
+    for (const BODY_LINK& link : players_[id].slots)
+      if (link.index != -1) mark_linked(static_cast<int32_t>(id));
+}
+
+void DISCIPLINE_MANAGER::check_unmarked(int32_t staff_id) const {
+  static const bool on = platform::env_switch_on("KZ_CHECK_BAN_LINKS");
+  const PLAYER_DISCIPLINE* p = on ? player(staff_id) : nullptr;
+  if (!p || std::none_of(std::begin(p->slots), std::end(p->slots), [](const BODY_LINK& l) { return l.index != -1; }))
+    return;
+  error_report_detail(__FILE__, __LINE__, "a player whose record links a ruling body is not marked as linked");
+  fatal_exit();
 }
 
 void DISCIPLINE_MANAGER::set_history(int32_t staff_id, int32_t first, int32_t last) {
@@ -82,6 +107,7 @@ void DISCIPLINE_MANAGER::set_body_value(int32_t staff_id, int slot, int body, in
   if (!p || !slot_valid(slot)) return;
   p->slots[slot].body = static_cast<uint8_t>(body);
   p->slots[slot].index = index;
+  if (index != -1) mark_linked(staff_id);
 }
 
 const PARKED_BODY_SLOT* DISCIPLINE_MANAGER::find_pending(int32_t staff_id, int slot) const {

@@ -118,6 +118,13 @@ class DISCIPLINE_MANAGER {
   const PLAYER_DISCIPLINE* player(int32_t staff_id) const {
     return staff_id >= 0 && staff_id < staff_count() ? &players_[static_cast<size_t>(staff_id)] : nullptr;
   }
+  // Whether the player's record may link him to a ruling body's records: marked whenever a link is
+  // made (and for every link a read entry holds), never unmarked but by a fresh or read table, so
+  // that an unmarked player links none and his record need not be read. Few players are linked.
+  bool may_be_linked(int32_t staff_id) const {
+    const auto at = static_cast<size_t>(staff_id);
+    return staff_id >= 0 && at / 64 < link_marks_.size() && ((link_marks_[at / 64] >> (at % 64)) & 1) != 0;
+  }
   // Asks for the staff id's record to be fetched into the cache (a record may span two lines).
   // Always inlined, or the compiler drops the call (see INJURY_MANAGER::prefetch_record).
   [[gnu::always_inline]] void prefetch_player(int32_t staff_id) const {
@@ -140,6 +147,11 @@ class DISCIPLINE_MANAGER {
 
  private:
   void fresh_players();
+  void mark_linked(int32_t staff_id);
+  // The marks of the players the table's records link, and none else.
+  void mark_table_links();
+  // With KZ_CHECK_BAN_LINKS set: an unmarked player whose record links a body ends the run.
+  void check_unmarked(int32_t staff_id) const;
   // is_suspended with the competition's bodies given: the world body's global bans, then its own.
   bool suspended_under(const STAFF* player, RULING_BODY* world, RULING_BODY* own, int matches_ahead,
                        const FIXTURE* fixture);
@@ -156,6 +168,7 @@ class DISCIPLINE_MANAGER {
   int32_t free_bans_ = 0;  // freed records inside the table, reused first
   std::vector<BANNED_PLAYER_ENTRY> banned_;
   platform::HUGE_PAGE_VECTOR<PLAYER_DISCIPLINE> players_;
+  std::vector<uint64_t> link_marks_;  // a bit a staff id (may_be_linked)
   std::unique_ptr<FILE_LLIST> history_;
   std::vector<PARKED_BODY_SLOT> parked_;
 };

@@ -63,6 +63,7 @@ void DISCIPLINE_MANAGER::restore_parked_bookings(STAFF* person, const CLUB* main
     }
     if (p->slots[entry.slot].body != NO_BODY) drop_slot(person->id, entry.slot);
     p->slots[entry.slot] = entry.link;
+    if (entry.link.index != -1) mark_linked(person->id);
     restored[entry.slot] = true;
     parked_.erase(parked_.begin() + static_cast<std::ptrdiff_t>(i));
     --p->parked;

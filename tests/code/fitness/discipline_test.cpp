@@ -1,5 +1,6 @@
 // Bans and bookings: merging, serving and running out, the bodies a ban names, world bans, the
-// table's limit, a dismissal's ban through the stand-in rule, loans abroad and the saved entry.
+// table's limit, a dismissal's ban through the stand-in rule, loans abroad, the saved entry and a
+// squad's suspensions wherever a player's link came from.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,6 +150,37 @@ TEST_F(DisciplineTest, AWorldBanSuspendsEverywhereAndABodysBanOnlyInItsCompetiti
   EXPECT_FALSE(suspended) << "no competition, no suspension";
   discipline_manager->end_ban(world_banned.id, ban_of(WORLD_BODY, world_banned));
   EXPECT_TRUE(discipline_manager->banned_index().empty());
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// A squad's suspensions read the record only of a player marked as linked to a body: a link made
+// by a ban, one a read entry holds and a parked link brought back after a load must each mark him.
+TEST_F(DisciplineTest, ASquadsBannedPlayerIsSuspendedWhereverHisLinkCameFrom) {
+  STAFF& banned = world_.player(2);
+  STAFF& clean = world_.player(3);
+  BAN_RECORD ban = match_ban(2, test::ENGLISH_BODY);
+  ASSERT_TRUE(discipline_manager->add_ban(banned.id, ban));
+  const struct {
+    const char* what;
+    bool park_first;
+  } cases[] = {{"linked by the ban, and read back", false}, {"parked before the save, brought back after", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string saved = world_.working_.file(c.park_first ? "parked.sav" : "linked.sav");
+    if (c.park_first) discipline_manager->park_foreign_bookings(&banned, &world_.club(1));
+    ASSERT_TRUE(discipline_manager->save_to_disk(saved.c_str()));
+    DISCIPLINE_MANAGER loaded(saved.c_str());
+    ASSERT_TRUE(loaded.ready());
+    if (c.park_first) loaded.restore_parked_bookings(&banned, &world_.club(0));
+    STAFF* squad[] = {&clean, &banned};
+    for (DISCIPLINE_MANAGER* manager : {discipline_manager, &loaded}) {
+      if (c.park_first && manager == discipline_manager) continue;  // still parked there
+      bool suspended[2] = {true, false};
+      manager->suspensions(squad, 2, test::ENGLISH_COMP, suspended);
+      EXPECT_FALSE(suspended[0]);
+      EXPECT_TRUE(suspended[1]) << (manager == &loaded ? "the loaded game" : "the game");
+    }
+  }
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
