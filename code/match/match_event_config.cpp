@@ -14,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "code/match/match_events.h"
 #include "framework/game_entry.h"
@@ -33,6 +34,8 @@ char empty_text[1] = "";
 
 bool config_loaded = false;
 int loaded_language = LANGUAGE_NONE;
+// Every event's variants' weights, event after event.
+std::vector<int16_t> variant_weights;
 
 // Formats the message into the shared text and shows the standard error box.
 __attribute__((format(printf, 2, 3))) void config_error(int line, const char* format, ...) {
@@ -74,6 +77,19 @@ void reset_types() {
   for (MATCH_EVENT_TYPE& type : match_event_types) {
     type = MATCH_EVENT_TYPE{};
     type.priority = -1;
+  }
+}
+
+// Each event's weights are copied side by side into the shared row, which is sized for all of
+// them before any event points into it.
+void keep_weights() {
+  size_t count = 0;
+  for (const MATCH_EVENT_TYPE& type : match_event_types) count += static_cast<size_t>(type.variant_count);
+  variant_weights.assign(count, 0);
+  int16_t* next = variant_weights.data();
+  for (MATCH_EVENT_TYPE& type : match_event_types) {
+    type.weights = next;
+    for (int i = 0; i < type.variant_count; ++i) *next++ = type.variants[i].weight;
   }
 }
 
@@ -316,6 +332,7 @@ void CONFIG_READER::finish() {
       type.weight_total += variant.weight;
     }
   }
+  keep_weights();
   report_events_without_text(first_without, without_text);
 }
 
@@ -347,7 +364,9 @@ void MATCH_EVENT_HANDLER::free_config() {
     }
     type.variants = nullptr;
     type.variant_count = 0;
+    type.weights = nullptr;
   }
+  variant_weights.clear();
   config_loaded = false;
   loaded_language = LANGUAGE_NONE;
 }

@@ -42,7 +42,7 @@ int16_t draw_variant(const MATCH_EVENT_TYPE& type) {
   int32_t r = utils_random(type.weight_total);
   int32_t sum = 0;
   for (int16_t i = 0; i < type.variant_count; ++i) {
-    sum += type.variants[i].weight;
+    sum += type.weights[i];
     if (sum > r) return i;
   }
   return static_cast<int16_t>(type.variant_count - 1);

@@ -81,6 +81,9 @@ struct MATCH_EVENT_TYPE {
   MATCH_EVENT_TEXT* variants;
   int16_t variant_count;
   int32_t weight_total;  // while loading the largest rarity, then the sum of the weights
+  // Once the file is read, the variants' weights side by side, so that a draw reads them without
+  // the texts and sounds between them.
+  const int16_t* weights;
 };
 
 // The shared configuration of every id 8000..8676 (index id - 8000).

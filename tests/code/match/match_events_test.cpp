@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -182,6 +183,29 @@ TEST_F(EventHandlerTest, AnEventTurnedInPlaceKeepsATextItHas) {
       EXPECT_EQ(h.ring[0].variant, 0) << "drawn " << drawn;
     }
   }
+}
+
+// An event's texts are drawn by the weights of the file read last: the fixture gives event 8000's
+// first text rarity 1, so rarities 1, 2 and 4 weigh 40, 20 and 10, and 1, 4 and 1 weigh 40, 10 and 40.
+TEST_F(EventHandlerTest, TextsAreDrawnByTheWeightsOfTheFileReadLast) {
+  auto drawn = [&](const std::string& texts) {
+    test::ScopedEvents events(test::events_file(fixture_flags(), {{8000, texts}}));
+    std::array<int, 3> counts{};
+    for (int seed = 1; seed <= 350; ++seed) {
+      utils_seed_random(seed);
+      MATCH_EVENT_HANDLER h(0);
+      add(h, {8000});
+      ++counts.at(static_cast<size_t>(h.ring[0].variant));
+    }
+    return counts;
+  };
+  const std::array<int, 3> falling = drawn("a\nRa\n>2,1000,\nGb\nRb\n>4,1000,\nGc");
+  EXPECT_GT(falling[0], falling[1]);
+  EXPECT_GT(falling[1], falling[2]);
+  EXPECT_GT(falling[2], 0);
+  const std::array<int, 3> dipping = drawn("a\nRa\n>4,1000,\nGb\nRb\n>1,1000,\nGc");
+  EXPECT_LT(2 * dipping[1], dipping[0]);
+  EXPECT_LT(2 * dipping[1], dipping[2]);
 }
 
 TEST_F(EventHandlerTest, TheFirstEventAndTheShootOutAreNeverPaired) {
