@@ -189,8 +189,9 @@ class PLAYER_STATS {
   // index records, person records and run-time records of those players are asked for from memory
   // ahead of the writing. Their count.
   int counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) const;
-  // The side's counted entries added to their rows, counters and ratings.
-  void record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope, const int8_t* places,
+  // The side's counted entries added to their rows, counters and ratings (with `league_counts` the
+  // league counters and the main contracts' appearances too); their rows were asked for ahead.
+  void record_side(const MATCH_RECORD& record, int side, int scope, bool league_counts, const int8_t* places,
                    int count);
   // The counted players' rows of the scope (and of the Senior Club scope), and with `league` the
   // main contracts their league appearances count on, asked for from memory ahead of the writing.

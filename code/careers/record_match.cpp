@@ -57,6 +57,14 @@ int side_scope(const FIXTURE& fixture, int side, int idle_scope) {
   return comp_scope(fixture.comp_id);
 }
 
+// Whether the scope's appearances count in the league counters and on the main contract.
+bool league_counted(const FIXTURE& fixture, int scope) {
+  return scope == SCOPE_LEAGUE || (fixture.comp_id >= 0 && comp_is_club_division(fixture.comp_id));
+}
+
+// Whether the scope's appearances count in the Senior Club scope as well.
+bool senior_counted(int scope) { return scope != SCOPE_INTERNATIONAL && scope != SCOPE_NON_COMPETITIVE; }
+
 // The minute the player's part in the match ended: substituted, else sent off or injured, else
 // the end of the match.
 int end_minute(const MATCH_RECORD_PLAYER& p, int length) {
@@ -116,17 +124,24 @@ ROW_ADDITION row_addition(const MATCH_RECORD_PLAYER& p, int entry, int own_goals
   return a;
 }
 
+// The three parts are all read before any is written back. They overlap by two bytes (lanes that
+// add nothing), and a read of bytes a write has only just given waits until that write reaches the
+// cache; written back in order, the bytes they share end as the later part holds them.
 void add_to_row(STAT_ROW& row, const ROW_ADDITION& a) {
+  constexpr size_t MINUTES_AT = offsetof(STAT_ROW, minutes);
   auto* at = reinterpret_cast<unsigned char*>(&row);
   ROW_BYTES counts;
-  std::memcpy(&counts, at, sizeof counts);
-  counts += a.counts;
-  std::memcpy(at, &counts, sizeof counts);
   ROW_WORDS totals;
+  uint32_t minutes;
+  std::memcpy(&counts, at, sizeof counts);
   std::memcpy(&totals, at + ROW_WORDS_AT, sizeof totals);
+  std::memcpy(&minutes, at + MINUTES_AT, sizeof minutes);
+  counts += a.counts;
   totals += a.totals;
+  minutes += a.minutes;
+  std::memcpy(at, &counts, sizeof counts);
   std::memcpy(at + ROW_WORDS_AT, &totals, sizeof totals);
-  row.minutes = static_cast<int32_t>(static_cast<uint32_t>(row.minutes) + a.minutes);
+  std::memcpy(at + MINUTES_AT, &minutes, sizeof minutes);
 }
 
 // The newest rating pushed in, the oldest dropped.
@@ -182,16 +197,13 @@ void PLAYER_STATS::prefetch_rows(const MATCH_RECORD_TEAM& team, const int8_t* pl
   }
 }
 
-void PLAYER_STATS::record_side(const FIXTURE& fixture, const MATCH_RECORD& record, int side, int scope,
+void PLAYER_STATS::record_side(const MATCH_RECORD& record, int side, int scope, bool league_counts,
                                const int8_t* places, int count) {
   const MATCH_RECORD_TEAM& team = record.teams[side];
   const int own_goals = team.goals, other_goals = record.teams[1 - side].goals;
-  const bool league_counts =
-      scope == SCOPE_LEAGUE || (fixture.comp_id >= 0 && comp_is_club_division(fixture.comp_id));
-  const bool senior = scope != SCOPE_INTERNATIONAL && scope != SCOPE_NON_COMPETITIVE;
+  const bool senior = senior_counted(scope);
   double& sum = record.mode == 0 ? full_sum_ : quick_sum_;
   double& tally = record.mode == 0 ? full_count_ : quick_count_;
-  prefetch_rows(team, places, count, scope, senior, league_counts);
   for (int k = 0; k < count; ++k) {
     const int i = places[k];
     const MATCH_RECORD_PLAYER& p = team.players[i];
@@ -233,7 +245,13 @@ int PLAYER_STATS::record_match(const FIXTURE* fixture, const MATCH_RECORD* recor
   // Both sides' players are found (and their records asked for) before either side is written.
   int8_t places[2][MATCH_RECORD_PLAYERS];
   const int counts[2] = {counted_places(record->teams[0], places[0]), counted_places(record->teams[1], places[1])};
+  const int scopes[2] = {side_scope(*fixture, 0, idle_scope), side_scope(*fixture, 1, idle_scope)};
+  const bool league[2] = {league_counted(*fixture, scopes[0]), league_counted(*fixture, scopes[1])};
+  // Both sides' rows are asked for before either side is written: the second side's arrive while
+  // the first is written.
   for (int side = 0; side < 2; ++side)
-    record_side(*fixture, *record, side, side_scope(*fixture, side, idle_scope), places[side], counts[side]);
+    prefetch_rows(record->teams[side], places[side], counts[side], scopes[side], senior_counted(scopes[side]),
+                  league[side]);
+  for (int side = 0; side < 2; ++side) record_side(*record, side, scopes[side], league[side], places[side], counts[side]);
   return 1;
 }
