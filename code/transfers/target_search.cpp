@@ -625,10 +625,7 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
 // and his market facts further ahead still; then his person and run-time records; then his main
 // contract, playing or non-playing record, club and the clubs he favours and dislikes), so that they
-// are at hand when the walk comes to him. A staff walk over the copy asks only for what a staff job's
-// rating reads (his person, playing and non-playing records and his club) of one it is to rate, as
-// most are rated below the least it keeps and nothing more of them is read; his run-time record,
-// main contract and preferences only of one whose record its look reads. Only the speed depends on it.
+// are at hand when the walk comes to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
@@ -637,8 +634,7 @@ class RECORD_WARMER {
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
                 const CANDIDATE_MARKET* market, const int32_t* visit, int count, bool draws_only_some)
       : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
-        count_(pool ? count : 0), draws_only_some_(draws_only_some), fitness_(!plain.staff || s.e.loan()),
-        rating_only_(plain.staff && market && !s.e.loan()) {}
+        count_(pool ? count : 0), draws_only_some_(draws_only_some), fitness_(!plain.staff || s.e.loan()) {}
 
   int place(int i) const { return visit_ ? visit_[i] : i; }
 
@@ -662,13 +658,11 @@ class RECORD_WARMER {
       const bool drawn = look == LOOK_DRAW && draws_only_some_;
       const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !kept_below(at)) || drawn) && id >= 0 &&
                         id < db_staff_count;
-      // What is read of him beyond his own records: everything, or (a staff rating's) nothing.
-      const bool linked = read && (look == LOOK_RECORD || !rating_only_);
-      read_[j % AHEAD] = static_cast<uint8_t>((read ? READ_OWN : 0) | (linked ? READ_LINKED : 0));
+      read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
       if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
-      if (read) prefetch_record(db_staff[id]);
-      if (linked) {
+      if (read) {
+        prefetch_record(db_staff[id]);
         if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
         // The filters read his market facts too (a staff walk asked for them further ahead).
         const CANDIDATE_MARKET* m = plain_.staff ? nullptr : s_.lists->candidate_market(id);
@@ -677,11 +671,8 @@ class RECORD_WARMER {
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
       const STAFF& v = db_staff[pool_[place(j)].person];
-      prefetch_own_records(v);
-      if (read_[j % AHEAD] & READ_LINKED) {
-        prefetch_main_contract(v);
-        prefetch_preferred_clubs(v);
-      }
+      prefetch_linked_records(v);
+      prefetch_preferred_clubs(v);
     }
   }
 
@@ -712,8 +703,6 @@ class RECORD_WARMER {
 
   static constexpr int AHEAD = 8;
   static constexpr int LOOKS = 2 * AHEAD;  // a look is kept until its place comes
-  static constexpr uint8_t READ_OWN = 1;     // his own records are asked for
-  static constexpr uint8_t READ_LINKED = 2;  // and his run-time record, main contract and preferences
   const SEARCH& s_;
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
@@ -723,8 +712,7 @@ class RECORD_WARMER {
   int count_;
   bool draws_only_some_;
   bool fitness_;
-  bool rating_only_;  // a staff walk over the copy: a look that does not read his record only rates him
-  uint8_t read_[AHEAD] = {};
+  bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
 };
 
