@@ -1,6 +1,7 @@
 // The team routines of full play that run every tick or at every stoppage: the acting order, the
 // loose ball, the counter-attack flag, a side's cohesion and its man-marking with each player's
 // direct opponent.
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
@@ -38,25 +39,33 @@ uint64_t acting_key(const MATCH_PLAYER& p, bool first, int weight) {
 // The players' keys as doubles, exact below 2^53 (the keys lie below 2^49), two to a lane pair. A
 // player's place in the order is the number of keys below his (the keys all differ), counted over
 // every pair two at a time without a branch: a tick's keys come in no order a branch could
-// foretell, and a sort's comparisons, mostly mispredicted, cost more than counting the pairs.
+// foretell, and a sort's comparisons, mostly mispredicted, cost more than counting the pairs. The
+// pairs past the last key are filled out with a key above every other, below none: up to both
+// sides' elevens the count runs over a fixed number of pairs, written out in full.
 typedef double TWO_KEYS __attribute__((vector_size(16)));
 typedef int64_t TWO_COUNTS __attribute__((vector_size(16)));
 struct ACTING_KEYS {
   static constexpr int PAIRS = (ACTING_PLACES + 1) / 2;
+  static constexpr int ELEVENS_PAIRS = MATCH_SIDES * 11 / 2;
   TWO_KEYS pairs[PAIRS];
-  int used = 0;  // pairs holding a key
+  int used = 0;  // pairs counted over
   void set(int n, uint64_t key) { pairs[n / 2][n % 2] = static_cast<double>(key); }
-  // An odd count's last pair is filled out with a key above every other, below none.
   void close(int count) {
-    if (count % 2) pairs[count / 2][1] = 0x1p60;
-    used = (count + 1) / 2;
+    used = std::max((count + 1) / 2, ELEVENS_PAIRS);
+    for (int n = count; n < 2 * used; ++n) pairs[n / 2][n % 2] = 0x1p60;
+  }
+  // Over FIXED pairs, or over the pairs used for FIXED = 0.
+  template <int FIXED>
+  int below_in(double key) const {
+    const TWO_KEYS mine = {key, key};
+    TWO_COUNTS counts = {0, 0};
+    const int counted = FIXED > 0 ? FIXED : used;
+    for (int k = 0; k < counted; ++k) counts += pairs[k] < mine;  // -1 in a lane whose key is below
+    return static_cast<int>(-(counts[0] + counts[1]));
   }
   int below(int n) const {
     const double key = pairs[n / 2][n % 2];
-    const TWO_KEYS mine = {key, key};
-    TWO_COUNTS counts = {0, 0};
-    for (int k = 0; k < used; ++k) counts += pairs[k] < mine;  // -1 in a lane whose key is below
-    return static_cast<int>(-(counts[0] + counts[1]));
+    return used == ELEVENS_PAIRS ? below_in<ELEVENS_PAIRS>(key) : below_in<0>(key);
   }
 };
 
