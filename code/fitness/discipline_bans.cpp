@@ -154,6 +154,7 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
   RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
   // Only a player whom either body's records link (may_ban) is asked in full.
   const int32_t players = staff_count();
+  const bool check_unmarked_links = ban_links_checked();
   auto links = [](const PLAYER_DISCIPLINE& p, const RULING_BODY* b) {
     if (!b || b->kind() >= BODY_SLOTS) return false;
     const BODY_LINK& link = p.slots[b->kind()];
@@ -163,7 +164,7 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
     const int32_t id = people[i]->id;
     // An unmarked player's record links no body: it is not read.
     if (!may_be_linked(id)) {
-      check_unmarked(id);
+      if (check_unmarked_links) check_unmarked(id);
       suspended[i] = false;
       continue;
     }

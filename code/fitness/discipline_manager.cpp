@@ -72,9 +72,13 @@ void DISCIPLINE_MANAGER::mark_table_links() {
       if (link.index != -1) mark_linked(static_cast<int32_t>(id));
 }
 
-void DISCIPLINE_MANAGER::check_unmarked(int32_t staff_id) const {
+bool DISCIPLINE_MANAGER::ban_links_checked() {
   static const bool on = platform::env_switch_on("KZ_CHECK_BAN_LINKS");
-  const PLAYER_DISCIPLINE* p = on ? player(staff_id) : nullptr;
+  return on;
+}
+
+void DISCIPLINE_MANAGER::check_unmarked(int32_t staff_id) const {
+  const PLAYER_DISCIPLINE* p = player(staff_id);
   if (!p || std::none_of(std::begin(p->slots), std::end(p->slots), [](const BODY_LINK& l) { return l.index != -1; }))
     return;
   error_report_detail(__FILE__, __LINE__, "a player whose record links a ruling body is not marked as linked");

@@ -150,7 +150,9 @@ class DISCIPLINE_MANAGER {
   void mark_linked(int32_t staff_id);
   // The marks of the players the table's records link, and none else.
   void mark_table_links();
-  // With KZ_CHECK_BAN_LINKS set: an unmarked player whose record links a body ends the run.
+  // Whether KZ_CHECK_BAN_LINKS is set, when check_unmarked is asked for every unmarked player.
+  static bool ban_links_checked();
+  // An unmarked player whose record links a body ends the run.
   void check_unmarked(int32_t staff_id) const;
   // is_suspended with the competition's bodies given: the world body's global bans, then its own.
   bool suspended_under(const STAFF* player, RULING_BODY* world, RULING_BODY* own, int matches_ahead,
