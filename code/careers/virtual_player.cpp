@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "code/careers/virtual_staff.h"
 #include "code/database/club_staff.h"
@@ -30,6 +32,9 @@ constexpr int ABILITY_CUT = 30;
 constexpr int ABILITY_CUT_SPAN = 41;
 constexpr int ADAPTABILITY_SPAN = 10;
 constexpr uint8_t PLAIN_ATTRIBUTE = 10;
+// A made player copies a real player's playing record from his position ratings on: the fields
+// before them (his id, squad number, abilities and reputations) are his own.
+constexpr size_t COPIED_PART = offsetof(PLAYER, goalkeeper);
 
 bool above(uint8_t rating) { return rating > 14; }
 
@@ -155,8 +160,10 @@ VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool
 
 void virtual_player_prefetch(const VIRTUAL_DRAWS& d) {
   if (d.model < 0 || d.model >= db_player_count) return;
+  // The part copied lies in one cache line or two; the record's first line is one only when the part
+  // starts in it.
   const char* record = reinterpret_cast<const char*>(&db_players[d.model]);
-  __builtin_prefetch(record);
+  __builtin_prefetch(record + COPIED_PART);
   __builtin_prefetch(record + sizeof(PLAYER) - 1);
 }
 
@@ -212,7 +219,8 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
   s.age = static_cast<int8_t>(birthday_age_[d.older] - (d.birth_day > today_ ? 1 : 0));
   s.adaptability = d.adaptability;
   s.player = &p;
-  p = db_players[d.model];
+  std::memcpy(reinterpret_cast<char*>(&p) + COPIED_PART, reinterpret_cast<const char*>(&db_players[d.model]) + COPIED_PART,
+              sizeof(PLAYER) - COPIED_PART);
   p.id = player_id;
   // A made player has some ability, however modest his side.
   const int ability = ability_ - (young_ ? d.young_cut : 0) - (second_string ? d.second_cut : 0);

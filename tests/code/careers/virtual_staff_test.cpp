@@ -1,11 +1,13 @@
 // Temporary players on the small world's England: a short computer-run club filled group by group,
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
-// lent and taken back, and out of the side's selections when they go; a made player's birth and
-// squad mark; a squad's count of those there and out; an idle club's count kept by its walk
-// before its match behind the scenes; asking ahead for a side's records changing none of it.
+// lent and taken back, and out of the side's selections when they go; a made player's birth,
+// squad mark and playing record; a squad's count of those there and out; an idle club's count kept
+// by its walk before its match behind the scenes; asking ahead for a side's records changing none
+// of it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -383,6 +385,34 @@ TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
     EXPECT_EQ(made.birth_date.leap, DATE::from_day_of_year(0, made.birth_date.year).leap);
     EXPECT_EQ(made.age, staff_age(&made, current_date));
     EXPECT_EQ(made.squad_flags, c.mark);
+  }
+}
+
+// A made player's playing record is his model's from the position ratings on, whatever the spare
+// record held before; his id, squad number, abilities and reputations are his own.
+TEST_F(VirtualStaffTest, AMadePlayerHoldsHisModelsPlayingRecordAndHisOwnFigures) {
+  CLUB* club = english_club();
+  for (STAFF*& person : club->squad) person = nullptr;
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  VIRTUAL_MAKER maker(club, false, 51);
+  for (int group = 0; group < VIRTUAL_GROUPS; ++group) {
+    SCOPED_TRACE(group);
+    utils_runtime_seed(group + 1);
+    const VIRTUAL_DRAWS d = virtual_player_draws(*club, group, false, false);
+    PLAYER& made = db_players[player_id + group];
+    std::memset(&made, 0xA5, sizeof(PLAYER));
+    ASSERT_TRUE(maker.make(d, staff_id + group, player_id + group, false));
+    const PLAYER& model = db_players[d.model];
+    const size_t own = offsetof(PLAYER, goalkeeper);
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&made) + own, reinterpret_cast<const char*>(&model) + own,
+                          sizeof(PLAYER) - own),
+              0);
+    EXPECT_EQ(made.id, player_id + group);
+    EXPECT_TRUE(made.squad_number == 0 || made.squad_number == 51 + group) << int{made.squad_number};
+    EXPECT_GE(made.current_ability, 1);
+    EXPECT_EQ(made.potential_ability, made.current_ability);
+    EXPECT_EQ(made.home_reputation | made.current_reputation | made.world_reputation, 0);
   }
 }
 
