@@ -77,31 +77,34 @@ bool virtual_staff_is_virtual(const STAFF* person) { return person && person->id
 namespace {
 
 // Whether a squad place holds a temporary player. A record of the staff table itself, whose id is
-// its place in the table, is told from where it lies without being read: a squad's temporary
-// players are taken out after its match, when its real players' records have mostly left the
-// cache. With KZ_CHECK_TEMPORARY_PLANS set, that answer is checked against the record's id. The
-// table's bounds and the check mode are read once for a squad.
+// its place in the table, is told from where it lies without being read, and so is one of the
+// spare records beyond it, which only temporary players are written into (each under the id of
+// its place): a squad's temporary players are taken out after its match, when the records have
+// mostly left the cache. With KZ_CHECK_TEMPORARY_PLANS set, that answer is checked against the
+// record's id. The table's bounds and the check mode are read once for a squad.
 class TEMPORARY_TEST {
  public:
   TEMPORARY_TEST()
       : first_(db_staff ? address(db_staff) : 0),
         end_(db_staff ? address(db_staff + db_staff_count) : 0),
+        spare_end_(db_staff ? address(db_staff + db_staff_count + DB_RESERVE_RECORDS) : 0),
         check_(virtual_staff_check_mode()) {}
 
   bool holds(const STAFF* person) const {
     if (!person) return false;  // an empty place, most of a squad's
     const uintptr_t at = address(person);
-    if (at < first_ || at >= end_) return virtual_staff_is_virtual(person);
-    if (check_ && virtual_staff_is_virtual(person)) {
-      error_report_detail(__FILE__, __LINE__, "a record of the staff table bears the id of a temporary player");
+    if (at < first_ || at >= spare_end_) return virtual_staff_is_virtual(person);
+    const bool spare = at >= end_;
+    if (check_ && virtual_staff_is_virtual(person) != spare) {
+      error_report_detail(__FILE__, __LINE__, "a squad's record bears an id its place among the records does not give");
       fatal_exit();
     }
-    return false;
+    return spare;
   }
 
  private:
   static uintptr_t address(const STAFF* person) { return reinterpret_cast<uintptr_t>(person); }
-  uintptr_t first_, end_;
+  uintptr_t first_, end_, spare_end_;
   bool check_;
 };
 
