@@ -77,12 +77,6 @@ class VIRTUAL_STAFF {
   static bool fixture_block_ids(int block, int side, int32_t* staff_id, int32_t* player_id);
   static bool view_block_ids(int slot, int32_t* staff_id, int32_t* player_id);
 
-  // Asks for what lending players to the side for a match of the competition reads, one stage at a
-  // time, each reading only what the stage before asked for: 0 the side's squad places; 1 its
-  // members' records and its kept draws' place; 2 the members' playing and fitness records and the
-  // kept draws; 3 the real players the kept draws copy. Hints only: nothing is written.
-  void lend_ahead(const CLUB* side, int32_t comp_id, int stage) const;
-
   bool holds(const FIXTURE* fixture) const;
   // The sides left with 14 players or fewer after the second try.
   int short_sides() const { return short_sides_; }

@@ -251,12 +251,7 @@ bool MATCH_DAY::to_be_watched(MATCH_DAY_FIXTURE& f) const {
 bool MATCH_DAY::background_pass() {
   background_flag_ = true;
   begin_interruptions();
-  const auto sides = [this](size_t i) {
-    const FIXTURE& c = fixtures_[i].copy;
-    return MATCH_DAY_SIDES{c.home, c.away, c.comp_id};
-  };
-  for (size_t k = 0; k < fixtures_.size(); ++k) {
-    MATCH_DAY_FIXTURE& f = fixtures_[k];
+  for (MATCH_DAY_FIXTURE& f : fixtures_) {
     offer_interruption();
     if (f.copy.home_goals != FIXTURE_NOT_PLAYED || f.engine || f.status != MATCH_DAY_NOT_STARTED) continue;
     if (to_be_watched(f)) {
@@ -266,7 +261,6 @@ bool MATCH_DAY::background_pass() {
       background_flag_ = false;
       return false;
     }
-    match_day_lend_ahead(k, fixtures_.size(), sides);
     play_in_background(f);
   }
   end_interruptions();
