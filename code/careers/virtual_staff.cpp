@@ -12,6 +12,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
 #include "code/transfers/market_services.h"
@@ -58,9 +59,14 @@ bool names_temporary(const CLUB* club, bool second) {
 // Out of both squad selections and their roles; a temporary captain is forgotten too, so that no
 // saved game keeps a captain beyond the staff table. A record that names none of them only has its
 // stale takers and its squad backups dropped, as taking them out would.
+// A side no human runs has one record under both flags: once the first pass has been over it, a
+// second finds nothing left to take and no stale taker left to clear, so of that pass only the
+// dropping of the second flag's squad backups is left to do.
 void out_of_selections(const CLUB* club, STAFF* const* people, int count) {
   if (!tactics_data || count == 0) return;
+  const bool one_record = !human_controls_club(club, 1, 1) && tactics_data->record_at(club->id);
   for (bool second : {false, true}) {
+    if (second && one_record) return tactics_data->drop_backups(club, true);
     if (names_temporary(club, second)) tactics_data->remove_people(club, people, count, second);
     else tactics_data->drop_stale_takers(club, second);
   }

@@ -133,6 +133,9 @@ class TACTICS {
   // or the captaincy): its stale set-piece takers cleared, as reading them clears them, and the
   // side's squad backups dropped.
   void drop_stale_takers(const CLUB* club, bool own_record);
+  // Every squad backup of the side and flag dropped (what remove_people and drop_stale_takers do
+  // last, once they have found the record).
+  void drop_backups(const CLUB* club, bool own_record);
   // Without `restore`: keeps the squad as the current human manager's backup (with `keep`), then
   // empties it. With `restore` and `keep`: puts his backup for this side back; with `restore`
   // alone: drops every backup of this side.
@@ -178,7 +181,6 @@ class TACTICS {
   // The resolved record, or null (with the failure the caller returns).
   CLUB_TACTICS* record_of(const CLUB* club, bool own_record);
   int current_backup_place() const;
-  void drop_backups(const CLUB* club, bool own_record);
   void clear_set_piece_taker(CLUB_TACTICS& r, int kind, int choice);
   // The record's set-piece taker of the kind and choice for the club (the record's own), cleared
   // first when he no longer plays for it; null for none.
