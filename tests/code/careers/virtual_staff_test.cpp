@@ -25,6 +25,7 @@
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
 #include "code/tactics/tactics.h"
+#include "framework/scrman.h"
 #include "framework/utils.h"
 #include "tests/code/game/whole_game_fixture.h"
 
@@ -287,6 +288,14 @@ TEST_F(VirtualStaffTest, ASideFilledAgainGetsTheRecordsAFreshDrawGives) {
 TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   CLUB* club = english_club();
   leave_eleven(club);
+  // A human looking at the computer's club keeps a backup of its squad under the own-record flag,
+  // which names the club's one record too: the take-back drops that backup as well.
+  struct VIEWER {
+    VIEWER() { screen_manager.entry().manager = reinterpret_cast<MANAGER_KEY>(human_manager_record(0)); }
+    ~VIEWER() { screen_manager.entry().manager = 0; }
+  } viewer;
+  ASSERT_TRUE(tactics_data->clear_squad(club, true, true, false));
+  ASSERT_TRUE(tactics_data->has_squad_backup(club, true));
   STAFF* real = nullptr;
   for (STAFF* person : club->squad) real = real ? real : person;
   int32_t staff_id = 0, player_id = 0;
@@ -304,6 +313,7 @@ TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   EXPECT_NE(tactics_data->get_captain(club, false), test::copy_of(lent[0]->id));
   EXPECT_EQ(tactics_data->get_set_piece_taker(club, 0, 0, false), nullptr);
   EXPECT_EQ(tactics_data->get_squad_player(club, 2, true), nullptr);
+  EXPECT_FALSE(tactics_data->has_squad_backup(club, true));
 }
 
 // A human's national side gets nobody, and neither does its under-age side unless the nation is
