@@ -167,6 +167,7 @@ int PLAYER_STATS::counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) 
   const int32_t players = index_count(), staff_count = db_staff_count;
   const PLAYER_STATS_INDEX* const index = index_.data();
   const STAFF* const staff = db_staff;
+  const PLAYER* const player_records = db_players;
   const STAFF_RUNTIME* const runtime = db_staff_runtime;
   const int32_t runtime_count = runtime ? db_staff_runtime_count : 0;
   int count = 0;
@@ -177,6 +178,7 @@ int PLAYER_STATS::counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) 
       continue;
     __builtin_prefetch(&index[p.player_id]);
     __builtin_prefetch(&staff[p.staff_id]);
+    __builtin_prefetch(&player_records[p.player_id]);  // his rows are found by its id
     if (p.staff_id < runtime_count) __builtin_prefetch(&runtime[p.staff_id]);
     places[count++] = static_cast<int8_t>(i);
   }
