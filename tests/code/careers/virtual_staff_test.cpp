@@ -288,14 +288,6 @@ TEST_F(VirtualStaffTest, ASideFilledAgainGetsTheRecordsAFreshDrawGives) {
 TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   CLUB* club = english_club();
   leave_eleven(club);
-  // A human looking at the computer's club keeps a backup of its squad under the own-record flag,
-  // which names the club's one record too: the take-back drops that backup as well.
-  struct VIEWER {
-    VIEWER() { screen_manager.entry().manager = reinterpret_cast<MANAGER_KEY>(human_manager_record(0)); }
-    ~VIEWER() { screen_manager.entry().manager = 0; }
-  } viewer;
-  ASSERT_TRUE(tactics_data->clear_squad(club, true, true, false));
-  ASSERT_TRUE(tactics_data->has_squad_backup(club, true));
   STAFF* real = nullptr;
   for (STAFF* person : club->squad) real = real ? real : person;
   int32_t staff_id = 0, player_id = 0;
@@ -307,6 +299,19 @@ TEST_F(VirtualStaffTest, TakenBackPlayersLeaveTheSidesSelectionsAndRoles) {
   ASSERT_TRUE(tactics_data->set_captain(club, 1, false));
   ASSERT_TRUE(tactics_data->set_set_piece_taker(club, 0, 0, lent[1], false));
   ASSERT_TRUE(tactics_data->set_squad_player(club, 2, lent[1], true));
+  // A human looking at the computer's club keeps a backup of its squad under the own-record flag,
+  // which names the club's one record too: the take-back drops that backup as well. (The record
+  // is put back as chosen, which a change through the store would drop the backup for.)
+  struct VIEWER {
+    VIEWER() { screen_manager.entry().manager = reinterpret_cast<MANAGER_KEY>(human_manager_record(0)); }
+    ~VIEWER() { screen_manager.entry().manager = 0; }
+  } viewer;
+  CLUB_TACTICS* record = tactics_data->record_at(club->id);
+  ASSERT_NE(record, nullptr);
+  const CLUB_TACTICS chosen = *record;
+  ASSERT_TRUE(tactics_data->clear_squad(club, true, true, false));
+  *record = chosen;
+  ASSERT_TRUE(tactics_data->has_squad_backup(club, true));
   virtual_staff_clear_club(club);
   EXPECT_EQ(tactics_data->get_squad_player(club, 0, false), real) << "a real player stays";
   EXPECT_EQ(tactics_data->get_squad_player(club, 1, false), nullptr);
