@@ -291,6 +291,9 @@ bool virtual_staff_create(const char*) {
   s.idle_club_players = [](CLUB* club) {
     return virtual_staff_data ? virtual_staff_data->count_idle_club(club) : match_day_idle_club_players(club);
   };
+  s.lend_ahead = [](const CLUB* side, int stage) {
+    if (virtual_staff_data) virtual_staff_data->lend_ahead(side, stage);
+  };
   // A club whose squad a move changed loses its temporary players.
   market_services.remove_club_virtual_players = [](CLUB* club) {
     if (virtual_staff_data) virtual_staff_data->remove_club_virtual_players(club);
@@ -306,5 +309,6 @@ void virtual_staff_free() {
   s.remove_virtual_players = match_day_defaults.remove_virtual_players;
   s.virtual_players_lent = match_day_defaults.virtual_players_lent;
   s.idle_club_players = match_day_defaults.idle_club_players;
+  s.lend_ahead = match_day_defaults.lend_ahead;
   market_services.remove_club_virtual_players = [](CLUB*) {};
 }

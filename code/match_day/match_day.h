@@ -286,6 +286,11 @@ struct MATCH_DAY_SERVICES {
   // Whether the fixture's sides were filled with temporary players: a filled side, reserve or not,
   // plays the match when it has eleven players.
   bool (*virtual_players_lent)(const FIXTURE* fixture) = [](const FIXTURE*) { return false; };
+  // Asks for the records that lending players to the side will read, one stage of
+  // `MATCH_DAY_LEND_STAGES` at a time: each stage reads only what the stage before asked for, so
+  // the passes that play their matches one after another ask each stage a match further ahead than
+  // the next. Hints only: nothing is written, and until the players exist nothing is asked.
+  void (*lend_ahead)(const CLUB* side, int stage) = [](const CLUB*, int) {};
   // The players an idle club can field in its match behind the scenes today: those with a playing
   // record, not out injured and not away with a national squad (asked for his own club). The
   // temporary players' module counts them in the walk that counts the squad for its fill as well.
@@ -307,6 +312,25 @@ struct MATCH_DAY_SERVICES {
   void (*lower_manager_confidence)(CLUB* club, int first, int second) = [](CLUB*, int, int) {};
 };
 extern MATCH_DAY_SERVICES match_day_services;
+
+// The lending stages asked before the k-th of `count` matches played one after another: stage s
+// for the match MATCH_DAY_LEND_STAGES - s places on, so that each of its stages is asked a match
+// after the one before. `sides(i)` gives the i-th match's sides.
+constexpr int MATCH_DAY_LEND_STAGES = 4;
+struct MATCH_DAY_SIDES {
+  const CLUB* home;
+  const CLUB* away;
+};
+template <class SIDES>
+void match_day_lend_ahead(size_t k, size_t count, SIDES sides) {
+  for (int stage = 0; stage < MATCH_DAY_LEND_STAGES; ++stage) {
+    const size_t at = k + static_cast<size_t>(MATCH_DAY_LEND_STAGES - stage);
+    if (at >= count) continue;
+    const MATCH_DAY_SIDES s = sides(at);
+    match_day_services.lend_ahead(s.home, stage);
+    match_day_services.lend_ahead(s.away, stage);
+  }
+}
 
 // Told of every fixture of the slot once its post-match step ran, with its match record (its mode
 // says whether it was played in full), and of every postponed one, without a record (the headless

@@ -139,6 +139,9 @@ void MATCH_DAY::play_in_background(MATCH_DAY_FIXTURE& f) {
     take_back_players(f);
     return;
   }
+  // While the engine plays, the next fixtures' lending records come in.
+  const auto sides = [this](size_t i) { return MATCH_DAY_SIDES{fixtures_[i].copy.home, fixtures_[i].copy.away}; };
+  match_day_lend_ahead(static_cast<size_t>(&f - fixtures_.data()), fixtures_.size(), sides);
   if (!start_engine(f)) {
     take_back_players(f);
     return;

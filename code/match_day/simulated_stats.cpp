@@ -179,8 +179,12 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
       const auto second = static_cast<size_t>(utils_random(with_players));  // drawn first
       std::swap(entries[static_cast<size_t>(utils_random(with_players))], entries[second]);
     }
+  const auto sides = [&entries](size_t match) {
+    return MATCH_DAY_SIDES{entries[2 * match].club, entries[2 * match + 1].club};
+  };
   for (size_t p = 0; p + 1 < entries.size(); p += 2) {
     if (entries[p].available < PLAYERS_NEEDED || entries[p + 1].available < PLAYERS_NEEDED) break;
+    match_day_lend_ahead(p / 2, entries.size() / 2, sides);
     play_match(entries[p].club, entries[p + 1].club);
   }
 }

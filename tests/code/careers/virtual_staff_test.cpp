@@ -3,7 +3,8 @@
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
 // lent and taken back, and out of the side's selections when they go; a made player's birth,
 // squad mark and playing record; a squad's count of those there and out; an idle club's count kept
-// by its walk before its match behind the scenes.
+// by its walk before its match behind the scenes; asking ahead for a side's records changing none
+// of it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -499,6 +500,29 @@ TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
   EXPECT_FALSE(match_day_services.virtual_players_lent(&fixture));
   EXPECT_TRUE(temporary_players(home).empty());
   EXPECT_TRUE(temporary_players(away).empty());
+}
+
+// Asking ahead for what lending to a side reads, at every stage, writes nothing: a side holding
+// temporary players and kept draws, one never filled, the last club (beyond any kept draws) and
+// none; the side is then filled as before.
+TEST_F(VirtualStaffTest, AskingAheadForASideChangesNothingAFillMakes) {
+  CLUB* club = english_club();
+  CLUB* other = english_club(1);
+  leave_eleven(club);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  ASSERT_GT(virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false), 0);
+  const std::string made = records_of(club);
+  auto places = [](const CLUB* c) { return std::vector<STAFF*>(std::begin(c->squad), std::end(c->squad)); };
+  const std::vector<STAFF*> club_places = places(club), other_places = places(other);
+  for (const CLUB* side : {club, other, &db_clubs[db_club_count - 1], static_cast<CLUB*>(nullptr)})
+    for (int stage = 0; stage < MATCH_DAY_LEND_STAGES; ++stage) match_day_services.lend_ahead(side, stage);
+  EXPECT_TRUE(places(club) == club_places);
+  EXPECT_TRUE(places(other) == other_places);
+  EXPECT_TRUE(records_of(club) == made);
+  virtual_staff_clear_club(club);
+  virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false);
+  EXPECT_TRUE(records_of(club) == made) << "filled again from the same kept draws";
 }
 
 // An idle club's walk before its match behind the scenes counts the players it can field as the
