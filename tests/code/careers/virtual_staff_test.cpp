@@ -423,10 +423,13 @@ TEST_F(VirtualStaffTest, AMadePlayerHoldsHisModelsPlayingRecordAndHisOwnFigures)
     EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&made) + own, reinterpret_cast<const char*>(&model) + own,
                           sizeof(PLAYER) - own),
               0);
-    EXPECT_EQ(made.id, player_id + group);
-    EXPECT_TRUE(made.squad_number == 0 || made.squad_number == 51 + group) << int{made.squad_number};
-    EXPECT_GE(made.current_ability, 1);
-    EXPECT_EQ(made.potential_ability, made.current_ability);
+    // The record is packed: its fields are read into values before they are compared.
+    const int32_t id = made.id;
+    const int number = made.squad_number, ability = made.current_ability, potential = made.potential_ability;
+    EXPECT_EQ(id, player_id + group);
+    EXPECT_TRUE(number == 0 || number == 51 + group) << number;
+    EXPECT_GE(ability, 1);
+    EXPECT_EQ(potential, ability);
     EXPECT_EQ(made.home_reputation | made.current_reputation | made.world_reputation, 0);
   }
 }
