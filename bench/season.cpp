@@ -400,6 +400,11 @@ double season_works_seconds = 0;
 std::set<std::pair<int, int>> season_works_days;
 void (*game_lend)(FIXTURE*, int, int) = nullptr;
 void (*game_take_back)(FIXTURE*) = nullptr;
+// The match day's asks ahead for the next sides' lending, a few prefetches a call: timed with the
+// steady clock (far cheaper to read than the processor clock), less its readings, and counted in
+// the temporary players' line, whose work they do ahead of time.
+void (*game_lend_ahead)(const CLUB*, int) = nullptr;
+TIMED_SERVICE lend_ahead{"temporary players' asks ahead", 0, 0};
 void (*game_learn_language)(STAFF*, int, bool) = nullptr;
 void (*game_update_training)(STAFF*) = nullptr;
 void (*game_training_day)(const DATE&) = nullptr;
@@ -415,6 +420,7 @@ void time_services() {
   game_match_reactions = s.managers;
   game_season_works = finance_services.season_club_step;
   game_lend = s.add_virtual_players;
+  game_lend_ahead = s.lend_ahead;
   game_take_back = s.remove_virtual_players;
   game_learn_language = people_services.learn_language;
   game_update_training = match_services.update_player_training;
@@ -440,6 +446,12 @@ void time_services() {
     time_into(temporary_players, [&] { game_lend(f, block, retry); });
   };
   s.remove_virtual_players = [](FIXTURE* f) { time_into(temporary_players, [&] { game_take_back(f); }); };
+  s.lend_ahead = [](const CLUB* side, int stage) {
+    const double start = steady_seconds();
+    game_lend_ahead(side, stage);
+    lend_ahead.seconds += steady_seconds() - start;
+    ++lend_ahead.calls;
+  };
   people_services.learn_language = [](STAFF* person, int language, bool start) {
     time_into(languages, [&] { game_learn_language(person, language, start); });
   };
@@ -825,6 +837,10 @@ int main() {
     std::printf("competition daily steps, %s: %.3f ms processor time a day (%zu competitions, %.4f ms each)\n",
                 name.c_str(), per_day, count, count > 0 ? per_day / static_cast<double>(count) : 0.0);
   }
+  const double asks_ahead = std::max(0.0, lend_ahead.seconds - steady_clock_cost * static_cast<double>(lend_ahead.calls));
+  std::printf("%s: %.3f ms a day by the steady clock (%lld calls), in the temporary players' line below\n",
+              lend_ahead.name, days > 0 ? 1000.0 * asks_ahead / days : 0.0, static_cast<long long>(lend_ahead.calls));
+  temporary_players.seconds += asks_ahead;
   for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players, &match_bonuses})
     std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
                 match_days > 0 ? 1000.0 * service_seconds(*service) / match_days : 0.0,
