@@ -1,7 +1,8 @@
-// Asking ahead for what filling a side with temporary players reads of its kept draws: the passes
-// that play their matches one after another ask for the next matches' sides, a stage at a time,
-// while a match is played, so that the fill finds the draws and the real players they copy come in.
-// Only those: asking for the squad members' own records as well cost more than the count saved.
+// Asking ahead for what filling a side with temporary players reads first of its kept draws: the
+// passes that play their matches one after another ask for the next matches' sides, a stage at a
+// time, while a match is played, so that the fill finds the side's kept draws in. Only those: the
+// real players the draws copy are asked for by the fill as it starts, and asking for them here, or
+// for the squad members' own records, cost more in the asking than the fill saved.
 #include "code/careers/virtual_player.h"
 #include "code/careers/virtual_staff.h"
 #include "code/database/db_world_records.h"
@@ -18,11 +19,8 @@ void VIRTUAL_STAFF::lend_ahead(const CLUB* side, int stage) const {
   const SIDE_DRAWS& kept = draws_[at];
   if (stage == 1) {
     __builtin_prefetch(&kept);
-  } else if (stage == 2) {
-    if (kept.draws.empty()) return;
+  } else if (!kept.draws.empty()) {
     prefetch_lines(kept.keys.data(), kept.keys.size() * sizeof kept.keys[0]);
     prefetch_lines(kept.draws.data(), kept.draws.size() * sizeof kept.draws[0]);
-  } else {
-    for (const VIRTUAL_DRAWS& d : kept.draws) virtual_player_prefetch(d);
   }
 }

@@ -314,9 +314,10 @@ struct MATCH_DAY_SERVICES {
 extern MATCH_DAY_SERVICES match_day_services;
 
 // The lending stages asked before the k-th of `count` matches played one after another: stage s
-// for the match MATCH_DAY_LEND_STAGES - s places on, so that each of its stages is asked a match
-// after the one before. `sides(i)` gives the i-th match's sides.
-constexpr int MATCH_DAY_LEND_STAGES = 4;
+// for the match MATCH_DAY_LEND_STAGES + 1 - s places on, so that each of its stages is asked a
+// match after the one before and the last two matches before the side is filled, in time for what
+// it asks for to come in. `sides(i)` gives the i-th match's sides.
+constexpr int MATCH_DAY_LEND_STAGES = 3;
 struct MATCH_DAY_SIDES {
   const CLUB* home;
   const CLUB* away;
@@ -324,7 +325,7 @@ struct MATCH_DAY_SIDES {
 template <class SIDES>
 void match_day_lend_ahead(size_t k, size_t count, SIDES sides) {
   for (int stage = 0; stage < MATCH_DAY_LEND_STAGES; ++stage) {
-    const size_t at = k + static_cast<size_t>(MATCH_DAY_LEND_STAGES - stage);
+    const size_t at = k + static_cast<size_t>(MATCH_DAY_LEND_STAGES + 1 - stage);
     if (at >= count) continue;
     const MATCH_DAY_SIDES s = sides(at);
     match_day_services.lend_ahead(s.home, stage);

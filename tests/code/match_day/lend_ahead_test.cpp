@@ -1,8 +1,9 @@
 // The lending stages asked ahead of matches played one after another: each stage of a match asked
-// for both its sides, in stage order, each a match later than the one before and all before the
-// match is played; nothing asked beyond the last match.
+// for both its sides, in stage order, each a match later than the one before and the last two
+// matches before the match is played; nothing asked beyond the last match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -34,8 +35,10 @@ TEST(LendAheadTest, EachStageOfAMatchIsAskedOnceInOrderBeforeItIsPlayed) {
     for (playing = 0; playing < count; ++playing) match_day_lend_ahead(playing, count, sides);
     for (size_t c = 0; c < 2 * count; ++c) {
       const size_t match = c / 2;
-      // A match among the first few is past its early stages when the asks begin.
-      int stage = match >= MATCH_DAY_LEND_STAGES ? 0 : MATCH_DAY_LEND_STAGES - static_cast<int>(match);
+      // A match among the first few is past its early stages when the asks begin (the last stage is
+      // asked two matches ahead: the first two matches get none).
+      const int ahead = MATCH_DAY_LEND_STAGES + 1 - static_cast<int>(match);
+      int stage = match > MATCH_DAY_LEND_STAGES ? 0 : std::min(ahead, MATCH_DAY_LEND_STAGES);
       const ASK* last = nullptr;
       for (const ASK& a : asks) {
         if (a.club != c) continue;
