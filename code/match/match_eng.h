@@ -348,20 +348,6 @@ class KZ3_MATCH_ENGINE {
     }
     return false;
   }
-  // Lists the side's players on the pitch in squad order into `out` (room for MATCH_SQUAD) and
-  // answers how many. While the kept places hold, their order names them, and the records of the
-  // squad members off the pitch are not read at all; otherwise every record is asked.
-  int list_on_pitch(int side, MATCH_PLAYER** out) {
-    if (places_kept && !places_stale) {
-      const int count = on_pitch_count[side];
-      for (int k = 0; k < count; ++k) out[k] = &players[side][on_pitch_order[side][k]];
-      return count;
-    }
-    int count = 0;
-    for (MATCH_PLAYER& p : players[side])
-      if (p.on_pitch()) out[count++] = &p;
-    return count;
-  }
   // As each_place, with the distance from each player's zone to the zone:
   // each(place, squad index, distance). While play runs, with the zone and every player on the
   // pitch on the grid, the distances come from the places' kept bases.

@@ -508,11 +508,8 @@ MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_attack_target(int from_column, int from_r
   x.space = space_at(x, h->zone_column, h->zone_row);
   key_roles(x);
   MATCH_PLAYER* chosen = nullptr;
-  MATCH_PLAYER* candidates[MATCH_SQUAD];
-  const int count = list_on_pitch(side, candidates);
-  for (int k = 0; k < count; ++k) {
-    MATCH_PLAYER& c = *candidates[k];
-    if (&c == h) continue;
+  for (MATCH_PLAYER& c : players[side]) {
+    if (!c.on_pitch() || &c == h) continue;
     OPTION o(&c);
     int type = 0;
     int64_t total = 0;

@@ -82,10 +82,12 @@ void KZ3_MATCH_ENGINE::draw_acting_order() {
   MATCH_PLAYER* listed[ACTING_PLACES];
   ACTING_KEYS keys;
   int count = 0;
-  for (int side = 0; side < MATCH_SIDES; ++side) count += list_on_pitch(side, listed + count);
-  for (int i = 0; i < count; ++i) {
-    const MATCH_PLAYER& p = *listed[i];
-    keys.set(i, acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p)));
+  for (auto& side : players) {
+    for (MATCH_PLAYER& p : side) {
+      if (!p.on_pitch()) continue;
+      keys.set(count, acting_key(p, &p == holder, at_restart ? 0 : acting_weight(p)));
+      listed[count++] = &p;
+    }
   }
   keys.close(count);
   for (int i = 0; i < count; ++i) order[keys.below(i)] = listed[i];

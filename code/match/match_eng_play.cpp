@@ -125,11 +125,9 @@ void zone_duty(KZ3_MATCH_ENGINE& e) {
 }
 
 void on_pitch_each(KZ3_MATCH_ENGINE& e, void (MATCH_PLAYER::*step)()) {
-  for (int side = 0; side < MATCH_SIDES; ++side) {
-    MATCH_PLAYER* listed[MATCH_SQUAD];
-    const int count = e.list_on_pitch(side, listed);
-    for (int k = 0; k < count; ++k) (listed[k]->*step)();
-  }
+  for (auto& side : e.players)
+    for (MATCH_PLAYER& p : side)
+      if (p.on_pitch()) (p.*step)();
 }
 
 // A pass whose countdown has ended: received, or contested where it lands.

@@ -80,45 +80,6 @@ TEST_F(MatchPhasesTest, ActingOrderPutsTheBallHolderFirstAtARestartElseByWeight)
   EXPECT_EQ(order(), (ORDER{{1, 1}, {0, 1}, {0, 0}, {0, 2}, {1, 0}, {1, 2}, {1, 3}}));
 }
 
-// While play runs the acting order names the players on the pitch from the kept places; it is
-// the order a walk of every record gives, the same draws taken, also after a player is sent off
-// and before the places are taken afresh.
-TEST_F(MatchPhasesTest, ActingOrderFromTheKeptPlacesIsTheOrderOfTheRecords) {
-  for (int side = 0; side < 2; ++side) {
-    for (int slot = 0; slot < 11; ++slot) {
-      MATCH_PLAYER& p = place(side, slot, slot % 9, side == HOME ? 3 : 8);
-      p.tick_rolls.pace = static_cast<int8_t>((slot * 7 + side * 3) % 11);
-      p.tick_rolls.anticipation = static_cast<int8_t>((slot * 5 + side) % 9);
-    }
-  }
-  engine_->places_kept = 1;
-  engine_->keep_places();
-  auto drawn = [&](int seed) {
-    utils_seed_random(seed);
-    engine_->draw_acting_order();
-    return std::vector<MATCH_PLAYER*>(engine_->order, engine_->order + engine_->order_count);
-  };
-  auto same_as_records = [&](int seed, int players, const char* what) {
-    SCOPED_TRACE(what);
-    const std::vector<MATCH_PLAYER*> kept = drawn(seed);
-    const int32_t after_kept = utils_random(1000);
-    engine_->places_kept = 0;
-    const std::vector<MATCH_PLAYER*> records = drawn(seed);
-    const int32_t after_records = utils_random(1000);
-    engine_->places_kept = 1;
-    EXPECT_EQ(static_cast<int>(kept.size()), players);
-    EXPECT_EQ(kept, records);
-    EXPECT_EQ(after_kept, after_records);
-  };
-  same_as_records(11, 22, "both elevens");
-  MATCH_PLAYER& gone = player(HOME, 4);
-  engine_->remove_player_from_pitch(gone, -1);
-  gone.formation_slot = SLOT_SENT_OFF;
-  same_as_records(12, 21, "sent off, the places not yet taken afresh");
-  engine_->keep_places();
-  same_as_records(13, 21, "sent off, the places taken afresh");
-}
-
 TEST_F(MatchPhasesTest, LooseBallRollsOneZoneAlongOneAxis) {
   struct Case {
     int8_t roll;
