@@ -3,7 +3,6 @@
 // time, while a match is played, so that the fill finds the side's kept draws in. Only those: the
 // real players the draws copy are asked for by the fill as it starts, and asking for them here, or
 // for the squad members' own records, cost more in the asking than the fill saved.
-#include "code/careers/virtual_player.h"
 #include "code/careers/virtual_staff.h"
 #include "code/database/db_world_records.h"
 #include "framework/prefetch_lines.h"

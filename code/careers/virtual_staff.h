@@ -77,9 +77,9 @@ class VIRTUAL_STAFF {
   static bool fixture_block_ids(int block, int side, int32_t* staff_id, int32_t* player_id);
   static bool view_block_ids(int slot, int32_t* staff_id, int32_t* player_id);
 
-  // Asks for what filling the side reads of its kept draws, one stage at a time, each reading only
-  // what the stage before asked for: 0 the side's id; 1 the head of its kept draws; 2 their keys
-  // and draws; 3 the real players the draws copy. Hints only: nothing is written.
+  // Asks for what filling the side reads first of its kept draws, one stage at a time, each reading
+  // only what the stage before asked for: 0 the side's id; 1 the head of its kept draws; 2 their
+  // keys and draws. Hints only: nothing is written.
   void lend_ahead(const CLUB* side, int stage) const;
 
   bool holds(const FIXTURE* fixture) const;
