@@ -424,6 +424,38 @@ TEST_F(QuickMatchTest, APassInFullPlayReachesItsReceiverOrIsCutOutOnACrowdedRout
   EXPECT_TRUE(message_box_log().empty());
 }
 
+// A clock step of open full play counts down the busy ticks of every player on the pitch once,
+// and of nobody off it: the same holds with both elevens on and after a player is sent off,
+// before anything has taken the places on the pitch afresh.
+TEST_F(QuickMatchTest, AClockStepOfFullPlayStepsEveryPlayerOnThePitchOnce) {
+  match_services.act = [](MATCH_PLAYER*) {};  // nobody acts, so only the step moves the counts
+  FIXTURE f = fixture(0, 1);
+  auto e = set_up(f, 31, MATCH_MODE_FULL);
+  e->play(1);  // the kick-off placed
+  auto stepped_once = [&](const char* what) {
+    SCOPED_TRACE(what);
+    for (auto& side : e->players)
+      for (MATCH_PLAYER& p : side) p.set_busy_ticks(5);
+    e->play(1);
+    int on_pitch = 0;
+    for (auto& side : e->players) {
+      for (const MATCH_PLAYER& p : side) {
+        on_pitch += p.on_pitch();
+        EXPECT_EQ(int{p.busy_ticks}, p.on_pitch() ? 4 : 5) << "side " << int{p.side} << " squad " << int{p.squad_index};
+      }
+    }
+    return on_pitch;
+  };
+  EXPECT_EQ(stepped_once("both elevens"), 22);
+  MATCH_PLAYER* gone = nullptr;
+  for (MATCH_PLAYER& p : e->players[0])
+    if (p.on_pitch() && p.get_position_flags() != POSITION_GOALKEEPER && &p != e->ball_holder) gone = &p;
+  ASSERT_NE(gone, nullptr);
+  e->remove_player_from_pitch(*gone, -1);
+  gone->formation_slot = SLOT_SENT_OFF;
+  EXPECT_EQ(stepped_once("a player sent off"), 21);
+}
+
 // What breaks the invariants of full play after a clock step, "" when they hold: every player on
 // the pitch listed once in his zone, and the ball on the grid unless a restart is pending.
 std::string tick_fault(const KZ3_MATCH_ENGINE& e) {
