@@ -303,6 +303,9 @@ TIMED_SERVICE match_reactions{"match reactions", 0, 0};
 // A player's appearances for a club, asked by the people update's praise, a match's debut and the
 // reactions to it (inside those lines).
 TIMED_SERVICE club_appearances{"club appearances", 0, 0};
+// An idle club's players counted before the matches behind the scenes are paired (not in the
+// temporary players' line: its walk keeps the answers the fill of such a match counts from).
+TIMED_SERVICE idle_club_counts{"idle clubs' counts", 0, 0};
 // The end of a group's season closing every spell of its players into their history chains.
 TIMED_SERVICE spells_closed{"statistics' season ends", 0, 0};
 // A moving player's spell closed into his history chain, asked by the transfers and the contracts
@@ -410,6 +413,7 @@ void (*game_update_training)(STAFF*) = nullptr;
 void (*game_training_day)(const DATE&) = nullptr;
 int32_t (*game_people_appearances)(const STAFF*, const CLUB*) = nullptr;
 int32_t (*game_match_appearances)(const STAFF*, const CLUB*) = nullptr;
+int (*game_idle_club_players)(CLUB*) = nullptr;
 void (*game_close_spells)(int group) = nullptr;
 void (*game_close_club_spell)(STAFF*, int32_t, bool, bool, int32_t, bool) = nullptr;
 
@@ -427,6 +431,7 @@ void time_services() {
   game_training_day = game_day_steps.training_daily_update;
   game_people_appearances = people_services.club_appearances;
   game_match_appearances = match_services.club_appearances;
+  game_idle_club_players = s.idle_club_players;
   game_close_spells = league_services.player_stats_close_season;
   game_close_club_spell = market_services.close_club_spell;
   measure_cpu_clock_cost();
@@ -459,6 +464,11 @@ void time_services() {
     int32_t count = 0;
     time_into(club_appearances, [&] { count = game_people_appearances(person, club); });
     return count;
+  };
+  s.idle_club_players = [](CLUB* club) {
+    int players = 0;
+    time_into(idle_club_counts, [&] { players = game_idle_club_players(club); });
+    return players;
   };
   match_services.club_appearances = [](const STAFF* person, const CLUB* club) {
     int32_t count = 0;
@@ -853,9 +863,9 @@ int main() {
               season_works_days.size());
   std::printf("%s: %.3f ms processor time a day\n", languages.name,
               days > 0 ? 1000.0 * service_seconds(languages) / days : 0.0);
-  std::printf("%s: %.3f ms processor time a day (%lld calls)\n", club_appearances.name,
-              days > 0 ? 1000.0 * service_seconds(club_appearances) / days : 0.0,
-              static_cast<long long>(club_appearances.calls));
+  for (const TIMED_SERVICE* service : {&club_appearances, &idle_club_counts})
+    std::printf("%s: %.3f ms processor time a day (%lld calls)\n", service->name,
+                days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0, static_cast<long long>(service->calls));
   std::printf("%s: %.3f ms processor time a day (%lld calls)\n", spells_moved.name,
               days > 0 ? 1000.0 * service_seconds(spells_moved) / days : 0.0, static_cast<long long>(spells_moved.calls));
   std::printf("%s: %lld in the season, %.3f ms processor time each\n", spells_closed.name,
