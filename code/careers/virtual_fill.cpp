@@ -257,6 +257,45 @@ VIRTUAL_COUNT VIRTUAL_STAFF::count_available(CLUB* side, const FIXTURE* fixture)
   return c;
 }
 
+namespace {
+
+// An idle club's players (those with a playing record) in squad order, with the places they hold.
+int idle_club_players(const CLUB& club, STAFF** people, int* places) {
+  int count = 0;
+  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
+    STAFF* person = club.squad[place];
+    if (!person || !person->player) continue;
+    places[count] = place;
+    people[count++] = person;
+  }
+  return count;
+}
+
+// Whether each of an idle club's players is away with a national squad, asked of his own club as
+// the idle clubs' matches ask it: the club's own players together, whether out injured or not,
+// and another club's player alone, only when he is not out.
+void idle_players_away(const CLUB* club, STAFF* const* people, const int* states, int count, bool* away) {
+  const GAME_SERVICES& g = game_services;
+  STAFF* own[CLUB_SQUAD_PLACES];
+  int own_at[CLUB_SQUAD_PLACES];
+  int owned = 0;
+  for (int i = 0; i < count; ++i) {
+    STAFF* person = people[i];
+    away[i] = false;
+    if (person->club == club) {
+      own[owned] = person;
+      own_at[owned++] = i;
+    } else if (states[i] != 2) {
+      away[i] = g.away_with_national_squad && g.away_with_national_squad(person, current_date, person->club);
+    }
+  }
+  bool own_away[CLUB_SQUAD_PLACES];
+  staff_away_with_national_squads(own, owned, current_date, club, own_away);
+  for (int k = 0; k < owned; ++k) away[own_at[k]] = own_away[k];
+}
+
+}  // namespace
+
 int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
   static_assert(CLUB_SQUAD_PLACES <= 64, "a squad place is a bit of the kept answers");
   // A club walked again (answers kept for it are older) is kept in its place.
@@ -269,22 +308,25 @@ int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
   KEPT_ANSWERS& kept = *at;
   kept.club_id = -1;
   kept.out = kept.away = 0;
-  const GAME_SERVICES& g = game_services;
+  STAFF* people[CLUB_SQUAD_PLACES];
+  int places[CLUB_SQUAD_PLACES];
+  const int count = idle_club_players(*club, people, places);
+  // Every player's fitness is brought up to date in squad order, as the matches' own count does.
+  // Whether a player is away asks nothing of his fitness: it is asked afterwards, of the club's own
+  // players together, so that the calendar's national fixtures of the day are looked up once.
+  int states[CLUB_SQUAD_PLACES];
+  staff_injury_states(people, count, states);
+  bool away[CLUB_SQUAD_PLACES];
+  idle_players_away(club, people, states, count, away);
   int fit = 0;
   bool keeps = club->id >= 0 && !club_is_national_side(club);
-  // Every player's fitness is brought up to date in squad order, as the matches' own count does;
-  // whether he is away is asked of his own club, of the club's own players out injured as well.
-  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
-    const STAFF* person = club->squad[place];
-    if (!person || !person->player) continue;
-    const bool out = staff_injury_state(person) == 2;
-    const bool away = (person->club == club || !out) && g.away_with_national_squad &&
-                      g.away_with_national_squad(person, current_date, person->club);
-    fit += !out && !away;
-    keeps = keeps && !virtual_staff_is_virtual(person);
-    const uint64_t bit = uint64_t{1} << place;
+  for (int i = 0; i < count; ++i) {
+    const bool out = states[i] == 2;
+    fit += !out && !away[i];
+    keeps = keeps && !virtual_staff_is_virtual(people[i]);
+    const uint64_t bit = uint64_t{1} << places[i];
     kept.out |= out ? bit : 0;
-    kept.away |= away ? bit : 0;
+    kept.away |= away[i] ? bit : 0;
   }
   if (virtual_staff_check_mode() && fit != match_day_idle_club_players(club)) {
     error_report_detail(__FILE__, __LINE__, "an idle club's players counted with its squad differ from the plain count");

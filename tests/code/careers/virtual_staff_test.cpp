@@ -2,11 +2,13 @@
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
 // lent and taken back, and out of the side's selections when they go; a made player's birth,
-// squad mark and playing record; a squad's count of those there and out; an idle club's count kept
-// by its walk before its match behind the scenes; asking ahead for a side's records changing none
+// squad mark and playing record; a squad's count of those there and out; an idle club's count of
+// those it can field, asked as its matches ask, and kept by its walk before its match behind the
+// scenes; asking ahead for a side's records changing none
 // of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -526,6 +528,55 @@ TEST_F(VirtualStaffTest, AskingAheadForASideChangesNothingAFillMakes) {
   virtual_staff_clear_club(club);
   virtual_staff_data->fill_club(club, staff_id, player_id, nullptr, false);
   EXPECT_TRUE(records_of(club) == made) << "filled again from the same kept draws";
+}
+
+// An idle club's walk counts out its injured players and those away with a national squad. It asks
+// about national duty as its matches ask: of each of its own players, injured or not (together when
+// the squad's service is there), and of another club's player only when he is not injured, with
+// that club.
+TEST_F(VirtualStaffTest, AnIdleClubCountsOutTheInjuredAndTheAwayAskingOfThoseItsMatchesAsk) {
+  CLUB* club = english_club();
+  CLUB* other = english_club(1);
+  ASSERT_NE(other, nullptr);
+  leave_eleven(club);
+  static std::vector<STAFF*> players;
+  static std::vector<std::pair<const STAFF*, const CLUB*>> duty_asks;
+  players.clear();
+  for (STAFF* person : club->squad)
+    if (person) players.push_back(person);
+  ASSERT_EQ(players.size(), 11u);
+  CLUB* const own_club = players[4]->club;
+  players[4]->club = other;  // away and fit
+  players[5]->club = other;  // away and injured
+  static bool (*away)(const STAFF*) = nullptr;
+  away = [](const STAFF* p) { return p == players[1] || p == players[3] || p == players[4] || p == players[5]; };
+  const GAME_SERVICES saved = game_services;
+  game_services.injury_states = nullptr;
+  game_services.injury_state = [](const STAFF* p) { return p == players[0] || p == players[3] || p == players[5] ? 2 : 0; };
+  game_services.away_with_national_squad = [](const STAFF* p, const DATE&, const CLUB* asking) {
+    duty_asks.emplace_back(p, asking);
+    return away(p);
+  };
+  const auto squads_away = [](STAFF* const* people, int count, const DATE&, const CLUB* asking, bool* out) {
+    for (int i = 0; i < count; ++i) {
+      duty_asks.emplace_back(people[i], asking);
+      out[i] = away(people[i]);
+    }
+  };
+  std::vector<std::pair<const STAFF*, const CLUB*>> expected_asks = {{players[4], other}};
+  for (int own : {0, 1, 2, 3, 6, 7, 8, 9, 10}) expected_asks.emplace_back(players[static_cast<size_t>(own)], club);
+  std::sort(expected_asks.begin(), expected_asks.end());
+  for (const bool together : {true, false}) {
+    SCOPED_TRACE(together ? "the squad's service" : "one by one");
+    game_services.away_with_national_squads = together ? +squads_away : nullptr;
+    duty_asks.clear();
+    EXPECT_EQ(virtual_staff_data->count_idle_club(club), 6);
+    std::sort(duty_asks.begin(), duty_asks.end());
+    EXPECT_TRUE(duty_asks == expected_asks);
+    EXPECT_EQ(match_day_idle_club_players(club), 6);
+  }
+  game_services = saved;
+  players[4]->club = players[5]->club = own_club;
 }
 
 // An idle club's walk before its match behind the scenes counts the players it can field as the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -194,12 +195,17 @@ TEST_F(SimulatedDayTest, IdleClubsOfTheDaysGroupsPlayButNotNearTheirOwnFixturesN
   EXPECT_EQ(taken_back, lent);
 
   // A week on, the same groups' turn: with every player away with a national squad nobody plays.
+  const auto squads_away = game_services.away_with_national_squads;
   game_services.away_with_national_squad = [](const STAFF*, const DATE&, const CLUB*) { return true; };
+  game_services.away_with_national_squads = [](STAFF* const*, int count, const DATE&, const CLUB*, bool* away) {
+    std::fill(away, away + count, true);
+  };
   pairs_.clear();
   current_date = current_date.add_days(7);
   simulated_stats_data->play_day();
   EXPECT_EQ(simulated_stats_data->matches_played(), 0);
   game_services.away_with_national_squad = nullptr;
+  game_services.away_with_national_squads = squads_away;
 
   for (int month : {5, 6}) {
     pairs_.clear();
