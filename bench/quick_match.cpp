@@ -12,6 +12,8 @@
 //   The playing alone runs in play_digest_matches, so an instruction counter can be pointed at it.
 //   bench_quick_match quick                   the quick matches' figures alone (for builds compared
 //   side by side, run in turn).
+//   bench_quick_match full                    the full matches' figures alone, without the
+//   commentary's rounds: a run takes a third of the time, so more pairs fit in a quiet moment.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -183,6 +185,7 @@ void measure_commentary(const std::vector<CLUB*>& clubs, int matches) {
 int main(int argc, char** argv) {
   const bool digest = argc > 1 && std::string(argv[1]) == "digest";
   const bool quick_only = argc > 1 && std::string(argv[1]) == "quick";
+  const bool full_only = argc > 1 && std::string(argv[1]) == "full";
   message_box_set_headless(true);
   platform::set_env("KZ3_DATA", KZ_GAME_DATA_FOLDER);
   std::string root = platform::make_temp_folder("kzbench-quick-");
@@ -195,11 +198,9 @@ int main(int argc, char** argv) {
   if (digest) {
     print_digests(argc > 2 ? std::atoi(argv[2]) : 20, argc > 3 ? std::atoi(argv[3]) : 200, clubs);
   } else {
-    play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
-    if (!quick_only) {
-      play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
-      measure_commentary(clubs, FULL_MATCHES);
-    }
+    if (!full_only) play_matches(clubs, MATCH_MODE_QUICK, QUICK_MATCHES);
+    if (!quick_only) play_matches(clubs, MATCH_MODE_FULL, FULL_MATCHES);
+    if (!quick_only && !full_only) measure_commentary(clubs, FULL_MATCHES);
   }
   world::match_world_free();
   database_free();
