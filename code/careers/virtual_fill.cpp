@@ -2,6 +2,7 @@
 // to, and the passes that make a player for each group still below its template, the same players
 // every time for the same side.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -147,8 +148,10 @@ MADE decide(const VIRTUAL_LIMITS& l, const VIRTUAL_COUNT& c, int group, bool sec
 
 }  // namespace
 
-int virtual_position_group(const STAFF* person) {
-  const PLAYER* p = person ? person->player : nullptr;
+namespace {
+
+// The position group of a playing record (see virtual_position_group).
+int position_group(const PLAYER* p) {
   if (!p) return -1;
   if (natural(p->goalkeeper)) return 0;
   if (natural(p->sweeper) || natural(p->defender)) return natural(p->left_side) ? 1 : natural(p->right_side) ? 2 : 3;
@@ -156,6 +159,10 @@ int virtual_position_group(const STAFF* person) {
     return natural(p->left_side) ? 4 : natural(p->right_side) ? 6 : 5;
   return natural(p->attacker) ? 7 : -1;
 }
+
+}  // namespace
+
+int virtual_position_group(const STAFF* person) { return position_group(person ? person->player : nullptr); }
 
 namespace {
 
@@ -175,11 +182,6 @@ void counted_available(VIRTUAL_COUNT& c, const STAFF& person) {
   ++c.available;
   const int group = virtual_position_group(&person);
   if (group >= 0) ++c.groups[group];
-}
-
-template <typename OUT>
-void tally(VIRTUAL_COUNT& c, const STAFF& person, bool main_side, bool elsewhere, OUT out) {
-  if (counted_member(c, person, main_side, elsewhere) && !out()) counted_available(c, person);
 }
 
 // The squad's records are asked for before they are read: each person's own (the lines of his
@@ -307,7 +309,7 @@ int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
   }
   KEPT_ANSWERS& kept = *at;
   kept.club_id = -1;
-  kept.out = kept.away = 0;
+  kept.players = kept.own = kept.marked = kept.out = kept.away = 0;
   STAFF* people[CLUB_SQUAD_PLACES];
   int places[CLUB_SQUAD_PLACES];
   const int count = idle_club_players(*club, people, places);
@@ -324,7 +326,12 @@ int VIRTUAL_STAFF::count_idle_club(CLUB* club) {
     const bool out = states[i] == 2;
     fit += !out && !away[i];
     keeps = keeps && !virtual_staff_is_virtual(people[i]);
+    const STAFF& person = *people[i];
     const uint64_t bit = uint64_t{1} << places[i];
+    kept.records[places[i]] = person.player;
+    kept.players |= bit;
+    kept.own |= person.club == club ? bit : 0;
+    kept.marked |= bears_first_mark(person, false) ? bit : 0;
     kept.out |= out ? bit : 0;
     kept.away |= away[i] ? bit : 0;
   }
@@ -347,12 +354,19 @@ VIRTUAL_COUNT VIRTUAL_STAFF::counted(CLUB* side, const FIXTURE* fixture) const {
   };
   const KEPT_ANSWERS* kept = std::find_if(std::begin(idle_answers_), std::end(idle_answers_), same);
   if (kept == std::end(idle_answers_)) return count_available(side, fixture);
+  // Everyone kept is in the total; the club's own players there bear its mark or not, and those
+  // not out are available in their groups, whose records are asked for first.
   VIRTUAL_COUNT c;
-  for (int place = 0; place < CLUB_SQUAD_PLACES; ++place) {
-    const STAFF* person = side->squad[place];
-    if (!person || !person->player) continue;
-    const uint64_t bit = uint64_t{1} << place;
-    tally(c, *person, false, (kept->away & bit) != 0 || person->club != side, [&] { return (kept->out & bit) != 0; });
+  c.total = std::popcount(kept->players);
+  const uint64_t there = kept->players & kept->own & ~kept->away;
+  c.marked = std::popcount(there & kept->marked);
+  const uint64_t available = there & ~kept->out;
+  for (uint64_t left = available; left; left &= left - 1)
+    __builtin_prefetch(&kept->records[std::countr_zero(left)]->goalkeeper);
+  for (uint64_t left = available; left; left &= left - 1) {
+    ++c.available;
+    const int group = position_group(kept->records[std::countr_zero(left)]);
+    if (group >= 0) ++c.groups[group];
   }
   if (virtual_staff_check_mode() && count_available(side, fixture) != c) {
     error_report_detail(__FILE__, __LINE__, "an idle club's count from its walk's answers differs from its squad's count");

@@ -17,6 +17,7 @@
 struct CLUB;
 struct VIRTUAL_LIMITS;
 struct FIXTURE;
+struct PLAYER;
 struct STAFF;
 
 constexpr int VIRTUAL_BLOCK = 25;
@@ -71,6 +72,10 @@ class VIRTUAL_STAFF {
   // The players an idle club can field in its match behind the scenes today (as those matches
   // count them); what the walk asked of each place is kept for the club's fill.
   int count_idle_club(CLUB* club);
+  // The side's count for its fill: from what the idle club's walk kept for a match behind the
+  // scenes on the day of the walk, while its squad places are those of the walk; else counted
+  // afresh.
+  VIRTUAL_COUNT counted(CLUB* side, const FIXTURE* fixture) const;
 
   // The first ids of a fixture block's side (0 home, 1 away) and of a view slot's block; false
   // for no such block (a negative view slot also shows the error box).
@@ -156,22 +161,23 @@ class VIRTUAL_STAFF {
   static const KEPT_PLAN& plan_for(SIDE_DRAWS& kept, const CLUB& side, const VIRTUAL_COUNT& c, const VIRTUAL_LIMITS& l,
                                    const int32_t* inputs);
 
-  // What an idle club's walk found of each squad place (whether he is out injured, and whether
-  // away with a national squad), under the day and the squad places as they stood: between that
-  // walk and the club's fill for its match behind the scenes only other clubs' matches are played,
-  // which change none of its players, so a fill of such a match on the day that finds the same
-  // places counts from the kept answers, without asking again. A squad holding temporary players
-  // keeps none. With KZ_CHECK_TEMPORARY_PLANS set, a count from kept answers is made afresh as
-  // well and a difference ends the run with an error.
+  // What an idle club's walk found of each squad place (whether it holds a player with a playing
+  // record, whether he is the club's own, bears its first-team mark, is out injured and is away
+  // with a national squad, and his playing record), under the day and the squad places as they
+  // stood: between that walk and the club's fill for its match behind the scenes only other clubs'
+  // matches are played, which change none of its players, so a fill of such a match on the day
+  // that finds the same places counts from the kept answers, without asking again or reading the
+  // players' own records. A squad holding temporary players keeps none. With
+  // KZ_CHECK_TEMPORARY_PLANS set, a count from kept answers is made afresh as well and a
+  // difference ends the run with an error.
   struct KEPT_ANSWERS {
     int32_t club_id = -1;  // none kept
     DATE date;
     STAFF* squad[CLUB_SQUAD_PLACES] = {};
-    uint64_t out = 0, away = 0;  // a bit a place
+    const PLAYER* records[CLUB_SQUAD_PLACES] = {};
+    uint64_t players = 0, own = 0, marked = 0, out = 0, away = 0;  // a bit a place
   };
   static constexpr int KEPT_ANSWER_SETS = 16;  // a group of idle clubs, walked before its matches
-  // The side's count: from the kept answers for a match behind the scenes, else counted afresh.
-  VIRTUAL_COUNT counted(CLUB* side, const FIXTURE* fixture) const;
 
   KEPT_ANSWERS idle_answers_[KEPT_ANSWER_SETS];
   int next_idle_answers_ = 0;

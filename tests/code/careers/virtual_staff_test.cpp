@@ -561,7 +561,8 @@ TEST_F(VirtualStaffTest, AskingAheadForASideChangesNothingAFillMakes) {
 // An idle club's walk counts out its injured players and those away with a national squad. It asks
 // about national duty as its matches ask: of each of its own players, injured or not (together when
 // the squad's service is there), and of another club's player only when he is not injured, with
-// that club.
+// that club. What it keeps counts the club for its match's fill as a fresh count does: the marked
+// among its own players there, and the available in their groups.
 TEST_F(VirtualStaffTest, AnIdleClubCountsOutTheInjuredAndTheAwayAskingOfThoseItsMatchesAsk) {
   CLUB* club = english_club();
   CLUB* other = english_club(1);
@@ -574,10 +575,11 @@ TEST_F(VirtualStaffTest, AnIdleClubCountsOutTheInjuredAndTheAwayAskingOfThoseIts
     if (person) players.push_back(person);
   ASSERT_EQ(players.size(), 11u);
   CLUB* const own_club = players[4]->club;
-  players[4]->club = other;  // away and fit
+  players[4]->club = other;  // fit, and not away
   players[5]->club = other;  // away and injured
+  for (int marked : {0, 2, 3, 4}) players[static_cast<size_t>(marked)]->squad_flags |= SQUAD_FIRST_TEAM;
   static bool (*away)(const STAFF*) = nullptr;
-  away = [](const STAFF* p) { return p == players[1] || p == players[3] || p == players[4] || p == players[5]; };
+  away = [](const STAFF* p) { return p == players[1] || p == players[3] || p == players[5]; };
   const GAME_SERVICES saved = game_services;
   game_services.injury_states = nullptr;
   game_services.injury_state = [](const STAFF* p) { return p == players[0] || p == players[3] || p == players[5] ? 2 : 0; };
@@ -598,10 +600,17 @@ TEST_F(VirtualStaffTest, AnIdleClubCountsOutTheInjuredAndTheAwayAskingOfThoseIts
     SCOPED_TRACE(together ? "the squad's service" : "one by one");
     game_services.away_with_national_squads = together ? +squads_away : nullptr;
     duty_asks.clear();
-    EXPECT_EQ(virtual_staff_data->count_idle_club(club), 6);
+    EXPECT_EQ(virtual_staff_data->count_idle_club(club), 7);
     std::sort(duty_asks.begin(), duty_asks.end());
     EXPECT_TRUE(duty_asks == expected_asks);
-    EXPECT_EQ(match_day_idle_club_players(club), 6);
+    EXPECT_EQ(match_day_idle_club_players(club), 7);
+    FIXTURE fixture;
+    fixture.comp_id = SIMULATED_COMP;
+    const VIRTUAL_COUNT kept = virtual_staff_data->counted(club, &fixture);
+    EXPECT_EQ(kept.total, 11);
+    EXPECT_EQ(kept.marked, 2);
+    EXPECT_EQ(kept.available, 6);
+    EXPECT_TRUE(kept == VIRTUAL_STAFF::count_available(club, &fixture));
   }
   game_services = saved;
   players[4]->club = players[5]->club = own_club;
