@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "code/careers/virtual_staff.h"
 #include "code/database/club_staff.h"
@@ -19,11 +17,8 @@
 #include "code/database/people_names.h"
 #include "code/match/match_services.h"
 #include "framework/game_entry.h"
-#include "framework/main.h"
-#include "framework/message_box.h"
 #include "framework/random_peek.h"
 #include "framework/utils.h"
-#include "platform/system.h"
 
 namespace {
 
@@ -53,71 +48,28 @@ bool fits_central_midfielder(const PLAYER& p) { return p.midfielder >= 15 && abo
 bool fits_right_midfielder(const PLAYER& p) { return p.midfielder >= 15 && above(p.right_side); }
 bool fits_forward(const PLAYER& p) { return above(p.attacker); }
 
-constexpr int GROUPS = 8;
-constexpr bool (*FITS[GROUPS])(const PLAYER&) = {fits_goalkeeper,       fits_left_defender,      fits_right_defender,
-                                                 fits_central_defender, fits_left_midfielder,    fits_central_midfielder,
-                                                 fits_right_midfielder, fits_forward};
-
-// The position groups a real player fits, a bit a group.
-uint8_t groups_fitted(const PLAYER& p) {
-  uint8_t bits = 0;
-  for (int g = 0; g < GROUPS; ++g) bits = static_cast<uint8_t>(bits | FITS[g](p) << g);
-  return bits;
-}
-
-bool model_fits_check_mode() {
-  static const bool on = platform::env_switch_on("KZ_CHECK_MODEL_FITS");
-  return on;
-}
-
-// The groups each player of the pool fits, kept for the ratings they were worked out from: the
-// model search tests its draws here, in a byte a player, and reads no player's record. Kept while
-// the table is the same and no position rating has been written since.
-struct POOL_FITS {
-  const PLAYER* table = nullptr;
-  int32_t pool = 0;
-  uint64_t allocation = 0;
-  uint64_t writes = 0;
-  std::vector<uint8_t> groups;
-};
-
-POOL_FITS pool_fits;
-
-bool pool_fits_hold(const POOL_FITS& k, int32_t pool) {
-  return k.table == db_players && k.pool == pool && k.allocation == db_tables_allocations() &&
-         k.writes == db_player_positions_writes();
-}
-
-const uint8_t* fits_of_pool(int32_t pool) {
-  POOL_FITS& k = pool_fits;
-  const bool held = pool_fits_hold(k, pool);
-  if (held && !model_fits_check_mode()) return k.groups.data();
-  std::vector<uint8_t> fresh(static_cast<size_t>(pool));
-  for (int32_t i = 0; i < pool; ++i) fresh[static_cast<size_t>(i)] = groups_fitted(db_players[i]);
-  if (held && fresh != k.groups) {
-    error_report_detail(__FILE__, __LINE__, "the kept position groups of the real players differ from their ratings");
-    fatal_exit();
-  }
-  k = POOL_FITS{db_players, pool, db_tables_allocations(), db_player_positions_writes(), std::move(fresh)};
-  return k.groups.data();
-}
-
-// The index of a real player whose positions suit the position group (any group past the last is
-// the forwards'), drawn again until one fits (the last draw after 1,000). The draws are peeked a
-// batch at a time and the generator is then moved past the draws tested.
-int32_t model_player(int group) {
+// The index of a real player who fits (`fits` one of the tests above), drawn again until one fits
+// (the last draw after 1,000). The draws lie far apart in the table and most do not fit: the
+// records of the next few draws are asked for from memory together (the generator looked ahead,
+// not moved) before they are tested, and the generator is then moved past the draws tested.
+template <bool (*FITS)(const PLAYER&)>
+int32_t model_player_fitting() {
   const int32_t pool = std::min<int32_t>(db_player_count, COPIED_FROM);
   int32_t drawn = 0;
   if (pool <= 0) return drawn;
-  const uint8_t* fits = fits_of_pool(pool);
-  const auto bit = static_cast<uint8_t>(1u << (group >= 0 && group < GROUPS ? group : GROUPS - 1));
   for (int draw = 0; draw < MOST_DRAWS;) {
     int32_t ahead[MODEL_DRAWS_AHEAD];
     const int count = std::min(MODEL_DRAWS_AHEAD, MOST_DRAWS - draw);
     utils_runtime_peek(pool, ahead, count);
     for (int i = 0; i < count; ++i) {
+      const PLAYER& p = db_players[ahead[i]];
+      __builtin_prefetch(&p.goalkeeper);
+      __builtin_prefetch(&p.centre);
+    }
+    // The peeked draws are the generator's next ones: it is moved past those taken.
+    for (int i = 0; i < count; ++i) {
       drawn = ahead[i];
-      if (fits[drawn] & bit) {
+      if (FITS(db_players[drawn])) {
         utils_runtime_skip(i + 1);
         return drawn;
       }
@@ -126,6 +78,20 @@ int32_t model_player(int group) {
     draw += count;
   }
   return drawn;
+}
+
+// The index of a real player whose positions suit the position group.
+int32_t model_player(int group) {
+  switch (group) {
+    case 0: return model_player_fitting<fits_goalkeeper>();
+    case 1: return model_player_fitting<fits_left_defender>();
+    case 2: return model_player_fitting<fits_right_defender>();
+    case 3: return model_player_fitting<fits_central_defender>();
+    case 4: return model_player_fitting<fits_left_midfielder>();
+    case 5: return model_player_fitting<fits_central_midfielder>();
+    case 6: return model_player_fitting<fits_right_midfielder>();
+    default: return model_player_fitting<fits_forward>();
+  }
 }
 
 int reputation_ability(const CLUB& side, bool national) {

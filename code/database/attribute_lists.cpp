@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "code/database/db_people_records.h"
-#include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 
 namespace {
@@ -325,7 +324,6 @@ void player_intrinsic_list_store(PLAYER* player, const ATTRIBUTE_LIST_ENTRY list
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
   for (int e = 0; e < PLAYER_ENTRIES; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
-  db_player_positions_written();
   person->determination = static_cast<uint8_t>(list[DETERMINATION_ENTRY].value);
 }
 

@@ -57,7 +57,6 @@ int32_t db_common_name_count = 0;
 namespace {
 
 uint64_t allocations = 0;
-uint64_t position_writes = 0;
 
 template <class RECORD>
 DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
@@ -132,10 +131,6 @@ DB_TABLE_VIEW db_table_view(DB_TABLE table) {
 }
 
 uint64_t db_tables_allocations() { return allocations; }
-
-uint64_t db_player_positions_writes() { return position_writes; }
-
-void db_player_positions_written() { ++position_writes; }
 
 bool db_tables_allocate(const DB_TABLE_SIZES& s) {
   db_tables_free();

@@ -146,12 +146,6 @@ bool db_tables_allocate(const DB_TABLE_SIZES& sizes);
 // for the same records while the count stays the same (the tables may come back at the same
 // addresses after a load).
 uint64_t db_tables_allocations();
-// How many times players' position ratings were written after their tables were set up (a
-// player learning or losing a position, a record's ratings set afresh): an answer kept from the
-// ratings holds while both this and db_tables_allocations() stay the same.
-uint64_t db_player_positions_writes();
-// Notes that a player's position ratings were written.
-void db_player_positions_written();
 // Adds n free competition history records at the end of the table (each its index as id, no
 // competition, season 0, no clubs); the nations' part is taken as the last records of the grown
 // table. 1 when done; 0 when memory runs out or n is not positive (the table unchanged). The table

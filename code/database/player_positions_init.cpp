@@ -1,7 +1,6 @@
 // People initialisation, natural positions: every player ends with a natural position (20), a
 // natural side and a natural foot.
 #include "code/database/db_people_records.h"
-#include "code/database/db_tables.h"
 #include "code/database/person_values.h"
 #include "framework/utils.h"
 
@@ -181,5 +180,4 @@ void initialise_positions(PLAYER& player) {
   settle_sides(ratings);
   settle_related_positions(ratings);
   settle_feet(player);
-  db_player_positions_written();
 }

@@ -403,8 +403,6 @@ bool database_select_staff(uint8_t size) {
   add_non_players(cut);
   count_nation_players();
   for (int32_t l = 0; l < cut.placeholders; ++l) build_placeholder(cut, l);
-  // The players' records moved and the placeholders' were set afresh.
-  db_player_positions_written();
   std::snprintf(diagnostic, sizeof(diagnostic), "Player table has %d entries", db_player_count);
   return true;
 }

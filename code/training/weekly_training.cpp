@@ -81,13 +81,6 @@ uint8_t* rating_of(PLAYER* player, uint16_t code) {
   }
 }
 
-// A position rating set to a value; a change is noted for the answers kept from the ratings.
-void set_rating(uint8_t& rating, uint8_t value) {
-  if (rating == value) return;
-  rating = value;
-  db_player_positions_written();
-}
-
 bool is_side(uint16_t code) { return (code & TRAINING_SIDE_BITS) != 0; }
 
 // One week of a category: whether the level rises (+1), falls (-1) or stays.
@@ -139,13 +132,13 @@ void TRAINING_MANAGER::apply_training(STAFF* player, const int deltas[TRAINING_C
     uint8_t* rating = rating_of(p, rec->position);
     if (!rating) continue;
     if (rec->progress >= LEARNED) {
-      set_rating(*rating, 20);
+      *rating = 20;
       continue;
     }
     int& natural = is_side(rec->position) ? natural_sides : natural_positions;
     if (natural <= 1) continue;
     if (*rating >= LEARNED) --natural;
-    set_rating(*rating, 1);
+    *rating = 1;
   }
 }
 

@@ -2,10 +2,10 @@
 // a full squad left alone, the same players each time a club is viewed or filled again, none for a
 // national side a human runs (nor its under-age side but in a small nation), a fixture's players
 // lent and taken back, and out of the side's selections when they go; a made player's birth,
-// squad mark and playing record, and the real players drawn as models as their ratings are written;
-// a squad's count of those there and out; an idle club's count of those it can field, asked as its
-// matches ask, and kept by its walk before its match behind the scenes; asking ahead for a side's
-// records changing none of it.
+// squad mark and playing record; a squad's count of those there and out; an idle club's count of
+// those it can field, asked as its matches ask, and kept by its walk before its match behind the
+// scenes; asking ahead for a side's records changing none
+// of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,22 +33,6 @@
 #include "tests/code/game/whole_game_fixture.h"
 
 namespace {
-
-// Who plays in each position group: in goal, or at the group's line (above 14) on its side (above
-// 14).
-const struct {
-  int group;
-  bool (*plays_there)(const PLAYER& p);
-} GROUP_POSITIONS[] = {
-    {0, [](const PLAYER& p) { return p.goalkeeper == 20; }},
-    {1, [](const PLAYER& p) { return p.defender > 14 && p.left_side > 14; }},
-    {2, [](const PLAYER& p) { return p.defender > 14 && p.right_side > 14; }},
-    {3, [](const PLAYER& p) { return p.defender > 14 && p.centre > 14; }},
-    {4, [](const PLAYER& p) { return p.midfielder > 14 && p.left_side > 14; }},
-    {5, [](const PLAYER& p) { return p.midfielder > 14 && p.centre > 14; }},
-    {6, [](const PLAYER& p) { return p.midfielder > 14 && p.right_side > 14; }},
-    {7, [](const PLAYER& p) { return p.attacker > 14; }},
-};
 
 class VirtualStaffTest : public test::WholeGameTest {
  protected:
@@ -456,7 +440,20 @@ TEST_F(VirtualStaffTest, AMadePlayerHoldsHisModelsPlayingRecordAndHisOwnFigures)
 // there: in goal, or at the group's line (above 14) on its side (above 14).
 TEST_F(VirtualStaffTest, EachGroupsPlayerCopiesARealPlayerOfItsPositions) {
   CLUB* club = english_club();
-  for (const auto& c : GROUP_POSITIONS) {
+  const struct {
+    int group;
+    bool (*plays_there)(const PLAYER& p);
+  } cases[] = {
+      {0, [](const PLAYER& p) { return p.goalkeeper == 20; }},
+      {1, [](const PLAYER& p) { return p.defender > 14 && p.left_side > 14; }},
+      {2, [](const PLAYER& p) { return p.defender > 14 && p.right_side > 14; }},
+      {3, [](const PLAYER& p) { return p.defender > 14 && p.centre > 14; }},
+      {4, [](const PLAYER& p) { return p.midfielder > 14 && p.left_side > 14; }},
+      {5, [](const PLAYER& p) { return p.midfielder > 14 && p.centre > 14; }},
+      {6, [](const PLAYER& p) { return p.midfielder > 14 && p.right_side > 14; }},
+      {7, [](const PLAYER& p) { return p.attacker > 14; }},
+  };
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.group);
     for (int32_t seed = 1; seed <= 300; ++seed) {
       utils_runtime_seed(seed * 7919);
@@ -464,31 +461,6 @@ TEST_F(VirtualStaffTest, EachGroupsPlayerCopiesARealPlayerOfItsPositions) {
       ASSERT_TRUE(d.model >= 0 && d.model < db_player_count);
       EXPECT_TRUE(c.plays_there(db_players[d.model])) << "seed " << seed;
     }
-  }
-}
-
-// The model search keeps which groups each real player fits: a model whose ratings are written so
-// that he fits no group is drawn no more once the write is noted, and is drawn again once his
-// ratings are put back.
-TEST_F(VirtualStaffTest, AModelsWrittenRatingsDecideWhetherHeIsDrawnAgain) {
-  CLUB* club = english_club();
-  const auto model_of = [&](int group) {
-    utils_runtime_seed(4242 + group);
-    return virtual_player_draws(*club, group, false, false).model;
-  };
-  for (const auto& c : GROUP_POSITIONS) {
-    SCOPED_TRACE(c.group);
-    const int32_t first = model_of(c.group);
-    PLAYER& model = db_players[first];
-    const PLAYER kept = model;
-    model.goalkeeper = model.defender = model.midfielder = model.attacker = 1;
-    db_player_positions_written();
-    const int32_t other = model_of(c.group);
-    EXPECT_NE(other, first);
-    EXPECT_TRUE(c.plays_there(db_players[other]));
-    model = kept;
-    db_player_positions_written();
-    EXPECT_EQ(model_of(c.group), first);
   }
 }
 

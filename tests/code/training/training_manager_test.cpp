@@ -255,15 +255,11 @@ TEST_F(TrainingManagerTest, ASideTaughtIsLearnedAndForgottenWhenTheScheduleChang
   EXPECT_EQ(test::copy_of(first->position), POSITION_LEFT);
   EXPECT_EQ(test::copy_of(first->rate), 10);
   utils_seed_random(5);
-  // Each change of his ratings is noted for the answers kept from them.
-  uint64_t writes = db_player_positions_writes();
   for (int round = 0; round < 5 && p.player->left_side < 20; ++round) {
     pass_weeks(30);
     manager->update_player_training(&p, 0);
   }
   EXPECT_EQ(test::copy_of(p.player->left_side), 20);
-  EXPECT_GT(db_player_positions_writes(), writes);
-  writes = db_player_positions_writes();
   manager->set_player_schedule(&p, 2);  // no side: he starts forgetting it
   ASSERT_EQ(manager->get_position_records(&p, &first), 1);
   EXPECT_LT(test::copy_of(first->rate), 0);
@@ -274,7 +270,6 @@ TEST_F(TrainingManagerTest, ASideTaughtIsLearnedAndForgottenWhenTheScheduleChang
   EXPECT_EQ(manager->get_position_records(&p, &first), 0);
   EXPECT_EQ(manager->position_record_count(), 0u);
   EXPECT_EQ(test::copy_of(p.player->left_side), 1);  // he keeps his natural right side
-  EXPECT_GT(db_player_positions_writes(), writes);
   // The record made into a new player keeps nothing of his training.
   manager->set_player_schedule(&p, 8);
   ASSERT_EQ(manager->get_position_records(&p, &first), 1);
