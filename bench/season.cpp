@@ -321,12 +321,18 @@ double steady_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Times a call too short for the processor clock into `service` by the steady clock; its readings
+// are taken off by steady_service_seconds.
 template <typename CALL>
-void time_training(CALL call) {
+void time_steady(TIMED_SERVICE& service, CALL call) {
   const double start = steady_seconds();
   call();
-  training.seconds += steady_seconds() - start;
-  ++training.calls;
+  service.seconds += steady_seconds() - start;
+  ++service.calls;
+}
+
+double steady_service_seconds(const TIMED_SERVICE& service) {
+  return std::max(0.0, service.seconds - steady_clock_cost * static_cast<double>(service.calls));
 }
 
 void measure_steady_clock_cost() {
@@ -436,8 +442,8 @@ void time_services() {
   game_close_club_spell = market_services.close_club_spell;
   measure_cpu_clock_cost();
   measure_steady_clock_cost();
-  match_services.update_player_training = [](STAFF* person) { time_training([&] { game_update_training(person); }); };
-  game_day_steps.training_daily_update = [](const DATE& date) { time_training([&] { game_training_day(date); }); };
+  match_services.update_player_training = [](STAFF* person) { time_steady(training, [&] { game_update_training(person); }); };
+  game_day_steps.training_daily_update = [](const DATE& date) { time_steady(training, [&] { game_training_day(date); }); };
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
   s.pay_match_bonuses = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_bonuses, [&] { game_match_bonuses(f, r); }); };
   s.managers = [](FIXTURE* f, MATCH_RECORD* r) { time_into(match_reactions, [&] { game_match_reactions(f, r); }); };
@@ -451,12 +457,7 @@ void time_services() {
     time_into(temporary_players, [&] { game_lend(f, block, retry); });
   };
   s.remove_virtual_players = [](FIXTURE* f) { time_into(temporary_players, [&] { game_take_back(f); }); };
-  s.lend_ahead = [](const CLUB* side, int stage) {
-    const double start = steady_seconds();
-    game_lend_ahead(side, stage);
-    lend_ahead.seconds += steady_seconds() - start;
-    ++lend_ahead.calls;
-  };
+  s.lend_ahead = [](const CLUB* side, int stage) { time_steady(lend_ahead, [&] { game_lend_ahead(side, stage); }); };
   people_services.learn_language = [](STAFF* person, int language, bool start) {
     time_into(languages, [&] { game_learn_language(person, language, start); });
   };
@@ -847,7 +848,7 @@ int main() {
     std::printf("competition daily steps, %s: %.3f ms processor time a day (%zu competitions, %.4f ms each)\n",
                 name.c_str(), per_day, count, count > 0 ? per_day / static_cast<double>(count) : 0.0);
   }
-  const double asks_ahead = std::max(0.0, lend_ahead.seconds - steady_clock_cost * static_cast<double>(lend_ahead.calls));
+  const double asks_ahead = steady_service_seconds(lend_ahead);
   std::printf("%s: %.3f ms a day by the steady clock (%lld calls), in the temporary players' line below\n",
               lend_ahead.name, days > 0 ? 1000.0 * asks_ahead / days : 0.0, static_cast<long long>(lend_ahead.calls));
   temporary_players.seconds += asks_ahead;
@@ -871,8 +872,7 @@ int main() {
   std::printf("%s: %lld in the season, %.3f ms processor time each\n", spells_closed.name,
               static_cast<long long>(spells_closed.calls),
               spells_closed.calls > 0 ? 1000.0 * service_seconds(spells_closed) / static_cast<double>(spells_closed.calls) : 0.0);
-  const double training_seconds =
-      std::max(0.0, training.seconds - steady_clock_cost * static_cast<double>(training.calls));
+  const double training_seconds = steady_service_seconds(training);
   std::printf("%s: %.3f ms a day by the steady clock (%lld calls, %.3f us of readings a pair taken off)\n",
               training.name, days > 0 ? 1000.0 * training_seconds / days : 0.0,
               static_cast<long long>(training.calls), 1e6 * steady_clock_cost);
