@@ -315,7 +315,7 @@ TIMED_SERVICE spells_moved{"spells closed by moves", 0, 0};
 // over a million calls of well under a microsecond each, below what the processor clock can time,
 // so they are timed with the steady clock (the game runs on one thread), less its own readings.
 TIMED_SERVICE training{"training", 0, 0};
-double steady_clock_cost = 0;  // seconds a pair of steady-clock readings takes
+double steady_clock_cost = 0;  // seconds a pair of steady-clock readings adds to what it times
 
 double steady_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -335,17 +335,21 @@ double steady_service_seconds(const TIMED_SERVICE& service) {
   return std::max(0.0, service.seconds - steady_clock_cost * static_cast<double>(service.calls));
 }
 
-void measure_steady_clock_cost() {
-  constexpr int PAIRS = 200000;
-  volatile double sink = 0;
-  const double start = steady_seconds();
-  for (int i = 0; i < PAIRS; ++i) {
-    const double a = steady_seconds();
-    sink = sink + (steady_seconds() - a);
+// What a pair of readings adds to the interval it bounds: the mean of empty intervals. Only the end
+// of the first reading and the start of the second fall between the two instants read, about half
+// of what the two calls take, so the whole time of a loop of pairs would take off too much (twice
+// as much where the processor clock is a system call).
+template <double (*CLOCK)()>
+double empty_interval_seconds(int pairs) {
+  double sum = 0;
+  for (int i = 0; i < pairs; ++i) {
+    const double start = CLOCK();
+    sum += CLOCK() - start;
   }
-  steady_clock_cost = (steady_seconds() - start) / PAIRS;
+  return sum / pairs;
 }
-double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings takes
+
+double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings adds to what it times
 
 template <typename CALL>
 void time_into(TIMED_SERVICE& service, CALL call) {
@@ -353,17 +357,6 @@ void time_into(TIMED_SERVICE& service, CALL call) {
   call();
   service.seconds += cpu_seconds() - start;
   ++service.calls;
-}
-
-void measure_cpu_clock_cost() {
-  constexpr int PAIRS = 20000;
-  volatile double sink = 0;
-  const double start = cpu_seconds();
-  for (int i = 0; i < PAIRS; ++i) {
-    const double a = cpu_seconds();
-    sink = sink + (cpu_seconds() - a);
-  }
-  cpu_clock_cost = (cpu_seconds() - start) / PAIRS;
 }
 
 // A service's processor seconds less the clock readings around its calls.
@@ -440,8 +433,8 @@ void time_services() {
   game_idle_club_players = s.idle_club_players;
   game_close_spells = league_services.player_stats_close_season;
   game_close_club_spell = market_services.close_club_spell;
-  measure_cpu_clock_cost();
-  measure_steady_clock_cost();
+  cpu_clock_cost = empty_interval_seconds<cpu_seconds>(20000);
+  steady_clock_cost = empty_interval_seconds<steady_seconds>(200000);
   match_services.update_player_training = [](STAFF* person) { time_steady(training, [&] { game_update_training(person); }); };
   game_day_steps.training_daily_update = [](const DATE& date) { time_steady(training, [&] { game_training_day(date); }); };
   s.player_stats = [](FIXTURE* f, MATCH_RECORD* r) { time_into(player_statistics, [&] { game_player_stats(f, r); }); };
@@ -853,9 +846,9 @@ int main() {
               lend_ahead.name, days > 0 ? 1000.0 * asks_ahead / days : 0.0, static_cast<long long>(lend_ahead.calls));
   temporary_players.seconds += asks_ahead;
   for (const TIMED_SERVICE* service : {&player_statistics, &temporary_players, &match_bonuses})
-    std::printf("%s: %.3f ms processor time a match day, %.3f ms a day\n", service->name,
+    std::printf("%s: %.3f ms processor time a match day, %.3f ms a day (%lld calls)\n", service->name,
                 match_days > 0 ? 1000.0 * service_seconds(*service) / match_days : 0.0,
-                days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0);
+                days > 0 ? 1000.0 * service_seconds(*service) / days : 0.0, static_cast<long long>(service->calls));
   std::printf("match reactions: %.4f ms processor time a played match (%lld matches)\n",
               match_reactions.calls > 0 ? 1000.0 * service_seconds(match_reactions) / match_reactions.calls : 0.0,
               static_cast<long long>(match_reactions.calls));
