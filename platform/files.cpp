@@ -122,6 +122,14 @@ std::FILE* open_for_update(const char* path) {
   return file;
 }
 
+bool make_zero_file(const char* path, int64_t size) {
+  const int descriptor = path && size >= 0 ? open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1;
+  if (descriptor < 0) return false;
+  // The room is taken as blocks that read as zeros; a system that cannot do so has them written.
+  const bool made = size == 0 || posix_fallocate(descriptor, 0, static_cast<off_t>(size)) == 0;
+  return close(descriptor) == 0 && made;
+}
+
 bool make_folder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0; }
 
 bool make_folders(const std::string& path) {

@@ -45,6 +45,10 @@ int64_t read_at(std::FILE* file, int64_t offset, void* out, size_t size);
 // "w+b") and every write lands where it says (unlike "a+b"); a missing one is made empty. Null on
 // failure.
 std::FILE* open_for_update(const char* path);
+// Makes the file (emptied first when it exists) `size` bytes long, every byte 0, with its room on
+// the disk taken as it is made, where the system can, without writing the zeros through the page
+// cache. False on failure (the disk too full among them).
+bool make_zero_file(const char* path, int64_t size);
 bool make_folder(const std::string& path);
 // Makes the folder and every missing parent; true when it exists afterwards.
 bool make_folders(const std::string& path);

@@ -33,14 +33,6 @@ const char* matches_path() { return utils_make_path("KZ3_TEMP", MATCHES_FILE); }
 
 int32_t quarter_first(int32_t capacity, int quarter) { return quarter * capacity / MATCH_STORE_QUARTERS; }
 
-// Writes `count` zero records to the file; false at the first failed write.
-bool write_zero_records(std::FILE* file, int32_t count) {
-  static const uint8_t zeros[MATCH_RECORD_BYTES] = {};
-  for (int32_t i = 0; i < count; ++i)
-    if (std::fwrite(zeros, MATCH_RECORD_BYTES, 1, file) != 1) return false;
-  return true;
-}
-
 bool same_clubs(const MATCH_STORE_INDEX_ENTRY& e, int32_t a, int32_t b) {
   return (e.home_id == a && e.away_id == b) || (e.home_id == b && e.away_id == a);
 }
@@ -85,13 +77,9 @@ void MATCH_STATS::make_empty(int32_t capacity) {
   }
   capacity_ = capacity;
   for (int q = 0; q < MATCH_STORE_QUARTERS; ++q) write_positions_[q] = quarter_first(capacity, q);
-  std::FILE* file = std::fopen(matches_path(), "wb");
-  if (!file) {
-    ERROR_REPORT();  // every later read or write of a record fails
-    return;
-  }
-  if (!write_zero_records(file, capacity)) ERROR_REPORT();
-  std::fclose(file);
+  // Every record of the file starts as zeros, its room on the disk taken at once; a failure leaves
+  // every later read or write of a record to fail.
+  if (!platform::make_zero_file(matches_path(), int64_t{capacity} * MATCH_RECORD_BYTES)) ERROR_REPORT();
 }
 
 bool MATCH_STATS::valid_slot(int32_t slot) const { return index_ && slot >= 0 && slot < capacity_; }

@@ -1,6 +1,6 @@
 // The platform layer: the lock file against another process, settings, Windows-1252 round trips,
 // wildcards and case lookup, folder removal that never follows a link, reads and writes at offsets,
-// and a file opened for update.
+// a file opened for update and a file of zeros.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +292,28 @@ TEST(Files, PositionedReadsSeePendingWritesAndAnUpdateFileWritesWhereItSays) {
   EXPECT_EQ(platform::read_at(writing, 0, &byte, 1), -1) << "a stream open for writing only";
   std::fclose(writing);
   EXPECT_EQ(platform::read_at(nullptr, 0, &byte, 1), -1);
+}
+
+// A file of zeros is as long as asked and reads as zeros, an existing file's bytes gone; a later
+// write into it lands where it says.
+TEST(Files, AZeroFileIsAsLongAsAskedAndReadsAsZeros) {
+  test::TempFolder folder;
+  const std::string path = folder.file("records.tmp");
+  test::write_file(path, std::string(9000, 'x'));
+  for (const int64_t size : {int64_t{3450} * 7, int64_t{0}, int64_t{1}, int64_t{4097}}) {
+    ASSERT_TRUE(platform::make_zero_file(path.c_str(), size)) << size;
+    EXPECT_EQ(test::read_file(path), std::string(static_cast<size_t>(size), '\0')) << size;
+  }
+  std::FILE* file = platform::open_for_update(path.c_str());
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(platform::write_at(file, 4000, "record", 6));
+  std::fclose(file);
+  std::string expected(4097, '\0');
+  expected.replace(4000, 6, "record");
+  EXPECT_EQ(test::read_file(path), expected);
+  EXPECT_FALSE(platform::make_zero_file(folder.file("missing/x.tmp").c_str(), 10));
+  EXPECT_FALSE(platform::make_zero_file(path.c_str(), -1));
+  EXPECT_FALSE(platform::make_zero_file(nullptr, 10));
 }
 
 }  // namespace
