@@ -176,15 +176,33 @@ bool rename_path(const std::string& from, const std::string& to) {
 }
 
 bool write_file_atomically(const std::string& path, const void* data, size_t size) {
-  std::string temporary = path + ".new";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-  written = std::fflush(file) == 0 && written;
-  written = fsync(fileno(file)) == 0 && written;
-  written = std::fclose(file) == 0 && written;
-  if (!written || !rename_path(temporary, path)) {
-    unlink(temporary.c_str());
+  AtomicFileWriter writer(path);
+  return writer.write(data, size) && writer.finish();
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path)
+    : path_(path), temporary_(path + ".new"), file_(std::fopen(temporary_.c_str(), "wb")), failed_(!file_) {}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (!file_) return;
+  std::fclose(file_);
+  unlink(temporary_.c_str());
+}
+
+bool AtomicFileWriter::write(const void* data, size_t size) {
+  failed_ = failed_ || (size > 0 && std::fwrite(data, 1, size, file_) != size);
+  return !failed_;
+}
+
+bool AtomicFileWriter::finish() {
+  if (!file_) return false;
+  bool written = !failed_;
+  written = std::fflush(file_) == 0 && written;
+  written = fsync(fileno(file_)) == 0 && written;
+  written = std::fclose(file_) == 0 && written;
+  file_ = nullptr;
+  if (!written || !rename_path(temporary_, path_)) {
+    unlink(temporary_.c_str());
     return false;
   }
   return true;

@@ -64,6 +64,27 @@ bool rename_path(const std::string& from, const std::string& to);
 // old file stays whole when the write fails. False on any failure.
 bool write_file_atomically(const std::string& path, const void* data, size_t size);
 
+// The same for a file written in pieces: each write goes to the temporary file, which finish()
+// puts in the target's place; a writer given up (or failed) removes it and leaves the target as
+// it was.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+  // False once a write has failed (the temporary file could not be made among them).
+  bool write(const void* data, size_t size);
+  // Flushes the file to the disk and renames it over the target; false on any failure so far.
+  bool finish();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+};
+
 // Forces the file's (or the folder's: the names in it) data out to the disk; false on failure.
 bool sync_file(const std::string& path);
 bool sync_folder(const std::string& folder);

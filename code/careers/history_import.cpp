@@ -175,7 +175,7 @@ void PLAYER_STATS::import_real_history() {
   reorder_split_seasons(records);
 
   const int start_year = game_start_date.year;
-  CHAIN_BYTES chains;
+  CHAIN_BYTES chains(history_->path());
   std::vector<LANGUAGE_SKILL> learned;
   HISTORY_PLAYER current;
   // The collected records go to the player's chain and his years abroad are settled.
@@ -214,7 +214,7 @@ void PLAYER_STATS::import_real_history() {
     import_season(current, *h, index_of(current.person->player));
   }
   finish();
-  if (!chains.write(history_->path())) {
+  if (!chains.write()) {
     // The file could not be written (its box said so): the players start without a past.
     ERROR_REPORT();
     for (PLAYER_STATS_INDEX& entry : index_) entry.chain_first = entry.chain_last = -1;

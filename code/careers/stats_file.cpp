@@ -205,7 +205,7 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
 // cannot be read (its box said so) or the new file cannot be written; nothing changes then.
 bool PLAYER_STATS::convert_old_history(platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX>& index) {
   FILE_LLIST old_file(history_->path(), HISTORY_ROW_OLD_BYTES);
-  CHAIN_BYTES chains;
+  CHAIN_BYTES chains(history_->path());
   platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX> converted = index;
   for (PLAYER_STATS_INDEX& entry : converted) {
     std::vector<HISTORY_ROW> records;
@@ -220,7 +220,7 @@ bool PLAYER_STATS::convert_old_history(platform::HUGE_PAGE_VECTOR<PLAYER_STATS_I
     entry.chain_first = first;
     entry.chain_last = last;
   }
-  if (!chains.write(history_->path())) return false;
+  if (!chains.write()) return false;
   index = std::move(converted);
   return true;
 }
