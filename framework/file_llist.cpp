@@ -438,14 +438,7 @@ class CHAIN_WRITER {
     int32_t next = -1;
     if (!file_.seek_next_field(last)) return show_failure(steps_.seek_last);
     if (!file_.read_offset(next)) return show_failure(steps_.read_next);
-    if (next == -1) {
-      int64_t node = 0;
-      if (!append(record, node)) return false;
-      if (!file_.seek_next_field(last) || !file_.write_offset(node)) {
-        return show_failure(steps_.link);
-      }
-      return moved_last(last, node);
-    }
+    if (next == -1) return append_after(last, record);
     // A spare node must start a node inside the file and cannot be a node of the chain itself.
     if (!file_.on_node(next) || on_chain(next) || !file_.seek_node(next)) {
       return show_failure(steps_.seek_spare);
@@ -453,6 +446,15 @@ class CHAIN_WRITER {
     if (!file_.write_record(record)) return show_failure(steps_.write_spare);
     if (cut_spares && !file_.write_offset(-1)) return show_failure(steps_.end_spare);
     return moved_last(last, next);
+  }
+
+  // Writes a node at the end of the file and links it from the chain's last node, which `last`
+  // moves to.
+  bool append_after(int64_t& last, const void* record) {
+    int64_t node = 0;
+    if (!append(record, node)) return false;
+    if (!file_.seek_next_field(last) || !file_.write_offset(node)) return show_failure(steps_.link);
+    return moved_last(last, node);
   }
 
   // Overwrites the record of an emptied chain's first node.
@@ -578,6 +580,21 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, const void* record) {
       !writer.add_after(new_last, record, false) || !writer.close(steps.append_record)) {
     return 0;
   }
+  *last = static_cast<int32_t>(new_last);
+  return 1;
+}
+
+int FILE_LLIST::append_node(int32_t* first, int32_t* last, const void* record) {
+  if (!first || !last || *last == -1) return add_node(first, last, record);
+  if (!record || record_size_ < 1 || record_size_ > 32767) return 0;
+  const ADD_STEPS& steps = single_steps;
+  CHAIN_FILE file = file_for_adding(*this, false);
+  if (!file.is_open()) return show_failure(steps.open_last);
+  // The ends must lie on whole nodes of the file, as a walk of the chain would find them.
+  if (!file.on_node(*first) || !file.on_node(*last)) return show_failure(steps.seek_last);
+  CHAIN_WRITER writer(file, steps);
+  int64_t new_last = *last;
+  if (!writer.append_after(new_last, record) || !writer.close(steps.append_record)) return 0;
   *last = static_cast<int32_t>(new_last);
   return 1;
 }

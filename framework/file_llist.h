@@ -23,6 +23,12 @@ class FILE_LLIST {
   // Adds one record at the end of the owner's chain and updates first and last. 1 on success;
   // 0 after a titled error box, with first and last unchanged (the chain reads as before).
   int add_node(int32_t* first, int32_t* last, const void* record);
+  // add_node for an owner that never adds to a chain it emptied (it forgets such a chain, first
+  // and last -1): a chain holding records then ends at its last node, no spare node linked after
+  // it, so the record goes into a new node at the end of the file without anything of the file
+  // being read (the chain is not walked, the last node's next offset not looked at). A new or
+  // emptied chain is added as add_node adds it.
+  int append_node(int32_t* first, int32_t* last, const void* record);
   // Adds every record of the list, in list order. For an emptied chain the list's first record is
   // taken out of the list once it is written. 1 on success (also for an empty list); 0 after an
   // error box, with first and last unchanged.

@@ -118,7 +118,8 @@ void DISCIPLINE_MANAGER::archive_ban(int32_t staff_id, const BAN_RECORD& finishe
   PLAYER_DISCIPLINE* p = player_record(staff_id);
   if (!p || !history_) return;
   int32_t first = p->history_first, last = p->history_last;
-  if (history_->add_node(&first, &last, &finished)) {
+  // A history is only added to, or forgotten whole: no node of it is read to add one.
+  if (history_->append_node(&first, &last, &finished)) {
     p->history_first = first;
     p->history_last = last;
   }

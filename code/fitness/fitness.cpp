@@ -498,7 +498,8 @@ BYTE_LIST* INJURY_MANAGER::get_injury_history(STAFF* person) {
 void INJURY_MANAGER::add_history(FITNESS_RECORD& r, const INJURY_RECORD& injury) {
   if (!history_ || injury.type == INJURY_LEAVE) return;
   int32_t first = r.history_first, last = r.history_last;
-  if (history_->add_node(&first, &last, &injury)) {
+  // A history is only added to, or forgotten whole: no node of it is read to add one.
+  if (history_->append_node(&first, &last, &injury)) {
     r.history_first = first;
     r.history_last = last;
     if (history_check_mode()) check_history_written(*history_, first, last, injury);

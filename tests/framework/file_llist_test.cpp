@@ -1,7 +1,7 @@
 // Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
 // chains refused, files cut inside a node, failed writes leaving a chain as it was, a scope
-// keeping the file open writing what separate calls write, and chains read across the file's
-// blocks.
+// keeping the file open writing what separate calls write, chains read across the file's blocks,
+// and appends to chains that are only added to.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>
@@ -421,3 +421,61 @@ TEST_F(FileLlistTest, ChainsReadBackAcrossTheFilesBlocks) {
 }
 
 }  // namespace
+
+// An owner that only adds to its chains (or forgets them) appends without reading the file: new
+// chains, owners in turn, a file cut inside a node and a chain that grows into it, with and
+// without a scope that keeps the file open, leave the same file and chains as add_node leaves.
+TEST_F(FileLlistTest, AppendsToChainsOnlyAddedToWriteWhatAddsWrite) {
+  auto run = [&](bool append, bool keep) {
+    test::write_file(path(), nodes({{"old-00", -1}}) + "cut");
+    FILE_LLIST chains(path().c_str(), record_size);
+    std::vector<std::string> seen;
+    {
+      std::optional<FILE_LLIST::KEEP_OPEN> scope;
+      if (keep) scope.emplace(&chains);
+      Chain owners[3] = {{0, 0}, {}, {}};
+      for (int n = 0; n < 5; ++n)
+        for (int o = 0; o < 3; ++o) {
+          if ((n + o) % 3 == 2) continue;
+          char record[record_size + 1];
+          std::snprintf(record, sizeof record, "%d-r%03d", o, n);
+          Chain& c = owners[o];
+          EXPECT_EQ(append ? chains.append_node(&c.first, &c.last, record) : chains.add_node(&c.first, &c.last, record), 1);
+        }
+      for (const Chain& c : owners) {
+        const std::vector<std::string> records = read(chains, c);
+        seen.insert(seen.end(), records.begin(), records.end());
+        seen.push_back(std::to_string(c.first) + "-" + std::to_string(c.last));
+      }
+    }
+    seen.push_back(test::read_file(path()));
+    return seen;
+  };
+  const auto added = run(false, false);
+  for (bool keep : {false, true}) EXPECT_EQ(run(true, keep), added) << keep;
+  EXPECT_EQ(added.front(), "old-00");
+  EXPECT_TRUE(test::take_message_boxes().empty());
+
+  // The last node's next offset is not read: a spare node linked after it is not reused (add_node
+  // would write into it), the new node goes at the end of the file.
+  const std::string spare = nodes({{"rec-00", node}, {"spr-01", -1}});
+  test::write_file(path(), spare);
+  FILE_LLIST chains(path().c_str(), record_size);
+  Chain chain{0, 0};
+  ASSERT_EQ(chains.append_node(&chain.first, &chain.last, "new-00"), 1);
+  EXPECT_EQ(chain.last, 2 * node);
+  EXPECT_EQ(test::read_file(path()), nodes({{"rec-00", 2 * node}, {"spr-01", -1}, {"new-00", -1}}));
+
+  // Ends that are not whole nodes of the file are refused with the box, nothing written.
+  for (const Chain& bad : {Chain{0, 9 * node}, Chain{2, 0}, Chain{-1, 0}}) {
+    test::write_file(path(), spare);
+    Chain c = bad;
+    EXPECT_EQ(chains.append_node(&c.first, &c.last, "new-00"), 0);
+    EXPECT_EQ(c.first, bad.first);
+    EXPECT_EQ(c.last, bad.last);
+    EXPECT_EQ(test::read_file(path()), spare);
+    std::vector<std::string> boxes = test::take_message_boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Cannot seek to last offset"), std::string::npos) << boxes[0];
+  }
+}
