@@ -171,14 +171,9 @@ CLUB* nation_second_side(const NATION* nation) {
   return &db_clubs[db_second_national_side_id(nation->id)];
 }
 
-bool club_is_national_side(const CLUB* club) {
-  if (club_missing(club)) return false;
-  return club->id >= db_club_count - 2 * db_nation_count;
-}
-
-bool club_is_second_national_side(const CLUB* club) {
-  if (club_missing(club)) return false;
-  return club->id >= db_club_count - db_nation_count;
+bool club_national_test_missing() {
+  club_missing(nullptr);
+  return false;
 }
 
 bool staff_is_human_manager(const STAFF* person) {

@@ -8,10 +8,7 @@
 // national_joined), any other club his club block (club, club_job, club_joined).
 #include <cstdint>
 
-struct CLUB;
-struct DATE;
-struct NATION;
-struct STAFF;
+#include "code/database/db_tables.h"
 
 // Places of a club.
 constexpr int CLUB_DIRECTOR_PLACES = 3;
@@ -31,9 +28,17 @@ constexpr uint8_t SQUAD_SECOND_NATIONAL = 8;
 CLUB* nation_national_side(const NATION* nation);
 CLUB* nation_second_side(const NATION* nation);
 // Whether the club record is a national side, or a second national side (error box and false for
-// a missing club).
-bool club_is_national_side(const CLUB* club);
-bool club_is_second_national_side(const CLUB* club);
+// a missing club). Inline: they are asked of every side in the daily passes, and the call cost
+// more than the test.
+bool club_national_test_missing();  // the error box of a missing club; false
+inline bool club_is_national_side(const CLUB* club) {
+  if (!club) [[unlikely]] return club_national_test_missing();
+  return club->id >= db_club_count - 2 * db_nation_count;
+}
+inline bool club_is_second_national_side(const CLUB* club) {
+  if (!club) [[unlikely]] return club_national_test_missing();
+  return club->id >= db_club_count - db_nation_count;
+}
 // Whether the person is one of the 16 human managers (the last 16 staff records).
 bool staff_is_human_manager(const STAFF* person);
 // A human manager's human index 0-15 (staff id - (staff count - 16), the last record 15); -1 for
