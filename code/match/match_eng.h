@@ -1141,10 +1141,12 @@ inline int16_t KZ3_MATCH_ENGINE::actual_flags_of(const MATCH_PLAYER& player) con
   return match_slot_flags(actual_positions[player.side], player.formation_slot);
 }
 
+inline int MATCH_PLAYER::facing_angle_to(int column, int row) const {
+  return folded_angle(facing, engine->direction_between(zone_column, zone_row, column, row));
+}
+
 inline bool MATCH_PLAYER::turned_beyond_reach(int column, int row) const {
-  if (!engine) return false;
-  const int direction = engine->direction_between(zone_column, zone_row, column, row);
-  return direction != facing && folded_angle(facing, direction) >= WIDEST_FACING_TOLERANCE;
+  return engine && facing_angle_to(column, row) >= WIDEST_FACING_TOLERANCE;
 }
 
 inline int16_t MATCH_PLAYER::get_position_flags() const {

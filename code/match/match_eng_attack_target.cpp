@@ -456,10 +456,11 @@ bool weigh(const HOLDER& x, OPTION& o, int* type, int64_t* total) {
   // The facing test comes for every kind but the throw-in and kind 55; a receiver it cannot pass
   // is passed over before the space around him is looked at.
   const bool facing_test = x.kind != 54 && x.kind != 55;
-  if (facing_test && x.h.turned_beyond_reach(c.zone_column, c.zone_row)) return false;
+  const int angle = facing_test ? folded_angle(x.h.facing, x.e.direction_between(x.h.zone_column, x.h.zone_row, c.zone_column, c.zone_row)) : 0;
+  if (facing_test && angle >= WIDEST_FACING_TOLERANCE) return false;
   o.keeper = is_goalkeeper(c);
   space_and_pressure_at(x, o, c.zone_column, c.zone_row);
-  if (facing_test && !x.h.faces_zone(c.zone_column, c.zone_row, true, x.space, o.s, &o.blockers)) return false;
+  if (facing_test && !x.h.faces_zone_at(angle, c.zone_column, c.zone_row, true, x.space, o.s, &o.blockers)) return false;
   base_values(x, o);
   type_scores(x, o);
   choose_target(x, o);

@@ -241,6 +241,13 @@ class MATCH_PLAYER {
   // Whether he is turned so far from the zone that no tolerance of the widened test reaches it:
   // faces_zone then answers false whatever the reach and the distance, and draws nothing.
   inline bool turned_beyond_reach(int column, int row) const;
+  // The angle (0..180) between the way he faces and the way to the zone (the ball's direction for
+  // his own zone); his engine must be set.
+  inline int facing_angle_to(int column, int row) const;
+  // faces_zone for a zone whose facing angle is known: the caller asks turned_beyond_reach's
+  // question of the angle first, and the angle is not worked out twice.
+  bool faces_zone_at(int angle, int column, int row, bool widened, float reach, float base_distance,
+                     int8_t* blockers) const;
   // Whether he can turn towards the zone (never towards his own zone).
   bool can_turn_to(int column, int row) const;
   // change_form, and his match values again when his form changed.

@@ -91,9 +91,14 @@ int8_t MATCH_PLAYER::choose_foot(int kind, int from_column, int from_row, int to
 
 bool MATCH_PLAYER::faces_zone(int column, int row, bool widened, float reach, float base_distance,
                               int8_t* blockers) const {
+  return engine && faces_zone_at(facing_angle_to(column, row), column, row, widened, reach, base_distance, blockers);
+}
+
+// The angle is 0 for a zone straight ahead, below every tolerance.
+bool MATCH_PLAYER::faces_zone_at(int angle, int column, int row, bool widened, float reach,
+                                 float base_distance, int8_t* blockers) const {
   if (!engine) return false;
   const KZ3_MATCH_ENGINE& e = *engine;
-  int direction = e.direction_between(zone_column, zone_row, column, row);
   int tolerance = 75;
   if (widened) {
     bool cross = e.is_cross_target(*this, column, row);
@@ -102,8 +107,7 @@ bool MATCH_PLAYER::faces_zone(int column, int row, bool widened, float reach, fl
     float beyond = 20.0f * (zone_distance(column, row) - base_distance) - 50.0f;
     tolerance = std::clamp(trunc_int(base) - trunc_int(beyond), LEAST_FACING_TOLERANCE, WIDEST_FACING_TOLERANCE);
   }
-  int angle = folded_angle(facing, direction);
-  if (direction != facing && angle >= tolerance) return false;
+  if (angle >= tolerance) return false;
   if (!blockers) return true;
   int count = e.count_route_blockers(zone_column, zone_row, column, row);
   *blockers = static_cast<int8_t>(count);

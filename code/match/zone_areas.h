@@ -24,9 +24,11 @@ inline bool in_attacking_third(int side, int row) {
 // Columns 0..1 and 7..8.
 inline bool is_wide_column(int column) { return column < 2 || column > 6; }
 
-// The angle between two directions, folded into 0..180.
+// The angle between two directions, folded into 0..180. Directions less than a whole turn apart
+// (any two of 0..359) are their own remainder of a turn, without the division.
 inline int folded_angle(int a, int b) {
-  const int d = (a - b) % 360;
+  const int difference = a - b;
+  const int d = difference > -360 && difference < 360 ? difference : difference % 360;
   const int size = d < 0 ? -d : d;
   return size > 180 ? 360 - size : size;
 }

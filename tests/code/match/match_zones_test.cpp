@@ -3,6 +3,7 @@
 // loose ball put down.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,24 @@ TEST_F(MatchZonesTest, DistancesBeyondTheTableAndThePlacesOfThePitch) {
   EXPECT_FALSE(in_attacking_third(255, 0));
   EXPECT_EQ(engine_->direction_between(2, 2, 2, 2), engine_->ball_direction);
   EXPECT_EQ(engine_->direction_between(2, 2, 2, 5), 0);
+}
+
+// The folded angle is the difference's remainder of a whole turn folded into 0..180, for
+// directions within a turn of each other and for those further apart (a facing turned past 360
+// or below 0), on both sides of every fold: 0, 180 and each whole turn.
+TEST(MatchZoneAngles, AFoldedAngleIsTheDifferencesRemainderOfATurnFolded) {
+  auto folded = [](int a, int b) {
+    const int size = std::abs((a - b) % 360);
+    return size > 180 ? 360 - size : size;
+  };
+  int wrong = 0;
+  for (int a = -1081; a <= 1081; ++a)
+    for (int b : {-721, -360, -359, -1, 0, 1, 90, 179, 180, 181, 270, 359, 360, 361, 719, 720})
+      wrong += folded_angle(a, b) != folded(a, b);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(folded_angle(10, 350), 20);
+  EXPECT_EQ(folded_angle(720, 0), 0);
+  EXPECT_EQ(folded_angle(-90, 180), 90);
 }
 
 TEST_F(MatchZonesTest, CrossTargets) {
