@@ -685,6 +685,9 @@ class KZ3_MATCH_ENGINE {
   // The opponent the player marks this tick (his man-marking target first, else the best scored
   // near his shape position, or the ball holder near him); null for none.
   MATCH_PLAYER* choose_marking_target(MATCH_PLAYER& player);
+  // What one tick's marking choices ask again and again while nobody moves (match_eng_marking.cpp).
+  struct MARKING_MEMO;
+  MATCH_PLAYER* choose_marking_target(MATCH_PLAYER& player, MARKING_MEMO& memo);
   // 0 when the player is in his own half or blocked on his way to goal, 1 when he is the foremost
   // free attacker, 2 when a free team-mate is nearer the goal.
   uint8_t clear_run_status(const MATCH_PLAYER& player) const;

@@ -3,6 +3,9 @@
 // every man-marker), and whom each one picks: his man-marking target first, else the best scored
 // opponent around his shape position or the ball holder close to him. A marked player keeps at
 // most three trackers; a fourth marker still follows him without being entered.
+#include <algorithm>
+#include <iterator>
+
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/match/match_eng.h"
@@ -37,17 +40,49 @@ int reputation_value(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& marker, cons
   return o.player->world_reputation;
 }
 
+}  // namespace
+
+// Each opponent's clear run and each zone's crowding by each side, worked out when a marker first
+// asks: the tick's marking choices are made while nobody moves or turns.
+struct KZ3_MATCH_ENGINE::MARKING_MEMO {
+  static constexpr uint8_t UNKNOWN = 255;
+  uint8_t clear_run[MATCH_SIDES * MATCH_SQUAD];
+  uint8_t pressure[MATCH_SIDES][PITCH_COLUMNS][PITCH_ROWS];
+  MARKING_MEMO() {
+    std::fill(std::begin(clear_run), std::end(clear_run), UNKNOWN);
+    std::fill(&pressure[0][0][0], &pressure[0][0][0] + sizeof pressure, UNKNOWN);
+  }
+  uint8_t clear_run_of(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& o) {
+    const auto index = static_cast<size_t>(&o - &e.players[0][0]);
+    if (index >= std::size(clear_run)) return e.clear_run_status(o);
+    uint8_t& known = clear_run[index];
+    if (known == UNKNOWN) known = e.clear_run_status(o);
+    return known;
+  }
+  uint8_t pressure_of(const KZ3_MATCH_ENGINE& e, int side, int column, int row) {
+    if (!on_grid(column, row)) return e.zone_pressure(side, column, row, true);
+    uint8_t& known = pressure[side][column][row];
+    if (known == UNKNOWN) known = e.zone_pressure(side, column, row, true);
+    return known;
+  }
+};
+
+namespace {
+
 // The marker's view of the pitch for one choice.
 struct MARKING_VIEW {
   const KZ3_MATCH_ENGINE& e;
   const MATCH_PLAYER& p;
   int c, r;  // his shape position
+  KZ3_MATCH_ENGINE::MARKING_MEMO& memo;
   float goal_distance(int column, int row) const {
     return zone_distance_between(column, row, 4, own_goal_row(p.side)) + 5.0f;
   }
   // 3 for each opponent outfield player in the zone, 1 for each other within 1.5 zones of it
   // (busy ones too).
-  int density(int column, int row) const { return e.zone_pressure(other_side(p.side), column, row, true); }
+  int density(int column, int row) const { return memo.pressure_of(e, other_side(p.side), column, row); }
+  // Whether the opponent has a clear run (KZ3_MATCH_ENGINE::clear_run_status).
+  bool clear_run(const MATCH_PLAYER& o) const { return memo.clear_run_of(e, o) != 0; }
   // Deep in his own half a marker who reads the game leaves opponents in their own half alone.
   bool out_of_reach(const MATCH_PLAYER& o) const {
     return p.tick_rolls.positioning != 0 && o.in_own_half() && row_in_own_half(p.side, r);
@@ -63,7 +98,7 @@ int holder_score(const MARKING_VIEW& v, KZ3_MATCH_ENGINE& e, const MATCH_PLAYER&
   if (utils_random(30) < h.effective.long_shots && utils_random(30) < p.effective.long_shots)
     score += trunc_int(225.0f - 10.0f * g);
   score -= 100 * h.tracker_count;
-  if (e.clear_run_status(h) != 0) score += 175;
+  if (v.clear_run(h)) score += 175;
   score += 10 * (h.shots + h.shots_on_target + 20);
   score -= trunc_int(g * g - 100.0f);
   int n = v.density(h.zone_column, h.zone_row);
@@ -91,7 +126,7 @@ int opponent_score(const MARKING_VIEW& v, KZ3_MATCH_ENGINE& e, const MATCH_PLAYE
   if (utils_random(30) < o.effective.jumping && utils_random(30) < p.effective.jumping)
     score += trunc_int(225.0f - 10.0f * g);
   score -= 100 * o.tracker_count;
-  if (e.clear_run_status(o) != 0) score += 175;
+  if (v.clear_run(o)) score += 175;
   score += 10 * (o.shots + o.shots_on_target + 10);
   score -= trunc_int(180.0f - 0.03f * static_cast<float>(o.performance));
   score -= trunc_int(g * g - 100.0f);
@@ -140,13 +175,14 @@ bool wants_to_mark(const KZ3_MATCH_ENGINE& e, const MATCH_PLAYER& p) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::assign_marking() {
+  MARKING_MEMO memo;
   for (int i = 0; i < order_count && i < static_cast<int>(sizeof(order) / sizeof(order[0])); ++i) {
     MATCH_PLAYER* p = order[i];
     if (!p || !p->on_pitch() || (marking_byte(*this, *p) & MARKING_NONE)) continue;
     MATCH_PLAYER* t = p->man_marking_target();
     if (!t) {
       if (is_goalkeeper(*p) || p == ball_holder || !wants_to_mark(*this, *p)) continue;
-      t = choose_marking_target(*p);
+      t = choose_marking_target(*p, memo);
     }
     if (!t || !t->on_pitch() || t->side == p->side) continue;
     p->marking_target = t;
@@ -155,12 +191,17 @@ void KZ3_MATCH_ENGINE::assign_marking() {
 }
 
 MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_marking_target(MATCH_PLAYER& p) {
+  MARKING_MEMO memo;
+  return choose_marking_target(p, memo);
+}
+
+MATCH_PLAYER* KZ3_MATCH_ENGINE::choose_marking_target(MATCH_PLAYER& p, MARKING_MEMO& memo) {
   if (marking_byte(*this, p) & MARKING_NONE) return nullptr;
   if (MATCH_PLAYER* man = p.man_marking_target(); man && man->on_pitch()) return man;
   int c = 0;
   int r = 0;
   shape_position(p, &c, &r);
-  MARKING_VIEW v{*this, p, c, r};
+  MARKING_VIEW v{*this, p, c, r, memo};
   BEST best;
   MATCH_PLAYER* h = ball_holder;
   // Only an opponent on the ball is a candidate: a team-mate on it is nobody to mark.
