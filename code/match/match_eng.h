@@ -277,6 +277,10 @@ struct OFFENCE_RECORD {
   int8_t value;   // handed to the referee with it
 };
 
+// The slot list of a side with no formation attached: no position flags in any slot. Only the
+// slot lists of attached formations are ever written through.
+inline PACKED<POSITION_FLAGS> match_no_positions[FORMATION_SLOTS] = {};
+
 class KZ3_MATCH_ENGINE {
  public:
   // Constructs the 40 match players, the two managers, the two working and the two kick-off
@@ -1074,8 +1078,9 @@ class KZ3_MATCH_ENGINE {
   int8_t order_count{};
   uint8_t last_pass_arg_a{};
   uint8_t viewed{};
-  PACKED<POSITION_FLAGS>* general_positions[MATCH_SIDES]{};
-  PACKED<POSITION_FLAGS>* actual_positions[MATCH_SIDES]{};
+  // Never null: before the formations are attached they point at a slot list with no flags.
+  PACKED<POSITION_FLAGS>* general_positions[MATCH_SIDES]{match_no_positions, match_no_positions};
+  PACKED<POSITION_FLAGS>* actual_positions[MATCH_SIDES]{match_no_positions, match_no_positions};
   int16_t last_change_tick[MATCH_SIDES]{};
   int16_t clock{};
   int16_t tick_delay{};
@@ -1127,10 +1132,10 @@ class KZ3_MATCH_ENGINE {
   uint8_t no_keeper_reported{};
 };
 
-// The position flags of a formation slot; 0 for a slot outside 0..10. Inline: the engine asks for
-// them at every step of play.
+// The position flags of a formation slot of a slot list (never null); 0 for a slot outside 0..10.
+// Inline: the engine asks for them at every step of play.
 inline int16_t match_slot_flags(const PACKED<POSITION_FLAGS>* positions, int slot) {
-  if (!positions || slot < 0 || slot >= FORMATION_SLOTS) return 0;
+  if (slot < 0 || slot >= FORMATION_SLOTS) return 0;
   return static_cast<int16_t>(positions[slot]);
 }
 

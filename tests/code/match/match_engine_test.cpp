@@ -86,7 +86,10 @@ TEST_F(MatchEngineTest, ConstructionBuildsOnlyTheMembers) {
   EXPECT_EQ(engine_->kickoff_formations[0].shape, FORMATION_DEFAULT_SHAPE);
   EXPECT_EQ(engine_->player_notes, nullptr);
   EXPECT_EQ(engine_->handler, nullptr);
-  EXPECT_EQ(engine_->general_positions[0], nullptr);
+  // No formation attached: the slot lists hold no flags.
+  EXPECT_EQ(engine_->general_positions[0], match_no_positions);
+  EXPECT_EQ(engine_->actual_positions[1], match_no_positions);
+  EXPECT_EQ(engine_->general_flags_of(engine_->players[0][0]), 0);
 }
 
 // An engine frees the handler it made and its notes, never the match screen's handler (the

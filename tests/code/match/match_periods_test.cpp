@@ -233,7 +233,7 @@ TEST_F(MatchPeriodsTest, CreditsTruncateTowardZeroAndSkipTheClassesWithoutAFacto
 
 TEST_F(MatchPeriodsTest, PickersTakeTheFirstOfTheHighestAndFindNobodyOffThePitch) {
   // Without position flags every weight is 0: the first player on the pitch wins every tie.
-  engine_->general_positions[0] = nullptr;
+  engine_->general_positions[0] = match_no_positions;
   player(0, 0).formation_slot = SLOT_BENCH;
   EXPECT_EQ(engine_->quick_pick_offside_player(0), 1);
   EXPECT_EQ(engine_->quick_pick_tackler(0), 1);
