@@ -10,9 +10,11 @@
 #include "code/database/db_tables.h"
 #include "framework/byte_list.h"
 #include "framework/file_llist.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "platform/files.h"
+#include "platform/system.h"
 
 PLAYER_STATS* player_stats_data = nullptr;
 
@@ -63,6 +65,7 @@ void PLAYER_STATS::start_new_game(bool import_history) {
   row_capacity_ = ROWS_AT_START;
   free_rows_ = 0;
   first_maybe_free_ = 0;
+  free_marks_.clear();
   PLAYER_STATS_INDEX empty{};
   for (int scope = 0; scope < STAT_SCOPES; ++scope) empty.rows[scope] = -1;
   empty.chain_first = empty.chain_last = -1;
@@ -112,16 +115,41 @@ STAT_ROW* PLAYER_STATS::new_row(PLAYER_STATS_INDEX& entry, int scope) {
   return &rows_[static_cast<size_t>(number)];
 }
 
+namespace {
+bool free_rows_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_FREE_ROWS");
+  return on;
+}
+}  // namespace
+
 int32_t PLAYER_STATS::take_free_row() {
-  // The lowest free row; none lies below the first one not known to be in use.
-  int32_t number = -1;
-  for (int32_t r = first_maybe_free_; r < row_count() && number < 0; ++r)
-    if (rows_[static_cast<size_t>(r)].rating_sum == -1) number = r;
+  // The lowest free row; none lies below the first one not known to be in use. Every free row is
+  // marked, so only the marked rows are read.
+  const auto free = [this](int32_t r) { return rows_[static_cast<size_t>(r)].rating_sum == -1; };
+  const int32_t number = free_marks_.lowest(first_maybe_free_, row_count(), free);
+  if (free_rows_check_mode()) {
+    int32_t plain = -1;
+    for (int32_t r = first_maybe_free_; r < row_count() && plain < 0; ++r)
+      if (free(r)) plain = r;
+    if (plain != number) {
+      error_report_detail(__FILE__, __LINE__, "the lowest marked free statistics row differs from the rows' own marks");
+      fatal_exit();
+    }
+  }
+  if (number >= 0) free_marks_.unmark(number);
   // A count with no free row behind it is spent: the row is appended instead.
   free_rows_ = number < 0 ? 0 : free_rows_ - 1;
   first_maybe_free_ = number < 0 ? row_count() : number + 1;
   return number;
 }
+
+void PLAYER_STATS::mark_free_rows() {
+  free_marks_.clear();
+  for (int32_t r = 0; r < row_count(); ++r)
+    if (rows_[static_cast<size_t>(r)].rating_sum == -1) free_marks_.mark(r);
+}
+
+void PLAYER_STATS::mark_free_row(const STAT_ROW* row) { free_marks_.mark(static_cast<int32_t>(row - rows_.data())); }
 
 bool PLAYER_STATS::grow_row_capacity() {
   try {
@@ -152,6 +180,7 @@ bool PLAYER_STATS::remove_player(const PLAYER* player) {
       row->rating_sum = -1;
       ++free_rows_;
       const int32_t freed = entry->rows[scope - 1];
+      free_marks_.mark(freed);
       first_maybe_free_ = std::min(first_maybe_free_, freed);
     }
     entry->rows[scope - 1] = -1;

@@ -12,6 +12,7 @@
 #include "code/careers/chain_digest.h"
 #include "code/careers/language_index.h"
 #include "code/careers/records.h"
+#include "code/careers/row_marks.h"
 #include "platform/memory.h"
 
 class FILE_LLIST;
@@ -166,8 +167,13 @@ class PLAYER_STATS {
   // row, else one appended; null after a box when memory runs out. What create_stats makes.
   STAT_ROW* new_row(PLAYER_STATS_INDEX& entry, int scope);
   // The lowest free row, taken out of the count of free rows; -1 when none is left (the count then
-  // spent).
+  // spent). With KZ_CHECK_FREE_ROWS set, the rows are searched one by one as well, and a
+  // difference ends the run with an error box.
   int32_t take_free_row();
+  // Every row whose rating sum reads -1 marked afresh (after a load); one row of the table marked
+  // (out of line: the recording of a match asks it only of a row whose rating sum wraps to -1).
+  void mark_free_rows();
+  void mark_free_row(const STAT_ROW* row);
   // Room for 100 more rows in the capacity the saved entry records; false after a box when memory
   // runs out.
   bool grow_row_capacity();
@@ -245,6 +251,8 @@ class PLAYER_STATS {
   int32_t free_rows_ = 0;
   // Every row below this one is in use: the search for a free row starts here.
   int32_t first_maybe_free_ = 0;
+  // The rows that may be free: every row whose rating sum reads -1 is marked.
+  ROW_MARKS free_marks_;
   // Every slot of the list's capacity; the first language_count_ are in use.
   std::vector<LANGUAGE_SKILL> languages_;
   int32_t language_count_ = 0;

@@ -126,8 +126,9 @@ ROW_ADDITION row_addition(const MATCH_RECORD_PLAYER& p, int entry, int own_goals
 
 // The three parts are all read before any is written back. They overlap by two bytes (lanes that
 // add nothing), and a read of bytes a write has only just given waits until that write reaches the
-// cache; written back in order, the bytes they share end as the later part holds them.
-void add_to_row(STAT_ROW& row, const ROW_ADDITION& a) {
+// cache; written back in order, the bytes they share end as the later part holds them. Whether the
+// row's rating sum has wrapped to -1, the mark of a free row.
+bool add_to_row(STAT_ROW& row, const ROW_ADDITION& a) {
   constexpr size_t MINUTES_AT = offsetof(STAT_ROW, minutes);
   auto* at = reinterpret_cast<unsigned char*>(&row);
   ROW_BYTES counts;
@@ -142,6 +143,7 @@ void add_to_row(STAT_ROW& row, const ROW_ADDITION& a) {
   std::memcpy(at, &counts, sizeof counts);
   std::memcpy(at + ROW_WORDS_AT, &totals, sizeof totals);
   std::memcpy(at + MINUTES_AT, &minutes, sizeof minutes);
+  return totals[0] == 0xFFFF;
 }
 
 // The newest rating pushed in, the oldest dropped.
@@ -223,7 +225,9 @@ void PLAYER_STATS::record_side(const MATCH_RECORD& record, int side, int scope, 
       // straight away, as create_stats would give it.
       STAT_ROW* row = rows ? row_of(*rows, s) : nullptr;
       if (!row) row = rows && s >= 1 && s <= STAT_SCOPES ? new_row(*rows, s) : create_stats(player, s);
-      if (row) add_to_row(*row, addition);
+      // A row whose rating sum wraps to -1 reads as free from then on, and is marked as one.
+      if (row && add_to_row(*row, addition)) [[unlikely]]
+        mark_free_row(row);
     };
     add(scope);
     if (senior) add(SCOPE_SENIOR_CLUB);

@@ -191,6 +191,7 @@ int PLAYER_STATS::load_from_disk(const char* archive) {
   quick_count_ = file.averages[3];
   free_rows_ = file.free_rows;
   first_maybe_free_ = 0;
+  mark_free_rows();
   languages_ = std::move(file.languages);
   language_count_ = file.language_count;
   languages_sorted_ = file.languages_sorted;

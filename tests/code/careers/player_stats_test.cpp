@@ -233,6 +233,44 @@ TEST_F(PlayerStatsTest, ARemovedPlayersRowsAreReusedBeforeTheArrayGrows) {
   EXPECT_EQ(stats_->row_capacity(), 200) << "the capacity the entry records grows by a hundred rows";
 }
 
+// Free rows far apart in a table of several hundred: each new row takes the lowest free one, in a
+// loaded store too, and then the table grows; a row in use whose rating sum comes to -1 reads as a
+// free one from then on.
+TEST_F(PlayerStatsTest, TheLowestFreeRowIsTakenWhereverItLiesAndAfterALoad) {
+  constexpr int PLAYERS = 24;
+  for (int n = 1; n <= PLAYERS; ++n)
+    for (int scope = 1; scope <= STAT_SCOPES; ++scope) ASSERT_NE(stats_->create_stats(player(n, 0).player, scope), nullptr);
+  // A row's number, from the first row as the table stands (it moves as it grows).
+  auto row_number = [&](const STAT_ROW* row) {
+    return static_cast<int32_t>(row - stats_->get_stat_row(player(1, 0).player, 1));
+  };
+  const int32_t rows = stats_->row_count();
+  ASSERT_EQ(rows, PLAYERS * STAT_SCOPES);
+  // Rows 12-17 and 114-119 freed, the higher first.
+  ASSERT_TRUE(stats_->remove_player(player(20, 0).player));
+  ASSERT_TRUE(stats_->remove_player(player(3, 0).player));
+  EXPECT_EQ(row_number(stats_->create_stats(player(25, 0).player, 1)), 12);
+  std::unique_ptr<PLAYER_STATS> loaded;
+  ASSERT_EQ(load_bytes(saved_entry("freed.sav"), loaded), 1);
+  stats_ = std::move(loaded);
+  // An in-use row below the free ones whose rating sum comes to -1 with a rating of 1.
+  STAT_ROW* in_use = const_cast<STAT_ROW*>(stats_->get_stat_row(player(2, 0).player, SCOPE_NON_COMPETITIVE));
+  in_use->rating_sum = -2;
+  MATCH_RECORD r = record();
+  enter(r, 0, 0, player(2, 0), 1);
+  FIXTURE f = fixture(0);
+  f.home_first_team = f.away_first_team = 0;  // reserve sides' match: non-competitive
+  ASSERT_EQ(stats_->record_match(&f, &r), 1);
+  // Eleven rows counted free: the last freed one is left over when they are spent.
+  const std::vector<int32_t> wanted = {row_number(in_use), 13, 14, 15, 16, 17, 114, 115, 116, 117, 118, rows};
+  std::vector<int32_t> taken;
+  for (int k = STAT_SCOPES + 1; taken.size() < wanted.size(); ++k)
+    taken.push_back(row_number(stats_->create_stats(player(24 + k / STAT_SCOPES, 0).player, 1 + k % STAT_SCOPES)));
+  EXPECT_EQ(taken, wanted);
+  EXPECT_EQ(stats_->free_row_count(), 0);
+  for (const std::string& box : test::take_message_boxes()) ADD_FAILURE() << box;
+}
+
 TEST_F(PlayerStatsTest, TheSavedEntryReadsBackByteForByte) {
   const STAFF& p = player(1, 0);
   const STAFF& q = player(2, 1);
