@@ -456,7 +456,7 @@ bool weigh(const HOLDER& x, OPTION& o, int* type, int64_t* total) {
   // The facing test comes for every kind but the throw-in and kind 55; a receiver it cannot pass
   // is passed over before the space around him is looked at.
   const bool facing_test = x.kind != 54 && x.kind != 55;
-  const int angle = facing_test ? folded_angle(x.h.facing, x.e.direction_between(x.h.zone_column, x.h.zone_row, c.zone_column, c.zone_row)) : 0;
+  const int angle = facing_test ? x.h.facing_angle_to(c.zone_column, c.zone_row) : 0;
   if (facing_test && angle >= WIDEST_FACING_TOLERANCE) return false;
   o.keeper = is_goalkeeper(c);
   space_and_pressure_at(x, o, c.zone_column, c.zone_row);
