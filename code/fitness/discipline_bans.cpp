@@ -148,8 +148,12 @@ bool DISCIPLINE_MANAGER::is_suspended(const STAFF* person, int32_t comp_id, int 
 }
 
 void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t comp_id, bool* suspended) {
-  for (int i = 0; i < count; ++i)
-    if (may_be_linked(people[i]->id)) prefetch_player(people[i]->id);
+  // Whether each may be linked is kept in his answer's place until he is asked in full.
+  for (int i = 0; i < count; ++i) {
+    const int32_t id = people[i]->id;
+    suspended[i] = may_be_linked(id);
+    if (suspended[i]) prefetch_player(id);
+  }
   const COMP* comp = comp_table_get(comp_id);
   RULING_BODY* world = body(WORLD_BODY);
   RULING_BODY* own = comp ? body(comp->ruling_body) : nullptr;
@@ -162,13 +166,12 @@ void DISCIPLINE_MANAGER::suspensions(STAFF* const* people, int count, int32_t co
     return link.body == b->number() && link.index != -1;
   };
   for (int i = 0; i < count; ++i) {
-    const int32_t id = people[i]->id;
     // An unmarked player's record links no body: it is not read.
-    if (!may_be_linked(id)) {
-      if (check_unmarked_links) check_unmarked(id);
-      suspended[i] = false;
+    if (!suspended[i]) {
+      if (check_unmarked_links) check_unmarked(people[i]->id);
       continue;
     }
+    const int32_t id = people[i]->id;
     const PLAYER_DISCIPLINE* p = id >= 0 && id < players ? &players_[static_cast<size_t>(id)] : nullptr;
     suspended[i] = comp && p && (links(*p, world) || links(*p, own)) && suspended_under(people[i], world, own, 1, nullptr);
   }

@@ -12,6 +12,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/staff_runtime.h"
+#include "code/fitness/fitness_refresh.h"
 #include "code/fitness/fitness_services.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
@@ -23,6 +24,7 @@
 #include "framework/game_entry.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
+#include "framework/random_draw.h"
 #include "framework/random_lookahead.h"
 #include "framework/utils.h"
 #include "platform/system.h"
@@ -42,13 +44,6 @@ int16_t narrow(int value) { return static_cast<int16_t>(std::clamp(value, int{IN
 // lost) ends the run with an error box.
 bool history_check_mode() {
   static const bool on = platform::env_switch_on("KZ_CHECK_INJURY_HISTORY");
-  return on;
-}
-
-// With KZ_CHECK_FITNESS_REST set, a refresh that days of rest leave as it is (full fitness and
-// condition) is worked out in full as well, and a difference ends the run with an error box.
-bool rest_check_mode() {
-  static const bool on = platform::env_switch_on("KZ_CHECK_FITNESS_REST");
   return on;
 }
 
@@ -190,21 +185,11 @@ DAY_SPLIT split_days(const STAFF& person, const FITNESS_RECORD& r, const INJURY_
   return s;
 }
 
-// Whether the split's days of rest alone leave a record at full fitness and condition as it is:
-// its fitness stays full while his training load does not outweigh his natural fitness by more
-// than 83 (the day's gain is not negative) and its floor stays at most full, and its condition
-// while his fitness level does not turn the day's gain below nothing.
-bool rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const DAY_SPLIT& s) {
-  constexpr int MOST_NATURAL_FITNESS = 68;  // the floor (25 * nf / 20 + 15) * 100 is at most full
-  constexpr int MOST_LOAD_OVER_NATURAL = 83;
-  constexpr int MOST_FITNESS_LEVEL = 3500;  // 1.4 - 0.0004 * level is not negative
-  return s.recovery == 0 && s.injured == 0 && s.holiday == 0 && s.rest >= 0 && r.fitness == FULL &&
-         r.match_condition == FULL && player.natural_fitness <= MOST_NATURAL_FITNESS &&
-         r.training_load - player.natural_fitness <= MOST_LOAD_OVER_NATURAL && r.fitness_level <= MOST_FITNESS_LEVEL;
-}
+// Whether the split's days are days of rest alone.
+bool rest_only(const DAY_SPLIT& s) { return s.recovery == 0 && s.injured == 0 && s.holiday == 0 && s.rest >= 0; }
 
-void check_rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const DAY_SPLIT& s) {
-  if (new_fitness(r, player, s) == FULL && new_match_condition(r, s) == FULL) return;
+void check_rest_keeps_full(const FITNESS_RECORD& r, const PLAYER& player, const DAY_SPLIT& s, bool condition_too) {
+  if (new_fitness(r, player, s) == FULL && (!condition_too || new_match_condition(r, s) == FULL)) return;
   error_report_detail(__FILE__, __LINE__, "days of rest changed a record at full fitness and condition");
   fatal_exit();
 }
@@ -243,7 +228,7 @@ FITNESS_RECORD* INJURY_MANAGER::player_record(const STAFF* person) {
 
 bool INJURY_MANAGER::season_dates(const CLUB* club, DATE* start, DATE* end) const {
   const SEASON_CACHE& c = season_cache_;
-  if (c.club_id == club->id && c.day == current_date) {
+  if (c.club == club && c.day == current_date) {
     *start = c.start;
     *end = c.end;
     return c.running == 0;
@@ -253,14 +238,14 @@ bool INJURY_MANAGER::season_dates(const CLUB* club, DATE* start, DATE* end) cons
 
 void INJURY_MANAGER::keep_season_dates(const CLUB* club) {
   SEASON_CACHE& c = season_cache_;
-  c.club_id = club->id;
+  c.club = club;
   c.day = current_date;
   c.running = key_nation_club_dates(club, &c.start, &c.end);
 }
 
 [[gnu::always_inline]] inline bool INJURY_MANAGER::kept_season_dates(const CLUB* club, DATE* start, DATE* end) {
   const SEASON_CACHE& c = season_cache_;
-  if (c.club_id != club->id || c.day != current_date) keep_season_dates(club);
+  if (c.club != club || c.day != current_date) keep_season_dates(club);
   *start = c.start;
   *end = c.end;
   return c.running == 0;
@@ -280,12 +265,18 @@ void INJURY_MANAGER::refresh_player(STAFF* person) {
   const INJURY_RECORD* injury = r.current_injury >= 0 ? &injuries_[static_cast<size_t>(r.current_injury)] : nullptr;
   auto dates = [this](const CLUB* club, DATE* start, DATE* end) { return kept_season_dates(club, start, end); };
   const DAY_SPLIT s = split_days(person, r, injury, elapsed, dates, draws, &ended);
-  // Nothing is due for most refreshes: a fit player's day of rest.
-  if (!injury && rest_keeps_full(r, *person.player, s)) {
-    if (rest_check_mode()) check_rest_keeps_full(r, *person.player, s);
+  // Nothing is due for most refreshes: a fit player's day of rest. Days of rest mostly leave his
+  // fitness full while his condition recovers.
+  const bool resting = rest_only(s);
+  if (!injury && resting && fitness_rest::keeps_full(r, *person.player)) {
+    if (rest_checked_) check_rest_keeps_full(r, *person.player, s, true);
     return;
   }
-  r.fitness = narrow(new_fitness(r, *person.player, s));
+  if (resting && fitness_rest::fitness_stays_full(r, *person.player)) {
+    if (rest_checked_) check_rest_keeps_full(r, *person.player, s, false);
+  } else {
+    r.fitness = narrow(new_fitness(r, *person.player, s));
+  }
   r.match_condition = narrow(new_match_condition(r, s));
   if (ended) end_injury(&person, true);
 }
@@ -295,6 +286,19 @@ void INJURY_MANAGER::bring_up_to_date(STAFF& person, FITNESS_RECORD& r) {
   if (r.current_injury < -1 || r.current_injury >= slot_count()) r.current_injury = -1;
   apply_days(person, r, elapsed);
   r.refreshed = current_date;
+}
+
+bool INJURY_MANAGER::rest_check_mode() { return platform::env_switch_on("KZ_CHECK_FITNESS_REST"); }
+
+void INJURY_MANAGER::check_unchanged_refresh(STAFF& person, FITNESS_RECORD& r) {
+  const FITNESS_RECORD before = r;
+  const int32_t cursor = random_detail::cursor, mixer = random_detail::mixer;
+  bring_up_to_date(person, r);
+  FITNESS_RECORD dated = before;
+  dated.refreshed = current_date;
+  if (std::memcmp(&dated, &r, sizeof r) == 0 && cursor == random_detail::cursor && mixer == random_detail::mixer) return;
+  error_report_detail(__FILE__, __LINE__, "a refresh answered as days of rest changed the record or drew");
+  fatal_exit();
 }
 
 bool INJURY_MANAGER::up_to_date_today(const STAFF* person) const {

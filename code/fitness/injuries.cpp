@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "code/fitness/draws.h"
+#include "code/fitness/fitness_refresh.h"
 #include "code/fitness/fitness_services.h"
 #include "code/fitness/injury_manager.h"
 #include "code/fitness/injury_types.h"
@@ -107,11 +108,10 @@ void INJURY_MANAGER::injury_states(STAFF* const* people, int count, int* states)
   }
 }
 
-int INJURY_MANAGER::state_of(const INJURY_RECORD* injury) {
-  if (!injury) return INJURY_STATE_FIT;
-  const int d = current_date.days_since(injury->date);
-  if (d < injury->days_light) return INJURY_STATE_OUT;
-  return d < injury->days_out ? INJURY_STATE_LIGHT : INJURY_STATE_FIT;
+int INJURY_MANAGER::injured_state(const INJURY_RECORD& injury) {
+  const int d = current_date.days_since(injury.date);
+  if (d < injury.days_light) return INJURY_STATE_OUT;
+  return d < injury.days_out ? INJURY_STATE_LIGHT : INJURY_STATE_FIT;
 }
 
 const INJURY_RECORD* INJURY_MANAGER::get_current_injury(STAFF* person) {

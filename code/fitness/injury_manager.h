@@ -151,8 +151,10 @@ class INJURY_MANAGER {
   // injury_state of each of `count` people (none null) in turn: their records are asked for
   // together first, then each is brought up to date in order.
   void injury_states(STAFF* const* people, int count, int* states);
-  // The injury state of the current injury (null none) today.
-  static int state_of(const INJURY_RECORD* injury);
+  // The injury state of the current injury (null none) today: inline for the fit, whom most asks
+  // are about.
+  static int state_of(const INJURY_RECORD* injury) { return injury ? injured_state(*injury) : INJURY_STATE_FIT; }
+  static int injured_state(const INJURY_RECORD& injury);
   // His current injury after bringing him up to date; null when he has none.
   const INJURY_RECORD* get_current_injury(STAFF* person);
   int get_recurring_injury_type(const STAFF* person) const;
@@ -215,11 +217,14 @@ class INJURY_MANAGER {
   // The record of a person the rules may act on: a player inside the records; null otherwise.
   FITNESS_RECORD* player_record(const STAFF* person);
   // A player's record brought up to date: a test of its date alone once it was today (inline, as
-  // every later ask of the day takes only that), else the days since applied.
-  void refresh_record(STAFF& person, FITNESS_RECORD& r) {
-    if (!(r.refreshed == current_date)) bring_up_to_date(person, r);
-  }
+  // every later ask of the day takes only that), only its date when days of rest leave it as it is
+  // (rest_leaves_unchanged), else the days since applied (code/fitness/fitness_refresh.h).
+  inline void refresh_record(STAFF& person, FITNESS_RECORD& r);
+  inline bool rest_leaves_unchanged(const STAFF& person, const FITNESS_RECORD& r) const;
   void bring_up_to_date(STAFF& person, FITNESS_RECORD& r);
+  // With KZ_CHECK_FITNESS_REST set, a record that rest_leaves_unchanged answers is brought up to
+  // date in full, and a refresh that changes more than its date or draws ends the run.
+  void check_unchanged_refresh(STAFF& person, FITNESS_RECORD& r);
   // Days from the injury, the split of elapsed days and the close-season rules of a refresh
   // (inline in the refresh, its one caller).
   inline void apply_days(STAFF& person, FITNESS_RECORD& r, int elapsed);
@@ -270,13 +275,17 @@ class INJURY_MANAGER {
   // cured stays until the next walk drops it).
   std::vector<int32_t> recurring_ids_;
   // The season dates of the last club and day asked (the close-season rules).
+  // The club is kept by its record's place: a club's id is its place in the club table.
   struct SEASON_CACHE {
-    int32_t club_id = -1;
+    const CLUB* club = nullptr;
     DATE day;
     DATE start;
     DATE end;
     int running = 1;
   } season_cache_;
+  // Whether KZ_CHECK_FITNESS_REST is set (read once, as the refresh asks it inline).
+  static bool rest_check_mode();
+  const bool rest_checked_ = rest_check_mode();
 };
 
 extern INJURY_MANAGER* injury_manager;

@@ -227,18 +227,23 @@ TEST_F(FitnessTest, AScreensAskShowsWhatTheRefreshWouldAndChangesNothing) {
 
 // Days of rest keep a fit player at full fitness and condition, unless his training load outweighs
 // his natural fitness by more than 83 (a loss over two days), his fitness level is spent (the
-// condition's gain turns negative) or his natural fitness puts the floor above full.
+// condition's gain turns negative) or his natural fitness puts the floor above full; his full
+// fitness stays so, or not, the same way while his condition recovers (500 a day).
 TEST_F(FitnessTest, RestKeepsAFitPlayerFullUnlessHisLoadOrHisFitnessLevelTellsOtherwise) {
   const struct {
     const char* what;
     int natural, load, level, days;
     int fitness, condition;
+    int condition_before = 10000;
   } cases[] = {
       {"rest", 10, 50, 0, 1, 10000, 10000},
       {"a load 83 over", 10, 93, 1100, 2, 10000, 10000},
       {"a load 84 over", 10, 94, 0, 2, 9999, 10000},
       {"a spent fitness level", 10, 50, 4000, 1, 10000, 9900},
       {"a floor above full", 69, 50, 0, 1, 5000, 10000},
+      {"a recovering condition", 10, 93, 0, 2, 10000, 7000, 6000},
+      {"a recovering condition, a load 84 over", 10, 94, 0, 2, 9999, 7000, 6000},
+      {"a recovering condition, a floor above full", 69, 50, 0, 1, 5000, 6500, 6000},
   };
   const DATE today = current_date;
   for (const auto& c : cases) {
@@ -247,12 +252,60 @@ TEST_F(FitnessTest, RestKeepsAFitPlayerFullUnlessHisLoadOrHisFitnessLevelTellsOt
     p.player->natural_fitness = static_cast<uint8_t>(c.natural);
     record(p).training_load = static_cast<int8_t>(c.load);
     record(p).fitness_level = static_cast<int16_t>(c.level);
+    record(p).match_condition = static_cast<int16_t>(c.condition_before);
     record(p).refreshed = today.subtract_days(static_cast<int16_t>(c.days));
     injury_manager->refresh_player(&p);
     EXPECT_EQ(record(p).fitness, c.fitness);
     EXPECT_EQ(record(p).match_condition, c.condition);
     EXPECT_EQ(record(p).refreshed, today);
   }
+}
+
+// A fit player's day of rest at full fitness and condition changes nothing, but at a club in its
+// close season it is a day of holiday (55 of fitness), whichever club's season was asked before
+// his in the same squad's refresh: his own club's, another club's in or out of its close season.
+// Club 0 plays by the continent's group, in its close season; club 1 by its nation's, running.
+TEST_F(FitnessTest, ADayOfRestChangesNothingButAClubsCloseSeasonIsAHolidayWhoeverWasAskedBefore) {
+  KEY_NATION& europe = key_nation_table[KEY_NATION_EUROPE];
+  KEY_NATION& own = key_nation_table[KEY_NATION_FIRST_NATION];
+  const KEY_NATION saved_europe = europe, saved_own = own;
+  current_date = DATE::from_day_of_year(150, current_date.year);
+  europe.season_start = DATE::from_day_of_year(220, current_date.year);  // 20 days of holiday, 70 to the start
+  europe.season_end = DATE::from_day_of_year(130, current_date.year);
+  own.nation = &world_.world_.nation(1);
+  own.season_start = DATE::from_day_of_year(60, current_date.year);
+  own.season_end = DATE::from_day_of_year(300, current_date.year);
+  ASSERT_EQ(key_nation_club_dates(&world_.club(0), nullptr, nullptr), 0) << "club 0 in its close season";
+  ASSERT_EQ(key_nation_club_dates(&world_.club(1), nullptr, nullptr), 1) << "club 1's season running";
+  constexpr int REST = 10000, HOLIDAY = 9945;
+  const struct {
+    const char* what;
+    int first_club, second_club;
+    int first_fitness, second_fitness;
+  } cases[] = {
+      {"a running club after a club in its close season", 0, 1, HOLIDAY, REST},
+      {"a club in its close season after a running club", 1, 0, REST, HOLIDAY},
+      {"a club in its close season after its own", 0, 0, HOLIDAY, HOLIDAY},
+      {"a running club after its own", 1, 1, REST, REST},
+  };
+  int n = 10;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    STAFF* squad[] = {&world_.player(n++, c.first_club), &world_.player(n++, c.second_club)};
+    for (STAFF* p : squad) record(*p).refreshed = current_date.subtract_days(1);
+    int states[2] = {-1, -1};
+    injury_manager->injury_states(squad, 2, states);
+    EXPECT_EQ(record(*squad[0]).fitness, c.first_fitness);
+    EXPECT_EQ(record(*squad[1]).fitness, c.second_fitness);
+    for (STAFF* p : squad) {
+      EXPECT_EQ(record(*p).match_condition, REST);
+      EXPECT_EQ(record(*p).refreshed, current_date);
+    }
+    EXPECT_EQ(states[0], INJURY_STATE_FIT);
+    EXPECT_EQ(states[1], INJURY_STATE_FIT);
+  }
+  europe = saved_europe;
+  own = saved_own;
 }
 
 // The days a refresh counts since the record was last brought up to date, read off the condition
