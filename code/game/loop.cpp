@@ -77,6 +77,8 @@ void switch_calendar_year(int16_t& last_switched_year) {
 // status screen until the locked managers resume control.
 void wait_for_locked_managers() {
   SCREEN_MANAGER& s = screen_manager;
+  // The human managers may act while the day waits: the market's kept facts would not hear of it.
+  if (game_hooks.human_locked_count() > 0) steps().shortlist_forget_kept_facts();
   while (game_hooks.human_locked_count() > 0) {
     for (int16_t slot = 0; slot < screen_player_slots; ++slot) {
       if (s.entry_counts[slot] <= 0) continue;

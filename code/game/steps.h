@@ -95,8 +95,11 @@ struct GAME_DAY_STEPS {
   // The club's shortlist counters and rebuilds (before the decision), and its planning.
   void (*shortlist_daily_club)(CLUB* club);
   void (*shortlist_process_club)(CLUB* club);
-  // Opens (before the first club) and closes (after the last) the pass over the clubs.
+  // Opens (before the first club) and closes (after the last) the pass over the clubs; its facts
+  // are kept for the Morning slot's window, unless the forget step drops them in between (a step
+  // run between the two that writes what they read, untold, has to call it).
   void (*shortlist_planning_pass)(bool open);
+  void (*shortlist_forget_kept_facts)();
   void (*media_transfer_rumours)();
   void (*media_expire_stories)();
 

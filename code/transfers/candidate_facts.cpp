@@ -19,6 +19,7 @@
 #include "code/transfers/planning.h"
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
+#include "framework/game_entry.h"
 #include "platform/system.h"
 
 namespace {
@@ -160,29 +161,54 @@ bool candidate_obscure_youngster(const STAFF& p) {
 void SHORTLIST_MANAGER::open_market_window() {
   // A window opened inside another shares its facts.
   if (window_depth_++ > 0) return;
-  forget_window_facts();
+  const bool kept = facts_kept_ && time_of_day == 0 && kept_on_ == current_date;
+  facts_kept_ = false;
+  if (kept) forget_window_memos();
+  else forget_window_facts();
   check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
+  if (kept && check_facts_) check_kept_facts();
   if (current_contract_manager) current_contract_manager->hold_window_judges(check_facts_);
 }
 
-void SHORTLIST_MANAGER::close_market_window() {
+void SHORTLIST_MANAGER::close_market_window() { close_window(false); }
+
+void SHORTLIST_MANAGER::close_planning_window() { close_window(true); }
+
+void SHORTLIST_MANAGER::close_window(bool keep_facts) {
   if (window_depth_ > 0 && --window_depth_ > 0) return;
   window_depth_ = 0;
-  forget_window_facts();
+  facts_kept_ = keep_facts && !facts_.empty();
+  kept_on_ = current_date;
+  if (facts_kept_) forget_window_memos();
+  else forget_window_facts();
   if (current_contract_manager) current_contract_manager->release_window_judges();
+}
+
+void SHORTLIST_MANAGER::forget_kept_facts() {
+  if (!facts_kept_ || window_depth_ > 0) return;
+  facts_kept_ = false;
+  forget_window_facts();
+}
+
+void SHORTLIST_MANAGER::check_kept_facts() {
+  for (int32_t person = 0; person < static_cast<int32_t>(facts_.size()); ++person) check_facts(person);
 }
 
 void SHORTLIST_MANAGER::forget_window_facts() {
   facts_.clear();
   market_.clear();
+  moved_.clear();
+  someone_moved_ = false;
+  forget_window_memos();
+}
+
+void SHORTLIST_MANAGER::forget_window_memos() {
   pool_facts_.clear();
   pool_market_.clear();
   pool_place_.clear();
   pool_keys_.clear();
   pool_table_ = nullptr;
   forget_player_copies();
-  moved_.clear();
-  someone_moved_ = false;
   staff_ratings_.forget();
   staff_places_.forget();
   player_ratings_.forget();

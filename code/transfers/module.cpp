@@ -296,6 +296,17 @@ void transfers_market_window_step(bool open) {
   else lists->close_market_window();
 }
 
+void transfers_planning_window_step(bool open) {
+  if (!current_transfer_manager) return;
+  SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
+  if (open) lists->open_market_window();
+  else lists->close_planning_window();
+}
+
+void transfers_forget_kept_facts_step() {
+  if (current_transfer_manager) current_transfer_manager->shortlists()->forget_kept_facts();
+}
+
 void transfers_process_club_step(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->process_club(club);
 }

@@ -320,6 +320,15 @@ class SHORTLIST_MANAGER {
   // inside another shares its facts until the outer one closes.
   void open_market_window();
   void close_market_window();
+  // The Morning's planning pass closes its window with the facts kept (the marks of the people
+  // its writers told of included) for the Morning slot's window, which takes them in place of
+  // taking everyone's again: between the two only the slot's matches and the day's steps of the
+  // competitions and the staff records run, and they write nothing the facts read. A window
+  // opened on another day or at another time of day takes the facts afresh, and so does the
+  // slot's when forget_kept_facts dropped them before it (a checking run takes everyone's afresh
+  // at the slot's window too and ends the run on a difference).
+  void close_planning_window();
+  void forget_kept_facts();
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
   void contract_changed(int32_t person);
@@ -432,8 +441,15 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
+  // The outer window closes, its facts kept for the next window or forgotten.
+  void close_window(bool keep_facts);
   // Empties the window's facts, market states and pool copy.
   void forget_window_facts();
+  // Empties what the window's searches kept beside the facts (the pool copies, the ratings, the
+  // staff places, the home appeals, the financial crises).
+  void forget_window_memos();
+  // A checking run: the facts kept from the planning pass are those a take now gives.
+  void check_kept_facts();
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
   // Empties the player tables' copies.
@@ -565,6 +581,9 @@ class SHORTLIST_MANAGER {
   mutable std::vector<int32_t> scored_people_;
   mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
   bool check_facts_ = false;
+  // The facts kept from the planning pass for the Morning slot's window, and the day they hold on.
+  bool facts_kept_ = false;
+  DATE kept_on_{};
   std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
   std::vector<uint8_t> nation_rows_;  // nation_row's, by club nation (NATION_ROW_UNSET: not worked out)

@@ -360,6 +360,52 @@ TEST_F(ShortlistTest, AWindowTakesTheInterestAndRetirementThePlanningReads) {
   lists().close_market_window();
 }
 
+// The Morning's planning pass keeps its facts for the window that opens next on the same Morning
+// (the slot's), marks of the people told to be read again included; a window opened on another
+// slot or day, after a plain window, or after the kept facts were dropped takes them afresh. A
+// record written between the windows shows which: the kept facts hold what it was before.
+TEST_F(ShortlistTest, ThePlanningPassKeepsItsFactsForTheMorningSlotOnly) {
+  const DATE morning = DATE::from_day_of_year(200, 2001);
+  const struct {
+    const char* what;
+    bool planning;  // the first window is the planning pass's
+    int slot;       // the time of day the second window opens at
+    int days;       // days on from the first window
+    bool dropped;   // the kept facts are dropped in between
+    bool kept;      // the second window holds the first one's facts
+  } cases[] = {{"the Morning slot after the planning pass", true, 0, 0, false, true},
+               {"the Afternoon slot after it", true, 1, 0, false, false},
+               {"the next day's Morning", true, 0, 1, false, false},
+               {"the kept facts dropped in between", true, 0, 0, true, false},
+               {"after a slot's plain window", false, 0, 0, false, false}};
+  STAFF& p = world_.person(5);
+  STAFF& told = world_.person(6);
+  for (const auto& c : cases) {
+    current_date = morning;
+    time_of_day = 0;
+    p.player->world_reputation = 1000;
+    lists().open_market_window();
+    ASSERT_NE(lists().candidate_facts(p.id), nullptr) << c.what;
+    lists().contract_changed(told.id);
+    if (c.planning) lists().close_planning_window();
+    else lists().close_market_window();
+    p.player->world_reputation = 2000;
+    if (c.dropped) lists().forget_kept_facts();
+    current_date = morning.add_days(static_cast<int16_t>(c.days));
+    time_of_day = static_cast<uint8_t>(c.slot);
+    lists().open_market_window();
+    const CANDIDATE_FACTS* f = lists().candidate_facts(p.id);
+    const CANDIDATE_FACTS* g = lists().candidate_facts(told.id);
+    ASSERT_NE(f, nullptr) << c.what;
+    ASSERT_NE(g, nullptr) << c.what;
+    EXPECT_EQ(f->world, c.kept ? 1000 : 2000) << c.what;
+    EXPECT_EQ((g->flags & CANDIDATE_READ_RECORD) != 0, c.kept) << c.what;
+    EXPECT_EQ(lists().moved_in_window(told.id), c.kept) << c.what;
+    lists().close_market_window();
+  }
+  time_of_day = 0;
+}
+
 TEST_F(ShortlistTest, TheBlockReadsBackToTheSameBytes) {
   lists().add_target(&world_.person(3), &world_.club(2));
   lists().add_target(&world_.person(1), &world_.club(5));
