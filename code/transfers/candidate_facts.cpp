@@ -242,11 +242,13 @@ void SHORTLIST_MANAGER::forget_player_copies() {
 void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
   // A club's manager may have come or gone: the clubs' judges the values read are read again.
   if (current_contract_manager) current_contract_manager->forget_window_judges();
+  asking_prices_.forget();
   if (person) contract_changed(person->id);
 }
 
 void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   staff_ratings_.forget();
+  asking_prices_.forget();
   forget_player_rating(person);
   const auto at = static_cast<size_t>(person);
   if (person >= 0 && at < facts_.size()) {
@@ -271,6 +273,7 @@ void SHORTLIST_MANAGER::forget_player_rating(int32_t person) {
 
 void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* other) {
   player_ratings_.forget();
+  asking_prices_.forget();
   staff_ratings_.forget();
   for (const CLUB* c : {club, other}) {
     if (!c) continue;
@@ -283,6 +286,7 @@ void SHORTLIST_MANAGER::club_reputations_changed(const CLUB* club, const CLUB* o
 }
 
 void SHORTLIST_MANAGER::interest_changed(const STAFF* person) {
+  if (person) asking_prices_.forget_person(person->id);
   if (!person || person->id < 0 || static_cast<size_t>(person->id) >= market_.size()) return;
   uint8_t& state = market_[static_cast<size_t>(person->id)].state;
   state = static_cast<uint8_t>((state & ~CANDIDATE_INTEREST) | (planning::interest(person) & CANDIDATE_INTEREST));

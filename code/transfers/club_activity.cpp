@@ -89,6 +89,9 @@ void SHORTLIST_MANAGER::allocate_budget(CLUB* club) {
   SHORTLIST_ENTRY* e = club_entries(club);
   if (!s || !e || planning::human_run(club) || club_is_national_side(club) || !rating::has_finance(*club) || s->state != 1)
     return;
+  // The searches for the needs write only the club's needs and the interest counts (told): a
+  // player's asking price is kept from one need to the next.
+  const ASKING_PRICE_STRETCH prices(*this, club);
   double d = std::max(market_services.transfer_budget(club, nullptr), 0);
   std::stable_sort(e, e + SHORTLIST_ENTRIES, [](const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b) {
     const int ga = budget_group(a), gb = budget_group(b);

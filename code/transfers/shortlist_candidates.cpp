@@ -305,10 +305,14 @@ void SHORTLIST_MANAGER::assess_squads() {
   // The clubs' searches run between the market's own steps only, as in the Morning's planning
   // pass, so they share one set of candidate facts.
   open_market_window();
-  done = 0;
-  for (int32_t id : db_club_order) {
-    if (done++ % PROGRESS_STEP == 0) show_progress("Creating Shortlists", done, clubs);
-    if (CLUB* club = club_of(id)) allocate_budget(club);
+  {
+    // Nothing but the searches runs between one club's and the next.
+    const ASKING_PRICE_STRETCH prices(*this, nullptr);
+    done = 0;
+    for (int32_t id : db_club_order) {
+      if (done++ % PROGRESS_STEP == 0) show_progress("Creating Shortlists", done, clubs);
+      if (CLUB* club = club_of(id)) allocate_budget(club);
+    }
   }
   close_market_window();
   show_progress("Creating Shortlists", clubs, clubs);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/transfers/asking_price_memo.h"
 #include "code/transfers/candidate_order.h"
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/player_rating_memo.h"
@@ -426,6 +427,18 @@ class SHORTLIST_MANAGER {
     *ticket = staff_ratings_.begin(club, job, judge, pool_table_, pool_orders_, static_cast<int>(pool_facts_.size()));
     return staff_ratings_;
   }
+  // A stretch of searches (the club's for its needs, or every club's at the new game, `club`
+  // null) opens and closes: in it a player's asking price asked of a buyer the seller does not
+  // mind is kept for the next such buyer until a told change (person_moved, contract_changed,
+  // club_reputations_changed, interest_changed) forgets it; the club's own players' prices are
+  // asked afresh while it searches, as its searches write its needs. With
+  // KZ_CHECK_ASKING_PRICES set, each kept price is asked afresh as well, and a difference, or a
+  // draw in the fresh ask, ends the run (asking_price_memo.cpp). Opening gives the club that
+  // searched before, for the close.
+  const CLUB* hold_asking_prices(const CLUB* club);
+  void release_asking_prices(const CLUB* club, const CLUB* before);
+  // The price the seller asks of the buyer for the player, as planning::asking_price gives it.
+  int32_t asking_price(const CLUB* seller, const CLUB* buyer, const STAFF* person);
   // The scratch lists lent to a walk while it runs (empty for a walk inside another).
   WALK_SCRATCH lend_visits() { return std::move(visits_); }
   void take_back_visits(WALK_SCRATCH&& visits) { visits_ = std::move(visits); }
@@ -562,6 +575,8 @@ class SHORTLIST_MANAGER {
   // The clubs' figures as a staff member's own club that the window's staff ratings worked out.
   HOME_CLUB_APPEALS home_appeals_;
   WALK_SCRATCH visits_;  // lend_visits' scratch
+  ASKING_PRICE_MEMO asking_prices_;  // held by hold_asking_prices, forgotten at the told changes
+  const CLUB* searching_ = nullptr;  // the club whose stretch of searches is the innermost
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;
   // Each candidate table's count of the new orders it was put in (new contents, or a person moved
@@ -587,6 +602,22 @@ class SHORTLIST_MANAGER {
   std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES
   std::vector<int8_t> permits_;  // by club nation, then person nation: 1 a permit is needed, -1 row not worked out
   std::vector<uint8_t> nation_rows_;  // nation_row's, by club nation (NATION_ROW_UNSET: not worked out)
+};
+
+// Holds the shortlists' asking prices' parts for the club's stretch of searches (null: every
+// club's) while it lives.
+class ASKING_PRICE_STRETCH {
+ public:
+  ASKING_PRICE_STRETCH(SHORTLIST_MANAGER& lists, const CLUB* club)
+      : lists_(lists), club_(club), before_(lists.hold_asking_prices(club)) {}
+  ~ASKING_PRICE_STRETCH() { lists_.release_asking_prices(club_, before_); }
+  ASKING_PRICE_STRETCH(const ASKING_PRICE_STRETCH&) = delete;
+  ASKING_PRICE_STRETCH& operator=(const ASKING_PRICE_STRETCH&) = delete;
+
+ private:
+  SHORTLIST_MANAGER& lists_;
+  const CLUB* club_;
+  const CLUB* before_;
 };
 
 // The market's two short answers (the bidder's rating of a player, the fee it would pay for him)

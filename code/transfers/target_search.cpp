@@ -519,7 +519,7 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     int32_t compensation = 0;
     accepted = e.is_player() && s.lists->check_asking_price(&e, planning::main_contract(v), c, &compensation);
     int32_t asked = 0;
-    if (seller && !accepted) asked = e.is_player() ? planning::asking_price(seller, c, v) : v->value;
+    if (seller && !accepted) asked = e.is_player() ? s.lists->asking_price(seller, c, v) : v->value;
     if (e.is_player() && seller && !accepted) {
       int64_t extra = 0;
       if (asked > fee && (e.role() == 5 || (e.role() == 4 && v->age < 28)))
