@@ -268,14 +268,16 @@ int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* 
   const bool fixed = contract && contract->contract_type() == CONTRACT_FIXED;
   if (!person->player && person->non_player)
     return fixed ? std::clamp(remaining_wages(*contract), LEAST_COMPENSATION, MOST_COMPENSATION) : 0;
-  const int32_t value = valuation_of(person, club, valuation);
+  // His club's valuation of him is asked only by the fees that read it (it draws nothing): most
+  // buyers owe nothing, whatever he is worth.
+  const auto value = [&] { return valuation_of(person, club, valuation); };
   if (transfer_system_change_in_force && !ignore_new_system)
-    return fixed ? static_cast<int32_t>((static_cast<int64_t>(remaining_wages(*contract)) + value) / 2) : 0;
+    return fixed ? static_cast<int32_t>((static_cast<int64_t>(remaining_wages(*contract)) + value()) / 2) : 0;
   if (!contract || contract->contract_type() == CONTRACT_TRIAL || !buyer || !buyer->nation || !club->nation) return 0;
   const int32_t sweden = named_index::SWEDEN;
-  if (sweden >= 0 && buyer->nation->id == sweden && club->nation->id == sweden) return value / 2;
+  if (sweden >= 0 && buyer->nation->id == sweden && club->nation->id == sweden) return value() / 2;
   const DATE end = fixed ? contract->end_date : current_date;
   const int age = age_at(person->birth_date, end);
-  if (age < HOME_NATIONS_AGE && home_nation(buyer->nation) && home_nation(club->nation)) return value / 2;
+  if (age < HOME_NATIONS_AGE && home_nation(buyer->nation) && home_nation(club->nation)) return value() / 2;
   return 0;
 }

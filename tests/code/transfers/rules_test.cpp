@@ -169,8 +169,9 @@ TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
 }
 
-// One person's fees for a row of buyers read his club's valuation of him once when it is kept,
-// and come to what each fee comes to on its own.
+// One person's fees for a row of buyers read his club's valuation of him only for the buyers whose
+// fee reads it (here the two home nations' clubs, for a young player), once for the row when it is
+// kept, and come to what each fee comes to on its own.
 TEST_F(RulesTest, AKeptValuationIsAskedOnceForARowOfBuyersAndGivesTheSameFees) {
   ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2);
   const STAFF_CONTRACT& contract = fixed_main_contract();
@@ -185,12 +186,13 @@ TEST_F(RulesTest, AKeptValuationIsAskedOnceForARowOfBuyersAndGivesTheSameFees) {
   player.birth_date = contract.end_date.add_days(-365 * 23 - 30);
   int32_t plain[4];
   for (int buyer = 0; buyer < 4; ++buyer) plain[buyer] = market().get_compensation_fee(&player, &world_.club(buyer), buyer % 2 == 0);
-  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(asked, 2) << "asked by the home nations' clubs alone";
   EXPECT_EQ(plain[1], 450000) << "a young player between home nations";
+  EXPECT_EQ(plain[2], 0) << "a French club owes nothing, whatever he is worth";
   TRANSFER_MANAGER::KEPT_VALUATION kept;
   for (int buyer = 0; buyer < 4; ++buyer)
     EXPECT_EQ(market().get_compensation_fee(&player, &world_.club(buyer), buyer % 2 == 0, &kept), plain[buyer]) << buyer;
-  EXPECT_EQ(asked, 5) << "asked once for the row";
+  EXPECT_EQ(asked, 3) << "asked once for the row";
   EXPECT_TRUE(kept.known);
   EXPECT_EQ(kept.value, 900000);
   market_services.player_valuation = valuation;
