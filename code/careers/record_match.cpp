@@ -68,9 +68,9 @@ bool senior_counted(int scope) { return scope != SCOPE_INTERNATIONAL && scope !=
 // The minute the player's part in the match ended: substituted, else sent off or injured, else
 // the end of the match.
 int end_minute(const MATCH_RECORD_PLAYER& p, int length) {
-  for (uint8_t minute : {p.substituted_minute, p.sent_off_minute, p.injured_minute})
-    if (minute != MATCH_RECORD_NO_MINUTE) return minute;
-  return length;
+  if (p.substituted_minute != MATCH_RECORD_NO_MINUTE) return p.substituted_minute;
+  if (p.sent_off_minute != MATCH_RECORD_NO_MINUTE) return p.sent_off_minute;
+  return p.injured_minute != MATCH_RECORD_NO_MINUTE ? p.injured_minute : length;
 }
 
 // What one match adds to each of a player's rows, laid out as the row is: the fourteen 8-bit counts
@@ -154,8 +154,10 @@ void push_rating(PLAYER_STATS_INDEX& entry, int rating) {
   entry.ratings[2] = static_cast<uint8_t>(rating & 0x0F);
 }
 
-// A league appearance counts on the player's main contract when he is not on loan.
+// A league appearance counts on the player's main contract when he is not on loan: asked of the
+// contracts in one question where they answer it.
 void count_contract_appearance(const STAFF* person) {
+  if (game_services.count_contract_appearance) return game_services.count_contract_appearance(person);
   if (game_services.has_loan_contract && game_services.has_loan_contract(person)) return;
   STAFF_CONTRACT* contract = people_services.main_contract ? people_services.main_contract(person) : nullptr;
   if (contract) contract->appearances = static_cast<uint16_t>(contract->appearances + 1);
@@ -178,7 +180,10 @@ int PLAYER_STATS::counted_places(const MATCH_RECORD_TEAM& team, int8_t* places) 
     if (!match_record_player_played(p, i) || p.staff_id < 0 || p.staff_id >= staff_count || p.player_id < 0 ||
         p.player_id >= players)
       continue;
+    // Both ends of his index record: one of 39 bytes lies across two cache lines more often than
+    // not, and the counters and ratings written last lie at its end.
     __builtin_prefetch(&index[p.player_id]);
+    __builtin_prefetch(reinterpret_cast<const char*>(&index[p.player_id]) + sizeof(PLAYER_STATS_INDEX) - 1);
     __builtin_prefetch(&staff[p.staff_id]);
     __builtin_prefetch(&player_records[p.player_id]);  // his rows are found by its id
     if (p.staff_id < runtime_count) __builtin_prefetch(&runtime[p.staff_id]);
@@ -206,8 +211,12 @@ void PLAYER_STATS::record_side(const MATCH_RECORD& record, int side, int scope, 
   const MATCH_RECORD_TEAM& team = record.teams[side];
   const int own_goals = team.goals, other_goals = record.teams[1 - side].goals;
   const bool senior = senior_counted(scope);
-  double& sum = record.mode == 0 ? full_sum_ : quick_sum_;
-  double& tally = record.mode == 0 ? full_count_ : quick_count_;
+  // The mode's rating sum and count are added to in locals and written back after the side: the
+  // same additions in the same order, without a read and a write of each through memory that a
+  // row's bytes written might share, as far as the compiler knows.
+  double& mode_sum = record.mode == 0 ? full_sum_ : quick_sum_;
+  double& mode_tally = record.mode == 0 ? full_count_ : quick_count_;
+  double sum = mode_sum, tally = mode_tally;
   for (int k = 0; k < count; ++k) {
     const int i = places[k];
     const MATCH_RECORD_PLAYER& p = team.players[i];
@@ -238,6 +247,8 @@ void PLAYER_STATS::record_side(const MATCH_RECORD& record, int side, int scope, 
     }
     push_rating(*entry, p.rating);
   }
+  mode_sum = sum;
+  mode_tally = tally;
 }
 
 int PLAYER_STATS::record_match(const FIXTURE* fixture, const MATCH_RECORD* record) {

@@ -179,6 +179,11 @@ STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
   return runtime ? contract_at(runtime->loan_contract) : nullptr;
 }
 
+STAFF_CONTRACT* CONTRACT_MANAGER::unloaned_contract(const STAFF* person) {
+  const STAFF_RUNTIME* runtime = runtime_of(person);
+  return runtime && !contract_at(runtime->loan_contract) ? contract_at(runtime->main_contract) : nullptr;
+}
+
 CLUB_CONTRACTS CONTRACT_MANAGER::club_contracts(const STAFF* person, const CLUB* club) {
   CLUB_CONTRACTS k;
   const STAFF_RUNTIME* runtime = runtime_of(person);

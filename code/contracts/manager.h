@@ -113,6 +113,9 @@ class CONTRACT_MANAGER {
   // ---- Lookups (none for a missing person, an id beyond the table or an index of -1) ----
   STAFF_CONTRACT* get_contract(const STAFF* person);
   STAFF_CONTRACT* get_loan_contract(const STAFF* person);
+  // His main contract when he has no loan contract (none while he is on loan), from one reading of
+  // his run-time record.
+  STAFF_CONTRACT* unloaned_contract(const STAFF* person);
   STAFF_CONTRACT* get_club_contract(const STAFF* person, const CLUB* club);
   // Both contracts and get_club_contract's answer from one reading of his run-time record.
   CLUB_CONTRACTS club_contracts(const STAFF* person, const CLUB* club);

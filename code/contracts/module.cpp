@@ -43,6 +43,10 @@ void serve_database(bool on) {
     return c != nullptr;
   } : nullptr;
   g.has_loan_contract = on ? +[](const STAFF* p) { return manager() && manager()->get_loan_contract(p) != nullptr; } : nullptr;
+  g.count_contract_appearance = on ? +[](const STAFF* p) {
+    STAFF_CONTRACT* c = manager() ? manager()->unloaned_contract(p) : nullptr;
+    if (c) c->appearances = static_cast<uint16_t>(c->appearances + 1);
+  } : nullptr;
   g.prefetch_contract = on ? +[](int32_t slot) {
     const CONTRACT_MANAGER* m = manager();
     if (m && slot >= 0 && static_cast<size_t>(slot) < m->contracts.size()) {

@@ -41,6 +41,10 @@ struct GAME_SERVICES {
   bool (*main_contract_start)(const STAFF* person, DATE* start) = nullptr;
   // Whether the person is on loan (has a loan contract with the club he is lent to).
   bool (*has_loan_contract)(const STAFF* person) = nullptr;
+  // Counts a league appearance on the person's main contract when he has one and is not on loan:
+  // what has_loan_contract and the people's main_contract answer together, from one look at the
+  // contract store; null without the contracts.
+  void (*count_contract_appearance)(const STAFF* person) = nullptr;
   // Asks for the contract in a slot of the contract store (a run-time record's main or loan
   // contract index) to be fetched into the cache ahead of its use (a hint only); null without the
   // contracts.

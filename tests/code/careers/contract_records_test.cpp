@@ -1,11 +1,13 @@
 // What the players' records read and write through the contracts in a whole game on the small
-// world: a league appearance counts on the player's main contract (a cup match does not), and his
-// language level at a club of his contract's nation is the one his contract holds.
+// world: a league appearance counts on the player's main contract (a cup match does not, nor one
+// while he is on loan), and his language level at a club of his contract's nation is the one his
+// contract holds.
 #include <gtest/gtest.h>
 
 #include "code/careers/player_stats.h"
 #include "code/comp/fixture.h"
 #include "code/comp/key_nation.h"
+#include "code/contracts/manager.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -72,6 +74,28 @@ TEST_F(ContractRecordsTest, ALeagueAppearanceCountsOnTheMainContract) {
   play(*person, cup->id);
   EXPECT_EQ(int{contract->appearances}, before + 1) << "a cup match is no league appearance";
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+TEST_F(ContractRecordsTest, ALoanedPlayersLeagueAppearanceCountsOnNeitherContract) {
+  STAFF* person = contracted_player();
+  ASSERT_NE(person, nullptr);
+  CLUB* loan_club = nullptr;
+  for (int32_t c = 0; c < db_club_count && !loan_club; ++c)
+    if (db_clubs[c].nation == default_nation && db_clubs[c].division && &db_clubs[c] != person->club)
+      loan_club = &db_clubs[c];
+  ASSERT_NE(loan_club, nullptr);
+  STAFF_CONTRACT* main = people_services.main_contract(person);
+  STAFF_CONTRACT terms = *main;
+  terms.club_id = loan_club->id;
+  ASSERT_TRUE(current_contract_manager->start_loan(terms));
+  STAFF_CONTRACT* loan = current_contract_manager->get_loan_contract(person);
+  ASSERT_NE(loan, nullptr);
+  main = people_services.main_contract(person);
+  const int main_before = main->appearances, loan_before = loan->appearances;
+  play(*person, loan_club->division->id);
+  EXPECT_EQ(int{main->appearances}, main_before);
+  EXPECT_EQ(int{loan->appearances}, loan_before);
+  EXPECT_EQ(player_stats_data->get_career_counter(person->player, 1), 1) << "the match itself counts";
 }
 
 TEST_F(ContractRecordsTest, TheLanguageLevelAtHisClubIsHisContracts) {
