@@ -3,6 +3,7 @@
 #include "code/careers/virtual_staff.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -92,15 +93,18 @@ class TEMPORARY_TEST {
  public:
   TEMPORARY_TEST()
       : first_(db_staff ? address(db_staff) : 0),
-        end_(db_staff ? address(db_staff + db_staff_count) : 0),
-        spare_end_(db_staff ? address(db_staff + db_staff_count + DB_RESERVE_RECORDS) : 0),
+        table_bytes_(db_staff ? sizeof(STAFF) * static_cast<size_t>(db_staff_count) : 0),
+        spare_end_bytes_(db_staff ? sizeof(STAFF) * static_cast<size_t>(db_staff_count + DB_RESERVE_RECORDS) : 0),
         check_(virtual_staff_check_mode()) {}
 
   bool holds(const STAFF* person) const {
-    if (!person) return false;  // an empty place, most of a squad's
-    const uintptr_t at = address(person);
-    if (at < first_ || at >= spare_end_) return virtual_staff_is_virtual(person);
-    const bool spare = at >= end_;
+    // The place's distance from the table's start, unsigned: one test tells a record of the table,
+    // and an empty place's (or a record's before the table) wraps to far beyond every record.
+    const uintptr_t offset = address(person) - first_;
+    if (offset < table_bytes_ && !check_) return false;
+    if (!person) return false;  // an empty place
+    if (offset >= spare_end_bytes_) return virtual_staff_is_virtual(person);
+    const bool spare = offset >= table_bytes_;
     if (check_ && virtual_staff_is_virtual(person) != spare) {
       error_report_detail(__FILE__, __LINE__, "a squad's record bears an id its place among the records does not give");
       fatal_exit();
@@ -110,7 +114,8 @@ class TEMPORARY_TEST {
 
  private:
   static uintptr_t address(const STAFF* person) { return reinterpret_cast<uintptr_t>(person); }
-  uintptr_t first_, end_, spare_end_;
+  uintptr_t first_;
+  size_t table_bytes_, spare_end_bytes_;
   bool check_;
 };
 
@@ -192,9 +197,17 @@ void VIRTUAL_STAFF::add_virtual_players(FIXTURE* fixture, int block, bool retry)
   }
 }
 
+void VIRTUAL_STAFF::set_view(int slot, CLUB* club) {
+  views_[slot] = club;
+  const uint32_t bit = uint32_t{1} << slot;
+  shown_views_ = club ? shown_views_ | bit : shown_views_ & ~bit;
+}
+
 void VIRTUAL_STAFF::take_back(CLUB* club) {
   if (!club) return;
-  for (int slot = 0; slot < VIRTUAL_VIEW_SLOTS; ++slot) {
+  // The lowest slot showing the club, among those showing one.
+  for (uint32_t shown = shown_views_; shown; shown &= shown - 1) {
+    const int slot = std::countr_zero(shown);
     if (views_[slot] != club) continue;
     int32_t staff_id = 0, player_id = 0;
     view_block_ids(slot, &staff_id, &player_id);
@@ -213,7 +226,7 @@ void VIRTUAL_STAFF::remove_virtual_players(FIXTURE* fixture) {
 }
 
 void VIRTUAL_STAFF::remove_club_virtual_players(CLUB* club) {
-  views_[current_view_slot()] = nullptr;
+  set_view(current_view_slot(), nullptr);
   virtual_staff_clear_club(club);
 }
 
@@ -267,7 +280,7 @@ void VIRTUAL_STAFF::refresh_club(CLUB* club) {
     int32_t staff_id = 0, player_id = 0;
     if (view_block_ids(slot, &staff_id, &player_id)) fill_club(club, staff_id, player_id, nullptr, false);
   }
-  views_[slot] = club;
+  set_view(slot, club);
 }
 
 // ---- The game module ----

@@ -182,6 +182,11 @@ class VIRTUAL_STAFF {
   KEPT_ANSWERS idle_answers_[KEPT_ANSWER_SETS];
   int next_idle_answers_ = 0;
   CLUB* views_[VIRTUAL_VIEW_SLOTS] = {};
+  // A bit for each view slot that shows a club, so that the take-back after a match (which a
+  // headless game asks of every side, with no view shown) looks only at those.
+  uint32_t shown_views_ = 0;
+  static_assert(VIRTUAL_VIEW_SLOTS <= 32, "a bit for each view slot");
+  void set_view(int slot, CLUB* club);
   std::vector<LENT> lent_;
   int short_sides_ = 0;
   // Every side's kept draws, by club id.

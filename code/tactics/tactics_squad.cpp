@@ -129,8 +129,14 @@ void TACTICS::remove_people(const CLUB* club, STAFF* const* people, int count, b
     lowest = std::min<int32_t>(lowest, people[i]->id);
     highest = std::max<int32_t>(highest, people[i]->id);
   }
+  // Ids lying within 64 of the lowest (a side's temporary players lie in one block of ids) are
+  // each given a bit, so that an id among them is told with one test in place of a search.
+  const bool in_bits = int64_t{highest} - lowest < 64;
+  uint64_t bits = 0;
+  for (int i = 0; in_bits && i < count; ++i) bits |= uint64_t{1} << (people[i]->id - lowest);
   auto named = [&](int32_t id) {
     if (id < lowest || id > highest) return false;
+    if (in_bits) return (bits >> (id - lowest) & 1) != 0;
     for (int i = 0; i < count; ++i)
       if (people[i]->id == id) return true;
     return false;

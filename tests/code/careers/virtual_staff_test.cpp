@@ -75,6 +75,16 @@ class VirtualStaffTest : public test::WholeGameTest {
     lender.fill_club(club, staff_id, player_id, nullptr, false);
   }
 
+  // A first-team league fixture of the home side's division.
+  static FIXTURE league_fixture(CLUB* home, CLUB* away) {
+    FIXTURE fixture;
+    fixture.home = home;
+    fixture.away = away;
+    fixture.home_first_team = fixture.away_first_team = 1;
+    fixture.comp_id = home->division->id;
+    return fixture;
+  }
+
   static std::vector<STAFF*> temporary_players(const CLUB* club) {
     std::vector<STAFF*> found;
     for (STAFF* person : club->squad)
@@ -492,11 +502,7 @@ TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
   CLUB* home = english_club();
   CLUB* away = english_club(1);
   leave_eleven(home);
-  FIXTURE fixture;
-  fixture.home = home;
-  fixture.away = away;
-  fixture.home_first_team = fixture.away_first_team = 1;
-  fixture.comp_id = home->division->id;
+  FIXTURE fixture = league_fixture(home, away);
   match_day_services.add_virtual_players(&fixture, VIRTUAL_BACKGROUND, 0);
   EXPECT_TRUE(match_day_services.virtual_players_lent(&fixture));
   EXPECT_FALSE(temporary_players(home).empty());
@@ -505,6 +511,34 @@ TEST_F(VirtualStaffTest, AFixturesSidesAreLentPlayersAndGetThemBack) {
   EXPECT_FALSE(match_day_services.virtual_players_lent(&fixture));
   EXPECT_TRUE(temporary_players(home).empty());
   EXPECT_TRUE(temporary_players(away).empty());
+}
+
+TEST_F(VirtualStaffTest, AClubAViewShowsKeepsItsTemporaryPlayersInTheViewsBlockAfterItsMatch) {
+  CLUB* home = english_club();
+  CLUB* away = english_club(1);
+  leave_eleven(home);
+  leave_eleven(away);
+  virtual_staff_data->refresh_club(home);
+  int slot = 0;
+  while (slot < VIRTUAL_VIEW_SLOTS && virtual_staff_data->view_club(slot) != home) ++slot;
+  ASSERT_LT(slot, VIRTUAL_VIEW_SLOTS);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::view_block_ids(slot, &staff_id, &player_id));
+  FIXTURE fixture = league_fixture(home, away);
+  match_day_services.add_virtual_players(&fixture, VIRTUAL_BACKGROUND, 0);
+  match_day_services.remove_virtual_players(&fixture);
+  const std::vector<STAFF*> kept = temporary_players(home);
+  EXPECT_FALSE(kept.empty());
+  for (const STAFF* person : kept) {
+    EXPECT_GE(person->id, staff_id);
+    EXPECT_LT(person->id, staff_id + VIRTUAL_BLOCK);
+  }
+  EXPECT_TRUE(temporary_players(away).empty()) << "a side no view shows is cleared";
+  // Once the view has moved on, the club's next match leaves it none.
+  virtual_staff_data->refresh_club(away);
+  match_day_services.add_virtual_players(&fixture, VIRTUAL_BACKGROUND, 0);
+  match_day_services.remove_virtual_players(&fixture);
+  EXPECT_TRUE(temporary_players(home).empty());
 }
 
 // Asking ahead for what lending to a side reads, at every stage, writes nothing: a side holding
