@@ -143,6 +143,38 @@ bool spare_record(int32_t id, int32_t count) {
 
 }  // namespace
 
+// The years of the dates a made player gets, from the three-year period of the year he is made in:
+// he joined in the year before it and his contract ends six years after its start, and he is born
+// 17 years before its start and the years older drawn for him (the day 0 of each, the drawn day put
+// in); and the age he is from his birthday in that year, by the years older.
+struct VIRTUAL_YEAR_DATES {
+  int year = -1;  // the year they are for; -1 none yet
+  DATE joined;
+  DATE end;
+  DATE birth[VIRTUAL_OLDER_SPAN];
+  int16_t birthday_age[VIRTUAL_OLDER_SPAN] = {};
+};
+
+namespace {
+
+// The dates of the year, worked out when the year is not the one last asked for: every fill of a
+// day asks for the same year.
+const VIRTUAL_YEAR_DATES& year_dates(int year) {
+  static VIRTUAL_YEAR_DATES kept;
+  if (kept.year == year) return kept;
+  const int y = year / 3 * 3;
+  kept.year = year;
+  kept.joined = DATE::from_day_of_year(0, y - 1);
+  kept.end = DATE::from_day_of_year(0, y + CONTRACT_YEARS);
+  for (int older = 0; older < VIRTUAL_OLDER_SPAN; ++older) {
+    kept.birth[older] = DATE::from_day_of_year(0, y - YOUTH_AGE - older);
+    kept.birthday_age[older] = static_cast<int16_t>(year - kept.birth[older].year);
+  }
+  return kept;
+}
+
+}  // namespace
+
 VIRTUAL_DRAWS virtual_player_draws(const CLUB& side, int group, bool young, bool second_string) {
   VIRTUAL_DRAWS d;
   d.first_name = nation_random_first_name(side.nation);
@@ -178,14 +210,8 @@ VIRTUAL_MAKER::VIRTUAL_MAKER(CLUB* side, bool young, int first_number)
       numbered_(match_services.uses_squad_numbers(side)),
       joined_(job_fields(national_).joined),
       contract_end_(job_fields(national_).contract_end),
-      today_(current_date.day) {
-  const int y = current_date.year / 3 * 3;
-  joined_year_ = DATE::from_day_of_year(0, y - 1);
-  end_year_ = DATE::from_day_of_year(0, y + CONTRACT_YEARS);
-  for (int older = 0; older < VIRTUAL_OLDER_SPAN; ++older) {
-    birth_years_[older] = DATE::from_day_of_year(0, y - YOUTH_AGE - older);
-    birthday_age_[older] = static_cast<int16_t>(current_date.year - birth_years_[older].year);
-  }
+      today_(current_date.day),
+      years_(&year_dates(current_date.year)) {
   STAFF& s = shared_[0];
   s.common_name = db_common_name_count > 0 ? &db_common_names[0] : nullptr;
   s.nation = side->nation;
@@ -212,11 +238,12 @@ bool VIRTUAL_MAKER::make(const VIRTUAL_DRAWS& d, int32_t staff_id, int32_t playe
   s.id = staff_id;
   s.first_name = d.first_name;
   s.second_name = d.second_name;
-  s.birth_date = on_day(birth_years_[d.older], d.birth_day);
-  s.*joined_ = on_day(joined_year_, d.joined_day);
-  s.*contract_end_ = on_day(end_year_, d.end_day);
+  const VIRTUAL_YEAR_DATES& years = *years_;
+  s.birth_date = on_day(years.birth[d.older], d.birth_day);
+  s.*joined_ = on_day(years.joined, d.joined_day);
+  s.*contract_end_ = on_day(years.end, d.end_day);
   // His age as staff_age gives it: a year less until his birthday.
-  s.age = static_cast<int8_t>(birthday_age_[d.older] - (d.birth_day > today_ ? 1 : 0));
+  s.age = static_cast<int8_t>(years.birthday_age[d.older] - (d.birth_day > today_ ? 1 : 0));
   s.adaptability = d.adaptability;
   s.player = &p;
   std::memcpy(reinterpret_cast<char*>(&p) + COPIED_PART, reinterpret_cast<const char*>(&db_players[d.model]) + COPIED_PART,

@@ -10,6 +10,7 @@
 struct CLUB;
 struct NAME_ENTRY;
 struct NATION;
+struct VIRTUAL_YEAR_DATES;
 
 // A player who is not young is up to 13 years older than a young one.
 constexpr int VIRTUAL_OLDER_SPAN = 14;
@@ -59,15 +60,8 @@ class VIRTUAL_MAKER {
   DATE STAFF::*joined_;
   DATE STAFF::*contract_end_;
   int16_t today_;
-  // The years of the dates a player of the side gets, from the three-year period of the day he is
-  // made in: he joined in the year before it and his contract ends six years after its start, and
-  // he is born 17 years before its start and the years older drawn for him (the day 0 of each,
-  // the drawn day put in).
-  DATE joined_year_;
-  DATE end_year_;
-  DATE birth_years_[VIRTUAL_OLDER_SPAN];
-  // The age he is from his birthday in the year of the day he is made on, by the years older.
-  int16_t birthday_age_[VIRTUAL_OLDER_SPAN];
+  // The dates of the year he is made in (kept for the year: they hang on nothing else).
+  const VIRTUAL_YEAR_DATES* years_;
   // The person record every player of the side starts from: his nation, his job at the side, his
   // wage and his plain personal values; the first with the squad flags of a player of the side's
   // first mark, the second with those of its second string.
