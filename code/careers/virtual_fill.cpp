@@ -378,7 +378,9 @@ VIRTUAL_COUNT VIRTUAL_STAFF::counted(CLUB* side, const FIXTURE* fixture) const {
 VIRTUAL_STAFF::SIDE_DRAWS* VIRTUAL_STAFF::side_draws(const CLUB& side) {
   if (side.id < 0) return nullptr;
   const auto at = static_cast<size_t>(side.id);
-  if (at >= draws_.size()) draws_.resize(at + 1);
+  // Room for every club at once: sides are first filled in no order of their ids, and each growth
+  // of the list would move every side's draws.
+  if (at >= draws_.size()) draws_.resize(std::max(at + 1, static_cast<size_t>(std::max(db_club_count, 0))));
   return &draws_[at];
 }
 
