@@ -24,6 +24,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/database/name_ranges.h"
 #include "code/database/people_names.h"
 #include "code/match/match_eng.h"
 #include "code/match_day/match_day.h"
@@ -415,6 +416,38 @@ TEST_F(VirtualStaffTest, AMadePlayerIsBornAsDrawnAndBearsTheMarkOfHisString) {
   }
 }
 
+// A made player's years follow the year he is made in, whichever years players were made in before:
+// he joined in the year before its three-year period, his contract ends six years after its start,
+// and he is born 17 years and his years older before it.
+TEST_F(VirtualStaffTest, AMadePlayersYearsFollowTheYearHeIsMadeIn) {
+  CLUB* club = english_club();
+  ASSERT_NE(club, nullptr);
+  int32_t staff_id = 0, player_id = 0;
+  ASSERT_TRUE(VIRTUAL_STAFF::fixture_block_ids(VIRTUAL_BACKGROUND, 0, &staff_id, &player_id));
+  const DATE today = current_date;
+  const int year = today.year;
+  for (int made_in : {year, year + 1, year + 3, year - 2, year}) {
+    SCOPED_TRACE(made_in);
+    current_date = DATE::from_day_of_year(today.day, made_in);
+    for (STAFF*& person : club->squad) person = nullptr;
+    VIRTUAL_DRAWS d;
+    d.older = 5;
+    d.birth_day = 10;
+    d.joined_day = 20;
+    d.end_day = 30;
+    VIRTUAL_MAKER maker(club, false, 51);
+    ASSERT_TRUE(maker.make(d, staff_id, player_id, false));
+    const STAFF& made = *club->squad[0];
+    const int period = made_in / 3 * 3;
+    EXPECT_EQ(made.birth_date.year, period - 17 - 5);
+    EXPECT_EQ(made.club_joined.year, period - 1);
+    EXPECT_EQ(made.club_contract_end.year, period + 6);
+    EXPECT_EQ(made.club_contract_end.leap, DATE::from_day_of_year(0, period + 6).leap);
+    EXPECT_EQ(made.age, staff_age(&made, current_date));
+  }
+  current_date = today;
+}
+
 // A made player's playing record is his model's from the position ratings on, whatever the spare
 // record held before; his id, squad number, abilities and reputations are his own.
 TEST_F(VirtualStaffTest, AMadePlayerHoldsHisModelsPlayingRecordAndHisOwnFigures) {
@@ -470,6 +503,74 @@ TEST_F(VirtualStaffTest, EachGroupsPlayerCopiesARealPlayerOfItsPositions) {
       const VIRTUAL_DRAWS d = virtual_player_draws(*club, c.group, false, false);
       ASSERT_TRUE(d.model >= 0 && d.model < db_player_count);
       EXPECT_TRUE(c.plays_there(db_players[d.model])) << "seed " << seed;
+    }
+  }
+}
+
+// The draws of a temporary player, taken one by one in their order: names, years older, three days,
+// adaptability, real players drawn until one suits the group (the last after 1,000), the cuts.
+VIRTUAL_DRAWS plain_draws(const CLUB& side, bool (*suits)(const PLAYER&), bool young, bool second_string) {
+  VIRTUAL_DRAWS d;
+  d.first_name = nation_random_first_name(side.nation);
+  d.second_name = nation_random_second_name(side.nation);
+  d.older = static_cast<uint8_t>(young ? 0 : utils_runtime_random(VIRTUAL_OLDER_SPAN));
+  d.birth_day = static_cast<int16_t>(utils_runtime_random(365));
+  d.joined_day = static_cast<int16_t>(utils_runtime_random(365));
+  d.end_day = static_cast<int16_t>(utils_runtime_random(365));
+  d.adaptability = static_cast<uint8_t>(1 + utils_runtime_random(10));
+  const int32_t pool = std::min<int32_t>(db_player_count, 30000);
+  for (int draw = 0; draw < 1000; ++draw) {
+    d.model = utils_runtime_random(pool);
+    if (suits(db_players[d.model])) break;
+  }
+  if (young) d.young_cut = static_cast<uint8_t>(30 + utils_runtime_random(41));
+  if (second_string) d.second_cut = static_cast<uint8_t>(30 + utils_runtime_random(41));
+  return d;
+}
+
+bool same_draws(const VIRTUAL_DRAWS& a, const VIRTUAL_DRAWS& b) {
+  return a.first_name == b.first_name && a.second_name == b.second_name && a.model == b.model &&
+         a.birth_day == b.birth_day && a.joined_day == b.joined_day && a.end_day == b.end_day && a.older == b.older &&
+         a.adaptability == b.adaptability && a.young_cut == b.young_cut && a.second_cut == b.second_cut;
+}
+
+// A player's draws are those drawn one by one, though the model search looks ahead at its next
+// draws and passes over them in one go, and the generator is left where the plain draws leave it:
+// also when few real players suit the group, so that the search runs past the draws looked at
+// first, and when none does (the last of 1,000 draws is taken).
+TEST_F(VirtualStaffTest, APlayersDrawsAreThoseDrawnOneByOne) {
+  CLUB* club = english_club();
+  ASSERT_NE(club, nullptr);
+  const int32_t pool = std::min<int32_t>(db_player_count, 30000);
+  const auto goalkeeper = [](const PLAYER& p) { return p.goalkeeper == 20; };
+  const auto forward = [](const PLAYER& p) { return p.attacker > 14; };
+  const struct {
+    const char* what;
+    int group;
+    bool (*suits)(const PLAYER&);
+    bool young, second_string;
+    int keep_one_in;  // goalkeepers kept: one real player in this many (0 all of them, -1 none)
+  } cases[] = {
+      {"a goalkeeper", 0, goalkeeper, false, false, 0},
+      {"a young forward", 7, forward, true, false, 0},
+      {"a second-string forward", 7, forward, false, true, 0},
+      {"a young second-string goalkeeper", 0, goalkeeper, true, true, 0},
+      {"a goalkeeper when few are left", 0, goalkeeper, false, false, 97},
+      {"a goalkeeper when none is left", 0, goalkeeper, false, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.keep_one_in != 0)
+      for (int32_t i = 0; i < pool; ++i)
+        if (c.keep_one_in < 0 || i % c.keep_one_in != 0) db_players[i].goalkeeper = 1;
+    for (int32_t seed : {11, 4099, 65537}) {
+      SCOPED_TRACE(seed);
+      utils_runtime_seed(seed);
+      const VIRTUAL_DRAWS plain = plain_draws(*club, c.suits, c.young, c.second_string);
+      const int32_t plain_next = utils_runtime_draw();
+      utils_runtime_seed(seed);
+      EXPECT_TRUE(same_draws(virtual_player_draws(*club, c.group, c.young, c.second_string), plain));
+      EXPECT_EQ(utils_runtime_draw(), plain_next);
     }
   }
 }
