@@ -207,8 +207,10 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
     const bool computer_club = !human_controls_club(club, 0, 1);
     for (STAFF* person : squads[s]) {
       if (!person || handled[s].holds(person) || !person->player) continue;
-      if (get_loan_contract(person)) continue;
-      STAFF_CONTRACT* c = get_club_contract(person, club);
+      // His loan and his contract with the club from one reading of his contracts.
+      const CLUB_CONTRACTS k = club_contracts(person, club);
+      if (k.loan) continue;
+      STAFF_CONTRACT* c = k.at_club;
       if (!c) continue;
       if (game_services.injury_state && game_services.injury_state(person) != 0) continue;
       if (f.comp_id != -2 && game_services.is_suspended && game_services.is_suspended(person, f.comp_id)) continue;
@@ -217,16 +219,19 @@ void CONTRACT_MANAGER::pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* m
       c->run_in_team = 0;
       c->run_out_of_team = static_cast<uint8_t>(std::min(c->run_out_of_team + 1, 100));
       // Long out of a computer club's first team, he goes down to its other squad.
+      bool moved = false;
       if (computer_club && !club_linked_club(club, nullptr, true) && c->run_out_of_team >= 8) {
         const int position = linked_squad_position(person, club);
         if (position == 2 || position == 4) {
           move_to_linked_club(person, club, nullptr);
+          moved = true;
           c = get_club_contract(person, club);
           if (!c) continue;
         }
       }
       drop_standing(*c, 8);
-      after_match_missed(person, club, c);
+      // Found fit and without a loan above; a move to the linked squad has both asked again.
+      after_match_missed(person, club, c, !moved);
     }
   }
 }
@@ -252,7 +257,7 @@ void CONTRACT_MANAGER::after_match_played(const STAFF* person, const CLUB* club,
   c->review_transfer_request(0);
 }
 
-void CONTRACT_MANAGER::after_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* c) {
+void CONTRACT_MANAGER::after_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* c, bool fit_without_loan) {
   if (!person || !club || !c || !person->player || person->club_job != JOB_PLAYER) return;
   if (club->manager == person || club->assistant_manager == person) return;
   const PLAYER& p = *person->player;
@@ -271,7 +276,7 @@ void CONTRACT_MANAGER::after_match_missed(const STAFF* person, const CLUB* club,
   }
   const double g = std::clamp(f >= 0 ? 1 - f * 0.00006 : 1 - f * 0.00066666667, 0.1, 10.0);
   const int m = static_cast<int>((c->run_out_of_team + 4) / g + 0.5);
-  const bool injured = game_services.injury_state && game_services.injury_state(person) != 0;
+  const bool injured = !fit_without_loan && game_services.injury_state && game_services.injury_state(person) != 0;
   const bool retiring = market_services.on_retirement_list && market_services.on_retirement_list(person);
   const uint32_t grievances = static_cast<uint32_t>(c->grievances);
   const auto drop = [c, grievances](uint32_t bit) {
@@ -281,7 +286,7 @@ void CONTRACT_MANAGER::after_match_missed(const STAFF* person, const CLUB* club,
     c->remove_grievance(bit);
     c->add_grievance(bit);
   };
-  if (injured || get_loan_contract(person) || retiring || age < 18 || c->leaving) {
+  if (injured || (!fit_without_loan && get_loan_contract(person)) || retiring || age < 18 || c->leaving) {
     drop(0x4);
     drop(0x10);
   } else if (m > 5 && c->satisfaction - m < -p89 - 30) {

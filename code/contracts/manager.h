@@ -244,7 +244,9 @@ class CONTRACT_MANAGER {
   // ---- Match bonuses (bonuses.cpp) ----
   void pay_match_bonuses(FIXTURE* fixture, const MATCH_RECORD* match);
   void after_match_played(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
-  void after_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract);
+  // `fit_without_loan`: the caller has just found him fit today and without a loan contract, so
+  // neither is asked again.
+  void after_match_missed(const STAFF* person, const CLUB* club, STAFF_CONTRACT* contract, bool fit_without_loan = false);
 
   // ---- Asking price (asking_price.cpp) ----
   // The fee the seller asks of the buyer (none: any buyer) for the player; reason bits are OR-ed

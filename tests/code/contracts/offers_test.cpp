@@ -16,6 +16,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
@@ -363,6 +364,33 @@ TEST_F(ContractOfferTest, EightMatchesLeftOutSendAPlayerToTheReserves) {
   contracts().pay_match_bonuses(&m.fixture, &m.record);
   EXPECT_EQ(contracts().get_contract(&bench)->run_out_of_team, 8);
   EXPECT_EQ(contracts().linked_squad_position(&bench, &world_.club(0)), 1) << "the eighth sends him down";
+}
+
+// A squad member left out of the match: fit and without a loan, his run out of the team grows and
+// his satisfaction falls; injured or on loan, the match passes him by (table).
+TEST_F(ContractOfferTest, ALeftOutPlayerIsCountedOutOnlyFitAndWithoutALoan) {
+  enum { FIT, INJURED, ON_LOAN };
+  static int32_t injured_id;
+  const auto kept_injury = game_services.injury_state;
+  game_services.injury_state = [](const STAFF* p) { return p->id == injured_id ? 1 : 0; };
+  STAFF& keeper = key_player(28, 300);
+  keeper.player->goalkeeper = 20;
+  for (const int state : {FIT, INJURED, ON_LOAN}) {
+    STAFF& left_out = key_player(30 + state, 300);
+    injured_id = state == INJURED ? left_out.id : -1;
+    if (state == ON_LOAN) {
+      STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
+      ASSERT_TRUE(loan.make_loan(&left_out, &world_.club(1), current_date.add_days(90), 50, 0, 0));
+      ASSERT_TRUE(contracts().start_loan(loan));
+    }
+    STAFF_CONTRACT* c = contracts().get_contract(&left_out);
+    c->satisfaction = 20;
+    PLAYED m = played_match(world_, keeper.id, -1);
+    contracts().pay_match_bonuses(&m.fixture, &m.record);
+    EXPECT_EQ(int{c->run_out_of_team}, state == FIT ? 1 : 0) << state;
+    EXPECT_EQ(int{c->satisfaction} < 20, state == FIT) << state;
+  }
+  game_services.injury_state = kept_injury;
 }
 
 }  // namespace
