@@ -439,10 +439,11 @@ TEST_F(VirtualStaffTest, AMadePlayersYearsFollowTheYearHeIsMadeIn) {
     ASSERT_TRUE(maker.make(d, staff_id, player_id, false));
     const STAFF& made = *club->squad[0];
     const int period = made_in / 3 * 3;
-    EXPECT_EQ(made.birth_date.year, period - 17 - 5);
-    EXPECT_EQ(made.club_joined.year, period - 1);
-    EXPECT_EQ(made.club_contract_end.year, period + 6);
-    EXPECT_EQ(made.club_contract_end.leap, DATE::from_day_of_year(0, period + 6).leap);
+    // The staff record is packed: its dates' fields are read by value, not bound to references.
+    EXPECT_EQ(int{made.birth_date.year}, period - 17 - 5);
+    EXPECT_EQ(int{made.club_joined.year}, period - 1);
+    EXPECT_EQ(int{made.club_contract_end.year}, period + 6);
+    EXPECT_EQ(int{made.club_contract_end.leap}, DATE::from_day_of_year(0, period + 6).leap);
     EXPECT_EQ(made.age, staff_age(&made, current_date));
   }
   current_date = today;

@@ -295,11 +295,13 @@ TEST_F(FitnessTest, ADayOfRestChangesNothingButAClubsCloseSeasonIsAHolidayWhoeve
     for (STAFF* p : squad) record(*p).refreshed = current_date.subtract_days(1);
     int states[2] = {-1, -1};
     injury_manager->injury_states(squad, 2, states);
-    EXPECT_EQ(record(*squad[0]).fitness, c.first_fitness);
-    EXPECT_EQ(record(*squad[1]).fitness, c.second_fitness);
+    // The records are packed: their fields are read by value, not bound to references.
+    EXPECT_EQ(int{record(*squad[0]).fitness}, c.first_fitness);
+    EXPECT_EQ(int{record(*squad[1]).fitness}, c.second_fitness);
     for (STAFF* p : squad) {
-      EXPECT_EQ(record(*p).match_condition, REST);
-      EXPECT_EQ(record(*p).refreshed, current_date);
+      EXPECT_EQ(int{record(*p).match_condition}, REST);
+      const DATE refreshed = record(*p).refreshed;
+      EXPECT_EQ(refreshed, current_date);
     }
     EXPECT_EQ(states[0], INJURY_STATE_FIT);
     EXPECT_EQ(states[1], INJURY_STATE_FIT);
