@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/byte_list.h"
@@ -119,12 +120,50 @@ bool show_failure(const STEP& step) {
 // The handles kept open by KEEP_OPEN scopes, one an object (scopes nest). What the calls write
 // through a handle waits in memory (the new nodes at the file's end one after another, each link
 // and reused node on its own) until the handle is closed or a reader of the whole file comes.
+// The whole blocks the calls through a handle have read are kept as the file reads (with the waiting
+// bytes laid over them), and every write through the handle is laid over them as well, so that a
+// chain's nodes read again while the scope lives cost no read of the file. They go with the handle.
 struct KEPT_FILE {
+  static constexpr int64_t BLOCK = 4096;
+  static constexpr size_t MOST_BLOCKS = 1024;  // 4 MB a handle at most
+
   const FILE_LLIST* list;
   int scopes;
   std::FILE* file;      // null until a call opens it
   int64_t length = -1;  // the file's length when the last call through the handle ended; -1 before
   GATHERED_WRITES waiting{64, size_t{1} << 20};
+  std::unordered_map<int64_t, std::vector<uint8_t>> blocks{};  // by offset
+
+  // The bytes of the whole blocks from `at` (a block's start) up to `at + size` into `out`, when
+  // every one of them is kept.
+  bool read_kept(int64_t at, size_t size, std::vector<uint8_t>& out) const {
+    for (int64_t b = at; b < at + static_cast<int64_t>(size); b += BLOCK)
+      if (!blocks.count(b)) return false;
+    out.resize(size);
+    for (int64_t b = at; b < at + static_cast<int64_t>(size); b += BLOCK) {
+      const std::vector<uint8_t>& kept = blocks.at(b);
+      std::copy(kept.begin(), kept.end(), out.begin() + (b - at));
+    }
+    return true;
+  }
+  // Keeps the whole blocks of `bytes` (read as the file reads from `at`, a block's start).
+  void keep(int64_t at, const std::vector<uint8_t>& bytes) {
+    for (size_t from = 0; from + BLOCK <= bytes.size() && blocks.size() < MOST_BLOCKS; from += BLOCK)
+      blocks.emplace(at + static_cast<int64_t>(from),
+                     std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                          bytes.begin() + static_cast<std::ptrdiff_t>(from + BLOCK)));
+  }
+  // Lays bytes written at `offset` over the kept blocks they fall in.
+  void lay_over(int64_t offset, const uint8_t* data, size_t size) {
+    if (blocks.empty()) return;
+    const int64_t end = offset + static_cast<int64_t>(size);
+    for (int64_t b = offset / BLOCK * BLOCK; b < end; b += BLOCK) {
+      auto found = blocks.find(b);
+      if (found == blocks.end()) continue;
+      const int64_t from = std::max(b, offset), to = std::min(b + BLOCK, end);
+      std::memcpy(found->second.data() + (from - b), data + (from - offset), static_cast<size_t>(to - from));
+    }
+  }
 };
 std::vector<KEPT_FILE> kept_files;
 
@@ -245,7 +284,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   }
 
  private:
-  static constexpr int64_t BLOCK = 4096;
+  static constexpr int64_t BLOCK = KEPT_FILE::BLOCK;
 
   bool seek(int64_t offset) override {
     at_ = offset;
@@ -260,6 +299,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     const bool written = kept_->waiting.flush(kept_->file);
     kept_->file = nullptr;
     kept_->length = -1;
+    kept_->blocks.clear();
     return written;
   }
 
@@ -287,13 +327,19 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   // wait: the window then reaches the length, those bytes laid over it.
   bool load_window(int64_t from, int64_t to) {
     window_at_ = from / BLOCK * BLOCK;
-    window_.resize(static_cast<size_t>((to + BLOCK - 1) / BLOCK * BLOCK - window_at_));
-    const int64_t got = platform::read_at(file_, window_at_, window_.data(), window_.size());
-    if (got < 0) return false;
-    const int64_t held = kept_ ? std::clamp(length_ - window_at_, got, static_cast<int64_t>(window_.size())) : got;
-    window_.resize(static_cast<size_t>(held));
-    std::fill(window_.begin() + got, window_.end(), 0);
-    if (kept_) kept_->waiting.overlay(window_at_, window_.data(), window_.size());
+    const auto size = static_cast<size_t>((to + BLOCK - 1) / BLOCK * BLOCK - window_at_);
+    if (!kept_ || !kept_->read_kept(window_at_, size, window_)) {
+      window_.resize(size);
+      const int64_t got = platform::read_at(file_, window_at_, window_.data(), window_.size());
+      if (got < 0) return false;
+      const int64_t held = kept_ ? std::clamp(length_ - window_at_, got, static_cast<int64_t>(window_.size())) : got;
+      window_.resize(static_cast<size_t>(held));
+      std::fill(window_.begin() + got, window_.end(), 0);
+      if (kept_) {
+        kept_->waiting.overlay(window_at_, window_.data(), window_.size());
+        kept_->keep(window_at_, window_);
+      }
+    }
     overlay(window_, window_at_, pending_.data(), pending_at_, pending_.size());
     return true;
   }
@@ -317,6 +363,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   // The waiting bytes go out, or wait on with the kept handle's.
   bool write_pending() {
     if (pending_.empty()) return true;
+    if (kept_) kept_->lay_over(pending_at_, pending_.data(), pending_.size());
     const bool written = kept_ ? kept_->waiting.write(file_, pending_at_, pending_.data(), pending_.size())
                                : platform::write_at(file_, pending_at_, pending_.data(), pending_.size());
     pending_.clear();

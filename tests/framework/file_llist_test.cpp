@@ -1,7 +1,8 @@
 // Chains of records in one file: new chains, emptied chains reused, owners sharing a file, damaged
 // chains refused, files cut inside a node, failed writes leaving a chain as it was, a scope
-// keeping the file open writing what separate calls write, chains read across the file's blocks,
-// and appends to chains that are only added to.
+// keeping the file open writing what separate calls write (also over a file of many blocks whose
+// reads the scope keeps), chains read across the file's blocks, and appends to chains that are only
+// added to.
 #include "framework/file_llist.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +385,49 @@ TEST_F(FileLlistTest, AddsThatWaitInAScopeLeaveWhatSeparateCallsLeave) {
   EXPECT_EQ(run(true), apart);
   EXPECT_EQ(apart[1 + 3], (std::vector<std::string>{"03-lst", "03-ls2", "03-r02"}));
   EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
+// A scope over a file of many blocks, whose chain walks read again blocks the scope has read and
+// written: owners adding in turn (nodes straddling blocks), an emptied chain's nodes reused (written
+// into blocks read before), a chain read back half way (what waits goes out) and a damaged chain
+// refused (the handle given up and opened again) leave the same file and chains as calls made apart.
+TEST_F(FileLlistTest, AScopeOverManyBlocksLeavesWhatSeparateCallsLeave) {
+  constexpr int32_t size = 1000;
+  constexpr int owners = 6;
+  auto record = [](int owner, int n) {
+    std::string r(static_cast<size_t>(size), static_cast<char>('a' + owner));
+    r.replace(0, 3, std::to_string(100 + n));
+    return r;
+  };
+  auto run = [&](bool keep) {
+    std::remove(path().c_str());
+    FILE_LLIST chains(path().c_str(), size);
+    std::vector<Chain> chain(owners);
+    std::vector<std::vector<std::string>> seen;
+    {
+      std::optional<FILE_LLIST::KEEP_OPEN> scope;
+      if (keep) scope.emplace(&chains);
+      for (int n = 0; n < 12; ++n) {
+        for (int o = 0; o < owners; ++o) {
+          if ((n + o) % 5 == 4) continue;  // uneven turns
+          EXPECT_EQ(chains.add_node(&chain[o].first, &chain[o].last, record(o, n).data()), 1);
+        }
+        if (n == 4) chains.empty_chain(&chain[2].first, &chain[2].last);
+        if (n == 7) seen.push_back(records_of(chains.get_nodes(chain[1].first, chain[1].last)));
+        if (n == 9) {
+          Chain damaged{0, 7};
+          EXPECT_EQ(chains.add_node(&damaged.first, &damaged.last, record(0, n).data()), 0);
+        }
+      }
+    }
+    for (const Chain& c : chain) seen.push_back(records_of(chains.get_nodes(c.first, c.last)));
+    seen.push_back({test::read_file(path())});
+    return seen;
+  };
+  const auto apart = run(false);
+  EXPECT_EQ(run(true), apart);
+  EXPECT_EQ(apart[1 + 2].size(), 6u) << "the emptied chain holds what was added after";
+  EXPECT_EQ(test::take_message_boxes().size(), 2u);
 }
 
 // Owners adding in turn lay their nodes through the file, so a chain's reads jump forwards and back
