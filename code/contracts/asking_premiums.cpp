@@ -182,7 +182,7 @@ void youth_premium(ASKING_PRICE& a) {
   if (g & 0x40) p1 *= 0.9;
   if (p.loyalty < 6 && p.professionalism < 10) {
     if (k0.satisfaction < 0) p1 *= 0.9;
-    if (a.buyer && a.buyer->reputation > seller->reputation + 750) p1 *= 0.9;
+    if (a.buyer && buyer_well_above(a.buyer->reputation, seller->reputation)) p1 *= 0.9;
   } else if (p.loyalty > 15 && k0.satisfaction >= 0) {
     p1 *= 1.1;
   }

@@ -22,6 +22,13 @@ struct ASKING_PRICE {
   uint16_t bits;   // the reasons so far
 };
 
+// Whether a buyer's reputation stands well above the seller's: the youth premium of a disloyal
+// youngster is cut for such a buyer. The only fact of a buyer the price reads when the seller
+// minds nothing else about it.
+inline bool buyer_well_above(int32_t buyer_reputation, int32_t seller_reputation) {
+  return buyer_reputation > seller_reputation + 750;
+}
+
 // Step by step: the leading clubs' premium (or the blend towards his value), then the youth
 // premium; each leaves the price in `a.k`.
 void leading_club_premium(ASKING_PRICE& a);

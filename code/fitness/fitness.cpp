@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int FULL = 10000;
+using fitness_rest::FULL;
 constexpr int NATURAL_GOALKEEPER = 20;
 
 // The days of [from, to) that fall in [low, high).

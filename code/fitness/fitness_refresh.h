@@ -1,15 +1,15 @@
-#pragma once
 // Bringing a fitness record up to date as its callers do it inline: a record brought today is
 // left alone, and one whose refresh would change nothing but its date (a fit player's days of
 // rest outside his club's close season, the refresh most asks find) is only dated, without the
 // call of the full refresh. Included by the fitness sources that refresh records.
+#pragma once
 #include "code/database/db_people_records.h"
 #include "code/fitness/injury_manager.h"
 #include "framework/game_entry.h"
 
 namespace fitness_rest {
 
-constexpr int FULL = 10000;
+constexpr int FULL = 10000;  // full fitness and condition
 
 // Whether days of rest leave a record's full fitness as it is: while his training load does not
 // outweigh his natural fitness by more than 83 (the day's gain is not negative) and its floor

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "code/contracts/asking_premiums.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -42,7 +43,7 @@ KEPT_ASKING_PRICE kept_for(const CLUB& seller, int32_t price, const CLUB& buyer)
   k.price = price;
   k.glasgow_rival = glasgow_rival_of(seller);
   k.reputation = seller.reputation;
-  k.above = buyer.reputation > seller.reputation + 750;
+  k.above = buyer_well_above(buyer.reputation, seller.reputation);
   return k;
 }
 
@@ -57,7 +58,7 @@ bool plain(const KEPT_ASKING_PRICE& k, const CLUB& buyer) {
 // Whether the kept price is the buyer's: a plain buyer on the same side of the seller's
 // reputation as the one it was asked for.
 bool answers(const KEPT_ASKING_PRICE& k, const CLUB& buyer) {
-  return plain(k, buyer) && (buyer.reputation > k.reputation + 750) == k.above;
+  return plain(k, buyer) && buyer_well_above(buyer.reputation, k.reputation) == k.above;
 }
 
 // A checking run: the kept price is the one asked afresh, and the fresh ask draws nothing (a kept

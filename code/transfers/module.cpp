@@ -289,19 +289,19 @@ void transfers_daily_club_step(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->daily_club(club);
 }
 
-void transfers_market_window_step(bool open) {
+namespace {
+// Opens the shortlists' market window, or closes it the way `close` does.
+void window_step(bool open, void (SHORTLIST_MANAGER::*close)()) {
   if (!current_transfer_manager) return;
   SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
   if (open) lists->open_market_window();
-  else lists->close_market_window();
+  else (lists->*close)();
 }
+}  // namespace
 
-void transfers_planning_window_step(bool open) {
-  if (!current_transfer_manager) return;
-  SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
-  if (open) lists->open_market_window();
-  else lists->close_planning_window();
-}
+void transfers_market_window_step(bool open) { window_step(open, &SHORTLIST_MANAGER::close_market_window); }
+
+void transfers_planning_window_step(bool open) { window_step(open, &SHORTLIST_MANAGER::close_planning_window); }
 
 void transfers_forget_kept_facts_step() {
   if (current_transfer_manager) current_transfer_manager->shortlists()->forget_kept_facts();
