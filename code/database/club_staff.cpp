@@ -257,8 +257,8 @@ bool club_add_staff(CLUB* club, STAFF* person, int job, const DATE* date, bool s
     } else {
       person->club = club;
       staff_set_club_job(person, job);
-      if (game_services.staff_club_changed) game_services.staff_club_changed(person);
     }
+    staff_club_standing_changed(person);
   }
   return true;
 }
@@ -296,12 +296,9 @@ bool club_remove_staff(CLUB* club, STAFF* person, const DATE* date, bool clear_c
   }
   write_joined_date(*person, club, date);
   if (clear_club) {
-    if (national) {
-      person->national_side = nullptr;
-    } else {
-      person->club = nullptr;
-      if (game_services.staff_club_changed) game_services.staff_club_changed(person);
-    }
+    if (national) person->national_side = nullptr;
+    else person->club = nullptr;
+    staff_club_standing_changed(person);
   }
   return true;
 }

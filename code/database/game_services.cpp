@@ -117,3 +117,7 @@ bool staff_has_agreed_future_transfer(const STAFF* person) {
 void staff_contract_standing_changed(const STAFF* person) {
   if (game_services.contract_standing_changed && person) game_services.contract_standing_changed(person);
 }
+
+void staff_club_standing_changed(const STAFF* person) {
+  if (game_services.staff_club_changed && person) game_services.staff_club_changed(person);
+}

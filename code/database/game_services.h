@@ -162,11 +162,16 @@ struct GAME_SERVICES {
   // Whether the person is part of an agreed transfer that completes later; without the transfers
   // there is no transfer manager and nobody is.
   bool (*has_agreed_future_transfer)(const STAFF* person) = nullptr;
-  // The person's club was set or cleared (the transfers' planning reads his record again).
+  // The person's club or national side was set or cleared (the transfers' planning reads his record
+  // again).
   void (*staff_club_changed)(const STAFF* person) = nullptr;
   // The person's contracts were set, changed or cleared (by id; the transfers' planning reads his
   // record again).
   void (*staff_contract_changed)(int32_t staff_id) = nullptr;
+  // The person's reputations were written, or the club's (the transfers' planning reads his record,
+  // or those of the club's squad whose facts the change leaves behind, again).
+  void (*staff_reputations_changed)(const STAFF* person) = nullptr;
+  void (*club_reputation_changed)(const CLUB* club) = nullptr;
   // Told when something the contract pass reads of a person changed outside the contracts (his
   // club job, a player's loyalty): its next Evening looks at him in full. Nothing without the
   // contracts.
@@ -214,6 +219,8 @@ void staff_away_with_national_squads(STAFF* const* people, int count, const DATE
 bool staff_fitness_up_to_date(const STAFF* person);
 bool staff_has_agreed_future_transfer(const STAFF* person);
 void staff_contract_standing_changed(const STAFF* person);
+// Tells staff_club_changed of the person: his club, national side, job, caps or nation changed.
+void staff_club_standing_changed(const STAFF* person);
 
 // The years since the person last played for the club (see `years_since_played_for`); without the
 // player statistics: 0 while he is at the club, else -1 (never).

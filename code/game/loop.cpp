@@ -307,6 +307,13 @@ void play_and_process_slot(GAME_LOOP_STATE& state) {
   if (state.processed) process_slot();
 }
 
+// The human managers may act at the stop: the market's kept facts would not hear of it.
+void stop_for_human_managers_to_act(GAME_LOOP_STATE& state) {
+  steps().shortlist_forget_kept_facts();
+  while (stop_for_human_managers(state.next_stop_date) == 1) {
+  }
+}
+
 }  // namespace
 
 bool game_loop_pass(GAME_LOOP_STATE& state, bool (*stop)(GAME_LOOP_STATE& state)) {
@@ -315,9 +322,7 @@ bool game_loop_pass(GAME_LOOP_STATE& state, bool (*stop)(GAME_LOOP_STATE& state)
   play_and_process_slot(state);
   bool go_on = true;
   if (stop) go_on = stop(state);
-  else
-    while (stop_for_human_managers(state.next_stop_date) == 1) {
-    }
+  else stop_for_human_managers_to_act(state);
   advance_slot();
   if (computer_transfers_enabled && time_of_day == 0) {
     plan_computer_transfers();

@@ -61,7 +61,7 @@ void game_day_steps_reset() {
   s.club_unsettled_players = contracts_club_unsettled_players;
   s.shortlist_daily_club = transfers_daily_club_step;
   s.shortlist_process_club = transfers_process_club_step;
-  s.shortlist_planning_pass = transfers_planning_window_step;
+  s.shortlist_planning_pass = transfers_market_window_step;
   s.shortlist_forget_kept_facts = transfers_forget_kept_facts_step;
   s.media_transfer_rumours = s.media_expire_stories = none;
   s.player_setup_apply = [](int mask) { read_player_setup_config(mask, false); };

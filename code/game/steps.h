@@ -95,9 +95,10 @@ struct GAME_DAY_STEPS {
   // The club's shortlist counters and rebuilds (before the decision), and its planning.
   void (*shortlist_daily_club)(CLUB* club);
   void (*shortlist_process_club)(CLUB* club);
-  // Opens (before the first club) and closes (after the last) the pass over the clubs; its facts
-  // are kept for the Morning slot's window, unless the forget step drops them in between (a step
-  // run between the two that writes what they read, untold, has to call it).
+  // Opens (before the first club) and closes (after the last) the pass over the clubs. Every
+  // window's facts are kept for the next window of the same day, unless the forget step drops them
+  // in between (a step run between two windows of a day that writes what they read, untold, has to
+  // call it).
   void (*shortlist_planning_pass)(bool open);
   void (*shortlist_forget_kept_facts)();
   void (*media_transfer_rumours)();

@@ -94,6 +94,7 @@ void MANAGER_MANAGER::end_playing_role(STAFF* p, CLUB* side) {
     p->national_job = playing_job_left(p->national_job, &stays);
     if (!stays) p->national_side = nullptr;
   }
+  staff_club_standing_changed(p);
 }
 
 void MANAGER_MANAGER::end_staff_role(STAFF* p, CLUB* side) {
@@ -119,11 +120,9 @@ void MANAGER_MANAGER::end_staff_role(STAFF* p, CLUB* side) {
     default: leaves = job != JOB_PLAYER; break;
   }
   if (!national) release(p);
-  if (!leaves) return;
-  if (national)
-    p->national_side = nullptr;
-  else
-    p->club = nullptr;
+  if (leaves && national) p->national_side = nullptr;
+  else if (leaves) p->club = nullptr;
+  staff_club_standing_changed(p);
 }
 
 // The person leaves his old post `old` for `club`; the appointment's news follows.
@@ -163,6 +162,7 @@ void MANAGER_MANAGER::take_post(STAFF* p, CLUB* club, bool daily_walk) {
     p->national_job = JOB_MANAGER;
     p->national_joined = current_date;
     club->manager = p;
+    staff_club_standing_changed(p);
     if (MANAGER_CLUB_RECORD* r = record(club)) r->financial_state = 0;
     return;
   }
@@ -174,7 +174,7 @@ void MANAGER_MANAGER::take_post(STAFF* p, CLUB* club, bool daily_walk) {
   if (!club_add_staff(club, p, playing ? JOB_PLAYER_MANAGER : JOB_MANAGER, &current_date, true, false)) {
     club->manager = p;
     p->club = club;
-    if (game_services.staff_club_changed) game_services.staff_club_changed(p);
+    staff_club_standing_changed(p);
     staff_set_club_job(p, JOB_MANAGER);
     p->club_joined = current_date;
   }

@@ -76,6 +76,7 @@ void settle_national_job(STAFF* p) {
   }
   if (!p->club && p->club_job == JOB_NONE) p->club_job = p->national_job;
   if (p->national_job != JOB_PLAYER) p->national_job = JOB_NONE;
+  staff_club_standing_changed(p);
 }
 
 void clear_places(CLUB* side) {

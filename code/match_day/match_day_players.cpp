@@ -117,6 +117,11 @@ void unsettled_foreigner(const MATCH_JUDGED& m, CLUB* club, STAFF* person, const
   if (contract && !(contract->flags & FLAG_CANNOT_ADAPT)) contract->flags |= FLAG_CANNOT_ADAPT;
 }
 
+// The market hears of every reputation the match day writes.
+void told_reputations(const STAFF* person) {
+  if (game_services.staff_reputations_changed) game_services.staff_reputations_changed(person);
+}
+
 // The manager takes the team block's reputations; his assistant and coaches follow by a quarter of
 // his change.
 void update_staff(const CLUB* club, const MATCH_RECORD_TEAM& team) {
@@ -129,6 +134,7 @@ void update_staff(const CLUB* club, const MATCH_RECORD_TEAM& team) {
   data->current_reputation = team.manager_current_reputation;
   data->home_reputation = team.manager_home_reputation;
   data->world_reputation = team.manager_world_reputation;
+  told_reputations(manager);
   if (!club) return;
   const STAFF* staff[6] = {club->assistant_manager, club->coaches[0], club->coaches[1],
                            club->coaches[2],        club->coaches[3], club->coaches[4]};
@@ -138,6 +144,7 @@ void update_staff(const CLUB* club, const MATCH_RECORD_TEAM& team) {
     n.current_reputation = moved(n.current_reputation, change[0] / 4);
     n.home_reputation = moved(n.home_reputation, change[1] / 4);
     n.world_reputation = moved(n.world_reputation, change[2] / 4);
+    told_reputations(member);
   }
 }
 
@@ -155,6 +162,7 @@ void update_side(MATCH_JUDGED& m, int side, CLUB* club) {
     player->current_reputation = entry.current_reputation;
     player->home_reputation = entry.home_reputation;
     player->world_reputation = entry.world_reputation;
+    told_reputations(person);
     if (club) unsettled_foreigner(m, club, person, entry);
   }
   update_staff(club, team);

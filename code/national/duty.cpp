@@ -72,6 +72,7 @@ void NATIONAL_TEAMS::process_result(const FIXTURE& fixture, const MATCH_RECORD& 
       if (under_21) {
         mark_under_21(p);
         if (p->second_nation == nation) swap_nations(p);
+        staff_club_standing_changed(p);
         continue;
       }
       if (p->caps == 0) {
@@ -80,6 +81,7 @@ void NATIONAL_TEAMS::process_result(const FIXTURE& fixture, const MATCH_RECORD& 
       }
       p->caps = saturated(p->caps + 1);
       p->international_goals = saturated(p->international_goals + entry.goals);
+      staff_club_standing_changed(p);
       ++caps_won;
       if (national_services.note_international_appearance && r)
         national_services.note_international_appearance(p, r->international_count);
@@ -178,6 +180,7 @@ void NATIONAL_TEAMS::add_to_squad(const NATION* nation, int level, STAFF* person
   person->national_joined = current_date;
   person->national_job = JOB_PLAYER;
   person->squad_flags = static_cast<uint8_t>(person->squad_flags | level_bit(level));
+  staff_club_standing_changed(person);
 }
 
 void NATIONAL_TEAMS::remove_from_squad(const NATION* nation, int level, STAFF* person) {
@@ -188,6 +191,7 @@ void NATIONAL_TEAMS::remove_from_squad(const NATION* nation, int level, STAFF* p
   person->national_side = nullptr;
   person->national_job = 0;
   clear_squad_bits(person);
+  staff_club_standing_changed(person);
 }
 
 void NATIONAL_TEAMS::remove_player(STAFF* person) {
@@ -214,5 +218,6 @@ void NATIONAL_TEAMS::remove_player(STAFF* person) {
     empty_slot_of(side, person);
     person->national_side = nullptr;
     clear_squad_bits(person);
+    staff_club_standing_changed(person);
   }
 }

@@ -108,6 +108,7 @@ void NATIONAL_TEAMS::clear_level_member(STAFF* person, CLUB* side, bool other_le
   person->national_side = nullptr;
   const bool manager = person->national_job == JOB_PLAYER_MANAGER;
   person->national_job = static_cast<int8_t>(manager ? (other_level ? JOB_PLAYER : JOB_MANAGER) : JOB_NONE);
+  staff_club_standing_changed(person);
 }
 
 void NATIONAL_TEAMS::select_squad(const NATION* nation, int level, const DATE& date, const FIXTURE* fixture,
@@ -294,6 +295,7 @@ void NATIONAL_TEAMS::computer_pick(const NATION* nation, int level, const DATE& 
     p->national_side = side;
     p->national_job = static_cast<int8_t>(
         p->national_job == JOB_MANAGER || p->national_job == JOB_PLAYER_MANAGER ? JOB_PLAYER_MANAGER : JOB_PLAYER);
+    staff_club_standing_changed(p);
     settle_runtime_value(p);
   }
   national_sort_squad(side);
@@ -322,6 +324,7 @@ void NATIONAL_TEAMS::release_over_age_players(const NATION* nation) {
       p->national_side = nullptr;
       p->national_job = 0;
       clear_squad_bits(p);
+      staff_club_standing_changed(p);
     }
     slot = nullptr;
   }

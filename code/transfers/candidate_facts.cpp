@@ -107,6 +107,15 @@ bool future_transfer_marked(int32_t id) {
   out = m;
 }
 
+// The facts and market facts of the person with the id, as his records give them now.
+[[gnu::always_inline]] inline void put_person(const TAKE_TABLES& t, int32_t id, CANDIDATE_FACTS& f,
+                                              CANDIDATE_MARKET& m) {
+  const STAFF& p = t.staff[id];
+  const uint8_t level = level_of(t, p);
+  put_facts(t, p, id, level, f);
+  put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, m);
+}
+
 // A place's key for the staff searches' visits: below every pay bar for a person whose record is
 // to be read, above every bar for one no staff search takes, else what his fixed contract owes (-1
 // without one, below every bar too, as a bar is never negative).
@@ -136,8 +145,8 @@ int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
 
 // A difference between the facts kept and those the records give ends a checking run.
 [[noreturn]] void facts_differ(int32_t id, const char* what, long kept, long now) {
-  std::fprintf(stderr, "candidate facts of person %d differ from his records: %s kept %ld, now %ld\n", id, what, kept,
-               now);
+  std::fprintf(stderr, "candidate facts of person %d differ from his records: %s kept %ld, now %ld", id, what, kept, now);
+  std::fprintf(stderr, " (day %d of %d, slot %d)\n", current_date.day, current_date.year, time_of_day);
   std::abort();
 }
 
@@ -161,26 +170,22 @@ bool candidate_obscure_youngster(const STAFF& p) {
 void SHORTLIST_MANAGER::open_market_window() {
   // A window opened inside another shares its facts.
   if (window_depth_++ > 0) return;
-  const bool kept = facts_kept_ && time_of_day == 0 && kept_on_ == current_date;
+  const bool kept = facts_kept_ && kept_on_ == current_date && facts_.size() == static_cast<size_t>(db_staff_count);
   facts_kept_ = false;
-  if (kept) forget_window_memos();
+  if (kept) retake_told_people();
   else forget_window_facts();
   check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
   if (kept && check_facts_) check_kept_facts();
   if (current_contract_manager) current_contract_manager->hold_window_judges(check_facts_);
 }
 
-void SHORTLIST_MANAGER::close_market_window() { close_window(false); }
-
-void SHORTLIST_MANAGER::close_planning_window() { close_window(true); }
-
-void SHORTLIST_MANAGER::close_window(bool keep_facts) {
+void SHORTLIST_MANAGER::close_market_window() {
   if (window_depth_ > 0 && --window_depth_ > 0) return;
   window_depth_ = 0;
-  facts_kept_ = keep_facts && !facts_.empty();
+  facts_kept_ = !facts_.empty();
   kept_on_ = current_date;
-  if (facts_kept_) forget_window_memos();
-  else forget_window_facts();
+  facts_open_ = 0;
+  forget_window_memos();
   if (current_contract_manager) current_contract_manager->release_window_judges();
 }
 
@@ -190,13 +195,38 @@ void SHORTLIST_MANAGER::forget_kept_facts() {
   forget_window_facts();
 }
 
+void SHORTLIST_MANAGER::retake_told_people() {
+  forget_window_memos();
+  facts_open_ = facts_.size();
+  if (!someone_moved_) return;
+  const TAKE_TABLES tables;
+  for (size_t word = 0; word < moved_.size(); ++word) {
+    for (uint64_t bits = moved_[word]; bits != 0; bits &= bits - 1) {
+      const auto id = static_cast<int32_t>(word * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
+      put_person(tables, id, facts_[static_cast<size_t>(id)], market_[static_cast<size_t>(id)]);
+    }
+    moved_[word] = 0;
+  }
+  someone_moved_ = false;
+}
+
 void SHORTLIST_MANAGER::check_kept_facts() {
-  for (int32_t person = 0; person < static_cast<int32_t>(facts_.size()); ++person) check_facts(person);
+  const TAKE_TABLES tables;
+  for (int32_t person = 0; person < static_cast<int32_t>(facts_.size()); ++person) {
+    CANDIDATE_FACTS now;
+    CANDIDATE_MARKET state;
+    put_person(tables, person, now, state);
+    // Nobody is marked to be read from his record at a window's open but by his records.
+    if (now.flags != facts_[static_cast<size_t>(person)].flags)
+      facts_differ(person, "flags", facts_[static_cast<size_t>(person)].flags, now.flags);
+    check_facts(person);
+  }
 }
 
 void SHORTLIST_MANAGER::forget_window_facts() {
   facts_.clear();
   market_.clear();
+  facts_open_ = 0;
   moved_.clear();
   someone_moved_ = false;
   forget_window_memos();
@@ -326,12 +356,9 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     for (int32_t id = 0; id < people; ++id) {
       if (id + 2 * AHEAD < people) prefetch_fill_start(tables, id + 2 * AHEAD);
       if (id + AHEAD < people) prefetch_fill_records(staff[id + AHEAD]);
-      const STAFF& p = staff[id];
-      const uint8_t level = level_of(tables, p);
-      CANDIDATE_FACTS& f = facts[id];
-      put_facts(tables, p, id, level, f);
-      put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, market[id]);
+      put_person(tables, id, facts[id], market[id]);
     }
+    facts_open_ = facts_.size();
   }
   return static_cast<size_t>(person) < facts_.size() ? &facts_[static_cast<size_t>(person)] : nullptr;
 }
@@ -482,13 +509,9 @@ void SHORTLIST_MANAGER::check_facts(int32_t person) {
   if (person < 0 || static_cast<size_t>(person) >= facts_.size()) return;
   const CANDIDATE_FACTS& kept = facts_[static_cast<size_t>(person)];
   const CANDIDATE_MARKET& held = market_[static_cast<size_t>(person)];
-  const STAFF& p = db_staff[person];
-  const TAKE_TABLES tables;
-  const uint8_t level = level_of(tables, p);
   CANDIDATE_FACTS now;
-  put_facts(tables, p, person, level, now);
   CANDIDATE_MARKET state;
-  put_market(p, person, !(now.flags & CANDIDATE_NO_STAFF), level, state);
+  put_person(TAKE_TABLES{}, person, now, state);
   // The market state is kept by its writers even for a person read from his record again.
   if ((state.state & ~CANDIDATE_PENDING_MOVE) != (held.state & ~CANDIDATE_PENDING_MOVE))
     facts_differ(person, "market state", held.state, state.state);

@@ -164,6 +164,12 @@ void serve_game(bool on) {
   game_services.staff_contract_changed = on ? +[](int32_t staff_id) {
     if (lists()) lists()->contract_changed(staff_id);
   } : nullptr;
+  game_services.staff_reputations_changed = on ? +[](const STAFF* person) {
+    if (lists() && person) lists()->reputation_changed(person->id);
+  } : nullptr;
+  game_services.club_reputation_changed = on ? +[](const CLUB* club) {
+    if (lists()) lists()->club_reputations_changed(club, nullptr);
+  } : nullptr;
   // The international competitions count the ranking matches; until they do, none are counted.
   game_services.ranking_match_count = on ? +[](const NATION*, int, int, int, int) { return 0; } : nullptr;
   people_services.on_free_transfer_list = on ? +[](const STAFF* person) {
@@ -289,19 +295,12 @@ void transfers_daily_club_step(CLUB* club) {
   if (current_transfer_manager) current_transfer_manager->shortlists()->daily_club(club);
 }
 
-namespace {
-// Opens the shortlists' market window, or closes it the way `close` does.
-void window_step(bool open, void (SHORTLIST_MANAGER::*close)()) {
+void transfers_market_window_step(bool open) {
   if (!current_transfer_manager) return;
   SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
   if (open) lists->open_market_window();
-  else (lists->*close)();
+  else lists->close_market_window();
 }
-}  // namespace
-
-void transfers_market_window_step(bool open) { window_step(open, &SHORTLIST_MANAGER::close_market_window); }
-
-void transfers_planning_window_step(bool open) { window_step(open, &SHORTLIST_MANAGER::close_planning_window); }
 
 void transfers_forget_kept_facts_step() {
   if (current_transfer_manager) current_transfer_manager->shortlists()->forget_kept_facts();

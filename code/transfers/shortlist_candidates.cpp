@@ -315,6 +315,8 @@ void SHORTLIST_MANAGER::assess_squads() {
     }
   }
   close_market_window();
+  // The new game's steps after the set-up's searches do not tell of what they write.
+  forget_kept_facts();
   show_progress("Creating Shortlists", clubs, clubs);
 }
 

@@ -321,14 +321,13 @@ class SHORTLIST_MANAGER {
   // inside another shares its facts until the outer one closes.
   void open_market_window();
   void close_market_window();
-  // The Morning's planning pass closes its window with the facts kept (the marks of the people
-  // its writers told of included) for the Morning slot's window, which takes them in place of
-  // taking everyone's again: between the two only the slot's matches and the day's steps of the
-  // competitions and the staff records run, and they write nothing the facts read. A window
-  // opened on another day or at another time of day takes the facts afresh, and so does the
-  // slot's when forget_kept_facts dropped them before it (a checking run takes everyone's afresh
-  // at the slot's window too and ends the run on a difference).
-  void close_planning_window();
+  // A window closes with its facts kept (the marks of the people its writers told of included) for
+  // the next window of the same day, which takes afresh only the people marked since (told of in a
+  // window or between the two) in place of taking everyone's again: between the windows of a day
+  // every writer of what the facts read tells of the person (contract_changed, reputation_changed,
+  // club_reputations_changed ...). A window opened on another day takes everyone's facts afresh,
+  // and so does one opened after forget_kept_facts dropped them (a checking run takes everyone's
+  // afresh at every window that keeps them and ends the run on a difference).
   void forget_kept_facts();
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
@@ -361,12 +360,12 @@ class SHORTLIST_MANAGER {
   // The facts of the person while a window is open; null while none is or for an unknown id.
   const CANDIDATE_FACTS* candidate_facts(int32_t person) {
     const auto at = static_cast<size_t>(person);
-    return at < facts_.size() ? &facts_[at] : take_facts(person);
+    return at < facts_open_ ? &facts_[at] : take_facts(person);
   }
   // Asks for the person's facts ahead of a look at them (none while they are not taken).
   void prefetch_facts(int32_t person) const {
     const auto at = static_cast<size_t>(person);
-    if (at < facts_.size()) __builtin_prefetch(&facts_[at]);
+    if (at < facts_open_) __builtin_prefetch(&facts_[at]);
   }
   // The facts of the table's people in its order (the staff table as value_table gives it, with
   // its `count` places), copied when the window's first staff search asks and kept by the same
@@ -445,7 +444,7 @@ class SHORTLIST_MANAGER {
   // His market facts, once the window's facts are taken (null before or for an unknown id).
   const CANDIDATE_MARKET* candidate_market(int32_t person) const {
     const auto at = static_cast<size_t>(person);
-    return at < market_.size() ? &market_[at] : nullptr;
+    return at < facts_open_ ? &market_[at] : nullptr;
   }
 
   // The listing bits of the person's contract (0 without one).
@@ -454,15 +453,15 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
-  // The outer window closes, its facts kept for the next window or forgotten.
-  void close_window(bool keep_facts);
   // Empties the window's facts, market states and pool copy.
   void forget_window_facts();
   // Empties what the window's searches kept beside the facts (the pool copies, the ratings, the
   // staff places, the home appeals, the financial crises).
   void forget_window_memos();
-  // A checking run: the facts kept from the planning pass are those a take now gives.
+  // A checking run: the facts kept from the last window are those a take now gives.
   void check_kept_facts();
+  // The kept facts of the people marked since they were taken, taken afresh (a window's open).
+  void retake_told_people();
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
   // Empties the player tables' copies.
@@ -548,8 +547,11 @@ class SHORTLIST_MANAGER {
   KEPT_NEEDS walked_;   // walked_needs' answer for a club whose copy did not hold
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   int window_depth_ = 0;  // windows open, one inside another
-  std::vector<CANDIDATE_FACTS> facts_;  // by person id while a window is open, empty until asked
+  // By person id, empty until a window asks; kept from a window to the next one of the day, the
+  // people told of between them marked (moved_), but read only while a window is open.
+  std::vector<CANDIDATE_FACTS> facts_;
   std::vector<CANDIDATE_MARKET> market_;  // beside facts_
+  size_t facts_open_ = 0;                 // facts_' size while a window is open and holds them, else 0
   std::vector<POOL_FACTS> pool_facts_;    // staff_pool_facts' copy
   std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
@@ -596,7 +598,7 @@ class SHORTLIST_MANAGER {
   mutable std::vector<int32_t> scored_people_;
   mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
   bool check_facts_ = false;
-  // The facts kept from the planning pass for the Morning slot's window, and the day they hold on.
+  // The facts kept from the last window for the next one of the same day, and the day they hold on.
   bool facts_kept_ = false;
   DATE kept_on_{};
   std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
@@ -420,6 +422,49 @@ TEST_F(NationalTeamsTest, CapsAndGoalsAfterAnInternational) {
   EXPECT_EQ(newcomer.caps, 1);
   EXPECT_EQ(t.records[BIG].international_count, 1);
   named_index::FOOTBALL_TOURNAMENT_OF_THE_OLYMPIC_GAMES = -1;
+}
+
+// Every write of a cap, a first-cap nation or a squad place tells the market of the person (the
+// facts it keeps of him are taken again): an international, a call-up, a release, a player gone.
+TEST_F(NationalTeamsTest, EveryCapAndSquadPlaceWrittenIsTold) {
+  static std::vector<const STAFF*>* heard = nullptr;
+  std::vector<const STAFF*> told;
+  heard = &told;
+  game_services.staff_club_changed = [](const STAFF* p) { heard->push_back(p); };
+  NATIONAL_TEAMS t(nullptr);
+  CLUB& side = world.national_side(BIG);
+  for (STAFF*& slot : side.squad) {
+    if (slot) slot->national_side = nullptr;
+    slot = nullptr;
+  }
+  STAFF& capped = player(0);
+  STAFF& newcomer = player(2);
+  newcomer.nation = &world.nation(OTHER);
+  newcomer.second_nation = &world.nation(BIG);
+  newcomer.caps = 0;
+  const PLAYED_MATCH m = match_between(side, world.national_side(OTHER), {&capped, &newcomer});
+  STAFF& called = player(5);
+  STAFF& gone = player(6);
+  const NATION* big = &world.nation(BIG);
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::vector<const STAFF*> told;
+  } cases[] = {
+      {"an international", [&] { t.process_result(m.fixture, m.record); }, {&capped, &newcomer}},
+      {"a call-up", [&] { t.add_to_squad(big, 0, &called); }, {&called}},
+      {"a release", [&] { t.remove_from_squad(big, 0, &called); }, {&called}},
+      {"a player gone", [&] { t.add_to_squad(big, 0, &gone), told.clear(), t.remove_player(&gone); }, {&gone}},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    c.act();
+    for (const STAFF* p : c.told)
+      EXPECT_NE(std::find(told.begin(), told.end(), p), told.end()) << c.what << ": person " << p->id;
+  }
+  EXPECT_EQ(newcomer.nation, big);
+  EXPECT_EQ(gone.national_side, nullptr);
+  game_services.staff_club_changed = nullptr;
 }
 
 TEST_F(NationalTeamsTest, AnInjuryOfAFortnightWithdrawsAndReplaces) {

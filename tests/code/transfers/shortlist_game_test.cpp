@@ -16,6 +16,8 @@
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
+#include "code/match_day/match_day.h"
+#include "code/match_stats/match_record.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/shortlists.h"
@@ -949,6 +951,88 @@ TEST_F(ShortlistGameTest, AnInnerWindowKeepsTheFactsAndASecondNationIsToldToThem
   EXPECT_TRUE(lists.candidate_facts(p->id)->flags & CANDIDATE_READ_RECORD);
   lists.close_market_window();
   EXPECT_EQ(lists.candidate_market(p->id), nullptr);
+}
+
+// The match day's writes of reputations reach the facts a window keeps for the next window of the
+// day: the record's player, the coach who follows the manager by a quarter of his change, and a
+// youngster of the club whose reputation the match raised are taken again as the next window
+// opens, as their records now stand.
+TEST_F(ShortlistGameTest, TheMatchDaysReputationsReachTheFactsKeptForTheDaysNextWindow) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  STAFF *coach = nullptr, *player = nullptr, *youngster = nullptr;
+  for (int32_t c = 0; c < db_club_count && !youngster; ++c) {
+    CLUB& k = db_clubs[c];
+    coach = k.assistant_manager;
+    if (club_is_national_side(&k) || !k.manager || !k.manager->non_player || !coach || coach == k.manager ||
+        !coach->non_player)
+      continue;
+    player = youngster = nullptr;
+    for (STAFF* q : k.squad) {
+      if (!q || !q->player || q == k.manager || q == coach) continue;
+      if (!player) player = q;
+      else if (!youngster) youngster = q;
+    }
+    if (youngster) club = &k;
+  }
+  ASSERT_NE(club, nullptr);
+  CLUB* other = &db_clubs[club == &db_clubs[0] ? 1 : 0];
+  youngster->age = 18;
+  youngster->player->home_reputation = 1000;
+  club->reputation = 3000;
+  time_of_day = 0;
+  lists.open_market_window();
+  ASSERT_NE(lists.candidate_facts(player->id), nullptr);
+  ASSERT_TRUE(lists.candidate_facts(youngster->id)->flags & CANDIDATE_OBSCURE);
+  // The manager is no staff search's candidate: his own facts hold no staff reputation.
+  const STAFF* people[] = {player, coach, youngster};
+  std::vector<std::pair<CANDIDATE_FACTS, CANDIDATE_MARKET>> before;
+  for (const STAFF* q : people) before.push_back({*lists.candidate_facts(q->id), *lists.candidate_market(q->id)});
+  lists.close_market_window();
+
+  MATCH_RECORD record{};
+  for (auto& team : record.teams) {
+    team.manager_id = -1;
+    for (MATCH_RECORD_PLAYER& entry : team.players) entry.staff_id = entry.player_id = -1;
+  }
+  MATCH_RECORD_TEAM& team = record.teams[0];
+  const NON_PLAYER& led = *club->manager->non_player;
+  team.manager_id = club->manager->id;
+  team.manager_current_reputation = static_cast<int16_t>(std::min(led.current_reputation + 800, 9000));
+  team.manager_home_reputation = static_cast<int16_t>(std::min(led.home_reputation + 800, 9000));
+  team.manager_world_reputation = static_cast<int16_t>(std::min(led.world_reputation + 800, 9000));
+  team.club_reputation = 5000;
+  MATCH_RECORD_PLAYER& entry = team.players[0];
+  entry.staff_id = player->id;
+  entry.player_id = player->player->id;
+  entry.attribute_43 = player->player->morale;
+  entry.current_reputation = entry.home_reputation = entry.world_reputation =
+      static_cast<int16_t>(player->player->world_reputation > 5000 ? 2000 : 8000);
+  FIXTURE fixture{};
+  fixture.comp_id = -1;
+  fixture.home = club;
+  fixture.away = other;
+  fixture.home_id = club->id;
+  fixture.away_id = other->id;
+  match_day_update_players(&fixture, &record);
+
+  time_of_day = 1;
+  lists.open_market_window();
+  for (size_t i = 0; i < std::size(people); ++i) {
+    const STAFF& q = *people[i];
+    const CANDIDATE_FACTS& f = *lists.candidate_facts(q.id);
+    const CANDIDATE_MARKET& m = *lists.candidate_market(q.id);
+    EXPECT_TRUE(f.world != before[i].first.world || f.flags != before[i].first.flags ||
+                m.staff_best != before[i].second.staff_best)
+        << "person " << i << " took a change";
+    EXPECT_EQ(f.world, q.player ? q.player->world_reputation : 0) << "person " << i;
+    EXPECT_EQ((f.flags & CANDIDATE_OBSCURE) != 0, candidate_obscure_youngster(q)) << "person " << i;
+    if (!(f.flags & CANDIDATE_NO_STAFF)) {
+      EXPECT_EQ(m.staff_best, candidate_best_reputation(&q, true)) << "person " << i;
+    }
+  }
+  lists.close_market_window();
+  time_of_day = 0;
 }
 
 // The searches inside the Morning pass, a slot's deals and its contract pass pass over, from the window's facts, the

@@ -360,48 +360,55 @@ TEST_F(ShortlistTest, AWindowTakesTheInterestAndRetirementThePlanningReads) {
   lists().close_market_window();
 }
 
-// The Morning's planning pass keeps its facts for the window that opens next on the same Morning
-// (the slot's), marks of the people told to be read again included; a window opened on another
-// slot or day, after a plain window, or after the kept facts were dropped takes them afresh. A
-// record written between the windows shows which: the kept facts hold what it was before.
-TEST_F(ShortlistTest, ThePlanningPassKeepsItsFactsForTheMorningSlotOnly) {
+// A window keeps its facts for the window that opens next on the same day, whatever its slot, and
+// takes afresh there the people told of in it or in between; a window opened on another day, or
+// after the kept facts were dropped, takes everyone's afresh. A record written untold between the
+// windows shows which: the kept facts hold what it was before.
+TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDay) {
   const DATE morning = DATE::from_day_of_year(200, 2001);
   const struct {
     const char* what;
-    bool planning;  // the first window is the planning pass's
-    int slot;       // the time of day the second window opens at
-    int days;       // days on from the first window
-    bool dropped;   // the kept facts are dropped in between
-    bool kept;      // the second window holds the first one's facts
-  } cases[] = {{"the Morning slot after the planning pass", true, 0, 0, false, true},
-               {"the Afternoon slot after it", true, 1, 0, false, false},
-               {"the next day's Morning", true, 0, 1, false, false},
-               {"the kept facts dropped in between", true, 0, 0, true, false},
-               {"after a slot's plain window", false, 0, 0, false, false}};
+    int first;     // the time of day the first window opens at
+    int second;    // the time of day the second window opens at
+    int days;      // days on from the first window
+    bool dropped;  // the kept facts are dropped in between
+    bool kept;     // the second window holds the first one's facts
+  } cases[] = {{"the Morning slot after the planning pass", 0, 0, 0, false, true},
+               {"the Afternoon slot after the Morning's", 0, 1, 0, false, true},
+               {"the Evening slot after the Afternoon's", 1, 2, 0, false, true},
+               {"the next day's Morning", 2, 0, 1, false, false},
+               {"the kept facts dropped in between", 0, 1, 0, true, false}};
   STAFF& p = world_.person(5);
-  STAFF& told = world_.person(6);
+  STAFF& moved = world_.person(6);  // told of in the first window
+  STAFF& told = world_.person(7);   // told of between the two
   for (const auto& c : cases) {
     current_date = morning;
-    time_of_day = 0;
-    p.player->world_reputation = 1000;
+    time_of_day = static_cast<uint8_t>(c.first);
+    for (STAFF* q : {&p, &moved, &told}) q->player->world_reputation = 1000;
     lists().open_market_window();
     ASSERT_NE(lists().candidate_facts(p.id), nullptr) << c.what;
-    lists().contract_changed(told.id);
-    if (c.planning) lists().close_planning_window();
-    else lists().close_market_window();
+    moved.player->world_reputation = 1500;
+    lists().contract_changed(moved.id);
+    lists().close_market_window();
+    // Written untold: a kept fact stays as it was taken.
     p.player->world_reputation = 2000;
+    told.player->world_reputation = 2500;
+    lists().reputation_changed(told.id);
     if (c.dropped) lists().forget_kept_facts();
     current_date = morning.add_days(static_cast<int16_t>(c.days));
-    time_of_day = static_cast<uint8_t>(c.slot);
+    time_of_day = static_cast<uint8_t>(c.second);
     lists().open_market_window();
-    const CANDIDATE_FACTS* f = lists().candidate_facts(p.id);
-    const CANDIDATE_FACTS* g = lists().candidate_facts(told.id);
-    ASSERT_NE(f, nullptr) << c.what;
-    ASSERT_NE(g, nullptr) << c.what;
-    EXPECT_EQ(f->world, c.kept ? 1000 : 2000) << c.what;
-    EXPECT_EQ((g->flags & CANDIDATE_READ_RECORD) != 0, c.kept) << c.what;
-    EXPECT_EQ(lists().moved_in_window(told.id), c.kept) << c.what;
+    const std::pair<const STAFF*, int> expected[] = {{&p, c.kept ? 1000 : 2000}, {&moved, 1500}, {&told, 2500}};
+    for (const auto& [who, world] : expected) {
+      const CANDIDATE_FACTS* f = lists().candidate_facts(who->id);
+      ASSERT_NE(f, nullptr) << c.what;
+      EXPECT_EQ(f->world, world) << c.what << ", person " << who->id;
+      // Whoever was told of is taken again as the window opens: nobody is to be read from his record.
+      EXPECT_EQ(f->flags & CANDIDATE_READ_RECORD, 0) << c.what << ", person " << who->id;
+      EXPECT_FALSE(lists().moved_in_window(who->id)) << c.what << ", person " << who->id;
+    }
     lists().close_market_window();
+    lists().forget_kept_facts();
   }
   time_of_day = 0;
 }
