@@ -73,6 +73,46 @@ static_assert(!intrinsic_byte(14) && !intrinsic_byte(18) && !intrinsic_byte(19) 
                   !intrinsic_byte(34),
               "the chairman match compares the stored ratings");
 
+// The compared ratings' bytes in the three words of a record from byte 14 on (bytes 14-21, 22-29
+// and 30-37), each byte's bits `bits`; in little-endian order, the first byte of a word is its lowest.
+static_assert(std::endian::native == std::endian::little, "the words' bytes in little-endian order");
+constexpr uint64_t byte_bits(std::initializer_list<int> places, uint64_t bits) {
+  uint64_t all = 0;
+  for (const int at : places) all |= bits << (8 * at);
+  return all;
+}
+constexpr uint64_t match_words(int w, uint64_t bits) {
+  return w == 0 ? byte_bits({0, 4, 5, 6, 7}, bits) : w == 1 ? byte_bits({4, 6}, bits) : byte_bits({1, 4}, bits);
+}
+constexpr uint64_t MATCH_TOP_BITS[3] = {match_words(0, 0x80), match_words(1, 0x80), match_words(2, 0x80)};
+constexpr uint64_t MATCH_BYTE_MASKS[3] = {match_words(0, 0xFF), match_words(1, 0xFF), match_words(2, 0xFF)};
+static_assert(sizeof(NON_PLAYER) >= 38, "the three words from byte 14 lie in the record");
+constexpr bool masks_hold_match_bytes() {
+  int held = 0;
+  for (int w = 0; w < 3; ++w)
+    for (int b = 0; b < 8; ++b)
+      if ((MATCH_BYTE_MASKS[w] >> (8 * b) & 0xFF) != 0) {
+        bool listed = false;
+        for (const int k : MATCH_BYTES) listed = listed || k == 14 + 8 * w + b;
+        if (!listed) return false;
+        ++held;
+      }
+  return held == 9;
+}
+static_assert(masks_hold_match_bytes(), "the masks hold the nine compared bytes and no other");
+
+// The chairman's nine compared ratings as the match's factors keep them apart.
+[[gnu::always_inline]] inline
+MATCH_KEY match_key(const NON_PLAYER* chairman) {
+  MATCH_KEY key;
+  const auto* from = reinterpret_cast<const char*>(chairman) + 14;
+  for (int w = 0; w < 3; ++w) {
+    std::memcpy(&key.words[w], from + 8 * w, sizeof key.words[w]);
+    key.words[w] &= MATCH_BYTE_MASKS[w];
+  }
+  return key;
+}
+
 // The job's row of the table (one set of the match's divisors a row): 0 a manager's, 1 a coach's,
 // 2 a scout's, 3 a physio's, 4 another's.
 [[gnu::always_inline]] inline
@@ -194,11 +234,12 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
     MATCH_FACTORS& factors = match_factors();
     const int kind = row_kind(t);
     double u = std::trunc(1.5 * e);
-    const bool keeps = factors.keeps(kind, v);
+    const double* by_rating = factors.by_rating(kind, v, row.d, match_key(cn), chairman_bytes, MATCH_BYTES);
+#pragma GCC unroll 9
     for (int i = 0; i < 9; ++i) {
-      const int k = std::abs(chairman_bytes[MATCH_BYTES[i]] - bytes[MATCH_BYTES[i]]);
-      const double* kept = keeps ? factors.kept(i, k) : nullptr;
-      times(u, kept ? *kept : factors.factor(kind, v, row.d, i, k));
+      const int b = bytes[MATCH_BYTES[i]];
+      times(u, b < MATCH_FACTORS::KEPT ? by_rating[i * MATCH_FACTORS::KEPT + b]
+                                       : factors.factor(kind, v, row.d, i, std::abs(chairman_bytes[MATCH_BYTES[i]] - b)));
     }
     e = u;
   }
@@ -299,22 +340,12 @@ double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* 
   return most * (1 + 1e-9) + 1;
 }
 
-// The compared ratings' bytes in the three words of a record from byte 14 on (bytes 14-21, 22-29
-// and 30-37), each byte's top bit.
-constexpr uint64_t top_bits(std::initializer_list<int> places) {
-  uint64_t bits = 0;
-  for (const int at : places) bits |= uint64_t{0x80} << (8 * at);
-  return bits;
-}
-constexpr uint64_t MATCH_TOP_BITS[3] = {top_bits({0, 4, 5, 6, 7}), top_bits({4, 6}), top_bits({1, 4})};
-static_assert(sizeof(NON_PLAYER) >= 38, "the three words from byte 14 lie in the record");
 
 // Whether every factor of the chairman's match is at most 1 in size: so when no compared rating of
 // either man is 128 or more (a difference of at most 127, below twice the least divisor, 100, of a
 // job's row, with the weight v 1 for every job but a manager's). Read a word at a time; in
 // little-endian order, the first byte of a word is its lowest.
 bool match_factors_within_one(const STAFF* p, const STAFF* chairman) {
-  static_assert(std::endian::native == std::endian::little, "the words' bytes in little-endian order");
   if (!chairman) return true;
   const auto* a = reinterpret_cast<const char*>(chairman->non_player) + 14;
   const auto* b = reinterpret_cast<const char*>(p->non_player) + 14;

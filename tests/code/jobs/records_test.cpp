@@ -30,6 +30,17 @@ class JobRecordsTest : public ::testing::Test {
   }
   // The new game's market of a world without divisions: no vacancies, no lists.
   MANAGER_MANAGER& market() { return market_; }
+  // A candidate in the present job for the chairman match's tests: person 5, 45, of club 2's nation,
+  // reputations of 3000, the club's reputation 3250.
+  STAFF* match_candidate(int present_job) {
+    STAFF* p = &world.person(5);
+    world.club(2).reputation = 3250;
+    p->club_job = static_cast<int8_t>(present_job);
+    p->age = 45;
+    p->nation = world.club(2).nation;
+    p->non_player->current_reputation = p->non_player->world_reputation = 3000;
+    return p;
+  }
   test::SmallWorld world{test::SmallWorld::Sizes{.clubs = 6, .staff = 40}};
   MANAGER_MANAGER market_{nullptr};
 };
@@ -292,13 +303,8 @@ TEST_F(JobRecordsTest, EveryPlaceOfTheLikesMovesTheScore) {
 // The chairman match's factors are kept from one rating to the next: each chairman's and each
 // job's rating stays the same whichever was asked before it.
 TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
-  STAFF* p = &world.person(5);
+  STAFF* p = match_candidate(JOB_MANAGER);
   CLUB* club = &world.club(2);
-  club->reputation = 3250;
-  p->club_job = JOB_MANAGER;
-  p->age = 45;
-  p->nation = club->nation;
-  p->non_player->current_reputation = p->non_player->world_reputation = 3000;
   STAFF* chairmen[2] = {&world.person(10), &world.person(11)};
   constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
   for (int c = 0; c < 2; ++c) {
@@ -322,6 +328,39 @@ TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachChairmanAndJob) {
     EXPECT_EQ(market().rate_candidate(p, club, chairmen[asks[a].chairman], asks[a].job), first[a]) << a;
   EXPECT_NE(first[0], first[1]) << "the two chairmen match him differently";
   EXPECT_NE(first[0], first[2]) << "a manager's match is weighed apart from a coach's";
+}
+
+// The match's factors are kept by the candidate's rating for the chairman asked last: a chairman
+// who differs from him in one compared rating alone (each of the nine in turn, with the candidate's
+// rating inside the kept range and outside it) is rated as when his factors are worked out afresh,
+// after a scout's rating, and apart from the chairman asked before him.
+TEST_F(JobRecordsTest, TheChairmansMatchFollowsEachOfHisNineRatings) {
+  STAFF* p = match_candidate(JOB_COACH);
+  CLUB* club = &world.club(2);
+  STAFF* before = &world.person(10);
+  STAFF* chairman = &world.person(11);
+  constexpr int MATCH_BYTES[9] = {14, 18, 19, 20, 21, 26, 28, 31, 34};
+  const struct CASE {
+    int attribute;
+    int candidate;  // his rating of the attribute
+    int chairman;   // the chairman's (the one before him has 10)
+  } cases[] = {{0, 10, 16}, {1, 10, 16}, {2, 10, 16}, {3, 10, 16}, {4, 10, 16}, {5, 10, 16}, {6, 10, 16},
+               {7, 10, 16}, {8, 10, 16}, {0, 30, 28}, {4, 0, 40}, {8, 23, 1}};
+  auto* own = reinterpret_cast<uint8_t*>(p->non_player);
+  auto* theirs = reinterpret_cast<uint8_t*>(chairman->non_player);
+  auto* others = reinterpret_cast<uint8_t*>(before->non_player);
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "attribute " << c.attribute << ", rated " << c.candidate << " against "
+                                    << c.chairman);
+    for (int i = 0; i < 9; ++i) own[MATCH_BYTES[i]] = theirs[MATCH_BYTES[i]] = others[MATCH_BYTES[i]] = 10;
+    own[MATCH_BYTES[c.attribute]] = static_cast<uint8_t>(c.candidate);
+    theirs[MATCH_BYTES[c.attribute]] = static_cast<uint8_t>(c.chairman);
+    market().rate_candidate(p, club, chairman, JOB_SCOUT);
+    const int afresh = market().rate_candidate(p, club, chairman, JOB_COACH);
+    const int other = market().rate_candidate(p, club, before, JOB_COACH);
+    EXPECT_EQ(market().rate_candidate(p, club, chairman, JOB_COACH), afresh);
+    EXPECT_NE(afresh, other);
+  }
 }
 
 // Each row of the attribute table gives the scores it gave when they were first pinned here: a
