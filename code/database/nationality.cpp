@@ -212,12 +212,20 @@ bool in_australasia(const NATION* nation) {
 }
 
 // Whether the exceptions leave the person at home in the nation, neither of his nations: `side`
-// answers for him (worked out on the spot, or kept for a viewer).
+// answers for him (worked out on the spot, or kept for a viewer). A side that keeps its answers
+// (SIDE::kept()) is asked before the nation's tests, which it then mostly spares; the Portuguese
+// contract is asked last either way, being the dearest.
 template <class SIDE>
 bool at_home_by_exception(const NATION* nation, const SIDE& side) {
-  if (in_british_isles(nation) && side.british()) return true;
-  if (in_australasia(nation) && side.australasian()) return true;
-  if (named(nation, ITALY) && side.ukrainian()) return true;
+  if constexpr (SIDE::kept()) {
+    if (side.british() && in_british_isles(nation)) return true;
+    if (side.australasian() && in_australasia(nation)) return true;
+    if (side.ukrainian() && named(nation, ITALY)) return true;
+  } else {
+    if (in_british_isles(nation) && side.british()) return true;
+    if (in_australasia(nation) && side.australasian()) return true;
+    if (named(nation, ITALY) && side.ukrainian()) return true;
+  }
   return named(nation, PORTUGAL) && side.home_in_portugal();
 }
 
@@ -231,6 +239,7 @@ bool home_in_portugal(const STAFF* person) {
 
 // The person's side of the exceptions, asked of his record when the nation needs it.
 struct PERSON_SIDE {
+  static constexpr bool kept() { return false; }
   const STAFF* person;
   bool british() const { return in_british_isles(person->nation) || in_british_isles(person->second_nation); }
   bool australasian() const { return in_australasia(person->nation); }
@@ -255,6 +264,7 @@ bool nation_always_foreign(const NATION* his, const NATION* nation) {
   probe.nation = const_cast<NATION*>(his);
   // A contract signed early could keep anyone not of the EU at home in Portugal.
   struct NATION_SIDE {
+    static constexpr bool kept() { return false; }
     const STAFF* probe;
     bool british() const { return PERSON_SIDE{probe}.british(); }
     bool australasian() const { return PERSON_SIDE{probe}.australasian(); }

@@ -51,7 +51,8 @@ class STAFF_VIEWER {
     if (nation == nation_ || nation == second_nation_) return false;
     return !excepted_ || !at_home_by_exception(nation);
   }
-  // His side of the foreign test's exceptions.
+  // His side of the foreign test's exceptions, kept (the test asks it before the nation's side).
+  static constexpr bool kept() { return true; }
   bool british() const { return british_; }
   bool australasian() const { return australasian_; }
   bool ukrainian() const { return ukrainian_; }
