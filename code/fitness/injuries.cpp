@@ -22,9 +22,11 @@
 #include "code/match_stats/match_record.h"
 #include "framework/game_entry.h"
 #include "framework/lang_format.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
 #include "framework/scrman.h"
 #include "framework/utils.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -142,20 +144,43 @@ bool INJURY_MANAGER::on_leave_of_absence(STAFF* person) {
 }
 
 int32_t INJURY_MANAGER::take_slot() {
-  size_t i = free_hint_;
-  while (i < injuries_.size() && injuries_[i].type != INJURY_NONE) ++i;
+  static const bool check = platform::env_switch_on("KZ_CHECK_INJURY_SLOTS");
+  const size_t i = free_slots_.first_free(free_hint_);
+  if (check) check_free_slots(i);
   if (i == injuries_.size()) {
     INJURY_RECORD empty{};
     empty.type = INJURY_NONE;
     injuries_.resize(i + SLOT_STEP, empty);
+    free_slots_.resize(injuries_.size(), true);
   }
+  // The caller gives the slot its (valid) type at once.
+  free_slots_.set(i, false);
   free_hint_ = i + 1;
   return static_cast<int32_t>(i);
 }
 
 void INJURY_MANAGER::free_slot(int32_t index) {
   injuries_[static_cast<size_t>(index)].type = INJURY_NONE;
+  free_slots_.set(static_cast<size_t>(index), true);
   free_hint_ = std::min(free_hint_, static_cast<size_t>(index));
+}
+
+void INJURY_MANAGER::list_free_slots() {
+  free_slots_.clear();
+  free_slots_.resize(injuries_.size(), false);
+  for (size_t i = 0; i < injuries_.size(); ++i)
+    if (injuries_[i].type == INJURY_NONE) free_slots_.set(i, true);
+}
+
+// The walk's answer, and every slot's bit against its type.
+void INJURY_MANAGER::check_free_slots(size_t answer) const {
+  size_t walked = free_hint_;
+  while (walked < injuries_.size() && injuries_[walked].type != INJURY_NONE) ++walked;
+  bool same = walked == answer;
+  for (size_t i = 0; same && i < injuries_.size(); ++i) same = free_slots_.free(i) == (injuries_[i].type == INJURY_NONE);
+  if (same) return;
+  error_report_detail(__FILE__, __LINE__, "the kept free injury slots differ from the slots' types");
+  fatal_exit();
 }
 
 void INJURY_MANAGER::set_recurring(FITNESS_RECORD& r, int type, int count) {

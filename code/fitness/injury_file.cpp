@@ -155,6 +155,7 @@ bool INJURY_MANAGER::read_entry(const uint8_t* bytes, size_t size) {
   outbreaks_ = std::move(outbreaks);
   knocks_ = std::move(knocks);
   free_hint_ = 0;
+  list_free_slots();
   list_recurring();
   return true;
 }

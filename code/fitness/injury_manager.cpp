@@ -63,6 +63,7 @@ bool INJURY_MANAGER::create_records() {
   records_.clear();
   recurring_ids_.clear();
   free_hint_ = 0;
+  list_free_slots();
   if (db_staff_count <= 0) return false;
   records_.assign(static_cast<size_t>(db_staff_count), fresh_record());
   return true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "code/database/record_utils.h"
+#include "code/fitness/slot_bits.h"
 #include "framework/date.h"
 #include "framework/game_entry.h"
 #include "platform/memory.h"
@@ -244,8 +245,15 @@ class INJURY_MANAGER {
   inline bool kept_season_dates(const CLUB* club, DATE* start, DATE* end);
   void keep_season_dates(const CLUB* club);
   bool season_dates(const CLUB* club, DATE* start, DATE* end) const;
+  // The free slot with the lowest index at or after free_hint_ (a new stretch of slots when none
+  // is); free_slots_ answers, and is told of every slot taken, freed or added. With
+  // KZ_CHECK_INJURY_SLOTS=1 every take also walks the slots, and compares every slot's bit with its
+  // type, and ends the run with an error box on a difference.
   int32_t take_slot();
   void free_slot(int32_t index);
+  // free_slots_ made afresh from the slots' types (a new game, a loaded one).
+  void list_free_slots();
+  void check_free_slots(size_t answer) const;
   // The record's recurring injury; a player given one joins the list the world's resolution walks.
   void set_recurring(FITNESS_RECORD& r, int type, int count);
   void list_recurring();
@@ -271,6 +279,7 @@ class INJURY_MANAGER {
   std::vector<OUTBREAK> outbreaks_;
   std::vector<KNOCK> knocks_;
   size_t free_hint_ = 0;  // no slot below it is free
+  SLOT_BITS free_slots_;  // a bit a slot of injuries_, set while its type is INJURY_NONE
   // The staff ids that have had a recurring injury, in id order (an id whose injury has since been
   // cured stays until the next walk drops it).
   std::vector<int32_t> recurring_ids_;

@@ -171,6 +171,26 @@ TEST_F(InjuriesTest, TheSavedEntryAndHistoryComeBackAsTheyWere) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+// A new injury takes the lowest free slot: one that an ended injury (or a treatment in its place)
+// left before any later one, in a loaded game as in the game that saved it.
+TEST_F(InjuriesTest, ANewInjuryTakesTheLowestSlotAnEndedOneLeftFree) {
+  for (int n = 1; n <= 8; ++n) world_.player(n);
+  for (int n = 1; n <= 5; ++n) ASSERT_EQ(injury_manager->add_injury(TWISTED_ANKLE, &db_staff[n], INJURY_REQUEST{}), n - 1);
+  injury_manager->end_injury(&db_staff[4], false);
+  injury_manager->end_injury(&db_staff[2], false);
+  EXPECT_EQ(injury_manager->add_injury(BROKEN_LEG, &db_staff[6], INJURY_REQUEST{}), 1);
+  EXPECT_EQ(injury_manager->add_injury(INJURY_LEAVE, &db_staff[1], INJURY_REQUEST{}), 0) << "the slot it replaces";
+  EXPECT_EQ(injury_manager->add_injury(BROKEN_LEG, &db_staff[7], INJURY_REQUEST{}), 3);
+  injury_manager->end_injury(&db_staff[3], false);
+  const std::string saved = world_.working_.file("slots.sav");
+  ASSERT_TRUE(injury_manager->save_to_disk(saved.c_str()));
+  INJURY_MANAGER loaded(saved.c_str());
+  ASSERT_TRUE(loaded.ready());
+  EXPECT_EQ(loaded.add_injury(TWISTED_ANKLE, &db_staff[8], INJURY_REQUEST{}), 2);
+  EXPECT_EQ(loaded.add_injury(TWISTED_ANKLE, &db_staff[2], INJURY_REQUEST{}), 5);
+  test::take_message_boxes();
+}
+
 // A history chain must lie in the working file the game brought: cut the file and the entry that
 // points into it is refused.
 TEST_F(InjuriesTest, AHistoryChainBeyondItsWorkingFileIsRefused) {
