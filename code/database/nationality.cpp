@@ -285,7 +285,16 @@ STAFF_VIEWER::STAFF_VIEWER(const STAFF* person)
       british_(person && PERSON_SIDE{person}.british()),
       australasian_(person && in_australasia(nation_)),
       ukrainian_(person && named(nation_, UKRAINE)),
-      excepted_(british_ || australasian_ || ukrainian_ || (person && !staff_is_eu_national(person, nullptr))) {}
+      not_eu_(person && !staff_is_eu_national(person, nullptr)),
+      excepted_(british_ || australasian_ || ukrainian_ || not_eu_) {}
+
+bool STAFF_VIEWER::ties_as(const STAFF_VIEWER& other) const {
+  // The exceptions' sides follow from the nations; only the Portugal one reads his own contract.
+  return person_ && other.person_ && club_ == other.club_ && club_nation_ == other.club_nation_ &&
+         club_reputation_ == other.club_reputation_ &&
+         nation_ == other.nation_ && second_nation_ == other.second_nation_ &&
+         human_manager_ == other.human_manager_ && !not_eu_ && !other.not_eu_;
+}
 
 bool STAFF_VIEWER::home_in_portugal() const {
   if (portugal_ < 0) portugal_ = ::home_in_portugal(person_) ? 1 : 0;

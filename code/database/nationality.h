@@ -57,6 +57,9 @@ class STAFF_VIEWER {
   bool australasian() const { return australasian_; }
   bool ukrainian() const { return ukrainian_; }
   bool home_in_portugal() const;  // asked of his contract the first time a search needs it
+  // Whether staff_relation answers for this side as for the other whatever the subject: the same
+  // club, nations and standing as a human manager, and no contract of either asked (an EU national).
+  bool ties_as(const STAFF_VIEWER& other) const;
 
  private:
   bool at_home_by_exception(const NATION* nation) const;
@@ -71,6 +74,7 @@ class STAFF_VIEWER {
   bool british_;
   bool australasian_;
   bool ukrainian_;
+  bool not_eu_;    // no EU national: an early contract may keep him at home in Portugal
   bool excepted_;  // an exception may apply: British, Australasian, Ukrainian, or no EU national (Portugal)
   mutable int8_t portugal_ = -1;  // -1 not asked yet
 };

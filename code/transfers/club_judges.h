@@ -15,7 +15,10 @@ struct CLUB_JUDGES {
                STAFF_VIEWER{scout(club, 3)}, STAFF_VIEWER{scout(club, 4)}, STAFF_VIEWER{scout(club, 5)},
                STAFF_VIEWER{scout(club, 6)}},
         manager_judging(judging_of(manager.person())) {
-    for (int place = 0; place < SCOUTS; ++place) scout_judging[place] = judging_of(scouts[place].person());
+    for (int place = 0; place < SCOUTS; ++place) {
+      scout_judging[place] = judging_of(scouts[place].person());
+      tie_places_[place] = tie_place_of(place);
+    }
     put_in_order(false);
     put_in_order(true);
   }
@@ -52,6 +55,10 @@ struct CLUB_JUDGES {
   // potential or of ability, those of equal judging in the order of their places.
   const int8_t* by_judging(bool potential) const { return order_[potential ? 1 : 0]; }
   int kept_scouts() const { return kept_scouts_; }
+  // Whose kept side answers the kept scout's tie to any player (STAFF_VIEWER::ties_as): the
+  // manager's (MANAGER_TIE), else the first place whose scout's does (his own at the latest).
+  static constexpr int8_t MANAGER_TIE = -1;
+  int tie_place(int place) const { return tie_places_[place]; }
 
   STAFF_VIEWER manager;
   STAFF_VIEWER scouts[SCOUTS];
@@ -60,6 +67,12 @@ struct CLUB_JUDGES {
 
  private:
   static const STAFF* scout(const CLUB* club, int place) { return club ? club->scouts[place] : nullptr; }
+  int8_t tie_place_of(int place) const {
+    if (scouts[place].ties_as(manager)) return MANAGER_TIE;
+    int first = 0;
+    while (first < place && !scouts[place].ties_as(scouts[first])) ++first;
+    return static_cast<int8_t>(first);
+  }
   void put_in_order(bool potential) {
     int8_t* order = order_[potential ? 1 : 0];
     int n = 0;
@@ -74,5 +87,6 @@ struct CLUB_JUDGES {
   }
 
   int8_t order_[2][SCOUTS] = {};
+  int8_t tie_places_[SCOUTS] = {};
   int8_t kept_scouts_ = 0;
 };

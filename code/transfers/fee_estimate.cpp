@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "code/database/attributes.h"
 #include "code/database/club_questions.h"
@@ -114,14 +115,27 @@ bool scouts_kept(const CLUB& club, const CLUB_JUDGES& judges) {
   return same;
 }
 
+// The kept scout's tie to the player: the kept manager's (`manager_relation`, null when the manager
+// is not the kept one) or another scout's asked before when their sides answer alike, else asked
+// and kept in `ties` (by place, -1 not asked yet).
+int scout_tie(const STAFF* person, int place, const CLUB_JUDGES& judges, const int* manager_relation, int* ties) {
+  const int at = judges.tie_place(place);
+  if (at == CLUB_JUDGES::MANAGER_TIE && manager_relation) return *manager_relation;
+  const int own = at == CLUB_JUDGES::MANAGER_TIE ? place : at;
+  if (ties[own] < 0) ties[own] = staff_relation(person, judges.scouts[own]);
+  return ties[own];
+}
+
 // The best judge among the manager (`judge`, his score `best`) and the kept scouts, who are the
 // club's: the scouts in falling order of their judging, each asked his tie to the player only while
 // he could still come out best, as a tie only takes from a judge's score. Of equal scores the first
 // in the order of places is the best, the manager before every scout.
 const STAFF* judge_in_order(const CLUB& club, const STAFF* person, int options, const STAFF* judge, int best,
-                            const CLUB_JUDGES& judges) {
+                            const CLUB_JUDGES& judges, const int* manager_relation) {
   const bool potential = options & 0x100;
   const int8_t* order = judges.by_judging(potential);
+  int ties[CLUB_JUDGES::SCOUTS];
+  std::fill(std::begin(ties), std::end(ties), -1);
   int best_place = -1;
   for (int n = 0; n < judges.kept_scouts(); ++n) {
     const int place = order[n];
@@ -130,7 +144,7 @@ const STAFF* judge_in_order(const CLUB& club, const STAFF* person, int options, 
     if (most < best) break;
     const STAFF* scout = club.scouts[place];
     if ((most == best && place > best_place) || !scout->non_player) continue;
-    const int relation = staff_relation(person, judges.scouts[place]);
+    const int relation = scout_tie(person, place, judges, manager_relation, ties);
     if (potential && (relation == 3 || relation == 4) && club.reputation < 3500) continue;
     const int score = judge_score(seen, options, relation);
     if (score > best || (score == best && place < best_place)) {
@@ -151,7 +165,9 @@ const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, in
   const CLUB_JUDGES::JUDGING judging = judging_through(judge, judges ? judges->judging_of_manager(judge) : nullptr, checking);
   int best = judge_score(judging, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
   const bool ordered = judges && scouts_kept(club, *judges);
-  const STAFF* in_order = ordered ? judge_in_order(club, person, options, judge, best, *judges) : nullptr;
+  const int* kept_relation = judges && judges->of_manager(judge) ? &manager_relation : nullptr;
+  const STAFF* in_order =
+      ordered ? judge_in_order(club, person, options, judge, best, *judges, kept_relation) : nullptr;
   if (ordered && !checking) return in_order;
   for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) {
     const STAFF* scout = club.scouts[place];

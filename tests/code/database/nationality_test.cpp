@@ -229,6 +229,67 @@ TEST(Nationality, AViewersKeptSideAnswersTheForeignTestAsHisRecordsDo) {
   EXPECT_GT(at_home, 3 * 2 * NATIONS * NATIONS);  // more than his own and second nations
 }
 
+// Two kept sides that tie alike answer staff_relation alike for a player of every nation at a club
+// of every kind and at none, little known and famous; sides of other nations, another club, a
+// human manager, or of two non-EU nationals (whose contracts may keep one of them at home in
+// Portugal, as the second pair's shows) do not tie alike.
+TEST(Nationality, SidesThatTieAlikeAnswerEveryPlayerAlike) {
+  World world;
+  CLUB* clubs[] = {&world.club(0), &world.club(1), &world.club(2), &world.club(3), nullptr};
+  const int club_nations[] = {ENG, ENG, ESP, POR};
+  for (int c = 0; c < 4; ++c) clubs[c]->nation = &world.nation(club_nations[c]), clubs[c]->reputation = 5000;
+  // Person 3's main contract is from 1997, everyone else's from 1998.
+  game_services.main_contract_start = [](const STAFF* s, DATE* out) {
+    *out = DATE::from_day_of_year(0, s->id == 3 ? 1997 : 1998);
+    return true;
+  };
+  struct SIDE {
+    int home, second, club;  // second -1: none; club: its place in clubs
+    bool human;
+  };
+  struct PAIR {
+    const char* what;
+    SIDE a, b;
+    bool alike;
+    bool differ;  // some player is tied to the two differently
+  };
+  const PAIR pairs[] = {
+      {"two Englishmen at one club", {ENG, -1, 0, false}, {ENG, -1, 0, false}, true, false},
+      {"two Welsh and Irish", {WAL, IRL, 2, false}, {WAL, IRL, 2, false}, true, false},
+      {"an Englishman and a Welshman", {ENG, -1, 0, false}, {WAL, -1, 0, false}, false, false},
+      {"an Englishman and a Spaniard", {ENG, -1, 0, false}, {ESP, -1, 0, false}, false, true},
+      {"one Spanish too", {ENG, -1, 0, false}, {ENG, ESP, 0, false}, false, true},
+      {"clubs of one nation", {ENG, -1, 0, false}, {ENG, -1, 1, false}, false, false},
+      {"a human manager", {ENG, -1, 0, false}, {ENG, -1, 0, true}, false, true},
+      {"two Brazilians, one signed in 1997", {BRA, -1, 0, false}, {BRA, -1, 0, false}, false, true},
+  };
+  world.make_player(world.person(10));
+  for (const PAIR& pair : pairs) {
+    SCOPED_TRACE(pair.what);
+    const auto viewer = [&](const SIDE& side, int index) -> STAFF& {
+      STAFF& v = side.human ? world.human_manager(0) : world.national(index, side.home, side.second);
+      v.nation = &world.nation(side.home);
+      v.second_nation = side.second >= 0 ? &world.nation(side.second) : nullptr;
+      v.club = clubs[side.club];
+      return v;
+    };
+    const STAFF_VIEWER a{&viewer(pair.a, 2)}, b{&viewer(pair.b, 3)};
+    ASSERT_EQ(a.ties_as(b), pair.alike);
+    ASSERT_EQ(b.ties_as(a), pair.alike);
+    int differ = 0;
+    for (int n = 0; n < NATIONS; ++n)
+      for (CLUB* club : clubs)
+        for (const int home_reputation : {1000, 9500}) {
+          STAFF& subject = world.national(10, n);
+          subject.club = club;
+          subject.player->home_reputation = static_cast<int16_t>(home_reputation);
+          differ += staff_relation(&subject, a) != staff_relation(&subject, b) ? 1 : 0;
+        }
+    EXPECT_EQ(differ > 0, pair.differ);
+  }
+  game_services.main_contract_start = nullptr;
+}
+
 // A nation is always foreign in another exactly when everyone of it with no second nation is
 // foreign there, exceptions and all, with a contract in Portugal from before 1998, after, or none.
 TEST(Nationality, ANationAlwaysForeignIsOneWhosePeopleAreForeignWhateverTheirContracts) {
