@@ -53,11 +53,9 @@
   prefetch_main_contract(v);
 }
 
-// Asks for the clubs he favours and dislikes (his preferences record), which his rating at a club
-// reads: for the candidates a search's walk is to rate, not for everyone the facts' taking reads.
-[[gnu::always_inline]] inline void prefetch_preferred_clubs(const STAFF& v) {
-  if (!v.preferences) return;
-  const char* clubs = reinterpret_cast<const char*>(v.preferences->favoured_clubs);
-  __builtin_prefetch(clubs);
-  __builtin_prefetch(clubs + 2 * sizeof v.preferences->favoured_clubs - 1);
+// Asks for his preferences record, which his rating at a club reads (the clubs he favours and
+// dislikes, and the people: whether the judge is among them): for the candidates a search's walk
+// is to rate, not for everyone the facts' taking reads.
+[[gnu::always_inline]] inline void prefetch_preferences(const STAFF& v) {
+  if (v.preferences) prefetch_whole(v.preferences);
 }

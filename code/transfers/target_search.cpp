@@ -672,7 +672,7 @@ class RECORD_WARMER {
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
       const STAFF& v = db_staff[pool_[place(j)].person];
       prefetch_linked_records(v);
-      prefetch_preferred_clubs(v);
+      prefetch_preferences(v);
     }
   }
 
