@@ -204,10 +204,21 @@ void SHORTLIST_MANAGER::retake_told_people() {
     for (uint64_t bits = moved_[word]; bits != 0; bits &= bits - 1) {
       const auto id = static_cast<int32_t>(word * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
       put_person(tables, id, facts_[static_cast<size_t>(id)], market_[static_cast<size_t>(id)]);
+      retake_pool_place(id);
     }
     moved_[word] = 0;
   }
   someone_moved_ = false;
+}
+
+void SHORTLIST_MANAGER::retake_pool_place(int32_t person) {
+  const auto at = static_cast<size_t>(person);
+  if (at >= pool_place_.size() || pool_place_[at] < 0) return;
+  const auto place = static_cast<size_t>(pool_place_[at]);
+  pool_facts_[place].facts = facts_[at];
+  pool_market_[place] = market_[at];
+  pool_keys_[place] = pool_key(facts_[at], market_[at]);
+  staff_places_.place_changed(pool_place_[at]);
 }
 
 void SHORTLIST_MANAGER::check_kept_facts() {
@@ -229,18 +240,19 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   facts_open_ = 0;
   moved_.clear();
   someone_moved_ = false;
-  forget_window_memos();
-}
-
-void SHORTLIST_MANAGER::forget_window_memos() {
   pool_facts_.clear();
   pool_market_.clear();
   pool_place_.clear();
   pool_keys_.clear();
   pool_table_ = nullptr;
+  staff_places_.forget();
+  forget_window_memos();
+}
+
+void SHORTLIST_MANAGER::forget_window_memos() {
   forget_player_copies();
   staff_ratings_.forget();
-  staff_places_.forget();
+  staff_places_.forget_searches();
   player_ratings_.forget();
   home_appeals_.forget();
   crisis_.clear();

@@ -368,8 +368,9 @@ class SHORTLIST_MANAGER {
     if (at < facts_open_) __builtin_prefetch(&facts_[at]);
   }
   // The facts of the table's people in its order (the staff table as value_table gives it, with
-  // its `count` places), copied when the window's first staff search asks and kept by the same
-  // writers; null while no window is open (candidate_facts.cpp).
+  // its `count` places), copied when a window's staff search first asks for the table in its order
+  // and kept by the same writers with the facts, for the next windows of the day while the table's
+  // order holds; null while no window is open (candidate_facts.cpp).
   const POOL_FACTS* staff_pool_facts(const CANDIDATE* table, int count);
   // A checking run: the copy's place is the table's person's, with his facts and his key below
   // (ends the run if not).
@@ -453,15 +454,17 @@ class SHORTLIST_MANAGER {
   static int clear_offer_flag(const STAFF* person);
 
  private:
-  // Empties the window's facts, market states and pool copy.
+  // Empties the window's facts, market states and the staff table's copy.
   void forget_window_facts();
-  // Empties what the window's searches kept beside the facts (the pool copies, the ratings, the
-  // staff places, the home appeals, the financial crises).
+  // Empties what the window's searches kept beside the facts and the staff table's copy (the player
+  // tables' copies, the ratings, the staff places, the home appeals, the financial crises).
   void forget_window_memos();
   // A checking run: the facts kept from the last window are those a take now gives.
   void check_kept_facts();
-  // The kept facts of the people marked since they were taken, taken afresh (a window's open).
+  // The kept facts of the people marked since they were taken, taken afresh (a window's open), and
+  // the person's place in the staff table's copy with them.
   void retake_told_people();
+  void retake_pool_place(int32_t person);
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
   // Empties the player tables' copies.

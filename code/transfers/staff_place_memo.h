@@ -35,9 +35,14 @@ class STAFF_PLACE_MEMO {
   }
   // Forgets every place.
   void forget() {
+    forget_searches();
+    bars_.forget();
+  }
+  // Forgets what the searches kept of the places, not the order of the copy's keys (which follows
+  // the copy's writers as the copy does).
+  void forget_searches() {
     kept_ = false;
     parts_.forget();
-    bars_.forget();
   }
   // A checking run: what every place kept, and every part kept in any nation row, comes to now
   // from the copy, ending the run on a difference.

@@ -413,6 +413,52 @@ TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDay) {
   time_of_day = 0;
 }
 
+// A window's copy of the staff table is kept with the facts for the next window of the day while
+// the table's order holds: the place of a person told of between the two is taken again, that of
+// one written untold keeps what it was; another day's window copies the table afresh.
+TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptForTheNextWindowOfTheDay) {
+  STAFF& told = world_.make_non_player(world_.person(30));
+  STAFF& untold = world_.make_non_player(world_.person(31));
+  lists().update_shortlists();
+  lists().rank_candidates();
+  const CANDIDATE* table = lists().value_table(CANDIDATE_STAFF_KIND);
+  const int count = lists().candidate_count(CANDIDATE_STAFF_KIND);
+  const auto place_of = [&](const POOL_FACTS* copy, const STAFF& s) -> const POOL_FACTS* {
+    for (int i = 0; copy && i < count; ++i)
+      if (copy[i].person == s.id) return &copy[i];
+    return nullptr;
+  };
+  const DATE morning = DATE::from_day_of_year(200, 2001);
+  const struct {
+    const char* what;
+    int slot;  // the time of day the second window opens at
+    int days;  // days on from the first window
+    bool kept;
+  } cases[] = {{"the Afternoon's window", 1, 0, true}, {"the next day's", 0, 1, false}};
+  for (const auto& c : cases) {
+    current_date = morning;
+    time_of_day = 0;
+    told.caps = untold.caps = 0;
+    lists().open_market_window();
+    ASSERT_NE(place_of(lists().staff_pool_facts(table, count), told), nullptr) << c.what;
+    lists().close_market_window();
+    told.caps = untold.caps = 3;
+    lists().reputation_changed(told.id);
+    current_date = morning.add_days(static_cast<int16_t>(c.days));
+    time_of_day = static_cast<uint8_t>(c.slot);
+    lists().open_market_window();
+    const POOL_FACTS* copy = lists().staff_pool_facts(table, count);
+    const POOL_FACTS* t = place_of(copy, told);
+    const POOL_FACTS* u = place_of(copy, untold);
+    ASSERT_TRUE(t && u) << c.what;
+    EXPECT_EQ(t->facts.flags & (CANDIDATE_CAPPED | CANDIDATE_READ_RECORD), CANDIDATE_CAPPED) << c.what;
+    EXPECT_EQ((u->facts.flags & CANDIDATE_CAPPED) != 0, !c.kept) << c.what;
+    lists().close_market_window();
+    lists().forget_kept_facts();
+  }
+  time_of_day = 0;
+}
+
 TEST_F(ShortlistTest, TheBlockReadsBackToTheSameBytes) {
   lists().add_target(&world_.person(3), &world_.club(2));
   lists().add_target(&world_.person(1), &world_.club(5));
