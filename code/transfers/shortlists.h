@@ -407,6 +407,9 @@ class SHORTLIST_MANAGER {
   // what the club's last staff search in the window kept of each place. The number of places.
   int staff_visits(const STAFF_DRAW_TEST& test, int32_t pay_bar, std::vector<int32_t>& visits,
                    std::vector<int32_t>& draws_before, int32_t* draws_after);
+  // How the last staff_visits' search looks at one of the places it gave, when it holds that (a
+  // STAFF_HELD; see STAFF_PLACE_MEMO::held).
+  int staff_place_held(int place) const { return staff_places_.held(place); }
   // A checking run: staff_visits gives what the two steps give, and every place it kept comes to
   // what it kept (ends the run if not).
   void check_staff_visits(const STAFF_DRAW_TEST& test, int32_t pay_bar);

@@ -72,13 +72,17 @@ constexpr uint8_t STAFF_PERMIT_FREED = CANDIDATE_SECOND_NATION | CANDIDATE_NATIO
 // place that may be unknown (plain, and he and his club abroad), on the club's continent, whose
 // club is on it, who would be drawn for in vain if unknown (23 or over, nobody targets him, no
 // move or future transfer of his waits, he needs no work permit, his best below the least mark),
-// and one the work-permit rule bars (plain), 23 or over or under it.
+// one the work-permit rule bars (plain), 23 or over or under it, one settled (plain, nobody
+// targets him, no move or future transfer of his waits, he needs no work permit: the facts tell
+// how a search looks at him unless he is the club's own or unknown and under 23), and one under 23.
 constexpr uint8_t STAFF_PART_MAY_BE_UNKNOWN = 0x01;
 constexpr uint8_t STAFF_PART_ON_CONTINENT = 0x02;
 constexpr uint8_t STAFF_PART_CLUB_ON_CONTINENT = 0x04;
 constexpr uint8_t STAFF_PART_DRAWN_IN_VAIN = 0x08;
 constexpr uint8_t STAFF_PART_BARRED = 0x10;
 constexpr uint8_t STAFF_PART_BARRED_YOUNG = 0x20;
+constexpr uint8_t STAFF_PART_SETTLED = 0x40;
+constexpr uint8_t STAFF_PART_YOUNG = 0x80;
 
 [[gnu::always_inline]] inline uint8_t staff_place_parts(const uint8_t* nations, const POOL_FACTS& place,
                                                         const CANDIDATE_MARKET& market) {
@@ -90,11 +94,13 @@ constexpr uint8_t STAFF_PART_BARRED_YOUNG = 0x20;
   const bool in_vain = f.age >= 23 && !waiting && (nation & STAFF_NATION_NO_PERMIT) != 0 &&
                        market.staff_best < STAFF_DRAW_LEAST;
   const bool barred = plain && staff_nation_needs_permit(nation) && !(f.flags & STAFF_PERMIT_FREED);
+  const bool settled = plain && !waiting && (nation & STAFF_NATION_NO_PERMIT) != 0;
   return static_cast<uint8_t>((plain && (nation & club_nation & STAFF_NATION_ABROAD) ? STAFF_PART_MAY_BE_UNKNOWN : 0) |
                               (nation & STAFF_NATION_CONTINENT ? STAFF_PART_ON_CONTINENT : 0) |
                               (club_nation & STAFF_NATION_CONTINENT ? STAFF_PART_CLUB_ON_CONTINENT : 0) |
                               (in_vain ? STAFF_PART_DRAWN_IN_VAIN : 0) |
-                              (barred ? (f.age < 23 ? STAFF_PART_BARRED_YOUNG : STAFF_PART_BARRED) : 0));
+                              (barred ? (f.age < 23 ? STAFF_PART_BARRED_YOUNG : STAFF_PART_BARRED) : 0) |
+                              (settled ? STAFF_PART_SETTLED : 0) | (f.age < 23 ? STAFF_PART_YOUNG : 0));
 }
 
 // What the place with the facts and market facts comes to for the test.

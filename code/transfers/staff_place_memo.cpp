@@ -86,6 +86,8 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int cou
   known_.assign(words, 0);
   full_.assign(words, 0);
   draws_.assign(words, 0);
+  held_.assign(words, 0);
+  held_draw_.assign(words, 0);
   kept_ = true;
 }
 
@@ -101,17 +103,24 @@ void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS
     // there, or only those at clubs on its continent and his is not; one the work-permit rule bars
     // is passed over unless he is such an unknown under 23; one not passed over who would be drawn
     // for in vain ends in that draw unless he is the club's own; every other place is looked at in
-    // full.
+    // full. Of those, a settled one who is not the club's own and not unknown under 23 is known
+    // (to be rated) or, unknown, to be drawn for; the look at every other is left to the search.
     const uint64_t may = todo & parts.may_be_unknown[word];
     const uint64_t unknown = may & ~width_known(test, word, may, facts);
     const uint64_t far = unknown & ~parts.on_continent[word];
     const uint64_t barred = todo & (parts.barred[word] | (parts.barred_young[word] & ~unknown));
     const uint64_t passed =
         barred | (!test.far_known ? far : test.far_open ? 0 : far & ~parts.club_on_continent[word]);
-    const uint64_t in_vain = unknown & ~passed & parts.drawn_in_vain[word];
-    const uint64_t drawn = in_vain & ~his_own(test, word, in_vain, facts, market);
-    full_[word] = (full_[word] & ~todo) | (todo & ~passed & ~drawn);
+    // The places drawn for in vain are settled ones too.
+    const uint64_t plain_look = todo & ~passed & parts.settled[word] & ~(unknown & parts.young[word]);
+    const uint64_t own = his_own(test, word, plain_look, facts, market);
+    const uint64_t drawn = unknown & ~passed & parts.drawn_in_vain[word] & ~own;
+    const uint64_t full = todo & ~passed & ~drawn;
+    const uint64_t held = full & plain_look & ~own;
+    full_[word] = (full_[word] & ~todo) | full;
     draws_[word] = (draws_[word] & ~todo) | drawn;
+    held_[word] = (held_[word] & ~todo) | held;
+    held_draw_[word] = (held_draw_[word] & ~todo) | (held & unknown);
     known_[word] |= todo;
   }
 }

@@ -17,6 +17,10 @@
 struct CANDIDATE_MARKET;
 struct POOL_FACTS;
 
+// How a search looks at a place it looks at in full, when the memo holds it: it does not (the
+// search works the look out), he is known (to be rated), or he is to be drawn for.
+enum STAFF_HELD { STAFF_HELD_NONE, STAFF_HELD_KNOWN, STAFF_HELD_DRAW };
+
 class STAFF_PLACE_MEMO {
  public:
   // The places of the copy (its `facts` and `market`, `count` places, built as copy number `copy`)
@@ -27,6 +31,14 @@ class STAFF_PLACE_MEMO {
   int visits(const STAFF_DRAW_TEST& test, uint32_t copy, const POOL_FACTS* facts, const CANDIDATE_MARKET* market,
              const int32_t* keys, int count, int32_t pay_bar, std::vector<int32_t>& visits,
              std::vector<int32_t>& draws_before, int32_t* draws_after);
+  // How the last search's test looks at the place, if one of its visits (a STAFF_HELD): held for a
+  // settled place (see STAFF_PART_SETTLED) that is not the club's own nor unknown and under 23.
+  int held(int place) const {
+    const size_t word = static_cast<size_t>(place) / 64;
+    const uint64_t bit = uint64_t{1} << (place % 64);
+    if (!(known_[word] & held_[word] & bit)) return STAFF_HELD_NONE;
+    return held_draw_[word] & bit ? STAFF_HELD_DRAW : STAFF_HELD_KNOWN;
+  }
   // The place's facts or market facts changed: it is worked out again when next asked.
   void place_changed(int place) {
     if (place >= 0 && place < count_) known_[static_cast<size_t>(place) / 64] &= ~(uint64_t{1} << (place % 64));
@@ -64,8 +76,9 @@ class STAFF_PLACE_MEMO {
   uint32_t copy_ = 0;
   int count_ = 0;
   // The places as bits (a place's bit i % 64 of word i / 64): those worked out, and of them those
-  // looked at in full and those that end in a draw nobody passes (the rest are passed over).
-  std::vector<uint64_t> known_, full_, draws_;
+  // looked at in full and those that end in a draw nobody passes (the rest are passed over); of
+  // those looked at in full, those whose look is held and of them those to be drawn for.
+  std::vector<uint64_t> known_, full_, draws_, held_, held_draw_;
   STAFF_PLACE_PARTS parts_;      // the club-independent parts of the places' tests, for every club
   STAFF_PAY_BAR_INDEX bars_;     // the copy's places below a pay bar, for every club
   std::vector<uint64_t> under_;  // a search's places below its bar, a bit a place

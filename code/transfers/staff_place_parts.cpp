@@ -19,7 +19,9 @@ uint8_t kept_parts(const STAFF_PLACE_PARTS::ROWS& r, size_t word, uint64_t bit) 
                               (r.club_on_continent[word] & bit ? STAFF_PART_CLUB_ON_CONTINENT : 0) |
                               (r.drawn_in_vain[word] & bit ? STAFF_PART_DRAWN_IN_VAIN : 0) |
                               (r.barred[word] & bit ? STAFF_PART_BARRED : 0) |
-                              (r.barred_young[word] & bit ? STAFF_PART_BARRED_YOUNG : 0));
+                              (r.barred_young[word] & bit ? STAFF_PART_BARRED_YOUNG : 0) |
+                              (r.settled[word] & bit ? STAFF_PART_SETTLED : 0) |
+                              (r.young[word] & bit ? STAFF_PART_YOUNG : 0));
 }
 
 // Writes the places' bits of a part's row: those in `with` set, the rest of `places` cleared.
@@ -38,6 +40,7 @@ STAFF_PLACE_PARTS::ROWS& STAFF_PLACE_PARTS::rows(const uint8_t* nations, size_t 
     plain_.assign(words, 0);
     in_vain_.assign(words, 0);
     unfreed_.assign(words, 0);
+    calm_.assign(words, 0);
     young_.assign(words, 0);
   }
   copy_ = copy;
@@ -45,13 +48,14 @@ STAFF_PLACE_PARTS::ROWS& STAFF_PLACE_PARTS::rows(const uint8_t* nations, size_t 
   for (ROW& r : rows_)
     if (r.nations.size() == size && std::memcmp(r.nations.data(), nations, size) == 0) return r.rows;
   const std::vector<uint64_t> none(words, 0);
-  rows_.push_back({std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none, none, none}});
+  rows_.push_back(
+      {std::vector<uint8_t>(nations, nations + size), ROWS{none, none, none, none, none, none, none, none, none}});
   return rows_.back().rows;
 }
 
 void STAFF_PLACE_PARTS::read_places(size_t word, uint64_t places, const POOL_FACTS* facts,
                                     const CANDIDATE_MARKET* market) {
-  uint64_t plain = 0, in_vain = 0, unfreed = 0, young = 0;
+  uint64_t plain = 0, in_vain = 0, unfreed = 0, calm = 0, young = 0;
   for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
     const size_t i = word * 64 + static_cast<size_t>(std::countr_zero(bits));
     const CANDIDATE_FACTS& f = facts[i].facts;
@@ -63,11 +67,13 @@ void STAFF_PLACE_PARTS::read_places(size_t word, uint64_t places, const POOL_FAC
     plain |= is_plain ? bit : 0;
     in_vain |= f.age >= 23 && !waiting && market[i].staff_best < STAFF_DRAW_LEAST ? bit : 0;
     unfreed |= is_plain && !(f.flags & STAFF_PERMIT_FREED) ? bit : 0;
+    calm |= is_plain && !waiting ? bit : 0;
     young |= f.age < 23 ? bit : 0;
   }
   put_part(plain_[word], places, plain);
   put_part(in_vain_[word], places, in_vain);
   put_part(unfreed_[word], places, unfreed);
+  put_part(calm_[word], places, calm);
   put_part(young_[word], places, young);
   read_[word] |= places;
 }
@@ -96,6 +102,8 @@ void STAFF_PLACE_PARTS::work_out(ROWS& rows, const uint8_t* nations, size_t word
   put_part(rows.drawn_in_vain[word], missing, in_vain_[word] & no_permit);
   put_part(rows.barred[word], missing, unfreed_[word] & needs_permit & ~young_[word]);
   put_part(rows.barred_young[word], missing, unfreed_[word] & needs_permit & young_[word]);
+  put_part(rows.settled[word], missing, calm_[word] & no_permit);
+  put_part(rows.young[word], missing, young_[word]);
   rows.known[word] |= missing;
 }
 

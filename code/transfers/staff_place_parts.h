@@ -17,7 +17,8 @@ class STAFF_PLACE_PARTS {
   // One nation row's parts, a bit a place (the place's bit i % 64 of word i / 64): which places are
   // worked out, and of those which have each part (STAFF_PART_MAY_BE_UNKNOWN ...).
   struct ROWS {
-    std::vector<uint64_t> known, may_be_unknown, on_continent, club_on_continent, drawn_in_vain, barred, barred_young;
+    std::vector<uint64_t> known, may_be_unknown, on_continent, club_on_continent, drawn_in_vain, barred, barred_young,
+        settled, young;
   };
   // The rows of the nation row (`size` bytes) for the copy (`count` places, built as copy number
   // `copy`); a row not asked for before has no place worked out.
@@ -50,8 +51,9 @@ class STAFF_PLACE_PARTS {
   // first row that asks for the place until a told change: the places of his nation and of his
   // club's nation in a row (0 for one not plain), and as bits whether he is plain, whether he
   // is drawn for in vain wherever his nation needs no permit, whether he is plain with neither a
-  // second nation nor a national job (barred wherever his nation needs a permit) and whether he is
-  // under 23.
+  // second nation nor a national job (barred wherever his nation needs a permit), whether he is
+  // plain with nothing waiting for him (settled wherever his nation needs no permit) and whether
+  // he is under 23.
   std::vector<int32_t> nation_at_, club_at_;
-  std::vector<uint64_t> read_, plain_, in_vain_, unfreed_, young_;
+  std::vector<uint64_t> read_, plain_, in_vain_, unfreed_, calm_, young_;
 };

@@ -321,6 +321,9 @@ bool plainly_no_staff(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const
 // be read for the knowledge and the filters.
 enum LOOK { LOOK_RECORD, LOOK_PASS, LOOK_KNOWN, LOOK_DRAW };
 
+// The look the staff places' memo holds (a STAFF_HELD other than none).
+LOOK held_look(int held) { return held == STAFF_HELD_DRAW ? LOOK_DRAW : LOOK_KNOWN; }
+
 // A staff entry's candidate the club judges by its own manager, for a need other than a loan: what
 // the knowledge and the filters answer, from the facts; LOOK_RECORD where they need his record (a
 // young one who may be foreign, a work permit in question, an agreed future transfer marked).
@@ -629,12 +632,13 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
-  // `draws_only_some`: the walk is left only the draws someone may pass.
+  // `memo_visits`: the visits are the staff places' memo's, which leaves the walk only the draws
+  // someone may pass and holds the look at most of its places.
   // `market`: the staff copy's market facts beside `ordered` (null for a player walk).
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                const CANDIDATE_MARKET* market, const int32_t* visit, int count, bool draws_only_some)
+                const CANDIDATE_MARKET* market, const int32_t* visit, int count, bool memo_visits)
       : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
-        count_(pool ? count : 0), draws_only_some_(draws_only_some), fitness_(!plain.staff || s.e.loan()) {}
+        count_(pool ? count : 0), memo_visits_(memo_visits), fitness_(!plain.staff || s.e.loan()) {}
 
   int place(int i) const { return visit_ ? visit_[i] : i; }
 
@@ -653,9 +657,9 @@ class RECORD_WARMER {
     if (const int j = i + AHEAD; j < count_) {
       const int at = place(j);
       const int32_t id = pool_[at].person;
-      const LOOK look = look_at(s_, plain_, id, ordered_ ? &ordered_[at].facts : nullptr, market_ ? &market_[at] : nullptr);
+      const LOOK look = look_of(at);
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
-      const bool drawn = look == LOOK_DRAW && draws_only_some_;
+      const bool drawn = look == LOOK_DRAW && memo_visits_;
       const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !kept_below(at)) || drawn) && id >= 0 &&
                         id < db_staff_count;
       read_[j % AHEAD] = read;
@@ -678,14 +682,17 @@ class RECORD_WARMER {
 
   // The look at the candidate in place i as worked out ahead of him (none of the steps between
   // changes what it reads), or worked out now for the first places.
-  LOOK look(int i) const {
-    if (i >= AHEAD) return look_[i % LOOKS];
-    const int at = place(i);
+  LOOK look(int i) const { return i >= AHEAD ? look_[i % LOOKS] : look_of(place(i)); }
+
+ private:
+  // The look at the place, as the memo holds it for its visits, or worked out.
+  LOOK look_of(int at) const {
+    const int held = memo_visits_ ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
+    if (held != STAFF_HELD_NONE) return held_look(held);
     return look_at(s_, plain_, pool_[at].person, ordered_ ? &ordered_[at].facts : nullptr,
                    market_ ? &market_[at] : nullptr);
   }
 
- private:
   // Whoever is not passed over may be rated, which asks first how up to date his fitness is: a
   // player, or one taken on loan (a staff job's rating reads no fitness).
   static void prefetch_fitness(int32_t id) {
@@ -710,7 +717,7 @@ class RECORD_WARMER {
   const CANDIDATE_MARKET* market_;
   const int32_t* visit_;
   int count_;
-  bool draws_only_some_;
+  bool memo_visits_;
   bool fitness_;
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
@@ -756,6 +763,17 @@ void check_staff_place(const SEARCH& s, const std::vector<uint8_t>& said, int at
   if (agrees) return;
   std::fprintf(stderr, "person %d said to come to %d in a staff search is looked at %d (club %d, entry kind %d)\n",
                person, place, look, s.club->id, s.e.kind);
+  std::abort();
+}
+
+// A checking run: the look the staff places' memo holds for a place below the pay bar is the one
+// the facts answer.
+void check_held_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int at, int32_t person, LOOK look) {
+  const int held = s.lists->staff_place_held(at);
+  if (s.lists->staff_pool_key(at) >= t.pay_bar || held == STAFF_HELD_NONE || held_look(held) == look) return;
+  std::fprintf(stderr, "the staff places' memo holds the look at person %d as %d where his facts answer %d",
+               person, held_look(held), look);
+  std::fprintf(stderr, " (club %d, entry kind %d)\n", s.club->id, s.e.kind);
   std::abort();
 }
 
@@ -835,6 +853,7 @@ void walk_pools(SEARCH& s) {
         if (staff_copy) s.lists->check_pool_facts(ordered[at], cand.person);
         if (staff_copy) check_left_out(s, plain, at, cand.person, look);
         if (staff_copy) check_staff_place(s, scratch.said, at, cand.person, look);
+        if (staff_copy && draws.nations) check_held_look(s, plain, at, cand.person, look);
         if (ordered && !staff_copy) s.lists->check_player_copy(ordered[at], cand.person);
         check_look(s, v, cand.score, look);
         check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,73 @@ TEST_F(StaffPlaceMemoTest, DrawsAreCountedAcrossRunsOfManyPlaces) {
   EXPECT_EQ(v.places, (std::vector<int32_t>{3, 66, 68}));
   EXPECT_EQ(v.draws, (std::vector<int32_t>{3, 62, 1}));
   EXPECT_EQ(v.after, 1);
+}
+
+TEST_F(StaffPlaceMemoTest, TheLookAtAPlaceLookedAtInFullIsHeldOnlyWhereTheFactsTellIt) {
+  // Nation 2 (another continent) needs a permit and the club is open to it; person 997 is the one
+  // the width knows, 150 the person the search passes over. The look a search gives each: known,
+  // to be drawn for, or left to the search (his record read, passed over by what the memo does not
+  // hold, or no visit). Each place is his nation's, his club's too; -1 no main contract.
+  constexpr int16_t LOW = 1000, HIGH = 4000;  // best reputations below and above the least mark
+  const struct {
+    const char* what;
+    POOL_FACTS place;
+    CANDIDATE_MARKET market;
+    int held;
+  } cases[] = {
+      {"30 at home", {101, {1000, 0, 0, 0, 30}}, {OTHER_CLUB, -1, LOW, 0, 0, -1}, STAFF_HELD_KNOWN},
+      {"20 at home", {102, {1000, 0, 0, 0, 20}}, {OTHER_CLUB, -1, LOW, 0, 0, -1}, STAFF_HELD_KNOWN},
+      {"30 abroad, his best above the least mark", {103, {1000, 1, 1, 0, 30}}, {OTHER_CLUB, -1, HIGH, 0, 0, -1},
+       STAFF_HELD_DRAW},
+      {"20 abroad, known by the width", {997, {1000, 1, 1, 0, 20}}, {OTHER_CLUB, -1, LOW, 0, 0, -1}, STAFF_HELD_KNOWN},
+      {"20 abroad, unknown: his record is read", {104, {1000, 1, 1, 0, 20}}, {OTHER_CLUB, -1, HIGH, 0, 0, -1},
+       STAFF_HELD_NONE},
+      {"30 abroad, drawn for in vain: no visit", {105, {1000, 1, 1, 0, 30}}, {OTHER_CLUB, -1, LOW, 0, 0, -1},
+       STAFF_HELD_NONE},
+      {"targeted once", {106, {1000, 0, 0, 0, 30}}, {OTHER_CLUB, -1, LOW, 1, 0, -1}, STAFF_HELD_NONE},
+      {"a staff move waiting", {107, {1000, 0, 0, 0, 30}}, {OTHER_CLUB, -1, LOW, CANDIDATE_PENDING_MOVE, 0, -1},
+       STAFF_HELD_NONE},
+      {"an agreed future transfer", {108, {1000, 1, 1, 0, 30}},
+       {OTHER_CLUB, -1, HIGH, CANDIDATE_FUTURE_TRANSFER, 0, -1}, STAFF_HELD_NONE},
+      {"at the club", {109, {1000, 0, 0, 0, 30}}, {CLUB_ID, -1, LOW, 0, 0, -1}, STAFF_HELD_NONE},
+      {"on a main contract with the club", {110, {1000, 1, 1, 0, 30}}, {OTHER_CLUB, CLUB_ID, HIGH, 0, 0, -1},
+       STAFF_HELD_NONE},
+      {"passed over by the search", {150, {1000, 0, 0, 0, 30}}, {OTHER_CLUB, -1, LOW, 0, 0, -1}, STAFF_HELD_NONE},
+      {"capped", {111, {1000, 1, 1, CANDIDATE_CAPPED, 30}}, {OTHER_CLUB, -1, HIGH, 0, 0, -1}, STAFF_HELD_NONE},
+      {"his record to be read", {112, {1000, 0, 0, CANDIDATE_READ_RECORD, 30}}, {OTHER_CLUB, -1, LOW, 0, 0, -1},
+       STAFF_HELD_NONE},
+      {"no staff search takes him", {113, {1000, 0, 0, CANDIDATE_NO_STAFF, 30}}, {OTHER_CLUB, -1, LOW, 0, 0, -1},
+       STAFF_HELD_NONE},
+      {"a permit in question: a second nation", {114, {1000, 2, 2, CANDIDATE_SECOND_NATION, 30}},
+       {OTHER_CLUB, -1, HIGH, 0, 0, -1}, STAFF_HELD_NONE},
+  };
+  FIXTURE f;
+  f.nations[3] = STAFF_NATION_ABROAD;
+  f.test.far_known = f.test.far_open = true;
+  f.test.dropped = 150;
+  f.facts.clear();
+  f.market.clear();
+  f.keys.assign(std::size(cases), -1);
+  for (const auto& c : cases) {
+    f.facts.push_back(c.place);
+    f.market.push_back(c.market);
+  }
+  STAFF_PLACE_MEMO memo;
+  EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000));
+  for (size_t i = 0; i < f.facts.size(); ++i) EXPECT_EQ(memo.held(static_cast<int>(i)), cases[i].held) << cases[i].what;
+  // A told change is held afresh, and so is every place for another club (102 its own, 109 not).
+  f.market[0].state = 1;
+  f.market[2].staff_best = 1000;
+  memo.place_changed(0);
+  memo.place_changed(2);
+  kept(memo, f, 6000);
+  EXPECT_EQ(memo.held(0), STAFF_HELD_NONE) << "targeted once, told";
+  EXPECT_EQ(memo.held(2), STAFF_HELD_NONE) << "drawn for in vain, told";
+  EXPECT_EQ(memo.held(1), STAFF_HELD_KNOWN);
+  f.test.club = OTHER_CLUB;
+  kept(memo, f, 6000);
+  EXPECT_EQ(memo.held(1), STAFF_HELD_NONE) << "the other club's own";
+  EXPECT_EQ(memo.held(9), STAFF_HELD_KNOWN) << "at the first club, of the other club's nation";
 }
 
 TEST_F(StaffPlaceMemoTest, AForgottenMemoWorksEveryPlaceOutAgain) {
