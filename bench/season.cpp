@@ -570,7 +570,22 @@ int contract_odd_days = 0;
 // The Evening's share (its walk over the people) and the people its index passed by.
 double contract_evening_seconds = 0;
 int64_t contract_passed_by = 0;
+// The Evening's walk over the people alone, on odd and even days (the decisions of the slot,
+// with the target searches after refused terms, left out), and the walks of each kind.
+double contract_walk_seconds[2] = {};
+int contract_walks[2] = {};
+double contract_walk_start = 0;
+bool contract_walk_odd = false;
+void time_contract_walk(bool starts) {
+  if (starts) {
+    contract_walk_start = cpu_seconds();
+    return;
+  }
+  contract_walk_seconds[contract_walk_odd] += cpu_seconds() - contract_walk_start;
+  ++contract_walks[contract_walk_odd];
+}
 void timed_contract_slot(const DATE& date, int slot, int flag) {
+  contract_walk_odd = date.day % 2 == 1;
   const double start = cpu_seconds();
   game_contract_slot(date, slot, flag);
   const double spent = cpu_seconds() - start;
@@ -773,6 +788,7 @@ int main() {
   // KZ_BENCH_CONTRACT_CHECK=1: the contract pass's index is checked all season (slower, not timed).
   const char* check = platform::get_env("KZ_BENCH_CONTRACT_CHECK");
   if (check && check[0] == '1' && current_contract_manager) current_contract_manager->check_index = true;
+  if (current_contract_manager) current_contract_manager->walk_told = time_contract_walk;
   int64_t fixtures = 0;
   time_people_steps(std::make_integer_sequence<int, std::size(people_steps)>{});
   time_injuries_and_bans();
@@ -831,6 +847,11 @@ int main() {
   std::printf("contract pass, Evening slot: %.3f ms a day; %lld people passed by an Evening of %d\n",
               days > 0 ? 1000.0 * contract_evening_seconds / days : 0.0,
               static_cast<long long>(days > 0 ? contract_passed_by / days : 0), db_staff_count);
+  auto walk_ms = [](int odd) {
+    return contract_walks[odd] > 0 ? 1000.0 * contract_walk_seconds[odd] / contract_walks[odd] : 0.0;
+  };
+  std::printf("contract pass, Evening walk: %.3f ms an odd day, %.3f ms an even day, %.3f ms a day\n", walk_ms(1),
+              walk_ms(0), days > 0 ? 1000.0 * (contract_walk_seconds[0] + contract_walk_seconds[1]) / days : 0.0);
   if (current_contract_manager && current_contract_manager->check_index)
     std::printf("contract index check: %lld disagreements\n", static_cast<long long>(current_contract_manager->index_mismatches));
   std::printf("managers: %.3f ms processor time a day\n", days > 0 ? 1000.0 * manager_seconds / days : 0.0);

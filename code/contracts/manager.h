@@ -290,6 +290,9 @@ class CONTRACT_MANAGER {
   // The people the last Evening passed by, and how many of them have no contract.
   int32_t passed_by = 0;
   int32_t passed_by_without_contract = 0;
+  // Told as the Evening's walk over the people starts (true) and ends (false), so that a
+  // benchmark can time the walk apart from the slot's decisions; null: nobody is told.
+  void (*walk_told)(bool starts) = nullptr;
 
   // ---- contract.dat ----
   bool load_from_disk(const char* archive);

@@ -188,7 +188,9 @@ void CONTRACT_MANAGER::process_time_slot(const DATE& today, int slot, int proces
       club_terms_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_VALUE_TERMS{});
       club_judges_.assign(static_cast<size_t>(std::max(db_club_count, 0)), CLUB_JUDGE{});
       size_kept_views();
+      if (walk_told) walk_told(true);
       evening_walk(today);
+      if (walk_told) walk_told(false);
       club_terms_.clear();
       club_judges_.clear();
     }
