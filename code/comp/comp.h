@@ -179,6 +179,10 @@ class COMP {
   // The main object: this for a main object or a free table, else comp_table's slot of the
   // competition id (this when the slot is empty).
   COMP* main_object();
+  // Whether set_club_stage's codes are worked out from the codes given and this competition's own
+  // rows alone (no other competition's table is read): a league's fates that would give the same
+  // codes again then need not write them.
+  virtual bool stage_codes_are_own() const { return true; }
   // The competition id (-1 without a record).
   int32_t comp_id() const;
   // Puts a stage in at index 0..stage_count-1 (next_stages is made for stage_count on first use,

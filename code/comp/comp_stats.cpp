@@ -80,7 +80,14 @@ void set_run(RECORD_RUN_ENTRY& run, int16_t length, int16_t start_day, int16_t s
 
 }  // namespace
 
+namespace {
+uint64_t progress_stamps = 0;
+}
+
+void COMP_STATS::progress_written() { progress_stamp = ++progress_stamps; }
+
 COMP_STATS::COMP_STATS(COMP* owning) : owner(owning) {
+  progress_written();
   comp_stats_fill_services();
   if (instance_count++ == 0) {
     shared_history = new FILE_LLIST(utils_make_path("KZ3_TEMP", COMP_RECORDS_HISTORY_FILE),
@@ -112,6 +119,7 @@ void COMP_STATS::free_arrays() {
   players = nullptr;
   club_capacity = club_count = player_capacity = player_count = 0;
   club_sort_key = player_sort_key = COMP_STATS_UNSORTED;
+  progress_written();
 }
 
 // ---- Finding and adding records ----
@@ -151,6 +159,7 @@ COMP_CLUB_STATS* COMP_STATS::add_club_record(const CLUB* club) {
   std::memset(static_cast<void*>(record), 0, sizeof *record);
   record->club_id = club->id;
   club_sort_key = COMP_STATS_UNSORTED;
+  progress_written();
   restore_runs(record);
   return record;
 }
@@ -183,6 +192,7 @@ COMP_CLUB_STATS* COMP_STATS::set_progress(const CLUB* club, uint8_t code1, uint8
   record->progress[0] = code1;
   record->progress[1] = code2;
   record->progress[2] = code3;
+  progress_written();
   return record;
 }
 

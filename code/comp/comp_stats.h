@@ -282,6 +282,12 @@ struct COMP_STATS {
   int32_t record_flags[COMP_RECORD_CATEGORIES + 1] = {};
   int32_t news_pending = 0;
   COMP_CLUB_STATS* scratch = nullptr;
+  // A stamp no other store has had, taken afresh whenever a club's progress codes may have been
+  // written or its records changed (set_progress, a record added, the records freed, loaded or
+  // made): a league's fates compare it with the one after their last pass to know that the codes
+  // that pass wrote still stand.
+  uint64_t progress_stamp = 0;
+  void progress_written();
   int32_t match_totals[COMP_MATCH_TOTALS] = {};
 
   // The shared history file's list, made by the first store and freed by the last.

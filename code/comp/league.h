@@ -250,12 +250,38 @@ class LEAGUE : public COMP {
   void reachable_positions();
   // The sort and the reachable positions of a settle, copied from the last settle when it was
   // given the same rows; KZ_CHECK_LEAGUE_SETTLE=1 works them out as well and ends the run with an
-  // error when the two differ.
-  void sort_and_reach();
+  // error when the two differ. True when the rows are the ones the last settle made.
+  bool sort_and_reach();
   // The fates of the rows in order. The zones they read are worked out for every position at
   // once and again after a fate changed; KZ_CHECK_LEAGUE_SETTLE=1 works each zone read out
   // alone as well and ends the run with an error when the two differ.
   void give_fates(int title_position);
+  // What the fates read beside the rows and their statistics' codes.
+  struct FATES_FIELDS {
+    uint16_t league_flags = 0;
+    int8_t promoted = 0, playoff_up = 0, playoff_down = 0, relegated = 0;
+    int32_t comp_above = -1;
+    const CLUB_COMP* record = nullptr;
+    const COMP_STATS* stats = nullptr;
+    bool operator==(const FATES_FIELDS&) const = default;
+  };
+  FATES_FIELDS fates_fields();
+  // The last pass of the fates that gave no fate and asked no release clause: the settle's made
+  // rows it was given (their version, 0 none), the fields it read and its statistics' stamp after
+  // it. A pass given the same rows, fields and stamp would write the same codes again and change
+  // nothing else but the continental places, which it still looks at (they read the clubs' own
+  // records). KZ_CHECK_LEAGUE_SETTLE=1 gives such fates in full as well and ends the run with an
+  // error when that gives a fate, asks a release clause or changes a code.
+  struct QUIET_FATES {
+    uint64_t made_version = 0;
+    FATES_FIELDS fields;
+    uint64_t stamp = 0;
+  };
+  QUIET_FATES quiet_fates_;
+  bool fates_spoke_ = false;  // while the fates are given: a fate given or a release clause asked
+  bool fates_stand();
+  void note_fates();
+  void pass_over_fates(int title_position);
   int kept_zone_of(int position);
   std::vector<int8_t> zones_;
   bool zones_known_ = false;

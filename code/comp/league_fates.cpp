@@ -176,23 +176,28 @@ void LEAGUE::reachable_positions() {
 void LEAGUE::qualify_by_table() {
   if (season_done || !table || team_count <= 0) return;
   complete_rounds();
-  sort_and_reach();
+  const bool made_before = sort_and_reach();
   // The reachable positions leave the fates as they are.
   int title_position = 0;
   if (league_flags & LEAGUE_CHAMPION)
     for (int i = 0; i < team_count && !title_position; ++i)
       if (!fate_in(table[i].fate, {FATE_SAFE, FATE_EXCLUDED, FATE_RELEGATED})) title_position = i + 1;
+  if (made_before && fates_stand()) {
+    pass_over_fates(title_position);
+    return;
+  }
   give_fates(title_position);
+  note_fates();
 }
 
-void LEAGUE::sort_and_reach() {
+bool LEAGUE::sort_and_reach() {
   static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
   if (!settle_memo_) settle_memo_ = std::make_unique<TABLE_SETTLE_MEMO>();
   const TABLE_SETTLE_MEMO::KEY key = TABLE_SETTLE_MEMO::key_of(*this);
   if (settle_memo_->given_again(key, table)) {
     if (!check) {
       settle_memo_->copy_made(table);
-      return;
+      return true;
     }
     sort_table();
     reachable_positions();
@@ -200,16 +205,72 @@ void LEAGUE::sort_and_reach() {
       error_report_detail(__FILE__, __LINE__, "a kept league table differs from the table sorted again");
       fatal_exit();
     }
-    return;
+    return true;
   }
   settle_memo_->keep_given(key, table);
   sort_table();
   reachable_positions();
   settle_memo_->keep_made(table);
+  return false;
+}
+
+LEAGUE::FATES_FIELDS LEAGUE::fates_fields() {
+  return FATES_FIELDS{league_flags, promoted_places, playoff_up_places, playoff_down_places, relegated_places,
+                      comp_above, comp_record, main_object()->stats};
+}
+
+// The rows are the settle's made rows of the last quiet pass, under the same fields, and the
+// statistics' codes are those it left, kept in club id order (where its look-ups would leave them).
+bool LEAGUE::fates_stand() {
+  const QUIET_FATES& q = quiet_fates_;
+  if (q.made_version == 0 || q.made_version != settle_memo_->made_version()) return false;
+  COMP* main = main_object();
+  if (!stage_codes_are_own() || !main->stage_codes_are_own()) return false;
+  const FATES_FIELDS fields = fates_fields();
+  if (!(fields == q.fields)) return false;
+  const COMP_STATS* stats = fields.stats;
+  return !stats || (stats->progress_stamp == q.stamp && stats->club_sort_key == COMP_STATS_BY_ID);
+}
+
+void LEAGUE::note_fates() {
+  QUIET_FATES& q = quiet_fates_;
+  q.made_version = 0;
+  if (fates_spoke_ || !settle_memo_) return;
+  q.fields = fates_fields();
+  q.stamp = q.fields.stats ? q.fields.stats->progress_stamp : 0;
+  q.made_version = settle_memo_->made_version();
+}
+
+// The fates of a pass that would give them as the last quiet one did: only the continental
+// places are looked at again.
+void LEAGUE::pass_over_fates(int title_position) {
+  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  if (check) {
+    COMP_STATS* stats = main_object()->stats;
+    const auto read_codes = [this, stats] {
+      std::vector<uint8_t> codes;
+      for (int i = 0; i < team_count; ++i) {
+        const COMP_CLUB_STATS* record = stats && table[i].club ? stats->find_club(table[i].club) : nullptr;
+        for (int k = 0; k < 3; ++k) codes.push_back(record ? record->progress[k] : 0);
+      }
+      return codes;
+    };
+    const std::vector<uint8_t> before = read_codes();
+    give_fates(title_position);
+    if (fates_spoke_ || read_codes() != before) {
+      error_report_detail(__FILE__, __LINE__, "the fates passed over as standing give a fate, a release clause or a code");
+      fatal_exit();
+    }
+    note_fates();
+    return;
+  }
+  for (int i = 0; i < team_count; ++i)
+    if (table[i].club) european_place(table[i]);
 }
 
 void LEAGUE::give_fates(int title_position) {
   zones_known_ = false;
+  fates_spoke_ = false;
   for (int i = 0; i < team_count; ++i)
     if (table[i].club) give_row_fate(table[i], i + 1, title_position);
 }
@@ -235,6 +296,7 @@ void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_positi
   auto give = [&](uint8_t fate) {
     if (row.fate == fate) return;
     row.fate = fate;
+    fates_spoke_ = true;
     // The fate and what its record does to the rows (a section's own rows) change the zones.
     zones_known_ = false;
     announce_fate(row.club, fate, stage_index, nullptr, nullptr);
@@ -251,6 +313,7 @@ void LEAGUE::give_row_fate(LEAGUE_TABLE_ROW& row, int position, int title_positi
   } else if (up == ZONE_PROMOTION_PLAY_OFF && before == FATE_NONE) {
     give(FATE_PROMOTION_PLAY_OFF);
   } else if (const int down = kept_zone_of(best); down == ZONE_RELEGATED) {
+    fates_spoke_ = true;
     if (league_services.check_release_clauses) league_services.check_release_clauses(row.club, comp_record);
     if (fate_in(before, {FATE_NONE, FATE_RELEGATION_PLAY_OFF, FATE_EXCLUDED})) give(FATE_RELEGATED);
   } else if (down == ZONE_RELEGATION_PLAY_OFF && fate_in(before, {FATE_NONE, FATE_SAFE})) {

@@ -58,6 +58,7 @@ void TABLE_SETTLE_MEMO::keep_made(const LEAGUE_TABLE_ROW* rows) {
   made_.resize(static_cast<size_t>(key_.count));
   std::memcpy(static_cast<void*>(made_.data()), rows, bytes(key_.count));
   kept_ = true;
+  ++made_version_;
 }
 
 bool TABLE_SETTLE_MEMO::matches_made(const LEAGUE_TABLE_ROW* rows) const {

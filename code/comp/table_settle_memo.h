@@ -36,9 +36,12 @@ class TABLE_SETTLE_MEMO {
   void keep_made(const LEAGUE_TABLE_ROW* rows);
   // Whether the rows hold, field by field, what the last settle gave (for the check mode).
   bool matches_made(const LEAGUE_TABLE_ROW* rows) const;
+  // Counts the rows kept by keep_made: the same count means the same made rows.
+  uint64_t made_version() const { return made_version_; }
 
  private:
   bool kept_ = false;
+  uint64_t made_version_ = 0;
   KEY key_;
   std::vector<LEAGUE_TABLE_ROW> given_, made_;
 };

@@ -2,6 +2,7 @@
 // clubs between two divisions and the European places of a top division.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -69,6 +70,49 @@ TEST_F(LeagueFatesTest, OnTheLastDayOnlyClubsThatCannotReachSafetyGoDown) {
     EXPECT_EQ(league.table[17].fate, c.fate18);
     EXPECT_EQ(league.table[19].fate, FATE_RELEGATED);
     EXPECT_EQ(league.table[17].best_position, c.fate18 == FATE_RELEGATED ? 18 : 17);
+  }
+}
+
+// A table given again the rows its last quiet pass was given has its fates given as a fresh pass
+// would, whatever changed beside the rows between the passes: another writer of a club's codes,
+// the league's places, the order of the statistics' records.
+TEST_F(LeagueFatesTest, ATableGivenAgainGivesWhatAFreshPassGivesWhateverChangedBesideTheRows) {
+  struct {
+    const char* name;
+    void (*change)(TestLeague& league);
+    uint8_t leader_fate;
+  } const cases[] = {
+      {"nothing", [](TestLeague&) {}, FATE_NONE},
+      {"another writer's codes", [](TestLeague& league) { league.stats->set_progress(club(2), 9, 9, 9); }, FATE_NONE},
+      {"a promotion place", [](TestLeague& league) { league.promoted_places = 1; }, FATE_PROMOTED},
+      {"records ordered by form",
+       [](TestLeague& league) {
+         int32_t count = 0;
+         std::free(league.stats->sort_clubs_by(CLUB_STAT_FORM, &count, 6));
+       },
+       FATE_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestLeague league(6);
+    league.stats = new COMP_STATS(&league);
+    league.league_flags = LEAGUE_PROMOTION;
+    league.promoted_places = league.relegated_places = 0;
+    const int points[6] = {27, 10, 9, 8, 7, 6};
+    for (int row = 0; row < 6; ++row) league.set_row(row, points[row], 9);
+    league.qualify_by_table();
+    std::vector<uint8_t> first;
+    for (int i = 0; i < 6; ++i)
+      for (uint8_t code : league.stats->find_club(club(i))->progress) first.push_back(code);
+    league.qualify_by_table();
+    c.change(league);
+    league.qualify_by_table();
+    EXPECT_EQ(league.table[0].fate, c.leader_fate);
+    EXPECT_EQ(league.stats->club_sort_key, COMP_STATS_BY_ID) << "as the pass's look-ups leave them";
+    std::vector<uint8_t> again;
+    for (int i = 0; i < 6; ++i)
+      for (uint8_t code : league.stats->find_club(club(i))->progress) again.push_back(code);
+    EXPECT_EQ(again, first);
   }
 }
 

@@ -80,6 +80,8 @@ class FIN_FIRST : public NATION_LEAGUE {
   // Each section's clubs by reputation at expected places 1, 3, 5, ...
   void rank_teams() override;
   void set_club_stage(CLUB* club, int stage_index, int16_t code1, int16_t code2, int16_t code3) override;
+  // The premier play-off's codes read the premier division's table.
+  bool stage_codes_are_own() const override { return false; }
   int load_extra(std::FILE* file) override;
   void save_extra(std::FILE* file) override;
   int extra_size() const override;
