@@ -76,9 +76,11 @@ bool basque_rule_allows(const STAFF* s, const CLUB* club) {
 // ---- Coaches ----
 
 // Whether the person may be handed a spare record as a coach: the score's test before any draw.
+// The tests of his own record come first, the retirement state (a record of another table) only
+// for those they leave: the staff scan then reads that table for a few people, not for everyone.
 bool may_coach(const STAFF& s) {
-  return !s.non_player && PLAYER_REGEN::get_retirement_state(&s) == RETIREMENT_NONE && s.age > 30 &&
-         s.record_state != RECORD_FREE_SPARE;
+  return !s.non_player && s.age > 30 && s.record_state != RECORD_FREE_SPARE &&
+         PLAYER_REGEN::get_retirement_state(&s) == RETIREMENT_NONE;
 }
 
 int32_t coach_candidate_score(const STAFF& s) {
