@@ -33,32 +33,51 @@ int8_t mood_draw(const STAFF* person, const STAFF_CONTRACT* contract, const SQUA
   const int draw = share_draw + utils_random(contract->satisfaction / 6);
   return static_cast<int8_t>(std::clamp(draw, -128, 127));
 }
-}  // namespace
 
-SQUAD_MOOD squad_mood(const CLUB* club) {
-  SQUAD_MOOD mood;
-  int members = 0;
-  for (const STAFF* person : club->squad) {
+// The squad's players with a contract at the club, in squad order, with those contracts: the mood
+// and the day's nudges both walk them, and a nudge changes nobody's club or contract, so the
+// contracts are looked up once for both.
+struct SQUAD_MEMBERS {
+  STAFF* person[CLUB_SQUAD_PLACES];
+  const STAFF_CONTRACT* contract[CLUB_SQUAD_PLACES];
+  int count = 0;
+};
+
+SQUAD_MEMBERS squad_members(const CLUB* club) {
+  SQUAD_MEMBERS members;
+  for (STAFF* person : club->squad) {
     const STAFF_CONTRACT* contract = squad_member_contract(club, person);
     if (!contract) continue;
-    ++members;
-    mood.influence += person->player->influence;
-    mood.happiness += static_cast<int64_t>(person->player->influence) * contract->satisfaction;
+    members.person[members.count] = person;
+    members.contract[members.count++] = contract;
   }
-  if (members < FULL_SQUAD) mood.influence += (FULL_SQUAD - members) * PADDING_PER_MISSING;
+  return members;
+}
+
+SQUAD_MOOD mood_of(const SQUAD_MEMBERS& members) {
+  SQUAD_MOOD mood;
+  for (int m = 0; m < members.count; ++m) {
+    const int influence = members.person[m]->player->influence;
+    mood.influence += influence;
+    mood.happiness += static_cast<int64_t>(influence) * members.contract[m]->satisfaction;
+  }
+  if (members.count < FULL_SQUAD) mood.influence += (FULL_SQUAD - members.count) * PADDING_PER_MISSING;
   return mood;
 }
+}  // namespace
+
+SQUAD_MOOD squad_mood(const CLUB* club) { return mood_of(squad_members(club)); }
 
 void squad_morale_update() {
   for (int32_t i = 0; i < db_club_count; ++i) {
     CLUB* club = &db_clubs[i];
     if (club_is_national_side(club) || utils_random(7) != 0) continue;
-    const SQUAD_MOOD mood = squad_mood(club);
+    const SQUAD_MEMBERS members = squad_members(club);
+    const SQUAD_MOOD mood = mood_of(members);
     if (mood.influence <= 0) continue;
-    for (STAFF* person : club->squad) {
-      const STAFF_CONTRACT* contract = squad_member_contract(club, person);
-      if (!contract) continue;
-      const int8_t d = mood_draw(person, contract, mood);
+    for (int m = 0; m < members.count; ++m) {
+      STAFF* person = members.person[m];
+      const int8_t d = mood_draw(person, members.contract[m], mood);
       if (d < 0 && utils_random_margin(d, -5) < 0) player_nudge_rating(person, -1, 0);
       else if (d > 0 && utils_random_margin(d, 5) > 0) player_nudge_rating(person, 1, 0);
     }
