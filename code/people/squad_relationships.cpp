@@ -1,5 +1,7 @@
 // Likes and dislikes growing inside squads: random pairs of team-mates, and dislikes of the
 // manager, the assistant or a team-mate turning into feuds.
+#include <algorithm>
+
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -64,22 +66,34 @@ bool feud_flares(const STAFF& p, const CLUB* club, const STAFF_CONTRACT* contrac
 
 // The walk reads each person's record, his run-time record and his main contract, each a miss of
 // its own otherwise: the first two are fetched WALK_AHEAD places ahead, the contract (whose slot
-// the run-time record names) half as far ahead, once that record has come in.
+// the run-time record names) half as far ahead, once that record has come in. What the fetches
+// ask of the tables is taken once for the walk: nothing the walk does adds or drops a record, and
+// a fetch is a hint that never changes what is read.
 constexpr int32_t WALK_AHEAD = 16;
-[[gnu::always_inline]] inline void fetch_ahead(int32_t id, int32_t count) {
-  if (const int32_t far = id + WALK_AHEAD; far < count) {
+struct WALK_FETCH {
+  int32_t count;          // the people walked
+  int32_t runtime_count;  // of them, those with a run-time record
+  void (*contract)(int32_t slot);
+};
+
+WALK_FETCH walk_fetch(int32_t count) {
+  const int32_t runtime_count = db_staff_runtime ? std::min(count, db_staff_runtime_count) : 0;
+  return {count, runtime_count, game_services.prefetch_contract};
+}
+
+[[gnu::always_inline]] inline void fetch_ahead(int32_t id, const WALK_FETCH& fetch) {
+  if (const int32_t far = id + WALK_AHEAD; far < fetch.count) {
     prefetch_whole(&db_staff[far]);
-    if (db_staff_runtime && far < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[far]);
+    if (far < fetch.runtime_count) __builtin_prefetch(&db_staff_runtime[far]);
   }
   const int32_t near = id + WALK_AHEAD / 2;
-  if (near < count && game_services.prefetch_contract && db_staff_runtime && near < db_staff_runtime_count)
-    game_services.prefetch_contract(db_staff_runtime[near].main_contract);
+  if (near < fetch.runtime_count && fetch.contract) fetch.contract(db_staff_runtime[near].main_contract);
 }
 
 void feud_walk() {
-  const int32_t count = people_walk_count();
-  for (int32_t id = 0; id < count; ++id) {
-    fetch_ahead(id, count);
+  const WALK_FETCH fetch = walk_fetch(people_walk_count());
+  for (int32_t id = 0; id < fetch.count; ++id) {
+    fetch_ahead(id, fetch);
     STAFF& person = db_staff[id];
     if (!person.player || !person.preferences) continue;
     CLUB* club = nullptr;
