@@ -243,6 +243,37 @@ TEST_F(Retirements, ARetireeLeftWithoutHisRecordTakesTheNextOneHandedOutTheSameE
   EXPECT_EQ(player_regen_data->spare_non_players().size(), 2u);
 }
 
+// Records handed out in one Evening go to a person of the record's nation first, however far
+// others outscore him, and to anybody who may coach when that nation has none: each taker then
+// leaves the list.
+TEST_F(Retirements, ASpareRecordGoesToACoachOfItsNationFirst) {
+  std::vector<int32_t> unheld;
+  while (player_regen_data->has_spare_non_player()) unheld.push_back(player_regen_data->take_spare_non_player().record_id);
+  ASSERT_GE(unheld.size(), 5u);
+  for (int32_t i = 0; i < db_staff_count; ++i) db_staff[i].age = 20;
+  STAFF* of_nation[] = {&world.world_.person(3), &world.world_.person(4), &world.world_.person(5)};
+  NATION* nations[] = {&world.world_.nation(0), &world.world_.nation(1), nullptr};
+  for (int k = 0; k < 3; ++k) {
+    STAFF* p = of_nation[k];
+    p->age = 40;
+    p->player = nullptr;
+    p->non_player = nullptr;
+    p->record_state = 0;
+    p->professionalism = p->ambition = k == 1 ? 3 : 250;  // the first record's own man the weakest
+    p->nation = nations[k];
+    PLAYER_REGEN::set_retirement_state(p, RETIREMENT_NONE);
+  }
+  // A record of nation 1, one of nation 0, one of a nation nobody is of, and the two kept back.
+  const int32_t record_nations[] = {nations[1]->id, nations[0]->id, -7, -1, -1};
+  for (size_t i = 0; i < 5; ++i) player_regen_data->add_entry(unheld[i], record_nations[i], -1);
+  utils_seed_random(5);
+  player_regen_data->hand_out_coach_records();
+  EXPECT_EQ(of_nation[1]->non_player, &db_non_players[unheld[0]]);
+  EXPECT_EQ(of_nation[0]->non_player, &db_non_players[unheld[1]]);
+  EXPECT_EQ(of_nation[2]->non_player, &db_non_players[unheld[2]]) << "the only one left who may coach";
+  EXPECT_EQ(player_regen_data->spare_non_players().size(), 2u);
+}
+
 TEST_F(Retirements, TheEntryReadsBackByteForByteAndRefusesDamage) {
   veteran(1);
   player_regen_data->add_retirement({1, 0, current_date, current_date.add_days(50), RETIRE_CAREER_OVER, 1});
