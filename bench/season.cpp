@@ -54,7 +54,20 @@ namespace {
 
 constexpr int DAY_LIMIT = 2 * 366;
 
-double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// The processor clock less what its own readings have cost so far. A reading is a system call of
+// about a microsecond, and the bench reads the clock around thousands of calls a day inside the
+// passes it times (the club appearances and interested clubs inside the people update, the
+// statistics and temporary players inside a match day): each reading is counted at one empty
+// interval of a pair (cpu_clock_cost, measured before the season's timers are put in), so an
+// interval between two readings of this clock leaves out the readings made inside it as well as
+// its own two, and no line counts the bench's timers of another.
+double cpu_clock_cost = 0;
+double cpu_readings_cost = 0;
+double cpu_seconds() {
+  const double now = static_cast<double>(std::clock()) / CLOCKS_PER_SEC - cpu_readings_cost;
+  cpu_readings_cost += cpu_clock_cost;
+  return now;
+}
 
 bool go_on(GAME_LOOP_STATE&) { return true; }
 
@@ -288,8 +301,8 @@ void time_injuries_and_bans() {
 
 // The statistics' after-match step, the temporary players lent and taken back, and the languages
 // learnt, each timed through its service entry. They are called for every fixture, often enough
-// that the two clock readings around each call would weigh in their line: what a pair of readings
-// costs, measured in the same run, is taken off for every call.
+// that the two clock readings around each call would weigh in their line and in the pass around
+// it: the processor clock leaves out what its readings cost (see cpu_seconds).
 struct TIMED_SERVICE {
   const char* name;
   double seconds;
@@ -349,8 +362,6 @@ double empty_interval_seconds(int pairs) {
   return sum / pairs;
 }
 
-double cpu_clock_cost = 0;  // processor seconds a pair of cpu_seconds() readings adds to what it times
-
 template <typename CALL>
 void time_into(TIMED_SERVICE& service, CALL call) {
   const double start = cpu_seconds();
@@ -359,10 +370,8 @@ void time_into(TIMED_SERVICE& service, CALL call) {
   ++service.calls;
 }
 
-// A service's processor seconds less the clock readings around its calls.
-double service_seconds(const TIMED_SERVICE& service) {
-  return std::max(0.0, service.seconds - cpu_clock_cost * static_cast<double>(service.calls));
-}
+// A service's processor seconds (the clock leaves out the readings around its calls).
+double service_seconds(const TIMED_SERVICE& service) { return std::max(0.0, service.seconds); }
 
 // The press's stories, told from match day, the people update, the competitions, the finances and
 // the transfers: each of their entries is timed (inside the line of the pass that tells them).
@@ -890,7 +899,7 @@ int main() {
   std::printf("%s: %.3f ms a day by the steady clock (%lld calls, %.3f us of readings a pair taken off)\n",
               training.name, days > 0 ? 1000.0 * training_seconds / days : 0.0,
               static_cast<long long>(training.calls), 1e6 * steady_clock_cost);
-  std::printf("clock readings taken off those four lines: %.2f us a pair\n", 1e6 * cpu_clock_cost);
+  std::printf("processor clock readings taken off every line: %.2f us each\n", 1e6 * cpu_clock_cost);
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
