@@ -30,6 +30,12 @@ constexpr int ZONE_RELEGATED = 3;
 constexpr int EUROPEAN_PLACES_BELOW = 9;
 constexpr int SETTLE_MATCH_DAYS = 8;
 
+// KZ_CHECK_LEAGUE_SETTLE=1: the kept sorts, zones and fates are worked out as well and compared.
+bool checking_settles() {
+  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  return check;
+}
+
 bool fate_in(uint8_t fate, std::initializer_list<uint8_t> fates) {
   for (uint8_t f : fates)
     if (fate == f) return true;
@@ -191,7 +197,7 @@ void LEAGUE::qualify_by_table() {
 }
 
 bool LEAGUE::sort_and_reach() {
-  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  const bool check = checking_settles();
   if (!settle_memo_) settle_memo_ = std::make_unique<TABLE_SETTLE_MEMO>();
   const TABLE_SETTLE_MEMO::KEY key = TABLE_SETTLE_MEMO::key_of(*this);
   if (settle_memo_->given_again(key, table)) {
@@ -244,7 +250,7 @@ void LEAGUE::note_fates() {
 // The fates of a pass that would give them as the last quiet one did: only the continental
 // places are looked at again.
 void LEAGUE::pass_over_fates(int title_position) {
-  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  const bool check = checking_settles();
   if (check) {
     COMP_STATS* stats = main_object()->stats;
     const auto read_codes = [this, stats] {
@@ -277,7 +283,7 @@ void LEAGUE::give_fates(int title_position) {
 
 // Written out at the fates' every read (their one file): a call a read costs more than the read.
 inline int LEAGUE::kept_zone_of(int position) {
-  static const bool check = platform::env_switch_on("KZ_CHECK_LEAGUE_SETTLE");
+  const bool check = checking_settles();
   if (!zones_known_) {
     every_zone(zones_);
     zones_known_ = true;

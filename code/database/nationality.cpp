@@ -217,15 +217,14 @@ bool in_australasia(const NATION* nation) {
 // contract is asked last either way, being the dearest.
 template <class SIDE>
 bool at_home_by_exception(const NATION* nation, const SIDE& side) {
-  if constexpr (SIDE::kept()) {
-    if (side.british() && in_british_isles(nation)) return true;
-    if (side.australasian() && in_australasia(nation)) return true;
-    if (side.ukrainian() && named(nation, ITALY)) return true;
-  } else {
-    if (in_british_isles(nation) && side.british()) return true;
-    if (in_australasia(nation) && side.australasian()) return true;
-    if (named(nation, ITALY) && side.ukrainian()) return true;
-  }
+  // Both tests of an exception, the cheaper first (each is free of side effects).
+  const auto both = [](auto side_test, auto nation_test) {
+    if constexpr (SIDE::kept()) return side_test() && nation_test();
+    else return nation_test() && side_test();
+  };
+  if (both([&] { return side.british(); }, [&] { return in_british_isles(nation); })) return true;
+  if (both([&] { return side.australasian(); }, [&] { return in_australasia(nation); })) return true;
+  if (both([&] { return side.ukrainian(); }, [&] { return named(nation, ITALY); })) return true;
   return named(nation, PORTUGAL) && side.home_in_portugal();
 }
 

@@ -340,7 +340,6 @@ double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* 
   return most * (1 + 1e-9) + 1;
 }
 
-
 // Whether every factor of the chairman's match is at most 1 in size: so when no compared rating of
 // either man is 128 or more (a difference of at most 127, below twice the least divisor, 100, of a
 // job's row, with the weight v 1 for every job but a manager's). Read a word at a time; in

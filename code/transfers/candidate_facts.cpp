@@ -216,9 +216,8 @@ void SHORTLIST_MANAGER::retake_pool_place(int32_t person) {
   if (at >= pool_place_.size() || pool_place_[at] < 0) return;
   const auto place = static_cast<size_t>(pool_place_[at]);
   pool_facts_[place].facts = facts_[at];
-  pool_market_[place] = market_[at];
   pool_keys_[place] = pool_key(facts_[at], market_[at]);
-  staff_places_.place_changed(pool_place_[at]);
+  pool_market_changed(person);
 }
 
 void SHORTLIST_MANAGER::check_kept_facts() {
