@@ -277,16 +277,17 @@ void national_side_weights(double& e, const STAFF* p, const CLUB* c, int r, cons
   }
 }
 
-// Step 8 for a club (`foreign`: the person is foreign to its nation); false when the person is unsuitable.
+// Whether the club is a big one: one whose pull weighs in a candidate's score.
 [[gnu::always_inline]] inline
-bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool foreign) {
+bool big_club(const CLUB* c) { return c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10; }
+
+// Step 8 for a club (`foreign`: the person is foreign to its nation), for a person the big club's
+// rule (big_club_asks) has not answered unsuitable.
+[[gnu::always_inline]] inline
+void club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool foreign) {
   const double W = p->non_player->world_reputation;
-  const bool big = c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10;
-  if (big) {
+  if (big_club(c)) {
     e = std::trunc(e + 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
-    if (c->reputation > 8250 && W < 4250 &&
-        (foreign || !p->club || jobs::division_reputation(p->club) < jobs::division_reputation(c)))
-      return false;
     if (t != JOB_SCOUT) {
       if (manager_job(r) && !foreign) times(e, 0.000025 * W + 0.75);
       else if (foreign) times(e, 0.00005 * W + 0.5);
@@ -295,7 +296,6 @@ bool club_weights(double& e, const STAFF* p, const CLUB* c, int r, int t, bool f
   } else if (foreign && t != JOB_SCOUT) {
     times(e, 0.00005 * W + 0.5);
   }
-  return true;
 }
 
 constexpr double NONE = std::numeric_limits<double>::infinity();
@@ -303,7 +303,7 @@ constexpr double NONE = std::numeric_limits<double>::infinity();
 // The most a big club's pull adds to a score in club_weights (0 for any other club).
 [[gnu::always_inline]] inline
 double most_pull(const STAFF* p, const CLUB* c) {
-  if (!(c->reputation > 7250 && c->division && c->nation && c->nation->standing > 10)) return 0;
+  if (!big_club(c)) return 0;
   const int W = p->non_player->world_reputation;
   return std::max(0.0, 0.15 * ((p->club ? p->club->reputation : W) - c->reputation));
 }
@@ -358,6 +358,32 @@ bool match_factors_within_one(const STAFF* p, const STAFF* chairman) {
   return high == 0;
 }
 
+// The nation's standing rule: at a club of more than 4,750, a person foreign to the club's nation,
+// from a nation of a lower standing than the club's (his club's nation's, if higher, counting) and
+// not at a club of its nation nor at one of more than 6,749, is unsuitable unless he is a manager
+// now, whose score it scales down.
+struct STANDING {
+  bool below = false;
+  int gap = 0;  // his standing less the club nation's
+};
+
+[[gnu::always_inline]] inline
+STANDING standing_of(const STAFF* p, const CLUB* c) {
+  if (!(c->reputation > 4750 && c->nation && p->nation) ||
+      (p->club && (p->club->nation == c->nation || p->club->reputation > 6749)))
+    return {};
+  const int s = std::max<int>(p->nation->standing, p->club && p->club->nation ? p->club->nation->standing : -128);
+  return {s < c->nation->standing, s - c->nation->standing};
+}
+
+// A big club of more than 8,250 (not a national side) takes on nobody of a world reputation below
+// 4,250 who is foreign to its nation, has no club or comes from a club of a lesser division: whether
+// the club and his reputation put the question.
+[[gnu::always_inline]] inline
+bool big_club_asks(const STAFF* p, const CLUB* c, bool national) {
+  return !national && c->reputation > 8250 && big_club(c) && p->non_player->world_reputation < 4250;
+}
+
 // Built for processors that truncate in one instruction as well: a rating is some thirty
 // multiplications in a row, each truncated before the next. The builds are local to this file: the
 // class declares a plain member, which asks this.
@@ -365,10 +391,25 @@ KZ_TRUNCATION_CLONES
 int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beaten, const STAFF_VIEWER* seen) {
   if (!p || !c || !p->non_player || t < JOB_MANAGER || t > 15 || t == JOB_PLAYER) return UNSUITABLE;
   const STAFF* chairman = ch && ch->non_player ? ch : jobs::chairman(c);
+  const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
+  // The foreign test, the dearest of the records' tests, asked once and only where needed.
+  int foreign_asked = -1;
+  const auto foreign_to_club = [&] {
+    if (foreign_asked < 0) foreign_asked = foreign_to(p, c->nation) ? 1 : 0;
+    return foreign_asked == 1;
+  };
+  // The rules that answer a person unsuitable whatever his score are asked first: nothing before
+  // them in the score answers otherwise but an early answer, which stands for a score they would
+  // have answered unsuitable as well.
+  const bool national = club_is_national_side(c);
+  const STANDING standing = standing_of(p, c);
+  if (standing.below && !manager_job(r) && foreign_to_club()) return UNSUITABLE;
+  if (big_club_asks(p, c, national) &&
+      (!p->club || jobs::division_reputation(p->club) < jobs::division_reputation(c) || foreign_to_club()))
+    return UNSUITABLE;
   // The judge's side of how he sees the person, kept by the caller when it is his (else read now).
   std::optional<STAFF_VIEWER> own;
   const STAFF_VIEWER& judge = seen && seen->person() == chairman ? *seen : own.emplace(chairman);
-  const int r = p->club_job ? int{p->club_job} : p->national_job ? int{p->national_job} : int{JOB_PLAYER};
   double e = staff_reputation_seen_by(p, judge, true);
   const NON_PLAYER* np = p->non_player;
   if (manager_job(r) && c->reputation > 4250) {
@@ -382,7 +423,6 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
   if (likes && set_holds(likes->favoured_staff, p)) e = std::trunc(std::max(1.1 * e, e + 2000));
   else if (likes && set_holds(likes->disliked_staff, p)) times(e, 0.25);
   // A score that cannot rise above a beaten one is answered with the most it could come to.
-  const bool national = club_is_national_side(c);
   if (e >= 0 && beaten >= 0) {
     if (const double most = most_after_weights(e, p, c, chairman, t, national);
         most <= beaten && match_factors_within_one(p, chairman))
@@ -397,21 +437,11 @@ int rate_for_job(const STAFF* p, const CLUB* c, const STAFF* ch, int t, int beat
   }
   const bool in_c_nation = (p->club && p->club->nation == c->nation) || (p->national_side && p->national_side->nation == c->nation);
   const NATION* n = in_c_nation ? c->nation : p->nation;
-  const bool foreign = foreign_to(p, c->nation);
-  if (c->reputation > 4750 && c->nation && p->nation && foreign &&
-      !(p->club && (p->club->nation == c->nation || p->club->reputation > 6749))) {
-    const int s = std::max<int>(p->nation->standing, p->club && p->club->nation ? p->club->nation->standing : -128);
-    const int b = c->nation->standing;
-    if (s < b) {
-      if (!manager_job(r)) return UNSUITABLE;
-      times(e, std::max(0.75, 1 + 0.025 * (s - b)));
-    }
-  }
-  if (national) {
-    national_side_weights(e, p, c, r, judge, foreign);
-  } else if (!club_weights(e, p, c, r, t, foreign)) {
-    return UNSUITABLE;
-  }
+  const bool foreign = foreign_to_club();
+  // (A person the standing rule holds back here is a manager: any other was answered unsuitable.)
+  if (standing.below && foreign) times(e, std::max(0.75, 1 + 0.025 * standing.gap));
+  if (national) national_side_weights(e, p, c, r, judge, foreign);
+  else club_weights(e, p, c, r, t, foreign);
   // The language and the class only scale a score down: one already beaten stays beaten.
   if (e >= 0 && e <= beaten) return static_cast<int>(e);
   if (c->nation) {

@@ -493,6 +493,85 @@ TEST_F(JobRecordsTest, AScoreAnsweredEarlyNeverHidesOneAboveTheMark) {
   p->club = nullptr;
 }
 
+// The rules that answer a person unsuitable whatever his score, the nation's standing rule (at a
+// club above 4,750, one foreign to its nation from a nation of a lower standing, his club's counting
+// where higher, not at a club of the nation nor at one above 6,749, unless a manager now) and a big
+// club's (above 8,250, not a national side: a world reputation below 4,250 foreign, without a club
+// or at a club of a lesser division), answer so at every mark as in full; a person they leave is
+// rated, his score the full one above a mark and between it and the mark at or below it.
+TEST_F(JobRecordsTest, ThePersonsTheRulesRefuseAreUnsuitableAtEveryMark) {
+  STAFF* p = &world.person(5);
+  STAFF* chairman = &world.person(10);
+  CLUB* own = &world.club(4);
+  CLUB_COMP league{}, lesser{};
+  league.reputation = 5000;
+  lesser.reputation = 3000;
+  world.nation(2).standing = 15;
+  world.nation(3).standing = 15;
+  enum OWN { NO_CLUB, OWN_HIS_NATION, OWN_CLUBS_NATION, OWN_HIGHER_NATION };
+  const struct CASE {
+    const char* what;
+    int club_rep;
+    int standing;  // his nation's
+    bool home;     // of the club's nation
+    OWN own;
+    int own_rep;
+    bool lesser;   // his club in a lesser division than the club's
+    int world;
+    bool manager_now;
+    bool national;  // the club is the nation's side
+    bool unsuitable;
+  } cases[] = {
+      {"foreign from a lower nation", 5000, 5, false, NO_CLUB, 0, false, 3000, false, false, true},
+      {"the same, a manager now", 5000, 5, false, NO_CLUB, 0, false, 3000, true, false, false},
+      {"the same, of the club's nation", 5000, 5, true, NO_CLUB, 0, false, 3000, false, false, false},
+      {"from a nation of the club's standing", 5000, 15, false, NO_CLUB, 0, false, 3000, false, false, false},
+      {"at a club of 6,749", 5000, 5, false, OWN_HIS_NATION, 6749, false, 3000, false, false, true},
+      {"at a club of 6,750", 5000, 5, false, OWN_HIS_NATION, 6750, false, 3000, false, false, false},
+      {"at a club of the club's nation", 5000, 5, false, OWN_CLUBS_NATION, 3000, false, 3000, false, false, false},
+      {"at a club of a nation of the club's standing", 5000, 5, false, OWN_HIGHER_NATION, 3000, false, 3000, false, false, false},
+      {"at a club of 4,750", 4750, 5, false, NO_CLUB, 0, false, 3000, false, false, false},
+      {"at a club of 4,751", 4751, 5, false, NO_CLUB, 0, false, 3000, false, false, true},
+      {"a national side, foreign from a lower nation", 5000, 5, false, NO_CLUB, 0, false, 3000, false, true, true},
+      {"a big club, without a club", 8500, 15, true, NO_CLUB, 0, false, 4000, false, false, true},
+      {"a big club, without a club, known worldwide", 8500, 15, true, NO_CLUB, 0, false, 4250, false, false, false},
+      {"a club of 8,250, without a club", 8250, 15, true, NO_CLUB, 0, false, 4000, false, false, false},
+      {"a big club, from a lesser division", 8500, 15, true, OWN_CLUBS_NATION, 3000, true, 4000, false, false, true},
+      {"a big club, from its division", 8500, 15, true, OWN_CLUBS_NATION, 3000, false, 4000, false, false, false},
+      {"a big club, foreign from its division", 8500, 15, false, OWN_HIGHER_NATION, 3000, false, 4000, false, false, true},
+      {"a big national side, without a club", 8500, 15, true, NO_CLUB, 0, false, 4000, false, true, false},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLUB* club = c.national ? &world.national_side(2) : &world.club(2);
+    club->reputation = static_cast<int16_t>(c.club_rep);
+    club->division = &league;
+    world.nation(0).standing = static_cast<int8_t>(c.standing);
+    p->nation = c.home ? &world.nation(2) : &world.nation(0);
+    own->nation = c.own == OWN_CLUBS_NATION ? &world.nation(2) : c.own == OWN_HIGHER_NATION ? &world.nation(3) : &world.nation(0);
+    own->reputation = static_cast<int16_t>(c.own_rep);
+    own->division = c.lesser ? &lesser : &league;
+    p->club = c.own == NO_CLUB ? nullptr : own;
+    p->club_job = static_cast<int8_t>(c.manager_now ? JOB_MANAGER : JOB_COACH);
+    p->age = 45;
+    p->non_player->current_reputation = p->non_player->home_reputation = p->non_player->world_reputation =
+        static_cast<int16_t>(c.world);
+    const int full = market().rate_candidate(p, club, chairman, JOB_COACH);
+    EXPECT_EQ(full == -10000, c.unsuitable) << full;
+    for (const int mark : {0, std::max(full, 0), 2 * std::max(full, 1), 1000000000}) {
+      const int early = market().rate_candidate(p, club, chairman, JOB_COACH, mark);
+      if (c.unsuitable || full > mark) {
+        EXPECT_EQ(early, full) << mark;
+      } else {
+        EXPECT_LE(early, mark) << mark;
+        EXPECT_GE(early, full) << mark;
+      }
+    }
+  }
+  world.club(2).division = world.national_side(2).division = own->division = nullptr;
+  p->club = nullptr;
+}
+
 TEST_F(JobRecordsTest, ABetterRatedHumanApplicantDisplacesTheBoardsChoice) {
   CLUB* club = &world.club(1);
   club->reputation = 5000;
