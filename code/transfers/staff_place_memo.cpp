@@ -105,7 +105,8 @@ void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS
     // for in vain ends in that draw unless he is the club's own; every other place is looked at in
     // full. Of those, a settled one who is not the club's own and not unknown under 23 is known
     // (to be rated) or, unknown, to be drawn for; the look at every other is left to the search.
-    const uint64_t may = todo & parts.may_be_unknown[word];
+    // (Whether a place the work-permit rule bars is unknown is never asked: he is passed over.)
+    const uint64_t may = todo & parts.may_be_unknown[word] & ~parts.barred[word];
     const uint64_t unknown = may & ~width_known(test, word, may, facts);
     const uint64_t far = unknown & ~parts.on_continent[word];
     const uint64_t barred = todo & (parts.barred[word] | (parts.barred_young[word] & ~unknown));
