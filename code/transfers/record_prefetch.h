@@ -33,11 +33,11 @@
   }
 }
 
-// His main contract (its place read from his run-time record).
-[[gnu::always_inline]] inline void prefetch_main_contract(const STAFF& v) {
+// The main contract of the person of id `id` (its place read from his run-time record).
+[[gnu::always_inline]] inline void prefetch_main_contract_of(int32_t id) {
   CONTRACT_MANAGER* contracts = current_contract_manager;
-  if (contracts && db_staff_runtime && v.id >= 0 && v.id < db_staff_runtime_count) {
-    const int32_t main = db_staff_runtime[v.id].main_contract;
+  if (contracts && db_staff_runtime && id >= 0 && id < db_staff_runtime_count) {
+    const int32_t main = db_staff_runtime[id].main_contract;
     if (main >= 0 && main < static_cast<int32_t>(contracts->contracts.size())) {
       // A contract's 80 bytes lie across two lines in three places of four.
       const char* contract = reinterpret_cast<const char*>(&contracts->contracts[static_cast<size_t>(main)]);
@@ -47,10 +47,14 @@
   }
 }
 
-// All of the records beyond his own.
-[[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v) {
+// His main contract.
+[[gnu::always_inline]] inline void prefetch_main_contract(const STAFF& v) { prefetch_main_contract_of(v.id); }
+
+// All of the records beyond his own, for the person of id `id` (known to the caller, so that the
+// contract's place is not asked after his record's id).
+[[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v, int32_t id) {
   prefetch_own_records(v);
-  prefetch_main_contract(v);
+  prefetch_main_contract_of(id);
 }
 
 // Asks for his preferences record, which his rating at a club reads (the clubs he favours and

@@ -156,6 +156,7 @@ struct WALK_SCRATCH {
   std::vector<uint8_t> nations;
   std::vector<uint8_t> said;
   std::vector<uint8_t> marks;  // a player search's marks row (plain_scan.h)
+  std::vector<int32_t> everyone;  // 0, 1, 2, ...: the visits of a walk that looks at every place
 };
 
 // The best of the person's three reputations (playing or non-playing) and the mean of home and

@@ -43,6 +43,10 @@ class STAFF_RATING_MEMO {
     *rating = k.rating;
     return true;
   }
+  // Whether what the ticket's search kept still holds (no search begun inside it for another club
+  // or job, no told change since): a rating recalled for it then is recalled alike until it keeps
+  // one for the same place.
+  bool holds(uint32_t ticket) const { return ticket == stamp_; }
   // Asks for the place's kept rating ahead of a recall of it.
   void prefetch(int place) const {
     if (place >= 0 && static_cast<size_t>(place) < kept_.size()) __builtin_prefetch(&kept_[static_cast<size_t>(place)]);

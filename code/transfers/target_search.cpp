@@ -3,9 +3,11 @@
 // through its eyes, the best one that would come and could be paid made the need's target, and a
 // loan searched for when a first-team need finds nobody.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -65,6 +67,7 @@ struct SEARCH {
   int32_t budget;
   int32_t best_rating;
   STAFF* best = nullptr;
+  int32_t least = 0;  // the least rating kept (least_kept), set with every best rating
   CLUB_APPEAL appeal{};  // the club's figures for the staff job, kept from one rating to the next
   CLUB_JUDGES judges{nullptr};  // how the club's manager and scouts see the candidates, read once a search
   // The staff ratings kept from the window's last staff search (a walk over its copy of the staff
@@ -467,9 +470,13 @@ void check_left_out(const SEARCH& s, const PLAIN_UNKNOWN& t, int place, int32_t 
 }
 
 // The least rating the search keeps a candidate at: its own least and not far below the best so far.
-int32_t least_kept(const SEARCH& s) {
-  return static_cast<int32_t>(std::clamp<int64_t>(std::max<int64_t>(s.r0, int64_t{s.best_rating} - FAR_BELOW),
-                                                  INT32_MIN, INT32_MAX));
+int32_t least_kept(const SEARCH& s) { return s.least; }
+
+// The search's best rating so far, and the least it keeps with it.
+void set_best_rating(SEARCH& s, int32_t best) {
+  s.best_rating = best;
+  s.least = static_cast<int32_t>(
+      std::clamp<int64_t>(std::max<int64_t>(s.r0, int64_t{best} - FAR_BELOW), INT32_MIN, INT32_MAX));
 }
 
 // The rating a staff rating may stop at, as beaten, for a search that keeps nobody below `least`.
@@ -496,6 +503,17 @@ int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
   std::abort();
 }
 
+// A checking run: a place the walk found ahead to be passed over by its kept staff rating is
+// passed over by it now.
+void check_beaten(const SEARCH& s, int at, int32_t person) {
+  const int64_t least = least_kept(s);
+  int32_t k = 0;
+  if (s.ratings->recall(s.ticket, at, beaten_below(least), &k) && k < least) return;
+  std::fprintf(stderr, "person %d passed over by his kept staff rating ahead of his place is not now (club %d)\n",
+               person, s.club->id);
+  std::abort();
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
@@ -505,9 +523,11 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true, &s.judges, least_kept(s));
   } else {
     k = rate_for_staff_job(s, v);
-    fee = v->value;
   }
   if (k < least_kept(s)) return false;
+  // A staff candidate's fee is his value, read only for one kept: the walk may not have asked
+  // ahead for the record of one whose kept rating passes him over.
+  if (!e.is_player()) fee = v->value;
   bool accepted = false;
   if (e.loan()) {
     if (s.lists->sell_decision(v->club, v, fee, c, -1, true) == SELL_REFUSE) return false;
@@ -614,7 +634,7 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
     }
     if (n >= PRESS_MARK && (!transfer || wage_fits(s, v, fee, kept))) {
       s.best = v;
-      s.best_rating = k;
+      set_best_rating(s, k);
     }
   }
   if (!e.is_player() || utils_random(static_cast<int32_t>(1.5 * k)) <= s.best_rating) return;
@@ -631,39 +651,52 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // are at hand when the walk comes to him. Only the speed depends on it.
 class RECORD_WARMER {
  public:
-  // The walk's i-th look is at the place visit[i] of the pool (at place i without a list).
+  // The walk's i-th look is at the place visit[i] of the pool; `listed`: the places are a list's,
+  // which leaves some out (else every place in turn).
   // `memo_visits`: the visits are the staff places' memo's, which leaves the walk only the draws
   // someone may pass and holds the look at most of its places.
   // `market`: the staff copy's market facts beside `ordered` (null for a player walk).
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                const CANDIDATE_MARKET* market, const int32_t* visit, int count, bool memo_visits)
+                const CANDIDATE_MARKET* market, const int32_t* visit, bool listed, int count, bool memo_visits)
       : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
-        count_(pool ? count : 0), memo_visits_(memo_visits), fitness_(!plain.staff || s.e.loan()) {}
+        count_(pool ? count : 0), listed_(listed), memo_visits_(memo_visits), fitness_(!plain.staff || s.e.loan()),
+        facts_ahead_(plain.open && !ordered), market_ahead_(plain.open && plain.staff && !market),
+        persons_(market ? reinterpret_cast<const char*>(ordered) : reinterpret_cast<const char*>(pool)) {}
 
-  int place(int i) const { return visit_ ? visit_[i] : i; }
+  int place(int i) const { return visit_[i]; }
+
+  // The person in the pool's place: a staff walk reads him from its copy of the facts, which holds
+  // the table's places in its order, and leaves the pool unread.
+  int32_t person(int at) const {
+    int32_t id = 0;
+    std::memcpy(&id, persons_ + static_cast<std::ptrdiff_t>(at) * PLACE_BYTES, sizeof id);
+    return id;
+  }
 
   void ahead_of(int i) {
     // The places a list leaves lie apart in the pool (and in its copy of the facts).
-    if (const int j = i + 3 * AHEAD; j < count_ && visit_) {
-      __builtin_prefetch(&pool_[place(j)]);
+    if (const int j = i + 3 * AHEAD; j < count_ && listed_) {
+      if (!market_) __builtin_prefetch(&pool_[place(j)]);
       if (ordered_) __builtin_prefetch(&ordered_[place(j)]);
       if (market_) __builtin_prefetch(&market_[place(j)]);
       if (s_.ratings) s_.ratings->prefetch(place(j));
     }
-    if (const int j = i + 2 * AHEAD; j < count_ && plain_.open) {
-      if (!ordered_) __builtin_prefetch(s_.lists->candidate_facts(pool_[place(j)].person));
-      if (plain_.staff && !market_) __builtin_prefetch(s_.lists->candidate_market(pool_[place(j)].person));
+    if (const int j = i + 2 * AHEAD; j < count_ && (facts_ahead_ || market_ahead_)) {
+      if (facts_ahead_) __builtin_prefetch(s_.lists->candidate_facts(person(place(j))));
+      if (market_ahead_) __builtin_prefetch(s_.lists->candidate_market(person(place(j))));
     }
     if (const int j = i + AHEAD; j < count_) {
       const int at = place(j);
-      const int32_t id = pool_[at].person;
+      const int32_t id = person(at);
       const LOOK look = look_of(at);
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
       const bool drawn = look == LOOK_DRAW && memo_visits_;
-      const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !kept_below(at)) || drawn) && id >= 0 &&
+      const bool beaten = look == LOOK_KNOWN && kept_below(at);
+      const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && id >= 0 &&
                         id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
+      beaten_[j % LOOKS] = beaten;
       if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
       if (read) {
         prefetch_record(db_staff[id]);
@@ -674,9 +707,10 @@ class RECORD_WARMER {
       }
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
-      const STAFF& v = db_staff[pool_[place(j)].person];
-      prefetch_linked_records(v);
-      prefetch_preferences(v);
+      const int32_t id = person(place(j));
+      const STAFF& v = db_staff[id];
+      prefetch_linked_records(v, id);
+      if (!plain_.staff) prefetch_preferences(v);
     }
   }
 
@@ -684,12 +718,17 @@ class RECORD_WARMER {
   // changes what it reads), or worked out now for the first places.
   LOOK look(int i) const { return i >= AHEAD ? look_[i % LOOKS] : look_of(place(i)); }
 
+  // Whether the known candidate in place i was found ahead of him to be passed over by the staff
+  // rating kept for his place, which still holds: his rating would recall it and pass him over, so
+  // nothing of his is read (kept_below).
+  bool beaten(int i) const { return i >= AHEAD && beaten_[i % LOOKS] && s_.ratings->holds(s_.ticket); }
+
  private:
   // The look at the place, as the memo holds it for its visits, or worked out.
   LOOK look_of(int at) const {
     const int held = memo_visits_ ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
     if (held != STAFF_HELD_NONE) return held_look(held);
-    return look_at(s_, plain_, pool_[at].person, ordered_ ? &ordered_[at].facts : nullptr,
+    return look_at(s_, plain_, person(at), ordered_ ? &ordered_[at].facts : nullptr,
                    market_ ? &market_[at] : nullptr);
   }
 
@@ -710,6 +749,12 @@ class RECORD_WARMER {
 
   static constexpr int AHEAD = 8;
   static constexpr int LOOKS = 2 * AHEAD;  // a look is kept until its place comes
+  // A pool's place and one of a copy of its facts take alike, the person first, so that person()
+  // reads either by one stride.
+  static constexpr std::ptrdiff_t PLACE_BYTES = sizeof(CANDIDATE);
+  static_assert(sizeof(POOL_FACTS) == sizeof(CANDIDATE) && offsetof(POOL_FACTS, person) == 0 &&
+                    offsetof(CANDIDATE, person) == 0,
+                "the person of a place lies at the same offset in a pool and in its copy");
   const SEARCH& s_;
   const PLAIN_UNKNOWN& plain_;
   const CANDIDATE* pool_;
@@ -717,10 +762,15 @@ class RECORD_WARMER {
   const CANDIDATE_MARKET* market_;
   const int32_t* visit_;
   int count_;
+  bool listed_;
   bool memo_visits_;
   bool fitness_;
+  bool facts_ahead_;   // the walk asks for each place's facts (it has no copy of them in order)
+  bool market_ahead_;  // and for a staff place's market facts (it has no copy of them beside)
+  const char* persons_;  // the copy of the facts for a staff walk, else the pool
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
+  bool beaten_[LOOKS] = {};
 };
 
 // What a staff search asks of the places it looks at for staff_place: only for a computer club's
@@ -809,6 +859,16 @@ VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDAT
   return v;
 }
 
+// The places 0 .. count-1 in turn, in `out`: the visits of a walk that looks at every place.
+const int32_t* every_place(std::vector<int32_t>& out, int count) {
+  if (out.size() < static_cast<size_t>(count)) {
+    const size_t from = out.size();
+    out.resize(static_cast<size_t>(count));
+    std::iota(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), static_cast<int32_t>(from));
+  }
+  return out.data();
+}
+
 // 3. The pools of the entry's position category, cheapest first.
 void walk_pools(SEARCH& s) {
   int first = CANDIDATE_STAFF_KIND, last = CANDIDATE_STAFF_KIND;
@@ -838,18 +898,23 @@ void walk_pools(SEARCH& s) {
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);
     const CANDIDATE_MARKET* market = staff_copy ? s.lists->staff_pool_market() : nullptr;
-    RECORD_WARMER warmer{s, plain, pool, ordered, market, visits.places, count, visits.draws_before != nullptr};
+    const int32_t* places = visits.places ? visits.places : every_place(scratch.everyone, pool ? count : 0);
+    RECORD_WARMER warmer{s, plain, pool, ordered, market, places, visits.places != nullptr, count,
+                         visits.draws_before != nullptr};
+    const int32_t* draws_before = visits.draws_before;
+    const bool budget_ends = s.e.is_player() && !loan;
     int i = 0;
     for (; pool && i < count; ++i) {
-      if (visits.draws_before && visits.draws_before[i] > 0) utils_random_discard(2000, visits.draws_before[i]);
+      if (draws_before && draws_before[i] > 0) utils_random_discard(2000, draws_before[i]);
       warmer.ahead_of(i);
       const int at = warmer.place(i);
-      const CANDIDATE& cand = pool[at];
       // The transfer pool is in order of value: nobody further on fits the budget.
-      if (s.e.is_player() && !loan && s.budget < 1.3 * cand.score) break;
+      if (budget_ends && s.budget < 1.3 * pool[at].score) break;
       const LOOK look = warmer.look(i);
-      STAFF* v = market::staff_of(cand.person);
+      const int32_t person = warmer.person(at);
+      STAFF* v = market::staff_of(person);
       if (v && checking) {
+        const CANDIDATE& cand = pool[at];
         if (staff_copy) s.lists->check_pool_facts(ordered[at], cand.person);
         if (staff_copy) check_left_out(s, plain, at, cand.person, look);
         if (staff_copy) check_staff_place(s, scratch.said, at, cand.person, look);
@@ -859,13 +924,18 @@ void walk_pools(SEARCH& s) {
         check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);
       }
       if (look == LOOK_PASS || !v) continue;
+      if (look == LOOK_KNOWN && warmer.beaten(i)) {
+        if (!checking) continue;
+        // (A checking run rates him too, which checks the kept rating against one in full.)
+        check_beaten(s, at, person);
+      }
       if (look == LOOK_RECORD) {
         // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
         const KNOWLEDGE known = knowledge(s, v);
-        if (known == UNKNOWN || !passes_filters(s, v, cand.score, s.lists->candidate_market(cand.person)) ||
+        if (known == UNKNOWN || !passes_filters(s, v, pool[at].score, s.lists->candidate_market(person)) ||
             (known == ASK && !known_by_draw(s, v)))
           continue;
-      } else if (look == LOOK_DRAW && !known_by_draw(s, v, market ? &market[at] : s.lists->candidate_market(cand.person))) {
+      } else if (look == LOOK_DRAW && !known_by_draw(s, v, market ? &market[at] : s.lists->candidate_market(person))) {
         continue;
       }
       int32_t k = 0, fee = 0;
@@ -923,7 +993,7 @@ void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const S
     if (!settled) r = std::min(r, s.r0);
     s.r0 = std::max(s.r0, static_cast<int32_t>(1.05 * r));
   }
-  s.best_rating = s.r0;
+  set_best_rating(s, s.r0);
   s.budget = std::max(entry.budget, 1);
   if (dropped && has_target(dropped, club)) update_entry(dropped, club, ENTRY_ACTION_DROPPED, entry.is_player() ? 0 : 1);
   s.judges = CLUB_JUDGES{club};

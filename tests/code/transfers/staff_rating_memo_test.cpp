@@ -39,6 +39,10 @@ TEST(StaffRatingMemo, ARatingKeptAnswersOnlyTheSearchesItHoldsFor) {
     EXPECT_EQ(memo.recall(next, 4, c.beaten, &rating), c.recalled) << c.kept << " kept for " << c.kept_beaten;
     if (c.recalled) {
       EXPECT_EQ(rating, c.kept);
+      // A search's least only rises: a rating recalled is recalled alike at any higher mark.
+      int32_t later = -1;
+      EXPECT_TRUE(memo.recall(next, 4, c.beaten + 1000, &later)) << c.kept << " kept for " << c.kept_beaten;
+      EXPECT_EQ(later, c.kept);
     }
     EXPECT_FALSE(memo.recall(next, 5, c.beaten, &rating)) << "a place not rated";
   }
@@ -69,7 +73,10 @@ TEST(StaffRatingMemo, AnotherSearchOrAToldChangeEndsWhatWasKept) {
     memo.keep_considered(first, 2, 2.75);
     const uint32_t between = memo.begin(c.club, c.job, c.judge, &TABLE, c.orders, 10);
     if (c.forget) memo.forget();
+    EXPECT_EQ(memo.holds(first), c.recalled) << c.between << ": the first search's ticket";
     const uint32_t again = memo.begin(7, 3, JUDGE, &TABLE, 1, 10);
+    EXPECT_TRUE(memo.holds(again)) << c.between;
+    EXPECT_EQ(memo.holds(between), c.recalled) << c.between << ": the ticket of the search between";
     int32_t rating = 0;
     EXPECT_EQ(memo.recall(again, 2, 0, &rating), c.recalled) << c.between;
     EXPECT_EQ(memo.recall(between, 2, 0, &rating), c.recalled) << c.between << ", by the ticket of the search between";
