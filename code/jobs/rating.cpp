@@ -174,6 +174,26 @@ constexpr BOOST_FACTORS make_boost_factors() {
 constexpr BOOST_FACTORS BOOST_FACTOR_TABLE = make_boost_factors();
 
 
+// The personal weights' factors 1 + (v - 10) * w, by the row and the value (a byte, 0-255), worked
+// out when the program is built: the same doubles as worked out on the spot. Every row weighs the
+// four alike.
+constexpr bool personal_weights_alike() {
+  for (const JOB_ROW& row : JOB_ROWS)
+    if (row.staff_weight != row.m) return false;
+  return true;
+}
+static_assert(personal_weights_alike(), "a row weighs loyalty, determination, pressure and professionalism alike");
+struct PERSONAL_FACTORS {
+  double by_value[7][256];
+};
+constexpr PERSONAL_FACTORS make_personal_factors() {
+  PERSONAL_FACTORS f{};
+  for (int place = 0; place < 7; ++place)
+    for (int v = 0; v < 256; ++v) f.by_value[place][v] = 1 + (v - 10) * JOB_ROWS[place].staff_weight;
+  return f;
+}
+constexpr PERSONAL_FACTORS PERSONAL_FACTOR_TABLE = make_personal_factors();
+
 // The most a row's boosts can multiply a score by: every boosted attribute is a 1-20 rating.
 constexpr double most_boost(const JOB_ROW& row) {
   double f = 1;
@@ -245,10 +265,11 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
   }
   const auto& boost_factors = BOOST_FACTOR_TABLE.by_rating[place];
   for (int i = 0; i < row.boost_count; ++i) times(e, boost_factors[i][intrinsic_attribute(np, row.boosts[i].k)]);
-  times(e, 1 + (p->loyalty - 10) * row.staff_weight);
-  times(e, 1 + (p->determination - 10) * row.staff_weight);
-  times(e, 1 + (p->pressure - 10) * row.m);
-  times(e, 1 + (p->professionalism - 10) * row.m);
+  const double* personal = PERSONAL_FACTOR_TABLE.by_value[place];
+  times(e, personal[p->loyalty]);
+  times(e, personal[p->determination]);
+  times(e, personal[p->pressure]);
+  times(e, personal[p->professionalism]);
 }
 
 bool foreign_to(const STAFF* p, const NATION* nation) { return nation && staff_is_foreign(p, nation, true); }
@@ -334,8 +355,9 @@ double most_after_weights(double e, const STAFF* p, const CLUB* c, const STAFF* 
   const JOB_ROW& row = JOB_ROWS[place];
   const bool match = chairman && row.d[0] > 0;
   double most = (match ? 1.5 : 1.0) * e * MOST_BOOST[place];
-  most *= (1 + (p->loyalty - 10) * row.staff_weight) * (1 + (p->determination - 10) * row.staff_weight);
-  most *= (1 + (p->pressure - 10) * row.m) * (1 + (p->professionalism - 10) * row.m);
+  const double* personal = PERSONAL_FACTOR_TABLE.by_value[place];
+  most *= personal[p->loyalty] * personal[p->determination];
+  most *= personal[p->pressure] * personal[p->professionalism];
   most += most_pull(p, c);
   return most * (1 + 1e-9) + 1;
 }
