@@ -355,12 +355,21 @@ void SLOT_SET::read(const SELECTION_SLOTS& set) {
   first_alike.resize(count);
   first_same_role.resize(count);
   places.resize(count);
+  own.clear();
+  roles.clear();
+  copies.clear();
   for (int j = 0; j < static_cast<int>(count); ++j) {
     const size_t at = static_cast<size_t>(j);
     slots[at] = selection_slot(set, j);
     first_same_role[at] = first_of(slots, 0, j, same_role);
     first_alike[at] = first_of(slots, first_same_role[at], j, alike);
     places[at] = first_alike[at] == j ? slot_place(slots[at]) : places[static_cast<size_t>(first_alike[at])];
+    if (first_same_role[at] == j) roles.push_back(j);
+    if (first_alike[at] == j) {
+      own.push_back({places[at], j, first_same_role[at]});
+    } else {
+      copies.push_back({j, first_alike[at]});
+    }
   }
 }
 

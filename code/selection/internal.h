@@ -225,6 +225,21 @@ struct SLOT_SET {
   std::vector<int> first_alike;
   std::vector<int> first_same_role;
   std::vector<SLOT_PLACE> places;
+  // The same read out as lists for a rating by parts: the slots rated afresh (each the first slot
+  // alike to it) with their places and their roles' first slots, in slot order; the first slot of
+  // each role; and the slots that copy the rating of the first slot alike to them.
+  struct OWN_SLOT {
+    SLOT_PLACE place;
+    int slot = 0;
+    int role = 0;
+  };
+  struct COPIED_SLOT {
+    int slot = 0;
+    int from = 0;
+  };
+  std::vector<OWN_SLOT> own;
+  std::vector<int> roles;
+  std::vector<COPIED_SLOT> copies;
 };
 
 // One player's ratings for sets of slots: his rating input, with what it has looked up about him,

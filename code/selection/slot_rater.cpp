@@ -139,31 +139,27 @@ void SLOT_RATER::rate_by_parts(const SLOT_SET& set, int32_t* ratings) {
   if (selection_check_mode()) check_by_parts(set, ratings);
 }
 
-// The slots alike to an earlier one copy its rating; each role's term is worked out at its first
-// slot. With `SUMS` a role keeps the whole sum its slots' ratings read (the condition does not
-// decide them and no team sheet counts), so a slot adds only its suitability.
+// Each role's term is worked out at its first slot, then every slot rated afresh reads its role's
+// term, and the slots alike to an earlier one copy its rating. With `SUMS` a role keeps the whole
+// sum its slots' ratings read (the condition does not decide them and no team sheet counts), so a
+// slot adds only its suitability.
 template <bool SUMS>
 void SLOT_RATER::rate_slots(const SLOT_SET& set, const SET_TERMS& kept, const int32_t* line, const int32_t* side,
                             int32_t* ratings) {
-  const int count = set.count();
-  ROLE_TERMS terms(count);
-  const int* alike = set.first_alike.data();
-  const int* same_role = set.first_same_role.data();
-  for (int j = 0; j < count; ++j) {
-    if (alike[j] != j) {
-      ratings[j] = ratings[alike[j]];
-      continue;
-    }
-    const size_t at = static_cast<size_t>(j);
-    const int role = same_role[j];
-    // Only the role term and the team sheet's bonus read the slot.
-    if (role == j || (!SUMS && kept.team_sheet)) in.slot = set.slots[at];
-    if (role == j) terms.role[j] = SUMS ? role_sum(kept, role_term()) : role_term();
-    const int32_t k = suitability(set.places[at], line, side, kept.unplaced);
-    ratings[j] = SUMS ? final_rating_under(in, kept.options, false, k + kept.part.suitability_shift,
-                                           terms.role[role], 10000)
-                      : rate_slot(kept, k, terms.role[role]);
+  ROLE_TERMS terms(set.count());
+  for (const int role : set.roles) {
+    in.slot = set.slots[static_cast<size_t>(role)];
+    terms.role[role] = SUMS ? role_sum(kept, role_term()) : role_term();
   }
+  for (const SLOT_SET::OWN_SLOT& own : set.own) {
+    // Past the role term only the team sheet's bonus reads the slot.
+    if (!SUMS && kept.team_sheet) in.slot = set.slots[static_cast<size_t>(own.slot)];
+    const int32_t k = suitability(own.place, line, side, kept.unplaced);
+    ratings[own.slot] = SUMS ? final_rating_under(in, kept.options, false, k + kept.part.suitability_shift,
+                                                  terms.role[own.role], 10000)
+                             : rate_slot(kept, k, terms.role[own.role]);
+  }
+  for (const SLOT_SET::COPIED_SLOT& copy : set.copies) ratings[copy.slot] = ratings[copy.from];
 }
 
 void SLOT_RATER::check_by_parts(const SLOT_SET& set, const int32_t* ratings) {

@@ -530,6 +530,57 @@ TEST(TeamSelectionRating, SlotsRatedByPartsRateAsAlone) {
   }
 }
 
+// A player's rater kept from one set of slots to the next, as the bench keeps the starting slots'
+// raters (with the side left out from then on), rates every later set as alone, whichever kinds
+// of line and side a later set reads for the first time; under the match squad's options (his
+// terms summed once) and a national squad's (commitment scales the sum), with and without the
+// position counting.
+TEST(TeamSelectionRating, AKeptRaterRatesEveryLaterSetAsAlone) {
+  SelectionWorld w;
+  PLAYER_PROFILE everywhere = natural(SW | D | DM | M | AM | F);
+  everywhere.left = everywhere.right = 20;
+  STAFF& all_round = w.player(1, everywhere);
+  STAFF& keeper = w.player(2, natural(GK));
+  const POSITION_FLAGS starting[] = {GK | C, D | L};
+  const POSITION_FLAGS further[] = {M, F | R, D | L, AM | LC, DM | C};
+  const POSITION_FLAGS seconds[] = {0, 0, 0, 0, M | R};
+  const POSITION_FLAGS bench[] = {GK, D, SW, F};
+  struct Set {
+    SELECTION_SLOTS slots;
+    int32_t added;  // the option added before the set is rated
+  };
+  Set sets[3];
+  sets[0].slots.positions = starting;
+  sets[0].slots.slot_count = static_cast<int>(std::size(starting));
+  sets[1].slots.positions = further;
+  sets[1].slots.second_positions = seconds;
+  sets[1].slots.slot_count = static_cast<int>(std::size(further));
+  sets[2].slots.positions = bench;
+  sets[2].slots.slot_count = static_cast<int>(std::size(bench));
+  sets[0].added = sets[1].added = 0;
+  sets[2].added = SELECT_NO_SIDE;
+  for (const int32_t first_options : {0xCA0CA, 0xCA0CA | SELECT_NO_POSITION, SELECT_COMMITMENT | 0xCA0CA}) {
+    for (STAFF* p : {&all_round, &keeper}) {
+      team_selection_detail::SLOT_RATER rater(p, p->player, nullptr, first_options, &w.club(), nullptr, &w.manager(),
+                                              -1, nullptr);
+      int32_t options = first_options;
+      for (const Set& set : sets) {
+        rater.add_option(set.added);
+        options |= set.added;
+        std::vector<int32_t> together(static_cast<size_t>(set.slots.slot_count));
+        rater.rate(team_selection_detail::SLOT_SET(set.slots), together.data());
+        for (int j = 0; j < set.slots.slot_count; ++j) {
+          const int32_t alone =
+              team_selection_rate_player(p, p->player, nullptr, team_selection_detail::selection_slot(set.slots, j),
+                                         options, &w.club(), nullptr, &w.manager(), -1, nullptr);
+          EXPECT_EQ(together[static_cast<size_t>(j)], alone)
+              << "person " << p->id << " options " << std::hex << options << std::dec << " slot " << j;
+        }
+      }
+    }
+  }
+}
+
 // Rated for a set of slots with the fit to the manager's style, and no other term that reads the
 // slot, each player gets what one rating per slot gives: the sum is kept for each kind of slot the
 // fit tells apart (goalkeeper's, the line, central or wide, forward's) and for a suitability too
