@@ -136,7 +136,6 @@ class MATCH_MANAGER {
   uint8_t setup_human_side(int* named);
   void use_assistant();
   int32_t squad_options(int32_t base);
-  void choose_star_players(STAFF* const* candidates, int count);
   void set_kickoff_instructions();
   // The index of the store's formation that suits the candidates, the manager and the situation.
   int best_formation(STAFF* const* candidates, int count, int32_t options, int situation);

@@ -35,5 +35,9 @@ bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FI
 // Repairs a picked squad (size entries) that breaks the fixture's nationality or age rule.
 void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
                         int32_t options);
+// The side's three star players among the candidates, each the database player of the highest
+// world and current reputation (the earlier of equals) who is not one of the other two entries of
+// `stars` as they stand when he is picked: those picked before him and the previous ones after him.
+void choose_star_players(STAFF* const* candidates, int count, STAFF* stars[3]);
 // The side's crowd factor: how much the crowd is against it (0 none, up to 10).
 int side_crowd_factor(const KZ3_MATCH_ENGINE& engine, int side);

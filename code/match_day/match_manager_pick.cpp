@@ -182,22 +182,50 @@ int32_t MATCH_MANAGER::squad_options(int32_t base) {
   return options;
 }
 
-void MATCH_MANAGER::choose_star_players(STAFF* const* candidates, int count) {
-  for (STAFF*& star : star_players) {
-    int best_value = -10000;
-    star = nullptr;
-    for (int i = 0; i < count; ++i) {
-      STAFF* person = candidates[i];
-      if (!person || !person->player || person->id >= db_staff_count) continue;
-      if (std::find(std::begin(star_players), std::end(star_players), person) !=
-          std::end(star_players))
-        continue;
-      int value = person->player->world_reputation + person->player->current_reputation;
-      if (value > best_value) {
-        best_value = value;
-        star = person;
-      }
+namespace {
+
+// The candidates who may be stars, by their star value (world and current reputation), each once:
+// the highest first, the earlier of equals first. Only the first three are kept.
+struct STAR_LEADERS {
+  static constexpr int KEPT = 3;
+  STAFF* person[KEPT] = {};
+  int value[KEPT] = {};
+  int count = 0;
+
+  void offer(STAFF* candidate, int v) {
+    int at = 0;
+    while (at < count && v <= value[at]) ++at;
+    if (at == KEPT) return;
+    // Offered before, he stands ahead of `at` with the same value.
+    if (std::find(person, person + at, candidate) != person + at) return;
+    count = std::min(count + 1, KEPT);
+    for (int k = count - 1; k > at; --k) {
+      person[k] = person[k - 1];
+      value[k] = value[k - 1];
     }
+    person[at] = candidate;
+    value[at] = v;
+  }
+};
+
+}  // namespace
+
+// Each star in turn is the candidate of the highest value (the earlier of equals) who is not one
+// of the other two stars as they stand then (those picked before him, and the previous pick's
+// after him). Leaving out at most two, that is the first of the three leaders who is neither.
+void choose_star_players(STAFF* const* candidates, int count, STAFF* stars[3]) {
+  STAR_LEADERS leaders;
+  constexpr int LOWEST = -10000;  // a value at or below it is never a star's
+  for (int i = 0; i < count; ++i) {
+    STAFF* person = candidates[i];
+    if (!person || !person->player || person->id >= db_staff_count) continue;
+    const int value = person->player->world_reputation + person->player->current_reputation;
+    if (value > LOWEST) leaders.offer(person, value);
+  }
+  for (int k = 0; k < 3; ++k) {
+    stars[k] = nullptr;
+    for (int n = 0; n < leaders.count && !stars[k]; ++n)
+      if (std::find(stars, stars + 3, leaders.person[n]) == stars + 3) stars[k] = leaders.person[n];
   }
 }
 
@@ -219,7 +247,7 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
   int32_t options = squad_options(is_national() ? NATIONAL_SQUAD_OPTIONS : CLUB_SQUAD_OPTIONS);
   if (mode == PICK_WHOLE_SQUAD && pick.count > 0) {
     captain = pick_captain(pick.candidates, pick.count, &standings);
-    if (options & SELECT_STAR_BONUS) choose_star_players(pick.candidates, pick.count);
+    if (options & SELECT_STAR_BONUS) choose_star_players(pick.candidates, pick.count, star_players);
   }
   choose_formation(pick.candidates, pick.count, options, mode);
 

@@ -459,4 +459,45 @@ TEST_F(MatchManagerChangesTest, TheNewCaptainIsOnThePitchAndNobodyGives255) {
   EXPECT_EQ(m.pick_captain(none, 3), nullptr);
 }
 
+// Star players: each in turn the database player of the highest world and current reputation, the
+// earlier of equals, who is not one of the other two stars as they stand (those picked before him
+// and the previous pick's after him); nobody twice, temporaries, empty entries and people without
+// a playing record never.
+TEST(MatchManagerStars, EachStarIsTheBestNotAmongTheOtherTwoAsTheyStand) {
+  constexpr int PEOPLE = 6;  // A..E, and F past the database's players (a temporary)
+  const int32_t saved_count = db_staff_count;
+  db_staff_count = PEOPLE - 1;
+  PLAYER players[PEOPLE] = {};
+  STAFF people[PEOPLE + 1] = {};  // the last without a playing record
+  const int values[PEOPLE] = {50, 90, 70, 90, 10, 500};
+  for (int i = 0; i < PEOPLE; ++i) {
+    people[i].id = i;
+    people[i].player = &players[i];
+    players[i].world_reputation = static_cast<int16_t>(values[i] - 5);
+    players[i].current_reputation = 5;
+  }
+  STAFF *a = &people[0], *b = &people[1], *c = &people[2], *d = &people[3], *e = &people[4], *f = &people[5],
+        *none = &people[PEOPLE];
+  struct Case {
+    const char* what;
+    std::vector<STAFF*> candidates;
+    std::vector<STAFF*> before, after;
+  };
+  const Case cases[] = {
+      {"by value, the earlier of equals first", {a, b, c, d, e}, {nullptr, nullptr, nullptr}, {b, d, c}},
+      {"a candidate listed twice is one star", {b, b, c, a, b}, {nullptr, nullptr, nullptr}, {b, c, a}},
+      {"the previous later stars are passed over while they stand", {a, b, c, d, e}, {a, b, d}, {c, b, d}},
+      {"a previous star no longer listed changes nothing", {a, b, c, d, e}, {none, f, f}, {b, d, c}},
+      {"temporaries, empty entries and non-players never", {f, nullptr, none, a}, {nullptr, nullptr, nullptr},
+       {a, nullptr, nullptr}},
+      {"no candidate leaves no star", {}, {a, b, c}, {nullptr, nullptr, nullptr}},
+  };
+  for (const Case& k : cases) {
+    STAFF* stars[3] = {k.before[0], k.before[1], k.before[2]};
+    choose_star_players(k.candidates.data(), static_cast<int>(k.candidates.size()), stars);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars[i], k.after[static_cast<size_t>(i)]) << k.what << ", star " << i;
+  }
+  db_staff_count = saved_count;
+}
+
 }  // namespace
