@@ -266,7 +266,7 @@ uint8_t FORMATION::find_slot(POSITION_FLAGS position) const {
 }
 
 bool FORMATION::set_team_instruction(uint32_t value) {
-  uint32_t group = group_of(value, TEAM_GROUPS);
+  uint32_t group = group_of<TEAM_GROUPS>(value);
   if (!group) {
     ERROR_REPORT();
     return false;
@@ -286,8 +286,8 @@ bool FORMATION::set_player_instruction(int slot, uint32_t low, uint32_t high) {
   int word = low ? 0 : 1;
   uint32_t value = low ? low : high;
   uint32_t group = (low && high) ? 0
-                   : word == 0   ? group_of(value, PLAYER_LOW_GROUPS)
-                                 : group_of(value, PLAYER_HIGH_GROUPS);
+                   : word == 0   ? group_of<PLAYER_LOW_GROUPS>(value)
+                                 : group_of<PLAYER_HIGH_GROUPS>(value);
   if (!group) {
     ERROR_REPORT();
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // What the formation's source files share: line and side numbers, the masks of the position
 // bits, the instruction groups and the argument checks that show the error box.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -34,14 +35,28 @@ constexpr uint32_t PLAYER_LOW_GROUPS[] = {0x1F,       0x1E0,      0x1E00,   0xE0
                                           0x3000000,  0xC000000,  0x30000000};
 constexpr uint32_t PLAYER_HIGH_GROUPS[] = {0x3, 0xC};
 
-// The group of `value` among `groups` when the value is exactly one bit of one group; 0 otherwise.
+// The group of each bit among `groups`: the first group that holds it, 0 for a bit in none.
 template <size_t N>
-uint32_t group_of(uint32_t value, const uint32_t (&groups)[N]) {
-  if (!std::has_single_bit(value)) return 0;
-  for (uint32_t group : groups) {
-    if (value & group) return group;
+constexpr std::array<uint32_t, 32> groups_by_bit(const uint32_t (&groups)[N]) {
+  std::array<uint32_t, 32> by_bit{};
+  for (size_t bit = 0; bit < by_bit.size(); ++bit) {
+    for (uint32_t group : groups) {
+      if (group & (uint32_t{1} << bit)) {
+        by_bit[bit] = group;
+        break;
+      }
+    }
   }
-  return 0;
+  return by_bit;
+}
+
+// The group of `value` among GROUPS when the value is exactly one bit of one group; 0 otherwise.
+// Every instruction set asks it (a match side's dozens), so the group is read by the bit.
+template <const auto& GROUPS>
+uint32_t group_of(uint32_t value) {
+  static constexpr std::array<uint32_t, 32> BY_BIT = groups_by_bit(GROUPS);
+  if (value == 0 || (value & (value - 1)) != 0) return 0;
+  return BY_BIT[static_cast<size_t>(std::countr_zero(value))];
 }
 
 // Whether the word holds exactly one value of every group and no bit outside them.

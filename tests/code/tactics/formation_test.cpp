@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "code/tactics/formation_parts.h"
 #include "tests/support/test_env.h"
 
 namespace {
@@ -130,6 +131,42 @@ TEST(FormationTest, TeamAndPlayerInstructionsKeepOneValuePerGroup) {
   EXPECT_FALSE(formation->set_player_instruction(2, 0x3, 0));
   EXPECT_EQ(formation->get_player_instructions(2), 0x0000000955542221ull);
   EXPECT_EQ(test::take_message_boxes().size(), 4u);
+}
+
+// Every single bit of the team word and of a player's two words: a bit of a group clears the
+// other bits of its group and no more, a bit of no group is refused and changes nothing.
+TEST(FormationTest, EveryInstructionBitClearsExactlyTheRestOfItsGroup) {
+  auto formation = std::make_unique<FORMATION>();
+  auto group_of_bit = [](uint32_t bit, const auto& groups) {
+    for (uint32_t group : groups)
+      if (group & bit) return group;
+    return uint32_t{0};
+  };
+  int refused = 0;
+  for (int b = 0; b < 32; ++b) {
+    const uint32_t bit = uint32_t{1} << b;
+    struct Word {
+      const char* what;
+      uint32_t group;
+      PACKED<uint32_t>* word;
+      bool (*set)(FORMATION&, uint32_t);
+    };
+    const Word words[] = {
+        {"team", group_of_bit(bit, formation_parts::TEAM_GROUPS), &formation->team_instructions,
+         [](FORMATION& f, uint32_t v) { return f.set_team_instruction(v); }},
+        {"player low", group_of_bit(bit, formation_parts::PLAYER_LOW_GROUPS), &formation->player_instructions[3][0],
+         [](FORMATION& f, uint32_t v) { return f.set_player_instruction(3, v, 0); }},
+        {"player high", group_of_bit(bit, formation_parts::PLAYER_HIGH_GROUPS), &formation->player_instructions[3][1],
+         [](FORMATION& f, uint32_t v) { return f.set_player_instruction(3, 0, v); }},
+    };
+    for (const Word& w : words) {
+      *w.word = ~uint32_t{0};
+      EXPECT_EQ(w.set(*formation, bit), w.group != 0) << w.what << " bit " << b;
+      EXPECT_EQ(~uint32_t{*w.word}, w.group & ~bit) << w.what << " bit " << b;
+      refused += w.group == 0;
+    }
+  }
+  EXPECT_EQ(test::take_message_boxes().size(), static_cast<size_t>(refused));
 }
 
 TEST(FormationTest, MarkingAndItsTargets) {
