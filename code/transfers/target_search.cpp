@@ -646,9 +646,12 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
-// and his market facts further ahead still; then his person and run-time records; then his main
-// contract, playing or non-playing record, club and the clubs he favours and dislikes), so that they
-// are at hand when the walk comes to him. Only the speed depends on it.
+// and his market facts further ahead still; then his person and run-time records; then his playing
+// or non-playing record and club, and for a player search his main contract and the clubs he favours
+// and dislikes), so that they are at hand when the walk comes to him. A staff job's rating reads his
+// contract only for the few it does not pass over early, and not his likes: chasing the contract's
+// place through his run-time record for every staff candidate cost more than it spared. Only the
+// speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool; `listed`: the places are a list's,
@@ -709,8 +712,12 @@ class RECORD_WARMER {
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
       const int32_t id = person(place(j));
       const STAFF& v = db_staff[id];
-      prefetch_linked_records(v, id);
-      if (!plain_.staff) prefetch_preferences(v);
+      if (plain_.staff) {
+        prefetch_own_records(v);  // (see the class)
+      } else {
+        prefetch_linked_records(v, id);
+        prefetch_preferences(v);
+      }
     }
   }
 
