@@ -194,17 +194,21 @@ bool nation_in_oceania_set_b(const NATION* nation) {
 namespace {
 
 // The nation tests of staff_is_foreign, asked for nearly every pair of people a search or a
-// rating compares, as plain comparisons with the named indexes (a missing index, -1, names none).
+// rating compares, as plain comparisons with the named indexes (a missing index, -1, names none),
+// built into each test that asks them (a call would cost about what the comparisons do).
+[[gnu::always_inline]] inline
 bool named(const NATION* nation, int32_t index) { return nation && index >= 0 && nation->id == index; }
 
 // The id read once and held against each index (an id of 0 or more equal to an index means the
 // index is not missing).
+[[gnu::always_inline]] inline
 bool in_british_isles(const NATION* nation) {
   if (!nation || nation->id < 0) return false;
   const int32_t id = nation->id;
   return id == ENGLAND || id == SCOTLAND || id == WALES || id == NORTHERN_IRELAND || id == REPUBLIC_OF_IRELAND;
 }
 
+[[gnu::always_inline]] inline
 bool in_australasia(const NATION* nation) {
   if (!nation || nation->id < 0) return false;
   const int32_t id = nation->id;
