@@ -21,6 +21,7 @@ void conduct_cut_reputations(STAFF* player, int most_percent) {
   p.current_reputation = cut(p.current_reputation, most_percent);
   p.home_reputation = cut(p.home_reputation, most_percent);
   p.world_reputation = cut(p.world_reputation, most_percent);
+  if (game_services.staff_reputations_changed) game_services.staff_reputations_changed(player);
 }
 
 STAFF_CONTRACT* conduct_main_contract(const STAFF* person) {

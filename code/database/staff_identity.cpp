@@ -4,6 +4,7 @@
 
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
+#include "code/database/game_services.h"
 
 namespace {
 uint64_t writes = 0;
@@ -19,6 +20,8 @@ void count_write(const STAFF& person) {
 void staff_set_nation(STAFF& person, NATION* nation) {
   person.nation = nation;
   count_write(person);
+  // The transfers' planning keeps people's nations: it hears of the new one.
+  staff_club_standing_changed(&person);
 }
 
 void staff_set_non_player(STAFF& person, NON_PLAYER* record) {

@@ -96,9 +96,9 @@ struct GAME_DAY_STEPS {
   void (*shortlist_daily_club)(CLUB* club);
   void (*shortlist_process_club)(CLUB* club);
   // Opens (before the first club) and closes (after the last) the pass over the clubs. Every
-  // window's facts are kept for the next window of the same day, unless the forget step drops them
-  // in between (a step run between two windows of a day that writes what they read, untold, has to
-  // call it).
+  // window's facts are kept for the next window of the same day or the next day's first, unless the
+  // forget step drops them in between (a step run between two windows, the Evening's steps among
+  // them, that writes what they read, untold, has to call it).
   void (*shortlist_planning_pass)(bool open);
   void (*shortlist_forget_kept_facts)();
   void (*media_transfer_rumours)();

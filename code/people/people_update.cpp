@@ -120,6 +120,11 @@ bool player_day(PERSON_DAY& d) {
   return changed;
 }
 
+// The market keeps players' home and world reputations over the night: it hears of every change.
+void told_reputations(const STAFF& person) {
+  if (game_services.staff_reputations_changed) game_services.staff_reputations_changed(&person);
+}
+
 // One person of the walk; true when a development day changed his ability.
 bool person_day(STAFF& person) {
   if (!person.nation || staff_retirement_state(&person) == RETIRING) return false;
@@ -128,10 +133,12 @@ bool person_day(STAFF& person) {
   if (person.player) {
     const PLAYER& record = *person.player;
     const int16_t reputation = record.current_reputation, ability = record.current_ability;
+    const int16_t home = record.home_reputation, world = record.world_reputation;
     const CLUB* const club = person.club;
     const bool changed = player_day(d);
     if (record.current_reputation > reputation || record.current_ability > ability)
       admirable_squads.figures_rose({d.club, club, person.club});
+    if (record.home_reputation != home || record.world_reputation != world) told_reputations(person);
     return changed;
   }
   if (!person.non_player) return false;

@@ -10,6 +10,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/staff_runtime.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
@@ -71,7 +72,11 @@ int PLAYER_REGEN::get_retirement_state(const STAFF* s) {
 void PLAYER_REGEN::set_retirement_state(const STAFF* s, int state) {
   if (!s || !db_staff_runtime || s->id < 0 || s->id >= db_staff_runtime_count) return;
   uint8_t& flags = db_staff_runtime[s->id].level_flags;
-  flags = static_cast<uint8_t>((flags & ~STATE_MASK) | ((state << STATE_SHIFT) & STATE_MASK));
+  const auto now = static_cast<uint8_t>((flags & ~STATE_MASK) | ((state << STATE_SHIFT) & STATE_MASK));
+  if (now == flags) return;
+  flags = now;
+  // Whether staff searches may take him hangs on the state: the market hears of it.
+  staff_club_standing_changed(s);
 }
 
 RETIREMENT_ENTRY* PLAYER_REGEN::find_retirement(const STAFF* s, bool injury) {

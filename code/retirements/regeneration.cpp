@@ -325,14 +325,18 @@ void PLAYER_REGEN::become_coach(STAFF* s, const SPARE_RECORD_ENTRY& record) {
   if (record.record_id < 0 || record.record_id >= db_non_player_count) return;
   // The retiree the record came from lets go of it: one record, one person.
   NON_PLAYER* np = &db_non_players[record.record_id];
-  if (record.staff_id >= 0 && record.staff_id < db_staff_count && db_staff[record.staff_id].non_player == np)
+  if (record.staff_id >= 0 && record.staff_id < db_staff_count && db_staff[record.staff_id].non_player == np) {
     db_staff[record.staff_id].non_player = nullptr;
+    staff_club_standing_changed(&db_staff[record.staff_id]);
+  }
   staff_set_non_player(*s, np);
+  // The market hears of the new coach once his record, reputations and job are set.
   if (!s->player) {
     NON_PLAYER& np = *s->non_player;
     np.home_reputation = static_cast<int16_t>(1 + utils_random(1500));
     np.current_reputation = static_cast<int16_t>(1 + utils_random(1500));
     np.world_reputation = static_cast<int16_t>(1 + utils_random(500));
+    staff_club_standing_changed(s);
     return;
   }
   if (s->player->goalkeeper == 20) retirement_order_coaching(*s->non_player);
@@ -359,6 +363,7 @@ void PLAYER_REGEN::become_coach(STAFF* s, const SPARE_RECORD_ENTRY& record) {
     }
   }
   retirement_reputations_from_career(s, true);
+  staff_club_standing_changed(s);
 }
 
 // ---- A new player ----
@@ -383,6 +388,7 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
   if (owned(record) && record.staff_id != s->id) {
     db_staff[record.staff_id].player = nullptr;
     if (injury_manager) injury_manager->reset_player(record.staff_id);
+    staff_club_standing_changed(&db_staff[record.staff_id]);
   }
   s->record_state = RECORD_PLAYER;
   s->player = &db_players[record.record_id];
@@ -459,6 +465,7 @@ void PLAYER_REGEN::make_new_player(STAFF* s) {
   }
   player_fit_attributes_to_ability(s);
   player_rebalance_attributes(s);
+  staff_club_standing_changed(s);
 }
 
 // ---- A renewed member of staff ----
@@ -486,6 +493,7 @@ void PLAYER_REGEN::renew_staff_member(STAFF* s) {
     }
   }
   non_player_rebalance_attributes(s);
+  staff_club_standing_changed(s);
 }
 
 // ---- Clubs for new players ----

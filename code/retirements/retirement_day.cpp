@@ -174,6 +174,8 @@ void PLAYER_REGEN::retire(STAFF* s, const RETIREMENT_ENTRY& e) {
     }
   }
   after_retirement(s);
+  // The market hears of him once what becomes of him is settled.
+  staff_club_standing_changed(s);
 }
 
 void PLAYER_REGEN::after_retirement(STAFF* s) {

@@ -170,8 +170,13 @@ bool candidate_obscure_youngster(const STAFF& p) {
 void SHORTLIST_MANAGER::open_market_window() {
   // A window opened inside another shares its facts.
   if (window_depth_++ > 0) return;
-  const bool kept = facts_kept_ && kept_on_ == current_date && facts_.size() == static_cast<size_t>(db_staff_count);
+  // The facts the last window kept hold for a window of the same day, and for the next day's
+  // first: the night's writers tell too.
+  const bool same_day = kept_on_ == current_date;
+  const bool kept = facts_kept_ && (same_day || kept_on_.add_days(1) == current_date) &&
+                    facts_.size() == static_cast<size_t>(db_staff_count);
   facts_kept_ = false;
+  if (kept && !same_day) refresh_staff_candidates();
   if (kept) retake_told_people();
   else forget_window_facts();
   check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
@@ -193,6 +198,22 @@ void SHORTLIST_MANAGER::forget_kept_facts() {
   if (!facts_kept_ || window_depth_ > 0) return;
   facts_kept_ = false;
   forget_window_facts();
+}
+
+void SHORTLIST_MANAGER::refresh_staff_candidates() {
+  const STAFF* const staff = db_staff;
+  for (size_t at = 0; at < facts_.size(); ++at) {
+    // One told of is taken afresh in full.
+    if ((facts_[at].flags & CANDIDATE_NO_STAFF) || moved_in_window(static_cast<int32_t>(at))) continue;
+    const STAFF& p = staff[at];
+    CANDIDATE_MARKET& m = market_[at];
+    const int32_t owed = fixed_pay_left(planning::main_contract(&p));
+    const auto best = static_cast<int16_t>(candidate_best_reputation(&p, true));
+    if (owed == m.fixed_pay_left && best == m.staff_best) continue;
+    m.fixed_pay_left = owed;
+    m.staff_best = best;
+    retake_pool_place(static_cast<int32_t>(at));
+  }
 }
 
 void SHORTLIST_MANAGER::retake_told_people() {

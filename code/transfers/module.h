@@ -27,8 +27,8 @@ void transfers_reset_club_shortlist(CLUB* club);
 void transfers_daily_club_step(CLUB* club);
 // A window of candidate facts opens or closes (the Morning's pass over the clubs, a slot's deals
 // and the contract pass after them); one inside another shares the outer one's facts. A window
-// closes with its facts kept for the next one of the same day; the forget step drops them (the
-// human managers may act in between).
+// closes with its facts kept for the next one of the same day or the next day's first; the forget
+// step drops them (the human managers may act in between).
 void transfers_market_window_step(bool open);
 void transfers_forget_kept_facts_step();
 void transfers_process_club_step(CLUB* club);

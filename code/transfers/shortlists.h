@@ -323,12 +323,15 @@ class SHORTLIST_MANAGER {
   void open_market_window();
   void close_market_window();
   // A window closes with its facts kept (the marks of the people its writers told of included) for
-  // the next window of the same day, which takes afresh only the people marked since (told of in a
-  // window or between the two) in place of taking everyone's again: between the windows of a day
-  // every writer of what the facts read tells of the person (contract_changed, reputation_changed,
-  // club_reputations_changed ...). A window opened on another day takes everyone's facts afresh,
-  // and so does one opened after forget_kept_facts dropped them (a checking run takes everyone's
-  // afresh at every window that keeps them and ends the run on a difference).
+  // the next window of the same day or the next day's first, which takes afresh only the people
+  // marked since (told of in a window or between the two) in place of taking everyone's again:
+  // between the windows every writer of what the facts read tells of the person (contract_changed,
+  // reputation_changed, club_reputations_changed ...); the next day's first window also brings up
+  // to date, for everyone a staff search may take, what his fixed contract still owes (it moves
+  // with the date) and his staff reputation (the staff drift daily, untold). A window opened later
+  // takes everyone's facts afresh, and so does one opened after forget_kept_facts dropped them (a
+  // checking run takes everyone's afresh at every window that keeps them and ends the run on a
+  // difference).
   void forget_kept_facts();
   // The person's club or main contract changed: the searches read his record again.
   void person_moved(const STAFF* person);
@@ -370,8 +373,8 @@ class SHORTLIST_MANAGER {
   }
   // The facts of the table's people in its order (the staff table as value_table gives it, with
   // its `count` places), copied when a window's staff search first asks for the table in its order
-  // and kept by the same writers with the facts, for the next windows of the day while the table's
-  // order holds; null while no window is open (candidate_facts.cpp).
+  // and kept by the same writers with the facts, for the next windows (as the facts are) while the
+  // table's order holds; null while no window is open (candidate_facts.cpp).
   const POOL_FACTS* staff_pool_facts(const CANDIDATE* table, int count);
   // A checking run: the copy's place is the table's person's, with his facts and his key below
   // (ends the run if not).
@@ -468,6 +471,11 @@ class SHORTLIST_MANAGER {
   // The kept facts of the people marked since they were taken, taken afresh (a window's open), and
   // the person's place in the staff table's copy with them.
   void retake_told_people();
+  // Overnight, untold, what a fixed contract still owes moves with the date and the staff's
+  // reputations drift: the market facts of everyone staff searches may take (and who was not told
+  // of, to be taken afresh in full) are brought up to date in those two, with his place in the
+  // staff table's copy.
+  void refresh_staff_candidates();
   void retake_pool_place(int32_t person);
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
@@ -554,8 +562,9 @@ class SHORTLIST_MANAGER {
   KEPT_NEEDS walked_;   // walked_needs' answer for a club whose copy did not hold
   platform::HUGE_PAGE_VECTOR<SHORTLIST_ENTRY> entries_;  // SHORTLIST_ENTRIES a club, by club id; huge pages
   int window_depth_ = 0;  // windows open, one inside another
-  // By person id, empty until a window asks; kept from a window to the next one of the day, the
-  // people told of between them marked (moved_), but read only while a window is open.
+  // By person id, empty until a window asks; kept from a window to the next one of the day (or the
+  // next day's first), the people told of between them marked (moved_), but read only while a
+  // window is open.
   std::vector<CANDIDATE_FACTS> facts_;
   std::vector<CANDIDATE_MARKET> market_;  // beside facts_
   size_t facts_open_ = 0;                 // facts_' size while a window is open and holds them, else 0
@@ -605,7 +614,7 @@ class SHORTLIST_MANAGER {
   mutable std::vector<int32_t> scored_people_;
   mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
   bool check_facts_ = false;
-  // The facts kept from the last window for the next one of the same day, and the day they hold on.
+  // The facts kept from the last window for the next one, and the day they were kept on.
   bool facts_kept_ = false;
   DATE kept_on_{};
   std::vector<uint8_t> crisis_;  // in_financial_crisis' answers by club place: 0 not asked, CRISIS_NO, CRISIS_YES

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "code/absences/awol_manager.h"
+#include "code/absences/conduct.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/news/news_item.h"
 #include "code/news/news_text.h"
 #include "framework/comp_text.h"
@@ -34,6 +36,18 @@ class Absences : public ::testing::Test {
   }
   test::PeopleWorld world;
 };
+
+// The market keeps players' reputations over the night: a cut for his conduct tells it of him.
+TEST_F(Absences, AReputationCutForConductIsToldToTheMarket) {
+  static const STAFF* heard = nullptr;
+  heard = nullptr;
+  game_services.staff_reputations_changed = [](const STAFF* p) { heard = p; };
+  STAFF& p = player(3);
+  p.player->world_reputation = 5000;
+  conduct_cut_reputations(&p, 100);
+  EXPECT_EQ(heard, &p);
+  game_services.staff_reputations_changed = nullptr;
+}
 
 TEST_F(Absences, AnAbsenteeComesBackTheEveningAfterHisReturnDateAndEveryoneDueComesBackTogether) {
   STAFF& a = player(1);

@@ -11,6 +11,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/staff_identity.h"
 #include "tests/code/database/small_world.h"
 #include "tests/support/test_env.h"
 
@@ -59,6 +60,20 @@ class World : public SmallWorld {
     return s;
   }
 };
+
+// The market keeps people's nations over the night: a nation written through the setter tells it
+// of the person.
+TEST(Nationality, ANewNationIsToldToTheMarket) {
+  World world;
+  static const STAFF* heard = nullptr;
+  heard = nullptr;
+  game_services.staff_club_changed = [](const STAFF* p) { heard = p; };
+  STAFF& p = world.national(3, ENG);
+  staff_set_nation(p, &world.nation(WAL));
+  EXPECT_EQ(p.nation, &world.nation(WAL));
+  EXPECT_EQ(heard, &p);
+  game_services.staff_club_changed = nullptr;
+}
 
 TEST(Nationality, EuNationals) {
   World world;

@@ -4,7 +4,9 @@
 // retire.dat read back byte for byte with its damage refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "code/comp/key_nation.h"
@@ -12,6 +14,7 @@
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/people/people_services.h"
 #include "code/retirements/player_regen.h"
 #include "framework/game_entry.h"
@@ -182,6 +185,51 @@ TEST_F(Retirements, ARetiredPlayerComesBackAsAYoungPlayerAndThePopulationStays) 
   EXPECT_TRUE(p.first_name != old_first || p.second_name != old_second || p.first_name == nullptr);
   EXPECT_EQ(people(), before);
   EXPECT_TRUE(player_regen_data->regens().empty());
+}
+
+// The market keeps facts of people over the night (whether staff searches may take him, his
+// records): every retirement state written, a retirement (a player-coach's too, who carries on as
+// staff in the state he had) and the new player made of the retiree tell it of him; a state
+// written again as it was does not.
+TEST_F(Retirements, EveryStateRetirementAndNewPlayerIsTold) {
+  static std::vector<const STAFF*>* heard = nullptr;
+  std::vector<const STAFF*> told;
+  heard = &told;
+  game_services.staff_club_changed = [](const STAFF* p) { heard->push_back(p); };
+  STAFF& p = veteran(1);
+  p.age = 29;  // under 30: his regen date is his retirement evening
+  STAFF& coach = veteran(2);
+  coach.non_player = &db_non_players[coach.id];
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool told;
+  } cases[] = {
+      {"an announcement", [&] { PLAYER_REGEN::set_retirement_state(&p, RETIREMENT_ANNOUNCED); }, true},
+      {"the same state again", [&] { PLAYER_REGEN::set_retirement_state(&p, RETIREMENT_ANNOUNCED); }, false},
+      {"his retirement",
+       [&] {
+         PLAYER_REGEN::set_retirement_state(&p, RETIREMENT_NONE);
+         player_regen_data->add_retirement({1, 0, current_date, current_date, RETIRE_INJURY, 0});
+         told.clear();
+         evening(1);
+       },
+       true},
+      {"the new player made of him", [&] { evening(1); }, true},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    c.act();
+    EXPECT_EQ(std::count(told.begin(), told.end(), &p) > 0, c.told) << c.what;
+  }
+  player_regen_data->add_retirement({2, 0, current_date, current_date, RETIRE_INJURY, 0});
+  told.clear();
+  evening(1);
+  EXPECT_EQ(coach.player, nullptr);
+  EXPECT_EQ(std::count(told.begin(), told.end(), &coach), 1) << "a player-coach's retirement";
+  EXPECT_EQ(player_regen_data->counts.retired, 2);
+  EXPECT_EQ(player_regen_data->counts.new_players, 1);
+  game_services.staff_club_changed = nullptr;
 }
 
 TEST_F(Retirements, NewPlayersOfAPlayedNationAreFifteenToTwentySix) {

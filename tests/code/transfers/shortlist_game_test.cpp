@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1033,6 +1034,60 @@ TEST_F(ShortlistGameTest, TheMatchDaysReputationsReachTheFactsKeptForTheDaysNext
   }
   lists.close_market_window();
   time_of_day = 0;
+}
+
+// Every person's facts and market facts as the open window holds them.
+std::vector<std::pair<CANDIDATE_FACTS, CANDIDATE_MARKET>> window_facts(SHORTLIST_MANAGER& lists) {
+  std::vector<std::pair<CANDIDATE_FACTS, CANDIDATE_MARKET>> out;
+  for (int32_t id = 0; id < db_staff_count; ++id)
+    out.push_back({*lists.candidate_facts(id), *lists.candidate_market(id)});
+  return out;
+}
+
+// The first difference between two takes of the facts, as "person N: field"; empty when none.
+std::string first_difference(const std::vector<std::pair<CANDIDATE_FACTS, CANDIDATE_MARKET>>& kept,
+                             const std::vector<std::pair<CANDIDATE_FACTS, CANDIDATE_MARKET>>& fresh) {
+  for (size_t i = 0; i < kept.size() && i < fresh.size(); ++i) {
+    const auto& [f, m] = kept[i];
+    const auto& [g, n] = fresh[i];
+    const std::pair<const char*, bool> fields[] = {
+        {"flags", f.flags != g.flags},           {"world reputation", f.world != g.world},
+        {"nation", f.nation != g.nation},        {"club's nation", f.club_nation != g.club_nation},
+        {"age", f.age != g.age},                 {"club", m.club != n.club},
+        {"main club", m.main_club != n.main_club}, {"staff reputation", m.staff_best != n.staff_best},
+        {"market state", m.state != n.state},    {"fixed pay left", m.fixed_pay_left != n.fixed_pay_left}};
+    for (const auto& [what, differs] : fields)
+      if (differs) return "person " + std::to_string(i) + ": " + what;
+  }
+  return kept.size() == fresh.size() ? std::string() : "the number of people";
+}
+
+// The night's writers (the people update's reputations, the new players and coaches the regens
+// make, ...) tell the market of what they write: at each day's first window the facts kept from
+// the evening before are those a fresh take gives, person by person.
+TEST_F(ShortlistGameTest, TheFactsKeptOverTheNightAreThoseAFreshTakeGives) {
+  GAME_DAY_STEPS& steps = game_day_steps;
+  const GAME_DAY_STEPS saved = steps;
+  static void (*planning)(bool);
+  static std::vector<std::string> nights;
+  planning = steps.shortlist_planning_pass;
+  nights.clear();
+  steps.shortlist_planning_pass = [](bool open) {
+    planning(open);
+    if (!open) return;
+    SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+    const auto kept = window_facts(lists);
+    planning(false);
+    lists.forget_kept_facts();
+    planning(true);
+    nights.push_back(first_difference(kept, window_facts(lists)));
+  };
+  GAME_LOOP_STATE state;
+  game_loop_begin(state);
+  for (int slot = 0; slot < 3 * 5; ++slot) game_loop_pass(state, [](GAME_LOOP_STATE&) { return true; });
+  steps = saved;
+  ASSERT_EQ(nights.size(), 5u);
+  for (size_t night = 0; night < nights.size(); ++night) EXPECT_EQ(nights[night], "") << "night " << night;
 }
 
 // The searches inside the Morning pass, a slot's deals and its contract pass pass over, from the window's facts, the

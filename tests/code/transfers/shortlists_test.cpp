@@ -360,45 +360,55 @@ TEST_F(ShortlistTest, AWindowTakesTheInterestAndRetirementThePlanningReads) {
   lists().close_market_window();
 }
 
-// A window keeps its facts for the window that opens next on the same day, whatever its slot, and
-// takes afresh there the people told of in it or in between; a window opened on another day, or
-// after the kept facts were dropped, takes everyone's afresh. A record written untold between the
-// windows shows which: the kept facts hold what it was before.
-TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDay) {
+// A window keeps its facts for the window that opens next on the same day, whatever its slot, or
+// for the next day's first, and takes afresh there the people told of in it or in between; the next
+// day's also brings the staff reputation of everyone a staff search may take up to date (the staff
+// drift untold overnight). A window opened later, or after the kept facts were dropped, takes
+// everyone's afresh. A record written untold between the windows shows which: the kept facts hold
+// what it was before.
+TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDayAndTheNextDaysFirst) {
   const DATE morning = DATE::from_day_of_year(200, 2001);
   const struct {
     const char* what;
-    int first;     // the time of day the first window opens at
-    int second;    // the time of day the second window opens at
-    int days;      // days on from the first window
-    bool dropped;  // the kept facts are dropped in between
-    bool kept;     // the second window holds the first one's facts
-  } cases[] = {{"the Morning slot after the planning pass", 0, 0, 0, false, true},
-               {"the Afternoon slot after the Morning's", 0, 1, 0, false, true},
-               {"the Evening slot after the Afternoon's", 1, 2, 0, false, true},
-               {"the next day's Morning", 2, 0, 1, false, false},
-               {"the kept facts dropped in between", 0, 1, 0, true, false}};
+    int first;        // the time of day the first window opens at
+    int second;       // the time of day the second window opens at
+    int days;         // days on from the first window
+    bool dropped;     // the kept facts are dropped in between
+    bool kept;        // the second window holds the first one's facts
+    bool staff_kept;  // and the staff reputation of a person staff searches may take
+  } cases[] = {{"the Morning slot after the planning pass", 0, 0, 0, false, true, true},
+               {"the Afternoon slot after the Morning's", 0, 1, 0, false, true, true},
+               {"the Evening slot after the Afternoon's", 1, 2, 0, false, true, true},
+               {"the next day's Morning", 2, 0, 1, false, true, false},
+               {"two days on", 2, 0, 2, false, false, false},
+               {"the kept facts dropped in between", 0, 1, 0, true, false, false}};
   STAFF& p = world_.person(5);
   STAFF& moved = world_.person(6);  // told of in the first window
   STAFF& told = world_.person(7);   // told of between the two
+  STAFF& staff = world_.make_non_player(world_.person(8));
   for (const auto& c : cases) {
     current_date = morning;
     time_of_day = static_cast<uint8_t>(c.first);
-    for (STAFF* q : {&p, &moved, &told}) q->player->world_reputation = 1000;
+    for (STAFF* q : {&p, &moved, &told, &staff}) q->player->world_reputation = 1000;
+    staff.non_player->current_reputation = staff.non_player->home_reputation = 1000;
+    staff.non_player->world_reputation = 1000;
     lists().open_market_window();
     ASSERT_NE(lists().candidate_facts(p.id), nullptr) << c.what;
+    ASSERT_FALSE(lists().candidate_facts(staff.id)->flags & CANDIDATE_NO_STAFF) << c.what;
     moved.player->world_reputation = 1500;
     lists().contract_changed(moved.id);
     lists().close_market_window();
     // Written untold: a kept fact stays as it was taken.
-    p.player->world_reputation = 2000;
+    p.player->world_reputation = staff.player->world_reputation = 2000;
+    staff.non_player->current_reputation = 3000;
     told.player->world_reputation = 2500;
     lists().reputation_changed(told.id);
     if (c.dropped) lists().forget_kept_facts();
     current_date = morning.add_days(static_cast<int16_t>(c.days));
     time_of_day = static_cast<uint8_t>(c.second);
     lists().open_market_window();
-    const std::pair<const STAFF*, int> expected[] = {{&p, c.kept ? 1000 : 2000}, {&moved, 1500}, {&told, 2500}};
+    const std::pair<const STAFF*, int> expected[] = {
+        {&p, c.kept ? 1000 : 2000}, {&moved, 1500}, {&told, 2500}, {&staff, c.kept ? 1000 : 2000}};
     for (const auto& [who, world] : expected) {
       const CANDIDATE_FACTS* f = lists().candidate_facts(who->id);
       ASSERT_NE(f, nullptr) << c.what;
@@ -407,16 +417,18 @@ TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDay) {
       EXPECT_EQ(f->flags & CANDIDATE_READ_RECORD, 0) << c.what << ", person " << who->id;
       EXPECT_FALSE(lists().moved_in_window(who->id)) << c.what << ", person " << who->id;
     }
+    EXPECT_EQ(lists().candidate_market(staff.id)->staff_best, c.staff_kept ? 1000 : 3000) << c.what;
     lists().close_market_window();
     lists().forget_kept_facts();
   }
   time_of_day = 0;
 }
 
-// A window's copy of the staff table is kept with the facts for the next window of the day while
-// the table's order holds: the place of a person told of between the two is taken again, that of
-// one written untold keeps what it was; another day's window copies the table afresh.
-TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptForTheNextWindowOfTheDay) {
+// A window's copy of the staff table is kept with the facts for the next window of the day, or the
+// next day's first, while the table's order holds: the place of a person told of between the two
+// is taken again, that of one written untold keeps what it was, but for his staff reputation the
+// next day (the staff drift untold overnight); a window opened later copies the table afresh.
+TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
   STAFF& told = world_.make_non_player(world_.person(30));
   STAFF& untold = world_.make_non_player(world_.person(31));
   lists().update_shortlists();
@@ -434,15 +446,21 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptForTheNextWindowOfTheDay) {
     int slot;  // the time of day the second window opens at
     int days;  // days on from the first window
     bool kept;
-  } cases[] = {{"the Afternoon's window", 1, 0, true}, {"the next day's", 0, 1, false}};
+    bool drifted;  // the untold person's staff reputation is brought up to date
+  } cases[] = {{"the Afternoon's window", 1, 0, true, false},
+               {"the next day's", 0, 1, true, true},
+               {"two days on", 0, 2, false, true}};
   for (const auto& c : cases) {
     current_date = morning;
     time_of_day = 0;
     told.caps = untold.caps = 0;
+    NON_PLAYER& np = *untold.non_player;
+    np.current_reputation = np.home_reputation = np.world_reputation = 1000;
     lists().open_market_window();
     ASSERT_NE(place_of(lists().staff_pool_facts(table, count), told), nullptr) << c.what;
     lists().close_market_window();
     told.caps = untold.caps = 3;
+    np.current_reputation = 3000;
     lists().reputation_changed(told.id);
     current_date = morning.add_days(static_cast<int16_t>(c.days));
     time_of_day = static_cast<uint8_t>(c.slot);
@@ -453,6 +471,7 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptForTheNextWindowOfTheDay) {
     ASSERT_TRUE(t && u) << c.what;
     EXPECT_EQ(t->facts.flags & (CANDIDATE_CAPPED | CANDIDATE_READ_RECORD), CANDIDATE_CAPPED) << c.what;
     EXPECT_EQ((u->facts.flags & CANDIDATE_CAPPED) != 0, !c.kept) << c.what;
+    EXPECT_EQ(lists().staff_pool_market()[u - copy].staff_best, c.drifted ? 3000 : 1000) << c.what;
     lists().close_market_window();
     lists().forget_kept_facts();
   }
