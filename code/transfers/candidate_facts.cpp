@@ -176,7 +176,10 @@ void SHORTLIST_MANAGER::open_market_window() {
   const bool kept = facts_kept_ && (same_day || kept_on_.add_days(1) == current_date) &&
                     facts_.size() == static_cast<size_t>(db_staff_count);
   facts_kept_ = false;
-  if (kept && !same_day) refresh_staff_candidates();
+  if (kept && !same_day) {
+    refresh_staff_candidates();
+    forget_player_copies();
+  }
   if (kept) retake_told_people();
   else forget_window_facts();
   check_facts_ = platform::env_switch_on("KZ_CHECK_CANDIDATE_FACTS");
@@ -204,7 +207,7 @@ void SHORTLIST_MANAGER::refresh_staff_candidates() {
   const STAFF* const staff = db_staff;
   for (size_t at = 0; at < facts_.size(); ++at) {
     // One told of is taken afresh in full.
-    if ((facts_[at].flags & CANDIDATE_NO_STAFF) || moved_in_window(static_cast<int32_t>(at))) continue;
+    if ((facts_[at].flags & CANDIDATE_NO_STAFF) || (moved_[at / 64] >> (at % 64) & 1)) continue;
     const STAFF& p = staff[at];
     CANDIDATE_MARKET& m = market_[at];
     const int32_t owed = fixed_pay_left(planning::main_contract(&p));
@@ -260,6 +263,8 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   facts_open_ = 0;
   moved_.clear();
   someone_moved_ = false;
+  forget_player_copies();
+  told_since_copies_.clear();
   pool_facts_.clear();
   pool_market_.clear();
   pool_place_.clear();
@@ -270,7 +275,6 @@ void SHORTLIST_MANAGER::forget_window_facts() {
 }
 
 void SHORTLIST_MANAGER::forget_window_memos() {
-  forget_player_copies();
   staff_ratings_.forget();
   staff_places_.forget_searches();
   player_ratings_.forget();
@@ -299,6 +303,8 @@ void SHORTLIST_MANAGER::forget_player_copies() {
     copy.orders = 0;
     copy.count = 0;
   }
+  std::fill(told_since_copies_.begin(), told_since_copies_.end(), 0);
+  someone_told_since_copies_ = false;
 }
 
 void SHORTLIST_MANAGER::person_moved(const STAFF* person) {
@@ -316,7 +322,8 @@ void SHORTLIST_MANAGER::contract_changed(int32_t person) {
   if (person >= 0 && at < facts_.size()) {
     facts_[at].flags |= CANDIDATE_READ_RECORD;
     moved_[at / 64] |= uint64_t{1} << (at % 64);
-    someone_moved_ = true;
+    told_since_copies_[at / 64] |= uint64_t{1} << (at % 64);
+    someone_moved_ = someone_told_since_copies_ = true;
   }
   if (person >= 0 && at < pool_place_.size() && pool_place_[at] >= 0) {
     const auto place = static_cast<size_t>(pool_place_[at]);
@@ -375,7 +382,8 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
     facts_.resize(static_cast<size_t>(db_staff_count));
     market_.resize(static_cast<size_t>(db_staff_count));
     moved_.assign((facts_.size() + 63) / 64, 0);
-    someone_moved_ = false;
+    told_since_copies_.assign(moved_.size(), 0);
+    someone_moved_ = someone_told_since_copies_ = false;
     // His own records are asked for twice as far ahead as the records they lead to, whose places they hold.
     constexpr int32_t AHEAD = 8;
     // The tables' places are taken once: the takes' writes of bytes would otherwise have them read
@@ -459,7 +467,9 @@ void SHORTLIST_MANAGER::check_player_copy(const POOL_FACTS& place, int32_t perso
   }
   const CANDIDATE_FACTS& kept = facts_[at];
   if (moved_in_window(person)) {
-    if (!(kept.flags & CANDIDATE_READ_RECORD)) facts_differ(person, "facts of one moved in the window", kept.flags, 0);
+    // One told of in this window is read from his record; one told of before it was taken afresh.
+    if ((moved_[at / 64] >> (at % 64) & 1) && !(kept.flags & CANDIDATE_READ_RECORD))
+      facts_differ(person, "facts of one moved in the window", kept.flags, 0);
     return;
   }
   if (kept.flags != f.flags || kept.world != f.world || kept.nation != f.nation || kept.club_nation != f.club_nation ||

@@ -383,19 +383,22 @@ class SHORTLIST_MANAGER {
   // places), at least its first `needed` places: copied as far as the window's searches of the
   // table ask, from where the copy ends; null while no window is open, for the staff kind or an
   // unknown one (candidate_facts.cpp). A place holds the facts as they were copied: for a person
-  // moved since (moved_in_window) the window's own are to be read (nobody else's change in a window).
+  // moved since (moved_in_window) the window's own are to be read (nobody else's change between).
+  // The copies are kept, as they grew, for the next windows of the day while their tables' orders
+  // hold; the next day's first window begins them afresh.
   const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
-  // Whether the person's club or contract changed in the window (person_moved, contract_changed):
-  // a bit of a table small enough for a scan of a copy to ask it of every place.
+  // Whether the person was told of (person_moved, contract_changed ...) since the day's player
+  // table copies were begun, in the window or in an earlier one of the day: a bit of a table small
+  // enough for a scan of a copy to ask it of every place.
   bool moved_in_window(int32_t person) const {
     const auto at = static_cast<size_t>(person);
-    return at / 64 < moved_.size() && (moved_[at / 64] >> (at % 64) & 1);
+    return at / 64 < told_since_copies_.size() && (told_since_copies_[at / 64] >> (at % 64) & 1);
   }
-  // The bits moved_in_window reads, a word for 64 people (`*words` of them: none while nobody moved
-  // in the window), for a scan that asks them of every place itself.
+  // The bits moved_in_window reads, a word for 64 people (`*words` of them: none while nobody was
+  // told of), for a scan that asks them of every place itself.
   const uint64_t* moved_bits(size_t* words) const {
-    *words = someone_moved_ ? moved_.size() : 0;
-    return moved_.data();
+    *words = someone_told_since_copies_ ? told_since_copies_.size() : 0;
+    return told_since_copies_.data();
   }
   // A checking run: the place of a player table's copy is the table's person's, with his facts as
   // the window keeps them unless he moved since (ends the run if not).
@@ -463,8 +466,8 @@ class SHORTLIST_MANAGER {
  private:
   // Empties the window's facts, market states and the staff table's copy.
   void forget_window_facts();
-  // Empties what the window's searches kept beside the facts and the staff table's copy (the player
-  // tables' copies, the ratings, the staff places, the home appeals, the financial crises).
+  // Empties what the window's searches kept beside the facts and the tables' copies (the ratings,
+  // the staff places, the home appeals, the financial crises).
   void forget_window_memos();
   // A checking run: the facts kept from the last window are those a take now gives.
   void check_kept_facts();
@@ -479,7 +482,7 @@ class SHORTLIST_MANAGER {
   void retake_pool_place(int32_t person);
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
-  // Empties the player tables' copies.
+  // Empties the player tables' copies, and forgets who was told of since they were begun.
   void forget_player_copies();
   // What one interest call works out once for all the clubs it weighs (player_interest.cpp).
   struct INTEREST_CALL;
@@ -582,8 +585,10 @@ class SHORTLIST_MANAGER {
     int count = 0;
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
-  std::vector<uint64_t> moved_;  // a bit by person id: moved_in_window
+  std::vector<uint64_t> moved_;  // a bit by person id: told of since the window's facts were taken
   bool someone_moved_ = false;   // a bit of moved_ is set
+  std::vector<uint64_t> told_since_copies_;  // a bit by person id: moved_in_window
+  bool someone_told_since_copies_ = false;   // a bit of told_since_copies_ is set
   STAFF_RATING_MEMO staff_ratings_;  // forgotten with the window's facts and at every told change
   STAFF_PLACE_MEMO staff_places_;    // its places told of every change of the copy's, forgotten with it
   uint32_t pool_copies_ = 0;         // moved on with every new copy of the staff table

@@ -425,14 +425,66 @@ TEST_F(ShortlistGameTest, APlayerTableReorderedInAWindowIsCopiedAgain) {
   lists.rank_candidates();
 }
 
+// The first player table kind with at least the places (CANDIDATE_STAFF_KIND when none has).
+int player_kind_of(SHORTLIST_MANAGER& lists, int places) {
+  int kind = 0;
+  while (kind < CANDIDATE_STAFF_KIND && lists.candidate_count(kind) < places) ++kind;
+  return kind;
+}
+
+// A window's copies of the player tables are kept, as far as they grew, for the next windows of
+// the day while the tables' orders hold: the place of a person told of between the two holds what
+// was copied, and he is read from the window's facts (moved_in_window); the next day's first window
+// begins the copies afresh from the facts. One written untold keeps his kept fact either way.
+TEST_F(ShortlistGameTest, APlayerTablesCopyIsKeptForTheNextWindowsOfTheDay) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  const int kind = player_kind_of(lists, 2);
+  ASSERT_LT(kind, CANDIDATE_STAFF_KIND);
+  const CANDIDATE* table = lists.value_table(kind);
+  const int count = lists.candidate_count(kind);
+  STAFF& told = db_staff[table[0].person];
+  STAFF& untold = db_staff[table[1].person];
+  ASSERT_TRUE(told.player && untold.player);
+  const DATE today = current_date;
+  const struct {
+    const char* what;
+    int slot;  // the time of day the second window opens at
+    int days;  // days on from the first window
+    bool kept;
+  } cases[] = {{"the Afternoon's window", 1, 0, true}, {"the next day's", 0, 1, false}};
+  for (const auto& c : cases) {
+    current_date = today;
+    time_of_day = 0;
+    told.player->world_reputation = untold.player->world_reputation = 1000;
+    lists.open_market_window();
+    ASSERT_NE(lists.player_pool_facts(kind, table, count, count), nullptr) << c.what;
+    lists.close_market_window();
+    told.player->world_reputation = untold.player->world_reputation = 3000;
+    lists.reputation_changed(told.id);
+    current_date = today.add_days(static_cast<int16_t>(c.days));
+    time_of_day = static_cast<uint8_t>(c.slot);
+    lists.open_market_window();
+    const POOL_FACTS* copy = lists.player_pool_facts(kind, table, count, count);
+    ASSERT_NE(copy, nullptr) << c.what;
+    EXPECT_EQ(copy[0].facts.world, c.kept ? 1000 : 3000) << c.what;
+    EXPECT_EQ(copy[1].facts.world, 1000) << c.what;
+    EXPECT_EQ(lists.moved_in_window(told.id), c.kept) << c.what;
+    const CANDIDATE_FACTS& read = lists.moved_in_window(told.id) ? *lists.candidate_facts(told.id) : copy[0].facts;
+    EXPECT_EQ(read.world, 3000) << c.what;
+    lists.close_market_window();
+    lists.forget_kept_facts();
+  }
+  current_date = today;
+  time_of_day = 0;
+}
+
 // A window copies a player table's facts only as far as its searches read (up to their budgets'
 // end), and on from there for a later search that reads further: every place copied holds its
 // table's person with his facts, and a search on a larger budget after one on a smaller takes whom
 // a full walk takes.
 TEST_F(ShortlistGameTest, APlayerTablesCopyGrowsAsFarAsItsSearchesRead) {
   SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
-  int kind = 0;
-  while (kind < CANDIDATE_STAFF_KIND && lists.candidate_count(kind) < 40) ++kind;
+  const int kind = player_kind_of(lists, 40);
   ASSERT_LT(kind, CANDIDATE_STAFF_KIND);
   const CANDIDATE* table = lists.value_table(kind);
   const int count = lists.candidate_count(kind);

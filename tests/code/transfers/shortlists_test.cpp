@@ -413,9 +413,12 @@ TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDayAndTheNextDays
       const CANDIDATE_FACTS* f = lists().candidate_facts(who->id);
       ASSERT_NE(f, nullptr) << c.what;
       EXPECT_EQ(f->world, world) << c.what << ", person " << who->id;
-      // Whoever was told of is taken again as the window opens: nobody is to be read from his record.
+      // Whoever was told of is taken again as the window opens: nobody is to be read from his record,
+      // but for the rest of the day one told of is read from the facts, not the day's copies of the
+      // player tables.
       EXPECT_EQ(f->flags & CANDIDATE_READ_RECORD, 0) << c.what << ", person " << who->id;
-      EXPECT_FALSE(lists().moved_in_window(who->id)) << c.what << ", person " << who->id;
+      const bool told_of = who == &moved || who == &told;
+      EXPECT_EQ(lists().moved_in_window(who->id), told_of && c.kept && c.days == 0) << c.what << ", person " << who->id;
     }
     EXPECT_EQ(lists().candidate_market(staff.id)->staff_best, c.staff_kept ? 1000 : 3000) << c.what;
     lists().close_market_window();
