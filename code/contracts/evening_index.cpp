@@ -340,8 +340,9 @@ inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
 // days. On the game's first Evening and after the change's date moved everyone is looked at in
 // full (and filed again); on the Evenings ahead of the transfer-system change that renew, every
 // player whose contract may be renewed. An even Evening after an odd one reaches only those on the
-// odd one's due list (until the pass forgets its clubs: everyone after); the check mode walks
-// everyone and reports one off the list who would not be passed by quietly.
+// odd one's due list (until a move has a club the list took as the computer's found run by a
+// human: everyone after); the check mode walks everyone and reports one off the list who would not
+// be passed by quietly.
 void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   constexpr int32_t AHEAD = 8;
   const int32_t count = db_staff_count;
@@ -379,7 +380,8 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   int32_t looked = 0, looked_nobody = 0;
   bool everyone = !by_list;
   const bool check_list = list_holds && check_index;
-  pass_clubs_forgotten_ = false;
+  walking_by_list_ = by_list;
+  list_left_behind_ = false;
   for (int32_t i = by_list ? due_list_.next_from(0) : 0; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
     if (odd) prefetch_for_values(i, count);
     else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
@@ -398,8 +400,10 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
       looked_nobody += nobody;
     }
     if (odd && due_next(e, next)) due_list_.mark(i);
-    if (!everyone) everyone = pass_clubs_forgotten_;
+    if (!everyone) everyone = list_left_behind_;
   }
+  walking_by_list_ = false;
+  if (check_index) check_pass_clubs();
   if (!odd) due_list_.drop();
   filed_nobody_ = filed;
   passed_by = count - looked;

@@ -428,8 +428,10 @@ class CONTRACT_MANAGER {
   // The entries filed with NOBODY_ENTRY: those a walk by the list passes by without reaching are
   // counted from it.
   int32_t filed_nobody_ = 0;
-  // Set when the pass forgets its clubs: a walk by the list goes on through everyone after.
-  bool pass_clubs_forgotten_ = false;
+  // Set while the walk follows the due list, and when a club the list took as the computer's is
+  // found run by a human during it: the walk then goes on through everyone after.
+  bool walking_by_list_ = false;
+  bool list_left_behind_ = false;
   // Always inlined (into the walk, its one caller): a function made of nothing but prefetches is
   // taken for one without effects, and a call to it not inlined first is dropped.
   [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count);
@@ -447,9 +449,13 @@ class CONTRACT_MANAGER {
   int32_t pass_player_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
   // The pass's value held at the release fee while a release clause is in force.
   int32_t capped_pass_value(const STAFF* person, const CLUB* club, const STAFF_CONTRACT& c);
-  // Forgets whether a human runs each club and each club's manager (the window's too), after a change of
-  // clubs.
-  void forget_pass_clubs();
+  // After a move of `person` (`left` the club he was at, `contract_club` his contract's; null: none),
+  // forgets what the pass keeps of the clubs it may change (whether a human runs each and its
+  // manager as the values read him) and every judge the window keeps (pass_clubs.cpp).
+  void forget_pass_clubs(const STAFF* person, const CLUB* left, const CLUB* contract_club);
+  void forget_pass_club(const CLUB* club);
+  // The check mode: every answer the pass keeps of a club asked afresh against the records.
+  void check_pass_clubs();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.
   STAFF_CONTRACT* contract_at(int32_t index);

@@ -6,9 +6,11 @@
 
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
+#include "code/database/club_staff.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "framework/message_box.h"
 
 namespace {
 
@@ -51,19 +53,62 @@ constexpr int32_t STAGE = 8;
 }  // namespace
 
 // Whether a human manager runs the club, asked once a club in each Evening pass: a pass changes
-// no club's manager (a change of clubs during it asks again).
+// no club's manager but through a move, which forgets the clubs it may change. The check mode asks
+// a kept answer afresh and reports one that differs.
 bool CONTRACT_MANAGER::human_run_in_pass(const CLUB* club) {
   const size_t at = pass_club_place(club);
   if (at >= human_run_.size()) return human_controls_club(club, 1, 1);
-  if (human_run_[at] == HUMAN_RUN_UNKNOWN) human_run_[at] = !computer_run(club) && human_controls_club(club, 1, 1) ? 1 : 0;
-  return human_run_[at] == 1;
+  int8_t& kept = human_run_[at];
+  if (kept == HUMAN_RUN_UNKNOWN || check_index) {
+    const int8_t now = !computer_run(club) && human_controls_club(club, 1, 1) ? 1 : 0;
+    if (kept != HUMAN_RUN_UNKNOWN && kept != now) {
+      ++index_mismatches;
+      error_report_detail(__FILE__, __LINE__, "contract pass: whether a human runs a club changed unseen");
+    }
+    kept = now;
+  }
+  return kept == 1;
 }
 
-void CONTRACT_MANAGER::forget_pass_clubs() {
-  pass_clubs_forgotten_ = true;
-  std::fill(human_run_.begin(), human_run_.end(), HUMAN_RUN_UNKNOWN);
-  std::fill(club_judges_.begin(), club_judges_.end(), CLUB_JUDGE{});
+// What the pass keeps of a club reads its manager (who he is, whether he is one of the human
+// managers, his club and his eye) and, for a nation's second side, its main side's manager. A move
+// (a loan, trial or contract ending, a playing post given up) changes who manages a side, or where
+// its manager is, only at the clubs the person leaves or joins and at the sides he manages
+// himself: his club, and his national side with its nation's other side (which may share its
+// manager). Those are forgotten; what the pass keeps of every other club still holds.
+void CONTRACT_MANAGER::forget_pass_clubs(const STAFF* person, const CLUB* left, const CLUB* contract_club) {
+  forget_pass_club(left);
+  forget_pass_club(contract_club);
+  forget_pass_club(person->club);
+  if (const CLUB* national = person->national_side) {
+    forget_pass_club(national);
+    if (national->nation) {
+      forget_pass_club(nation_national_side(national->nation));
+      forget_pass_club(nation_second_side(national->nation));
+    }
+  }
   window_judges_.forget();
+  if (check_index) check_pass_clubs();
+}
+
+// While the walk follows the due list, those filed with a club the list took as the computer's are
+// off it: the club is asked again at once (as their steps would ask it), and found run by a human
+// the walk goes on through everyone after.
+void CONTRACT_MANAGER::forget_pass_club(const CLUB* club) {
+  const size_t at = club ? pass_club_place(club) : human_run_.size();
+  if (at >= human_run_.size()) return;
+  human_run_[at] = HUMAN_RUN_UNKNOWN;
+  if (at < club_judges_.size()) club_judges_[at] = CLUB_JUDGE{};
+  if (walking_by_list_ && due_list_.computer_run(static_cast<int32_t>(at)) && human_run_in_pass(club))
+    list_left_behind_ = true;
+}
+
+void CONTRACT_MANAGER::check_pass_clubs() {
+  const size_t clubs = std::min(human_run_.size(), static_cast<size_t>(std::max(db_club_count, 0)));
+  for (size_t at = 0; at < clubs; ++at) {
+    if (human_run_[at] != HUMAN_RUN_UNKNOWN) human_run_in_pass(&db_clubs[at]);
+    if (at < club_judges_.size() && club_judges_[at].known) take_club_judge(&db_clubs[at]);
+  }
 }
 
 // The clubs the computer runs are known to be no human's (the others are asked at their first

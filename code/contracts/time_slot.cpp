@@ -124,7 +124,7 @@ bool CONTRACT_MANAGER::long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CL
   if (staff_job && person->club) {
     leave_squad(person->club, person);
     staff_set_club_job(person, staff_job);
-    forget_pass_clubs();
+    forget_pass_clubs(person, nullptr, nullptr);
   }
   // Anyone else goes onto the free-transfer list with the free transfers.
   return true;
@@ -223,8 +223,9 @@ void CONTRACT_MANAGER::evening_person(STAFF* person, const DATE& today) {
       // A recalled loan was told of when it was recalled.
       if (loan->contract_type() != CONTRACT_LOAN_ENDING) post_contract_end_news(person, 6, false);
       report_contract_event(MARKET_CONTRACT_ENDED, *loan);
+      const CLUB* loan_club = person->club;
       end_loan(person);
-      forget_pass_clubs();
+      forget_pass_clubs(person, loan_club, nullptr);
     }
     k = club_contracts(person, nullptr);
     c = k.main;
@@ -263,11 +264,12 @@ void CONTRACT_MANAGER::turn_rolling(STAFF_CONTRACT& c) {
 void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const DATE&) {
   if (c->contract_type() == CONTRACT_TRIAL) {
     CLUB* club = contracts_club_by_id(c->club_id);
+    const CLUB* left = person->club;
     post_contract_end_news(person, 5, false);
     report_contract_event(MARKET_CONTRACT_ENDED, *c);
     release_contract(person);
     if (club) club_remove_staff(club, person, nullptr, true, false);
-    forget_pass_clubs();
+    forget_pass_clubs(person, left, club);
     return;
   }
   if (c->contract_type() != CONTRACT_ROLLING) turn_rolling(*c);
@@ -275,6 +277,8 @@ void CONTRACT_MANAGER::end_of_contract(STAFF* person, STAFF_CONTRACT* c, const D
   TRANSFER_MANAGER* market = current_transfer_manager;
   if (!c->leaving || get_loan_contract(person) || !market || market->get_person_offers(person->id, nullptr, false) > 0) return;
   post_contract_end_news(person, 2, true);
-  market->free_transfer_staff(person, contracts_club_by_id(c->club_id), 0, -1, false);
-  forget_pass_clubs();
+  const CLUB* left = person->club;
+  CLUB* club = contracts_club_by_id(c->club_id);
+  market->free_transfer_staff(person, club, 0, -1, false);
+  forget_pass_clubs(person, left, club);
 }

@@ -219,6 +219,31 @@ TEST_F(EveningIndexTest, TheCheckModeFindsAChangeMadeBehindTheIndex) {
   EXPECT_EQ(p.value, contracts().get_player_value(&p, &world_.club(0), 0, -1, 0));
 }
 
+// A club's manager changed during an odd Evening by a writer that tells the pass nothing (here
+// whoever is told of a contract turning rolling): the check mode finds at the walk's end both what
+// the pass keeps of the club gone stale, whether a human runs it and its manager as the values read
+// him, though nobody walked after the change plays for it.
+TEST_F(EveningIndexTest, TheCheckModeFindsAClubsManagerChangedUnseenDuringTheWalk) {
+  DATE day = current_date.add_days(3);
+  if (day.day % 2 == 0) day = day.add_days(1);
+  give(20, 0, current_date.subtract_days(300), day);
+  contracts().check_index = true;
+  evening(day.subtract_days(2));
+  static CLUB* club;
+  static STAFF* human;
+  club = &world_.club(1);
+  human = &world_.human_manager(0);
+  ASSERT_NE(club->manager, human);
+  const auto kept = game_services.staff_contract_changed;
+  game_services.staff_contract_changed = [](int32_t) { club->manager = human; };
+  test::take_message_boxes();
+  evening(day);
+  game_services.staff_contract_changed = kept;
+  EXPECT_TRUE(contracts().get_contract(&world_.person(20))->is_rolling());
+  EXPECT_EQ(contracts().index_mismatches, 2);
+  EXPECT_EQ(test::take_message_boxes().size(), 2u);
+}
+
 // Someone without a contract and worth nothing is passed by; a contract signed wakes him (filed
 // as a player from then on), and a value written behind the index's back is found and put back to
 // nothing by the full look.

@@ -245,6 +245,31 @@ TEST_F(ValueTest, APlayerWalkedAfterHisManagerLeftIsValuedWithoutHim) {
   EXPECT_EQ(world_.person(6).value, without_him);
 }
 
+// A player lent to the club he manages goes home when the loan ends on an odd Evening: the loan
+// club's player after him in the walk is valued by a manager who is now at another club (who sees
+// his reputation as a stranger would, not as his own club's).
+TEST_F(ValueTest, APlayerWalkedAfterHisManagersLoanEndedIsValuedByAManagerAtAnotherClub) {
+  CLUB& loan_club = world_.club(1);
+  DATE day = current_date.add_days(3);
+  if (day.day % 2 == 0) day = day.add_days(1);
+  STAFF& lent = forward(3, 24);
+  give(3, 0, current_date.subtract_days(100), current_date.add_days(2000));
+  STAFF_CONTRACT loan = STAFF_CONTRACT::empty();
+  ASSERT_TRUE(loan.make_loan(&lent, &loan_club, day, 50, 0, 0));
+  ASSERT_TRUE(contracts().start_loan(loan));
+  loan_club.manager = &lent;
+  STAFF& player = forward(6, 24);
+  player.player->potential_ability = 150;
+  give(6, 1, current_date.subtract_days(100), current_date.add_days(2000));
+  const int32_t by_his_own_manager = contracts().get_player_value(&player, &loan_club, 0, -1, 0);
+  evening(day.subtract_days(2));
+  evening(day);
+  ASSERT_EQ(lent.club, &world_.club(0));
+  const int32_t by_a_stranger = contracts().get_player_value(&player, &loan_club, 0, -1, 0);
+  EXPECT_NE(by_a_stranger, by_his_own_manager);
+  EXPECT_EQ(player.value, by_a_stranger);
+}
+
 // The Evening keeps each computer club player's value before his contract counts with its
 // figures; each figure changed in turn gives on the next odd Evening the value worked out afresh
 // (the manager's view of him is the test above): for club 0's only player, for one behind a
