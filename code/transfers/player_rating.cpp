@@ -48,12 +48,47 @@ bool manager_settled(const CLUB* club) {
   return m && m->club_joined < current_date.subtract_days(SETTLED_MANAGER_DAYS);
 }
 
+// The facts of the player's side asked when a rating first needs them, each with how it is asked
+// (of him and the club he would leave, as the side holds it).
+struct SIDE_FACT {
+  int8_t PLAYER_SIDE::*fact;
+  int (*ask)(const STAFF& p, const PLAYER_SIDE& s);
+};
+using SIDE = PLAYER_SIDE;
+constexpr SIDE_FACT SIDE_FACTS[] = {
+    {&SIDE::listed, [](const STAFF& p, const SIDE& s) { return int{staff_transfer_listed(&p, s.club)}; }},
+    {&SIDE::listed_by_club, [](const STAFF& p, const SIDE& s) { return int{staff_transfer_listed_by_club(&p, s.club)}; }},
+    {&SIDE::loan_listed, [](const STAFF& p, const SIDE&) { return int{staff_listed_flag2(&p, nullptr)}; }},
+    {&SIDE::dislikes, [](const STAFF& p, const SIDE& s) { return int{staff_dislikes_club(&p, s.club)}; }},
+    {&SIDE::favours, [](const STAFF& p, const SIDE& s) { return int{staff_favours_club(&p, s.club)}; }},
+    {&SIDE::dislikes_manager, [](const STAFF& p, const SIDE& s) { return int{staff_dislikes_staff(s.club->manager, &p)}; }},
+    {&SIDE::favours_manager, [](const STAFF& p, const SIDE& s) { return int{staff_favours_staff(s.club->manager, &p)}; }},
+    // The squad status his contract there gives a rating of another club.
+    {&SIDE::status,
+     [](const STAFF& p, const SIDE& s) {
+       return manager_settled(s.club) ? CONTRACT_MANAGER::rate_squad_status(&p, s.contract) : s.contract->squad_status();
+     }},
+};
+// Their places in SIDE_FACTS.
+enum SIDE_FACT_NAME { LISTED, LISTED_BY_CLUB, LOAN_LISTED, DISLIKES, FAVOURS, DISLIKES_MANAGER, FAVOURS_MANAGER,
+                      STATUS };
+
+// The fact, asked of him when not yet known (the name a constant, so that the ask is a direct call).
+template <SIDE_FACT_NAME NAME>
+int side_fact(const STAFF& p, PLAYER_SIDE& s) {
+  constexpr SIDE_FACT f = SIDE_FACTS[NAME];
+  int8_t& v = s.*f.fact;
+  if (v < 0) v = static_cast<int8_t>(f.ask(p, s));
+  return v;
+}
+
 // Everything one rating works with.
 struct RATING {
   const STAFF& p;
   const CLUB& c;
   bool loan;
   int role;
+  PLAYER_SIDE& s;
   uint32_t reasons = 0;
   const CLUB* h = nullptr;
   STAFF_CONTRACT* k = nullptr;
@@ -66,19 +101,22 @@ struct RATING {
   bool c_comp = false, h_comp = false;
   int32_t c_division = 0, h_division = 0;
 
-  RATING(const STAFF& person, const CLUB& club, bool l, int wanted) : p(person), c(club), loan(l), role(wanted) {}
+  RATING(const STAFF& person, const CLUB& club, bool l, int wanted, PLAYER_SIDE& side)
+      : p(person), c(club), loan(l), role(wanted), s(side), h(side.club), k(side.contract) {}
   bool own() const { return h == &c; }
   bool capped() const { return p.caps != 0; }
   bool leaving() const { return k && k->leaving; }
   bool young_capped() const { return p.age <= 31 && capped(); }
   bool goalkeeper() const { return p.player->goalkeeper == 20; }
-  // Whether any of his contracts carries the loan listing, asked once a rating (nothing a rating
-  // does changes his contracts).
-  int8_t listed2 = -1;
-  bool listed_flag2() {
-    if (listed2 < 0) listed2 = staff_listed_flag2(&p, nullptr) ? 1 : 0;
-    return listed2 == 1;
-  }
+  // His side's facts (nothing a rating does changes his contracts or likes).
+  bool listed_flag2() { return side_fact<LOAN_LISTED>(p, s) != 0; }
+  bool listed_at_home() { return side_fact<LISTED>(p, s) != 0; }
+  bool listed_by_home() { return side_fact<LISTED_BY_CLUB>(p, s) != 0; }
+  bool dislikes_home() { return side_fact<DISLIKES>(p, s) != 0; }
+  bool favours_home() { return side_fact<FAVOURS>(p, s) != 0; }
+  bool dislikes_home_manager() { return side_fact<DISLIKES_MANAGER>(p, s) != 0; }
+  bool favours_home_manager() { return side_fact<FAVOURS_MANAGER>(p, s) != 0; }
+  int status_at_home() { return side_fact<STATUS>(p, s); }
   void times(double x, uint32_t bit = 0, bool when = true) {
     r *= x;
     if (bit && when) reasons |= bit;
@@ -196,6 +234,40 @@ int32_t home_view(RATING& x, HOME_APPEALS* kept) {
   return view.appeal;
 }
 
+// His side as it stands, the facts asked when first needed left unasked.
+void work_out_side(const STAFF& person, PLAYER_SIDE& side) {
+  side = PLAYER_SIDE{};
+  side.person = &person;
+  side.barred = retiring(person) ||
+                (current_transfer_manager && current_transfer_manager->has_agreed_future_transfer(&person, nullptr));
+  if (side.barred) return;
+  CONTRACT_MANAGER* contracts = current_contract_manager;
+  const STAFF_CONTRACT* main = contracts ? contracts->get_contract(&person) : nullptr;
+  side.club = main && main->contract_type() != CONTRACT_TRIAL ? club_of(main->club_id) : nullptr;
+  side.contract = side.club && contracts ? contracts->get_club_contract(&person, side.club) : nullptr;
+}
+
+// His side from `kept` while it holds him (nothing the caller's ratings read of him changes
+// meanwhile), else worked out into it. A checking run works it out afresh as well, asks again
+// every fact kept, and ends the run on a difference.
+PLAYER_SIDE& player_side(const STAFF& person, PLAYER_SIDE& kept) {
+  if (kept.person != &person) {
+    work_out_side(person, kept);
+    return kept;
+  }
+  if (!home_check_mode()) return kept;
+  PLAYER_SIDE fresh;
+  work_out_side(person, fresh);
+  bool same = fresh.barred == kept.barred && fresh.club == kept.club && fresh.contract == kept.contract;
+  for (const SIDE_FACT& f : SIDE_FACTS)
+    if (same && kept.*f.fact >= 0) same = f.ask(person, fresh) == kept.*f.fact;
+  if (!same) {
+    error_report_detail(__FILE__, __LINE__, "a player's side kept for his ratings differs from his side now");
+    fatal_exit();
+  }
+  return kept;
+}
+
 // The loan distance factor between the two clubs' cities, applied to `base`.
 double distance_factor(RATING& x, double base) {
   const CITY* a = x.c.stadium ? x.c.stadium->city : nullptr;
@@ -229,11 +301,11 @@ void preferences(RATING& x) {
   using namespace named_index;
   const STAFF& p = x.p;
   if (staff_dislikes_club(&p, &x.c)) x.times(0.33, 0x2);
-  if (x.h && staff_dislikes_club(&p, x.h)) {
+  if (x.h && x.dislikes_home()) {
     const int s = static_cast<int8_t>(p.pressure + p.loyalty + p.professionalism);
     x.times(s < 26 ? 2 : s <= 45 ? 1.5 : 1.25, 0x4);
   }
-  if (x.h && staff_favours_club(&p, x.h) && !staff_transfer_listed(&p, x.h) && !x.leaving()) x.times(0.5, 0x8);
+  if (x.h && x.favours_home() && !x.listed_at_home() && !x.leaving()) x.times(0.5, 0x8);
   if (staff_favours_club(&p, &x.c)) x.times(3, 0x10);
   if (p.age > 34 && !x.own() && x.c.nation != p.nation) x.times(0.75);
   if (x.h && !x.own()) {
@@ -262,8 +334,8 @@ void preferences(RATING& x) {
   if (cm && staff_favours_staff(cm, &p)) x.times(2, 0x40);
   if (cm && staff_dislikes_staff(cm, &p)) x.times(0.33, 0x80);
   const STAFF* hm = x.h ? x.h->manager : nullptr;
-  if (hm && staff_dislikes_staff(hm, &p)) x.times(2, 0x100);
-  if (hm && staff_favours_staff(hm, &p)) x.times(0.5, 0x200, !(x.k && (x.k->listing & LISTED_AT_REQUEST)));
+  if (hm && x.dislikes_home_manager()) x.times(2, 0x100);
+  if (hm && x.favours_home_manager()) x.times(0.5, 0x200, !(x.k && (x.k->listing & LISTED_AT_REQUEST)));
 }
 
 // Step 9: satisfaction, the status he has and his standing.
@@ -286,7 +358,7 @@ void satisfaction(RATING& x) {
     if (x.g & 0x1) x.wa *= 1.5f;
     if (m > 1.5 && !(x.k->listing & LISTED_AT_REQUEST)) x.reasons |= 0x400;
     else if (m < 0.5) x.reasons |= 0x800;
-    x.f = manager_settled(x.h) ? CONTRACT_MANAGER::rate_squad_status(&x.p, x.k) : x.k->squad_status();
+    x.f = x.status_at_home();
     if (x.k->listing & LISTED_AT_REQUEST) x.f = x.f == 1 ? 3 : (x.f == 2 || x.f == 3) ? 4 : 7;
   }
   x.standing = x.k->playing_time;
@@ -557,7 +629,7 @@ double wage_check(RATING& x) {
   double e = 0;
   if (x.k) {
     if (x.g & 0x100) e = 10;
-    if (staff_transfer_listed(&x.p, x.h)) e += 10;
+    if (x.listed_at_home()) e += 10;
     if (x.standing < 0) e -= 0.2 * x.standing;
     if (x.g) e -= 0.2 * x.k->satisfaction;
     e = std::clamp(e, 0.0, 20.0);
@@ -588,18 +660,16 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
                                       int32_t* reasons, HOME_APPEALS* home, double* unchecked) {
   if (reasons) *reasons = 0;
   if (unchecked) *unchecked = 0;
-  if (!person || !club || !person->player || !club->nation || !person->nation || retiring(*person)) return 0;
-  if (current_transfer_manager && current_transfer_manager->has_agreed_future_transfer(person, nullptr)) return 0;
-  RATING x(*person, *club, loan != 0, role & 0xFF);
+  if (!person || !club || !person->player || !club->nation || !person->nation) return 0;
+  PLAYER_SIDE fresh;
+  PLAYER_SIDE& side = home ? player_side(*person, home->side) : (work_out_side(*person, fresh), fresh);
+  if (side.barred) return 0;
+  RATING x(*person, *club, loan != 0, role & 0xFF, side);
   const STAFF& p = *person;
   const int a = p.ambition;
   x.wa = 0.5f + 0.05f * a;
   x.wb = 0.8f + 0.02f * a;
   x.wc = 1.4f - 0.025f * a - 0.025f * p.professionalism;
-  CONTRACT_MANAGER* contracts = current_contract_manager;
-  const STAFF_CONTRACT* main = contracts ? contracts->get_contract(person) : nullptr;
-  x.h = main && main->contract_type() != CONTRACT_TRIAL ? club_of(main->club_id) : nullptr;
-  x.k = x.h && contracts ? contracts->get_club_contract(person, x.h) : nullptr;
   x.g = x.k ? static_cast<uint32_t>(x.k->grievances) : 0;
   auto done = [&](double value) {
     if (reasons) *reasons = static_cast<int32_t>(x.reasons);
@@ -654,7 +724,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
     if (!allowed) return done(0);
     x.times(lf, 0x10000, lf < 0.6);
     if (!where_he_plays(x) && !x.loan) {
-      if (x.leaving() || staff_transfer_listed_by_club(&p, x.h)) {
+      if (x.leaving() || x.listed_by_home()) {
         x.times(2.5);
         if (x.r < 2 && (club->reputation > 6750 || (x.h && x.h->reputation < club->reputation))) x.r = std::min(x.r + 1, 2.0);
       }
@@ -666,7 +736,7 @@ double SHORTLIST_MANAGER::rate_player(const STAFF* person, const CLUB* club, int
       nh = nation_size(p.nation);
       t = static_cast<int32_t>(1.5 * ((p.player->home_reputation + p.player->current_reputation + p.player->world_reputation) / 3) - 5000);
     } else {
-      if (!staff_transfer_listed(&p, x.h) && !x.listed_flag2() && !x.leaving()) {
+      if (!x.listed_at_home() && !x.listed_flag2() && !x.leaving()) {
         const int32_t days = days_since(p.club_joined);
         int64_t at;
         if (!x.loan) {

@@ -18,6 +18,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/preferences.h"
 #include "code/database/sort_orders.h"
 #include "code/fitness/injury_manager.h"
 #include "code/transfers/home_appeal.h"
@@ -619,6 +620,57 @@ TEST_F(InterestTest, ARatingWithHisOwnClubsKeptViewsRatesAsOneWithout) {
   }
   EXPECT_GT(differing, 0) << "the roles rate him apart";
   EXPECT_GT(kept.count, 1) << "a view for each set of weights";
+}
+
+// Ratings that take each player's side from one kept set, players rated in turn, rate as ratings
+// that work it out: the set holds the player rated last, and what he thinks of a rating club stays
+// that club's.
+TEST_F(InterestTest, RatingsWithOneKeptSideForPlayersInTurnRateAsRatingsWithout) {
+  ASSERT_NE(bidder_, nullptr);
+  std::vector<CLUB*> raters{bidder_};
+  for (int32_t c = 0; c < db_club_count && raters.size() < 3; ++c)
+    if (&db_clubs[c] != bidder_ && db_clubs[c].nation && !club_is_national_side(&db_clubs[c]) &&
+        !planning::human_run(&db_clubs[c]))
+      raters.push_back(&db_clubs[c]);
+  ASSERT_EQ(raters.size(), 3u);
+  // One player of each of a few other clubs, each told apart one way.
+  struct CASE {
+    const char* what;
+    void (*change)(STAFF* p, CLUB* his, CLUB* rater);
+  };
+  const CASE cases[] = {
+      {"as he is", [](STAFF*, CLUB*, CLUB*) {}},
+      {"listed by his club", [](STAFF* p, CLUB*, CLUB*) { planning::main_contract(p)->listing |= LISTED_BY_CLUB; }},
+      {"listed for a loan", [](STAFF* p, CLUB*, CLUB*) { planning::main_contract(p)->listing |= LISTED_FOR_LOAN; }},
+      {"fond of his club", [](STAFF* p, CLUB* his, CLUB*) { staff_add_favoured_club(p, his, true); }},
+      {"against his club's manager", [](STAFF* p, CLUB* his, CLUB*) { staff_add_disliked_staff(p, his->manager, true); }},
+      {"fond of a rating club", [](STAFF* p, CLUB*, CLUB* rater) { staff_add_favoured_club(p, rater, true); }},
+  };
+  std::vector<STAFF*> players;
+  for (int32_t c = 0; c < db_club_count && players.size() < std::size(cases); ++c) {
+    CLUB& club = db_clubs[c];
+    if (std::find(raters.begin(), raters.end(), &club) != raters.end() || planning::human_run(&club) || !club.manager)
+      continue;
+    for (STAFF* p : club.squad)
+      if (p && p->player && planning::contract_club(p) == &club && planning::main_contract(p)) {
+        cases[players.size()].change(p, &club, raters[1]);
+        players.push_back(p);
+        break;
+      }
+  }
+  ASSERT_EQ(players.size(), std::size(cases));
+  HOME_APPEALS kept;
+  int rated = 0;
+  for (int round = 0; round < 2; ++round)
+    for (CLUB* c : raters)
+      for (size_t i = 0; i < players.size(); ++i)
+        for (const int role : {3, 1}) {
+          const double plain = lists_->rate_player(players[i], c, 1, 0, role, nullptr);
+          EXPECT_EQ(lists_->rate_player(players[i], c, 1, 0, role, nullptr, &kept), plain)
+              << cases[i].what << ", club " << c->id << ", role " << role;
+          if (plain > 0) ++rated;
+        }
+  EXPECT_GT(rated, 0) << "some ratings come to more than nothing";
 }
 
 // His loan listing counts in a club's rating of him wherever the rating asks for it: for a loan
