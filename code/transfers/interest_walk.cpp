@@ -9,6 +9,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/sort_orders.h"
+#include "code/transfers/manager.h"
 #include "framework/game_entry.h"
 
 namespace {
@@ -18,17 +19,20 @@ DATE far_date() { return DATE::from_day_of_year(0, INT16_MAX); }
 
 
 INTEREST_WALK_ROW row_of(int32_t id) {
-  INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false};
+  INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false, 0};
+  row.compensation_side = static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(nullptr));
   if (id < 0 || id >= db_club_count) return row;
   const CLUB& club = db_clubs[id];
   row.nation = club.nation ? club.nation->id : db_nation_count;
+  row.compensation_side = static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(club.nation));
   row.reputation = club.reputation;
   row.national_side = club_is_national_side(&club);
   return row;
 }
 
 bool same_row(const INTEREST_WALK_ROW& a, const INTEREST_WALK_ROW& b) {
-  return a.id == b.id && a.nation == b.nation && a.reputation == b.reputation && a.national_side == b.national_side;
+  return a.id == b.id && a.nation == b.nation && a.reputation == b.reputation && a.national_side == b.national_side &&
+         a.compensation_side == b.compensation_side;
 }
 }  // namespace
 

@@ -166,6 +166,10 @@ class TRANSFER_MANAGER {
   };
   int32_t get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system,
                                KEPT_VALUATION* valuation = nullptr) const;
+  // What that fee reads of the buyer, the nation of its club: none, Sweden, one of the home
+  // nations or another (0-3). Buyers alike in it are owed the same fee for anybody.
+  static constexpr int COMPENSATION_SIDES = 4;
+  static int compensation_side(const NATION* buyer_nation);
 
   // ---- loans, the month of a move and work permits (loan_checks.cpp) ----
   // Whether the person may be loaned to the club now; else 0 with the refusal text in `message`

@@ -279,10 +279,11 @@ void check_looked_at(const LOOK& l, const SHORTLIST_ENTRY* entries, const LOOKED
 }  // namespace
 
 // One interest call's figures for the clubs it weighs: the person's contracts, the move check's
-// club-free answer (asked once, with its side effects, before the walk), and the permit and the
-// asking-price answers, which depend on the weighing club only through its nation (compensation
-// rules and permits are national), kept by nation. Nothing the weighing of a club changes moves
-// them: a club taking him as a target changes no value, contract, permit or offer.
+// club-free answer (asked once, with its side effects, before the walk), the permit answers, which
+// depend on the weighing club only through its nation (permits are national), kept by nation, and
+// the asking-price answers, which depend on it only through the compensation fee's side of its
+// nation, kept by side. Nothing the weighing of a club changes moves them: a club taking him as a
+// target changes no value, contract, permit or offer.
 struct SHORTLIST_MANAGER::INTEREST_CALL {
   CLUB* contract_club = nullptr;
   const STAFF_CONTRACT* main = nullptr;
@@ -293,11 +294,15 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   // over on its budget, the permit only by a club weighed).
   struct BY_NATION {
     int8_t permit = -1;
-    bool price_known = false;
-    PRICE_CHECK price;
   };
   std::vector<BY_NATION> nations;  // by nation id, the last one for a club without a nation
   BY_NATION loose{};
+  struct BY_SIDE {
+    bool known = false;
+    PRICE_CHECK price;
+  };
+  BY_SIDE prices[TRANSFER_MANAGER::COMPENSATION_SIDES];
+  int8_t weighed_side = 0;  // the compensation side of the club the walk weighs (its row's)
   KEPT_PRICE_FACTS kept;
   // His own club as the clubs' ratings of him see it, for the weights their needs' roles give.
   HOME_APPEALS home;
@@ -324,12 +329,22 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
     return nations[static_cast<size_t>(nation)];
   }
   BY_NATION& of(const CLUB* club) { return of(club->nation ? club->nation->id : db_nation_count); }
-  const PRICE_CHECK& price(const CLUB* club, BY_NATION& n) {
-    if (!n.price_known) n.price = club_price_check(main, club, &kept);
-    n.price_known = true;
-    return n.price;
+  // The price answer for the club, on the compensation side given (its nation's). A checking run
+  // asks the club's own price as well and ends on a difference.
+  const PRICE_CHECK& price(const CLUB* club, int compensation_side) {
+    BY_SIDE& side = prices[compensation_side];
+    if (!side.known) {
+      side.price = club_price_check(main, club, &kept);
+      side.known = true;
+    } else if (interest_check_mode()) {
+      const PRICE_CHECK own = club_price_check(main, club, &kept);
+      if (own.answer != side.price.answer || own.fee != side.price.fee)
+        interest_check_failed("a club's price answer differs from the one kept for its compensation side");
+    }
+    return side.price;
   }
-  const PRICE_CHECK& price(const CLUB* club) { return price(club, of(club)); }
+  // The price answer for the club the walk weighs.
+  const PRICE_CHECK& price(const CLUB* club) { return price(club, weighed_side); }
   bool permit(SHORTLIST_MANAGER& lists, const STAFF* person, const CLUB* club) {
     BY_NATION& n = of(club);
     if (n.permit < 0) n.permit = lists.permit_possible(person, contract_club, club) ? 1 : 0;
@@ -341,14 +356,14 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
   // The club's reputation and nation are the walk's row's.
   bool beyond_budget(const STAFF* person, const CLUB* club, const INTEREST_WALK_ROW& row, int32_t budget, uint8_t shares) {
-    return over_budget(person, row, budget) && price_passes_over(price(club, of(row.nation)), shares);
+    return over_budget(person, row, budget) && price_passes_over(price(club, row.compensation_side), shares);
   }
   // The same for a row whose kept needs hold today, answered only from a price already asked for
-  // its nation: false while none was, so that the walk asks each nation's price where it did.
+  // its nation's side: false while none was, so that the walk asks each side's price where it did.
   bool beyond_budget_known(const STAFF* person, const INTEREST_WALK_ROW& row) const {
     if (!row.needs_hold(current_date) || !over_budget(person, row, row.needs.budget)) return false;
-    const BY_NATION* n = row.nation >= 0 && static_cast<size_t>(row.nation) < nations.size() ? &nations[static_cast<size_t>(row.nation)] : nullptr;
-    return n && n->price_known && price_passes_over(n->price, row.needs.shares);
+    const BY_SIDE& side = prices[row.compensation_side];
+    return side.known && price_passes_over(side.price, row.needs.shares);
   }
 
  private:
@@ -597,7 +612,8 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   // A planning club whose kept needs miss all those his positions cover (all those no prospect's
   // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
   // it by its mask alone; so it does past one whose kept needs are beyond budget for him by a
-  // price already asked for its nation (a checking run reads each row all the same and compares).
+  // price already asked for its nation's side (a checking run reads each row all the same and
+  // compares).
   const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
   const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
     const INTEREST_WALK_ROW& row = rows[static_cast<size_t>(planning[k])];
@@ -630,6 +646,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (prospects_only && !checking) continue;
     CLUB* c = market::club_of(id);
     if (!c || c == k || c == person->club || row.national_side) continue;
+    call.weighed_side = row.compensation_side;
     const bool known_beyond = checking && !targets && call.beyond_budget_known(person, row);
     if (!targets && call.beyond_budget(person, c, row, needs.budget, needs.shares)) {
       if (checking) check_beyond_budget(person, c, p, &call);

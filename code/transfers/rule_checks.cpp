@@ -44,6 +44,12 @@ bool nationality_limit(int reason) {
 
 DATE on(int day, int month, int year) { return DATE::from_day_month_year(day, month, year); }
 
+// The buyer's sides of the compensation fee (compensation_side).
+constexpr int NO_NATION_SIDE = 0;
+constexpr int SWEDISH_SIDE = 1;
+constexpr int HOME_SIDE = 2;
+constexpr int OTHER_SIDE = 3;
+
 bool home_nation(const NATION* nation) {
   using namespace named_index;
   if (!nation) return false;
@@ -273,11 +279,18 @@ int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* 
   const auto value = [&] { return valuation_of(person, club, valuation); };
   if (transfer_system_change_in_force && !ignore_new_system)
     return fixed ? static_cast<int32_t>((static_cast<int64_t>(remaining_wages(*contract)) + value()) / 2) : 0;
-  if (!contract || contract->contract_type() == CONTRACT_TRIAL || !buyer || !buyer->nation || !club->nation) return 0;
-  const int32_t sweden = named_index::SWEDEN;
-  if (sweden >= 0 && buyer->nation->id == sweden && club->nation->id == sweden) return value() / 2;
+  const int side = compensation_side(buyer ? buyer->nation : nullptr);
+  if (!contract || contract->contract_type() == CONTRACT_TRIAL || side == NO_NATION_SIDE || !club->nation) return 0;
+  if (side == SWEDISH_SIDE && club->nation->id == named_index::SWEDEN) return value() / 2;
   const DATE end = fixed ? contract->end_date : current_date;
   const int age = age_at(person->birth_date, end);
-  if (age < HOME_NATIONS_AGE && home_nation(buyer->nation) && home_nation(club->nation)) return value() / 2;
+  if (age < HOME_NATIONS_AGE && side == HOME_SIDE && home_nation(club->nation)) return value() / 2;
   return 0;
+}
+
+int TRANSFER_MANAGER::compensation_side(const NATION* nation) {
+  if (!nation) return NO_NATION_SIDE;
+  const int32_t sweden = named_index::SWEDEN;
+  if (sweden >= 0 && nation->id == sweden) return SWEDISH_SIDE;
+  return home_nation(nation) ? HOME_SIDE : OTHER_SIDE;
 }

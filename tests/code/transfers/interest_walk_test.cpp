@@ -1,9 +1,10 @@
-// The interest walk's rows on the small world: they follow the club order with each club's nation,
-// national side and reputation, a reputation written through club_set_reputation is read again,
-// a new club order rebuilds them, the check tells a reputation written past the count, and the
-// open needs handed in for a club are kept in its row until forgotten, the planning clubs'
-// places are taken again when the count of state writes moved or the rows were built again, and
-// the masks beside those places follow the needs kept, forgotten and past their date.
+// The interest walk's rows on the small world: they follow the club order with each club's nation
+// and its compensation side, national side and reputation, a reputation written through
+// club_set_reputation is read again, a new club order rebuilds them, the check tells a reputation
+// written past the count, and the open needs handed in for a club are kept in its row until
+// forgotten, the planning clubs' places are taken again when the count of state writes moved or
+// the rows were built again, and the masks beside those places follow the needs kept, forgotten
+// and past their date.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/sort_orders.h"
+#include "code/transfers/manager.h"
 #include "framework/game_entry.h"
 #include "tests/code/database/small_world.h"
 
@@ -42,6 +44,7 @@ class InterestWalkTest : public ::testing::Test {
       EXPECT_EQ(rows[i].reputation, club.reputation) << club.id;
       EXPECT_EQ(rows[i].nation, club.nation ? club.nation->id : db_nation_count) << club.id;
       EXPECT_EQ(rows[i].national_side, club_is_national_side(&club)) << club.id;
+      EXPECT_EQ(rows[i].compensation_side, TRANSFER_MANAGER::compensation_side(club.nation)) << club.id;
     }
     EXPECT_TRUE(walk.matches_records());
   }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "code/comp/fixture.h"
@@ -167,6 +169,38 @@ TEST_F(RulesTest, CompensationIsOwedByContractAgeAndNations) {
   }
   EXPECT_EQ(market().get_compensation_fee(nullptr, &world_.club(1), false), 0);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// Buyers on one side of the compensation fee (of no nation, of Sweden, of a home nation, of any
+// other) are owed the same fee for anybody, and the sides part the buyers the fee parts: a young
+// player between home nations or between Swedish clubs is owed half his value.
+TEST_F(RulesTest, BuyersOnOneCompensationSideAreOwedTheSameFeeForAnybody) {
+  // Nation 0 is England, 1 Wales, 2 France, 3 Sweden; club c is of nation c % 4, club 7 of none.
+  ScopedNamedIndex england(named_index::ENGLAND, 0), wales(named_index::WALES, 1), france(named_index::FRANCE, 2),
+      sweden(named_index::SWEDEN, 3);
+  const STAFF_CONTRACT& contract = fixed_main_contract();
+  world_.club(7).nation = nullptr;
+  const auto side = [&](int club) { return TRANSFER_MANAGER::compensation_side(world_.club(club).nation); };
+  const int sides[CLUBS] = {side(0), side(1), side(2), side(3), side(4), side(5), side(6), side(7)};
+  EXPECT_TRUE(sides[0] == sides[1] && sides[0] == sides[4] && sides[0] == sides[5]) << "the home nations";
+  EXPECT_EQ(sides[2], sides[6]);
+  const int apart[] = {sides[0], sides[2], sides[3], sides[7]};
+  EXPECT_EQ(std::set<int>(std::begin(apart), std::end(apart)).size(), 4u);
+  struct CASE {
+    int person, age;  // person p plays for club p % 8
+    int32_t owed_by_his_side;
+  };
+  for (const CASE& c : {CASE{8, 23, 450000}, CASE{8, 30, 0}, CASE{11, 23, 600000}, CASE{11, 30, 600000}, CASE{10, 23, 0}}) {
+    STAFF& player = world_.person(c.person);
+    player.birth_date = contract.end_date.add_days(static_cast<int16_t>(-365 * c.age - 30));
+    int32_t fees[CLUBS];
+    for (int buyer = 0; buyer < CLUBS; ++buyer) fees[buyer] = market().get_compensation_fee(&player, &world_.club(buyer), false);
+    for (int buyer = 0; buyer < CLUBS; ++buyer)
+      for (int other = 0; other < CLUBS; ++other)
+        EXPECT_TRUE(sides[buyer] != sides[other] || fees[buyer] == fees[other]) << c.person << " " << buyer << " " << other;
+    EXPECT_EQ(fees[player.club->id], c.owed_by_his_side) << c.person << " aged " << c.age;
+    EXPECT_EQ(fees[2], 0) << c.person << ": a French buyer owes nothing";
+  }
 }
 
 // One person's fees for a row of buyers read his club's valuation of him only for the buyers whose
