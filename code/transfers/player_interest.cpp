@@ -625,8 +625,16 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
     if (states_written_ == written) {
       const std::vector<int32_t>& planning = walk_.planning_places();
       while (next < planning.size() && static_cast<size_t>(planning[next]) < n) ++next;
-      while (!checking && next < planning.size() && passes_over(planning, next)) ++next;
-      if (next == planning.size()) break;
+      // Without targets, the places whose masks miss his positions go by on their masks alone.
+      const size_t places = planning.size();
+      const uint64_t* mask = masks.data();
+      while (!checking && next < places) {
+        if (!targeted)
+          while (next < places && (mask[next] & covered) == 0) ++next;
+        if (next == places || !passes_over(planning, next)) break;
+        ++next;
+      }
+      if (next == places) break;
       n = static_cast<size_t>(planning[next]);
       kept_mask = masks[next];
     } else if (!plans_transfers(rows[n].id)) {
