@@ -2,6 +2,7 @@
 // The game sequence's draw inlined at every caller: the common case (a bound of 1..65535 with the
 // next table entry before the table's end) is a table read and a remainder; every other case, the
 // wrap that draws a new mixer included, goes out of line. Both give exactly the same numbers.
+#include <bit>
 #include <cstdint>
 
 #include "framework/random_table.h"
@@ -96,6 +97,32 @@ typedef int32_t RANDOM_FOUR_INTS __attribute__((vector_size(16)));
 [[gnu::always_inline]] inline RANDOM_FOUR_FLOATS four_remainders(RANDOM_FOUR_INTS sums, RANDOM_FOUR_FLOATS bounds) {
   const RANDOM_FOUR_FLOATS dividends = __builtin_convertvector(sums, RANDOM_FOUR_FLOATS);
   const RANDOM_FOUR_INTS quotients = __builtin_convertvector(dividends / bounds, RANDOM_FOUR_INTS);
+  return dividends - __builtin_convertvector(quotients, RANDOM_FOUR_FLOATS) * bounds;
+}
+
+// The reciprocal four_remainders_by_reciprocal takes for a bound (a whole float of 1..65535): the
+// least float not below 1 / bound. 1 / bound rounded to a float lies within half a float step of
+// it; when it lies below, the next float up is the least one above. Its product with the bound,
+// exact in a double, tells which.
+constexpr float remainder_reciprocal(float bound) {
+  const float nearest = 1.0f / bound;
+  if (static_cast<double>(nearest) * static_cast<double>(bound) >= 1.0) return nearest;
+  return std::bit_cast<float>(std::bit_cast<uint32_t>(nearest) + 1);
+}
+
+// four_remainders with the quotients taken by a product with each bound's reciprocal (as
+// remainder_reciprocal gives it) in place of a division: the same remainders, and a product is
+// quicker than a division. For a dividend x below 2^17 and a bound b of 1..65535 with whole
+// quotient q: the product is at least x / b, so rounded it is not below q; the reciprocal exceeds
+// 1 / b by less than a float step of it (2^-23 / b), so the product exceeds x / b by less than
+// 2^-6 / b, and rounding adds at most half a step of the product (below 2^-7 / b + 2^-24); x / b
+// is at most q + 1 - 1 / b, so the rounded product stays below q + 1: truncated, it is q. The
+// test compares it with % for every bound of 1..255.
+[[gnu::always_inline]] inline RANDOM_FOUR_FLOATS four_remainders_by_reciprocal(RANDOM_FOUR_INTS sums,
+                                                                              RANDOM_FOUR_FLOATS bounds,
+                                                                              RANDOM_FOUR_FLOATS reciprocals) {
+  const RANDOM_FOUR_FLOATS dividends = __builtin_convertvector(sums, RANDOM_FOUR_FLOATS);
+  const RANDOM_FOUR_INTS quotients = __builtin_convertvector(dividends * reciprocals, RANDOM_FOUR_INTS);
   return dividends - __builtin_convertvector(quotients, RANDOM_FOUR_FLOATS) * bounds;
 }
 

@@ -115,6 +115,8 @@ struct QUICK_VALUES_KEPT {
   // The bounds of his six consistency draws as two rows of four lanes (his consistency, 20, his
   // consistency, 20), the first four draws and the last four.
   alignas(16) float draw_bounds[4];
+  // Each bound's reciprocal, as four_remainders_by_reciprocal takes it.
+  alignas(16) float draw_reciprocals[4];
   // His position class's row: the shares of his seven values (eight lanes, the last 0; null
   // without a class, whose player adds nothing and keeps his performance) and the drift of his
   // performance per minute, which falls by 5 from `high` on and rises by 5 below it.

@@ -3,6 +3,7 @@
 // order and takes the first with the highest score; QUICK_NOBODY when nobody qualifies. The weights
 // that stand until the sides change are kept between calls while play runs.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -272,12 +273,15 @@ void weighed_scores(int count, const float* weights, float* scores) {
   // A mixer and a table entry are each at most 65535 and not below 0: their sum's remainder is
   // the one the draw takes, a whole number in a float lane.
   constexpr auto BOUND = static_cast<float>(WEIGHED_BOUND);
+  constexpr float RECIPROCAL = remainder_reciprocal(BOUND);
   for (int k = 0; k < count; k += 4) {
     FOUR_INTS entries;
     std::memcpy(&entries, run.next + k, sizeof entries);
     FOUR_SCORES weight;
     std::memcpy(&weight, weights + k, sizeof weight);
-    const FOUR_SCORES score = four_remainders(entries + run.mixer, FOUR_SCORES{BOUND, BOUND, BOUND, BOUND}) * weight;
+    const FOUR_SCORES score = four_remainders_by_reciprocal(entries + run.mixer, FOUR_SCORES{BOUND, BOUND, BOUND, BOUND},
+                                                            FOUR_SCORES{RECIPROCAL, RECIPROCAL, RECIPROCAL, RECIPROCAL}) *
+                              weight;
     std::memcpy(scores + k, &score, sizeof score);
   }
   run.next += count;
@@ -300,6 +304,23 @@ float highest_score(int count, const float* scores) {
   return best[0];
 }
 
+// The first place that holds the score `best`, one of the first `count`: the places that hold it,
+// four lanes at a time up to the multiple of four past `count`, as the bits of one mask (bit k for
+// place k), whose lowest bit is the first; no branch on where it lies.
+int first_holding(int count, const float* scores, float best) {
+  const FOUR_SCORES top{best, best, best, best};
+  constexpr FOUR_INTS BITS{1, 2, 4, 8};
+  FOUR_INTS mask{};
+  for (int k = 0; k < count; k += 4) {
+    FOUR_SCORES next;
+    std::memcpy(&next, scores + k, sizeof next);
+    mask |= ((next == top) & BITS) << k;
+  }
+  mask |= __builtin_shuffle(mask, FOUR_INTS{2, 3, 0, 1});
+  mask |= __builtin_shuffle(mask, FOUR_INTS{1, 0, 3, 2});
+  return std::countr_zero(static_cast<uint32_t>(mask[0]));
+}
+
 // No score is below 0 (a draw times a weight of 0 or more), so the scores past the count, 0, never
 // rise above the highest of those drawn, and the first place that holds the highest is one of
 // them.
@@ -308,10 +329,7 @@ uint8_t pick_weighed(const QUICK_WEIGHED& w, const float* weights) {
   if (count == 0) return QUICK_NOBODY;
   alignas(16) float scores[MATCH_SQUAD];
   weighed_scores(count, weights, scores);
-  const float best = highest_score(count, scores);
-  int chosen = 0;
-  while (scores[chosen] != best) ++chosen;
-  return w.index[chosen];
+  return w.index[first_holding(count, scores, highest_score(count, scores))];
 }
 
 }  // namespace

@@ -228,6 +228,7 @@ void drift_performance(MATCH_PLAYER& p, const QUICK_VALUES_KEPT& kept) {
     const auto consistency = static_cast<float>(record->consistency);
     const float bounds[4] = {consistency, 20.0f, consistency, 20.0f};
     std::copy(std::begin(bounds), std::end(bounds), kept.draw_bounds);
+    for (int lane = 0; lane < 4; ++lane) kept.draw_reciprocals[lane] = remainder_reciprocal(bounds[lane]);
   }
   for (int band = 0; band < 4; ++band) kept.run_cost[band] = MATCH_PLAYER::run_cost(speed, band);
   values_before_condition(p.effective, foul, kept.before_condition);
@@ -299,17 +300,18 @@ struct SINGLE_FALLS {
 // its draw below 20 side by side.
 struct RUN_FALLS {
   RANDOM_RUN& run;
-  FOUR_LANES remainders(const int32_t* next, FOUR_LANES bounds) const {
+  FOUR_LANES remainders(const int32_t* next, FOUR_LANES bounds, FOUR_LANES reciprocals) const {
     RANDOM_FOUR_INTS entries;
     std::memcpy(&entries, next, sizeof entries);
-    return four_remainders(entries + run.mixer, bounds);
+    return four_remainders_by_reciprocal(entries + run.mixer, bounds, reciprocals);
   }
   FOUR_LANES falls(const QUICK_VALUES_KEPT& kept) {
     const int consistency = kept.player->consistency;
     if (consistency == 0) return falls_one_by_one(0, [this](int32_t n) { return run.draw_small(n); });
     const FOUR_LANES bounds = four_lanes(kept.draw_bounds);
-    const FOUR_LANES first = remainders(run.next, bounds);
-    const FOUR_LANES last = remainders(run.next + 2, bounds);
+    const FOUR_LANES reciprocals = four_lanes(kept.draw_reciprocals);
+    const FOUR_LANES first = remainders(run.next, bounds, reciprocals);
+    const FOUR_LANES last = remainders(run.next + 2, bounds, reciprocals);
     run.next += CONSISTENCY_DRAWS;
     // Lane k: the draw below his consistency and the draw below 20 for value k; the fourth lane
     // meets itself and never falls.
@@ -565,6 +567,7 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
         return false;
       if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
                           std::memcmp(kept.draw_bounds, fresh.draw_bounds, sizeof kept.draw_bounds) != 0 ||
+                          std::memcmp(kept.draw_reciprocals, fresh.draw_reciprocals, sizeof kept.draw_reciprocals) != 0 ||
                           std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0))
         return false;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "framework/random_discard.h"
@@ -371,21 +372,47 @@ TEST(Random, ASmallBoundsRemainderIsTheRemainderOfEveryDividendADrawGives) {
   }
 }
 
-// Four remainders side by side in float lanes are the remainders for every bound of 1..255 (each
-// lane its own bound) and every dividend a draw can give, the largest ones included.
-TEST(Random, FourRemaindersSideBySideAreTheRemaindersOfEveryDividendADrawGives) {
+// Four remainders side by side in float lanes, as `remainders` takes them for four bounds (each
+// lane its own), are the remainders for every bound of 1..255 and every dividend a draw can give,
+// the largest ones included.
+template <typename REMAINDERS>
+void expect_four_remainders_of_every_dividend(REMAINDERS remainders) {
   const int32_t largest = 65535 + *std::max_element(random_table, random_table + RANDOM_TABLE_SIZE);
   for (int32_t n = 1; n <= 255; n += 4) {
     const RANDOM_FOUR_FLOATS bounds{static_cast<float>(n), static_cast<float>(n + 1), static_cast<float>(n + 2),
                                     static_cast<float>(n + 3)};
     int32_t wrong = -1;
     for (int32_t x = 0; x <= largest && wrong < 0; ++x) {
-      const RANDOM_FOUR_FLOATS r = four_remainders(RANDOM_FOUR_INTS{x, x, x, x}, bounds);
+      const RANDOM_FOUR_FLOATS r = remainders(RANDOM_FOUR_INTS{x, x, x, x}, bounds);
       for (int lane = 0; lane < 4; ++lane)
         if (n + lane <= 255 && r[lane] != static_cast<float>(x % (n + lane))) wrong = x;
     }
     ASSERT_EQ(wrong, -1) << "bounds from " << n;
   }
+}
+
+TEST(Random, FourRemaindersSideBySideAreTheRemaindersOfEveryDividendADrawGives) {
+  expect_four_remainders_of_every_dividend(
+      [](RANDOM_FOUR_INTS sums, RANDOM_FOUR_FLOATS bounds) { return four_remainders(sums, bounds); });
+}
+
+// The same remainders when the quotients come from a product with each bound's reciprocal, the
+// least float not below 1 / bound: the next float up where 1 / bound rounds down (25, 65535), the
+// nearest one where it rounds up (3, 5, 20, 255, 1000), the exact one for a power of two.
+TEST(Random, FourRemaindersByReciprocalAreTheRemaindersOfEveryDividendADrawGives) {
+  for (const float bound : {3.0f, 5.0f, 20.0f, 25.0f, 64.0f, 255.0f, 1000.0f, 65535.0f}) {
+    SCOPED_TRACE(bound);
+    const float reciprocal = remainder_reciprocal(bound);
+    EXPECT_GE(static_cast<double>(reciprocal) * bound, 1.0);
+    const float below = std::nextafter(reciprocal, 0.0f);
+    EXPECT_LT(static_cast<double>(below) * bound, 1.0);
+  }
+  EXPECT_EQ(remainder_reciprocal(64.0f), 1.0f / 64.0f);
+  expect_four_remainders_of_every_dividend([](RANDOM_FOUR_INTS sums, RANDOM_FOUR_FLOATS bounds) {
+    RANDOM_FOUR_FLOATS reciprocals;
+    for (int lane = 0; lane < 4; ++lane) reciprocals[lane] = remainder_reciprocal(bounds[lane]);
+    return four_remainders_by_reciprocal(sums, bounds, reciprocals);
+  });
 }
 
 // A margin of two draws is the first bound's draw less the second's, the first drawn first, for
