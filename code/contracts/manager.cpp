@@ -166,7 +166,10 @@ void CONTRACT_MANAGER::free_slot(int32_t index) {
 // ---- Lookups ----
 
 STAFF_CONTRACT* CONTRACT_MANAGER::contract_at(int32_t index) {
-  return index >= 0 && index < static_cast<int32_t>(contracts.size()) ? &contracts[static_cast<size_t>(index)] : nullptr;
+  // Compared in bytes: the slots' count would be the byte span divided by the record's size.
+  const size_t span = static_cast<size_t>(reinterpret_cast<const char*>(contracts.data() + contracts.size()) -
+                                          reinterpret_cast<const char*>(contracts.data()));
+  return index >= 0 && static_cast<size_t>(index) * sizeof(STAFF_CONTRACT) < span ? contracts.data() + index : nullptr;
 }
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_contract(const STAFF* person) {
@@ -190,26 +193,31 @@ CLUB_CONTRACTS CONTRACT_MANAGER::club_contracts(const STAFF* person, const CLUB*
   if (!runtime) return k;
   k.main = contract_at(runtime->main_contract);
   k.loan = contract_at(runtime->loan_contract);
-  if (!k.main) return k;
+  if (k.main) k.at_club = contract_with(k.main, k.loan, club);
+  return k;
+}
+
+STAFF_CONTRACT* CONTRACT_MANAGER::contract_with(STAFF_CONTRACT* main, STAFF_CONTRACT* loan, const CLUB* club) {
   for (int pass = 0; pass < 2 && club; ++pass) {
-    if (k.main->club_id == club->id) {
-      k.at_club = k.main;
-      break;
-    }
-    if (k.loan && k.loan->club_id == club->id) {
-      k.at_club = k.loan;
-      break;
-    }
-    // The second club of a linked pair answers for its first club.
+    if (main->club_id == club->id) return main;
+    if (loan && loan->club_id == club->id) return loan;
+    // The second club of a linked pair answers for its first club; a club without the pair's mark
+    // has no first club to ask.
+    if (!club->linked_club_flag) return nullptr;
     int main_out = 1;
     const CLUB* first = club_linked_club(club, &main_out, true);
     club = first && main_out == 0 ? first : nullptr;
   }
-  return k;
+  return nullptr;
 }
 
+// The loan slot is read only when the main contract is not with the club asked.
 STAFF_CONTRACT* CONTRACT_MANAGER::get_club_contract(const STAFF* person, const CLUB* club) {
-  return club_contracts(person, club).at_club;
+  const STAFF_RUNTIME* runtime = club ? runtime_of(person) : nullptr;
+  STAFF_CONTRACT* main = runtime ? contract_at(runtime->main_contract) : nullptr;
+  if (!main) return nullptr;
+  if (main->club_id == club->id) return main;
+  return contract_with(main, contract_at(runtime->loan_contract), club);
 }
 
 int32_t CONTRACT_MANAGER::get_wage(const STAFF* person) {

@@ -459,6 +459,9 @@ class CONTRACT_MANAGER {
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.
   STAFF_CONTRACT* contract_at(int32_t index);
+  // Of his main and loan contracts (main not null), the one with the club, also through the club's
+  // linked club; null for none.
+  STAFF_CONTRACT* contract_with(STAFF_CONTRACT* main, STAFF_CONTRACT* loan, const CLUB* club);
   void free_slot(int32_t index);
   size_t first_free_slot();
   void evening_person(STAFF* person, const DATE& today);

@@ -121,6 +121,35 @@ TEST_F(LinkedMoves, AMainClubsPlayerMovesToItsReserveSideAndBack) {
   EXPECT_TRUE(in_squad(main, p));
 }
 
+// Which club answers for a main club's player's contract: the main club itself, and its reserve
+// side only while the pair is marked; the main club does not answer for its reserve side's player.
+TEST_F(LinkedMoves, AReserveSideAnswersForItsMainClubOnlyWhileMarked) {
+  STAFF& at_main = player(25, MAIN);
+  STAFF& at_reserve = player(26, RESERVE);
+  const struct {
+    STAFF* person;
+    int asked;
+    uint8_t reserve_mark;
+    STAFF_CONTRACT* expected;
+    const char* why;
+  } cases[] = {
+      {&at_main, MAIN, 1, contracts().get_contract(&at_main), "his own club"},
+      {&at_main, RESERVE, 1, contracts().get_contract(&at_main), "the marked reserve side"},
+      {&at_main, RESERVE, 0, nullptr, "the reserve side without the mark"},
+      {&at_main, ORDINARY, 1, nullptr, "another club"},
+      {&at_reserve, MAIN, 1, nullptr, "the main club for a reserve player"},
+      {&at_reserve, RESERVE, 0, contracts().get_contract(&at_reserve), "his own club without the mark"},
+  };
+  for (const auto& c : cases) {
+    world_.club(RESERVE).linked_club_flag = c.reserve_mark;
+    const CLUB_CONTRACTS k = contracts().club_contracts(c.person, &world_.club(c.asked));
+    EXPECT_EQ(k.at_club, c.expected) << c.why;
+    EXPECT_EQ(contracts().get_club_contract(c.person, &world_.club(c.asked)), c.expected) << c.why;
+    EXPECT_EQ(k.main, contracts().get_contract(c.person)) << c.why;
+    EXPECT_EQ(k.loan, nullptr) << c.why;
+  }
+}
+
 TEST_F(LinkedMoves, AFullReserveSquadTakesNobody) {
   CLUB& main = world_.club(MAIN);
   CLUB& reserve = world_.club(RESERVE);

@@ -7,6 +7,7 @@
 
 #include "code/database/club_staff.h"
 #include "code/database/db_people_records.h"
+#include "code/database/staff_runtime.h"
 #include "code/game/modules.h"
 #include "code/database/db_world_records.h"
 #include "framework/game_entry.h"
@@ -170,6 +171,24 @@ TEST_F(ContractTest, LookupsAnswerNoneOutsideTheTables) {
   EXPECT_NE(contracts().get_club_contract(&world_.person(9), &world_.club(1)), nullptr);
   EXPECT_EQ(contracts().get_club_contract(&world_.person(9), &world_.club(2)), nullptr);
   EXPECT_EQ(contracts().get_wage(&world_.person(9)), 1000);
+}
+
+// A slot index in the run-time record names a contract only inside the slot table: the last slot
+// is read, the ones past its end and below its start are none.
+TEST_F(ContractTest, ASlotIndexNamesAContractOnlyInsideTheTable) {
+  give(9, 1, current_date, current_date.add_days(100));
+  const int32_t slots = static_cast<int32_t>(contracts().contracts.size());
+  STAFF_RUNTIME& runtime = db_staff_runtime[world_.person(9).id];
+  const struct {
+    int32_t slot;
+    bool named;
+  } cases[] = {{slots - 1, true}, {slots, false}, {slots + 1, false}, {-1, false}, {-2, false}};
+  for (const auto& c : cases) {
+    runtime.main_contract = c.slot;
+    const STAFF_CONTRACT* main = contracts().get_contract(&world_.person(9));
+    EXPECT_EQ(main, c.named ? &contracts().contracts[static_cast<size_t>(c.slot)] : nullptr) << c.slot;
+    EXPECT_EQ(contracts().club_contracts(&world_.person(9), &world_.club(1)).main, main) << c.slot;
+  }
 }
 
 TEST_F(ContractTest, TheEveningEndsTrialsAndTurnsEndedContractsRolling) {
