@@ -19,8 +19,8 @@ DATE far_date() { return DATE::from_day_of_year(0, INT16_MAX); }
 
 
 INTEREST_WALK_ROW row_of(int32_t id) {
-  INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false, 0};
-  row.compensation_side = static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(nullptr));
+  INTEREST_WALK_ROW row{id, db_nation_count, KEPT_NEEDS{}, 0, false, false,
+                        static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(nullptr))};
   if (id < 0 || id >= db_club_count) return row;
   const CLUB& club = db_clubs[id];
   row.nation = club.nation ? club.nation->id : db_nation_count;

@@ -1,6 +1,7 @@
 // The clubs in the order the interest in an available player walks them, with what the walk reads
 // of each club's record (its nation and that nation's side of the compensation fee, whether it is
-// a national side, its reputation) kept side by side, so that the walk passes over the clubs it cuts without reading their records. The
+// a national side, its reputation) kept side by side, so that the walk passes over the clubs it
+// cuts without reading their records. The
 // reputations are read again when club_reputation_writes() moved, everything when the club order
 // or the club table changed. Each row also keeps a copy of the club's open needs as the shortlists
 // worked them out last (their mask, that of those no prospect's, budget and renewal shares, and
