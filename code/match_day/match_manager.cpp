@@ -29,6 +29,16 @@ bool is_human_record(const STAFF* person) {
   return staff_human_index(person) >= 0 && person->record_state == 1;
 }
 
+// KZ_CHECK_SELECTION=1: a player the captain's pick passed over has his standing within its bound,
+// and his value as the manager reads it is not above the best so far.
+void check_passed_over(const STAFF* person, const CLUB* club, bool misread, double factor, int32_t best_value,
+                       CAPTAIN_STANDINGS* kept) {
+  const int32_t standing = kept ? kept->of(person) : team_selection_score(person, nullptr, club);
+  const int32_t value = misread ? static_cast<int32_t>(factor * standing) : standing;
+  if (standing > team_selection_score_bound(person, club) || value > best_value)
+    team_selection_check_failed(__FILE__, __LINE__, "a player passed over for captain has a standing above its bound");
+}
+
 }  // namespace
 
 MATCH_MANAGER::~MATCH_MANAGER() {
@@ -183,11 +193,17 @@ STAFF* MATCH_MANAGER::pick_captain(STAFF* const* list, int count, CAPTAIN_STANDI
   for (int i = 0; i < count; ++i) {
     STAFF* person = list[i];
     if (!person || !person->player) continue;
-    int32_t v = kept ? kept->of(person) : team_selection_score(person, nullptr, club);
-    // A poor judge of players misreads some of them.
-    if (manager_record && judging < person->id % 20) {
-      v = static_cast<int32_t>((1.1 - 0.01 * (manager_record->id % 20)) * v);
+    // A poor judge of players misreads some of them, by a factor between 0.9 and 1.3.
+    const bool misread = manager_record && judging < person->id % 20;
+    const double factor = misread ? 1.1 - 0.01 * (manager_record->id % 20) : 1;
+    // Only a value above the best so far takes his place: a player whose standing cannot give one
+    // is passed over without it.
+    if (best && factor * team_selection_score_bound(person, club) <= best_value) {
+      if (team_selection_check_mode()) check_passed_over(person, club, misread, factor, best_value, kept);
+      continue;
     }
+    int32_t v = kept ? kept->of(person) : team_selection_score(person, nullptr, club);
+    if (misread) v = static_cast<int32_t>(factor * v);
     if (!best || v > best_value) {
       best = person;
       best_value = v;

@@ -188,6 +188,9 @@ int team_selection_enforce_squad_rule(const CLUB* club, const STAFF* judge, cons
 // captains are chosen and squads ordered; RATING_MISSING without a player.
 int16_t team_selection_score(const STAFF* person, const MATCH_PLAYER* match_player,
                              const CLUB* club);
+// A value no standing of the player (he must have a playing record) at the club can exceed,
+// worked out without his contract: the terms the contract gives are taken at their highest.
+double team_selection_score_bound(const STAFF* person, const CLUB* club);
 
 // Whether KZ_CHECK_SELECTION=1 asks for every kept answer about a selection to be worked out
 // again, and the end of a run whose check found a difference (an error box).

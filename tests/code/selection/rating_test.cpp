@@ -17,6 +17,7 @@
 #include "code/match/match_services.h"
 #include "code/selection/team_selection.h"
 #include "code/selection/internal.h"
+#include "framework/game_entry.h"
 #include "tests/code/selection/selection_world.h"
 
 namespace {
@@ -776,6 +777,50 @@ TEST(TeamSelectionScore, StandingByAge) {
     EXPECT_EQ(team_selection_score(&p, nullptr, &w.club()), c.expected) << c.age;
   }
   EXPECT_EQ(team_selection_score(nullptr, nullptr, nullptr), RATING_MISSING);
+}
+
+// The bound of a standing, worked out without the contract, is never below the standing, whatever
+// the contract code, the contract's satisfaction and squad status, the tenure, age, loyalty,
+// professionalism, Influence and fame; the best contract brings the standing close to it.
+TEST(TeamSelectionScore, NoStandingIsAboveItsBound) {
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  p.club->reputation = 5000;
+  static int last_byte = -1;
+  game_services.club_contract_last_byte = [](const STAFF*, const CLUB*) { return last_byte; };
+  STAFF_CONTRACT best{}, worst{};
+  best.satisfaction = INT8_MAX;
+  best.set_squad_status(1);
+  worst.satisfaction = -100;
+  worst.set_squad_status(8);
+  const STAFF_CONTRACT* contracts[] = {nullptr, &best, &worst};
+  int checked = 0;
+  for (int influence : {0, 1, 12, 20})
+    for (int code_byte : {-1, 10, 0, 15})
+      for (const STAFF_CONTRACT* contract : contracts)
+        for (int days : {0, 1500, 9000})
+          for (int age : {17, 25, 30})
+            for (int professionalism : {5, 20})
+              for (int loyalty : {0, 20})
+                for (int fame : {0, 9999}) {
+                  p.player->influence = static_cast<uint8_t>(influence);
+                  last_byte = code_byte;
+                  SelectionWorld::contract = contract;
+                  p.club_joined = current_date.subtract_days(static_cast<int16_t>(days));
+                  p.age = static_cast<int16_t>(age);
+                  p.professionalism = static_cast<uint8_t>(professionalism);
+                  p.loyalty = static_cast<uint8_t>(loyalty);
+                  p.player->world_reputation = static_cast<int16_t>(fame);
+                  const int standing = team_selection_score(&p, nullptr, &w.club());
+                  const double bound = team_selection_score_bound(&p, &w.club());
+                  ASSERT_LE(standing, bound) << influence << " " << code_byte << " " << days << " " << age;
+                  // Code 0, the best contract, the highest age factor and nothing taken off.
+                  if (code_byte == 10 && contract == &best && age == 30 && professionalism == 20 && days > 0) {
+                    EXPECT_GT(standing, bound - 3) << influence << " " << days << " " << fame;
+                  }
+                  ++checked;
+                }
+  EXPECT_EQ(checked, 4 * 4 * 3 * 3 * 3 * 2 * 2 * 2);
 }
 
 }  // namespace
