@@ -143,6 +143,12 @@ void DISCIPLINE_MANAGER::update_body_ban(int32_t staff_id, int number, bool coun
 }
 
 bool DISCIPLINE_MANAGER::is_suspended(const STAFF* person, int32_t comp_id, int matches_ahead, const FIXTURE* fixture) {
+  // An unmarked player's record links no body, so no body holds a ban of his: neither the
+  // competition nor the bodies are looked up.
+  if (person && !may_be_linked(person->id)) {
+    if (ban_links_checked()) check_unmarked(person->id);
+    return false;
+  }
   const COMP* comp = comp_table_get(comp_id);
   return comp && suspended_under(person, body(WORLD_BODY), body(comp->ruling_body), matches_ahead, fixture);
 }

@@ -153,8 +153,9 @@ TEST_F(DisciplineTest, AWorldBanSuspendsEverywhereAndABodysBanOnlyInItsCompetiti
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
-// A squad's suspensions read the record only of a player marked as linked to a body: a link made
-// by a ban, one a read entry holds and a parked link brought back after a load must each mark him.
+// A squad's suspensions, and a single player's suspension question, read the record only of a
+// player marked as linked to a body: a link made by a ban, one a read entry holds and a parked link
+// brought back after a load must each mark him.
 TEST_F(DisciplineTest, ASquadsBannedPlayerIsSuspendedWhereverHisLinkCameFrom) {
   STAFF& banned = world_.player(2);
   STAFF& clean = world_.player(3);
@@ -179,6 +180,9 @@ TEST_F(DisciplineTest, ASquadsBannedPlayerIsSuspendedWhereverHisLinkCameFrom) {
       manager->suspensions(squad, 2, test::ENGLISH_COMP, suspended);
       EXPECT_FALSE(suspended[0]);
       EXPECT_TRUE(suspended[1]) << (manager == &loaded ? "the loaded game" : "the game");
+      EXPECT_FALSE(manager->is_suspended(&clean, test::ENGLISH_COMP, 1, nullptr));
+      EXPECT_TRUE(manager->is_suspended(&banned, test::ENGLISH_COMP, 1, nullptr))
+          << (manager == &loaded ? "the loaded game" : "the game");
     }
   }
   EXPECT_TRUE(test::take_message_boxes().empty());
