@@ -2,6 +2,7 @@
 // captain and star players, the formation, the slots with the substitutes' random positions, the
 // best eleven with its bench, and placing the squad in the engine and the tactics store.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "code/comp/comp_queries.h"
@@ -44,12 +45,21 @@ bool in_store_squad(const MATCH_MANAGER& m, const STAFF* person) {
   return tactics_data && tactics_data->find_squad_slot(m.club, person, m.reserve_side) != 255;
 }
 
+// What the side is, asked once for all its squad list: the club, its control and the rotation
+// state do not change while the candidates are collected.
+struct SIDE_KIND {
+  explicit SIDE_KIND(const MATCH_MANAGER& m)
+      : national(m.is_national()), human(m.rotation_state != 3 && m.human_controlled()) {}
+  bool national;
+  bool human;  // asked only where the flags read it: outside rotation state 3
+};
+
 // Whether the staff flags leave the player out of this side.
-bool skipped_by_flags(const MATCH_MANAGER& m, const STAFF* person, const SET_ASIDE& aside) {
+bool skipped_by_flags(const MATCH_MANAGER& m, const SIDE_KIND& kind, const STAFF* person, const SET_ASIDE& aside) {
   uint8_t flags = person->squad_flags;
-  bool national = m.is_national();
+  bool national = kind.national;
   if (m.rotation_state == 3) return national && (flags & NATIONAL_SECOND_FLAG);
-  if (m.human_controlled()) {
+  if (kind.human) {
     if (national) return !(flags & NATIONAL_SECOND_FLAG);
     if (m.reserve_side) return (flags & FIRST_TEAM_FLAG) && !in_store_squad(m, person);
     return flags & RESERVE_FLAG;
@@ -59,8 +69,8 @@ bool skipped_by_flags(const MATCH_MANAGER& m, const STAFF* person, const SET_ASI
 }
 
 // `away`: his answer to the national squad question, asked for the whole squad list.
-bool unavailable(const MATCH_MANAGER& m, const STAFF* person, bool away) {
-  if (!m.is_national() && game_services.needs_work_permit &&
+bool unavailable(const MATCH_MANAGER& m, const SIDE_KIND& kind, const STAFF* person, bool away) {
+  if (!kind.national && game_services.needs_work_permit &&
       game_services.needs_work_permit(person, m.club, false))
     return true;
   int injury = match_services.injury_state(person);
@@ -77,12 +87,13 @@ void collect_candidates(MATCH_MANAGER& m, int mode, const SET_ASIDE& aside, PICK
   bool any_age = !fixture || !fixture->comp || fixture->comp->reputation <= 10 || m.reserve_side;
   bool away[SQUAD_LIST_SIZE] = {};
   staff_away_with_national_squads(m.squad_list, SQUAD_LIST_SIZE, current_date, m.club, away);
+  const SIDE_KIND kind(m);
   for (int i = 0; i < SQUAD_LIST_SIZE; ++i) {
     STAFF* person = m.squad_list[i];
     if (!person || !person->player) continue;
     if (!any_age && staff_age(person, current_date) < 16) continue;
-    if (skipped_by_flags(m, person, aside)) continue;
-    if (unavailable(m, person, away[i])) {
+    if (skipped_by_flags(m, kind, person, aside)) continue;
+    if (unavailable(m, kind, person, away[i])) {
       if (mode == PICK_KEEP_SQUAD && tactics_data)
         tactics_data->remove_from_squad(m.club, person, m.reserve_side, true);
       continue;
@@ -138,8 +149,25 @@ void build_slots(const MATCH_MANAGER& m, const PICK& pick, int mode, PICK_SLOTS&
   }
 }
 
-// The same player twice in one squad is reported; the pick goes on.
+// Whether two of the squad's people may be the same: false when no two have ids alike in their
+// low bits, so that no one is there twice. Two alike may still be two people.
+bool may_hold_twice(const STAFF* const* squad, int size) {
+  constexpr uint32_t BITS = 2048;
+  uint64_t seen[BITS / 64] = {};
+  for (int i = 0; i < size; ++i) {
+    if (!squad[i]) continue;
+    const uint32_t bit = static_cast<uint32_t>(squad[i]->id) % BITS;
+    uint64_t& word = seen[bit / 64];
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    if (word & mask) return true;
+    word |= mask;
+  }
+  return false;
+}
+
+// The same player twice in one squad is reported (once for each pair); the pick goes on.
 void check_twice(const STAFF* const* squad, int size) {
+  if (!may_hold_twice(squad, size)) return;
   for (int i = 0; i < size; ++i)
     for (int j = i + 1; j < size; ++j)
       if (squad[i] && squad[i] == squad[j]) ERROR_REPORT();
