@@ -21,6 +21,7 @@ KZ_COMP_INDEXES(KZ_DEFINE_NAMED_INDEX)
 KZ_AWARD_INDEXES(KZ_DEFINE_NAMED_INDEX)
 KZ_CLUB_INDEXES(KZ_DEFINE_NAMED_INDEX)
 #undef KZ_DEFINE_NAMED_INDEX
+uint32_t generation = 1;
 }  // namespace named_index
 
 namespace {
@@ -146,12 +147,14 @@ void index_set_name(NAMED_INDEX_KIND kind, const char* name, int32_t position) {
   auto found = map.find(fold_name(name));
   if (found == map.end()) return;
   for (int32_t* value : found->second) *value = position;
+  named_indexes_changed();
 }
 
 void named_indexes_reset() {
   for (const KIND_LIST& list : kind_lists) {
     for (int32_t i = 0; i < list.count; ++i) *list.defs[i].value = -1;
   }
+  named_indexes_changed();
   missing_keys().clear();
 }
 
@@ -172,6 +175,7 @@ int renumber_named_indexes(int32_t old_position, int32_t new_position) {
       moved = 1;
     }
   }
+  if (moved) named_indexes_changed();
   return moved;
 }
 

@@ -74,6 +74,15 @@ void report_missing_index(const char* key);
 // (`nation_runs`(nation id) not 0; null: none run) shows its own error box and ends the program.
 void named_indexes_report_missing(int (*nation_runs)(int32_t nation));
 
+// A count that moves whenever a named index may have changed: at every reset, name set and
+// renumbering. What is worked out from the indexes (the linked pairs of clubs) is kept while it
+// stands; code that writes a club index itself (a test) calls named_indexes_changed.
+namespace named_index {
+extern uint32_t generation;
+}  // namespace named_index
+inline uint32_t named_indexes_generation() { return named_index::generation; }
+inline void named_indexes_changed() { ++named_index::generation; }
+
 // Moves every club index that holds `old_position` to `new_position`: 1 when at least one did,
 // 0 when none did (nothing changes). The club cut calls it for every club in table order.
 int renumber_named_indexes(int32_t old_position, int32_t new_position);

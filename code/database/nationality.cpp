@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <vector>
 
 #include "code/database/club_staff.h"
 #include "code/database/game_services.h"
@@ -11,7 +13,9 @@
 #include "code/database/sort_orders.h"
 #include "code/database/db_tables.h"
 #include "framework/date.h"
+#include "framework/main.h"
 #include "framework/message_box.h"
+#include "platform/system.h"
 
 using namespace named_index;
 
@@ -120,6 +124,68 @@ const CLUB_PAIR linked_pairs[] = {
     {&FSV_MAINZ_05, &FSV_MAINZ_05_II},
     {&STUTTGARTER_KICKERS, &STUTTGARTER_KICKERS_II},
 };
+
+// A club id's place among the linked pairs: 2 * pair + 1 for the pair's main club, 2 * pair for
+// its reserve club, -1 for a club of no pair. The first pair naming the club gives it, the main
+// club before the reserve.
+constexpr int NO_PAIR = -1;
+
+[[gnu::noinline]] int pair_place_by_walk(int32_t id) {
+  int pair = 0;
+  for (const CLUB_PAIR& linked : linked_pairs) {
+    if (id == *linked.main) return 2 * pair + 1;
+    if (id == *linked.reserve) return 2 * pair;
+    ++pair;
+  }
+  return NO_PAIR;
+}
+
+// Every club id's pair place, kept while the named indexes stand: filled from the last pair to the
+// first, reserve before main, so that the earliest naming is the one left. The walk and the
+// build are kept out of line: the asks that read a kept place then need few registers.
+class PAIR_PLACES {
+ public:
+  int of(int32_t id) {
+    if (generation_ != named_indexes_generation()) build();
+    return id >= 0 && id < static_cast<int32_t>(places_.size()) ? places_[static_cast<size_t>(id)] : NO_PAIR;
+  }
+
+ private:
+  std::vector<int16_t> places_;
+  uint32_t generation_ = 0;
+  void build();
+};
+
+[[gnu::noinline]] void PAIR_PLACES::build() {
+  int32_t ids = 0;
+  for (const CLUB_PAIR& linked : linked_pairs) ids = std::max({ids, *linked.main + 1, *linked.reserve + 1});
+  places_.assign(static_cast<size_t>(ids), NO_PAIR);
+  for (int pair = static_cast<int>(std::size(linked_pairs)) - 1; pair >= 0; --pair) {
+    for (int is_main = 0; is_main < 2; ++is_main) {
+      const int32_t id = is_main ? *linked_pairs[pair].main : *linked_pairs[pair].reserve;
+      if (id >= 0) places_[static_cast<size_t>(id)] = static_cast<int16_t>(2 * pair + is_main);
+    }
+  }
+  generation_ = named_indexes_generation();
+}
+
+PAIR_PLACES pair_places;
+
+bool pair_places_check_mode() {
+  static const bool on = platform::env_switch_on("KZ_CHECK_LINKED_CLUBS");
+  return on;
+}
+
+// The club's pair place, kept; a negative id (which a missing index, -1, would name) is walked for.
+int pair_place(int32_t id) {
+  if (id < 0) return pair_place_by_walk(id);
+  const int place = pair_places.of(id);
+  if (pair_places_check_mode() && place != pair_place_by_walk(id)) {
+    error_report_detail(__FILE__, __LINE__, "a club's kept linked pair differs from a walk of the pairs");
+    fatal_exit();
+  }
+  return place;
+}
 
 // People a linked pair keeps in its squads at most after the new-game cut, and the goalkeepers
 // the cut always leaves.
@@ -388,24 +454,14 @@ CLUB* club_linked_club(const CLUB* club, int* main_out, bool check_flag) {
   }
   if (!club->nation) return nullptr;
   if (check_flag && club->linked_club_flag == 0) return nullptr;
-  if (!nation_is(club->nation, {SPAIN, GERMANY, PORTUGAL})) return nullptr;
-  int32_t partner = -1;
-  int is_main = 0;
-  bool paired = false;
-  for (const CLUB_PAIR& pair : linked_pairs) {
-    if (club->id == *pair.main) {
-      paired = true;
-      is_main = 1;
-      partner = *pair.reserve;
-      break;
-    }
-    if (club->id == *pair.reserve) {
-      paired = true;
-      partner = *pair.main;
-      break;
-    }
-  }
-  if (!paired) return nullptr;
+  // The nations of linked pairs, compared here (a call would cost what the comparisons do).
+  const int32_t nation = club->nation->id;
+  if (nation < 0 || (nation != SPAIN && nation != GERMANY && nation != PORTUGAL)) return nullptr;
+  const int place = pair_place(club->id);
+  if (place == NO_PAIR) return nullptr;
+  const CLUB_PAIR& pair = linked_pairs[place / 2];
+  const int is_main = place % 2;
+  const int32_t partner = is_main ? *pair.reserve : *pair.main;
   if (main_out) *main_out = is_main;
   if (partner < 0 || partner >= db_club_count) {
     db_clubs[club->id].linked_club_flag = 0;

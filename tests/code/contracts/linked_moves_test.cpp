@@ -30,6 +30,7 @@ class LinkedMoves : public test::ContractTest {
     named_index::GERMANY = 1;
     named_index::FC_BAYERN_MUNCHEN = MAIN;
     named_index::FC_BAYERN_MUNCHEN__A_ = RESERVE;
+    named_indexes_changed();
     world_.club(MAIN).nation = world_.club(RESERVE).nation = &world_.nation(1);
     world_.club(MAIN).linked_club_flag = world_.club(RESERVE).linked_club_flag = 1;
     for (int c : {ORDINARY, OTHER}) world_.club(c).nation = &world_.nation(0);

@@ -152,6 +152,7 @@ TEST_F(ClubQuestions, ActiveClubs) {
   named_index::SPAIN = 0;
   named_index::F_C__BARCELONA = 0;
   named_index::F_C__BARCELONA_B = 1;
+  named_indexes_changed();
   world_.nation(0).flags = 2;
   world_.nation(0).player_count = 151;
   world_.nation(1).player_count = 150;

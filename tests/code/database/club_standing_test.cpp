@@ -137,6 +137,7 @@ class ReservePair : public ::testing::Test {
     named_index::SPAIN = 0;
     named_index::F_C__BARCELONA = 0;
     named_index::F_C__BARCELONA_B = 1;
+    named_indexes_changed();
     main().nation = reserve().nation = &world_.nation(0);
     main().linked_club_flag = reserve().linked_club_flag = 1;
     test::take_message_boxes();

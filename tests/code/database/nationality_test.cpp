@@ -330,6 +330,7 @@ TEST(Nationality, ANationAlwaysForeignIsOneWhosePeopleAreForeignWhateverTheirCon
 TEST(Nationality, BasqueClubsAndOceaniaGroups) {
   World world;
   named_index::ATHLETIC_CLUB_DE_BILBAO = 5;
+  named_indexes_changed();
   world.club(5).nation = &world.nation(ESP);
   EXPECT_TRUE(club_is_basque(&world.club(5)));
   world.club(5).nation = &world.nation(ENG);
@@ -350,6 +351,7 @@ class LinkedPair : public World {
   LinkedPair() {
     named_index::FC_BAYERN_MUNCHEN = 0;
     named_index::FC_BAYERN_MUNCHEN__A_ = 1;
+    named_indexes_changed();
     club(0).nation = club(1).nation = club(2).nation = &nation(GER);
     club(3).nation = &nation(ENG);
   }
@@ -374,6 +376,7 @@ TEST(Nationality, LinkedClubsFindEachOther) {
 
   // A main club whose reserve club is not in the database loses its flag.
   named_index::FC_BAYERN_MUNCHEN__A_ = -1;
+  named_indexes_changed();
   world.club(0).linked_club_flag = 1;
   EXPECT_EQ(club_linked_club(&world.club(0), nullptr, true), nullptr);
   EXPECT_EQ(world.club(0).linked_club_flag, 0);
@@ -384,6 +387,57 @@ TEST(Nationality, LinkedClubsFindEachOther) {
   test::take_message_boxes();
   EXPECT_EQ(club_linked_club(nullptr, nullptr, false), nullptr);
   EXPECT_EQ(test::take_message_boxes().size(), 1u);
+}
+
+// The pairs are kept while the club indexes stand: after each writer of the indexes a club's
+// partner is the one the new indexes name.
+TEST(Nationality, ALinkedPairFollowsEveryWriterOfTheClubIndexes) {
+  struct CASE {
+    const char* writer;
+    void (*write)();
+    int partner[3];  // of clubs 0 to 2, -1 for none
+  };
+  const CASE cases[] = {
+      {"renumbering", [] { renumber_named_indexes(1, 2); }, {2, -1, 0}},
+      {"a name set", [] { index_set_club("FC Bayern M\xfc" "nchen Amateure", 2); }, {2, -1, 0}},
+      {"a reset", [] {
+         named_indexes_reset();
+         named_index::GERMANY = GER;  // a nation's index: the clubs' stay reset
+       }, {-1, -1, -1}},
+  };
+  for (const CASE& c : cases) {
+    LinkedPair world;
+    ASSERT_EQ(club_linked_club(&world.club(0), nullptr, false), &world.club(1)) << c.writer;
+    ASSERT_EQ(club_linked_club(&world.club(2), nullptr, false), nullptr) << c.writer;
+    c.write();
+    for (int id = 0; id < 3; ++id) {
+      // A club of no pair keeps its mark; one whose partner is missing would lose it.
+      world.club(id).linked_club_flag = 1;
+      const CLUB* partner = c.partner[id] < 0 ? nullptr : &world.club(c.partner[id]);
+      EXPECT_EQ(club_linked_club(&world.club(id), nullptr, false), partner) << c.writer << ", club " << id;
+      EXPECT_EQ(world.club(id).linked_club_flag, 1) << c.writer << ", club " << id;
+    }
+  }
+}
+
+// A club that two pairs name takes the first pair's partner, and a club named as both sides of one
+// pair is its main club.
+TEST(Nationality, AClubNamedTwiceTakesTheFirstNaming) {
+  World world;
+  for (int id = 0; id < 3; ++id) world.club(id).nation = &world.nation(ESP);
+  named_index::C_D__LOGRO_ES = named_index::C_D__LOGRONES = 0;
+  named_index::C_D__LOGRO_ES_B = 1;
+  named_index::C_D__LOGRONES_B = 2;
+  named_index::REAL_MADRID_C_F_ = named_index::REAL_MADRID_C_F__B = 3;
+  world.club(3).nation = &world.nation(ESP);
+  named_indexes_changed();
+  int is_main = -1;
+  EXPECT_EQ(club_linked_club(&world.club(0), &is_main, false), &world.club(1));
+  EXPECT_EQ(is_main, 1);
+  EXPECT_EQ(club_linked_club(&world.club(2), &is_main, false), &world.club(0));
+  EXPECT_EQ(is_main, 0);
+  EXPECT_EQ(club_linked_club(&world.club(3), &is_main, false), &world.club(3));
+  EXPECT_EQ(is_main, 1);
 }
 
 TEST(Nationality, LinkedPairsShareSquadsStaffAndManager) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "code/database/named_indexes.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/observer.h"
 #include "tests/code/database/small_world.h"
@@ -18,8 +19,14 @@ namespace test {
 // A named index set for one test and put back after it.
 class ScopedNamedIndex {
  public:
-  ScopedNamedIndex(int32_t& index, int32_t value) : index_(index), kept_(index) { index = value; }
-  ~ScopedNamedIndex() { index_ = kept_; }
+  ScopedNamedIndex(int32_t& index, int32_t value) : index_(index), kept_(index) {
+    index = value;
+    named_indexes_changed();
+  }
+  ~ScopedNamedIndex() {
+    index_ = kept_;
+    named_indexes_changed();
+  }
   ScopedNamedIndex(const ScopedNamedIndex&) = delete;
   ScopedNamedIndex& operator=(const ScopedNamedIndex&) = delete;
 
