@@ -21,19 +21,6 @@ using namespace named_index;
 
 namespace {
 
-// Whether the record's id is one of the named indexes (an index holding -1 matches nothing).
-bool id_in(int32_t id, std::initializer_list<int32_t> indexes) {
-  return std::find(indexes.begin(), indexes.end(), id) != indexes.end() && id >= 0;
-}
-
-}  // namespace
-
-bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes) {
-  return nation && id_in(nation->id, indexes);
-}
-
-namespace {
-
 struct CLUB_PAIR {
   const int32_t* main;
   const int32_t* reserve;
@@ -228,7 +215,7 @@ bool staff_is_eu_national(const STAFF* person, const NATION* nation) {
   if (home->eu_status == 2 || nation_is(home, {SWITZERLAND})) return true;
   if (person->second_nation && person->second_nation->eu_status == 2) return true;
   if (!nation) return false;
-  if (nation_is(nation, {GERMANY}) && home->continent && id_in(home->continent->id, {EUROPE})) {
+  if (nation_is(nation, {GERMANY}) && home->continent && record_id_is(home->continent->id, {EUROPE})) {
     return true;
   }
   if (nation_is(nation, {ITALY})) return true;
@@ -241,12 +228,12 @@ bool club_in_eu_nation(const CLUB* club) {
 
 bool club_is_basque(const CLUB* club) {
   if (!club || !nation_is(club->nation, {SPAIN})) return false;
-  return id_in(club->id,
-               {ATHLETIC_CLUB_DE_BILBAO, ATHLETIC_CLUB_DE_BILBAO_B, S_D__EIBAR, AMURRIO_C_F_,
-                C_D__AURRERA_VITORIA, BARAKALDO_C_F_, S_D__BEASAIN, BERMEO_CLUB, GERNIKA_CLUB,
-                S_D__LEMONA, ELGOIBAR_C_D_, HERNANI_C_D_, ZALLA_U_C_, CULTURAL_DURANGO,
-                S_D__AMOREBIETA, ARENAS_GETXO_BILBAO, AURRERA_ONDARROA_C_D_, BASKONIA_C_D_,
-                S_D__EIBAR_B, SAN_PEDRO_U_D_, SANTURTZI_C_D_, SESTAO_RIVER_CLUB, TOLOSA_C_F_});
+  return record_id_is(club->id,
+                      {ATHLETIC_CLUB_DE_BILBAO, ATHLETIC_CLUB_DE_BILBAO_B, S_D__EIBAR, AMURRIO_C_F_,
+                       C_D__AURRERA_VITORIA, BARAKALDO_C_F_, S_D__BEASAIN, BERMEO_CLUB, GERNIKA_CLUB,
+                       S_D__LEMONA, ELGOIBAR_C_D_, HERNANI_C_D_, ZALLA_U_C_, CULTURAL_DURANGO,
+                       S_D__AMOREBIETA, ARENAS_GETXO_BILBAO, AURRERA_ONDARROA_C_D_, BASKONIA_C_D_,
+                       S_D__EIBAR_B, SAN_PEDRO_U_D_, SANTURTZI_C_D_, SESTAO_RIVER_CLUB, TOLOSA_C_F_});
 }
 
 bool nation_in_oceania_set_a(const NATION* nation) {
@@ -454,9 +441,7 @@ CLUB* club_linked_club(const CLUB* club, int* main_out, bool check_flag) {
   }
   if (!club->nation) return nullptr;
   if (check_flag && club->linked_club_flag == 0) return nullptr;
-  // The nations of linked pairs, compared here (a call would cost what the comparisons do).
-  const int32_t nation = club->nation->id;
-  if (nation < 0 || (nation != SPAIN && nation != GERMANY && nation != PORTUGAL)) return nullptr;
+  if (!nation_is(club->nation, {SPAIN, GERMANY, PORTUGAL})) return nullptr;
   const int place = pair_place(club->id);
   if (place == NO_PAIR) return nullptr;
   const CLUB_PAIR& pair = linked_pairs[place / 2];
@@ -495,7 +480,7 @@ bool club_passes_nation_rule(const CLUB* club) {
   if (!nation) return true;
   if (club_is_national_side(club)) {
     if (nation_is(nation, {SPAIN, NORWAY, ITALY, BRAZIL, ARGENTINA})) return false;
-    return !(nation->continent && id_in(nation->continent->id, {OCEANIA, AFRICA}));
+    return !(nation->continent && record_id_is(nation->continent->id, {OCEANIA, AFRICA}));
   }
   return !nation_is(nation, {SPAIN, GERMANY, PORTUGAL});
 }

@@ -5,13 +5,26 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "code/database/db_world_records.h"
+
 struct CLUB;
-struct NATION;
 struct STAFF;
 
-// Whether the nation is one of the named indexes (false without a nation; an index holding -1
-// matches nothing).
-bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes);
+// Whether the record's id is one of the named indexes (an index holding -1 matches nothing).
+// Built into each test as a plain loop, unrolled: the lists hold one to a few dozen indexes, and
+// the tests are asked millions of times.
+inline bool record_id_is(int32_t id, std::initializer_list<int32_t> indexes) {
+  if (id < 0) return false;
+#pragma GCC unroll 8
+  for (const int32_t index : indexes)
+    if (index == id) return true;
+  return false;
+}
+
+// Whether the nation is one of the named indexes (false without a nation).
+inline bool nation_is(const NATION* nation, std::initializer_list<int32_t> indexes) {
+  return nation && record_id_is(nation->id, indexes);
+}
 
 // Whether the person counts as an EU national (for the nation when given): his nation or his
 // second nation is in the EU, or he is Swiss; for Germany anyone from Europe, for Italy anyone,
