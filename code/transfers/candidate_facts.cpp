@@ -19,6 +19,7 @@
 #include "code/transfers/planning.h"
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
+#include "framework/date.h"
 #include "framework/game_entry.h"
 #include "platform/system.h"
 
@@ -28,14 +29,36 @@ namespace {
 constexpr uint8_t CRISIS_NO = 1;
 constexpr uint8_t CRISIS_YES = 2;
 
+// Days from today to a date, as time_left counts them: the days of today and of the years after
+// its year are counted from year 0 once, so that a date of one of those years takes a read and a
+// subtraction.
+class DAYS_FROM_TODAY {
+ public:
+  DAYS_FROM_TODAY() : year_(current_date.year) {
+    for (int k = 0; k < YEARS; ++k) before_[k] = date_days_before(year_ + k);
+    today_ = before_[0] + current_date.day;
+  }
+  int32_t to(const DATE& date) const {
+    const int k = date.year - year_;
+    return (k >= 0 && k < YEARS ? before_[k] : date_days_before(date.year)) + date.day - today_;
+  }
+
+ private:
+  static constexpr int YEARS = 8;
+  int32_t year_;
+  int32_t today_;
+  int32_t before_[YEARS];
+};
+
 // The tables a take reads: the people's records, the nations (for their indexes) and the run-time
-// records, their places read once for a whole take.
+// records, their places read once for a whole take, and today's day count.
 struct TAKE_TABLES {
   const STAFF* staff = db_staff;
   const NATION* nations = db_nations;
   const NATION* nations_end = db_nations ? db_nations + db_nation_count : nullptr;
   const STAFF_RUNTIME* runtime = db_staff_runtime;
   int32_t runtime_count = db_staff_runtime_count;
+  DAYS_FROM_TODAY days;
 };
 
 // The nation's index among the nations, -1 for none; false for one outside them.
@@ -61,9 +84,9 @@ bool no_staff(const STAFF& p, uint8_t level) {
 }
 
 // `main`: his main contract (null: none).
-int32_t fixed_pay_left(const STAFF_CONTRACT* main) {
+int32_t fixed_pay_left(const STAFF_CONTRACT* main, const DAYS_FROM_TODAY& days) {
   if (!main || main->contract_type() != CONTRACT_FIXED) return -1;
-  const int64_t w = static_cast<int64_t>(std::max(main->time_left(), 0)) * std::max(main->wage, 0) / 7;
+  const int64_t w = static_cast<int64_t>(std::max(days.to(main->end_date), 0)) * std::max(main->wage, 0) / 7;
   return static_cast<int32_t>(std::min<int64_t>(w, INT32_MAX));
 }
 
@@ -93,14 +116,15 @@ bool future_transfer_marked(int32_t id) {
 }
 
 // His market facts, written into `out` once as his facts are.
-[[gnu::always_inline]] inline void put_market(const STAFF& p, int32_t id, bool staff, uint8_t level, CANDIDATE_MARKET& out) {
+[[gnu::always_inline]] inline void put_market(const TAKE_TABLES& t, const STAFF& p, int32_t id, bool staff, uint8_t level,
+                                              CANDIDATE_MARKET& out) {
   CANDIDATE_MARKET m{p.club ? p.club->id : -1, -1, 0,
                      static_cast<uint8_t>(planning::interest_in_level(level) & CANDIDATE_INTEREST), 0};
   if (future_transfer_marked(id)) m.state |= CANDIDATE_FUTURE_TRANSFER;
   if (staff) {
     const STAFF_CONTRACT* main = planning::main_contract(&p);
     m.main_club = main ? main->club_id : -1;
-    m.fixed_pay_left = fixed_pay_left(main);
+    m.fixed_pay_left = fixed_pay_left(main, t.days);
     m.staff_best = static_cast<int16_t>(candidate_best_reputation(&p, true));
     if (market_services.has_pending_move(&p)) m.state |= CANDIDATE_PENDING_MOVE;
   }
@@ -113,7 +137,7 @@ bool future_transfer_marked(int32_t id) {
   const STAFF& p = t.staff[id];
   const uint8_t level = level_of(t, p);
   put_facts(t, p, id, level, f);
-  put_market(p, id, !(f.flags & CANDIDATE_NO_STAFF), level, m);
+  put_market(t, p, id, !(f.flags & CANDIDATE_NO_STAFF), level, m);
 }
 
 // A place's key for the staff searches' visits: below every pay bar for a person whose record is
@@ -205,12 +229,13 @@ void SHORTLIST_MANAGER::forget_kept_facts() {
 
 void SHORTLIST_MANAGER::refresh_staff_candidates() {
   const STAFF* const staff = db_staff;
+  const DAYS_FROM_TODAY days;
   for (size_t at = 0; at < facts_.size(); ++at) {
     // One told of is taken afresh in full.
     if ((facts_[at].flags & CANDIDATE_NO_STAFF) || (moved_[at / 64] >> (at % 64) & 1)) continue;
     const STAFF& p = staff[at];
     CANDIDATE_MARKET& m = market_[at];
-    const int32_t owed = fixed_pay_left(planning::main_contract(&p));
+    const int32_t owed = fixed_pay_left(planning::main_contract(&p), days);
     const auto best = static_cast<int16_t>(candidate_best_reputation(&p, true));
     if (owed == m.fixed_pay_left && best == m.staff_best) continue;
     m.fixed_pay_left = owed;

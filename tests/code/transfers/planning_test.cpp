@@ -3,6 +3,8 @@
 // player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -182,6 +184,45 @@ TEST_F(PlanningTest, AProtectedPlayerIsHadWithoutHisPriceByHisTimeLeftAndTheNeed
   leaving.leaving = 0;
   EXPECT_TRUE(lists_.check_asking_price(nullptr, &leaving, &world_.club(BUYER), nullptr));
   current_transfer_manager = kept;
+}
+
+// A staff member's fixed pay left is his days left, as his contract counts them, times his wage
+// over 7: as a window takes it and as the next day's first window brings it up to date, for
+// contracts ending this year, in the years after (the near ones and beyond), already past, or from
+// the last day of a year.
+TEST_F(PlanningTest, AStaffMembersFixedPayLeftIsHisDaysLeftAtHisWage) {
+  struct CASE {
+    const char* what;
+    DATE today, end;
+  };
+  const DATE spring = DATE::from_day_of_year(100, 2001);
+  const CASE cases[] = {
+      {"later this year", spring, DATE::from_day_of_year(300, 2001)},
+      {"next year", spring, DATE::from_day_of_year(50, 2002)},
+      {"seven years on", spring, DATE::from_day_of_year(10, 2008)},
+      {"eight years on", spring, DATE::from_day_of_year(10, 2009)},
+      {"forty years on", spring, DATE::from_day_of_year(200, 2041)},
+      {"last year", spring, DATE::from_day_of_year(300, 2000)},
+      {"from a leap year's last day", DATE::from_day_of_year(365, 2000), DATE::from_day_of_year(10, 2001)},
+  };
+  const DATE kept_date = current_date;
+  int p = 10;
+  for (const CASE& c : cases) {
+    current_date = c.today;
+    STAFF& s = world_.make_non_player(world_.person(p));
+    STAFF_CONTRACT& contract = give(p++, SELLER, c.end.subtract_days(900), c.end);
+    contract.wage = 7000;
+    for (int day = 0; day < 2; ++day) {
+      lists_.open_market_window();
+      ASSERT_NE(lists_.candidate_facts(s.id), nullptr) << c.what;  // the take
+      const CANDIDATE_MARKET* m = lists_.candidate_market(s.id);
+      EXPECT_EQ(m->fixed_pay_left, std::max(contract.time_left(), 0) * 1000) << c.what << ", day " << day;
+      lists_.close_market_window();
+      current_date = current_date.add_days(1);
+    }
+    lists_.forget_kept_facts();
+  }
+  current_date = kept_date;
 }
 
 }  // namespace
