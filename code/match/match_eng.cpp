@@ -128,9 +128,8 @@ void KZ3_MATCH_ENGINE::reset_match_state() {
   fill(active_defender, static_cast<MATCH_PLAYER*>(nullptr));
   fill(deepest_player, static_cast<MATCH_PLAYER*>(nullptr));
   fill(goalkeeper, static_cast<MATCH_PLAYER*>(nullptr));
-  for (auto& column : zones) {
-    for (MATCH_ZONE& one : column) one = MATCH_ZONE{};
-  }
+  // Every zone empty: no occupants and counts of 0, cleared in one pass over the whole grid.
+  std::memset(static_cast<void*>(zones), 0, sizeof(zones));
   for (TEAM_STATS& stats : team_stats) {
     uint8_t captain = stats.captain;
     stats = TEAM_STATS{};

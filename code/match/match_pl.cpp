@@ -10,9 +10,19 @@
 #include "code/match/match_pl_bytes.h"
 #include "code/tactics/formation.h"
 
+namespace {
+
+// Zeroes the bytes through the C library's memset, out of the compiler's sight: a memset of a
+// known size of a few hundred bytes is otherwise put inline as a string instruction, which takes
+// longer to start than the library's vector stores take to clear the whole record (the engine
+// makes 40 players for every match).
+[[gnu::noipa]] void zero_bytes(void* at, size_t count) { std::memset(at, 0, count); }
+
+}  // namespace
+
 MATCH_PLAYER::MATCH_PLAYER() {
   // Every field starts at zero; the construction values follow.
-  std::memset(static_cast<void*>(this), 0, sizeof(*this));
+  zero_bytes(static_cast<void*>(this), sizeof(*this));
   formation_slot = SLOT_NOT_SET_UP;
   first_name_id = second_name_id = common_name_id = -1;
   squad_index = -1;

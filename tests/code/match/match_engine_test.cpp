@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <new>
 
 #include "code/comp/fixture.h"
 #include "code/match/match_events.h"
@@ -92,6 +94,20 @@ TEST_F(MatchEngineTest, ConstructionBuildsOnlyTheMembers) {
   EXPECT_EQ(engine_->general_flags_of(engine_->players[0][0]), 0);
 }
 
+// A player built over memory that held anything is, byte for byte, one built over zeroed memory:
+// construction leaves nothing of what lay there before.
+TEST(MatchPlayerConstructionTest, APlayerBuiltOverUsedMemoryIsOneBuiltOverZeroedMemory) {
+  alignas(MATCH_PLAYER) unsigned char used[sizeof(MATCH_PLAYER)];
+  alignas(MATCH_PLAYER) unsigned char zeroed[sizeof(MATCH_PLAYER)] = {};
+  std::memset(used, 0xA5, sizeof used);
+  MATCH_PLAYER* over_used = new (used) MATCH_PLAYER;
+  MATCH_PLAYER* over_zeroed = new (zeroed) MATCH_PLAYER;
+  EXPECT_EQ(std::memcmp(used, zeroed, sizeof used), 0);
+  EXPECT_EQ(over_used->performance, 6100);
+  over_used->~MATCH_PLAYER();
+  over_zeroed->~MATCH_PLAYER();
+}
+
 // An engine frees the handler it made and its notes, never the match screen's handler (the
 // sanitizer build and the leak checker see the difference).
 TEST_F(MatchEngineTest, DestructionFreesOnlyWhatTheEngineOwns) {
@@ -120,6 +136,9 @@ TEST_F(MatchEngineTest, TheResetGivesEveryMemberItsStartingValue) {
   engine_->players[1][2].side = 1;
   ASSERT_TRUE(engine_->zone_enter(engine_->players[1][2], 4, 6));
   ASSERT_EQ(engine_->zone(4, 6).occupant_count[1], 1);
+  // The first and the last zone of the grid too: the reset clears every zone.
+  ASSERT_TRUE(engine_->zone_enter(engine_->players[0][0], 0, 0));
+  ASSERT_TRUE(engine_->zone_enter(engine_->players[0][1], PITCH_COLUMNS - 1, PITCH_ROWS - 1));
   engine_->reset_match_state();
   EXPECT_EQ(engine_->clock, 0);
   EXPECT_EQ(engine_->period_end, FIRST_HALF_END);
@@ -129,6 +148,10 @@ TEST_F(MatchEngineTest, TheResetGivesEveryMemberItsStartingValue) {
   EXPECT_EQ(engine_->possession_ticks[5][4], 0);
   EXPECT_EQ(engine_->ball_holder, nullptr);
   EXPECT_EQ(engine_->zone(4, 6).occupant_count[1], 0);
+  EXPECT_EQ(engine_->zone(4, 6).occupants[1][0], nullptr);
+  EXPECT_EQ(engine_->zone(0, 0).occupant_count[0], 0);
+  EXPECT_EQ(engine_->zone(PITCH_COLUMNS - 1, PITCH_ROWS - 1).occupant_count[0], 0);
+  EXPECT_EQ(engine_->zone(PITCH_COLUMNS - 1, PITCH_ROWS - 1).occupants[0][0], nullptr);
   EXPECT_EQ(engine_->players_on_pitch[1], 11);
   EXPECT_EQ(engine_->last_instruction_tick[0], 10000);
   EXPECT_EQ(static_cast<uint8_t>(engine_->team_approach[1]), 255);
