@@ -345,6 +345,7 @@ class CONTRACT_MANAGER {
   };
   platform::HUGE_PAGE_VECTOR<KEPT_VALUE> kept_values_;
   KEPT_VALUE* kept_value_of(const STAFF* person);
+  double renew_kept_value(KEPT_VALUE& kept, const STAFF* person, const CLUB_JUDGE& judge, const CLUB* club, int w);
   void size_kept_views();
   int32_t player_value(const STAFF* person, const CLUB* club, int asking_mode, int judged, const STAFF_CONTRACT* own);
   int32_t value_judged_by(const STAFF* person, const CLUB* club, const CLUB_JUDGE& judge, int asking_mode, int judged,

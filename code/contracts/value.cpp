@@ -171,50 +171,67 @@ constexpr int RECORD_WORD_AT[4] = {7, 15, 39, 47};
 constexpr uint64_t RECORD_WORD_MASK[4] = {bytes_mask({0, 1, 2, 3, 6, 7}), bytes_mask({0, 3, 4, 5, 6}),
                                           bytes_mask({0, 1, 6}), bytes_mask({0, 7})};
 
+// The i-th word of the playing record the value reads, only its read bytes kept.
+[[gnu::always_inline]] inline uint64_t record_word(const uint8_t* bytes, size_t i) {
+  uint64_t word;
+  std::memcpy(&word, bytes + RECORD_WORD_AT[i], sizeof word);
+  return word & RECORD_WORD_MASK[i];
+}
+
+// His nation's reputation level as the figures hold it (when he has caps and a nation, else 0),
+// and the figures' mark of what they were taken with.
+struct FIGURE_MARKS {
+  int16_t level;
+  uint8_t known;
+};
+[[gnu::always_inline]] inline FIGURE_MARKS marks_of(const STAFF& person, const CLUB_JUDGE& judge) {
+  const bool levelled = person.caps && person.nation;
+  return {levelled ? person.nation->reputation_level : int16_t{0},
+          static_cast<uint8_t>((judge.has_eye ? 1 : 2) | (levelled ? 4 : 0))};
+}
+
 // Every figure value_before_strength and the manager's view read with a judging club, as the
-// records hold them (`w` his reputation to the manager). Always inlined, as same_figures: the
-// figures then go to the comparison without a trip through memory.
-[[gnu::always_inline]] inline VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
-  const PLAYER& p = *person.player;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&p);
+// records hold them (`w` his reputation to the manager).
+VALUE_FIGURES figures_of(const STAFF& person, const CLUB_JUDGE& judge, int w) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(person.player);
   VALUE_FIGURES f{};
-  for (size_t i = 0; i < std::size(f.record); ++i) {
-    uint64_t word;
-    std::memcpy(&word, bytes + RECORD_WORD_AT[i], sizeof word);
-    f.record[i] = word & RECORD_WORD_MASK[i];
-  }
+  for (size_t i = 0; i < std::size(f.record); ++i) f.record[i] = record_word(bytes, i);
+  const FIGURE_MARKS marks = marks_of(person, judge);
   f.judge = judge.judge_id;
   f.seed = game_seed_value;
   f.w = static_cast<int16_t>(w);
   f.age = person.age;
   f.caps = person.caps;
-  const bool levelled = person.caps && person.nation;
-  f.level = levelled ? person.nation->reputation_level : 0;
+  f.level = marks.level;
   f.eye = judge.eye;
   f.byte_67 = static_cast<int8_t>(bytes[67]);
-  f.known = static_cast<uint8_t>((judge.has_eye ? 1 : 2) | (levelled ? 4 : 0));
+  f.known = marks.known;
   return f;
 }
 
-// Whether two records of figures are the same (the spare bytes are always zero, as figures_of
-// leaves them). Field by field, each at its own width: the figures just worked out are still on
-// their way to memory, and a wider read across several of their fields would wait for them all.
-[[gnu::always_inline]] inline bool same_figures(const VALUE_FIGURES& a, const VALUE_FIGURES& b) {
+// Whether the figures figures_of would take now differ from the kept ones: each read from the
+// records and compared with its kept field at that field's width, without building the figures
+// first (most of the time they hold, and are then never needed).
+[[gnu::always_inline]] inline bool figures_differ(const STAFF& person, const CLUB_JUDGE& judge, int w,
+                                                  const VALUE_FIGURES& kept) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(person.player);
   uint64_t differ = 0;
-  for (size_t i = 0; i < std::size(a.record); ++i) differ |= a.record[i] ^ b.record[i];
-  differ |= static_cast<uint32_t>(a.judge ^ b.judge) | static_cast<uint32_t>(a.seed ^ b.seed);
-  differ |= static_cast<uint16_t>(a.w ^ b.w) | static_cast<uint16_t>(a.age ^ b.age) | static_cast<uint16_t>(a.level ^ b.level);
-  differ |= static_cast<uint8_t>(a.caps ^ b.caps) | static_cast<uint8_t>(a.eye ^ b.eye) |
-            static_cast<uint8_t>(a.byte_67 ^ b.byte_67) | static_cast<uint8_t>(a.known ^ b.known);
-  return differ == 0;
+  for (size_t i = 0; i < std::size(kept.record); ++i) differ |= record_word(bytes, i) ^ kept.record[i];
+  const FIGURE_MARKS marks = marks_of(person, judge);
+  differ |= static_cast<uint32_t>(judge.judge_id ^ kept.judge) | static_cast<uint32_t>(game_seed_value ^ kept.seed);
+  differ |= static_cast<uint16_t>(static_cast<int16_t>(w) ^ kept.w) | static_cast<uint16_t>(person.age ^ kept.age) |
+            static_cast<uint16_t>(marks.level ^ kept.level);
+  differ |= static_cast<uint8_t>(person.caps ^ kept.caps) | static_cast<uint8_t>(judge.eye ^ kept.eye) |
+            static_cast<uint8_t>(static_cast<int8_t>(bytes[67]) ^ kept.byte_67) | static_cast<uint8_t>(marks.known ^ kept.known);
+  return differ != 0;
 }
 
 // Whether the kept figures still hold. The manager's check mode works the value out the plain way
 // (the manager's view asked afresh) for figures that hold, against the kept one; a difference is
 // reported and the value worked out again.
-bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& now, const VALUE_FIGURES& kept, double kept_value,
-                  const STAFF& person, const CLUB_JUDGE& judge, const CLUB* club, int w) {
-  if (!same_figures(now, kept)) return false;
+bool figures_hold(CONTRACT_MANAGER& m, const VALUE_FIGURES& kept, double kept_value, const STAFF& person,
+                  const CLUB_JUDGE& judge, const CLUB* club, int w) {
+  if (figures_differ(person, judge, w, kept)) return false;
   if (!m.check_index) return true;
   const int view = team_selection_perceived_ability(judge.judge, &person, club, 1, w);
   if (std::bit_cast<uint64_t>(value_before_strength(person, club, w, view)) == std::bit_cast<uint64_t>(kept_value))
@@ -255,7 +272,12 @@ CLUB_JUDGE judge_of(const CLUB* club) {
 
 double portugal_rule(double v) { return v < 6000000 ? std::max(v * (v * 1.6666667e-7 * 0.6 + 0.3), 5000.0) : v * 0.9; }
 
-int32_t to_amount(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX})); }
+// An amount held in the int32 range, truncated toward zero. Inside the range the conversion
+// truncates as std::trunc does, so the clamp is only asked outside it (and for a NaN).
+[[gnu::always_inline]] inline int32_t to_amount(double v) {
+  if (v > -2147483649.0 && v < 2147483648.0) return static_cast<int32_t>(v);
+  return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX}));
+}
 
 // The value (the judging club's strength brought to it) through the contract `k` of his current
 // club: where players move freely there, by the days left on it (and, judged by his own club, his
@@ -368,8 +390,7 @@ void CONTRACT_MANAGER::refresh_computer_club_value_at(STAFF* person, STAFF_CONTR
   }
   const CLUB_JUDGE& judge = club_judges_[at];
   const CLUB_VALUE_TERMS& terms = club_terms_[at];
-  if (const VALUE_FIGURES now = figures_of(*person, judge, w); !same_figures(now, kept->figures))
-    *kept = {now, value_before_strength(*person, club, w, kept_view(judge, person, club, w))};
+  if (figures_differ(*person, judge, w, kept->figures)) renew_kept_value(*kept, person, judge, club, w);
   const int32_t value =
       capped_value(through_contract(weighted_value(kept->value, terms), terms, terms.permit_free, true, c), c);
   if (check_index && value != capped_pass_value(person, club, c)) {
@@ -377,6 +398,15 @@ void CONTRACT_MANAGER::refresh_computer_club_value_at(STAFF* person, STAFF_CONTR
     error_report_detail(__FILE__, __LINE__, "contract pass: a value from the kept one differs from the value in full");
   }
   if (value != person->value) person->value = value;
+}
+
+// The value before his contract and the judging club's strength count worked out afresh (the
+// manager's view of him through the kept views), kept with the figures it comes from.
+double CONTRACT_MANAGER::renew_kept_value(KEPT_VALUE& kept, const STAFF* person, const CLUB_JUDGE& judge,
+                                           const CLUB* club, int w) {
+  const double v = value_before_strength(*person, club, w, kept_view(judge, person, club, w));
+  kept = {figures_of(*person, judge, w), v};
+  return v;
 }
 
 // The player's value with `judge` the judging club's manager as the value reads him.
@@ -393,12 +423,10 @@ int32_t CONTRACT_MANAGER::value_judged_by(const STAFF* person, const CLUB* club,
   double v;
   if (!kept) {
     v = value_before_strength(*person, club, w, view_kept ? kept_view(judge, person, club, w) : judged);
-  } else if (const VALUE_FIGURES now = figures_of(*person, judge, w);
-             figures_hold(*this, now, kept->figures, kept->value, *person, judge, club, w)) {
+  } else if (figures_hold(*this, kept->figures, kept->value, *person, judge, club, w)) {
     v = kept->value;
   } else {
-    v = value_before_strength(*person, club, w, kept_view(judge, person, club, w));
-    *kept = {now, v};
+    v = renew_kept_value(*kept, person, judge, club, w);
   }
   v = weighted_value(v, terms);
 
