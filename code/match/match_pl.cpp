@@ -12,17 +12,17 @@
 
 namespace {
 
-// Zeroes the bytes through the C library's memset, out of the compiler's sight: a memset of a
-// known size of a few hundred bytes is otherwise put inline as a string instruction, which takes
-// longer to start than the library's vector stores take to clear the whole record (the engine
-// makes 40 players for every match).
-[[gnu::noipa]] void zero_bytes(void* at, size_t count) { std::memset(at, 0, count); }
+// The record's size, read where the compiler cannot see it: the memset below is then the C
+// library's, whose vector stores clear the record sooner than the string instruction that a
+// memset of a known size of a few hundred bytes is otherwise put inline as takes to start (the
+// engine makes 40 players for every match).
+const volatile size_t player_bytes = sizeof(MATCH_PLAYER);
 
 }  // namespace
 
 MATCH_PLAYER::MATCH_PLAYER() {
   // Every field starts at zero; the construction values follow.
-  zero_bytes(static_cast<void*>(this), sizeof(*this));
+  std::memset(static_cast<void*>(this), 0, player_bytes);
   formation_slot = SLOT_NOT_SET_UP;
   first_name_id = second_name_id = common_name_id = -1;
   squad_index = -1;
