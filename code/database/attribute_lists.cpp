@@ -11,18 +11,9 @@
 #include "code/database/db_people_records.h"
 #include "code/database/game_services.h"
 
-namespace {
-
-constexpr int PLAYER_ENTRIES = 54;  // entries from PLAYER bytes; entry 54 is Determination
-constexpr int DETERMINATION_ENTRY = 54;
-constexpr int FIRST_SIDE = 9;
-constexpr int FIRST_ATTRIBUTE = 12;
-constexpr int INTRINSIC_FIRST = 14;
-constexpr int INTRINSIC_END = 32;
-
 #define P(field) static_cast<uint8_t>(offsetof(PLAYER, field))
 // PLAYER offsets of entries 0-53; the bytes without a name go by their offset.
-const uint8_t PLAYER_LIST_BYTES[PLAYER_ENTRIES] = {
+const uint8_t PLAYER_LIST_BYTES[PLAYER_LIST_ENTRIES] = {
     P(goalkeeper), P(sweeper), P(defender), P(defensive_midfielder), P(midfielder),
     P(attacking_midfielder), P(attacker), P(wing_back), P(free_role),
     P(right_side), P(left_side), P(centre),
@@ -37,6 +28,16 @@ const uint8_t PLAYER_LIST_BYTES[PLAYER_ENTRIES] = {
     P(aggression), P(agility), 44, P(injury_proneness), 66, P(teamwork), P(work_rate),
     P(natural_fitness)};
 #undef P
+
+namespace {
+
+constexpr int PLAYER_ENTRIES = PLAYER_LIST_ENTRIES;  // entries from PLAYER bytes; entry 54 is Determination
+constexpr int DETERMINATION_ENTRY = 54;
+constexpr int FIRST_SIDE = 9;
+constexpr int FIRST_ATTRIBUTE = 12;
+constexpr int INTRINSIC_FIRST = 14;
+constexpr int INTRINSIC_END = 32;
+
 static_assert(offsetof(PLAYER, field_37) == 37 && offsetof(PLAYER, field_44) == 44 &&
                   offsetof(PLAYER, field_53) == 53 && offsetof(PLAYER, field_65) == 65 &&
                   offsetof(PLAYER, field_66) == 66,
@@ -210,12 +211,19 @@ void rebalance_block(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules) {
   rebalance_pass(list, rules, 1);
 }
 
-// An outfield player's goalkeeping skill sits at the bottom.
-void outfield_handling(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int goalkeeper) {
-  if (goalkeeper >= 15) return;
-  for (int e = rules.first; e < rules.end; ++e) {
-    if (list[e].tag == TAG_GOALKEEPING) list[e].value = -120;
-  }
+// The intrinsic block's one goalkeeping skill.
+constexpr int HANDLING_ENTRY = 19;
+constexpr bool handling_alone_keeps_goal() {
+  for (int e = INTRINSIC_FIRST; e < INTRINSIC_END; ++e)
+    if ((PLAYER_ENTRY_TAGS.tag[e] == TAG_GOALKEEPING) != (e == HANDLING_ENTRY)) return false;
+  return true;
+}
+static_assert(handling_alone_keeps_goal(), "Handling is the intrinsic block's one goalkeeping skill");
+
+// An outfield player's goalkeeping skill sits at the bottom (a player's block, whose tags are the
+// list's own).
+void outfield_handling(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES&, int goalkeeper) {
+  if (goalkeeper < 15) list[HANDLING_ENTRY].value = -120;
 }
 
 // A physio keeps his physiotherapy and nothing else.
@@ -306,11 +314,6 @@ void player_attribute_list(const PLAYER* player, const STAFF* person,
   if (first_attribute) *first_attribute = FIRST_ATTRIBUTE;
   if (first_side) *first_side = FIRST_SIDE;
   if (end_of_intrinsic) *end_of_intrinsic = INTRINSIC_END;
-}
-
-int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry) {
-  if (entry >= 0 && entry < PLAYER_ENTRIES) return signed_byte(player, PLAYER_LIST_BYTES[entry]);
-  return entry == DETERMINATION_ENTRY ? int16_t{person->determination} : ATTRIBUTE_LIST_END;
 }
 
 void player_intrinsic_list(const PLAYER* player, ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {

@@ -5,9 +5,7 @@
 // goalkeepers and physios get their own treatment.
 #include <cstdint>
 
-struct PLAYER;
-struct NON_PLAYER;
-struct STAFF;
+#include "code/database/db_people_records.h"
 
 // One entry of a working list: the record byte sign-extended, and a tag.
 struct ATTRIBUTE_LIST_ENTRY {
@@ -29,8 +27,16 @@ constexpr uint8_t TAG_OUTFIELD = 2;
 void player_attribute_list(const PLAYER* player, const STAFF* person,
                            ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE], int* first_attribute,
                            int* first_side, int* end_of_intrinsic);
+// The PLAYER byte of each of the list's entries 0-53; entry 54 is the STAFF's Determination.
+constexpr int PLAYER_LIST_ENTRIES = 54;
+extern const uint8_t PLAYER_LIST_BYTES[PLAYER_LIST_ENTRIES];
 // Entry `entry` of that list alone, as the list gives it (ATTRIBUTE_LIST_END past its last entry).
-int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry);
+// Inline: a new game's search for model players asks it of millions of entries.
+inline int16_t player_attribute_value(const PLAYER* player, const STAFF* person, int entry) {
+  if (entry >= 0 && entry < PLAYER_LIST_ENTRIES)
+    return static_cast<int8_t>(reinterpret_cast<const uint8_t*>(player)[PLAYER_LIST_BYTES[entry]]);
+  return entry == PLAYER_LIST_ENTRIES ? int16_t{person->determination} : ATTRIBUTE_LIST_END;
+}
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]);
 // The intrinsic block of that list alone (entries 14-31, with their tags), and its store: the

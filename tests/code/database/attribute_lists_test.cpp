@@ -81,6 +81,19 @@ TEST_F(Rebalance, PlayerListOrderTagsAndStore) {
   EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0) << "nothing else moves";
 }
 
+// An entry read alone is the list's entry, past the list's end too.
+TEST_F(Rebalance, AnEntryAloneIsTheListsEntry) {
+  auto* bytes = reinterpret_cast<uint8_t*>(&player());
+  for (size_t offset = 0; offset < sizeof(PLAYER); ++offset) bytes[offset] = static_cast<uint8_t>(offset * 37);
+  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
+  for (ATTRIBUTE_LIST_ENTRY& entry : list) entry = {ATTRIBUTE_LIST_END, 129};
+  player_attribute_list(&player(), &person(), list, nullptr, nullptr, nullptr);
+  for (int e = -1; e <= ATTRIBUTE_LIST_SIZE; ++e) {
+    const int16_t expected = e >= 0 && e < ATTRIBUTE_LIST_SIZE ? list[e].value : ATTRIBUTE_LIST_END;
+    EXPECT_EQ(player_attribute_value(&player(), &person(), e), expected) << "entry " << e;
+  }
+}
+
 TEST_F(Rebalance, NonPlayerListOrderAndStore) {
   NON_PLAYER& np = db_non_players[0];
   auto* bytes = reinterpret_cast<uint8_t*>(&np);
