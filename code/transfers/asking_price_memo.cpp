@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "code/contracts/asking_premiums.h"
+#include "code/contracts/club_money.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
@@ -95,14 +96,19 @@ int32_t SHORTLIST_MANAGER::asking_price(const CLUB* seller, const CLUB* buyer, c
   const size_t at = club_place(seller);
   if (!asking_prices_.held() || !buyer || !person || at == SIZE_MAX || seller == searching_)
     return planning::asking_price(seller, buyer, person);
+  asking_prices_.seller_balance(at, contract_club_balance(seller));
   // Only a computer club's prices are kept, and nobody takes a club over within a stretch unseen
   // (a manager's move is told): a kept price answers without asking again who runs the seller.
-  if (const KEPT_ASKING_PRICE* k = asking_prices_.recall(person->id, seller, at); k && answers(*k, *buyer)) {
+  // Whether the seller's needs target him is asked last, of a price that answers otherwise.
+  if (const KEPT_ASKING_PRICE* k = asking_prices_.recall(person->id, seller, at);
+      k && answers(*k, *buyer) && k->entry == targets_player(seller, person)) {
     if (asking_prices_.checking()) check_kept_price(seller, buyer, person, k->price);
     return k->price;
   }
   const int32_t price = planning::asking_price(seller, buyer, person);
-  const KEPT_ASKING_PRICE k = kept_for(*seller, price, *buyer);
-  if (plain(k, *buyer) && !planning::human_run(seller)) asking_prices_.keep(person->id, at, k);
+  KEPT_ASKING_PRICE k = kept_for(*seller, price, *buyer);
+  if (!plain(k, *buyer) || planning::human_run(seller)) return price;
+  k.entry = targets_player(seller, person);
+  asking_prices_.keep(person->id, at, k);
   return price;
 }

@@ -21,6 +21,7 @@ struct alignas(64) KEPT_ASKING_PRICE {
   int32_t glasgow_rival = -1;  // the id of the club a Glasgow seller minds most, else -1
   int32_t reputation = 0;  // the seller's
   bool above = false;      // the buyer's reputation was above the seller's by more than 750
+  bool entry = false;      // one of the seller's entries targeted him
 };
 
 // For a plain buyer (not the other Glasgow club, not in the seller's division, not one of its
@@ -29,7 +30,10 @@ struct alignas(64) KEPT_ASKING_PRICE {
 // the seller's records, which the searches never write, his interest count, which they write and
 // tell, and whether the seller's needs name him, which only the seller's own searches write: a
 // told change of a contract, a club, a reputation or the interest in him forgets what is kept, and
-// so do the start and the end of a club's own searches for its players.
+// so do the start and the end of a club's own searches for its players. Between the searches of a
+// slot's deals money moves and needs change untold, so a kept price answers only while the
+// seller's balance is the one it was kept at (a new balance forgets the seller's prices) and
+// whether its needs name him is as it was.
 class ASKING_PRICE_MEMO {
  public:
   // A stretch of searches opens and closes; a stretch opened inside another shares what it keeps
@@ -55,6 +59,15 @@ class ASKING_PRICE_MEMO {
     ++marks_[club];
   }
   uint32_t mark_of(size_t club) const { return club < marks_.size() ? marks_[club] : 0; }
+  // The seller at this place asks with this balance: the prices kept of its players at another one
+  // are forgotten.
+  void seller_balance(size_t club, int64_t balance) {
+    if (club >= marks_.size()) marks_.resize(club + 1, 0);
+    if (club >= balances_.size()) balances_.resize(club + 1, NO_BALANCE);
+    if (balances_[club] == balance) return;
+    balances_[club] = balance;
+    ++marks_[club];
+  }
   // The price kept for the person, null when none is (or the seller's mark has moved on).
   const KEPT_ASKING_PRICE* recall(int32_t person, const CLUB* seller, size_t club) const {
     const auto at = static_cast<size_t>(person);
@@ -81,7 +94,10 @@ class ASKING_PRICE_MEMO {
 
  private:
   std::vector<KEPT_ASKING_PRICE> kept_;  // by person id
+  static constexpr int64_t NO_BALANCE = INT64_MIN;
   std::vector<uint32_t> marks_;          // by club place, moved on as the club searches for its needs
+                                         // or asks with another balance
+  std::vector<int64_t> balances_;        // by club place, the balance its kept prices were asked at
   uint32_t stamp_ = 1;
   int depth_ = 0;
   bool checking_ = false;

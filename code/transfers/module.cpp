@@ -271,7 +271,11 @@ void transfers_process_time_slot_step(const DATE& date, int slot) {
   SHORTLIST_MANAGER* lists = current_transfer_manager->shortlists();
   const FILE_LLIST::KEEP_OPEN histories(staff_career_histories());  // the deals' spells, one handle
   lists->open_market_window();
-  current_transfer_manager->process_time_slot(date, slot);
+  {
+    // The deals' searches, one club after another, ask the same players' prices.
+    const ASKING_PRICE_STRETCH prices(*lists, nullptr);
+    current_transfer_manager->process_time_slot(date, slot);
+  }
   lists->close_market_window();
 }
 

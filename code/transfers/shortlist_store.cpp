@@ -309,17 +309,30 @@ void SHORTLIST_MANAGER::get_person_targets(const STAFF* person, std::vector<TARG
     out.push_back(*it);
 }
 
-// A found entry may take a target or a bid, which never opens a need: the open needs stay as
-// worked out.
-SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder) {
-  SHORTLIST_ENTRY* e = const_cast<SHORTLIST_ENTRY*>(static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club));
+namespace {
+
+// The first of a club's entries naming the person (its target, or with also_holder its holder)
+// among its player entries or its staff entries; null when none. The ids are compared first: an
+// entry naming him is rare, and its kind is read only then.
+const SHORTLIST_ENTRY* entry_naming(const SHORTLIST_ENTRY* e, const STAFF* person, bool staff, bool also_holder) {
   if (!e || !person) return nullptr;
-  // The ids are compared first: an entry naming him is rare, and its kind is read only then.
   const int32_t id = person->id;
-  const bool staff = staff_entries != 0;
   for (int i = 0; i < SHORTLIST_ENTRIES; ++i)
     if ((e[i].target == id || (also_holder && e[i].holder == id)) && e[i].is_player() != staff) return &e[i];
   return nullptr;
+}
+
+}  // namespace
+
+// A found entry may take a target or a bid, which never opens a need: the open needs stay as
+// worked out.
+SHORTLIST_ENTRY* SHORTLIST_MANAGER::find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder) {
+  const SHORTLIST_ENTRY* e = static_cast<const SHORTLIST_MANAGER*>(this)->club_entries(club);
+  return const_cast<SHORTLIST_ENTRY*>(entry_naming(e, person, staff_entries != 0, also_holder));
+}
+
+bool SHORTLIST_MANAGER::targets_player(const CLUB* club, const STAFF* person) const {
+  return entry_naming(club_entries(club), person, false, false) != nullptr;
 }
 
 int SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int action, int scope) {

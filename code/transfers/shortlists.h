@@ -196,6 +196,9 @@ class SHORTLIST_MANAGER {
   // The first entry (in entry order) whose target (or, with also_holder, holder) is the person,
   // among the player entries (staff_entries 0) or the staff entries (1); null when none.
   SHORTLIST_ENTRY* find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder);
+  // Whether one of the club's player entries targets the person: find_entry's answer for players,
+  // without handing out the entries for change.
+  bool targets_player(const CLUB* club, const STAFF* person) const;
   // The entry action for (person, club); scope 0 player entries, 1 staff entries, 2 all.
   int update_entry(const STAFF* person, const CLUB* club, int action, int scope);
   // The club's shortlist starts again (a new manager, the menu bar's reset).
@@ -437,11 +440,12 @@ class SHORTLIST_MANAGER {
     *ticket = staff_ratings_.begin(club, job, judge, pool_table_, pool_orders_, static_cast<int>(pool_facts_.size()));
     return staff_ratings_;
   }
-  // A stretch of searches (the club's for its needs, or every club's at the new game, `club`
-  // null) opens and closes: in it a player's asking price asked of a buyer the seller does not
-  // mind is kept for the next such buyer until a told change (person_moved, contract_changed,
-  // club_reputations_changed, interest_changed) forgets it; the club's own players' prices are
-  // asked afresh while it searches, as its searches write its needs. With
+  // A stretch of searches (the club's for its needs, or every club's at the new game or in a
+  // slot's deals, `club` null) opens and closes: in it a player's asking price asked of a buyer the
+  // seller does not mind is kept for the next such buyer until a told change (person_moved,
+  // contract_changed, club_reputations_changed, interest_changed) forgets it, or the seller's
+  // balance or whether its needs target him is no longer what it was; the club's own players'
+  // prices are asked afresh while it searches, as its searches write its needs. With
   // KZ_CHECK_ASKING_PRICES set, each kept price is asked afresh as well, and a difference, or a
   // draw in the fresh ask, ends the run (asking_price_memo.cpp). Opening gives the club that
   // searched before, for the close.

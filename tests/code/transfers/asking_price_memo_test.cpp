@@ -1,6 +1,7 @@
 // The asking prices a stretch of the clubs' searches keeps: every buyer's is the price asked
-// afresh, a plain buyer's answers the next one until a told change or the seller's own searches,
-// nothing is kept outside a stretch, and a checking stretch ends the run on a stale one.
+// afresh, a plain buyer's answers the next one until a told change, the seller's own searches or
+// an untold change of the seller's balance or needs, nothing is kept outside a stretch, and a
+// checking stretch ends the run on a stale one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "code/club/finance_manager.h"
 #include "code/contracts/manager.h"
+#include "code/contracts/shortlist_view.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
@@ -130,6 +132,41 @@ TEST_F(AskingPriceMemoTest, APlainBuyersPriceAnswersTheNextPlainBuyerUntilAToldC
     c.told(lists_, contracts(), player, world_.club(5));
     EXPECT_EQ(listed_price(player, 6), fresh_price(player, 6)) << c.tell;
   }
+}
+
+TEST_F(AskingPriceMemoTest, AKeptPriceAnswersOnlyWhileTheSellersBalanceAndItsNeedsTargetingHimStay) {
+  // A slot's deals move money and needs between their searches, and tell neither.
+  lists_.start_new_game();
+  const auto renewal_entry = shortlist_view.has_renewal_entry;
+  shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) {
+    return told_lists->find_entry(c, p, 0, false) != nullptr;
+  };
+  CLUB& seller = world_.club(SELLER);
+  CLUB_FINANCE& money = *money_->get_club_finance(&seller);
+  SHORTLIST_ENTRY& need = lists_.club_entries(&seller)[0];
+  struct CASE {
+    const char* change;
+    int age;
+    void (*made)(CLUB_FINANCE& money, SHORTLIST_ENTRY& need, const STAFF& person);
+  };
+  const CASE cases[] = {
+      {"the seller's balance", 26, [](CLUB_FINANCE& m, SHORTLIST_ENTRY&, const STAFF&) { m.balance += 40000000; }},
+      {"a need of the seller targets him", 19, [](CLUB_FINANCE&, SHORTLIST_ENTRY& e, const STAFF& p) { e.target = p.id; }},
+      {"the need targeting him is met", 19, [](CLUB_FINANCE&, SHORTLIST_ENTRY& e, const STAFF&) { e.target = -1; }},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const CASE& c = cases[i];
+    const STAFF& player = striker(30 + i, c.age);
+    need.target = i == 2 ? player.id : -1;
+    const ASKING_PRICE_STRETCH stretch(lists_, nullptr);
+    const int32_t before = listed_price(player, OTHER);
+    ASSERT_EQ(before, fresh_price(player, OTHER)) << c.change;
+    c.made(money, need, player);
+    ASSERT_NE(fresh_price(player, 6), before) << c.change << " moves his price";
+    EXPECT_EQ(listed_price(player, 6), fresh_price(player, 6)) << c.change;
+  }
+  need.target = -1;
+  shortlist_view.has_renewal_entry = renewal_entry;
 }
 
 TEST_F(AskingPriceMemoTest, TheSellersOwnSearchesAskItsPlayersAfreshAndForgetTheirPrices) {
