@@ -80,12 +80,14 @@ void INTEREST_WALK::forget_all_needs() {
   for (INTEREST_WALK_ROW& row : rows_) row.needs_kept = false;
   std::fill(masks_.begin(), masks_.end(), EVERY_NEED);
   std::fill(adult_masks_.begin(), adult_masks_.end(), EVERY_NEED);
+  std::fill(budgets_.begin(), budgets_.end(), PLACE_BUDGET{});
 }
 
 void INTEREST_WALK::take_masks() {
   planning_at_.assign(rows_.size(), -1);
   masks_.assign(planning_.size(), EVERY_NEED);
   adult_masks_.assign(planning_.size(), EVERY_NEED);
+  budgets_.assign(planning_.size(), PLACE_BUDGET{});
   masks_until_ = far_date();
   for (size_t k = 0; k < planning_.size(); ++k) {
     planning_at_[static_cast<size_t>(planning_[k])] = static_cast<int32_t>(k);
@@ -106,6 +108,7 @@ void INTEREST_WALK::set_masks(size_t row) {
   const bool holds = r.needs_hold(current_date);
   masks_[static_cast<size_t>(k)] = holds ? r.needs.mask : EVERY_NEED;
   adult_masks_[static_cast<size_t>(k)] = holds ? r.needs.adult_mask : EVERY_NEED;
+  budgets_[static_cast<size_t>(k)] = place_budget(r, current_date);
   if (holds && r.needs.until < masks_until_) masks_until_ = r.needs.until;
 }
 
@@ -114,7 +117,8 @@ bool INTEREST_WALK::planning_masks_match() const {
   for (size_t k = 0; k < planning_.size(); ++k) {
     const INTEREST_WALK_ROW& r = rows_[static_cast<size_t>(planning_[k])];
     const bool holds = r.needs_hold(current_date);
-    if (masks_[k] != (holds ? r.needs.mask : EVERY_NEED) || adult_masks_[k] != (holds ? r.needs.adult_mask : EVERY_NEED))
+    if (masks_[k] != (holds ? r.needs.mask : EVERY_NEED) || adult_masks_[k] != (holds ? r.needs.adult_mask : EVERY_NEED) ||
+        !(budgets_[k] == place_budget(r, current_date)))
       return false;
   }
   return true;
@@ -122,8 +126,13 @@ bool INTEREST_WALK::planning_masks_match() const {
 
 void INTEREST_WALK::read_reputations() {
   writes_ = club_reputation_writes();
-  for (INTEREST_WALK_ROW& row : rows_)
-    if (row.id >= 0 && row.id < db_club_count) row.reputation = db_clubs[row.id].reputation;
+  for (size_t n = 0; n < rows_.size(); ++n) {
+    INTEREST_WALK_ROW& row = rows_[n];
+    if (row.id < 0 || row.id >= db_club_count || row.reputation == db_clubs[row.id].reputation) continue;
+    row.reputation = db_clubs[row.id].reputation;
+    // The budget beside its planning place reads the reputation.
+    if (planning_known_) set_masks(n);
+  }
 }
 
 bool INTEREST_WALK::matches_records() const {

@@ -11,10 +11,12 @@
 // count of state writes moved, so that the walk passes over the other clubs without a look; and
 // beside each place the masks of its row's kept needs (every bit while it keeps none that hold
 // today), so that the walk passes over a planning club whose needs miss the player's positions
-// without reading its row.
+// without reading its row, and what its budget test reads of the row, so that it passes over one
+// whose needs are beyond its budget for him without reading the row either.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "framework/date.h"
@@ -43,6 +45,31 @@ struct INTEREST_WALK_ROW {
   bool needs_hold(DATE day) const { return needs_kept && !(needs.until < day); }
 };
 
+// The value a player's must pass to be over a budget of needs at a club of the reputation given:
+// 1.3 times the budget below a reputation of 7000, beyond every value from 7000 up (such a club's
+// budget passes nobody over).
+inline double budget_bar(int16_t reputation, int32_t budget) {
+  return reputation < 7000 ? 1.3 * budget : std::numeric_limits<double>::infinity();
+}
+
+// What the walk's budget test reads of a row: the bar of its kept needs' largest budget (beyond
+// every value while it keeps none that hold), that budget, the renewal shares none of them stays
+// under and its nation's compensation side.
+struct PLACE_BUDGET {
+  double bar = std::numeric_limits<double>::infinity();
+  int32_t budget = 0;
+  uint8_t shares = 0;
+  int8_t compensation_side = 0;
+
+  bool operator==(const PLACE_BUDGET&) const = default;
+};
+
+// The row's PLACE_BUDGET on the day.
+inline PLACE_BUDGET place_budget(const INTEREST_WALK_ROW& row, DATE day) {
+  if (!row.needs_hold(day)) return PLACE_BUDGET{};
+  return {budget_bar(row.reputation, row.needs.budget), row.needs.budget, row.needs.shares, row.compensation_side};
+}
+
 class INTEREST_WALK {
  public:
   // The rows in the club order, as the records stand now.
@@ -67,7 +94,10 @@ class INTEREST_WALK {
   // keep_needs and the forgetting, and read again from the rows when a kept date has passed (by
   // planning_places).
   const std::vector<uint64_t>& planning_masks(bool adult) const { return adult ? adult_masks_ : masks_; }
-  // Whether each of those masks is what the rows keep today (for a checking run).
+  // Beside each of those places, its row's place_budget today, kept in step with the masks and
+  // with the reputations read again.
+  const std::vector<PLACE_BUDGET>& planning_budgets() const { return budgets_; }
+  // Whether each of those masks and budgets is what the rows keep today (for a checking run).
   bool planning_masks_match() const;
   // Whether they are what `plans` holds for now (for a checking run).
   template <class PLANS>
@@ -94,6 +124,7 @@ class INTEREST_WALK {
   uint64_t planning_written_ = 0;
   bool planning_known_ = false;  // false from a build of the rows until taken
   std::vector<uint64_t> masks_, adult_masks_;  // beside planning_
+  std::vector<PLACE_BUDGET> budgets_;          // beside planning_
   std::vector<int32_t> planning_at_;           // by row: its place in planning_, -1 none
   DATE masks_until_;  // the earliest date a known mask holds to
 };

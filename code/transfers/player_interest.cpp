@@ -356,21 +356,25 @@ struct SHORTLIST_MANAGER::INTEREST_CALL {
   // price (`budget` the largest of their budgets, `shares` the renewal shares none stays under).
   // The club's reputation and nation are the walk's row's.
   bool beyond_budget(const STAFF* person, const CLUB* club, const INTEREST_WALK_ROW& row, int32_t budget, uint8_t shares) {
-    return over_budget(person, row, budget) && price_passes_over(price(club, row.compensation_side), shares);
+    return over_budget(person, budget_bar(row.reputation, budget), budget) &&
+           price_passes_over(price(club, row.compensation_side), shares);
   }
-  // The same for a row whose kept needs hold today, answered only from a price already asked for
-  // its nation's side: false while none was, so that the walk asks each side's price where it did.
+  // The same for a planning place's kept needs (its PLACE_BUDGET today), answered only from a
+  // price already asked for its nation's side: false while none was, so that the walk asks each
+  // side's price where it did.
+  bool beyond_budget_known(const STAFF* person, const PLACE_BUDGET& place) const {
+    if (!over_budget(person, place.bar, place.budget)) return false;
+    const BY_SIDE& side = prices[place.compensation_side];
+    return side.known && price_passes_over(side.price, place.shares);
+  }
   bool beyond_budget_known(const STAFF* person, const INTEREST_WALK_ROW& row) const {
-    if (!row.needs_hold(current_date) || !over_budget(person, row, row.needs.budget)) return false;
-    const BY_SIDE& side = prices[row.compensation_side];
-    return side.known && price_passes_over(side.price, row.needs.shares);
+    return beyond_budget_known(person, place_budget(row, current_date));
   }
 
  private:
-  // beyond_budget before the price: his value against the needs' budget.
-  bool over_budget(const STAFF* person, const INTEREST_WALK_ROW& row, int32_t budget) const {
-    return main && row.reputation < 7000 && person->value > 1.3 * budget &&
-           !(listed_exception && person->value - LISTED_MARGIN < budget);
+  // beyond_budget before the price: his value against the needs' budget (`bar` its budget_bar).
+  bool over_budget(const STAFF* person, double bar, int32_t budget) const {
+    return main && person->value > bar && !(listed_exception && person->value - LISTED_MARGIN < budget);
   }
   // beyond_budget's price test: no need can have him without his asking price.
   bool price_passes_over(const PRICE_CHECK& price, uint8_t shares) const {
@@ -604,7 +608,7 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   if (checking && !walk_.planning_matches(plans))
     interest_check_failed("the interest walk's planning clubs differ from the shortlists' club states");
   if (checking && !walk_.planning_masks_match())
-    interest_check_failed("the needs' masks kept beside the planning clubs differ from their rows' needs");
+    interest_check_failed("the needs' masks or budgets kept beside the planning clubs differ from their rows' needs");
   const bool targeted = !targeting.empty();
   const auto targets_club = [&targeting](int32_t id) {
     return std::any_of(targeting.begin(), targeting.end(), [id](const TARGET_PAIR& t) { return t.club == id; });
@@ -612,12 +616,13 @@ int SHORTLIST_MANAGER::count_interested_clubs(const STAFF* person, bool force) {
   // A planning club whose kept needs miss all those his positions cover (all those no prospect's
   // when he is too old for a prospect's) passes him over, unless it targets him: the walk goes past
   // it by its mask alone; so it does past one whose kept needs are beyond budget for him by a
-  // price already asked for its nation's side (a checking run reads each row all the same and
-  // compares).
+  // price already asked for its nation's side, read from the budgets kept beside the places (a
+  // checking run reads each row all the same and compares).
   const std::vector<uint64_t>& masks = walk_.planning_masks(too_old);
+  const std::vector<PLACE_BUDGET>& budgets = walk_.planning_budgets();
   const auto passes_over = [&](const std::vector<int32_t>& planning, size_t k) {
-    const INTEREST_WALK_ROW& row = rows[static_cast<size_t>(planning[k])];
-    return ((masks[k] & covered) == 0 || call.beyond_budget_known(person, row)) && (!targeted || !targets_club(row.id));
+    return ((masks[k] & covered) == 0 || call.beyond_budget_known(person, budgets[k])) &&
+           (!targeted || !targets_club(rows[static_cast<size_t>(planning[k])].id));
   };
   size_t next = 0;  // in the planning places
   for (size_t n = 0; n < rows.size() && i < MOST_INTERESTED; ++n) {

@@ -3,13 +3,14 @@
 // club_set_reputation is read again, a new club order rebuilds them, the check tells a reputation
 // written past the count, and the open needs handed in for a club are kept in its row until
 // forgotten, the planning clubs' places are taken again when the count of state writes moved or
-// the rows were built again, and the masks beside those places follow the needs kept, forgotten
-// and past their date.
+// the rows were built again, and the masks and budgets beside those places follow the needs kept,
+// forgotten and past their date, and the budgets the reputations read again.
 #include "code/transfers/interest_walk.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "code/database/club_reputation.h"
@@ -193,6 +194,57 @@ TEST_F(InterestWalkTest, TheMasksBesideThePlanningPlacesFollowTheNeedsKept) {
   walk.keep_needs(6, KEPT_NEEDS{0x3, today.add_days(9), 100, 0x0F, 0x3});
   walk.planning_places(2, [](int32_t id) { return id == 6 || id == 2; });
   expect_masks({0x3, EVERY}, {0x3, EVERY}, "the places taken again for 6 and 2 (2's needs forgotten)");
+  current_date = today;
+}
+
+// Beside each planning place its row's kept needs' budget: the bar 1.3 times their largest budget
+// below a club reputation of 7000 and beyond every value from 7000 up, that budget, their renewal
+// shares and the nation's compensation side; while the row keeps none that hold today, a bar
+// beyond every value. A reputation written through the count moves the bar at the next rows(),
+// either way across 7000; forgetting, a date past and a new club order leave the bar beyond all.
+TEST_F(InterestWalkTest, TheBudgetsBesideThePlanningPlacesFollowTheNeedsAndTheReputations) {
+  const DATE today = current_date;
+  const PLACE_BUDGET none{};
+  const int8_t side4 = static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(world_.club(4).nation));
+  const int8_t side1 = static_cast<int8_t>(TRANSFER_MANAGER::compensation_side(world_.club(1).nation));
+  const PLACE_BUDGET kept4{1.3 * 200, 200, 0x0A, side4}, kept1{1.3 * 90, 90, 0x05, side1};
+  INTEREST_WALK walk;
+  const auto plans = [](int32_t id) { return id == 1 || id == 4 || id == 6; };
+  struct STEP {
+    const char* what;
+    void (*act)(INTEREST_WALK&, SmallWorld&, DATE);
+    std::vector<PLACE_BUDGET> budgets;  // by planning club, in the walk's order of 6, 4, 1
+  };
+  const STEP steps[] = {
+      {"nothing kept", [](INTEREST_WALK&, SmallWorld&, DATE) {}, {none, none, none}},
+      {"kept for 4 and 1",
+       [](INTEREST_WALK& w, SmallWorld&, DATE day) {
+         w.keep_needs(4, KEPT_NEEDS{0x6, day.add_days(5), 200, 0x0A, 0x2});
+         w.keep_needs(1, KEPT_NEEDS{0x9, day.add_days(2), 90, 0x05, 0x1});
+       },
+       {none, kept4, kept1}},
+      {"4's reputation written to 7000", [](INTEREST_WALK&, SmallWorld& world, DATE) { club_set_reputation(world.club(4), 7000); },
+       {none, PLACE_BUDGET{std::numeric_limits<double>::infinity(), 200, 0x0A, side4}, kept1}},
+      {"4's reputation written below 7000", [](INTEREST_WALK&, SmallWorld& world, DATE) { club_set_reputation(world.club(4), 6999); },
+       {none, kept4, kept1}},
+      {"4 forgotten", [](INTEREST_WALK& w, SmallWorld&, DATE) { w.forget_needs(4); }, {none, none, kept1}},
+      {"1's date past", [](INTEREST_WALK&, SmallWorld&, DATE day) { current_date = day.add_days(3); }, {none, none, none}},
+      {"kept for 6, then every club's forgotten",
+       [](INTEREST_WALK& w, SmallWorld&, DATE day) {
+         w.keep_needs(6, KEPT_NEEDS{0x3, day.add_days(9), 50, 0x0F, 0x3});
+         w.forget_all_needs();
+       },
+       {none, none, none}},
+  };
+  walk.rows();
+  walk.planning_places(1, plans);
+  for (const STEP& step : steps) {
+    step.act(walk, world_, today);
+    walk.rows();
+    walk.planning_places(1, plans);
+    EXPECT_EQ(walk.planning_budgets(), step.budgets) << step.what;
+    EXPECT_TRUE(walk.planning_masks_match()) << step.what;
+  }
   current_date = today;
 }
 
