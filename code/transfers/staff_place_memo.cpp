@@ -69,14 +69,95 @@ KZ_POPCOUNT_CLONES int full_places(const uint64_t* under, const uint64_t* full, 
   return kept;
 }
 
+// A staff search's width from which the people it knows are walked by id (a sixteenth of the ids
+// or fewer) rather than asked place by place.
+constexpr int32_t WALKED_WIDTH = 16;
+
 }  // namespace
+
+void STAFF_COPY_PEOPLE::put_in(const int32_t* ids, size_t count, size_t per_place, int32_t most,
+                               std::vector<int32_t>& starts, std::vector<int32_t>& places) {
+  starts.assign(static_cast<size_t>(most) + 2, 0);
+  for (size_t k = 0; k < count; ++k)
+    if (ids[k] >= 0) ++starts[static_cast<size_t>(ids[k]) + 1];
+  for (size_t id = 1; id < starts.size(); ++id) starts[id] += starts[id - 1];
+  places.resize(static_cast<size_t>(starts.back()));
+  // Each id's start moves on as its places are put in, to where the next id's begin.
+  for (size_t k = 0; k < count; ++k) {
+    if (ids[k] < 0) continue;
+    int32_t& start = starts[static_cast<size_t>(ids[k])];
+    places[static_cast<size_t>(start++)] = static_cast<int32_t>(k / per_place);
+  }
+  for (size_t id = starts.size() - 1; id > 0; --id) starts[id] = starts[id - 1];
+  starts[0] = 0;
+}
+
+void STAFF_COPY_PEOPLE::hold(uint32_t copy, const POOL_FACTS* facts, const CANDIDATE_MARKET* market, int count) {
+  const int places = std::max(count, 0);
+  const bool same_copy = kept_ && copy == copy_ && places == count_;
+  if (same_copy && retold_count_ <= places / 8) return;
+  const auto n = static_cast<size_t>(places);
+  // Ids far beyond the places' count would make an index by id large: they are asked place by place.
+  const int64_t bound = 8 * static_cast<int64_t>(n) + 4096;
+  ids_.resize(2 * n);
+  // The people of a place stay as they are for the copy's life.
+  if (!same_copy) {
+    int32_t least = 0, most = -1;
+    for (size_t i = 0; i < n; ++i) {
+      ids_[i] = facts[i].person;
+      least = std::min(least, ids_[i]);
+      most = std::max(most, ids_[i]);
+    }
+    people_indexed_ = least >= 0 && most < bound;
+    if (people_indexed_) put_in(ids_.data(), n, 1, most, person_starts_, person_places_);
+  }
+  int32_t most = -1;
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t club = market[i].club, main = market[i].main_club;
+    ids_[2 * i] = club;
+    ids_[2 * i + 1] = main != club ? main : -1;
+    most = std::max({most, club, main});
+  }
+  indexed_ = people_indexed_ && most < bound;
+  if (indexed_) put_in(ids_.data(), 2 * n, 2, most, club_starts_, club_places_);
+  kept_ = true;
+  copy_ = copy;
+  count_ = places;
+  retold_count_ = 0;
+  retold_.assign((n + 63) / 64, 0);
+}
+
+void STAFF_COPY_PEOPLE::set_places(const std::vector<int32_t>& starts, const std::vector<int32_t>& places, int64_t id,
+                                   std::vector<uint64_t>& bits) {
+  if (id < 0 || id + 1 >= static_cast<int64_t>(starts.size())) return;
+  for (int32_t k = starts[static_cast<size_t>(id)]; k < starts[static_cast<size_t>(id) + 1]; ++k) {
+    const auto place = static_cast<size_t>(places[static_cast<size_t>(k)]);
+    bits[place / 64] |= uint64_t{1} << (place % 64);
+  }
+}
+
+bool STAFF_COPY_PEOPLE::own_places(int32_t club, int32_t person, std::vector<uint64_t>& own) const {
+  if (!indexed_ || club < 0) return false;
+  set_places(club_starts_, club_places_, club, own);
+  set_places(person_starts_, person_places_, person, own);
+  return true;
+}
+
+bool STAFF_COPY_PEOPLE::width_places(int32_t club, int32_t width, std::vector<uint64_t>& known) const {
+  if (!people_indexed_ || club < 0 || width < 2) return false;
+  const auto ids = static_cast<int64_t>(person_starts_.size()) - 1;
+  for (int64_t id = (width - club % width) % width; id < ids; id += width)
+    set_places(person_starts_, person_places_, id, known);
+  return true;
+}
 
 bool STAFF_PLACE_MEMO::holds(const STAFF_DRAW_TEST& test, uint32_t copy, int count) const {
   return kept_ && copy == copy_ && count == count_ && same_test(test, test_) &&
          nations_.size() == nation_row_size() && std::memcmp(test.nations, nations_.data(), nations_.size()) == 0;
 }
 
-void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int count) {
+void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, const POOL_FACTS* facts,
+                             const CANDIDATE_MARKET* market, int count) {
   nations_.assign(test.nations, test.nations + nation_row_size());
   test_ = test;
   test_.nations = nations_.data();
@@ -88,6 +169,14 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, int cou
   draws_.assign(words, 0);
   held_.assign(words, 0);
   held_draw_.assign(words, 0);
+  people_.hold(copy, facts, market, count_);
+  own_.assign(words, 0);
+  own_indexed_ = people_.own_places(test.club, test.dropped, own_);
+  // The width's people walked by id answer as the width test does where its mark is the width's.
+  in_width_.assign(words, 0);
+  const bool marked =
+      test.width >= WALKED_WIDTH && test.width_mark == UINT64_MAX / static_cast<uint64_t>(test.width) + 1;
+  width_walked_ = marked && people_.width_places(test.club, test.width, in_width_);
   kept_ = true;
 }
 
@@ -107,14 +196,17 @@ void STAFF_PLACE_MEMO::work_out(STAFF_PLACE_PARTS::ROWS& parts, const POOL_FACTS
     // (to be rated) or, unknown, to be drawn for; the look at every other is left to the search.
     // (Whether a place the work-permit rule bars is unknown is never asked: he is passed over.)
     const uint64_t may = todo & parts.may_be_unknown[word] & ~parts.barred[word];
-    const uint64_t unknown = may & ~width_known(test, word, may, facts);
+    const uint64_t unknown = may & ~(width_walked_ ? in_width_[word] : width_known(test, word, may, facts));
     const uint64_t far = unknown & ~parts.on_continent[word];
     const uint64_t barred = todo & (parts.barred[word] | (parts.barred_young[word] & ~unknown));
     const uint64_t passed =
         barred | (!test.far_known ? far : test.far_open ? 0 : far & ~parts.club_on_continent[word]);
     // The places drawn for in vain are settled ones too.
     const uint64_t plain_look = todo & ~passed & parts.settled[word] & ~(unknown & parts.young[word]);
-    const uint64_t own = his_own(test, word, plain_look, facts, market);
+    // The club's own as the copy's people were put in hold for the places not told changed since.
+    const uint64_t retold = own_indexed_ ? people_.retold()[word] : ~uint64_t{0};
+    const uint64_t own =
+        (plain_look & ~retold & own_[word]) | his_own(test, word, plain_look & retold, facts, market);
     const uint64_t drawn = unknown & ~passed & parts.drawn_in_vain[word] & ~own;
     const uint64_t full = todo & ~passed & ~drawn;
     const uint64_t held = full & plain_look & ~own;
@@ -134,7 +226,7 @@ int STAFF_PLACE_MEMO::kept_place(size_t place) const {
 int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const POOL_FACTS* facts,
                              const CANDIDATE_MARKET* market, const int32_t* keys, int count, int32_t pay_bar,
                              std::vector<int32_t>& visits, std::vector<int32_t>& draws_before, int32_t* draws_after) {
-  if (!holds(test, copy, count)) begin(test, copy, count);
+  if (!holds(test, copy, count)) begin(test, copy, facts, market, count);
   if (visits.size() < static_cast<size_t>(count)) visits.resize(static_cast<size_t>(count));
   if (draws_before.size() < static_cast<size_t>(count)) draws_before.resize(static_cast<size_t>(count));
   bars_.hold(copy, keys, count);

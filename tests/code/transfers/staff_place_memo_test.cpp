@@ -315,6 +315,118 @@ TEST_F(StaffPlaceMemoTest, TheLookAtAPlaceLookedAtInFullIsHeldOnlyWhereTheFactsT
   EXPECT_EQ(memo.held(9), STAFF_HELD_KNOWN) << "at the first club, of the other club's nation";
 }
 
+TEST_F(StaffPlaceMemoTest, TheWidthKnowsThosePeopleWhoseIdAndTheClubsSumToAMultipleOfIt) {
+  // Each case: the club, the width, and person 101's id; he is abroad on the continent, so one draw
+  // nobody passes unless the width knows him (then looked at in full, as one at home).
+  const struct {
+    const char* what;
+    int32_t club;
+    int32_t width;
+    int32_t person;
+    bool known;
+  } cases[] = {
+      {"width 2, an even sum", 3, 2, 101, true},
+      {"width 2, an odd sum", 3, 2, 100, false},
+      {"width 3, a multiple", 3, 3, 102, true},
+      {"width 3, one past", 3, 3, 103, false},
+      {"width 7, a club of 0", 0, 7, 14, true},
+      {"width 7, a club of 0, one short", 0, 7, 13, false},
+      {"width 1610, a multiple", 10, 1610, 3210, true},
+      {"width 1610, one short", 10, 1610, 3209, false},
+      {"width 1610 at a large club id, a multiple", 2147483000, 1610, 2620, true},
+      {"width 1610 at a large club id, one past", 2147483000, 1610, 2621, false},
+      {"the largest ids, a multiple of 2", 2147483647, 2, 2147483647, true},
+      {"the largest ids, a multiple of 3", 2147483646, 3, 2147483647, false},
+      {"the largest club id, a multiple of 3", 2147483646, 3, 3, true},
+  };
+  for (const auto& c : cases) {
+    FIXTURE f;
+    f.facts[0].person = c.person;
+    f.test.club = c.club;
+    f.test.width = c.width;
+    f.test.width_mark = UINT64_MAX / static_cast<uint64_t>(c.width) + 1;
+    STAFF_PLACE_MEMO memo;
+    const VISITS v = kept(memo, f, 6000);
+    EXPECT_EQ(v, afresh(f, 6000)) << c.what;
+    EXPECT_EQ(!v.places.empty() && v.places.front() == 0, c.known) << c.what;
+  }
+}
+
+TEST_F(StaffPlaceMemoTest, ThePartsKeptOverTheSearchesForgottenAtAWindowsEndFollowTheToldChanges) {
+  // Searches of two clubs of one nation row, the memo told to forget its searches between them (a
+  // window's end) and told changes of 101's nation and age, 102's interest and 103's club between.
+  FIXTURE f;
+  STAFF_PLACE_MEMO memo;
+  const struct {
+    const char* what;
+    void (*change)(FIXTURE& f);
+    int place;
+  } steps[] = {
+      {"nothing changed", [](FIXTURE&) {}, -1},
+      {"101 now of the club's nation",
+       [](FIXTURE& f) { f.facts[0].facts.nation = f.facts[0].facts.club_nation = 0; },
+       0},
+      {"101 now 20 and of another continent",
+       [](FIXTURE& f) {
+         f.facts[0].facts.nation = f.facts[0].facts.club_nation = 2;
+         f.facts[0].facts.age = 20;
+       },
+       0},
+      {"102 targeted once", [](FIXTURE& f) { f.market[1].state = 1; }, 1},
+      {"103 at the club", [](FIXTURE& f) { f.market[2].club = CLUB_ID; }, 2},
+  };
+  for (const auto& step : steps) {
+    step.change(f);
+    if (step.place >= 0) memo.place_changed(step.place);
+    for (const int32_t club : {CLUB_ID, 5}) {
+      f.test.club = club;
+      EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << step.what << ", club " << club;
+      memo.forget_searches();
+    }
+  }
+}
+
+TEST_F(StaffPlaceMemoTest, TheClubsOwnPlacesFollowTheToldMovesOfTheirPeople) {
+  // Seventy people abroad on the continent at the other club, each one draw nobody passes but for
+  // his own club; searches of three clubs after each step of told moves (his club, or a main
+  // contract's): a few moves are asked of their places directly, many put the copy's people in
+  // afresh.
+  FIXTURE f;
+  f.facts.clear();
+  f.market.clear();
+  f.keys.clear();
+  for (int i = 0; i < 70; ++i) f.add(1000 + i, 1, -1);
+  const struct {
+    const char* what;
+    std::vector<int> places;
+    int32_t club;
+    int32_t main_club;
+  } steps[] = {
+      {"nobody moves", {}, OTHER_CLUB, OTHER_CLUB},
+      {"5 joins the club", {5}, CLUB_ID, CLUB_ID},
+      {"5 goes back", {5}, OTHER_CLUB, OTHER_CLUB},
+      {"9 under a main contract with the club", {9}, OTHER_CLUB, CLUB_ID},
+      {"9 without a club", {9}, -1, -1},
+      {"twenty join club 77",
+       {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29},
+       77,
+       77},
+      {"12 and 13 join the club", {12, 13}, CLUB_ID, CLUB_ID},
+  };
+  STAFF_PLACE_MEMO memo;
+  for (const auto& step : steps) {
+    for (const int place : step.places) {
+      f.market[static_cast<size_t>(place)].club = step.club;
+      f.market[static_cast<size_t>(place)].main_club = step.main_club;
+      memo.place_changed(place);
+    }
+    for (const int32_t club : {CLUB_ID, OTHER_CLUB, 77}) {
+      f.test.club = club;
+      EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << step.what << ", club " << club;
+    }
+  }
+}
+
 TEST_F(StaffPlaceMemoTest, AForgottenMemoWorksEveryPlaceOutAgain) {
   FIXTURE f;
   STAFF_PLACE_MEMO memo;
