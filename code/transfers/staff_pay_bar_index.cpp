@@ -46,6 +46,7 @@ void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
   sort_by_key(by_key_);
   keep_fronts();
   changed_.clear();
+  changed_bits_.assign(words_for(count_), 0);
   copy_ = copy;
   kept_ = true;
 }
@@ -66,7 +67,13 @@ void STAFF_PAY_BAR_INDEX::keep_fronts() {
 }
 
 void STAFF_PAY_BAR_INDEX::place_changed(int place) {
-  if (kept_ && place >= 0 && place < count_) changed_.push_back(place);
+  if (!kept_ || place < 0 || place >= count_) return;
+  // A place told of again is judged by its key as it is then, as the first time.
+  uint64_t& word = changed_bits_[static_cast<size_t>(place) / 64];
+  const uint64_t bit = uint64_t{1} << (place % 64);
+  if (word & bit) return;
+  word |= bit;
+  changed_.push_back(place);
 }
 
 void STAFF_PAY_BAR_INDEX::under(const int32_t* keys, int32_t bar, std::vector<uint64_t>& under) const {

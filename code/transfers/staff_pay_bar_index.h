@@ -33,5 +33,6 @@ class STAFF_PAY_BAR_INDEX {
   // Row j (words_ words from j * words_): the negative places and those of the first j * RUN of
   // by_key_, for every j up to by_key_.size() / RUN.
   std::vector<uint64_t> fronts_;
-  std::vector<int32_t> changed_;     // the places told changed since the order was kept
+  std::vector<int32_t> changed_;     // the places told changed since the order was kept, each once
+  std::vector<uint64_t> changed_bits_;  // the same as a bit a place
 };

@@ -1,7 +1,7 @@
 // The places of the staff table's copy below a pay bar: for any bar, those whose key is below it,
 // ties and bars equal to a key included, in a small copy and in one of many places whose order the
-// index keeps in runs; a place whose key was told changed by its key now; and a new copy's places
-// by its own keys.
+// index keeps in runs; a place whose key was told changed (once or again) by its key now; and a new
+// copy's places by its own keys.
 #include "code/transfers/staff_pay_bar_index.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,25 @@ TEST(StaffPayBarIndexTest, AToldChangeOrANewCopyIsJudgedByItsKeysNow) {
     if (c.told) index.place_changed(c.place);
     else index.hold(2, keys.data(), static_cast<int>(keys.size()));
     for (const int32_t bar : BARS) EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << c.what << ", bar " << bar;
+  }
+}
+
+TEST(StaffPayBarIndexTest, APlaceToldChangedAgainIsJudgedByItsKeyNowInTheCopyAndTheNext) {
+  // Place 3's key told changed in turn (the last two after a new copy that held it at 6000).
+  const struct {
+    int32_t key;
+    bool new_copy;
+  } steps[] = {{6000, false}, {-1, false}, {100, false}, {6000, true}, {50, false}, {4000, false}};
+  std::vector<int32_t> keys = copy_keys();
+  STAFF_PAY_BAR_INDEX index;
+  index.hold(1, keys.data(), static_cast<int>(keys.size()));
+  uint32_t copy = 1;
+  for (const auto& step : steps) {
+    keys[3] = step.key;
+    if (step.new_copy) index.hold(++copy, keys.data(), static_cast<int>(keys.size()));
+    else index.place_changed(3);
+    for (const int32_t bar : BARS)
+      EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << "key " << step.key << ", bar " << bar;
   }
 }
 
