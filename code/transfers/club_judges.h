@@ -6,16 +6,20 @@
 #include "code/database/attributes.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/game_services.h"
 #include "code/database/nationality.h"
 
 struct CLUB_JUDGES {
   explicit CLUB_JUDGES(const CLUB* club)
-      : manager(club ? club->manager : nullptr),
+      : club(club),
+        human(club && human_controls_club(club, 1, 1)),
+        manager(club ? club->manager : nullptr),
         scouts{STAFF_VIEWER{scout(club, 0)}, STAFF_VIEWER{scout(club, 1)}, STAFF_VIEWER{scout(club, 2)},
                STAFF_VIEWER{scout(club, 3)}, STAFF_VIEWER{scout(club, 4)}, STAFF_VIEWER{scout(club, 5)},
                STAFF_VIEWER{scout(club, 6)}},
         manager_judging(judging_of(manager.person())) {
     for (int place = 0; place < SCOUTS; ++place) {
+      scout_people_[place] = scouts[place].person();
       scout_judging[place] = judging_of(scouts[place].person());
       tie_places_[place] = tie_place_of(place);
     }
@@ -36,6 +40,13 @@ struct CLUB_JUDGES {
     const NON_PLAYER* np = judge ? judge->non_player : nullptr;
     if (!np) return {};
     return {attribute_from_intrinsic(np, np->judging_ability), attribute_from_intrinsic(np, np->judging_potential)};
+  }
+
+  // Whether the club's scouts are all the ones kept, place by place.
+  bool keeps_scouts_of(const CLUB& of) const {
+    bool same = true;
+    for (int place = 0; place < SCOUTS; ++place) same &= of.scouts[place] == scout_people_[place];
+    return same;
   }
 
   // The kept side of the judge, when it is his (null: ask his records, as he is not the one kept).
@@ -60,6 +71,8 @@ struct CLUB_JUDGES {
   static constexpr int8_t MANAGER_TIE = -1;
   int tie_place(int place) const { return tie_places_[place]; }
 
+  const CLUB* club;
+  bool human;  // a human controls the club, present or not (its judge of players is then his staff's)
   STAFF_VIEWER manager;
   STAFF_VIEWER scouts[SCOUTS];
   JUDGING manager_judging;
@@ -86,6 +99,7 @@ struct CLUB_JUDGES {
     kept_scouts_ = static_cast<int8_t>(n);
   }
 
+  const STAFF* scout_people_[SCOUTS] = {};  // the scouts kept, as scouts[place].person()
   int8_t order_[2][SCOUTS] = {};
   int8_t tie_places_[SCOUTS] = {};
   int8_t kept_scouts_ = 0;

@@ -108,13 +108,6 @@ int relation_of(const STAFF* person, const STAFF* judge, const STAFF_VIEWER* kep
   return relation;
 }
 
-// Whether the club's scouts are all the ones kept in `judges`, place by place.
-bool scouts_kept(const CLUB& club, const CLUB_JUDGES& judges) {
-  bool same = true;
-  for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) same &= club.scouts[place] == judges.scouts[place].person();
-  return same;
-}
-
 // The kept scout's tie to the player: the kept manager's (`manager_relation`, null when the manager
 // is not the kept one) or another scout's asked before when their sides answer alike, else asked
 // and kept in `ties` (by place, -1 not asked yet).
@@ -164,7 +157,7 @@ const STAFF* choose_judge(const CLUB& club, const STAFF* person, int options, in
   const STAFF* judge = club.manager;
   const CLUB_JUDGES::JUDGING judging = judging_through(judge, judges ? judges->judging_of_manager(judge) : nullptr, checking);
   int best = judge_score(judging, options, manager_relation) + (judge && !(options & 0x100) ? 5 : 0);
-  const bool ordered = judges && scouts_kept(club, *judges);
+  const bool ordered = judges && judges->keeps_scouts_of(club);
   const int* kept_relation = judges && judges->of_manager(judge) ? &manager_relation : nullptr;
   const STAFF* in_order =
       ordered ? judge_in_order(club, person, options, judge, best, *judges, kept_relation) : nullptr;
@@ -197,6 +190,17 @@ const STAFF_VIEWER* kept_side_of(const CLUB& club, const STAFF* judge, const CLU
   for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place)
     if (club.scouts[place] == judge) return judges->of_scout(place, judge);
   return nullptr;
+}
+
+// Whether a human controls the club, present or not: as the search's judges kept it for their club
+// (a checking run asks again and ends the run if the two part).
+bool human_control(const CLUB* club, const CLUB_JUDGES* judges, bool checking) {
+  if (!judges || judges->club != club) return human_controls_club(club, 1, 1);
+  if (checking && judges->human != human_controls_club(club, 1, 1)) {
+    std::fprintf(stderr, "club %d's human control kept by the search as %d differs from now\n", club->id, judges->human);
+    std::abort();
+  }
+  return judges->human;
 }
 
 // Whether a player at another club is listed for transfer, so that his rating r is scaled by 1.05
@@ -248,7 +252,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   const CLUB& c = *club;
   const PLAYER& pl = *person->player;
   const int role = entry.role();
-  const bool human_club = human_controls_club(club, 1, 1);
+  const bool human_club = human_control(club, judges, checking_facts());
   const int manager_relation =
       relation_of(person, c.manager, judges ? judges->of_manager(c.manager) : nullptr, checking_facts());
   // A manager without a non-playing record judges without one (no other person's record is

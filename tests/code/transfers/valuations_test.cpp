@@ -325,7 +325,8 @@ TEST_F(ValuationTest, AWindowsOwnClubFiguresHoldOnlyWhileWhatTheyReadHolds) {
 
 // A fee estimate with the club's manager and scouts kept as a search keeps them answers as the plain
 // one, for players each of them sees with another tie, and asks the records of a judge who is no
-// longer the one kept (the club's manager or a scout changed since).
+// longer the one kept (the club's manager or a scout changed since); so does one at a club a human
+// controls.
 TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoes) {
   CLUB& club = world_.club(0);  // in nation 0, as the clubs 4 (nation 0), 1 and 5 (nation 1) and 2 (nation 2)
   STAFF* judges[] = {&world_.make_non_player(world_.person(40)), &world_.make_non_player(world_.person(41)),
@@ -373,6 +374,10 @@ TEST_F(ValuationTest, AFeeEstimateWithTheClubsJudgesKeptAnswersAsThePlainCallDoe
   club.scouts[3] = nullptr;
   check_all(kept, "a manager who judges better than the scout since");
   check_all(CLUB_JUDGES{&world_.club(1)}, "another club's");
+  // A club a human controls, its judges kept as it stands: the human's estimate through his staff.
+  world_.make_non_player(world_.human_manager_at(0, 0));
+  ASSERT_TRUE(human_controls_club(&club, 1, 1));
+  check_all(CLUB_JUDGES{&club}, "a human's club");
 }
 
 // A search's kept judges choose the same judge as the plain estimate, which asks every scout in
