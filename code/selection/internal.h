@@ -3,6 +3,7 @@
 // (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "code/database/db_tables.h"
@@ -14,22 +15,34 @@ class STAFF_VIEWER;
 
 namespace team_selection_detail {
 
+// The size of RATING_INPUT, read where the compiler cannot see it (see its constructor).
+extern const volatile size_t rating_input_bytes;
+
 // Everything one rating reads. `at_position` marks a rating at a bare position, which leaves
 // out the match context and differs in a few components.
 struct RATING_INPUT {
-  const STAFF* person = nullptr;
-  const PLAYER* player = nullptr;
-  const MATCH_PLAYER* match_player = nullptr;
+  // Every field starts at zero (null, false), the threshold at -1 (none). The C library's memset
+  // clears the record with a size the compiler cannot see: a memset of a known size this small is
+  // otherwise put inline as a string instruction, which takes longer to start than the library's
+  // vector stores take to clear the whole record (a team pick builds thousands of inputs).
+  RATING_INPUT() {
+    std::memset(static_cast<void*>(this), 0, rating_input_bytes);
+    threshold = -1;
+  }
+
+  const STAFF* person;
+  const PLAYER* player;
+  const MATCH_PLAYER* match_player;
   SELECTION_SLOT slot;
-  int32_t options = 0;
-  const CLUB* club = nullptr;
-  const MATCH_MANAGER* side = nullptr;
-  const STAFF* judge = nullptr;
-  const STAFF* selector = nullptr;
-  const STAFF_VIEWER* selector_view = nullptr;  // the selector's side kept by the caller, or null
-  int32_t threshold = -1;
-  const TEAM_SHEET_ENTRY* team_sheet = nullptr;
-  bool at_position = false;
+  int32_t options;
+  const CLUB* club;
+  const MATCH_MANAGER* side;
+  const STAFF* judge;
+  const STAFF* selector;
+  const STAFF_VIEWER* selector_view;  // the selector's side kept by the caller, or null
+  int32_t threshold;
+  const TEAM_SHEET_ENTRY* team_sheet;
+  bool at_position;
 
   bool has(int32_t bit) const { return (options & bit) != 0; }
   // A player of the database, not a temporary one made for a match.
@@ -91,16 +104,16 @@ struct RATING_INPUT {
   int look_up_retirement_state() const;
   int look_up_language_skill(int language) const;
   void look_up_signing() const;
-  mutable uint16_t looked_up_ = 0;
-  mutable const STAFF_CONTRACT* contract_ = nullptr;
-  mutable const STAFF_CONTRACT* own_contract_ = nullptr;
-  mutable POSITION_FLAGS positions_ = 0;
-  mutable bool injured_ = false;
-  mutable int recovery_ = 0, length_ = 0;
-  mutable int32_t fitness_level_ = 0, day_condition_ = 0;
-  mutable int retirement_state_ = 0, language_skill_ = 0;
-  mutable bool signing_ = false;
-  mutable int32_t signing_days_ = 0;
+  mutable uint16_t looked_up_;
+  mutable const STAFF_CONTRACT* contract_;
+  mutable const STAFF_CONTRACT* own_contract_;
+  mutable POSITION_FLAGS positions_;
+  mutable bool injured_;
+  mutable int recovery_, length_;
+  mutable int32_t fitness_level_, day_condition_;
+  mutable int retirement_state_, language_skill_;
+  mutable bool signing_;
+  mutable int32_t signing_days_;
 };
 
 // The ability estimate: component sum p, count n, the last reputation estimate r and the

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "code/database/attributes.h"
@@ -84,6 +86,27 @@ TEST(TeamSelectionRating, PositionSuitability) {
     STAFF& p = w.player(1, c.profile);
     EXPECT_EQ(rate(p, c.slot, SELECT_NO_CONDITION, &w.club(), c.second), c.expected) << c.name;
   }
+}
+
+// An input built over used memory is, byte for byte, one built over zeroes: nothing is looked up
+// yet (a kept answer read from leftover bytes would rate him by someone else's records), no
+// threshold, not at a bare position.
+TEST(TeamSelectionRating, AnInputBuiltOverUsedMemoryIsOneBuiltOverZeroedMemory) {
+  using team_selection_detail::RATING_INPUT;
+  alignas(RATING_INPUT) unsigned char used[sizeof(RATING_INPUT)];
+  alignas(RATING_INPUT) unsigned char zeroed[sizeof(RATING_INPUT)] = {};
+  std::memset(used, 0xA5, sizeof used);
+  RATING_INPUT* over_used = new (used) RATING_INPUT;
+  new (zeroed) RATING_INPUT;
+  EXPECT_EQ(std::memcmp(used, zeroed, sizeof used), 0);
+  EXPECT_EQ(over_used->threshold, -1);
+  EXPECT_FALSE(over_used->at_position);
+
+  SelectionWorld w;
+  STAFF& p = w.player(1, natural(D));
+  over_used->person = &p;
+  over_used->player = p.player;
+  EXPECT_EQ(over_used->positions(), team_selection_detail::player_positions(*p.player));
 }
 
 // Each line and each side of a slot reads its own ratings of the player, alone and in a set of
