@@ -34,12 +34,7 @@ void report_no_memory(const char* what, int line) {
                  __FILE__, line, what);
 }
 
-STAFF_RUNTIME* runtime_of(const STAFF* person) {
-  if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_count ||
-      person->id >= db_staff_runtime_count)
-    return nullptr;
-  return &db_staff_runtime[person->id];
-}
+STAFF_RUNTIME* runtime_of(const STAFF* person) { return CONTRACT_MANAGER::runtime_record(person); }
 
 // A human-run club whose staff is about to change brings its manager's scouts and its coaching
 // up to date.
@@ -164,18 +159,6 @@ void CONTRACT_MANAGER::free_slot(int32_t index) {
 }
 
 // ---- Lookups ----
-
-STAFF_CONTRACT* CONTRACT_MANAGER::contract_at(int32_t index) {
-  // Compared in bytes: the slots' count would be the byte span divided by the record's size.
-  const size_t span = static_cast<size_t>(reinterpret_cast<const char*>(contracts.data() + contracts.size()) -
-                                          reinterpret_cast<const char*>(contracts.data()));
-  return index >= 0 && static_cast<size_t>(index) * sizeof(STAFF_CONTRACT) < span ? contracts.data() + index : nullptr;
-}
-
-STAFF_CONTRACT* CONTRACT_MANAGER::get_contract(const STAFF* person) {
-  const STAFF_RUNTIME* runtime = runtime_of(person);
-  return runtime ? contract_at(runtime->main_contract) : nullptr;
-}
 
 STAFF_CONTRACT* CONTRACT_MANAGER::get_loan_contract(const STAFF* person) {
   const STAFF_RUNTIME* runtime = runtime_of(person);

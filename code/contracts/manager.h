@@ -13,6 +13,8 @@
 #include "code/contracts/offer_list.h"
 #include "code/contracts/records.h"
 #include "code/contracts/staff_contract.h"
+#include "code/database/db_tables.h"
+#include "code/database/staff_runtime.h"
 #include "framework/date.h"
 #include "platform/memory.h"
 
@@ -111,7 +113,19 @@ class CONTRACT_MANAGER {
   void initialise_all_staff_contracts(bool new_game = true);
 
   // ---- Lookups (none for a missing person, an id beyond the table or an index of -1) ----
-  STAFF_CONTRACT* get_contract(const STAFF* person);
+  // The person's run-time record; null for a missing person or one beyond the records.
+  static STAFF_RUNTIME* runtime_record(const STAFF* person) {
+    if (!person || !db_staff_runtime || person->id < 0 || person->id >= db_staff_count ||
+        person->id >= db_staff_runtime_count)
+      return nullptr;
+    return &db_staff_runtime[person->id];
+  }
+  // Inline, as are the run-time record's and the slot's lookups it makes: the daily passes ask it
+  // millions of times, and the call cost as much as the lookups.
+  STAFF_CONTRACT* get_contract(const STAFF* person) {
+    const STAFF_RUNTIME* runtime = runtime_record(person);
+    return runtime ? contract_at(runtime->main_contract) : nullptr;
+  }
   STAFF_CONTRACT* get_loan_contract(const STAFF* person);
   // His main contract when he has no loan contract (none while he is on loan), from one reading of
   // his run-time record.
@@ -459,7 +473,12 @@ class CONTRACT_MANAGER {
   void check_pass_clubs();
   int32_t slot_of(const STAFF_CONTRACT* contract) const;
   // The contract in a slot; null for an index outside the array.
-  STAFF_CONTRACT* contract_at(int32_t index);
+  STAFF_CONTRACT* contract_at(int32_t index) {
+    // Compared in bytes: the slots' count would be the byte span divided by the record's size.
+    const size_t span = static_cast<size_t>(reinterpret_cast<const char*>(contracts.data() + contracts.size()) -
+                                            reinterpret_cast<const char*>(contracts.data()));
+    return index >= 0 && static_cast<size_t>(index) * sizeof(STAFF_CONTRACT) < span ? contracts.data() + index : nullptr;
+  }
   // Of his main and loan contracts (main not null), the one with the club, also through the club's
   // linked club; null for none.
   STAFF_CONTRACT* contract_with(STAFF_CONTRACT* main, STAFF_CONTRACT* loan, const CLUB* club);

@@ -191,6 +191,32 @@ TEST_F(ContractTest, ASlotIndexNamesAContractOnlyInsideTheTable) {
   }
 }
 
+// A person's contracts are found through his run-time record only while his id lies inside both
+// the staff table and the run-time records: one outside either has none, as has a missing person.
+TEST_F(ContractTest, APersonOutsideTheRecordsHasNoContract) {
+  const STAFF_CONTRACT& given = give(9, 1, current_date, current_date.add_days(100));
+  STAFF someone = world_.person(9);
+  const int32_t staff = db_staff_count, runtime = db_staff_runtime_count;
+  ASSERT_GE(runtime, staff);
+  const struct {
+    int32_t id, staff_count, runtime_count;
+    bool found;
+  } cases[] = {{someone.id, staff, runtime, true},       {-1, staff, runtime, false},
+               {staff, staff, runtime, false},           {someone.id, someone.id, runtime, false},
+               {someone.id, staff, someone.id, false},   {someone.id, staff, someone.id + 1, true},
+               {someone.id, someone.id + 1, runtime, true}};
+  for (const auto& c : cases) {
+    someone.id = c.id;
+    db_staff_count = c.staff_count;
+    db_staff_runtime_count = c.runtime_count;
+    const STAFF_CONTRACT* main = contracts().get_contract(&someone);
+    db_staff_count = staff;
+    db_staff_runtime_count = runtime;
+    EXPECT_EQ(main, c.found ? &given : nullptr) << c.id << " " << c.staff_count << " " << c.runtime_count;
+  }
+  EXPECT_EQ(contracts().get_contract(nullptr), nullptr);
+}
+
 TEST_F(ContractTest, TheEveningEndsTrialsAndTurnsEndedContractsRolling) {
   const DATE today = current_date;
   STAFF_CONTRACT& trial = give(10, 3, today.subtract_days(14), today);
