@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -73,5 +74,7 @@ bool unmap_huge_block(void* block) {
   munmap(block, length);
   return true;
 }
+
+void clear_record(void* record, size_t bytes) { std::memset(record, 0, bytes); }
 
 }  // namespace platform

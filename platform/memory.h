@@ -16,6 +16,12 @@ void* map_huge_block(size_t bytes);
 // Frees a block map_huge_block gave; false (nothing done) for any other block and for null.
 bool unmap_huge_block(void* block);
 
+// Sets the `bytes` at `record` to zero through the C library's memset, out of the caller's sight:
+// a memset of a known size of a few hundred bytes is otherwise put inline as a string instruction,
+// which takes longer to start than the library's vector stores take to clear the whole record. For
+// records made thousands of times a day (a match's players, a team pick's rating inputs).
+void clear_record(void* record, size_t bytes);
+
 // The allocator of a container holding a large table read at random (one record per person or
 // player): a huge-page block from a huge page's worth on, the ordinary heap below that.
 template <class T>

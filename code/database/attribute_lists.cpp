@@ -31,8 +31,7 @@ const uint8_t PLAYER_LIST_BYTES[PLAYER_LIST_ENTRIES] = {
 
 namespace {
 
-constexpr int PLAYER_ENTRIES = PLAYER_LIST_ENTRIES;  // entries from PLAYER bytes; entry 54 is Determination
-constexpr int DETERMINATION_ENTRY = 54;
+constexpr int DETERMINATION_ENTRY = PLAYER_LIST_ENTRIES;  // the one entry after the PLAYER bytes'
 constexpr int FIRST_SIDE = 9;
 constexpr int FIRST_ATTRIBUTE = 12;
 constexpr int INTRINSIC_FIRST = 14;
@@ -309,7 +308,7 @@ void player_attribute_list(const PLAYER* player, const STAFF* person,
                            ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE], int* first_attribute,
                            int* first_side, int* end_of_intrinsic) {
   for (int e = 0; e < ATTRIBUTE_LIST_SIZE; ++e) list[e].tag = PLAYER_ENTRY_TAGS.tag[e];
-  for (int e = 0; e < PLAYER_ENTRIES; ++e) list[e].value = signed_byte(player, PLAYER_LIST_BYTES[e]);
+  for (int e = 0; e < PLAYER_LIST_ENTRIES; ++e) list[e].value = signed_byte(player, PLAYER_LIST_BYTES[e]);
   list[DETERMINATION_ENTRY].value = person->determination;
   if (first_attribute) *first_attribute = FIRST_ATTRIBUTE;
   if (first_side) *first_side = FIRST_SIDE;
@@ -326,7 +325,7 @@ void player_intrinsic_list_store(PLAYER* player, const ATTRIBUTE_LIST_ENTRY list
 
 void player_attribute_list_store(PLAYER* player, STAFF* person,
                                  const ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE]) {
-  for (int e = 0; e < PLAYER_ENTRIES; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
+  for (int e = 0; e < PLAYER_LIST_ENTRIES; ++e) store_byte(player, PLAYER_LIST_BYTES[e], list[e].value);
   person->determination = static_cast<uint8_t>(list[DETERMINATION_ENTRY].value);
 }
 

@@ -3,26 +3,17 @@
 #include "code/match/match_pl.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/tactics/formation.h"
-
-namespace {
-
-// The record's size, read where the compiler cannot see it: the memset below is then the C
-// library's, whose vector stores clear the record sooner than the string instruction that a
-// memset of a known size of a few hundred bytes is otherwise put inline as takes to start (the
-// engine makes 40 players for every match).
-const volatile size_t player_bytes = sizeof(MATCH_PLAYER);
-
-}  // namespace
+#include "platform/memory.h"
 
 MATCH_PLAYER::MATCH_PLAYER() {
-  // Every field starts at zero; the construction values follow.
-  std::memset(static_cast<void*>(this), 0, player_bytes);
+  // Every field starts at zero (the engine makes 40 players for every match); the construction
+  // values follow.
+  platform::clear_record(this, sizeof(*this));
   formation_slot = SLOT_NOT_SET_UP;
   first_name_id = second_name_id = common_name_id = -1;
   squad_index = -1;

@@ -3,11 +3,11 @@
 // (RATING_INPUT), the running sums of the ability estimate, and the arithmetic helpers.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "code/database/db_tables.h"
 #include "code/selection/team_selection.h"
+#include "platform/memory.h"
 
 struct NON_PLAYER;
 struct STAFF_CONTRACT;
@@ -15,18 +15,14 @@ class STAFF_VIEWER;
 
 namespace team_selection_detail {
 
-// The size of RATING_INPUT, read where the compiler cannot see it (see its constructor).
-extern const volatile size_t rating_input_bytes;
-
 // Everything one rating reads. `at_position` marks a rating at a bare position, which leaves
 // out the match context and differs in a few components.
 struct RATING_INPUT {
-  // Every field starts at zero (null, false), the threshold at -1 (none). The C library's memset
-  // clears the record with a size the compiler cannot see: a memset of a known size this small is
-  // otherwise put inline as a string instruction, which takes longer to start than the library's
-  // vector stores take to clear the whole record (a team pick builds thousands of inputs).
+  // Every field starts at zero (null, false), the threshold at -1 (none); the fields have no
+  // starting values of their own, which would be stored one by one (a team pick builds thousands
+  // of inputs).
   RATING_INPUT() {
-    std::memset(static_cast<void*>(this), 0, rating_input_bytes);
+    platform::clear_record(this, sizeof(*this));
     threshold = -1;
   }
 

@@ -208,8 +208,6 @@ int64_t team_sheet_bonus(const RATING_INPUT& in, int32_t m, int32_t condition, i
 
 namespace team_selection_detail {
 
-const volatile size_t rating_input_bytes = sizeof(RATING_INPUT);
-
 int64_t with_team_sheet(const RATING_INPUT& in, int32_t m, int32_t condition, int64_t rating) {
   bool keeper_slot = (in.slot.position & POSITION_GOALKEEPER) != 0;
   bool keeper = (in.positions() & POSITION_GOALKEEPER) != 0;
