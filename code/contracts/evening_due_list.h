@@ -1,7 +1,8 @@
 // The people an even Evening must look at when it follows an odd one, by place in the staff table;
 // the rest it passes by with nothing to do (an even day values nobody). Made by the odd Evening's
 // walk from each person's entry as it leaves him, marked again by every writer that has a person
-// filed again (watch), and read by the next Evening's walk alone. Beside the people it keeps what
+// filed again (watch) and by the market as it marks an agreed future transfer, and read by the
+// next Evening's walk alone. Beside the people it keeps what
 // it was made for: that Evening's day and half-year mark (ordered numbers, year * 65536 + day),
 // the staff table's size and the clubs the computer ran when it was made; the walk follows it
 // only while all of them still hold.

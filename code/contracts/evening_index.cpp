@@ -161,10 +161,20 @@ int32_t CONTRACT_MANAGER::running_down_wake(const DATE& end, const DATE& today) 
 // his place in the staff table).
 void CONTRACT_MANAGER::running_down_between_dates(int32_t id, const STAFF* person, const STAFF_CONTRACT& c,
                                                   const DATE& today) {
-  if (const TRANSFER_MANAGER* market = current_transfer_manager; market && !market->future_transfer_marked(id)) return;
+  if (!asks_after_future_transfer(id)) return;
   const DATE start = c.start_date;
   if (!c.leaving && start.add_days(93) < today) staff_has_agreed_future_transfer(person);
 }
+
+// Without a market every such step asks; with one, only for a person holding its mark.
+bool CONTRACT_MANAGER::asks_after_future_transfer(int32_t id) {
+  const TRANSFER_MANAGER* market = current_transfer_manager;
+  return !market || market->future_transfer_marked(id);
+}
+
+// A person's mark of an agreed future transfer was set: an Evening between his contract's dates
+// asks after it, so he is on the even Evening's list (the odd one leaves off whoever held no mark).
+void CONTRACT_MANAGER::future_transfer_mark_set(int32_t staff_id) { due_list_.mark(staff_id); }
 
 // A club filed is its place in the club table, where the pass keeps whether a human runs it: read
 // there once known, asked only the first time. (`clubs` the table's size, `human_run` the pass's
@@ -298,16 +308,22 @@ void CONTRACT_MANAGER::run_in_walk_due(const DATE& today, int32_t now) {
   passed_by_without_contract = run_in_without_contract_;
 }
 
-// Whether the next Evening, passing the person by as filed now, would have more to do than count him.
-inline bool CONTRACT_MANAGER::due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const {
-  if (looked_at(e) || !(next.mark < e.end) || !(next.now < e.wake)) return true;
-  if (e.club < 0) return e.club == STAFF_ENTRY && e.end == RUNNING_DOWN;
-  return e.end == RUNNING_DOWN || e.club >= next.clubs || !due_list_.computer_run(e.club);
+// Whether a person filed so takes the step between a running-down contract's dates, and it asks
+// after a future transfer (person `i`): held by no mark, the step changes nothing.
+inline bool CONTRACT_MANAGER::steps_between_dates(const QUIET_ENTRY& e, int32_t i) {
+  return e.end == RUNNING_DOWN && (e.club >= 0 || e.club == STAFF_ENTRY) && asks_after_future_transfer(i);
 }
 
-bool CONTRACT_MANAGER::passes_quietly(const QUIET_ENTRY& e, const WALK_DAY& day) {
-  const bool steps_between_dates = e.end == RUNNING_DOWN && (e.club >= 0 || e.club == STAFF_ENTRY);
-  return e.slot != WATCHED && passes_by(e, day.mark, day.now, day.clubs, day.human_run) && !steps_between_dates;
+// Whether the next Evening, passing person `i` by as filed now, would have more to do than count
+// him. A mark of a future transfer set after this is told (future_transfer_mark_set).
+inline bool CONTRACT_MANAGER::due_next(const QUIET_ENTRY& e, int32_t i, const WALK_DAY& next) const {
+  if (looked_at(e) || !(next.mark < e.end) || !(next.now < e.wake)) return true;
+  if (steps_between_dates(e, i)) return true;
+  return e.club >= 0 && (e.club >= next.clubs || !due_list_.computer_run(e.club));
+}
+
+bool CONTRACT_MANAGER::passes_quietly(const QUIET_ENTRY& e, int32_t i, const WALK_DAY& day) {
+  return e.slot != WATCHED && passes_by(e, day.mark, day.now, day.clubs, day.human_run) && !steps_between_dates(e, i);
 }
 
 inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
@@ -387,7 +403,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
     else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
-    if (check_list && !due_list_.due(i) && !passes_quietly(e, day)) {
+    if (check_list && !due_list_.due(i) && !passes_quietly(e, i, day)) {
       ++index_mismatches;
       error_report_detail(__FILE__, __LINE__, "contract index: a person off the even Evening's list has something due");
     }
@@ -399,7 +415,7 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
       ++looked;
       looked_nobody += nobody;
     }
-    if (odd && due_next(e, next)) due_list_.mark(i);
+    if (odd && due_next(e, i, next)) due_list_.mark(i);
     if (!everyone) everyone = list_left_behind_;
   }
   walking_by_list_ = false;

@@ -288,6 +288,9 @@ class CONTRACT_MANAGER {
   // in full unless the new entry passes him by.
   void watch(const STAFF* person);
   void watch(int32_t staff_id);
+  // Told by the market when it sets a person's mark of an agreed future transfer: his Evenings
+  // between a running-down contract's dates ask after it only while he holds one.
+  void future_transfer_mark_set(int32_t staff_id);
   // Check mode: each person passed by is filed afresh beside his entry, each club's manager the
   // values use is read again, and each kept value and manager's view given back is worked out
   // afresh; a disagreement (a writer that did not call watch, a manager changed unseen, a figure
@@ -433,13 +436,17 @@ class CONTRACT_MANAGER {
   [[gnu::always_inline]] inline bool walk_person(int32_t i, const WALK_DAY& day);
   // The odd Evening's list of those the next Evening (`next`) must look at (evening_due_list.h),
   // and whether a person filed so is on it: looked at in full, a date of his falling due, a step
-  // taken between the dates of a running-down contract, or a club outside the table or not run by
-  // the computer when the list was made.
+  // taken between the dates of a running-down contract while he holds the market's mark of a
+  // future transfer, or a club outside the table or not run by the computer when the list was made.
   EVENING_DUE_LIST due_list_;
-  [[gnu::always_inline]] inline bool due_next(const QUIET_ENTRY& e, const WALK_DAY& next) const;
-  // Whether the walk, reaching a person off the list, would pass him by with nothing to do (the
+  [[gnu::always_inline]] inline bool due_next(const QUIET_ENTRY& e, int32_t i, const WALK_DAY& next) const;
+  // Whether the walk, reaching person `i` off the list, would pass him by with nothing to do (the
   // check mode asks it of everyone off the list).
-  bool passes_quietly(const QUIET_ENTRY& e, const WALK_DAY& day);
+  bool passes_quietly(const QUIET_ENTRY& e, int32_t i, const WALK_DAY& day);
+  // Whether person `i` filed so takes the step between a running-down contract's dates, and
+  // whether that step asks after a future transfer (without the market's mark it changes nothing).
+  static bool steps_between_dates(const QUIET_ENTRY& e, int32_t i);
+  static bool asks_after_future_transfer(int32_t id);
   // The entries filed with NOBODY_ENTRY: those a walk by the list passes by without reaching are
   // counted from it.
   int32_t filed_nobody_ = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "code/contracts/manager.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_tables.h"
@@ -194,6 +195,7 @@ void TRANSFER_MANAGER::set_future_transfer_mark(int32_t staff_id, bool on) {
   info->flags = static_cast<uint8_t>(on ? info->flags | TRANSFER_INFO_FUTURE_TRANSFER
                                         : info->flags & ~TRANSFER_INFO_FUTURE_TRANSFER);
   shortlists_->future_transfer_changed(staff_id, on);
+  if (on && current_contract_manager) current_contract_manager->future_transfer_mark_set(staff_id);
 }
 
 void TRANSFER_MANAGER::add_future_transfer(TRANSFER_OFFER& offer, const DATE& date) {
