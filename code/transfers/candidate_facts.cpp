@@ -83,6 +83,12 @@ bool no_staff(const STAFF& p, uint8_t level) {
          planning::retirement_announced_in_level(level);
 }
 
+// Whether his present job, his club's or else his national side's, is a manager's.
+bool manages_now(const STAFF& p) {
+  const int job = p.club_job ? int{p.club_job} : int{p.national_job};
+  return job == JOB_MANAGER || job == JOB_PLAYER_MANAGER;
+}
+
 // `main`: his main contract (null: none).
 int32_t fixed_pay_left(const STAFF_CONTRACT* main, const DAYS_FROM_TODAY& days) {
   if (!main || main->contract_type() != CONTRACT_FIXED) return -1;
@@ -108,6 +114,7 @@ bool future_transfer_marked(int32_t id) {
   if (p.second_nation) flags |= CANDIDATE_SECOND_NATION;
   if (candidate_obscure_youngster(p)) flags |= CANDIDATE_OBSCURE;
   if (no_staff(p, level)) flags |= CANDIDATE_NO_STAFF;
+  if (manages_now(p)) flags |= CANDIDATE_MANAGES;
   const bool plain = p.id == id && nation_index(t, p.nation, &f.nation) &&
                      nation_index(t, p.club ? p.club->nation : nullptr, &f.club_nation);
   if (!plain) flags |= CANDIDATE_READ_RECORD;

@@ -111,6 +111,8 @@ constexpr uint8_t CANDIDATE_SECOND_NATION = 0x20;  // he has a second nation
 // A player under 20 below 3,250 at home, at no club or one below 3,250: known at home only by the
 // manager's eye for youngsters.
 constexpr uint8_t CANDIDATE_OBSCURE = 0x40;
+// His present job (his club's, else his national side's) is a manager's.
+constexpr uint8_t CANDIDATE_MANAGES = 0x80;
 
 // The rest of a window's facts, kept apart so that the player searches' walks over the facts above
 // stay small (a place of a table's copy in 12 bytes): his clubs, his best non-playing reputation,
@@ -155,7 +157,7 @@ struct WALK_SCRATCH {
   std::vector<int32_t> draws_before;
   std::vector<uint8_t> nations;
   std::vector<uint8_t> said;
-  std::vector<uint8_t> marks;  // a player search's marks row (plain_scan.h)
+  std::vector<uint8_t> marks;  // a player search's marks row (plain_scan.h), a staff search's standing row
   std::vector<int32_t> everyone;  // 0, 1, 2, ...: the visits of a walk that looks at every place
 };
 

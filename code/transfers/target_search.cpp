@@ -37,6 +37,7 @@
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_draws.h"
+#include "code/transfers/staff_standing_rule.h"
 #include "framework/game_entry.h"
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
@@ -230,6 +231,7 @@ struct PLAIN_UNKNOWN {
   uint64_t youngsters_mark = 0;  // its multiply for known_in_width
   const int8_t* permits = nullptr;  // the club's row of permit_row (staff entries)
   int32_t pay_bar = 0;              // staff_pay_bar of the entry's budget at the club (staff entries)
+  STAFF_STANDING_RULE standing;     // the staff rating's standing rule at the club (staff entries)
   PLAIN_SCAN scan;                  // what plainly_out asks (player entries), its marks row in the walk's scratch
 };
 // A player entry's plain tests (see PLAIN_SCAN), their marks row into `marks`.
@@ -265,6 +267,7 @@ PLAIN_UNKNOWN plain_unknown_test(const SEARCH& s, std::vector<uint8_t>& marks) {
   if (t.staff) {
     t.permits = s.lists->permit_row(s.club);
     t.pay_bar = SHORTLIST_MANAGER::staff_pay_bar(s.budget, s.club->reputation);
+    if (!s.judge && !s.e.loan()) t.standing = staff_standing_rule(*c, t.nations, marks);
   } else {
     t.scan = plain_scan_test(s, t, marks);
   }
@@ -514,6 +517,15 @@ void check_beaten(const SEARCH& s, int at, int32_t person) {
   std::abort();
 }
 
+// A checking run: one the facts answer unsuitable by the standing rule is rated so in full.
+void check_unsuitable(const SEARCH& s, const STAFF* v) {
+  const int full = market_services.rate_for_job(v, s.club, s.club->manager, s.e.kind, NOTHING_BEATEN);
+  if (full == STAFF_UNSUITABLE) return;
+  std::fprintf(stderr, "person %d answered unsuitable by his facts is rated %d in full (club %d)\n", v->id, full,
+               s.club->id);
+  std::abort();
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
@@ -695,11 +707,13 @@ class RECORD_WARMER {
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
       const bool drawn = look == LOOK_DRAW && memo_visits_;
       const bool beaten = look == LOOK_KNOWN && kept_below(at);
-      const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && id >= 0 &&
+      const bool unsuitable = unsuitable_at(at, look);
+      const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && !unsuitable && id >= 0 &&
                         id < db_staff_count;
       read_[j % AHEAD] = read;
       look_[j % LOOKS] = look;
       beaten_[j % LOOKS] = beaten;
+      unsuitable_[j % LOOKS] = unsuitable;
       if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
       if (read) {
         prefetch_record(db_staff[id]);
@@ -730,6 +744,11 @@ class RECORD_WARMER {
   // nothing of his is read (kept_below).
   bool beaten(int i) const { return i >= AHEAD && beaten_[i % LOOKS] && s_.ratings->holds(s_.ticket); }
 
+  // Whether the facts answer the candidate in place i, known or to be drawn for, unsuitable by the
+  // staff rating's standing rule while the search keeps nobody so rated (unsuitable_at), as found
+  // ahead of him (nothing the steps between write changes it) or now for the first places.
+  bool unsuitable(int i) const { return i >= AHEAD ? unsuitable_[i % LOOKS] : unsuitable_at(place(i), look(i)); }
+
  private:
   // The look at the place, as the memo holds it for its visits, or worked out.
   LOOK look_of(int at) const {
@@ -752,6 +771,12 @@ class RECORD_WARMER {
     const int64_t least = least_kept(s_);
     int32_t k = 0;
     return s_.ratings && s_.ratings->recall(s_.ticket, at, beaten_below(least), &k) && k < least;
+  }
+
+  // The least the walk keeps only rises, so one found below it ahead stays below it.
+  bool unsuitable_at(int at, LOOK look) const {
+    return (look == LOOK_KNOWN || look == LOOK_DRAW) && market_ && least_kept(s_) > STAFF_UNSUITABLE &&
+           plain_.standing.unsuitable(ordered_[at].facts, market_[at]);
   }
 
   static constexpr int AHEAD = 8;
@@ -778,6 +803,7 @@ class RECORD_WARMER {
   bool read_[AHEAD] = {};
   LOOK look_[LOOKS] = {};
   bool beaten_[LOOKS] = {};
+  bool unsuitable_[LOOKS] = {};
 };
 
 // What a staff search asks of the places it looks at for staff_place: only for a computer club's
@@ -935,6 +961,14 @@ void walk_pools(SEARCH& s) {
         if (!checking) continue;
         // (A checking run rates him too, which checks the kept rating against one in full.)
         check_beaten(s, at, person);
+      }
+      // One the facts answer unsuitable comes to nothing but the draw of one to be drawn for.
+      if (warmer.unsuitable(i)) {
+        if (!checking) {
+          if (look == LOOK_DRAW) utils_random_discard(2000, 1);
+          continue;
+        }
+        check_unsuitable(s, v);
       }
       if (look == LOOK_RECORD) {
         // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.

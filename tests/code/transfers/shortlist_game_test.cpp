@@ -14,6 +14,7 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
+#include "code/database/nationality.h"
 #include "code/game/loop.h"
 #include "code/game/modules.h"
 #include "code/game/steps.h"
@@ -21,7 +22,9 @@
 #include "code/match_stats/match_record.h"
 #include "code/transfers/lookups.h"
 #include "code/transfers/manager.h"
+#include "code/transfers/market_services.h"
 #include "code/transfers/shortlists.h"
+#include "code/transfers/staff_standing_rule.h"
 #include "framework/random_draw.h"
 #include "tests/code/game/whole_game_fixture.h"
 #include "tests/code/transfers/market_world.h"
@@ -1140,6 +1143,110 @@ TEST_F(ShortlistGameTest, TheFactsKeptOverTheNightAreThoseAFreshTakeGives) {
   steps = saved;
   ASSERT_EQ(nights.size(), 5u);
   for (size_t night = 0; night < nights.size(); ++night) EXPECT_EQ(nights[night], "") << "night " << night;
+}
+
+// A nation other than `not_this` whose people with no second nation are foreign at the club's
+// nation whatever their contracts (`foreign`), or one whose people may not be; null for none.
+NATION* nation_for(const NATION* home, bool foreign, const NATION* not_this) {
+  for (int32_t n = 0; n < db_nation_count; ++n) {
+    NATION* x = &db_nations[n];
+    if (x != home && x != not_this && nation_always_foreign(x, home) == foreign) return x;
+  }
+  return nullptr;
+}
+
+// A staff search passes over from the window's facts, without his records, one whom the standing
+// rule answers unsuitable: at a club above 4,750, foreign to its nation whatever his contracts, of a
+// lower standing (his club's nation's counting), at no club of its nation nor one above 6,749, and
+// no manager now. Each case moves one of these across its edge; wherever the facts answer him so,
+// the rating in full does too.
+TEST_F(ShortlistGameTest, TheFactsAnswerUnsuitableByTheStandingRuleWhomTheRatingDoes) {
+  SHORTLIST_MANAGER& lists = *current_transfer_manager->shortlists();
+  CLUB* club = nullptr;
+  STAFF* person = nullptr;
+  // A club of a nation with another whose people an exception may keep at home.
+  for (int32_t c = 0; c < db_club_count && !club; ++c) {
+    CLUB& x = db_clubs[c];
+    if (x.nation && x.manager && !human_controls_club(&x, 0, 1) && nation_for(x.nation, false, nullptr)) club = &x;
+  }
+  for (int32_t i = 0; i < db_staff_count && !person; ++i) {
+    STAFF& p = db_staff[i];
+    if (p.non_player && p.club_job == JOB_COACH && p.club && p.club != club && !p.national_side && !p.second_nation)
+      person = &p;
+  }
+  ASSERT_NE(club, nullptr);
+  ASSERT_NE(person, nullptr);
+  NATION* home = club->nation;
+  NATION* lower = nation_for(home, true, nullptr);
+  NATION* higher = nation_for(home, true, lower);
+  NATION* excepted = nation_for(home, false, nullptr);
+  ASSERT_NE(lower, nullptr);
+  ASSERT_NE(higher, nullptr);
+  ASSERT_NE(excepted, nullptr);
+  CLUB* his = person->club;
+  const STAFF kept_person = *person;
+  const int16_t kept_reputation = club->reputation, kept_his_reputation = his->reputation;
+  NATION* const kept_his_nation = his->nation;
+  const int8_t standings[4] = {home->standing, lower->standing, higher->standing, excepted->standing};
+  home->standing = 10;
+  lower->standing = excepted->standing = 9;
+  higher->standing = 11;
+  struct CASE {
+    const char* what;
+    int16_t reputation;  // the club's
+    NATION* nation;
+    NATION* second;
+    bool at_club;
+    int16_t his_reputation;
+    NATION* his_nation;
+    int8_t job;
+    bool unsuitable;
+  };
+  const CASE cases[] = {
+      {"foreign and lower", 6000, lower, nullptr, true, 5000, lower, JOB_COACH, true},
+      {"at a club of 4,750", 4750, lower, nullptr, true, 5000, lower, JOB_COACH, false},
+      {"at a club of 4,751", 4751, lower, nullptr, true, 5000, lower, JOB_COACH, true},
+      {"of a second nation, the club's", 6000, lower, home, true, 5000, lower, JOB_COACH, false},
+      {"a player-manager now", 6000, lower, nullptr, true, 5000, lower, JOB_PLAYER_MANAGER, false},
+      {"from a club of 6,750", 6000, lower, nullptr, true, 6750, lower, JOB_COACH, false},
+      {"from a club of 6,749", 6000, lower, nullptr, true, 6749, lower, JOB_COACH, true},
+      {"of a higher standing", 6000, higher, nullptr, true, 5000, lower, JOB_COACH, false},
+      {"from a club of a higher standing", 6000, lower, nullptr, true, 5000, higher, JOB_COACH, false},
+      {"from a club of the club's nation", 6000, lower, nullptr, true, 5000, home, JOB_COACH, false},
+      {"from a club of no nation", 6000, lower, nullptr, true, 5000, nullptr, JOB_COACH, true},
+      {"at no club", 6000, lower, nullptr, false, 5000, lower, JOB_COACH, true},
+      {"of a nation an exception may keep at home", 6000, excepted, nullptr, true, 5000, lower, JOB_COACH, false},
+  };
+  std::vector<uint8_t> row;
+  for (const CASE& k : cases) {
+    club->reputation = k.reputation;
+    person->nation = k.nation;
+    person->second_nation = k.second;
+    person->club = k.at_club ? his : nullptr;
+    person->club_job = k.job;
+    his->reputation = k.his_reputation;
+    his->nation = k.his_nation;
+    lists.forget_kept_facts();
+    lists.open_market_window();
+    const CANDIDATE_FACTS* f = lists.candidate_facts(person->id);
+    const CANDIDATE_MARKET* m = lists.candidate_market(person->id);
+    ASSERT_TRUE(f && m) << k.what;
+    const bool unsuitable = staff_standing_rule(*club, lists.nation_row(club), row).unsuitable(*f, *m);
+    lists.close_market_window();
+    EXPECT_EQ(unsuitable, k.unsuitable) << k.what;
+    if (!unsuitable) continue;
+    EXPECT_EQ(market_services.rate_for_job(person, club, club->manager, JOB_COACH, NOTHING_BEATEN), STAFF_UNSUITABLE)
+        << k.what;
+  }
+  *person = kept_person;
+  club->reputation = kept_reputation;
+  his->reputation = kept_his_reputation;
+  his->nation = kept_his_nation;
+  home->standing = standings[0];
+  lower->standing = standings[1];
+  higher->standing = standings[2];
+  excepted->standing = standings[3];
+  lists.forget_kept_facts();
 }
 
 // The searches inside the Morning pass, a slot's deals and its contract pass pass over, from the window's facts, the
