@@ -467,6 +467,33 @@ TEST_F(EvenEveningTest, TheEvenEveningReachesEveryoneWithSomethingDue) {
   }
 }
 
+// A player running his contract down between its renewal marks (21) who holds the market's mark
+// of a future transfer as the odd Evening leaves him, his move still agreed then, is on the even
+// Evening's list: his move gone by then with the mark left behind, the even Evening asks after it
+// and the market forgets the mark. The check mode finds no one off the list due.
+TEST_F(EvenEveningTest, AMarkHeldAsTheOddEveningLeavesHimKeepsHimOnTheList) {
+  static bool agreed;
+  game_services.has_agreed_future_transfer = [](const STAFF* p) {
+    return agreed || current_transfer_manager->has_agreed_future_transfer(p, nullptr);
+  };
+  const DATE today = even_day(current_date);
+  for (const bool check : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "check mode " << check);
+    agreed = false;
+    file_three(today, check);
+    evening(today.add_days(2));
+    market_.set_future_transfer_mark(21, true);
+    agreed = true;
+    evening(today.add_days(3));
+    ASSERT_TRUE(market_.future_transfer_marked(21)) << "his move still agreed on the odd Evening";
+    agreed = false;
+    evening(today.add_days(4));
+    EXPECT_EQ(contracted_passed_by(contracts()), 2);
+    EXPECT_FALSE(market_.future_transfer_marked(21)) << "asked after on the even Evening, and forgotten";
+    EXPECT_EQ(contracts().index_mismatches, 0);
+  }
+}
+
 // The run-in's Evening, the game not yet running.
 void run_in_evening(CONTRACT_MANAGER& m, const DATE& date) {
   current_date = date;
