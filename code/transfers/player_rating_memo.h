@@ -55,8 +55,10 @@ class PLAYER_RATING_MEMO {
     cut_ = cut;
     put({person, rating, reach, options, judge, stamp_, false, false, true});
   }
-  // Forgets the person's rating.
+  // Forgets the person's rating. An empty memo (as it mostly is when the match days tell of their
+  // players) has nobody to forget: its table, far larger than the cache, is not read.
   void forget_person(int32_t person) {
+    if (used_ == 0) return;
     if (KEPT* k = find(person)) k->gone = true;
   }
   // Forgets every rating kept.

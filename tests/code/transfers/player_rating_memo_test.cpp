@@ -103,6 +103,27 @@ TEST(PlayerRatingMemo, AnotherClubOrPositionsOrAToldChangeEndsWhatWasKept) {
   }
 }
 
+// Everyone forgotten, then told of a person nobody keeps: nothing changes; the people kept after
+// it, in a table grown past its first slots, are each forgotten alone when told of.
+TEST(PlayerRatingMemo, PeopleKeptAfterEveryoneWasForgottenAreForgottenWhenToldOf) {
+  PLAYER_RATING_MEMO memo;
+  memo.begin(7, 0x10);
+  for (int32_t p = 0; p < 3000; ++p) memo.keep(p, 0x5882, JUDGE, -1, p, false);
+  memo.forget();
+  memo.forget_person(4);
+  memo.begin(7, 0x10);
+  int32_t rating = 0;
+  EXPECT_FALSE(memo.recall(4, 0x5882, JUDGE, -1, &rating));
+  memo.keep(4, 0x5882, JUDGE, -1, 40, false);
+  memo.keep(5, 0x5882, JUDGE, -1, 50, false);
+  memo.forget_person(4);
+  EXPECT_FALSE(memo.recall(4, 0x5882, JUDGE, -1, &rating));
+  ASSERT_TRUE(memo.recall(5, 0x5882, JUDGE, -1, &rating));
+  EXPECT_EQ(rating, 50);
+  memo.forget_person(5);
+  EXPECT_FALSE(memo.recall(5, 0x5882, JUDGE, -1, &rating));
+}
+
 // Many people kept for one club's positions (the table grows past its first slots), some of them
 // forgotten alone: each is recalled as kept, or not at all once forgotten, and a person kept again
 // after he was forgotten is recalled with his new rating.
