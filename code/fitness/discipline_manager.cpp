@@ -199,6 +199,7 @@ void install_services() {
     if (discipline_manager && comp) discipline_manager->start_comp_season(comp->id);
   };
   match_day_services.process_fixture_cards = discipline_fixture_step;
+  match_day_services.ban_histories = [] { return discipline_manager ? discipline_manager->history() : nullptr; };
   fitness_services.post_ban_news = discipline_post_ban_news;
   fitness_services.apply_appeal_result = [](STAFF* person, int body, int further, int matches, int days, int match_cut,
                                             int day_cut, int reason) {
@@ -215,6 +216,7 @@ void remove_services() {
   people_services.is_suspended = [](const STAFF*) { return false; };
   league_services.discipline_start_season = nullptr;
   match_day_services.process_fixture_cards = match_day_no_step;
+  match_day_services.ban_histories = MATCH_DAY_SERVICES{}.ban_histories;
   fitness_services.post_ban_news = [](STAFF*, const BAN_RECORD&, const FIXTURE*) {};
   fitness_services.apply_appeal_result = nullptr;
   news_services.discipline_appeal_action = nullptr;

@@ -260,6 +260,9 @@ struct MATCH_DAY_SERVICES {
   // since counting a squad brings its players' fitness up to date, and an injury that ends goes to
   // his history. Null until fitness exists.
   FILE_LLIST* (*injury_histories)() = [] { return static_cast<FILE_LLIST*>(nullptr); };
+  // The working file of the ban histories, which a served ban goes to after a match: kept open
+  // while the slot's matches are processed. Null until discipline exists.
+  FILE_LLIST* (*ban_histories)() = [] { return static_cast<FILE_LLIST*>(nullptr); };
   // The rest only after a match that was not abandoned.
   MATCH_DAY_AFTER_STEP player_stats = match_day_no_step;
   MATCH_DAY_AFTER_STEP transfers = match_day_no_step;

@@ -408,8 +408,8 @@ int MATCH_DAY::after_match(MATCH_DAY_FIXTURE* f) {
 
 namespace {
 
-// The match store's working file, the event logs and the injury histories stay open from one match
-// of the slot to the next while the slot plays: nothing saves or loads a game in between.
+// The match store's working file, the event logs and the injury and ban histories stay open from
+// one match of the slot to the next while the slot plays: nothing saves or loads a game in between.
 class STORE_FILES_KEPT {
  public:
   STORE_FILES_KEPT() { keep(true); }
@@ -423,6 +423,7 @@ class STORE_FILES_KEPT {
     match_event_logs_keep_open(on);
   }
   FILE_LLIST::KEEP_OPEN histories_{match_day_services.injury_histories()};
+  FILE_LLIST::KEEP_OPEN bans_{match_day_services.ban_histories()};
 };
 
 }  // namespace

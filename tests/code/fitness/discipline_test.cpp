@@ -11,9 +11,11 @@
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
 #include "code/fitness/discipline_manager.h"
+#include "code/match_day/match_day.h"
 #include "code/match_stats/match_record.h"
 #include "code/ruling_bodies/ruling_body.h"
 #include "framework/byte_list.h"
+#include "framework/file_llist.h"
 #include "framework/game_entry.h"
 #include "tests/code/fitness/fitness_world.h"
 #include "tests/support/archive_entry.h"
@@ -81,6 +83,35 @@ TEST_F(DisciplineTest, ATimeBanRunsOutOnItsLastDayAndGoesToTheHistory) {
   ASSERT_NE(history, nullptr);
   EXPECT_EQ(history->count, 1);
   delete history;
+}
+
+// The match day keeps the ban histories' file open while a slot's matches are processed: bans
+// served meanwhile go through the one handle, read back while it is held and after it is let go;
+// the file is offered only while discipline exists.
+TEST_F(DisciplineTest, BansServedWhileTheMatchDayHoldsTheHistoriesFileReadBack) {
+  ASSERT_EQ(match_day_services.ban_histories(), discipline_manager->history());
+  STAFF* served[] = {&world_.player(2), &world_.player(3)};
+  {
+    const FILE_LLIST::KEEP_OPEN kept(match_day_services.ban_histories());
+    for (STAFF* p : served) {
+      BAN_RECORD ban = match_ban(1, test::ENGLISH_BODY);
+      ASSERT_TRUE(discipline_manager->add_ban(p->id, ban));
+      discipline_manager->update_body_ban(p->id, test::ENGLISH_BODY, true);
+      EXPECT_EQ(ban_of(test::ENGLISH_BODY, *p), -1) << p->id;
+    }
+    BYTE_LIST* history = discipline_manager->get_ban_history(served[0]->id);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->count, 1) << "read while the handle is held";
+    delete history;
+  }
+  for (STAFF* p : served) {
+    BYTE_LIST* history = discipline_manager->get_ban_history(p->id);
+    ASSERT_NE(history, nullptr) << p->id;
+    EXPECT_EQ(history->count, 1) << p->id;
+    delete history;
+  }
+  discipline_manager_free();
+  EXPECT_EQ(match_day_services.ban_histories(), nullptr) << "no file is offered once discipline is gone";
 }
 
 TEST_F(DisciplineTest, AMatchBanCountsOnlyMatchesFromItsFirstDay) {
