@@ -161,6 +161,33 @@ bool interest_check_mode() {
   fatal_exit();
 }
 
+// His ratings of one club by role within one weighing, asked first (while neither his fitness
+// record nor the present target's needs bringing up to date): a later entry of a role already
+// rated takes the kept rating. Between two such entries nothing a rating reads changes (a need's
+// budget raised for a look is put back, the bar and the fee only read); an entry weighed without
+// its rating asked first may bring records up to date, so the ratings are forgotten after it. A
+// checking run asks every kept rating afresh and ends on a difference.
+class ROLE_RATINGS {
+ public:
+  template <class RATE>
+  double of(int role, RATE rate) {
+    const uint32_t bit = uint32_t{1} << role;
+    if (!(known_ & bit)) {
+      value_[static_cast<size_t>(role)] = rate();
+      known_ |= bit;
+    } else if (interest_check_mode() && rate() != value_[static_cast<size_t>(role)]) {
+      interest_check_failed("his rating of the club kept for a role within a weighing differs from one asked afresh");
+    }
+    return value_[static_cast<size_t>(role)];
+  }
+  void forget() { known_ = 0; }
+
+ private:
+  static constexpr int ROLES = 16;  // an entry's role is four bits
+  uint32_t known_ = 0;
+  double value_[ROLES]{};
+};
+
 // Whether the club, no national side, has no manager or one of the records before the human
 // managers': then no human manager runs it, whether or not he is available. A test of the
 // manager's place alone, so that an interest call does not read his record for every club.
@@ -425,6 +452,7 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
   };
   const double s_factor = c->reputation * 0.0008 > 1.0 ? c->reputation * 0.0008 : 1.0;
   SELLER_VIEW seller;
+  ROLE_RATINGS ratings;
   for (int n = first; n < looked.count; ++n) {
     SHORTLIST_ENTRY& e = entries[looked.places[n]];
     if (plainly_passed_over(l, e)) continue;
@@ -453,7 +481,9 @@ int SHORTLIST_MANAGER::weigh_player(const STAFF* person, CLUB* c, int positions,
     // record up to date is their one lasting effect, as it may draw), so both are passed by.
     const bool rated_first = (!t || staff_fitness_up_to_date(t)) && staff_fitness_up_to_date(p);
     const double wanted = offered ? OFFERED_WANTED : WANTED;
-    const double rating = rated_first ? rate_player(p, c, 1, 0, e.role(), nullptr, home) : 0;
+    if (!rated_first) ratings.forget();
+    const double rating =
+        rated_first ? ratings.of(e.role(), [&] { return rate_player(p, c, 1, 0, e.role(), nullptr, home); }) : 0;
     const bool unwanted = rated_first && rating < wanted;
     const bool checking = unwanted && interest_check_mode();
     const bool skip = unwanted && !checking;

@@ -476,6 +476,46 @@ TEST_F(InterestTest, ANeedsBudgetIsRaisedWhileTheClubLooksAtAnAvailablePlayer) {
   EXPECT_EQ(look(q, 8000, false).budget, 800000) << "8000 x 8000 x 0.01536 is 983,040: cut to 0.8 B";
 }
 
+// A club's needs of two roles weigh him each by his rating of the club for its own role, asked once
+// a role within the weighing: a need whose role he rates below the mark passes him over, and one
+// after it whose role he rates above takes him; two needs of one role answer alike.
+TEST_F(InterestTest, EachNeedWeighsHimByHisRatingForItsOwnRole) {
+  ASSERT_NE(bidder_, nullptr);
+  STAFF* p = takeable(3000);  // taken for a need of role 3; his fitness record is brought up to date
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(injury_manager && injury_manager->up_to_date_today(p));
+  int low = -1, high = -1;
+  for (const int role : {1, 2, 3, 4, 6}) {
+    const double rating = lists_->rate_player(p, bidder_, 1, 0, role, nullptr);
+    if (rating < 3.15 && low < 0) low = role;
+    if (rating >= 3.15 && high < 0) high = role;
+  }
+  ASSERT_GE(low, 0) << "a role he rates below the mark";
+  ASSERT_GE(high, 0) << "a role he rates above it";
+  struct CASE {
+    int first, second;  // the roles of needs 0 and 1
+    int taken_at;       // the need that takes him, or -1
+  } cases[] = {{low, high, 1}, {high, low, 0}, {low, low, -1}, {high, high, 0}};
+  for (const CASE& c : cases) {
+    clear_needs();
+    SHORTLIST_ENTRY* e = lists_->club_entries(bidder_);
+    for (int i = 0; i < SHORTLIST_ENTRIES; ++i) e[i].positions = 0;
+    for (const int i : {0, 1}) {
+      need(i, 11, p, 100);
+      e[i].target = -1;
+      e[i].required_rating = 3000;
+      e[i].budget = 150000;
+      e[i].retry_date = current_date.subtract_days(30);
+      e[i].set_role(i == 0 ? c.first : c.second);
+    }
+    const int answer = lists_->consider_player(p, bidder_, planning::widened_positions(p));
+    const int taken_at = e[0].target == p->id ? 0 : e[1].target == p->id ? 1 : -1;
+    EXPECT_EQ(answer, c.taken_at >= 0 ? 1 : 0) << "roles " << c.first << ", " << c.second;
+    EXPECT_EQ(taken_at, c.taken_at) << "roles " << c.first << ", " << c.second;
+    if (taken_at >= 0) lists_->update_entry(p, bidder_, ENTRY_ACTION_DROPPED, 0);
+  }
+}
+
 // Two tests pass a player over whatever the present target's bar and his fee come to: his club
 // refusing every fee the entry can come to (a budget of 1), and his own rating of the club below
 // 3.15 (asked first). The ratings of the bar and the fee bring a fitness record up to date (which
