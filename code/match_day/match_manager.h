@@ -135,7 +135,10 @@ class MATCH_MANAGER {
                   MATCH_PLAYER* players, int side, CLUB* club, CLUB* opposition, FIXTURE* fixture);
   uint8_t setup_human_side(int* named);
   void use_assistant();
-  int32_t squad_options(int32_t base);
+  // The options of a pick; at the squad's pick the fixture's weight is asked through the engine,
+  // whose answer its players' set-ups read next.
+  enum OPTIONS_AT : uint8_t { OPTIONS_IN_PLAY, OPTIONS_AT_SQUAD_PICK };
+  int32_t squad_options(int32_t base, OPTIONS_AT at = OPTIONS_IN_PLAY);
   void set_kickoff_instructions();
   // The index of the store's formation that suits the candidates, the manager and the situation.
   int best_formation(STAFF* const* candidates, int count, int32_t options, int situation);

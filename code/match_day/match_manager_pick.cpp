@@ -184,9 +184,17 @@ void check_twice(const STAFF* const* squad, int size) {
   }
 }
 
+// Whether the fixture still matters to the side's club. Before kick-off the engine's answer serves:
+// it keeps the last one for its players' set-ups, which ask it of the same competition and club
+// right after the pick, while nothing has played. In play every ask is fresh.
+bool fixture_still_matters(const MATCH_MANAGER& m, bool before_kickoff) {
+  COMP* comp = comp_table_get(m.fixture->comp_id);
+  return before_kickoff && m.engine ? m.engine->fixture_matters(comp, m.club) : comp_fixture_matters(comp, m.club);
+}
+
 }  // namespace
 
-int32_t MATCH_MANAGER::squad_options(int32_t base) {
+int32_t MATCH_MANAGER::squad_options(int32_t base, OPTIONS_AT at) {
   int32_t options = base;
   if (reserve_side) {
     options = (base | 0x20100) & ~SELECT_STAR_BONUS;
@@ -199,8 +207,7 @@ int32_t MATCH_MANAGER::squad_options(int32_t base) {
     } else if (utils_random(3000) + 3000 < difference) {
       options = base | SELECT_PERCEIVED_POTENTIAL | extra_status;
     } else if (rotation_state != 3 ||
-               (fixture && fixture->comp_id >= 0 &&
-                !comp_fixture_matters(comp_table_get(fixture->comp_id), club))) {
+               (fixture && fixture->comp_id >= 0 && !fixture_still_matters(*this, at == OPTIONS_AT_SQUAD_PICK))) {
       options = (base | SELECT_PERCEIVED_POTENTIAL) & ~SELECT_STAR_BONUS;
     } else {
       options = base | extra_status;
@@ -272,7 +279,7 @@ uint8_t MATCH_MANAGER::pick_squad(CLUB* opposition_in, int mode) {
   PICK pick;
   collect_candidates(*this, mode, aside, pick);
   if (mode == PICK_KEEP_SQUAD && pick.kept_count == 0) mode = PICK_WHOLE_SQUAD;
-  int32_t options = squad_options(is_national() ? NATIONAL_SQUAD_OPTIONS : CLUB_SQUAD_OPTIONS);
+  int32_t options = squad_options(is_national() ? NATIONAL_SQUAD_OPTIONS : CLUB_SQUAD_OPTIONS, OPTIONS_AT_SQUAD_PICK);
   if (mode == PICK_WHOLE_SQUAD && pick.count > 0) {
     captain = pick_captain(pick.candidates, pick.count, &standings);
     if (options & SELECT_STAR_BONUS) choose_star_players(pick.candidates, pick.count, star_players);
