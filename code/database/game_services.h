@@ -17,6 +17,15 @@ struct NATION;
 struct SQUAD_RULE;
 struct PLAYER;
 struct STAFF;
+class TRANSFER_RULES;
+
+// What every player's eligibility for one fixture reads besides the player, looked up once for a
+// squad: the fixture, whether a national side plays it, and the rules that govern it (null none).
+struct FIXTURE_ELIGIBILITY {
+  const FIXTURE* fixture = nullptr;
+  bool national_side = false;
+  TRANSFER_RULES* rules = nullptr;
+};
 
 struct GAME_SERVICES {
   // The nickname that the human manager whose screen is being served has given the person, or
@@ -180,6 +189,12 @@ struct GAME_SERVICES {
   // The options' language switch: the loader falls back to English (0) when the names of the
   // game's language are not available.
   void (*set_game_language)(int language) = nullptr;
+
+  // Whether players of a squad may not play in a fixture, as ineligible_for_fixture answers each:
+  // what their answers share is looked up once for the fixture, then each player is answered
+  // (while the rules and the fixture's competition stay as they were).
+  FIXTURE_ELIGIBILITY (*eligibility_for_fixture)(const FIXTURE* fixture) = nullptr;
+  bool (*ineligible_under)(const FIXTURE_ELIGIBILITY& eligibility, const STAFF* person) = nullptr;
 };
 extern GAME_SERVICES game_services;
 

@@ -39,24 +39,34 @@ bool loaned_from_own_club(const MATCH_MANAGER& m, const STAFF* person) {
   return main_club == m.club->id || (linked && main_club == linked->id);
 }
 
+bool in_competition(const FIXTURE* fixture) { return fixture && fixture->comp_id != NO_COMPETITION; }
+
+bool ineligible(const STAFF* person, const FIXTURE* fixture, const SQUAD_ELIGIBILITY* eligibility) {
+  if (eligibility && eligibility->known) return game_services.ineligible_under(eligibility->shared, person);
+  return game_services.ineligible_for_fixture && game_services.ineligible_for_fixture(person, fixture);
+}
+
 }  // namespace
 
 bool SET_ASIDE::contains(const STAFF* person) const {
   return person && std::find(std::begin(players), std::end(players), person) != std::end(players);
 }
 
+SQUAD_ELIGIBILITY::SQUAD_ELIGIBILITY(const FIXTURE* fixture)
+    : known(in_competition(fixture) && game_services.eligibility_for_fixture && game_services.ineligible_under) {
+  if (known) shared = game_services.eligibility_for_fixture(fixture);
+}
+
 bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FIXTURE* fixture,
-                           const DATE& date, const bool* away) {
-  bool competition = fixture && fixture->comp_id != NO_COMPETITION;
+                           const DATE& date, const bool* away, const SQUAD_ELIGIBILITY* eligibility) {
+  bool competition = in_competition(fixture);
   if (competition && game_services.is_suspended &&
       game_services.is_suspended(person, fixture->comp_id))
     return false;
   if (away ? *away
            : game_services.away_with_national_squad && game_services.away_with_national_squad(person, date, m.club))
     return false;
-  if (competition && game_services.ineligible_for_fixture &&
-      game_services.ineligible_for_fixture(person, fixture))
-    return false;
+  if (competition && ineligible(person, fixture, eligibility)) return false;
   return !loaned_from_own_club(m, person);
 }
 
@@ -72,12 +82,13 @@ void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out, CAPTAIN_STANDINGS* stand
   bool any_age = !fixture || !fixture->comp || fixture->comp->reputation <= 10;
   STAFF* candidates[SQUAD_LIST_SIZE] = {};
   int count = 0;
+  const SQUAD_ELIGIBILITY eligibility(m.reserve_side ? fixture : nullptr);
   for (int i = 0; i < SQUAD_LIST_SIZE; ++i) {
     STAFF* person = m.squad_list[i];
     if (!person || !person->player || match_services.injury_state(person) == 2) continue;
     if (!any_age && staff_age(person, current_date) < 16) continue;
     // A reserve side leaves the first team the players it would pick today.
-    if (m.reserve_side && !available_for_fixture(m, person, fixture, current_date)) continue;
+    if (m.reserve_side && !available_for_fixture(m, person, fixture, current_date, nullptr, &eligibility)) continue;
     if (loaned_from_own_club(m, person)) continue;
     candidates[count++] = person;
   }

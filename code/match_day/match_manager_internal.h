@@ -3,6 +3,8 @@
 // a fixture, and the squad-rule repair.
 #include <cstdint>
 
+#include "code/database/game_services.h"
+
 class CAPTAIN_STANDINGS;
 class KZ3_MATCH_ENGINE;
 class MATCH_MANAGER;
@@ -26,12 +28,20 @@ void weigh_importance(MATCH_MANAGER& m);
 // The players set aside for the side's `rotation_state` (none with rotation state 3); the captain
 // is picked with the pick's kept standings when it gives them.
 void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out, CAPTAIN_STANDINGS* standings = nullptr);
+// What the eligibility of every player of a squad list for the fixture reads besides the player,
+// looked up once for the list (its rules do not change while a squad is picked).
+struct SQUAD_ELIGIBILITY {
+  explicit SQUAD_ELIGIBILITY(const FIXTURE* fixture);
+  bool known = false;  // false: each player is asked the whole question
+  FIXTURE_ELIGIBILITY shared;
+};
 // Whether the person may play in the fixture: not suspended for its competition, not away with a
 // national squad on the date, eligible, and not on loan from this club or its linked club. `away`
 // is his answer to the national squad question when a pick asked it for its whole squad list at
-// once (null: asked here).
+// once (null: asked here); `eligibility`, when given, is the list's for the same fixture.
 bool available_for_fixture(const MATCH_MANAGER& m, const STAFF* person, const FIXTURE* fixture,
-                           const DATE& date, const bool* away = nullptr);
+                           const DATE& date, const bool* away = nullptr,
+                           const SQUAD_ELIGIBILITY* eligibility = nullptr);
 // Repairs a picked squad (size entries) that breaks the fixture's nationality or age rule.
 void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
                         int32_t options);

@@ -45,13 +45,14 @@ bool in_store_squad(const MATCH_MANAGER& m, const STAFF* person) {
   return tactics_data && tactics_data->find_squad_slot(m.club, person, m.reserve_side) != 255;
 }
 
-// What the side is, asked once for all its squad list: the club, its control and the rotation
-// state do not change while the candidates are collected.
+// What the side is, asked once for all its squad list: the club, its control, the rotation state
+// and the fixture's eligibility rules do not change while the candidates are collected.
 struct SIDE_KIND {
   explicit SIDE_KIND(const MATCH_MANAGER& m)
-      : national(m.is_national()), human(m.rotation_state != 3 && m.human_controlled()) {}
+      : national(m.is_national()), human(m.rotation_state != 3 && m.human_controlled()), eligibility(m.fixture) {}
   bool national;
   bool human;  // asked only where the flags read it: outside rotation state 3
+  SQUAD_ELIGIBILITY eligibility;
 };
 
 // Whether the staff flags leave the player out of this side.
@@ -75,7 +76,7 @@ bool unavailable(const MATCH_MANAGER& m, const SIDE_KIND& kind, const STAFF* per
     return true;
   int injury = match_services.injury_state(person);
   if (injury == 2 || (m.reserve_side && injury != 0)) return true;
-  return !available_for_fixture(m, person, m.fixture, current_date, &away);
+  return !available_for_fixture(m, person, m.fixture, current_date, &away, &kind.eligibility);
 }
 
 // The squad-list entries looked at, and those that are candidates (keep mode: the players not

@@ -30,6 +30,7 @@ struct CLUB_COMP;
 struct CLUB_FUTURE_TRANSFER;
 struct CONTINENT;
 struct CONTRACT_OFFER_RECORD;
+struct FIXTURE_ELIGIBILITY;
 struct ENTRY_IN;
 struct MATCH_RECORD;
 struct FIXTURE;
@@ -157,6 +158,9 @@ class TRANSFER_MANAGER {
   void fixture_rules_scope(const FIXTURE* fixture, int* kind, int32_t* nation, int32_t* continent) const;
   // 0 when the person may play in the fixture, 9 absent without leave, else the rules' refusal.
   uint8_t check_player_eligibility(const STAFF* person, const FIXTURE* fixture);
+  // The same answer with what every player's answer for the fixture reads looked up before.
+  FIXTURE_ELIGIBILITY eligibility_for(const FIXTURE* fixture) const;
+  uint8_t check_player_eligibility(const FIXTURE_ELIGIBILITY& eligibility, const STAFF* person) const;
   // The fee the person's club is owed when he leaves it under contract for the buyer. `valuation`,
   // when given, keeps his club's valuation of him (which depends on no buyer) for a row of
   // questions about one person: worked out at the first that needs it, read by the rest.

@@ -145,6 +145,12 @@ void serve_game(bool on) {
   game_services.ineligible_for_fixture = on ? +[](const STAFF* person, const FIXTURE* fixture) {
     return market() && market()->check_player_eligibility(person, fixture) != 0;
   } : nullptr;
+  game_services.eligibility_for_fixture = on ? +[](const FIXTURE* fixture) {
+    return market() ? market()->eligibility_for(fixture) : FIXTURE_ELIGIBILITY{fixture, false, nullptr};
+  } : nullptr;
+  game_services.ineligible_under = on ? +[](const FIXTURE_ELIGIBILITY& eligibility, const STAFF* person) {
+    return market() && market()->check_player_eligibility(eligibility, person) != 0;
+  } : nullptr;
   game_services.squad_rule_breach = on ? +[](const CLUB* club, const FIXTURE* fixture, STAFF* const* squad, int size,
                                              SQUAD_RULE* rule) {
     return market() && market()->check_squad_nationality_rules(club, fixture, nullptr, 0, squad, size, rule);

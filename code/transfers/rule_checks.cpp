@@ -227,8 +227,22 @@ TRANSFER_RULES* TRANSFER_MANAGER::rules_of_scope(const FIXTURE* fixture) const {
   return scope_rules(kind, nation, continent);
 }
 
-TRANSFER_RULES* TRANSFER_MANAGER::fixture_rules(const FIXTURE* fixture) const {
+namespace {
+
+bool fixture_rules_check_mode() {
   static const bool check = platform::env_switch_on("KZ_CHECK_FIXTURE_RULES");
+  return check;
+}
+
+[[noreturn]] void kept_fixture_rules_differ() {
+  error_report_detail(__FILE__, __LINE__, "the kept rules of a fixture's competition differ from the rules of its scope");
+  fatal_exit();
+}
+
+}  // namespace
+
+TRANSFER_RULES* TRANSFER_MANAGER::fixture_rules(const FIXTURE* fixture) const {
+  const bool check = fixture_rules_check_mode();
   const CLUB_COMP* comp = fixture ? fixture->comp : nullptr;
   if (!comp) return rules_of_scope(fixture);
   const bool reserve = named_index::RESERVE >= 0 && comp->id == named_index::RESERVE;
@@ -236,10 +250,7 @@ TRANSFER_RULES* TRANSFER_MANAGER::fixture_rules(const FIXTURE* fixture) const {
   KEPT_FIXTURE_RULES& kept = kept_fixture_rules_;
   if (kept.known && kept.comp == comp && kept.comp_id == comp->id && kept.comp_nation == comp->nation &&
       kept.comp_continent == comp->continent && kept.home_nation == home) {
-    if (check && rules_of_scope(fixture) != kept.rules) {
-      error_report_detail(__FILE__, __LINE__, "the kept rules of a fixture's competition differ from the rules of its scope");
-      fatal_exit();
-    }
+    if (check && rules_of_scope(fixture) != kept.rules) kept_fixture_rules_differ();
     return kept.rules;
   }
   kept = {true, comp, comp->id, comp->nation, comp->continent, home, rules_of_scope(fixture)};
@@ -256,11 +267,23 @@ TRANSFER_RULES* TRANSFER_MANAGER::scope_rules(int kind, int32_t nation, int32_t 
   return nullptr;
 }
 
-uint8_t TRANSFER_MANAGER::check_player_eligibility(const STAFF* person, const FIXTURE* fixture) {
+FIXTURE_ELIGIBILITY TRANSFER_MANAGER::eligibility_for(const FIXTURE* fixture) const {
   const bool national_side = fixture && fixture->home && db_nation_clubs && fixture->home >= db_nation_clubs;
-  if (!national_side && market_services.is_awol(person)) return REASON_OUTSIDE_WINDOW;
-  TRANSFER_RULES* rules = fixture_rules(fixture);
-  return rules ? rules->eligible_to_play(person, fixture) : 0;
+  return {fixture, national_side, fixture_rules(fixture)};
+}
+
+// The rules are looked up before the absence is asked: the look-up reads nothing an absence
+// changes, and keeps only its last answer.
+uint8_t TRANSFER_MANAGER::check_player_eligibility(const FIXTURE_ELIGIBILITY& eligibility,
+                                                   const STAFF* person) const {
+  if (fixture_rules_check_mode() && rules_of_scope(eligibility.fixture) != eligibility.rules)
+    kept_fixture_rules_differ();
+  if (!eligibility.national_side && market_services.is_awol(person)) return REASON_OUTSIDE_WINDOW;
+  return eligibility.rules ? eligibility.rules->eligible_to_play(person, eligibility.fixture) : 0;
+}
+
+uint8_t TRANSFER_MANAGER::check_player_eligibility(const STAFF* person, const FIXTURE* fixture) {
+  return check_player_eligibility(eligibility_for(fixture), person);
 }
 
 int32_t TRANSFER_MANAGER::get_compensation_fee(const STAFF* person, const CLUB* buyer, bool ignore_new_system,

@@ -181,6 +181,16 @@ TEST_F(MatchManagerWorldTest, AComputerSideLeavesOutAStarterWhoMayNotPlay) {
          };
        }},
       {"suspended", [] { game_services.is_suspended = [](const STAFF* p, int32_t) { return p == barred; }; }},
+      {"ineligible, asked one by one",
+       [] { game_services.ineligible_for_fixture = [](const STAFF* p, const FIXTURE*) { return p == barred; }; }},
+      {"ineligible, asked with the fixture's rules looked up for the list",
+       [] {
+         game_services.ineligible_for_fixture = [](const STAFF*, const FIXTURE*) { return false; };
+         game_services.eligibility_for_fixture = [](const FIXTURE* f) { return FIXTURE_ELIGIBILITY{f, false, nullptr}; };
+         game_services.ineligible_under = [](const FIXTURE_ELIGIBILITY& e, const STAFF* p) {
+           return e.fixture != nullptr && p == barred;
+         };
+       }},
       {"injured", [] { match_services.injury_state = [](const STAFF* p) { return p == barred ? 2 : 0; }; }},
       {"without a work permit",
        [] { game_services.needs_work_permit = [](const STAFF* p, const CLUB*, bool) { return p == barred; }; }},

@@ -12,6 +12,7 @@
 #include "code/comp/fixture.h"
 #include "code/contracts/staff_contract.h"
 #include "code/database/db_people_records.h"
+#include "code/database/game_services.h"
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/named_indexes.h"
@@ -39,10 +40,16 @@ class NationRules : public TRANSFER_RULES {
     return 0;
   }
   void get_squad_limits(const FIXTURE*, SQUAD_LIMITS* out) override { std::memcpy(out->limits, limits, sizeof limits); }
+  // With `foreigners_barred`, a player of another nation than the home club's may not play.
+  uint8_t eligible_to_play(const STAFF* person, const FIXTURE* fixture) override {
+    return foreigners_barred && person->nation != fixture->home->nation ? 2 : 0;
+  }
   static int refusal;
+  static bool foreigners_barred;
   static int8_t limits[38];
 };
 int NationRules::refusal = 0;
+bool NationRules::foreigners_barred = false;
 int8_t NationRules::limits[38];
 
 TRANSFER_RULES* make_nation_rules(int id, int32_t nation, int32_t continent) {
@@ -53,6 +60,7 @@ class RulesTest : public test::MarketTest {
  protected:
   RulesTest() {
     NationRules::refusal = 0;
+    NationRules::foreigners_barred = false;
     std::memset(NationRules::limits, -1, sizeof NationRules::limits);
     transfer_rules_set_creator(7, make_nation_rules);
     renew_market();
@@ -345,6 +353,46 @@ TEST_F(SquadRuleTest, APlayerAbsentWithoutLeaveMayNotPlayForAClub) {
   EXPECT_EQ(market().check_player_eligibility(&world_.person(8), &fixture_), 9);
   fixture_.home = &world_.national_side(0);
   EXPECT_EQ(market().check_player_eligibility(&world_.person(8), &fixture_), 0) << "a national side may still pick him";
+}
+
+// A squad's eligibility looked up once for its fixture answers each player as his own question
+// does, fixture after fixture: the reserve competition's rules of the home club's nation (nation
+// 0's bar a foreigner, nation 1's nobody), a friendly's none, a national side's home match (where
+// an absence does not count); an absent player is refused wherever a club plays.
+TEST_F(SquadRuleTest, ASquadsEligibilityAnswersEachPlayerAsHisOwnQuestion) {
+  NationRules::foreigners_barred = true;
+  ScopedNamedIndex friendly_index(named_index::FRIENDLY, 6);
+  CLUB_COMP friendly{};
+  friendly.id = 6;
+  static const STAFF* absent;
+  absent = &world_.person(41);
+  market_services.is_awol = [](const STAFF* p) { return p == absent; };
+  STAFF& foreigner = world_.person(40);
+  foreigner.nation = &world_.nation(1);
+  world_.person(41).nation = world_.person(42).nation = &world_.nation(0);
+  const STAFF* players[] = {&foreigner, &world_.person(41), &world_.person(42)};
+  struct CASE {
+    const char* fixture;
+    bool reserve;  // else the friendly
+    CLUB* home;
+    uint8_t codes[3];  // the foreigner's, the absent player's, the home player's
+  } const cases[] = {
+      {"reserve match at club 0", true, &world_.club(0), {2, 9, 0}},
+      {"friendly at club 0", false, &world_.club(0), {0, 9, 0}},
+      {"reserve match at club 1, whose nation's rules bar nobody", true, &world_.club(1), {0, 9, 0}},
+      {"reserve match at club 0 again", true, &world_.club(0), {2, 9, 0}},
+      {"reserve match of national side 0", true, &world_.national_side(0), {2, 0, 0}},
+  };
+  for (const CASE& c : cases) {
+    fixture_.comp = c.reserve ? &comp_ : &friendly;
+    fixture_.comp_id = fixture_.comp->id;
+    fixture_.home = c.home;
+    const FIXTURE_ELIGIBILITY squad = market().eligibility_for(&fixture_);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(market().check_player_eligibility(squad, players[k]), c.codes[k]) << c.fixture << ", player " << k;
+      EXPECT_EQ(market().check_player_eligibility(players[k], &fixture_), c.codes[k]) << c.fixture << ", player " << k;
+    }
+  }
 }
 
 }  // namespace
