@@ -109,22 +109,31 @@ void choose_set_aside(MATCH_MANAGER& m, SET_ASIDE& out, CAPTAIN_STANDINGS* stand
                              m.manager);
 }
 
+namespace {
+
+// The candidates who are not in the squad, listed in `out` (none when the squad holds them all).
+int left_out(STAFF* const* squad, int size, STAFF* const* candidates, int count, STAFF** out) {
+  int n = 0;
+  if (count <= size) return n;
+  for (int i = 0; i < count; ++i) {
+    if (candidates[i] && std::find(squad, squad + size, candidates[i]) == squad + size) out[n++] = candidates[i];
+  }
+  return n;
+}
+
+}  // namespace
+
 void enforce_squad_rule(MATCH_MANAGER& m, STAFF** squad, STAFF* const* candidates, int count,
                         int32_t options) {
   const FIXTURE* fixture = m.fixture;
   if (!fixture || fixture->comp_id == NO_COMPETITION || !game_services.squad_rule_breach) return;
   int size = m.squad_size();
   STAFF* reserves[SQUAD_LIST_SIZE] = {};
-  int reserve_count = 0;
-  if (count > size) {
-    for (int i = 0; i < count; ++i) {
-      if (candidates[i] && std::find(squad, squad + size, candidates[i]) == squad + size)
-        reserves[reserve_count++] = candidates[i];
-    }
-  }
+  int reserve_count = -1;  // the candidates left out, listed at the first breach (most squads keep the rule)
   for (int round = 0; round < 2; ++round) {
     SQUAD_RULE rule{};
     if (!game_services.squad_rule_breach(m.club, fixture, squad, size, &rule)) return;
+    if (reserve_count < 0) reserve_count = left_out(squad, size, candidates, count, reserves);
     MATCH_SQUAD_PICK pick;
     pick.squad = squad;
     pick.reserves = reserves;

@@ -21,6 +21,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_manager_internal.h"
 #include "code/match_day/match_manager_substitution.h"
+#include "code/selection/team_selection.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
@@ -208,6 +209,76 @@ TEST_F(MatchManagerWorldTest, AComputerSideLeavesOutAStarterWhoMayNotPlay) {
       match_services_reset();
     }
   }
+}
+
+// A squad that breaks its competition's rule (here: at most one foreigner) is repaired from the
+// candidates the pick left out: with more candidates than places (another club's players join the
+// squad list), the foreign starters make way and players the pick had left out come in; the side
+// keeps eleven starters, nobody twice, within the limit. Without a breach the squad stands as picked.
+TEST_F(MatchManagerWorldTest, ASquadBreakingItsCompetitionsRuleTakesInPlayersItLeftOut) {
+  ASSERT_NE(fixture_.away, nullptr);
+  static CLUB* ruled;
+  ruled = fixture_.home;
+  const std::vector<CLUB*> clubs = world::league_clubs(16);
+  const auto lender = std::find_if(clubs.begin(), clubs.end(), [&](CLUB* c) { return c != ruled && c != fixture_.away; });
+  ASSERT_NE(lender, clubs.end());
+  STAFF* const* joining = (*lender)->squad;
+  STAFF* kept_list[SQUAD_LIST_SIZE];
+  std::copy(ruled->squad, ruled->squad + SQUAD_LIST_SIZE, kept_list);
+  for (int i = 0, from = 0; i < SQUAD_LIST_SIZE && from < SQUAD_LIST_SIZE; ++i) {
+    if (ruled->squad[i]) continue;
+    while (from < SQUAD_LIST_SIZE && !joining[from]) ++from;
+    if (from < SQUAD_LIST_SIZE) ruled->squad[i] = joining[from++];
+  }
+  const std::vector<int> first = squads(5);
+  const NATION* home_nation = ruled->nation;
+  const auto abroad = std::find_if(db_nations, db_nations + db_nation_count, [&](const NATION& n) { return &n != home_nation; });
+  ASSERT_NE(abroad, db_nations + db_nation_count);
+  std::vector<std::pair<STAFF*, NATION*>> kept_nations;
+  for (int i = 1; i <= 6; ++i) {
+    STAFF& p = db_staff[first[static_cast<size_t>(i)]];
+    kept_nations.emplace_back(&p, p.nation);
+    p.nation = abroad;
+  }
+  static SQUAD_RULE limit;
+  struct CASE {
+    int allowed;
+    bool repaired;
+  } const cases[] = {{6, false}, {1, true}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.allowed);
+    limit = {2, 0, 0, 0, 0, static_cast<uint8_t>(c.allowed)};
+    game_services.squad_rule_breach = [](const CLUB* club, const FIXTURE*, STAFF* const* squad, int size,
+                                         SQUAD_RULE* rule) {
+      if (club != ruled) return false;
+      *rule = limit;
+      for (int i = 0; i < size; ++i) {
+        const bool restricted = team_selection_is_restricted(squad[i], club, limit);
+        rule->restricted_starters += restricted && i < 11;
+        rule->restricted_substitutes += restricted && i >= 11;
+        rule->restricted_total += restricted;
+      }
+      return rule->restricted_total > rule->allowed;
+    };
+    const std::vector<int> now = squads(5);
+    int restricted = 0, brought_in = 0;
+    std::set<int> named;
+    for (int i = 0; i < MATCH_SQUAD; ++i) {
+      const int id = now[static_cast<size_t>(i)];
+      if (i < 11) {
+        EXPECT_GE(id, 0) << "an empty starting place";
+      }
+      if (id < 0) continue;
+      EXPECT_TRUE(named.insert(id).second) << "twice: " << id;
+      restricted += team_selection_is_restricted(&db_staff[id], ruled, limit) ? 1 : 0;
+      brought_in += std::find(first.begin(), first.begin() + MATCH_SQUAD, id) == first.begin() + MATCH_SQUAD;
+    }
+    EXPECT_LE(restricted, c.allowed);
+    EXPECT_EQ(brought_in > 0, c.repaired);
+    game_services = GAME_SERVICES{};
+  }
+  for (auto& [person, nation] : kept_nations) person->nation = nation;
+  std::copy(kept_list, kept_list + SQUAD_LIST_SIZE, ruled->squad);
 }
 
 TEST_F(MatchManagerWorldTest, AManagersPreferredShapeIsChosen) {
