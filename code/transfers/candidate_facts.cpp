@@ -174,6 +174,21 @@ int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
   if (p.non_player) prefetch_main_contract(p);
 }
 
+// Asks for what a refresh of the staff facts of the person with the id reads first: his record's
+// id and non-playing record's place, and his run-time record (which names his main contract's
+// place).
+[[gnu::always_inline]] inline void prefetch_refresh_start(const STAFF* staff, int32_t id) {
+  __builtin_prefetch(&staff[id].id);
+  __builtin_prefetch(&staff[id].non_player);
+  if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+}
+
+// Asks for the rest, once those are at hand: his main contract and his reputations.
+[[gnu::always_inline]] inline void prefetch_refresh_records(const STAFF& p) {
+  prefetch_main_contract(p);
+  if (p.non_player) __builtin_prefetch(&p.non_player->home_reputation);
+}
+
 // A difference between the facts kept and those the records give ends a checking run.
 [[noreturn]] void facts_differ(int32_t id, const char* what, long kept, long now) {
   std::fprintf(stderr, "candidate facts of person %d differ from his records: %s kept %ld, now %ld", id, what, kept, now);
@@ -235,11 +250,22 @@ void SHORTLIST_MANAGER::forget_kept_facts() {
 }
 
 void SHORTLIST_MANAGER::refresh_staff_candidates() {
+  // One told of is taken afresh in full. The rest are listed first, so that the records of each,
+  // which lie far apart, are asked for a few people ahead of his refresh.
+  refreshed_.clear();
+  for (size_t at = 0; at < facts_.size(); ++at)
+    if (!(facts_[at].flags & CANDIDATE_NO_STAFF) && !(moved_[at / 64] >> (at % 64) & 1))
+      refreshed_.push_back(static_cast<int32_t>(at));
   const STAFF* const staff = db_staff;
   const DAYS_FROM_TODAY days;
-  for (size_t at = 0; at < facts_.size(); ++at) {
-    // One told of is taken afresh in full.
-    if ((facts_[at].flags & CANDIDATE_NO_STAFF) || (moved_[at / 64] >> (at % 64) & 1)) continue;
+  // His own and run-time records twice as far ahead as the contract and non-playing record whose
+  // places they hold.
+  constexpr size_t AHEAD = 8;
+  const size_t count = refreshed_.size();
+  for (size_t k = 0; k < count; ++k) {
+    if (k + 2 * AHEAD < count) prefetch_refresh_start(staff, refreshed_[k + 2 * AHEAD]);
+    if (k + AHEAD < count) prefetch_refresh_records(staff[refreshed_[k + AHEAD]]);
+    const auto at = static_cast<size_t>(refreshed_[k]);
     const STAFF& p = staff[at];
     CANDIDATE_MARKET& m = market_[at];
     const int32_t owed = fixed_pay_left(planning::main_contract(&p), days);

@@ -592,6 +592,7 @@ class SHORTLIST_MANAGER {
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
   std::vector<uint64_t> moved_;  // a bit by person id: told of since the window's facts were taken
+  std::vector<int32_t> refreshed_;  // refresh_staff_candidates' list of the people it takes afresh
   bool someone_moved_ = false;   // a bit of moved_ is set
   std::vector<uint64_t> told_since_copies_;  // a bit by person id: moved_in_window
   bool someone_told_since_copies_ = false;   // a bit of told_since_copies_ is set

@@ -225,6 +225,42 @@ TEST_F(PlanningTest, AStaffMembersFixedPayLeftIsHisDaysLeftAtHisWage) {
   current_date = kept_date;
 }
 
+// The next day's first window brings every staff member's fixed pay left and reputation up to
+// date, whoever stands between them in the records (players, members told of since), on a world
+// with more of them than the refresh asks for ahead; one told of is taken afresh.
+TEST_F(PlanningTest, TheNextDaysFirstWindowBringsEveryStaffMembersFactsUpToDate) {
+  const DATE kept_date = current_date;
+  constexpr int FIRST = 4, LAST = 43;
+  const int told = 21;
+  std::vector<STAFF_CONTRACT*> contracts(LAST + 1, nullptr);
+  for (int p = FIRST; p <= LAST; ++p) {
+    // Every third person a player, the rest staff members on contracts ending a day apart.
+    if (p % 3 == 0) world_.make_player(world_.person(p), 120, 3000);
+    else world_.make_non_player(world_.person(p));
+    contracts[p] = &give(p, SELLER, current_date.subtract_days(400), current_date.add_days(100 + p));
+    contracts[p]->wage = 70 * p;
+  }
+  lists_.open_market_window();
+  ASSERT_NE(lists_.candidate_facts(FIRST), nullptr);  // the take
+  lists_.close_market_window();
+  current_date = current_date.add_days(1);
+  contracts[told]->wage = 7000;
+  lists_.contract_changed(told);
+  for (int p = FIRST; p <= LAST; ++p)
+    if (STAFF& s = world_.person(p); s.non_player) s.non_player->home_reputation = static_cast<int16_t>(100 * p);
+  lists_.open_market_window();
+  for (int p = FIRST; p <= LAST; ++p) {
+    if (p % 3 == 0) continue;
+    const CANDIDATE_MARKET* m = lists_.candidate_market(p);
+    ASSERT_NE(m, nullptr) << p;
+    EXPECT_EQ(m->fixed_pay_left, contracts[p]->time_left() * contracts[p]->wage / 7) << "person " << p;
+    EXPECT_EQ(m->staff_best, 100 * p) << "person " << p;
+  }
+  lists_.close_market_window();
+  lists_.forget_kept_facts();
+  current_date = kept_date;
+}
+
 }  // namespace
 
 namespace {
