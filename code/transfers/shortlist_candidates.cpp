@@ -1,6 +1,6 @@
 // The shortlists' candidate tables (every person ranked by value and by availability for each of
-// the 16 kinds, rebuilt every 30th day and re-scored every Evening) and the new-game pass over
-// every club.
+// the 16 kinds, rebuilt every 30th day and re-scored every Evening, an availability table when it
+// is next asked for) and the new-game pass over every club.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "code/database/sort_orders.h"
 #include "code/transfers/candidate_order.h"
 #include "code/transfers/lookups.h"
+#include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
 #include "framework/file_llist.h"
 #include "framework/random_draw.h"
@@ -66,6 +67,14 @@ struct CLUB_MARKS {
     return m;
   }
 };
+
+// Asks for what his scores read of his own record (his playing record's place, his club and value)
+// and his run-time record (his contracts' places).
+[[gnu::always_inline]] inline void prefetch_score_records(int32_t id) {
+  __builtin_prefetch(&db_staff[id].club);
+  __builtin_prefetch(&db_staff[id].player);
+  if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+}
 
 // A transfer-listed player of a human-run club is worth less to the others.
 int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club) {
@@ -205,12 +214,20 @@ void SHORTLIST_MANAGER::score_tables() const {
   if (!unscored_) return;
   unscored_ = false;
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
-  std::vector<int32_t> value(people), available(people);
+  std::vector<int32_t> value(people);
+  std::vector<int32_t>& available = available_scores_;
+  available.assign(people, 0);
   CLUB_MARKS clubs{std::vector<uint8_t>(static_cast<size_t>(std::max(db_club_count, 0)), 0)};
   // Each person's scores depend on his records alone: worked out in the order of the records,
-  // which reads them (and their contracts) front to back.
-  for (const int32_t person : scored_people()) {
-    const auto id = static_cast<size_t>(person);
+  // which reads them front to back. They are asked for ahead all the same (the reads come faster
+  // than the memory streams them in): his own and run-time records twice as far ahead as the
+  // contract whose place they hold.
+  const std::vector<int32_t>& scored = scored_people();
+  constexpr size_t AHEAD = 8;
+  for (size_t at = 0; at < scored.size(); ++at) {
+    if (at + 2 * AHEAD < scored.size()) prefetch_score_records(scored[at + 2 * AHEAD]);
+    if (at + AHEAD < scored.size()) prefetch_main_contract_of(scored[at + AHEAD]);
+    const auto id = static_cast<size_t>(scored[at]);
     const STAFF& p = db_staff[id];
     // Non-players score by value alone.
     const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
@@ -220,13 +237,20 @@ void SHORTLIST_MANAGER::score_tables() const {
   }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
     unordered_[0][k] = rescore(value_[k], value, table_order_[0][k]) || unordered_[0][k];
-    unordered_[1][k] = rescore(availability_[k], available, table_order_[1][k]) || unordered_[1][k];
+    availability_waits_[k] = true;
   }
+}
+
+void SHORTLIST_MANAGER::rescore_availability(int kind) const {
+  if (!availability_waits_[kind]) return;
+  availability_waits_[kind] = false;
+  unordered_[1][kind] = rescore(availability_[kind], available_scores_, table_order_[1][kind]) || unordered_[1][kind];
 }
 
 void SHORTLIST_MANAGER::order_tables() const {
   score_tables();
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    rescore_availability(k);
     put_in_order(value_[k], unordered_[0][k], orders_[0][k], table_order_[0][k]);
     put_in_order(availability_[k], unordered_[1][k], orders_[1][k], table_order_[1][k]);
   }
@@ -242,6 +266,7 @@ uint32_t SHORTLIST_MANAGER::table_orders(const CANDIDATE* table) const {
 
 void SHORTLIST_MANAGER::tables_renewed() {
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {
+    availability_waits_[k] = false;
     ++orders_[0][k], ++orders_[1][k];
     table_order_[0][k].renewed();
     table_order_[1][k].renewed();
@@ -285,6 +310,7 @@ const CANDIDATE* SHORTLIST_MANAGER::value_table(int kind) const {
 const CANDIDATE* SHORTLIST_MANAGER::availability_table(int kind) const {
   if (kind < 0 || kind >= CANDIDATE_KINDS) return nullptr;
   score_tables();
+  rescore_availability(kind);
   put_in_order(availability_[kind], unordered_[1][kind], orders_[1][kind], table_order_[1][kind]);
   return availability_[kind].data();
 }

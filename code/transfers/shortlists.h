@@ -625,6 +625,13 @@ class SHORTLIST_MANAGER {
   std::vector<int32_t> people_in_value_tables() const;
   mutable std::vector<int32_t> scored_people_;
   mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
+  // The availability scores of the last scoring, by person id, and by kind whether its table waits
+  // for them: a table is re-scored from them when next asked for (on most days none is), which
+  // puts the same rows in the same order as re-scoring every table at once.
+  mutable std::vector<int32_t> available_scores_;
+  mutable bool availability_waits_[CANDIDATE_KINDS] = {};
+  // Re-scores the availability table of the kind from the last scoring, if it waits for it.
+  void rescore_availability(int kind) const;
   bool check_facts_ = false;
   // The facts kept from the last window for the next one, and the day they were kept on.
   bool facts_kept_ = false;

@@ -261,6 +261,53 @@ TEST_F(PlanningTest, TheNextDaysFirstWindowBringsEveryStaffMembersFactsUpToDate)
   current_date = kept_date;
 }
 
+// An availability table holds its players' standings as the last ranking before the ask found
+// them, in order of standing, nation and person, however many rankings it was not asked at; a
+// renewal of the tables after a ranking puts the standings of the renewal in its place.
+TEST_F(PlanningTest, AnAvailabilityTableHoldsTheStandingsOfTheLastRankingBeforeItsAsk) {
+  constexpr int FIRST = 10, PLAYERS = 6;
+  world_.club(SELLER).reputation = 7000;  // a big club: its players can be had
+  std::vector<STAFF_CONTRACT*> contracts;
+  for (int p = FIRST; p < FIRST + PLAYERS; ++p) {
+    STAFF& s = world_.make_player(world_.person(p), 120, 3000);
+    s.player->goalkeeper = 20;
+    s.nation = &world_.nation(p % 2);
+    contracts.push_back(&give(p, SELLER, current_date.subtract_days(400), current_date.add_days(700)));
+  }
+  struct STEP {
+    const char* what;
+    bool renew, rank, ask;
+    int8_t standings[PLAYERS];
+  };
+  const STEP steps[] = {
+      {"the renewal's standings", true, false, true, {5, 4, 3, 2, 1, 0}},
+      {"a ranking asked at once", false, true, true, {0, 10, -5, 7, 7, 3}},
+      {"a ranking not asked at", false, true, false, {9, 8, 7, 6, 5, 4}},
+      {"the last of two rankings", false, true, true, {-1, 2, -3, 4, -5, 6}},
+      {"a ranking not asked at", false, true, false, {30, 20, 10, 0, -10, -20}},
+      {"a renewal after it", true, false, true, {1, 1, 2, 2, 3, 3}},
+      {"a ranking after the renewal", false, true, true, {-7, 7, -7, 7, 0, 0}},
+  };
+  const auto before = [](const CANDIDATE& a, const CANDIDATE& b) {
+    return a.score != b.score ? a.score < b.score : a.nation != b.nation ? a.nation < b.nation : a.person < b.person;
+  };
+  for (const STEP& step : steps) {
+    for (int i = 0; i < PLAYERS; ++i) contracts[i]->playing_time = step.standings[i];
+    if (step.renew) lists_.update_shortlists();
+    if (step.rank) lists_.rank_candidates();
+    ASSERT_NE(lists_.value_table(0), nullptr) << step.what;  // the day's first search asks for a value table
+    if (!step.ask) continue;
+    const CANDIDATE* table = lists_.availability_table(0);
+    const std::vector<CANDIDATE> rows(table, table + lists_.candidate_count(0));
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), before)) << step.what;
+    for (int i = 0; i < PLAYERS; ++i) {
+      const auto row = std::find_if(rows.begin(), rows.end(), [&](const CANDIDATE& c) { return c.person == FIRST + i; });
+      ASSERT_NE(row, rows.end()) << step.what;
+      EXPECT_EQ(row->score, step.standings[i]) << step.what << ", player " << FIRST + i;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
