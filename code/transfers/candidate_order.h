@@ -31,7 +31,10 @@ class CANDIDATE_ORDER {
   // run (KZ_CHECK_CANDIDATE_FACTS) sorts the table in full as well and ends the run on a difference.
   void merge_checked(std::vector<CANDIDATE>& table);
   void merge_marked(std::vector<CANDIDATE>& table);
+  // Sorts the rows into the order.
+  void sort_rows(CANDIDATE* rows, size_t count);
   bool kept_ = false;            // the rows not marked are in order among themselves
   std::vector<uint8_t> marked_;  // by row: its score changed since the table was last in order
   std::vector<CANDIDATE> moved_;  // merge_marked's scratch
+  std::vector<uint64_t> keys_, spare_;  // sort_rows' scratch
 };

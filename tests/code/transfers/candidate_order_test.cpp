@@ -100,4 +100,60 @@ TEST(CandidateOrder, ATableWrittenAfreshIsSortedInFull) {
   EXPECT_FALSE(order.put_in_order(table)) << "a table in order: nothing moves";
 }
 
+// Large tables, sorted in full and merged back after changes, come to the rows a comparison sort
+// gives whatever their numbers: scores of either sign and at the ends of their range, rows without
+// a nation, people and nations too large to share 32 bits, nations below -1, people below 0 and
+// ties of score.
+TEST(CandidateOrder, LargeTablesOfAnyNumbersComeToTheComparisonSortsOrder) {
+  struct CASE {
+    const char* what;
+    int rows;
+    int32_t (*score)(NUMBERS&);
+    int32_t (*nation)(NUMBERS&);
+    int32_t (*person)(int32_t row);
+  };
+  const auto plain_person = [](int32_t row) { return (row * 7919) % 20011; };
+  // Ids up to 2^24 - 1, which take 24 bits.
+  const auto wide_person = [](int32_t row) {
+    return row == 1 ? 16777215 : static_cast<int32_t>(int64_t{row} * 2654435 % 16777216);
+  };
+  const CASE cases[] = {
+      {"values, a few nations", 5000, [](NUMBERS& n) { return n.next(40000) * 50; }, [](NUMBERS& n) { return n.next(200) - 1; },
+       plain_person},
+      {"standings of either sign, many ties", 3000, [](NUMBERS& n) { return n.next(201) - 100; },
+       [](NUMBERS& n) { return n.next(3) - 1; }, plain_person},
+      {"the ends of the scores' range", 2000,
+       [](NUMBERS& n) { return n.next(2) ? INT32_MAX - n.next(3) : INT32_MIN + n.next(3); },
+       [](NUMBERS& n) { return n.next(5); }, plain_person},
+      {"people and nations filling 32 bits", 1500, [](NUMBERS& n) { return n.next(9); },
+       [](NUMBERS& n) { return n.next(2) ? 254 : n.next(254); }, wide_person},
+      {"people and nations beyond 32 bits", 1500, [](NUMBERS& n) { return n.next(9); },
+       [](NUMBERS& n) { return n.next(2) ? 255 : n.next(255); }, wide_person},
+      {"a nation below -1", 1500, [](NUMBERS& n) { return n.next(9); },
+       [](NUMBERS& n) { return n.next(1000) == 0 ? -7 : n.next(50); }, plain_person},
+      {"people below 0, none with a nation", 1500, [](NUMBERS& n) { return n.next(9); },
+       [](NUMBERS&) { return -1; }, [](int32_t row) { return row % 7 == 0 ? -row : row; }},
+      {"few rows", 40, [](NUMBERS& n) { return n.next(9); }, [](NUMBERS& n) { return n.next(3); }, plain_person},
+  };
+  for (const CASE& c : cases) {
+    NUMBERS n{23};
+    std::vector<CANDIDATE> table;
+    for (int32_t row = 0; row < c.rows; ++row) table.push_back({c.person(row), c.nation(n), c.score(n)});
+    CANDIDATE_ORDER order;
+    order.renewed();
+    for (int step = 0; step < 3; ++step) {
+      // The first step sorts in full; then a third of the rows, then all, are given new scores.
+      for (int row = 0; step > 0 && row < c.rows; ++row) {
+        if (step == 1 && row % 3 != 0) continue;
+        table[static_cast<size_t>(row)].score = c.score(n);
+        order.marks(table.size())[row] |= 1;
+      }
+      std::vector<CANDIDATE> sorted = table;
+      std::sort(sorted.begin(), sorted.end(), before);
+      order.put_in_order(table);
+      EXPECT_TRUE(same(table, sorted)) << c.what << ", step " << step;
+    }
+  }
+}
+
 }  // namespace
