@@ -44,6 +44,10 @@ enum CONTRACT_MARK : int {
 struct CLUB_VALUE_TERMS {
   double strength = 0;
   double factor = 0;
+  // From the strength h: above 65000 h h a value rises at a quarter from 32500 h h; 5000 h is its floor.
+  double soft_from = 0;
+  double soft_base = 0;
+  double floor = 0;
   bool portugal = false;
   bool france = false;
   bool permit_free = false;

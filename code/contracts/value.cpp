@@ -103,6 +103,9 @@ CLUB_VALUE_TERMS terms_of(const CLUB* club) {
   CLUB_VALUE_TERMS t;
   t.strength = club_strength(club, 2);
   t.factor = std::clamp(1 - (20 - t.strength) * (20 - t.strength) * 0.2 * 0.02, 0.1, 1.1);
+  t.soft_from = 65000 * t.strength * t.strength;
+  t.soft_base = 32500 * t.strength * t.strength;
+  t.floor = 5000 * t.strength;
   const NATION* nation = club ? club->nation : nullptr;
   t.portugal = is_nation(nation, named_index::PORTUGAL);
   t.france = is_nation(nation, named_index::FRANCE);
@@ -135,10 +138,9 @@ double unweighted_value(const PLAYER& p, const BASE& base, const JUDGED& j) {
 // The judging club's strength brought to that value: its factor, a softer rise above a bound and a
 // floor, both by its strength.
 double weighted_value(double v, const CLUB_VALUE_TERMS& terms) {
-  const double h = terms.strength;
   v *= terms.factor;
-  if (v > 65000 * h * h) v = 0.25 * v + 32500 * h * h;
-  return std::max(v, 5000 * h);
+  if (v > terms.soft_from) v = 0.25 * v + terms.soft_base;
+  return std::max(v, terms.floor);
 }
 
 // The value before his contract and the judging club's strength count, his age counted up by his
@@ -391,8 +393,8 @@ void CONTRACT_MANAGER::refresh_computer_club_value_at(STAFF* person, STAFF_CONTR
   const CLUB_JUDGE& judge = club_judges_[at];
   const CLUB_VALUE_TERMS& terms = club_terms_[at];
   if (figures_differ(*person, judge, w, kept->figures)) renew_kept_value(*kept, person, judge, club, w);
-  const int32_t value =
-      capped_value(through_contract(weighted_value(kept->value, terms), terms, terms.permit_free, true, c), c);
+  // Through his own contract the value is already held at a release fee in force.
+  const int32_t value = through_contract(weighted_value(kept->value, terms), terms, terms.permit_free, true, c);
   if (check_index && value != capped_pass_value(person, club, c)) {
     ++index_mismatches;
     error_report_detail(__FILE__, __LINE__, "contract pass: a value from the kept one differs from the value in full");

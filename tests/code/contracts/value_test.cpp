@@ -39,13 +39,22 @@ class ValueTest : public ContractTest {
   }
 };
 
+// With no club the strength is 2: above 65,000 x 2 x 2 a value rises at a quarter from 32,500 x 2 x 2,
+// and 5,000 x 2 is its floor.
 TEST_F(ValueTest, TheAgeTableAroundThePeak) {
   struct CASE {
     int age;
+    int reputation;
     double value;  // reputation^2 x 13,000,000 x 1e-8 x table x 0.1 (no club: strength 2)
-  } cases[] = {{28, 117000}, {30, 111150}, {38, 11700}, {45, 11700}, {26, 117000 * 0.96}, {18, 117000 * 0.65}};
-  for (const CASE& c : cases)
-    EXPECT_NEAR(contracts().get_player_value(&forward(1, c.age), nullptr, 1, -1, 0), c.value, 1.0) << c.age;
+  } cases[] = {{28, 3000, 117000},        {30, 3000, 111150},        {38, 3000, 11700},
+               {45, 3000, 11700},         {26, 3000, 117000 * 0.96}, {18, 3000, 117000 * 0.65},
+               {28, 4500, 0.25 * 263250 + 130000},                   {28, 4400, 251680},
+               {28, 800, 10000}};
+  for (const CASE& c : cases) {
+    STAFF& player = forward(1, c.age);
+    player.player->current_reputation = static_cast<int16_t>(c.reputation);
+    EXPECT_NEAR(contracts().get_player_value(&player, nullptr, 1, -1, 0), c.value, 1.0) << c.age << ", " << c.reputation;
+  }
 }
 
 TEST_F(ValueTest, NoJudgingClubLeavesTheGamesSequenceAlone) {
