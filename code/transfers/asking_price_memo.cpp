@@ -76,6 +76,19 @@ void check_kept_price(const CLUB* seller, const CLUB* buyer, const STAFF* person
 
 }  // namespace
 
+// Whether the seller's needs target him, for a price just asked: the price asked it unless it
+// ended before (it writes no entry), else it is asked now. A checking run asks it again and ends
+// on a difference.
+bool SHORTLIST_MANAGER::entry_kept_with(const CLUB* seller, const STAFF* person) const {
+  if (entry_asked_.club != seller || entry_asked_.person != person) return targets_player(seller, person);
+  if (asking_prices_.checking() && entry_asked_.answer != targets_player(seller, person)) {
+    std::fprintf(stderr, "whether club %d's needs target person %d changed within his asking price\n", seller->id,
+                 person->id);
+    std::abort();
+  }
+  return entry_asked_.answer;
+}
+
 const CLUB* SHORTLIST_MANAGER::hold_asking_prices(const CLUB* club) {
   // The switch is read as the outermost stretch opens: a stretch inside it shares its mode.
   const bool checking = !asking_prices_.held() && platform::env_switch_on("KZ_CHECK_ASKING_PRICES");
@@ -105,10 +118,11 @@ int32_t SHORTLIST_MANAGER::asking_price(const CLUB* seller, const CLUB* buyer, c
     if (asking_prices_.checking()) check_kept_price(seller, buyer, person, k->price);
     return k->price;
   }
+  entry_asked_ = {};
   const int32_t price = planning::asking_price(seller, buyer, person);
   KEPT_ASKING_PRICE k = kept_for(*seller, price, *buyer);
   if (!plain(k, *buyer) || planning::human_run(seller)) return price;
-  k.entry = targets_player(seller, person);
+  k.entry = entry_kept_with(seller, person);
   asking_prices_.keep(person->id, at, k);
   return price;
 }

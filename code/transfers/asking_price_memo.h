@@ -42,7 +42,10 @@ class ASKING_PRICE_MEMO {
   void hold(bool checking, size_t people) {
     if (depth_++ > 0) return;
     checking_ = checking;
-    if (kept_.size() < people) kept_.resize(people);
+    if (kept_.size() < people) {
+      kept_.resize(people);
+      kept_bits_.resize((people + 63) / 64, 0);
+    }
     forget();
   }
   void release() {
@@ -68,10 +71,12 @@ class ASKING_PRICE_MEMO {
     balances_[club] = balance;
     ++marks_[club];
   }
-  // The price kept for the person, null when none is (or the seller's mark has moved on).
+  // The price kept for the person, null when none is (or the seller's mark has moved on). Most
+  // asks are a slot's first of their player, whose line of kept_ lies far off in memory: the bit
+  // of one kept since the last forgetting answers those without reading it.
   const KEPT_ASKING_PRICE* recall(int32_t person, const CLUB* seller, size_t club) const {
     const auto at = static_cast<size_t>(person);
-    if (person < 0 || at >= kept_.size()) return nullptr;
+    if (person < 0 || at >= kept_.size() || !(kept_bits_[at / 64] >> (at % 64) & 1)) return nullptr;
     const KEPT_ASKING_PRICE& k = kept_[at];
     return k.stamp == stamp_ && k.seller == seller && k.mark == mark_of(club) ? &k : nullptr;
   }
@@ -79,9 +84,13 @@ class ASKING_PRICE_MEMO {
     const auto at = static_cast<size_t>(person);
     if (depth_ == 0 || person < 0) return;
     if (at >= kept_.size()) kept_.resize(at + 1);
+    if (at / 64 >= kept_bits_.size()) kept_bits_.resize(at / 64 + 1, 0);
     kept.stamp = stamp_;
     kept.mark = mark_of(club);
     kept_[at] = kept;
+    uint64_t& word = kept_bits_[at / 64];
+    if (!(word >> (at % 64) & 1)) kept_people_.push_back(person);
+    word |= uint64_t{1} << (at % 64);
   }
   // Forgets the person's price, or every price kept.
   void forget_person(int32_t person) {
@@ -90,10 +99,14 @@ class ASKING_PRICE_MEMO {
   }
   void forget() {
     if (++stamp_ == 0) ++stamp_;  // 0 marks a price never kept or forgotten alone
+    for (const int32_t person : kept_people_) kept_bits_[static_cast<size_t>(person) / 64] = 0;
+    kept_people_.clear();
   }
 
  private:
   std::vector<KEPT_ASKING_PRICE> kept_;  // by person id
+  std::vector<uint64_t> kept_bits_;      // a bit a person id, set for one kept since the last forget()
+  std::vector<int32_t> kept_people_;     // the people whose bits are set
   static constexpr int64_t NO_BALANCE = INT64_MIN;
   std::vector<uint32_t> marks_;          // by club place, moved on as the club searches for its needs
                                          // or asks with another balance

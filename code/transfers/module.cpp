@@ -137,7 +137,7 @@ void serve_shortlists(bool on) {
     if (job) *job = kind != JOB_CODE_PLAYER ? kind : p && p->club_job ? p->club_job : CONTRACT_MANAGER::suggest_role(p);
   };
   shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) {
-    return lists() && lists()->find_entry(c, p, 0, false) != nullptr;
+    return lists() && lists()->renewal_entry(c, p);
   };
 }
 

@@ -335,6 +335,11 @@ bool SHORTLIST_MANAGER::targets_player(const CLUB* club, const STAFF* person) co
   return entry_naming(club_entries(club), person, false, false) != nullptr;
 }
 
+bool SHORTLIST_MANAGER::renewal_entry(const CLUB* club, const STAFF* person) {
+  entry_asked_ = {club, person, targets_player(club, person)};
+  return entry_asked_.answer;
+}
+
 int SHORTLIST_MANAGER::update_entry(const STAFF* person, const CLUB* club, int action, int scope) {
   if (!person) return 0;
   if (action == ENTRY_ACTION_LEFT && (!club || club == person->club)) {

@@ -201,6 +201,9 @@ class SHORTLIST_MANAGER {
   // Whether one of the club's player entries targets the person: find_entry's answer for players,
   // without handing out the entries for change.
   bool targets_player(const CLUB* club, const STAFF* person) const;
+  // The same, as an asking price asks it: the answer is noted for the price's memo, which keeps it
+  // beside a price it keeps (asking_price).
+  bool renewal_entry(const CLUB* club, const STAFF* person);
   // The entry action for (person, club); scope 0 player entries, 1 staff entries, 2 all.
   int update_entry(const STAFF* person, const CLUB* club, int action, int scope);
   // The club's shortlist starts again (a new manager, the menu bar's reset).
@@ -607,6 +610,13 @@ class SHORTLIST_MANAGER {
   WALK_SCRATCH visits_;  // lend_visits' scratch
   ASKING_PRICE_MEMO asking_prices_;  // held by hold_asking_prices, forgotten at the told changes
   const CLUB* searching_ = nullptr;  // the club whose stretch of searches is the innermost
+  bool entry_kept_with(const CLUB* seller, const STAFF* person) const;
+  // The last renewal_entry asked: the club, the person and the answer.
+  struct ENTRY_ASKED {
+    const CLUB* club = nullptr;
+    const STAFF* person = nullptr;
+    bool answer = false;
+  } entry_asked_;
   const CANDIDATE* pool_table_ = nullptr;  // the table copied, and its order count then
   uint32_t pool_orders_ = 0;
   // Each candidate table's count of the new orders it was put in (new contents, or a person moved

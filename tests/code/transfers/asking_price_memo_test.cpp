@@ -1,7 +1,7 @@
 // The asking prices a stretch of the clubs' searches keeps: every buyer's is the price asked
 // afresh, a plain buyer's answers the next one until a told change, the seller's own searches or
 // an untold change of the seller's balance or needs, nothing is kept outside a stretch, and a
-// checking stretch ends the run on a stale one.
+// checking stretch ends the run on a stale one or on a stale answer of the needs kept with it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,12 +135,11 @@ TEST_F(AskingPriceMemoTest, APlainBuyersPriceAnswersTheNextPlainBuyerUntilAToldC
 }
 
 TEST_F(AskingPriceMemoTest, AKeptPriceAnswersOnlyWhileTheSellersBalanceAndItsNeedsTargetingHimStay) {
-  // A slot's deals move money and needs between their searches, and tell neither.
+  // A slot's deals move money and needs between their searches, and tell neither. The price asks
+  // the lists whether the seller's needs target him, as the market's service does.
   lists_.start_new_game();
   const auto renewal_entry = shortlist_view.has_renewal_entry;
-  shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) {
-    return told_lists->find_entry(c, p, 0, false) != nullptr;
-  };
+  shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) { return told_lists->renewal_entry(c, p); };
   CLUB& seller = world_.club(SELLER);
   CLUB_FINANCE& money = *money_->get_club_finance(&seller);
   SHORTLIST_ENTRY& need = lists_.club_entries(&seller)[0];
@@ -210,6 +209,26 @@ TEST_F(AskingPriceMemoTest, ACheckingStretchEndsTheRunOnAKeptPriceThatNoLongerHo
   ASSERT_EQ(listed_price(player, OTHER), fresh_price(player, OTHER));
   drop_unseen(player);
   EXPECT_DEATH(listed_price(player, 6), "kept [0-9]+, asked afresh");
+}
+
+TEST_F(AskingPriceMemoTest, ACheckingStretchEndsTheRunWhenThePriceItselfMovesTheSellersNeeds) {
+  // The kept price is kept with the answer the price's own ask of the needs gave: a price that
+  // wrote them would leave that answer stale.
+  lists_.start_new_game();
+  const STAFF& player = striker(40);
+  const auto renewal_entry = shortlist_view.has_renewal_entry;
+  shortlist_view.has_renewal_entry = [](const CLUB* c, const STAFF* p) {
+    const bool answer = told_lists->renewal_entry(c, p);
+    told_lists->club_entries(c)[0].target = p->id;
+    return answer;
+  };
+  test::ScopedEnv check("KZ_CHECK_ASKING_PRICES", "1");
+  {
+    const ASKING_PRICE_STRETCH stretch(lists_, nullptr);
+    EXPECT_DEATH(listed_price(player, OTHER), "needs target person [0-9]+ changed within his asking price");
+  }
+  lists_.club_entries(&world_.club(SELLER))[0].target = -1;
+  shortlist_view.has_renewal_entry = renewal_entry;
 }
 
 }  // namespace
