@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 
 #include "code/database/attributes.h"
 #include "code/database/club_questions.h"
 #include "code/database/db_people_records.h"
+#include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/named_indexes.h"
@@ -192,6 +194,43 @@ const STAFF_VIEWER* kept_side_of(const CLUB& club, const STAFF* judge, const CLU
   return nullptr;
 }
 
+// The manager's tie to the player (through his side kept in `judges` when it is his).
+int manager_tie(const CLUB& club, const STAFF* person, const CLUB_JUDGES* judges, bool checking) {
+  return relation_of(person, club.manager, judges ? judges->of_manager(club.manager) : nullptr, checking);
+}
+
+// The club's judge of the player, his kept side (null: none kept) and the manager's tie to him.
+struct JUDGE_PICK {
+  const STAFF* judge;
+  const STAFF_VIEWER* side;
+  int manager_relation;
+};
+
+// The club's judge of the player for judging potential or ability: as the club's searches chose
+// him for a player its judges read alike (CLUB_JUDGES::choice_key), else worked out and kept for
+// the next (a checking run works him out every time and ends the run if the two part).
+JUDGE_PICK judge_choice(const CLUB& club, const STAFF* person, bool potential, const CLUB_JUDGES* judges,
+                        bool checking) {
+  const uint64_t key = judges && judges->choices ? judges->choice_key(club, *person, potential) : 0;
+  const JUDGE_CHOICES::CHOICE* kept = key ? judges->choices->recall(key) : nullptr;
+  if (kept && !checking) {
+    const STAFF_VIEWER* side = judges->side(kept->side);
+    return {side->person(), side, kept->manager_relation};
+  }
+  const int relation = manager_tie(club, person, judges, checking);
+  const STAFF* judge = choose_judge(club, person, potential ? 0x100 : 0, relation, judges, checking);
+  const STAFF_VIEWER* side = kept_side_of(club, judge, judges);
+  const JUDGE_CHOICES::CHOICE now{judges ? judges->side_number(side) : int8_t{-1}, static_cast<int8_t>(relation)};
+  if (!kept) {
+    if (key && now.side >= 0) judges->choices->keep(key, now);
+  } else if (kept->side != now.side || kept->manager_relation != now.manager_relation) {
+    std::fprintf(stderr, "club %d's judge of person %d kept as side %d (manager's tie %d) where now %d (%d)\n", club.id,
+                 person->id, kept->side, kept->manager_relation, now.side, now.manager_relation);
+    std::abort();
+  }
+  return {judge, side, relation};
+}
+
 // Whether a human controls the club, present or not: as the search's judges kept it for their club
 // (a checking run asks again and ends the run if the two part).
 bool human_control(const CLUB* club, const CLUB_JUDGES* judges, bool checking) {
@@ -215,6 +254,17 @@ bool listed_for_transfer(const STAFF* person, const STAFF_LISTING* loan, int32_t
 }
 
 }  // namespace
+
+JUDGE_CHOICES* SHORTLIST_MANAGER::judge_choices(const CLUB_JUDGES& judges) {
+  if (!judges.club || judges.club->id < 0 || judges.club->id >= db_club_count) return nullptr;
+  const size_t at = static_cast<size_t>(judges.club->id);
+  if (judge_choices_.size() <= at) judge_choices_.resize(static_cast<size_t>(db_club_count));
+  if (!judge_choices_[at]) judge_choices_[at] = std::make_unique<JUDGE_CHOICES>();
+  JUDGE_CHOICES::PRINT print;
+  judges.print(print);
+  judge_choices_[at]->hold(print);
+  return judge_choices_[at].get();
+}
 
 int32_t SHORTLIST_MANAGER::rated_at_position(const STAFF* person, int32_t positions, int32_t options, const CLUB* club,
                                              int32_t threshold, const STAFF* judge, const STAFF_VIEWER* side) {
@@ -253,8 +303,10 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   const PLAYER& pl = *person->player;
   const int role = entry.role();
   const bool human_club = human_control(club, judges, checking_facts());
-  const int manager_relation =
-      relation_of(person, c.manager, judges ? judges->of_manager(c.manager) : nullptr, checking_facts());
+  // Roles 2 and 3 judge his ability, the others his potential (the option word's 0x100).
+  const JUDGE_PICK choice = human_club ? JUDGE_PICK{nullptr, nullptr, manager_tie(c, person, judges, checking_facts())}
+                                       : judge_choice(c, person, role != 2 && role != 3, judges, checking_facts());
+  const int manager_relation = choice.manager_relation;
   // A manager without a non-playing record judges without one (no other person's record is
   // borrowed for him).
   int options;
@@ -282,8 +334,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
       r = team_selection_rate_at_position(person, positions, options, club, limit, judge);
     }
   } else {
-    const STAFF* judge = choose_judge(c, person, options, manager_relation, judges, checking_facts());
-    r = rated_at_position(person, positions, options, club, limit, judge, kept_side_of(c, judge, judges));
+    r = rated_at_position(person, positions, options, club, limit, choice.judge, choice.side);
     if (person->club != club && listed_for_transfer(person, entry.loan() ? &loan_listing : nullptr, r, reference, least))
       r = whole(1.05 * r);
   }

@@ -10,6 +10,7 @@
 #include "code/transfers/asking_price_memo.h"
 #include "code/transfers/candidate_order.h"
 #include "code/transfers/interest_walk.h"
+#include "code/transfers/judge_choices.h"
 #include "code/transfers/player_rating_memo.h"
 #include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_place_memo.h"
@@ -270,6 +271,9 @@ class SHORTLIST_MANAGER {
   // fee for him through its entry for him (or one made for his positions).
   double rate_player(const CLUB* club, const STAFF* person);
   int32_t estimate_fee(const CLUB* club, const STAFF* person);
+  // The club's choices of a judge kept over its searches, held under its judges' print (null for
+  // judges of no club).
+  JUDGE_CHOICES* judge_choices(const CLUB_JUDGES& judges);
   // The role the club has for the player: its need's, his status under contract with it, else the
   // role his standing beside the club's suggests.
   int intended_role(const CLUB* club, const STAFF* person);
@@ -605,6 +609,7 @@ class SHORTLIST_MANAGER {
   // The window's ratings of players at positions (rated_at_position); forgotten with its facts, a
   // person's at a told change of him, all at a change of a judge or of clubs' reputations.
   PLAYER_RATING_MEMO player_ratings_;
+  std::vector<std::unique_ptr<JUDGE_CHOICES>> judge_choices_;  // by club id, made when a club first searches
   // The clubs' figures as a staff member's own club that the window's staff ratings worked out.
   HOME_CLUB_APPEALS home_appeals_;
   WALK_SCRATCH visits_;  // lend_visits' scratch

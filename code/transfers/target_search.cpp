@@ -1038,6 +1038,7 @@ void SHORTLIST_MANAGER::search_entry(CLUB* club, SHORTLIST_ENTRY& entry, const S
   s.budget = std::max(entry.budget, 1);
   if (dropped && has_target(dropped, club)) update_entry(dropped, club, ENTRY_ACTION_DROPPED, entry.is_player() ? 0 : 1);
   s.judges = CLUB_JUDGES{club};
+  if (entry.is_player()) s.judges.choices = judge_choices(s.judges);
   walk_pools(s);
   if (s.best) {
     STAFF* b = s.best;

@@ -56,6 +56,13 @@ class ValuationTest : public test::ContractTest {
   int32_t fee(const STAFF& p, int club, const SHORTLIST_ENTRY& e, int32_t* rating = nullptr) {
     return lists_.estimate_fee(&world_.club(club), &p, e, rating, -1, false);
   }
+  // A judge's judging of both kinds set to the 1-20 rating j (an intrinsic value that converts to it).
+  static void judge_at(STAFF& judge, int j) {
+    int8_t value = -128;
+    while (value < 127 && attribute_from_intrinsic(judge.non_player, value) < j) ++value;
+    judge.non_player->judging_ability = judge.non_player->judging_potential = value;
+    ASSERT_EQ(attribute_from_intrinsic(judge.non_player, value), j);
+  }
   SHORTLIST_MANAGER lists_;
 };
 
@@ -393,13 +400,6 @@ TEST_F(ValuationTest, KeptJudgesTakenByTheirJudgingChooseAsTheScoutsInTurn) {
     int8_t manager;  // his judging of ability and potential, a 1-20 rating
     int8_t scouts[CLUB_JUDGES::SCOUTS];  // the same; -1 no scout, -2 a scout without a non-playing record
   };
-  // A judge's judging of both kinds set to the 1-20 rating j (an intrinsic value that converts to it).
-  const auto judge_at = [](STAFF& judge, int j) {
-    int8_t value = -128;
-    while (value < 127 && attribute_from_intrinsic(judge.non_player, value) < j) ++value;
-    judge.non_player->judging_ability = judge.non_player->judging_potential = value;
-    ASSERT_EQ(attribute_from_intrinsic(judge.non_player, value), j);
-  };
   const ARRANGEMENT arrangements[] = {
       {"judging spread", 5000, 8, {10, -1, 15, 10, 20, 5, 15}},
       {"equal judging", 5000, 8, {12, 12, -1, 12, 12, -1, 12}},
@@ -449,6 +449,127 @@ TEST_F(ValuationTest, KeptJudgesTakenByTheirJudgingChooseAsTheScoutsInTurn) {
     for (int place = 0; place < CLUB_JUDGES::SCOUTS; ++place) scouts[place]->non_player = records[place];
   }
   club.reputation = reputation;
+  club.manager = nullptr;
+  for (STAFF*& scout : club.scouts) scout = nullptr;
+}
+
+// A club's searches keep the judge they chose for a player with his manager's tie, for the players
+// after him that the choice reads alike while the judges read of themselves as they did. One
+// player is changed from case to case in one thing the choice reads of him (his club's nation, his
+// nation, having a club, his home reputation making him known to the judges, a club of their
+// nation or their own) or of the judges (the club's size, a scout's nation, judging or non-playing
+// record, the manager's club's reputation), each case a new search of the club, and every estimate
+// through its judges answers as the plain estimate; the plain ratings part from the case before's
+// in most, so a choice taken from the case before would show.
+TEST_F(ValuationTest, AJudgeChosenForOnePlayerIsTakenOnlyForPlayersAndJudgesThatReadAlike) {
+  CLUB& club = world_.club(0);  // nation 0; clubs 1 and 5 in nation 1, 2 in 2, 3 in 3, 4 in 0
+  const int homes[] = {1, 2, 3, 0};  // the manager's and three scouts' nations
+  const int8_t judging[] = {11, 20, 6, 8};
+  STAFF* judges[4];
+  for (int j = 0; j < 4; ++j) {
+    judges[j] = &world_.make_non_player(world_.person(40 + j));
+    judges[j]->nation = &world_.nation(homes[j]);
+    judges[j]->club = &club;
+    judge_at(*judges[j], judging[j]);
+  }
+  club.manager = judges[0];
+  club.scouts[1] = judges[1];
+  club.scouts[4] = judges[2];
+  club.scouts[6] = judges[3];
+  NON_PLAYER* const record = judges[1]->non_player;
+  struct CASE {
+    const char* what;
+    int nation, club;  // his; club -1: none
+    int16_t home_reputation;
+    int reputation;           // the judging club's
+    int scout_nation;         // the scout in place 1's
+    int scout_judging;        // the same
+    bool scout_record;        // the same has his non-playing record
+    bool parts;               // the plain ratings part from the case before's
+  };
+  const CASE cases[] = {
+      {"first", 3, 2, 2000, 5000, 2, 20, true, true},
+      {"a small judging club", 3, 2, 2000, 3000, 2, 20, true, true},
+      {"his club's nation", 3, 3, 2000, 5000, 2, 20, true, true},
+      {"his nation", 1, 3, 2000, 5000, 2, 20, true, true},
+      {"his club's nation again", 1, 2, 2000, 5000, 2, 20, true, false},
+      {"no club", 1, -1, 2000, 5000, 2, 20, true, false},
+      {"his home reputation known", 1, -1, 9500, 5000, 2, 20, true, true},
+      {"a club of their nation", 1, 4, 2000, 5000, 2, 20, true, true},
+      {"their own club", 3, 0, 2000, 5000, 2, 20, true, false},
+      {"a club abroad", 3, 1, 2000, 5000, 2, 20, true, true},
+      {"a scout's nation", 3, 1, 2000, 5000, 3, 20, true, false},
+      {"a scout's judging", 3, 1, 2000, 5000, 3, 8, true, true},
+      {"a scout without his record", 3, 1, 2000, 5000, 3, 8, false, true},
+      {"his home reputation known again", 1, -1, 9500, 5000, 2, 20, true, true},
+      {"the judges' club's reputation", 1, -1, 9500, 4000, 2, 20, true, true},
+      {"a club of their nation again", 1, 4, 2000, 4000, 2, 20, true, true},
+      {"another scout alike in his place", 1, 4, 2000, 4000, 2, 20, true, true},
+  };
+  STAFF& p = strong(23, 24);  // one player, whose ratings then part only by what the cases change
+  // Little known and of far less potential than ability, so that his judge's eye decides how he is
+  // seen.
+  p.player->current_reputation = p.player->world_reputation = 2000;
+  p.player->potential_ability = 60;
+  int32_t before[3] = {};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    club.reputation = c.reputation;
+    p.nation = &world_.nation(c.nation);
+    p.club = c.club < 0 ? nullptr : &world_.club(c.club);
+    p.player->home_reputation = c.home_reputation;
+    judges[1]->nation = &world_.nation(c.scout_nation);
+    judges[1]->non_player = record;
+    judge_at(*judges[1], c.scout_judging);
+    if (!c.scout_record) judges[1]->non_player = nullptr;
+    if (&c == std::end(cases) - 1) {
+      STAFF& alike = world_.make_non_player(world_.person(44));
+      *alike.non_player = *judges[1]->non_player;
+      alike.nation = judges[1]->nation;
+      alike.club = &club;
+      club.scouts[1] = &alike;
+    }
+    CLUB_JUDGES kept{&club};
+    kept.choices = lists_.judge_choices(kept);
+    ASSERT_NE(kept.choices, nullptr);
+    bool parted = false;
+    for (int at = 0; at < 3; ++at) {
+      const SHORTLIST_ENTRY e = entry(64, at == 0 ? 2 : at == 1 ? 4 : 5);
+      int32_t rated = 0, plain_rated = 0;
+      const int32_t fee = lists_.estimate_fee(&club, &p, e, &rated, -1, true, &kept);
+      EXPECT_EQ(fee, lists_.estimate_fee(&club, &p, e, &plain_rated, -1, true)) << "role " << e.role();
+      EXPECT_EQ(rated, plain_rated) << "role " << e.role();
+      parted = parted || plain_rated != before[at];
+      before[at] = plain_rated;
+    }
+    if (c.parts) {
+      EXPECT_TRUE(parted) << "the plain ratings are the case before's";
+    }
+  }
+  // The club's people changed within a search: its judges' choices are not taken for them (a player
+  // the manager and the one who takes his post are tied to apart).
+  p.nation = &world_.nation(1);
+  p.club = nullptr;
+  CLUB_JUDGES kept{&club};
+  kept.choices = lists_.judge_choices(kept);
+  const auto same_as_plain = [&](const char* what) {
+    for (int role : {2, 4, 5}) {
+      const SHORTLIST_ENTRY e = entry(64, role);
+      int32_t rated = 0, plain_rated = 0;
+      lists_.estimate_fee(&club, &p, e, &rated, -1, true, &kept);
+      lists_.estimate_fee(&club, &p, e, &plain_rated, -1, true);
+      EXPECT_EQ(rated, plain_rated) << what << ", role " << role;
+    }
+  };
+  same_as_plain("the kept people");
+  STAFF* const best = club.scouts[1];
+  club.scouts[1] = nullptr;
+  same_as_plain("their best scout gone");
+  club.scouts[1] = best;
+  club.manager = judges[2];
+  same_as_plain("another manager");
+  judges[1]->non_player = record;
+  club.reputation = 5000;
   club.manager = nullptr;
   for (STAFF*& scout : club.scouts) scout = nullptr;
 }
