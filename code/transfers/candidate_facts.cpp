@@ -180,7 +180,7 @@ int32_t pool_key(const CANDIDATE_FACTS& f, const CANDIDATE_MARKET& m) {
 [[gnu::always_inline]] inline void prefetch_refresh_start(const STAFF* staff, int32_t id) {
   __builtin_prefetch(&staff[id].id);
   __builtin_prefetch(&staff[id].non_player);
-  if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+  prefetch_runtime_record(id);
 }
 
 // Asks for the rest, once those are at hand: his main contract and his reputations.

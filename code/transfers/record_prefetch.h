@@ -33,6 +33,11 @@
   }
 }
 
+// The run-time record of the person of id `id` (which names his contracts' places).
+[[gnu::always_inline]] inline void prefetch_runtime_record(int32_t id) {
+  if (db_staff_runtime && id >= 0 && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+}
+
 // The main contract of the person of id `id` (its place read from his run-time record).
 [[gnu::always_inline]] inline void prefetch_main_contract_of(int32_t id) {
   CONTRACT_MANAGER* contracts = current_contract_manager;

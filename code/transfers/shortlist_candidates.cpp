@@ -73,7 +73,7 @@ struct CLUB_MARKS {
 [[gnu::always_inline]] inline void prefetch_score_records(int32_t id) {
   __builtin_prefetch(&db_staff[id].club);
   __builtin_prefetch(&db_staff[id].player);
-  if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+  prefetch_runtime_record(id);
 }
 
 // A transfer-listed player of a human-run club is worth less to the others.

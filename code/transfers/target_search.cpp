@@ -717,7 +717,7 @@ class RECORD_WARMER {
       if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
       if (read) {
         prefetch_record(db_staff[id]);
-        if (db_staff_runtime && id < db_staff_runtime_count) __builtin_prefetch(&db_staff_runtime[id]);
+        prefetch_runtime_record(id);
         // The filters read his market facts too (a staff walk asked for them further ahead).
         const CANDIDATE_MARKET* m = plain_.staff ? nullptr : s_.lists->candidate_market(id);
         if (m) __builtin_prefetch(m);
