@@ -8,6 +8,9 @@
 #include "framework/date.h"
 
 bool fixture_same(const FIXTURE& a, const FIXTURE& b) {
+  // The stored form holds the three ids as they are: two fixtures of other sides or competitions
+  // (most of the pairs a search of a day's list compares) differ there without being converted.
+  if (a.home_id != b.home_id || a.away_id != b.away_id || a.comp_id != b.comp_id) return false;
   const FIXTURE_RECORD ra = fixture_to_record(a);
   const FIXTURE_RECORD rb = fixture_to_record(b);
   return std::memcmp(&ra, &rb, sizeof ra) == 0;

@@ -76,6 +76,36 @@ TEST_F(FixManTest, RecordIsTheSeventyNineBytesOfTheFileWithItsLinksRebuiltFromTh
   EXPECT_FALSE(fixture_relink(back));
 }
 
+// Two fixtures are the same match when every stored byte agrees: one field of the stored form
+// changed (the ids among them) tells them apart either way round; what is not stored (the links'
+// targets, the flags in memory) does not.
+TEST_F(FixManTest, FixturesAreTheSameExactlyWhenTheirStoredBytesAgree) {
+  const FIXTURE base = english(0, 1, 4, 7, 2001);
+  struct CASE {
+    const char* change;
+    void (*apply)(FIXTURE&);
+    bool same;
+  };
+  const CASE cases[] = {
+      {"nothing", [](FIXTURE&) {}, true},
+      {"home id", [](FIXTURE& f) { ++f.home_id; }, false},
+      {"away id", [](FIXTURE& f) { ++f.away_id; }, false},
+      {"competition id", [](FIXTURE& f) { ++f.comp_id; }, false},
+      {"day", [](FIXTURE& f) { ++f.day; }, false},
+      {"home goals", [](FIXTURE& f) { f.home_goals = 3; }, false},
+      {"match word", [](FIXTURE& f) { f.match_word ^= 0x0100; }, false},
+      {"competition link dropped", [](FIXTURE& f) { f.comp = nullptr; }, false},
+      {"home link to another club", [](FIXTURE& f) { f.home = FixtureWorld::club(test::ENGLAND, 2); }, true},
+      {"flags in memory", [](FIXTURE& f) { f.flags = 0x7; }, true},
+  };
+  for (const CASE& c : cases) {
+    FIXTURE changed = base;
+    c.apply(changed);
+    EXPECT_EQ(fixture_same(base, changed), c.same) << c.change;
+    EXPECT_EQ(fixture_same(changed, base), c.same) << c.change;
+  }
+}
+
 TEST_F(FixManTest, StoredCopyChangedInPlaceNoLongerMatchesItsOldBytes) {
   FIX_MAN calendar(2001, nullptr, true);
   const FIXTURE fixture = english(0, 1, 4, 7, 2001);
