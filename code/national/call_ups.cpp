@@ -173,16 +173,28 @@ void NATIONAL_TEAMS::drop_past_call_ups() {
 // KZ_CHECK_NATIONAL_DUTY set, every answer given from the memo is asked of the calendar's
 // fixtures again, and a difference ends the run with an error.
 struct NATIONAL_TEAMS::DUTY_MEMO {
-  DATE first, last;
+  DATE date, first, last;
+  bool dated = false;  // first and last not worked out yet
   const std::vector<FIX_MAN::SIDE_PLAYING>* playing = nullptr;  // not gathered yet
   int all_stars = -1;  // not asked yet
 
-  explicit DUTY_MEMO(const DATE& date) : first(date.subtract_days(1)), last(date.add_days(1)) {}
+  explicit DUTY_MEMO(const DATE& day) : date(day) {}
+
+  // The days either side of the date, worked out for the first player who may be away (most of a
+  // batch of one is nobody who can be).
+  void days(DATE* from, DATE* to) {
+    if (!dated) first = date.subtract_days(1), last = date.add_days(1), dated = true;
+    *from = first, *to = last;
+  }
 
   template <class ASK>
   bool plays(int32_t side_id, int squad, ASK ask) {
     if (!fixture_calendar->searched_as_national(side_id)) return ask();
-    if (!playing) playing = &fixture_calendar->national_sides_playing(first, last);
+    if (!playing) {
+      DATE from, to;
+      days(&from, &to);
+      playing = &fixture_calendar->national_sides_playing(from, to);
+    }
     const FIX_MAN::SIDE_PLAYING pair{side_id, squad};
     return checked(std::find(playing->begin(), playing->end(), pair) != playing->end(), ask);
   }
@@ -238,7 +250,7 @@ CLUB* NATIONAL_TEAMS::format_international_status(const STAFF* person, const DAT
   return international_status(person, date, context, text, size, filter, nullptr);
 }
 
-void NATIONAL_TEAMS::international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context,
+void NATIONAL_TEAMS::international_duty(const STAFF* const* people, int count, const DATE& date, const CLUB* context,
                                         bool* away) const {
   // Nobody is away from a national or all-star side: asked once for the batch.
   if (context && is_national_or_all_star(context)) {
@@ -276,7 +288,7 @@ CLUB* NATIONAL_TEAMS::international_status(const STAFF* person, const DATE& date
   // The days either side of the date (the batch's memo has them); only a person with a national
   // side or at an MLS club, a few of those asked about, needs them.
   DATE first, last;
-  if (memo) first = memo->first, last = memo->last;
+  if (memo) memo->days(&first, &last);
   else if (side || mls_club) first = date.subtract_days(1), last = date.add_days(1);
   if (side && fixture_calendar) {
     const int squad = (person->squad_flags & SQUAD_NATIONAL) ? 1 : 0;

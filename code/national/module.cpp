@@ -45,6 +45,14 @@ bool on_duty(const STAFF* person, const DATE& date, const CLUB* club) {
   return teams() && teams()->format_international_status(person, date, club, nullptr, 0, nullptr) != nullptr;
 }
 
+// Asked of today, as the day's squad batches ask: a batch of one, so the calendar's kept national
+// sides playing around today answer it in place of a walk of the side's fixtures.
+bool on_duty_today(const STAFF* person, const CLUB* club) {
+  bool away = false;
+  if (teams()) teams()->international_duty(&person, 1, current_date, club, &away);
+  return away;
+}
+
 // The side's first fixture on the day (of the year) and year an item names or later, within the
 // selection fortnight; a request without a fixture (year 0) looks from today.
 bool first_club_fixture(CLUB* side, int32_t day, int32_t year, FIXTURE* out) {
@@ -148,7 +156,7 @@ void install_services() {
     return side && !club_is_national_side(side) && NATIONAL_TEAMS::is_national_or_all_star(side);
   };
   match_services.national_teams_exist = [] { return teams() != nullptr; };
-  people_services.on_international_duty = [](const STAFF* p, const CLUB* club) { return on_duty(p, current_date, club); };
+  people_services.on_international_duty = on_duty_today;
   people_services.in_major_tournament = [](const CLUB* side) {
     return teams() && side && is_major_international_tournament(teams()->get_current_competition(side->nation));
   };

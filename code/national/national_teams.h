@@ -120,7 +120,7 @@ class NATIONAL_TEAMS {
   // Whether each of `count` people (null places skipped) is on duty on the date as the context
   // sees him, as format_international_status answers without a text or a competition; the
   // calendar's national fixtures around the date are walked once for the batch.
-  void international_duty(STAFF* const* people, int count, const DATE& date, const CLUB* context, bool* away) const;
+  void international_duty(const STAFF* const* people, int count, const DATE& date, const CLUB* context, bool* away) const;
   int players_away(int32_t club_id, const DATE& first, const DATE& last) const;
 
   // ---- news (news.cpp) ----

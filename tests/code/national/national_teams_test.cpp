@@ -22,7 +22,9 @@
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
 #include "code/match_stats/match_record.h"
+#include "code/national/module.h"
 #include "code/national/national_teams.h"
+#include "code/people/people_services.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/database/small_world.h"
@@ -575,6 +577,49 @@ TEST_F(NationalTeamsTest, ASquadAskedTogetherIsAwayAsEachPlayerAlone) {
   // A national side asking about its own players finds none of them away.
   t.international_duty(people, COUNT + 2, current_date, &big, away);
   for (bool a : away) EXPECT_FALSE(a);
+  named_index::FRIENDLY = friendly;
+  fixture_calendar = nullptr;
+}
+
+// The people's service asks of today as a batch of one, its answers from the calendar's kept
+// national sides: each player is away as his status says, a national side finds nobody away, and
+// an international stored after the first answers is seen at once.
+TEST_F(NationalTeamsTest, ThePeoplesDutyOfTodayIsTheStatusOfEachPlayer) {
+  current_date = current_date.add_days(10);  // clear of the days the tests before store fixtures on
+  FIX_MAN calendar(2001, nullptr, true);
+  fixture_calendar = &calendar;
+  const int32_t friendly = named_index::FRIENDLY;
+  named_index::FRIENDLY = 0;
+  ASSERT_TRUE(national_teams_create(nullptr));
+  NATIONAL_TEAMS& t = *current_national_teams;
+  t.tournament.clear();  // only the calendar's fixtures take anyone away
+  CLUB& big = world.national_side(BIG);
+  CLUB& other = world.national_side(OTHER);
+  const FIXTURE international = tomorrows_fixture(0, big, other);
+  struct PLACE {
+    CLUB* side;
+    bool main_squad;
+  };
+  const PLACE places[] = {{&big, true}, {&big, false}, {nullptr, false}, {&other, true}, {&other, false}};
+  for (int i = 0; i < static_cast<int>(std::size(places)); ++i) {
+    player(i).national_side = places[i].side;
+    player(i).squad_flags = places[i].main_squad ? SQUAD_NATIONAL : SQUAD_FIRST_TEAM;
+  }
+  auto expect_as_status = [&](const char* when, int away_count) {
+    int away = 0;
+    for (int i = 0; i < static_cast<int>(std::size(places)); ++i) {
+      STAFF& p = player(i);
+      const bool status = t.format_international_status(&p, current_date, p.club, nullptr, 0, nullptr) != nullptr;
+      EXPECT_EQ(people_services.on_international_duty(&p, p.club), status) << when << ", place " << i;
+      EXPECT_FALSE(people_services.on_international_duty(&p, &big)) << when << ", place " << i;
+      away += status;
+    }
+    EXPECT_EQ(away, away_count) << when;
+  };
+  expect_as_status("before the international", 0);
+  ASSERT_EQ(calendar.store_fixture(international), 1);
+  expect_as_status("with the international", 2);
+  national_teams_free();
   named_index::FRIENDLY = friendly;
   fixture_calendar = nullptr;
 }
