@@ -273,8 +273,18 @@ void SHORTLIST_MANAGER::refresh_staff_candidates() {
     if (owed == m.fixed_pay_left && best == m.staff_best) continue;
     m.fixed_pay_left = owed;
     m.staff_best = best;
-    retake_pool_place(static_cast<int32_t>(at));
+    // His place in the staff table's copy takes them when a search next asks for the copy: most
+    // days the table's order has moved by then, and the copy is made afresh.
+    if (at < pool_place_.size() && pool_place_[at] >= 0) pool_waiting_.push_back(static_cast<int32_t>(at));
   }
+  // Nights without a search between them would list people again and again: past the copy's size,
+  // the copy is made afresh instead.
+  if (pool_waiting_.size() > pool_facts_.size()) pool_table_ = nullptr;
+}
+
+void SHORTLIST_MANAGER::retake_waiting_pool_places() {
+  for (const int32_t person : pool_waiting_) retake_pool_place(person);
+  pool_waiting_.clear();
 }
 
 void SHORTLIST_MANAGER::retake_told_people() {
@@ -327,6 +337,7 @@ void SHORTLIST_MANAGER::forget_window_facts() {
   pool_market_.clear();
   pool_place_.clear();
   pool_keys_.clear();
+  pool_waiting_.clear();
   pool_table_ = nullptr;
   staff_places_.forget();
   forget_window_memos();
@@ -464,8 +475,11 @@ const CANDIDATE_FACTS* SHORTLIST_MANAGER::take_facts(int32_t person) {
 const POOL_FACTS* SHORTLIST_MANAGER::staff_pool_facts(const CANDIDATE* table, int count) {
   if (window_depth_ == 0 || !table || count <= 0) return nullptr;
   const uint32_t orders = table_orders(table);
-  if (table == pool_table_ && pool_orders_ == orders && pool_facts_.size() == static_cast<size_t>(count))
+  if (table == pool_table_ && pool_orders_ == orders && pool_facts_.size() == static_cast<size_t>(count)) {
+    retake_waiting_pool_places();
     return pool_facts_.data();
+  }
+  pool_waiting_.clear();
   ++pool_copies_;
   pool_facts_.clear();
   pool_facts_.reserve(static_cast<size_t>(count));

@@ -489,10 +489,13 @@ class SHORTLIST_MANAGER {
   void retake_told_people();
   // Overnight, untold, what a fixed contract still owes moves with the date and the staff's
   // reputations drift: the market facts of everyone staff searches may take (and who was not told
-  // of, to be taken afresh in full) are brought up to date in those two, with his place in the
-  // staff table's copy.
+  // of, to be taken afresh in full) are brought up to date in those two, and his place in the
+  // staff table's copy when a search next asks for the copy.
   void refresh_staff_candidates();
   void retake_pool_place(int32_t person);
+  // The places in the staff table's copy of the people the night's refresh brought up to date
+  // take their market facts now (staff_pool_facts, when the copy holds for the search).
+  void retake_waiting_pool_places();
   // The person's market facts changed: his place in the pool copy takes them too.
   void pool_market_changed(int32_t person);
   // Empties the player tables' copies, and forgets who was told of since they were begun.
@@ -588,6 +591,9 @@ class SHORTLIST_MANAGER {
   std::vector<int32_t> pool_place_;       // by person id: his place in pool_facts_, -1 none
   // Beside pool_facts_: each place's key for staff_pool_visits (pool_key in candidate_facts.cpp).
   std::vector<int32_t> pool_keys_;
+  // The people whose market facts the night's refresh moved, for their places in the copy
+  // (retake_waiting_pool_places); emptied with every new copy.
+  std::vector<int32_t> pool_waiting_;
   std::vector<CANDIDATE_MARKET> pool_market_;  // beside pool_facts_: the market facts of each place
   // player_pool_facts' copy of one player table: its first places, and the table, its order count
   // and its number of places then.

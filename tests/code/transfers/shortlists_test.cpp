@@ -430,7 +430,8 @@ TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDayAndTheNextDays
 // A window's copy of the staff table is kept with the facts for the next window of the day, or the
 // next day's first, while the table's order holds: the place of a person told of between the two
 // is taken again, that of one written untold keeps what it was, but for his staff reputation the
-// next day (the staff drift untold overnight); a window opened later copies the table afresh.
+// next day (the staff drift untold overnight), also when it drifted the night before a day whose
+// window asked for no copy; a window opened later copies the table afresh.
 TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
   STAFF& told = world_.make_non_player(world_.person(30));
   STAFF& untold = world_.make_non_player(world_.person(31));
@@ -450,9 +451,11 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
     int days;  // days on from the first window
     bool kept;
     bool drifted;  // the untold person's staff reputation is brought up to date
-  } cases[] = {{"the Afternoon's window", 1, 0, true, false},
-               {"the next day's", 0, 1, true, true},
-               {"two days on", 0, 2, false, true}};
+    bool between;  // a window of the day between, opened the next day, asks for no copy
+  } cases[] = {{"the Afternoon's window", 1, 0, true, false, false},
+               {"the next day's", 0, 1, true, true, false},
+               {"two days on", 0, 2, false, true, false},
+               {"two days on, the day between's window asking for no copy", 0, 2, true, true, true}};
   for (const auto& c : cases) {
     current_date = morning;
     time_of_day = 0;
@@ -465,6 +468,11 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
     told.caps = untold.caps = 3;
     np.current_reputation = 3000;
     lists().reputation_changed(told.id);
+    if (c.between) {
+      current_date = morning.add_days(1);
+      lists().open_market_window();
+      lists().close_market_window();
+    }
     current_date = morning.add_days(static_cast<int16_t>(c.days));
     time_of_day = static_cast<uint8_t>(c.slot);
     lists().open_market_window();
