@@ -34,7 +34,9 @@ void sort_by_key(std::vector<uint64_t>& entries) {
 }  // namespace
 
 void STAFF_PAY_BAR_INDEX::hold(uint32_t copy, const int32_t* keys, int count) {
-  if (kept_ && copy == copy_ && count == count_) return;
+  // Past an eighth of the places told changed, each search's judging them one by one would cost
+  // more than putting the keys in order again.
+  if (kept_ && copy == copy_ && count == count_ && changed_.size() <= static_cast<size_t>(count_) / 8) return;
   count_ = std::max(count, 0);
   negative_.assign(words_for(count_), 0);
   by_key_.clear();

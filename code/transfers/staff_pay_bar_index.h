@@ -2,7 +2,8 @@
 // walking every place: the places are kept in order of their keys once a copy, so a bar's places are
 // those with a negative key and a run at the front of that order, marked as bits by place. The bits
 // of the run's front are kept for every RUN places of the order, so a search marks only the rest of
-// its run. A place whose key was told changed is judged by its key as it is now.
+// its run. A place whose key was told changed is judged by its key as it is now, until so many are
+// that the next hold puts the keys in order again.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,7 @@
 class STAFF_PAY_BAR_INDEX {
  public:
   // Keeps the order of the copy's keys (`count` places, built as copy number `copy`), unless it
-  // is kept for that copy already.
+  // is kept for that copy already with no more than an eighth of its places told changed since.
   void hold(uint32_t copy, const int32_t* keys, int count);
   // The place's key may have changed.
   void place_changed(int place);

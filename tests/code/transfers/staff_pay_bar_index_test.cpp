@@ -130,4 +130,28 @@ TEST(StaffPayBarIndexTest, ACopyOfManyPlacesGivesEachBarsPlacesFromItsKeptRuns) 
   }
 }
 
+TEST(StaffPayBarIndexTest, ManyPlacesToldChangedArePutInOrderAgainAndToldOfAfresh) {
+  // More than an eighth of the places told changed, their keys moved across the runs; the copy held
+  // again; then some of them (and one never told before) told changed once more.
+  std::vector<int32_t> keys = many_keys();
+  STAFF_PAY_BAR_INDEX index;
+  index.hold(1, keys.data(), static_cast<int>(keys.size()));
+  for (int place = 0; place < 400; place += 2) {
+    keys[static_cast<size_t>(place)] = place % 6 == 0 ? -3 : place % 6 == 2 ? 1999 - place : 1 << 20;
+    index.place_changed(place);
+  }
+  const auto expect_bars = [&](const char* step) {
+    for (const int32_t bar : many_bars(keys))
+      EXPECT_EQ(under(index, keys, bar), below(keys, bar)) << step << ", bar " << bar;
+  };
+  expect_bars("told changed");
+  index.hold(1, keys.data(), static_cast<int>(keys.size()));
+  expect_bars("held again");
+  for (const int place : {0, 2, 4, 401}) {
+    keys[static_cast<size_t>(place)] = 10 + place;
+    index.place_changed(place);
+  }
+  expect_bars("told changed after the new order");
+}
+
 }  // namespace
