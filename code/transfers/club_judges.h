@@ -1,6 +1,7 @@
 // How a club's manager and scouts see the people a search looks at, read from their records once a
 // search (for every candidate's reputation as they see it and the fee estimate's choice of judge).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -58,17 +59,17 @@ struct CLUB_JUDGES {
   // him known to them; with whether potential is judged and whether the club is small. 0 when the
   // choice is not kept: the club's manager and scouts are not the kept ones, or the kept ones are
   // not all at one club.
-  uint64_t choice_key(const CLUB& of, const STAFF& person, bool potential) const {
+  uint32_t choice_key(const CLUB& of, const STAFF& person, bool potential) const {
     if (&of != club || !one_club_ || of.manager != manager.person() || !person.player || !keeps_scouts_of(of))
       return 0;
-    uint64_t key = KEY_MARK | (potential ? 1u : 0u) | (of.reputation < 3500 ? 2u : 0u);
+    uint32_t key = KEY_MARK | (potential ? 1u : 0u) | (of.reputation < 3500 ? 2u : 0u);
     const CLUB* his = person.club;
     if (his && sides_club_ && (his == sides_club_ || (his->nation && his->nation == manager.club_nation())))
       return key | 4u;
-    const uint64_t club_nation = his ? nation_bits(his->nation) : 0, nation = nation_bits(person.nation);
+    const uint32_t club_nation = his ? nation_bits(his->nation) : 0, nation = nation_bits(person.nation);
     if (club_nation > NATION_BITS || nation > NATION_BITS) return 0;
     const bool known = sides_club_ && person.player->home_reputation + manager.club_reputation() >= 14000;
-    return key | (known ? 8u : 0u) | club_nation << 8 | nation << 32;
+    return key | (known ? 8u : 0u) | club_nation << 4 | nation << 14;
   }
 
   // The kept side of the judge, when it is his (null: ask his records, as he is not the one kept).
@@ -136,10 +137,16 @@ struct CLUB_JUDGES {
   }
 
  private:
-  static constexpr uint64_t KEY_MARK = uint64_t{1} << 63;
-  static constexpr uint64_t NATION_BITS = (uint64_t{1} << 24) - 1;
-  // A nation as a key's field: its id and one (0 none).
-  static uint64_t nation_bits(const NATION* n) { return n ? static_cast<uint64_t>(static_cast<uint32_t>(n->id)) + 1 : 0; }
+  // A key: the flags in bits 0-3, his club's nation in 4-13, his nation in 14-23, the mark that
+  // makes it never 0 in 24.
+  static constexpr uint32_t KEY_MARK = uint32_t{1} << 24;
+  static_assert(JUDGE_CHOICES::KEY_BITS == 25, "a kept choice's key is as wide as choice_key makes it");
+  static constexpr uint32_t NATION_BITS = (uint32_t{1} << 10) - 1;
+  // A nation as a key's field: its id and one (0 none; one beyond NATION_BITS is not kept).
+  static uint32_t nation_bits(const NATION* n) {
+    if (!n) return 0;
+    return n->id < 0 ? NATION_BITS + 1 : static_cast<uint32_t>(std::min<int64_t>(int64_t{n->id} + 1, NATION_BITS + 1));
+  }
   static const STAFF* scout(const CLUB* club, int place) { return club ? club->scouts[place] : nullptr; }
   // Whether every kept person (manager and scouts) is at one club, and which: their ties to a player
   // then read of him only what choice_key takes.

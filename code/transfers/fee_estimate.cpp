@@ -211,8 +211,9 @@ struct JUDGE_PICK {
 // the next (a checking run works him out every time and ends the run if the two part).
 JUDGE_PICK judge_choice(const CLUB& club, const STAFF* person, bool potential, const CLUB_JUDGES* judges,
                         bool checking) {
-  const uint64_t key = judges && judges->choices ? judges->choice_key(club, *person, potential) : 0;
-  const JUDGE_CHOICES::CHOICE* kept = key ? judges->choices->recall(key) : nullptr;
+  const uint32_t key = judges && judges->choices ? judges->choice_key(club, *person, potential) : 0;
+  JUDGE_CHOICES::CHOICE recalled;
+  const JUDGE_CHOICES::CHOICE* kept = key && judges->choices->recall(key, &recalled) ? &recalled : nullptr;
   if (kept && !checking) {
     const STAFF_VIEWER* side = judges->side(kept->side);
     return {side->person(), side, kept->manager_relation};
