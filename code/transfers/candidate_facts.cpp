@@ -278,8 +278,11 @@ void SHORTLIST_MANAGER::refresh_staff_candidates() {
     if (at < pool_place_.size() && pool_place_[at] >= 0) pool_waiting_.push_back(static_cast<int32_t>(at));
   }
   // Nights without a search between them would list people again and again: past the copy's size,
-  // the copy is made afresh instead.
-  if (pool_waiting_.size() > pool_facts_.size()) pool_table_ = nullptr;
+  // the copy is made afresh instead, and the list goes.
+  if (pool_waiting_.size() > pool_facts_.size()) {
+    pool_waiting_.clear();
+    pool_table_ = nullptr;
+  }
 }
 
 void SHORTLIST_MANAGER::retake_waiting_pool_places() {

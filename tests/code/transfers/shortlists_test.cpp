@@ -431,10 +431,12 @@ TEST_F(ShortlistTest, AWindowKeepsItsFactsForTheNextWindowOfTheDayAndTheNextDays
 // next day's first, while the table's order holds: the place of a person told of between the two
 // is taken again, that of one written untold keeps what it was, but for his staff reputation the
 // next day (the staff drift untold overnight), also when it drifted the night before a day whose
-// window asked for no copy; a window opened later copies the table afresh.
+// window asked for no copy, or before more such days than the copy has places, each night with
+// another drift; a window opened later copies the table afresh.
 TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
   STAFF& told = world_.make_non_player(world_.person(30));
   STAFF& untold = world_.make_non_player(world_.person(31));
+  NON_PLAYER& drifter = *world_.make_non_player(world_.person(32)).non_player;
   lists().update_shortlists();
   lists().rank_candidates();
   const CANDIDATE* table = lists().value_table(CANDIDATE_STAFF_KIND);
@@ -448,14 +450,16 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
   const struct {
     const char* what;
     int slot;  // the time of day the second window opens at
-    int days;  // days on from the first window
+    int days;  // days on from the first window (-1: the day after the days between)
     bool kept;
     bool drifted;  // the untold person's staff reputation is brought up to date
-    bool between;  // a window of the day between, opened the next day, asks for no copy
-  } cases[] = {{"the Afternoon's window", 1, 0, true, false, false},
-               {"the next day's", 0, 1, true, true, false},
-               {"two days on", 0, 2, false, true, false},
-               {"two days on, the day between's window asking for no copy", 0, 2, true, true, true}};
+    int between;   // days between whose windows ask for no copy (-1: one more than the copy's places)
+    bool nightly;  // another staff member's reputation drifts every night between
+  } cases[] = {{"the Afternoon's window", 1, 0, true, false, 0, false},
+               {"the next day's", 0, 1, true, true, 0, false},
+               {"two days on", 0, 2, false, true, 0, false},
+               {"two days on, the day between's window asking for no copy", 0, 2, true, true, 1, false},
+               {"days on, a drift every night", 0, -1, true, true, -1, true}};
   for (const auto& c : cases) {
     current_date = morning;
     time_of_day = 0;
@@ -468,12 +472,14 @@ TEST_F(ShortlistTest, TheStaffTablesCopyIsKeptWithTheFactsForTheNextWindow) {
     told.caps = untold.caps = 3;
     np.current_reputation = 3000;
     lists().reputation_changed(told.id);
-    if (c.between) {
-      current_date = morning.add_days(1);
+    const int between = c.between < 0 ? count + 1 : c.between;
+    for (int day = 1; day <= between; ++day) {
+      current_date = morning.add_days(static_cast<int16_t>(day));
       lists().open_market_window();
       lists().close_market_window();
+      if (c.nightly) drifter.current_reputation = static_cast<int16_t>(3000 + day);
     }
-    current_date = morning.add_days(static_cast<int16_t>(c.days));
+    current_date = morning.add_days(static_cast<int16_t>(c.days < 0 ? between + 1 : c.days));
     time_of_day = static_cast<uint8_t>(c.slot);
     lists().open_market_window();
     const POOL_FACTS* copy = lists().staff_pool_facts(table, count);
