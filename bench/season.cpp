@@ -42,6 +42,7 @@
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
+#include "code/match_day/simulated_stats.h"
 #include "code/transfers/market_services.h"
 #include "framework/game_entry.h"
 #include "framework/message_box.h"
@@ -643,6 +644,25 @@ bool timed_comp_process_day(COMP* comp, const DATE& date, int flag) {
   return result;
 }
 
+// The idle clubs' matches behind the scenes, the Evening pass after the officials' day marks (the
+// run-in does not play it): its processor time and matches (the pass's squad counts, lending and
+// after-match steps inside, which their own lines count too).
+double simulated_seconds = 0;
+int64_t simulated_matches = 0;
+void (*game_simulated_day)() = nullptr;
+
+void timed_simulated_day() {
+  const double start = cpu_seconds();
+  game_simulated_day();
+  simulated_seconds += cpu_seconds() - start;
+  if (simulated_stats_data) simulated_matches += simulated_stats_data->matches_played();
+}
+
+void time_simulated_days() {
+  game_simulated_day = game_day_steps.simulated_stats_play_day;
+  game_day_steps.simulated_stats_play_day = timed_simulated_day;
+}
+
 // The set-up's phases: the new game up to its run-in (the cut, the run-time tables, the people and
 // the module rows), the run-in's days (their match days and contract pass apart) and the clubs'
 // squad assessment and shortlists that close it. The run-in starts at the first player set-up
@@ -806,6 +826,7 @@ int main() {
   time_services();
   time_planning();
   time_media();
+  time_simulated_days();
   const int64_t stand_ins_before = match_day_stand_in_count;
   const int64_t quick_before = match_day_quick_match_count, full_before = match_day_full_match_count;
   time_date_steps(std::make_integer_sequence<int, std::size(date_steps)>{});
@@ -900,6 +921,8 @@ int main() {
               training.name, days > 0 ? 1000.0 * training_seconds / days : 0.0,
               static_cast<long long>(training.calls), 1e6 * steady_clock_cost);
   std::printf("processor clock readings taken off every line: %.2f us each\n", 1e6 * cpu_clock_cost);
+  std::printf("simulated statistics: %.3f ms processor time a day (%lld matches)\n",
+              days > 0 ? 1000.0 * simulated_seconds / days : 0.0, static_cast<long long>(simulated_matches));
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
