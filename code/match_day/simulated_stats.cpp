@@ -3,8 +3,9 @@
 #include "code/match_day/simulated_stats.h"
 
 #include <algorithm>
-#include <memory>
+#include <array>
 #include <new>
+#include <span>
 
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
@@ -54,8 +55,8 @@ int near_index(int i, int n) {
 }
 
 // Highest first: each later entry above the one at a position is swapped into it.
-template <typename T, typename KEY>
-void sort_by_swaps(std::vector<T>& list, KEY key) {
+template <typename LIST, typename KEY>
+void sort_by_swaps(LIST&& list, KEY key) {
   for (size_t i = 0; i < list.size(); ++i)
     for (size_t j = i + 1; j < list.size(); ++j)
       if (key(list[j]) > key(list[i])) std::swap(list[i], list[j]);
@@ -165,14 +166,16 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
     CLUB* club;
     int available;
   };
-  std::vector<ENTRY> entries;
+  std::array<ENTRY, SIMULATED_GROUP_CLUBS> room;
+  size_t count = 0;
   int with_players = 0;
   for (int k = 0; k < group.count; ++k) {
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;
-    entries.push_back({club, availability(*club)});
-    with_players += entries.back().available > 0;
+    room[count] = {club, availability(*club)};
+    with_players += room[count++].available > 0;
   }
+  const std::span<ENTRY> entries(room.data(), count);
   sort_by_swaps(entries, [](const ENTRY& e) { return e.available; });
   if (with_players >= 3)
     for (int k = 0; k < with_players * with_players; ++k) {
@@ -201,21 +204,16 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
   fixture.day = current_date.day;
   const MATCH_DAY_SERVICES& s = match_day_services;
   s.add_virtual_players(&fixture, -2, 0);
-  std::unique_ptr<KZ3_MATCH_ENGINE> engine(new (std::nothrow) KZ3_MATCH_ENGINE);
-  if (!engine) {
-    ERROR_REPORT();
-    s.remove_virtual_players(&fixture);
-    return;
-  }
+  KZ3_MATCH_ENGINE* engine = &engine_.emplace();
   engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
   match_day_count_match(engine->mode);
   uint8_t status = PLAY_GOES_ON;
   while (status != PLAY_OVER && status != PLAY_ABANDONED) status = engine->play(-1);
   MATCH_RECORD& record = shared_record();
-  MATCH_STATS::build_record(engine.get(), &record, 0);
+  MATCH_STATS::build_record(engine, &record, 0);
   const MATCH_DAY_AFTER_STEP steps[] = {s.player_stats, s.pay_match_bonuses, s.injuries, s.awards, s.transfers};
   for (MATCH_DAY_AFTER_STEP step : steps) step(&fixture, &record);
-  engine.reset();
+  engine_.reset();
   s.remove_virtual_players(&fixture);
   ++matches_;
 }

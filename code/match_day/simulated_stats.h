@@ -8,7 +8,10 @@
 // "simulated_stats.dat"; rebuilt when a season starts.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "code/match/match_eng.h"
 
 struct CLUB;
 
@@ -50,6 +53,9 @@ class SIMULATED_STATS {
 
   std::vector<SIMULATED_GROUP> groups_;
   int matches_ = 0;
+  // The room every match's engine is built in afresh and destroyed after its match, kept from one
+  // match to the next so that no match allocates an engine of its own.
+  std::optional<KZ3_MATCH_ENGINE> engine_;
 };
 
 // The game's instance; null without a game.
