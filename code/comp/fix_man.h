@@ -142,6 +142,10 @@ class FIX_MAN {
   // (-1 any, 1 first team, 0 reserve side). With neither club nor competition: 0.
   int collect_fixtures(const DATE& first, const DATE& last, int32_t club_id, BYTE_LIST* out, int comp_id,
                        int stage_index, int side);
+  // Whether each club has a fixture from the first to the last date, both included: near[k] is
+  // true exactly when collect_fixtures of club_ids[k] (any competition, stage and side) counts one.
+  // The lists of the categories several clubs search are walked once for them all (at most 64 clubs).
+  void clubs_with_fixtures(const DATE& first, const DATE& last, const int32_t* club_ids, int count, bool* near);
   // A side of a fixture: the club's id and which side of it plays (1 first team, 0 reserve side).
   struct SIDE_PLAYING {
     int32_t club_id;

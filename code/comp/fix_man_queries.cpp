@@ -2,6 +2,9 @@
 // Each searches only the categories that can hold what it looks for: a club's fixtures lie in its
 // nation's category, the neighbouring nation's and the international ones; a competition's in its
 // own (a friendly or reserve match in the category of its clubs, so those are searched in all).
+#include <algorithm>
+#include <bit>
+
 #include "code/comp/comp_categories.h"
 #include "code/comp/fix_man.h"
 #include "code/comp/fix_man_internal.h"
@@ -80,17 +83,24 @@ void scan(FIX_MAN& calendar, FIX_POSITION* position, bool forward, int years, co
 }
 
 // Visits the fixtures of the categories in every time slot of the days from the first to the last
-// date, both included; visit(fixture) returns false to stop.
+// date, both included; visit(fixture, i), i the category's place in the list, returns false to stop.
 template <class VISIT>
-void visit_between(FIX_MAN& calendar, const DATE& first, const DATE& last, const FIX_CATEGORIES& categories,
-                   VISIT visit) {
+void visit_listed_between(FIX_MAN& calendar, const DATE& first, const DATE& last, const FIX_CATEGORIES& categories,
+                          VISIT visit) {
   for (DATE day = first; !(last < day); day = day.add_days(1))
     for (int slot = 0; slot < FIX_MAN_SLOTS; ++slot)
       for (int i = 0; i < categories.count; ++i) {
         BYTE_LIST* list = calendar.fixture_list(day.year, day.day, slot, categories.list[i]);
         for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next)
-          if (!visit(*reinterpret_cast<const FIXTURE*>(node->data))) return;
+          if (!visit(*reinterpret_cast<const FIXTURE*>(node->data), i)) return;
       }
+}
+
+// As visit_listed_between, visit(fixture) not told the category.
+template <class VISIT>
+void visit_between(FIX_MAN& calendar, const DATE& first, const DATE& last, const FIX_CATEGORIES& categories,
+                   VISIT visit) {
+  visit_listed_between(calendar, first, last, categories, [&](const FIXTURE& fixture, int) { return visit(fixture); });
 }
 
 // The categories of a club's own nation, its neighbour and its continent's club competitions.
@@ -168,6 +178,30 @@ int FIX_MAN::collect_fixtures(const DATE& first, const DATE& last, int32_t club_
     return true;
   });
   return count;
+}
+
+void FIX_MAN::clubs_with_fixtures(const DATE& first, const DATE& last, const int32_t* club_ids, int count, bool* near) {
+  // Every category some club searches, with the clubs that search it as bits of their places.
+  FIX_CATEGORIES searched;
+  uint64_t searchers[FIX_CATEGORIES::MAXIMUM] = {};
+  for (int k = 0; k < count && k < 64; ++k) {
+    near[k] = false;
+    FIX_CATEGORIES own;
+    club_categories(club_ids[k], false, &own);
+    for (int i = 0; i < own.count; ++i) {
+      searched.add(own.list[i], category_count_);
+      const uint8_t* at = std::find(searched.list, searched.list + searched.count, own.list[i]);
+      if (at != searched.list + searched.count) searchers[at - searched.list] |= uint64_t{1} << k;
+    }
+  }
+  const READING reading(*this);
+  visit_listed_between(*this, first, last, searched, [&](const FIXTURE& fixture, int i) {
+    for (uint64_t bits = searchers[i]; bits; bits &= bits - 1) {
+      const int k = std::countr_zero(bits);
+      near[k] = near[k] || plays(fixture, club_ids[k]);
+    }
+    return true;
+  });
 }
 
 bool FIX_MAN::searched_as_national(int32_t club_id) const {

@@ -66,14 +66,23 @@ bool away_with_national_side(const STAFF* person) {
   return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date, person->club);
 }
 
-// How many players the club can field (-1: it has a match near today, or no nation).
-int availability(CLUB& club) {
-  if (!club.nation) return -1;
-  if (fixture_calendar) {
-    const int near = fixture_calendar->collect_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER),
-                                                        club.id, nullptr, FIX_ANY, FIX_ANY_STAGE, FIX_ANY);
-    if (near > 0) return -1;
+// Which of the group's clubs have a calendar fixture near today (none without a calendar; a club
+// without a nation is not looked for: it fields nobody).
+void clubs_near_fixtures(const SIMULATED_GROUP& group, bool* near) {
+  int32_t ids[SIMULATED_GROUP_CLUBS];
+  for (int k = 0; k < group.count; ++k) {
+    const CLUB* club = club_of(group.club_ids[k]);
+    ids[k] = club && club->nation ? club->id : -1;
   }
+  std::fill(near, near + group.count, false);
+  if (fixture_calendar)
+    fixture_calendar->clubs_with_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER), ids,
+                                          group.count, near);
+}
+
+// How many players the club can field (-1: it has a match near today, or no nation).
+int availability(CLUB& club, bool near_fixture) {
+  if (!club.nation || near_fixture) return -1;
   return match_day_services.idle_club_players(&club);
 }
 
@@ -169,10 +178,12 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
   std::array<ENTRY, SIMULATED_GROUP_CLUBS> room;
   size_t count = 0;
   int with_players = 0;
+  bool near[SIMULATED_GROUP_CLUBS];
+  clubs_near_fixtures(group, near);
   for (int k = 0; k < group.count; ++k) {
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;
-    room[count] = {club, availability(*club)};
+    room[count] = {club, availability(*club, near[k])};
     with_players += room[count++].available > 0;
   }
   const std::span<ENTRY> entries(room.data(), count);

@@ -97,6 +97,41 @@ TEST_F(FixQueriesTest, CollectFixturesNeedsAClubOrACompetitionAndReachesAcrossYe
   EXPECT_EQ(calendar.collect_fixtures(first, last, FIX_ANY, nullptr, test::ENGLAND, FIX_ANY_STAGE, FIX_ANY), 3);
 }
 
+// Clubs asked about together: each is near a fixture exactly when collect_fixtures counts one for
+// it between the dates, whichever categories its fixtures lie in (its nation's league, the
+// neighbour's, a continental cup, a friendly, a national side's), across the year's end, and
+// whatever else is asked with it (the same club twice, no club, an id past the table).
+TEST_F(FixQueriesTest, ClubsWithFixturesAreThoseCollectFixturesCounts) {
+  const DATE first = date(30, 11, 2001);
+  const DATE last = date(3, 0, 2002);
+  store(english(0, 1, 30, 11, 2001));                                                                   // the first day
+  store(english(2, 3, 4, 0, 2002));                                                                     // the day after
+  store(make_fixture(test::WALES, club(test::WALES, 0), club(test::WALES, 1), 3, 0, 2002, 2));          // the last day
+  store(make_fixture(test::HOLLAND, club(test::HOLLAND, 0), club(test::HOLLAND, 1), 29, 11, 2001, 2));  // the day before
+  store(make_fixture(test::EUROPEAN_CUP, club(test::HOLLAND, 2), club(test::NORWAY, 0), 1, 0, 2002, 3));
+  store(make_fixture(test::FRIENDLY_COMP, club(test::GREECE, 0), club(test::SCOTLAND, 1), 31, 11, 2001, 4));
+  store(make_fixture(test::QUALIFIER, FixtureWorld::national_side(test::FRANCE), FixtureWorld::national_side(test::JAPAN),
+                     2, 0, 2002, 6));
+  std::vector<int32_t> ids = {-1, db_club_count, club(test::ENGLAND, 0)->id, club(test::ENGLAND, 0)->id,
+                              FixtureWorld::national_side(test::FRANCE)->id, FixtureWorld::national_side(test::WALES)->id};
+  for (int nation = 0; nation < test::NATIONS; ++nation)
+    for (int k = 0; k < test::CLUBS_PER_NATION; ++k) ids.push_back(club(nation, k)->id);
+  bool near[64];
+  calendar.clubs_with_fixtures(first, last, ids.data(), static_cast<int>(ids.size()), near);
+  int with_fixtures = 0;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    const bool counted = calendar.collect_fixtures(first, last, ids[k], nullptr, FIX_ANY, FIX_ANY_STAGE, FIX_ANY) > 0;
+    EXPECT_EQ(near[k], counted) << "club " << ids[k] << " at " << k;
+    with_fixtures += near[k];
+  }
+  EXPECT_EQ(with_fixtures, 3 + 1 + 1 + 2 + 2 + 2) << "England's first club (asked three times) and second, France's side, "
+                                                 "Wales's two, the cup's and the friendly's";
+  for (int32_t alone : {club(test::WALES, 1)->id, club(test::HOLLAND, 0)->id}) {
+    calendar.clubs_with_fixtures(first, last, &alone, 1, near);
+    EXPECT_EQ(near[0], alone == club(test::WALES, 1)->id) << "club " << alone << " asked alone";
+  }
+}
+
 // National sides asked about in one batch: the sides listed as playing between two dates are,
 // for every side the calendar searches as a national side, those that collect_fixtures counts a
 // fixture for, squad by squad; a club is not searched as one.
