@@ -30,6 +30,7 @@
 
 class MATCH_EVENT_HANDLER;
 struct CLUB;
+struct NON_PLAYER;
 class COMP;
 struct PITCH_SNAPSHOT;
 struct BYTE_LIST;
@@ -1062,6 +1063,18 @@ class KZ3_MATCH_ENGINE {
   int8_t captain_terms_side = -1;
   const MATCH_PLAYER* captain_terms_captain{};
   float captain_terms_kept[3]{};
+  // The facts of a side that each of its players' effective attributes reads (who coaches them,
+  // whether the opponents defend wide, whether the side has wide forwards, the captain's place in
+  // its tactics), kept alongside the captain's terms for side `side_terms_side` (-1 none).
+  struct SIDE_TERMS {
+    const NON_PLAYER* coach = nullptr;
+    bool opponents_wide = false;
+    bool wide_forwards = false;
+    int captain_slot = -1;
+    bool operator==(const SIDE_TERMS&) const = default;
+  };
+  int8_t side_terms_side = -1;
+  SIDE_TERMS side_terms_kept{};
   // fixture_matters' last answer, for its competition and club (none while `matters_kept` is 0).
   mutable const COMP* matters_comp{};
   mutable const CLUB* matters_club{};

@@ -176,9 +176,10 @@ void KZ3_MATCH_ENGINE::update_cohesion(int side) {
     if (!is_captain) cohesion += leadership;
   }
   team_cohesion[side] = static_cast<int16_t>(cohesion);
-  // Every player of the side takes the same captain's terms: the first works them out, the rest
-  // take them kept.
+  // Every player of the side takes the same captain's terms and side's terms: the first works them
+  // out, the rest take them kept.
   captain_terms_side = -1;
+  side_terms_side = -1;
   captain_terms_keeping = 1;
   for (MATCH_PLAYER& p : players[side]) {
     if (p.on_pitch()) p.update_match_values(true);

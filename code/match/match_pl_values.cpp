@@ -35,6 +35,7 @@ struct SITUATION {
   int actual = 0;         // T: his actual position flags
   bool in_goal = false;   // G is exactly the goalkeeper flag
   int age = 0;
+  int captain_slot = -1;  // the captain's place in the side's tactics
   const MATCH_PLAYER* captain = nullptr;
   float u = 0.0f, v = 0.0f, w = 0.0f;  // the captain's terms
   int attitude = 0;
@@ -78,7 +79,7 @@ bool first_team(const FIXTURE* fixture, int side) {
 // is none or he has no playing record.
 const MATCH_PLAYER* side_captain(const MATCH_PLAYER& p, const SITUATION& s) {
   if (!p.engine || p.side >= MATCH_SIDES) return nullptr;
-  int slot = match_services.captain_slot(s.own, !first_team(s.fixture, p.side), false);
+  const int slot = s.captain_slot;
   if (slot < 0 || slot >= MATCH_SQUAD) return nullptr;
   const MATCH_PLAYER& captain = p.engine->players[p.side][slot];
   if (!captain.staff || !captain.staff->player || !captain.player) return nullptr;
@@ -590,6 +591,34 @@ void relations(MATCH_ATTRIBUTES& m, const MATCH_PLAYER& p, const SITUATION& s,
   if (generous > 1.01f) m.teamwork += generous * (25 - professionalism) * 0.13333334f;
 }
 
+// The facts of his side that every player of it reads, worked out afresh: his side's manager
+// coaches him when a computer runs the club and the manager has a record.
+KZ3_MATCH_ENGINE::SIDE_TERMS side_terms_afresh(const MATCH_PLAYER& p, const SITUATION& s) {
+  const KZ3_MATCH_ENGINE& engine = *p.engine;
+  KZ3_MATCH_ENGINE::SIDE_TERMS terms;
+  const STAFF* manager = engine.managers[p.side].manager;
+  if (!human_controls_club(s.own, 0, 1) && manager && manager->non_player) terms.coach = manager->non_player;
+  terms.opponents_wide = engine.side_has_wide_defenders(p.side == 0 ? 1 : 0);
+  terms.wide_forwards = engine.side_has_wide_forwards(p.side);
+  terms.captain_slot = match_services.captain_slot(s.own, !first_team(s.fixture, p.side), false);
+  return terms;
+}
+
+// The side's facts for a player: while update_cohesion keeps them, as the side's first player
+// worked them out (nothing they come from changes during its walk); the check mode works them out
+// afresh and compares.
+KZ3_MATCH_ENGINE::SIDE_TERMS side_terms(const MATCH_PLAYER& p, const SITUATION& s) {
+  KZ3_MATCH_ENGINE& e = *p.engine;
+  if (!e.captain_terms_keeping) return side_terms_afresh(p, s);
+  if (e.side_terms_side != p.side) {
+    e.side_terms_kept = side_terms_afresh(p, s);
+    e.side_terms_side = static_cast<int8_t>(p.side);
+  } else if (match_check_kept() && !(side_terms_afresh(p, s) == e.side_terms_kept)) {
+    match_check_failed("the side's terms");
+  }
+  return e.side_terms_kept;
+}
+
 SITUATION situation_of(const MATCH_PLAYER& p) {
   SITUATION s;
   const KZ3_MATCH_ENGINE& engine = *p.engine;
@@ -601,14 +630,11 @@ SITUATION situation_of(const MATCH_PLAYER& p) {
   s.actual = p.get_actual_position_flags();
   s.in_goal = s.general == POSITION_GOALKEEPER;
   s.age = p.staff->age;
-  const STAFF* manager = engine.managers[p.side].manager;
-  if (!human_controls_club(s.own, 0, 1) && manager && manager->non_player) {
-    s.coach = manager->non_player;
-  }
-  int other = p.side == 0 ? 1 : 0;
-  s.crossing_bonus = engine.side_has_wide_defenders(other) && both_wide(s) &&
-                     has(s.general | s.actual, 0x60);
-  s.crowded_flank = engine.side_has_wide_forwards(p.side) && has(s.general | s.actual, 0x78);
+  const KZ3_MATCH_ENGINE::SIDE_TERMS terms = side_terms(p, s);
+  s.coach = terms.coach;
+  s.captain_slot = terms.captain_slot;
+  s.crossing_bonus = terms.opponents_wide && both_wide(s) && has(s.general | s.actual, 0x60);
+  s.crowded_flank = terms.wide_forwards && has(s.general | s.actual, 0x78);
   return s;
 }
 

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "code/comp/fixture.h"
 #include "code/database/db_tables.h"
@@ -516,6 +518,55 @@ TEST_F(MatchValuesTest, RatingBytesOutsideTheirRangeCountAsTheNearestEnd) {
       }
     }
   }
+}
+
+// A side's cohesion walk works out its side's terms (its captain, its wide forwards, the
+// opponents' wide defenders) once for all its players: each player's attributes are as he works
+// them out alone, for both sides walked one after the other and for a side walked again after its
+// shape changed.
+TEST_F(MatchValuesTest, ACohesionWalkGivesEachPlayerHisOwnSidesTerms) {
+  static const CLUB* captained = nullptr;
+  captained = fixture_.home;
+  match_services.captain_slot = [](const CLUB* club, bool, bool) { return club == captained ? 0 : -1; };
+  for (int side : {HOME, AWAY}) {
+    for (int slot = 0; slot < 11; ++slot) {
+      STAFF& who = person(1 + side * 11 + slot);
+      who.player->world_reputation = static_cast<int16_t>(slot == 0 ? 9000 : 1000 + 300 * slot);
+      who.player->influence = static_cast<uint8_t>(slot == 0 ? 20 : 5 + slot);
+      put(who, side, slot, slot);
+    }
+  }
+  engine_->formations[AWAY].set_position(9, POSITION_FORWARD | POSITION_RIGHT, true);
+  auto expect_as_alone = [&](int side, const char* when) {
+    for (int slot = 0; slot < 11; ++slot) {
+      MATCH_PLAYER& p = engine_->players[side][slot];
+      const MATCH_ATTRIBUTES walked = p.effective;
+      const int walked_ability = p.match_ability;
+      p.compute_effective_attributes();
+      EXPECT_EQ(std::memcmp(&walked, &p.effective, sizeof walked), 0) << when << ", side " << side << " slot " << slot;
+      EXPECT_EQ(walked_ability, p.match_ability) << when << ", side " << side << " slot " << slot;
+    }
+  };
+  auto abilities = [&](int side) {
+    std::vector<int> out;
+    for (const MATCH_PLAYER& p : engine_->players[side]) out.push_back(p.match_ability);
+    return out;
+  };
+  engine_->update_cohesion(HOME);
+  engine_->update_cohesion(AWAY);
+  expect_as_alone(HOME, "both walked");
+  expect_as_alone(AWAY, "both walked");
+  EXPECT_NE(abilities(HOME), abilities(AWAY)) << "only the home side has a captain";
+  // The home side walked again, twice in a row, its captain gone and its shape changed between.
+  const std::vector<int> captained_abilities = abilities(HOME);
+  captained = nullptr;
+  engine_->formations[HOME].set_position(8, POSITION_FORWARD | POSITION_LEFT, true);
+  engine_->update_cohesion(HOME);
+  expect_as_alone(HOME, "without the captain");
+  captained = fixture_.home;
+  engine_->update_cohesion(HOME);
+  expect_as_alone(HOME, "the captain back");
+  EXPECT_EQ(abilities(HOME), captained_abilities);
 }
 
 TEST_F(MatchValuesTest, WideForwardsAndWideDefenders) {
