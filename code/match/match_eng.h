@@ -1063,11 +1063,13 @@ class KZ3_MATCH_ENGINE {
   int8_t captain_terms_side = -1;
   const MATCH_PLAYER* captain_terms_captain{};
   float captain_terms_kept[3]{};
-  // The facts of a side that each of its players' effective attributes reads (who coaches them,
-  // whether the opponents defend wide, whether the side has wide forwards, the captain's place in
-  // its tactics), kept alongside the captain's terms for side `side_terms_side` (-1 none).
+  // The facts of a side that each of its players' effective attributes reads (who coaches them and
+  // his tactical knowledge as an attribute, whether the opponents defend wide, whether the side has
+  // wide forwards, the captain's place in its tactics), kept alongside the captain's terms for side
+  // `side_terms_side` (-1 none).
   struct SIDE_TERMS {
     const NON_PLAYER* coach = nullptr;
+    int coach_tactics = 0;
     bool opponents_wide = false;
     bool wide_forwards = false;
     int captain_slot = -1;

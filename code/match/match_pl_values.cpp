@@ -46,6 +46,7 @@ struct SITUATION {
   bool strong = false;
   // His side's manager coaches him when a computer runs the club and the manager has a record.
   const NON_PLAYER* coach = nullptr;
+  int coach_tactics = 0;  // the coach's tactical knowledge as an attribute
   bool crossing_bonus = false;  // the opponents defend wide and he plays wide and forward
   bool crowded_flank = false;   // his side has wide forwards and he plays in the middle lines
 };
@@ -255,7 +256,7 @@ float intrinsic(const SITUATION& s, float x, float c) {
 // The coach's tactical term of anticipation, movement and positioning; `fallback` without one.
 float coaching(const SITUATION& s, float weight, float fallback) {
   if (!s.coach) return fallback;
-  return (attribute_from_intrinsic(s.coach, s.coach->tactical_knowledge) - 13) * weight;
+  return (s.coach_tactics - 13) * weight;
 }
 float coach_attacking(const SITUATION& s) { return rated(s.coach ? s.coach->attacking : 10); }
 
@@ -597,7 +598,10 @@ KZ3_MATCH_ENGINE::SIDE_TERMS side_terms_afresh(const MATCH_PLAYER& p, const SITU
   const KZ3_MATCH_ENGINE& engine = *p.engine;
   KZ3_MATCH_ENGINE::SIDE_TERMS terms;
   const STAFF* manager = engine.managers[p.side].manager;
-  if (!human_controls_club(s.own, 0, 1) && manager && manager->non_player) terms.coach = manager->non_player;
+  if (!human_controls_club(s.own, 0, 1) && manager && manager->non_player) {
+    terms.coach = manager->non_player;
+    terms.coach_tactics = attribute_from_intrinsic(terms.coach, terms.coach->tactical_knowledge);
+  }
   terms.opponents_wide = engine.side_has_wide_defenders(p.side == 0 ? 1 : 0);
   terms.wide_forwards = engine.side_has_wide_forwards(p.side);
   terms.captain_slot = match_services.captain_slot(s.own, !first_team(s.fixture, p.side), false);
@@ -632,6 +636,7 @@ SITUATION situation_of(const MATCH_PLAYER& p) {
   s.age = p.staff->age;
   const KZ3_MATCH_ENGINE::SIDE_TERMS terms = side_terms(p, s);
   s.coach = terms.coach;
+  s.coach_tactics = terms.coach_tactics;
   s.captain_slot = terms.captain_slot;
   s.crossing_bonus = terms.opponents_wide && both_wide(s) && has(s.general | s.actual, 0x60);
   s.crowded_flank = terms.wide_forwards && has(s.general | s.actual, 0x78);

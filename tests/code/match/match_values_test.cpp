@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "code/comp/fixture.h"
+#include "code/database/attributes.h"
 #include "code/database/db_tables.h"
 #include "code/database/named_indexes.h"
 #include "code/match/match_eng.h"
@@ -395,6 +396,24 @@ TEST_F(MatchValuesTest, TickLimitsAreAtLeastTwo) {
   p.update_match_values(false);
   const int8_t* limits = &p.tick_limits.pace;
   for (int n = 0; n < 10; ++n) EXPECT_GE(limits[n], 2) << n;
+}
+
+// A computer club's manager with a record coaches his players: his tactical knowledge, as an
+// attribute X, gives anticipation (2 x 10 + 130) x 0.1 + (X - 13) x 0.1, halved, + 5, in place of
+// the 0.225 without a coach, whether the player works his values out alone or in his side's
+// cohesion walk.
+TEST_F(MatchValuesTest, TheManagerCoachesAlsoInTheCohesionWalk) {
+  STAFF& coach = world_.make_non_player(world_.person(40));
+  engine_->managers[HOME].manager = &coach;
+  for (int8_t knowledge : {int8_t{0}, int8_t{60}, int8_t{-40}}) {
+    coach.non_player->tactical_knowledge = knowledge;
+    const int x = attribute_from_intrinsic(coach.non_player, knowledge);
+    const float expected = (15.0f + (x - 13) * 0.1f) * 0.5f + 5.0f;
+    MATCH_PLAYER& p = computed(put(person(1)));
+    EXPECT_FLOAT_EQ(p.effective.anticipation, expected) << "alone, knowledge " << int{knowledge};
+    engine_->update_cohesion(HOME);
+    EXPECT_FLOAT_EQ(p.effective.anticipation, expected) << "walked, knowledge " << int{knowledge};
+  }
 }
 
 // The clubs and people he likes or dislikes move his work rate, aggression and teamwork in a
