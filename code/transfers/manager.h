@@ -97,6 +97,14 @@ class TRANSFER_MANAGER {
   int32_t exchange_count_of(int32_t staff_id) const {
     return staff_id >= 0 && static_cast<size_t>(staff_id) < exchange_counts_.size() ? exchange_counts_[static_cast<size_t>(staff_id)] : 0;
   }
+  // Asks for what a move check reads of the person in the market's tables (his bytes and his
+  // exchange count), far apart in memory, ahead of the check. Only the speed depends on it.
+  [[gnu::always_inline]] void prefetch_move_check(int32_t staff_id) const {
+    const auto at = static_cast<size_t>(staff_id);
+    if (staff_id < 0) return;
+    if (at < staff_info_.size()) __builtin_prefetch(&staff_info_[at]);
+    if (at < exchange_counts_.size()) __builtin_prefetch(&exchange_counts_[at]);
+  }
   // Whether an offer stored for the person (not one carrying him in exchange) passes the test; only
   // his offers are read, in no set order.
   template <typename TEST>

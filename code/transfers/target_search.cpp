@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "code/club/finance_manager.h"
 #include "code/comp/comp_table.h"
 #include "code/comp/key_nation.h"
 #include "code/contracts/manager.h"
@@ -526,6 +527,21 @@ void check_unsuitable(const SEARCH& s, const STAFF* v) {
   std::abort();
 }
 
+// Asks for the club's money record, far off in memory, whose balance (its first bytes) and crisis
+// state (its last) a player's pricing reads of his seller, and for the club's byte that tells
+// whether its money is a linked main club's (read first to find the record), as his pricing
+// begins. The record asked for is the club's own, by its place in the club table, so that nothing
+// of the club is read here. Only the speed depends on it.
+[[gnu::always_inline]] inline void prefetch_money(const CLUB* club) {
+  FINANCE_MANAGER* finances = current_finance_manager;
+  if (!finances || !club || !db_clubs || club < db_clubs || club >= db_clubs + db_club_count) return;
+  __builtin_prefetch(&club->linked_club_flag);
+  if (const CLUB_FINANCE* money = finances->record(static_cast<int32_t>(club - db_clubs))) {
+    __builtin_prefetch(money);
+    __builtin_prefetch(reinterpret_cast<const char*>(money) + sizeof(CLUB_FINANCE) - 1);
+  }
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
@@ -537,6 +553,9 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     k = rate_for_staff_job(s, v);
   }
   if (k < least_kept(s)) return false;
+  // The move check that ends a player's pricing reads his bytes in the market's tables: they are
+  // asked for now, while he is priced.
+  if (e.is_player() && current_transfer_manager) current_transfer_manager->prefetch_move_check(v->id);
   // A staff candidate's fee is his value, read only for one kept: the walk may not have asked
   // ahead for the record of one whose kept rating passes him over.
   if (!e.is_player()) fee = v->value;
@@ -547,14 +566,17 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     if (d >= 11) k -= 200 * (d - 10) * (d - 10);
   } else {
     CLUB* seller = planning::contract_club(v);
-    if (e.is_player() && seller && s.lists->in_financial_crisis(seller))
-      fee = std::min(fee, planning::human_run(seller) && current_contract_manager
-                              ? current_contract_manager->get_player_value(v, seller, 0, -1, 0)
-                              : v->value);
+    if (e.is_player()) prefetch_money(seller);
     int32_t compensation = 0;
     accepted = e.is_player() && s.lists->check_asking_price(&e, planning::main_contract(v), c, &compensation);
     int32_t asked = 0;
     if (seller && !accepted) asked = e.is_player() ? s.lists->asking_price(seller, c, v) : v->value;
+    // A seller in a financial crisis takes no more than his value: asked after the price (which
+    // reads no fee), so that the money record asked for above has come.
+    if (e.is_player() && seller && s.lists->in_financial_crisis(seller))
+      fee = std::min(fee, planning::human_run(seller) && current_contract_manager
+                              ? current_contract_manager->get_player_value(v, seller, 0, -1, 0)
+                              : v->value);
     if (e.is_player() && seller && !accepted) {
       int64_t extra = 0;
       if (asked > fee && (e.role() == 5 || (e.role() == 4 && v->age < 28)))
