@@ -173,6 +173,12 @@ bool injured_for(PERSON_DAY& d, int days) {
     seen.injured = injured;
     seen.recovery = recovery;
     seen.current_asked = true;
+    // An answer of no current injury from the injury manager is a fit state as well: his state
+    // is then not asked of its own.
+    if (!injured && !seen.state_asked && game_services.current_injury) {
+      seen.state = 0;
+      seen.state_asked = true;
+    }
   }
   return seen.injured && seen.recovery >= days;
 }

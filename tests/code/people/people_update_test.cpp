@@ -553,8 +553,9 @@ TEST(PeopleGrievanceUpkeepTest, EachBitAClearingRuleLooksAtIsTakenAwayInTimeWhen
   }
 }
 
-// A day's steps ask the injury manager once for his injury state and once for his current injury,
-// however many of them ask, and answer every ask from what it said.
+// A day's steps ask the injury manager at most once for his injury state and once for his current
+// injury, however many of them ask, and answer every ask from what it said. An answer of no current
+// injury asked first stands for a fit state, which is then not asked at all.
 struct INJURY_CALLS {
   static inline int state = 0, recovery = 0;
   static inline bool injured = false;
@@ -584,21 +585,26 @@ TEST(PeopleInjuryAsksTest, ADayAsksHisInjuryOnceAndAnswersEveryAskFromIt) {
     return INJURY_CALLS::injured;
   };
   for (const CASE& c : cases) {
-    INJURY_CALLS::state = c.state;
-    INJURY_CALLS::injured = c.injured;
-    INJURY_CALLS::recovery = c.recovery;
-    INJURY_CALLS::state_asks = INJURY_CALLS::current_asks = 0;
-    STAFF person{};
-    PERSON_DAY d{&person, nullptr, nullptr, nullptr, 0};
-    SCOPED_TRACE(c.recovery);
-    for (int round = 0; round < 2; ++round) {
-      EXPECT_EQ(injured_for(d, 31), c.out_for_31);
-      EXPECT_EQ(out_injured(d), c.out);
-      EXPECT_EQ(injured_for(d, 15), c.out_for_15);
-      EXPECT_EQ(injury_state(d), c.state);
+    for (const bool state_first : {false, true}) {
+      INJURY_CALLS::state = c.state;
+      INJURY_CALLS::injured = c.injured;
+      INJURY_CALLS::recovery = c.recovery;
+      INJURY_CALLS::state_asks = INJURY_CALLS::current_asks = 0;
+      STAFF person{};
+      PERSON_DAY d{&person, nullptr, nullptr, nullptr, 0};
+      SCOPED_TRACE(testing::Message() << c.recovery << (state_first ? " state first" : " current first"));
+      for (int round = 0; round < 2; ++round) {
+        if (state_first) {
+          EXPECT_EQ(injury_state(d), c.state);
+        }
+        EXPECT_EQ(injured_for(d, 31), c.out_for_31);
+        EXPECT_EQ(out_injured(d), c.out);
+        EXPECT_EQ(injured_for(d, 15), c.out_for_15);
+        EXPECT_EQ(injury_state(d), c.state);
+      }
+      EXPECT_EQ(INJURY_CALLS::state_asks, state_first || c.injured ? 1 : 0);
+      EXPECT_EQ(INJURY_CALLS::current_asks, 1);
     }
-    EXPECT_EQ(INJURY_CALLS::state_asks, 1);
-    EXPECT_EQ(INJURY_CALLS::current_asks, 1);
   }
   game_services = saved;
 }
