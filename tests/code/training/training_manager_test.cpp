@@ -147,6 +147,25 @@ TEST_F(TrainingManagerTest, AFitPlayersScheduleIsHisOwnWhateverHisInjury) {
   EXPECT_EQ(manager->fit_player_schedule(&boss), nullptr);
 }
 
+// A player of a club run by one of the human managers' records follows that manager's schedule by
+// his own number, the first and the last of those records alike; the record just before them is
+// a computer manager's, whose players follow the computer schedules.
+TEST_F(TrainingManagerTest, OnlyTheHumanManagersRecordsGiveTheirSchedules) {
+  struct CASE {
+    int place;  // the manager's place in the staff table from the first human manager's
+    bool human;
+  };
+  const CASE cases[] = {{-1, false}, {0, true}, {DB_HUMAN_MANAGERS - 1, true}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.place);
+    STAFF& boss = db_staff[db_staff_count - DB_HUMAN_MANAGERS + c.place];
+    world.club(0).manager = &boss;
+    const TRAINING_SCHEDULE* expected = c.human ? manager->get_manager_schedule(&boss, 1) : manager->computer_schedule(1);
+    EXPECT_EQ(manager->fit_player_schedule(&player(2)), expected);
+    EXPECT_EQ(manager->get_player_schedule(&player(2), false), expected);
+  }
+}
+
 // A club without a manager of its own takes the schedules of the manager over it: a second
 // national side's are its national side's, so its players follow that human manager's.
 TEST_F(TrainingManagerTest, AClubWithoutItsOwnManagerFollowsTheHumanManagerOverIt) {
