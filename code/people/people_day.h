@@ -67,6 +67,11 @@ int injury_state(PERSON_DAY& d);
 bool out_injured(PERSON_DAY& d);
 // Whether his current injury keeps him out for at least `days` more days.
 bool injured_for(PERSON_DAY& d, int days);
+// The league games the club has played, NO_LEAGUE_GAMES when no league keeps a standing of it.
+// Within a day's walk each club is asked once and its players read the answer kept (with
+// KZ_CHECK_PERSON_DAY set, asked again, and the run ends with an error box on a difference).
+constexpr int32_t NO_LEAGUE_GAMES = INT32_MAX;
+int32_t club_league_games(const CLUB* club);
 // Whether the two nations share a language.
 bool nations_share_language(const NATION* a, const NATION* b);
 // Whether he is part of an agreed transfer that completes later.

@@ -6,7 +6,6 @@
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
 #include "code/database/preferences.h"
-#include "code/game/steps.h"
 #include "code/people/people.h"
 #include "code/people/people_day.h"
 #include "code/people/people_services.h"
@@ -46,10 +45,8 @@ void morale_drift(PERSON_DAY& d) {
   if (!chance_in(10)) return;
   STAFF& p = *d.person;
   int target = 10;
-  CLUB_STANDING standing;
-  if (d.club && game_day_steps.club_league_standing && game_day_steps.club_league_standing(d.club, &standing) &&
-      standing.games_played < 10)
-    target = 10 + rnd(10 - standing.games_played);
+  const int32_t games = d.club ? club_league_games(d.club) : NO_LEAGUE_GAMES;
+  if (games < 10) target = 10 + rnd(10 - games);
   if (d.club && club_is_favoured_staff(d.club, &p)) target += 3;
   if (d.club && club_is_disliked_staff(d.club, &p)) target -= 3;
   const int morale = p.player->morale;

@@ -10,6 +10,7 @@
 #include "code/database/db_tables.h"
 #include "code/database/db_world_records.h"
 #include "code/database/game_services.h"
+#include "code/game/steps.h"
 #include "code/people/admirable_squads.h"
 #include "code/people/development.h"
 #include "code/people/people.h"
@@ -183,6 +184,32 @@ bool injured_for(PERSON_DAY& d, int days) {
   return seen.injured && seen.recovery >= days;
 }
 
+namespace {
+// The league games of each club as the walk first asks them, by club id (UNASKED until then); empty
+// outside a walk, where every ask goes to the league tables.
+constexpr int32_t UNASKED = INT32_MIN;
+std::vector<int32_t> walk_club_games;
+
+int32_t asked_league_games(const CLUB* club) {
+  CLUB_STANDING standing;
+  if (!game_day_steps.club_league_standing || !game_day_steps.club_league_standing(club, &standing))
+    return NO_LEAGUE_GAMES;
+  return standing.games_played;
+}
+}  // namespace
+
+int32_t club_league_games(const CLUB* club) {
+  const size_t id = static_cast<size_t>(club->id);
+  if (club->id < 0 || id >= walk_club_games.size()) return asked_league_games(club);
+  int32_t& kept = walk_club_games[id];
+  if (kept == UNASKED) {
+    kept = asked_league_games(club);
+  } else if (person_day_check_mode() && asked_league_games(club) != kept) {
+    person_day_check_failed("a club's league games differ from those the walk kept");
+  }
+  return kept;
+}
+
 bool agreed_move(const STAFF* person) {
   return game_services.has_agreed_future_transfer && game_services.has_agreed_future_transfer(person);
 }
@@ -194,6 +221,8 @@ void people_daily_update() {
   // walk adds them all through one handle on the histories' file.
   const FILE_LLIST::KEEP_OPEN histories(staff_injury_histories());
   admirable_squads.start(db_club_count);
+  // No match is played during the walk: a club's league games are asked once for all its players.
+  walk_club_games.assign(static_cast<size_t>(std::max(db_club_count, 0)), UNASKED);
   bool changed = false;
   const int32_t count = people_walk_count();
   // The playing records in staff order, gathered while the walk holds each person's record, for
@@ -205,6 +234,7 @@ void people_daily_update() {
     changed |= person_day(person);
     if (person.player) players.push_back(person.player);
   }
+  walk_club_games.clear();
   if (!changed) return;
   for (int32_t id = count; id < db_staff_count; ++id)
     if (db_staff[id].player) players.push_back(db_staff[id].player);

@@ -13,6 +13,7 @@
 #include "code/database/game_services.h"
 #include "code/people/people_services.h"
 #include "code/database/staff_runtime.h"
+#include "code/game/steps.h"
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/people/people_world.h"
@@ -551,6 +552,58 @@ TEST(PeopleGrievanceUpkeepTest, EachBitAClearingRuleLooksAtIsTakenAwayInTimeWhen
     }
     EXPECT_LT(day, 365) << c.bit << " " << c.flag;
   }
+}
+
+// A visited player's morale drifts towards 10, and towards a drawn target above it at a club that
+// has played fewer than ten league games. A day's walk asks each club's league games once for all
+// its players, each club its own, and asks again the next walk.
+struct STANDING_CALLS {
+  static inline int games[2] = {0, 0};
+  static inline int asks[2] = {0, 0};
+};
+
+TEST(PeopleGrievanceUpkeepTest, AClubsLeagueGamesAreAskedOnceAWalkForAllItsPlayers) {
+  PeopleWorld world;
+  const GAME_DAY_STEPS saved = game_day_steps;
+  game_day_steps.club_league_standing = [](const CLUB* club, CLUB_STANDING* out) {
+    if (club->id < 0 || club->id > 1) return false;
+    ++STANDING_CALLS::asks[club->id];
+    out->games_played = STANDING_CALLS::games[club->id];
+    return true;
+  };
+  constexpr int PER_CLUB = 6;
+  for (int n = 0; n < 2 * PER_CLUB; ++n) world.squad_player(n, n % 2, n / 2).player->current_reputation = 6000;
+  const auto risen = [&](int club) {
+    int count = 0;
+    for (int n = club; n < 2 * PER_CLUB; n += 2) count += world.person(n).player->morale > 10;
+    return count;
+  };
+  utils_seed_random(5);
+  // Club 0 has played no league game, club 1 ten; then both ten, after every morale is put back.
+  const int stretches[2][2] = {{0, 10}, {10, 10}};
+  int first_day = 0;
+  for (const auto& games : stretches) {
+    for (int n = 0; n < 2 * PER_CLUB; ++n) world.person(n).player->morale = 10;
+    STANDING_CALLS::games[0] = games[0];
+    STANDING_CALLS::games[1] = games[1];
+    int walks_asking[2] = {0, 0};
+    for (int walk = 0; walk < 40; ++walk) {
+      STANDING_CALLS::asks[0] = STANDING_CALLS::asks[1] = 0;
+      current_date.day = static_cast<int16_t>(first_day + walk);
+      people_daily_update();
+      for (int c = 0; c < 2; ++c) {
+        EXPECT_LE(STANDING_CALLS::asks[c], 1) << "walk " << walk << " club " << c;
+        walks_asking[c] += STANDING_CALLS::asks[c];
+      }
+    }
+    first_day += 40;
+    SCOPED_TRACE(testing::Message() << "games " << games[0] << ", " << games[1]);
+    EXPECT_GT(walks_asking[0], 1);
+    EXPECT_GT(walks_asking[1], 1);
+    EXPECT_EQ(risen(0) > 0, games[0] < 10);
+    EXPECT_EQ(risen(1), 0);
+  }
+  game_day_steps = saved;
 }
 
 // A day's steps ask the injury manager at most once for his injury state and once for his current
