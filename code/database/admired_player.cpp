@@ -113,6 +113,8 @@ int score(const STAFF& person, const CLUB& club, const STAFF& candidate) {
 
 }  // namespace
 
+bool staff_may_look_up_to_anyone(const STAFF* person, const CLUB* club) { return gate_open(person, club); }
+
 STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club) {
   if (!gate_open(person, club)) return nullptr;
   STAFF* best = nullptr;

@@ -9,6 +9,9 @@
 struct CLUB;
 struct STAFF;
 
+// Whether the person is settled, loyal and content enough at the club to look up to anyone there:
+// asks nothing of the squad. Without it the pick is null and he looks up to nobody.
+bool staff_may_look_up_to_anyone(const STAFF* person, const CLUB* club);
 // The admired team-mate at the club, or null.
 STAFF* staff_pick_admired_player(const STAFF* person, const CLUB* club);
 // Whether the person admires anyone at the club (the pick is not null), without working out who:

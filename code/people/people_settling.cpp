@@ -131,10 +131,10 @@ void dressing_room(PERSON_DAY& d, const CLUB_RUNTIME* runtime) {
 void settling_down(PERSON_DAY& d) {
   STAFF& p = *d.person;
   const int missed = contract_games_missed(d.contract);
-  if (!d.club->linked_club_flag &&
-      (missed > 1 || (missed > 2 && p.ambition > 10 && p.temperament < 10) ||
-       (missed > 3 && p.ambition > 15 && p.temperament < 6)))
-    contract_remove_grievance(d.contract, 0x10 | 0x4);
+  // A count of more than one game takes grievances 0x10 and 0x4 away, unless his club is a linked
+  // club: the flag, on a line of the club's record the walk reads for nothing else, is read only
+  // for such a player.
+  if (missed > 1 && !d.club->linked_club_flag) contract_remove_grievance(d.contract, 0x10 | 0x4);
   if ((contract_grievances(d.contract) & 0x10) && !d.contract->transfer_listed() && !agreed_move(&p) &&
       d.contract->satisfaction < -25 && missed < 2 && p.pressure < 6 && rnd(p.professionalism + 5) == 0 &&
       p.player->current_reputation > 4250 && (d.day + p.id) % 7 == 0) {

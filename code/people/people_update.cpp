@@ -88,9 +88,10 @@ bool visited_in_full(const PERSON_DAY& d, bool development) {
 ADMIRABLE_SQUADS admirable_squads;
 
 // Whether he looks up to a team-mate, and who when it counts (see PERSON_DAY). Nobody admires
-// anyone in a squad that holds nobody to admire.
+// anyone in a squad that holds nobody to admire; his own gate is asked first, so a squad is looked
+// at only for a player who may look up to somebody.
 void note_admiration(PERSON_DAY& d) {
-  if (!d.club || !d.contract || admirable_squads.none(d.club)) return;
+  if (!d.club || !d.contract || !staff_may_look_up_to_anyone(d.person, d.club) || admirable_squads.none(d.club)) return;
   if (contract_grievances(d.contract) & HOMESICK_GRIEVANCES) {
     d.admired = staff_pick_admired_player(d.person, d.club);
     d.admires = d.admired != nullptr;

@@ -89,6 +89,7 @@ TEST(Admiration, OnlyASettledLoyalPersonAdmiresAnyone) {
     Team team;
     ASSERT_EQ(team.pick(), &team.world_.person(FIRST));
     EXPECT_TRUE(staff_looks_up_to_anyone(&team.person(), &team.club()));
+    EXPECT_TRUE(staff_may_look_up_to_anyone(&team.person(), &team.club()));
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -97,6 +98,7 @@ TEST(Admiration, OnlyASettledLoyalPersonAdmiresAnyone) {
     EXPECT_EQ(fresh.pick(), nullptr);
     EXPECT_FALSE(staff_looks_up_to_anyone(&fresh.person(), &fresh.club()));
     EXPECT_FALSE(staff_admires_player(&fresh.person(), &fresh.club(), &fresh.world_.person(FIRST)));
+    EXPECT_FALSE(staff_may_look_up_to_anyone(&fresh.person(), &fresh.club()));
   }
   // Person 0 needs 14 days: joined 10 days ago he admires nobody.
   Team team;
@@ -105,8 +107,10 @@ TEST(Admiration, OnlyASettledLoyalPersonAdmiresAnyone) {
   newcomer.ambition = 15;
   newcomer.club_joined = current_date.subtract_days(10);
   EXPECT_EQ(staff_pick_admired_player(&newcomer, &team.club()), nullptr);
+  EXPECT_FALSE(staff_may_look_up_to_anyone(&newcomer, &team.club()));
   newcomer.club_joined = current_date.subtract_days(14);
   EXPECT_EQ(staff_pick_admired_player(&newcomer, &team.club()), &team.world_.person(FIRST));
+  EXPECT_TRUE(staff_may_look_up_to_anyone(&newcomer, &team.club()));
   EXPECT_EQ(staff_pick_admired_player(nullptr, &team.club()), nullptr);
 }
 

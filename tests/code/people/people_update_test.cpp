@@ -362,6 +362,30 @@ TEST(PeopleSettlingTest, EachChanceGrievanceFadesInTime) {
   }
 }
 
+// A count of more than one game takes grievances 0x10 and 0x4 away at once, but not at a linked
+// club; one game or none leaves them.
+TEST(PeopleSettlingTest, MoreThanOneGameTakesTheTwoGrievancesAwayButNotAtALinkedClub) {
+  struct CASE {
+    uint8_t games;
+    bool linked, cleared;
+  };
+  const CASE cases[] = {{0, false, false}, {1, false, false}, {2, false, true},
+                        {4, false, true},  {2, true, false},  {4, true, false}};
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(3);
+    STAFF& p = world.squad_player(7, 0, 0);
+    STAFF_CONTRACT& contract = world.contract(7);
+    contract.grievances = 0x10 | 0x4;
+    contract.run_out_of_team = c.games;
+    world.club(0).linked_club_flag = c.linked;
+    PERSON_DAY d{&p, &world.club(0), &contract, nullptr, 300};
+    people_settling(d);
+    EXPECT_EQ(contract_grievances(&contract) & (0x10 | 0x4), c.cleared ? 0u : 0x14u)
+        << int{c.games} << " games, linked " << c.linked;
+  }
+}
+
 // His settling steps taken day after day (200 days at most) until the contract's flag `bit` is no
 // longer as it was at first; whether it is set at the end.
 bool flag_after_settling(STAFF& p, CLUB& club, STAFF_CONTRACT& contract, int32_t bit) {
