@@ -72,6 +72,7 @@ void fill_match_services() {
   m.club_appearances = [](const STAFF* person, const CLUB* club) { return stats().get_club_appearances(person, club); };
   m.average_rating = [] { return stats().mean_rating(); };
   m.mode_average_rating = [](int quick) { return stats().mode_mean_rating(quick); };
+  m.prefetch_stats = [](const PLAYER* player, bool rows) { stats().prefetch(player, rows); };
 }
 
 void empty_match_services() {
@@ -83,6 +84,7 @@ void empty_match_services() {
   m.club_appearances = match_defaults.club_appearances;
   m.average_rating = match_defaults.average_rating;
   m.mode_average_rating = match_defaults.mode_average_rating;
+  m.prefetch_stats = match_defaults.prefetch_stats;
 }
 
 void fill_people_services() {

@@ -98,6 +98,10 @@ class PLAYER_STATS {
   // The rating averages: of every rated match, and of full (0) or quick (other) matches.
   float mean_rating() const;
   float mode_mean_rating(int quick) const;
+  // Asks for the player's index record ahead of reads of his statistics; with `rows`, also his rows
+  // of the scopes a team selection's estimate reads (the index record read to find them, which an
+  // earlier ask should have brought in). Hints only: nothing changes.
+  void prefetch(const PLAYER* player, bool rows) const;
 
   // ---- texts (code/careers/stat_texts.cpp); buffers must hold more than 50 characters ----
   static int scope_name(int scope, char* buffer, int length);

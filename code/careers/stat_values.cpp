@@ -86,6 +86,17 @@ float PLAYER_STATS::overall_rating(const PLAYER_STATS_INDEX* entry, int weightin
   }
 }
 
+void PLAYER_STATS::prefetch(const PLAYER* player, bool rows) const {
+  if (!player || player->id < 0 || player->id >= index_count()) return;
+  const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(player->id)];
+  if (!rows) {
+    __builtin_prefetch(&entry);
+    return;
+  }
+  for (int scope : {SCOPE_NON_COMPETITIVE, SCOPE_INTERNATIONAL, SCOPE_SENIOR_CLUB})
+    if (const STAT_ROW* row = row_of(entry, scope)) __builtin_prefetch(row);
+}
+
 float PLAYER_STATS::get_stat_value(const PLAYER* player, int scope, int kind, float fallback) const {
   if (!player) {
     ERROR_REPORT();

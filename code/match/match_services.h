@@ -343,6 +343,11 @@ struct MATCH_SERVICES {
       [](int32_t, const CLUB*, int32_t*) { return false; };
   // Whether the club's remaining matches in the running competition of the id still matter.
   bool (*comp_fixture_matters)(int32_t comp_id, const CLUB* club) = match_comp_fixture_matters;
+
+  // ---- player statistics, read ahead ----
+  // Asks for the player's statistics record ahead of reads of it (with `rows`, his rows a team
+  // selection reads too, found through the record asked for earlier); null without statistics.
+  void (*prefetch_stats)(const PLAYER* player, bool rows) = nullptr;
 };
 extern MATCH_SERVICES match_services;
 

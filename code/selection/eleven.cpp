@@ -14,6 +14,7 @@
 #include "code/database/game_services.h"
 #include "code/game/hooks.h"
 #include "code/match/match_pl.h"
+#include "code/match/match_services.h"
 #include "code/match_day/match_manager.h"
 #include "code/selection/internal.h"
 #include "code/selection/suitability.h"
@@ -428,6 +429,16 @@ void assign(ELEVEN& e, const SELECTION_SLOTS& slots, STAFF** result, ELEVEN& res
   improve(e, result, total);
 }
 
+// A rater's estimate reads the candidate's statistics record and rows, far apart in memory: they
+// are asked for a few candidates ahead, the record first and its rows once it has come in.
+void read_statistics_ahead(const std::vector<STAFF*>& candidates, size_t i) {
+  constexpr size_t RECORD_AHEAD = 4, ROWS_AHEAD = 2;
+  const auto prefetch = match_services.prefetch_stats;
+  if (!prefetch) return;
+  if (i + RECORD_AHEAD < candidates.size()) prefetch(candidates[i + RECORD_AHEAD]->player, false);
+  if (i + ROWS_AHEAD < candidates.size()) prefetch(candidates[i + ROWS_AHEAD]->player, true);
+}
+
 }  // namespace
 
 uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count,
@@ -455,9 +466,13 @@ uint8_t team_selection_best_eleven(STAFF* const* candidates, int candidate_count
   ++running;
   tables.raters.clear();
   const NAMED_MATCH_PLAYERS on_side(side);
-  for (STAFF* p : e.candidates)
+  const size_t count = e.candidates.size();
+  for (size_t i = 0; i < count; ++i) {
+    STAFF* p = e.candidates[i];
+    read_statistics_ahead(e.candidates, i);
     tables.raters.emplace_back(p, p->player, on_side.of(p), options, club, side, judge, -1,
                                with_sheet ? sheet : nullptr);
+  }
   e.raters.clear();
   for (SLOT_RATER& rater : tables.raters) e.raters.push_back(&rater);
   assign(e, slots, result, tables.bench);
