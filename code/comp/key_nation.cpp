@@ -291,9 +291,12 @@ int key_nation_of_club(const CLUB* club) {
   return continental_group_of(club);
 }
 
+// A club's own nation's group when the nation has one and is active, else its continent's: the
+// table is searched once (the daily passes ask this of every contract they offer).
 int key_nation_season_group(const CLUB* club) {
   if (!club || club_is_national_side(club)) return -1;
-  return key_nation_find_entry(club->nation) >= 0 ? key_nation_of_club(club) : continental_group_of(club);
+  const int entry = key_nation_find_entry(club->nation);
+  return entry >= 0 && nation_active(club->nation) ? entry : continental_group_of(club);
 }
 
 int key_nation_of_comp(const CLUB_COMP* comp) {

@@ -394,13 +394,15 @@ double default_wage(const STAFF* person, const CLUB* club, int finance_check, in
   if (!person->player) return m;
   if (his_club && his_club != club && contract && contract->squad_status() >= 7) m = std::min<double>(m, contract->wage);
   const PLAYER& pl = *person->player;
-  double limit = 0;
-  const bool has_limit = contract_club_max_wage(club, person, in.status, &limit);
-  if (has_limit && (finance_check || (!his_club && pl.current_reputation < 2250))) m = std::min(m, limit);
+  // The club's limit is read only where it counts: as the wage's cap, or for a star who knows it.
+  const bool capped = finance_check || (!his_club && pl.current_reputation < 2250);
   const bool star_position = pl.attacker == 20 || pl.attacking_midfielder == 20 || pl.midfielder == 20;
-  if (!finance_check && his_club && person->ambition > 10 && person->loyalty < 6 && pl.current_reputation > 6750 &&
-      in.age > 20 && star_position)
-    m = star_demand(*person, pl, m, has_limit, limit, older);
+  const bool star = !finance_check && his_club && person->ambition > 10 && person->loyalty < 6 &&
+                    pl.current_reputation > 6750 && in.age > 20 && star_position;
+  double limit = 0;
+  const bool has_limit = (capped || star) && contract_club_max_wage(club, person, in.status, &limit);
+  if (has_limit && capped) m = std::min(m, limit);
+  if (star) m = star_demand(*person, pl, m, has_limit, limit, older);
   if (club->professional_status == 1) m = std::max(m, in.age >= 20 || m >= 75 ? 100.0 : 75.0);
   else m = std::max(m, club->reputation > 2250 ? 75.0 : 50.0);
   return m;

@@ -467,10 +467,10 @@ void dates_and_length(const DESIRE& x, STAFF_CONTRACT& terms, int32_t offer_id, 
   if (offer_id != -1 && (!current_transfer_manager || !current_transfer_manager->get_offer_slot(offer_id)))
     ERROR_REPORT();
   terms.start_date = current_date;
-  const int month = CONTRACT_MANAGER::get_nation_season(x.t);
+  const int group = key_nation_season_group(x.t);
+  const int month = CONTRACT_MANAGER::season_month_of_group(group);
   const int day = 1 + utils_random(28);
   const int16_t end_day = DATE::from_day_month_year(day, month, 1998, -1).day;
-  const int group = key_nation_season_group(x.t);
   const int base_year = current_date.year + (group >= 0 && key_nation_table[group].two_year_season ? 1 : 0);
   const double n = wanted_years(x, terms, w);
   const STAFF* p = x.person;

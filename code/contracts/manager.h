@@ -179,6 +179,8 @@ class CONTRACT_MANAGER {
   static int suggest_role(const STAFF* person);
   // The month (0-11) the club's season starts in.
   static int get_nation_season(const CLUB* club);
+  // The same from the club's season group (key_nation_season_group; below 0: none).
+  static int season_month_of_group(int group);
   int will_discuss_new_contract(const STAFF_CONTRACT& terms);
   void restore_negotiated_terms(STAFF_CONTRACT& terms);
 

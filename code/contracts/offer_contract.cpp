@@ -175,8 +175,9 @@ int CONTRACT_MANAGER::suggest_role(const STAFF* person) {
   return coaching(15) ? JOB_COACH : JOB_SCOUT;
 }
 
-int CONTRACT_MANAGER::get_nation_season(const CLUB* club) {
-  const int group = key_nation_season_group(club);
+int CONTRACT_MANAGER::get_nation_season(const CLUB* club) { return season_month_of_group(key_nation_season_group(club)); }
+
+int CONTRACT_MANAGER::season_month_of_group(int group) {
   if (group < 0) return 6;
   const DATE start = key_nation_table[group].season_start;
   const int month = start.add_days(10).month();

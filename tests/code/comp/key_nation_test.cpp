@@ -172,6 +172,28 @@ TEST_F(KeyNationTest, TheGroupOfAClubOrCompetition) {
   EXPECT_FALSE(key_nation_group_active(KeyNationWorld::continent("Oceania")));
 }
 
+// A club's season follows its nation's group only while that nation is active; a national side
+// has none, and a nation without a group (selected or not) takes its continent's.
+TEST_F(KeyNationTest, TheSeasonGroupOfAClub) {
+  KeyNationWorld::select({"England", "Japan", "Austria"});
+  key_nation_setup();
+  const struct {
+    const char* nation;
+    bool national_side;
+    int group;
+  } cases[] = {
+      {"England", false, 14}, {"Japan", false, key_nation_find_entry(KeyNationWorld::nation("Japan"))},
+      {"England", true, -1},  {"France", false, 3},  // not active: its continent's
+      {"Australia", false, 7}, {"Chile", false, 5}, {"Austria", false, 3},
+  };
+  for (const auto& c : cases) {
+    const CLUB* club = c.national_side ? KeyNationWorld::national_side(c.nation) : KeyNationWorld::club_of(c.nation);
+    EXPECT_EQ(key_nation_season_group(club), c.group) << c.nation << (c.national_side ? " (national side)" : "");
+  }
+  EXPECT_EQ(key_nation_season_group(nullptr), -1);
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
 TEST_F(KeyNationTest, TheDefaultNationIsTheChosenOneElseTheFirstForegroundNation) {
   key_nation_setup();
   EXPECT_EQ(key_nation_default_nation(), nullptr);
