@@ -7,11 +7,11 @@
 
 #include "code/comp/fixture.h"
 #include "code/database/db_world_records.h"
+#include "code/database/preferences_prefetch.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_pl_bytes.h"
 #include "code/match/match_services.h"
 #include "code/contracts/staff_contract.h"
-#include "framework/prefetch_lines.h"
 #include "framework/random_discard.h"
 #include "framework/utils.h"
 
@@ -149,13 +149,6 @@ bool spreads_discontent(const MATCH_PLAYER& p) {
          (contract->grievances & GRIEVANCES_THAT_SPREAD) != 0;
 }
 
-// Asks for the player's likes and dislikes ahead: his match values read them after the side's
-// cohesion walk, and the record is a miss of its own. Always inlined, or the compiler may drop a
-// call made of nothing but prefetches.
-[[gnu::always_inline]] inline void fetch_preferences_ahead(const STAFF* staff) {
-  if (staff && staff->preferences) prefetch_whole(staff->preferences);
-}
-
 }  // namespace
 
 void KZ3_MATCH_ENGINE::update_cohesion(int side) {
@@ -169,7 +162,8 @@ void KZ3_MATCH_ENGINE::update_cohesion(int side) {
   int cohesion = 0;
   for (MATCH_PLAYER& p : players[side]) {
     if (!p.on_pitch()) continue;
-    fetch_preferences_ahead(p.staff);
+    // His match values read his likes and dislikes after the walk: asked for ahead.
+    if (p.staff) prefetch_preferences(*p.staff);
     uint32_t bit = formation_shape_bit(static_cast<POSITION_FLAGS>(p.get_position_flags()));
     if (bit & positions_seen) cohesion -= 500;
     positions_seen |= bit;

@@ -8,6 +8,7 @@
 #include "code/contracts/manager.h"
 #include "code/database/db_people_records.h"
 #include "code/database/db_world_records.h"
+#include "code/database/preferences_prefetch.h"
 #include "code/database/staff_runtime.h"
 #include "framework/prefetch_lines.h"
 
@@ -60,11 +61,4 @@
 [[gnu::always_inline]] inline void prefetch_linked_records(const STAFF& v, int32_t id) {
   prefetch_own_records(v);
   prefetch_main_contract_of(id);
-}
-
-// Asks for his preferences record, which his rating at a club reads (the clubs he favours and
-// dislikes, and the people: whether the judge is among them): for the candidates a search's walk
-// is to rate, not for everyone the facts' taking reads.
-[[gnu::always_inline]] inline void prefetch_preferences(const STAFF& v) {
-  if (v.preferences) prefetch_whole(v.preferences);
 }

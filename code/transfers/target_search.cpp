@@ -752,7 +752,7 @@ class RECORD_WARMER {
         prefetch_own_records(v);  // (see the class)
       } else {
         prefetch_linked_records(v, id);
-        prefetch_preferences(v);
+        prefetch_preferences(v);  // his rating at the club reads whom he favours and dislikes
       }
     }
   }
