@@ -43,6 +43,14 @@ class LANGUAGE_INDEX {
     const auto at = static_cast<size_t>(staff_id);
     return ROWS{first_[at], first_[at + 1]};
   }
+  // Asks for what a look-up of a covered id reads of the index (his bit and his rows' bounds) ahead
+  // of it. Always inlined: a function made of prefetches alone would be dropped uncalled.
+  [[gnu::always_inline]] void prefetch(int32_t staff_id) const {
+    const auto at = static_cast<size_t>(staff_id);
+    __builtin_prefetch(&has_entries_[at / 64]);
+    __builtin_prefetch(&first_[at]);
+    __builtin_prefetch(&first_[at + 1]);
+  }
 
  private:
   // The first row of each covered id, and after them the count of entries in use.

@@ -107,6 +107,19 @@ LANGUAGE_SKILL* PLAYER_STATS::find_language(int32_t staff_id, int language) {
   return found;
 }
 
+void PLAYER_STATS::prefetch_languages(int32_t staff_id, bool rows) const {
+  if (!languages_sorted_ || !language_index_.covers(staff_id)) return;
+  if (!rows) {
+    language_index_.prefetch(staff_id);
+    return;
+  }
+  if (!language_index_.has_entries(staff_id)) return;
+  const LANGUAGE_INDEX::ROWS found = language_index_.rows_of(staff_id);
+  if (found.first >= found.end) return;
+  __builtin_prefetch(&languages_[static_cast<size_t>(found.first)]);
+  __builtin_prefetch(&languages_[static_cast<size_t>(found.end - 1)]);
+}
+
 void PLAYER_STATS::index_languages() {
   if (languages_sorted_) language_index_.build(languages_.data(), language_count_, db_staff_count);
   else language_index_.clear();

@@ -73,6 +73,7 @@ void fill_match_services() {
   m.average_rating = [] { return stats().mean_rating(); };
   m.mode_average_rating = [](int quick) { return stats().mode_mean_rating(quick); };
   m.prefetch_stats = [](const PLAYER* player, bool rows) { stats().prefetch(player, rows); };
+  m.prefetch_languages = [](const STAFF* person, bool rows) { stats().prefetch_languages(person->id, rows); };
 }
 
 void empty_match_services() {
@@ -85,6 +86,7 @@ void empty_match_services() {
   m.average_rating = match_defaults.average_rating;
   m.mode_average_rating = match_defaults.mode_average_rating;
   m.prefetch_stats = match_defaults.prefetch_stats;
+  m.prefetch_languages = match_defaults.prefetch_languages;
 }
 
 void fill_people_services() {

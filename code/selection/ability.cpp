@@ -253,7 +253,12 @@ bool ability_estimate(const RATING_INPUT& in, int32_t* base, int32_t* count, int
     if (!reaches(in, s, tested)) return false;
   }
   if (in.has(SELECT_FORM) && database) add_form(in, s);
-  if (in.has(SELECT_AVERAGE_RATING) && database) add_average_rating(in, s);
+  if (in.has(SELECT_AVERAGE_RATING) && database) {
+    // A rating at a position asked for his records at its start; the rows read from here on are
+    // found through them.
+    if (in.at_position) read_rows_ahead(in);
+    add_average_rating(in, s);
+  }
   int32_t b = s.n ? s.p / s.n : 0;
   if (b > 150) b = trunc32((b - 150) * 1.5 + 150);
   *base = b;

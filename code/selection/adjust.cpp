@@ -14,6 +14,16 @@
 
 namespace team_selection_detail {
 
+bool other_language(const RATING_INPUT& in) {
+  const NATION* own = in.person->nation;
+  const NATION* there = in.club ? in.club->nation : nullptr;
+  return own && there && own->main_language != there->main_language;
+}
+
+bool reads_language(const RATING_INPUT& in) {
+  return in.has(SELECT_AGE_AND_LANGUAGE) && in.database_player() && other_language(in);
+}
+
 const STAFF_CONTRACT* club_contract(const STAFF* person, const CLUB* club) {
   return club ? match_services.club_contract(person, club) : nullptr;
 }
@@ -281,17 +291,17 @@ int32_t language_share(const RATING_INPUT& in, const NATION& own, int32_t r, dou
 // A floor of full skill keeps the whole rating whatever his own skill, which is then not looked
 // up (KZ_CHECK_SELECTION=1 looks it up and compares).
 void language(const RATING_INPUT& in, int32_t& r) {
-  const NATION* own = in.person->nation;
-  const NATION* there = in.club ? in.club->nation : nullptr;
-  if (!own || !there || own->main_language == there->main_language) return;
+  if (!other_language(in)) return;
+  const NATION& own = *in.person->nation;
+  const NATION* there = in.club->nation;
   const double floor = skill_floor(in, r);
   if (floor >= FULL_SKILL) {
     if (selection_check_mode() &&
-        language_share(in, *own, r, floor, in.language_skill(there->main_language)) != r)
+        language_share(in, own, r, floor, in.language_skill(there->main_language)) != r)
       selection_check_failed(__FILE__, __LINE__, "a rating left whole by the language floor differs");
     return;
   }
-  r = language_share(in, *own, r, floor, in.language_skill(there->main_language));
+  r = language_share(in, own, r, floor, in.language_skill(there->main_language));
 }
 
 // The age terms of a match or squad rating; false with the never-pick rating for a player too

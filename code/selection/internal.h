@@ -144,6 +144,18 @@ bool adjust_rating(const RATING_INPUT& in, int32_t k, int32_t n, int32_t* rating
 constexpr int MANAGER_FIT_CLASSES = 64;
 int manager_fit_class(const RATING_INPUT& in, int32_t k);
 
+// Whether his nation's main language is not the rating club's nation's: the language term then
+// weighs his skill in it. A rating reads that skill from his records only with the age and
+// language term and for a player of the database.
+bool other_language(const RATING_INPUT& in);
+bool reads_language(const RATING_INPUT& in);
+// A rating at a position is asked for one player at a time, and the records of his it reads lie
+// far apart in memory: those found from him alone (his playing record, statistics record, fitness
+// record, the languages index's part) are asked for at its start, and those found through them
+// (his statistics rows and language entries) later, before the first read of them, so that they
+// come in together rather than one miss after another. Hints only: nothing changes.
+void read_records_ahead(const RATING_INPUT& in);
+void read_rows_ahead(const RATING_INPUT& in);
 // The contract of the person with the club (also through its linked club), or null.
 const STAFF_CONTRACT* club_contract(const STAFF* person, const CLUB* club);
 // Days since the person joined his club, counted as 365 x year difference + day difference.

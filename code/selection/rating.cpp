@@ -13,6 +13,7 @@
 #include "code/contracts/staff_contract.h"
 #include "code/selection/internal.h"
 #include "code/selection/suitability.h"
+#include "framework/prefetch_lines.h"
 
 using namespace team_selection_detail;
 
@@ -240,10 +241,30 @@ RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH
 
 }  // namespace team_selection_detail
 
+namespace team_selection_detail {
+
+void read_records_ahead(const RATING_INPUT& in) {
+  if (!in.database_player()) return;
+  prefetch_whole(in.player);
+  if (in.has(SELECT_AVERAGE_RATING | SELECT_INTERNATIONAL_RATING) && match_services.prefetch_stats)
+    match_services.prefetch_stats(in.player, false);
+  if ((in.has(SELECT_AGE_AND_LANGUAGE) || !in.has(SELECT_NO_CONDITION)) && game_services.prefetch_fitness)
+    game_services.prefetch_fitness(in.person->id);
+  if (reads_language(in) && match_services.prefetch_languages) match_services.prefetch_languages(in.person, false);
+}
+
+void read_rows_ahead(const RATING_INPUT& in) {
+  if (match_services.prefetch_stats) match_services.prefetch_stats(in.player, true);
+  if (reads_language(in) && match_services.prefetch_languages) match_services.prefetch_languages(in.person, true);
+}
+
+}  // namespace team_selection_detail
+
 namespace {
 
 int32_t rate(const RATING_INPUT& in, int32_t* reach = nullptr) {
   if (!in.person || !in.player) return RATING_MISSING;
+  read_records_ahead(in);
   int32_t r = 0, n = 0;
   if (!ability_estimate(in, &r, &n, reach)) return RATING_MISSING;
   return rate_from_estimate(in, r, n);
