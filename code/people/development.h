@@ -4,11 +4,13 @@
 // injuries and his club's coaching. After a people update in which any ability changed, every
 // current ability is mapped back onto the distribution the world had when development was first
 // used (recorded per game and saved with it), so the world keeps its overall quality.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "code/database/db_people_records.h"
+
 struct CLUB;
-struct PLAYER;
 struct STAFF;
 
 constexpr int16_t age_ability_table[13] = {-15, -13, -11, -9, -8, -6, -4, 5, 8, 10, 12, 13, 14};
@@ -39,6 +41,37 @@ void development_set_recorded(std::vector<int16_t> abilities);
 // current then potential ability take the recorded values in order (scaled by rank when players
 // have come or gone), never above their potential. False (reported) when memory runs short.
 bool development_redistribute();
-// The same for `players`, the playing records of the staff table in its order (as the people walk
-// gathers them).
-bool development_redistribute(const std::vector<PLAYER*>& players);
+// The playing records of the staff table in its order, as the people walk gathers them, with each
+// one's abilities read as he is gathered: the walk changes a player's abilities only in his own
+// day, so what it read then is what the redistribution after it would read again.
+struct DEVELOPMENT_PLAYERS {
+  // Room for the most players a gathering may hold; the first `count` are gathered.
+  std::vector<PLAYER*> records;
+  std::vector<int16_t> current, potential;
+  size_t count = 0;
+
+  // A new gathering of up to `most` players (the room is kept from one gathering to the next).
+  void start(size_t most) {
+    count = 0;
+    make_room(most);
+  }
+  // Room for up to `most` players in all, those gathered kept.
+  void make_room(size_t most) {
+    if (records.size() >= most) return;
+    records.resize(most);
+    current.resize(most);
+    potential.resize(most);
+  }
+  // Written in place, without the growth check of an append: the walk adds every player of the
+  // staff table this way each day.
+  void add(PLAYER* player) {
+    records[count] = player;
+    current[count] = player->current_ability;
+    potential[count] = player->potential_ability;
+    ++count;
+  }
+};
+// The same for the gathered players. With KZ_CHECK_DEVELOPMENT set, the records are checked
+// against a walk of the staff table and their abilities against those gathered, and the run ends
+// with an error when they differ.
+bool development_redistribute(const DEVELOPMENT_PLAYERS& players);

@@ -2,6 +2,7 @@
 // player's ability mapped back onto it by rank after a development pass.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -15,71 +16,119 @@
 namespace {
 std::vector<int16_t> recorded;
 
-// Every live player of the game: the playing records of the staff table.
-std::vector<PLAYER*> live_players() {
-  std::vector<PLAYER*> players;
-  players.reserve(static_cast<size_t>(db_staff_count));
+// Every live player of the game: the playing records of the staff table, with their abilities.
+DEVELOPMENT_PLAYERS live_players() {
+  DEVELOPMENT_PLAYERS players;
+  players.start(static_cast<size_t>(std::max(db_staff_count, 0)));
   for (int32_t i = 0; i < db_staff_count; ++i)
-    if (db_staff[i].player) players.push_back(db_staff[i].player);
+    if (db_staff[i].player) players.add(db_staff[i].player);
   return players;
 }
 
 // Beyond this many pairs of values the order is sorted by comparison.
 constexpr size_t MOST_PAIRS = size_t{1} << 22;
 
-// The places 0..n-1 ordered by current ability, then potential ability, then place, by one stable
-// counting pass over the pair of values (the values are small integers, so this is far quicker
-// than a comparison sort). `count` and `out` are the pass's work space, kept between passes.
-void ability_order(const std::vector<int16_t>& current, const std::vector<int16_t>& potential,
-                   std::vector<uint32_t>& count, std::vector<uint32_t>& out) {
-  const size_t n = current.size();
-  out.resize(n);
-  if (n == 0) return;
-  const auto [c_low, c_high] = std::minmax_element(current.begin(), current.end());
-  const auto [p_low, p_high] = std::minmax_element(potential.begin(), potential.end());
-  const size_t c_base = static_cast<size_t>(*c_low), p_base = static_cast<size_t>(*p_low);
-  const size_t p_span = static_cast<size_t>(*p_high - *p_low) + 1;
-  const size_t pairs = (static_cast<size_t>(*c_high - *c_low) + 1) * p_span;
-  if (pairs > MOST_PAIRS) {
-    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint32_t>(i);
-    std::stable_sort(out.begin(), out.end(), [&](uint32_t a, uint32_t b) {
-      return current[a] != current[b] ? current[a] < current[b] : potential[a] < potential[b];
-    });
-    return;
+// The lowest and the highest of the first n values (n at least 1), eight at a time lane by lane
+// and then across the lanes and the values left over.
+typedef int16_t EIGHT_VALUES __attribute__((vector_size(16)));
+std::pair<int16_t, int16_t> span_of(const std::vector<int16_t>& values, size_t n) {
+  constexpr size_t LANES = sizeof(EIGHT_VALUES) / sizeof(int16_t);
+  EIGHT_VALUES low = EIGHT_VALUES{} + values[0], high = low;
+  size_t i = 0;
+  for (; i + LANES <= n; i += LANES) {
+    EIGHT_VALUES v;
+    std::memcpy(&v, values.data() + i, sizeof v);
+    low = v < low ? v : low;
+    high = v > high ? v : high;
   }
-  const auto key = [&](size_t i) {
-    return (static_cast<size_t>(current[i]) - c_base) * p_span + (static_cast<size_t>(potential[i]) - p_base);
-  };
-  count.assign(pairs, 0);
-  for (size_t i = 0; i < n; ++i) ++count[key(i)];
-  uint32_t place = 0;
-  for (uint32_t& c : count) place += std::exchange(c, place);
-  for (size_t i = 0; i < n; ++i) out[count[key(i)]++] = static_cast<uint32_t>(i);
+  int16_t lowest = values[0], highest = values[0];
+  for (size_t lane = 0; lane < LANES; ++lane) {
+    lowest = std::min(lowest, int16_t{low[lane]});
+    highest = std::max(highest, int16_t{high[lane]});
+  }
+  for (; i < n; ++i) {
+    lowest = std::min(lowest, values[i]);
+    highest = std::max(highest, values[i]);
+  }
+  return {lowest, highest};
 }
 
-// The players' abilities by place, read once from their records, and their order, with the space
-// they take kept from one pass to the next.
-struct ABILITIES {
-  std::vector<int16_t> current, potential;
-  std::vector<uint32_t> count, order;
+// Calls take(i, rank) for every place i of the abilities with its rank in the order by current
+// ability, then potential ability, then place. The values are small integers: one counting pass
+// over the pairs of values gives each place its rank in place order (each pair's first rank,
+// counted up as its places come), far quicker than a comparison sort and without a walk by rank;
+// beyond MOST_PAIRS pairs the order is sorted by comparison. The work space is kept from one pass
+// to the next.
+struct RANKING {
+  std::vector<uint32_t> count, keys, order;
 
-  void read(const std::vector<PLAYER*>& players) {
-    current.resize(players.size());
-    potential.resize(players.size());
-    for (size_t i = 0; i < players.size(); ++i) {
-      current[i] = players[i]->current_ability;
-      potential[i] = players[i]->potential_ability;
+  template <typename TAKE>
+  void by_rank(const DEVELOPMENT_PLAYERS& players, TAKE take) {
+    const std::vector<int16_t>& current = players.current;
+    const std::vector<int16_t>& potential = players.potential;
+    const size_t n = players.count;
+    if (n == 0) return;
+    const auto [c_low, c_high] = span_of(current, n);
+    const auto [p_low, p_high] = span_of(potential, n);
+    const size_t p_span = static_cast<size_t>(p_high - p_low) + 1;
+    const size_t pairs = (static_cast<size_t>(c_high - c_low) + 1) * p_span;
+    if (pairs > MOST_PAIRS) {
+      order.resize(n);
+      for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(i);
+      std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+        return current[a] != current[b] ? current[a] < current[b] : potential[a] < potential[b];
+      });
+      for (size_t rank = 0; rank < n; ++rank) take(order[rank], rank);
+      return;
     }
-    ability_order(current, potential, count, order);
+    // A pair's key, its place among the pairs by current then potential ability: the products
+    // wrap for negative values, and the difference comes out within the pairs.
+    const size_t origin = static_cast<size_t>(c_low) * p_span + static_cast<size_t>(p_low);
+    keys.resize(n);
+    count.assign(pairs, 0);
+    for (size_t i = 0; i < n; ++i) {
+      const auto key = static_cast<uint32_t>(static_cast<size_t>(current[i]) * p_span + static_cast<size_t>(potential[i]) - origin);
+      keys[i] = key;
+      ++count[key];
+    }
+    uint32_t place = 0;
+    for (uint32_t& c : count) place += std::exchange(c, place);
+    for (size_t i = 0; i < n; ++i) take(i, count[keys[i]]++);
   }
 };
-ABILITIES abilities;
+RANKING ranking;
 
-// With KZ_CHECK_DEVELOPMENT set, the players handed to the redistribution are checked against a
-// walk of the staff table, and the run ends with an error when they differ.
-void check_players(const std::vector<PLAYER*>& players) {
-  static const bool on = platform::env_switch_on("KZ_CHECK_DEVELOPMENT");
-  if (!on || players == live_players()) return;
+// The recorded value each rank of `count` players (at least one) takes: the value of the same
+// rank in the recorded distribution, at rank * recorded / count, the places worked out in steps of
+// the quotient and its remainder rather than by a division for each rank.
+std::vector<int16_t> scaled;
+const std::vector<int16_t>& values_by_rank(size_t count) {
+  if (count == recorded.size()) return recorded;
+  scaled.resize(count);
+  const size_t whole = recorded.size() / count, part = recorded.size() % count;
+  size_t place = 0, rest = 0;
+  for (size_t rank = 0; rank < count; ++rank) {
+    scaled[rank] = recorded[place];
+    place += whole;
+    rest += part;
+    if (rest >= count) {
+      rest -= count;
+      ++place;
+    }
+  }
+  return scaled;
+}
+
+// With KZ_CHECK_DEVELOPMENT set, the players handed to the redistribution and their abilities are
+// checked against a walk of the staff table, and the run ends with an error when they differ. The
+// switch is read at each redistribution (once a day at most).
+void check_players(const DEVELOPMENT_PLAYERS& players) {
+  if (!platform::env_switch_on("KZ_CHECK_DEVELOPMENT")) return;
+  const DEVELOPMENT_PLAYERS live = live_players();
+  const auto same = [n = players.count](const auto& a, const auto& b) { return std::equal(a.begin(), a.begin() + n, b.begin()); };
+  if (players.count == live.count && same(players.records, live.records) && same(players.current, live.current) &&
+      same(players.potential, live.potential))
+    return;
   error_report_detail(__FILE__, __LINE__, "the players handed to the redistribution differ from the staff table's");
   fatal_exit();
 }
@@ -111,9 +160,9 @@ void development_set_recorded(std::vector<int16_t> abilities) {
 bool development_record_abilities() {
   if (!recorded.empty()) return true;
   try {
-    std::vector<int16_t> abilities;
-    for (const PLAYER* player : live_players()) abilities.push_back(int16_t{player->current_ability});
-    development_set_recorded(std::move(abilities));
+    DEVELOPMENT_PLAYERS live = live_players();
+    live.current.resize(live.count);
+    development_set_recorded(std::move(live.current));
     return true;
   } catch (const std::bad_alloc&) {
     ERROR_REPORT();
@@ -131,22 +180,19 @@ bool development_redistribute() {
   }
 }
 
-bool development_redistribute(const std::vector<PLAYER*>& players) {
+bool development_redistribute(const DEVELOPMENT_PLAYERS& players) {
   if (recorded.empty()) return true;
   try {
     check_players(players);
-    abilities.read(players);
-    const std::vector<uint32_t>& order = abilities.order;
-    const size_t count = order.size();
-    for (size_t i = 0; i < count; ++i) {
-      // With as many players as recorded abilities place i takes value i; otherwise the value of
-      // the same rank in the recorded distribution. Only a record whose ability moves is written
-      // (the walk by rank would otherwise touch every record out of order).
-      const size_t place = count == recorded.size() ? i : i * recorded.size() / count;
-      const uint32_t at = order[i];
-      const int16_t ability = std::min(recorded[place], abilities.potential[at]);
-      if (ability != abilities.current[at]) players[at]->current_ability = ability;
-    }
+    if (players.count == 0) return true;
+    // With as many players as recorded abilities rank i takes value i; otherwise the value of the
+    // same rank in the recorded distribution. Only a record whose ability moves is written, and
+    // in staff order.
+    const std::vector<int16_t>& values = values_by_rank(players.count);
+    ranking.by_rank(players, [&](size_t at, size_t rank) {
+      const int16_t ability = std::min(values[rank], players.potential[at]);
+      if (ability != players.current[at]) players.records[at]->current_ability = ability;
+    });
     return true;
   } catch (const std::bad_alloc&) {
     ERROR_REPORT();

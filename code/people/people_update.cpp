@@ -226,18 +226,20 @@ void people_daily_update() {
   walk_club_games.assign(static_cast<size_t>(std::max(db_club_count, 0)), UNASKED);
   bool changed = false;
   const int32_t count = people_walk_count();
-  // The playing records in staff order, gathered while the walk holds each person's record, for
-  // the redistribution (the human managers past the walk are added after it).
-  static std::vector<PLAYER*> players;
-  players.clear();
+  // The playing records in staff order and their abilities after each one's day, gathered while
+  // the walk holds each person's record, for the redistribution (the human managers past the walk
+  // are added after it).
+  static DEVELOPMENT_PLAYERS players;
+  players.start(static_cast<size_t>(std::max(db_staff_count, 0)));
   for (int32_t id = 0; id < count; ++id) {
     STAFF& person = db_staff[id];
     changed |= person_day(person);
-    if (person.player) players.push_back(person.player);
+    if (person.player) players.add(person.player);
   }
   walk_club_games.clear();
   if (!changed) return;
+  players.make_room(static_cast<size_t>(std::max(db_staff_count, 0)));
   for (int32_t id = count; id < db_staff_count; ++id)
-    if (db_staff[id].player) players.push_back(db_staff[id].player);
+    if (db_staff[id].player) players.add(db_staff[id].player);
   development_redistribute(players);
 }

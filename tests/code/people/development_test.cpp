@@ -14,6 +14,7 @@
 #include "framework/game_entry.h"
 #include "framework/utils.h"
 #include "tests/code/people/people_world.h"
+#include "tests/support/test_env.h"
 
 namespace {
 
@@ -168,13 +169,55 @@ TEST(DevelopmentTest, RedistributionRanksEqualAbilitiesByPotential) {
   development_set_recorded({});
 }
 
+// The recorded values are taken by rank scaled to the recorded count when players have come or
+// gone, and a spread too wide to count pairs of values ranks the same (ties by potential, then in
+// staff order), capped at each player's potential.
+TEST(DevelopmentTest, RedistributionScalesTheRankAndRanksAWideSpreadAlike) {
+  struct CASE {
+    const char* name;
+    std::vector<int16_t> current, potential, recorded, expected;
+  };
+  const CASE cases[] = {
+      {"more players than recorded", {5, 7, 6, 8}, {200, 200, 200, 200}, {10, 20}, {10, 20, 10, 20}},
+      {"fewer players than recorded", {9, 3}, {200, 200}, {10, 20, 30, 40}, {30, 10}},
+      {"seven recorded for three players", {8, 2, 5}, {200, 200, 200}, {10, 20, 30, 40, 50, 60, 70}, {50, 10, 30}},
+      {"five recorded for three players", {8, 2, 5}, {200, 200, 200}, {10, 20, 30, 40, 50}, {40, 10, 20}},
+      {"eleven players, the lowest last", {60, 61, 62, 63, 200, 65, 66, 67, 68, 69, 10}, std::vector<int16_t>(11, 220),
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {2, 3, 4, 5, 11, 6, 7, 8, 9, 10, 1}},
+      {"eleven players, the highest last", {60, 61, 62, 10, 64, 65, 66, 67, 68, 69, 200}, std::vector<int16_t>(11, 220),
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {2, 3, 4, 1, 5, 6, 7, 8, 9, 10, 11}},
+      {"a wide spread", {30000, -30000, 0, 0, 0}, {32000, -100, 5000, 5000, 4000}, {1, 2, 3, 4, 5},
+       {5, -100, 3, 4, 2}},
+      {"a wide spread, fewer recorded", {30000, -30000, 0, 0}, {32000, -100, 5000, 5000}, {1, 2}, {2, -100, 1, 2}},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    for (size_t i = 0; i < c.current.size(); ++i) {
+      STAFF& p = world.squad_player(static_cast<int>(i), 0, static_cast<int>(i));
+      p.player->current_ability = c.current[i];
+      p.player->potential_ability = c.potential[i];
+    }
+    development_set_recorded(c.recorded);
+    ASSERT_TRUE(development_redistribute()) << c.name;
+    for (size_t i = 0; i < c.current.size(); ++i)
+      EXPECT_EQ(int{world.person(static_cast<int>(i)).player->current_ability}, int{c.expected[i]})
+          << c.name << ", player " << i;
+  }
+  development_set_recorded({});
+}
+
+// The people module made afresh for a run of days from the first of 2002, with the draws seeded.
+void start_year(int seed) {
+  people_create(nullptr);
+  utils_seed_random(seed);
+  current_date = DATE::from_day_month_year(1, 0, 2002);
+}
+
 // A year of Evenings over a squad with moods and grievances: every limit holds, and the abilities
 // keep the recorded distribution.
 TEST(PeopleYearTest, LimitsHoldAndTheWorldKeepsItsQuality) {
   PeopleWorld world;
-  people_create(nullptr);
-  utils_seed_random(21);
-  current_date = DATE::from_day_month_year(1, 0, 2002);
+  start_year(21);
   for (int i = 0; i < 40; ++i) {
     STAFF& p = world.squad_player(i, i % 4, i / 4, utils_random(201) - 100);
     p.age = static_cast<int16_t>(16 + i % 24);
@@ -215,6 +258,41 @@ TEST(PeopleYearTest, LimitsHoldAndTheWorldKeepsItsQuality) {
   for (int i = 0; i < 40; ++i) abilities.push_back(int16_t{world.person(i).player->current_ability});
   std::sort(abilities.begin(), abilities.end());
   EXPECT_EQ(abilities, development_recorded_abilities());
+  people_free();
+}
+
+// The people walk hands the redistribution each player's abilities as his own day left them:
+// with KZ_CHECK_DEVELOPMENT set, a month of walks over players whose development days move their
+// abilities runs to its end, and abilities that no longer hold end the run.
+TEST(PeopleYearTest, TheWalkHandsOnEachPlayersAbilitiesAsHisDayLeftThem) {
+  PeopleWorld world;
+  start_year(5);
+  for (int i = 0; i < 30; ++i) {
+    STAFF& p = world.squad_player(i, i % 3, i / 3);
+    p.age = static_cast<int16_t>(17 + i % 20);
+    p.professionalism = static_cast<uint8_t>(1 + i % 20);
+    p.player->current_ability = static_cast<int16_t>(60 + 3 * i);
+    p.player->potential_ability = static_cast<int16_t>(200 - i);
+    for (int k = 1; k <= 42; ++k) development_attribute(*p.player, k) = static_cast<uint8_t>(1 + (i + k) % 20);
+  }
+  const auto abilities = [&world] {
+    std::vector<int16_t> now;
+    for (int i = 0; i < 30; ++i) now.push_back(int16_t{world.person(i).player->current_ability});
+    return now;
+  };
+  const std::vector<int16_t> start = abilities();
+  test::ScopedEnv check("KZ_CHECK_DEVELOPMENT", "1");
+  for (int day = 0; day < 30; ++day) {
+    current_date.day = static_cast<int16_t>(day);
+    people_daily_update();
+  }
+  EXPECT_NE(abilities(), start) << "the development days moved players past each other";
+
+  DEVELOPMENT_PLAYERS gathered;
+  gathered.start(30);
+  for (int i = 0; i < 30; ++i) gathered.add(world.person(i).player);
+  world.person(7).player->current_ability = static_cast<int16_t>(world.person(7).player->current_ability + 1);
+  EXPECT_DEATH(development_redistribute(gathered), "differ from the staff table");
   people_free();
 }
 
