@@ -43,13 +43,17 @@ void people_reactions(PERSON_DAY& d);
 // The steps every player goes through: feelings, settling, feuds, stories and the rest.
 void people_grievance_upkeep(PERSON_DAY& d);
 void people_contract_wishes(PERSON_DAY& d);
+// Feelings towards his club and people: for a player with a contract at a club whose one chance in
+// 50 of the day came up (the walk asks the gate and its draw).
 void people_feelings(PERSON_DAY& d);
 void people_settling(PERSON_DAY& d);
-// Language and homesickness at a foreign club.
+// Language and homesickness at a foreign club: for a player with a contract at a club of a nation
+// neither his own nor his second (the walk tells the club abroad).
 void people_foreign_club(PERSON_DAY& d);
 // Language learning for anybody with a contract below level 10.
 void people_learn_language(PERSON_DAY& d);
-// Reputation lost while unattached.
+// Reputation lost while unattached: for a person without a club by contract and without one on his
+// staff record (the walk tells him).
 void people_unattached(PERSON_DAY& d);
 // A knock in training.
 void people_training_knock(PERSON_DAY& d);

@@ -76,7 +76,7 @@ void people_learn_language(PERSON_DAY& d) {
 
 void people_feelings(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  if (!d.contract || !d.club || !chance_in(50) || rnd(p.professionalism * p.professionalism) != 0) return;
+  if (rnd(p.professionalism * p.professionalism) != 0) return;
   if (staff_favours_club(&p, d.club)) contract_add_happiness(d.contract, rnd(100));
   if (staff_dislikes_club(&p, d.club)) unhappy_with(d, -100, 0x40);
   if (d.club->manager && staff_dislikes_staff(d.club->manager, &p)) unhappy_with(d, -75, 0x8);
@@ -95,7 +95,6 @@ void people_feelings(PERSON_DAY& d) {
 
 void people_foreign_club(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  if (!d.contract || !d.club || !d.club->nation || d.club->nation == p.nation || d.club->nation == p.second_nation) return;
   people_learn_language(d);
   if (p.adaptability <= 9 && chance_in(30)) homesickness(d);
   const uint32_t grievances = contract_grievances(d.contract);
@@ -108,8 +107,6 @@ void people_foreign_club(PERSON_DAY& d) {
 
 void people_unattached(PERSON_DAY& d) {
   STAFF& p = *d.person;
-  // Unattached: no club by contract and none on his staff record.
-  if (d.club || p.club) return;
   const int32_t days = current_date.days_since(p.club_joined);
   const int32_t excess = days - (p.caps * 2 + 60);
   if (excess <= 0) return;

@@ -100,6 +100,15 @@ void note_admiration(PERSON_DAY& d) {
   }
 }
 
+// The gates of steps at which nearly every day stops, asked in the walk rather than in a call to
+// each step: a club abroad, of a nation neither his own nor his second; no club by contract and
+// none on his staff record.
+bool at_club_abroad(const PERSON_DAY& d) {
+  const STAFF& p = *d.person;
+  return d.contract && d.club && d.club->nation && d.club->nation != p.nation && d.club->nation != p.second_nation;
+}
+bool unattached(const PERSON_DAY& d) { return !d.club && !d.person->club; }
+
 // A player's day; true when his ability changed on a development day.
 bool player_day(PERSON_DAY& d) {
   people_services.fitness_level_decay(d.person->id);
@@ -112,10 +121,10 @@ bool player_day(PERSON_DAY& d) {
     people_grievance_upkeep(d);
     people_contract_wishes(d);
   }
-  people_feelings(d);
+  if (d.contract && d.club && chance_in(50)) people_feelings(d);
   people_settling(d);
-  people_foreign_club(d);
-  people_unattached(d);
+  if (at_club_abroad(d)) people_foreign_club(d);
+  if (unattached(d)) people_unattached(d);
   people_training_knock(d);
   const bool changed = development && development_day(d.person);
   people_interest(d);
@@ -146,7 +155,7 @@ bool person_day(STAFF& person) {
   if (!person.non_player) return false;
   people_learn_language(d);
   if (d.club) staff_drift(d);
-  people_unattached(d);
+  if (unattached(d)) people_unattached(d);
   return false;
 }
 

@@ -142,6 +142,35 @@ TEST(PeopleUpdateTest, AForeignPlayerStillLearningIsSettlingIn) {
   EXPECT_NE(int{world.contract(7).grievances} & 0x20000, 0);
 }
 
+// Only a player at a club of a nation neither his own nor his second settles in: at home, or in
+// his second nation, a player still learning has nothing to settle.
+TEST(PeopleUpdateTest, OnlyAPlayerAtAClubAbroadIsSettlingIn) {
+  struct CASE {
+    const char* name;
+    int nation, second_nation;  // -1 for none
+    bool settling;
+  };
+  const CASE cases[] = {
+      {"abroad", 0, -1, true},
+      {"at home", 1, -1, false},
+      {"in his second nation", 0, 1, false},
+      {"abroad, his second nation another", 0, 0, true},
+  };
+  for (const CASE& c : cases) {
+    PeopleWorld world;
+    utils_seed_random(2);
+    STAFF& p = world.squad_player(7, 1, 0);  // club 1 is of nation 1
+    p.nation = &world.nation(c.nation);
+    p.second_nation = c.second_nation < 0 ? nullptr : &world.nation(c.second_nation);
+    world.nation(0).main_language = 1;
+    world.nation(1).main_language = 2;
+    contract_set_language_level(&world.contract(7), 2);
+    quiet_day_for(p);
+    people_daily_update();
+    EXPECT_EQ((int{world.contract(7).grievances} & 0x20000) != 0, c.settling) << c.name;
+  }
+}
+
 TEST(PeopleUpdateTest, HumanManagersAndRetiringPeopleAreNeverVisited) {
   PeopleWorld world;
   // A retiring player and a human manager's record given playing data, both on a development day.
@@ -167,18 +196,20 @@ TEST(PeopleUpdateTest, UnattachedPeopleLoseReputationForAsLongAsTheirKindDoes) {
     int days_out;
     bool national_job;
     bool loses;
+    bool on_a_club_record = false;  // his staff record names a club, with no contract there
   };
   const CASE cases[] = {
       {false, 300, false, false}, {false, 360, false, false}, {false, 361, false, true},
       {false, 524, false, true},  {false, 525, false, false}, {false, 700, false, false},
       {false, 450, true, false},  // a national job keeps his name
       {true, 70, false, true},    {true, 700, false, true},   {true, 60, false, false},
+      {true, 700, false, false, true}, {false, 450, false, false, true},  // not unattached
   };
   for (const CASE& c : cases) {
     PeopleWorld world;
     utils_seed_random(3);
     STAFF& p = world.person(6);
-    p.club = nullptr;
+    p.club = c.on_a_club_record ? &world.club(0) : nullptr;
     p.caps = 0;
     p.national_side = c.national_job ? &world.club(1) : nullptr;
     if (c.player) {
@@ -199,7 +230,8 @@ TEST(PeopleUpdateTest, UnattachedPeopleLoseReputationForAsLongAsTheirKindDoes) {
       people_daily_update();
       lowest = std::min(lowest, reputation());
     }
-    EXPECT_EQ(lowest < 9000, c.loses) << c.player << " " << c.days_out << " " << c.national_job;
+    EXPECT_EQ(lowest < 9000, c.loses) << c.player << " " << c.days_out << " " << c.national_job << " "
+                                      << c.on_a_club_record;
   }
 }
 
