@@ -69,9 +69,17 @@ KZ_POPCOUNT_CLONES int full_places(const uint64_t* under, const uint64_t* full, 
   return kept;
 }
 
-// A staff search's width from which the people it knows are walked by id (a sixteenth of the ids
-// or fewer) rather than asked place by place.
-constexpr int32_t WALKED_WIDTH = 16;
+// The ids split by remainder: below it, one multiply divides an id by a width below WALKED_WIDTH
+// (see remainder).
+constexpr int32_t SPLIT_IDS = int32_t{1} << 28;
+
+// The remainder of the id (0 to SPLIT_IDS - 1) divided by the width (2 to WALKED_WIDTH - 1), from
+// the width's reciprocal rounded up, ceil(2^32 / width): (id * reciprocal) >> 32 is the quotient,
+// as the rounding (below width / 2^32 a unit of the id) adds less than 1 / width over those ids.
+uint32_t remainder(uint32_t id, uint32_t width, uint64_t reciprocal) {
+  const auto quotient = static_cast<uint32_t>((uint64_t{id} * reciprocal) >> 32);
+  return id - quotient * width;
+}
 
 }  // namespace
 
@@ -110,6 +118,9 @@ void STAFF_COPY_PEOPLE::hold(uint32_t copy, const POOL_FACTS* facts, const CANDI
     }
     people_indexed_ = least >= 0 && most < bound;
     if (people_indexed_) put_in(ids_.data(), n, 1, most, person_starts_, person_places_);
+    split_ids_ = people_indexed_ && most < SPLIT_IDS;
+    persons_.assign(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::vector<uint64_t>& rows : by_remainder_) rows.clear();
   }
   int32_t most = -1;
   for (size_t i = 0; i < n; ++i) {
@@ -143,8 +154,33 @@ bool STAFF_COPY_PEOPLE::own_places(int32_t club, int32_t person, std::vector<uin
   return true;
 }
 
-bool STAFF_COPY_PEOPLE::width_places(int32_t club, int32_t width, std::vector<uint64_t>& known) const {
+const uint64_t* STAFF_COPY_PEOPLE::split(int32_t width) {
+  std::vector<uint64_t>& rows = by_remainder_[width];
+  const size_t words = retold_.size();
+  if (rows.size() == static_cast<size_t>(width) * words) return rows.data();
+  rows.resize(static_cast<size_t>(width) * words);
+  const auto w = static_cast<uint32_t>(width);
+  const uint64_t reciprocal = ((uint64_t{1} << 32) + w - 1) / w;
+  // A word of places at a time, each remainder's bits gathered before they are written.
+  for (size_t word = 0; word < words; ++word) {
+    uint64_t by_remainder[WALKED_WIDTH] = {};
+    const size_t first = word * 64, end = std::min(persons_.size(), first + 64);
+    for (size_t i = first; i < end; ++i)
+      by_remainder[remainder(static_cast<uint32_t>(persons_[i]), w, reciprocal)] |= uint64_t{1} << (i - first);
+    for (uint32_t r = 0; r < w; ++r) rows[r * words + word] = by_remainder[r];
+  }
+  return rows.data();
+}
+
+bool STAFF_COPY_PEOPLE::width_places(int32_t club, int32_t width, std::vector<uint64_t>& known) {
   if (!people_indexed_ || club < 0 || width < 2) return false;
+  if (width < WALKED_WIDTH) {
+    if (!split_ids_) return false;
+    const size_t words = retold_.size();
+    const uint64_t* row = split(width) + static_cast<size_t>((width - club % width) % width) * words;
+    for (size_t word = 0; word < words; ++word) known[word] |= row[word];
+    return true;
+  }
   const auto ids = static_cast<int64_t>(person_starts_.size()) - 1;
   for (int64_t id = (width - club % width) % width; id < ids; id += width)
     set_places(person_starts_, person_places_, id, known);
@@ -172,10 +208,11 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   people_.hold(copy, facts, market, count_);
   own_.assign(words, 0);
   own_indexed_ = people_.own_places(test.club, test.dropped, own_);
-  // The width's people walked by id answer as the width test does where its mark is the width's.
+  // The width's people, walked by id or read from the places split by remainder, answer as the
+  // width test does where its mark is the width's.
   in_width_.assign(words, 0);
   const bool marked =
-      test.width >= WALKED_WIDTH && test.width_mark == UINT64_MAX / static_cast<uint64_t>(test.width) + 1;
+      test.width >= 2 && test.width_mark == UINT64_MAX / static_cast<uint64_t>(test.width) + 1;
   width_walked_ = marked && people_.width_places(test.club, test.width, in_width_);
   kept_ = true;
 }

@@ -46,10 +46,19 @@ class STAFF_COPY_PEOPLE {
   bool own_places(int32_t club, int32_t person, std::vector<uint64_t>& own) const;
   // Sets in `known` (a bit a place) the places of the people whose id and the club's sum to a
   // multiple of the width; false, setting none, when a club id below 0, a width below 2 or the ids
-  // the places were not put in by leave that to be asked place by place.
-  bool width_places(int32_t club, int32_t width, std::vector<uint64_t>& known) const;
+  // the places were not put in by leave that to be asked place by place. A width below
+  // WALKED_WIDTH reads the copy's places split by the remainder of their person's id, split the
+  // first time the width is asked for the copy; a wider one walks its people by id.
+  bool width_places(int32_t club, int32_t width, std::vector<uint64_t>& known);
+
+  // The width from which the people a width knows are walked by id (a sixteenth of the ids or
+  // fewer) rather than read from the places split by remainder.
+  static constexpr int32_t WALKED_WIDTH = 16;
 
  private:
+  // The places split by the remainder of their person's id divided by the width (2 to
+  // WALKED_WIDTH - 1): the rows of a bit a place of the remainders 0 to width - 1, one after another.
+  const uint64_t* split(int32_t width);
   // Puts the places of the `count` entries of `ids` (`per_place` entries a place, each an id up to
   // `most` or -1 for none) into `starts` (by id, and one past the last) and `places`.
   static void put_in(const int32_t* ids, size_t count, size_t per_place, int32_t most, std::vector<int32_t>& starts,
@@ -65,6 +74,10 @@ class STAFF_COPY_PEOPLE {
   // beyond the places' count.
   bool people_indexed_ = false, indexed_ = false;
   std::vector<int32_t> person_starts_, person_places_, club_starts_, club_places_;
+  std::vector<int32_t> persons_;  // each place's person
+  bool split_ids_ = false;        // every person's id is one split by remainder (0 to 2^28 - 1)
+  // By width: the places split by remainder (see split), empty until the width asks for the copy.
+  std::vector<uint64_t> by_remainder_[WALKED_WIDTH];
   std::vector<uint64_t> retold_;
   std::vector<int32_t> ids_;  // put_in's scratch
 };

@@ -352,6 +352,39 @@ TEST_F(StaffPlaceMemoTest, TheWidthKnowsThosePeopleWhoseIdAndTheClubsSumToAMulti
   }
 }
 
+// Places over three words, each abroad on the club's continent (one draw nobody passes unless the
+// width knows him), their people's ids spread so that every remainder of a narrow width comes up,
+// exact multiples among them; `shift` moves every id on by as much.
+FIXTURE spread_places(int32_t shift) {
+  FIXTURE f;
+  f.facts.clear();
+  f.market.clear();
+  f.keys.clear();
+  for (int32_t i = 0; i < 150; ++i) f.add(7 * i + 3 * (i % 5) + shift, 1, -1);
+  return f;
+}
+
+TEST_F(StaffPlaceMemoTest, ANarrowWidthKnowsThePeopleOfEveryPlaceOfEachCopy) {
+  // Every width from 2 to 17 (those below 16 read the copy's places split by remainder, the wider
+  // walk their people by id) at clubs whose ids leave each remainder, one memo asked by all of them
+  // in turn; then a new copy of as many places whose people are others, asked again.
+  const int32_t clubs[] = {0, 1, 3, 14, 901, 2147483000};
+  STAFF_PLACE_MEMO memo;
+  for (const int32_t shift : {0, 1}) {
+    FIXTURE f = spread_places(shift);
+    f.copy = static_cast<uint32_t>(1 + shift);
+    for (int32_t width = 2; width <= 17; ++width) {
+      for (const int32_t club : clubs) {
+        f.test.club = club;
+        f.test.width = width;
+        f.test.width_mark = UINT64_MAX / static_cast<uint64_t>(width) + 1;
+        const VISITS v = kept(memo, f, 6000);
+        EXPECT_EQ(v, afresh(f, 6000)) << "copy " << f.copy << ", width " << width << ", club " << club;
+      }
+    }
+  }
+}
+
 TEST_F(StaffPlaceMemoTest, ThePartsKeptOverTheSearchesForgottenAtAWindowsEndFollowTheToldChanges) {
   // Searches of two clubs of one nation row, the memo told to forget its searches between them (a
   // window's end) and told changes of 101's nation and age, 102's interest and 103's club between.
