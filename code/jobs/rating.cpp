@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "code/contracts/manager.h"
 #include "code/database/attributes.h"
@@ -144,12 +145,13 @@ constexpr JOB_ROW JOB_ROWS[7] = {
      7, 0.005, 0.005}};
 
 // The job's place in the rows.
+constexpr int SCOUT_PLACE = 4, PHYSIO_PLACE = 5;
 [[gnu::always_inline]] inline
 int row_place(int t, int club_rep) {
   if (manager_job(t)) return club_rep < 5751 ? 0 : club_rep < 7251 ? 1 : 2;
   if (t == JOB_COACH || t == JOB_PLAYER_COACH) return 3;
-  if (t == JOB_SCOUT) return 4;
-  return t == JOB_PHYSIO ? 5 : 6;
+  if (t == JOB_SCOUT) return SCOUT_PLACE;
+  return t == JOB_PHYSIO ? PHYSIO_PLACE : 6;
 }
 
 // Every row's boosts read intrinsic attributes, so each boost's factor 1 + w * rating has one of
@@ -173,6 +175,21 @@ constexpr BOOST_FACTORS make_boost_factors() {
 }
 constexpr BOOST_FACTORS BOOST_FACTOR_TABLE = make_boost_factors();
 
+
+// The rows' boosts: the scout's row and the physio's boost their own bytes, every other row
+// those of the first (a manager's), in the same order.
+constexpr bool boosts_bytes_of(const JOB_ROW& row, const JOB_ROW& other) {
+  if (row.boost_count != other.boost_count) return false;
+  for (int i = 0; i < row.boost_count; ++i)
+    if (row.boosts[i].k != other.boosts[i].k) return false;
+  return true;
+}
+constexpr bool boosts_bytes_of_first(int place) {
+  return place == SCOUT_PLACE || place == PHYSIO_PLACE || boosts_bytes_of(JOB_ROWS[place], JOB_ROWS[0]);
+}
+static_assert(boosts_bytes_of_first(1) && boosts_bytes_of_first(2) && boosts_bytes_of_first(3) &&
+                  boosts_bytes_of_first(6),
+              "every row but the scout's and the physio's boosts the first row's bytes");
 
 // The personal weights' factors 1 + (v - 10) * w, by the row and the value (a byte, 0-255), worked
 // out when the program is built: the same doubles as worked out on the spot. Every row weighs the
@@ -207,6 +224,19 @@ constexpr double MOST_BOOST[7] = {most_boost(JOB_ROWS[0]), most_boost(JOB_ROWS[1
 // e multiplied and truncated.
 [[gnu::always_inline]] inline
 void times(double& e, double f) { e = std::trunc(e * f); }
+
+// The score multiplied by the factor of each of the row's boosted bytes in turn, truncated after
+// each, from the factors by rating of a row that boosts the bytes of row PLACE (the bytes known
+// when the program is built, the reads need no table of them).
+template <int PLACE, size_t... I>
+[[gnu::always_inline]] inline void boost(double& e, const NON_PLAYER* np, const double (&factors)[7][21],
+                                         std::index_sequence<I...>) {
+  (times(e, factors[I][intrinsic_attribute(np, JOB_ROWS[PLACE].boosts[I].k)]), ...);
+}
+template <int PLACE>
+[[gnu::always_inline]] inline void boost(double& e, const NON_PLAYER* np, const double (&factors)[7][21]) {
+  boost<PLACE>(e, np, factors, std::make_index_sequence<static_cast<size_t>(JOB_ROWS[PLACE].boost_count)>{});
+}
 
 // The manager job's weights by the person's present job and his age.
 [[gnu::always_inline]] inline
@@ -264,7 +294,9 @@ void attribute_weights(double& e, const STAFF* p, const STAFF* chairman, int t, 
     e = u;
   }
   const auto& boost_factors = BOOST_FACTOR_TABLE.by_rating[place];
-  for (int i = 0; i < row.boost_count; ++i) times(e, boost_factors[i][intrinsic_attribute(np, row.boosts[i].k)]);
+  if (place == SCOUT_PLACE) boost<SCOUT_PLACE>(e, np, boost_factors);
+  else if (place == PHYSIO_PLACE) boost<PHYSIO_PLACE>(e, np, boost_factors);
+  else boost<0>(e, np, boost_factors);
   const double* personal = PERSONAL_FACTOR_TABLE.by_value[place];
   times(e, personal[p->loyalty]);
   times(e, personal[p->determination]);
