@@ -48,8 +48,9 @@ uint64_t his_own(const STAFF_DRAW_TEST& t, size_t word, uint64_t places, const P
 
 // The places below the bar (`under`, `words` words of a bit a place) looked at in full (`full`), in
 // order, into `visit`, each with the draws nobody passes (`draws`) since the one before it into
-// `before`, a word at a time: the draws are counted from the word's draw bits. The number of places;
-// the draws after the last into `draws_after`.
+// `before`, a word at a time: the draws are counted from the word's draw bits not counted yet (none
+// left, most often, after the word's first few places). The number of places; the draws after the
+// last into `draws_after`.
 KZ_POPCOUNT_CLONES int full_places(const uint64_t* under, const uint64_t* full, const uint64_t* draws, size_t words,
                                    int32_t* visit, int32_t* before, int32_t* draws_after) {
   int kept = 0;
@@ -57,10 +58,13 @@ KZ_POPCOUNT_CLONES int full_places(const uint64_t* under, const uint64_t* full, 
   for (size_t word = 0; word < words; ++word) {
     uint64_t drawn = under[word] & draws[word];
     for (uint64_t bits = under[word] & full[word]; bits != 0; bits &= bits - 1) {
-      const uint64_t below = (bits & -bits) - 1;
       visit[kept] = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
-      before[kept++] = waiting + std::popcount(drawn & below);
-      drawn &= ~below;
+      if (drawn != 0) {
+        const uint64_t below = (bits & -bits) - 1;
+        waiting += std::popcount(drawn & below);
+        drawn &= ~below;
+      }
+      before[kept++] = waiting;
       waiting = 0;
     }
     waiting += std::popcount(drawn);
