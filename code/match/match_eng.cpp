@@ -30,7 +30,6 @@ KZ3_MATCH_ENGINE::~KZ3_MATCH_ENGINE() {
     handler = nullptr;
     owns_handler = 0;
   }
-  delete player_notes;
   player_notes = nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include <cstdlib>
 
 #include "code/match/match_pl.h"
+#include "framework/byte_list.h"
 #include "code/match/zone_scan.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_manager.h"
@@ -33,7 +34,6 @@ struct CLUB;
 struct NON_PLAYER;
 class COMP;
 struct PITCH_SNAPSHOT;
-struct BYTE_LIST;
 struct FIXTURE;
 
 constexpr int MATCH_SIDES = 2;
@@ -995,7 +995,8 @@ class KZ3_MATCH_ENGINE {
   int32_t build_up_value{};
   int32_t build_up_aux{};
   MATCH_PLAYER* penalty_taker{};
-  BYTE_LIST* player_notes = nullptr;  // the pre-match notes
+  BYTE_LIST* player_notes = nullptr;  // the pre-match notes: null until set-up, then notes_kept
+  BYTE_LIST notes_kept;               // emptied at each set-up, so a match allocates no list
   FIXTURE* fixture{};
   MATCH_PLAYER players[MATCH_SIDES][MATCH_SQUAD];
   uint8_t side_bytes[MATCH_SIDES]{};

@@ -198,8 +198,8 @@ uint8_t KZ3_MATCH_ENGINE::setup(FIXTURE* fixture_in, int mode_in, MATCH_EVENT_HA
     team_stats[side].captain =
         static_cast<uint8_t>(match_services.captain_slot(side_club(side), !side_first_team(side), true));
   }
-  delete player_notes;
-  player_notes = new BYTE_LIST;
+  notes_kept.clear();
+  player_notes = &notes_kept;
   write_prematch_notes();
   if (mode == MATCH_MODE_FULL) {
     bool home_first = utils_random(2) != 0;

@@ -155,8 +155,7 @@ void MATCH_DAY::clear() {
   delete match_reactions;
   match_reactions = nullptr;
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
-    delete f.engine;
-    f.engine = nullptr;
+    release_engine(f);
     take_back_players(f);
     delete f.record;
     f.record = nullptr;

@@ -140,7 +140,11 @@ class MATCH_DAY {
   void play_in_background(MATCH_DAY_FIXTURE& f);
   // A side short of eleven players of its own: the stand-in's result and record.
   void play_stand_in(MATCH_DAY_FIXTURE& f);
-  bool start_engine(MATCH_DAY_FIXTURE& f);
+  // The fixture's engine, set up; a match played in one go (`in_one_go`) builds it in the room
+  // kept for such matches, any other allocates its own.
+  bool start_engine(MATCH_DAY_FIXTURE& f, bool in_one_go);
+  // The fixture's engine goes: back to the room when it was built there, freed otherwise.
+  static void release_engine(MATCH_DAY_FIXTURE& f);
   // Temporary players lent to the fixture's short squads (once), and taken back.
   static void lend_players(MATCH_DAY_FIXTURE& f, int mode);
   static void take_back_players(MATCH_DAY_FIXTURE& f);

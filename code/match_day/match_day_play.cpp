@@ -22,6 +22,7 @@
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
 #include "code/match_day/after_match_fetch.h"
+#include "code/match_day/engine_room.h"
 #include "code/match_day/match_conditions.h"
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_day_stand_in.h"
@@ -83,6 +84,12 @@ void run_steps(const MATCH_DAY_AFTER_STEP* steps, int count, FIXTURE* fixture, M
   for (int i = 0; i < count; ++i) steps[i](fixture, record);
 }
 
+// The engines of matches played in one go, one at a time, from every match day.
+MATCH_ENGINE_ROOM& one_go_room() {
+  static MATCH_ENGINE_ROOM room;
+  return room;
+}
+
 }  // namespace
 
 // ---- The background ----
@@ -99,13 +106,18 @@ void MATCH_DAY::take_back_players(MATCH_DAY_FIXTURE& f) {
   f.lent = false;
 }
 
-bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f) {
-  f.engine = new (std::nothrow) KZ3_MATCH_ENGINE;
-  if (!f.engine) {
-    ERROR_REPORT();
-    return false;
+bool MATCH_DAY::start_engine(MATCH_DAY_FIXTURE& f, bool in_one_go) {
+  const int mode = match_day_choose_mode(&f.copy);
+  if (in_one_go) {
+    f.engine = &one_go_room().set_up(&f.copy, mode);
+  } else {
+    f.engine = new (std::nothrow) KZ3_MATCH_ENGINE;
+    if (!f.engine) {
+      ERROR_REPORT();
+      return false;
+    }
+    f.engine->setup(&f.copy, mode, nullptr, 0);
   }
-  f.engine->setup(&f.copy, match_day_choose_mode(&f.copy), nullptr, 0);
   f.mode = f.engine->mode;
   match_day_count_match(f.mode);
   return true;
@@ -127,9 +139,18 @@ void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
   } else {
     MATCH_STATS::build_record(f.engine, f.record, 0);
   }
-  delete f.engine;
-  f.engine = nullptr;
+  release_engine(f);
   take_back_players(f);
+}
+
+void MATCH_DAY::release_engine(MATCH_DAY_FIXTURE& f) {
+  MATCH_ENGINE_ROOM& room = one_go_room();
+  if (room.holds(f.engine)) {
+    room.clear();
+  } else {
+    delete f.engine;
+  }
+  f.engine = nullptr;
 }
 
 void MATCH_DAY::play_in_background(MATCH_DAY_FIXTURE& f) {
@@ -142,7 +163,7 @@ void MATCH_DAY::play_in_background(MATCH_DAY_FIXTURE& f) {
   // While the engine plays, the next fixtures' lending records come in.
   const auto sides = [this](size_t i) { return MATCH_DAY_SIDES{fixtures_[i].copy.home, fixtures_[i].copy.away}; };
   match_day_lend_ahead(static_cast<size_t>(&f - fixtures_.data()), fixtures_.size(), sides);
-  if (!start_engine(f)) {
+  if (!start_engine(f, true)) {
     take_back_players(f);
     return;
   }
@@ -182,7 +203,7 @@ int MATCH_DAY::start_next_background_match() {
       if (!startable(fixtures_[i], background_pass_ == 1)) continue;
       background_cursor_ = i;
       lend_players(fixtures_[i], -3);
-      if (start_engine(fixtures_[i])) return 1;
+      if (start_engine(fixtures_[i], false)) return 1;
       take_back_players(fixtures_[i]);
       return 0;
     }

@@ -215,8 +215,7 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
   fixture.day = current_date.day;
   const MATCH_DAY_SERVICES& s = match_day_services;
   s.add_virtual_players(&fixture, -2, 0);
-  KZ3_MATCH_ENGINE* engine = &engine_.emplace();
-  engine->setup(&fixture, MATCH_MODE_QUICK, nullptr, 0);
+  KZ3_MATCH_ENGINE* engine = &room_.set_up(&fixture, MATCH_MODE_QUICK);
   match_day_count_match(engine->mode);
   uint8_t status = PLAY_GOES_ON;
   while (status != PLAY_OVER && status != PLAY_ABANDONED) status = engine->play(-1);
@@ -224,7 +223,7 @@ void SIMULATED_STATS::play_match(CLUB* home, CLUB* away) {
   MATCH_STATS::build_record(engine, &record, 0);
   const MATCH_DAY_AFTER_STEP steps[] = {s.player_stats, s.pay_match_bonuses, s.injuries, s.awards, s.transfers};
   for (MATCH_DAY_AFTER_STEP step : steps) step(&fixture, &record);
-  engine_.reset();
+  room_.clear();
   s.remove_virtual_players(&fixture);
   ++matches_;
 }

@@ -8,10 +8,9 @@
 // "simulated_stats.dat"; rebuilt when a season starts.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "code/match/match_eng.h"
+#include "code/match_day/engine_room.h"
 
 struct CLUB;
 
@@ -53,9 +52,8 @@ class SIMULATED_STATS {
 
   std::vector<SIMULATED_GROUP> groups_;
   int matches_ = 0;
-  // The room every match's engine is built in afresh and destroyed after its match, kept from one
-  // match to the next so that no match allocates an engine of its own.
-  std::optional<KZ3_MATCH_ENGINE> engine_;
+  // Every match's engine and handler, built afresh in storage kept from one match to the next.
+  MATCH_ENGINE_ROOM room_;
 };
 
 // The game's instance; null without a game.

@@ -22,6 +22,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_events.h"
 #include "code/match/match_services.h"
+#include "code/match_day/engine_room.h"
 #include "framework/message_box.h"
 #include "framework/utils.h"
 #include "tests/code/match/event_fixture.h"
@@ -610,6 +611,65 @@ TEST_F(QuickMatchTest, AFullMatchWithOneSeedPlaysTheSameTwice) {
   for (int i = 0; i < a.handler->list_count; ++i) EXPECT_EQ(a.handler->list[i].id, b.handler->list[i].id) << i;
   for (int side = 0; side < MATCH_SIDES; ++side)
     for (int n = 0; n < MATCH_SQUAD; ++n) EXPECT_EQ(a.players[side][n].performance, b.players[side][n].performance);
+}
+
+// A match whose engine and handler are built in the kept room, after another match was played
+// there, plays as it does on an engine and handler of its own: the same result, team figures,
+// players' figures, events and notes, in both modes and for cup ties and idle clubs' matches.
+TEST_F(QuickMatchTest, AMatchInTheKeptRoomPlaysAsOnAFreshEngine) {
+  struct Case {
+    int kind;
+    uint8_t mode;
+    int seed;
+  };
+  const Case cases[] = {{0, MATCH_MODE_QUICK, 77}, {1, MATCH_MODE_QUICK, 5}, {5, MATCH_MODE_QUICK, 12},
+                        {0, MATCH_MODE_FULL, 31}, {3, MATCH_MODE_FULL, 8}};
+  MATCH_ENGINE_ROOM room;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    FIXTURE fresh_fixture = kind_of_fixture(fixture(0, 1), c.kind, 0);
+    FIXTURE room_fixture = fresh_fixture;
+    FIXTURE before = kind_of_fixture(fixture(1, 0), 1, 0);
+    utils_seed_random(c.seed + 1000);
+    KZ3_MATCH_ENGINE& first = room.set_up(&before, MATCH_MODE_FULL);
+    while (first.play(-1) != PLAY_OVER) {
+    }
+    ASSERT_GT(first.handler->list_count, 0);
+    std::unique_ptr<KZ3_MATCH_ENGINE> fresh = set_up(fresh_fixture, c.seed, c.mode);
+    while (fresh->play(-1) != PLAY_OVER) {
+    }
+    utils_seed_random(c.seed);
+    KZ3_MATCH_ENGINE& kept = room.set_up(&room_fixture, c.mode);
+    EXPECT_TRUE(room.holds(&kept));
+    while (kept.play(-1) != PLAY_OVER) {
+    }
+    EXPECT_TRUE(fixture_same(fresh_fixture, room_fixture));
+    EXPECT_EQ(std::memcmp(fresh->team_stats, kept.team_stats, sizeof kept.team_stats), 0);
+    for (int side = 0; side < MATCH_SIDES; ++side)
+      for (int n = 0; n < MATCH_SQUAD; ++n) EXPECT_EQ(fresh->players[side][n].performance, kept.players[side][n].performance);
+    ASSERT_EQ(fresh->handler->list_count, kept.handler->list_count);
+    EXPECT_EQ(std::memcmp(fresh->handler->list, kept.handler->list, sizeof(MATCH_EVENT) * kept.handler->list_count), 0);
+    EXPECT_EQ(fresh->handler->display_mode, kept.handler->display_mode);
+    EXPECT_EQ(fresh->player_notes->count, kept.player_notes->count);
+    EXPECT_EQ(fresh->man_of_the_match, kept.man_of_the_match);
+    room.clear();
+    EXPECT_FALSE(room.holds(&kept));
+  }
+}
+
+// A set-up starts the pre-match notes afresh, however many an earlier set-up of the same engine
+// left in the list.
+TEST_F(QuickMatchTest, ASetUpStartsThePreMatchNotesAfresh) {
+  FIXTURE f = fixture(0, 1);
+  FIXTURE g = f;
+  const int fresh = set_up(f, 3)->player_notes->count;
+  auto e = set_up(g, 3);
+  const uint8_t junk[4] = {1, 2, 3, 4};
+  for (int i = 0; i < 3; ++i) e->player_notes->append(junk, sizeof junk);
+  FIXTURE h = fixture(0, 1);
+  utils_seed_random(3);
+  e->setup(&h, MATCH_MODE_QUICK, nullptr, 0);
+  EXPECT_EQ(e->player_notes->count, fresh);
 }
 
 // What the engine keeps between actions instead of looking at the pitch again is what a fresh look
