@@ -2,7 +2,6 @@
 // prospects) write squad statuses and standings, release or list the players it no longer needs,
 // move players between it and its linked club, and rewrite its 40 shortlist entries as needs.
 #include <algorithm>
-#include <vector>
 
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
@@ -21,6 +20,7 @@
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
+#include "framework/inplace_list.h"
 #include "framework/random_draw.h"
 #include "framework/random_margin.h"
 
@@ -43,6 +43,16 @@ constexpr int LINKED_REPUTATION = 5000;
 constexpr int HOLD_AFTER_JOINING = 120;
 constexpr int RUN_IN_DAYS = 200;
 
+// The working lists of an assessment, held in place: the squad with the linked club's (at most
+// SQUAD_WITH_LINKED players), the players chosen for a role group's entries, and both together.
+constexpr size_t STAFF_LIST_BOUND = SQUAD_WITH_LINKED + SHORTLIST_ENTRIES;
+using ENTRY_LIST = INPLACE_LIST<int, SHORTLIST_ENTRIES>;
+using SQUAD_LIST = INPLACE_LIST<STAFF*, SQUAD_WITH_LINKED>;
+using CHOSEN_LIST = INPLACE_LIST<STAFF*, SHORTLIST_ENTRIES>;
+using STAFF_LIST = INPLACE_LIST<STAFF*, STAFF_LIST_BOUND>;
+// The posts a club fills beside its manager: its assistant, coaches, physios and scouts.
+constexpr size_t STAFF_POSTS = 1 + (sizeof(CLUB::coaches) + sizeof(CLUB::physios) + sizeof(CLUB::scouts)) / sizeof(STAFF*);
+
 struct ASSESSMENT {
   SHORTLIST_MANAGER* lists;
   CLUB* club;
@@ -59,7 +69,7 @@ struct ASSESSMENT {
   int32_t x = 0;
   int32_t base = 0;
   // The entries of each role group (2-3, 4, 5) cleared for the selection, in entry order.
-  std::vector<int> groups[3] = {};
+  ENTRY_LIST groups[3] = {};
 };
 
 int group_of(int role) { return role <= 3 ? 0 : role == 4 ? 1 : role == 5 ? 2 : -1; }
@@ -172,8 +182,8 @@ void sweep_entries(ASSESSMENT& a) {
 }
 
 struct SQUAD_LISTS {
-  std::vector<STAFF*> main;
-  std::vector<STAFF*> loaned_out;
+  SQUAD_LIST main;
+  SQUAD_LIST loaned_out;
 };
 
 // 6. The squad: statuses reset, the long injured and the retiring left out, the rest candidates.
@@ -213,11 +223,11 @@ void gather_squad(ASSESSMENT& a, SQUAD_LISTS& lists) {
 }
 
 // One best-eleven pick of the group's positions from the main list; the chosen leave it.
-std::vector<STAFF*> pick(ASSESSMENT& a, int group, std::vector<STAFF*>& pool, int32_t options) {
-  const std::vector<int>& entries = a.groups[group];
-  std::vector<STAFF*> chosen(entries.size(), nullptr);
-  if (entries.empty() || pool.empty()) return chosen;
-  std::vector<POSITION_FLAGS> positions;
+void pick(ASSESSMENT& a, int group, SQUAD_LIST& pool, int32_t options, CHOSEN_LIST& chosen) {
+  const ENTRY_LIST& entries = a.groups[group];
+  for (size_t i = 0; i < entries.size(); ++i) chosen.push_back(nullptr);
+  if (entries.empty() || pool.empty()) return;
+  INPLACE_LIST<POSITION_FLAGS, SHORTLIST_ENTRIES> positions;
   for (int i : entries) positions.push_back(static_cast<POSITION_FLAGS>(a.e[i].positions));
   SELECTION_SLOTS slots;
   slots.positions = positions.data();
@@ -226,8 +236,7 @@ std::vector<STAFF*> pick(ASSESSMENT& a, int group, std::vector<STAFF*>& pool, in
   team_selection_best_eleven(pool.data(), static_cast<int>(pool.size()), slots, chosen.data(), options, a.club, nullptr,
                              judge, SQUAD_WITH_LINKED);
   for (STAFF* p : chosen)
-    if (p) pool.erase(std::remove(pool.begin(), pool.end(), p), pool.end());
-  return chosen;
+    if (p) pool.remove(p);
 }
 
 // 8. A player at the club that it does not want: released, listed or moved down.
@@ -280,7 +289,7 @@ void unwanted_at_club(ASSESSMENT& a, STAFF* p, STAFF_CONTRACT* c, int squad_coun
   }
 }
 
-void unwanted(ASSESSMENT& a, const std::vector<STAFF*>& left) {
+void unwanted(ASSESSMENT& a, const SQUAD_LIST& left) {
   CONTRACT_MANAGER* cm = current_contract_manager;
   TRANSFER_MANAGER* market = current_transfer_manager;
   const int squad_count = club_count_squad(a.club, 0, false);
@@ -302,13 +311,12 @@ void unwanted(ASSESSMENT& a, const std::vector<STAFF*>& left) {
 }
 
 // 9. A first-team player's standing by how far he is ahead of the next best at his position.
-void first_team_standing(ASSESSMENT& a, const std::vector<STAFF*>& first, const std::vector<STAFF*>& everyone) {
+void first_team_standing(ASSESSMENT& a, const CHOSEN_LIST& first, const STAFF_LIST& everyone) {
   if (a.holiday) return;
   const int32_t options = a.base | (a.human01 ? FIRST_TEAM_STANDING_HUMAN : FIRST_TEAM);
   // Each of the others is rated at every first-team player's positions. The standings and squad
   // statuses written on the way do not reach an ability estimate, so each keeps his.
-  std::vector<TEAM_SELECTION_AT_POSITIONS> others;
-  others.reserve(everyone.size());
+  INPLACE_LIST<TEAM_SELECTION_AT_POSITIONS, STAFF_LIST_BOUND> others;
   for (STAFF* o : everyone) others.emplace_back(o, options, a.club, -1, a.judge ? a.judge : a.club->manager);
   for (size_t i = 0; i < first.size(); ++i) {
     STAFF* p = first[i];
@@ -328,7 +336,7 @@ void first_team_standing(ASSESSMENT& a, const std::vector<STAFF*>& first, const 
 }
 
 // 10. The chosen players become the holders of their entries.
-void write_holders(ASSESSMENT& a, int group, const std::vector<STAFF*>& chosen) {
+void write_holders(ASSESSMENT& a, int group, const CHOSEN_LIST& chosen) {
   const STAFF* manager = a.club->manager;
   for (size_t i = 0; i < chosen.size(); ++i) {
     SHORTLIST_ENTRY& e = a.e[a.groups[group][i]];
@@ -420,7 +428,7 @@ bool fits_job(int kind, int job) {
 
 // 12. The staff posts: each post's holder is judged for his job.
 void staff_needs(ASSESSMENT& a) {
-  std::vector<STAFF*> staff;
+  INPLACE_LIST<STAFF*, STAFF_POSTS> staff;
   auto collect = [&](STAFF* p) {
     if (p && !a.lists->find_entry(a.club, p, 1, false)) staff.push_back(p);
   };
@@ -468,22 +476,22 @@ void SHORTLIST_MANAGER::assess_club(SHORTLIST_CLUB_STATE& state, CLUB* club, boo
   sweep_entries(a);
   SQUAD_LISTS lists;
   gather_squad(a, lists);
-  const std::vector<STAFF*> first = pick(a, 0, lists.main, a.base | (a.human01 ? FIRST_TEAM_HUMAN : FIRST_TEAM));
-  const std::vector<STAFF*> backups = pick(a, 1, lists.main, a.base | BACKUPS);
-  lists.main.insert(lists.main.end(), lists.loaned_out.begin(), lists.loaned_out.end());
-  std::vector<STAFF*> aside;
+  CHOSEN_LIST first, backups, prospects;
+  pick(a, 0, lists.main, a.base | (a.human01 ? FIRST_TEAM_HUMAN : FIRST_TEAM), first);
+  pick(a, 1, lists.main, a.base | BACKUPS, backups);
+  lists.main.append(lists.loaned_out);
+  SQUAD_LIST aside;
   for (STAFF* p : lists.main)
     if (p->age > 22 + goalkeeper_rating(p) / 5) aside.push_back(p);
-  std::vector<STAFF*> young;
+  SQUAD_LIST young;
   for (STAFF* p : lists.main)
     if (p->age <= 22 + goalkeeper_rating(p) / 5) young.push_back(p);
-  const std::vector<STAFF*> prospects = pick(a, 2, young, a.base | PROSPECTS);
-  young.insert(young.end(), aside.begin(), aside.end());
+  pick(a, 2, young, a.base | PROSPECTS, prospects);
+  young.append(aside);
   unwanted(a, young);
-  std::vector<STAFF*> everyone = first;
-  everyone.insert(everyone.end(), backups.begin(), backups.end());
-  everyone.insert(everyone.end(), prospects.begin(), prospects.end());
-  everyone.insert(everyone.end(), young.begin(), young.end());
+  STAFF_LIST everyone;
+  for (const CHOSEN_LIST* chosen : {&first, &backups, &prospects}) everyone.append(*chosen);
+  everyone.append(young);
   first_team_standing(a, first, everyone);
   write_holders(a, 0, first);
   write_holders(a, 1, backups);
