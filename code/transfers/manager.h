@@ -224,6 +224,10 @@ class TRANSFER_MANAGER {
   // ---- offer queries (queries.cpp) ----
   // The person's offers (closed ones too when asked), their ids appended to `ids` when given.
   int get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const;
+  // The first of the person's offers, in the order get_person_offers lists them, that `wanted`
+  // takes (closed ones too when asked); null when none. Makes no list of them.
+  template <class WANTED>
+  const TRANSFER_OFFER* first_person_offer(int32_t person_id, bool include_closed, WANTED wanted) const;
   // The first offer for the person in slot order, taken from his chain of slots (null: none).
   const TRANSFER_OFFER* first_offer_for(int32_t person_id) const;
   // The open offers of the person's own club that carry him in exchange.
@@ -581,6 +585,21 @@ class TRANSFER_MANAGER {
   std::vector<WORK_PERMIT> work_permits_;
   std::vector<STAFF_CONTRACT> loan_terms_;
 };
+
+
+template <class WANTED>
+const TRANSFER_OFFER* TRANSFER_MANAGER::first_person_offer(int32_t person_id, bool include_closed, WANTED wanted) const {
+  if (person_id < 0 || static_cast<size_t>(person_id) >= staff_info_.size()) return nullptr;
+  const TRANSFER_OFFER* first = first_offer_for(person_id);
+  if (!first) return nullptr;
+  auto taken = [&](const TRANSFER_OFFER* o) {
+    return o && o->person_id == person_id && (include_closed || !o->closed()) && wanted(*o);
+  };
+  if (!first->linked_offers) return taken(first) ? first : nullptr;
+  for (int32_t id : *first->linked_offers)
+    if (const TRANSFER_OFFER* o = get_offer_slot(id); taken(o)) return o;
+  return nullptr;
+}
 
 // The market of the running game, null while there is none.
 extern TRANSFER_MANAGER* current_transfer_manager;

@@ -121,16 +121,14 @@ int TRANSFER_MANAGER::check_move_allowed(STAFF* person, const CLUB* club, int16_
     return refuse(REASON_IN_EXCHANGE_DEAL);
   if (on_free_transfer_list(person->id)) return refuse(REASON_FREE_TRANSFER_LIST);
   if (info && (info->flags & TRANSFER_INFO_IN_TALKS)) {
-    std::vector<int32_t> ids;
-    get_person_offers(person->id, &ids, true);
-    for (int32_t id : ids) {
-      TRANSFER_OFFER* offer = get_offer_slot(id);
-      if (offer && offer->state >= OFFER_TERMS_AGREED && offer->state <= OFFER_BOTH_CONFIRMED) {
-        offer->public_offer = 1;
-        return refuse(REASON_SET_TO_MOVE);
-      }
-      if (offer && offer->state == OFFER_FUTURE) return refuse(REASON_FUTURE_TRANSFER);
+    const auto agreed = [](const TRANSFER_OFFER& o) { return o.state >= OFFER_TERMS_AGREED && o.state <= OFFER_BOTH_CONFIRMED; };
+    const TRANSFER_OFFER* found = first_person_offer(
+        person->id, true, [&](const TRANSFER_OFFER& o) { return agreed(o) || o.state == OFFER_FUTURE; });
+    if (found && agreed(*found)) {
+      get_offer_slot(found->id)->public_offer = 1;
+      return refuse(REASON_SET_TO_MOVE);
     }
+    if (found) return refuse(REASON_FUTURE_TRANSFER);
   }
   if (const int code = regional_refusal(person, club)) return refuse(code);
   return 1;

@@ -46,13 +46,9 @@ bool TRANSFER_MANAGER::has_offer_from_club(int32_t person_id, const CLUB* club) 
 
 TRANSFER_OFFER* TRANSFER_MANAGER::find_offer_from_club(int32_t person_id, const CLUB* club, bool skip_closed) const {
   if (!club || (!skip_closed && !is_in_transfer_talks(person_id, false))) return nullptr;
-  std::vector<int32_t> ids;
-  get_person_offers(person_id, &ids, !skip_closed);
-  for (int32_t id : ids) {
-    TRANSFER_OFFER* offer = get_offer_slot(id);
-    if (offer && offer->club_id == club->id) return offer;
-  }
-  return nullptr;
+  const TRANSFER_OFFER* offer =
+      first_person_offer(person_id, !skip_closed, [club](const TRANSFER_OFFER& o) { return o.club_id == club->id; });
+  return offer ? get_offer_slot(offer->id) : nullptr;
 }
 
 void TRANSFER_MANAGER::mark_international_match(int32_t person_id, int16_t match_count) {

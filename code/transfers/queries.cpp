@@ -141,19 +141,12 @@ const TRANSFER_OFFER* TRANSFER_MANAGER::first_offer_for(int32_t person_id) const
 }
 
 int TRANSFER_MANAGER::get_person_offers(int32_t person_id, std::vector<int32_t>* ids, bool include_closed) const {
-  if (person_id < 0 || static_cast<size_t>(person_id) >= staff_info_.size()) return 0;
-  const TRANSFER_OFFER* first = first_offer_for(person_id);
-  if (!first) return 0;
   int count = 0;
-  auto take = [&](const TRANSFER_OFFER* o) {
-    if (!o || o->person_id != person_id || (!include_closed && o->closed())) return;
+  first_person_offer(person_id, include_closed, [&](const TRANSFER_OFFER& o) {
     ++count;
-    if (ids) ids->push_back(o->id);
-  };
-  if (first->linked_offers)
-    for (int32_t id : *first->linked_offers) take(get_offer_slot(id));
-  else
-    take(first);
+    if (ids) ids->push_back(o.id);
+    return false;
+  });
   return count;
 }
 

@@ -183,3 +183,30 @@ TEST_F(MoveChecksTest, AFailedMedicalCostsStandingOncePerOffer) {
 }
 
 }  // namespace
+
+// A person in talks whose deal is agreed (made public on the way) or whose move is to come on a
+// later date may not move: the first such offer of his, in the order of his list, decides.
+TEST_F(MoveChecksTest, TheFirstAgreedOrLaterDealOfAPersonInTalksKeepsHimFromMoving) {
+  struct CASE {
+    int8_t states[2];
+    int16_t reason;
+    int made_public;  // the offer made public, -1 none
+  };
+  const CASE cases[] = {
+      {{OFFER_NEW, OFFER_TERMS_AGREED}, REASON_SET_TO_MOVE, 1},
+      {{OFFER_FUTURE, OFFER_TERMS_AGREED}, REASON_FUTURE_TRANSFER, -1},
+      {{OFFER_BOTH_CONFIRMED, OFFER_FUTURE}, REASON_SET_TO_MOVE, 0},
+      {{OFFER_REJECTED, OFFER_NEW}, REASON_NONE, -1},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.reason);
+    renew_market();
+    const int32_t ids[2] = {bid(1, 2), bid(1, 3)};
+    for (int k = 0; k < 2; ++k) {
+      offer(ids[k]).state = c.states[k];
+      offer(ids[k]).public_offer = 0;
+    }
+    EXPECT_EQ(move_reason(1, 4), c.reason);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(offer(ids[k]).public_offer, k == c.made_public ? 1 : 0) << k;
+  }
+}
