@@ -426,6 +426,16 @@ void check_plain_scan(const SEARCH& s, const PLAIN_UNKNOWN& t, const POOL_FACTS*
   std::abort();
 }
 
+// A checking run of the scans: the look at a player walk's visit not moved since the scan is one
+// at his record (ends the run if not).
+[[gnu::noinline, gnu::cold]] void check_plain_visit(const SEARCH& s, const PLAIN_UNKNOWN& t, int32_t id, const CANDIDATE_FACTS& copied) {
+  const LOOK look = look_at(s, t, id, &copied);
+  if (look == LOOK_RECORD) return;
+  std::fprintf(stderr, "a player walk's visit to person %d chosen by its plain tests is looked at %d (club %d)\n", id,
+               look, s.club->id);
+  std::abort();
+}
+
 // The places up to the budget's end that a player search looks at, in order, into `out`: every
 // other place holds someone plainly_unknown passes over from the window's copy of the facts in
 // the table's order (someone moved in the window since it was copied is looked at), without a draw.
@@ -490,7 +500,7 @@ int beaten_below(int64_t least) { return static_cast<int>(std::clamp<int64_t>(le
 // or as the window's last search of the club's job rated him: one below the least the search keeps
 // may be answered early (a checking run rates him in full, from the records, too and ends the run
 // if the two part).
-int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
+[[gnu::always_inline]] inline int32_t rate_for_staff_job(const SEARCH& s, const STAFF* v) {
   const int64_t least = least_kept(s);
   const int beaten = beaten_below(least);
   const CLUB* c = s.club;
@@ -696,7 +706,9 @@ class RECORD_WARMER {
   RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
                 const CANDIDATE_MARKET* market, const int32_t* visit, bool listed, int count, bool memo_visits)
       : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
-        count_(pool ? count : 0), listed_(listed), memo_visits_(memo_visits), fitness_(!plain.staff || s.e.loan()),
+        count_(pool ? count : 0), listed_(listed), memo_visits_(memo_visits),
+        plain_visits_(listed && plain.open && !plain.staff && ordered), check_plain_visits_(checking_plain_scan()),
+        fitness_(!plain.staff || s.e.loan()),
         facts_ahead_(plain.open && !ordered), market_ahead_(plain.open && plain.staff && !market),
         persons_(market ? reinterpret_cast<const char*>(ordered) : reinterpret_cast<const char*>(pool)) {}
 
@@ -710,7 +722,9 @@ class RECORD_WARMER {
     return id;
   }
 
-  void ahead_of(int i) {
+  // Always inlined, as are look_of and rate_for_staff_job: the walk asks them at every visit, and
+  // the compiler put one or another of them out of line as the walk grew.
+  [[gnu::always_inline]] void ahead_of(int i) {
     // The places a list leaves lie apart in the pool (and in its copy of the facts).
     if (const int j = i + 3 * AHEAD; j < count_ && listed_) {
       if (!market_) __builtin_prefetch(&pool_[place(j)]);
@@ -772,10 +786,17 @@ class RECORD_WARMER {
   bool unsuitable(int i) const { return i >= AHEAD ? unsuitable_[i % LOOKS] : unsuitable_at(place(i), look(i)); }
 
  private:
-  // The look at the place, as the memo holds it for its visits, or worked out.
-  LOOK look_of(int at) const {
+  // The look at the place, as the memo holds it for its visits, as the plain tests that chose a
+  // player walk's visits found it (his record to be read, unless he moved in the window since: the
+  // moved bits are only ever set while the copies last, so one not moved now was not when they were
+  // asked, and his copied facts answer as then), or worked out.
+  [[gnu::always_inline]] LOOK look_of(int at) const {
     const int held = memo_visits_ ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
     if (held != STAFF_HELD_NONE) return held_look(held);
+    if (plain_visits_ && !s_.lists->moved_in_window(person(at))) {
+      if (check_plain_visits_) check_plain_visit(s_, plain_, person(at), ordered_[at].facts);
+      return LOOK_RECORD;
+    }
     return look_at(s_, plain_, person(at), ordered_ ? &ordered_[at].facts : nullptr,
                    market_ ? &market_[at] : nullptr);
   }
@@ -818,6 +839,8 @@ class RECORD_WARMER {
   int count_;
   bool listed_;
   bool memo_visits_;
+  bool plain_visits_;  // the visits are a player walk's, chosen by the plain tests (player_visits)
+  bool check_plain_visits_;
   bool fitness_;
   bool facts_ahead_;   // the walk asks for each place's facts (it has no copy of them in order)
   bool market_ahead_;  // and for a staff place's market facts (it has no copy of them beside)
