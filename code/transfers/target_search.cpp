@@ -937,6 +937,48 @@ VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDAT
   return v;
 }
 
+// A staff walk's visits (the staff places' memo's, `v`, in `scratch`) that the standing rule answers
+// unsuitable from the facts come to nothing but the draw of one to be drawn for, while the search
+// keeps nobody so rated (its least kept only rises, and nothing the walk writes changes what the
+// rule or the look reads): they are left out of the visits before the walk, each one's draws moved
+// on with those before the next visit kept (or after the last), so that the sequence moves as the
+// walk would move it. One whose record is to be read stays. Whether the rule was asked of every
+// visit (so the walk need not ask it again).
+bool leave_out_unsuitable(const SEARCH& s, const PLAIN_UNKNOWN& t, const POOL_FACTS* ordered,
+                          const CANDIDATE_MARKET* market, WALK_SCRATCH& scratch, VISITS& v) {
+  if (!t.standing.row || !ordered || !market || !v.places || !v.draws_before || least_kept(s) <= STAFF_UNSUITABLE)
+    return false;
+  int32_t* places = scratch.places.data();
+  int32_t* draws = scratch.draws_before.data();
+  constexpr int AHEAD = 16;  // the places lie apart in the copy
+  int kept = 0;
+  int32_t carried = 0;
+  for (int k = 0; k < v.count; ++k) {
+    if (k + AHEAD < v.count) {
+      __builtin_prefetch(&ordered[places[k + AHEAD]]);
+      __builtin_prefetch(&market[places[k + AHEAD]]);
+    }
+    const int at = places[k];
+    const int32_t before = draws[k];
+    const POOL_FACTS& place = ordered[at];
+    if (t.standing.unsuitable(place.facts, market[at]) && market::staff_of(place.person)) {
+      const int held = s.lists->staff_place_held(at);
+      const LOOK look = held != STAFF_HELD_NONE ? held_look(held) : look_at(s, t, place.person, &place.facts, &market[at]);
+      if (look != LOOK_RECORD) {
+        carried += before + (look == LOOK_DRAW ? 1 : 0);
+        continue;
+      }
+    }
+    places[kept] = at;
+    draws[kept] = before + carried;
+    carried = 0;
+    ++kept;
+  }
+  v.count = kept;
+  v.draws_after += carried;
+  return true;
+}
+
 // The places 0 .. count-1 in turn, in `out`: the visits of a walk that looks at every place.
 const int32_t* every_place(std::vector<int32_t>& out, int count) {
   if (out.size() < static_cast<size_t>(count)) {
@@ -971,13 +1013,16 @@ void walk_pools(SEARCH& s) {
                                 : plain.staff       ? s.lists->staff_pool_facts(pool, all)
                                                     : s.lists->player_pool_facts(kind, pool, all, places_read(s, pool, all));
     const bool staff_copy = ordered && plain.staff;
-    const VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
-    const int count = visits.count;
+    VISITS visits = choose_visits(s, plain, pool, all, ordered, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);
     const CANDIDATE_MARKET* market = staff_copy ? s.lists->staff_pool_market() : nullptr;
+    // The walk's read-ahead asks the standing rule only of visits it was not asked of before.
+    PLAIN_UNKNOWN walked = plain;
+    if (leave_out_unsuitable(s, plain, ordered, market, scratch, visits)) walked.standing.row = nullptr;
+    const int count = visits.count;
     const int32_t* places = visits.places ? visits.places : every_place(scratch.everyone, pool ? count : 0);
-    RECORD_WARMER warmer{s, plain, pool, ordered, market, places, visits.places != nullptr, count,
+    RECORD_WARMER warmer{s, walked, pool, ordered, market, places, visits.places != nullptr, count,
                          visits.draws_before != nullptr};
     const int32_t* draws_before = visits.draws_before;
     const bool budget_ends = s.e.is_player() && !loan;
