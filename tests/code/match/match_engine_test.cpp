@@ -108,14 +108,14 @@ TEST(MatchPlayerConstructionTest, APlayerBuiltOverUsedMemoryIsOneBuiltOverZeroed
   over_zeroed->~MATCH_PLAYER();
 }
 
-// An engine frees the handler it made and its notes, never the match screen's handler (the
-// sanitizer build and the leak checker see the difference).
+// An engine frees the handler it made, never the match screen's handler, and its notes go with
+// it (the sanitizer build and the leak checker see the difference).
 TEST_F(MatchEngineTest, DestructionFreesOnlyWhatTheEngineOwns) {
   test::ScopedEvents events;
   MATCH_EVENT_HANDLER screen_handler(1);
   engine_->handler = &screen_handler;
   engine_->owns_handler = 0;
-  engine_->player_notes = new BYTE_LIST;
+  engine_->player_notes = &engine_->notes_kept;
   engine_->player_notes->append("note", 4);
   engine_.reset();
   EXPECT_EQ(screen_handler.display_mode, 1);

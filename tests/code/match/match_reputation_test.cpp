@@ -181,7 +181,7 @@ TEST_F(ReputationTest, AClubMovesWithinItsBandAndANationalSideKeepsItsReputation
 TEST_F(ReputationTest, NotesAreSiftedIntoTheReactions) {
   BYTE_LIST reactions;
   match_reactions = &reactions;
-  engine_->player_notes = new BYTE_LIST;
+  engine_->player_notes = &engine_->notes_kept;
   engine_->mode = MATCH_MODE_QUICK;
   engine_->clock = 90;
   MATCH_PLAYER& carded = player(0, 0, 3000);
