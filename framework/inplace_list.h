@@ -1,8 +1,8 @@
-#pragma once
 // A list of at most N values held in place: for a working list of a known bound that a call builds
 // and drops, added to at the end and pruned the way a vector is, without a heap block. The values
 // are trivially destructible. A value added to a full list is left out and reported as a fault:
 // the callers' bounds rule it out.
+#pragma once
 #include <cstddef>
 #include <new>
 #include <type_traits>

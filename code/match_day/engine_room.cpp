@@ -1,3 +1,5 @@
+// The room kept for the engines of matches played in one go: each match's engine and event
+// handler built afresh in the same storage.
 #include "code/match_day/engine_room.h"
 
 KZ3_MATCH_ENGINE& MATCH_ENGINE_ROOM::set_up(FIXTURE* fixture, int mode) {

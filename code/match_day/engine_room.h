@@ -1,7 +1,7 @@
-#pragma once
 // The room a match's engine and its event handler are built in, each afresh for every match and
 // destroyed after it, kept from one match to the next so that a match allocates neither. Serves
 // matches played from start to end in one go: one engine at a time.
+#pragma once
 #include <optional>
 
 #include "code/match/match_eng.h"
