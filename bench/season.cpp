@@ -635,10 +635,19 @@ std::string class_name(const COMP& comp) {
   return last;
 }
 
+// The line of a competition's class, its name worked out once a class: the calls that follow
+// make no name of their own, so the timed steps allocate nothing the game does not.
+CLASS_STEPS& steps_of_class(const COMP& comp) {
+  static std::map<const std::type_info*, CLASS_STEPS*> named;
+  CLASS_STEPS*& steps = named[&typeid(comp)];
+  if (!steps) steps = &class_steps[class_name(comp)];
+  return *steps;
+}
+
 bool timed_comp_process_day(COMP* comp, const DATE& date, int flag) {
   const double start = cpu_seconds();
   const bool result = game_comp_process_day(comp, date, flag);
-  CLASS_STEPS& steps = class_steps[class_name(*comp)];
+  CLASS_STEPS& steps = steps_of_class(*comp);
   steps.seconds += cpu_seconds() - start;
   steps.comps.insert(comp);
   return result;
