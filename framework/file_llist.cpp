@@ -209,6 +209,35 @@ class CHAIN_SHAPE {
   int64_t length_ = -1;
 };
 
+// A vector lent for one call from the spares kept for the thread, emptied: the storage outlives the
+// call, so the calls that add records allocate nothing once the spares have grown to the sizes
+// they need. Lent vectors may nest; each goes back to the spares when its holder ends.
+template <class T>
+class LENT_VECTOR {
+ public:
+  LENT_VECTOR() {
+    std::vector<std::vector<T>>& kept = spares();
+    if (kept.empty()) return;
+    vector_.swap(kept.back());
+    kept.pop_back();
+  }
+  ~LENT_VECTOR() {
+    vector_.clear();
+    spares().push_back(std::move(vector_));
+  }
+  LENT_VECTOR(const LENT_VECTOR&) = delete;
+  LENT_VECTOR& operator=(const LENT_VECTOR&) = delete;
+
+  std::vector<T>& get() { return vector_; }
+
+ private:
+  static std::vector<std::vector<T>>& spares() {
+    thread_local std::vector<std::vector<T>> kept;
+    return kept;
+  }
+  std::vector<T> vector_;
+};
+
 int32_t offset_from_bytes(const uint8_t bytes[4]) {
   return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
                               static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
@@ -381,9 +410,10 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
   int64_t at_ = 0;
   // The bytes read last (whole blocks from window_at_, fewer at the end of the file) and those
   // waiting to be written (from pending_at_).
-  std::vector<uint8_t> window_;
+  LENT_VECTOR<uint8_t> lent_window_, lent_pending_;
+  std::vector<uint8_t>& window_ = lent_window_.get();
   int64_t window_at_ = 0;
-  std::vector<uint8_t> pending_;
+  std::vector<uint8_t>& pending_ = lent_pending_.get();
   int64_t pending_at_ = 0;
 };
 
@@ -526,7 +556,8 @@ class CHAIN_WRITER {
 
   CHAIN_FILE& file_;
   const ADD_STEPS& steps_;
-  std::vector<int64_t> chain_;
+  LENT_VECTOR<int64_t> lent_chain_;
+  std::vector<int64_t>& chain_ = lent_chain_.get();
 };
 
 // A record of the list's node padded or cut to the record size.
@@ -650,7 +681,9 @@ int FILE_LLIST::add_node(int32_t* first, int32_t* last, BYTE_LIST* records) {
   if (!records || !records->head) return 1;
   if (!first || !last || record_size_ < 1 || record_size_ > 32767) return 0;
   const ADD_STEPS& steps = list_steps;
-  std::vector<uint8_t> scratch(static_cast<size_t>(record_size_));
+  LENT_VECTOR<uint8_t> lent_scratch;
+  std::vector<uint8_t>& scratch = lent_scratch.get();
+  scratch.resize(static_cast<size_t>(record_size_));
   if (*first == -1 && *last == -1) {
     // A new chain: the records go one after another at the end of the file.
     CHAIN_FILE file = file_for_adding(*this, true);

@@ -135,6 +135,31 @@ TEST_F(FileLlistTest, OwnersShareOneFile) {
   EXPECT_EQ(chains.get_nodes(a.first, -1), nullptr);
 }
 
+// Adds to two files in turn read only their own file: in one file an emptied chain's first node
+// still links to a spare, in the other the node at the same offset links elsewhere, so an add
+// that read what a call to the other file had read would reuse the wrong node.
+TEST_F(FileLlistTest, AddsToTwoFilesInTurnReadOnlyTheirOwnFile) {
+  const std::string other_path = folder_.file("other history.tmp");
+  FILE_LLIST emptied(path().c_str(), record_size), shared(other_path.c_str(), record_size);
+  Chain a, x, y;
+  BYTE_LIST list;
+  fill_list(list, {"a-old0", "a-old1", "a-old2"});
+  ASSERT_EQ(emptied.add_node(&a.first, &a.last, &list), 1);
+  for (const char* record : {"x-rec0", "y-rec0", "x-rec1", "y-rec1"}) {
+    Chain& chain = record[0] == 'x' ? x : y;
+    ASSERT_EQ(shared.add_node(&chain.first, &chain.last, record), 1);
+  }
+  emptied.empty_chain(&a.first, &a.last);
+  ASSERT_EQ(emptied.add_node(&a.first, &a.last, "a-new0"), 1);
+  ASSERT_EQ(emptied.add_node(&a.first, &a.last, "a-new1"), 1);
+  EXPECT_EQ(test::read_file(path()), nodes({{"a-new0", node}, {"a-new1", 2 * node}, {"a-old2", -1}}));
+  EXPECT_EQ(test::read_file(other_path),
+            nodes({{"x-rec0", 2 * node}, {"y-rec0", 3 * node}, {"x-rec1", -1}, {"y-rec1", -1}}));
+  EXPECT_EQ(read(emptied, a), (std::vector<std::string>{"a-new0", "a-new1"}));
+  EXPECT_EQ(read(shared, y), (std::vector<std::string>{"y-rec0", "y-rec1"}));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
 // Damaged files: a loop or an offset outside the file ends with a box, never a hang.
 TEST_F(FileLlistTest, DamagedChainsAreRefused) {
   struct Case {
