@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +59,51 @@ TEST(ByteList, CopiesAreIndependentAndLengthsBounded) {
   EXPECT_EQ(list.append(too_big.data(), 40000), nullptr);
   EXPECT_EQ(list.count, 1);
   expect_consistent(list);
+}
+
+// Lists made, emptied in part and made again, with copies of every length on either side of where
+// the kept blocks change size: each live node holds its own length and bytes, and no two live
+// nodes share a copy.
+TEST(ByteList, NodesMadeAfterOthersWereFreedHoldOnlyTheirOwnBytes) {
+  using HELD = std::vector<std::pair<int, int>>;  // each node's length and the byte it is filled with
+  const std::vector<int> lengths = {0, 1, 15, 16, 17, 31, 32, 33, 64, 65, 4000, 4096, 4097, 16385, 32767};
+  auto fill = [](BYTE_LIST& list, const HELD& held) {
+    for (const auto& [length, mark] : held)
+      list.append(std::vector<uint8_t>(static_cast<size_t>(length), static_cast<uint8_t>(mark)).data(), length);
+  };
+  auto expect_holds = [](const BYTE_LIST& list, const HELD& held) {
+    ASSERT_EQ(list.count, static_cast<int>(held.size()));
+    const BYTE_LIST_NODE* node = list.head;
+    for (const auto& [length, mark] : held) {
+      ASSERT_EQ(node->length, length);
+      for (int i = 0; i < length; ++i) ASSERT_EQ(node->data[i], mark) << length;
+      node = node->next;
+    }
+  };
+  HELD ones, kept_ones, twos, threes;
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    ones.push_back({lengths[i], 1});
+    if (i % 2 == 0) kept_ones.push_back({lengths[i], 1});
+    twos.insert(twos.begin(), {lengths[i], 2});
+    threes.push_back({lengths[i], 3});
+  }
+  BYTE_LIST first, second;
+  fill(first, ones);
+  for (BYTE_LIST_NODE* node = first.head; node && node->next; node = node->next) first.remove_node(node->next);
+  fill(second, twos);
+  expect_holds(first, kept_ones);
+  expect_holds(second, twos);
+  first.clear();
+  fill(first, threes);
+  expect_holds(first, threes);
+  expect_holds(second, twos);
+  std::vector<const uint8_t*> copies;
+  for (const BYTE_LIST* list : {&first, &second})
+    for (const BYTE_LIST_NODE* node = list->head; node; node = node->next) copies.push_back(node->data);
+  std::sort(copies.begin(), copies.end());
+  EXPECT_EQ(std::adjacent_find(copies.begin(), copies.end()), copies.end());
+  expect_consistent(first);
+  expect_consistent(second);
 }
 
 TEST(ByteList, AFullListRefusesMoreNodesAndKeepsEveryEarlierOne) {
