@@ -135,7 +135,7 @@ void CHAIN_DIGESTS::keep(int32_t player_id, const std::vector<HISTORY_ROW>& chai
   known_[static_cast<size_t>(player_id)] = true;
 }
 
-void CHAIN_DIGESTS::append(int32_t player_id, const std::vector<HISTORY_ROW>& records) {
+void CHAIN_DIGESTS::append(int32_t player_id, std::span<const HISTORY_ROW> records) {
   if (!in_range(player_id) || !known_[static_cast<size_t>(player_id)]) return;
   for (const HISTORY_ROW& record : records) rows_[static_cast<size_t>(player_id)].push_back(digest_of(record));
 }

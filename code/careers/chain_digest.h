@@ -5,6 +5,7 @@
 // been written or read in this game; a loaded game reads each chain the first time it is asked.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "code/careers/records.h"
@@ -38,7 +39,7 @@ class CHAIN_DIGESTS {
   // His digest made from his whole chain, oldest record first.
   void keep(int32_t player_id, const std::vector<HISTORY_ROW>& chain);
   // Records appended to his chain, when his digest is known.
-  void append(int32_t player_id, const std::vector<HISTORY_ROW>& records);
+  void append(int32_t player_id, std::span<const HISTORY_ROW> records);
   // His chain was emptied.
   void keep_empty(int32_t player_id);
 

@@ -11,6 +11,7 @@
 #include "code/database/game_services.h"
 #include "framework/file_llist.h"
 #include "framework/game_entry.h"
+#include "framework/inplace_list.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
 
@@ -55,7 +56,8 @@ int PLAYER_STATS::close_club_spell(STAFF* person, int32_t fee, bool exchange, bo
   const CLUB* club = person->club;
   const int season = key_nation_season_year(club);
   const int32_t club_id = club ? club->id : -1;
-  std::vector<HISTORY_ROW> records;
+  // A row for each scope he has and perhaps one more for the senior club.
+  INPLACE_LIST<HISTORY_ROW, STAT_SCOPES + 1> records;
   bool senior_written = false;
   for (int scope = 1; scope <= STAT_SCOPES; ++scope) {
     STAT_ROW* row = row_of(*entry, scope);

@@ -286,7 +286,7 @@ void PLAYER_STATS::forget_chains() {
 }
 
 bool PLAYER_STATS::append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id,
-                                const std::vector<HISTORY_ROW>& records) {
+                                std::span<const HISTORY_ROW> records) {
   if (records.empty()) return true;
   int32_t first = entry.chain_first, last = entry.chain_last;
   int done = 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -223,7 +224,7 @@ class PLAYER_STATS {
   // ends the run with an error box.
   void check_league_totals(PLAYER_STATS_INDEX& entry, int32_t player_id, int32_t club_id, const LEAGUE_TOTALS& totals);
   // Appends records to the chain and to its cached copy.
-  bool append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id, const std::vector<HISTORY_ROW>& records);
+  bool append_chain(PLAYER_STATS_INDEX& entry, int32_t player_id, std::span<const HISTORY_ROW> records);
   void forget_chain(int32_t player_id);
   void forget_chains();
   void reset_history_file();
