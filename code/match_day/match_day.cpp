@@ -12,6 +12,7 @@
 #include "code/match/match_eng.h"
 #include "code/match/match_note.h"
 #include "code/match_day/match_replay.h"
+#include "code/match_day/record_spares.h"
 #include "code/match_day/match_view.h"
 #include "code/match_stats/match_record.h"
 #include "code/officials/officials_manager.h"
@@ -157,8 +158,7 @@ void MATCH_DAY::clear() {
   for (MATCH_DAY_FIXTURE& f : fixtures_) {
     release_engine(f);
     take_back_players(f);
-    delete f.record;
-    f.record = nullptr;
+    match_record_give_back(f.record);
     delete f.view;
     f.view = nullptr;
   }

@@ -27,6 +27,7 @@
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_day_stand_in.h"
 #include "code/match_day/match_replay.h"
+#include "code/match_day/record_spares.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/tactics/formation.h"
@@ -131,7 +132,7 @@ void MATCH_DAY::finish_match(MATCH_DAY_FIXTURE& f) {
     ++finished_;
   }
   // Zeroed: the bytes no field of the record sets are stored as zeros, the same in every run.
-  if (!f.record) f.record = new (std::nothrow) MATCH_RECORD();
+  if (!f.record) f.record = match_record_take();
   if (!f.record) {
     ERROR_REPORT();  // the post-match pass plays the fixture again on another date
   } else if (match_stats_data) {
@@ -328,8 +329,7 @@ void MATCH_DAY::post_match_pass() {
     after_match(&f);
     forget_marked_opponents(f.copy.home, f.copy.home_first_team);
     forget_marked_opponents(f.copy.away, f.copy.away_first_team);
-    delete f.record;
-    f.record = nullptr;
+    match_record_give_back(f.record);
   }
   if (progress_lines_ > 0) {
     char text[100];

@@ -15,6 +15,7 @@
 #include "code/match/match_services.h"
 #include "code/match_day/match_day.h"
 #include "code/match_day/match_view.h"
+#include "code/match_day/record_spares.h"
 #include "code/match_stats/match_record.h"
 #include "code/match_stats/match_stats.h"
 #include "code/screens/menubar/menubar.h"
@@ -168,7 +169,7 @@ int MATCH_DAY::start_viewed_match(MATCH_DAY_FIXTURE* f) {
   match_day_count_match(f->mode);
   MATCH_EVENT_HANDLER* handler = f->engine->get_event_handler();
   if (f->mode == MATCH_MODE_FULL && handler) {
-    f->record = new (std::nothrow) MATCH_RECORD();  // zeroed, as the stored record is
+    f->record = match_record_take();  // zeroed, as the stored record is
     if (f->record) {
       handler->display_mode = 3;
       if (v.speed > 0 && v.speed <= 255) handler->delay_percent = static_cast<uint8_t>(v.speed);
