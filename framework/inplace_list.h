@@ -54,6 +54,10 @@ class INPLACE_LIST {
     for (T* next = at + 1; next != end(); ++next) next[-1] = *next;
     --size_;
   }
+  // The values past the first `count` leave.
+  void truncate(size_t count) {
+    if (count < size_) size_ = count;
+  }
   // Every value equal to the given one leaves; the others keep their order.
   void remove(const T& value) {
     size_t kept = 0;

@@ -18,6 +18,7 @@
 #include "code/national/national_teams.h"
 #include "framework/byte_list.h"
 #include "framework/game_entry.h"
+#include "framework/stable_insertion_sort.h"
 #include "framework/lang_format.h"
 #include "framework/main.h"
 #include "framework/message_box.h"
@@ -82,8 +83,8 @@ void NATIONAL_TEAMS::count_call_ups(const CLUB* side, bool second_squad, const F
     if (list->entries.size() >= list->capacity)
       list->capacity = static_cast<uint8_t>(std::min<int>(list->capacity + CALL_UP_STEP, MOST_ENTRIES));
     list->entries.push_back(CLUB_CALL_UP{date, static_cast<uint8_t>(std::min(length, 255))});
-    std::stable_sort(list->entries.begin(), list->entries.end(),
-                     [](const CLUB_CALL_UP& a, const CLUB_CALL_UP& b) { return a.date < b.date; });
+    stable_insertion_sort(list->entries.begin(), list->entries.end(),
+                          [](const CLUB_CALL_UP& a, const CLUB_CALL_UP& b) { return a.date < b.date; });
     return true;
   };
   const CLUB* run_club = nullptr;

@@ -21,6 +21,7 @@
 #include "code/national/national_teams.h"
 #include "code/tactics/formation.h"
 #include "framework/game_entry.h"
+#include "framework/inplace_list.h"
 #include "framework/message_box.h"
 
 using namespace national_detail;
@@ -47,7 +48,7 @@ void NATIONAL_TEAMS::process_result(const FIXTURE& fixture, const MATCH_RECORD& 
     return;
   CLUB* sides[2] = {fixture.home, fixture.away};
   // The players who took part, by side: rows of the match record.
-  std::vector<int> rows[2];
+  INPLACE_LIST<int, MATCH_RECORD_PLAYERS> rows[2];
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i < MATCH_RECORD_PLAYERS; ++i) {
       const MATCH_RECORD_PLAYER entry = record.teams[s].players[i];

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "code/national/records.h"
@@ -131,7 +132,7 @@ class NATIONAL_TEAMS {
   void post_call_up(STAFF* person, const NATION* nation, int level);
   void post_replacement_needed(STAFF* person, const NATION* nation, int level, int group);
   void post_match_report(CLUB* side, const FIXTURE& fixture, const MATCH_RECORD& record, int side_index,
-                         STAFF* captain, const std::vector<int>& rows);
+                         STAFF* captain, std::span<const int> rows);
   void post_qualifiers();
 
   // The records by nation id, the pools back to back, the clubs' lists by ordinary club id.

@@ -2,6 +2,7 @@
 // asked to pick one (30), a player out of a squad (32), a player brought in (33), a replacement
 // to call up (34), the players of a club in an international (36) and the day's qualifiers (44).
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "code/comp/fix_man.h"
@@ -25,6 +26,8 @@
 #include "code/news/news_event_parts.h"
 #include "code/news/news_item.h"
 #include "framework/game_entry.h"
+#include "framework/inplace_list.h"
+#include "framework/stable_insertion_sort.h"
 #include "framework/utils.h"
 
 using namespace national_detail;
@@ -102,7 +105,7 @@ void NATIONAL_TEAMS::post_squad_selected(CLUB* side, bool second_squad, const FI
   for (int i = 0; i < CLUB_SQUAD_PLACES;) {
     STAFF* first = side->squad[i];
     CLUB* club = first ? first->club : nullptr;
-    std::vector<STAFF*> players;
+    INPLACE_LIST<STAFF*, CLUB_SQUAD_PLACES> players;
     int k = i;
     for (; k < CLUB_SQUAD_PLACES && side->squad[k] && side->squad[k]->club == club && club; ++k)
       if (side->squad[k]->squad_flags & bit) players.push_back(side->squad[k]);
@@ -193,7 +196,7 @@ void NATIONAL_TEAMS::post_replacement_needed(STAFF* person, const NATION* nation
 }
 
 void NATIONAL_TEAMS::post_match_report(CLUB* side, const FIXTURE& fixture, const MATCH_RECORD& record, int side_index,
-                                       STAFF* captain, const std::vector<int>& rows) {
+                                       STAFF* captain, std::span<const int> rows) {
   if (!news_store || !side || rows.empty()) return;
   const MATCH_RECORD_TEAM& team = record.teams[side_index];
   struct PLAYED {
@@ -201,7 +204,7 @@ void NATIONAL_TEAMS::post_match_report(CLUB* side, const FIXTURE& fixture, const
     int row;
     int word;
   };
-  std::vector<PLAYED> played;
+  INPLACE_LIST<PLAYED, MATCH_RECORD_PLAYERS> played;
   for (int row : rows) {
     const MATCH_RECORD_PLAYER entry = team.players[row];
     STAFF* p = staff_at(entry.staff_id);
@@ -210,23 +213,24 @@ void NATIONAL_TEAMS::post_match_report(CLUB* side, const FIXTURE& fixture, const
     played.push_back(PLAYED{p, row, national_figure_word(entry, star)});
   }
   // By club, each club's players in slot order.
-  std::stable_sort(played.begin(), played.end(),
-                   [](const PLAYED& a, const PLAYED& b) { return a.person->club->id < b.person->club->id; });
+  stable_insertion_sort(played.begin(), played.end(),
+                        [](const PLAYED& a, const PLAYED& b) { return a.person->club->id < b.person->club->id; });
   RESULT_REF result;
   record_fill_result(&fixture, side, &result);
   for (size_t i = 0; i < played.size();) {
     CLUB* club = played[i].person->club;
     size_t end = i;
     while (end < played.size() && played[end].person->club == club) ++end;
-    std::vector<PLAYED> kept(played.begin() + static_cast<long>(i), played.begin() + static_cast<long>(end));
+    INPLACE_LIST<PLAYED, MATCH_RECORD_PLAYERS> kept;
+    kept.append(std::span<const PLAYED>(played.begin() + i, played.begin() + end));
     const int total = static_cast<int>(kept.size());
     i = end;
     if (!NEWS::club_gets_news(club)) continue;
     auto is_captain = [&](const PLAYED& p) { return p.person == captain; };
     auto captain_at = std::find_if(kept.begin(), kept.end(), is_captain);
     if (captain_at != kept.end()) std::rotate(kept.begin(), captain_at, captain_at + 1);
-    std::stable_sort(kept.begin() + 1, kept.end(), [](const PLAYED& a, const PLAYED& b) { return a.word > b.word; });
-    if (kept.size() > MOST_REPORTED) kept.resize(MOST_REPORTED);
+    stable_insertion_sort(kept.begin() + 1, kept.end(), [](const PLAYED& a, const PLAYED& b) { return a.word > b.word; });
+    kept.truncate(MOST_REPORTED);
     NEWS_ITEM item(NEWS_MATCH_REPORT);
     uint8_t cursor = 0;
     record_pack_result(&result, &item, &cursor);
