@@ -166,6 +166,9 @@ struct KEPT_FILE {
   }
 };
 std::vector<KEPT_FILE> kept_files;
+// Handles whose scopes have ended, written out and closed, with their blocks dropped: the next
+// scope takes one, so its waiting writes start in storage the earlier scopes grew.
+std::vector<KEPT_FILE> spare_kept_files;
 
 KEPT_FILE* kept_of(const FILE_LLIST* list) {
   for (KEPT_FILE& kept : kept_files) {
@@ -609,8 +612,13 @@ FILE_LLIST::KEEP_OPEN::KEEP_OPEN(const FILE_LLIST* list) : list_(list) {
   if (!list_) return;
   if (KEPT_FILE* kept = kept_of(list_)) {
     ++kept->scopes;
-  } else {
+  } else if (spare_kept_files.empty()) {
     kept_files.push_back({list_, 1, nullptr});
+  } else {
+    kept_files.push_back(std::move(spare_kept_files.back()));
+    spare_kept_files.pop_back();
+    kept_files.back().list = list_;
+    kept_files.back().scopes = 1;
   }
 }
 
@@ -621,6 +629,10 @@ FILE_LLIST::KEEP_OPEN::~KEEP_OPEN() {
     write_out(*kept);
     std::fclose(kept->file);
   }
+  kept->file = nullptr;
+  kept->length = -1;
+  kept->blocks.clear();
+  spare_kept_files.push_back(std::move(*kept));
   kept_files.erase(kept_files.begin() + (kept - kept_files.data()));
 }
 

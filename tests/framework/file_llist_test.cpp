@@ -160,6 +160,37 @@ TEST_F(FileLlistTest, AddsToTwoFilesInTurnReadOnlyTheirOwnFile) {
   EXPECT_TRUE(test::take_message_boxes().empty());
 }
 
+// Scopes on two files one after the other, each file longer than the blocks a handle keeps: the
+// second scope's handle reads its own file, not the blocks or the length the first one kept.
+TEST_F(FileLlistTest, AScopeAfterAnotherOnAnotherFileReadsOnlyItsOwnFile) {
+  const std::vector<std::pair<std::string, int32_t>> filler(420, {"filler", -1});
+  auto with_filler = [&](std::vector<std::pair<std::string, int32_t>> items) {
+    items.insert(items.end(), filler.begin(), filler.end());
+    return items;
+  };
+  const std::string other_path = folder_.file("other history.tmp");
+  test::write_file(other_path, nodes(with_filler({{"x-rec0", 2 * node}, {"y-rec0", 3 * node}, {"x-rec1", -1}, {"y-rec1", -1}})));
+  test::write_file(path(), nodes(with_filler({{"a-old0", node}, {"a-old1", 2 * node}, {"a-old2", -1}})));
+  FILE_LLIST emptied(path().c_str(), record_size), shared(other_path.c_str(), record_size);
+  Chain a{0, -1}, x{0, 2 * node};
+  const int32_t end = (4 + 420) * node;
+  {
+    FILE_LLIST::KEEP_OPEN scope(&shared);
+    ASSERT_EQ(shared.add_node(&x.first, &x.last, "x-rec2"), 1);
+  }
+  {
+    FILE_LLIST::KEEP_OPEN scope(&emptied);
+    ASSERT_EQ(emptied.add_node(&a.first, &a.last, "a-new0"), 1);
+    ASSERT_EQ(emptied.add_node(&a.first, &a.last, "a-new1"), 1);
+  }
+  EXPECT_EQ(test::read_file(path()), nodes(with_filler({{"a-new0", node}, {"a-new1", 2 * node}, {"a-old2", -1}})));
+  auto shared_image = with_filler({{"x-rec0", 2 * node}, {"y-rec0", 3 * node}, {"x-rec1", end}, {"y-rec1", -1}});
+  shared_image.push_back({"x-rec2", -1});
+  EXPECT_EQ(test::read_file(other_path), nodes(shared_image));
+  EXPECT_EQ(read(emptied, a), (std::vector<std::string>{"a-new0", "a-new1"}));
+  EXPECT_TRUE(test::take_message_boxes().empty());
+}
+
 // Damaged files: a loop or an offset outside the file ends with a box, never a hang.
 TEST_F(FileLlistTest, DamagedChainsAreRefused) {
   struct Case {
