@@ -159,10 +159,8 @@ bool NATIONAL_TEAMS::fixture_date_allowed(const FIXTURE& fixture) const {
 void NATIONAL_TEAMS::drop_past_call_ups() {
   for (CLUB_CALL_UPS& list : call_ups) {
     std::erase_if(list.entries, [](const CLUB_CALL_UP& e) { return e.date < current_date; });
-    if (list.entries.empty()) {
-      list.capacity = 0;
-      list.entries.shrink_to_fit();
-    }
+    // An emptied list keeps its storage for the club's next call-ups.
+    if (list.entries.empty()) list.capacity = 0;
   }
 }
 
