@@ -153,9 +153,9 @@ void format_argument(char* out, const CONVERSION& c, va_list& args) {
   });
 }
 
-// One argument formatted whole.
-std::string format_argument(const CONVERSION& c, va_list& args) {
-  std::string text;
+// One argument formatted whole into `text`.
+void format_argument(const CONVERSION& c, va_list& args, std::string& text) {
+  text.clear();
   take_argument(c, args, [&](const int* stars, auto value) {
     int length = format_value(nullptr, 0, c, stars, value);
     if (length <= 0) return;
@@ -163,7 +163,6 @@ std::string format_argument(const CONVERSION& c, va_list& args) {
     format_value(text.data(), text.size(), c, stars, value);
     text.resize(static_cast<size_t>(length));
   });
-  return text;
 }
 
 // ---- The translated path ----
@@ -321,6 +320,10 @@ struct MARKED_TEXT {
   std::string text;
   std::vector<bool> from_template;
 
+  void clear() {
+    text.clear();
+    from_template.clear();
+  }
   void put(char c, bool template_character) {
     text += c;
     from_template.push_back(template_character);
@@ -337,10 +340,11 @@ size_t conversion_length(const char* p) {
   return p[n] ? n + 1 : 0;
 }
 
-// The reduced template formatted: its text marked as the template's, each conversion's argument
+// The reduced template formatted into `marked`: its text marked as the template's, each conversion's argument
 // formatted on its own. A conversion printf must not see is kept as text and takes no argument.
-MARKED_TEXT format_marked(const char* format, va_list& args) {
-  MARKED_TEXT marked;
+void format_marked(const char* format, va_list& args, MARKED_TEXT& marked) {
+  thread_local std::string argument;  // kept: each argument is formatted in the storage the earlier grew
+  marked.clear();
   for (const char* p = format; *p;) {
     if (p[0] == '%' && p[1] == '%') {
       marked.put('%', true);
@@ -353,20 +357,23 @@ MARKED_TEXT format_marked(const char* format, va_list& args) {
       marked.put(*p++, true);
       continue;
     }
-    for (char a : format_argument(c, args)) marked.put(a, false);
+    format_argument(c, args, argument);
+    for (char a : argument) marked.put(a, false);
     p += length;
   }
-  return marked;
 }
 
-// The word rules on a formatted English text: each directive of the template left in it governs
+// The word rules on a formatted English text, into `out`: each directive of the template left in it governs
 // the word after it or, right after a word, the word before it.
-std::string apply_word_rules(const MARKED_TEXT& marked) {
+void apply_word_rules(const MARKED_TEXT& marked, std::string& out) {
   const std::string& in = marked.text;
   bool any = false;
   for (size_t i = 0; i < in.size() && !any; ++i) any = marked.directive_at(i);
-  if (!any || in.size() >= word_rules_limit) return in;
-  std::string out;
+  if (!any || in.size() >= word_rules_limit) {
+    out = in;
+    return;
+  }
+  out.clear();
   char before_word[word_size];
   char after_word[word_size];
   char word[word_size];
@@ -402,7 +409,6 @@ std::string apply_word_rules(const MARKED_TEXT& marked) {
     if (i < in.size() && marked.directive_at(i)) i = directive(i, after_word);
     out += apply_grammar(word, before_word, after_word, 100, 100);
   }
-  return out;
 }
 
 void format_untranslated(OUTPUT& out, const char* format_template, va_list args) {
@@ -410,9 +416,13 @@ void format_untranslated(OUTPUT& out, const char* format_template, va_list args)
   va_list copy;
   va_copy(copy, args);
   reduce_template(format_template, format, sizeof(format), copy);
-  MARKED_TEXT marked = format_marked(format, copy);
+  // Kept for the thread: a text formatted after another works in the storage the earlier grew.
+  thread_local MARKED_TEXT marked;
+  thread_local std::string ruled;
+  format_marked(format, copy, marked);
   va_end(copy);
-  out.put(apply_word_rules(marked).c_str());
+  apply_word_rules(marked, ruled);
+  out.put(ruled.c_str());
   out.terminate();
 }
 
