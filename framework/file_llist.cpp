@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/byte_list.h"
@@ -132,37 +131,70 @@ struct KEPT_FILE {
   std::FILE* file;      // null until a call opens it
   int64_t length = -1;  // the file's length when the last call through the handle ended; -1 before
   GATHERED_WRITES waiting{64, size_t{1} << 20};
-  std::unordered_map<int64_t, std::vector<uint8_t>> blocks{};  // by offset
+  // The kept blocks, the first `kept_blocks` of them in order of offset; the rest are spares whose
+  // storage the next blocks kept take, so that a handle reused by later scopes keeps blocks
+  // without allocating.
+  struct KEPT_BLOCK {
+    int64_t at = 0;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<KEPT_BLOCK> blocks{};
+  size_t kept_blocks = 0;
 
   // The bytes of the whole blocks from `at` (a block's start) up to `at + size` into `out`, when
   // every one of them is kept.
   bool read_kept(int64_t at, size_t size, std::vector<uint8_t>& out) const {
     for (int64_t b = at; b < at + static_cast<int64_t>(size); b += BLOCK)
-      if (!blocks.count(b)) return false;
+      if (!find_block(b)) return false;
     out.resize(size);
     for (int64_t b = at; b < at + static_cast<int64_t>(size); b += BLOCK) {
-      const std::vector<uint8_t>& kept = blocks.at(b);
+      const std::vector<uint8_t>& kept = find_block(b)->bytes;
       std::copy(kept.begin(), kept.end(), out.begin() + (b - at));
     }
     return true;
   }
-  // Keeps the whole blocks of `bytes` (read as the file reads from `at`, a block's start).
+  // Keeps the whole blocks of `bytes` (read as the file reads from `at`, a block's start); a block
+  // kept already stays as it is.
   void keep(int64_t at, const std::vector<uint8_t>& bytes) {
-    for (size_t from = 0; from + BLOCK <= bytes.size() && blocks.size() < MOST_BLOCKS; from += BLOCK)
-      blocks.emplace(at + static_cast<int64_t>(from),
-                     std::vector<uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(from),
-                                          bytes.begin() + static_cast<std::ptrdiff_t>(from + BLOCK)));
+    for (size_t from = 0; from + BLOCK <= bytes.size() && kept_blocks < MOST_BLOCKS; from += BLOCK)
+      keep_block(at + static_cast<int64_t>(from), bytes.data() + from);
   }
   // Lays bytes written at `offset` over the kept blocks they fall in.
   void lay_over(int64_t offset, const uint8_t* data, size_t size) {
-    if (blocks.empty()) return;
+    if (kept_blocks == 0) return;
     const int64_t end = offset + static_cast<int64_t>(size);
     for (int64_t b = offset / BLOCK * BLOCK; b < end; b += BLOCK) {
-      auto found = blocks.find(b);
-      if (found == blocks.end()) continue;
+      KEPT_BLOCK* found = find_block(b);
+      if (!found) continue;
       const int64_t from = std::max(b, offset), to = std::min(b + BLOCK, end);
-      std::memcpy(found->second.data() + (from - b), data + (from - offset), static_cast<size_t>(to - from));
+      std::memcpy(found->bytes.data() + (from - b), data + (from - offset), static_cast<size_t>(to - from));
     }
+  }
+  void drop_blocks() { kept_blocks = 0; }
+
+  // The first kept block at or after the offset.
+  std::vector<KEPT_BLOCK>::iterator place_of(int64_t at) {
+    return std::lower_bound(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(kept_blocks), at,
+                            [](const KEPT_BLOCK& block, int64_t offset) { return block.at < offset; });
+  }
+  KEPT_BLOCK* find_block(int64_t at) {
+    auto place = place_of(at);
+    return place != blocks.begin() + static_cast<std::ptrdiff_t>(kept_blocks) && place->at == at ? &*place : nullptr;
+  }
+  const KEPT_BLOCK* find_block(int64_t at) const { return const_cast<KEPT_FILE*>(this)->find_block(at); }
+  // The block's bytes copied into the first spare, which then moves to its place in the order.
+  void keep_block(int64_t at, const uint8_t* bytes) {
+    auto place = place_of(at);
+    const auto end = blocks.begin() + static_cast<std::ptrdiff_t>(kept_blocks);
+    if (place != end && place->at == at) return;
+    const auto offset = place - blocks.begin();
+    if (kept_blocks == blocks.size()) blocks.emplace_back();
+    KEPT_BLOCK& spare = blocks[kept_blocks];
+    spare.at = at;
+    spare.bytes.assign(bytes, bytes + BLOCK);
+    std::rotate(blocks.begin() + offset, blocks.begin() + static_cast<std::ptrdiff_t>(kept_blocks),
+                blocks.begin() + static_cast<std::ptrdiff_t>(kept_blocks) + 1);
+    ++kept_blocks;
   }
 };
 std::vector<KEPT_FILE> kept_files;
@@ -331,7 +363,7 @@ class CHAIN_FILE final : public CHAIN_SHAPE {
     const bool written = kept_->waiting.flush(kept_->file);
     kept_->file = nullptr;
     kept_->length = -1;
-    kept_->blocks.clear();
+    kept_->drop_blocks();
     return written;
   }
 
@@ -631,7 +663,7 @@ FILE_LLIST::KEEP_OPEN::~KEEP_OPEN() {
   }
   kept->file = nullptr;
   kept->length = -1;
-  kept->blocks.clear();
+  kept->drop_blocks();
   spare_kept_files.push_back(std::move(*kept));
   kept_files.erase(kept_files.begin() + (kept - kept_files.data()));
 }
