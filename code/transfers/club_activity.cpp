@@ -25,6 +25,7 @@
 #include "framework/game_entry.h"
 #include "framework/random_draw.h"
 #include "framework/random_margin.h"
+#include "framework/stable_insertion_sort.h"
 
 using namespace named_index;
 
@@ -93,7 +94,7 @@ void SHORTLIST_MANAGER::allocate_budget(CLUB* club) {
   // player's asking price is kept from one need to the next.
   const ASKING_PRICE_STRETCH prices(*this, club);
   double d = std::max(market_services.transfer_budget(club, nullptr), 0);
-  std::stable_sort(e, e + SHORTLIST_ENTRIES, [](const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b) {
+  stable_insertion_sort(e, e + SHORTLIST_ENTRIES, [](const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b) {
     const int ga = budget_group(a), gb = budget_group(b);
     if (ga != gb) return ga < gb;
     return ga == 0 && a.need_value > b.need_value;

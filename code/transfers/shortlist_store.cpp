@@ -17,6 +17,7 @@
 #include "code/transfers/shortlists.h"
 #include "framework/game_entry.h"
 #include "framework/scrman.h"
+#include "framework/stable_insertion_sort.h"
 
 using market::club_of;
 using market::human;
@@ -105,7 +106,7 @@ bool shortlist_entry_before(const SHORTLIST_ENTRY& a, const SHORTLIST_ENTRY& b) 
 
 // Equal indexes keep their places (a stable sort), so the order is strict and repeatable.
 void shortlist_sort_entries(SHORTLIST_ENTRY* entries) {
-  std::stable_sort(entries, entries + SHORTLIST_ENTRIES, shortlist_entry_before);
+  stable_insertion_sort(entries, entries + SHORTLIST_ENTRIES, shortlist_entry_before);
 }
 
 int position_kind_index(int positions) {
