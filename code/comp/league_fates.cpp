@@ -159,7 +159,10 @@ void LEAGUE::every_zone(std::vector<int8_t>& zones) const {
 }
 
 void LEAGUE::reachable_positions() {
-  std::vector<int8_t> best(static_cast<size_t>(team_count)), worst(static_cast<size_t>(team_count));
+  // Kept for the thread: the tables of one league after another are worked out in the same storage.
+  thread_local std::vector<int8_t> best, worst;
+  best.assign(static_cast<size_t>(team_count), 0);
+  worst.assign(static_cast<size_t>(team_count), 0);
   for (int i = 0; i < team_count; ++i) {
     const LEAGUE_TABLE_ROW& row = table[i];
     best[static_cast<size_t>(i)] = row.best_position;

@@ -117,12 +117,17 @@ bool mirror_fixture(const FIXTURE& first_team, const DATE& reserve_date, FIXTURE
   return true;
 }
 
-// Copies of the stored fixtures of the date, slot and category.
-std::vector<FIXTURE> fixtures_of(const DATE& date, int slot, int category) {
-  std::vector<FIXTURE> copies;
+// Copies of the stored fixtures of the date, slot and category, into `copies`.
+void copy_fixtures(const DATE& date, int slot, int category, std::vector<FIXTURE>& copies) {
+  copies.clear();
   BYTE_LIST* list = fixture_calendar->day_list(date, slot, category);
   for (BYTE_LIST_NODE* node = list ? list->head : nullptr; node; node = node->next)
     copies.push_back(*reinterpret_cast<const FIXTURE*>(node->data));
+}
+
+std::vector<FIXTURE> fixtures_of(const DATE& date, int slot, int category) {
+  std::vector<FIXTURE> copies;
+  copy_fixtures(date, slot, category, copies);
   return copies;
 }
 
@@ -177,8 +182,12 @@ void reserve_schedule_fixtures(const DATE& date) {
 void reserve_drop_unfit_fixtures(const DATE& date, int slot) {
   if (!fixture_calendar) return;
   std::vector<FIXTURE> unfit;
-  for (int category = 0; category < fixture_calendar->category_count(); ++category)
-    for (const FIXTURE& fixture : fixtures_of(date, slot, category))
+  // Kept for the thread: each match day's slot copies its fixtures into the same storage.
+  thread_local std::vector<FIXTURE> stored;
+  for (int category = 0; category < fixture_calendar->category_count(); ++category) {
+    copy_fixtures(date, slot, category, stored);
+    for (const FIXTURE& fixture : stored)
       if (droppable(fixture) && !reserve_fixture_viable(fixture, false)) unfit.push_back(fixture);
+  }
   for (const FIXTURE& fixture : unfit) fixture_calendar->remove_fixture(fixture);
 }
