@@ -140,12 +140,26 @@ void WEATHER::draw_city_states() {
   }
 }
 
+namespace {
+// A city's state drifts halfway towards three draws; one day in ten its snow kind is drawn anew.
+constexpr int32_t DRIFT_DRAWS = 5;  // at most, a city a day
+template <typename DRAW>
+void drift(CITY_WEATHER& c, DRAW& draw) {
+  c.wind = half_sum(c.wind, draw(100));
+  c.precipitation = half_sum(c.precipitation, draw(100));
+  c.temperature = half_sum(c.temperature, draw(100));
+  if (draw(10) == 0) c.snow_kind = static_cast<uint8_t>(draw(3));
+}
+}  // namespace
+
 void WEATHER::daily_update() {
-  for (CITY_WEATHER& c : cities_) {
-    c.wind = half_sum(c.wind, utils_random(100));
-    c.precipitation = half_sum(c.precipitation, utils_random(100));
-    c.temperature = half_sum(c.temperature, utils_random(100));
-    if (utils_random(10) == 0) c.snow_kind = static_cast<uint8_t>(utils_random(3));
+  // The cities draw in blocks, each block's draws taken straight from the table where they fit.
+  constexpr size_t BLOCK = 512;
+  for (size_t first = 0; first < cities_.size(); first += BLOCK) {
+    const size_t last = std::min(cities_.size(), first + BLOCK);
+    random_draws<RUN_BOUNDS::SMALL>(DRIFT_DRAWS * static_cast<int32_t>(last - first), true, [&](auto draw) {
+      for (size_t i = first; i < last; ++i) drift(cities_[i], draw);
+    });
   }
 }
 

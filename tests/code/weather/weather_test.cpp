@@ -117,6 +117,44 @@ TEST_F(WeatherTest, ASeasonRunsFromItsFirstDayAndTheLastOneOverTheYearsEnd) {
   for (auto [day, season] : days) EXPECT_EQ(WEATHER::season_of(weather_->region(0), day), season) << day;
 }
 
+// Each day every city's wind, rain and heat move halfway towards a draw below 100, and one day in
+// ten its snow kind is drawn anew, city by city in the order of the draws. More cities than one
+// block of the day's draws, the day begun mid-table and at two places from which the table's end
+// (where the sequence wraps) falls inside the first block: near its end and in its middle.
+TEST_F(WeatherTest, EachDaysDriftDrawsForTheCitiesInOrder) {
+  constexpr int CITIES = 1300;
+  struct KEPT_COUNT {
+    int32_t count = db_city_count;
+    ~KEPT_COUNT() { db_city_count = count; }
+  } kept;
+  db_city_count = CITIES;
+  ASSERT_TRUE(read("1\n" + region(0, "North")));
+  for (int32_t cursor : {1000, RANDOM_TABLE_SIZE - 2080, RANDOM_TABLE_SIZE - 1000}) {
+    std::vector<CITY_WEATHER> expected;
+    for (int i = 0; i < CITIES; ++i) expected.push_back(weather_->city_state(i));
+    utils_seed_random(7);
+    random_detail::cursor = cursor;
+    for (CITY_WEATHER& c : expected) {
+      for (int8_t* value : {&c.wind, &c.precipitation, &c.temperature})
+        *value = static_cast<int8_t>((*value + utils_random(100)) / 2);
+      if (utils_random(10) == 0) c.snow_kind = static_cast<uint8_t>(utils_random(3));
+    }
+    const int32_t next = utils_random(1000);
+    utils_seed_random(7);
+    random_detail::cursor = cursor;
+    weather_->daily_update();
+    for (int i = 0; i < CITIES; ++i) {
+      const CITY_WEATHER& c = weather_->city_state(i);
+      const CITY_WEATHER& e = expected[static_cast<size_t>(i)];
+      EXPECT_EQ(c.wind, e.wind) << cursor << " city " << i;
+      EXPECT_EQ(c.precipitation, e.precipitation) << cursor << " city " << i;
+      EXPECT_EQ(c.temperature, e.temperature) << cursor << " city " << i;
+      EXPECT_EQ(c.snow_kind, e.snow_kind) << cursor << " city " << i;
+    }
+    EXPECT_EQ(utils_random(1000), next) << cursor;
+  }
+}
+
 TEST_F(WeatherTest, ACitysStateGivesTheFixturesWeather) {
   ASSERT_TRUE(read("1\n" + region(0, "North")));
   struct Case {
