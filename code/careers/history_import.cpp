@@ -3,6 +3,7 @@
 // go to the club records, his league counters at his club are set, and his years abroad teach him
 // languages. The chains are written as one new working file.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -96,6 +97,7 @@ struct HISTORY_PLAYER {
   STAFF* person = nullptr;
   std::vector<HISTORY_ROW> records;
   int16_t exposure[LANGUAGES + 1] = {};
+  uint64_t exposed = 0;  // bit l - 1 for each language l his seasons abroad added to
   int threshold = 0;
   int last_year = 0;
 };
@@ -110,6 +112,8 @@ HISTORY_ROW season_record(const STAFF_HISTORY& h, int scope) {
   row.flags = history_flags(MOVE_PLAIN, scope);
   return row;
 }
+
+uint64_t language_bit(int language) { return uint64_t{1} << (language - 1); }
 
 int days_at_club(const STAFF& person) {
   return (current_date.year - person.club_joined.year) * 365 + current_date.day - person.club_joined.day;
@@ -131,6 +135,7 @@ void import_season(HISTORY_PLAYER& p, const STAFF_HISTORY& h, PLAYER_STATS_INDEX
   if (abroad && abroad != person.nation && abroad != person.second_nation && abroad->main_language >= 1 &&
       abroad->main_language <= LANGUAGES) {
     int16_t& exposure = p.exposure[abroad->main_language];
+    p.exposed |= language_bit(abroad->main_language);
     exposure = static_cast<int16_t>(exposure + h.appearances * 6 + (h.field_8 - current_date.year) * 2 + 180);
     if (h.club == person.club) exposure = static_cast<int16_t>(std::max<int>(exposure, static_cast<int>(0.7 * days_at_club(person))));
   }
@@ -143,15 +148,19 @@ void import_season(HISTORY_PLAYER& p, const STAFF_HISTORY& h, PLAYER_STATS_INDEX
 }  // namespace
 
 // The languages a player's years abroad taught him: a level for each language he was exposed to
-// enough, added to what he had or kept as a new entry in `learned`.
-void PLAYER_STATS::settle_languages(const STAFF* person, const int16_t* exposure, int threshold,
+// enough, added to what he had or kept as a new entry in `learned`, in the languages' order. Only
+// the languages his seasons abroad added to (`exposed`) and his club nation's can reach a level:
+// every other one's exposure is 0.
+void PLAYER_STATS::settle_languages(const STAFF* person, const int16_t* exposure, uint64_t exposed, int threshold,
                                     std::vector<LANGUAGE_SKILL>& learned) {
   if (!person->nation) return;
   const NATION* here = person->club ? person->club->nation : nullptr;
-  for (int language = 1; language <= LANGUAGES; ++language) {
+  const int club_language = here && here->main_language != person->nation->main_language ? here->main_language : 0;
+  if (club_language >= 1 && club_language <= LANGUAGES) exposed |= language_bit(club_language);
+  for (; exposed != 0; exposed &= exposed - 1) {
+    const int language = std::countr_zero(exposed) + 1;
     int value = exposure[language];
-    if (here && here->main_language == language && language != person->nation->main_language)
-      value = std::max(value, game_start_date.days_since(person->club_joined));
+    if (language == club_language) value = std::max(value, game_start_date.days_since(person->club_joined));
     if (value <= 0 || value < threshold) continue;
     const int level = std::min((value - threshold) / 50, TOP_LEVEL);
     if (LANGUAGE_SKILL* entry = find_language(person->id, language))
@@ -189,7 +198,7 @@ void PLAYER_STATS::import_real_history() {
       entry->chain_last = last;
       digests_.keep(current.person->player->id, current.records);
     }
-    settle_languages(current.person, current.exposure, current.threshold, learned);
+    settle_languages(current.person, current.exposure, current.exposed, current.threshold, learned);
     // The next player's records take the room of this one's.
     std::vector<HISTORY_ROW> room = std::move(current.records);
     room.clear();

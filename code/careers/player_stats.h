@@ -247,7 +247,7 @@ class PLAYER_STATS {
   void seed_languages();
   void import_real_history();
   bool convert_old_history(platform::HUGE_PAGE_VECTOR<PLAYER_STATS_INDEX>& index);
-  void settle_languages(const STAFF* person, const int16_t* exposure, int threshold,
+  void settle_languages(const STAFF* person, const int16_t* exposure, uint64_t exposed, int threshold,
                         std::vector<LANGUAGE_SKILL>& learned);
 
   std::unique_ptr<FILE_LLIST> history_;

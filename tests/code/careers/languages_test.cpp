@@ -81,6 +81,61 @@ TEST_F(LanguagesTest, YearsAbroadTeachACoachTheClubsLanguage) {
   EXPECT_EQ(stats_->get_language_skill(&coach, nullptr, ENGLISH, false), 10) << "his own";
 }
 
+// A new game's real players with past seasons: the seasons played in a nation teach its language,
+// and the days at his club abroad teach the club nation's even without a season played there.
+class LanguagesFromPastSeasonsTest : public test::StatsWorld {
+ protected:
+  static constexpr int HOME = 3, ABROAD = 2, FAR = 1;
+  static constexpr int ENGLISH = 41, SPANISH = 40, LAST_LANGUAGE = 64;
+  LanguagesFromPastSeasonsTest() : StatsWorld(sizes()) {
+    world_.nation(HOME).main_language = ENGLISH;
+    world_.nation(ABROAD).main_language = SPANISH;
+    world_.nation(FAR).main_language = LAST_LANGUAGE;
+    world_.club(0).nation = &world_.nation(HOME);
+    world_.club(4).nation = &world_.nation(ABROAD);
+    world_.club(5).nation = &world_.nation(FAR);
+  }
+  static test::SmallWorld::Sizes sizes() {
+    test::SmallWorld::Sizes s;
+    s.staff_history = 4;
+    return s;
+  }
+  STAFF& player_of(int n, int club, int adaptability) {
+    STAFF& p = player(n, club);
+    p.nation = &world_.nation(HOME);
+    p.adaptability = static_cast<uint8_t>(adaptability);
+    return p;
+  }
+  void season(int row, STAFF& person, int year, int club, int appearances) {
+    db_staff_history[row] = STAFF_HISTORY{row, &person, static_cast<int16_t>(year), &world_.club(club), 0,
+                                          static_cast<uint8_t>(appearances), 0};
+  }
+  void import() {
+    stats_ = std::make_unique<PLAYER_STATS>();
+    stats_->start_new_game(true);
+  }
+};
+
+TEST_F(LanguagesFromPastSeasonsTest, SeasonsAbroadAndDaysAtAClubAbroadTeachTheirLanguages) {
+  // At a Spanish club for 12 years, his one past season at home: the days alone teach Spanish.
+  STAFF& settled = player_of(1, 4, 15);
+  settled.club_joined = DATE::from_day_month_year(1, 6, game_start_date.year - 12);
+  season(0, settled, game_start_date.year - 1, 0, 30);
+  // At home, two past seasons in the nation of the last language: 174 + 176 exposure, level 7.
+  STAFF& travelled = player_of(2, 0, 20);
+  season(1, travelled, game_start_date.year - 3, 5, 0);
+  season(2, travelled, game_start_date.year - 2, 5, 0);
+  // Just arrived at the Spanish club, his past season at home: nothing to learn.
+  STAFF& newcomer = player_of(3, 4, 15);
+  newcomer.club_joined = game_start_date;
+  season(3, newcomer, game_start_date.year - 1, 0, 30);
+  import();
+  EXPECT_EQ(stats_->language_level(settled.id, SPANISH), 10);
+  EXPECT_EQ(stats_->language_level(travelled.id, LAST_LANGUAGE), 7);
+  EXPECT_EQ(stats_->language_level(newcomer.id, SPANISH), 0);
+  EXPECT_EQ(stats_->language_level(travelled.id, SPANISH), 0);
+}
+
 TEST_F(LanguagesTest, LearningAddsUpToTenAndForgettingAMissingEntryChangesNothing) {
   const STAFF& p = person_of(1, HOME, 10);
   start_store();

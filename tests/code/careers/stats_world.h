@@ -27,7 +27,9 @@ namespace test {
 
 class StatsWorld : public ::testing::Test {
  protected:
-  StatsWorld() : temp_("KZ3_TEMP", working_.path().c_str()), saved_date_(current_date), saved_start_(game_start_date) {
+  StatsWorld() : StatsWorld(SmallWorld::Sizes{}) {}
+  explicit StatsWorld(const SmallWorld::Sizes& sizes)
+      : world_(sizes), temp_("KZ3_TEMP", working_.path().c_str()), saved_date_(current_date), saved_start_(game_start_date) {
     utils_seed_random(17);
     current_date = DATE::from_day_month_year(1, 9, 2001);
     game_start_date = DATE::from_day_month_year(1, 6, 2001);

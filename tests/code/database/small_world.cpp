@@ -34,6 +34,7 @@ SmallWorld::SmallWorld(const Sizes& sizes) {
   if (sizes.comps > 0) s.club_comps = sizes.comps;
   if (sizes.cities > 0) s.cities = sizes.cities;
   if (sizes.stadiums > 0) s.stadiums = sizes.stadiums;
+  if (sizes.staff_history > 0) s.staff_history = sizes.staff_history;
   s.national_sides = 2 * sizes.nations;
   s.staff = sizes.staff;
   s.players = sizes.staff;

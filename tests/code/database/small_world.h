@@ -24,6 +24,7 @@ class SmallWorld {
     int comps = 0;  // club competition records
     int cities = 0;
     int stadiums = 0;
+    int staff_history = 0;  // past-season records of the people
   };
   SmallWorld() : SmallWorld(Sizes{}) {}
   explicit SmallWorld(const Sizes& sizes);
