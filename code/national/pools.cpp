@@ -59,19 +59,18 @@ void NATIONAL_TEAMS::place_pool_player(STAFF* person, NATION_TEAM_RECORD& record
   if (group.count < group.capacity) {
     entries[group.count++] = person;
     if (score < group.lowest) group.lowest = score;  // a packed field: no reference to it
+    // A group is sorted, highest first (equal scores in their order of coming), once it is full.
+    if (group.count == group.capacity)
+      std::stable_sort(entries, entries + group.count,
+                       [](const STAFF* a, const STAFF* b) { return score_of(a) > score_of(b); });
   } else if (score > group.lowest) {
-    // The group is sorted, highest first: the newcomer goes in front of the equal scores.
+    // The newcomer goes in front of the equal scores, and the group stays sorted.
     int at = group.capacity - 1;
     while (at > 0 && score_of(entries[at - 1]) <= score) --at;
     for (int k = group.capacity - 1; k > at; --k) entries[k] = entries[k - 1];
     entries[at] = person;
     group.lowest = score_of(entries[group.capacity - 1]);
-  } else {
-    return;
   }
-  if (group.count == group.capacity)
-    std::stable_sort(entries, entries + group.count,
-                     [](const STAFF* a, const STAFF* b) { return score_of(a) > score_of(b); });
 }
 
 void NATIONAL_TEAMS::build_player_pools() {

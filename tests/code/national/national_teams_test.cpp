@@ -115,6 +115,20 @@ TEST_F(NationalTeamsTest, PoolsTakeTheirSizesAndGroupsFromTheNationals) {
   }
 }
 
+// A full group is kept highest first. Once it fills it is sorted, equal scores in their order of
+// coming; a later newcomer above its lowest goes in front of the scores equal to his, and the
+// lowest leaves. The big nation's 15 goalkeepers (every tenth player) come in staff order.
+TEST_F(NationalTeamsTest, AFullGroupKeepsTheBestHighestFirst) {
+  const int16_t scores[15] = {500, 900, 700, 900, 300, 800, 600, 700, 200, 400, 850, 700, 100, 950, 400};
+  for (int i = 0; i < 15; ++i) player(10 * i).player->home_reputation = scores[i];
+  NATIONAL_TEAMS t(nullptr);
+  const NATION_TEAM_RECORD big = t.records[BIG];
+  ASSERT_EQ(big.main_groups[0].capacity, 10);
+  const int expected[10] = {13, 1, 3, 10, 5, 11, 2, 7, 6, 0};  // by order of coming
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(t.main_pool[static_cast<size_t>(big.main_start + k)], &player(10 * expected[k])) << k;
+  EXPECT_EQ(test::copy_of(big.main_groups[0].lowest), 500);
+}
+
 TEST_F(NationalTeamsTest, SecondNationalitiesEnterThePoolsExceptPortugal) {
   using named_index::PORTUGAL;
   STAFF& dual = player(BIG_PLAYERS + 1);  // of the small nation
