@@ -17,12 +17,13 @@ void CHAIN_BYTES::add(const std::vector<HISTORY_ROW>& records, int32_t* first, i
   }
   *first = static_cast<int32_t>(sent_ + static_cast<int64_t>(piece_.size()));
   for (size_t i = 0; i < records.size(); ++i) {
-    const size_t at = piece_.size();
-    const int64_t offset = sent_ + static_cast<int64_t>(at);
-    piece_.resize(at + NODE);
-    std::memcpy(&piece_[at], &records[i], sizeof(HISTORY_ROW));
+    const int64_t offset = sent_ + static_cast<int64_t>(piece_.size());
+    // The node is made whole, then appended: nothing is written twice.
+    uint8_t node[NODE];
+    std::memcpy(node, &records[i], sizeof(HISTORY_ROW));
     const auto next = static_cast<uint32_t>(i + 1 < records.size() ? static_cast<int32_t>(offset + NODE) : -1);
-    for (size_t b = 0; b < 4; ++b) piece_[at + sizeof(HISTORY_ROW) + b] = static_cast<uint8_t>(next >> (8 * b));
+    for (size_t b = 0; b < 4; ++b) node[sizeof(HISTORY_ROW) + b] = static_cast<uint8_t>(next >> (8 * b));
+    piece_.insert(piece_.end(), node, node + NODE);
     *last = static_cast<int32_t>(offset);
     if (piece_.size() >= PIECE) send_piece();
   }
