@@ -33,6 +33,13 @@ bool settled(const FIXTURE& f) {
   return home >= 0 || f.home_goals == FIXTURE_POSTPONED;
 }
 
+// The emptied lists a match day left, for the next day's fixtures, groups and categories.
+struct KEPT_LISTS {
+  std::vector<MATCH_DAY_CATEGORY> categories;
+  std::vector<MATCH_DAY_GROUP> groups;
+  std::vector<MATCH_DAY_FIXTURE> fixtures;
+};
+
 int compare_names(const CLUB* a, const CLUB* b) {
   return utils_compare_text(a ? a->short_name : nullptr, b ? b->short_name : nullptr, 1, 0);
 }
@@ -49,6 +56,7 @@ bool match_day_compare_fixtures(const FIXTURE& a, const FIXTURE& b) {
 }
 
 MATCH_DAY::MATCH_DAY(const DATE& date, int slot) : slot_(slot) {
+  swap_kept_lists();
   if (slot < 0 || slot > 2) {
     ERROR_REPORT();
     return;
@@ -67,7 +75,17 @@ MATCH_DAY::MATCH_DAY(const DATE& date, int slot) : slot_(slot) {
   mark_human_interest();
 }
 
-MATCH_DAY::~MATCH_DAY() { clear(); }
+MATCH_DAY::~MATCH_DAY() {
+  clear();
+  swap_kept_lists();
+}
+
+void MATCH_DAY::swap_kept_lists() {
+  thread_local KEPT_LISTS kept;
+  categories_.swap(kept.categories);
+  groups_.swap(kept.groups);
+  fixtures_.swap(kept.fixtures);
+}
 
 void MATCH_DAY::gather(const DATE& date) {
   if (!fixture_calendar || fixture_calendar->year() != date.year) return;

@@ -169,6 +169,9 @@ class MATCH_DAY {
   void post_match_pass();
   void show_progress(const MATCH_DAY_FIXTURE& f);
   bool startable(const MATCH_DAY_FIXTURE& f, bool first_pass) const;
+  // Trades the day's lists with those kept for the thread, both empty: a day takes the storage
+  // the days before it grew and leaves its own to the next.
+  void swap_kept_lists();
 
   int slot_ = 0;
   std::vector<MATCH_DAY_CATEGORY> categories_;
