@@ -162,6 +162,64 @@ TEST_F(Rebalance, OutstandingValuesKeepTheirLevelOrShareTheCap) {
   }
 }
 
+// The bulk is what lies under the first threshold step (30, 35, 40, ... for a player; 40, 50, ...
+// for a non-player) that holds enough values (12 of a player's 18, 6 of a non-player's 8). A
+// twelfth (sixth) value on a step closes the bulk there and leaves a value just past the step out
+// of it; one just past the step takes the bulk to the next step, and the value with it. The rest
+// (110 each) are the extras, cut down to the cap.
+TEST_F(Rebalance, TheBulkEndsAtTheFirstStepThatHoldsEnough) {
+  struct CASE {
+    int8_t last_of_bulk, next;  // the twelfth (sixth) smallest magnitude and the one after it
+    int8_t last_after, next_after, zero_after;
+  };
+  const CASE player_cases[] = {
+      {30, 33, 5, -3, -25},   {31, 33, -5, -3, -36},  {55, 58, 31, -12, -36},
+      {56, 58, 16, 18, -40},  {-60, 62, -75, -18, -33},
+  };
+  for (const CASE& c : player_cases) {
+    for (int i = 0; i < 18; ++i) player().*INTRINSIC[i] = static_cast<int8_t>(i < 11 ? 0 : 110);
+    player().goalkeeper = 1;
+    player().passing = c.last_of_bulk;
+    player().penalties = c.next;
+    player_rebalance_attributes(&person());
+    EXPECT_EQ(player().passing, c.last_after) << "player " << int{c.last_of_bulk} << ", " << int{c.next};
+    EXPECT_EQ(player().penalties, c.next_after) << "player " << int{c.last_of_bulk} << ", " << int{c.next};
+    EXPECT_EQ(player().anticipation, c.zero_after) << "player " << int{c.last_of_bulk} << ", " << int{c.next};
+  }
+  NON_PLAYER& np = db_non_players[0];
+  const CASE non_player_cases[] = {
+      {50, 55, -10, -5, -60}, {51, 55, -9, -5, -60}, {40, 44, -17, -13, -57}, {-41, 44, -87, -14, -58}};
+  for (const CASE& c : non_player_cases) {
+    for (int i = 0; i < 8; ++i) np.*NON_PLAYER_INTRINSIC[i] = static_cast<int8_t>(i < 5 ? 0 : 110);
+    np.judging_ability = c.last_of_bulk;
+    np.judging_potential = c.next;
+    non_player_rebalance_attributes(&person());
+    EXPECT_EQ(np.judging_ability, c.last_after) << "non-player " << int{c.last_of_bulk} << ", " << int{c.next};
+    EXPECT_EQ(np.judging_potential, c.next_after) << "non-player " << int{c.last_of_bulk} << ", " << int{c.next};
+    EXPECT_EQ(np.coaching_goalkeepers, c.zero_after) << "non-player " << int{c.last_of_bulk} << ", " << int{c.next};
+  }
+}
+
+// A centred value stops at 125; an entry that takes no part (the fit's +53) is never the standout,
+// however high.
+TEST_F(Rebalance, ACentredValueStopsAt125AndAnEntryOutOfThePassIsNoStandout) {
+  // Twelve values at -120 and six at 120, all in the bulk at 120 (mean -40): the six move up by 20
+  // and stop at 125; the next pass leaves them there and centres the twelve.
+  for (int i = 0; i < 18; ++i) player().*INTRINSIC[i] = static_cast<int8_t>(i < 12 ? -120 : 120);
+  player().goalkeeper = 20;
+  player_rebalance_attributes(&person());
+  EXPECT_EQ(player().positioning, 125);
+  EXPECT_EQ(player().creativity, 125);
+  EXPECT_EQ(player().anticipation, -20);
+  // Finishing stands out and keeps its level; Passing, the one extra, is not cut; +53 takes no part.
+  set_block({{&PLAYER::finishing, 100}, {&PLAYER::passing, 60}, {&PLAYER::field_53, 120}});
+  player().goalkeeper = 1;
+  player_fit_attributes_to_ability(&person());
+  EXPECT_EQ(player().finishing, 100);
+  EXPECT_EQ(player().passing, 60);
+  EXPECT_EQ(player().field_53, 120);
+}
+
 TEST_F(Rebalance, GoalkeepingValuesEndAsOpposites) {
   for (int goalkeeper : {15, 20}) {
     set_block({{&PLAYER::handling, 90}, {&PLAYER::reflexes, 40}});
