@@ -347,10 +347,10 @@ class CONTRACT_MANAGER {
   CLUB_JUDGE_MEMO window_judges_;
   const CLUB_JUDGE& window_judge(const CLUB* club, size_t at);
   // A manager's view of a player's potential with the figures it came from, by staff id (judge -1:
-  // none kept).
+  // none kept). The view reads his reputation to the manager only in steps of 50: the step is kept.
   struct KEPT_VIEW {
     int32_t judge = -1;
-    int16_t reputation = 0;
+    int16_t reputation_step = 0;
     int16_t potential = 0;
     uint8_t eye = 0;
     uint8_t keeper = 0;

@@ -492,8 +492,10 @@ const CLUB_VALUE_TERMS& CONTRACT_MANAGER::take_value_terms(const CLUB* club) {
 
 // The manager's view of the player's potential, kept for each player with every figure it is
 // worked out from (the judge, the judging rating of his eye for potential, the player's reputation
-// to him, potential, age and whether he keeps goal, the game's seed): asked again with the same
-// figures, as each value refresh does, the kept view is given back.
+// to him in steps of 50, potential, age and whether he keeps goal, the game's seed): asked again
+// with the same figures, as each value refresh does, the kept view is given back. A reputation that
+// moves within its step of 50 leaves the view as it was, so the value worked out again for the new
+// reputation takes the kept view.
 int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person, const CLUB* club, int reputation) {
   const PLAYER* p = person->player;
   const size_t at = static_cast<size_t>(person->id);
@@ -504,14 +506,14 @@ int16_t CONTRACT_MANAGER::kept_view(const CLUB_JUDGE& judge, const STAFF* person
     kept_views_seed_ = game_seed_value;
   }
   const KEPT_VIEW now{judge.judge_id,
-                      static_cast<int16_t>(reputation),
+                      static_cast<int16_t>(reputation / PERCEIVED_REPUTATION_STEP),
                       p->potential_ability,
                       judge.eye,
                       static_cast<uint8_t>(p->goalkeeper == 20),
                       person->age,
                       0};
   KEPT_VIEW& kept = kept_views_[at];
-  if (kept.judge == now.judge && kept.reputation == now.reputation && kept.potential == now.potential &&
+  if (kept.judge == now.judge && kept.reputation_step == now.reputation_step && kept.potential == now.potential &&
       kept.eye == now.eye && kept.age == now.age && kept.keeper == now.keeper) {
     if (!check_index || kept.view == team_selection_perceived_ability(judge.judge, person, club, 1, reputation))
       return kept.view;

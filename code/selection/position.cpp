@@ -87,7 +87,7 @@ int16_t team_selection_perceived_ability(const STAFF* judge, const STAFF* person
     const STAFF* viewer = judge ? judge : manager_of(club);
     reputation = staff_reputation_seen_by(person, viewer, false);
   }
-  int32_t c = reputation / 50;
+  int32_t c = reputation / PERCEIVED_REPUTATION_STEP;
   if (kind == PERCEIVED_CURRENT && judge && judge->non_player && c > 50) {
     int ability = judging_attribute(judge->non_player, judge->non_player->judging_ability);
     if (c + 10 * (ability - 10) > modulo_by<200>(h)) return pl.current_ability;

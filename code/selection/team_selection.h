@@ -53,6 +53,9 @@ constexpr int32_t SELECT_COMMITMENT = 0x2000000;        // satisfaction, age and
 // Kinds of perceived ability.
 constexpr int PERCEIVED_CURRENT = 2;
 constexpr int PERCEIVED_POTENTIAL = 1;
+// A perceived ability reads the reputation it is given only in steps of this size (a reputation
+// not negative: two in the same step give the same ability).
+constexpr int32_t PERCEIVED_REPUTATION_STEP = 50;
 
 // One entry of a human manager's team sheet: the person and the position he was picked for
 // (-1 any). Entries 0-10 are the starting eleven, 11-15 the substitutes.

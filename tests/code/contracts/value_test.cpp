@@ -195,6 +195,25 @@ TEST_F(ViewTest, TheEveningValuesAgainWhenTheManagersViewChanges) {
   });
 }
 
+// The manager's view reads the player's reputation to him in steps of 50: a reputation moved
+// within its step takes the kept view, one moved across a step boundary a fresh view. Each
+// reputation of the table in turn, under twelve seeds, gives the value worked out afresh.
+TEST_F(ViewTest, AKeptViewHoldsWithinAStepOfReputationAndNotAcrossOne) {
+  static constexpr int16_t REPUTATIONS[] = {3000, 3049, 3050, 3099, 3100, 2999, 3001, 3149, 3150};
+  evening(current_date.add_days(1));
+  const int32_t seed = game_seed_value;
+  for (int32_t s = 0; s < 12; ++s) {
+    game_seed_value = seed + 100 * s;
+    start();
+    for (const int16_t reputation : REPUTATIONS) {
+      player.player->current_reputation = reputation;
+      EXPECT_EQ(contracts().get_player_value(&player, &club, 1, -1, 0), fresh(1))
+          << "seed " << s << ", reputation " << reputation;
+    }
+  }
+  game_seed_value = seed;
+}
+
 // In a market window each club's manager is read once: after a change of manager, the window told
 // that someone moved, or closed, gives the value through the new manager; a checking window ends
 // the run on a change it was not told of.
