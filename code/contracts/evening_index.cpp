@@ -189,8 +189,9 @@ inline bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int3
 }
 
 // On odd days the walk values nearly everyone it passes by: the lines of his record some people
-// ahead, and nearer, what his value reads beside it (his player record, his contract and his kept
-// value), so that they are on their way before they are read.
+// ahead, and nearer, what his value reads beside it (his player record, his contract, his kept
+// value and the kept view of his potential, which a value worked out again reads), so that they
+// are on their way before they are read.
 void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count) {
   constexpr int32_t NEAR = 8, FAR = 16;
   if (i + FAR < count) prefetch_whole(&db_staff[i + FAR]);
@@ -209,6 +210,8 @@ void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count) {
     __builtin_prefetch(kept);
     __builtin_prefetch(kept + sizeof(KEPT_VALUE) - 1);
   }
+  if (static_cast<size_t>(i + NEAR) < kept_views_.size())
+    __builtin_prefetch(&kept_views_[static_cast<size_t>(i + NEAR)]);
 }
 
 // On an Evening that renews ahead of the transfer-system change, whether a player passed by
