@@ -205,10 +205,9 @@ void STAFF_PLACE_MEMO::begin(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   count_ = std::max(count, 0);
   const size_t words = (static_cast<size_t>(count_) + 63) / 64;
   known_.assign(words, 0);
-  full_.assign(words, 0);
-  draws_.assign(words, 0);
-  held_.assign(words, 0);
-  held_draw_.assign(words, 0);
+  // Read only at places known (a search works out every place below its bar first), so the bits
+  // of another search's places are left as they are.
+  for (std::vector<uint64_t>* bits : {&full_, &draws_, &held_, &held_draw_}) bits->resize(words);
   people_.hold(copy, facts, market, count_);
   own_.assign(words, 0);
   own_indexed_ = people_.own_places(test.club, test.dropped, own_);
@@ -272,7 +271,7 @@ int STAFF_PLACE_MEMO::visits(const STAFF_DRAW_TEST& test, uint32_t copy, const P
   if (draws_before.size() < static_cast<size_t>(count)) draws_before.resize(static_cast<size_t>(count));
   bars_.hold(copy, keys, count);
   bars_.under(keys, pay_bar, under_);
-  work_out(parts_.rows(test_.nations, nations_.size(), copy, count), facts, market);
+  work_out(parts_.rows(test_.nations, nations_.size(), copy, count, facts, market), facts, market);
   return full_places(under_.data(), full_.data(), draws_.data(), under_.size(), visits.data(), draws_before.data(),
                      draws_after);
 }

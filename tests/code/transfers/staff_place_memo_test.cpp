@@ -460,6 +460,57 @@ TEST_F(StaffPlaceMemoTest, TheClubsOwnPlacesFollowTheToldMovesOfTheirPeople) {
   }
 }
 
+TEST_F(StaffPlaceMemoTest, ANewCopyWorksOutAfreshEveryPlaceThatReadsOtherwiseThanTheOldOnesPlaceAtItsIndex) {
+  // Two clubs of two nation rows search the first copy; a new copy (nothing told) then holds at
+  // place 0 someone who reads otherwise in one thing (101: abroad on the continent, 30, his best
+  // below the least mark, one draw nobody passes; in the permit row nation 1 needs a permit, so he
+  // is passed over there), or at place 2 someone else who reads as 103 did, or one place more.
+  const struct {
+    const char* what;
+    void (*change)(FIXTURE& f);
+    bool permits;  // the case's change shows in the permit row (else in the first)
+    bool shows = true;  // the change changes the visits
+  } cases[] = {
+      {"his nation the club's", [](FIXTURE& f) { f.facts[0].facts.nation = 0; }, false},
+      {"his club of the club's nation", [](FIXTURE& f) { f.facts[0].facts.club_nation = 0; }, false},
+      {"his record to be read", [](FIXTURE& f) { f.facts[0].facts.flags = CANDIDATE_READ_RECORD; }, false},
+      {"no staff search takes him", [](FIXTURE& f) { f.facts[0].facts.flags = CANDIDATE_NO_STAFF; }, false},
+      {"capped", [](FIXTURE& f) { f.facts[0].facts.flags = CANDIDATE_CAPPED; }, false},
+      {"a second nation", [](FIXTURE& f) { f.facts[0].facts.flags = CANDIDATE_SECOND_NATION; }, true},
+      {"a national job", [](FIXTURE& f) { f.facts[0].facts.flags = CANDIDATE_NATIONAL_SIDE; }, true},
+      {"20 years old", [](FIXTURE& f) { f.facts[0].facts.age = 20; }, false},
+      {"targeted once", [](FIXTURE& f) { f.market[0].state = 1; }, false},
+      {"a staff move waiting", [](FIXTURE& f) { f.market[0].state = CANDIDATE_PENDING_MOVE; }, false},
+      {"an agreed future transfer", [](FIXTURE& f) { f.market[0].state = CANDIDATE_FUTURE_TRANSFER; }, false},
+      {"his best above the least mark", [](FIXTURE& f) { f.market[0].staff_best = 4000; }, false},
+      {"another person reading the same at 103's place", [](FIXTURE& f) { f.facts[2].person = 120; }, false,
+       false},
+      {"one place more", [](FIXTURE& f) { f.add(107, 0, -1); }, false},
+  };
+  for (const auto& c : cases) {
+    FIXTURE f;
+    std::vector<uint8_t> home = f.nations, permits = f.nations;
+    permits[2] = STAFF_NATION_ABROAD | STAFF_NATION_CONTINENT;
+    STAFF_PLACE_MEMO memo;
+    const auto search_both = [&](const char* copy) {
+      for (const std::vector<uint8_t>* row : {&home, &permits}) {
+        f.test.nations = row->data();
+        f.test.club = row == &home ? CLUB_ID : 5;
+        EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << c.what << ", " << copy << (row == &home ? "" : ", permits");
+      }
+    };
+    search_both("the first copy");
+    f.test.nations = (c.permits ? permits : home).data();
+    const VISITS before = afresh(f, 6000);
+    c.change(f);
+    ++f.copy;
+    if (c.shows) {
+      ASSERT_NE(afresh(f, 6000), before) << c.what << ": the change must show";
+    }
+    search_both("the new copy");
+  }
+}
+
 TEST_F(StaffPlaceMemoTest, AForgottenMemoWorksEveryPlaceOutAgain) {
   FIXTURE f;
   STAFF_PLACE_MEMO memo;
