@@ -740,8 +740,10 @@ class RECORD_WARMER {
       const int at = place(j);
       const int32_t id = person(at);
       const LOOK look = look_of(at);
-      // A staff walk's draws left to it are ones he may pass, so his record is asked for too.
-      const bool drawn = look == LOOK_DRAW && memo_visits_;
+      // A staff walk's draws left to it are ones he may pass, so his record is asked for too where
+      // his best reputation passes the draw's mark at least half the time: below, most of the draws
+      // fail on his best alone (in the copy's market facts), before any record is read.
+      const bool drawn = look == LOOK_DRAW && memo_visits_ && (!market_ || likely_drawn(market_[at]));
       const bool beaten = look == LOOK_KNOWN && kept_below(at);
       const bool unsuitable = unsuitable_at(at, look);
       const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && !unsuitable && id >= 0 &&
@@ -800,6 +802,10 @@ class RECORD_WARMER {
     return look_at(s_, plain_, person(at), ordered_ ? &ordered_[at].facts : nullptr,
                    market_ ? &market_[at] : nullptr);
   }
+
+  // Whether one with these market facts passes the staff draw's first mark, drawn from the 2,000
+  // above the least, at least half the time.
+  static bool likely_drawn(const CANDIDATE_MARKET& m) { return m.staff_best >= STAFF_DRAW_LEAST + 1000; }
 
   // Whoever is not passed over may be rated, which asks first how up to date his fitness is: a
   // player, or one taken on loan (a staff job's rating reads no fitness).
