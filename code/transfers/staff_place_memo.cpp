@@ -123,8 +123,8 @@ void STAFF_COPY_PEOPLE::hold(uint32_t copy, const POOL_FACTS* facts, const CANDI
     people_indexed_ = least >= 0 && most < bound;
     if (people_indexed_) put_in(ids_.data(), n, 1, most, person_starts_, person_places_);
     split_ids_ = people_indexed_ && most < SPLIT_IDS;
+    mark_new_people(n);
     persons_.assign(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(n));
-    for (std::vector<uint64_t>& rows : by_remainder_) rows.clear();
   }
   int32_t most = -1;
   for (size_t i = 0; i < n; ++i) {
@@ -158,21 +158,39 @@ bool STAFF_COPY_PEOPLE::own_places(int32_t club, int32_t person, std::vector<uin
   return true;
 }
 
+void STAFF_COPY_PEOPLE::mark_new_people(size_t count) {
+  ++people_made_;
+  const size_t words = (count + 63) / 64;
+  if (persons_.size() != count) {
+    word_people_.assign(words, people_made_);
+    return;
+  }
+  for (size_t word = 0; word < words; ++word) {
+    const size_t first = word * 64, end = std::min(count, first + 64);
+    if (!std::equal(ids_.begin() + static_cast<std::ptrdiff_t>(first), ids_.begin() + static_cast<std::ptrdiff_t>(end),
+                    persons_.begin() + static_cast<std::ptrdiff_t>(first)))
+      word_people_[word] = people_made_;
+  }
+}
+
 const uint64_t* STAFF_COPY_PEOPLE::split(int32_t width) {
   std::vector<uint64_t>& rows = by_remainder_[width];
   const size_t words = retold_.size();
-  if (rows.size() == static_cast<size_t>(width) * words) return rows.data();
+  const bool whole = rows.size() != static_cast<size_t>(width) * words;
+  if (!whole && split_made_[width] == people_made_) return rows.data();
   rows.resize(static_cast<size_t>(width) * words);
   const auto w = static_cast<uint32_t>(width);
   const uint64_t reciprocal = ((uint64_t{1} << 32) + w - 1) / w;
   // A word of places at a time, each remainder's bits gathered before they are written.
   for (size_t word = 0; word < words; ++word) {
+    if (!whole && word_people_[word] <= split_made_[width]) continue;
     uint64_t by_remainder[WALKED_WIDTH] = {};
     const size_t first = word * 64, end = std::min(persons_.size(), first + 64);
     for (size_t i = first; i < end; ++i)
       by_remainder[remainder(static_cast<uint32_t>(persons_[i]), w, reciprocal)] |= uint64_t{1} << (i - first);
     for (uint32_t r = 0; r < w; ++r) rows[r * words + word] = by_remainder[r];
   }
+  split_made_[width] = people_made_;
   return rows.data();
 }
 

@@ -48,7 +48,8 @@ class STAFF_COPY_PEOPLE {
   // multiple of the width; false, setting none, when a club id below 0, a width below 2 or the ids
   // the places were not put in by leave that to be asked place by place. A width below
   // WALKED_WIDTH reads the copy's places split by the remainder of their person's id, split the
-  // first time the width is asked for the copy; a wider one walks its people by id.
+  // first time the width is asked for the copy (for the words of places whose people changed since
+  // the width was last asked); a wider one walks its people by id.
   bool width_places(int32_t club, int32_t width, std::vector<uint64_t>& known);
 
   // The width from which the people a width knows are walked by id (a sixteenth of the ids or
@@ -59,6 +60,9 @@ class STAFF_COPY_PEOPLE {
   // The places split by the remainder of their person's id divided by the width (2 to
   // WALKED_WIDTH - 1): the rows of a bit a place of the remainders 0 to width - 1, one after another.
   const uint64_t* split(int32_t width);
+  // The new copy's people (its `count` places, in ids_) are put in: the words of places whose
+  // people are others than the old copy's at the same places are marked.
+  void mark_new_people(size_t count);
   // Puts the places of the `count` entries of `ids` (`per_place` entries a place, each an id up to
   // `most` or -1 for none) into `starts` (by id, and one past the last) and `places`.
   static void put_in(const int32_t* ids, size_t count, size_t per_place, int32_t most, std::vector<int32_t>& starts,
@@ -76,8 +80,14 @@ class STAFF_COPY_PEOPLE {
   std::vector<int32_t> person_starts_, person_places_, club_starts_, club_places_;
   std::vector<int32_t> persons_;  // each place's person
   bool split_ids_ = false;        // every person's id is one split by remainder (0 to 2^28 - 1)
-  // By width: the places split by remainder (see split), empty until the width asks for the copy.
+  // By width: the places split by remainder (see split), made for the copies' people as they were
+  // put in the time counted in split_made_; a word of places is split again when its people were
+  // put in otherwise since (counted in word_people_, as people_made_ stood). A new copy is most
+  // often the old one re-ordered, many of its words holding the same people.
   std::vector<uint64_t> by_remainder_[WALKED_WIDTH];
+  uint32_t split_made_[WALKED_WIDTH] = {};
+  uint32_t people_made_ = 0;  // the times the people of a new copy were put in
+  std::vector<uint32_t> word_people_;
   std::vector<uint64_t> retold_;
   std::vector<int32_t> ids_;  // put_in's scratch
 };

@@ -385,6 +385,40 @@ TEST_F(StaffPlaceMemoTest, ANarrowWidthKnowsThePeopleOfEveryPlaceOfEachCopy) {
   }
 }
 
+TEST_F(StaffPlaceMemoTest, ANarrowWidthKnowsThePeopleOfANewCopyWhoseFewPlacesHoldOthers) {
+  // Copies of the same places but for a few people: another in place 70 (the second word), then
+  // in place 140 (the third) too, then in place 140 alone, then the first copy's people again;
+  // every narrow width at clubs whose ids leave each remainder asks each copy, but the narrowest
+  // skip the third (so the fourth is their first since 140's person changed).
+  const int32_t clubs[] = {0, 1, 3, 14, 901};
+  const struct {
+    const char* what;
+    std::vector<int> others;  // the places whose person is another
+    int32_t widths_from;      // the widths asked: from this one to 15
+  } copies[] = {
+      {"the first copy", {}, 2},
+      {"another in place 70", {70}, 2},
+      {"others in places 70 and 140", {70, 140}, 9},
+      {"another in place 140", {140}, 2},
+      {"the first copy's people again", {}, 2},
+  };
+  STAFF_PLACE_MEMO memo;
+  uint32_t copy = 0;
+  for (const auto& c : copies) {
+    FIXTURE f = spread_places(0);
+    for (const int place : c.others) f.facts[static_cast<size_t>(place)].person += 1;
+    f.copy = ++copy;
+    for (int32_t width = c.widths_from; width < STAFF_COPY_PEOPLE::WALKED_WIDTH; ++width) {
+      for (const int32_t club : clubs) {
+        f.test.club = club;
+        f.test.width = width;
+        f.test.width_mark = UINT64_MAX / static_cast<uint64_t>(width) + 1;
+        EXPECT_EQ(kept(memo, f, 6000), afresh(f, 6000)) << c.what << ", width " << width << ", club " << club;
+      }
+    }
+  }
+}
+
 TEST_F(StaffPlaceMemoTest, ThePartsKeptOverTheSearchesForgottenAtAWindowsEndFollowTheToldChanges) {
   // Searches of two clubs of one nation row, the memo told to forget its searches between them (a
   // window's end) and told changes of 101's nation and age, 102's interest and 103's club between.
