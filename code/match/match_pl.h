@@ -140,10 +140,14 @@ class MATCH_PLAYER {
   // ---- match values ----
   // His effective ability (`match_ability`) and the 34 effective attributes for the match.
   void compute_effective_attributes();
-  // The effective attributes, then the position penalty, the tick limits and the action ratings,
-  // and the tick rolls drawn afresh. With count_forward a player pushed forward of his general
-  // position adds to his side's `strength_flag`.
+  // The effective attributes, then the position penalty, the tick limits and the action ratings
+  // (left as they were in a quick match, which never reads them), and the tick rolls drawn afresh.
+  // With count_forward a player pushed forward of his general position adds to his side's
+  // `strength_flag`.
   void update_match_values(bool count_forward);
+  // Each action code's rating from the effective attributes, the position penalty `p` and his
+  // goalkeeping rating.
+  void take_action_ratings(int p, int keeping);
   // How well he leads his side as captain.
   int8_t leadership_score() const;
 

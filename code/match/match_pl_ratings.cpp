@@ -214,10 +214,16 @@ void MATCH_PLAYER::update_match_values(bool count_forward) {
   tick_limits.work_rate = tick_limit(m.work_rate + 2.0f);
   tick_limits.agility = tick_limit(m.agility + 5.0f);
 
-  int kp = keeper_rating(pl);
+  // Only full play's actions read the action ratings, and a quick match never turns to full play:
+  // a quick engine's players go without them.
+  if (!engine || engine->mode != MATCH_MODE_QUICK) take_action_ratings(p, keeper_rating(pl));
+  draw_tick_rolls();
+}
+
+void MATCH_PLAYER::take_action_ratings(int p, int keeping) {
+  const MATCH_ATTRIBUTES& m = effective;
   // Each code's rating written out on its own (the codes' cases folded in), not looked up by code.
   [&]<int... CODE>(std::integer_sequence<int, CODE...>) {
-    ((action_rating[CODE] = static_cast<int16_t>(rescaled(CODE, base_rating(CODE, m, kp), p))), ...);
+    ((action_rating[CODE] = static_cast<int16_t>(rescaled(CODE, base_rating(CODE, m, keeping), p))), ...);
   }(std::make_integer_sequence<int, ACTION_RATINGS>{});
-  draw_tick_rolls();
 }
