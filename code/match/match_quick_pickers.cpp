@@ -40,10 +40,35 @@ float ability_factor(const PLAYER& r) {
   return static_cast<float>(r.current_ability) / 100.0f;
 }
 
+// A picker's draws, each the number utils_random gives for its bound: taken straight from the table
+// while the bounds are small (1..255; a bound of 0 draws nothing) and the run, sized for the most
+// draws the pick may take, stays before the table's end, their remainders without a division;
+// from the first other bound on, one by one.
+class PICK_DRAWS {
+ public:
+  explicit PICK_DRAWS(int most) : running_(random_run_begin(most, run_)) {}
+  ~PICK_DRAWS() {
+    if (running_) random_run_end(run_);
+  }
+  PICK_DRAWS(const PICK_DRAWS&) = delete;
+  PICK_DRAWS& operator=(const PICK_DRAWS&) = delete;
+  int32_t operator()(int32_t n) {
+    if (running_ && n >= 1 && n < random_detail::SMALL_BOUNDS) return run_.draw_small(n);
+    if (n == 0) return 0;
+    if (running_) random_run_end(run_);
+    running_ = false;
+    return utils_random(n);
+  }
+
+ private:
+  RANDOM_RUN run_{};
+  bool running_;
+};
+
 // An inconsistent player's weight may fall.
-float consistency_factor(const PLAYER& r, float factor) {
-  int a = utils_random(r.consistency);
-  return a < utils_random(20) ? factor : 1.0f;
+float consistency_factor(const PLAYER& r, float factor, PICK_DRAWS& draws) {
+  int a = draws(r.consistency);
+  return a < draws(20) ? factor : 1.0f;
 }
 
 // x 1.1 above 15, x 0.95 below 5 (with `above_10`, x 1.05 at 11..15).
@@ -62,22 +87,23 @@ float skill_factor(int byte) {
   return 1.0f;
 }
 
-int draw(float limit) { return utils_random(static_cast<int>(limit)); }
+float draw(float limit, PICK_DRAWS& draws) { return static_cast<float>(draws(static_cast<int>(limit))); }
 
 // The first place with the highest score among the side's players on the pitch with a playing
 // record (goalkeepers only with `with_keepers`); a player without one (no person behind him)
-// cannot be weighed.
+// cannot be weighed. A player's score takes at most `most_draws` draws.
 template <typename SCORE>
-uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, SCORE score) {
+uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, int most_draws, SCORE score) {
   uint8_t chosen = QUICK_NOBODY;
   float best = 0.0f;
   int count = 0;
   const QUICK_PICK_ENTRY* entries = e.quick_pick_entries(side, &count);
+  PICK_DRAWS draws(most_draws * count);
   for (int k = 0; k < count; ++k) {
     const QUICK_PICK_ENTRY& entry = entries[k];
     if (!entry.has_record || (!with_keepers && entry.position_class == QUICK_GK)) continue;
     // The choice is taken without a branch on the drawn score.
-    const float s = score(entry, e.players[side][entry.index]);
+    const float s = score(entry, e.players[side][entry.index], draws);
     const int take = (chosen == QUICK_NOBODY) | (s > best);
     const auto keep = static_cast<uint8_t>(take - 1);  // 0xFF keeps the choice, 0 takes the entry
     chosen = static_cast<uint8_t>((chosen & keep) | (entry.index & ~keep));
@@ -346,44 +372,53 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_offside_player(int side) {
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offender(int side, int card) {
   const int extra = card == 2 ? 25 : 5;
-  return pick(*this, side, true, [extra](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
+  return pick(*this, side, true, 1, [extra](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, PICK_DRAWS& draws) {
     float keeper = entry.position_class == QUICK_GK ? 0.2f : 1.0f;
-    return static_cast<float>(utils_random(p.foul_tendency(nullptr) + extra)) * keeper;
+    return static_cast<float>(draws(p.foul_tendency(nullptr) + extra)) * keeper;
   });
 }
+
+// Two consistency draws, a draw of the kind of chance and one of its score, a draw off a high score.
+constexpr int SCORER_DRAWS = 6;
 
 uint8_t KZ3_MATCH_ENGINE::quick_pick_scorer(int side, bool penalty) {
-  return pick(*this, side, false, [penalty](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
-    const PLAYER& r = *p.player;
-    const MATCH_ATTRIBUTES& a = p.effective;
-    float w = entry.scorer;
-    w *= consistency_factor(r, 0.7f);
-    float score;
-    if (penalty) {
-      score = static_cast<float>(draw(a.byte56));
-    } else if (utils_random(7) == 0) {
-      score = static_cast<float>(draw(a.set_pieces + 15.0f));
-    } else if (utils_random(3) != 0) {
-      float x = 0.1f * a.flair + 0.45f * a.dribbling + 0.35f * a.long_shots + 0.35f * a.anticipation + a.finishing + 18.0f;
-      score = w * static_cast<float>(draw(x));
-    } else {
-      score = w * static_cast<float>(draw(0.25f * a.strength + 0.75f * a.jumping + a.heading + 10.0f));
-    }
-    if (score > 25.0f) score -= static_cast<float>(utils_random(5));
-    return score;
-  });
+  return pick(*this, side, false, SCORER_DRAWS,
+              [penalty](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, PICK_DRAWS& draws) {
+                const PLAYER& r = *p.player;
+                const MATCH_ATTRIBUTES& a = p.effective;
+                float w = entry.scorer;
+                w *= consistency_factor(r, 0.7f, draws);
+                float score;
+                if (penalty) {
+                  score = draw(a.byte56, draws);
+                } else if (draws(7) == 0) {
+                  score = draw(a.set_pieces + 15.0f, draws);
+                } else if (draws(3) != 0) {
+                  float x = 0.1f * a.flair + 0.45f * a.dribbling + 0.35f * a.long_shots + 0.35f * a.anticipation +
+                            a.finishing + 18.0f;
+                  score = w * draw(x, draws);
+                } else {
+                  score = w * draw(0.25f * a.strength + 0.75f * a.jumping + a.heading + 10.0f, draws);
+                }
+                if (score > 25.0f) score -= static_cast<float>(draws(5));
+                return score;
+              });
 }
 
+// Two consistency draws, a draw of the kind of pass and one of its score.
+constexpr int ASSISTER_DRAWS = 4;
+
 uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
-  uint8_t chosen = pick(*this, side, false, [set_piece](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
-    const PLAYER& r = *p.player;
-    const MATCH_ATTRIBUTES& a = p.effective;
-    float w = set_piece ? entry.assister_set : entry.assister_open;
-    w *= consistency_factor(r, 0.75f);
-    if (set_piece) return static_cast<float>(draw(a.set_pieces - a.finishing - a.jumping + 50.0f));
-    if (utils_random(5) != 0) return w * static_cast<float>(draw(a.vision + a.passing + a.crossing + 5.0f));
-    return w * static_cast<float>(draw(a.heading + 5.0f));
-  });
+  uint8_t chosen = pick(*this, side, false, ASSISTER_DRAWS,
+                        [set_piece](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, PICK_DRAWS& draws) {
+                          const PLAYER& r = *p.player;
+                          const MATCH_ATTRIBUTES& a = p.effective;
+                          float w = set_piece ? entry.assister_set : entry.assister_open;
+                          w *= consistency_factor(r, 0.75f, draws);
+                          if (set_piece) return draw(a.set_pieces - a.finishing - a.jumping + 50.0f, draws);
+                          if (draws(5) != 0) return w * draw(a.vision + a.passing + a.crossing + 5.0f, draws);
+                          return w * draw(a.heading + 5.0f, draws);
+                        });
   if (utils_random(5) == 0) return QUICK_NOBODY;
   return chosen;
 }
