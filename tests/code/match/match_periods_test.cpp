@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -307,6 +308,116 @@ TEST_F(MatchPeriodsTest, WeighedPicksTakeTheFirstOfTheHighestDrawnScoreWhereverT
   }
   std::sort(picked.begin(), picked.end());
   EXPECT_GE(std::unique(picked.begin(), picked.end()) - picked.begin(), 6);
+}
+
+// The scorer, the assister and the offender are the first of the highest drawn score among the
+// side's players on the pitch in squad order, each player's draws in turn: the same pick and the
+// same draws wherever the sequence stands, in the table's middle as near its end, with players who
+// draw nothing below a consistency of 0, one whose set-piece score draws below 0 and one whose
+// shooting draws below a bound far above a byte's.
+TEST_F(MatchPeriodsTest, DrawnPicksTakeTheSameDrawsWhereverTheSequenceStands) {
+  for (int slot = 0; slot < 11; ++slot) {
+    MATCH_PLAYER& p = player(0, slot);
+    p.player->consistency = static_cast<int8_t>(slot % 4 == 0 ? 0 : (slot * 7) % 20);
+    p.effective.set_pieces = static_cast<float>(2 + (slot * 5) % 19);
+    p.effective.finishing = static_cast<float>(3 + (slot * 3) % 17);
+    p.effective.vision = static_cast<float>(1 + (slot * 11) % 20);
+    p.effective.byte56 = static_cast<float>(5 + slot);
+  }
+  player(0, 3).effective.finishing = 900.0f;  // a shooting bound above 255
+  player(0, 6).effective.jumping = 80.0f;     // a set-piece bound below 0
+  // The picks as drawn one at a time.
+  const auto first_of_highest = [&](bool with_keepers, auto score) {
+    int count = 0;
+    const QUICK_PICK_ENTRY* entries = engine_->quick_pick_entries(0, &count);
+    uint8_t chosen = QUICK_NOBODY;
+    float best = 0.0f;
+    for (int k = 0; k < count; ++k) {
+      if (!entries[k].has_record || (!with_keepers && entries[k].position_class == QUICK_GK)) continue;
+      const float s = score(entries[k], player(0, entries[k].index));
+      if (chosen == QUICK_NOBODY || s > best) {
+        chosen = entries[k].index;
+        best = s;
+      }
+    }
+    return chosen;
+  };
+  const auto draw = [](float limit) { return static_cast<float>(utils_random(static_cast<int>(limit))); };
+  const auto falls = [](const MATCH_PLAYER& p, float factor) {
+    const int a = utils_random(p.player->consistency);
+    return a < utils_random(20) ? factor : 1.0f;
+  };
+  const auto scorer = [&](bool penalty) {
+    return first_of_highest(false, [&](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
+      const MATCH_ATTRIBUTES& a = p.effective;
+      const float w = entry.scorer * falls(p, 0.7f);
+      float score;
+      if (penalty) {
+        score = draw(a.byte56);
+      } else if (utils_random(7) == 0) {
+        score = draw(a.set_pieces + 15.0f);
+      } else if (utils_random(3) != 0) {
+        score = w * draw(0.1f * a.flair + 0.45f * a.dribbling + 0.35f * a.long_shots + 0.35f * a.anticipation +
+                         a.finishing + 18.0f);
+      } else {
+        score = w * draw(0.25f * a.strength + 0.75f * a.jumping + a.heading + 10.0f);
+      }
+      if (score > 25.0f) score -= static_cast<float>(utils_random(5));
+      return score;
+    });
+  };
+  const auto assister = [&](bool set_piece) {
+    const uint8_t chosen = first_of_highest(false, [&](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
+      const MATCH_ATTRIBUTES& a = p.effective;
+      const float w = (set_piece ? entry.assister_set : entry.assister_open) * falls(p, 0.75f);
+      if (set_piece) return draw(a.set_pieces - a.finishing - a.jumping + 50.0f);
+      if (utils_random(5) != 0) return w * draw(a.vision + a.passing + a.crossing + 5.0f);
+      return w * draw(a.heading + 5.0f);
+    });
+    return utils_random(5) == 0 ? QUICK_NOBODY : chosen;
+  };
+  const auto offender = [&](int card) {
+    return first_of_highest(true, [&](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p) {
+      const float keeper = entry.position_class == QUICK_GK ? 0.2f : 1.0f;
+      return static_cast<float>(utils_random(p.foul_tendency(nullptr) + (card == 2 ? 25 : 5))) * keeper;
+    });
+  };
+  struct PICKER {
+    const char* name;
+    std::function<uint8_t()> plain, pick;
+  };
+  KZ3_MATCH_ENGINE& e = *engine_;
+  const PICKER pickers[] = {
+      {"scorer", [&] { return scorer(false); }, [&] { return e.quick_pick_scorer(0, false); }},
+      {"penalty taker", [&] { return scorer(true); }, [&] { return e.quick_pick_scorer(0, true); }},
+      {"assister", [&] { return assister(false); }, [&] { return e.quick_pick_assister(0, false); }},
+      {"set-piece assister", [&] { return assister(true); }, [&] { return e.quick_pick_assister(0, true); }},
+      {"offender", [&] { return offender(2); }, [&] { return e.quick_pick_offender(0, 2); }},
+  };
+  const int32_t cursors[] = {0, 700, RANDOM_TABLE_SIZE - 70, RANDOM_TABLE_SIZE - 66, RANDOM_TABLE_SIZE - 45,
+                             RANDOM_TABLE_SIZE - 44, RANDOM_TABLE_SIZE - 20, RANDOM_TABLE_SIZE - 1};
+  for (const PICKER& picker : pickers) {
+    std::vector<uint8_t> picked;
+    for (int32_t cursor : cursors) {
+      for (int seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(testing::Message() << picker.name << " " << cursor << " " << seed);
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        const uint8_t expected = picker.plain();
+        const int32_t cursor_after = random_detail::cursor;
+        const int32_t mixer_after = random_detail::mixer;
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        const uint8_t got = picker.pick();
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(random_detail::cursor, cursor_after);
+        EXPECT_EQ(random_detail::mixer, mixer_after);
+        picked.push_back(got);
+      }
+    }
+    std::sort(picked.begin(), picked.end());
+    EXPECT_GE(std::unique(picked.begin(), picked.end()) - picked.begin(), 3) << picker.name;
+  }
 }
 
 // A random player on the pitch is the first drawn squad place whose player is on the pitch, at
