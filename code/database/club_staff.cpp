@@ -176,10 +176,6 @@ bool club_national_test_missing() {
   return false;
 }
 
-bool staff_is_human_manager(const STAFF* person) {
-  return person && person->id >= db_staff_count - DB_HUMAN_MANAGERS && person->id < db_staff_count;
-}
-
 int staff_human_index(const STAFF* person) {
   return staff_is_human_manager(person) ? person->id - (db_staff_count - DB_HUMAN_MANAGERS) : -1;
 }

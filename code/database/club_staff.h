@@ -39,8 +39,11 @@ inline bool club_is_second_national_side(const CLUB* club) {
   if (!club) [[unlikely]] return club_national_test_missing();
   return club->id >= db_club_count - db_nation_count;
 }
-// Whether the person is one of the 16 human managers (the last 16 staff records).
-bool staff_is_human_manager(const STAFF* person);
+// Whether the person is one of the 16 human managers (the last 16 staff records). Inline: the
+// people update asks it of every player's manager each day.
+inline bool staff_is_human_manager(const STAFF* person) {
+  return person && person->id >= db_staff_count - DB_HUMAN_MANAGERS && person->id < db_staff_count;
+}
 // A human manager's human index 0-15 (staff id - (staff count - 16), the last record 15); -1 for
 // anybody else.
 int staff_human_index(const STAFF* person);

@@ -28,27 +28,13 @@ struct SAVED_SERVICES {
 
 bool trains(const STAFF* person) { return training_manager && training_manager->record(person); }
 
-// The people update's view of a schedule: in use when it trains at all; the fitness intensity.
-bool view_of(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out) {
-  if (!schedule || !out) return false;
-  const uint8_t* intensity = schedule->intensity;
-  const uint8_t fitness = intensity[TRAINING_FITNESS];
-  // The five bytes are joined in one expression: the walk asks this of every player each day, and
-  // a loop over them is not unrolled.
-  static_assert(TRAINING_CATEGORIES == 5);
-  out->in_use = (intensity[0] | intensity[1] | intensity[2] | intensity[3] | intensity[4]) != 0;
-  out->intensity_byte = fitness;
-  out->intensity = static_cast<int8_t>((fitness & 0x0f) >= 8 ? (fitness & 0x0f) - 16 : fitness & 0x0f);
-  return true;
-}
-
 bool schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
-  return view_of(trains(person) ? training_manager->get_player_schedule(person) : nullptr, out);
+  return training_view_of(trains(person) ? training_manager->get_player_schedule(person) : nullptr, out);
 }
 
 // His schedule when he is known not to be out injured.
 bool fit_schedule_view(const STAFF* person, PLAYER_TRAINING_VIEW* out) {
-  return view_of(training_manager ? training_manager->fit_player_schedule(person) : nullptr, out);
+  return training_manager && training_manager->fit_player_view(person, out);
 }
 
 void install_services() {

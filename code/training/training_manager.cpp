@@ -12,6 +12,7 @@
 #include "code/database/game_services.h"
 #include "code/database/nationality.h"
 #include "code/fitness/injury_manager.h"
+#include "code/people/people_services.h"
 #include "framework/date.h"
 #include "framework/message_box.h"
 
@@ -38,8 +39,9 @@ void set_load(STAFF* player, int load) {
 }
 
 // The human manager of the player's club, or null. A club with a manager of its own is answered
-// without the call that looks further (its linked club's, its national side's).
-const STAFF* human_manager_of(const STAFF* player) {
+// without the call that looks further (its linked club's, its national side's). Inlined into the
+// choice of a schedule, which the people update asks of every player each day.
+[[gnu::always_inline]] inline const STAFF* human_manager_of(const STAFF* player) {
   const CLUB* club = player->club;
   if (!club) return nullptr;
   const STAFF* manager = club->manager ? club->manager : club_manager(club);
@@ -55,7 +57,23 @@ const STAFF* human_manager_of(const STAFF* player) {
   return id >= 0 && static_cast<size_t>(id) < records.size() ? &records[static_cast<size_t>(id)] : nullptr;
 }
 
+// The people update's view of a schedule: in use when it trains at all; the fitness intensity.
+// Inlined into the view of a fit player's schedule, which the walk asks of every player each day.
+[[gnu::always_inline]] inline bool view_in(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out) {
+  if (!schedule || !out) return false;
+  const uint8_t* intensity = schedule->intensity;
+  const uint8_t fitness = intensity[TRAINING_FITNESS];
+  // The five bytes are joined in one expression: a loop over them is not unrolled.
+  static_assert(TRAINING_CATEGORIES == 5);
+  out->in_use = (intensity[0] | intensity[1] | intensity[2] | intensity[3] | intensity[4]) != 0;
+  out->intensity_byte = fitness;
+  out->intensity = static_cast<int8_t>((fitness & 0x0f) >= 8 ? (fitness & 0x0f) - 16 : fitness & 0x0f);
+  return true;
+}
+
 }  // namespace
+
+bool training_view_of(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out) { return view_in(schedule, out); }
 
 TRAINING_MANAGER::TRAINING_MANAGER(const char* archive) {
   start_fresh();
@@ -145,6 +163,11 @@ TRAINING_SCHEDULE* TRAINING_MANAGER::get_player_schedule(const STAFF* player, bo
 const TRAINING_SCHEDULE* TRAINING_MANAGER::fit_player_schedule(const STAFF* player) {
   const PLAYER_TRAINING* r = record_in(players_, player);
   return r ? schedule_by_record(player, *r, false) : nullptr;
+}
+
+bool TRAINING_MANAGER::fit_player_view(const STAFF* player, PLAYER_TRAINING_VIEW* out) {
+  const PLAYER_TRAINING* r = record_in(players_, player);
+  return r && view_in(schedule_by_record(player, *r, false), out);
 }
 
 

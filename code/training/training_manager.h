@@ -11,6 +11,7 @@
 struct CLUB;
 struct DATE;
 struct NATION;
+struct PLAYER_TRAINING_VIEW;
 struct STAFF;
 
 constexpr const char* TRAINING_ENTRY_NAME = "training.dat";
@@ -100,6 +101,9 @@ class TRAINING_MANAGER {
   // The schedule of a player known not to be out injured; null, without the error box, when he
   // has no record.
   const TRAINING_SCHEDULE* fit_player_schedule(const STAFF* player);
+  // The people update's view of that schedule (training_view_of) in one call; false when he has
+  // no record.
+  bool fit_player_view(const STAFF* player, PLAYER_TRAINING_VIEW* out);
   // Schedule n (outside 0-9: 1) of a human manager; null with the error box for anybody else.
   TRAINING_SCHEDULE* get_manager_schedule(const STAFF* manager, int n);
   TRAINING_SCHEDULE* computer_schedule(int n) { return &schedules_[n]; }
@@ -188,6 +192,10 @@ class TRAINING_MANAGER {
 };
 
 extern TRAINING_MANAGER* training_manager;
+
+// The people update's view of a schedule: in use when it trains at all, and its fitness
+// intensity; false for no schedule.
+bool training_view_of(const TRAINING_SCHEDULE* schedule, PLAYER_TRAINING_VIEW* out);
 
 // Empties every entry of the table whose person has no non-playing record or is neither the
 // club's assistant manager nor one of its coaches (every filled entry without a club).

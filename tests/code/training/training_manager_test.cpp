@@ -138,13 +138,27 @@ TEST_F(TrainingManagerTest, InjuredPlayersFollowNoTraining) {
 }
 
 // The schedule of a player known to be fit is his own, whatever an ask of his injury would say: a
-// computer schedule, or his human manager's by the same number; nobody's without a record.
+// computer schedule, or his human manager's by the same number; nobody's without a record. The
+// people update's view of it is that schedule's (the computer's general schedule trains, the
+// manager's No Training does not).
 TEST_F(TrainingManagerTest, AFitPlayersScheduleIsHisOwnWhateverHisInjury) {
   game_services.injury_state = [](const STAFF*) { return 2; };
+  const auto expect_view_of_fit_schedule = [this](const STAFF& p, bool in_use) {
+    PLAYER_TRAINING_VIEW view, expected;
+    ASSERT_TRUE(manager->fit_player_view(&p, &view));
+    ASSERT_TRUE(training_view_of(manager->fit_player_schedule(&p), &expected));
+    EXPECT_EQ(view.in_use, in_use);
+    EXPECT_EQ(view.intensity_byte, expected.intensity_byte);
+    EXPECT_EQ(view.intensity, expected.intensity);
+  };
   EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->computer_schedule(1));
+  expect_view_of_fit_schedule(player(2), true);
   STAFF& boss = human_club();
   EXPECT_EQ(manager->fit_player_schedule(&player(2)), manager->get_manager_schedule(&boss, 1));
+  expect_view_of_fit_schedule(player(2), false);
   EXPECT_EQ(manager->fit_player_schedule(&boss), nullptr);
+  PLAYER_TRAINING_VIEW none;
+  EXPECT_FALSE(manager->fit_player_view(&boss, &none));
 }
 
 // A player of a club run by one of the human managers' records follows that manager's schedule by
