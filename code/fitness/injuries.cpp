@@ -91,12 +91,22 @@ int INJURY_MANAGER::pick_injury_type(int area, int filter, STAFF* person) {
   return best;
 }
 
+// Inlined into the injury state and the current injury: the people update asks one of them of
+// every player each day.
+[[gnu::always_inline]] inline const INJURY_RECORD* INJURY_MANAGER::current_injury_of(STAFF& person) {
+  FITNESS_RECORD* r = record(person.id);
+  if (!r) return nullptr;
+  // Brought up to date as refresh_player brings him (a player's record alone).
+  if (person.player) refresh_record(person, *r);
+  return slot(r->current_injury);
+}
+
 int INJURY_MANAGER::injury_state(STAFF* person) {
   if (!person) {
     ERROR_REPORT();
     return INJURY_STATE_FIT;
   }
-  return state_of(get_current_injury(person));
+  return state_of(current_injury_of(*person));
 }
 
 void INJURY_MANAGER::injury_states(STAFF* const* people, int count, int* states) {
@@ -121,11 +131,7 @@ const INJURY_RECORD* INJURY_MANAGER::get_current_injury(STAFF* person) {
     ERROR_REPORT();
     return nullptr;
   }
-  FITNESS_RECORD* r = record(person->id);
-  if (!r) return nullptr;
-  // Brought up to date as refresh_player brings him (a player's record alone).
-  if (person->player) refresh_record(*person, *r);
-  return slot(r->current_injury);
+  return current_injury_of(*person);
 }
 
 int INJURY_MANAGER::get_recurring_injury_type(const STAFF* person) const {

@@ -221,6 +221,9 @@ class INJURY_MANAGER {
   // every later ask of the day takes only that), only its date when days of rest leave it as it is
   // (rest_leaves_unchanged), else the days since applied (code/fitness/fitness_refresh.h).
   inline void refresh_record(STAFF& person, FITNESS_RECORD& r);
+  // His current injury after his record is brought up to date (a player's); null for none or
+  // outside the records.
+  inline const INJURY_RECORD* current_injury_of(STAFF& person);
   inline bool rest_leaves_unchanged(const STAFF& person, const FITNESS_RECORD& r) const;
   void bring_up_to_date(STAFF& person, FITNESS_RECORD& r);
   // With KZ_CHECK_FITNESS_REST set, a record that rest_leaves_unchanged answers is brought up to
