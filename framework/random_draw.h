@@ -37,18 +37,49 @@ inline int32_t utils_random(int32_t n) {
 // table's end and the second draw's bound (n * 10 / 65535) is at most 65535: the first entry
 // scaled to the bound plus a rounded tenth of the second, at most n - 1. Every other case goes out
 // of line; both give exactly the same numbers.
+namespace random_detail {
+// The two parts of an inlined wide draw of bound n from the table entries at `at`: the first entry
+// scaled to the bound, then that plus a rounded tenth of the second, at most n - 1 (the first
+// part is at most n - 1 as well, so the draw is never below it).
+[[gnu::always_inline]] inline int32_t wide_first_part(int32_t at, int32_t n) {
+  const int32_t scaled = unsigned_remainder(mixer + random_table[at], 65535);
+  return static_cast<int32_t>(scaled * (n * (1.0 / 65535.0)));
+}
+[[gnu::always_inline]] inline int32_t wide_whole(int32_t first, int32_t at, int32_t n, int64_t tenths) {
+  const uint32_t b = static_cast<uint32_t>(unsigned_remainder(mixer + random_table[at + 1], static_cast<int32_t>(tenths)));
+  const int32_t result = first + static_cast<int32_t>((b + 5) / 10);
+  return result > n - 1 ? n - 1 : result;
+}
+}  // namespace random_detail
+
 inline int32_t utils_random_wide(int32_t n) {
   const int32_t next = random_detail::cursor + 1;
   const int64_t tenths = static_cast<int64_t>(n) * 10 / 65535;
   if (n > 65535 && tenths <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE - 1) {
     random_detail::cursor = next + 1;
-    const int32_t scaled = unsigned_remainder(random_detail::mixer + random_table[next], 65535);
-    const int32_t a = static_cast<int32_t>(scaled * (n * (1.0 / 65535.0)));
-    const uint32_t b = static_cast<uint32_t>(unsigned_remainder(random_detail::mixer + random_table[next + 1], static_cast<int32_t>(tenths)));
-    const int32_t result = a + static_cast<int32_t>((b + 5) / 10);
-    return result > n - 1 ? n - 1 : result;
+    return random_detail::wide_whole(random_detail::wide_first_part(next, n), next, n, tenths);
   }
   return utils_random_out_of_line(n);
+}
+
+// Whether utils_random(n) drawn first exceeds utils_random_wide(wide) drawn after it, the sequence
+// moved on as the two draws move it. Where both draws are inlined (n of 1..65535, the wide draw
+// as utils_random_wide inlines it, their three table entries before the table's end), the wide
+// draw's first part is taken first: when it reaches n - 1 the first draw, at most n - 1, cannot
+// exceed the wide one, and neither the first draw's remainder (a division by a bound not known
+// when compiled) nor the wide draw's second part is taken. Every other case draws one by one.
+inline bool utils_random_exceeds_wide(int32_t n, int32_t wide) {
+  const int32_t next = random_detail::cursor + 1;
+  const int64_t tenths = static_cast<int64_t>(wide) * 10 / 65535;
+  if (n > 0 && n <= 65535 && wide > 65535 && tenths <= 65535 && next > 0 && next < RANDOM_TABLE_SIZE - 2) {
+    random_detail::cursor = next + 2;
+    const int32_t first = random_detail::wide_first_part(next + 1, wide);
+    if (first >= n - 1) return false;
+    const int32_t drawn = unsigned_remainder(random_detail::mixer + random_table[next], n);
+    return drawn > random_detail::wide_whole(first, next + 1, wide, tenths);
+  }
+  const int32_t drawn = utils_random(n);
+  return drawn > utils_random_wide(wide);
 }
 
 // utils_random(n) for a bound of any size: inlined for the bounds of 1..65535 and for the wider

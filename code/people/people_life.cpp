@@ -158,10 +158,7 @@ void people_interest(PERSON_DAY& d) {
     return r.current_reputation > 5000 + rnd(3000) || (p.caps > rnd(10) && r.world_reputation > 3000);
   };
   // His reputation's draw comes before the wide one.
-  const auto outshines = [&] {
-    const int drawn = rnd(r.current_reputation);
-    return drawn > utils_random_wide(2000000);
-  };
+  const auto outshines = [&] { return utils_random_exceeds_wide(r.current_reputation, 2000000); };
   if ((unsettled && staff_runtime_counter(&p) == 0 && noticed() && chance_in(17)) || outshines() ||
       (d.club && !d.club->division && chance_in(20)))
     people_services.count_interested_clubs(&p, 1);

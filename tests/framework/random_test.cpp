@@ -247,6 +247,64 @@ TEST(Random, TheInlinedWideDrawIsTheGeneralRulesDraw) {
   }
 }
 
+// A draw compared with a wide draw after it answers as the two draws compared and leaves the
+// sequence where they would: bounds whose draws are inlined and bounds handed on (zero, negative,
+// above 65535, a wide bound of 65535 or below or too wide to inline), at many places of the table,
+// at its end and across the wrap. Both answers come up among the inlined ones.
+TEST(Random, ADrawComparedWithAWideDrawIsTheTwoDrawsCompared) {
+  const int32_t bounds[] = {1, 2, 100, 9999, 32767, 65535, 0, -5, 70000};
+  const int32_t wides[] = {65536, 100000, 2000000, 429490000, 65535, 1000};
+  std::vector<int> leads;
+  for (int lead = 0; lead < 600; lead += 7) leads.push_back(lead);
+  for (int lead = RANDOM_TABLE_SIZE - 46; lead < RANDOM_TABLE_SIZE - 38; ++lead) leads.push_back(lead);
+  int exceeded = 0, not_exceeded = 0;
+  for (const int lead : leads) {
+    for (const int32_t n : bounds) {
+      for (const int32_t wide : wides) {
+        SCOPED_TRACE(testing::Message() << "lead " << lead << ", bound " << n << ", wide " << wide);
+        utils_seed_random(1);
+        for (int i = 0; i < lead; ++i) utils_random(2);
+        const int32_t drawn = utils_random(n);
+        const bool plain = drawn > utils_random_wide(wide);
+        const int32_t after = utils_random(1000), runtime = utils_runtime_draw();
+        utils_seed_random(1);
+        for (int i = 0; i < lead; ++i) utils_random(2);
+        ASSERT_EQ(utils_random_exceeds_wide(n, wide), plain);
+        ASSERT_EQ(utils_random(1000), after);
+        ASSERT_EQ(utils_runtime_draw(), runtime);
+        ++(plain ? exceeded : not_exceeded);
+      }
+    }
+  }
+  EXPECT_GT(exceeded, 100);
+  EXPECT_GT(not_exceeded, 100);
+}
+
+// At the edges of the early answer: at every place of the table the first bound is set one above,
+// two above and three above the wide draw that follows, so the first draw may reach the wide one,
+// equal it or pass it; the answer and the place the sequence is left at are the two draws'. The
+// first draw passes the wide one at some places.
+TEST(Random, ADrawComparedWithAWideDrawAtTheEdgeOfTheWideDrawIsTheTwoDrawsCompared) {
+  constexpr int32_t WIDE = 65536;
+  utils_seed_random(1);
+  int passed = 0;
+  for (int32_t place = 1; place < RANDOM_TABLE_SIZE - 3; ++place) {
+    random_detail::cursor = place;  // the wide draw's entries follow the first draw's
+    const int32_t wide = utils_random_wide(WIDE);
+    for (const int32_t n : {wide + 1, wide + 2, wide + 3}) {
+      if (n > 65535) continue;
+      random_detail::cursor = place - 1;
+      const int32_t drawn = utils_random(n);
+      const bool plain = drawn > utils_random_wide(WIDE);
+      random_detail::cursor = place - 1;
+      ASSERT_EQ(utils_random_exceeds_wide(n, WIDE), plain) << place << " " << n;
+      ASSERT_EQ(random_detail::cursor, place + 2) << place << " " << n;
+      passed += plain ? 1 : 0;
+    }
+  }
+  EXPECT_GT(passed, 0);
+}
+
 // A draw's remainder is that of the mixer and table entry's sum however the bound reaches it (known
 // when compiled, or only when drawn, or in a run), for the sums at both ends of their range: the
 // least and largest mixer on the least and largest entries, sums above 2^16 among them.
