@@ -93,6 +93,12 @@ constexpr SHAPE_ALIAS SHAPE_ALIASES[] = {
     {0x38115381, 0x381B0381}, {0x3A242381, 0x381B0381},
 };
 
+// Whether exactly one bit of a position's lines or sides is set, by clearing the lowest one:
+// std::has_single_bit counts the bits, and on the plain x86-64 the build targets (no population
+// count instruction) that count is a call into the compiler's run-time library, made for every
+// player of every match.
+constexpr bool one_bit(POSITION_FLAGS bits) { return bits != 0 && (bits & (bits - 1)) == 0; }
+
 uint8_t grid_entry(const FORMATION_SPOT& spot) {
   int column = spot.x / 3;
   int row = spot.y / 3;
@@ -173,16 +179,16 @@ bool formation_is_position(POSITION_FLAGS position) {
   if (position == POSITION_GOALKEEPER) return true;
   POSITION_FLAGS lines = position & LINE_BITS;
   POSITION_FLAGS sides = position & SIDE_BITS;
-  return lines != POSITION_GOALKEEPER && std::has_single_bit(unsigned{lines}) &&
-         std::has_single_bit(unsigned{sides}) && (lines | sides) == position;
+  return lines != POSITION_GOALKEEPER && one_bit(lines) && one_bit(sides) &&
+         (lines | sides) == position;
 }
 
 uint32_t formation_shape_bit(POSITION_FLAGS position) {
   POSITION_FLAGS lines = position & LINE_BITS;
   POSITION_FLAGS sides = position & SIDE_BITS;
-  if (!std::has_single_bit(static_cast<unsigned>(lines))) return 0;
-  if (lines == POSITION_GOALKEEPER) return sides == 0 || std::has_single_bit(unsigned{sides}) ? 1 : 0;
-  if (!std::has_single_bit(static_cast<unsigned>(sides))) return 0;
+  if (!one_bit(lines)) return 0;
+  if (lines == POSITION_GOALKEEPER) return sides == 0 || one_bit(sides) ? 1 : 0;
+  if (!one_bit(sides)) return 0;
   int line = std::countr_zero(static_cast<unsigned>(lines)) - 1;
   int side = std::countr_zero(static_cast<unsigned>(sides)) - 7;
   // A right sweeper shares the bit of a right defender.

@@ -1,9 +1,10 @@
 // Formations: the stored default 4-4-2, default spots from the tables, positions setting spots,
-// shape bits, instructions, marking, bad slots, and the zone grids with their mirrors.
+// positions and shape bits, instructions, marking, bad slots, and the zone grids with their mirrors.
 #include "code/tactics/formation.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -112,6 +113,36 @@ TEST(FormationTest, ShapeBits) {
   EXPECT_EQ(formation_shape_bit(D | M | R), 0u);
   EXPECT_EQ(formation_shape_bit(D | L | R), 0u);
   EXPECT_EQ(formation_shape_bit(D), 0u);
+}
+
+// A position is one line and one side (a goalkeeper alone, no side); anything with two lines,
+// two sides or a bit outside both is not.
+TEST(FormationTest, APositionIsOneLineAndOneSide) {
+  const struct {
+    POSITION_FLAGS position;
+    bool is_position;
+  } cases[] = {
+      {GK, true},     {D | R, true},      {F | LC, true},     {SW | C, true},
+      {0, false},     {D, false},         {R, false},         {GK | C, false},
+      {D | M | R, false}, {D | L | R, false}, {D | R | 0x1000, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formation_is_position(c.position), c.is_position) << std::hex << c.position;
+  }
+}
+
+// Every value of the twelve position bits: a shape bit (exactly one) is given to one line with one
+// side, or to the goalkeeper's line with at most one side, and to nothing else.
+TEST(FormationTest, ShapeBitsGoToOneLineWithOneSideOnly) {
+  for (unsigned value = 0; value < 0x1000; ++value) {
+    const auto position = static_cast<POSITION_FLAGS>(value);
+    const int lines = std::popcount(static_cast<unsigned>(position & formation_parts::LINE_BITS));
+    const int sides = std::popcount(static_cast<unsigned>(position & formation_parts::SIDE_BITS));
+    const bool keeper = (position & formation_parts::LINE_BITS) == GK;
+    const bool shaped = lines == 1 && (sides == 1 || (keeper && sides == 0));
+    const uint32_t bit = formation_shape_bit(position);
+    EXPECT_EQ(std::popcount(bit), shaped ? 1 : 0) << std::hex << value;
+  }
 }
 
 TEST(FormationTest, TeamAndPlayerInstructionsKeepOneValuePerGroup) {
