@@ -105,9 +105,8 @@ void store_byte(void* record, int offset, int16_t value) {
   static_cast<uint8_t*>(record)[offset] = static_cast<uint8_t>(value);
 }
 
-// How one rebalancing treats an intrinsic block.
+// How one rebalancing treats an intrinsic block; the entries it names are the list's.
 struct BLOCK_RULES {
-  int first, end;            // the block's entries [first, end)
   int threshold, threshold_step, bulk_needed;
   int excluded[2];           // entries that take no part (-1 for none)
   int only_standout;         // the one entry that may stand out, or -1 for any
@@ -117,7 +116,8 @@ struct BLOCK_RULES {
   double weight;
   int extras_needed;         // the cap applies from this many extras
   int cap;                   // what the extras may add up to
-  void (*after_moves)(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int context);
+  // What follows the moves of a pass, on the block's values (the block's first entry's at 0).
+  void (*after_moves)(int* block, int context);
   int context;
 };
 
@@ -135,21 +135,18 @@ int extra_value(const BLOCK_RULES& rules, int entry, int value) {
 constexpr int LANES = 4;
 typedef int32_t FOUR_MAGNITUDES __attribute__((vector_size(16)));
 
-// One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
-// cut them down to the cap.
 // The bulk's threshold: the first of the thresholds from the rules' first in its steps under which
 // enough entries that take part lie (a magnitude above every threshold for one that takes none),
 // or the first past 255.
-int bulk_threshold(const int* magnitude, const BLOCK_RULES& rules) {
-  const int* block = magnitude + rules.first;
-  const int size = rules.end - rules.first;
+template <int PADDED>
+int bulk_threshold(const int (&magnitude)[PADDED], const BLOCK_RULES& rules) {
   for (int threshold = rules.threshold;; threshold += rules.threshold_step) {
     // A lane's compare is -1 for each entry under the threshold.
     FOUR_MAGNITUDES under = {};
     const FOUR_MAGNITUDES limit = FOUR_MAGNITUDES{} + threshold;
-    for (int e = 0; e < size; e += LANES) {
+    for (int e = 0; e < PADDED; e += LANES) {
       FOUR_MAGNITUDES m;
-      std::memcpy(&m, block + e, sizeof m);
+      std::memcpy(&m, magnitude + e, sizeof m);
       under -= m <= limit;
     }
     const int count = under[0] + under[1] + under[2] + under[3];
@@ -157,57 +154,79 @@ int bulk_threshold(const int* magnitude, const BLOCK_RULES& rules) {
   }
 }
 
-void rebalance_pass(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int pass) {
-  bool marked[ATTRIBUTE_LIST_SIZE] = {};
-  bool part[ATTRIBUTE_LIST_SIZE];
-  int magnitude[ATTRIBUTE_LIST_SIZE + LANES - 1];
-  for (int e = rules.first; e < rules.end; ++e) {
-    part[e] = takes_part(rules, e);
-    magnitude[e] = part[e] ? std::abs(list[e].value) : INT_MAX;
-  }
-  for (int e = rules.end; (e - rules.first) % LANES != 0; ++e) magnitude[e] = INT_MAX;
+// A block of SIZE entries from list entry FIRST, its values worked as whole numbers; the passes'
+// loops are of fixed length.
+template <int FIRST, int SIZE>
+struct BLOCK {
+  static constexpr int PADDED = (SIZE + LANES - 1) / LANES * LANES;
+  int value[SIZE];
+  bool part[SIZE];  // whether the entry takes part, by the rules
+};
+
+// One pass over the block: find the bulk and the standout, centre the bulk, count the extras and
+// cut them down to the cap.
+template <int FIRST, int SIZE>
+void rebalance_pass(BLOCK<FIRST, SIZE>& b, const BLOCK_RULES& rules, int pass) {
+  int* const v = b.value;
+  int magnitude[BLOCK<FIRST, SIZE>::PADDED];
+  for (int i = 0; i < SIZE; ++i) magnitude[i] = b.part[i] ? std::abs(v[i]) : INT_MAX;
+  for (int i = SIZE; i < BLOCK<FIRST, SIZE>::PADDED; ++i) magnitude[i] = INT_MAX;
   const int threshold = bulk_threshold(magnitude, rules);
   // The bulk (under the threshold) and, among the others that take part, the standout: the
   // highest value, the first of equals.
+  const bool any_standout = rules.only_standout < 0;
+  const int only = rules.only_standout - FIRST;
+  bool marked[SIZE];
   int sum = 0, size = 0, standout = -1;
-  for (int e = rules.first; e < rules.end; ++e) {
-    marked[e] = magnitude[e] <= threshold;
-    if (marked[e]) {
-      sum += list[e].value;
+  for (int i = 0; i < SIZE; ++i) {
+    marked[i] = magnitude[i] <= threshold;
+    if (marked[i]) {
+      sum += v[i];
       ++size;
-    } else if (part[e] && (rules.only_standout < 0 || e == rules.only_standout) &&
-               (standout < 0 || list[e].value > list[standout].value)) {
-      standout = e;
+    } else if (b.part[i] && (any_standout || i == only) && (standout < 0 || v[i] > v[standout])) {
+      standout = i;
     }
   }
   if (standout >= 0) marked[standout] = true;
-  int avg = size > 0 ? sum / size : 0;
+  const int move = rules.centre - (size > 0 ? sum / size : 0);
 
   int count = 0, total = 0;
-  for (int e = rules.first; e < rules.end; ++e) {
-    if (e == standout || !part[e]) continue;
-    if (marked[e]) {
-      list[e].value = static_cast<int16_t>(std::clamp(list[e].value + rules.centre - avg, -125, 125));
-    } else if (pass == 0 && rules.extras_counted && list[e].value > 0) {
+  for (int i = 0; i < SIZE; ++i) {
+    if (i == standout || !b.part[i]) continue;
+    if (marked[i]) {
+      v[i] = std::clamp(v[i] + move, -125, 125);
+    } else if (pass == 0 && rules.extras_counted && v[i] > 0) {
       ++count;
-      total += extra_value(rules, e, list[e].value);
+      total += extra_value(rules, FIRST + i, v[i]);
     } else {
-      marked[e] = true;
+      marked[i] = true;
     }
   }
-  rules.after_moves(list, rules, rules.context);
+  rules.after_moves(v, rules.context);
   if (count >= rules.extras_needed && total > rules.cap) {
-    int cut = (total - rules.cap) / count;
-    for (int e = rules.first; e < rules.end; ++e) {
-      if (marked[e] || !part[e]) continue;
-      list[e].value = static_cast<int16_t>(std::max(list[e].value - cut, 0));
+    const int cut = (total - rules.cap) / count;
+    for (int i = 0; i < SIZE; ++i) {
+      if (marked[i] || !b.part[i]) continue;
+      v[i] = std::max(v[i] - cut, 0);
     }
   }
 }
 
-void rebalance_block(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules) {
-  rebalance_pass(list, rules, 0);
-  rebalance_pass(list, rules, 1);
+template <int FIRST, int SIZE>
+void rebalance_block(BLOCK<FIRST, SIZE>& b, const BLOCK_RULES& rules) {
+  for (int i = 0; i < SIZE; ++i) b.part[i] = takes_part(rules, FIRST + i);
+  rebalance_pass(b, rules, 0);
+  rebalance_pass(b, rules, 1);
+}
+
+// The block's values read from a record's bytes at the list's offsets, and stored back.
+template <int FIRST, int SIZE>
+void read_block(const void* record, const uint8_t* offsets, BLOCK<FIRST, SIZE>& b) {
+  for (int i = 0; i < SIZE; ++i) b.value[i] = signed_byte(record, offsets[FIRST + i]);
+}
+template <int FIRST, int SIZE>
+void store_block(void* record, const uint8_t* offsets, const BLOCK<FIRST, SIZE>& b) {
+  for (int i = 0; i < SIZE; ++i) store_byte(record, offsets[FIRST + i], static_cast<int16_t>(b.value[i]));
 }
 
 // The intrinsic block's one goalkeeping skill.
@@ -221,25 +240,22 @@ static_assert(handling_alone_keeps_goal(), "Handling is the intrinsic block's on
 
 // An outfield player's goalkeeping skill sits at the bottom (a player's block, whose tags are the
 // list's own).
-void outfield_handling(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES&, int goalkeeper) {
-  if (goalkeeper < 15) list[HANDLING_ENTRY].value = -120;
+void outfield_handling(int* block, int goalkeeper) {
+  if (goalkeeper < 15) block[HANDLING_ENTRY - INTRINSIC_FIRST] = -120;
 }
 
 // A physio keeps his physiotherapy and nothing else.
-void physio_values(ATTRIBUTE_LIST_ENTRY* list, const BLOCK_RULES& rules, int is_physio) {
+void physio_values(int* block, int is_physio) {
   if (!is_physio) return;
-  for (int e = rules.first; e < rules.end; ++e) {
-    if (e == PHYSIOTHERAPY_ENTRY) {
-      list[e].value = std::max<int16_t>(list[e].value, 0);
-    } else {
-      list[e].value = std::min<int16_t>(list[e].value, -80);
-    }
+  for (int e = NON_PLAYER_INTRINSIC; e < NON_PLAYER_ENTRIES; ++e) {
+    int& value = block[e - NON_PLAYER_INTRINSIC];
+    value = e == PHYSIOTHERAPY_ENTRY ? std::max(value, 0) : std::min(value, -80);
   }
 }
 
 BLOCK_RULES player_block_rules(const PLAYER& player) {
   bool outfield = player.goalkeeper < 15;
-  return {INTRINSIC_FIRST, INTRINSIC_END, 30, 5, 12, {-1, -1}, -1, -20, outfield,
+  return {30, 5, 12, {-1, -1}, -1, -20, outfield,
           {DRIBBLING_ENTRY, FINISHING_ENTRY}, 1.75, 2, 85, outfield_handling, player.goalkeeper};
 }
 
@@ -273,13 +289,14 @@ void store_player_entries(PLAYER* player, int first, int end, const ATTRIBUTE_LI
 }
 
 // The rebalancing reads and writes the entries of its block alone: only those are taken from the
-// player's record into his list and put back.
+// player's record and put back.
+using PLAYER_BLOCK = BLOCK<INTRINSIC_FIRST, INTRINSIC_END - INTRINSIC_FIRST>;
 void rebalance_player_block(STAFF* person, const BLOCK_RULES& rules) {
-  ATTRIBUTE_LIST_ENTRY list[INTRINSIC_END];
+  PLAYER_BLOCK block;
   PLAYER* player = person->player;
-  read_player_entries(player, rules.first, rules.end, list);
-  rebalance_block(list, rules);
-  store_player_entries(player, rules.first, rules.end, list);
+  read_block(player, PLAYER_LIST_BYTES, block);
+  rebalance_block(block, rules);
+  store_block(player, PLAYER_LIST_BYTES, block);
 }
 
 // How high the intrinsic block may sit, from the player's ability and physical make-up.
@@ -382,10 +399,10 @@ struct SETTLED_BLOCK {
   bool settled = false;  // the rebalance of this block left it as it was
 };
 
-uint64_t intrinsic_block(const ATTRIBUTE_LIST_ENTRY* list) {
+using NON_PLAYER_BLOCK = BLOCK<NON_PLAYER_INTRINSIC, NON_PLAYER_ENTRIES - NON_PLAYER_INTRINSIC>;
+uint64_t intrinsic_block(const NON_PLAYER_BLOCK& b) {
   uint64_t block = 0;
-  for (int e = NON_PLAYER_INTRINSIC; e < NON_PLAYER_ENTRIES; ++e)
-    block = block << 8 | static_cast<uint8_t>(list[e].value);
+  for (int value : b.value) block = block << 8 | static_cast<uint8_t>(value);
   return block;
 }
 
@@ -415,13 +432,12 @@ void non_player_rebalance_attributes(STAFF* person) {
     known = &settled_blocks[static_cast<size_t>(person->id)];
     if (known->settled && known->block == before && known->physio == is_physio) return;
   }
-  BLOCK_RULES rules = {NON_PLAYER_INTRINSIC, NON_PLAYER_ENTRIES, 40, 10, 6, {-1, -1},
-                       PHYSIOTHERAPY_ENTRY, -5, true, {-1, -1}, 1.0, 1, 28, physio_values,
-                       is_physio};
-  ATTRIBUTE_LIST_ENTRY list[ATTRIBUTE_LIST_SIZE];
-  int intrinsic_start;
-  non_player_attribute_list(person->non_player, person, list, &intrinsic_start);
-  rebalance_block(list, rules);
-  non_player_attribute_list_store(person->non_player, person, list);
-  if (known) *known = {before, is_physio, intrinsic_block(list) == before};
+  const BLOCK_RULES rules = {40, 10, 6, {-1, -1}, PHYSIOTHERAPY_ENTRY, -5, true, {-1, -1}, 1.0, 1, 28, physio_values,
+                             is_physio};
+  // Only the block is read from his record and put back: the rest of his list is left as it is.
+  NON_PLAYER_BLOCK block;
+  read_block(person->non_player, NON_PLAYER_LIST_BYTES, block);
+  rebalance_block(block, rules);
+  store_block(person->non_player, NON_PLAYER_LIST_BYTES, block);
+  if (known) *known = {before, is_physio, intrinsic_block(block) == before};
 }
