@@ -3,7 +3,9 @@
 #include "code/database/db_link.h"
 
 #include <cstring>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "framework/lang_format.h"
 #include "framework/message_box.h"
@@ -446,37 +448,36 @@ int32_t id_of(DB_TABLE target, const void* record) {
   return id;
 }
 
-// A field's bytes moved as memmove moves them (a record may be linked in place): the sizes most
-// fields have by a move of that fixed size, which is written out in place of a library call.
-void move_field(uint8_t* target, const uint8_t* source, size_t size) {
-  switch (size) {
-    case 1: std::memmove(target, source, 1); return;
-    case 2: std::memmove(target, source, 2); return;
-    case 4: std::memmove(target, source, 4); return;
-    case 8: std::memmove(target, source, 8); return;
-    default: std::memmove(target, source, size); return;
-  }
-}
-
-template <size_t N>
-void link_fields(const FIELD (&fields)[N], const void* stored, void* record) {
-  const uint8_t* from = static_cast<const uint8_t*>(stored);
-  uint8_t* to = static_cast<uint8_t*>(record);
-  for (const FIELD& field : fields) {
-    const uint8_t* source = from + field.disk_offset;
-    uint8_t* target = to + field.memory_offset;
-    if (field.kind != LINK) {
-      move_field(target, source, field.disk_size);
-      if (field.kind == TEXT) target[field.disk_size - 1] = 0;
-      continue;
-    }
-    for (size_t i = 0; i < field.disk_size / 4u; ++i) {
+// One field moved, its kind, size, offsets and table known when compiled: a plain field is a move
+// of its fixed size, a link a look-up in its table.
+template <FIELD F>
+void link_field_at(const uint8_t* from, uint8_t* to) {
+  const uint8_t* source = from + F.disk_offset;
+  uint8_t* target = to + F.memory_offset;
+  if constexpr (F.kind != LINK) {
+    std::memmove(target, source, F.disk_size);
+    if constexpr (F.kind == TEXT) target[F.disk_size - 1] = 0;
+  } else {
+    for (size_t i = 0; i < F.disk_size / 4u; ++i) {
       int32_t index;
       std::memcpy(&index, source + 4 * i, sizeof(index));
-      void* linked = resolve(field.target, index, field.report);
+      void* linked = resolve(F.target, index, F.report);
       std::memcpy(target + sizeof(void*) * i, &linked, sizeof(linked));
     }
   }
+}
+
+template <const auto& FIELDS, size_t... I>
+void link_each(const uint8_t* from, uint8_t* to, std::index_sequence<I...>) {
+  (link_field_at<FIELDS[I]>(from, to), ...);
+}
+
+// The record's fields in their order, each moved as memmove moves it (a record may be linked in
+// place).
+template <const auto& FIELDS>
+void link_fields(const void* stored, void* record) {
+  link_each<FIELDS>(static_cast<const uint8_t*>(stored), static_cast<uint8_t*>(record),
+                    std::make_index_sequence<std::size(FIELDS)>{});
 }
 
 template <size_t N>
@@ -501,27 +502,27 @@ void unlink_fields(const FIELD (&fields)[N], const void* record, void* stored) {
 
 }  // namespace
 
-void db_link(const CLUB_DISK& s, CLUB& r) { link_fields(club::fields, &s, &r); }
-void db_link(const NATION_DISK& s, NATION& r) { link_fields(nation::fields, &s, &r); }
-void db_link(const CITY_DISK& s, CITY& r) { link_fields(city::fields, &s, &r); }
-void db_link(const STADIUM_DISK& s, STADIUM& r) { link_fields(stadium::fields, &s, &r); }
-void db_link(const CLUB_COMP_DISK& s, CLUB_COMP& r) { link_fields(club_comp::fields, &s, &r); }
-void db_link(const STAFF_COMP_DISK& s, STAFF_COMP& r) { link_fields(staff_comp::fields, &s, &r); }
+void db_link(const CLUB_DISK& s, CLUB& r) { link_fields<club::fields>(&s, &r); }
+void db_link(const NATION_DISK& s, NATION& r) { link_fields<nation::fields>(&s, &r); }
+void db_link(const CITY_DISK& s, CITY& r) { link_fields<city::fields>(&s, &r); }
+void db_link(const STADIUM_DISK& s, STADIUM& r) { link_fields<stadium::fields>(&s, &r); }
+void db_link(const CLUB_COMP_DISK& s, CLUB_COMP& r) { link_fields<club_comp::fields>(&s, &r); }
+void db_link(const STAFF_COMP_DISK& s, STAFF_COMP& r) { link_fields<staff_comp::fields>(&s, &r); }
 void db_link(const COMP_HISTORY_DISK& s, COMP_HISTORY& r) {
-  link_fields(comp_history::fields, &s, &r);
+  link_fields<comp_history::fields>(&s, &r);
 }
 void db_link(const STAFF_HISTORY_DISK& s, STAFF_HISTORY& r) {
-  link_fields(staff_history::fields, &s, &r);
+  link_fields<staff_history::fields>(&s, &r);
 }
-void db_link(const STAFF_DISK& s, STAFF& r) { link_fields(staff::fields, &s, &r); }
-void db_link(const NON_PLAYER_DISK& s, NON_PLAYER& r) { link_fields(non_player::fields, &s, &r); }
+void db_link(const STAFF_DISK& s, STAFF& r) { link_fields<staff::fields>(&s, &r); }
+void db_link(const NON_PLAYER_DISK& s, NON_PLAYER& r) { link_fields<non_player::fields>(&s, &r); }
 void db_link(const STAFF_PREFERENCES_DISK& s, STAFF_PREFERENCES& r) {
-  link_fields(preferences::fields, &s, &r);
+  link_fields<preferences::fields>(&s, &r);
 }
-void db_link(const OFFICIAL_DISK& s, OFFICIAL& r) { link_fields(official::fields, &s, &r); }
-void db_link(const CONTINENT& s, CONTINENT& r) { link_fields(continent::fields, &s, &r); }
-void db_link(const COLOUR& s, COLOUR& r) { link_fields(colour::fields, &s, &r); }
-void db_link(const NAME_ENTRY& s, NAME_ENTRY& r) { link_fields(name_entry::fields, &s, &r); }
+void db_link(const OFFICIAL_DISK& s, OFFICIAL& r) { link_fields<official::fields>(&s, &r); }
+void db_link(const CONTINENT& s, CONTINENT& r) { link_fields<continent::fields>(&s, &r); }
+void db_link(const COLOUR& s, COLOUR& r) { link_fields<colour::fields>(&s, &r); }
+void db_link(const NAME_ENTRY& s, NAME_ENTRY& r) { link_fields<name_entry::fields>(&s, &r); }
 void db_link(const PLAYER& s, PLAYER& r) {
   if (&s != &r) r = s;
 }

@@ -58,11 +58,6 @@ namespace {
 
 uint64_t allocations = 0;
 
-template <class RECORD>
-DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
-  return {records, count, sizeof(RECORD), id_offset};
-}
-
 // Frees a table of either kind of block (a table grown or replaced elsewhere is an ordinary array).
 template <class RECORD>
 void release(RECORD*& table, int32_t& count_global) {
@@ -100,35 +95,6 @@ int32_t combined(int32_t first, int32_t second, int32_t third = -1) {
 int32_t at_least_zero(int32_t value) { return value > 0 ? value : 0; }
 
 }  // namespace
-
-DB_TABLE_VIEW db_table_view(DB_TABLE table) {
-  switch (table) {
-    case DB_CONTINENTS: return view_of(db_continents, db_continent_count);
-    case DB_NATIONS: return view_of(db_nations, db_nation_count);
-    case DB_CITIES: return view_of(db_cities, db_city_count);
-    case DB_STADIUMS: return view_of(db_stadiums, db_stadium_count);
-    case DB_COLOURS: return view_of(db_colours, db_colour_count);
-    case DB_CLUBS: return view_of(db_clubs, db_club_count);
-    case DB_COMPS: return view_of(db_club_comps, db_comp_count);
-    case DB_STAFF_COMPS: return view_of(db_staff_comps, db_staff_comp_count);
-    case DB_COMP_HISTORY: return view_of(db_club_comp_history, db_club_comp_history_count);
-    case DB_STAFF_COMP_HISTORY: return view_of(db_staff_comp_history, db_staff_comp_history_count);
-    case DB_STAFF_HISTORY: return view_of(db_staff_history, db_staff_history_count);
-    case DB_STAFF: return view_of(db_staff, db_staff_count);
-    case DB_PLAYERS: return view_of(db_players, db_player_count);
-    case DB_NON_PLAYERS: return view_of(db_non_players, db_non_player_count);
-    case DB_PREFERENCES: return view_of(db_staff_preferences, db_staff_preferences_count);
-    case DB_OFFICIALS: return view_of(db_officials, db_official_count);
-    case DB_FIRST_NAMES:
-      return view_of(db_first_names, db_first_name_count, offsetof(NAME_ENTRY, id));
-    case DB_SECOND_NAMES:
-      return view_of(db_second_names, db_second_name_count, offsetof(NAME_ENTRY, id));
-    case DB_COMMON_NAMES:
-      return view_of(db_common_names, db_common_name_count, offsetof(NAME_ENTRY, id));
-    case DB_TABLE_KINDS: break;
-  }
-  return {nullptr, 0, 0, 0};
-}
 
 uint64_t db_tables_allocations() { return allocations; }
 

@@ -105,7 +105,43 @@ struct DB_TABLE_VIEW {
   size_t record_size;
   size_t id_offset;
 };
-DB_TABLE_VIEW db_table_view(DB_TABLE table);
+namespace db_tables_detail {
+template <class RECORD>
+DB_TABLE_VIEW view_of(RECORD* records, int32_t count, size_t id_offset = 0) {
+  return {records, count, sizeof(RECORD), id_offset};
+}
+}  // namespace db_tables_detail
+// The view of a table; inline, so that the view of a table known when compiled reads its pointer
+// and count alone.
+inline DB_TABLE_VIEW db_table_view(DB_TABLE table) {
+  using db_tables_detail::view_of;
+  switch (table) {
+    case DB_CONTINENTS: return view_of(db_continents, db_continent_count);
+    case DB_NATIONS: return view_of(db_nations, db_nation_count);
+    case DB_CITIES: return view_of(db_cities, db_city_count);
+    case DB_STADIUMS: return view_of(db_stadiums, db_stadium_count);
+    case DB_COLOURS: return view_of(db_colours, db_colour_count);
+    case DB_CLUBS: return view_of(db_clubs, db_club_count);
+    case DB_COMPS: return view_of(db_club_comps, db_comp_count);
+    case DB_STAFF_COMPS: return view_of(db_staff_comps, db_staff_comp_count);
+    case DB_COMP_HISTORY: return view_of(db_club_comp_history, db_club_comp_history_count);
+    case DB_STAFF_COMP_HISTORY: return view_of(db_staff_comp_history, db_staff_comp_history_count);
+    case DB_STAFF_HISTORY: return view_of(db_staff_history, db_staff_history_count);
+    case DB_STAFF: return view_of(db_staff, db_staff_count);
+    case DB_PLAYERS: return view_of(db_players, db_player_count);
+    case DB_NON_PLAYERS: return view_of(db_non_players, db_non_player_count);
+    case DB_PREFERENCES: return view_of(db_staff_preferences, db_staff_preferences_count);
+    case DB_OFFICIALS: return view_of(db_officials, db_official_count);
+    case DB_FIRST_NAMES:
+      return view_of(db_first_names, db_first_name_count, offsetof(NAME_ENTRY, id));
+    case DB_SECOND_NAMES:
+      return view_of(db_second_names, db_second_name_count, offsetof(NAME_ENTRY, id));
+    case DB_COMMON_NAMES:
+      return view_of(db_common_names, db_common_name_count, offsetof(NAME_ENTRY, id));
+    case DB_TABLE_KINDS: break;
+  }
+  return {nullptr, 0, 0, 0};
+}
 
 // How many records each table gets. -1: the table does not exist (a table of count 0 exists).
 // The parts of the combined tables are given apart; a combined table exists when one of its parts
