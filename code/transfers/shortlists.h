@@ -383,6 +383,11 @@ class SHORTLIST_MANAGER {
     const auto at = static_cast<size_t>(person);
     if (at < facts_open_) __builtin_prefetch(&facts_[at]);
   }
+  // Asks for the window's kept rating of the player at a club's positions ahead of his fee
+  // estimate (only the speed depends on it).
+  void prefetch_player_rating(int32_t person) const {
+    if (window_depth_ > 0) player_ratings_.prefetch(person);
+  }
   // The facts of the table's people in its order (the staff table as value_table gives it, with
   // its `count` places), copied when a window's staff search first asks for the table in its order
   // and kept by the same writers with the facts, for the next windows (as the facts are) while the

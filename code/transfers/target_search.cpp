@@ -691,8 +691,8 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
 // and his market facts further ahead still; then his person and run-time records; then his playing
-// or non-playing record and club, and for a player search his main contract and the clubs he favours
-// and dislikes), so that they are at hand when the walk comes to him. A staff job's rating reads his
+// or non-playing record and club, and for a player search his main contract, the clubs he favours
+// and dislikes and the window's kept rating of him), so that they are at hand when the walk comes to him. A staff job's rating reads his
 // contract only for the few it does not pass over early, and not his likes: chasing the contract's
 // place through his run-time record for every staff candidate cost more than it spared. Only the
 // speed depends on it.
@@ -759,6 +759,8 @@ class RECORD_WARMER {
         // The filters read his market facts too (a staff walk asked for them further ahead).
         const CANDIDATE_MARKET* m = plain_.staff ? nullptr : s_.lists->candidate_market(id);
         if (m) __builtin_prefetch(m);
+        // A player's fee estimate first recalls the window's kept rating of him.
+        if (!plain_.staff) s_.lists->prefetch_player_rating(id);
       }
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
