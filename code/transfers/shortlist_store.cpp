@@ -193,6 +193,13 @@ const SHORTLIST_ENTRY* SHORTLIST_MANAGER::club_entries(const CLUB* club) const {
   return s && s->has_entries ? &entries_[static_cast<size_t>(club->id) * SHORTLIST_ENTRIES] : nullptr;
 }
 
+void SHORTLIST_MANAGER::prefetch_entries(const CLUB* club) const {
+  const SHORTLIST_ENTRY* e = club_entries(club);
+  if (!e) return;
+  const char* first = reinterpret_cast<const char*>(e);
+  for (size_t at = 0; at < SHORTLIST_ENTRIES * sizeof(SHORTLIST_ENTRY); at += 64) __builtin_prefetch(first + at);
+}
+
 namespace {
 // The position values of the needs template, sorted (the bit of a value is its place).
 std::vector<int16_t> need_values() {

@@ -196,6 +196,9 @@ class SHORTLIST_MANAGER {
   const SHORTLIST_CLUB_STATE* club_state(const CLUB* club) const;
   SHORTLIST_ENTRY* club_entries(const CLUB* club);
   const SHORTLIST_ENTRY* club_entries(const CLUB* club) const;
+  // Asks for the club's entries ahead of a walk over them that looks for a target (only the speed
+  // depends on it).
+  void prefetch_entries(const CLUB* club) const;
   // The first entry (in entry order) whose target (or, with also_holder, holder) is the person,
   // among the player entries (staff_entries 0) or the staff entries (1); null when none.
   SHORTLIST_ENTRY* find_entry(const CLUB* club, const STAFF* person, int staff_entries, bool also_holder);

@@ -576,7 +576,11 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
     if (d >= 11) k -= 200 * (d - 10) * (d - 10);
   } else {
     CLUB* seller = planning::contract_club(v);
-    if (e.is_player()) prefetch_money(seller);
+    if (e.is_player()) {
+      prefetch_money(seller);
+      // His asking price walks the seller's entries for one that targets him.
+      s.lists->prefetch_entries(seller);
+    }
     int32_t compensation = 0;
     accepted = e.is_player() && s.lists->check_asking_price(&e, planning::main_contract(v), c, &compensation);
     int32_t asked = 0;
