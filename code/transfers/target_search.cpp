@@ -26,6 +26,7 @@
 #include "code/database/named_indexes.h"
 #include "code/database/staff_runtime.h"
 #include "code/database/nationality.h"
+#include "code/match/match_services.h"
 #include "code/news/news_events.h"
 #include "code/selection/team_selection.h"
 #include "code/transfers/club_judges.h"
@@ -694,12 +695,13 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
-// and his market facts further ahead still; then his person and run-time records; then his playing
-// or non-playing record and club, and for a player search his main contract, the clubs he favours
-// and dislikes and the window's kept rating of him), so that they are at hand when the walk comes to him. A staff job's rating reads his
-// contract only for the few it does not pass over early, and not his likes: chasing the contract's
-// place through his run-time record for every staff candidate cost more than it spared. Only the
-// speed depends on it.
+// and his market facts further ahead still; then his person and run-time records, and for a player
+// search the window's kept rating of him; then his playing or non-playing record and club, and for
+// a player search his main contract and the clubs he favours and dislikes; last, for a player
+// search, his statistics' entry in their index), so that they are at hand when the walk comes to
+// him. A staff job's rating reads his contract only for the few it does not pass over early, and
+// not his likes: chasing the contract's place through his run-time record for every staff
+// candidate cost more than it spared. Only the speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool; `listed`: the places are a list's,
@@ -776,6 +778,11 @@ class RECORD_WARMER {
         prefetch_linked_records(v, id);
         prefetch_preferences(v);  // his rating at the club reads whom he favours and dislikes
       }
+    }
+    // A player's rating finds his statistics' rows through his entry in their index, whose place
+    // his playing record (asked for above) tells.
+    if (const int j = i + AHEAD / 4; j < count_ && read_[j % AHEAD] && !plain_.staff && match_services.prefetch_stats) {
+      if (const PLAYER* p = db_staff[person(place(j))].player) match_services.prefetch_stats(p, false);
     }
   }
 
