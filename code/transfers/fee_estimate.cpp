@@ -254,6 +254,14 @@ bool listed_for_transfer(const STAFF* person, const STAFF_LISTING* loan, int32_t
   return staff_listing(person, nullptr).transfer;
 }
 
+// Whether the fee's working out may raise his rating `r` (his interest counted, not negative): a
+// youngster's premium for a first-team role does, and a prospect's age past his peak takes it by a
+// factor of at most 1 only up to a world reputation of 10,000; nothing else touches it.
+bool rating_may_rise(int role, const STAFF& person, int32_t r) {
+  const bool youngster = (role == 1 || role == 2 || role == 3) && person.age < 27 && r > 20000;
+  return youngster || (role == 5 && person.player->world_reputation > 10000);
+}
+
 }  // namespace
 
 JUDGE_CHOICES* SHORTLIST_MANAGER::judge_choices(const CLUB_JUDGES& judges) {
@@ -353,6 +361,8 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
     out_rating = std::min(r + 5000, whole(r * (1 + 0.01 * n * n)));
     r = out_rating;
   }
+  // A rating below `least` that the rest cannot raise is passed over whatever the fee.
+  if (out_rating < least && !rating_may_rise(role, *person, r)) return answer(0);
   POSITION_ROW row = position_row(positions);
   double f = row.factor;
   int peak = row.peak;

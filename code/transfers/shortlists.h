@@ -266,7 +266,7 @@ class SHORTLIST_MANAGER {
   // The fee the club would pay for the player for its entry; his rating for it into `rating`.
   // `judges`: how the club's manager and scouts see people, kept by a search that prices many.
   // `least`: a rating the caller passes over below it, which a transfer's estimate may answer with
-  // any rating below it (whether he is listed is then not asked).
+  // any rating below it and any fee (whether he is listed, and the fee, are then not asked).
   int32_t estimate_fee(const CLUB* club, const STAFF* person, const SHORTLIST_ENTRY& entry, int32_t* rating,
                        int32_t reference, bool cap, const CLUB_JUDGES* judges = nullptr,
                        int32_t least = INT32_MIN);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "code/club/finance_manager.h"
 #include "code/contracts/manager.h"
@@ -579,46 +580,62 @@ const STAFF* listed_one = nullptr;
 
 // A transfer's estimate given the least rating its search keeps answers as the plain estimate for
 // a player rated at that least or above, and with a rating below it for one passed over, listed
-// for transfer (a rating scaled up by his listing) or not: references swept around his rating.
+// for transfer (a rating scaled up by his listing) or not: references swept across his rating, for
+// roles and ages whose fee raises the rating (a youngster's premium, a prospect of a world
+// reputation above 10,000 past his peak) and whose fee leaves it or lowers it.
 TEST_F(ValuationTest, AnEstimateGivenTheLeastKeptAnswersInFullForEveryoneKept) {
-  STAFF& p = strong(56, 24);
-  p.nation = &world_.nation(1);
-  p.club = &world_.club(1);
+  struct CASE {
+    int role;
+    int16_t age;
+    int16_t world;
+  };
+  const CASE cases[] = {{2, 24, 6000}, {2, 30, 6000}, {3, 22, 6000}, {4, 24, 6000},
+                        {5, 22, 6000}, {5, 22, 12000}, {6, 24, 6000}};
   const auto main_club = game_services.main_contract_club;
   const auto flags = game_services.club_contract_flags;
   game_services.main_contract_club = [](const STAFF* s) -> int32_t { return s->club ? s->club->id : -1; };
   game_services.club_contract_flags = [](const STAFF* s, const CLUB*) -> int { return s == listed_one ? LISTED_BY_CLUB : 0; };
-  const SHORTLIST_ENTRY e = entry(64, 2);
-  int kept = 0, passed = 0;
-  int32_t bases[2] = {};
-  for (const bool listed : {false, true}) {
-    listed_one = listed ? &p : nullptr;
-    int32_t& base = bases[listed ? 1 : 0];
-    lists_.estimate_fee(&world_.club(0), &p, e, &base, -1, true);
-    for (int32_t step = -40; step <= 40; ++step) {
-      const int32_t reference = base + 10000 + 100 * step;
-      for (const int32_t above : {0, 1500}) {
-        const int32_t least = reference - 10000 + above;
-        int32_t plain = 0, early = 0;
-        const int32_t fee = lists_.estimate_fee(&world_.club(0), &p, e, &plain, reference, true);
-        const int32_t fee_early = lists_.estimate_fee(&world_.club(0), &p, e, &early, reference, true, nullptr, least);
-        if (plain >= least) {
-          ++kept;
-          EXPECT_EQ(fee_early, fee) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
-          EXPECT_EQ(early, plain) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
-        } else {
-          ++passed;
-          EXPECT_LT(early, least) << (listed ? "listed" : "not listed") << ", reference " << reference << ", least " << least;
+  for (const CASE& c : cases) {
+    STAFF& p = strong(56, c.age);
+    p.nation = &world_.nation(1);
+    p.club = &world_.club(1);
+    p.player->world_reputation = c.world;
+    const SHORTLIST_ENTRY e = entry(64, c.role);
+    const std::string what = "role " + std::to_string(c.role) + ", age " + std::to_string(c.age) + ", world " +
+                             std::to_string(c.world);
+    int kept = 0, passed = 0;
+    int32_t bases[2] = {};
+    for (const bool listed : {false, true}) {
+      listed_one = listed ? &p : nullptr;
+      int32_t& base = bases[listed ? 1 : 0];
+      lists_.estimate_fee(&world_.club(0), &p, e, &base, -1, true);
+      for (int32_t step = 10; step <= 50; ++step) {
+        const int32_t reference = 10000 + base / 40 * step;
+        for (const int32_t above : {0, 1500, base / 8, base / 4}) {
+          const int32_t least = reference - 10000 + above;
+          const std::string at = what + (listed ? ", listed" : ", not listed") + ", reference " +
+                                 std::to_string(reference) + ", least " + std::to_string(least);
+          int32_t plain = 0, early = 0;
+          const int32_t fee = lists_.estimate_fee(&world_.club(0), &p, e, &plain, reference, true);
+          const int32_t fee_early = lists_.estimate_fee(&world_.club(0), &p, e, &early, reference, true, nullptr, least);
+          if (plain >= least) {
+            ++kept;
+            EXPECT_EQ(fee_early, fee) << at;
+            EXPECT_EQ(early, plain) << at;
+          } else {
+            ++passed;
+            EXPECT_LT(early, least) << at;
+          }
         }
       }
     }
+    EXPECT_GT(bases[1], bases[0]) << what << ": his listing raises his rating";
+    EXPECT_GT(kept, 0) << what;
+    EXPECT_GT(passed, 0) << what;
   }
   listed_one = nullptr;
   game_services.main_contract_club = main_club;
   game_services.club_contract_flags = flags;
-  EXPECT_GT(bases[1], bases[0]) << "his listing raises his rating";
-  EXPECT_GT(kept, 0);
-  EXPECT_GT(passed, 0);
 }
 
 }  // namespace
