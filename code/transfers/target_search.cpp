@@ -698,10 +698,10 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // and his market facts further ahead still; then his person and run-time records, and for a player
 // search the window's kept rating of him; then his playing or non-playing record and club, and for
 // a player search his main contract and the clubs he favours and dislikes; last, for a player
-// search, his statistics' entry in their index), so that they are at hand when the walk comes to
-// him. A staff job's rating reads his contract only for the few it does not pass over early, and
-// not his likes: chasing the contract's place through his run-time record for every staff
-// candidate cost more than it spared. Only the speed depends on it.
+// search, his statistics' entry in their index and the rows it tells), so that they are at hand
+// when the walk comes to him. A staff job's rating reads his contract only for the few it does not
+// pass over early, and not his likes: chasing the contract's place through his run-time record for
+// every staff candidate cost more than it spared. Only the speed depends on it.
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place visit[i] of the pool; `listed`: the places are a list's,
@@ -780,9 +780,10 @@ class RECORD_WARMER {
       }
     }
     // A player's rating finds his statistics' rows through his entry in their index, whose place
-    // his playing record (asked for above) tells.
-    if (const int j = i + AHEAD / 4; j < count_ && read_[j % AHEAD] && !plain_.staff && match_services.prefetch_stats) {
-      if (const PLAYER* p = db_staff[person(place(j))].player) match_services.prefetch_stats(p, false);
+    // his playing record (asked for above) tells: the entry two visits ahead, the rows one ahead.
+    if (!plain_.staff && match_services.prefetch_stats) {
+      prefetch_statistics(i + AHEAD / 4, false);
+      prefetch_statistics(i + 1, true);
     }
   }
 
@@ -819,6 +820,13 @@ class RECORD_WARMER {
   // Whether one with these market facts passes the staff draw's first mark, drawn from the 2,000
   // above the least, at least half the time.
   static bool likely_drawn(const CANDIDATE_MARKET& m) { return m.staff_best >= STAFF_DRAW_LEAST + 1000; }
+
+  // The statistics' index entry of the player of the j-th look (`rows`: the rows it tells), when
+  // his records are read.
+  void prefetch_statistics(int j, bool rows) const {
+    if (j >= count_ || !read_[j % AHEAD]) return;
+    if (const PLAYER* p = db_staff[person(place(j))].player) match_services.prefetch_stats(p, rows);
+  }
 
   // Whoever is not passed over may be rated, which asks first how up to date his fitness is: a
   // player, or one taken on loan (a staff job's rating reads no fitness).
