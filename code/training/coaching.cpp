@@ -64,7 +64,10 @@ void training_drop_departed_coaches(const CLUB* club, COACHING_TABLE& table) {
 int TRAINING_MANAGER::coaching_quality(const CLUB* club, int category) const {
   if (!club) return 0;
   const STAFF* manager = club_manager(club);
-  const int slot = staff_is_human_manager(manager) ? manager_slot(manager, false) : -1;
+  return slot_quality(staff_is_human_manager(manager) ? manager_slot(manager, false) : -1, category);
+}
+
+int TRAINING_MANAGER::slot_quality(int slot, int category) const {
   if (slot < 0) return FULL_QUALITY;
   int sum = 0, k = 0;
   for (const COACH_SLOT& coach : coaching_[slot]) {

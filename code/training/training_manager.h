@@ -175,6 +175,10 @@ class TRAINING_MANAGER {
   void give_computer_defaults(STAFF* player, PLAYER_TRAINING& r);
   void give_manager_defaults(STAFF* player, PLAYER_TRAINING& r, int slot);
   void set_level(PLAYER_TRAINING& r, int category, int value);
+  // The level of a category (0-4) in his record.
+  static int level_in(const PLAYER_TRAINING& r, int category);
+  // The coaching quality of a category for the human manager's slot (-1: a computer club's).
+  int slot_quality(int slot, int category) const;
   void apply_levels(STAFF* player, PLAYER_TRAINING& r, const int deltas[TRAINING_CATEGORIES]);
   // Drops every finished position record (rate 0).
   void drop_finished_positions();

@@ -95,7 +95,11 @@ int week_change(int f, int h, int upper, int lower) {
 int TRAINING_MANAGER::level(const STAFF* player, int category) const {
   const PLAYER_TRAINING* r = record(player);
   if (!r || category < 0 || category >= TRAINING_CATEGORIES) return 0;
-  const uint8_t byte = r->levels[category / 2];
+  return level_in(*r, category);
+}
+
+int TRAINING_MANAGER::level_in(const PLAYER_TRAINING& r, int category) {
+  const uint8_t byte = r.levels[category / 2];
   return sign_extend(category % 2 ? byte >> 4 : byte & 0x0f);
 }
 
@@ -109,7 +113,7 @@ void TRAINING_MANAGER::set_level(PLAYER_TRAINING& r, int category, int value) {
 void TRAINING_MANAGER::apply_levels(STAFF* player, PLAYER_TRAINING& r, const int deltas[TRAINING_CATEGORIES]) {
   for (int c = 0; c < TRAINING_CATEGORIES; ++c) {
     if (!deltas[c]) continue;
-    const int old_level = level(player, c);
+    const int old_level = level_in(r, c);
     const int step = (old_level + deltas[c]) / 2 - old_level / 2;
     set_level(r, c, old_level + deltas[c]);
     if (step) move_attributes(player->player, c, step);
@@ -203,9 +207,10 @@ void TRAINING_MANAGER::update_player_training(STAFF* player, int force) {
   const int lower = player->professionalism / 3 - 6;
   for (int c = 0; c < TRAINING_CATEGORIES && schedule; ++c) {
     const int e = schedule->intensity[c];
-    const int q = coaching_quality(player->club, c);
+    // The club's manager, and so his coaching slot, is the one looked up above.
+    const int q = player->club ? slot_quality(slot, c) : 0;
     const int f = std::clamp(2 * e + (q - 100) / 5 + 60, 0, 200);
-    const int l = level(player, c);
+    const int l = level_in(*r, c);
     for (int w = 0; w < weeks; ++w) {
       if (keeper_apart && utils_random(c == TRAINING_GOALKEEPING ? 2 : 4) != 0) continue;
       deltas[c] += week_change(f, l + deltas[c], upper, lower);
