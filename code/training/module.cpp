@@ -51,7 +51,7 @@ void install_services() {
     if (training_manager) training_manager->daily_update(date);
   };
   match_services.update_player_training = [](STAFF* person) {
-    if (trains(person)) training_manager->update_player_training(person, 0);
+    if (training_manager) training_manager->update_trained_player(person);
   };
   game_services.apply_training_changes = [](STAFF* person, int restore) {
     if (trains(person)) training_manager->apply_training_changes(person, restore);

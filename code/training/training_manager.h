@@ -121,6 +121,8 @@ class TRAINING_MANAGER {
   // Applies every week since his last update (at most 30). force 0 does nothing when no week has
   // passed; a position code forces one week in which that record progresses whatever its rate.
   void update_player_training(STAFF* player, int force);
+  // The same without forcing, for a player who may have no record (nothing then).
+  void update_trained_player(STAFF* player);
   // Moves his five levels by the deltas and his attributes with them, then sets his positions
   // and sides from his position records.
   void apply_training(STAFF* player, const int deltas[TRAINING_CATEGORIES]);
@@ -182,6 +184,8 @@ class TRAINING_MANAGER {
   void apply_levels(STAFF* player, PLAYER_TRAINING& r, const int deltas[TRAINING_CATEGORIES]);
   // Drops every finished position record (rate 0).
   void drop_finished_positions();
+  // update_player_training for his record.
+  void update_record_training(STAFF* player, PLAYER_TRAINING* r, int force);
   // The weeks of his position records; true when one finished.
   bool train_positions(STAFF* player, int weeks, int force);
 

@@ -178,6 +178,14 @@ void TRAINING_MANAGER::update_player_training(STAFF* player, int force) {
     if (!player || !player->player) ERROR_REPORT();
     return;
   }
+  update_record_training(player, r, force);
+}
+
+void TRAINING_MANAGER::update_trained_player(STAFF* player) {
+  if (PLAYER_TRAINING* r = record(player)) update_record_training(player, r, 0);
+}
+
+void TRAINING_MANAGER::update_record_training(STAFF* player, PLAYER_TRAINING* r, int force) {
   const STAFF* manager = player->club ? club_manager(player->club) : nullptr;
   const int slot = staff_is_human_manager(manager) ? manager_slot(manager, false) : -1;
   if (!(r->levels[2] & TRAINING_MANAGER_CHOSE) && slot >= 0) {
