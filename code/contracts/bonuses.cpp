@@ -3,6 +3,7 @@
 // out, their runs in and out of the team, and the grievances that playing too little brings.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 
@@ -120,13 +121,23 @@ static_assert(std::extent_v<decltype(CLUB::squad)> == SQUAD_PLACES);
 }
 
 // The players of one side that the walk over the match record handled: the walk over the squad
-// after it passes them over.
+// after it passes them over. A bit of 64 for each, from where his record lies, answers most squad
+// members who are none of them without the search.
 struct HANDLED {
   const STAFF* players[MATCH_RECORD_PLAYERS];
   int count = 0;
+  uint64_t bits = 0;
 
-  void add(const STAFF* person) { players[count++] = person; }
-  bool holds(const STAFF* person) const { return std::find(players, players + count, person) != players + count; }
+  static uint64_t bit(const STAFF* person) {
+    return uint64_t{1} << (reinterpret_cast<uintptr_t>(person) / sizeof(STAFF) % 64);
+  }
+  void add(const STAFF* person) {
+    players[count++] = person;
+    bits |= bit(person);
+  }
+  bool holds(const STAFF* person) const {
+    return (bits & bit(person)) && std::find(players, players + count, person) != players + count;
+  }
 };
 
 }  // namespace

@@ -393,6 +393,28 @@ TEST_F(ContractOfferTest, ALeftOutPlayerIsCountedOutOnlyFitAndWithoutALoan) {
   game_services.injury_state = kept_injury;
 }
 
+// Of a squad of twelve, the six who played (every other one, in the record's places in no squad
+// order) run on in the team and the six left out run out of it: none taken for the other.
+TEST_F(ContractOfferTest, EachSquadMemberIsCountedAsPlayedOrAsLeftOutByTheRecord) {
+  constexpr int FIRST = 30, SQUAD = 12;
+  STAFF* squad[SQUAD];
+  for (int k = 0; k < SQUAD; ++k) squad[k] = &key_player(FIRST + k, 300);
+  PLAYED m = played_match(world_, squad[0]->id, -1);
+  for (int k = 2; k < SQUAD; k += 2) {
+    MATCH_RECORD_PLAYER& e = m.record.teams[0].players[(SQUAD - k) / 2];
+    e = m.record.teams[0].players[0];
+    e.staff_id = e.player_id = squad[k]->id;
+    e.formation_slot = static_cast<int8_t>((SQUAD - k) / 2);
+  }
+  contracts().pay_match_bonuses(&m.fixture, &m.record);
+  for (int k = 0; k < SQUAD; ++k) {
+    const STAFF_CONTRACT* c = contracts().get_contract(squad[k]);
+    const bool played = k % 2 == 0;
+    EXPECT_EQ(int{c->run_in_team}, played ? 1 : 0) << k;
+    EXPECT_EQ(int{c->run_out_of_team}, played ? 0 : 1) << k;
+  }
+}
+
 }  // namespace
 
 namespace {
