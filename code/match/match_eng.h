@@ -188,6 +188,17 @@ struct QUICK_PICK_ENTRY {
 // A picker that finds nobody.
 constexpr uint8_t QUICK_NOBODY = 255;
 
+// The assister's pick of a shot, put off until a goal asks for it: the draws it takes are passed
+// over in the sequence at once and read from the table when asked (`next`, the mixer then), or,
+// where that cannot be done, the pick made at once (`chosen`).
+struct QUICK_ASSIST {
+  const int32_t* next = nullptr;  // null: made at once
+  int32_t mixer = 0;
+  uint8_t side = 0;
+  uint8_t set_piece = 0;
+  uint8_t chosen = QUICK_NOBODY;
+};
+
 // The players a weighed pick (the tackler, the player caught offside) draws for: the picks' entries
 // with a playing record and no goalkeeper's class, in squad order, with their two weights; the
 // lanes past the count weigh 0.
@@ -817,6 +828,11 @@ class KZ3_MATCH_ENGINE {
   // The weighted pickers: a squad index of the side, QUICK_NOBODY when nobody qualifies.
   uint8_t quick_pick_scorer(int side, bool penalty);
   uint8_t quick_pick_assister(int side, bool set_piece);
+  // The assister's pick put off: the sequence moves on past its draws as quick_pick_assister
+  // moves it, and quick_assister_of gives the same player, asked before anything the pick reads
+  // (the players' effective attributes and records, the side's picks) has changed.
+  QUICK_ASSIST quick_defer_assister(int side, bool set_piece);
+  uint8_t quick_assister_of(const QUICK_ASSIST& assist) const;
   uint8_t quick_pick_offender(int side, int card);
   uint8_t quick_pick_offside_player(int side);
   uint8_t quick_pick_tackler(int side);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "code/match/match_check_mode.h"
 #include "code/match/match_eng.h"
 #include "code/match/match_quick.h"
 #include "framework/random_draw.h"
@@ -65,8 +66,16 @@ class PICK_DRAWS {
   bool running_;
 };
 
+// Draws read straight from the table at a run's place, for a pick whose every bound is 0 (no
+// draw) or 1..255.
+struct TABLE_DRAWS {
+  RANDOM_RUN run;
+  int32_t operator()(int32_t n) { return n == 0 ? 0 : run.draw_small(n); }
+};
+
 // An inconsistent player's weight may fall.
-float consistency_factor(const PLAYER& r, float factor, PICK_DRAWS& draws) {
+template <typename DRAWS>
+float consistency_factor(const PLAYER& r, float factor, DRAWS& draws) {
   int a = draws(r.consistency);
   return a < draws(20) ? factor : 1.0f;
 }
@@ -87,21 +96,26 @@ float skill_factor(int byte) {
   return 1.0f;
 }
 
-float draw(float limit, PICK_DRAWS& draws) { return static_cast<float>(draws(static_cast<int>(limit))); }
+template <typename DRAWS>
+float draw(float limit, DRAWS& draws) {
+  return static_cast<float>(draws(static_cast<int>(limit)));
+}
 
-// The first place with the highest score among the side's players on the pitch with a playing
-// record (goalkeepers only with `with_keepers`); a player without one (no person behind him)
-// cannot be weighed. A player's score takes at most `most_draws` draws.
-template <typename SCORE>
-uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, int most_draws, SCORE score) {
+// Whether a player is weighed by a pick: he has a playing record (no person behind him, none),
+// and he is no goalkeeper unless the pick weighs them.
+bool weighed_by_pick(const QUICK_PICK_ENTRY& entry, bool with_keepers) {
+  return entry.has_record && (with_keepers || entry.position_class != QUICK_GK);
+}
+
+// The first of the entries with the highest score among the players the pick weighs.
+template <typename DRAWS, typename SCORE>
+uint8_t first_of_highest(const KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int count,
+                         bool with_keepers, DRAWS& draws, SCORE score) {
   uint8_t chosen = QUICK_NOBODY;
   float best = 0.0f;
-  int count = 0;
-  const QUICK_PICK_ENTRY* entries = e.quick_pick_entries(side, &count);
-  PICK_DRAWS draws(most_draws * count);
   for (int k = 0; k < count; ++k) {
     const QUICK_PICK_ENTRY& entry = entries[k];
-    if (!entry.has_record || (!with_keepers && entry.position_class == QUICK_GK)) continue;
+    if (!weighed_by_pick(entry, with_keepers)) continue;
     // The choice is taken without a branch on the drawn score.
     const float s = score(entry, e.players[side][entry.index], draws);
     const int take = (chosen == QUICK_NOBODY) | (s > best);
@@ -111,6 +125,17 @@ uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, int most_draws, S
     best = lanes[take];
   }
   return chosen;
+}
+
+// The first place with the highest score among the side's players on the pitch with a playing
+// record (goalkeepers only with `with_keepers`); a player without one (no person behind him)
+// cannot be weighed. A player's score takes at most `most_draws` draws.
+template <typename SCORE>
+uint8_t pick(KZ3_MATCH_ENGINE& e, int side, bool with_keepers, int most_draws, SCORE score) {
+  int count = 0;
+  const QUICK_PICK_ENTRY* entries = e.quick_pick_entries(side, &count);
+  PICK_DRAWS draws(most_draws * count);
+  return first_of_highest(e, side, entries, count, with_keepers, draws, score);
 }
 
 constexpr CLASS_WEIGHTS TACKLER{{0.0f, 1.2f, 1.2f, 0.65f, 0.5f, 0.35f, 0.25f}, 0.15f, 0.65f, 0.5f};
@@ -405,21 +430,107 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_scorer(int side, bool penalty) {
               });
 }
 
+namespace {
+
 // Two consistency draws, a draw of the kind of pass and one of its score.
 constexpr int ASSISTER_DRAWS = 4;
 
+// The bounds of an assister's score: a set piece's delivery, a pass's, a header's.
+float set_piece_assist_limit(const MATCH_ATTRIBUTES& a) { return a.set_pieces - a.finishing - a.jumping + 50.0f; }
+float pass_assist_limit(const MATCH_ATTRIBUTES& a) { return a.vision + a.passing + a.crossing + 5.0f; }
+float header_assist_limit(const MATCH_ATTRIBUTES& a) { return a.heading + 5.0f; }
+
+struct ASSISTER_SCORE {
+  bool set_piece;
+  template <typename DRAWS>
+  float operator()(const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, DRAWS& draws) const {
+    const PLAYER& r = *p.player;
+    const MATCH_ATTRIBUTES& a = p.effective;
+    float w = set_piece ? entry.assister_set : entry.assister_open;
+    w *= consistency_factor(r, 0.75f, draws);
+    if (set_piece) return draw(set_piece_assist_limit(a), draws);
+    if (draws(5) != 0) return w * draw(pass_assist_limit(a), draws);
+    return w * draw(header_assist_limit(a), draws);
+  }
+};
+
+// A bound the table's run draws for (1..255) or one that draws nothing (0).
+bool small_or_none(int bound) { return bound >= 0 && bound < random_detail::SMALL_BOUNDS; }
+
+// The draws the assister's pick takes when every bound it may draw for is 1..255 or 0 (which
+// draws nothing): in open play a draw of the kind of pass and one of its score, whichever kind
+// it is. -1 when some bound is another.
+int assister_draw_count(const KZ3_MATCH_ENGINE& e, int side, const QUICK_PICK_ENTRY* entries, int count,
+                        bool set_piece) {
+  int draws = 0;
+  for (int k = 0; k < count; ++k) {
+    if (!weighed_by_pick(entries[k], false)) continue;
+    const MATCH_PLAYER& p = e.players[side][entries[k].index];
+    const int consistency = p.player->consistency;
+    if (!small_or_none(consistency)) return -1;
+    draws += (consistency != 0) + 1;
+    if (set_piece) {
+      const int limit = static_cast<int>(set_piece_assist_limit(p.effective));
+      if (!small_or_none(limit)) return -1;
+      draws += limit != 0;
+      continue;
+    }
+    const int pass = static_cast<int>(pass_assist_limit(p.effective));
+    const int header = static_cast<int>(header_assist_limit(p.effective));
+    if (pass == 0 || header == 0 || !small_or_none(pass) || !small_or_none(header)) return -1;
+    draws += 2;
+  }
+  return draws;
+}
+
+// The pick's last draw leaves one assist in five to nobody.
+template <typename DRAWS>
+uint8_t assister_or_nobody(uint8_t chosen, DRAWS& draws) {
+  return draws(5) == 0 ? QUICK_NOBODY : chosen;
+}
+
+}  // namespace
+
 uint8_t KZ3_MATCH_ENGINE::quick_pick_assister(int side, bool set_piece) {
-  uint8_t chosen = pick(*this, side, false, ASSISTER_DRAWS,
-                        [set_piece](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, PICK_DRAWS& draws) {
-                          const PLAYER& r = *p.player;
-                          const MATCH_ATTRIBUTES& a = p.effective;
-                          float w = set_piece ? entry.assister_set : entry.assister_open;
-                          w *= consistency_factor(r, 0.75f, draws);
-                          if (set_piece) return draw(a.set_pieces - a.finishing - a.jumping + 50.0f, draws);
-                          if (draws(5) != 0) return w * draw(a.vision + a.passing + a.crossing + 5.0f, draws);
-                          return w * draw(a.heading + 5.0f, draws);
-                        });
-  if (utils_random(5) == 0) return QUICK_NOBODY;
+  const uint8_t chosen = pick(*this, side, false, ASSISTER_DRAWS, ASSISTER_SCORE{set_piece});
+  auto draw_one = [](int32_t n) { return utils_random(n); };
+  return assister_or_nobody(chosen, draw_one);
+}
+
+QUICK_ASSIST KZ3_MATCH_ENGINE::quick_defer_assister(int side, bool set_piece) {
+  QUICK_ASSIST assist;
+  assist.side = static_cast<uint8_t>(side);
+  assist.set_piece = set_piece ? 1 : 0;
+  int count = 0;
+  const QUICK_PICK_ENTRY* entries = quick_pick_entries(side, &count);
+  const int draws = assister_draw_count(*this, side, entries, count, set_piece);
+  RANDOM_RUN run;
+  if (draws < 0 || !random_run_begin(draws + 1, run)) {
+    assist.chosen = quick_pick_assister(side, set_piece);
+    return assist;
+  }
+  if (match_check_kept()) {
+    // The pick made at once, from the same place, must leave the sequence where passing its
+    // draws over leaves it; its player is compared when the assist is asked for.
+    assist.chosen = quick_pick_assister(side, set_piece);
+    if (random_detail::cursor != static_cast<int32_t>(run.next - random_table) + draws)
+      match_check_failed("a put-off assister's draws");
+  }
+  assist.next = run.next;
+  assist.mixer = run.mixer;
+  run.next += draws + 1;
+  random_run_end(run);
+  return assist;
+}
+
+uint8_t KZ3_MATCH_ENGINE::quick_assister_of(const QUICK_ASSIST& assist) const {
+  if (!assist.next) return assist.chosen;
+  int count = 0;
+  const QUICK_PICK_ENTRY* entries = quick_pick_entries(assist.side, &count);
+  TABLE_DRAWS draws{RANDOM_RUN{assist.next, assist.mixer}};
+  const uint8_t chosen = assister_or_nobody(
+      first_of_highest(*this, assist.side, entries, count, false, draws, ASSISTER_SCORE{assist.set_piece != 0}), draws);
+  if (match_check_kept() && chosen != assist.chosen) match_check_failed("a put-off assister");
   return chosen;
 }
 

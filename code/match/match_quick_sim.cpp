@@ -230,8 +230,11 @@ MATCH_PLAYER* score_goal(KZ3_MATCH_ENGINE& e, int s, bool penalty) {
   return scorer;
 }
 
-void goal(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece, uint8_t assister) {
+// The assister, put off until now, is asked for first: nothing his pick reads has changed since
+// the shot.
+void goal(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece, const QUICK_ASSIST& assist) {
   KZ3_MATCH_ENGINE& e = q.e;
+  const uint8_t assister = e.quick_assister_of(assist);
   MATCH_PLAYER* scorer = score_goal(e, s, penalty);
   if (penalty) {
     raise_event(e, 8143, scorer);
@@ -282,7 +285,8 @@ void attack(QUICK_RUN& q, int s, int o, bool penalty, bool set_piece) {
   if (utils_random(q.goals(0) + q.goals(1)) > SHOT_GOALS_DRAW_LIMIT) return;
   if (penalty) ++q.stats(s).penalties_taken;
   ++q.stats(s).shots;
-  uint8_t assister = e.quick_pick_assister(s, set_piece);
+  // The assister counts only for a goal: his pick's draws are passed over, the pick made if one comes.
+  const QUICK_ASSIST assister = e.quick_defer_assister(s, set_piece);
   int power = set_piece ? utils_random(q.strength(QUICK_AERIAL_ATTACK, s))
                         : utils_random(q.strength(QUICK_FINISHING, s) * (penalty ? 2 : 1));
   if (aim(power) + 30 <= utils_random(ON_TARGET_SPREAD) + ON_TARGET_FLOOR - margin) return;

@@ -387,11 +387,24 @@ TEST_F(MatchPeriodsTest, DrawnPicksTakeTheSameDrawsWhereverTheSequenceStands) {
     std::function<uint8_t()> plain, pick;
   };
   KZ3_MATCH_ENGINE& e = *engine_;
+  const auto drawn_after = [](uint8_t chosen) {
+    utils_random(1000);
+    return chosen;
+  };
+  const auto asked_after = [&e](const QUICK_ASSIST& assist) {
+    utils_random(1000);
+    return e.quick_assister_of(assist);
+  };
   const PICKER pickers[] = {
       {"scorer", [&] { return scorer(false); }, [&] { return e.quick_pick_scorer(0, false); }},
       {"penalty taker", [&] { return scorer(true); }, [&] { return e.quick_pick_scorer(0, true); }},
       {"assister", [&] { return assister(false); }, [&] { return e.quick_pick_assister(0, false); }},
       {"set-piece assister", [&] { return assister(true); }, [&] { return e.quick_pick_assister(0, true); }},
+      // Put off and asked for after a draw of the match's: the same player, the same draws.
+      {"assister put off", [&] { return drawn_after(assister(false)); },
+       [&] { return asked_after(e.quick_defer_assister(0, false)); }},
+      {"set-piece assister put off", [&] { return drawn_after(assister(true)); },
+       [&] { return asked_after(e.quick_defer_assister(0, true)); }},
       {"offender", [&] { return offender(2); }, [&] { return e.quick_pick_offender(0, 2); }},
   };
   const int32_t cursors[] = {0, 700, RANDOM_TABLE_SIZE - 70, RANDOM_TABLE_SIZE - 66, RANDOM_TABLE_SIZE - 45,
