@@ -207,6 +207,12 @@ struct QUICK_WEIGHED {
   alignas(16) float offside[MATCH_SQUAD];
   uint8_t index[MATCH_SQUAD];
   uint8_t count;
+  // Whether every player here has a bound of 1..65535 for the draw that may catch him offside
+  // (quick_offside_bound), as worked out while play ran and the engine's count of writes of
+  // effective attributes stood at `offside_writes`; not kept (0) until then.
+  uint8_t offside_kept;
+  uint8_t offside_plain;
+  uint32_t offside_writes;
 };
 
 // A side's score situation (KZ3_MATCH_ENGINE::side_result): goals over both legs when the tie has
@@ -835,6 +841,11 @@ class KZ3_MATCH_ENGINE {
   uint8_t quick_assister_of(const QUICK_ASSIST& assist) const;
   uint8_t quick_pick_offender(int side, int card);
   uint8_t quick_pick_offside_player(int side);
+  // True when the side's offside cannot come this turn: the draw after the pick of the player
+  // and his draw below quick_offside_bound draws 0 of 2, and every player the pick may take has a
+  // bound of 1..65535 (one draw of the table). The sequence then moves on past the three steps'
+  // draws at once, without the pick. False, leaving the sequence as it was, otherwise.
+  bool quick_offside_passed_over(int side);
   uint8_t quick_pick_tackler(int side);
   // A random player of the side on the pitch, drawn by squad place until one on the pitch is hit
   // (at most 120 draws); null when none was hit.

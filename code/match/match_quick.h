@@ -38,6 +38,9 @@ inline bool quick_central_forward(const MATCH_PLAYER& player) {
 inline bool quick_wide_midfielder(const MATCH_PLAYER& player) {
   return quick_position_flags(player) & (POSITION_LEFT | POSITION_RIGHT);
 }
+// The bound of the draw that may catch the player offside: caught when it draws 0 and the draw
+// after it draws 1 of 2.
+inline int quick_offside_bound(const MATCH_PLAYER& player) { return static_cast<int>(player.effective.movement + 20.0f); }
 
 // value x factor, truncated toward zero (single precision).
 inline int quick_scale(int value, float factor) {

@@ -395,6 +395,54 @@ uint8_t KZ3_MATCH_ENGINE::quick_pick_offside_player(int side) {
   return pick_weighed(weighed, weighed.offside);
 }
 
+namespace {
+
+bool offside_bounds_plain_afresh(const KZ3_MATCH_ENGINE& e, int side, const QUICK_WEIGHED& weighed) {
+  for (int k = 0; k < weighed.count; ++k) {
+    const int bound = quick_offside_bound(e.players[side][weighed.index[k]]);
+    if (bound < 1 || bound > 65535) return false;
+  }
+  return true;
+}
+
+// Whether every player the side's offside pick may take has a bound of 1..65535: kept with the
+// weighed picks while play runs and no player's effective attributes are written.
+bool offside_bounds_plain(const KZ3_MATCH_ENGINE& e, int side, QUICK_WEIGHED& weighed) {
+  if (e.places_kept && weighed.offside_kept && weighed.offside_writes == e.effective_writes) {
+    if (match_check_kept() && offside_bounds_plain_afresh(e, side, weighed) != (weighed.offside_plain != 0))
+      match_check_failed("the offside pick's kept bounds");
+    return weighed.offside_plain != 0;
+  }
+  weighed.offside_plain = offside_bounds_plain_afresh(e, side, weighed) ? 1 : 0;
+  weighed.offside_kept = e.places_kept;
+  weighed.offside_writes = e.effective_writes;
+  return weighed.offside_plain != 0;
+}
+
+}  // namespace
+
+bool KZ3_MATCH_ENGINE::quick_offside_passed_over(int side) {
+  quick_weighed_picks(side);
+  QUICK_WEIGHED& weighed = quick_weighed[side];
+  const int count = weighed.count;
+  RANDOM_RUN run;
+  // The pick's draws, the player's and the last one, straight from the table.
+  if (count == 0 || !random_run_begin(count + 2, run)) return false;
+  if (unsigned_remainder(run.mixer + run.next[count + 1], 2) != 0 || !offside_bounds_plain(*this, side, weighed))
+    return false;
+  if (match_check_kept()) {
+    // The three steps taken in full from the same place catch nobody and leave the sequence where
+    // passing them over leaves it.
+    const uint8_t index = quick_pick_offside_player(side);
+    const int chance = utils_random(quick_offside_bound(players[side][index]));
+    if (chance < utils_random(2) || random_detail::cursor != static_cast<int32_t>(run.next - random_table) + count + 1)
+      match_check_failed("an offside passed over");
+  }
+  run.next += count + 2;
+  random_run_end(run);
+  return true;
+}
+
 uint8_t KZ3_MATCH_ENGINE::quick_pick_offender(int side, int card) {
   const int extra = card == 2 ? 25 : 5;
   return pick(*this, side, true, 1, [extra](const QUICK_PICK_ENTRY& entry, const MATCH_PLAYER& p, PICK_DRAWS& draws) {

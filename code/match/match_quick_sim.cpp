@@ -136,10 +136,11 @@ bool tackle_and_header(QUICK_RUN& q, int s, int o) {
 
 void throw_in_and_offside(QUICK_RUN& q, int s) {
   if (utils_random(10) == 0) ++q.stats(s).throw_ins;
+  if (q.e.quick_offside_passed_over(s)) return;
   uint8_t index = q.e.quick_pick_offside_player(s);
   if (index == QUICK_NOBODY) return;
   MATCH_PLAYER& p = q.e.players[s][index];
-  int chance = utils_random(static_cast<int>(p.effective.movement + 20.0f));
+  int chance = utils_random(quick_offside_bound(p));
   if (chance < utils_random(2)) {
     p.add_performance(-15);
     ++q.stats(s).offsides;

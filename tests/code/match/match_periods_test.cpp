@@ -310,6 +310,45 @@ TEST_F(MatchPeriodsTest, WeighedPicksTakeTheFirstOfTheHighestDrawnScoreWhereverT
   EXPECT_GE(std::unique(picked.begin(), picked.end()) - picked.begin(), 6);
 }
 
+// An offside is passed over only where the pick of the player, his draw below his bound and the
+// draw of 1 of 2 that catches him, taken in full from the same place, catch nobody: the sequence
+// then stands where they leave it; otherwise it is left as it was. A player the pick may take
+// whose bound is not a plain one (below 1) keeps every turn to the full steps.
+TEST_F(MatchPeriodsTest, AnOffsideIsPassedOverOnlyWhereTheFullStepsCatchNobody) {
+  for (int slot = 1; slot < 11; ++slot) player(0, slot).effective.movement = static_cast<float>((slot * 7) % 20);
+  const int32_t cursors[] = {0, 700, RANDOM_TABLE_SIZE - 40, RANDOM_TABLE_SIZE - 13, RANDOM_TABLE_SIZE - 12,
+                             RANDOM_TABLE_SIZE - 2};
+  for (const bool plain_bounds : {true, false}) {
+    if (!plain_bounds) player(0, 4).effective.movement = -25.0f;
+    int passed_over = 0;
+    for (int32_t cursor : cursors) {
+      for (int seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(testing::Message() << plain_bounds << " " << cursor << " " << seed);
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        const uint8_t index = engine_->quick_pick_offside_player(0);
+        const int chance = utils_random(quick_offside_bound(player(0, index)));
+        const bool caught = chance < utils_random(2);
+        const int32_t cursor_after = random_detail::cursor;
+        utils_seed_random(seed);
+        random_detail::cursor = cursor;
+        if (engine_->quick_offside_passed_over(0)) {
+          ++passed_over;
+          EXPECT_FALSE(caught);
+          EXPECT_EQ(random_detail::cursor, cursor_after);
+        } else {
+          EXPECT_EQ(random_detail::cursor, cursor);
+        }
+      }
+    }
+    if (plain_bounds) {
+      EXPECT_GT(passed_over, 20);
+    } else {
+      EXPECT_EQ(passed_over, 0);
+    }
+  }
+}
+
 // The scorer, the assister and the offender are the first of the highest drawn score among the
 // side's players on the pitch in squad order, each player's draws in turn: the same pick and the
 // same draws wherever the sequence stands, in the table's middle as near its end, with players who
