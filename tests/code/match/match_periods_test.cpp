@@ -51,6 +51,11 @@ class MatchPeriodsTest : public ::testing::Test, protected test::MatchWorld {
     return false;
   }
   MATCH_PLAYER& player(int side, int slot) { return engine_->players[side][slot]; }
+  // The sequence seeded and its cursor put at `cursor`.
+  static void sequence_at(int seed, int32_t cursor) {
+    utils_seed_random(seed);
+    random_detail::cursor = cursor;
+  }
 
   test::ScopedEvents events_{test::events_file(test::all_events_recorded())};
   std::unique_ptr<MATCH_EVENT_HANDLER> handler_;
@@ -324,14 +329,12 @@ TEST_F(MatchPeriodsTest, AnOffsideIsPassedOverOnlyWhereTheFullStepsCatchNobody) 
     for (int32_t cursor : cursors) {
       for (int seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << plain_bounds << " " << cursor << " " << seed);
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         const uint8_t index = engine_->quick_pick_offside_player(0);
         const int chance = utils_random(quick_offside_bound(player(0, index)));
         const bool caught = chance < utils_random(2);
         const int32_t cursor_after = random_detail::cursor;
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         if (engine_->quick_offside_passed_over(0)) {
           ++passed_over;
           EXPECT_FALSE(caught);
