@@ -33,10 +33,6 @@ inline int32_t utils_random(int32_t n) {
   return utils_random_out_of_line(n);
 }
 
-// utils_random(n) for a bound above 65535, inlined where its two table entries lie before the
-// table's end and the second draw's bound (n * 10 / 65535) is at most 65535: the first entry
-// scaled to the bound plus a rounded tenth of the second, at most n - 1. Every other case goes out
-// of line; both give exactly the same numbers.
 namespace random_detail {
 // The two parts of an inlined wide draw of bound n from the table entries at `at`: the first entry
 // scaled to the bound, then that plus a rounded tenth of the second, at most n - 1 (the first
@@ -52,6 +48,10 @@ namespace random_detail {
 }
 }  // namespace random_detail
 
+// utils_random(n) for a bound above 65535, inlined where its two table entries lie before the
+// table's end and the second draw's bound (n * 10 / 65535) is at most 65535: the first entry
+// scaled to the bound plus a rounded tenth of the second, at most n - 1. Every other case goes out
+// of line; both give exactly the same numbers.
 inline int32_t utils_random_wide(int32_t n) {
   const int32_t next = random_detail::cursor + 1;
   const int64_t tenths = static_cast<int64_t>(n) * 10 / 65535;

@@ -295,13 +295,11 @@ TEST_F(MatchPeriodsTest, WeighedPicksTakeTheFirstOfTheHighestDrawnScoreWhereverT
       for (int32_t cursor : cursors) {
         for (int seed = 1; seed <= 12; ++seed) {
           SCOPED_TRACE(testing::Message() << short_of << " " << cursor << " " << seed);
-          utils_seed_random(seed);
-          random_detail::cursor = cursor;
+          sequence_at(seed, cursor);
           const uint8_t expected = plain(picker.weight);
           const int32_t cursor_after = random_detail::cursor;
           const int32_t mixer_after = random_detail::mixer;
-          utils_seed_random(seed);
-          random_detail::cursor = cursor;
+          sequence_at(seed, cursor);
           const uint8_t got = (engine_.get()->*picker.pick)(0);
           EXPECT_EQ(got, expected);
           EXPECT_EQ(random_detail::cursor, cursor_after);
@@ -456,13 +454,11 @@ TEST_F(MatchPeriodsTest, DrawnPicksTakeTheSameDrawsWhereverTheSequenceStands) {
     for (int32_t cursor : cursors) {
       for (int seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << picker.name << " " << cursor << " " << seed);
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         const uint8_t expected = picker.plain();
         const int32_t cursor_after = random_detail::cursor;
         const int32_t mixer_after = random_detail::mixer;
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         const uint8_t got = picker.pick();
         EXPECT_EQ(got, expected);
         EXPECT_EQ(random_detail::cursor, cursor_after);
@@ -501,13 +497,11 @@ TEST_F(MatchPeriodsTest, ARandomPlayerOnThePitchIsTheFirstDrawnPlaceOnItWherever
     for (int32_t cursor : cursors) {
       for (int seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(testing::Message() << side << " " << cursor << " " << seed);
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         MATCH_PLAYER* expected = plain();
         const int32_t cursor_after = random_detail::cursor;
         const int32_t mixer_after = random_detail::mixer;
-        utils_seed_random(seed);
-        random_detail::cursor = cursor;
+        sequence_at(seed, cursor);
         MATCH_PLAYER* got = engine_->quick_random_on_pitch(0);
         EXPECT_EQ(got, expected);
         EXPECT_EQ(random_detail::cursor, cursor_after);
