@@ -829,8 +829,11 @@ class KZ3_MATCH_ENGINE {
     return quick_terms;
   }
   QUICK_FIXTURE_TERMS take_quick_fixture_terms() const;
-  // Every player of the side on the pitch gains amount x his position class's factor of the table.
+  // Every player of the side on the pitch gains amount x his position class's factor of the table,
+  // owed until quick_pay_credits.
   void quick_credit(int side, int amount, QUICK_CREDIT table);
+  // The side's owed credits added to its credited players' performance (both sides: -1).
+  void quick_pay_credits(int side) const;
   // The weighted pickers: a squad index of the side, QUICK_NOBODY when nobody qualifies.
   uint8_t quick_pick_scorer(int side, bool penalty);
   uint8_t quick_pick_assister(int side, bool set_piece);
@@ -1083,6 +1086,13 @@ class KZ3_MATCH_ENGINE {
   // of its picks, kept and taken afresh with them: a credit scales four factors at a time.
   alignas(16) mutable float quick_credit_rows[MATCH_SIDES][QUICK_CREDIT_TABLES][MATCH_SQUAD]{};
   mutable MATCH_PLAYER* quick_credited[MATCH_SIDES][MATCH_SQUAD]{};
+  // Each side's credits not yet added to its players' performance, in the order of its credited
+  // players (0 past them), and whether any is owed: quick_credit adds a credit's products here four
+  // at a time, and quick_pay_credits adds them to the players before anything reads a performance
+  // or the credited players are taken afresh. A performance is 16 bits, each credit added as it
+  // wraps, so the sum of the owed credits added at once gives what they give one by one.
+  alignas(16) mutable int32_t quick_owed[MATCH_SIDES][MATCH_SQUAD]{};
+  mutable uint8_t quick_owing[MATCH_SIDES]{};
   // The captain's terms of a side's effective attributes (the same for every player of the side),
   // kept while update_cohesion brings the side's players' values up to date, nothing they come from
   // changing meanwhile: those of side `captain_terms_side` (-1 none kept) and its captain (null for

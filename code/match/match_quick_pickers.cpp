@@ -244,6 +244,8 @@ bool same_entry(const QUICK_PICK_ENTRY& a, const QUICK_PICK_ENTRY& b) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::keep_quick_picks(int side) const {
+  // What the side owes is owed to the players credited so far.
+  quick_pay_credits(side);
   if (quick_picks_stale) {
     quick_picks_taken[0] = quick_picks_taken[1] = 0;
     quick_side[0].stands = quick_side[1].stands = 0;

@@ -157,17 +157,21 @@ void award(QUICK_RUN& q, int loser) {
   write_pair(q, q.f.home_goals, q.f.away_goals);
 }
 
-// The player's event, raised with the held possession counted: what it calls may read the counters.
+// The player's event, raised with the held possession counted and the credits paid: what it calls
+// may read the counters and the performances.
 void raise_event(KZ3_MATCH_ENGINE& e, int code, const MATCH_PLAYER* p) {
   e.count_quick_possession();
+  e.quick_pay_credits(-1);
   e.raise_player_event(code, p, nullptr);
 }
 
-// The side's changes (and the match situation they may read) follow the held possession.
+// The side's changes (and the match situation and performances they may read) follow the held
+// possession and the credits paid.
 void send_off(QUICK_RUN& q, MATCH_PLAYER& p, int side) {
   ++p.red_cards;
   ++q.stats(side).red_cards;
   q.e.count_quick_possession();
+  q.e.quick_pay_credits(-1);
   q.e.player_lost(p, 1);
   q.e.quick_team_strengths(side);
   raise_event(q.e, 8184, &p);
@@ -529,6 +533,8 @@ void KZ3_MATCH_ENGINE::quick_simulate() {
     // The minute's possession, held by its contests, is counted before anything reads it.
     count_quick_possession();
     ++clock;
+    // What reads the minute may read the performances.
+    quick_pay_credits(-1);
     match_services.quick_minute_played(this);
     if (match_check_kept() && !kept_quick_picks_hold()) match_check_failed("quick play's kept picks");
     if (end_of_minute(q)) break;

@@ -480,6 +480,8 @@ SIDE_SUMS side_sums(const QUICK_SIDE_PLAYERS& players, FALLS_DRAWN drawn) {
 }  // namespace
 
 void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
+  // The drift of each player's performance reads it.
+  quick_pay_credits(side);
   // The side's draws run as one, straight from the table, wherever a run long enough for every
   // player's draws starts before the sequence wraps.
   int on_pitch = 0;
@@ -578,18 +580,30 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
 void KZ3_MATCH_ENGINE::quick_credit(int side, int amount, QUICK_CREDIT table) {
   // Every player on the pitch takes the amount times his class's factor, truncated toward zero as
   // quick_scale does (a factor of 0 adds 0): the products are taken four at a time from the side's
-  // credit row, the rows past its players giving products nobody takes.
+  // credit row and added to what the side owes, the rows past its players adding 0.
   int count = 0;
   quick_pick_entries(side, &count);
   const float* row = quick_credit_rows[side][table];
   const auto value = static_cast<float>(amount);
   const FOUR_LANES values{value, value, value, value};
-  alignas(16) int32_t credit[MATCH_SQUAD];
+  int32_t* owed = quick_owed[side];
   for (int k = 0; k < count; k += 4) {
-    const FOUR_SUMS four = __builtin_convertvector(values * four_lanes(row + k), FOUR_SUMS);
-    std::memcpy(credit + k, &four, sizeof four);
+    FOUR_SUMS four;
+    std::memcpy(&four, owed + k, sizeof four);
+    four += __builtin_convertvector(values * four_lanes(row + k), FOUR_SUMS);
+    std::memcpy(owed + k, &four, sizeof four);
   }
-  MATCH_PLAYER* const* credited = quick_credited[side];
-  for (int k = 0; k < count; ++k)
-    credited[k]->performance = static_cast<int16_t>(credited[k]->performance + credit[k]);
+  quick_owing[side] = 1;
+}
+
+void KZ3_MATCH_ENGINE::quick_pay_credits(int side) const {
+  for (int s = 0; s < MATCH_SIDES; ++s) {
+    if ((side >= 0 && s != side) || !quick_owing[s]) continue;
+    int32_t* owed = quick_owed[s];
+    MATCH_PLAYER* const* credited = quick_credited[s];
+    for (int k = 0; k < quick_picks_count[s]; ++k)
+      credited[k]->performance = static_cast<int16_t>(credited[k]->performance + owed[k]);
+    std::fill(owed, owed + MATCH_SQUAD, 0);
+    quick_owing[s] = 0;
+  }
 }

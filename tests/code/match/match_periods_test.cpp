@@ -233,8 +233,36 @@ TEST_F(MatchPeriodsTest, CreditsTruncateTowardZeroAndSkipTheClassesWithoutAFacto
   for (const Case& c : cases) {
     for (MATCH_PLAYER& p : engine_->players[0]) p.performance = 0;
     engine_->quick_credit(0, c.amount, c.table);
+    engine_->quick_pay_credits(0);
     for (int slot = 0; slot < 11; ++slot) EXPECT_EQ(player(0, slot).performance, c.expected[slot]) << slot;
   }
+}
+
+// A credit is owed until it is paid, and paid to the players on the pitch when it was given: before
+// a minute's drift reads the performance (a forward 3 above his level after the drift falls by 5
+// once the credit counts, else rises by 5), and before a change of the sides takes the credited
+// players afresh (a forward sent off keeps the credit given before it, and nobody else takes it).
+// Owed credits wrap the 16-bit performance as credits added one by one do.
+TEST_F(MatchPeriodsTest, OwedCreditsArePaidBeforeTheDriftAndBeforeTheCreditedPlayersChange) {
+  constexpr int FORWARD_DRIFT = 25, FORWARD_LEVEL = 7591, FORWARD_CREDIT = 7;  // 1.02 x 7
+  for (MATCH_PLAYER& p : engine_->players[0]) p.performance = 0;
+  player(0, 9).performance = FORWARD_LEVEL + FORWARD_DRIFT - FORWARD_CREDIT + 3;
+  engine_->quick_credit(0, 7, QUICK_CREDIT_ATTACKERS);
+  engine_->quick_team_strengths(0);
+  EXPECT_EQ(player(0, 9).performance, FORWARD_LEVEL + 3 - 5);
+
+  for (MATCH_PLAYER& p : engine_->players[0]) p.performance = 0;
+  player(0, 8).performance = 32765;
+  engine_->quick_credit(0, 7, QUICK_CREDIT_ATTACKERS);
+  engine_->quick_credit(0, 7, QUICK_CREDIT_ATTACKERS);
+  player(0, 8).formation_slot = SLOT_SENT_OFF;
+  engine_->note_lineup_change();
+  engine_->quick_credit(0, 7, QUICK_CREDIT_ATTACKERS);
+  engine_->quick_pay_credits(-1);
+  EXPECT_EQ(player(0, 8).performance, static_cast<int16_t>(32765 + 2 * FORWARD_CREDIT));
+  EXPECT_EQ(player(0, 9).performance, 3 * FORWARD_CREDIT);
+  EXPECT_EQ(player(0, 10).performance, 3 * 5);  // a midfielder: 0.75 x 7
+  EXPECT_EQ(player(0, 1).performance, 3 * 1);   // a defender: 0.15 x 7
 }
 
 TEST_F(MatchPeriodsTest, PickersTakeTheFirstOfTheHighestAndFindNobodyOffThePitch) {
