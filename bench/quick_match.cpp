@@ -99,14 +99,16 @@ void play_matches(const std::vector<CLUB*>& clubs, uint8_t mode, int matches) {
   const char* name = quick ? "quick" : "full";
   std::printf("%d %s matches between %zu league clubs in %.3f s of processor time\n", matches, name, clubs.size(),
               seconds);
+  const double rate = matches / seconds, per_match = 1000.0 * seconds / matches;
   std::printf("%.0f matches a second (set-up included), %.2f ms a match, %.0f match %s a second; %.2f goals a match\n",
-              matches / seconds, 1000.0 * seconds / matches, static_cast<double>(clock) / seconds,
+              rate, per_match, static_cast<double>(clock) / seconds,
               quick ? "minutes" : "ticks", static_cast<double>(goals) / matches);
   print_spread(name, spread, matches);
   if (quick) {
-    std::printf("aim: at least 2000 matches a second on one core\n");
+    std::printf("aim: at least 4000 matches a second (set-up included) on one core: %s\n",
+                rate >= 4000 ? "met" : "not met");
   } else {
-    std::printf("aim: a 90-minute match in 30 ms or less (about 35000 ticks a second) on one core\n");
+    std::printf("aim: a 90-minute match in 10 ms or less on one core: %s\n", per_match <= 10 ? "met" : "not met");
   }
 }
 
@@ -175,9 +177,10 @@ void measure_commentary(const std::vector<CLUB*>& clubs, int matches) {
               "rounds of %d matches: ratio %.4f to %.4f\n",
               calls, shots, per_round * COMMENTARY_ROUNDS, shots ? 1e9 * inside / static_cast<double>(shots) : 0.0,
               per_round, ratios[0], ratios[COMMENTARY_ROUNDS - 1]);
+  const double ratio = ratios[COMMENTARY_ROUNDS / 2];
   std::printf("full matches with the shots' commentary take %.4f times the time without it (median of %d rounds; "
-              "aim: below 1.05)\n",
-              ratios[COMMENTARY_ROUNDS / 2], COMMENTARY_ROUNDS);
+              "aim: 1.05 or less: %s)\n",
+              ratio, COMMENTARY_ROUNDS, ratio <= 1.05 ? "met" : "not met");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // pass, the players' statistics and temporary players (a match day and a day), the languages learnt,
 // the spells closed by moves, the training and the competitions' daily steps by class, the fixtures
 // played and those left to the stand-in's result, the quick and full matches the engine played,
-// peak memory; and the set-up's phases (KZ_BENCH_SETUP_ONLY=1 stops after them, for a profile of
-// the set-up alone).
+// peak memory, each speed aim and whether it was met; and the set-up's phases
+// (KZ_BENCH_SETUP_ONLY=1 stops after them, for a profile of the set-up alone).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -23,7 +23,6 @@
 #include "code/club/finance_services.h"
 #include "code/comp/comp.h"
 #include "code/comp/key_nation.h"
-#include "code/club/finance_services.h"
 #include "code/comp/comp_services.h"
 #include "code/comp/league_services.h"
 #include "code/comp/fixture.h"
@@ -745,6 +744,30 @@ bool select_nations() {
   return true;
 }
 
+// One speed aim and whether this run met it: a figure in processor time against its most.
+bool print_aim(const char* what, double value, double most, const char* unit) {
+  const bool met = value <= most;
+  std::printf("aim: %s %.2f %s or less: %.2f %s, %s\n", what, most, unit, value, unit, met ? "met" : "not met");
+  return met;
+}
+
+// The season's speed aims: the set-up, a whole season's days (only when the run played them all)
+// and the contract pass's day.
+void print_aims(double setup, double season, int days, bool whole_season, double contract_seconds) {
+  int aims = 0, met = 0;
+  auto aim = [&](const char* what, double value, double most, const char* unit) {
+    ++aims;
+    met += print_aim(what, value, most, unit) ? 1 : 0;
+  };
+  aim("the set-up in", setup, 1.5, "s");
+  if (whole_season) aim("a season's days in", season, 12.0, "s");
+  if (days > 0) aim("the contract pass in", 1000.0 * contract_seconds / days, 2.0, "ms a day");
+  std::printf("aims: %d of %d met\n", met, aims);
+}
+
+// Whether the season played ran until England's group turned it (not cut short by KZ_BENCH_DAYS).
+bool season_turned = false;
+
 // Plays until England's group has turned its season; the days played and the fixtures.
 int play_season(int64_t* fixtures) {
   const int entry = key_nation_find_entry(default_nation);
@@ -765,13 +788,15 @@ int play_season(int64_t* fixtures) {
   GAME_LOOP_STATE state;
   game_loop_begin(state);
   int slots = 0;
-  for (bool turned = false; !turned && slots < day_limit * 3; ++slots) {
+  bool turned = false;
+  for (; !turned && slots < day_limit * 3; ++slots) {
     const DATE date = current_date;
     const int slot = time_of_day;
     game_loop_pass(state, go_on);
     *fixtures += state.fixtures_played;
     turned = slot == 2 && date.day == turn_day && slots > 3;
   }
+  season_turned = turned;
   game_day_steps.match_day_play = game_match_day;
   game_day_steps.transfer_process_time_slot = game_transfer_slot;
   game_day_steps.contract_process_time_slot = game_contract_slot;
@@ -821,6 +846,7 @@ int main() {
   if (setup_only && setup_only[0] == '1') {
     std::printf("set-up (database load and new game): %.2f s processor time\n", setup);
     print_setup_phases(setup_phases.start - setup_start);
+    print_aims(setup, 0, 0, false, 0);
     return finish();
   }
   // KZ_BENCH_CONTRACT_CHECK=1: the contract pass's index is checked all season (slower, not timed).
@@ -935,5 +961,6 @@ int main() {
   std::printf("match days: %d time slots with matches, %.2f ms processor time each\n", match_days,
               match_days > 0 ? 1000.0 * match_day_seconds / match_days : 0.0);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(platform::peak_process_memory_bytes()) / (1024.0 * 1024.0));
+  print_aims(setup, season, days, season_turned, contract_seconds);
   return finish();
 }
