@@ -11,7 +11,7 @@ constexpr int DEFAULT_SQUAD = 22;
 
 void careers_services_reset() {
   CAREERS_SERVICES& s = careers_services;
-  s.club_record_totals = [](CLUB*, STAFF*, int32_t, int32_t) {};
+  s.club_record_totals = nullptr;
   s.squad_level_maximum = [](const CLUB*, bool second_squad) { return second_squad ? 0 : DEFAULT_SQUAD; };
   s.squad_level_minimum = [](const CLUB*, bool second_squad) { return second_squad ? 0 : DEFAULT_SQUAD; };
   s.german_player_setup = [] { return false; };

@@ -12,7 +12,8 @@ struct STAFF;
 
 struct CAREERS_SERVICES {
   // A player's appearances and goals in all his seasons at a club, handed to the club's records
-  // (most appearances and most goals: a total replaces the record when larger or none is set).
+  // (most appearances and most goals: a total replaces the record when larger or none is set);
+  // null while no club records are kept.
   void (*club_record_totals)(CLUB* club, STAFF* player, int32_t appearances, int32_t goals);
   // The largest and the smallest squad of a national side's level: its own level (0 a main side,
   // 2 a second side), or level 1 (the main side's 'B' squad) with `second_squad`.

@@ -51,26 +51,43 @@ class PROGRESS {
   int32_t total_;
 };
 
+void drop_goals_without_appearances(STAFF_HISTORY& h) {
+  if (h.goals > 0 && h.appearances == 0) h.goals = 0;
+}
+
+// The "checkgks" report of a goalkeeper credited with many goals in a season.
+void report_keeper_goals(const STAFF_HISTORY& h, PROGRESS& progress) {
+  if (h.goals < GOALKEEPER_GOALS || formation_player_positions(h.staff->player) != POSITION_GOALKEEPER) return;
+  char name[NAME_BUFFER_MINIMUM];
+  staff_name(h.staff, name, sizeof name, 1);
+  char* text = progress.text();
+  std::snprintf(text, 100, "Too many goals for goalkeeper - %.60s\n", name);
+  error_report_detail(__FILE__, __LINE__, text);
+}
+
 // Pass 1: goals without appearances are dropped, and each player's totals at each club go to the
-// club records; with "checkgks" goalkeepers credited with many goals are reported.
-void club_totals(RECORDS records, PROGRESS& progress) {
-  order_by_club_and_player(records);
+// club records; with "checkgks" goalkeepers credited with many goals are reported. Without club
+// records or the report nothing reads the records by club: they are not put in that order.
+void club_totals(const RECORDS& table_order, PROGRESS& progress) {
   const bool check_keepers = command_line_has("checkgks");
+  if (!careers_services.club_record_totals && !check_keepers) {
+    for (STAFF_HISTORY* h : table_order) {
+      progress.step();
+      drop_goals_without_appearances(*h);
+    }
+    return;
+  }
+  RECORDS records = table_order;
+  order_by_club_and_player(records);
   for (size_t i = 0; i < records.size(); ++i) {
     progress.step();
     STAFF_HISTORY& h = *records[i];
-    if (h.goals > 0 && h.appearances == 0) h.goals = 0;
+    drop_goals_without_appearances(h);
     if (!is_player(h.staff) || !h.club) continue;
-    if (check_keepers && h.goals >= GOALKEEPER_GOALS && formation_player_positions(h.staff->player) == POSITION_GOALKEEPER) {
-      char name[NAME_BUFFER_MINIMUM];
-      staff_name(h.staff, name, sizeof name, 1);
-      char* text = progress.text();
-      std::snprintf(text, 100, "Too many goals for goalkeeper - %.60s\n", name);
-      error_report_detail(__FILE__, __LINE__, text);
-    }
+    if (check_keepers) report_keeper_goals(h, progress);
     // The last record of a run of the same player and club hands on the run's totals.
     const bool run_ends = i + 1 == records.size() || records[i + 1]->club != h.club || records[i + 1]->staff != h.staff;
-    if (!run_ends) continue;
+    if (!run_ends || !careers_services.club_record_totals) continue;
     int32_t appearances = 0, goals = 0;
     for (size_t k = i + 1; k-- > 0 && records[k]->club == h.club && records[k]->staff == h.staff;) {
       appearances += records[k]->appearances;
