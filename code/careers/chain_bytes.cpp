@@ -13,26 +13,26 @@ void CHAIN_BYTES::add(const std::vector<HISTORY_ROW>& records, int32_t* first, i
   if (records.empty()) return;
   if (!file_) {
     file_ = std::make_unique<platform::AtomicFileWriter>(path_);
-    piece_.reserve(PIECE + NODE);
+    piece_ = std::make_unique_for_overwrite<uint8_t[]>(PIECE + NODE);
   }
-  *first = static_cast<int32_t>(sent_ + static_cast<int64_t>(piece_.size()));
+  *first = static_cast<int32_t>(sent_ + static_cast<int64_t>(held_));
   for (size_t i = 0; i < records.size(); ++i) {
-    const int64_t offset = sent_ + static_cast<int64_t>(piece_.size());
-    // The node is made whole, then appended: nothing is written twice.
-    uint8_t node[NODE];
+    const int64_t offset = sent_ + static_cast<int64_t>(held_);
+    // The node is the record, then the offset of the next, low byte first.
+    uint8_t* node = piece_.get() + held_;
     std::memcpy(node, &records[i], sizeof(HISTORY_ROW));
     const auto next = static_cast<uint32_t>(i + 1 < records.size() ? static_cast<int32_t>(offset + NODE) : -1);
     for (size_t b = 0; b < 4; ++b) node[sizeof(HISTORY_ROW) + b] = static_cast<uint8_t>(next >> (8 * b));
-    piece_.insert(piece_.end(), node, node + NODE);
+    held_ += NODE;
     *last = static_cast<int32_t>(offset);
-    if (piece_.size() >= PIECE) send_piece();
+    if (held_ >= PIECE) send_piece();
   }
 }
 
 void CHAIN_BYTES::send_piece() {
-  file_->write(piece_.data(), piece_.size());
-  sent_ += static_cast<int64_t>(piece_.size());
-  piece_.clear();
+  file_->write(piece_.get(), held_);
+  sent_ += static_cast<int64_t>(held_);
+  held_ = 0;
 }
 
 bool CHAIN_BYTES::write() {

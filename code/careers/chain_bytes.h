@@ -36,6 +36,7 @@ class CHAIN_BYTES {
 
   std::string path_;
   std::unique_ptr<platform::AtomicFileWriter> file_;
-  std::vector<uint8_t> piece_;
+  std::unique_ptr<uint8_t[]> piece_;  // room for a piece and one node more
+  size_t held_ = 0;                    // the bytes of the piece made so far
   int64_t sent_ = 0;  // the bytes before the piece's first
 };
