@@ -55,6 +55,7 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
 
 // The places [0, end) of `places` that the plain tests leave, or whose person moved in the window
 // (`moved`: the window's moved_bits, `words` of them, none when nobody moved), their indexes in
-// order into `kept`; returns their count.
+// order into `kept` (room for `end` of them: a place may be written before it is passed over);
+// returns their count.
 int plain_scan(const PLAIN_SCAN& scan, const uint64_t* moved, size_t words, const POOL_FACTS* places, int end,
                int32_t* kept);
