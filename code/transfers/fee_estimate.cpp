@@ -254,11 +254,14 @@ bool listed_for_transfer(const STAFF* person, const STAFF_LISTING* loan, int32_t
   return staff_listing(person, nullptr).transfer;
 }
 
+// Whether a player of this age rated `r` is weighed for a youngster's premium (roles 1 to 3).
+bool weighed_for_youth_premium(int age, int32_t r) { return age < 27 && r > 20000; }
+
 // Whether the fee's working out may raise his rating `r` (his interest counted, not negative): a
 // youngster's premium for a first-team role does, and a prospect's age past his peak takes it by a
 // factor of at most 1 only up to a world reputation of 10,000; nothing else touches it.
 bool rating_may_rise(int role, const STAFF& person, int32_t r) {
-  const bool youngster = (role == 1 || role == 2 || role == 3) && person.age < 27 && r > 20000;
+  const bool youngster = (role == 1 || role == 2 || role == 3) && weighed_for_youth_premium(person.age, r);
   return youngster || (role == 5 && person.player->world_reputation > 10000);
 }
 
@@ -379,7 +382,7 @@ int32_t SHORTLIST_MANAGER::estimate_fee(const CLUB* club, const STAFF* person, c
   v = std::max(v, 1);
   const int age = person->age;
   auto youth_premium = [&]() {
-    if (age >= 27 || r <= 20000) return;
+    if (!weighed_for_youth_premium(age, r)) return;
     const int p = team_selection_perceived_ability(c.manager, person, club, 1, r / 4);
     double q = std::min(220.0 * p / r, f + 0.6);
     if (age == 24) q = 0.7 * q + 0.3;
