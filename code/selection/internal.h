@@ -208,6 +208,10 @@ inline bool rating_sum(const RATING_INPUT& in, int32_t k, int32_t n, int32_t& r,
 RATING_INPUT player_input(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                           int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
                           int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet);
+// The input of a rating at a bare position (at_position): no match, slot instructions or team sheet;
+// the judge (and selector) defaults to the club's manager.
+RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_t options, const CLUB* club,
+                            int32_t threshold, const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr);
 
 // Slot j of a set of slots (null arrays read as zero).
 SELECTION_SLOT selection_slot(const SELECTION_SLOTS& slots, int j);
@@ -280,6 +284,9 @@ class SLOT_RATER {
   SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player, int32_t options,
              const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge, int32_t threshold,
              const TEAM_SHEET_ENTRY* team_sheet);
+  // The rater of the input's player (a match player's or one at bare positions, whose slots then
+  // read only their positions); the input's slot is not read.
+  explicit SLOT_RATER(const RATING_INPUT& input);
   // His rating for each slot 0..count-1 of the set, as team_selection_rate_player gives it.
   void rate(const SLOT_SET& set, int32_t* ratings);
   // Sets an option bit for the sets still to come (the side suitability's).

@@ -291,10 +291,10 @@ void team_selection_rate_player_for_slots(const STAFF* person, const PLAYER* pla
       .rate(SLOT_SET(slots), ratings);
 }
 
-namespace {
+namespace team_selection_detail {
 
 RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_t options, const CLUB* club,
-                            int32_t threshold, const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr) {
+                            int32_t threshold, const STAFF* judge, const STAFF_VIEWER* judge_view) {
   RATING_INPUT in;
   in.person = person;
   in.player = person ? person->player : nullptr;
@@ -309,7 +309,7 @@ RATING_INPUT position_input(const STAFF* person, POSITION_FLAGS position, int32_
   return in;
 }
 
-}  // namespace
+}  // namespace team_selection_detail
 
 int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS position,
                                         int32_t options, const CLUB* club, int32_t threshold,
@@ -338,4 +338,28 @@ int32_t TEAM_SELECTION_AT_POSITIONS::rate(POSITION_FLAGS position) {
       rating != team_selection_rate_at_position(person_, position, options_, club_, threshold_, judge_))
     selection_check_failed(__FILE__, __LINE__, "a rating with the kept estimate differs from the plain rating");
   return rating;
+}
+
+void team_selection_rate_squad_at_positions(const STAFF* const* people, int people_count,
+                                            const POSITION_FLAGS* positions, int position_count, int32_t options,
+                                            const CLUB* club, int32_t threshold, const STAFF* judge,
+                                            int32_t* ratings) {
+  SELECTION_SLOTS slots;
+  slots.positions = positions;
+  slots.slot_count = position_count;
+  thread_local SLOT_SET set;
+  set.read(slots);
+  for (int i = 0; i < people_count; ++i) {
+    int32_t* row = ratings + static_cast<size_t>(i) * static_cast<size_t>(position_count);
+    const STAFF* person = people[i];
+    if (!person) {
+      std::fill(row, row + position_count, RATING_MISSING);
+      continue;
+    }
+    SLOT_RATER(position_input(person, 0, options, club, threshold, judge)).rate(set, row);
+    if (!selection_check_mode()) continue;
+    for (int j = 0; j < position_count; ++j)
+      if (row[j] != team_selection_rate_at_position(person, positions[j], options, club, threshold, judge))
+        selection_check_failed(__FILE__, __LINE__, "a squad's rating at a position differs from the plain rating");
+  }
 }

@@ -61,9 +61,13 @@ struct SLOT_RATER::ROLE_TERMS {
 SLOT_RATER::SLOT_RATER(const STAFF* person, const PLAYER* player, const MATCH_PLAYER* match_player,
                        int32_t options, const CLUB* club, const MATCH_MANAGER* side, const STAFF* judge,
                        int32_t threshold, const TEAM_SHEET_ENTRY* team_sheet)
-    : in(player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet)) {
-  estimated_ = person && player && ability_estimate(in, &estimate_, &components_);
-  by_parts_ = !in.has(SCALING_TERMS);
+    : SLOT_RATER(player_input(person, player, match_player, options, club, side, judge, threshold, team_sheet)) {}
+
+// A rating at a bare position leaves the role attributes out, which the rating by parts adds with
+// each role's term: such a rater rates every slot the full way.
+SLOT_RATER::SLOT_RATER(const RATING_INPUT& input) : in(input) {
+  estimated_ = in.person && in.player && ability_estimate(in, &estimate_, &components_);
+  by_parts_ = !in.has(SCALING_TERMS) && !(in.at_position && in.has(SELECT_ROLE_ATTRIBUTES));
 }
 
 // Inline: every slot of such a set reads it. Without the fit every slot is of one class.

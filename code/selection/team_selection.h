@@ -95,6 +95,16 @@ int32_t team_selection_rate_at_position(const STAFF* person, POSITION_FLAGS posi
                                         int32_t options, const CLUB* club, int32_t threshold,
                                         const STAFF* judge, const STAFF_VIEWER* judge_view = nullptr,
                                         int32_t* reach = nullptr);
+// The ratings of several players (null ones rate RATING_MISSING) at the same bare positions, each
+// what team_selection_rate_at_position gives: `position_count` ratings a player into `ratings`, one
+// player after another. Each player's ability estimate is worked out once and his ratings read his
+// line and side values, kept for all the positions (SLOT_RATER's rating of a set of slots), so a
+// squad's players rate at many positions at the cost of few ratings. KZ_CHECK_SELECTION=1 rates
+// each the plain way as well and ends the run with an error when the two differ.
+void team_selection_rate_squad_at_positions(const STAFF* const* people, int people_count,
+                                            const POSITION_FLAGS* positions, int position_count, int32_t options,
+                                            const CLUB* club, int32_t threshold, const STAFF* judge,
+                                            int32_t* ratings);
 // One player's ratings at several bare positions, each what team_selection_rate_at_position
 // gives. His ability estimate and the positions he can play read no position: they are worked
 // out at the first rating and kept, so what they read (reputations, form, match ratings, the

@@ -2,6 +2,7 @@
 // prospects) write squad statuses and standings, release or list the players it no longer needs,
 // move players between it and its linked club, and rewrite its 40 shortlist entries as needs.
 #include <algorithm>
+#include <array>
 
 #include "code/comp/comp_table.h"
 #include "code/contracts/manager.h"
@@ -314,19 +315,31 @@ void unwanted(ASSESSMENT& a, const SQUAD_LIST& left) {
 void first_team_standing(ASSESSMENT& a, const CHOSEN_LIST& first, const STAFF_LIST& everyone) {
   if (a.holiday) return;
   const int32_t options = a.base | (a.human01 ? FIRST_TEAM_STANDING_HUMAN : FIRST_TEAM);
-  // Each of the others is rated at every first-team player's positions. The standings and squad
-  // statuses written on the way do not reach an ability estimate, so each keeps his.
-  INPLACE_LIST<TEAM_SELECTION_AT_POSITIONS, STAFF_LIST_BOUND> others;
-  for (STAFF* o : everyone) others.emplace_back(o, options, a.club, -1, a.judge ? a.judge : a.club->manager);
+  // Everyone is rated at every first-team entry's positions at once, a row a player (the first team
+  // leads everyone: first[i] is everyone[i]). With these options no rating reads a squad status,
+  // standing or run of games, the only writes on the way, so the rows hold to the last player.
+  INPLACE_LIST<POSITION_FLAGS, SHORTLIST_ENTRIES> positions;
+  for (size_t i = 0; i < first.size(); ++i) positions.push_back(static_cast<POSITION_FLAGS>(a.e[a.groups[0][i]].positions));
+  const size_t width = positions.size();
+  std::array<int32_t, STAFF_LIST_BOUND * SHORTLIST_ENTRIES> ratings;
+  const STAFF* judge = a.judge ? a.judge : a.club->manager;
+  team_selection_rate_squad_at_positions(everyone.data(), static_cast<int>(everyone.size()), positions.data(),
+                                         static_cast<int>(width), options, a.club, -1, judge, ratings.data());
+  auto rating = [&](size_t k, size_t i) {
+    const int32_t r = ratings[k * width + i];
+    if (team_selection_check_mode() &&
+        r != team_selection_rate_at_position(everyone[k], positions[i], options, a.club, -1, judge))
+      team_selection_check_failed(__FILE__, __LINE__, "a squad's rating at a position moved while standings were written");
+    return r;
+  };
   for (size_t i = 0; i < first.size(); ++i) {
     STAFF* p = first[i];
     STAFF_CONTRACT* c = p ? club_contract(p, a.club) : nullptr;
     if (!c || c->club_id != a.club->id) continue;
-    const int positions = a.e[a.groups[0][i]].positions;
-    const int32_t r = rate(a, p, positions, options);
+    const int32_t r = rating(i, i);
     int32_t s = RATING_LOW;
     for (size_t k = 0; k < everyone.size(); ++k)
-      if (everyone[k] && everyone[k] != p) s = std::max(s, others[k].rate(static_cast<POSITION_FLAGS>(positions)));
+      if (everyone[k] && everyone[k] != p) s = std::max(s, rating(k, i));
     s = std::min(s, r);
     int k = static_cast<int>((100.0 - 100.0 * s / std::max(r, 1)) * 0.5);
     k = k + 20 - k / 5;

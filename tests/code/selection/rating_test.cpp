@@ -874,6 +874,55 @@ TEST(TeamSelectionRating, RatingsAtPositionsWithAKeptEstimateRateAsAlone) {
   }
 }
 
+// A squad rated at several positions at once gives each player what his ratings one at a time
+// give, whichever way the ratings are worked out (the sums by the fit to the judge's style, by
+// parts with and without the condition and the squad status, the full way), at repeated positions,
+// for a missing player and past a threshold that cannot be reached.
+TEST(TeamSelectionRating, ASquadAtPositionsRatesAsEachAlone) {
+  const int32_t option_sets[] = {
+      SELECT_AVERAGE_RATING | SELECT_CURRENT_REPUTATION | SELECT_PERCEIVED_ABILITY | SELECT_NO_CONDITION |
+          SELECT_MANAGER_FIT,
+      SELECT_CURRENT_REPUTATION | SELECT_PERCEIVED_ABILITY | SELECT_NO_CONDITION | SELECT_CAPS_PENALTY |
+          SELECT_NO_WORK_PERMIT,
+      SELECT_CURRENT_REPUTATION | SELECT_SQUAD_STATUS | SELECT_HIDDEN_ATTRIBUTE | SELECT_FOREIGN_PENALTY,
+      SELECT_WORLD_REPUTATION | SELECT_ROLE_ATTRIBUTES | SELECT_FRINGE_STATUS,
+      SELECT_WORLD_REPUTATION | SELECT_AGE_AND_LANGUAGE | SELECT_NO_CONDITION,
+  };
+  const POSITION_FLAGS positions[] = {D | C, GK | C, M | R, D | C, AM | C, F | C, D | LC};
+  constexpr int WIDTH = sizeof positions / sizeof positions[0];
+  static STAFF_CONTRACT rotation;
+  rotation = STAFF_CONTRACT::empty();
+  rotation.set_squad_status(3);
+  rotation.run_out_of_team = 4;
+  for (int32_t options : option_sets) {
+    for (int32_t threshold : {-1, 100000}) {
+      SelectionWorld w;
+      SelectionWorld::contract = &rotation;
+      SelectionWorld::condition = 8000;
+      STAFF& defender = w.player(1, natural(D));
+      STAFF& keeper = w.player(2, natural(GK));
+      STAFF& midfielder = w.player(3, with(natural(M), [](PLAYER_PROFILE& s) { s.right = 18, s.age = 33; }));
+      defender.caps = 12;
+      midfielder.nation = &w.world_.nation(1);
+      const STAFF* squad[] = {&defender, nullptr, &keeper, &midfielder};
+      constexpr int PEOPLE = sizeof squad / sizeof squad[0];
+      int32_t ratings[PEOPLE * WIDTH];
+      team_selection_rate_squad_at_positions(squad, PEOPLE, positions, WIDTH, options, &w.club(), threshold,
+                                             &w.manager(), ratings);
+      for (int k = 0; k < PEOPLE; ++k)
+        for (int j = 0; j < WIDTH; ++j) {
+          SCOPED_TRACE(testing::Message() << options << " " << threshold << " player " << k << " position " << j);
+          EXPECT_EQ(ratings[k * WIDTH + j],
+                    squad[k] ? team_selection_rate_at_position(squad[k], positions[j], options, &w.club(), threshold,
+                                                               &w.manager())
+                             : RATING_MISSING);
+        }
+      SelectionWorld::contract = nullptr;
+      SelectionWorld::condition = 10000;
+    }
+  }
+}
+
 // A judge's side kept by the caller gives the rating his records give, through the reputation he
 // sees (the club's current one, the world one from abroad); a kept side of another person is left
 // alone.
