@@ -312,11 +312,10 @@ int32_t STAFF_CONTRACT::time_left() const { return end_date.days_since(current_d
 
 int STAFF_CONTRACT::get_renewal_state() const {
   const DATE end = end_date;
+  if (!renewal_due(current_date, contract_mark(MARK_182))) return 0;
   if (is_rolling() || !(current_date < end)) return 14;
-  if (contract_type() != CONTRACT_FIXED) return 0;
   // The marks from furthest to nearest with the odd result on the mark itself.
   static constexpr int MARKS[6] = {MARK_182, MARK_152, MARK_121, MARK_91, MARK_60, MARK_30};
-  if (contract_mark(MARK_182) < end) return 0;
   for (int i = 1; i < 6; ++i) {
     if (contract_mark(MARKS[i]) < end) return end == contract_mark(MARKS[i - 1]) ? 2 * i - 1 : 2 * i;
   }

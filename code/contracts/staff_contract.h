@@ -149,6 +149,11 @@ struct STAFF_CONTRACT {
   // 0-14: odd when the end date is exactly on a mark (182, 152, 121, 91, 60, 30 or 7 days ahead),
   // 14 rolling or ended, 0 not fixed term or further off.
   int get_renewal_state() const;
+  // Whether get_renewal_state is other than 0 on the date `today`, whose 182-day mark is `mark_182`
+  // (contract_mark(MARK_182)): a pass over many contracts reads the mark once.
+  bool renewal_due(const DATE& today, const DATE& mark_182) const {
+    return is_rolling() || !(today < end_date) || (contract_type() == CONTRACT_FIXED && !(mark_182 < end_date));
+  }
   // 1 while the contract is in its protected period; the anniversary (protection ends today) and
   // the protected years go to the outputs when given.
   int is_protected(int* out_anniversary = nullptr, int* out_years = nullptr) const;

@@ -20,6 +20,7 @@
 #include "code/transfers/record_prefetch.h"
 #include "code/transfers/shortlists.h"
 #include "framework/file_llist.h"
+#include "framework/game_entry.h"
 #include "framework/random_draw.h"
 #include "framework/scrman.h"
 #include "platform/system.h"
@@ -76,10 +77,11 @@ struct CLUB_MARKS {
   prefetch_runtime_record(id);
 }
 
-// A transfer-listed player of a human-run club is worth less to the others.
-int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club) {
+// A transfer-listed player of a human-run club is worth less to the others; one whose contract is
+// due for renewal (the 182-day mark given) is worth nothing.
+int32_t value_score(const STAFF& p, const STAFF_CONTRACT* c, uint8_t club, const DATE& mark_182) {
   if (!p.player) return p.value;
-  if (!c || c->get_renewal_state() != 0) return 0;
+  if (!c || c->renewal_due(current_date, mark_182)) return 0;
   if ((club & 1) && (c->listing & LISTED_BY_CLUB)) return std::max(p.value - LISTED_DISCOUNT, p.value / 3);
   return p.value;
 }
@@ -213,11 +215,16 @@ void SHORTLIST_MANAGER::rank_candidates() { unscored_ = true; }
 void SHORTLIST_MANAGER::score_tables() const {
   if (!unscored_) return;
   unscored_ = false;
+  // The value tables read the scores of their own people alone, whom the pass scores: the vector
+  // keeps its room and the others' old scores. An availability table read from a saved game may
+  // hold someone else, who scores 0.
   const size_t people = static_cast<size_t>(std::max(db_staff_count, 0));
-  std::vector<int32_t> value(people);
+  std::vector<int32_t>& value = value_scores_;
+  value.resize(people);
   std::vector<int32_t>& available = available_scores_;
   available.assign(people, 0);
   CLUB_MARKS clubs{std::vector<uint8_t>(static_cast<size_t>(std::max(db_club_count, 0)), 0)};
+  const DATE mark_182 = contract_mark(MARK_182);
   // Each person's scores depend on his records alone: worked out in the order of the records,
   // which reads them front to back. They are asked for ahead all the same (the reads come faster
   // than the memory streams them in): his own and run-time records twice as far ahead as the
@@ -232,7 +239,7 @@ void SHORTLIST_MANAGER::score_tables() const {
     // Non-players score by value alone.
     const STAFF_CONTRACT* contract = p.player ? contract_at_club(p) : nullptr;
     const uint8_t club = p.player ? clubs.of(p.club) : 0;
-    value[id] = value_score(p, contract, club);
+    value[id] = value_score(p, contract, club, mark_182);
     available[id] = availability_score(p, contract, club);
   }
   for (int k = 0; k < CANDIDATE_KINDS; ++k) {

@@ -654,6 +654,7 @@ class SHORTLIST_MANAGER {
   std::vector<int32_t> people_in_value_tables() const;
   mutable std::vector<int32_t> scored_people_;
   mutable int32_t scored_count_ = -1;  // db_staff_count when they were worked out, -1 stale
+  mutable std::vector<int32_t> value_scores_;  // the value scores of the last scoring, by person id
   // The availability scores of the last scoring, by person id, and by kind whether its table waits
   // for them: a table is re-scored from them when next asked for (on most days none is), which
   // puts the same rows in the same order as re-scoring every table at once.
