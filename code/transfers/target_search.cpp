@@ -44,6 +44,7 @@
 #include "framework/random_discard.h"
 #include "framework/random_draw.h"
 #include "framework/random_margin.h"
+#include "framework/random_skip.h"
 #include "platform/system.h"
 
 using namespace named_index;
@@ -188,17 +189,10 @@ KNOWLEDGE knowledge(const SEARCH& s, const STAFF* v) {
   return s.e.is_player() && world < 2750 ? UNKNOWN : ASK;
 }
 
-// The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark (how
-// the manager sees him is not asked when even his best, from the facts when they are given, falls
-// short of it).
-bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = nullptr) {
+// Whether his reputation as the manager sees it reaches the drawn mark (a checking run sees him
+// through the manager's records too and ends the run if the two part).
+bool seen_reaches(const SEARCH& s, const STAFF* v, bool non_player, int mark) {
   const STAFF* m = s.club->manager;
-  const int role = s.e.role();
-  const bool prospect = s.e.is_player() && (role == 5 || role == 6);
-  const bool non_player = !prospect && !s.e.is_player();
-  const int mark = utils_random(2000) + (prospect ? 2750 : STAFF_DRAW_LEAST);
-  const int best = f ? f->staff_best : candidate_best_reputation(v, non_player);
-  if (best < mark) return false;
   const int seen = staff_reputation_seen_by(v, s.judges.manager, non_player);
   if (s.lists->checking_facts() && seen != staff_reputation_seen_by(v, m, non_player)) {
     std::fprintf(stderr, "person %d seen at %d by the kept side of club %d's manager where his records say %d\n", v->id,
@@ -206,6 +200,18 @@ bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = 
     std::abort();
   }
   return seen >= mark;
+}
+
+// The reputation draw of an ASK: his reputation as the manager sees it against a drawn mark (how
+// the manager sees him is not asked when even his best, from the facts when they are given, falls
+// short of it).
+bool known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET* f = nullptr) {
+  const int role = s.e.role();
+  const bool prospect = s.e.is_player() && (role == 5 || role == 6);
+  const bool non_player = !prospect && !s.e.is_player();
+  const int mark = utils_random(2000) + (prospect ? 2750 : STAFF_DRAW_LEAST);
+  const int best = f ? f->staff_best : candidate_best_reputation(v, non_player);
+  return best >= mark && seen_reaches(s, v, non_player, mark);
 }
 
 // A player entry's search of a club without a human judge passes over, from the window's facts
@@ -553,10 +559,31 @@ void check_unsuitable(const SEARCH& s, const STAFF* v) {
   }
 }
 
+// The rating a kept candidate is considered at: his rating with a draw of 92 to 108 percent.
+int32_t drawn_rating(int32_t k) { return static_cast<int32_t>(0.01 * (92 + utils_random(17)) * k); }
+
+// 5 for a staff entry's candidate, not on loan: his rating for the job; one kept costs his value,
+// and a search with a fee limit passes over one whose asking price is above it: his value under
+// contract, else nothing (his contract is read only where the two would part).
+[[gnu::always_inline]] inline bool rate_staff_candidate(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out) {
+  const int32_t k = rate_for_staff_job(s, v);
+  if (k < least_kept(s)) return false;
+  const int32_t fee = v->value;
+  const int32_t limit = s.fee_limit;
+  if (limit != -1 && (fee > limit || 0 > limit) && (planning::contract_club(v) ? fee : 0) > limit) return false;
+  *k_out = drawn_rating(k);
+  *fee_out = fee;
+  return true;
+}
+
 // 5. His rating through the club's eyes, priced; false when he is passed over.
 bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
   CLUB* c = s.club;
+  if (!e.is_player() && !e.loan()) {
+    *accepted_out = false;
+    return rate_staff_candidate(s, v, k_out, fee_out);
+  }
   int32_t k = 0, fee = 0;
   if (e.is_player()) {
     fee = s.lists->estimate_fee(c, v, e, &k, s.best_rating, true, &s.judges, least_kept(s));
@@ -603,7 +630,7 @@ bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool*
   }
   if (e.is_player() && current_transfer_manager && !current_transfer_manager->check_move_allowed(v, c, nullptr, false))
     return false;
-  *k_out = static_cast<int32_t>(0.01 * (92 + utils_random(17)) * k);
+  *k_out = drawn_rating(k);
   *fee_out = fee;
   *accepted_out = accepted;
   return true;
@@ -693,6 +720,32 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
     news_scout_watching(v, c);
 }
 
+// The places a walk of one pool looks at: all (no list), or those in `places`; a staff walk also
+// moves the sequence on for the draws nobody passes before each (`draws_before`) and after the last.
+struct VISITS {
+  const int32_t* places = nullptr;
+  const int32_t* draws_before = nullptr;
+  int count = 0;
+  int32_t draws_after = 0;
+};
+
+// One pool's walk: the test of the places (`plain`), the one its read-ahead asks (`walked`), the
+// pool and the copies of its facts and market facts (null where the walk has none), the places it
+// visits in turn, what a checking run said of each staff place, and whether the walk is a staff
+// walk over the copy of the facts.
+struct POOL_WALK {
+  const PLAIN_UNKNOWN& plain;
+  const PLAIN_UNKNOWN& walked;
+  const CANDIDATE* pool;
+  const POOL_FACTS* ordered;
+  const CANDIDATE_MARKET* market;
+  const int32_t* places;
+  const VISITS& visits;
+  const std::vector<uint8_t>& said;
+  const STAFF_DRAW_TEST& draws;
+  bool staff_copy;
+};
+
 // The walk reads the records of the candidates it cannot pass over from the facts, scattered in
 // memory: they are asked for a few candidates ahead (his facts, unless the walk has them in order,
 // and his market facts further ahead still; then his person and run-time records, and for a player
@@ -702,27 +755,31 @@ void consider(SEARCH& s, STAFF* v, int32_t k, int32_t fee, bool accepted) {
 // when the walk comes to him. A staff job's rating reads his contract only for the few it does not
 // pass over early, and not his likes: chasing the contract's place through his run-time record for
 // every staff candidate cost more than it spared. Only the speed depends on it.
+// MEMO: the walk is over the staff places' memo's visits (a staff walk over the copy of the facts,
+// with its market facts beside, outside a checking run), so that what such a walk's visits ask of
+// the flags is known when compiled.
+template <bool MEMO>
 class RECORD_WARMER {
  public:
-  // The walk's i-th look is at the place visit[i] of the pool; `listed`: the places are a list's,
-  // which leaves some out (else every place in turn).
-  // `memo_visits`: the visits are the staff places' memo's, which leaves the walk only the draws
-  // someone may pass and holds the look at most of its places.
-  // `market`: the staff copy's market facts beside `ordered` (null for a player walk).
-  RECORD_WARMER(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                const CANDIDATE_MARKET* market, const int32_t* visit, bool listed, int count, bool memo_visits)
-      : s_(s), plain_(plain), pool_(pool), ordered_(ordered), market_(market), visit_(visit),
-        count_(pool ? count : 0), listed_(listed), memo_visits_(memo_visits),
-        plain_visits_(listed && plain.open && !plain.staff && ordered), check_plain_visits_(checking_plain_scan()),
-        fitness_(!plain.staff || s.e.loan()),
-        facts_ahead_(plain.open && !ordered), market_ahead_(plain.open && plain.staff && !market),
-        persons_(market ? reinterpret_cast<const char*>(ordered) : reinterpret_cast<const char*>(pool)) {}
+  // The walk's i-th look is at the place w.places[i] of the pool. The places are a list's where the
+  // visits have one, which leaves some out (else every place in turn), and the staff places' memo's
+  // where they carry the draws before each, which leaves the walk only the draws someone may pass
+  // and holds the look at most of its places. w.market: the staff copy's market facts beside
+  // w.ordered (null for a player walk).
+  RECORD_WARMER(const SEARCH& s, const POOL_WALK& w)
+      : s_(s), w_(w), count_(w.pool ? w.visits.count : 0), listed_(w.visits.places != nullptr),
+        memo_visits_(w.visits.draws_before != nullptr),
+        plain_visits_(listed_ && w.walked.open && !w.walked.staff && w.ordered),
+        check_plain_visits_(checking_plain_scan()), fitness_(!w.walked.staff || s.e.loan()),
+        facts_ahead_(w.walked.open && !w.ordered), market_ahead_(w.walked.open && w.walked.staff && !w.market),
+        persons_(w.market ? reinterpret_cast<const char*>(w.ordered) : reinterpret_cast<const char*>(w.pool)) {}
 
-  int place(int i) const { return visit_[i]; }
+  int place(int i) const { return w_.places[i]; }
 
   // The person in the pool's place: a staff walk reads him from its copy of the facts, which holds
   // the table's places in its order, and leaves the pool unread.
   int32_t person(int at) const {
+    if constexpr (MEMO) return w_.ordered[at].person;
     int32_t id = 0;
     std::memcpy(&id, persons_ + static_cast<std::ptrdiff_t>(at) * PLACE_BYTES, sizeof id);
     return id;
@@ -732,13 +789,16 @@ class RECORD_WARMER {
   // the compiler put one or another of them out of line as the walk grew.
   [[gnu::always_inline]] void ahead_of(int i) {
     // The places a list leaves lie apart in the pool (and in its copy of the facts).
-    if (const int j = i + 3 * AHEAD; j < count_ && listed_) {
-      if (!market_) __builtin_prefetch(&pool_[place(j)]);
-      if (ordered_) __builtin_prefetch(&ordered_[place(j)]);
-      if (market_) __builtin_prefetch(&market_[place(j)]);
-      if (s_.ratings) s_.ratings->prefetch(place(j));
+    if (const int j = i + 3 * AHEAD; j < count_ && (MEMO || listed_)) {
+      if (!MEMO && !w_.market) __builtin_prefetch(&w_.pool[place(j)]);
+      if (MEMO || w_.ordered) __builtin_prefetch(&w_.ordered[place(j)]);
+      if (MEMO || w_.market) __builtin_prefetch(&w_.market[place(j)]);
+      if (!MEMO && s_.ratings) s_.ratings->prefetch(place(j));
     }
-    if (const int j = i + 2 * AHEAD; j < count_ && (facts_ahead_ || market_ahead_)) {
+    // A walk over the memo's visits comes to most of them quickly (a draw nobody passes, a rating
+    // kept below the least): the kept rating its look recalls is asked for further ahead.
+    if (const int j = i + 5 * AHEAD; MEMO && j < count_) s_.ratings->prefetch(place(j));
+    if (const int j = i + 2 * AHEAD; !MEMO && j < count_ && (facts_ahead_ || market_ahead_)) {
       if (facts_ahead_) __builtin_prefetch(s_.lists->candidate_facts(person(place(j))));
       if (market_ahead_) __builtin_prefetch(s_.lists->candidate_market(person(place(j))));
     }
@@ -749,7 +809,7 @@ class RECORD_WARMER {
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too where
       // his best reputation passes the draw's mark at least half the time: below, most of the draws
       // fail on his best alone (in the copy's market facts), before any record is read.
-      const bool drawn = look == LOOK_DRAW && memo_visits_ && (!market_ || likely_drawn(market_[at]));
+      const bool drawn = look == LOOK_DRAW && memo() && (!w_.market || likely_drawn(w_.market[at]));
       const bool beaten = look == LOOK_KNOWN && kept_below(at);
       const bool unsuitable = unsuitable_at(at, look);
       const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && !unsuitable && id >= 0 &&
@@ -758,21 +818,21 @@ class RECORD_WARMER {
       look_[j % LOOKS] = look;
       beaten_[j % LOOKS] = beaten;
       unsuitable_[j % LOOKS] = unsuitable;
-      if (look != LOOK_PASS && fitness_) prefetch_fitness(id);
+      if (look != LOOK_PASS && !MEMO && fitness_) prefetch_fitness(id);
       if (read) {
         prefetch_record(db_staff[id]);
         prefetch_runtime_record(id);
         // The filters read his market facts too (a staff walk asked for them further ahead).
-        const CANDIDATE_MARKET* m = plain_.staff ? nullptr : s_.lists->candidate_market(id);
+        const CANDIDATE_MARKET* m = staff() ? nullptr : s_.lists->candidate_market(id);
         if (m) __builtin_prefetch(m);
         // A player's fee estimate first recalls the window's kept rating of him.
-        if (!plain_.staff) s_.lists->prefetch_player_rating(id);
+        if (!staff()) s_.lists->prefetch_player_rating(id);
       }
     }
     if (const int j = i + AHEAD / 2; j < count_ && read_[j % AHEAD]) {
       const int32_t id = person(place(j));
       const STAFF& v = db_staff[id];
-      if (plain_.staff) {
+      if (staff()) {
         prefetch_own_records(v);  // (see the class)
       } else {
         prefetch_linked_records(v, id);
@@ -781,7 +841,7 @@ class RECORD_WARMER {
     }
     // A player's rating finds his statistics' rows through his entry in their index, whose place
     // his playing record (asked for above) tells: the entry two visits ahead, the rows one ahead.
-    if (!plain_.staff && match_services.prefetch_stats) {
+    if (!staff() && match_services.prefetch_stats) {
       prefetch_statistics(i + AHEAD / 4, false);
       prefetch_statistics(i + 1, true);
     }
@@ -807,15 +867,18 @@ class RECORD_WARMER {
   // moved bits are only ever set while the copies last, so one not moved now was not when they were
   // asked, and his copied facts answer as then), or worked out.
   [[gnu::always_inline]] LOOK look_of(int at) const {
-    const int held = memo_visits_ ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
+    const int held = memo() ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
     if (held != STAFF_HELD_NONE) return held_look(held);
-    if (plain_visits_ && !s_.lists->moved_in_window(person(at))) {
-      if (check_plain_visits_) check_plain_visit(s_, plain_, person(at), ordered_[at].facts);
+    if (!MEMO && plain_visits_ && !s_.lists->moved_in_window(person(at))) {
+      if (check_plain_visits_) check_plain_visit(s_, w_.walked, person(at), w_.ordered[at].facts);
       return LOOK_RECORD;
     }
-    return look_at(s_, plain_, person(at), ordered_ ? &ordered_[at].facts : nullptr,
-                   market_ ? &market_[at] : nullptr);
+    return look_at(s_, w_.walked, person(at), MEMO || w_.ordered ? &w_.ordered[at].facts : nullptr,
+                   MEMO || w_.market ? &w_.market[at] : nullptr);
   }
+
+  bool memo() const { return MEMO || memo_visits_; }
+  bool staff() const { return MEMO || w_.walked.staff; }
 
   // Whether one with these market facts passes the staff draw's first mark, drawn from the 2,000
   // above the least, at least half the time.
@@ -845,8 +908,8 @@ class RECORD_WARMER {
 
   // The least the walk keeps only rises, so one found below it ahead stays below it.
   bool unsuitable_at(int at, LOOK look) const {
-    return (look == LOOK_KNOWN || look == LOOK_DRAW) && market_ && least_kept(s_) > STAFF_UNSUITABLE &&
-           plain_.standing.unsuitable(ordered_[at].facts, market_[at]);
+    return (look == LOOK_KNOWN || look == LOOK_DRAW) && (MEMO || w_.market) && least_kept(s_) > STAFF_UNSUITABLE &&
+           w_.walked.standing.unsuitable(w_.ordered[at].facts, w_.market[at]);
   }
 
   static constexpr int AHEAD = 8;
@@ -858,11 +921,7 @@ class RECORD_WARMER {
                     offsetof(CANDIDATE, person) == 0,
                 "the person of a place lies at the same offset in a pool and in its copy");
   const SEARCH& s_;
-  const PLAIN_UNKNOWN& plain_;
-  const CANDIDATE* pool_;
-  const POOL_FACTS* ordered_;
-  const CANDIDATE_MARKET* market_;
-  const int32_t* visit_;
+  const POOL_WALK w_;
   int count_;
   bool listed_;
   bool memo_visits_;
@@ -931,15 +990,6 @@ void check_held_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int at, int32_t pe
   std::fprintf(stderr, " (club %d, entry kind %d)\n", s.club->id, s.e.kind);
   std::abort();
 }
-
-// The places a walk of one pool looks at: all (no list), or those in `places`; a staff walk also
-// moves the sequence on for the draws nobody passes before each (`draws_before`) and after the last.
-struct VISITS {
-  const int32_t* places = nullptr;
-  const int32_t* draws_before = nullptr;
-  int count = 0;
-  int32_t draws_after = 0;
-};
 
 // A staff search walks the window's copy of the facts in the table's order, looking only at the
 // places its pay bar leaves, and of those only at the ones that come to more than a pass or a draw
@@ -1016,6 +1066,95 @@ const int32_t* every_place(std::vector<int32_t>& out, int count) {
   return out.data();
 }
 
+// A checking run: the facts and the look at the place agree with his records and with what the
+// walk's set-up said of the place.
+void check_visit(SEARCH& s, const POOL_WALK& w, int at, STAFF* v, LOOK look) {
+  const CANDIDATE& cand = w.pool[at];
+  if (w.staff_copy) {
+    s.lists->check_pool_facts(w.ordered[at], cand.person);
+    check_left_out(s, w.plain, at, cand.person, look);
+    check_staff_place(s, w.said, at, cand.person, look);
+    if (w.draws.nations) check_held_look(s, w.plain, at, cand.person, look);
+  } else if (w.ordered) {
+    s.lists->check_player_copy(w.ordered[at], cand.person);
+  }
+  check_look(s, v, cand.score, look);
+  check_look_ahead(s, w.plain, cand.person, w.ordered ? &w.ordered[at].facts : nullptr, look);
+}
+
+// known_by_draw for a staff entry's candidate with his market facts, inlined in a walk over the
+// staff places' memo's visits, most of whose draws his best reputation alone answers.
+[[gnu::always_inline]] inline bool staff_known_by_draw(const SEARCH& s, const STAFF* v, const CANDIDATE_MARKET& m) {
+  const int mark = utils_random(2000) + STAFF_DRAW_LEAST;
+  return m.staff_best >= mark && seen_reaches(s, v, true, mark);
+}
+
+// The walk over one pool's visits, in turn; where it ended (a player walk for a transfer ends at
+// the first place the budget does not fit). MEMO: the visits are the staff places' memo's (see
+// RECORD_WARMER), never a checking run's.
+template <bool MEMO>
+int walk_visits(SEARCH& s, const POOL_WALK& w) {
+  const bool checking = !MEMO && s.lists->checking_facts();
+  const int count = w.visits.count;
+  const CANDIDATE* pool = w.pool;
+  const POOL_FACTS* ordered = w.ordered;
+  const CANDIDATE_MARKET* market = w.market;
+  RECORD_WARMER<MEMO> warmer{s, w};
+  const int32_t* draws_before = w.visits.draws_before;
+  const bool budget_ends = !MEMO && s.e.is_player() && !s.e.loan();
+  int i = 0;
+  for (; pool && i < count; ++i) {
+    if constexpr (MEMO) {
+      utils_random_skip(draws_before[i]);
+      random_prefetch_ahead();
+    } else if (draws_before && draws_before[i] > 0) {
+      utils_random_discard(2000, draws_before[i]);
+    }
+    warmer.ahead_of(i);
+    const int at = warmer.place(i);
+    // The transfer pool is in order of value: nobody further on fits the budget.
+    if (budget_ends && s.budget < 1.3 * pool[at].score) break;
+    const LOOK look = warmer.look(i);
+    const int32_t person = warmer.person(at);
+    STAFF* v = market::staff_of(person);
+    if (v && checking) check_visit(s, w, at, v, look);
+    if (look == LOOK_PASS || !v) continue;
+    if (look == LOOK_KNOWN && warmer.beaten(i)) {
+      if (!checking) continue;
+      // (A checking run rates him too, which checks the kept rating against one in full.)
+      check_beaten(s, at, person);
+    }
+    // One the facts answer unsuitable comes to nothing but the draw of one to be drawn for.
+    if (warmer.unsuitable(i)) {
+      if (!checking) {
+        if (look == LOOK_DRAW) utils_random_discard(2000, 1);
+        continue;
+      }
+      check_unsuitable(s, v);
+    }
+    if (look == LOOK_RECORD) {
+      // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
+      const KNOWLEDGE known = knowledge(s, v);
+      if (known == UNKNOWN || !passes_filters(s, v, pool[at].score, s.lists->candidate_market(person)) ||
+          (known == ASK && !known_by_draw(s, v)))
+        continue;
+    } else if (look == LOOK_DRAW && !(MEMO ? staff_known_by_draw(s, v, market[at])
+                                           : known_by_draw(s, v, market ? &market[at] : s.lists->candidate_market(person)))) {
+      continue;
+    }
+    int32_t k = 0, fee = 0;
+    bool accepted = false;
+    s.place = MEMO || ordered ? at : -1;
+    if constexpr (MEMO) {
+      // A staff candidate is considered only above the best so far (consider).
+      if (rate_staff_candidate(s, v, &k, &fee) && k > s.best_rating) consider(s, v, k, fee, false);
+    } else if (rate_and_price(s, v, &k, &fee, &accepted)) {
+      consider(s, v, k, fee, accepted);
+    }
+  }
+  return i;
+}
+
 // 3. The pools of the entry's position category, cheapest first.
 void walk_pools(SEARCH& s) {
   int first = CANDIDATE_STAFF_KIND, last = CANDIDATE_STAFF_KIND;
@@ -1047,62 +1186,11 @@ void walk_pools(SEARCH& s) {
     // The walk's read-ahead asks the standing rule only of visits it was not asked of before.
     PLAIN_UNKNOWN walked = plain;
     if (leave_out_unsuitable(s, plain, ordered, market, scratch, visits)) walked.standing.row = nullptr;
-    const int count = visits.count;
-    const int32_t* places = visits.places ? visits.places : every_place(scratch.everyone, pool ? count : 0);
-    RECORD_WARMER warmer{s, walked, pool, ordered, market, places, visits.places != nullptr, count,
-                         visits.draws_before != nullptr};
-    const int32_t* draws_before = visits.draws_before;
-    const bool budget_ends = s.e.is_player() && !loan;
-    int i = 0;
-    for (; pool && i < count; ++i) {
-      if (draws_before && draws_before[i] > 0) utils_random_discard(2000, draws_before[i]);
-      warmer.ahead_of(i);
-      const int at = warmer.place(i);
-      // The transfer pool is in order of value: nobody further on fits the budget.
-      if (budget_ends && s.budget < 1.3 * pool[at].score) break;
-      const LOOK look = warmer.look(i);
-      const int32_t person = warmer.person(at);
-      STAFF* v = market::staff_of(person);
-      if (v && checking) {
-        const CANDIDATE& cand = pool[at];
-        if (staff_copy) s.lists->check_pool_facts(ordered[at], cand.person);
-        if (staff_copy) check_left_out(s, plain, at, cand.person, look);
-        if (staff_copy) check_staff_place(s, scratch.said, at, cand.person, look);
-        if (staff_copy && draws.nations) check_held_look(s, plain, at, cand.person, look);
-        if (ordered && !staff_copy) s.lists->check_player_copy(ordered[at], cand.person);
-        check_look(s, v, cand.score, look);
-        check_look_ahead(s, plain, cand.person, ordered ? &ordered[at].facts : nullptr, look);
-      }
-      if (look == LOOK_PASS || !v) continue;
-      if (look == LOOK_KNOWN && warmer.beaten(i)) {
-        if (!checking) continue;
-        // (A checking run rates him too, which checks the kept rating against one in full.)
-        check_beaten(s, at, person);
-      }
-      // One the facts answer unsuitable comes to nothing but the draw of one to be drawn for.
-      if (warmer.unsuitable(i)) {
-        if (!checking) {
-          if (look == LOOK_DRAW) utils_random_discard(2000, 1);
-          continue;
-        }
-        check_unsuitable(s, v);
-      }
-      if (look == LOOK_RECORD) {
-        // The filters and the plain part of the knowledge draw nothing, so the cheaper goes first.
-        const KNOWLEDGE known = knowledge(s, v);
-        if (known == UNKNOWN || !passes_filters(s, v, pool[at].score, s.lists->candidate_market(person)) ||
-            (known == ASK && !known_by_draw(s, v)))
-          continue;
-      } else if (look == LOOK_DRAW && !known_by_draw(s, v, market ? &market[at] : s.lists->candidate_market(person))) {
-        continue;
-      }
-      int32_t k = 0, fee = 0;
-      bool accepted = false;
-      s.place = ordered ? at : -1;
-      if (rate_and_price(s, v, &k, &fee, &accepted)) consider(s, v, k, fee, accepted);
-    }
+    const int32_t* places = visits.places ? visits.places : every_place(scratch.everyone, pool ? visits.count : 0);
+    const POOL_WALK walk{plain, walked, pool, ordered, market, places, visits, scratch.said, draws, staff_copy};
+    const int i = visits.draws_before ? walk_visits<true>(s, walk) : walk_visits<false>(s, walk);
     utils_random_discard(2000, visits.draws_after);
-    if (checking && pool) check_budget_end(s, pool, count, i);
+    if (checking && pool) check_budget_end(s, pool, visits.count, i);
   }
   s.lists->take_back_visits(std::move(scratch));
 }

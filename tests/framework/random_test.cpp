@@ -11,6 +11,7 @@
 #include "framework/random_lookahead.h"
 #include "framework/random_margin.h"
 #include "framework/random_peek.h"
+#include "framework/random_skip.h"
 #include "framework/random_table.h"
 #include "framework/utils.h"
 
@@ -177,9 +178,9 @@ TEST(Random, DiscardedDrawsMoveTheSequenceAsTheDrawsWould) {
   EXPECT_EQ(utils_random(1000), first);
 }
 
-// Discarded draws that end on the table's last entry, on the first after the wrap, or start before
-// the first seeding (the cursor at -1, whose first step wraps) leave the sequence, the runtime
-// generator included, where the draws one by one would.
+// Discarded draws, and draws skipped by the inlined skip, that end on the table's last entry, on the
+// first after the wrap, or start before the first seeding (the cursor at -1, whose first step
+// wraps) leave the sequence, the runtime generator included, where the draws one by one would.
 TEST(Random, DiscardedDrawsEndWhereTheDrawsWouldAtTheTablesEnd) {
   struct CASE {
     int32_t cursor;
@@ -191,6 +192,7 @@ TEST(Random, DiscardedDrawsEndWhereTheDrawsWouldAtTheTablesEnd) {
       {RANDOM_TABLE_SIZE - 20, 20},  // the last draw wraps
       {RANDOM_TABLE_SIZE - 1, 1},
       {-1, 3},
+      {7, 0},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << ", count " << c.count);
@@ -201,10 +203,12 @@ TEST(Random, DiscardedDrawsEndWhereTheDrawsWouldAtTheTablesEnd) {
     start();
     for (int i = 0; i < c.count; ++i) utils_random(2);
     const int32_t drawn = utils_random(1000), runtime = utils_runtime_draw();
-    start();
-    utils_random_discard(2, c.count);
-    EXPECT_EQ(utils_random(1000), drawn);
-    EXPECT_EQ(utils_runtime_draw(), runtime);
+    for (const auto move_on : {+[](int32_t n) { utils_random_discard(2, n); }, +[](int32_t n) { utils_random_skip(n); }}) {
+      start();
+      move_on(c.count);
+      EXPECT_EQ(utils_random(1000), drawn);
+      EXPECT_EQ(utils_runtime_draw(), runtime);
+    }
   }
 }
 
