@@ -371,6 +371,7 @@ bool SHORTLIST_MANAGER::in_financial_crisis(const CLUB* club) {
 void SHORTLIST_MANAGER::forget_player_copies() {
   for (PLAYER_COPY& copy : player_copies_) {
     copy.places.clear();
+    copy.lists.clear();
     copy.table = nullptr;
     copy.orders = 0;
     copy.count = 0;
@@ -517,6 +518,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     // Room for every place at once: the copy does not move while it grows.
     copy.places.clear();
     copy.places.reserve(static_cast<size_t>(count));
+    copy.lists.clear();
     copy.table = table;
     copy.orders = orders;
     copy.count = count;
@@ -528,6 +530,7 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     if (i + AHEAD < wanted) prefetch_facts(table[i + AHEAD].person);
     const CANDIDATE_FACTS* f = candidate_facts(id);
     copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}});
+    copy.lists.add(i, copy.places.back());
   }
   return copy.places.data();
 }

@@ -2,6 +2,8 @@
 // plain_scan.h).
 #include "code/transfers/plain_scan.h"
 
+#include <bit>
+
 void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool far_rule, bool far_all,
                       std::vector<uint8_t>& marks) {
   marks.resize(static_cast<size_t>(nations) + 1);
@@ -14,58 +16,176 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
   }
 }
 
+void PLAIN_SCAN_LISTS::clear() {
+  for (std::vector<int32_t>& list : known) list.clear();
+  for (std::vector<int32_t>& list : at_home) list.clear();
+}
+
+void PLAIN_SCAN_LISTS::add(int32_t place, const POOL_FACTS& p) {
+  const CANDIDATE_FACTS& f = p.facts;
+  const bool player = !(f.flags & CANDIDATE_NO_PLAYER);
+  const bool any_bar = p.person < 0 || (f.flags & CANDIDATE_READ_RECORD) || (player && (f.flags & CANDIDATE_CAPPED));
+  bool known_at_every_bar = true;
+  for (size_t b = 0; b < std::size(known); ++b) {
+    const bool listed = any_bar || (player && f.world >= SCAN_LIST_BARS[b]);
+    if (listed) known[b].push_back(place);
+    known_at_every_bar = known_at_every_bar && listed;
+  }
+  // One listed at every bar is asked the tests whatever the club; no other non-player ever is kept.
+  if (known_at_every_bar || !player) return;
+  if (f.nation >= 0) at_home_of(f.nation).push_back(place);
+  if (f.club_nation >= 0 && f.club_nation != f.nation) at_home_of(f.club_nation).push_back(place);
+}
+
+std::vector<int32_t>& PLAIN_SCAN_LISTS::at_home_of(int16_t nation) {
+  const auto at = static_cast<size_t>(nation);
+  if (at_home.size() <= at) at_home.resize(at + 1);
+  return at_home[at];
+}
+
 namespace {
 
-// The scan, with the moved people's bits asked of every place or (none moved) of none. Most places
-// hold someone below the bar, neither capped nor at home by his nation nor in the width, whose
-// record is not to be read: the plain tests pass him over whatever else his facts say. Whether a
-// place is kept follows from its facts by the plain tests without a branch (a kept place is written
-// at every place and the count moved on only for one kept): the kept and the passed-over places
-// come mixed, which would have branches on them guessed wrong over and over. The width's test is one
-// multiply for a person and a club of an id of 0 or more and a width of 2 or more ((id + club) *
-// mark is id * mark + club * mark modulo 2^64); a place of another id is put to the plain tests in
+// The plain tests of one place worked out without a branch, with the club's figures held in locals
+// (the stores of a scan into its kept places cannot reach them, so they stay in registers for the
+// run). Whether a place is kept follows from its facts without a branch: the kept and the passed-over
+// places come mixed, which would have branches on them guessed wrong over and over. The width's test
+// is one multiply for a person and a club of an id of 0 or more and a width of 2 or more ((id + club)
+// * mark is id * mark + club * mark modulo 2^64); a place of another id is put to the plain tests in
 // full.
-template <bool ASK_MOVED>
-int scan(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const POOL_FACTS* places, int end, int32_t* kept) {
-  // Held in locals: the stores into `kept` cannot reach them, so they stay in registers for the run.
-  const uint8_t* const marks = t.marks;
-  const uint64_t mark = t.width_mark;
-  const uint64_t club_part = static_cast<uint64_t>(static_cast<uint32_t>(t.club)) * mark;
-  const int16_t bar = t.bar;
-  const uint8_t age_limit = t.age_limit;
-  const int32_t least_id = t.club >= 0 && t.width >= 2 ? 0 : INT32_MAX;  // the plain width test's least id
+struct SCAN_KEEPS {
+  explicit SCAN_KEEPS(const PLAIN_SCAN& t)
+      : test(t),
+        marks(t.marks),
+        mark(t.width_mark),
+        club_part(static_cast<uint64_t>(static_cast<uint32_t>(t.club)) * t.width_mark),
+        bar(t.bar),
+        age_limit(t.age_limit),
+        least_id(t.club >= 0 && t.width >= 2 ? 0 : INT32_MAX) {}
+
+  // Whether the person is in the width, for an id of least_id or more.
+  [[gnu::always_inline]] bool in_width(int32_t id) const {
+    return static_cast<uint64_t>(static_cast<uint32_t>(id)) * mark + club_part < mark;
+  }
+
+  [[gnu::always_inline]] bool keeps(const POOL_FACTS& place) const {
+    const int32_t id = place.person;
+    const CANDIDATE_FACTS& f = place.facts;
+    if (id < least_id) [[unlikely]]
+      return plain_keeps(test, id, f);
+    const unsigned flags = f.flags;
+    const unsigned nation = marks[f.nation + 1], club_nation = marks[f.club_nation + 1];
+    const bool record = (flags & CANDIDATE_READ_RECORD) != 0;
+    const bool in_need = !(flags & CANDIDATE_NO_PLAYER) & (f.age <= age_limit);
+    const bool home = ((nation | club_nation | flags) & SCAN_HOME) != 0;
+    const bool far = ((nation & SCAN_FAR) != 0) & ((club_nation & SCAN_CLUB_FAR) != 0);
+    const bool known = (f.world >= bar) & !far;
+    return record | (in_need & (home | in_width(id) | known));
+  }
+
+  const PLAIN_SCAN& test;
+  const uint8_t* const marks;
+  const uint64_t mark;
+  const uint64_t club_part;
+  const int16_t bar;
+  const uint8_t age_limit;
+  const int32_t least_id;  // the plain width test's least id
+};
+
+// Whether the person moved in the window, by the moved bits (`words` of them).
+[[gnu::always_inline]] inline bool moved_in(const uint64_t* moved, size_t words, int32_t id) {
+  const auto at = static_cast<size_t>(id);
+  const uint64_t word = at / 64 < words ? moved[at / 64] : 0;
+  return (word >> (at % 64) & 1) != 0;
+}
+
+// The plain tests of the places [0, count) (`LISTED`: of those listed in `kept`, in order), with the
+// moved people's bits asked of every place or (none moved) of none: the places kept, in order, into
+// `kept` (a place is written at every place and the count moved on only for one kept, which a listed
+// place may be, in place of its own listing or an earlier one's); returns their count. Most places
+// of a table hold someone below the bar, neither capped nor at home by his nation nor in the width,
+// whose record is not to be read: the plain tests pass him over whatever else his facts say.
+template <bool ASK_MOVED, bool LISTED>
+int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const POOL_FACTS* places, int count,
+                int32_t* kept) {
+  const SCAN_KEEPS keeps(t);
   int n = 0;
-  for (int i = 0; i < end; ++i) {
-    const int32_t id = places[i].person;
-    const CANDIDATE_FACTS& f = places[i].facts;
-    bool keep = false;
-    if (id >= least_id) [[likely]] {
-      const unsigned flags = f.flags;
-      const unsigned nation = marks[f.nation + 1], club_nation = marks[f.club_nation + 1];
-      const bool record = (flags & CANDIDATE_READ_RECORD) != 0;
-      const bool in_need = !(flags & CANDIDATE_NO_PLAYER) & (f.age <= age_limit);
-      const bool home = ((nation | club_nation | flags) & SCAN_HOME) != 0;
-      const bool width = static_cast<uint64_t>(static_cast<uint32_t>(id)) * mark + club_part < mark;
-      const bool far = ((nation & SCAN_FAR) != 0) & ((club_nation & SCAN_CLUB_FAR) != 0);
-      const bool known = (f.world >= bar) & !far;
-      keep = record | (in_need & (home | width | known));
-    } else {
-      keep = plain_keeps(t, id, f);
-    }
-    if constexpr (ASK_MOVED) {
-      const auto at = static_cast<size_t>(id);
-      const uint64_t word = at / 64 < words ? moved[at / 64] : 0;
-      keep |= (word >> (at % 64) & 1) != 0;
-    }
+  for (int k = 0; k < count; ++k) {
+    const int32_t i = LISTED ? kept[k] : k;
+    bool keep = keeps.keeps(places[i]);
+    if constexpr (ASK_MOVED) keep |= moved_in(moved, words, places[i].person);
     kept[n] = i;
     n += keep ? 1 : 0;
   }
   return n;
 }
 
+// A list's places below `hi` from its cursor `at` on, as bits from `lo` into `bits`.
+[[gnu::always_inline]] inline void take_listed(const std::vector<int32_t>& list, size_t& at, int lo, int hi,
+                                               uint64_t& bits) {
+  const int32_t* const places = list.data();
+  const size_t size = list.size();
+  for (; at < size && places[at] < hi; ++at) bits |= uint64_t{1} << (places[at] - lo);
+}
+
+// The scan by the lists, for a club with a nation, an id of 0 or more, a width of 2 or more and a
+// listed bar, 64 places at a time: a place the plain tests may leave is listed for the bar (`known`)
+// or for the club's nation (`home`), or is in the width, which one multiply of the id tells (a place
+// of no id is listed); the moved people's places are asked too. Only those places are put to the
+// tests, as keep_places puts them.
+template <bool ASK_MOVED>
+int listed_scan(const PLAIN_SCAN& t, const std::vector<int32_t>& known, const std::vector<int32_t>& home,
+                const uint64_t* moved, size_t words, const POOL_FACTS* places, int end, int32_t* kept) {
+  const SCAN_KEEPS keeps(t);
+  size_t at_known = 0, at_home = 0;
+  int n = 0;
+  for (int lo = 0; lo < end; lo += 64) {
+    const int hi = end - lo < 64 ? end : lo + 64;
+    uint64_t bits = 0;
+    // In the places' order, for the memory's read-ahead: each place's bit goes in at the top and
+    // moves down one with each next place, so that a block of 64 ends with place lo + k at bit k.
+    for (int i = lo; i < hi; ++i) {
+      bool asked = keeps.in_width(places[i].person);
+      if constexpr (ASK_MOVED) asked |= moved_in(moved, words, places[i].person);
+      bits = std::rotr(bits | (asked ? 1 : 0), 1);
+    }
+    bits = std::rotl(bits, hi - lo);
+    take_listed(known, at_known, lo, hi, bits);
+    take_listed(home, at_home, lo, hi, bits);
+    for (; bits != 0; bits &= bits - 1) {
+      const int i = lo + __builtin_ctzll(bits);
+      bool keep = keeps.keeps(places[i]);
+      if constexpr (ASK_MOVED) keep |= moved_in(moved, words, places[i].person);
+      kept[n] = i;
+      n += keep ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+// The list of the lists for the club's bar (null: a bar below every list's).
+const std::vector<int32_t>* known_list(const PLAIN_SCAN_LISTS& lists, int16_t bar) {
+  for (size_t b = std::size(lists.known); b-- > 0;)
+    if (bar >= SCAN_LIST_BARS[b]) return &lists.known[b];
+  return nullptr;
+}
+
+// The list of the club's nation's places (an empty one: none listed).
+const std::vector<int32_t>& home_list(const PLAIN_SCAN_LISTS& lists, int16_t home) {
+  static const std::vector<int32_t> nobody;
+  const auto at = static_cast<size_t>(home);
+  return home >= 0 && at < lists.at_home.size() ? lists.at_home[at] : nobody;
+}
+
 }  // namespace
 
-int plain_scan(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const POOL_FACTS* places, int end,
-               int32_t* kept) {
-  return words > 0 ? scan<true>(t, moved, words, places, end, kept) : scan<false>(t, moved, words, places, end, kept);
+int plain_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS* lists, const uint64_t* moved, size_t words,
+               const POOL_FACTS* places, int end, int32_t* kept) {
+  const std::vector<int32_t>* known = lists ? known_list(*lists, t.bar) : nullptr;
+  if (known && t.home >= 0 && t.club >= 0 && t.width >= 2) {
+    const std::vector<int32_t>& at_home = home_list(*lists, t.home);
+    return words > 0 ? listed_scan<true>(t, *known, at_home, moved, words, places, end, kept)
+                     : listed_scan<false>(t, *known, at_home, moved, words, places, end, kept);
+  }
+  return words > 0 ? keep_places<true, false>(t, moved, words, places, end, kept)
+                   : keep_places<false, false>(t, moved, words, places, end, kept);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "code/transfers/scan_lists.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_draws.h"
 
@@ -23,6 +24,7 @@ struct PLAIN_SCAN {
   int32_t width = 2;
   uint64_t width_mark = 0;
   int16_t bar = 0;        // the world reputation by which the club knows a player away from home
+  int16_t home = -1;      // the club's nation index (its place in the marks row less 1), -1 none
   uint8_t age_limit = 0;  // the oldest the need takes (255: any age)
 };
 
@@ -56,6 +58,7 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
 // The places [0, end) of `places` that the plain tests leave, or whose person moved in the window
 // (`moved`: the window's moved_bits, `words` of them, none when nobody moved), their indexes in
 // order into `kept` (room for `end` of them: a place may be written before it is passed over);
-// returns their count.
-int plain_scan(const PLAIN_SCAN& scan, const uint64_t* moved, size_t words, const POOL_FACTS* places, int end,
-               int32_t* kept);
+// returns their count. `lists`: those `places` keep (null: none), by which the scan asks the tests
+// only of the places listed for the club's bar and nation and of those in its width.
+int plain_scan(const PLAIN_SCAN& scan, const PLAIN_SCAN_LISTS* lists, const uint64_t* moved, size_t words,
+               const POOL_FACTS* places, int end, int32_t* kept);

@@ -12,6 +12,7 @@
 #include "code/transfers/interest_walk.h"
 #include "code/transfers/judge_choices.h"
 #include "code/transfers/player_rating_memo.h"
+#include "code/transfers/scan_lists.h"
 #include "code/transfers/staff_appeal.h"
 #include "code/transfers/staff_place_memo.h"
 #include "code/transfers/staff_rating_memo.h"
@@ -407,6 +408,12 @@ class SHORTLIST_MANAGER {
   // The copies are kept, as they grew, for the next windows of the day while their tables' orders
   // hold; the next day's first window begins them afresh.
   const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
+  // The lists kept of that copy's places as far as it goes (see PLAIN_SCAN_LISTS); null where
+  // player_pool_facts gives no copy.
+  const PLAIN_SCAN_LISTS* player_copy_lists(int kind) const {
+    if (window_depth_ == 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
+    return &player_copies_[kind].lists;
+  }
   // Whether the person was told of (person_moved, contract_changed ...) since the day's player
   // table copies were begun, in the window or in an earlier one of the day: a bit of a table small
   // enough for a scan of a copy to ask it of every place.
@@ -603,10 +610,11 @@ class SHORTLIST_MANAGER {
   // (retake_waiting_pool_places); emptied with every new copy.
   std::vector<int32_t> pool_waiting_;
   std::vector<CANDIDATE_MARKET> pool_market_;  // beside pool_facts_: the market facts of each place
-  // player_pool_facts' copy of one player table: its first places, and the table, its order count
-  // and its number of places then.
+  // player_pool_facts' copy of one player table: its first places and their lists, and the table,
+  // its order count and its number of places then.
   struct PLAYER_COPY {
     std::vector<POOL_FACTS> places;
+    PLAIN_SCAN_LISTS lists;
     const CANDIDATE* table = nullptr;
     uint32_t orders = 0;
     int count = 0;

@@ -95,7 +95,7 @@ std::vector<std::string> kept_names(const CLUB_KIND& club, bool as_expected) {
   bool any_moved = false;
   for (const uint64_t w : moved) any_moved = any_moved || w != 0;
   std::vector<int32_t> kept(places.size() + 1, -1);
-  const int n = plain_scan(t, moved.data(), any_moved ? moved.size() : 0, places.data(),
+  const int n = plain_scan(t, nullptr, moved.data(), any_moved ? moved.size() : 0, places.data(),
                            static_cast<int>(places.size()), kept.data());
   for (int k = 0; k < n; ++k) names.push_back(cases[static_cast<size_t>(kept[static_cast<size_t>(k)])]->name);
   return names;
@@ -116,6 +116,62 @@ TEST(PlainScan, APlacesTestAloneAnswersAsTheScan) {
               c.kept && !c.moved)
         << c.name;
   }
+}
+
+// A copy of many places whose facts mix every rule's case: by the lists kept as it grows, the scan
+// keeps what the scan of every place keeps, for clubs of every bar, width and nation, with and
+// without people moved, up to budget ends across and within the lists' blocks of places.
+TEST(PlainScan, TheListsKeepWhatTheScanOfEveryPlaceKeeps) {
+  const std::vector<uint8_t> row{NATION_CLUB_FAR, 0, 0, NATION_FAR | NATION_CLUB_FAR, NATION_FAR, 0};
+  const int nations = static_cast<int>(row.size()) - 1;
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  const int16_t WORLDS[] = {0, 900, 1749, 1750, 2100, 2749, 2750, 3400};  // most below both bars
+  std::vector<POOL_FACTS> places;
+  PLAIN_SCAN_LISTS lists;
+  for (int i = 0; i < 700; ++i) {
+    const int32_t person = i % 97 == 5 ? -1 - i : static_cast<int32_t>(next(5000));
+    const auto world = WORLDS[next(std::size(WORLDS))];
+    const auto nation = static_cast<int16_t>(static_cast<int>(next(nations + 1)) - 1);
+    const auto club_nation = static_cast<int16_t>(next(3) == 0 ? static_cast<int>(next(nations + 1)) - 1 : nation);
+    const uint8_t flags = static_cast<uint8_t>((next(9) == 0 ? CANDIDATE_CAPPED : 0) |
+                                               (next(5) == 0 ? CANDIDATE_NO_PLAYER : 0) |
+                                               (next(40) == 0 ? CANDIDATE_READ_RECORD : 0));
+    places.push_back({person, CANDIDATE_FACTS{world, nation, club_nation, flags, static_cast<uint8_t>(16 + next(20))}});
+    lists.add(i, places.back());
+  }
+  std::vector<uint64_t> moved(5000 / 64 + 1, 0);
+  for (int k = 0; k < 40; ++k) {
+    const uint32_t person = next(5000);
+    moved[person / 64] |= uint64_t{1} << (person % 64);
+  }
+  for (const int32_t width : {2, 7, 64, 1500})
+    for (const int16_t home : {0, 2, 4})
+      for (const CLUB_KIND* club : {&FIRST_TEAM, &PROSPECT, &SMALL_CLUB, &NO_FAR_RULE})
+        for (const int end : {0, 63, 64, 65, 330, 700})
+          for (const bool any_moved : {false, true}) {
+            std::vector<uint8_t> marks;
+            plain_scan_marks(row.data(), nations, home, club->far_rule, club->far_all, marks);
+            PLAIN_SCAN t;
+            t.marks = marks.data();
+            t.club = CLUB_ID + home;
+            t.width = width;
+            t.width_mark = UINT64_MAX / static_cast<uint64_t>(width) + 1;
+            t.bar = club->bar;
+            t.home = home;
+            t.age_limit = club->age_limit;
+            const size_t words = any_moved ? moved.size() : 0;
+            std::vector<int32_t> all(places.size() + 1, -1), listed(places.size() + 1, -1);
+            const int n_all = plain_scan(t, nullptr, moved.data(), words, places.data(), end, all.data());
+            const int n_listed = plain_scan(t, &lists, moved.data(), words, places.data(), end, listed.data());
+            all.resize(static_cast<size_t>(n_all));
+            listed.resize(static_cast<size_t>(n_listed));
+            EXPECT_EQ(listed, all) << club->name << ", width " << width << ", home " << home << ", end " << end
+                                   << (any_moved ? ", people moved" : "");
+          }
 }
 
 }  // namespace

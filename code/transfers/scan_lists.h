@@ -1,0 +1,28 @@
+// The lists a player table's copy keeps of its places as it grows, so that the scan of a player
+// search passes over untouched the many places its plain tests can only pass over: those known away
+// from home by their facts alone, and by nation those at home at its clubs or by their own nation.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct POOL_FACTS;
+
+// The bars of reputation by which a club knows a player away from home: a prospect's need's and
+// every other need's (the lists by bar follow them in order).
+constexpr int16_t SCAN_LIST_BARS[] = {1750, 2750};
+
+struct PLAIN_SCAN_LISTS {
+  // By bar: the places whose facts may leave them to a search of that bar or more, whatever the
+  // club: no id, the record to be read, or a player capped or of the bar's world reputation.
+  std::vector<int32_t> known[2];
+  // By nation index: the other places of a player of that nation or at one of its clubs.
+  std::vector<std::vector<int32_t>> at_home;
+
+  // Empties the lists (a copy begun afresh); the room is kept for the next copy.
+  void clear();
+  // The copy's next place, `place`, holds `p`.
+  void add(int32_t place, const POOL_FACTS& p);
+
+ private:
+  std::vector<int32_t>& at_home_of(int16_t nation);  // grown to hold the nation's list
+};
