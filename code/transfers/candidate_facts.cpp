@@ -530,7 +530,6 @@ const POOL_FACTS* SHORTLIST_MANAGER::player_pool_facts(int kind, const CANDIDATE
     if (i + AHEAD < wanted) prefetch_facts(table[i + AHEAD].person);
     const CANDIDATE_FACTS* f = candidate_facts(id);
     copy.places.push_back({id, f ? *f : CANDIDATE_FACTS{0, -1, -1, CANDIDATE_READ_RECORD, 0}});
-    copy.lists.add(i, copy.places.back());
   }
   return copy.places.data();
 }

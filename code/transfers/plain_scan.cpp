@@ -19,6 +19,14 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
 void PLAIN_SCAN_LISTS::clear() {
   for (std::vector<int32_t>& list : known) list.clear();
   for (std::vector<int32_t>& list : at_home) list.clear();
+  listed = 0;
+  walks = 0;
+}
+
+const PLAIN_SCAN_LISTS* PLAIN_SCAN_LISTS::for_walk(const POOL_FACTS* places, int end) {
+  if (++walks <= SCAN_LISTS_AFTER_WALKS) return nullptr;
+  for (; listed < end; ++listed) add(listed, places[listed]);
+  return this;
 }
 
 void PLAIN_SCAN_LISTS::add(int32_t place, const POOL_FACTS& p) {

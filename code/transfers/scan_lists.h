@@ -11,18 +11,28 @@ struct POOL_FACTS;
 // every other need's (the lists by bar follow them in order).
 constexpr int16_t SCAN_LIST_BARS[] = {1750, 2750};
 
+// A copy walked only a few times (as a day's searches walk most) is scanned place by place: listing
+// its places would cost more than the scans it spares. The lists are begun at the copy's next walk
+// after this many.
+constexpr int SCAN_LISTS_AFTER_WALKS = 16;
+
 struct PLAIN_SCAN_LISTS {
   // By bar: the places whose facts may leave them to a search of that bar or more, whatever the
   // club: no id, the record to be read, or a player capped or of the bar's world reputation.
   std::vector<int32_t> known[2];
   // By nation index: the other places of a player of that nation or at one of its clubs.
   std::vector<std::vector<int32_t>> at_home;
+  int listed = 0;  // the copy's first places listed
+  int walks = 0;   // the walks of the copy since it was begun
 
   // Empties the lists (a copy begun afresh); the room is kept for the next copy.
   void clear();
-  // The copy's next place, `place`, holds `p`.
-  void add(int32_t place, const POOL_FACTS& p);
+  // A walk of the copy `places` up to `end` (within the copy): the lists, grown to list the places
+  // up to there, or null while the copy has had too few walks for them.
+  const PLAIN_SCAN_LISTS* for_walk(const POOL_FACTS* places, int end);
 
  private:
+  // The copy's next place, `place`, holds `p`.
+  void add(int32_t place, const POOL_FACTS& p);
   std::vector<int32_t>& at_home_of(int16_t nation);  // grown to hold the nation's list
 };

@@ -408,9 +408,9 @@ class SHORTLIST_MANAGER {
   // The copies are kept, as they grew, for the next windows of the day while their tables' orders
   // hold; the next day's first window begins them afresh.
   const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
-  // The lists kept of that copy's places as far as it goes (see PLAIN_SCAN_LISTS); null where
+  // The lists of that copy's places, for its walks (see PLAIN_SCAN_LISTS); null where
   // player_pool_facts gives no copy.
-  const PLAIN_SCAN_LISTS* player_copy_lists(int kind) const {
+  PLAIN_SCAN_LISTS* player_copy_lists(int kind) {
     if (window_depth_ == 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
     return &player_copies_[kind].lists;
   }

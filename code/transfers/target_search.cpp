@@ -449,13 +449,13 @@ void check_plain_scan(const SEARCH& s, const PLAIN_UNKNOWN& t, const POOL_FACTS*
 // the table's order (someone moved in the window since it was copied is looked at), without a draw.
 // `lists`: those of the copy's places (null: none).
 int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool, const POOL_FACTS* ordered,
-                  const PLAIN_SCAN_LISTS* lists, int count, std::vector<int32_t>& out) {
+                  PLAIN_SCAN_LISTS* lists, int count, std::vector<int32_t>& out) {
   const int end = budget_end(s, pool, count);
   if (out.size() < static_cast<size_t>(end)) out.resize(static_cast<size_t>(end));
   int32_t* visit = out.data();
   size_t words = 0;
   const uint64_t* moved = s.lists->moved_bits(&words);
-  const int n = t.open ? plain_scan(t.scan, lists, moved, words, ordered, end, visit) : end;
+  const int n = t.open ? plain_scan(t.scan, lists ? lists->for_walk(ordered, end) : nullptr, moved, words, ordered, end, visit) : end;
   if (!t.open) std::iota(visit, visit + end, 0);
   if (t.open && checking_plain_scan()) check_plain_scan(s, t, ordered, end, visit, n);
   // The few places left are asked the rest of the tests.
@@ -999,7 +999,7 @@ void check_held_look(const SEARCH& s, const PLAIN_UNKNOWN& t, int at, int32_t pe
 // the budget's end that the facts do not pass over. A checking run looks at every place, and so does
 // a search outside a window (no facts pass anyone over).
 VISITS choose_visits(const SEARCH& s, const PLAIN_UNKNOWN& plain, const CANDIDATE* pool, int count,
-                     const POOL_FACTS* ordered, const PLAIN_SCAN_LISTS* lists, const STAFF_DRAW_TEST& draws,
+                     const POOL_FACTS* ordered, PLAIN_SCAN_LISTS* lists, const STAFF_DRAW_TEST& draws,
                      WALK_SCRATCH& scratch) {
   VISITS v;
   v.count = count;
@@ -1182,7 +1182,7 @@ void walk_pools(SEARCH& s) {
                                 : plain.staff       ? s.lists->staff_pool_facts(pool, all)
                                                     : s.lists->player_pool_facts(kind, pool, all, places_read(s, pool, all));
     const bool staff_copy = ordered && plain.staff;
-    const PLAIN_SCAN_LISTS* lists = ordered && !staff_copy ? s.lists->player_copy_lists(kind) : nullptr;
+    PLAIN_SCAN_LISTS* lists = ordered && !staff_copy ? s.lists->player_copy_lists(kind) : nullptr;
     VISITS visits = choose_visits(s, plain, pool, all, ordered, lists, staff_copy ? draws : STAFF_DRAW_TEST{}, scratch);
     if (checking && staff_copy) staff_places_said(s, draws, plain, ordered, all, scratch.said);
     if (staff_copy) s.ratings = &s.lists->staff_ratings(s.club->id, s.e.kind, s.judges.manager.person(), &s.ticket);

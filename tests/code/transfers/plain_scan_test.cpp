@@ -118,9 +118,10 @@ TEST(PlainScan, APlacesTestAloneAnswersAsTheScan) {
   }
 }
 
-// A copy of many places whose facts mix every rule's case: by the lists kept as it grows, the scan
-// keeps what the scan of every place keeps, for clubs of every bar, width and nation, with and
-// without people moved, up to budget ends across and within the lists' blocks of places.
+// A copy of many places whose facts mix every rule's case: by the lists, begun after the copy's first
+// walks and grown as later walks go further, the scan keeps what the scan of every place keeps, for
+// clubs of every bar, width and nation, with and without people moved, up to budget ends across and
+// within the lists' blocks of places.
 TEST(PlainScan, TheListsKeepWhatTheScanOfEveryPlaceKeeps) {
   const std::vector<uint8_t> row{NATION_CLUB_FAR, 0, 0, NATION_FAR | NATION_CLUB_FAR, NATION_FAR, 0};
   const int nations = static_cast<int>(row.size()) - 1;
@@ -141,8 +142,8 @@ TEST(PlainScan, TheListsKeepWhatTheScanOfEveryPlaceKeeps) {
                                                (next(5) == 0 ? CANDIDATE_NO_PLAYER : 0) |
                                                (next(40) == 0 ? CANDIDATE_READ_RECORD : 0));
     places.push_back({person, CANDIDATE_FACTS{world, nation, club_nation, flags, static_cast<uint8_t>(16 + next(20))}});
-    lists.add(i, places.back());
   }
+  for (int walk = 0; walk < SCAN_LISTS_AFTER_WALKS; ++walk) EXPECT_EQ(lists.for_walk(places.data(), 700), nullptr);
   std::vector<uint64_t> moved(5000 / 64 + 1, 0);
   for (int k = 0; k < 40; ++k) {
     const uint32_t person = next(5000);
@@ -166,7 +167,9 @@ TEST(PlainScan, TheListsKeepWhatTheScanOfEveryPlaceKeeps) {
             const size_t words = any_moved ? moved.size() : 0;
             std::vector<int32_t> all(places.size() + 1, -1), listed(places.size() + 1, -1);
             const int n_all = plain_scan(t, nullptr, moved.data(), words, places.data(), end, all.data());
-            const int n_listed = plain_scan(t, &lists, moved.data(), words, places.data(), end, listed.data());
+            const PLAIN_SCAN_LISTS* walked = lists.for_walk(places.data(), end);
+            ASSERT_EQ(walked, &lists);
+            const int n_listed = plain_scan(t, walked, moved.data(), words, places.data(), end, listed.data());
             all.resize(static_cast<size_t>(n_all));
             listed.resize(static_cast<size_t>(n_listed));
             EXPECT_EQ(listed, all) << club->name << ", width " << width << ", home " << home << ", end " << end
