@@ -579,7 +579,7 @@ int32_t drawn_rating(int32_t k) { return static_cast<int32_t>(0.01 * (92 + utils
 }
 
 // 5. His rating through the club's eyes, priced; false when he is passed over.
-bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
+[[gnu::always_inline]] inline bool rate_and_price(SEARCH& s, STAFF* v, int32_t* k_out, int32_t* fee_out, bool* accepted_out) {
   SHORTLIST_ENTRY& e = s.e;
   CLUB* c = s.club;
   if (!e.is_player() && !e.loan()) {
