@@ -19,6 +19,7 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
 void PLAIN_SCAN_LISTS::clear() {
   for (std::vector<int32_t>& list : known) list.clear();
   for (std::vector<int32_t>& list : at_home) list.clear();
+  ids.clear();
   listed = 0;
   walks = 0;
 }
@@ -31,6 +32,7 @@ const PLAIN_SCAN_LISTS* PLAIN_SCAN_LISTS::for_walk(const POOL_FACTS* places, int
 
 void PLAIN_SCAN_LISTS::add(int32_t place, const POOL_FACTS& p) {
   const CANDIDATE_FACTS& f = p.facts;
+  ids.push_back(p.person);
   const bool player = !(f.flags & CANDIDATE_NO_PLAYER);
   const bool any_bar = p.person < 0 || (f.flags & CANDIDATE_READ_RECORD) || (player && (f.flags & CANDIDATE_CAPPED));
   bool known_at_every_bar = true;
@@ -99,6 +101,44 @@ struct SCAN_KEEPS {
   const int32_t least_id;  // the plain width test's least id
 };
 
+// The width's test of four places at once, for a club of an id of 0 or more and a width of 2 or
+// more: (id + club) is a multiple of the width 2^k * q (q odd) exactly when its product with q's
+// inverse modulo 2^32, turned right by k bits, is at most (2^32 - 1) / width, for any sum below 2^32
+// (as that of an id of 0 or more and the club's is; a place of no id is listed).
+struct WIDTH_BY_FOUR {
+  using U32X4 [[gnu::vector_size(16)]] = uint32_t;
+  using F32X4 [[gnu::vector_size(16)]] = float;
+
+  WIDTH_BY_FOUR(int32_t club_id, int32_t width)
+      : club(static_cast<uint32_t>(club_id)),
+        turn(__builtin_ctz(static_cast<uint32_t>(width))),
+        most(UINT32_MAX / static_cast<uint32_t>(width)) {
+    const uint32_t odd = static_cast<uint32_t>(width) >> turn;
+    inverse = odd;  // right in its lowest 3 bits; each step doubles them
+    for (int step = 0; step < 4; ++step) inverse *= 2 - odd * inverse;
+  }
+
+  // Bit k: the person of id ids[k] in the width, for k = 0 .. 3.
+  [[gnu::always_inline]] unsigned in_width(const int32_t* ids) const {
+    U32X4 sums;
+    __builtin_memcpy(&sums, ids, sizeof sums);
+    sums += club;
+    const U32X4 product = sums * inverse;
+    const U32X4 turned = (product >> turn) | (product << ((32 - turn) & 31));
+    const auto in = turned <= most;  // all bits of a lane set for one in the width
+#if defined(__SSE__)
+    return static_cast<unsigned>(__builtin_ia32_movmskps(std::bit_cast<F32X4>(in)));
+#else
+    return static_cast<unsigned>((in[0] & 1) | (in[1] & 2) | (in[2] & 4) | (in[3] & 8));
+#endif
+  }
+
+  uint32_t club;
+  int turn;
+  uint32_t most;
+  uint32_t inverse = 0;
+};
+
 // Whether the person moved in the window, by the moved bits (`words` of them).
 [[gnu::always_inline]] inline bool moved_in(const uint64_t* moved, size_t words, int32_t id) {
   const auto at = static_cast<size_t>(id);
@@ -137,26 +177,29 @@ int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const 
 
 // The scan by the lists, for a club with a nation, an id of 0 or more, a width of 2 or more and a
 // listed bar, 64 places at a time: a place the plain tests may leave is listed for the bar (`known`)
-// or for the club's nation (`home`), or is in the width, which one multiply of the id tells (a place
-// of no id is listed); the moved people's places are asked too. Only those places are put to the
-// tests, as keep_places puts them.
+// or for the club's nation (`home`), or is in the width, which the lists' ids in a row tell four at
+// a time; the moved people's places are asked too. Only those places are put to the tests, as
+// keep_places puts them.
 template <bool ASK_MOVED>
-int listed_scan(const PLAIN_SCAN& t, const std::vector<int32_t>& known, const std::vector<int32_t>& home,
-                const uint64_t* moved, size_t words, const POOL_FACTS* places, int end, int32_t* kept) {
+int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::vector<int32_t>& known,
+                const std::vector<int32_t>& home, const uint64_t* moved, size_t words, const POOL_FACTS* places,
+                int end, int32_t* kept) {
+  const int32_t* const ids = lists.ids.data();
   const SCAN_KEEPS keeps(t);
+  const WIDTH_BY_FOUR by_four(t.club, t.width);
   size_t at_known = 0, at_home = 0;
   int n = 0;
   for (int lo = 0; lo < end; lo += 64) {
     const int hi = end - lo < 64 ? end : lo + 64;
     uint64_t bits = 0;
-    // In the places' order, for the memory's read-ahead: each place's bit goes in at the top and
-    // moves down one with each next place, so that a block of 64 ends with place lo + k at bit k.
-    for (int i = lo; i < hi; ++i) {
-      bool asked = keeps.in_width(places[i].person);
-      if constexpr (ASK_MOVED) asked |= moved_in(moved, words, places[i].person);
-      bits = std::rotr(bits | (asked ? 1 : 0), 1);
+    int i = lo;
+    if constexpr (!ASK_MOVED)
+      for (; i + 4 <= hi; i += 4) bits |= uint64_t{by_four.in_width(ids + i)} << (i - lo);
+    for (; i < hi; ++i) {
+      bool asked = keeps.in_width(ids[i]);
+      if constexpr (ASK_MOVED) asked |= moved_in(moved, words, ids[i]);
+      bits |= uint64_t{asked} << (i - lo);
     }
-    bits = std::rotl(bits, hi - lo);
     take_listed(known, at_known, lo, hi, bits);
     take_listed(home, at_home, lo, hi, bits);
     for (; bits != 0; bits &= bits - 1) {
@@ -191,8 +234,8 @@ int plain_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS* lists, const uint64_
   const std::vector<int32_t>* known = lists ? known_list(*lists, t.bar) : nullptr;
   if (known && t.home >= 0 && t.club >= 0 && t.width >= 2) {
     const std::vector<int32_t>& at_home = home_list(*lists, t.home);
-    return words > 0 ? listed_scan<true>(t, *known, at_home, moved, words, places, end, kept)
-                     : listed_scan<false>(t, *known, at_home, moved, words, places, end, kept);
+    return words > 0 ? listed_scan<true>(t, *lists, *known, at_home, moved, words, places, end, kept)
+                     : listed_scan<false>(t, *lists, *known, at_home, moved, words, places, end, kept);
   }
   return words > 0 ? keep_places<true, false>(t, moved, words, places, end, kept)
                    : keep_places<false, false>(t, moved, words, places, end, kept);

@@ -22,6 +22,7 @@ struct PLAIN_SCAN_LISTS {
   std::vector<int32_t> known[2];
   // By nation index: the other places of a player of that nation or at one of its clubs.
   std::vector<std::vector<int32_t>> at_home;
+  std::vector<int32_t> ids;  // by place: his id, for the width's test of places in a row
   int listed = 0;  // the copy's first places listed
   int walks = 0;   // the walks of the copy since it was begun
 
