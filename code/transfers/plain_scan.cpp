@@ -146,24 +146,28 @@ struct WIDTH_BY_FOUR {
   return (word >> (at % 64) & 1) != 0;
 }
 
-// The plain tests of the places [0, count) (`LISTED`: of those listed in `kept`, in order), with the
-// moved people's bits asked of every place or (none moved) of none: the places kept, in order, into
-// `kept` (a place is written at every place and the count moved on only for one kept, which a listed
-// place may be, in place of its own listing or an earlier one's); returns their count. Most places
-// of a table hold someone below the bar, neither capped nor at home by his nation nor in the width,
+// The plain tests of the place `i` (and, `ASK_MOVED`, whether its person moved in the window): the
+// place is written at the kept list's end `n` and the count moved on only for one kept, which lets
+// the kept and passed-over places come mixed without a branch on them.
+template <bool ASK_MOVED>
+[[gnu::always_inline]] inline void keep_place(const SCAN_KEEPS& keeps, const uint64_t* moved, size_t words,
+                                              const POOL_FACTS* places, int32_t i, int32_t* kept, int& n) {
+  bool keep = keeps.keeps(places[i]);
+  if constexpr (ASK_MOVED) keep |= moved_in(moved, words, places[i].person);
+  kept[n] = i;
+  n += keep ? 1 : 0;
+}
+
+// The plain tests of the places [0, count), with the moved people's bits asked of every place or
+// (none moved) of none: the places kept, in order, into `kept`; returns their count. Most places of
+// a table hold someone below the bar, neither capped nor at home by his nation nor in the width,
 // whose record is not to be read: the plain tests pass him over whatever else his facts say.
-template <bool ASK_MOVED, bool LISTED>
+template <bool ASK_MOVED>
 int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const POOL_FACTS* places, int count,
                 int32_t* kept) {
   const SCAN_KEEPS keeps(t);
   int n = 0;
-  for (int k = 0; k < count; ++k) {
-    const int32_t i = LISTED ? kept[k] : k;
-    bool keep = keeps.keeps(places[i]);
-    if constexpr (ASK_MOVED) keep |= moved_in(moved, words, places[i].person);
-    kept[n] = i;
-    n += keep ? 1 : 0;
-  }
+  for (int i = 0; i < count; ++i) keep_place<ASK_MOVED>(keeps, moved, words, places, i, kept, n);
   return n;
 }
 
@@ -179,7 +183,7 @@ int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const 
 // listed bar, 64 places at a time: a place the plain tests may leave is listed for the bar (`known`)
 // or for the club's nation (`home`), or is in the width, which the lists' ids in a row tell four at
 // a time; the moved people's places are asked too. Only those places are put to the tests, as
-// keep_places puts them.
+// keep_place puts them.
 template <bool ASK_MOVED>
 int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::vector<int32_t>& known,
                 const std::vector<int32_t>& home, const uint64_t* moved, size_t words, const POOL_FACTS* places,
@@ -202,13 +206,8 @@ int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::v
     }
     take_listed(known, at_known, lo, hi, bits);
     take_listed(home, at_home, lo, hi, bits);
-    for (; bits != 0; bits &= bits - 1) {
-      const int i = lo + __builtin_ctzll(bits);
-      bool keep = keeps.keeps(places[i]);
-      if constexpr (ASK_MOVED) keep |= moved_in(moved, words, places[i].person);
-      kept[n] = i;
-      n += keep ? 1 : 0;
-    }
+    for (; bits != 0; bits &= bits - 1)
+      keep_place<ASK_MOVED>(keeps, moved, words, places, lo + __builtin_ctzll(bits), kept, n);
   }
   return n;
 }
@@ -237,6 +236,6 @@ int plain_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS* lists, const uint64_
     return words > 0 ? listed_scan<true>(t, *lists, *known, at_home, moved, words, places, end, kept)
                      : listed_scan<false>(t, *lists, *known, at_home, moved, words, places, end, kept);
   }
-  return words > 0 ? keep_places<true, false>(t, moved, words, places, end, kept)
-                   : keep_places<false, false>(t, moved, words, places, end, kept);
+  return words > 0 ? keep_places<true>(t, moved, words, places, end, kept)
+                   : keep_places<false>(t, moved, words, places, end, kept);
 }

@@ -757,20 +757,20 @@ struct POOL_WALK {
 // when the walk comes to him. A staff job's rating reads his contract only for the few it does not
 // pass over early, and not his likes: chasing the contract's place through his run-time record for
 // every staff candidate cost more than it spared. Only the speed depends on it.
-// MEMO: the walk is over the staff places' memo's visits (a staff walk over the copy of the facts,
-// with its market facts beside, outside a checking run), so that what such a walk's visits ask of
-// the flags is known when compiled.
+// MEMO: the walk is over the staff places' memo's visits, which carry the draws before each (a
+// staff walk over the copy of the facts, with its market facts beside, outside a checking run), so
+// that what such a walk's visits ask of the flags is known when compiled; any other walk's visits
+// carry no draws.
 template <bool MEMO>
 class RECORD_WARMER {
  public:
   // The walk's i-th look is at the place w.places[i] of the pool. The places are a list's where the
   // visits have one, which leaves some out (else every place in turn), and the staff places' memo's
-  // where they carry the draws before each, which leaves the walk only the draws someone may pass
-  // and holds the look at most of its places. w.market: the staff copy's market facts beside
+  // in a MEMO walk, which leaves the walk only the draws someone may pass and holds the look at most
+  // of its places. w.market: the staff copy's market facts beside
   // w.ordered (null for a player walk).
   RECORD_WARMER(const SEARCH& s, const POOL_WALK& w)
       : s_(s), w_(w), count_(w.pool ? w.visits.count : 0), listed_(w.visits.places != nullptr),
-        memo_visits_(w.visits.draws_before != nullptr),
         plain_visits_(listed_ && w.walked.open && !w.walked.staff && w.ordered),
         check_plain_visits_(checking_plain_scan()), fitness_(!w.walked.staff || s.e.loan()),
         facts_ahead_(w.walked.open && !w.ordered), market_ahead_(w.walked.open && w.walked.staff && !w.market),
@@ -811,7 +811,7 @@ class RECORD_WARMER {
       // A staff walk's draws left to it are ones he may pass, so his record is asked for too where
       // his best reputation passes the draw's mark at least half the time: below, most of the draws
       // fail on his best alone (in the copy's market facts), before any record is read.
-      const bool drawn = look == LOOK_DRAW && memo() && (!w_.market || likely_drawn(w_.market[at]));
+      const bool drawn = look == LOOK_DRAW && MEMO && (!w_.market || likely_drawn(w_.market[at]));
       const bool beaten = look == LOOK_KNOWN && kept_below(at);
       const bool unsuitable = unsuitable_at(at, look);
       const bool read = (look == LOOK_RECORD || (look == LOOK_KNOWN && !beaten) || drawn) && !unsuitable && id >= 0 &&
@@ -869,7 +869,7 @@ class RECORD_WARMER {
   // moved bits are only ever set while the copies last, so one not moved now was not when they were
   // asked, and his copied facts answer as then), or worked out.
   [[gnu::always_inline]] LOOK look_of(int at) const {
-    const int held = memo() ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
+    const int held = MEMO ? s_.lists->staff_place_held(at) : STAFF_HELD_NONE;
     if (held != STAFF_HELD_NONE) return held_look(held);
     if (!MEMO && plain_visits_ && !s_.lists->moved_in_window(person(at))) {
       if (check_plain_visits_) check_plain_visit(s_, w_.walked, person(at), w_.ordered[at].facts);
@@ -879,7 +879,6 @@ class RECORD_WARMER {
                    MEMO || w_.market ? &w_.market[at] : nullptr);
   }
 
-  bool memo() const { return MEMO || memo_visits_; }
   bool staff() const { return MEMO || w_.walked.staff; }
 
   // Whether one with these market facts passes the staff draw's first mark, drawn from the 2,000
@@ -926,7 +925,6 @@ class RECORD_WARMER {
   const POOL_WALK w_;
   int count_;
   bool listed_;
-  bool memo_visits_;
   bool plain_visits_;  // the visits are a player walk's, chosen by the plain tests (player_visits)
   bool check_plain_visits_;
   bool fitness_;
@@ -1110,8 +1108,6 @@ int walk_visits(SEARCH& s, const POOL_WALK& w) {
     if constexpr (MEMO) {
       utils_random_skip(draws_before[i]);
       random_prefetch_ahead();
-    } else if (draws_before && draws_before[i] > 0) {
-      utils_random_discard(2000, draws_before[i]);
     }
     warmer.ahead_of(i);
     const int at = warmer.place(i);
@@ -1192,6 +1188,7 @@ void walk_pools(SEARCH& s) {
     if (leave_out_unsuitable(s, plain, ordered, market, scratch, visits)) walked.standing.row = nullptr;
     const int32_t* places = visits.places ? visits.places : every_place(scratch.everyone, pool ? visits.count : 0);
     const POOL_WALK walk{plain, walked, pool, ordered, market, places, visits, scratch.said, draws, staff_copy};
+    // Only the staff places' memo's visits carry draws before each.
     const int i = visits.draws_before ? walk_visits<true>(s, walk) : walk_visits<false>(s, walk);
     utils_random_discard(2000, visits.draws_after);
     if (checking && pool) check_budget_end(s, pool, visits.count, i);
