@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
@@ -805,16 +806,43 @@ int play_season(int64_t* fixtures) {
   return slots / 3;
 }
 
+// The folder of the full sample world to play: KZ_BENCH_WORLD's when set, else one made now. The
+// game's set-up runs in a process that made no world, and making one leaves the heap as the set-up
+// would never find it: so the bench makes the world, then starts itself afresh on it, and the new
+// process removes the world at its end. Empty when the world cannot be made.
+std::string world_folder(bool& made_here) {
+  const char* given = platform::get_env("KZ_BENCH_WORLD");
+  made_here = platform::env_switch_on("KZ_BENCH_WORLD_MADE");
+  if (given && given[0]) return given;
+  std::string root = platform::make_temp_folder("kzbench-season-");
+  std::string error;
+  if (root.empty() || !world::world_generate({world::WORLD_FULL, 2001}, root, error)) {
+    std::printf("sample world: %s\n", error.empty() ? "no folder for it" : error.c_str());
+    return {};
+  }
+  made_here = true;
+  // Under valgrind (its preload named in LD_PRELOAD) the program cannot start itself afresh: it
+  // plays on in this process.
+  const char* preload = platform::get_env("LD_PRELOAD");
+  if (preload && std::strstr(preload, "vgpreload")) return root;
+  platform::set_env("KZ_BENCH_WORLD", root.c_str());
+  platform::set_env("KZ_BENCH_WORLD_MADE", "1");
+  std::fflush(stdout);
+  platform::restart_process();
+  return root;  // the restart failed: the set-up runs on in this process
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   message_box_set_headless(true);
-  const std::string root = platform::make_temp_folder("kzbench-season-");
+  platform::remember_command_line(argc, argv);
+  bool made_here = false;
+  const std::string root = world_folder(made_here);
   const std::string& data = root;
-  const std::string work = platform::make_temp_folder("kzbench-season-work-");
-  std::string error;
-  if (root.empty() || work.empty() || !world::world_generate({world::WORLD_FULL, 2001}, data, error)) {
-    std::printf("sample world: %s\n", error.c_str());
+  const std::string work = root.empty() ? std::string() : platform::make_temp_folder("kzbench-season-work-");
+  if (root.empty() || work.empty()) {
+    if (made_here) platform::remove_tree(root);
     return 1;
   }
   // The commentary comes from the build's data folder, the world from its own.
@@ -828,7 +856,7 @@ int main() {
   auto finish = [&] {
     free_game(1);
     platform::remove_tree(work);
-    platform::remove_tree(root);
+    if (made_here) platform::remove_tree(root);
     return 0;
   };
   const double setup_start = cpu_seconds();
