@@ -77,7 +77,10 @@ bool allocate(RECORD*& table, int32_t& count_global, int32_t count, int32_t rese
   void* block = std::is_trivially_destructible_v<RECORD> ? platform::map_huge_block(records * sizeof(RECORD)) : nullptr;
   if (block) {
     table = static_cast<RECORD*>(block);
-    std::uninitialized_value_construct_n(table, records);
+    // A fresh block reads as zero, which is already the value of a record without member
+    // initialisers: only records with them are written (writing the others would touch every
+    // page before the load does).
+    if constexpr (!std::is_trivially_default_constructible_v<RECORD>) std::uninitialized_value_construct_n(table, records);
   } else {
     table = new (std::nothrow) RECORD[records]();
   }
