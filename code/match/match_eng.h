@@ -133,6 +133,8 @@ struct QUICK_VALUES_KEPT {
   // The player's `effective_serial` when kept: while quick play runs it stands for the
   // attributes, which are compared whole otherwise.
   uint16_t serial;
+  // 1 when some lane of `factors` past its seventh row is other than 1.
+  uint8_t long_factors;
   float temper;
 };
 

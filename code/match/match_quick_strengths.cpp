@@ -117,23 +117,36 @@ void clear_adjustments(QUICK_VALUES_KEPT& kept) {
 }
 
 // The three adjusted values side by side: each lane adds and multiplies in its own order (adding
-// 0 and multiplying by 1 change nothing), and the lanes' chains run together. Every factor row is
-// taken, written out one after another: the rows past the lane's own factors are 1, so the product
-// is the one its own factors give, with neither a loop nor a branch on the count; the players'
-// chains do not depend on each other and overlap. Keeping, the fourth lane, rides along: it adds
-// 0 and is multiplied by 1, which leaves it as it was (a zero's sign aside, which no share's whole
-// number keeps).
-template <size_t... ROW>
-FOUR_LANES times_rows(FOUR_LANES v, const float (&rows)[sizeof...(ROW)][4], std::index_sequence<ROW...>) {
-  ((v = v * four_lanes(rows[ROW])), ...);
+// 0 and multiplying by 1 change nothing), and the lanes' chains run together. The factor rows are
+// taken written out one after another: the rows past the lane's own factors are 1, so the product
+// is the one its own factors give, with no loop on the count; the players' chains do not depend on
+// each other and overlap. The last rows, which hardly any player fills, are taken only when some
+// lane has a factor there (multiplying by 1 changes nothing), which shortens the chain of nearly
+// every player. Keeping, the fourth lane, rides along: it adds 0 and is multiplied by 1, which
+// leaves it as it was (a zero's sign aside, which no share's whole number keeps).
+constexpr size_t FACTOR_ROWS = std::extent_v<decltype(QUICK_VALUES_KEPT::factors)>;
+constexpr size_t SHORT_FACTOR_ROWS = 7;
+template <size_t FIRST, size_t... ROW>
+FOUR_LANES times_rows(FOUR_LANES v, const float (&rows)[FACTOR_ROWS][4], std::index_sequence<ROW...>) {
+  ((v = v * four_lanes(rows[FIRST + ROW])), ...);
   return v;
 }
 
+// Whether some lane has a factor other than 1 past the first SHORT_FACTOR_ROWS rows.
+bool long_factors(const QUICK_VALUES_KEPT& kept) {
+  for (size_t row = SHORT_FACTOR_ROWS; row < FACTOR_ROWS; ++row)
+    for (float factor : kept.factors[row])
+      if (factor != 1.0f) return true;
+  return false;
+}
+
 void adjust(FOUR_LANES& values, const QUICK_VALUES_KEPT& kept) {
-  constexpr size_t ROWS = std::extent_v<decltype(QUICK_VALUES_KEPT::factors)>;
   FOUR_LANES v = values;
   for (const auto& lanes : kept.added) v = v + four_lanes(lanes);
-  values = times_rows(v, kept.factors, std::make_index_sequence<ROWS>{});
+  v = times_rows<0>(v, kept.factors, std::make_index_sequence<SHORT_FACTOR_ROWS>{});
+  if (kept.long_factors)
+    v = times_rows<SHORT_FACTOR_ROWS>(v, kept.factors, std::make_index_sequence<FACTOR_ROWS - SHORT_FACTOR_ROWS>{});
+  values = v;
 }
 
 void adjust_defence(ADJUSTMENT dv, const PLAYER& r, QUICK_CLASS c) {
@@ -239,6 +252,7 @@ void drift_performance(MATCH_PLAYER& p, const QUICK_VALUES_KEPT& kept) {
     adjust_defence(ADJUSTMENT(kept, QUICK_DEFENCE), *record, klass);
     adjust_attack(ADJUSTMENT(kept, QUICK_ATTACK), *record, klass);
     adjust_finishing(ADJUSTMENT(kept, QUICK_FINISHING), *record, klass);
+    kept.long_factors = long_factors(kept) ? 1 : 0;
   }
   return kept;
 }
@@ -570,7 +584,8 @@ bool KZ3_MATCH_ENGINE::kept_quick_values_hold() const {
       if (kept.player && (std::memcmp(kept.added, fresh.added, sizeof kept.added) != 0 ||
                           std::memcmp(kept.draw_bounds, fresh.draw_bounds, sizeof kept.draw_bounds) != 0 ||
                           std::memcmp(kept.draw_reciprocals, fresh.draw_reciprocals, sizeof kept.draw_reciprocals) != 0 ||
-                          std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0))
+                          std::memcmp(kept.factors, fresh.factors, sizeof kept.factors) != 0 ||
+                          kept.long_factors != fresh.long_factors))
         return false;
     }
   }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "code/comp/cup.h"
@@ -853,6 +854,44 @@ TEST_F(QuickMatchTest, KeptQuickValuesFollowTheTemperAndProvocationsOfTheFoulTen
     ASSERT_NE(p->foul_tendency(nullptr), foul_before);
     e->quick_team_strengths(0);
     EXPECT_TRUE(e->kept_quick_values_hold());
+  }
+}
+
+// A player with all nine of attack's factors from his record: the eighth (off the ball) and the
+// ninth (teamwork) raise the side's attack as the others do, though hardly any player fills them.
+TEST_F(QuickMatchTest, TheLastFactorsOfAPlayersAttackRaiseTheSidesAttack) {
+  struct LAST_FACTOR {
+    const char* name;
+    void (*set)(PLAYER&, int);
+  };
+  const LAST_FACTOR last_factors[] = {
+      {"off the ball", [](PLAYER& r, int v) { r.off_the_ball = static_cast<int8_t>(v); }},
+      {"teamwork", [](PLAYER& r, int v) { r.teamwork = static_cast<uint8_t>(v); }}};
+  for (const LAST_FACTOR& last : last_factors) {
+    SCOPED_TRACE(last.name);
+    int attack[2] = {};
+    for (int raised = 0; raised < 2; ++raised) {
+      FIXTURE f = fixture(0, 1);
+      auto e = set_up(f, 4300);
+      std::vector<std::pair<PLAYER*, PLAYER>> saved;
+      for (MATCH_PLAYER& p : e->players[0]) {
+        if (!p.on_pitch() || !p.staff || !p.staff->player) continue;
+        PLAYER& r = *p.staff->player;
+        saved.emplace_back(&r, r);
+        // Every attack factor other than 1, the one under test at 1 (12) or above it (16).
+        r.work_rate = r.stamina = 16;
+        r.field_53 = r.passing = r.creativity = r.anticipation = 16;
+        r.technique = r.pace = r.dribbling = r.acceleration = 19;
+        r.off_the_ball = 16;
+        r.teamwork = 16;
+        last.set(r, raised ? 16 : 12);
+      }
+      ASSERT_FALSE(saved.empty());
+      e->quick_team_strengths(0);
+      attack[raised] = e->quick_strengths[QUICK_ATTACK][0];
+      for (auto& [record, before] : saved) *record = before;
+    }
+    EXPECT_GT(attack[1], attack[0]);
   }
 }
 
