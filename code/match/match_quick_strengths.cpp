@@ -365,7 +365,9 @@ constexpr int SMALL_CLUB_REPUTATION = 5000;
 // The side's attack, finishing and defence scaled for the fixture: a domestic league, a friendly,
 // a small home club, the reputations of the two clubs and the score so far. The home side's attack
 // rises by about a sixth, so that home sides win as often as in real leagues.
-void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack, int16_t& finishing, int16_t& defence) {
+// Inline on the caller's values, which stay in registers through the three chains of steps.
+[[gnu::always_inline]] inline void fixture_factors(const KZ3_MATCH_ENGINE& e, int side, int16_t& attack,
+                                                   int16_t& finishing, int16_t& defence) {
   const FIXTURE* fixture = e.fixture;
   const CLUB* home = fixture ? fixture->home : nullptr;
   const CLUB* away = fixture ? fixture->away : nullptr;
@@ -515,9 +517,10 @@ void KZ3_MATCH_ENGINE::quick_team_strengths(int side) {
   std::memcpy(sums + 4, &sums_of_side.high, sizeof sums_of_side.high);
   const float edge = ability_edge(*this, side);
   for (int k : {QUICK_DEFENCE, QUICK_ATTACK}) sums[k] = quick_scale(sums[k], edge);
-  for (int k = 0; k < 7; ++k) quick_strengths[k][side] = static_cast<int16_t>(sums[k]);
-  fixture_factors(*this, side, quick_strengths[QUICK_ATTACK][side], quick_strengths[QUICK_FINISHING][side],
-                  quick_strengths[QUICK_DEFENCE][side]);
+  int16_t strengths[7];
+  for (int k = 0; k < 7; ++k) strengths[k] = static_cast<int16_t>(sums[k]);
+  fixture_factors(*this, side, strengths[QUICK_ATTACK], strengths[QUICK_FINISHING], strengths[QUICK_DEFENCE]);
+  for (int k = 0; k < 7; ++k) quick_strengths[k][side] = strengths[k];
 }
 
 QUICK_FIXTURE_TERMS KZ3_MATCH_ENGINE::take_quick_fixture_terms() const {
