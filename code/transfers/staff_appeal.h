@@ -2,6 +2,7 @@
 // for: a search that rates many people for one club's job works it out once and keeps it, and a
 // window keeps each club's as a person's own club.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -56,6 +57,9 @@ class HOME_CLUB_APPEALS {
   // The club's figures for the kind of job (worked out when none are kept or its figures moved);
   // a checking run works kept ones out again and ends the run if the two differ.
   const CLUB_APPEAL& of(const CLUB& club, bool manager_wanted, bool checking);
+  // Asks for the place of(club, manager_wanted) reads, when it is kept already. Only the speed
+  // depends on it.
+  void prefetch(const CLUB& club, bool manager_wanted) const;
   void forget() {
     if (++stamp_ == 0) ++stamp_;
   }
@@ -66,6 +70,8 @@ class HOME_CLUB_APPEALS {
     HOME_APPEAL_FIGURES figures;
     CLUB_APPEAL appeal;
   };
+  // The place of the club's figures for the kind of job in kept_ (SIZE_MAX: a club outside the table).
+  static size_t place_of(const CLUB& club, bool manager_wanted);
   std::vector<KEPT> kept_;  // two a club place: another's job, a manager's
   uint32_t stamp_ = 1;
   CLUB_APPEAL loose_;  // the answer for a club outside the table

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "code/club/finance_manager.h"
 #include "code/comp/comp_util.h"
 #include "code/contracts/club_money.h"
 #include "code/contracts/manager.h"
@@ -16,12 +17,14 @@
 #include "code/database/named_indexes.h"
 #include "code/database/nationality.h"
 #include "code/database/preferences.h"
+#include "code/database/preferences_prefetch.h"
 #include "code/game/game.h"
 #include "code/transfers/manager.h"
 #include "code/transfers/rating_parts.h"
 #include "code/transfers/shortlists.h"
 #include "code/transfers/staff_appeal.h"
 #include "framework/game_entry.h"
+#include "framework/prefetch_lines.h"
 
 namespace {
 
@@ -107,10 +110,19 @@ HOME_APPEAL_FIGURES home_appeal_figures(const CLUB& club) {
   return f;
 }
 
+size_t HOME_CLUB_APPEALS::place_of(const CLUB& club, bool manager_wanted) {
+  return db_clubs && &club >= db_clubs && &club < db_clubs + db_club_count
+             ? static_cast<size_t>(&club - db_clubs) * 2 + (manager_wanted ? 1 : 0)
+             : SIZE_MAX;
+}
+
+void HOME_CLUB_APPEALS::prefetch(const CLUB& club, bool manager_wanted) const {
+  const size_t place = place_of(club, manager_wanted);
+  if (place < kept_.size()) prefetch_whole(&kept_[place]);
+}
+
 const CLUB_APPEAL& HOME_CLUB_APPEALS::of(const CLUB& club, bool manager_wanted, bool checking) {
-  const size_t place = db_clubs && &club >= db_clubs && &club < db_clubs + db_club_count
-                           ? static_cast<size_t>(&club - db_clubs) * 2 + (manager_wanted ? 1 : 0)
-                           : SIZE_MAX;
+  const size_t place = place_of(club, manager_wanted);
   if (place == SIZE_MAX) return loose_ = club_appeal(club, true, manager_wanted);
   if (kept_.size() != static_cast<size_t>(db_club_count) * 2) kept_.assign(static_cast<size_t>(db_club_count) * 2, KEPT{});
   KEPT& k = kept_[place];
@@ -306,6 +318,21 @@ double staff_wage(STAFF_RATING& x) {
   return x.r;
 }
 
+// Asks for what the rating reads further on of records apart from his own, each a miss of its own
+// in a search that rates many people: his likes and dislikes and those of his club's manager, his
+// club's money record and its figures kept as his own club's, so that they come in while his
+// contract is looked up. Only the speed depends on it.
+[[gnu::always_inline]] inline void prefetch_rating_records(const STAFF& p, const CLUB* h, bool manager_wanted,
+                                                           const HOME_CLUB_APPEALS* homes) {
+  prefetch_preferences(p);
+  if (!h) return;
+  if (h->manager) prefetch_preferences(*h->manager);
+  if (homes) homes->prefetch(*h, manager_wanted);
+  FINANCE_MANAGER* finances = current_finance_manager;
+  if (finances && db_clubs && h >= db_clubs && h < db_clubs + db_club_count)
+    if (const CLUB_FINANCE* money = finances->record(static_cast<int32_t>(h - db_clubs))) __builtin_prefetch(money);
+}
+
 // The figures of the club that wants him: those kept (worked out first when they are not the
 // club's for the job kind); a checking run works them out again and ends the run if they differ.
 CLUB_APPEAL wanting_club_appeal(const CLUB& club, bool manager_wanted, CLUB_APPEAL* kept, bool checking) {
@@ -348,6 +375,7 @@ double rate(const STAFF* person, const CLUB* club, int wage_check, int job_wante
     x.h = p.national_side;
     x.h_job = p.national_job;
   }
+  prefetch_rating_records(p, x.h, manager_job(job), homes);
   CONTRACT_MANAGER* contracts = current_contract_manager;
   x.k = x.h && contracts ? contracts->get_club_contract(person, x.h) : nullptr;
   x.g = x.k ? static_cast<uint32_t>(x.k->grievances) : 0;
