@@ -22,7 +22,8 @@
 
 // His playing and non-playing records and his club's nation and reputation.
 [[gnu::always_inline]] inline void prefetch_own_records(const STAFF& v) {
-  if (v.player) __builtin_prefetch(v.player);
+  // A playing record of 70 bytes lies across two lines (or three) in most of its places.
+  if (v.player) prefetch_whole(v.player);
   if (v.non_player) {
     // His reputations and his attributes (bytes 14-34), which may lie across two lines.
     __builtin_prefetch(v.non_player);
