@@ -20,6 +20,7 @@ void PLAIN_SCAN_LISTS::clear() {
   for (std::vector<int32_t>& list : known) list.clear();
   for (std::vector<int32_t>& list : at_home) list.clear();
   ids.clear();
+  young.clear();
   listed = 0;
   walks = 0;
 }
@@ -34,6 +35,8 @@ void PLAIN_SCAN_LISTS::add(int32_t place, const POOL_FACTS& p) {
   const CANDIDATE_FACTS& f = p.facts;
   ids.push_back(p.person);
   const bool player = !(f.flags & CANDIDATE_NO_PLAYER);
+  if (place % 64 == 0) young.push_back(0);
+  if ((f.flags & CANDIDATE_READ_RECORD) || (player && f.age <= SCAN_YOUNG_AGE)) young.back() |= uint64_t{1} << (place % 64);
   const bool any_bar = p.person < 0 || (f.flags & CANDIDATE_READ_RECORD) || (player && (f.flags & CANDIDATE_CAPPED));
   bool known_at_every_bar = true;
   for (size_t b = 0; b < std::size(known); ++b) {
@@ -182,30 +185,33 @@ int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const 
 // The scan by the lists, for a club with a nation, an id of 0 or more, a width of 2 or more and a
 // listed bar, 64 places at a time: a place the plain tests may leave is listed for the bar (`known`)
 // or for the club's nation (`home`), or is in the width, which the lists' ids in a row tell four at
-// a time; the moved people's places are asked too. Only those places are put to the tests, as
-// keep_place puts them.
+// a time; for a need that takes nobody older than SCAN_YOUNG_AGE, only those the lists mark young
+// (the tests pass the others over); the moved people's places are asked too. Only those places are
+// put to the tests, as keep_place puts them.
 template <bool ASK_MOVED>
 int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::vector<int32_t>& known,
                 const std::vector<int32_t>& home, const uint64_t* moved, size_t words, const POOL_FACTS* places,
                 int end, int32_t* kept) {
   const int32_t* const ids = lists.ids.data();
+  const uint64_t* const young = t.age_limit <= SCAN_YOUNG_AGE ? lists.young.data() : nullptr;
   const SCAN_KEEPS keeps(t);
   const WIDTH_BY_FOUR by_four(t.club, t.width);
   size_t at_known = 0, at_home = 0;
   int n = 0;
   for (int lo = 0; lo < end; lo += 64) {
     const int hi = end - lo < 64 ? end : lo + 64;
-    uint64_t bits = 0;
+    uint64_t bits = 0, moved_bits = 0;
     int i = lo;
     if constexpr (!ASK_MOVED)
       for (; i + 4 <= hi; i += 4) bits |= uint64_t{by_four.in_width(ids + i)} << (i - lo);
     for (; i < hi; ++i) {
-      bool asked = keeps.in_width(ids[i]);
-      if constexpr (ASK_MOVED) asked |= moved_in(moved, words, ids[i]);
-      bits |= uint64_t{asked} << (i - lo);
+      bits |= uint64_t{keeps.in_width(ids[i])} << (i - lo);
+      if constexpr (ASK_MOVED) moved_bits |= uint64_t{moved_in(moved, words, ids[i])} << (i - lo);
     }
     take_listed(known, at_known, lo, hi, bits);
     take_listed(home, at_home, lo, hi, bits);
+    if (young) bits &= young[lo / 64];
+    bits |= moved_bits;
     for (; bits != 0; bits &= bits - 1)
       keep_place<ASK_MOVED>(keeps, moved, words, places, lo + __builtin_ctzll(bits), kept, n);
   }

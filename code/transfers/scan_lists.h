@@ -16,6 +16,9 @@ constexpr int16_t SCAN_LIST_BARS[] = {1750, 2750};
 // after this many.
 constexpr int SCAN_LISTS_AFTER_WALKS = 16;
 
+// The oldest a prospect's need takes: the lists mark the places such a need may keep.
+constexpr uint8_t SCAN_YOUNG_AGE = 23;
+
 struct PLAIN_SCAN_LISTS {
   // By bar: the places whose facts may leave them to a search of that bar or more, whatever the
   // club: no id, the record to be read, or a player capped or of the bar's world reputation.
@@ -23,6 +26,9 @@ struct PLAIN_SCAN_LISTS {
   // By nation index: the other places of a player of that nation or at one of its clubs.
   std::vector<std::vector<int32_t>> at_home;
   std::vector<int32_t> ids;  // by place: his id, for the width's test of places in a row
+  // By block of 64 places, a bit a place: a player of SCAN_YOUNG_AGE or younger, or the record to be
+  // read (the places a need that takes nobody older may keep).
+  std::vector<uint64_t> young;
   int listed = 0;  // the copy's first places listed
   int walks = 0;   // the walks of the copy since it was begun
 
