@@ -2,6 +2,7 @@
 // plain_scan.h).
 #include "code/transfers/plain_scan.h"
 
+#include <algorithm>
 #include <bit>
 
 void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool far_rule, bool far_all,
@@ -16,11 +17,41 @@ void plain_scan_marks(const uint8_t* nation_row, int nations, int16_t home, bool
   }
 }
 
-void PLAIN_SCAN_LISTS::clear() {
+void SCAN_LIST_SET::clear() {
   for (std::vector<int32_t>& list : known) list.clear();
   for (std::vector<int32_t>& list : at_home) list.clear();
   ids.clear();
+}
+
+void SCAN_LIST_SET::add(const POOL_FACTS& p) {
+  const CANDIDATE_FACTS& f = p.facts;
+  const auto turn = static_cast<int32_t>(ids.size());
+  ids.push_back(p.person);
+  const bool player = !(f.flags & CANDIDATE_NO_PLAYER);
+  const bool any_bar = p.person < 0 || (f.flags & CANDIDATE_READ_RECORD) || (player && (f.flags & CANDIDATE_CAPPED));
+  bool known_at_every_bar = true;
+  for (size_t b = 0; b < std::size(known); ++b) {
+    const bool listed = any_bar || (player && f.world >= SCAN_LIST_BARS[b]);
+    if (listed) known[b].push_back(turn);
+    known_at_every_bar = known_at_every_bar && listed;
+  }
+  // One listed at every bar is asked the tests whatever the club; no other non-player ever is kept.
+  if (known_at_every_bar || !player) return;
+  if (f.nation >= 0) at_home_of(f.nation).push_back(turn);
+  if (f.club_nation >= 0 && f.club_nation != f.nation) at_home_of(f.club_nation).push_back(turn);
+}
+
+std::vector<int32_t>& SCAN_LIST_SET::at_home_of(int16_t nation) {
+  const auto at = static_cast<size_t>(nation);
+  if (at_home.size() <= at) at_home.resize(at + 1);
+  return at_home[at];
+}
+
+void PLAIN_SCAN_LISTS::clear() {
+  all.clear();
   young.clear();
+  young_places.clear();
+  young_bits.clear();
   listed = 0;
   walks = 0;
 }
@@ -33,27 +64,12 @@ const PLAIN_SCAN_LISTS* PLAIN_SCAN_LISTS::for_walk(const POOL_FACTS* places, int
 
 void PLAIN_SCAN_LISTS::add(int32_t place, const POOL_FACTS& p) {
   const CANDIDATE_FACTS& f = p.facts;
-  ids.push_back(p.person);
-  const bool player = !(f.flags & CANDIDATE_NO_PLAYER);
-  if (place % 64 == 0) young.push_back(0);
-  if ((f.flags & CANDIDATE_READ_RECORD) || (player && f.age <= SCAN_YOUNG_AGE)) young.back() |= uint64_t{1} << (place % 64);
-  const bool any_bar = p.person < 0 || (f.flags & CANDIDATE_READ_RECORD) || (player && (f.flags & CANDIDATE_CAPPED));
-  bool known_at_every_bar = true;
-  for (size_t b = 0; b < std::size(known); ++b) {
-    const bool listed = any_bar || (player && f.world >= SCAN_LIST_BARS[b]);
-    if (listed) known[b].push_back(place);
-    known_at_every_bar = known_at_every_bar && listed;
-  }
-  // One listed at every bar is asked the tests whatever the club; no other non-player ever is kept.
-  if (known_at_every_bar || !player) return;
-  if (f.nation >= 0) at_home_of(f.nation).push_back(place);
-  if (f.club_nation >= 0 && f.club_nation != f.nation) at_home_of(f.club_nation).push_back(place);
-}
-
-std::vector<int32_t>& PLAIN_SCAN_LISTS::at_home_of(int16_t nation) {
-  const auto at = static_cast<size_t>(nation);
-  if (at_home.size() <= at) at_home.resize(at + 1);
-  return at_home[at];
+  all.add(p);
+  if (place % 64 == 0) young_bits.push_back(0);
+  if (!(f.flags & CANDIDATE_READ_RECORD) && ((f.flags & CANDIDATE_NO_PLAYER) || f.age > SCAN_YOUNG_AGE)) return;
+  young.add(p);
+  young_places.push_back(place);
+  young_bits.back() |= uint64_t{1} << (place % 64);
 }
 
 namespace {
@@ -182,18 +198,18 @@ int keep_places(const PLAIN_SCAN& t, const uint64_t* moved, size_t words, const 
   for (; at < size && places[at] < hi; ++at) bits |= uint64_t{1} << (places[at] - lo);
 }
 
-// The scan by the lists, for a club with a nation, an id of 0 or more, a width of 2 or more and a
-// listed bar, 64 places at a time: a place the plain tests may leave is listed for the bar (`known`)
-// or for the club's nation (`home`), or is in the width, which the lists' ids in a row tell four at
-// a time; for a need that takes nobody older than SCAN_YOUNG_AGE, only those the lists mark young
-// (the tests pass the others over); the moved people's places are asked too. Only those places are
-// put to the tests, as keep_place puts them.
+// The scan by a set of the lists (`set`, the places of its turns `place_of`, null: each turn its
+// place) up to its turn `end`, for a club with a nation, an id of 0 or more, a width of 2 or more and
+// a listed bar, 64 turns at a time: a place the plain tests may leave is listed for the bar (`known`)
+// or for the club's nation (`home`), or is in the width, which the set's ids in a row tell four at a
+// time; the moved people's places are asked too, and where `young` is given (the young set's bits of
+// the set of every place) only the places in the young set of the others. Only those places are put
+// to the tests, as keep_place puts them.
 template <bool ASK_MOVED>
-int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::vector<int32_t>& known,
-                const std::vector<int32_t>& home, const uint64_t* moved, size_t words, const POOL_FACTS* places,
-                int end, int32_t* kept) {
-  const int32_t* const ids = lists.ids.data();
-  const uint64_t* const young = t.age_limit <= SCAN_YOUNG_AGE ? lists.young.data() : nullptr;
+int listed_scan(const PLAIN_SCAN& t, const SCAN_LIST_SET& set, const int32_t* place_of, const uint64_t* young,
+                const std::vector<int32_t>& known, const std::vector<int32_t>& home, const uint64_t* moved,
+                size_t words, const POOL_FACTS* places, int end, int32_t* kept) {
+  const int32_t* const ids = set.ids.data();
   const SCAN_KEEPS keeps(t);
   const WIDTH_BY_FOUR by_four(t.club, t.width);
   size_t at_known = 0, at_home = 0;
@@ -212,36 +228,52 @@ int listed_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::v
     take_listed(home, at_home, lo, hi, bits);
     if (young) bits &= young[lo / 64];
     bits |= moved_bits;
-    for (; bits != 0; bits &= bits - 1)
-      keep_place<ASK_MOVED>(keeps, moved, words, places, lo + __builtin_ctzll(bits), kept, n);
+    for (; bits != 0; bits &= bits - 1) {
+      const int turn = lo + __builtin_ctzll(bits);
+      keep_place<ASK_MOVED>(keeps, moved, words, places, place_of ? place_of[turn] : turn, kept, n);
+    }
   }
   return n;
 }
 
-// The list of the lists for the club's bar (null: a bar below every list's).
-const std::vector<int32_t>* known_list(const PLAIN_SCAN_LISTS& lists, int16_t bar) {
-  for (size_t b = std::size(lists.known); b-- > 0;)
-    if (bar >= SCAN_LIST_BARS[b]) return &lists.known[b];
+// The list of the set's lists for the club's bar (null: a bar below every list's).
+const std::vector<int32_t>* known_list(const SCAN_LIST_SET& set, int16_t bar) {
+  for (size_t b = std::size(set.known); b-- > 0;)
+    if (bar >= SCAN_LIST_BARS[b]) return &set.known[b];
   return nullptr;
 }
 
-// The list of the club's nation's places (an empty one: none listed).
-const std::vector<int32_t>& home_list(const PLAIN_SCAN_LISTS& lists, int16_t home) {
+// The list of the set's places of the club's nation (an empty one: none listed).
+const std::vector<int32_t>& home_list(const SCAN_LIST_SET& set, int16_t home) {
   static const std::vector<int32_t> nobody;
   const auto at = static_cast<size_t>(home);
-  return home >= 0 && at < lists.at_home.size() ? lists.at_home[at] : nobody;
+  return home >= 0 && at < set.at_home.size() ? set.at_home[at] : nobody;
+}
+
+// The scan by the lists (see listed_scan): for a need that takes nobody older than SCAN_YOUNG_AGE,
+// by the young set where nobody moved (the others' places are passed over unread), else by the set
+// of every place with the young set's bits.
+int scan_by_lists(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS& lists, const std::vector<int32_t>& known,
+                  const uint64_t* moved, size_t words, const POOL_FACTS* places, int end, int32_t* kept) {
+  const bool young = t.age_limit <= SCAN_YOUNG_AGE;
+  if (young && words == 0) {
+    const auto young_end = std::lower_bound(lists.young_places.begin(), lists.young_places.end(), end) -
+                           lists.young_places.begin();
+    return listed_scan<false>(t, lists.young, lists.young_places.data(), nullptr, *known_list(lists.young, t.bar),
+                              home_list(lists.young, t.home), moved, words, places, static_cast<int>(young_end), kept);
+  }
+  const uint64_t* young_bits = young ? lists.young_bits.data() : nullptr;
+  const std::vector<int32_t>& home = home_list(lists.all, t.home);
+  return words > 0 ? listed_scan<true>(t, lists.all, nullptr, young_bits, known, home, moved, words, places, end, kept)
+                   : listed_scan<false>(t, lists.all, nullptr, young_bits, known, home, moved, words, places, end, kept);
 }
 
 }  // namespace
 
 int plain_scan(const PLAIN_SCAN& t, const PLAIN_SCAN_LISTS* lists, const uint64_t* moved, size_t words,
                const POOL_FACTS* places, int end, int32_t* kept) {
-  const std::vector<int32_t>* known = lists ? known_list(*lists, t.bar) : nullptr;
-  if (known && t.home >= 0 && t.club >= 0 && t.width >= 2) {
-    const std::vector<int32_t>& at_home = home_list(*lists, t.home);
-    return words > 0 ? listed_scan<true>(t, *lists, *known, at_home, moved, words, places, end, kept)
-                     : listed_scan<false>(t, *lists, *known, at_home, moved, words, places, end, kept);
-  }
+  const std::vector<int32_t>* known = lists ? known_list(lists->all, t.bar) : nullptr;
+  if (known && t.home >= 0 && t.club >= 0 && t.width >= 2) return scan_by_lists(t, *lists, *known, moved, words, places, end, kept);
   return words > 0 ? keep_places<true>(t, moved, words, places, end, kept)
                    : keep_places<false>(t, moved, words, places, end, kept);
 }
