@@ -56,8 +56,8 @@ void PLAIN_SCAN_LISTS::clear() {
   walks = 0;
 }
 
-const PLAIN_SCAN_LISTS* PLAIN_SCAN_LISTS::for_walk(const POOL_FACTS* places, int end) {
-  if (++walks <= SCAN_LISTS_AFTER_WALKS) return nullptr;
+const PLAIN_SCAN_LISTS* PLAIN_SCAN_LISTS::for_walk(const POOL_FACTS* places, int end, int after_walks) {
+  if (++walks <= after_walks) return nullptr;
   for (; listed < end; ++listed) add(listed, places[listed]);
   return this;
 }

@@ -51,8 +51,8 @@ struct PLAIN_SCAN_LISTS {
   // Empties the lists (a copy begun afresh); the room is kept for the next copy.
   void clear();
   // A walk of the copy `places` up to `end` (within the copy): the lists, grown to list the places
-  // up to there, or null while the copy has had too few walks for them.
-  const PLAIN_SCAN_LISTS* for_walk(const POOL_FACTS* places, int end);
+  // up to there, or null while the copy has had no more walks than `after_walks`.
+  const PLAIN_SCAN_LISTS* for_walk(const POOL_FACTS* places, int end, int after_walks = SCAN_LISTS_AFTER_WALKS);
 
  private:
   // The copy's next place, `place`, holds `p`.

@@ -339,13 +339,16 @@ void SHORTLIST_MANAGER::assess_squads() {
   // pass, so they share one set of candidate facts.
   open_market_window();
   {
-    // Nothing but the searches runs between one club's and the next.
+    // Nothing but the searches runs between one club's and the next; they walk every player
+    // table's copy hundreds of times, so its lists are begun at its first walk.
     const ASKING_PRICE_STRETCH prices(*this, nullptr);
+    set_scan_lists_at_once(true);
     done = 0;
     for (int32_t id : db_club_order) {
       if (done++ % PROGRESS_STEP == 0) show_progress("Creating Shortlists", done, clubs);
       if (CLUB* club = club_of(id)) allocate_budget(club);
     }
+    set_scan_lists_at_once(false);
   }
   close_market_window();
   // The new game's steps after the set-up's searches do not tell of what they write.

@@ -410,6 +410,10 @@ class SHORTLIST_MANAGER {
   const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
   // The lists of that copy's places, for its walks (see PLAIN_SCAN_LISTS); null where
   // player_pool_facts gives no copy.
+  // The walks of a player table's copy after which its lists are begun (see PLAIN_SCAN_LISTS):
+  // none while a stretch of searches that walks every copy hundreds of times runs (the set-up's).
+  int scan_lists_after_walks() const { return scan_lists_at_once_ ? 0 : SCAN_LISTS_AFTER_WALKS; }
+  void set_scan_lists_at_once(bool at_once) { scan_lists_at_once_ = at_once; }
   PLAIN_SCAN_LISTS* player_copy_lists(int kind) {
     if (window_depth_ == 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
     return &player_copies_[kind].lists;
@@ -620,6 +624,7 @@ class SHORTLIST_MANAGER {
     int count = 0;
   };
   PLAYER_COPY player_copies_[CANDIDATE_STAFF_KIND];
+  bool scan_lists_at_once_ = false;  // see scan_lists_after_walks
   std::vector<uint64_t> moved_;  // a bit by person id: told of since the window's facts were taken
   std::vector<int32_t> refreshed_;  // refresh_staff_candidates' list of the people it takes afresh
   bool someone_moved_ = false;   // a bit of moved_ is set

@@ -455,7 +455,7 @@ int player_visits(const SEARCH& s, const PLAIN_UNKNOWN& t, const CANDIDATE* pool
   int32_t* visit = out.data();
   size_t words = 0;
   const uint64_t* moved = s.lists->moved_bits(&words);
-  const int n = t.open ? plain_scan(t.scan, lists ? lists->for_walk(ordered, end) : nullptr, moved, words, ordered, end, visit) : end;
+  const int n = t.open ? plain_scan(t.scan, lists ? lists->for_walk(ordered, end, s.lists->scan_lists_after_walks()) : nullptr, moved, words, ordered, end, visit) : end;
   if (!t.open) std::iota(visit, visit + end, 0);
   if (t.open && checking_plain_scan()) check_plain_scan(s, t, ordered, end, visit, n);
   // The few places left are asked the rest of the tests.
