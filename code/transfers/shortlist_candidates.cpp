@@ -350,6 +350,7 @@ void SHORTLIST_MANAGER::assess_squads() {
     }
     set_scan_lists_at_once(false);
   }
+  release_scan_lists();
   close_market_window();
   // The new game's steps after the set-up's searches do not tell of what they write.
   forget_kept_facts();

@@ -414,6 +414,11 @@ class SHORTLIST_MANAGER {
   // none while a stretch of searches that walks every copy hundreds of times runs (the set-up's).
   int scan_lists_after_walks() const { return scan_lists_at_once_ ? 0 : SCAN_LISTS_AFTER_WALKS; }
   void set_scan_lists_at_once(bool at_once) { scan_lists_at_once_ = at_once; }
+  // Gives back the room of every player table copy's lists (a stretch that walks the copies many
+  // times has ended: a day's few walks seldom list them).
+  void release_scan_lists() {
+    for (PLAYER_COPY& copy : player_copies_) copy.lists = PLAIN_SCAN_LISTS{};
+  }
   PLAIN_SCAN_LISTS* player_copy_lists(int kind) {
     if (window_depth_ == 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
     return &player_copies_[kind].lists;
