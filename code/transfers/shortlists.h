@@ -408,8 +408,6 @@ class SHORTLIST_MANAGER {
   // The copies are kept, as they grew, for the next windows of the day while their tables' orders
   // hold; the next day's first window begins them afresh.
   const POOL_FACTS* player_pool_facts(int kind, const CANDIDATE* table, int count, int needed);
-  // The lists of that copy's places, for its walks (see PLAIN_SCAN_LISTS); null where
-  // player_pool_facts gives no copy.
   // The walks of a player table's copy after which its lists are begun (see PLAIN_SCAN_LISTS):
   // none while a stretch of searches that walks every copy hundreds of times runs (the set-up's).
   int scan_lists_after_walks() const { return scan_lists_at_once_ ? 0 : SCAN_LISTS_AFTER_WALKS; }
@@ -419,6 +417,8 @@ class SHORTLIST_MANAGER {
   void release_scan_lists() {
     for (PLAYER_COPY& copy : player_copies_) copy.lists = PLAIN_SCAN_LISTS{};
   }
+  // The lists of the places of player_pool_facts' copy of table `kind`, for its walks (see
+  // PLAIN_SCAN_LISTS); null where player_pool_facts gives no copy.
   PLAIN_SCAN_LISTS* player_copy_lists(int kind) {
     if (window_depth_ == 0 || kind < 0 || kind >= CANDIDATE_STAFF_KIND) return nullptr;
     return &player_copies_[kind].lists;
