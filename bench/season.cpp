@@ -818,6 +818,7 @@ std::string world_folder(bool& made_here) {
   std::string error;
   if (root.empty() || !world::world_generate({world::WORLD_FULL, 2001}, root, error)) {
     std::printf("sample world: %s\n", error.empty() ? "no folder for it" : error.c_str());
+    if (!root.empty()) platform::remove_tree(root);
     return {};
   }
   made_here = true;
