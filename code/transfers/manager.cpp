@@ -66,7 +66,7 @@ void TRANSFER_MANAGER::release() {
   offers_.clear();
   person_slots_.clear();
   negotiations_.clear();
-  offer_count_ = negotiation_count_ = 0;
+  offer_count_ = negotiation_count_ = carrying_negotiations_ = 0;
   for (std::vector<int32_t>& list : decision_lists_) list.clear();
   decision_index_ = current_tod_ = 0;
   current_day_ = DATE::from_day_of_year(0, 0);
@@ -270,6 +270,10 @@ int32_t TRANSFER_MANAGER::add_transfer_offer(TRANSFER_OFFER& offer, const STAFF_
   return slot;
 }
 
+bool TRANSFER_MANAGER::carries_exchange(const std::unique_ptr<TRANSFER_OFFER>& negotiation) {
+  return negotiation && !negotiation->exchange_players.empty();
+}
+
 void TRANSFER_MANAGER::open_negotiation(TRANSFER_OFFER& offer, const TRANSFER_OFFER& terms, bool make_public) {
   if (make_public) {
     offer.public_offer = 1;
@@ -286,7 +290,9 @@ void TRANSFER_MANAGER::open_negotiation(TRANSFER_OFFER& offer, const TRANSFER_OF
   }
   std::unique_ptr<TRANSFER_OFFER>& place = negotiations_[offer.negotiation];
   if (!place) ++negotiation_count_;
+  carrying_negotiations_ -= carries_exchange(place);
   place = terms.copy_terms();
+  carrying_negotiations_ += carries_exchange(place);
   place->public_offer = make_public ? 1 : place->public_offer;
   place->id = offer.id;
   place->transfer_id = take_transfer_id();
@@ -315,6 +321,7 @@ void TRANSFER_MANAGER::delete_offer(TRANSFER_OFFER* offer) {
     return;
   }
   if (get_negotiation_slot(offer->negotiation)) {
+    carrying_negotiations_ -= carries_exchange(negotiations_[offer->negotiation]);
     negotiations_[offer->negotiation].reset();
     --negotiation_count_;
   }

@@ -551,6 +551,12 @@ class TRANSFER_MANAGER {
   void chain_loaded_offers();
   std::vector<std::unique_ptr<TRANSFER_OFFER>> negotiations_;
   int32_t negotiation_count_ = 0;
+  // The stored negotiations whose exchange list holds somebody (a list only loses players once
+  // stored, so this counts every one that may carry a player, and some that no longer do): while
+  // none does, no negotiation carries anybody and the search for those carrying a person is over
+  // at once.
+  int32_t carrying_negotiations_ = 0;
+  static bool carries_exchange(const std::unique_ptr<TRANSFER_OFFER>& negotiation);
   std::vector<int32_t> decision_lists_[DECISION_LISTS];
   int8_t decision_index_ = 0;
   DATE current_day_;

@@ -346,8 +346,10 @@ bool TRANSFER_MANAGER::read_records(TRANSFER_READER& r) {
          r.check(all_sound(loan_terms_, loan_terms_sound), "TRANSFER_MANAGER::load_from_disk() : unable to read contract");
 }
 
-// The loaded offers chained by person, and the people they carry in exchange counted.
+// The loaded offers chained by person, the people they carry in exchange counted, and the
+// negotiations that carry anybody.
 void TRANSFER_MANAGER::chain_loaded_offers() {
+  carrying_negotiations_ = static_cast<int32_t>(std::count_if(negotiations_.begin(), negotiations_.end(), carries_exchange));
   for (int32_t slot = 0; slot < offers_size(); ++slot) {
     const TRANSFER_OFFER* offer = offers_[static_cast<size_t>(slot)].get();
     if (!offer) continue;

@@ -165,6 +165,7 @@ int TRANSFER_MANAGER::get_offers_from_club(const STAFF* person, std::vector<int3
 }
 
 int TRANSFER_MANAGER::get_negotiations_carrying(const STAFF* person, std::vector<int32_t>* ids) const {
+  if (carrying_negotiations_ == 0) return 0;
   const int32_t club = person ? market_services.contract_club(person) : -1;
   if (club < 0) return 0;
   int count = 0;

@@ -72,6 +72,18 @@ TEST_F(TransferFileTest, AMarketReadsBackToTheSameBytes) {
   EXPECT_TRUE(image_of(again) == image);
 }
 
+// The busy market's counter-proposal carries the bidder's player 20 in exchange, read back as well.
+TEST_F(TransferFileTest, ANegotiationReadBackCarriesItsExchangePlayer) {
+  busy_market();
+  ASSERT_EQ(market().get_negotiations_carrying(&world_.person(20), nullptr), 1);
+  TRANSFER_MANAGER again;
+  ASSERT_TRUE(read_into(again, image_of(market())));
+  std::vector<int32_t> ids;
+  EXPECT_EQ(again.get_negotiations_carrying(&world_.person(20), &ids), 1);
+  EXPECT_EQ(ids, std::vector<int32_t>{2});
+  EXPECT_EQ(again.get_negotiations_carrying(&world_.person(12), nullptr), 0) << "carried by an offer, not a negotiation";
+}
+
 TEST_F(TransferFileTest, LinkedOffersComeBackSharingOneList) {
   // Offers of three clubs for person 1 in slots 3, 7 and 9, other offers around them.
   for (int i = 0; i < 10; ++i) bid(20 + i, 0);

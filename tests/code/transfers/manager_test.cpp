@@ -118,6 +118,34 @@ TEST_F(ManagerTest, DeletingAnOfferTakesItsCounterProposalLoanTermsAndCounts) {
   EXPECT_EQ(removed, 2) << "the person's and the exchange player's contract offers";
 }
 
+// A counter-proposal carrying the bidder's own player in exchange is found for him while it
+// stands, not once countered again without him, again once it carries him again, and not after
+// its offer is deleted.
+TEST_F(ManagerTest, ANegotiationCarriesItsExchangePlayerWhileItStands) {
+  constexpr int CARRIED = 13, TEAM_MATE = 21;  // both at club 5
+  const int32_t id = bid(2, 5);
+  TRANSFER_OFFER& stored = *market().get_offer_slot(id);
+  TRANSFER_OFFER counter;
+  ASSERT_TRUE(counter.init_plain_offer(&world_.person(2), &world_.club(5), 900000));
+  const auto carried = [&](int person) { return market().get_negotiations_carrying(&world_.person(person), nullptr); };
+  const struct STEP {
+    bool with_him;
+    int expected;
+  } steps[] = {{true, 1}, {false, 0}, {true, 1}};
+  for (const STEP& step : steps) {
+    counter.exchange_players.clear();
+    if (step.with_him) counter.exchange_players = {{CARRIED, 0, 2, 0}};
+    market().open_negotiation(stored, counter, false);
+    EXPECT_EQ(carried(CARRIED), step.expected) << step.with_him;
+    EXPECT_EQ(carried(TEAM_MATE), 0);
+  }
+  std::vector<int32_t> ids;
+  EXPECT_EQ(market().get_negotiations_carrying(&world_.person(CARRIED), &ids), 1);
+  EXPECT_EQ(ids, std::vector<int32_t>{id});
+  market().delete_offer(&stored);
+  EXPECT_EQ(carried(CARRIED), 0);
+}
+
 // A market in a world of more clubs than a byte counts, each bidding once for the same person or
 // carrying the same person in exchange.
 class ManyBidsTest : public test::MarketTest {
