@@ -151,9 +151,10 @@ int TRANSFER_MANAGER::get_person_offers(int32_t person_id, std::vector<int32_t>*
 }
 
 int TRANSFER_MANAGER::get_offers_from_club(const STAFF* person, std::vector<int32_t>* ids) const {
-  const int32_t club = person ? market_services.contract_club(person) : -1;
   const int32_t carried = person ? exchange_count_of(person->id) : 0;
-  if (carried == 0 || club < 0) return 0;
+  if (carried == 0) return 0;
+  const int32_t club = market_services.contract_club(person);
+  if (club < 0) return 0;
   int count = 0;
   for (const auto& o : offers_) {
     if (count >= carried) break;
