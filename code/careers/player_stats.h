@@ -103,6 +103,8 @@ class PLAYER_STATS {
   // of the scopes a team selection's estimate reads (the index record read to find them, which an
   // earlier ask should have brought in). Hints only: nothing changes.
   void prefetch(const PLAYER* player, bool rows) const;
+  // The same for the player of the id, for a caller that knows it without reading his record.
+  void prefetch_of(int32_t player_id, bool rows) const;
   // Asks for what a look-up of the person's languages reads ahead of it: the index's part first,
   // then (`rows`) his entries, found through the index's part asked for earlier.
   void prefetch_languages(int32_t staff_id, bool rows) const;

@@ -87,10 +87,17 @@ float PLAYER_STATS::overall_rating(const PLAYER_STATS_INDEX* entry, int weightin
 }
 
 void PLAYER_STATS::prefetch(const PLAYER* player, bool rows) const {
-  if (!player || player->id < 0 || player->id >= index_count()) return;
-  const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(player->id)];
+  if (player) prefetch_of(player->id, rows);
+}
+
+void PLAYER_STATS::prefetch_of(int32_t player_id, bool rows) const {
+  if (player_id < 0 || player_id >= index_count()) return;
+  const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(player_id)];
   if (!rows) {
-    __builtin_prefetch(&entry);
+    // The rows' places (24 bytes of a 39-byte record) lie across two lines in a third of the
+    // records' places.
+    __builtin_prefetch(&entry.rows[0]);
+    __builtin_prefetch(&entry.rows[STAT_SCOPES - 1]);
     return;
   }
   for (int scope : {SCOPE_NON_COMPETITIVE, SCOPE_INTERNATIONAL, SCOPE_SENIOR_CLUB})

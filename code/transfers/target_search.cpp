@@ -839,11 +839,12 @@ class RECORD_WARMER {
       } else {
         prefetch_linked_records(v, id);
         prefetch_preferences(v);  // his rating at the club reads whom he favours and dislikes
+        // A player's rating finds his statistics' rows through his entry in their index, which
+        // lies at his playing record's place: the entry two visits ahead, the rows one ahead.
+        stats_of_[j % AHEAD] = player_place(v);
       }
     }
-    // A player's rating finds his statistics' rows through his entry in their index, whose place
-    // his playing record (asked for above) tells: the entry two visits ahead, the rows one ahead.
-    if (!staff() && match_services.prefetch_stats) {
+    if (!staff()) {
       prefetch_statistics(i + AHEAD / 4, false);
       prefetch_statistics(i + 1, true);
     }
@@ -888,8 +889,16 @@ class RECORD_WARMER {
   // The statistics' index entry of the player of the j-th look (`rows`: the rows it tells), when
   // his records are read.
   void prefetch_statistics(int j, bool rows) const {
-    if (j >= count_ || !read_[j % AHEAD]) return;
-    if (const PLAYER* p = db_staff[person(place(j))].player) match_services.prefetch_stats(p, rows);
+    if (j < count_ && read_[j % AHEAD] && match_services.prefetch_stats_of)
+      match_services.prefetch_stats_of(stats_of_[j % AHEAD], rows);
+  }
+
+  // The place of his playing record in the players' table, which is its id there (-1 for none
+  // there), worked out from where it lies so that the record need not have come in.
+  static int32_t player_place(const STAFF& v) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(v.player) - reinterpret_cast<std::uintptr_t>(db_players);
+    if (!v.player || at >= static_cast<std::uintptr_t>(db_player_count) * sizeof(PLAYER)) return -1;
+    return static_cast<int32_t>(at / sizeof(PLAYER));
   }
 
   // Whoever is not passed over may be rated, which asks first how up to date his fitness is: a
@@ -932,6 +941,7 @@ class RECORD_WARMER {
   bool market_ahead_;  // and for a staff place's market facts (it has no copy of them beside)
   const char* persons_;  // the copy of the facts for a staff walk, else the pool
   bool read_[AHEAD] = {};
+  int32_t stats_of_[AHEAD] = {};  // a player walk's: his playing record's place, where read_ holds
   LOOK look_[LOOKS] = {};
   bool beaten_[LOOKS] = {};
   bool unsuitable_[LOOKS] = {};
