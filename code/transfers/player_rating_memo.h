@@ -70,8 +70,10 @@ class PLAYER_RATING_MEMO {
 
  private:
   // A slot is empty unless its stamp is the memo's; a person's forgotten alone stays in use, gone,
-  // so that the people after him in the probe are found.
-  struct KEPT {
+  // so that the people after him in the probe are found. Aligned to its size, so that a slot lies
+  // in one line (the table's memory, as it comes, starts 16 bytes into one, which left every other
+  // slot's stamp on the line after its person) and a recall of it asked for ahead finds it whole.
+  struct alignas(32) KEPT {
     int32_t person = -1;
     int32_t rating = 0;
     int32_t threshold = 0;
@@ -92,6 +94,7 @@ class PLAYER_RATING_MEMO {
     if (k.stamp != stamp_) ++used_;
     k = kept;
   }
+  static_assert(sizeof(KEPT) == 32, "a slot takes half a line");
   static constexpr size_t FIRST_SLOTS = 1024;  // a power of two
 
   size_t home(int32_t person) const { return (static_cast<uint32_t>(person) * 2654435761u) & (slots_.size() - 1); }
