@@ -866,6 +866,7 @@ int main(int argc, char** argv) {
   setup_phases.start = cpu_seconds();
   if (!loaded || !select_nations() || new_game(0) != 1) {
     std::printf("the full sample world did not make a game\n");
+    finish();
     return 1;
   }
   const double setup = cpu_seconds() - setup_start;
