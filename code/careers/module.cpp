@@ -72,8 +72,7 @@ void fill_match_services() {
   m.club_appearances = [](const STAFF* person, const CLUB* club) { return stats().get_club_appearances(person, club); };
   m.average_rating = [] { return stats().mean_rating(); };
   m.mode_average_rating = [](int quick) { return stats().mode_mean_rating(quick); };
-  m.prefetch_stats = [](const PLAYER* player, bool rows) { stats().prefetch(player, rows); };
-  m.prefetch_stats_of = [](int32_t player_id, bool rows) { stats().prefetch_of(player_id, rows); };
+  m.prefetch_stats = [](int32_t player_id, bool rows) { stats().prefetch(player_id, rows); };
   m.prefetch_languages = [](const STAFF* person, bool rows) { stats().prefetch_languages(person->id, rows); };
 }
 
@@ -87,7 +86,6 @@ void empty_match_services() {
   m.average_rating = match_defaults.average_rating;
   m.mode_average_rating = match_defaults.mode_average_rating;
   m.prefetch_stats = match_defaults.prefetch_stats;
-  m.prefetch_stats_of = match_defaults.prefetch_stats_of;
   m.prefetch_languages = match_defaults.prefetch_languages;
 }
 

@@ -99,12 +99,10 @@ class PLAYER_STATS {
   // The rating averages: of every rated match, and of full (0) or quick (other) matches.
   float mean_rating() const;
   float mode_mean_rating(int quick) const;
-  // Asks for the player's index record ahead of reads of his statistics; with `rows`, also his rows
-  // of the scopes a team selection's estimate reads (the index record read to find them, which an
-  // earlier ask should have brought in). Hints only: nothing changes.
-  void prefetch(const PLAYER* player, bool rows) const;
-  // The same for the player of the id, for a caller that knows it without reading his record.
-  void prefetch_of(int32_t player_id, bool rows) const;
+  // Asks for the index record of the player of the id ahead of reads of his statistics; with
+  // `rows`, also his rows of the scopes a team selection's estimate reads (the index record read to
+  // find them, which an earlier ask should have brought in). Hints only: nothing changes.
+  void prefetch(int32_t player_id, bool rows) const;
   // Asks for what a look-up of the person's languages reads ahead of it: the index's part first,
   // then (`rows`) his entries, found through the index's part asked for earlier.
   void prefetch_languages(int32_t staff_id, bool rows) const;

@@ -86,11 +86,7 @@ float PLAYER_STATS::overall_rating(const PLAYER_STATS_INDEX* entry, int weightin
   }
 }
 
-void PLAYER_STATS::prefetch(const PLAYER* player, bool rows) const {
-  if (player) prefetch_of(player->id, rows);
-}
-
-void PLAYER_STATS::prefetch_of(int32_t player_id, bool rows) const {
+void PLAYER_STATS::prefetch(int32_t player_id, bool rows) const {
   if (player_id < 0 || player_id >= index_count()) return;
   const PLAYER_STATS_INDEX& entry = index_[static_cast<size_t>(player_id)];
   if (!rows) {

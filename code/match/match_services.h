@@ -345,11 +345,10 @@ struct MATCH_SERVICES {
   bool (*comp_fixture_matters)(int32_t comp_id, const CLUB* club) = match_comp_fixture_matters;
 
   // ---- player statistics, read ahead ----
-  // Asks for the player's statistics record ahead of reads of it (with `rows`, his rows a team
-  // selection reads too, found through the record asked for earlier); null without statistics.
-  void (*prefetch_stats)(const PLAYER* player, bool rows) = nullptr;
-  // The same for the player of the id (his record's place in the players' table).
-  void (*prefetch_stats_of)(int32_t player_id, bool rows) = nullptr;
+  // Asks for the statistics record of the player of the id (his record's place in the players'
+  // table) ahead of reads of it (with `rows`, his rows a team selection reads too, found through the
+  // record asked for earlier); null without statistics.
+  void (*prefetch_stats)(int32_t player_id, bool rows) = nullptr;
   // Asks for what a look-up of the person's language skills reads (with `rows`, his entries too,
   // found through what was asked for earlier); null without statistics.
   void (*prefetch_languages)(const STAFF* person, bool rows) = nullptr;

@@ -435,8 +435,11 @@ void read_statistics_ahead(const std::vector<STAFF*>& candidates, size_t i) {
   constexpr size_t RECORD_AHEAD = 4, ROWS_AHEAD = 2;
   const auto prefetch = match_services.prefetch_stats;
   if (!prefetch) return;
-  if (i + RECORD_AHEAD < candidates.size()) prefetch(candidates[i + RECORD_AHEAD]->player, false);
-  if (i + ROWS_AHEAD < candidates.size()) prefetch(candidates[i + ROWS_AHEAD]->player, true);
+  const auto ask = [&](size_t at, bool rows) {
+    if (const PLAYER* p = at < candidates.size() ? candidates[at]->player : nullptr) prefetch(p->id, rows);
+  };
+  ask(i + RECORD_AHEAD, false);
+  ask(i + ROWS_AHEAD, true);
 }
 
 }  // namespace

@@ -246,15 +246,15 @@ namespace team_selection_detail {
 void read_records_ahead(const RATING_INPUT& in) {
   if (!in.database_player()) return;
   prefetch_whole(in.player);
-  if (in.has(SELECT_AVERAGE_RATING | SELECT_INTERNATIONAL_RATING) && match_services.prefetch_stats)
-    match_services.prefetch_stats(in.player, false);
+  if (in.player && in.has(SELECT_AVERAGE_RATING | SELECT_INTERNATIONAL_RATING) && match_services.prefetch_stats)
+    match_services.prefetch_stats(in.player->id, false);
   if ((in.has(SELECT_AGE_AND_LANGUAGE) || !in.has(SELECT_NO_CONDITION)) && game_services.prefetch_fitness)
     game_services.prefetch_fitness(in.person->id);
   if (reads_language(in) && match_services.prefetch_languages) match_services.prefetch_languages(in.person, false);
 }
 
 void read_rows_ahead(const RATING_INPUT& in) {
-  if (match_services.prefetch_stats) match_services.prefetch_stats(in.player, true);
+  if (in.player && match_services.prefetch_stats) match_services.prefetch_stats(in.player->id, true);
   if (reads_language(in) && match_services.prefetch_languages) match_services.prefetch_languages(in.person, true);
 }
 

@@ -889,8 +889,8 @@ class RECORD_WARMER {
   // The statistics' index entry of the player of the j-th look (`rows`: the rows it tells), when
   // his records are read.
   void prefetch_statistics(int j, bool rows) const {
-    if (j < count_ && read_[j % AHEAD] && match_services.prefetch_stats_of)
-      match_services.prefetch_stats_of(stats_of_[j % AHEAD], rows);
+    if (j < count_ && read_[j % AHEAD] && match_services.prefetch_stats)
+      match_services.prefetch_stats(stats_of_[j % AHEAD], rows);
   }
 
   // The place of his playing record in the players' table, which is its id there (-1 for none
