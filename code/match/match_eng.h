@@ -1005,7 +1005,7 @@ class KZ3_MATCH_ENGINE {
   // Ticks with the ball in rows 0..3, 4..7, 8..11, and all ticks; each per period 0..2, the whole
   // match and the latest 55 ticks.
   int16_t third_ticks[4][5]{};
-  int32_t event_raised[MATCH_SIDES][MATCH_EVENT_IDS]{};
+  uint8_t event_raised[MATCH_SIDES][MATCH_EVENT_IDS]{};  // 1 once the side's event of the id was raised
   MATCH_ZONE zones[PITCH_COLUMNS][PITCH_ROWS]{};  // column-major
   MATCH_CONDITIONS conditions{};
   uint8_t offence_kind{};  // the offence held back for advantage: 0 none, 8 offside, else a level
