@@ -188,30 +188,42 @@ inline bool CONTRACT_MANAGER::passes_by(const QUIET_ENTRY& e, int32_t mark, int3
   return known == HUMAN_RUN_UNKNOWN ? !human_run_in_pass(&db_clubs[e.club]) : known == 0;
 }
 
+// The tables as they stand now. Nothing in a pass resizes the kept values and views or the
+// pass's clubs; a person's Evening looked at in full may add contract slots.
+CONTRACT_MANAGER::WALK_TABLES CONTRACT_MANAGER::walk_tables(int32_t clubs) {
+  const auto covered = static_cast<size_t>(std::max(clubs, 0));
+  return {contracts.data(),
+          contracts.size(),
+          kept_values_.data(),
+          kept_values_.size(),
+          kept_views_.data(),
+          kept_views_.size(),
+          !club_terms_.empty() && club_terms_.size() >= covered && club_judges_.size() >= covered};
+}
+
 // On odd days the walk values nearly everyone it passes by: the lines of his record some people
 // ahead, and nearer, what his value reads beside it (his player record, his contract, his kept
 // value and the kept view of his potential, which a value worked out again reads), so that they
 // are on their way before they are read.
-void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count) {
+void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count, const WALK_TABLES& t) {
   constexpr int32_t NEAR = 8, FAR = 16;
   if (i + FAR < count) prefetch_whole(&db_staff[i + FAR]);
   if (i + NEAR >= count) return;
   const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i + NEAR)];
-  if (e.club < 0 || e.slot < 0 || static_cast<size_t>(e.slot) >= contracts.size()) return;
-  const char* contract = reinterpret_cast<const char*>(&contracts[static_cast<size_t>(e.slot)]);
+  if (e.club < 0 || e.slot < 0 || static_cast<size_t>(e.slot) >= t.contract_count) return;
+  const char* contract = reinterpret_cast<const char*>(&t.contracts[static_cast<size_t>(e.slot)]);
   __builtin_prefetch(contract);
   __builtin_prefetch(contract + sizeof(STAFF_CONTRACT) - 1);
   if (const char* player = reinterpret_cast<const char*>(db_staff[i + NEAR].player)) {
     __builtin_prefetch(player);
     __builtin_prefetch(player + sizeof(PLAYER) - 1);
   }
-  if (static_cast<size_t>(i + NEAR) < kept_values_.size()) {
-    const char* kept = reinterpret_cast<const char*>(&kept_values_[static_cast<size_t>(i + NEAR)]);
+  if (static_cast<size_t>(i + NEAR) < t.kept_count) {
+    const char* kept = reinterpret_cast<const char*>(&t.kept[static_cast<size_t>(i + NEAR)]);
     __builtin_prefetch(kept);
     __builtin_prefetch(kept + sizeof(KEPT_VALUE) - 1);
   }
-  if (static_cast<size_t>(i + NEAR) < kept_views_.size())
-    __builtin_prefetch(&kept_views_[static_cast<size_t>(i + NEAR)]);
+  if (static_cast<size_t>(i + NEAR) < t.view_count) __builtin_prefetch(&t.views[static_cast<size_t>(i + NEAR)]);
 }
 
 // On an Evening that renews ahead of the transfer-system change, whether a player passed by
@@ -329,7 +341,7 @@ bool CONTRACT_MANAGER::passes_quietly(const QUIET_ENTRY& e, int32_t i, const WAL
   return e.slot != WATCHED && passes_by(e, day.mark, day.now, day.clubs, day.human_run) && !steps_between_dates(e, i);
 }
 
-inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
+inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day, const WALK_TABLES& tables) {
   QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
   STAFF* person = &db_staff[i];
   // Filed as he stands now, as if after yesterday's Evening: a writer's change that leaves
@@ -341,8 +353,13 @@ inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
       // A player filed with his contract's club, which no human runs tonight.
       if (e.club >= 0 || e.club == STAFF_ENTRY) {
         STAFF_CONTRACT& c = contracts[static_cast<size_t>(e.slot)];
-        if (day.odd && e.club >= 0)
-          refresh_computer_club_value_at(person, c, &db_clubs[e.club], static_cast<size_t>(e.club));
+        if (day.odd && e.club >= 0) {
+          const auto club = static_cast<size_t>(e.club);
+          if (const auto id = static_cast<size_t>(person->id); tables.clubs_covered && id < tables.kept_count)
+            refresh_value_with(person, c, &db_clubs[club], club, &tables.kept[id]);
+          else
+            refresh_computer_club_value_at(person, c, &db_clubs[club], club);
+        }
         if (e.end == RUNNING_DOWN) running_down_between_dates(i, person, c, day.today);
       }
       return true;
@@ -363,7 +380,6 @@ inline bool CONTRACT_MANAGER::walk_person(int32_t i, const WALK_DAY& day) {
 // human: everyone after); the check mode walks everyone and reports one off the list who would not
 // be passed by quietly.
 void CONTRACT_MANAGER::evening_walk(const DATE& today) {
-  constexpr int32_t AHEAD = 8;
   const int32_t count = db_staff_count;
   if (quiet_.size() != static_cast<size_t>(count)) {
     quiet_.assign(static_cast<size_t>(count), QUIET_ENTRY{});
@@ -393,16 +409,34 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
   const WALK_DAY next{tomorrow, today, false, false, date_number(tomorrow.add_days(CONTRACT_MARK_DAYS[MARK_182])),
                       date_number(tomorrow), clubs, human_run};
   if (odd) due_list_.start(next.now, next.mark, count, human_run, clubs);
-  // The NOBODY entries filed: counted afresh by a walk through everyone, kept up to date by one
-  // through the list.
-  int32_t filed = by_list ? filed_nobody_ : 0;
-  int32_t looked = 0, looked_nobody = 0;
-  bool everyone = !by_list;
-  const bool check_list = list_holds && check_index;
   walking_by_list_ = by_list;
   list_left_behind_ = false;
+  const bool check_list = list_holds && check_index;
+  const WALK_TALLY tally = odd ? walk_people<true>(count, day, next, by_list, check_list)
+                               : walk_people<false>(count, day, next, by_list, check_list);
+  walking_by_list_ = false;
+  if (check_index) check_pass_clubs();
+  if (!odd) due_list_.drop();
+  filed_nobody_ = tally.filed;
+  passed_by = count - tally.looked;
+  passed_by_without_contract = tally.filed - tally.looked_nobody;
+}
+
+// The walk's steps over the people, made once for the odd Evenings (ODD: values, and the list for
+// the next Evening made) and once for the even ones, so that neither tests the other's steps for
+// each person (the first `count` of the staff table). `by_list` follows the even Evening's list;
+// `check_list` reports one off it with something due.
+template <bool ODD>
+CONTRACT_MANAGER::WALK_TALLY CONTRACT_MANAGER::walk_people(int32_t count, const WALK_DAY& day, const WALK_DAY& next,
+                                                           bool by_list, bool check_list) {
+  constexpr int32_t AHEAD = 8;
+  // The NOBODY entries filed: counted afresh by a walk through everyone, kept up to date by one
+  // through the list.
+  WALK_TALLY tally{by_list ? filed_nobody_ : 0, 0, 0};
+  bool everyone = !by_list;
+  WALK_TABLES tables = walk_tables(day.clubs);
   for (int32_t i = by_list ? due_list_.next_from(0) : 0; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
-    if (odd) prefetch_for_values(i, count);
+    if constexpr (ODD) prefetch_for_values(i, count, tables);
     else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
@@ -411,20 +445,17 @@ void CONTRACT_MANAGER::evening_walk(const DATE& today) {
       error_report_detail(__FILE__, __LINE__, "contract index: a person off the even Evening's list has something due");
     }
     const bool was_nobody = by_list && e.club == NOBODY_ENTRY;
-    const bool passed = walk_person(i, day);
+    const bool passed = walk_person(i, day, tables);
     const bool nobody = e.club == NOBODY_ENTRY;
-    filed += nobody - was_nobody;
+    tally.filed += nobody - was_nobody;
     if (!passed) {
-      ++looked;
-      looked_nobody += nobody;
+      ++tally.looked;
+      tally.looked_nobody += nobody;
+      // His Evening may have added contract slots; a full walk passes nobody by.
+      if (ODD && !day.full) tables = walk_tables(day.clubs);
     }
-    if (odd && due_next(e, i, next)) due_list_.mark(i);
+    if (ODD && due_next(e, i, next)) due_list_.mark(i);
     if (!everyone) everyone = list_left_behind_;
   }
-  walking_by_list_ = false;
-  if (check_index) check_pass_clubs();
-  if (!odd) due_list_.drop();
-  filed_nobody_ = filed;
-  passed_by = count - looked;
-  passed_by_without_contract = filed - looked_nobody;
+  return tally;
 }

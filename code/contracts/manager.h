@@ -439,7 +439,28 @@ class CONTRACT_MANAGER {
   // One person's step of the walk: passed by (true), or looked at in full and filed again. Always
   // inlined, as due_next, into the walk, their one caller: a call for each person costs more than
   // the step itself when he is passed by.
-  [[gnu::always_inline]] inline bool walk_person(int32_t i, const WALK_DAY& day);
+  // The tables a passed-by person's step reads (the contract slots, the kept values and views, by
+  // their starts and sizes), taken once a walk and again after each person looked at in full, and
+  // whether the pass's clubs cover the `clubs` of the club table the walk files.
+  struct WALK_TABLES {
+    STAFF_CONTRACT* contracts;
+    size_t contract_count;
+    KEPT_VALUE* kept;
+    size_t kept_count;
+    const KEPT_VIEW* views;
+    size_t view_count;
+    bool clubs_covered;
+  };
+  WALK_TABLES walk_tables(int32_t clubs);
+  [[gnu::always_inline]] inline bool walk_person(int32_t i, const WALK_DAY& day, const WALK_TABLES& tables);
+  // The NOBODY entries filed, and those looked at in full (and of them the NOBODY ones).
+  struct WALK_TALLY {
+    int32_t filed;
+    int32_t looked;
+    int32_t looked_nobody;
+  };
+  template <bool ODD>
+  WALK_TALLY walk_people(int32_t count, const WALK_DAY& day, const WALK_DAY& next, bool by_list, bool check_list);
   // The odd Evening's list of those the next Evening (`next`) must look at (evening_due_list.h),
   // and whether a person filed so is on it: looked at in full, a date of his falling due, a step
   // taken between the dates of a running-down contract while he holds the market's mark of a
@@ -462,7 +483,7 @@ class CONTRACT_MANAGER {
   bool list_left_behind_ = false;
   // Always inlined (into the walk, its one caller): a function made of nothing but prefetches is
   // taken for one without effects, and a call to it not inlined first is dropped.
-  [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count);
+  [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count, const WALK_TABLES& t);
   QUIET_ENTRY file_rolling(const STAFF& person, const STAFF_CONTRACT& c, const DATE& today);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
@@ -501,6 +522,8 @@ class CONTRACT_MANAGER {
   void refresh_value(STAFF* person, STAFF_CONTRACT* c, const DATE& today);
   void refresh_computer_club_value(STAFF* person, STAFF_CONTRACT& c, const CLUB* club);
   void refresh_computer_club_value_at(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at);
+  // The same with `kept` his kept value (null: none), the pass's clubs known to hold `at`.
+  void refresh_value_with(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at, KEPT_VALUE* kept);
   void renew_before_change(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   void protected_period_ends(STAFF* person, const STAFF_CONTRACT& c, CLUB* club);
   bool long_out_of_contract(STAFF* person, STAFF_CONTRACT& c, CLUB* club, const DATE& today);

@@ -383,8 +383,13 @@ void CONTRACT_MANAGER::refresh_computer_club_value(STAFF* person, STAFF_CONTRACT
 
 // The same with `at` the club's place in the club table (SIZE_MAX outside it), as the walk has it.
 void CONTRACT_MANAGER::refresh_computer_club_value_at(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at) {
+  refresh_value_with(person, c, club, at,
+                     at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr);
+}
+
+void CONTRACT_MANAGER::refresh_value_with(STAFF* person, STAFF_CONTRACT& c, const CLUB* club, size_t at,
+                                          KEPT_VALUE* kept) {
   if (!(c.listing & LISTING_VALUE_REVIEW)) c.listing = static_cast<uint8_t>(c.listing | LISTING_VALUE_REVIEW);
-  KEPT_VALUE* kept = at < club_judges_.size() && at < club_terms_.size() ? kept_value_of(person) : nullptr;
   int w = 0;
   if (!kept || !valued_from_kept(*person, c, club, club_judges_[at], club_terms_[at], w)) {
     if (const int32_t value = capped_pass_value(person, club, c); value != person->value) person->value = value;
