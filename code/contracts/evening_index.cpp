@@ -226,6 +226,18 @@ void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count, const WALK_
   if (static_cast<size_t>(i + NEAR) < t.view_count) __builtin_prefetch(&t.views[static_cast<size_t>(i + NEAR)]);
 }
 
+// Through the even Evening's list the walk reaches people far apart: the record and entry of the
+// next one on the list after `listed` (the last asked for ahead) are on their way some places
+// before it reaches him. One marked behind that place is reached all the same, only not asked for.
+int32_t CONTRACT_MANAGER::prefetch_listed(int32_t listed, int32_t count) {
+  listed = due_list_.next_from(listed + 1);
+  if (listed < count) {
+    prefetch_whole(&db_staff[listed]);
+    __builtin_prefetch(&quiet_[static_cast<size_t>(listed)]);
+  }
+  return listed;
+}
+
 // On an Evening that renews ahead of the transfer-system change, whether a player passed by
 // otherwise is to be looked at: his contract began more than 180 days ago and ends within three
 // years. Staff and those without a contract are not renewed then.
@@ -435,9 +447,13 @@ CONTRACT_MANAGER::WALK_TALLY CONTRACT_MANAGER::walk_people(int32_t count, const 
   WALK_TALLY tally{by_list ? filed_nobody_ : 0, 0, 0};
   bool everyone = !by_list;
   WALK_TABLES tables = walk_tables(day.clubs);
-  for (int32_t i = by_list ? due_list_.next_from(0) : 0; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
+  const int32_t first = by_list ? due_list_.next_from(0) : 0;
+  int32_t listed = first;
+  for (int32_t k = 0; by_list && k < LISTED_AHEAD; ++k) listed = prefetch_listed(listed, count);
+  for (int32_t i = first; i < count; i = everyone ? i + 1 : due_list_.next_from(i + 1)) {
     if constexpr (ODD) prefetch_for_values(i, count, tables);
-    else if (everyone && i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
+    else if (!everyone) listed = prefetch_listed(listed, count);
+    else if (i + AHEAD < count && looked_at(quiet_[static_cast<size_t>(i + AHEAD)]))
       __builtin_prefetch(&db_staff[i + AHEAD]);
     const QUIET_ENTRY& e = quiet_[static_cast<size_t>(i)];
     if (check_list && !due_list_.due(i) && !passes_quietly(e, i, day)) {

@@ -484,6 +484,9 @@ class CONTRACT_MANAGER {
   // Always inlined (into the walk, its one caller): a function made of nothing but prefetches is
   // taken for one without effects, and a call to it not inlined first is dropped.
   [[gnu::always_inline]] inline void prefetch_for_values(int32_t i, int32_t count, const WALK_TABLES& t);
+  // The places on the even Evening's list asked for ahead of the walk.
+  static constexpr int32_t LISTED_AHEAD = 4;
+  [[gnu::always_inline]] inline int32_t prefetch_listed(int32_t listed, int32_t count);
   QUIET_ENTRY file_rolling(const STAFF& person, const STAFF_CONTRACT& c, const DATE& today);
   static bool cannot_decide_to_leave(const STAFF& person, const STAFF_CONTRACT& c);
   static int32_t running_down_wake(const DATE& end, const DATE& today);
