@@ -226,14 +226,16 @@ void CONTRACT_MANAGER::prefetch_for_values(int32_t i, int32_t count, const WALK_
   if (static_cast<size_t>(i + NEAR) < t.view_count) __builtin_prefetch(&t.views[static_cast<size_t>(i + NEAR)]);
 }
 
-// Through the even Evening's list the walk reaches people far apart: the record and entry of the
-// next one on the list after `listed` (the last asked for ahead) are on their way some places
-// before it reaches him. One marked behind that place is reached all the same, only not asked for.
+// Through the even Evening's list the walk reaches people far apart: the record, run-time record
+// (a person's id is his place) and entry of the next one on the list after `listed` (the last asked
+// for ahead) are on their way some places before it reaches him. One marked behind that place is
+// reached all the same, only not asked for.
 int32_t CONTRACT_MANAGER::prefetch_listed(int32_t listed, int32_t count) {
   listed = due_list_.next_from(listed + 1);
   if (listed < count) {
     prefetch_whole(&db_staff[listed]);
     __builtin_prefetch(&quiet_[static_cast<size_t>(listed)]);
+    if (listed < db_staff_runtime_count) prefetch_whole(&db_staff_runtime[listed]);
   }
   return listed;
 }
