@@ -65,6 +65,7 @@ void FIX_MAN::set_year(int year) {
 
 bool FIX_MAN::allocate_lists() {
   ++national_touches_;
+  ++touches_;
   const size_t count = size_t{FIX_MAN_DAYS} * FIX_MAN_SLOTS * static_cast<size_t>(category_count_);
   lists_.reset(new (std::nothrow) BYTE_LIST[count]);
   return lists_ != nullptr;
@@ -72,6 +73,7 @@ bool FIX_MAN::allocate_lists() {
 
 void FIX_MAN::clear_lists() {
   ++national_touches_;
+  ++touches_;
   const size_t count = size_t{FIX_MAN_DAYS} * FIX_MAN_SLOTS * static_cast<size_t>(category_count_);
   for (size_t i = 0; lists_ && i < count; ++i) lists_[i].clear();
 }
@@ -80,7 +82,10 @@ BYTE_LIST* FIX_MAN::list_at(int day, int slot, int category) {
   if (!lists_ || day < 0 || day >= FIX_MAN_DAYS || slot < 0 || slot >= FIX_MAN_SLOTS || category < 0 ||
       category >= category_count_)
     return nullptr;
-  if (category < NATIONAL_CATEGORIES && !reading_) ++national_touches_;
+  if (!reading_) {
+    ++touches_;
+    if (category < NATIONAL_CATEGORIES) ++national_touches_;
+  }
   return &lists_[(static_cast<size_t>(day) * FIX_MAN_SLOTS + static_cast<size_t>(slot)) * category_count_ +
                  static_cast<size_t>(category)];
 }

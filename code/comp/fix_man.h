@@ -143,8 +143,9 @@ class FIX_MAN {
   int collect_fixtures(const DATE& first, const DATE& last, int32_t club_id, BYTE_LIST* out, int comp_id,
                        int stage_index, int side);
   // Whether each club has a fixture from the first to the last date, both included: near[k] is
-  // true exactly when collect_fixtures of club_ids[k] (any competition, stage and side) counts one.
-  // The lists of the categories several clubs search are walked once for them all (at most 64 clubs).
+  // true exactly when collect_fixtures of club_ids[k] (any competition, stage and side) counts one
+  // (when the clubs search at most 64 categories in all). The lists of the categories several
+  // clubs search are walked once for them all, however many clubs are asked.
   void clubs_with_fixtures(const DATE& first, const DATE& last, const int32_t* club_ids, int count, bool* near);
   // A side of a fixture: the club's id and which side of it plays (1 first team, 0 reserve side).
   struct SIDE_PLAYING {
@@ -165,6 +166,9 @@ class FIX_MAN {
   // for the walks of collect_fixtures and this one, which only read.
   const std::vector<SIDE_PLAYING>& national_sides_playing(const DATE& first, const DATE& last);
   static uint64_t national_lists_touched() { return national_touches_; }
+  // As national_lists_touched, for the lists of every category: an answer of clubs_with_fixtures
+  // holds while the count stays what it was when the answer was given.
+  static uint64_t lists_touched() { return touches_; }
   // Scans from the position forward (direction 1) or backward (0) and copies the matching
   // fixtures; limit -1 the first match (this year and the next), -2 the matches of the first day
   // with one, n the first n, 0 all (up to four years on). The position ends at the last match
@@ -216,6 +220,8 @@ class FIX_MAN {
   // Counts the national lists handed out by list_at (or emptied) in any calendar, but while the
   // calendar handing them out only reads (`reading_`).
   static inline uint64_t national_touches_ = 0;
+  // The same for the lists of every category.
+  static inline uint64_t touches_ = 0;
   bool reading_ = false;
   // While one lives, the calendar's walk only reads the lists list_at hands out: none is counted.
   struct READING {
@@ -232,6 +238,10 @@ class FIX_MAN {
     uint64_t touches = 0;
     std::vector<SIDE_PLAYING> playing;
   } kept_playing_;
+
+  // For each club id, the first place clubs_with_fixtures is asked about it at (-1 none): all -1
+  // between its calls.
+  std::vector<int32_t> asked_at_;
 
   std::unique_ptr<BYTE_LIST[]> lists_;  // day x slot x category
   BYTE_LIST news_queue_;

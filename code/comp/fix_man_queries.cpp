@@ -4,6 +4,8 @@
 // own (a friendly or reserve match in the category of its clubs, so those are searched in all).
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <vector>
 
 #include "code/comp/comp_categories.h"
 #include "code/comp/fix_man.h"
@@ -181,27 +183,39 @@ int FIX_MAN::collect_fixtures(const DATE& first, const DATE& last, int32_t club_
 }
 
 void FIX_MAN::clubs_with_fixtures(const DATE& first, const DATE& last, const int32_t* club_ids, int count, bool* near) {
-  // Every category some club searches, with the clubs that search it as bits of their places.
+  // Every category some club searches, each club's own, and the first place each club is asked at:
+  // a fixture's two clubs are looked up by their ids, each near when it searches the fixture's
+  // category.
   FIX_CATEGORIES searched;
-  uint64_t searchers[FIX_CATEGORIES::MAXIMUM] = {};
-  for (int k = 0; k < count && k < 64; ++k) {
+  std::bitset<256> offered;  // the categories handed to `searched` (which keeps those it has room for)
+  std::vector<FIX_CATEGORIES> own(static_cast<size_t>(std::max(count, 0)));
+  if (asked_at_.size() != static_cast<size_t>(std::max(db_club_count, 0)))
+    asked_at_.assign(static_cast<size_t>(std::max(db_club_count, 0)), -1);
+  const auto first_asked = [&](int32_t id) { return club_of(id) ? asked_at_[static_cast<size_t>(id)] : -1; };
+  for (int k = 0; k < count; ++k) {
     near[k] = false;
-    FIX_CATEGORIES own;
-    club_categories(club_ids[k], false, &own);
-    for (int i = 0; i < own.count; ++i) {
-      searched.add(own.list[i], category_count_);
-      const uint8_t* at = std::find(searched.list, searched.list + searched.count, own.list[i]);
-      if (at != searched.list + searched.count) searchers[at - searched.list] |= uint64_t{1} << k;
+    FIX_CATEGORIES& mine = own[static_cast<size_t>(k)];
+    club_categories(club_ids[k], false, &mine);
+    for (int i = 0; i < mine.count; ++i) {
+      if (offered.test(mine.list[i])) continue;
+      offered.set(mine.list[i]);
+      searched.add(mine.list[i], category_count_);
     }
+    if (club_of(club_ids[k]) && first_asked(club_ids[k]) < 0) asked_at_[static_cast<size_t>(club_ids[k])] = k;
   }
   const READING reading(*this);
   visit_listed_between(*this, first, last, searched, [&](const FIXTURE& fixture, int i) {
-    for (uint64_t bits = searchers[i]; bits; bits &= bits - 1) {
-      const int k = std::countr_zero(bits);
-      near[k] = near[k] || plays(fixture, club_ids[k]);
+    for (const int32_t id : {fixture.home_id, fixture.away_id}) {
+      const int k = first_asked(id);
+      if (k >= 0 && own[static_cast<size_t>(k)].has(searched.list[i])) near[k] = true;
     }
     return true;
   });
+  // A club asked more than once takes the answer of its first place; the ids are forgotten.
+  for (int k = 0; k < count; ++k)
+    if (const int at = first_asked(club_ids[k]); at >= 0) near[k] = near[at];
+  for (int k = 0; k < count; ++k)
+    if (club_of(club_ids[k])) asked_at_[static_cast<size_t>(club_ids[k])] = -1;
 }
 
 bool FIX_MAN::searched_as_national(int32_t club_id) const {

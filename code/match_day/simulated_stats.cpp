@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "code/comp/comp_table.h"
 #include "code/comp/fix_man.h"
@@ -66,18 +68,21 @@ bool away_with_national_side(const STAFF* person) {
   return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date, person->club);
 }
 
-// Which of the group's clubs have a calendar fixture near today (none without a calendar; a club
-// without a nation is not looked for: it fields nobody).
-void clubs_near_fixtures(const SIMULATED_GROUP& group, bool* near) {
-  int32_t ids[SIMULATED_GROUP_CLUBS];
+// The ids the calendar is asked about for the group's clubs (-1 for a club without a nation: it
+// fields nobody, and is not looked for), after those already in `ids`.
+void add_asked_ids(const SIMULATED_GROUP& group, std::vector<int32_t>& ids) {
   for (int k = 0; k < group.count; ++k) {
     const CLUB* club = club_of(group.club_ids[k]);
-    ids[k] = club && club->nation ? club->id : -1;
+    ids.push_back(club && club->nation ? club->id : -1);
   }
-  std::fill(near, near + group.count, false);
+}
+
+// Which of the clubs asked about have a calendar fixture near today (none without a calendar).
+void clubs_near_fixtures(const std::vector<int32_t>& ids, bool* near) {
+  std::fill(near, near + ids.size(), false);
   if (fixture_calendar)
-    fixture_calendar->clubs_with_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER), ids,
-                                          group.count, near);
+    fixture_calendar->clubs_with_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER),
+                                          ids.data(), static_cast<int>(ids.size()), near);
 }
 
 // How many players the club can field (-1: it has a match near today, or no nation).
@@ -152,8 +157,21 @@ void SIMULATED_STATS::play_day() {
   if (month >= FIRST_QUIET_MONTH && month <= LAST_QUIET_MONTH) return;
   // The injury histories that counting the clubs' squads adds to go through one handle.
   FILE_LLIST::KEEP_OPEN histories(match_day_services.injury_histories());
+  std::vector<SIMULATED_GROUP*> playing;
   for (int g = 0; g < group_count(); ++g)
-    if (current_date.day % 7 == g % 7) play_group(groups_[static_cast<size_t>(g)]);
+    if (current_date.day % 7 == g % 7) playing.push_back(&groups_[static_cast<size_t>(g)]);
+  // The calendar is asked about every playing group's clubs at once, the groups' in their order; a
+  // group takes its clubs' answers from there while the calendar's lists are as they were then.
+  std::vector<int32_t> ids;
+  for (const SIMULATED_GROUP* group : playing) add_asked_ids(*group, ids);
+  const std::unique_ptr<bool[]> near(new bool[ids.size()]);
+  clubs_near_fixtures(ids, near.get());
+  const uint64_t asked = FIX_MAN::lists_touched();
+  size_t at = 0;
+  for (SIMULATED_GROUP* group : playing) {
+    play_group(*group, FIX_MAN::lists_touched() == asked ? &near[at] : nullptr);
+    at += static_cast<size_t>(group->count);
+  }
 }
 
 // As many swaps as there are groups, each between a group and a near one; an empty group is passed
@@ -170,7 +188,7 @@ void SIMULATED_STATS::exchange() {
 }
 
 // The free clubs, the most available first, shuffled among those with players, play in pairs.
-void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
+void SIMULATED_STATS::play_group(SIMULATED_GROUP& group, const bool* near_asked) {
   struct ENTRY {
     CLUB* club;
     int available;
@@ -178,8 +196,13 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group) {
   std::array<ENTRY, SIMULATED_GROUP_CLUBS> room;
   size_t count = 0;
   int with_players = 0;
-  bool near[SIMULATED_GROUP_CLUBS];
-  clubs_near_fixtures(group, near);
+  bool asked_now[SIMULATED_GROUP_CLUBS];
+  if (!near_asked) {
+    std::vector<int32_t> ids;
+    add_asked_ids(group, ids);
+    clubs_near_fixtures(ids, asked_now);
+  }
+  const bool* near = near_asked ? near_asked : asked_now;
   for (int k = 0; k < group.count; ++k) {
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;

@@ -47,7 +47,9 @@ class SIMULATED_STATS {
  private:
   void build();
   void exchange();
-  void play_group(SIMULATED_GROUP& group);
+  // `near_asked`: whether each of the group's clubs has a calendar fixture near today, as the
+  // calendar still answers; null to ask it now.
+  void play_group(SIMULATED_GROUP& group, const bool* near_asked);
   void play_match(CLUB* home, CLUB* away);
 
   std::vector<SIMULATED_GROUP> groups_;

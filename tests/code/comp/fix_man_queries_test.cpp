@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "code/comp/comp_categories.h"
@@ -130,6 +131,37 @@ TEST_F(FixQueriesTest, ClubsWithFixturesAreThoseCollectFixturesCounts) {
     calendar.clubs_with_fixtures(first, last, &alone, 1, near);
     EXPECT_EQ(near[0], alone == club(test::WALES, 1)->id) << "club " << alone << " asked alone";
   }
+  // Asked three times over in one list, beyond 64 clubs: every place answered as the first time.
+  std::vector<int32_t> thrice;
+  for (int round = 0; round < 3; ++round) thrice.insert(thrice.end(), ids.begin(), ids.end());
+  ASSERT_GT(thrice.size(), 64u);
+  const std::unique_ptr<bool[]> many(new bool[thrice.size()]);
+  calendar.clubs_with_fixtures(first, last, thrice.data(), static_cast<int>(thrice.size()), many.get());
+  calendar.clubs_with_fixtures(first, last, ids.data(), static_cast<int>(ids.size()), near);
+  for (size_t k = 0; k < thrice.size(); ++k) EXPECT_EQ(many[k], near[k % ids.size()]) << "place " << k;
+}
+
+// The count of lists touched moves with every list handed out to be changed (a fixture stored,
+// removed or looked up in place) and stays while the calendar only answers queries.
+TEST_F(FixQueriesTest, ListsTouchedMoveWithChangesAndNotWithQueries) {
+  const FIXTURE match = english(0, 1, 4, 7, 2001);
+  const DATE first = date(1, 7, 2001);
+  const DATE last = date(9, 7, 2001);
+  uint64_t before = FIX_MAN::lists_touched();
+  store(match);
+  EXPECT_GT(FIX_MAN::lists_touched(), before) << "stored";
+  before = FIX_MAN::lists_touched();
+  const int32_t ids[] = {club(test::ENGLAND, 0)->id, club(test::WALES, 0)->id};
+  bool near[2];
+  calendar.clubs_with_fixtures(first, last, ids, 2, near);
+  EXPECT_TRUE(near[0]);
+  EXPECT_EQ(calendar.collect_fixtures(first, last, ids[0], nullptr, FIX_ANY, FIX_ANY_STAGE, FIX_ANY), 1);
+  EXPECT_EQ(FIX_MAN::lists_touched(), before) << "only asked";
+  EXPECT_NE(calendar.find_fixture(match), nullptr);
+  EXPECT_GT(FIX_MAN::lists_touched(), before) << "handed out in place";
+  before = FIX_MAN::lists_touched();
+  EXPECT_EQ(calendar.remove_fixture(match), 1);
+  EXPECT_GT(FIX_MAN::lists_touched(), before) << "removed";
 }
 
 // National sides asked about in one batch: the sides listed as playing between two dates are,

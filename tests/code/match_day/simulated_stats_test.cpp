@@ -216,4 +216,65 @@ TEST_F(SimulatedDayTest, IdleClubsOfTheDaysGroupsPlayButNotNearTheirOwnFixturesN
   }
 }
 
+// The clubs the first simulated match of the day books for a friendly tomorrow (those of every
+// group that plays after the match's own the same day), once.
+std::set<int32_t>* booked = nullptr;
+
+void book_friendly(int32_t home, int32_t away) {
+  FIXTURE tomorrow;
+  tomorrow.comp_id = named_index::FRIENDLY;
+  tomorrow.comp = &db_club_comps[named_index::FRIENDLY];
+  tomorrow.home = &db_clubs[home];
+  tomorrow.home_id = home;
+  tomorrow.away = &db_clubs[away];
+  tomorrow.away_id = away;
+  fixture_set_date(&tomorrow, current_date.add_days(1));
+  tomorrow.time_slot = 1;
+  ASSERT_EQ(fixture_calendar->store_fixture(tomorrow), 1);
+  booked->insert(home);
+  booked->insert(away);
+}
+
+// The groups' turn (the day's remainder by 7) of the day played below: with this world and seed,
+// clubs of a group after the first to play field sides that day, unless booked.
+constexpr int PLAYING_TURN = 1;
+
+bool in_group(const SIMULATED_GROUP& g, int32_t id) { return std::count(g.club_ids, g.club_ids + g.count, id) > 0; }
+
+void record_and_book(FIXTURE* f, MATCH_RECORD* record) {
+  record_pair(f, record);
+  if (!booked->empty()) return;
+  bool later = false;
+  for (int n = 0; n < simulated_stats_data->group_count(); ++n) {
+    const SIMULATED_GROUP& g = simulated_stats_data->group(n);
+    if (n % 7 != current_date.day % 7) continue;
+    if (later)
+      for (int k = 0; k < g.count; ++k) book_friendly(g.club_ids[k], g.club_ids[(k + 1) % g.count]);
+    later = later || in_group(g, f->home_id);
+  }
+}
+
+// A fixture the calendar gets while the day's matches are played counts for the groups that play
+// after it: a friendly of tomorrow, booked by the day's first match for every club of the groups
+// that play after its own, rests them all (the day's other matches are its own group's).
+TEST_F(SimulatedDayTest, AFixtureBookedDuringTheDayRestsTheClubsOfTheLaterGroups) {
+  current_date = DATE::from_day_month_year(12, 8, 2001);  // September
+  while (current_date.day % 7 != PLAYING_TURN) current_date = current_date.add_days(1);
+  std::set<int32_t> booked_here;
+  booked = &booked_here;
+  match_day_services.player_stats = record_and_book;
+  simulated_stats_data->play_day();
+  booked = nullptr;
+  ASSERT_GT(simulated_stats_data->matches_played(), 1);
+  EXPECT_GT(booked_here.size(), 0u);
+  const SIMULATED_GROUP* first = nullptr;
+  for (int n = 0; n < simulated_stats_data->group_count() && !first; ++n)
+    if (in_group(simulated_stats_data->group(n), pairs_.front().first)) first = &simulated_stats_data->group(n);
+  ASSERT_NE(first, nullptr);
+  for (const auto& [home, away] : pairs_) {
+    EXPECT_EQ(booked_here.count(home) + booked_here.count(away), 0u) << home << " v " << away << " booked tomorrow";
+    EXPECT_TRUE(in_group(*first, home) && in_group(*first, away)) << home << " v " << away << " of a later group";
+  }
+}
+
 }  // namespace
