@@ -91,6 +91,26 @@ int availability(CLUB& club, bool near_fixture) {
   return match_day_services.idle_club_players(&club);
 }
 
+// Asks for what counting the group's k-th club reads first, one stage at a time: 0 its squad
+// places; 1 the lines of its players' records that the count reads first (their playing record,
+// club and squad marks). Hints only: each player's record lies far from the others, and a club is
+// counted in a few microseconds, so the next clubs' are asked for while one is counted.
+[[gnu::always_inline]] inline void count_ahead(const SIMULATED_GROUP& group, int k, int stage) {
+  const CLUB* club = k < group.count ? club_of(group.club_ids[k]) : nullptr;
+  if (!club) return;
+  if (stage == 0) {
+    const char* places = reinterpret_cast<const char*>(club->squad);
+    for (size_t at = 0; at < sizeof club->squad; at += 64) __builtin_prefetch(places + at);
+    return;
+  }
+  for (const STAFF* person : club->squad) {
+    if (!person) continue;
+    __builtin_prefetch(&person->player);
+    __builtin_prefetch(&person->club);
+    __builtin_prefetch(&person->squad_flags);
+  }
+}
+
 // The one record every simulated match reuses.
 MATCH_RECORD& shared_record() {
   static auto* record = new MATCH_RECORD();
@@ -203,7 +223,12 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group, const bool* near_asked)
     clubs_near_fixtures(ids, asked_now);
   }
   const bool* near = near_asked ? near_asked : asked_now;
+  count_ahead(group, 0, 0);
+  count_ahead(group, 1, 0);
+  count_ahead(group, 0, 1);
   for (int k = 0; k < group.count; ++k) {
+    count_ahead(group, k + 2, 0);
+    count_ahead(group, k + 1, 1);
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;
     room[count] = {club, availability(*club, near[k])};
