@@ -92,19 +92,27 @@ int availability(CLUB& club, bool near_fixture) {
 }
 
 // Asks for what counting the group's k-th club reads first, one stage at a time: 0 its squad
-// places; 1 the lines of its players' records that the count reads first (their playing record,
-// club and squad marks). Hints only: each player's record lies far from the others, and a club is
-// counted in a few microseconds, so the next clubs' are asked for while one is counted.
+// places; 1 the lines of its players' records that the count reads first (their id, playing
+// record, club and squad marks); 2 their fitness records. Hints only: each player's records lie
+// far from the others', and a club is counted in a microsecond or two, so the next clubs' are
+// asked for while one is counted, each stage a club after the one before.
+constexpr int COUNT_AHEAD_STAGES = 3;
 [[gnu::always_inline]] inline void count_ahead(const SIMULATED_GROUP& group, int k, int stage) {
-  const CLUB* club = k < group.count ? club_of(group.club_ids[k]) : nullptr;
+  const CLUB* club = k >= 0 && k < group.count ? club_of(group.club_ids[k]) : nullptr;
   if (!club) return;
   if (stage == 0) {
     const char* places = reinterpret_cast<const char*>(club->squad);
     for (size_t at = 0; at < sizeof club->squad; at += 64) __builtin_prefetch(places + at);
     return;
   }
+  const auto fitness = game_services.prefetch_fitness;
   for (const STAFF* person : club->squad) {
     if (!person) continue;
+    if (stage == 2) {
+      if (fitness) fitness(person->id);
+      continue;
+    }
+    __builtin_prefetch(&person->id);
     __builtin_prefetch(&person->player);
     __builtin_prefetch(&person->club);
     __builtin_prefetch(&person->squad_flags);
@@ -223,12 +231,11 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group, const bool* near_asked)
     clubs_near_fixtures(ids, asked_now);
   }
   const bool* near = near_asked ? near_asked : asked_now;
-  count_ahead(group, 0, 0);
-  count_ahead(group, 1, 0);
-  count_ahead(group, 0, 1);
+  // The stages of the first clubs before the first count, as the counts before would have asked.
+  for (int k = -COUNT_AHEAD_STAGES; k < 0; ++k)
+    for (int stage = 0; stage < COUNT_AHEAD_STAGES; ++stage) count_ahead(group, k + COUNT_AHEAD_STAGES - stage, stage);
   for (int k = 0; k < group.count; ++k) {
-    count_ahead(group, k + 2, 0);
-    count_ahead(group, k + 1, 1);
+    for (int stage = 0; stage < COUNT_AHEAD_STAGES; ++stage) count_ahead(group, k + COUNT_AHEAD_STAGES - stage, stage);
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;
     room[count] = {club, availability(*club, near[k])};
