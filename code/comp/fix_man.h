@@ -242,6 +242,9 @@ class FIX_MAN {
   // For each club id, the first place clubs_with_fixtures is asked about it at (-1 none): all -1
   // between its calls.
   std::vector<int32_t> asked_at_;
+  // For each club asked about in one call, the places of its categories in the call's searched
+  // list, as bits (the list holds at most 64).
+  std::vector<uint64_t> club_searches_;
 
   std::unique_ptr<BYTE_LIST[]> lists_;  // day x slot x category
   BYTE_LIST news_queue_;

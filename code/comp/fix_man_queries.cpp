@@ -3,8 +3,7 @@
 // nation's category, the neighbouring nation's and the international ones; a competition's in its
 // own (a friendly or reserve match in the category of its clubs, so those are searched in all).
 #include <algorithm>
-#include <bit>
-#include <bitset>
+#include <array>
 #include <vector>
 
 #include "code/comp/comp_categories.h"
@@ -183,23 +182,30 @@ int FIX_MAN::collect_fixtures(const DATE& first, const DATE& last, int32_t club_
 }
 
 void FIX_MAN::clubs_with_fixtures(const DATE& first, const DATE& last, const int32_t* club_ids, int count, bool* near) {
-  // Every category some club searches, each club's own, and the first place each club is asked at:
-  // a fixture's two clubs are looked up by their ids, each near when it searches the fixture's
-  // category.
+  // Every category some club searches, where each lies in that list (or that it was left out),
+  // each club's searched categories as bits of those places, and the first place each club is
+  // asked at: a fixture's two clubs are looked up by their ids, each near when it searches the
+  // fixture's category.
+  constexpr uint8_t NOT_OFFERED = 255, LEFT_OUT = 254;
   FIX_CATEGORIES searched;
-  std::bitset<256> offered;  // the categories handed to `searched` (which keeps those it has room for)
-  std::vector<FIX_CATEGORIES> own(static_cast<size_t>(std::max(count, 0)));
+  std::array<uint8_t, 256> place;
+  place.fill(NOT_OFFERED);
+  club_searches_.assign(static_cast<size_t>(std::max(count, 0)), 0);
   if (asked_at_.size() != static_cast<size_t>(std::max(db_club_count, 0)))
     asked_at_.assign(static_cast<size_t>(std::max(db_club_count, 0)), -1);
   const auto first_asked = [&](int32_t id) { return club_of(id) ? asked_at_[static_cast<size_t>(id)] : -1; };
   for (int k = 0; k < count; ++k) {
     near[k] = false;
-    FIX_CATEGORIES& mine = own[static_cast<size_t>(k)];
-    club_categories(club_ids[k], false, &mine);
-    for (int i = 0; i < mine.count; ++i) {
-      if (offered.test(mine.list[i])) continue;
-      offered.set(mine.list[i]);
-      searched.add(mine.list[i], category_count_);
+    FIX_CATEGORIES own;
+    club_categories(club_ids[k], false, &own);
+    for (int i = 0; i < own.count; ++i) {
+      uint8_t& at = place[own.list[i]];
+      if (at == NOT_OFFERED) {
+        const int before = searched.count;
+        searched.add(own.list[i], category_count_);
+        at = searched.count > before ? static_cast<uint8_t>(before) : LEFT_OUT;
+      }
+      if (at != LEFT_OUT) club_searches_[static_cast<size_t>(k)] |= uint64_t{1} << at;
     }
     if (club_of(club_ids[k]) && first_asked(club_ids[k]) < 0) asked_at_[static_cast<size_t>(club_ids[k])] = k;
   }
@@ -207,7 +213,7 @@ void FIX_MAN::clubs_with_fixtures(const DATE& first, const DATE& last, const int
   visit_listed_between(*this, first, last, searched, [&](const FIXTURE& fixture, int i) {
     for (const int32_t id : {fixture.home_id, fixture.away_id}) {
       const int k = first_asked(id);
-      if (k >= 0 && own[static_cast<size_t>(k)].has(searched.list[i])) near[k] = true;
+      if (k >= 0 && (club_searches_[static_cast<size_t>(k)] >> i & 1)) near[k] = true;
     }
     return true;
   });

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <new>
 #include <span>
 #include <vector>
@@ -68,21 +67,22 @@ bool away_with_national_side(const STAFF* person) {
   return game_services.away_with_national_squad && game_services.away_with_national_squad(person, current_date, person->club);
 }
 
-// The ids the calendar is asked about for the group's clubs (-1 for a club without a nation: it
-// fields nobody, and is not looked for), after those already in `ids`.
-void add_asked_ids(const SIMULATED_GROUP& group, std::vector<int32_t>& ids) {
+// The ids the calendar is asked about for the group's clubs, one for each into `ids` (-1 for a club
+// without a nation: it fields nobody, and is not looked for).
+void asked_ids(const SIMULATED_GROUP& group, int32_t* ids) {
   for (int k = 0; k < group.count; ++k) {
     const CLUB* club = club_of(group.club_ids[k]);
-    ids.push_back(club && club->nation ? club->id : -1);
+    ids[k] = club && club->nation ? club->id : -1;
   }
 }
 
-// Which of the clubs asked about have a calendar fixture near today (none without a calendar).
-void clubs_near_fixtures(const std::vector<int32_t>& ids, bool* near) {
-  std::fill(near, near + ids.size(), false);
+// Which of the `count` clubs asked about have a calendar fixture near today (none without a
+// calendar).
+void clubs_near_fixtures(const int32_t* ids, int count, bool* near) {
+  std::fill(near, near + count, false);
   if (fixture_calendar)
-    fixture_calendar->clubs_with_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER),
-                                          ids.data(), static_cast<int>(ids.size()), near);
+    fixture_calendar->clubs_with_fixtures(current_date.add_days(-DAYS_BEFORE), current_date.add_days(DAYS_AFTER), ids,
+                                          count, near);
 }
 
 // How many players the club can field (-1: it has a match near today, or no nation).
@@ -185,19 +185,30 @@ void SIMULATED_STATS::play_day() {
   if (month >= FIRST_QUIET_MONTH && month <= LAST_QUIET_MONTH) return;
   // The injury histories that counting the clubs' squads adds to go through one handle.
   FILE_LLIST::KEEP_OPEN histories(match_day_services.injury_histories());
-  std::vector<SIMULATED_GROUP*> playing;
+  playing_.clear();
+  size_t clubs = 0;
   for (int g = 0; g < group_count(); ++g)
-    if (current_date.day % 7 == g % 7) playing.push_back(&groups_[static_cast<size_t>(g)]);
+    if (current_date.day % 7 == g % 7) {
+      playing_.push_back(&groups_[static_cast<size_t>(g)]);
+      clubs += static_cast<size_t>(playing_.back()->count);
+    }
   // The calendar is asked about every playing group's clubs at once, the groups' in their order; a
   // group takes its clubs' answers from there while the calendar's lists are as they were then.
-  std::vector<int32_t> ids;
-  for (const SIMULATED_GROUP* group : playing) add_asked_ids(*group, ids);
-  const std::unique_ptr<bool[]> near(new bool[ids.size()]);
-  clubs_near_fixtures(ids, near.get());
-  const uint64_t asked = FIX_MAN::lists_touched();
+  asked_ids_.resize(clubs);
+  if (near_room_ < clubs) {
+    near_.reset(new bool[clubs]);
+    near_room_ = clubs;
+  }
   size_t at = 0;
-  for (SIMULATED_GROUP* group : playing) {
-    play_group(*group, FIX_MAN::lists_touched() == asked ? &near[at] : nullptr);
+  for (const SIMULATED_GROUP* group : playing_) {
+    asked_ids(*group, asked_ids_.data() + at);
+    at += static_cast<size_t>(group->count);
+  }
+  clubs_near_fixtures(asked_ids_.data(), static_cast<int>(clubs), near_.get());
+  const uint64_t asked = FIX_MAN::lists_touched();
+  at = 0;
+  for (SIMULATED_GROUP* group : playing_) {
+    play_group(*group, FIX_MAN::lists_touched() == asked ? near_.get() + at : nullptr);
     at += static_cast<size_t>(group->count);
   }
 }
@@ -226,16 +237,16 @@ void SIMULATED_STATS::play_group(SIMULATED_GROUP& group, const bool* near_asked)
   int with_players = 0;
   bool asked_now[SIMULATED_GROUP_CLUBS];
   if (!near_asked) {
-    std::vector<int32_t> ids;
-    add_asked_ids(group, ids);
-    clubs_near_fixtures(ids, asked_now);
+    int32_t ids[SIMULATED_GROUP_CLUBS];
+    asked_ids(group, ids);
+    clubs_near_fixtures(ids, group.count, asked_now);
   }
   const bool* near = near_asked ? near_asked : asked_now;
-  // The stages of the first clubs before the first count, as the counts before would have asked.
-  for (int k = -COUNT_AHEAD_STAGES; k < 0; ++k)
+  // The first steps, before the first club, ask for the first clubs' stages as the counts before
+  // would have.
+  for (int k = -COUNT_AHEAD_STAGES; k < group.count; ++k) {
     for (int stage = 0; stage < COUNT_AHEAD_STAGES; ++stage) count_ahead(group, k + COUNT_AHEAD_STAGES - stage, stage);
-  for (int k = 0; k < group.count; ++k) {
-    for (int stage = 0; stage < COUNT_AHEAD_STAGES; ++stage) count_ahead(group, k + COUNT_AHEAD_STAGES - stage, stage);
+    if (k < 0) continue;
     CLUB* club = club_of(group.club_ids[k]);
     if (!club) continue;
     room[count] = {club, availability(*club, near[k])};

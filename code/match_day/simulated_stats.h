@@ -8,6 +8,7 @@
 // "simulated_stats.dat"; rebuilt when a season starts.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "code/match_day/engine_room.h"
@@ -54,6 +55,12 @@ class SIMULATED_STATS {
 
   std::vector<SIMULATED_GROUP> groups_;
   int matches_ = 0;
+  // A day's playing groups, the ids of their clubs the calendar is asked about and its answers
+  // (room for `near_room_`), kept from one day to the next.
+  std::vector<SIMULATED_GROUP*> playing_;
+  std::vector<int32_t> asked_ids_;
+  std::unique_ptr<bool[]> near_;
+  size_t near_room_ = 0;
   // Every match's engine and handler, built afresh in storage kept from one match to the next.
   MATCH_ENGINE_ROOM room_;
 };
